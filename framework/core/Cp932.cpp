@@ -1,0 +1,97 @@
+#include "framework/core/Cp932.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <iconv.h>
+
+namespace cp932 {
+namespace {
+
+// One conversion through iconv; on failure `badAt` is the input offset that could not be converted.
+bool Convert(const char* to, const char* from, const std::string& in, std::string& out, size_t& badAt)
+{
+    iconv_t cd = iconv_open(to, from);
+    if (cd == reinterpret_cast<iconv_t>(-1)) {
+        badAt = 0;
+        return false;
+    }
+    out.clear();
+    char* src = const_cast<char*>(in.data());
+    size_t srcLeft = in.size();
+    char buffer[1024];
+    bool ok = true;
+    while (srcLeft > 0) {
+        char* dst = buffer;
+        size_t dstLeft = sizeof buffer;
+        size_t r = iconv(cd, &src, &srcLeft, &dst, &dstLeft);
+        out.append(buffer, dst - buffer);
+        if (r == static_cast<size_t>(-1) && errno != E2BIG) {
+            ok = false;
+            badAt = in.size() - srcLeft;
+            break;
+        }
+    }
+    iconv_close(cd);
+    return ok;
+}
+
+std::string Utf8CharAt(const std::string& s, size_t i)
+{
+    size_t n = 1;
+    unsigned char c = static_cast<unsigned char>(s[i]);
+    if (c >= 0xF0) n = 4;
+    else if (c >= 0xE0) n = 3;
+    else if (c >= 0xC0) n = 2;
+    return s.substr(i, n);
+}
+
+}  // namespace
+
+bool FromUtf8(const std::string& utf8, std::string& out, std::string* error)
+{
+    size_t badAt = 0;
+    if (Convert("CP932", "UTF-8", utf8, out, badAt))
+        return true;
+    if (error)
+        *error = "the character \"" + Utf8CharAt(utf8, badAt) + "\" cannot be represented in CP932";
+    out.clear();
+    return false;
+}
+
+bool ToUtf8(const std::string& text, std::string& out, std::string* error)
+{
+    size_t badAt = 0;
+    if (Convert("UTF-8", "CP932", text, out, badAt))
+        return true;
+    if (error) {
+        char hex[8];
+        std::snprintf(hex, sizeof hex, "%02X", static_cast<unsigned char>(text[badAt]));
+        *error = std::string("the byte 0x") + hex + " at offset " + std::to_string(badAt) + " is not valid CP932";
+    }
+    out.clear();
+    return false;
+}
+
+std::string ToUtf8Lossy(const std::string& text)
+{
+    std::string out;
+    if (ToUtf8(text, out)) return out;
+    out.clear();
+    for (size_t i = 0; i < text.size();) {
+        size_t n = CharLength(text.data(), i, text.size());
+        std::string piece;
+        if (ToUtf8(text.substr(i, n), piece)) {
+            out += piece;
+        } else {
+            for (size_t k = 0; k < n; ++k) {
+                char hex[8];
+                std::snprintf(hex, sizeof hex, "\\x%02X", static_cast<unsigned char>(text[i + k]));
+                out += hex;
+            }
+        }
+        i += n;
+    }
+    return out;
+}
+
+}  // namespace cp932

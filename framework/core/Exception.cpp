@@ -1,0 +1,93 @@
+#include "framework/core/Exception.h"
+
+#include <cerrno>
+#include <cstring>
+
+BOOL CException::GetErrorMessage(LPTSTR buffer, UINT maxLength, UINT* helpContext) const
+{
+    if (helpContext) *helpContext = 0;
+    if (!buffer || maxLength == 0) return FALSE;
+    CString text = GetErrorMessage();
+    std::strncpy(buffer, text, maxLength - 1);
+    buffer[maxLength - 1] = '\0';
+    return TRUE;
+}
+
+int CFileException::OsErrorToCause(int error)
+{
+    switch (error) {
+    case 0: return none;
+    case ENOENT: return fileNotFound;
+    case ENOTDIR:
+    case ENAMETOOLONG: return badPath;
+    case EMFILE:
+    case ENFILE: return tooManyOpenFiles;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case EISDIR: return accessDenied;
+    case ENOSPC: return diskFull;
+    case EIO: return hardIO;
+    case EBUSY: return sharingViolation;
+    default: return generic;
+    }
+}
+
+CString CFileException::GetErrorMessage() const
+{
+    const char* what = nullptr;
+    switch (m_cause) {
+    case none: what = "エラーはありません。"; break;
+    case fileNotFound: what = "ファイルが見つかりません。"; break;
+    case badPath: what = "パスが正しくありません。"; break;
+    case tooManyOpenFiles: what = "開いているファイルが多すぎます。"; break;
+    case accessDenied: what = "アクセスが拒否されました。"; break;
+    case invalidFile: what = "ファイルが不正です。"; break;
+    case removeCurrentDir: what = "カレントフォルダは削除できません。"; break;
+    case directoryFull: what = "フォルダがいっぱいです。"; break;
+    case badSeek: what = "ファイル位置の設定に失敗しました。"; break;
+    case hardIO: what = "入出力エラーが発生しました。"; break;
+    case sharingViolation: what = "共有違反が発生しました。"; break;
+    case lockViolation: what = "ロック違反が発生しました。"; break;
+    case diskFull: what = "ディスクがいっぱいです。"; break;
+    case endOfFile: what = "ファイルの終わりを越えて読み込もうとしました。"; break;
+    case badName: what = "ファイル名に使用できない文字が含まれています。"; break;
+    default: what = "ファイルの処理中にエラーが発生しました。"; break;
+    }
+    CString text;
+    if (m_strFileName.IsEmpty())
+        text = what;
+    else
+        text.Format("%s\n%s", static_cast<LPCTSTR>(m_strFileName), what);
+    return text;
+}
+
+CString CArchiveException::GetErrorMessage() const
+{
+    const char* what = nullptr;
+    switch (m_cause) {
+    case endOfFile: what = "ファイルの終わりを越えて読み込もうとしました。"; break;
+    case readOnly: what = "読み込み用のアーカイブに書き込もうとしました。"; break;
+    case writeOnly: what = "書き込み用のアーカイブから読み込もうとしました。"; break;
+    case badIndex:
+    case badClass:
+    case badSchema: what = "ファイルの形式が正しくありません。"; break;
+    default: what = "ファイルの読み書き中にエラーが発生しました。"; break;
+    }
+    CString text;
+    if (m_strFileName.IsEmpty())
+        text = what;
+    else
+        text.Format("%s\n%s", static_cast<LPCTSTR>(m_strFileName), what);
+    return text;
+}
+
+void AfxThrowFileException(int cause, LONG osError, LPCTSTR fileName)
+{
+    throw new CFileException(cause, osError, fileName);
+}
+
+void AfxThrowArchiveException(int cause, LPCTSTR fileName)
+{
+    throw new CArchiveException(cause, fileName);
+}

@@ -1,0 +1,237 @@
+#include "framework/core/Paths.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+#include "framework/core/Cp932.h"
+
+extern char** environ;
+
+namespace {
+
+thread_local int g_lastError = 0;
+
+BOOL Fail(int error)
+{
+    g_lastError = error;
+    return FALSE;
+}
+
+bool ToOs(LPCTSTR path, std::string& os)
+{
+    if (!path) return false;
+    std::string err;
+    if (!cp932::ToUtf8(path, os, &err)) {
+        g_lastError = EINVAL;
+        return false;
+    }
+    return true;
+}
+
+CString WithSlash(CString folder)
+{
+    if (folder.IsEmpty() || folder.Right(1) != "/") folder += "/";
+    return folder;
+}
+
+}  // namespace
+
+BOOL AfxPathToOs(LPCTSTR path, std::string& osPath, std::string* error)
+{
+    return cp932::ToUtf8(path ? path : "", osPath, error) ? TRUE : FALSE;
+}
+
+BOOL AfxPathFromOs(const std::string& osPath, CString& path, std::string* error)
+{
+    return CString::FromUtf8(osPath, path, error);
+}
+
+CString AfxGetProgramFolder()
+{
+    char buffer[PATH_MAX + 1];
+    ssize_t n = readlink("/proc/self/exe", buffer, PATH_MAX);
+    if (n <= 0) return CString("./");
+    std::string exe(buffer, static_cast<size_t>(n));
+    std::string folder = exe.substr(0, exe.rfind('/') + 1);
+    CString result;
+    if (!AfxPathFromOs(folder, result)) return CString("./");
+    return result;
+}
+
+CString AfxGetTempFolder()
+{
+    const char* tmp = std::getenv("TMPDIR");
+    CString folder;
+    if (!tmp || !*tmp || !AfxPathFromOs(tmp, folder)) folder = "/tmp";
+    return WithSlash(folder);
+}
+
+BOOL AfxCreateTempFile(LPCTSTR folder, LPCTSTR prefix, CString& path)
+{
+    std::string os;
+    if (!ToOs(WithSlash(folder) + prefix + "XXXXXX.tmp", os)) return FALSE;
+    std::vector<char> name(os.begin(), os.end());
+    name.push_back('\0');
+    int fd = mkstemps(name.data(), 4);
+    if (fd < 0) return Fail(errno);
+    close(fd);
+    return AfxPathFromOs(name.data(), path);
+}
+
+BOOL AfxCreateTempFolder(LPCTSTR folder, LPCTSTR prefix, CString& path)
+{
+    std::string os;
+    if (!ToOs(WithSlash(folder) + prefix + "XXXXXX", os)) return FALSE;
+    std::vector<char> name(os.begin(), os.end());
+    name.push_back('\0');
+    if (!mkdtemp(name.data())) return Fail(errno);
+    return AfxPathFromOs(name.data(), path);
+}
+
+BOOL AfxFileExists(LPCTSTR path)
+{
+    std::string os;
+    struct stat st;
+    return ToOs(path, os) && stat(os.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+BOOL AfxFolderExists(LPCTSTR path)
+{
+    std::string os;
+    struct stat st;
+    return ToOs(path, os) && stat(os.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+BOOL AfxCreateFolder(LPCTSTR path)
+{
+    std::string os;
+    if (!ToOs(path, os)) return FALSE;
+    return mkdir(os.c_str(), 0777) == 0 ? TRUE : Fail(errno);
+}
+
+BOOL AfxRemoveFolder(LPCTSTR path)
+{
+    std::string os;
+    if (!ToOs(path, os)) return FALSE;
+    return rmdir(os.c_str()) == 0 ? TRUE : Fail(errno);
+}
+
+BOOL AfxDeleteFile(LPCTSTR path)
+{
+    std::string os;
+    if (!ToOs(path, os)) return FALSE;
+    return unlink(os.c_str()) == 0 ? TRUE : Fail(errno);
+}
+
+BOOL AfxReplaceFile(LPCTSTR source, LPCTSTR target)
+{
+    std::string from, to;
+    if (!ToOs(source, from) || !ToOs(target, to)) return FALSE;
+    return rename(from.c_str(), to.c_str()) == 0 ? TRUE : Fail(errno);
+}
+
+BOOL AfxCopyFile(LPCTSTR source, LPCTSTR target, BOOL failIfExists)
+{
+    std::string from, to;
+    if (!ToOs(source, from) || !ToOs(target, to)) return FALSE;
+    if (failIfExists && access(to.c_str(), F_OK) == 0) return Fail(EEXIST);
+    int in = open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) return Fail(errno);
+    std::string partial = to + ".partXXXXXX";
+    std::vector<char> name(partial.begin(), partial.end());
+    name.push_back('\0');
+    int out = mkstemp(name.data());
+    if (out < 0) {
+        int e = errno;
+        close(in);
+        return Fail(e);
+    }
+    char buffer[65536];
+    int error = 0;
+    for (;;) {
+        ssize_t n = read(in, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) { error = errno; break; }
+        if (n == 0) break;
+        for (ssize_t done = 0; done < n;) {
+            ssize_t w = write(out, buffer + done, static_cast<size_t>(n - done));
+            if (w < 0 && errno == EINTR) continue;
+            if (w < 0) { error = errno; break; }
+            done += w;
+        }
+        if (error) break;
+    }
+    close(in);
+    struct stat st;
+    if (!error && stat(from.c_str(), &st) == 0) fchmod(out, st.st_mode & 0777);
+    if (close(out) != 0 && !error) error = errno;
+    if (!error && failIfExists && link(name.data(), to.c_str()) != 0) error = errno;
+    if (!error && !failIfExists && rename(name.data(), to.c_str()) != 0) error = errno;
+    if (failIfExists || error) unlink(name.data());
+    return error ? Fail(error) : TRUE;
+}
+
+CString AfxGetCurrentFolder()
+{
+    char buffer[PATH_MAX + 1];
+    CString result;
+    if (getcwd(buffer, sizeof buffer)) AfxPathFromOs(buffer, result);
+    return result;
+}
+
+BOOL AfxSetCurrentFolder(LPCTSTR path)
+{
+    std::string os;
+    if (!ToOs(path, os)) return FALSE;
+    return chdir(os.c_str()) == 0 ? TRUE : Fail(errno);
+}
+
+int AfxGetLastError() { return g_lastError; }
+
+BOOL AfxStartProcess(LPCTSTR commandLine)
+{
+    std::string os;
+    if (!ToOs(commandLine, os)) return FALSE;
+    std::vector<std::string> words;
+    std::string word;
+    bool quoted = false, inWord = false;
+    for (char c : os) {
+        if (c == '"') {
+            quoted = !quoted;
+            inWord = true;
+        } else if (c == ' ' && !quoted) {
+            if (inWord) words.push_back(word);
+            word.clear();
+            inWord = false;
+        } else {
+            word += c;
+            inWord = true;
+        }
+    }
+    if (inWord) words.push_back(word);
+    if (words.empty()) return Fail(EINVAL);
+    std::vector<char*> argv;
+    for (auto& w : words) argv.push_back(&w[0]);
+    argv.push_back(nullptr);
+    // Reap the programs started earlier that have ended, so none stays behind as a zombie.
+    static std::vector<pid_t> started;
+    for (size_t i = 0; i < started.size();) {
+        if (waitpid(started[i], nullptr, WNOHANG) != 0)
+            started.erase(started.begin() + static_cast<long>(i));
+        else
+            ++i;
+    }
+    pid_t pid;
+    int rc = posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ);
+    if (rc != 0) return Fail(rc);
+    started.push_back(pid);
+    return TRUE;
+}

@@ -1,0 +1,43 @@
+// Places and services of the operating system: the program folder, the temporary folder,
+// files and folders by name, starting a process. Names are CP932 inside the program and UTF-8
+// for the operating system; the conversion happens here and nowhere else.
+#pragma once
+
+#include <string>
+
+#include "framework/core/String.h"
+
+// CP932 path to the operating system's UTF-8. Fails for bytes that are not valid CP932.
+BOOL AfxPathToOs(LPCTSTR path, std::string& osPath, std::string* error = nullptr);
+// The operating system's UTF-8 path to CP932. Fails for a name CP932 cannot represent.
+BOOL AfxPathFromOs(const std::string& osPath, CString& path, std::string* error = nullptr);
+
+// Folder of the running executable, with a trailing "/".
+CString AfxGetProgramFolder();
+// $TMPDIR, else /tmp, with a trailing "/".
+CString AfxGetTempFolder();
+// Creates a new, empty file named `prefix` + a unique part + ".tmp" in `folder` (atomically).
+BOOL AfxCreateTempFile(LPCTSTR folder, LPCTSTR prefix, CString& path);
+// Creates a new, empty folder with a unique name starting with `prefix` in `folder`.
+BOOL AfxCreateTempFolder(LPCTSTR folder, LPCTSTR prefix, CString& path);
+
+BOOL AfxFileExists(LPCTSTR path);
+BOOL AfxFolderExists(LPCTSTR path);
+BOOL AfxCreateFolder(LPCTSTR path);
+BOOL AfxRemoveFolder(LPCTSTR path);
+BOOL AfxDeleteFile(LPCTSTR path);
+// Copies a file; with `failIfExists` an existing target is left alone and the copy fails.
+// The target is written beside its final name and then renamed, so it is never half-written.
+BOOL AfxCopyFile(LPCTSTR source, LPCTSTR target, BOOL failIfExists);
+// Renames (moves) a file, replacing an existing target.
+BOOL AfxReplaceFile(LPCTSTR source, LPCTSTR target);
+
+CString AfxGetCurrentFolder();
+BOOL AfxSetCurrentFolder(LPCTSTR path);
+
+// The error number of the last failing call of this file (errno).
+int AfxGetLastError();
+
+// Starts a program without waiting for it. The command line is split into words at blanks;
+// a word enclosed in double quotes may hold blanks. The first word is the program.
+BOOL AfxStartProcess(LPCTSTR commandLine);

@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+#include "framework/core/FileFind.h"
+#include "framework/core/Paths.h"
+#include "framework/core/StdioFile.h"
+#include "tests/support/TestSupport.h"
+
+using testing_support::Hex;
+using testing_support::ReadFileBytes;
+using testing_support::TempFolder;
+using testing_support::WriteFileBytes;
+
+TEST(StdioFile, TextLinesAreWrittenWithCrLfAndReadEitherWay)
+{
+    TempFolder dir;
+    CString path = dir.File("lines.txt");
+    {
+        CStdioFile file(path, CFile::modeCreate | CFile::modeWrite | CFile::typeText);
+        file.WriteString("表\n");
+        file.WriteString("b\n");
+    }
+    EXPECT_EQ(Hex(ReadFileBytes(path)), "95 5C 0D 0A 62 0D 0A");
+
+    WriteFileBytes(path, "one\r\ntwo\nlast");
+    CStdioFile file(path, CFile::modeRead | CFile::typeText);
+    CString line;
+    std::vector<std::string> lines;
+    while (file.ReadString(line)) lines.push_back(line.Bytes());
+    EXPECT_EQ(lines, (std::vector<std::string>{"one", "two", "last"}));
+
+    file.SeekToBegin();
+    char buffer[5];
+    ASSERT_NE(file.ReadString(buffer, sizeof buffer), nullptr);
+    EXPECT_STREQ(buffer, "one\n");
+    ASSERT_NE(file.ReadString(buffer, 3), nullptr);
+    EXPECT_STREQ(buffer, "tw");  // a line longer than the buffer is cut
+}
+
+TEST(Files, NamesOutsideCp932AreRefused)
+{
+    TempFolder dir;
+    // An invalid CP932 name cannot become a file name for the operating system.
+    CFile file;
+    CFileException error;
+    EXPECT_FALSE(file.Open(dir.Path() + "\x81", CFile::modeCreate | CFile::modeWrite, &error));
+    EXPECT_EQ(error.m_cause, CFileException::badName);
+    EXPECT_FALSE(error.GetErrorMessage().IsEmpty());
+
+    // A name on disk that CP932 cannot hold is not handed to the program garbled.
+    std::string os;
+    ASSERT_TRUE(AfxPathToOs(dir.Path(), os));
+    std::ofstream(os + u8"図\xF0\x9F\x98\x80.dxf").put('x');
+    std::ofstream(os + u8"図.dxf").put('x');
+    CFileFind find;
+    ASSERT_TRUE(find.FindFile(dir.Path() + "*.DXF"));
+    find.FindNextFile();
+    EXPECT_EQ(find.GetFileName(), "図.dxf");
+    EXPECT_EQ(find.GetFilePath(), dir.Path() + "図.dxf");
+    EXPECT_EQ(find.GetFileTitle(), "図");
+    CString name;
+    std::string why;
+    EXPECT_FALSE(AfxPathFromOs(os + u8"図\xF0\x9F\x98\x80.dxf", name, &why));
+}
+
+TEST(Files, FindListsMatchesInOrder)
+{
+    TempFolder dir;
+    for (const char* n : {"b.dxf", "a.dxf", "c.txt"}) WriteFileBytes(dir.File(n), "x");
+    CFileFind find;
+    std::vector<std::string> names;
+    BOOL more = find.FindFile(dir.Path() + "*.dxf");
+    while (more) {
+        more = find.FindNextFile();
+        names.push_back(find.GetFileName().Bytes());
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"a.dxf", "b.dxf"}));
+    EXPECT_FALSE(find.FindFile(dir.Path() + "*.zkr"));
+    EXPECT_TRUE(find.FindFile(dir.Path() + "*.*"));
+}
+
+TEST(Files, OpenErrorsCarryCauseAndName)
+{
+    TempFolder dir;
+    CFile file;
+    CFileException error;
+    EXPECT_FALSE(file.Open(dir.File("missing.zkr"), CFile::modeRead, &error));
+    EXPECT_EQ(error.m_cause, CFileException::fileNotFound);
+    EXPECT_EQ(error.m_strFileName, dir.File("missing.zkr"));
+    int cause = -1;
+    try {
+        CFile thrown(dir.File("missing.zkr"), CFile::modeRead);
+    } catch (CFileException* e) {
+        cause = e->m_cause;
+        e->Delete();
+    }
+    EXPECT_EQ(cause, CFileException::fileNotFound);
+}
+
+TEST(Paths, TemporaryNamesCopiesAndFolders)
+{
+    TempFolder dir;
+    CString a, b;
+    ASSERT_TRUE(AfxCreateTempFile(dir.Path(), "VXR", a));
+    ASSERT_TRUE(AfxCreateTempFile(dir.Path(), "VXR", b));
+    EXPECT_NE(a, b);
+    EXPECT_EQ(a.Left(dir.Path().GetLength() + 3), dir.Path() + "VXR");
+    EXPECT_EQ(a.Right(4), ".tmp");
+    EXPECT_TRUE(AfxFileExists(a));
+
+    CString folder;
+    ASSERT_TRUE(AfxCreateTempFolder(dir.Path(), "VXR", folder));
+    EXPECT_TRUE(AfxFolderExists(folder));
+
+    WriteFileBytes(dir.File("src.dat"), "payload");
+    EXPECT_TRUE(AfxCopyFile(dir.File("src.dat"), dir.File("dst.dat"), TRUE));
+    EXPECT_EQ(ReadFileBytes(dir.File("dst.dat")), "payload");
+    WriteFileBytes(dir.File("src.dat"), "changed");
+    EXPECT_FALSE(AfxCopyFile(dir.File("src.dat"), dir.File("dst.dat"), TRUE));
+    EXPECT_EQ(ReadFileBytes(dir.File("dst.dat")), "payload");
+    EXPECT_TRUE(AfxCopyFile(dir.File("src.dat"), dir.File("dst.dat"), FALSE));
+    EXPECT_EQ(ReadFileBytes(dir.File("dst.dat")), "changed");
+    EXPECT_FALSE(AfxCopyFile(dir.File("none.dat"), dir.File("x.dat"), FALSE));
+    EXPECT_FALSE(AfxFileExists(dir.File("x.dat")));
+
+    CString program = AfxGetProgramFolder();
+    EXPECT_EQ(program.Right(1), "/");
+    EXPECT_EQ(AfxGetTempFolder().Right(1), "/");
+}
+
+TEST(Paths, StartProcessDoesNotWait)
+{
+    TempFolder dir;
+    CString marker = dir.File("started mark");
+    CString command;
+    command.Format("\"/bin/sh\" \"-c\" \"echo ok > '%s'\"", static_cast<LPCTSTR>(marker));
+    ASSERT_TRUE(AfxStartProcess(command));
+    for (int i = 0; i < 200 && !AfxFileExists(marker); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_TRUE(AfxFileExists(marker));
+    EXPECT_FALSE(AfxStartProcess("\"/nonexistent/program\" x"));
+}
