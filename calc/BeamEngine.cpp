@@ -1,6 +1,7 @@
 #include "calc/BeamEngine.h"
 
 #include <cmath>
+#include <initializer_list>
 
 #include "calc/Mevanto.h"
 
@@ -29,6 +30,16 @@ void SetPoly(double* poly, double c3, double c2, double c1, double c0)
 double Evaluate(const double* poly, double x)
 {
     return ((poly[0] * x + poly[1]) * x + poly[2]) * x + poly[3];
+}
+
+// Four contiguous parts between five boundaries.
+void SetParts(VerticalBeamSpan* out, std::initializer_list<double> bounds)
+{
+    const double* b = bounds.begin();
+    for (int k = 0; k < 4; ++k) {
+        out->parts[k][0] = b[k];
+        out->parts[k][1] = b[k + 1];
+    }
 }
 
 // The moment polynomial of a part from its shear {·, g2, g1, g0}, with the constant m.
@@ -112,11 +123,7 @@ void SimpleBeamLinearLoad(double L, double a, const LoadPiece* piece, VerticalBe
     const double loadedShear = s * x1 * x1 / 2.0 + k0 * x1;
     out->partCount = 4;
     if (!onOverhang) {
-        const double bounds[5] = {0.0, x1, x2, L, L + a};
-        for (int k = 0; k < 4; ++k) {
-            out->parts[k][0] = bounds[k];
-            out->parts[k][1] = bounds[k + 1];
-        }
+        SetParts(out, {0.0, x1, x2, L, L + a});
         SetPoly(out->loadPolys[1], 0, 0, s, k0);
         SetPoly(out->shearPolys[0], 0, 0, 0, RA);
         SetPoly(out->shearPolys[1], 0, -s / 2.0, -k0, RA + loadedShear);
@@ -126,11 +133,7 @@ void SimpleBeamLinearLoad(double L, double a, const LoadPiece* piece, VerticalBe
         out->momentPolys[1][3] = RA * x1 - Evaluate(out->momentPolys[1], x1);
         IntegrateShear(out->shearPolys[2], RB * L, out->momentPolys[2]);
     } else {
-        const double bounds[5] = {0.0, L, x1, x2, L + a};
-        for (int k = 0; k < 4; ++k) {
-            out->parts[k][0] = bounds[k];
-            out->parts[k][1] = bounds[k + 1];
-        }
+        SetParts(out, {0.0, L, x1, x2, L + a});
         SetPoly(out->loadPolys[2], 0, 0, s, k0);
         SetPoly(out->shearPolys[0], 0, 0, 0, RA);
         SetPoly(out->shearPolys[1], 0, 0, 0, RA + RB);

@@ -1,0 +1,48 @@
+// Small builders shared by the calculation tests.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "calc/Records.h"
+
+namespace calc_test {
+
+// A layer for the at-rest method.
+inline SoilLayer AtRestLayer(double bottom, double ks, double wet, double submerged)
+{
+    SoilLayer l{};
+    l.atRestCoefficient = ks;
+    l.bottomDepth = bottom;
+    l.wetUnitWeight = wet;
+    l.submergedUnitWeight = submerged;
+    return l;
+}
+
+// A layer for the Coulomb method.
+inline SoilLayer CoulombLayer(double bottom, double wet, double submerged, double phi,
+                              double delta, double cohesion)
+{
+    SoilLayer l{};
+    l.bottomDepth = bottom;
+    l.wetUnitWeight = wet;
+    l.submergedUnitWeight = submerged;
+    l.frictionAngle = phi;
+    l.wallFrictionAngle = delta;
+    l.cohesion = cohesion;
+    return l;
+}
+
+inline void ExpectSegment(const PressureSegment& s, double zTop, double pTop, double zBottom,
+                          double pBottom, double tolerance = 1e-9)
+{
+    EXPECT_NEAR(s.zTop, zTop, 1e-12);
+    EXPECT_NEAR(s.pTop, pTop, tolerance);
+    EXPECT_NEAR(s.zBottom, zBottom, 1e-12);
+    EXPECT_NEAR(s.pBottom, pBottom, tolerance);
+}
+
+inline double Radians(double degrees) { return degrees * std::acos(-1.0) / 180.0; }
+
+}  // namespace calc_test
