@@ -232,6 +232,11 @@ TEST(EarthPressure, NoLayersGiveAnEmptyProfile)
         ExpectSegment(out.earth[i], 0, 0, 0, 0);
         EXPECT_EQ(out.coefficients[i], 0.0);
     }
+    // Recomputed design pressures of frames over no soil are 0 as well.
+    OuterFrame frame{0, -1, 0, 0, 5, 5};
+    double design = -7;
+    CalcPhSwaku(0, nullptr, 10, 1, 1, 3, 0, 10, 0, 1, 4, 1, &frame, 0, nullptr, &design);
+    EXPECT_EQ(design, 0.0);
 }
 
 TEST(SplitLayersAtDepth, MarginsAndOrder)
