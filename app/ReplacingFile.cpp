@@ -1,0 +1,70 @@
+#include "app/ReplacingFile.h"
+
+#include "app/AppMessage.h"
+#include "framework/core/Archive.h"
+#include "framework/core/Paths.h"
+
+CReplacingFile::CReplacingFile(LPCTSTR target) : m_target(target) {}
+
+CReplacingFile::~CReplacingFile()
+{
+    if (m_committed || m_temp.IsEmpty())
+        return;
+    m_file.Abort();
+    AfxDeleteFile(m_temp);
+}
+
+BOOL CReplacingFile::Open(CFileException* error)
+{
+    int slash = m_target.ReverseFind('/');
+    CString folder = slash >= 0 ? m_target.Left(slash + 1) : CString("./");
+    if (!AfxCreateTempFile(folder, ".save-", m_temp)) {
+        m_temp.Empty();
+        if (error) {
+            int e = AfxGetLastError();
+            error->m_cause = CFileException::OsErrorToCause(e);
+            error->m_lOsError = e;
+            error->m_strFileName = m_target;
+        }
+        return FALSE;
+    }
+    if (!m_file.Open(m_temp, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary, error)) {
+        AfxDeleteFile(m_temp);
+        m_temp.Empty();
+        if (error)
+            error->m_strFileName = m_target;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+void CReplacingFile::Commit()
+{
+    m_file.Close();
+    if (!AfxReplaceFile(m_temp, m_target)) {
+        int e = AfxGetLastError();
+        AfxThrowFileException(CFileException::OsErrorToCause(e), e, m_target);
+    }
+    m_committed = true;
+}
+
+BOOL WriteFileReplacing(LPCTSTR path, const std::function<void(CArchive&)>& write)
+{
+    CReplacingFile file(path);
+    CFileException openError;
+    if (!file.Open(&openError)) {
+        AppMessageBox(openError.GetErrorMessage(), kAppMsgOk | kAppMsgIconExclamation);
+        return FALSE;
+    }
+    try {
+        CArchive ar(&file.File(), CArchive::store, 4096);
+        write(ar);
+        ar.Close();
+        file.Commit();
+    } catch (CException* e) {
+        AppMessageBox(e->GetErrorMessage(), kAppMsgOk | kAppMsgIconExclamation);
+        e->Delete();
+        return FALSE;
+    }
+    return TRUE;
+}

@@ -1,0 +1,27 @@
+// Comparison of doubles within a fixed absolute tolerance, and rounding to decimal steps.
+// Used by the standard-design tests, the shape drawings and a few dialogs; no state.
+#pragma once
+
+// The absolute tolerance of every comparison below; 1e-9 for the whole run.
+extern const double g_Tolerance;
+
+// 1 when a and b differ by at most g_Tolerance (both bounds inclusive), else 0.
+int IsEqualTol(double a, double b);
+// 1 when x lies within g_Tolerance of zero (inclusive), else 0.
+int IsZeroTol(double x);
+// 1 when a exceeds b by more than g_Tolerance (strict), else 0.
+int IsGreaterTol(double a, double b);
+// 1 when a falls below b by more than g_Tolerance (strict), else 0.
+int IsLessTol(double a, double b);
+
+// Rounding modes of RoundPow10: 0 up (ceiling), 1 down (floor), any other value half up.
+enum RoundMode { RoundUp = 0, RoundDown = 1, RoundHalfUp = 2 };
+
+// x rounded to a multiple of 10^power in the given mode. Half-up adds 0.5 plus 1e-9 before
+// flooring, so values a hair below a half (from binary fractions) still go up.
+double RoundPow10(double x, int power, int mode);
+
+// value raised to the next point of a grid of step x 10^n inside blocks of 10^(n+1): with
+// step 5 and n 2 a length in mm goes up to the next multiple of 500 mm, and a length that
+// lies within 0.001 above a multiple stays there (after rounding to 0.1).
+double RoundUpToStep(double value, double step, int n);

@@ -1,0 +1,58 @@
+// Shared set-up of the model and document tests: a sandbox for the data files and messages,
+// a full project of every shape, and the project file as bytes.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/AppMessage.h"
+#include "app/ZelkoDoc.h"
+#include "tests/support/TestSupport.h"
+
+namespace model_testing {
+
+// Points the data folder at a fresh temporary folder, records every message (answering from a
+// queue, else with the default button) and every new-document request; undoes it all at the end.
+class Sandbox {
+public:
+    Sandbox();
+    ~Sandbox();
+    Sandbox(const Sandbox&) = delete;
+    Sandbox& operator=(const Sandbox&) = delete;
+
+    const testing_support::TempFolder& Folder() const { return m_folder; }
+    CString File(LPCTSTR name) const { return m_folder.File(name); }
+
+    std::vector<CString> messages;
+    std::vector<int> answers;  // consumed from the front
+    int newDocumentRequests = 0;
+
+private:
+    testing_support::TempFolder m_folder;
+    AppMessageHandler m_previousMessages;
+    AppNewDocumentHandler m_previousNewDocument;
+};
+
+// Fills every stored input, option, flag and result of a project of the given shape with
+// distinct values (a few outer-frame sections with rings, some without).
+void FillProject(CZelkoDoc& doc, int shape, int unitSystem);
+
+// The project file of the current model, and a load from bytes (TRUE on success).
+std::string SaveProject(CZelkoDoc& doc, const Sandbox& sandbox);
+BOOL LoadProject(CZelkoDoc& doc, const Sandbox& sandbox, const std::string& bytes);
+
+// A byte builder for hand-made project files in older layouts.
+class Bytes {
+public:
+    Bytes& Int(int v);
+    Bytes& Double(double v);
+    Bytes& String(const char* text);  // short strings only (one-byte length)
+    Bytes& Ints(int v, int n) { for (int i = 0; i < n; ++i) Int(v); return *this; }
+    Bytes& Doubles(double v, int n) { for (int i = 0; i < n; ++i) Double(v); return *this; }
+    const std::string& Data() const { return m_data; }
+
+private:
+    std::string m_data;
+};
+
+}  // namespace model_testing
