@@ -1,0 +1,79 @@
+#include "figuredrawing/DxfOutput.h"
+
+#include <string>
+
+#include "framework/core/Paths.h"
+
+namespace {
+
+CString g_templateFolder;
+
+}  // namespace
+
+void DxfWriteGroup(CStdioFile& file, int code, LPCTSTR value)
+{
+    CString text;
+    text.Format("%3d\n", code);
+    text += value;
+    text += "\n";
+    file.WriteString(text);
+}
+
+void DxfWriteReal(CStdioFile& file, int code, double value)
+{
+    CString text;
+    text.Format("%.14lf", value);
+    DxfWriteGroup(file, code, text);
+}
+
+CString DxfTemplateFolder()
+{
+    if (g_templateFolder.IsEmpty()) return AfxGetProgramFolder();
+    CString folder = g_templateFolder;
+    if (folder.Right(1) != "/") folder += "/";
+    return folder;
+}
+
+void DxfSetTemplateFolder(LPCTSTR folder) { g_templateFolder = folder; }
+
+BOOL DxfCopyTemplate(CStdioFile& file, LPCTSTR templateName, double width, double height, double scale, int& cause)
+{
+    CFile source;
+    CFileException error;
+    if (!source.Open(DxfTemplateFolder() + templateName, CFile::modeRead, &error)) {
+        cause = error.m_cause;
+        return FALSE;
+    }
+    std::string bytes;
+    char chunk[4096];
+    for (UINT n; (n = source.Read(chunk, sizeof chunk)) > 0;) bytes.append(chunk, n);
+    source.Close();
+
+    struct Placeholder {
+        const char* line;
+        double value;
+    } const placeholders[] = {
+        {"$EXTMAXWIDTH", width * scale},
+        {"$EXTMAXHEIGHT", height * scale},
+        {"$LIMMAXWIDTH", width},
+        {"$LIMMAXHEIGHT", height},
+    };
+    // Lines end in CR LF, LF or CR alike; a last line without a line end is a line too.
+    size_t start = 0;
+    while (start < bytes.size()) {
+        size_t end = bytes.find_first_of("\r\n", start);
+        if (end == std::string::npos) end = bytes.size();
+        CString line(bytes.substr(start, end - start));
+        for (const Placeholder& p : placeholders) {
+            if (line == p.line) {
+                line.Format("%.14lf", p.value);
+                break;
+            }
+        }
+        file.WriteString(line + "\n");
+        start = end;
+        if (start < bytes.size()) start += (bytes[start] == '\r' && start + 1 < bytes.size() && bytes[start + 1] == '\n') ? 2 : 1;
+    }
+    cause = CFileException::none;
+    return TRUE;
+}

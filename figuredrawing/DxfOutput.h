@@ -1,0 +1,23 @@
+// The DXF text format shared by every DXF file the program writes (the shape drawings and the
+// drawing component's figures): group lines and the envelope templates Header.dx$ and
+// Footer.dx$ that lie beside the program.
+#pragma once
+
+#include "framework/core/StdioFile.h"
+
+// A group: the code right-aligned in three characters on one line, the value on the next.
+void DxfWriteGroup(CStdioFile& file, int code, LPCTSTR value);
+// A real value, fixed point with 14 decimals ("%.14lf").
+void DxfWriteReal(CStdioFile& file, int code, double value);
+
+// The folder the templates are read from: the program's folder unless a test set another.
+CString DxfTemplateFolder();
+void DxfSetTemplateFolder(LPCTSTR folder);  // empty: the program's folder again
+
+// Copies the template of that name line by line into file. A line that is exactly one of
+// "$EXTMAXWIDTH", "$EXTMAXHEIGHT", "$LIMMAXWIDTH", "$LIMMAXHEIGHT" becomes width × scale,
+// height × scale, width or height ("%.14lf"); every other line is copied unchanged. Lines are
+// read without their line ends, whatever line end the template has, and written with one.
+// FALSE, with the file exception's cause, when the template cannot be opened; nothing is
+// written then.
+BOOL DxfCopyTemplate(CStdioFile& file, LPCTSTR templateName, double width, double height, double scale, int& cause);

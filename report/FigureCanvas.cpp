@@ -1,0 +1,534 @@
+#include "report/FigureCanvas.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "dxf/WriterMessage.h"
+#include "framework/core/Cp932.h"
+#include "framework/core/Paths.h"
+#include "report/QorinFile.h"
+
+namespace {
+
+FigureDrawingFactory g_factory = nullptr;
+
+// Half-width katakana that the width table has no full-width form for: ﾗ ﾘ ﾙ ﾚ ﾛ.
+bool IsUnconvertedKatakana(unsigned char c) { return c >= 0xD7 && c <= 0xDB; }
+
+// The file name of a path, for messages.
+CString FileNameOf(LPCTSTR path)
+{
+    CString p(path);
+    int slash = p.ReverseFind('/');
+    return slash >= 0 ? p.Mid(slash + 1) : p;
+}
+
+}  // namespace
+
+CFigureCanvas::CFigureCanvas() = default;
+
+CFigureCanvas::~CFigureCanvas() = default;
+
+FigureDrawingFactory CFigureCanvas::SetDrawingFactory(FigureDrawingFactory factory)
+{
+    FigureDrawingFactory previous = g_factory;
+    g_factory = factory;
+    return previous;
+}
+
+void CFigureCanvas::Create()
+{
+    m_pDrawing.reset();
+    IFigureDrawing* drawing = nullptr;
+    HRESULT hr = (g_factory ? g_factory : CreateFigureDrawing)(&drawing);
+    if (FAILED(hr) || !drawing) {
+        delete drawing;
+        m_bFailed = TRUE;
+        m_bMessageShown = TRUE;
+        if (hr == REGDB_E_CLASSNOTREG) WriterMessageBox("REGDB_E_CLASSNOTREG");
+        else if (hr == CLASS_E_NOAGGREGATION) WriterMessageBox("CLASS_E_NOAGGREGATION");
+        else WriterMessageBox("error");
+        return;
+    }
+    m_pDrawing.reset(drawing);
+    m_bFailed = FALSE;
+    m_bMessageShown = FALSE;
+}
+
+template <typename Call>
+void CFigureCanvas::Use(Call call)
+{
+    // After the first failure the figure is left out: nothing more goes to the component.
+    if (m_bFailed) return;
+    if (!m_pDrawing || FAILED(call(*m_pDrawing))) m_bFailed = TRUE;
+}
+
+void CFigureCanvas::SetDrawingArea(int left, int top, int right, int bottom)
+{
+    m_area[0] = left;
+    m_area[1] = top;
+    m_area[2] = right;
+    m_area[3] = bottom;
+    Use([&](IFigureDrawing& d) { return d.AreaCorner(left, top); });
+    Use([&](IFigureDrawing& d) { return d.AreaCorner(right, bottom); });
+}
+
+BOOL CFigureCanvas::SaveAs(LPCTSTR path)
+{
+    Use([&](IFigureDrawing& d) { return d.SaveAs(path); });
+    m_pDrawing.reset();
+    if (!m_bFailed) return TRUE;
+    // A figure left from an earlier run must not stand in for this one.
+    if (path && AfxFileExists(path)) AfxDeleteFile(path);
+    if (!m_bMessageShown) {
+        CString message;
+        message.Format("図 %s を作成できませんでした。", static_cast<LPCTSTR>(FileNameOf(path)));
+        WriterMessageBox(message);
+        m_bMessageShown = TRUE;
+    }
+    return FALSE;
+}
+
+// ---- primitives ----
+
+void CFigureCanvas::DrawLine(int x1, int y1, int x2, int y2)
+{
+    Use([&](IFigureDrawing& d) { return d.Line(x1, y1, x2, y2); });
+}
+
+void CFigureCanvas::DrawBox(int x1, int y1, int x2, int y2)
+{
+    Use([&](IFigureDrawing& d) { return d.Face(x1, y1, x1, y2, x2, y1, double(x2), double(y2)); });
+}
+
+void CFigureCanvas::DrawPolyline(const FigurePoint* points, int count, int mode)
+{
+    if (!points || count <= 0) return;
+    Use([&](IFigureDrawing& d) { return d.PolylineBegin(mode); });
+    for (int i = 0; i < count; ++i)
+        Use([&](IFigureDrawing& d) { return d.PolylineVertex(points[i].x, points[i].y, 0.0, i == count - 1); });
+}
+
+void CFigureCanvas::DrawCircle(int x, int y, int r)
+{
+    Use([&](IFigureDrawing& d) { return d.Circle(x, y, r); });
+}
+
+void CFigureCanvas::DrawArc(int x, int y, int r, int startAngle, int endAngle)
+{
+    Use([&](IFigureDrawing& d) { return d.Arc(x, y, r, startAngle, endAngle); });
+}
+
+void CFigureCanvas::DrawGroundMark(int x, int y, int width, int height)
+{
+    std::optional<double> w, h;
+    if (width != 0 && height != 0) w = width, h = height;
+    Use([&](IFigureDrawing& d) { return d.GroundMark(x, y, w, h); });
+}
+
+void CFigureCanvas::DrawGroundMarkAlt(int x, int y, int width, int height)
+{
+    std::optional<double> w, h;
+    if (width != 0 && height != 0) w = width, h = height;
+    Use([&](IFigureDrawing& d) { return d.GroundMarkAlt(x, y, w, h); });
+}
+
+BYTE CFigureCanvas::SetColorIndex(BYTE index)
+{
+    BYTE old = 0;
+    Use([&](IFigureDrawing& d) { return d.GetColorIndex(&old); });
+    Use([&](IFigureDrawing& d) { return d.PutColorIndex(index); });
+    return old;
+}
+
+BYTE CFigureCanvas::SetFlag(BYTE flag)
+{
+    BYTE old = 0;
+    Use([&](IFigureDrawing& d) { return d.GetFlag(&old); });
+    Use([&](IFigureDrawing& d) { return d.PutFlag(flag); });
+    return old;
+}
+
+// ---- texts ----
+
+int CFigureCanvas::TextWidth(LPCTSTR text)
+{
+    if (!text) return 0;
+    size_t n = std::char_traits<char>::length(text);
+    int bytes = 0;
+    for (size_t i = 0; i < n;) {
+        unsigned char c = static_cast<unsigned char>(text[i]);
+        size_t len = cp932::CharLength(text, i, n);
+        if (len == 2) bytes += 2;
+        else if ((c >= 0x20 && c <= 0x7E) || (c >= 0xA1 && c <= 0xDF && !IsUnconvertedKatakana(c))) bytes += 2;
+        else bytes += 1;
+        i += len;
+    }
+    return bytes / 2;
+}
+
+FigurePoint CFigureCanvas::PlaceText(int x, int y, LPCTSTR text, int anchor, BOOL vertical, double c, int* width) const
+{
+    const int w = TextWidth(text) * static_cast<int>(c * m_dTextHeight);
+    int along;  // along the text
+    switch (anchor & 0x0F) {
+    case anchorLeftOf: along = -(w + static_cast<int>(m_dInnerGap)); break;
+    case anchorRightOf: along = static_cast<int>(m_dInnerGap); break;
+    case anchorFarLeftOf: along = -(w + static_cast<int>(m_dOuterGap)); break;
+    case anchorFarRightOf: along = static_cast<int>(m_dOuterGap); break;
+    default: along = -(w / 2); break;
+    }
+    int across;  // across the text, toward its top
+    switch (anchor & 0xF0) {
+    case anchorAbove: across = static_cast<int>(c * m_dTextOffset); break;
+    case anchorBelow: across = -static_cast<int>(c * m_dTextHeight + c * m_dTextOffset); break;
+    default: across = -static_cast<int>(c * m_dTextHeight * 0.5); break;
+    }
+    if (width) *width = w;
+    // A vertical text reads upward: its top faces -x.
+    return vertical ? FigurePoint{x - across, y + along} : FigurePoint{x + along, y + across};
+}
+
+FigurePoint CFigureCanvas::WriteText(int x, int y, LPCTSTR text, int anchor, BOOL vertical, double c)
+{
+    int w = 0;
+    FigurePoint p = PlaceText(x, y, text, anchor, vertical, c, &w);
+    if (vertical) Use([&](IFigureDrawing& d) { return d.TextAngle(90.0); });
+    Use([&](IFigureDrawing& d) { return d.Text(p.x, p.y, text ? text : "", c * m_dTextHeight); });
+    if (vertical) Use([&](IFigureDrawing& d) { return d.TextAngle(0.0); });
+    return vertical ? FigurePoint{p.x, p.y + w} : FigurePoint{p.x + w, p.y};
+}
+
+FigurePoint CFigureCanvas::DrawText(int x, int y, LPCTSTR text, int anchor, BOOL vertical)
+{
+    return WriteText(x, y, text, anchor, vertical, 1.0);
+}
+
+FigurePoint CFigureCanvas::DrawSmallText(int x, int y, LPCTSTR text, int anchor, BOOL vertical)
+{
+    return WriteText(x, y, text, anchor, vertical, 0.5);
+}
+
+// ---- composite symbols ----
+
+void CFigureCanvas::DrawArrowHead(int x, int y, int direction)
+{
+    FigurePoint w1, w2;
+    switch (direction) {
+    case 0: w1 = {x - 4, y + 15}; w2 = {x + 4, y + 15}; break;
+    case 1: w1 = {x - 4, y - 15}; w2 = {x + 4, y - 15}; break;
+    case 2: w1 = {x + 15, y - 4}; w2 = {x + 15, y + 4}; break;
+    case 3: w1 = {x - 15, y - 4}; w2 = {x - 15, y + 4}; break;
+    default: return;
+    }
+    DrawLine(w1.x, w1.y, x, y);
+    DrawLine(w2.x, w2.y, x, y);
+}
+
+void CFigureCanvas::DrawArrow(int x1, int y1, int x2, int y2)
+{
+    DrawLine(x1, y1, x2, y2);
+    if (y1 == y2 && x1 != x2) DrawArrowHead(x2, y2, x2 > x1 ? 3 : 2);
+    else if (x1 == x2 && y1 != y2) DrawArrowHead(x2, y2, y2 > y1 ? 1 : 0);
+}
+
+void CFigureCanvas::DrawTriangle(int x1, int y1, int x2, int y2, int x3, int y3)
+{
+    DrawLine(x1, y1, x2, y2);
+    DrawLine(x2, y2, x3, y3);
+    DrawLine(x3, y3, x1, y1);
+}
+
+FigurePoint CFigureCanvas::DrawHSection(FigurePoint position, int type, int b, int d, int t)
+{
+    const bool across = type == 3 || type == 4;  // lies along the x axis
+    const int s = (type == 1 || type == 3) ? 1 : -1;
+    int x0 = position.x, y0 = position.y;
+    if (across) std::swap(x0, y0);
+    const int hb = b / 2, ht = t / 2;
+    FigurePoint v[13] = {
+        {x0 - hb, y0},           {x0 + hb, y0},           {x0 + hb, y0 + s * t},       {x0 + ht, y0 + s * t},
+        {x0 + ht, y0 + s * (d - t)}, {x0 + hb, y0 + s * (d - t)}, {x0 + hb, y0 + s * d},   {x0 - hb, y0 + s * d},
+        {x0 - hb, y0 + s * (d - t)}, {x0 - ht, y0 + s * (d - t)}, {x0 - ht, y0 + s * t},   {x0 - hb, y0 + s * t},
+        {x0 - hb, y0},
+    };
+    if (across)
+        for (FigurePoint& p : v) std::swap(p.x, p.y);
+    DrawPolyline(v, 13, 1);
+    return FigurePoint{(v[6].x + v[7].x) / 2, (v[6].y + v[7].y) / 2};
+}
+
+FigurePoint CFigureCanvas::DrawFraction(int x, int y, LPCTSTR numerator, LPCTSTR denominator, LPCTSTR suffix)
+{
+    const double saved = m_dTextHeight;
+    m_dTextHeight = saved / 2;
+    const double h = m_dTextHeight;
+    const int barY = y - static_cast<int>(h + 1);
+    const int barEnd = x + static_cast<int>(h + 2);
+    DrawLine(x, barY, barEnd, barY);
+    DrawText((x + barEnd) / 2, barY, numerator, anchorAbove, FALSE);
+    DrawText((x + barEnd) / 2, barY, denominator, anchorBelow, FALSE);
+    DrawText(barEnd, barY, suffix, anchorRightOf, FALSE);
+    m_dTextHeight = saved;
+    return FigurePoint{x, y};
+}
+
+FigurePoint CFigureCanvas::DrawTextOnSegment(int x1, int y1, int x2, int y2, LPCTSTR text, int code, int verticalOverride)
+{
+    const int position = code & 0xF00;
+    FigurePoint p{x1, y1};
+    BOOL vertical = FALSE;
+    if (y1 == y2 && x1 != x2) {
+        p.x = position == atStart ? std::min(x1, x2) : position == atEnd ? std::max(x1, x2) : (x1 + x2) / 2;
+    } else if (x1 == x2 && y1 != y2) {
+        vertical = TRUE;
+        p.y = position == atStart ? std::min(y1, y2) : position == atEnd ? std::max(y1, y2) : (y1 + y2) / 2;
+    }
+    if (verticalOverride != -1) vertical = verticalOverride != 0;
+    return DrawText(p.x, p.y, text, code & 0xFF, vertical);
+}
+
+// ---- dimensions ----
+
+namespace {
+
+struct DimensionLine {
+    bool alongX;        // measures along x (above or below the points)
+    int sign;           // +1 when the dimension line lies above or right of the points
+    FigurePoint a, b;   // the measured points, lower one first
+    FigurePoint d1, d2; // ends of the dimension line
+    int length;         // measured length
+};
+
+DimensionLine Layout(int code, int offset, FigurePoint first, FigurePoint second, FigurePoint reference)
+{
+    DimensionLine g;
+    const int side = code & 0xF000;
+    g.alongX = side != CFigureCanvas::sideLeft && side != CFigureCanvas::sideRight;
+    g.sign = (side == CFigureCanvas::sideBelow || side == CFigureCanvas::sideLeft) ? -1 : 1;
+    bool swap = g.alongX ? second.x < first.x : second.y < first.y;
+    g.a = swap ? second : first;
+    g.b = swap ? first : second;
+    if (g.alongX) {
+        int base = reference.y != 0 ? reference.y : (g.sign > 0 ? std::max(g.a.y, g.b.y) : std::min(g.a.y, g.b.y));
+        int line = base + g.sign * offset;
+        g.d1 = {g.a.x, line};
+        g.d2 = {g.b.x, line};
+        g.length = g.b.x - g.a.x;
+    } else {
+        int base = reference.x != 0 ? reference.x : (g.sign > 0 ? std::max(g.a.x, g.b.x) : std::min(g.a.x, g.b.x));
+        int line = base + g.sign * offset;
+        g.d1 = {line, g.a.y};
+        g.d2 = {line, g.b.y};
+        g.length = g.b.y - g.a.y;
+    }
+    return g;
+}
+
+}  // namespace
+
+bool CFigureCanvas::ArrowsOutside(int code, LPCTSTR text, FigurePoint first, FigurePoint second) const
+{
+    DimensionLine g = Layout(code, 0, first, second, first);
+    const int textLength = TextWidth(text) * static_cast<int>(m_dTextHeight);
+    const int anchor = code & 0x0F;
+    return g.length < textLength || g.length < 2 * static_cast<int>(m_dOuterGap) || anchor == anchorFarLeftOf ||
+           anchor == anchorFarRightOf;
+}
+
+void CFigureCanvas::DrawDimensionArrow(FigurePoint tip, bool alongX, int sign)
+{
+    const int length = static_cast<int>(m_dOuterGap), half = static_cast<int>(m_dInnerGap);
+    if (alongX) {
+        DrawLine(tip.x + sign * length, tip.y + half, tip.x, tip.y);
+        DrawLine(tip.x + sign * length, tip.y - half, tip.x, tip.y);
+    } else {
+        DrawLine(tip.x + half, tip.y + sign * length, tip.x, tip.y);
+        DrawLine(tip.x - half, tip.y + sign * length, tip.x, tip.y);
+    }
+}
+
+FigurePoint CFigureCanvas::DrawDimensionWithMode(int code, int offset, LPCTSTR text, FigurePoint first, FigurePoint second,
+                                                 FigurePoint reference, int arrowMode)
+{
+    const DimensionLine g = Layout(code, offset, first, second, reference);
+    const int gap = static_cast<int>(m_dExtensionGap), over = static_cast<int>(m_dExtensionOvershoot);
+    const bool outside = ArrowsOutside(code, text, first, second);
+
+    // Extension lines from just beyond each point to just beyond the dimension line.
+    for (const FigurePoint& p : {g.a, g.b}) {
+        if (g.alongX) DrawLine(p.x, p.y + g.sign * gap, p.x, g.d1.y + g.sign * over);
+        else DrawLine(p.x + g.sign * gap, p.y, g.d1.x + g.sign * over, p.y);
+    }
+    DrawLine(g.d1.x, g.d1.y, g.d2.x, g.d2.y);
+    if (outside) {
+        const int reach = static_cast<int>(m_dInnerGap + m_dOuterGap);
+        const int textLength = TextWidth(text) * static_cast<int>(m_dTextHeight);
+        const int before = reach + ((code & 0x0F) == anchorFarLeftOf ? textLength : 0);
+        const int after = reach + ((code & 0x0F) == anchorFarRightOf ? textLength : 0);
+        if (g.alongX) DrawLine(g.d1.x - before, g.d1.y, g.d2.x + after, g.d2.y);
+        else DrawLine(g.d1.x, g.d1.y - before, g.d2.x, g.d2.y + after);
+    }
+    // Inside, the wings lie between the ends; outside they lie beyond them.
+    const int inward = outside ? -1 : 1;
+    if (arrowMode == 0 || arrowMode == 1) DrawDimensionArrow(g.d1, g.alongX, inward);
+    if (arrowMode == 2 || arrowMode == 3) DrawCircle(g.d1.x, g.d1.y, static_cast<int>(m_dInnerGap));
+    if (arrowMode == 0 || arrowMode == 3) DrawDimensionArrow(g.d2, g.alongX, -inward);
+    return DrawTextOnSegment(g.d1.x, g.d1.y, g.d2.x, g.d2.y, text, code & 0x0FFF, -1);
+}
+
+FigurePoint CFigureCanvas::DrawDimension(int code, int offset, LPCTSTR text, FigurePoint first, FigurePoint second,
+                                         FigurePoint reference)
+{
+    return DrawDimensionWithMode(code, offset, text, first, second, reference, 0);
+}
+
+void CFigureCanvas::DrawDimensionChain(int code, int offset, CString* texts, FigurePoint* points, int count)
+{
+    m_nChainIndex = 0;
+    m_nPreviousArrowMode = m_nArrowMode = 0;
+    m_nPreviousTextEnd = 0;
+    m_bTextLowered = FALSE;
+    if (!points || !texts || count < 2) return;
+
+    const int side = code & 0xF000;
+    FigurePoint reference = points[0];
+    for (int i = 1; i < count; ++i) {
+        const FigurePoint& p = points[i];
+        bool further = side == sideBelow ? p.y < reference.y
+                       : side == sideLeft ? p.x < reference.x
+                       : side == sideRight ? p.x > reference.x
+                                           : p.y > reference.y;
+        if (further) reference = p;
+    }
+    if (points[count - 1].y < points[0].y) {
+        ReversePoints(points, count);
+        ReverseTexts(texts, count - 1);
+    }
+    const int dimensions = count - 1;
+    for (int k = 0; k < dimensions; ++k) {
+        m_nChainIndex = k;
+        const bool outside = ArrowsOutside(code, texts[k], points[k], points[k + 1]);
+        if (dimensions == 1) m_nArrowMode = 0;
+        else if (k == 0) m_nArrowMode = outside ? 1 : 0;
+        else if (k == dimensions - 1) m_nArrowMode = !outside ? 0 : (m_nPreviousArrowMode == 0 ? 0 : 3);
+        else m_nArrowMode = !outside ? 0 : (m_nPreviousArrowMode == 0 ? 1 : 2);
+
+        int dimensionCode = code;
+        if (k > 0) {
+            // A text that would start inside the previous one goes to the other side of the
+            // dimension line; the one after it stays where it is.
+            const DimensionLine g = Layout(code, offset, points[k], points[k + 1], reference);
+            bool vertical = !g.alongX && g.d1.y != g.d2.y;
+            FigurePoint at = g.d1;
+            const int position = code & 0xF00;
+            if (g.alongX && g.d1.x != g.d2.x)
+                at.x = position == atStart ? g.d1.x : position == atEnd ? g.d2.x : (g.d1.x + g.d2.x) / 2;
+            else if (vertical)
+                at.y = position == atStart ? g.d1.y : position == atEnd ? g.d2.y : (g.d1.y + g.d2.y) / 2;
+            FigurePoint start = PlaceText(at.x, at.y, texts[k], code & 0xFF, vertical, 1.0, nullptr);
+            int startAlong = g.alongX ? start.x : start.y;
+            if (!m_bTextLowered && startAlong < m_nPreviousTextEnd) {
+                dimensionCode = (code & ~0xF0) | anchorBelow;
+                m_bTextLowered = TRUE;
+            } else {
+                m_bTextLowered = FALSE;
+            }
+        }
+        FigurePoint end = DrawDimensionWithMode(dimensionCode, offset, texts[k], points[k], points[k + 1], reference,
+                                                m_nArrowMode);
+        const DimensionLine g = Layout(code, offset, points[k], points[k + 1], reference);
+        m_nPreviousTextEnd = g.alongX ? end.x : end.y;
+        m_nPreviousArrowMode = m_nArrowMode;
+    }
+}
+
+// ---- loads ----
+
+void CFigureCanvas::LoadArrows(FigurePoint baseStart, FigurePoint loadStart, FigurePoint baseEnd, FigurePoint loadEnd,
+                               int direction, BOOL withBase, int spacing, bool heads)
+{
+    const bool upright = direction == 0 || direction == 1;
+    // A load line parallel to the arrows has no crossing with them.
+    if (upright ? loadStart.x == loadEnd.x : loadStart.y == loadEnd.y) return;
+    if (withBase) DrawLine(baseStart.x, baseStart.y, baseEnd.x, baseEnd.y);
+    DrawLine(loadStart.x, loadStart.y, loadEnd.x, loadEnd.y);
+
+    auto loadY = [&](int x) {
+        return static_cast<int>(loadStart.y + double(loadEnd.y - loadStart.y) * (x - loadStart.x) / (loadEnd.x - loadStart.x));
+    };
+    auto loadX = [&](int y) {
+        return static_cast<int>(loadStart.x + double(loadEnd.x - loadStart.x) * (y - loadStart.y) / (loadEnd.y - loadStart.y));
+    };
+    const int third = spacing / 3;
+    if (upright) {
+        const int limit = baseEnd.x - third;
+        int x = baseStart.x;
+        do {
+            int y = loadY(x);
+            DrawLine(x, baseStart.y, x, y);
+            if (heads && std::abs(y - baseStart.y) > 15) DrawArrowHead(x, baseStart.y, direction);
+            if (spacing <= 0) break;
+            x += spacing;
+        } while (x < limit);
+        DrawLine(baseEnd.x, baseEnd.y, loadEnd.x, loadEnd.y);
+        if (heads && std::abs(loadY(limit) - baseStart.y) > 15) DrawArrowHead(baseEnd.x, baseEnd.y, direction);
+    } else {
+        const int limit = baseStart.y - third;
+        int y = baseEnd.y;
+        do {
+            int x = loadX(y);
+            DrawLine(baseEnd.x, y, x, y);
+            if (heads && std::abs(x - baseEnd.x) > 15) DrawArrowHead(baseEnd.x, y, direction);
+            if (spacing <= 0) break;
+            y += spacing;
+        } while (y < limit);
+        DrawLine(baseStart.x, baseStart.y, loadStart.x, loadStart.y);
+        if (heads && std::abs(loadX(limit) - baseEnd.x) > 15) DrawArrowHead(baseStart.x, baseStart.y, direction);
+    }
+}
+
+void CFigureCanvas::DrawLoadArrows(FigurePoint baseStart, FigurePoint loadStart, FigurePoint baseEnd, FigurePoint loadEnd,
+                                   int direction, BOOL withBase, int spacing)
+{
+    LoadArrows(baseStart, loadStart, baseEnd, loadEnd, direction, withBase, spacing, true);
+}
+
+void CFigureCanvas::DrawLoadLines(FigurePoint baseStart, FigurePoint loadStart, FigurePoint baseEnd, FigurePoint loadEnd,
+                                  int direction, BOOL withBase, int spacing)
+{
+    LoadArrows(baseStart, loadStart, baseEnd, loadEnd, direction, withBase, spacing, false);
+}
+
+void CFigureCanvas::ReversePoints(FigurePoint* points, int count)
+{
+    if (points && count > 1) std::reverse(points, points + count);
+}
+
+void CFigureCanvas::ReverseTexts(CString* texts, int count)
+{
+    if (texts && count > 1) std::reverse(texts, texts + count);
+}
+
+// ---- number formats: the report's formatters, so labels round as the report does ----
+
+double CFigureCanvas::Nudge(double v) { return CQorinFile::Nudge(v); }
+CString CFigureCanvas::FormatNumber(LPCTSTR format, double v) { return CQorinFile::FormatValue(format, v); }
+CString CFigureCanvas::FormatNumber2(LPCTSTR format, double a, double b) { return CQorinFile::FormatValues2(format, a, b); }
+CString CFigureCanvas::FormatNumber3(LPCTSTR format, double a, double b, double c)
+{
+    return CQorinFile::FormatValues3(format, a, b, c);
+}
+CString CFigureCanvas::FormatNumber4(LPCTSTR format, double a, double b, double c, double d)
+{
+    return CQorinFile::FormatValues4(format, a, b, c, d);
+}
+CString CFigureCanvas::FormatFixed0(double v) { return CQorinFile::FormatFixed0(v); }
+CString CFigureCanvas::FormatFixed1(double v) { return CQorinFile::FormatFixed1(v); }
+CString CFigureCanvas::FormatFixed2(double v) { return CQorinFile::FormatFixed2(v); }
+CString CFigureCanvas::FormatFixed3(double v) { return CQorinFile::FormatFixed3(v); }
+CString CFigureCanvas::FormatIntBuffer(int n) { return CQorinFile::FormatCount(n); }
+CString CFigureCanvas::FormatInt(LPCTSTR format, int n) { return CQorinFile::FormatInt(format, n); }
+CString CFigureCanvas::FormatInt2(LPCTSTR format, int a, int b) { return CQorinFile::FormatInts2(format, a, b); }
+CString CFigureCanvas::FormatInt3(LPCTSTR format, int a, int b, int c) { return CQorinFile::FormatInts3(format, a, b, c); }
+CString CFigureCanvas::FormatIntRing(LPCTSTR format, int n) { return CQorinFile::FormatInt(format, n); }

@@ -1,0 +1,141 @@
+// CFigureCanvas: the drawing surface of the report figures. Each figure generator creates one
+// canvas, draws in integer canvas units (y grows upward) and saves the figure as a DXF file.
+// Every primitive goes at once to the drawing component; the canvas adds text placement by
+// anchor codes with a width estimate for Japanese text, arrowheads, triangles, H-section
+// outlines, dimension lines, fractions, load arrows and the number formats of figure labels.
+//
+// A figure the component cannot complete is ended with one message and left out: the calls
+// after the failure draw nothing and SaveAs writes no file.
+#pragma once
+
+#include <memory>
+
+#include "figuredrawing/FigureDrawing.h"
+#include "framework/core/String.h"
+
+struct FigurePoint {
+    int x = 0;
+    int y = 0;
+    bool operator==(const FigurePoint& p) const { return x == p.x && y == p.y; }
+    bool operator!=(const FigurePoint& p) const { return !(*this == p); }
+};
+
+// Creates the drawing component; tests put a component of their own in its place.
+typedef HRESULT (*FigureDrawingFactory)(IFigureDrawing** drawing);
+
+class CFigureCanvas {
+public:
+    // Anchor codes of texts: horizontal part (bits 0-3) and vertical part (bits 4-7).
+    enum Anchor {
+        anchorCentre = 0x00, anchorLeftOf = 0x01, anchorRightOf = 0x02, anchorFarLeftOf = 0x04, anchorFarRightOf = 0x08,
+        anchorAbove = 0x10, anchorBelow = 0x20,
+    };
+    // Dimension sides (bits 12-15) and text positions along a segment (bits 8-11).
+    enum { sideAbove = 0x0000, sideBelow = 0x1000, sideLeft = 0x2000, sideRight = 0x4000 };
+    enum { atMiddle = 0x000, atStart = 0x100, atEnd = 0x200 };
+
+    CFigureCanvas();
+    virtual ~CFigureCanvas();
+    CFigureCanvas(const CFigureCanvas&) = delete;
+    CFigureCanvas& operator=(const CFigureCanvas&) = delete;
+
+    // Creates the component; on failure shows "REGDB_E_CLASSNOTREG", "CLASS_E_NOAGGREGATION"
+    // or "error" and the figure is left out.
+    void Create();
+    void SetDrawingArea(int left, int top, int right, int bottom);
+    // Saves the figure at path and lets go of the component. FALSE, after a message, when the
+    // figure could not be completed; no file is left at path then.
+    BOOL SaveAs(LPCTSTR path);
+    // TRUE once a call of the component has failed or was made without one.
+    BOOL IsFailed() const { return m_bFailed; }
+
+    static FigureDrawingFactory SetDrawingFactory(FigureDrawingFactory factory);  // nullptr: the real one
+
+    // Primitives
+    void DrawLine(int x1, int y1, int x2, int y2);
+    void DrawBox(int x1, int y1, int x2, int y2);
+    void DrawPolyline(const FigurePoint* points, int count, int mode);
+    void DrawCircle(int x, int y, int r);
+    void DrawArc(int x, int y, int r, int startAngle, int endAngle);
+    // Ground mark at (x, y); a width or height of 0 leaves the size to the component.
+    void DrawGroundMark(int x, int y, int width, int height);
+    void DrawGroundMarkAlt(int x, int y, int width, int height);
+    // Set a byte property of the component and return the old value.
+    BYTE SetColorIndex(BYTE index);
+    BYTE SetFlag(BYTE flag);
+
+    // Texts placed by anchor code; the result is where a following text can start.
+    FigurePoint DrawText(int x, int y, LPCTSTR text, int anchor, BOOL vertical);
+    FigurePoint DrawSmallText(int x, int y, LPCTSTR text, int anchor, BOOL vertical);
+    // Width of a text in character cells: every double-byte character, ASCII character and
+    // half-width katakana counts one cell (ﾗ ﾘ ﾙ ﾚ ﾛ and control bytes half a cell), rounded down.
+    static int TextWidth(LPCTSTR text);
+
+    // Composite symbols
+    // Direction 0 points down, 1 up, 2 left, 3 right; the tip is at (x, y).
+    void DrawArrowHead(int x, int y, int direction);
+    void DrawArrow(int x1, int y1, int x2, int y2);
+    void DrawTriangle(int x1, int y1, int x2, int y2, int x3, int y3);
+    // Closed H-section outline (types 1-4); returns the centre of the far flange.
+    FigurePoint DrawHSection(FigurePoint position, int type, int flangeWidth, int depth, int thickness);
+    FigurePoint DrawFraction(int x, int y, LPCTSTR numerator, LPCTSTR denominator, LPCTSTR suffix);
+    FigurePoint DrawTextOnSegment(int x1, int y1, int x2, int y2, LPCTSTR text, int code, int verticalOverride);
+    FigurePoint DrawDimension(int code, int offset, LPCTSTR text, FigurePoint first, FigurePoint second,
+                              FigurePoint reference);
+    void DrawDimensionChain(int code, int offset, CString* texts, FigurePoint* points, int count);
+    void DrawLoadArrows(FigurePoint baseStart, FigurePoint loadStart, FigurePoint baseEnd, FigurePoint loadEnd,
+                        int direction, BOOL withBase, int spacing);
+    void DrawLoadLines(FigurePoint baseStart, FigurePoint loadStart, FigurePoint baseEnd, FigurePoint loadEnd,
+                       int direction, BOOL withBase, int spacing);
+    static void ReversePoints(FigurePoint* points, int count);
+    static void ReverseTexts(CString* texts, int count);
+
+    // Number formats of figure labels: every double is moved 1e-10 away from zero first. Each
+    // result is a text of its own.
+    static double Nudge(double v);
+    static CString FormatNumber(LPCTSTR format, double v);
+    static CString FormatNumber2(LPCTSTR format, double a, double b);
+    static CString FormatNumber3(LPCTSTR format, double a, double b, double c);
+    static CString FormatNumber4(LPCTSTR format, double a, double b, double c, double d);
+    static CString FormatFixed0(double v);
+    static CString FormatFixed1(double v);
+    static CString FormatFixed2(double v);
+    static CString FormatFixed3(double v);
+    static CString FormatIntBuffer(int n);
+    static CString FormatInt(LPCTSTR format, int n);
+    static CString FormatInt2(LPCTSTR format, int a, int b);
+    static CString FormatInt3(LPCTSTR format, int a, int b, int c);
+    static CString FormatIntRing(LPCTSTR format, int n);
+
+private:
+    // Runs one call of the component; a failure (or no component) fails the figure.
+    template <typename Call>
+    void Use(Call call);
+    FigurePoint PlaceText(int x, int y, LPCTSTR text, int anchor, BOOL vertical, double sizeFactor, int* width) const;
+    FigurePoint WriteText(int x, int y, LPCTSTR text, int anchor, BOOL vertical, double sizeFactor);
+    FigurePoint DrawDimensionWithMode(int code, int offset, LPCTSTR text, FigurePoint first, FigurePoint second,
+                                      FigurePoint reference, int arrowMode);
+    bool ArrowsOutside(int code, LPCTSTR text, FigurePoint first, FigurePoint second) const;
+    void DrawDimensionArrow(FigurePoint tip, bool alongX, int sign);
+    void LoadArrows(FigurePoint baseStart, FigurePoint loadStart, FigurePoint baseEnd, FigurePoint loadEnd,
+                    int direction, BOOL withBase, int spacing, bool heads);
+
+    std::unique_ptr<IFigureDrawing> m_pDrawing;
+    BOOL m_bFailed = FALSE;
+    BOOL m_bMessageShown = FALSE;
+    int m_area[4] = {0, 0, 0, 0};
+
+    double m_dExtensionOvershoot = 10.0;
+    double m_dExtensionGap = 6.0;
+    double m_dOuterGap = 15.0;
+    double m_dInnerGap = 5.0;
+    double m_dTextOffset = 8.0;
+    double m_dTextHeight = 30.0;
+
+    // Chain state of a dimension chain.
+    int m_nChainIndex = 0;
+    int m_nPreviousArrowMode = 0;
+    int m_nArrowMode = 0;
+    int m_nPreviousTextEnd = 0;
+    BOOL m_bTextLowered = FALSE;
+};

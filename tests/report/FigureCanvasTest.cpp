@@ -1,0 +1,320 @@
+// The figure canvas: what reaches the drawing component for texts, symbols, dimensions and
+// loads, and how a failing component ends one figure.
+#include <gtest/gtest.h>
+
+#include "framework/core/Paths.h"
+#include "tests/dxf/WriterMessageRecorder.h"
+#include "tests/report/RecordingDrawing.h"
+#include "tests/support/TestSupport.h"
+
+using testing_support::ReadFileBytes;
+using testing_support::TempFolder;
+using testing_support::WriteFileBytes;
+
+using Calls = std::vector<std::string>;
+
+TEST(FigureCanvasText, WidthsInCells)
+{
+    struct Case {
+        const char* text;
+        int cells;
+    } cases[] = {
+        {"", 0},          {"1.234", 5},    {"ﾗ", 0},   {"ﾗﾗ", 1},      {"ｱ", 1},     {"ﾗｱ", 1},
+        {"Ｇ.Ｌ", 3},     {"荷重 q", 4},   {"\x01", 0}, {"\x01\x01", 1}, {"表示", 2},
+    };
+    for (const Case& c : cases) EXPECT_EQ(CFigureCanvas::TextWidth(c.text), c.cells) << CString(c.text);
+}
+
+TEST(FigureCanvasText, AnchorsPlaceTheBaseline)
+{
+    // "1.234" is 5 cells: 150 units at full height, 75 at half height.
+    struct Case {
+        int anchor;
+        BOOL vertical;
+        bool small;
+        const char* text;  // the component's text call
+        int endX, endY;
+    } cases[] = {
+        {0x12, FALSE, false, "text 105 108 30 1.234", 255, 108},
+        {0x00, FALSE, false, "text 25 85 30 1.234", 175, 85},
+        {0x01, FALSE, false, "text -55 85 30 1.234", 95, 85},
+        {0x04, FALSE, false, "text -65 85 30 1.234", 85, 85},
+        {0x08, FALSE, false, "text 115 85 30 1.234", 265, 85},
+        {0x20, FALSE, false, "text 25 62 30 1.234", 175, 62},
+        {0x14, FALSE, false, "text -65 108 30 1.234", 85, 108},
+        {0x28, FALSE, false, "text 115 62 30 1.234", 265, 62},
+        {0x10, FALSE, true, "text 63 104 15 1.234", 138, 104},  // baseline 4 above the point
+        {0x00, FALSE, true, "text 63 93 15 1.234", 138, 93},    // 7 below
+        {0x22, FALSE, true, "text 105 81 15 1.234", 180, 81},   // 15 + 4 below
+        {0x12, TRUE, false, "text 92 105 30 1.234", 92, 255},   // vertical: 8 left, 5 up
+        {0x00, TRUE, false, "text 115 25 30 1.234", 115, 175},
+        {0x21, TRUE, false, "text 138 -55 30 1.234", 138, 95},
+    };
+    for (const Case& c : cases) {
+        RecordingScope rec;
+        CFigureCanvas canvas;
+        canvas.Create();
+        FigurePoint end = c.small ? canvas.DrawSmallText(100, 100, "1.234", c.anchor, c.vertical)
+                                  : canvas.DrawText(100, 100, "1.234", c.anchor, c.vertical);
+        Calls expected = c.vertical ? Calls{"angle 90", c.text, "angle 0"} : Calls{c.text};
+        EXPECT_EQ(rec.Take(), expected) << "anchor " << c.anchor << (c.vertical ? " vertical" : "");
+        EXPECT_EQ(end, (FigurePoint{c.endX, c.endY})) << "anchor " << c.anchor;
+    }
+}
+
+TEST(FigureCanvasText, TextOnSegmentAndFraction)
+{
+    RecordingScope rec;
+    CFigureCanvas canvas;
+    canvas.Create();
+    canvas.DrawTextOnSegment(0, 50, 200, 50, "ab", 0x10, -1);         // middle, horizontal
+    canvas.DrawTextOnSegment(200, 50, 0, 50, "ab", 0x110, -1);        // left end
+    canvas.DrawTextOnSegment(10, 0, 10, 300, "ab", 0x212, -1);        // upper end, vertical
+    canvas.DrawTextOnSegment(10, 0, 10, 300, "ab", 0x012, 0);         // forced horizontal
+    canvas.DrawTextOnSegment(0, 0, 30, 40, "ab", 0x200, -1);          // sloping: first end
+    EXPECT_EQ(rec.Take(), (Calls{"text 70 58 30 ab", "text -30 58 30 ab", "angle 90", "text 2 305 30 ab", "angle 0",
+                                 "text 15 158 30 ab", "text -30 -15 30 ab"}));
+
+    FigurePoint p = canvas.DrawFraction(100, 100, "1", "2", "ql");
+    EXPECT_EQ(p, (FigurePoint{100, 100}));
+    // Bar 16 below the point and 17 long, texts at half height, the height restored after.
+    EXPECT_EQ(rec.Take(), (Calls{"line 100 84 117 84", "text 101 92 15 1", "text 101 61 15 2", "text 122 77 15 ql"}));
+    canvas.DrawText(0, 0, "x", 0x02, FALSE);
+    EXPECT_EQ(rec.Take(), (Calls{"text 5 -15 30 x"}));
+}
+
+TEST(FigureCanvasSymbols, ArrowsTrianglesBoxesAndHSections)
+{
+    RecordingScope rec;
+    CFigureCanvas canvas;
+    canvas.Create();
+    canvas.DrawArrowHead(50, 60, 0);
+    canvas.DrawArrowHead(50, 60, 3);
+    canvas.DrawArrowHead(50, 60, 7);  // undefined direction: nothing
+    EXPECT_EQ(rec.Take(), (Calls{"line 46 75 50 60", "line 54 75 50 60", "line 35 56 50 60", "line 35 64 50 60"}));
+    canvas.DrawArrow(0, 0, -100, 0);
+    canvas.DrawArrow(0, 0, 0, 100);
+    canvas.DrawArrow(0, 0, 30, 40);
+    EXPECT_EQ(rec.Take(), (Calls{"line 0 0 -100 0", "line -85 -4 -100 0", "line -85 4 -100 0", "line 0 0 0 100",
+                                 "line -4 85 0 100", "line 4 85 0 100", "line 0 0 30 40"}));
+    canvas.DrawTriangle(0, 0, 10, 0, 5, 8);
+    canvas.DrawBox(280, 900, 300, 500);
+    EXPECT_EQ(rec.Take(), (Calls{"line 0 0 10 0", "line 10 0 5 8", "line 5 8 0 0", "face 280 900 280 500 300 900 300 500"}));
+
+    FigurePoint flange = canvas.DrawHSection(FigurePoint{100, 200}, 2, 20, 30, 4);
+    EXPECT_EQ(flange, (FigurePoint{100, 170}));
+    Calls h = rec.Take();
+    ASSERT_EQ(h.size(), 14u);
+    EXPECT_EQ(h[0], "pbegin 1");
+    EXPECT_EQ(h[1], "pvertex 90 200 0");
+    EXPECT_EQ(h[4], "pvertex 102 196 0");
+    EXPECT_EQ(h[7], "pvertex 110 170 0");
+    EXPECT_EQ(h[13], "pvertex 90 200 0 last");
+    // Types 3 and 4 lie along the x axis.
+    EXPECT_EQ(canvas.DrawHSection(FigurePoint{200, 100}, 4, 20, 30, 4), (FigurePoint{170, 100}));
+    EXPECT_EQ(rec.Take()[1], "pvertex 200 90 0");
+}
+
+TEST(FigureCanvasSymbols, GroundMarksPolylinesAndByteProperties)
+{
+    RecordingScope rec;
+    CFigureCanvas canvas;
+    canvas.Create();
+    canvas.SetDrawingArea(0, 0, 1450, 1170);
+    canvas.DrawGroundMark(100, 970, 40, 20);
+    canvas.DrawGroundMark(100, 970, 100, 0);
+    canvas.DrawGroundMarkAlt(5, 6, 0, 20);
+    canvas.DrawCircle(1, 2, 5);
+    canvas.DrawArc(1, 2, 5, 90, 180);
+    FigurePoint pts[] = {{0, 0}, {10, 0}};
+    canvas.DrawPolyline(pts, 2, 0);
+    canvas.DrawPolyline(pts, 0, 0);  // no vertices: nothing
+    EXPECT_EQ(rec.Take(), (Calls{"area 0 0", "area 1450 1170", "ground 100 970 40 20", "ground 100 970 missing missing",
+                                 "ground2 5 6 missing missing", "circle 1 2 5", "arc 1 2 5 90 180", "pbegin 0",
+                                 "pvertex 0 0 0", "pvertex 10 0 0 last"}));
+    EXPECT_EQ(canvas.SetColorIndex(7), 0);
+    EXPECT_EQ(canvas.SetColorIndex(0), 7);
+    EXPECT_EQ(canvas.SetFlag(3), 0);
+    EXPECT_EQ(rec.Take(), (Calls{"getcolour", "putcolour 7", "getcolour", "putcolour 0", "getflag", "putflag 3"}));
+}
+
+TEST(FigureCanvasDimensions, SingleDimensionInsideAndOutside)
+{
+    RecordingScope rec;
+    CFigureCanvas canvas;
+    canvas.Create();
+    // 300 long, text "1.500" 150 wide: arrows inside, pointing at the extension lines.
+    FigurePoint end = canvas.DrawDimension(0x0010, 40, "1.500", FigurePoint{400, 100}, FigurePoint{100, 120},
+                                           FigurePoint{0, 0});
+    EXPECT_EQ(rec.Take(), (Calls{"line 100 126 100 170", "line 400 106 400 170", "line 100 160 400 160",
+                                 "line 115 165 100 160", "line 115 155 100 160", "line 385 165 400 160",
+                                 "line 385 155 400 160", "text 175 168 30 1.500"}));
+    EXPECT_EQ(end, (FigurePoint{325, 168}));
+
+    // Left of the points at the reference's x, 20 long: arrows outside, the line prolonged.
+    canvas.DrawDimension(0x2012, 30, "0.2", FigurePoint{50, 200}, FigurePoint{50, 180}, FigurePoint{10, 0});
+    EXPECT_EQ(rec.Take(), (Calls{"line 44 180 -30 180", "line 44 200 -30 200", "line -20 180 -20 200",
+                                 "line -20 160 -20 220", "line -15 165 -20 180", "line -25 165 -20 180",
+                                 "line -15 215 -20 200", "line -25 215 -20 200", "angle 90",
+                                 "text -28 195 30 0.2", "angle 0"}));
+}
+
+TEST(FigureCanvasDimensions, ChainArrowModesAndLoweredText)
+{
+    RecordingScope rec;
+    CFigureCanvas canvas;
+    canvas.Create();
+    // Three dimensions below the points: 20 (outside), 20 (outside), 300 (inside).
+    FigurePoint points[] = {{0, 50}, {20, 40}, {40, 50}, {340, 50}};
+    CString texts[] = {"a", "b", "c"};
+    canvas.DrawDimensionChain(0x1010, 30, texts, points, 4);
+    Calls calls = rec.Take();
+    auto count = [&](const std::string& call) { return std::count(calls.begin(), calls.end(), call); };
+    // Reference: the lowest point (y 40), so the dimension line lies at y 10.
+    EXPECT_EQ(count("line 0 10 20 10"), 1);
+    // First outside: arrowhead at its start only (mode 1), wings outside.
+    EXPECT_EQ(count("line -15 15 0 10"), 1);
+    EXPECT_EQ(count("line 35 15 20 10"), 0);
+    // Second outside after mode 1: a dot at its start (mode 2).
+    EXPECT_EQ(count("circle 20 10 5"), 1);
+    // Last inside: both arrowheads (mode 0).
+    EXPECT_EQ(count("line 55 15 40 10"), 1);
+    EXPECT_EQ(count("line 325 15 340 10"), 1);
+    // Texts: "a" ends at 25; "b" would start at 15, so it goes below the line; "c" stays above.
+    EXPECT_EQ(count("text -5 18 30 a"), 1);
+    EXPECT_EQ(count("text 15 -28 30 b"), 1);
+    EXPECT_EQ(count("text 175 18 30 c"), 1);
+}
+
+TEST(FigureCanvasDimensions, ChainDrawnTopDownIsReversed)
+{
+    RecordingScope rec;
+    CFigureCanvas canvas;
+    canvas.Create();
+    FigurePoint points[] = {{100, 400}, {100, 100}, {100, 0}};
+    CString texts[] = {"upper", "lower"};
+    canvas.DrawDimensionChain(0x4000, 20, texts, points, 3);
+    EXPECT_EQ(points[0], (FigurePoint{100, 0}));
+    EXPECT_EQ(texts[0], "lower");
+    Calls calls = rec.Take();
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "line 120 0 120 100"), calls.end());
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "line 120 100 120 400"), calls.end());
+}
+
+TEST(FigureCanvasLoads, ArrowsFromBaseToSlopingLoadLine)
+{
+    RecordingScope rec;
+    CFigureCanvas canvas;
+    canvas.Create();
+    // Downward arrows from a base at y 100 to a load line from (0, 130) to (100, 200), every 40.
+    canvas.DrawLoadArrows(FigurePoint{0, 100}, FigurePoint{0, 130}, FigurePoint{100, 100}, FigurePoint{100, 200}, 0, TRUE,
+                          40);
+    EXPECT_EQ(rec.Take(), (Calls{"line 0 100 100 100", "line 0 130 100 200", "line 0 100 0 130", "line -4 115 0 100",
+                                 "line 4 115 0 100", "line 40 100 40 158", "line 36 115 40 100", "line 44 115 40 100",
+                                 "line 80 100 80 186", "line 76 115 80 100", "line 84 115 80 100",
+                                 "line 100 100 100 200", "line 96 115 100 100", "line 104 115 100 100"}));
+    canvas.DrawLoadLines(FigurePoint{0, 100}, FigurePoint{0, 110}, FigurePoint{100, 100}, FigurePoint{100, 110}, 0, FALSE,
+                         60);
+    EXPECT_EQ(rec.Take(), (Calls{"line 0 110 100 110", "line 0 100 0 110", "line 60 100 60 110", "line 100 100 100 110"}));
+    // A load line parallel to the arrows crosses none of them; a spacing of 0 draws the ends only.
+    canvas.DrawLoadArrows(FigurePoint{0, 0}, FigurePoint{50, 0}, FigurePoint{0, 100}, FigurePoint{50, 100}, 0, TRUE, 10);
+    EXPECT_TRUE(rec.Take().empty());
+    canvas.DrawLoadLines(FigurePoint{0, 100}, FigurePoint{0, 110}, FigurePoint{100, 100}, FigurePoint{100, 110}, 0, FALSE,
+                         0);
+    EXPECT_EQ(rec.Take().size(), 3u);
+}
+
+TEST(FigureCanvasFailure, ComponentThatCannotBeCreatedEndsTheFigureWithItsMessage)
+{
+    struct Case {
+        HRESULT hr;
+        const char* message;
+    } cases[] = {{REGDB_E_CLASSNOTREG, "REGDB_E_CLASSNOTREG"},
+                 {CLASS_E_NOAGGREGATION, "CLASS_E_NOAGGREGATION"},
+                 {E_OUTOFMEMORY, "error"}};
+    static HRESULT failure;
+    for (const Case& c : cases) {
+        failure = c.hr;
+        FigureDrawingFactory previous = CFigureCanvas::SetDrawingFactory([](IFigureDrawing** d) {
+            *d = nullptr;
+            return failure;
+        });
+        WriterMessageRecorder messages;
+        TempFolder folder;
+        CFigureCanvas canvas;
+        canvas.Create();
+        canvas.SetDrawingArea(0, 0, 1200, 800);
+        canvas.DrawLine(0, 0, 1, 1);
+        canvas.DrawText(0, 0, "x", 0, FALSE);
+        EXPECT_FALSE(canvas.SaveAs(folder.File("ZuMageA.dxf")));
+        EXPECT_FALSE(AfxFileExists(folder.File("ZuMageA.dxf")));
+        EXPECT_EQ(messages.Shown(), std::vector<CString>{c.message});
+        CFigureCanvas::SetDrawingFactory(previous);
+    }
+}
+
+TEST(FigureCanvasFailure, FailingCallLeavesThatFigureOutWithOneMessage)
+{
+    RecordingScope rec;
+    WriterMessageRecorder messages;
+    TempFolder folder;
+    CString path = folder.File("Tatebarizu1.dxf");
+    WriteFileBytes(path, "an older figure");
+    RecordingDrawing::FailAt() = 2;  // the first line
+    CFigureCanvas canvas;
+    canvas.Create();
+    canvas.SetDrawingArea(0, 0, 1450, 1170);
+    canvas.DrawLine(0, 0, 10, 10);
+    canvas.DrawLine(5, 5, 10, 10);
+    canvas.DrawText(0, 0, "x", 0, FALSE);
+    EXPECT_TRUE(canvas.IsFailed());
+    EXPECT_FALSE(canvas.SaveAs(path));
+    EXPECT_EQ(rec.Log(), (Calls{"area 0 0", "area 1450 1170", "line 0 0 10 10"}));
+    EXPECT_FALSE(AfxFileExists(path));
+    EXPECT_EQ(messages.Shown(), std::vector<CString>{"図 Tatebarizu1.dxf を作成できませんでした。"});
+
+    // The next figure on a new canvas is drawn as usual.
+    CFigureCanvas next;
+    next.Create();
+    next.DrawLine(1, 2, 3, 4);
+    EXPECT_TRUE(next.SaveAs(path));
+    EXPECT_EQ(rec.Log().back(), "save " + std::string(path));
+}
+
+TEST(FigureCanvasFailure, CallsAfterSaveAsDrawNothing)
+{
+    RecordingScope rec;
+    WriterMessageRecorder messages;
+    CFigureCanvas canvas;
+    canvas.Create();
+    canvas.DrawLine(1, 2, 3, 4);
+    EXPECT_TRUE(canvas.SaveAs("/tmp/never-written.dxf"));
+    EXPECT_FALSE(canvas.IsFailed());
+    canvas.DrawLine(5, 6, 7, 8);
+    EXPECT_TRUE(canvas.IsFailed());
+    EXPECT_EQ(rec.Log().back(), "save /tmp/never-written.dxf");
+    EXPECT_TRUE(messages.Shown().empty());
+}
+
+TEST(FigureCanvasFormat, LabelsRoundAwayFromZeroAndStayValid)
+{
+    EXPECT_EQ(CFigureCanvas::FormatNumber("%.3lf", 0.0115), "0.012");
+    EXPECT_EQ(CFigureCanvas::FormatNumber("%.3lf", -0.0115), "-0.012");
+    EXPECT_EQ(CFigureCanvas::FormatNumber(" %6.4lfPh", 0.00015), " 0.0002Ph");
+    EXPECT_EQ(CFigureCanvas::FormatNumber("-%.4lfPh", 0.1234), "-0.1234Ph");
+    EXPECT_EQ(CFigureCanvas::FormatNumber2("%.1lf-%.1lf", 0.05, 0.15), "0.1-0.2");
+    EXPECT_EQ(CFigureCanvas::FormatNumber4("%.0lf%.0lf%.0lf%.0lf", 0.5, 1.5, 2.5, 3.5), "1234");
+    EXPECT_EQ(CFigureCanvas::FormatFixed2(1.005), "1.01");
+    EXPECT_EQ(CFigureCanvas::FormatIntBuffer(12), "12");
+    EXPECT_EQ(CFigureCanvas::FormatInt2("%d-%d", 1, 2), "1-2");
+    EXPECT_EQ(CFigureCanvas::FormatInt3("%d%d%d", 1, 2, 3), "123");
+    EXPECT_EQ(CFigureCanvas::Nudge(0.0), 1e-10);
+    // Two labels in one expression: the second no longer overwrites the first.
+    CString both = CFigureCanvas::FormatNumber("%.1lf", 1.0) + "/" + CFigureCanvas::FormatNumber("%.1lf", 2.0);
+    EXPECT_EQ(both, "1.0/2.0");
+    CString ring;
+    for (int i = 0; i < 12; ++i) ring += CFigureCanvas::FormatIntRing("%d", i % 10);
+    EXPECT_EQ(ring, "012345678901");
+    // A value far wider than a fixed buffer is formatted whole.
+    EXPECT_EQ(CFigureCanvas::FormatNumber("%.0lf", 1e300).GetLength(), 301);
+}
