@@ -6,6 +6,7 @@
 #include "calc/BeamRecords.h"
 #include "calc/CatalogueRecords.h"
 #include "calc/Enums.h"
+#include "calc/ResultRecords.h"
 #include "calc/ShaftRecords.h"
 #include "calc/SoilRecords.h"
 #include "calc/TableLimits.h"
