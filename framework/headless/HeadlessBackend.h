@@ -1,0 +1,125 @@
+// The headless backend: windows exist only as the framework's own state, nothing is shown.
+// Modal dialogs run the script a test registered for their template id; message boxes, file
+// dialogs and the print dialog are answered from queues and recorded; every drawing call is
+// recorded with its device-context state; text is measured deterministically (every CP932 byte
+// is half the font height wide, a line is the font height high).
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "framework/ui/Backend.h"
+#include "framework/ui/View.h"
+
+class CDialogDriver;
+
+struct RecordedMessageBox {
+    CString text;
+    CString caption;
+    UINT type = 0;
+    HWND owner = nullptr;
+    int answer = 0;
+    UINT Buttons() const { return type & MB_TYPEMASK; }
+    UINT Icon() const { return type & MB_ICONMASK; }
+    UINT DefaultButton() const { return type & MB_DEFMASK; }
+};
+
+struct RecordedFileDialog {
+    AfxFileDialogRequest request;
+    BOOL answered = FALSE;
+    CString path;
+};
+
+struct RecordedDrawCall : AfxDrawCall {
+    HWND window = nullptr;  // null: a memory DC or the printer
+    UINT windowId = 0;
+    int page = 0;           // printing: 1-based page, else 0
+};
+
+class CHeadlessBackend : public CUiBackend {
+public:
+    using Script = std::function<void(CDialogDriver&)>;
+
+    // Installs a fresh headless backend for the process (queues and records empty) and returns it.
+    static CHeadlessBackend& Install();
+    static CHeadlessBackend& Get();
+
+    // One script per DoModal of the template, in order. A dialog without a script ends with
+    // Cancel and is listed in UnscriptedDialogs (and fails the running test).
+    void OnDialog(UINT templateId, Script script);
+    const std::vector<UINT>& UnscriptedDialogs() const { return m_unscripted; }
+    int PendingScripts() const;
+
+    // Answers for the next message boxes (IDOK, IDCANCEL, IDYES, IDNO), in order. A box without
+    // a queued answer gets IDOK when it has only an OK button, else fails the test and gets
+    // its default button.
+    void AnswerMessageBox(int answer) { m_boxAnswers.push_back(answer); }
+    const std::vector<RecordedMessageBox>& MessageBoxes() const { return m_boxes; }
+    int PendingMessageBoxAnswers() const { return (int)m_boxAnswers.size(); }
+
+    // Answers for the next file dialogs: a path (CP932) or a cancel.
+    void AnswerFileDialog(LPCTSTR path) { m_fileAnswers.push_back(CString(path)); }
+    void CancelFileDialog() { m_fileAnswers.push_back(CString("\x01")); }
+    const std::vector<RecordedFileDialog>& FileDialogs() const { return m_files; }
+    int PendingFileDialogAnswers() const { return (int)m_fileAnswers.size(); }
+
+    // Answer for the next print dialogs: pages from-to, or cancel (the default).
+    void AnswerPrintDialog(BOOL ok, UINT fromPage = 1, UINT toPage = 1);
+    int PrintDialogsShown() const { return m_printDialogs; }
+
+    // Drawing of all device contexts, in order.
+    const std::vector<RecordedDrawCall>& Drawing() const { return m_drawing; }
+    std::vector<RecordedDrawCall> DrawingOf(const CWnd* window) const;
+    void ClearDrawing() { m_drawing.clear(); }
+
+    void SetKeyState(UINT virtualKey, BOOL down);
+    void SetScreenSize(int cx, int cy) { m_screen = CSize(cx, cy); }
+    BOOL IsWaitCursorShown() const { return m_waitCursor; }
+    int WaitCursorShownCount() const { return m_waitCursorShown; }
+
+    // CUiBackend.
+    void RunModalLoop(CDialog* dialog) override;
+    int MessageBox(const AfxMessageBoxRequest& request) override;
+    BOOL FileDialog(AfxFileDialogRequest& request, CString& path) override;
+    BOOL PrintDialog(CPrintInfo& info) override;
+    std::unique_ptr<CDrawSurface> CreateSurface(HWND window) override;
+    std::unique_ptr<CDrawSurface> CreatePrinterSurface(const CPrintInfo& info) override;
+    int RunMainLoop() override;
+    CSize DialogBaseUnits(const LOGFONT& font) override;
+    int GetSystemMetrics(int index) override;
+    COLORREF GetSysColor(int index) override;
+    short GetKeyState(int virtualKey) override;
+    BOOL SetClipboardText(const CString& text) override;
+    BOOL GetClipboardText(CString& text) override;
+    void SetWaitCursor(BOOL on) override;
+
+    // The deterministic text measure.
+    static CSize MeasureText(const LOGFONT& font, int bytes);
+    static void MeasureFont(const LOGFONT& font, TEXTMETRIC& tm);
+    void Record(const RecordedDrawCall& call) { m_drawing.push_back(call); }
+
+private:
+    void Reset();
+
+    std::map<UINT, std::deque<Script>> m_scripts;
+    std::vector<UINT> m_unscripted;
+    std::deque<int> m_boxAnswers;
+    std::vector<RecordedMessageBox> m_boxes;
+    std::deque<CString> m_fileAnswers;
+    std::vector<RecordedFileDialog> m_files;
+    struct PrintAnswer {
+        BOOL ok;
+        UINT from, to;
+    };
+    std::deque<PrintAnswer> m_printAnswers;
+    int m_printDialogs = 0;
+    std::vector<RecordedDrawCall> m_drawing;
+    std::map<UINT, BOOL> m_keys;
+    CString m_clipboard;
+    BOOL m_hasClipboard = FALSE;
+    CSize m_screen{1024, 768};
+    BOOL m_waitCursor = FALSE;
+    int m_waitCursorShown = 0;
+};

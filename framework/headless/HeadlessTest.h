@@ -1,0 +1,24 @@
+// Base fixture of tests that use windows: installs a fresh headless backend and, at the end,
+// fails the test when it left queued answers or scripts that nothing asked for.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "framework/headless/DialogDriver.h"
+#include "framework/headless/HeadlessBackend.h"
+
+class CHeadlessTest : public ::testing::Test {
+protected:
+    void SetUp() override { m_ui = &CHeadlessBackend::Install(); }
+    void TearDown() override
+    {
+        EXPECT_EQ(0, m_ui->PendingScripts()) << "a dialog script was never run";
+        EXPECT_EQ(0, m_ui->PendingMessageBoxAnswers()) << "a message box answer was never asked for";
+        EXPECT_EQ(0, m_ui->PendingFileDialogAnswers()) << "a file dialog answer was never asked for";
+        AfxPumpMessages();
+    }
+    CHeadlessBackend& UI() { return *m_ui; }
+
+private:
+    CHeadlessBackend* m_ui = nullptr;
+};

@@ -1,0 +1,50 @@
+#include "framework/ui/Backend.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+CUiBackend* g_backend = nullptr;
+BOOL g_clipboardOpen = FALSE;
+}  // namespace
+
+CUiBackend* AfxGetBackend()
+{
+    if (!g_backend) {
+        // Without a backend nothing can be shown or answered; this is a set-up mistake.
+        std::fputs("framework: no window-system backend installed\n", stderr);
+        std::abort();
+    }
+    return g_backend;
+}
+
+void AfxSetBackend(CUiBackend* backend) { g_backend = backend; }
+
+int GetSystemMetrics(int index) { return AfxGetBackend()->GetSystemMetrics(index); }
+COLORREF GetSysColor(int index) { return AfxGetBackend()->GetSysColor(index); }
+short GetKeyState(int virtualKey) { return AfxGetBackend()->GetKeyState(virtualKey); }
+
+BOOL OpenClipboard(HWND)
+{
+    if (g_clipboardOpen) return FALSE;
+    g_clipboardOpen = TRUE;
+    return TRUE;
+}
+
+BOOL CloseClipboard()
+{
+    BOOL was = g_clipboardOpen;
+    g_clipboardOpen = FALSE;
+    return was;
+}
+
+BOOL EmptyClipboard() { return AfxGetBackend()->SetClipboardText(""); }
+
+BOOL IsClipboardFormatAvailable(UINT format)
+{
+    CString text;
+    return format == CF_TEXT && AfxGetBackend()->GetClipboardText(text);
+}
+
+BOOL AfxGetClipboardText(CString& text) { return AfxGetBackend()->GetClipboardText(text); }
+BOOL AfxSetClipboardText(const CString& text) { return AfxGetBackend()->SetClipboardText(text); }

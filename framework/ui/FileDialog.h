@@ -1,0 +1,40 @@
+// CFileDialog: asks for a file to open or a name to save under. The backend shows the dialog;
+// the default extension and the overwrite question are applied here, the same for every
+// backend.
+#pragma once
+
+#include "framework/ui/Dialog.h"
+
+enum : DWORD { OFN_READONLY = 0x1, OFN_OVERWRITEPROMPT = 0x2, OFN_HIDEREADONLY = 0x4, OFN_NOCHANGEDIR = 0x8,
+               OFN_PATHMUSTEXIST = 0x800, OFN_FILEMUSTEXIST = 0x1000, OFN_EXPLORER = 0x80000 };
+
+struct OPENFILENAME {
+    DWORD Flags = 0;
+    LPCTSTR lpstrTitle = nullptr;
+    LPCTSTR lpstrInitialDir = nullptr;
+    DWORD nFilterIndex = 1;
+};
+
+class CFileDialog {
+public:
+    CFileDialog(BOOL openFileDialog, LPCTSTR defaultExt = nullptr, LPCTSTR fileName = nullptr,
+                DWORD flags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, LPCTSTR filter = nullptr, CWnd* parent = nullptr);
+    virtual ~CFileDialog() = default;
+    virtual INT_PTR DoModal();
+
+    CString GetPathName() const { return m_path; }
+    CString GetFileName() const;
+    CString GetFileExt() const;
+    CString GetFileTitle() const;
+    CString GetFolderPath() const;
+
+    OPENFILENAME m_ofn;
+
+private:
+    BOOL m_bOpen;
+    CString m_defExt;
+    CString m_fileName;
+    CString m_filter;
+    CWnd* m_pParent;
+    CString m_path;
+};

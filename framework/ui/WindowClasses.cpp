@@ -1,0 +1,420 @@
+#include "framework/ui/WindowClasses.h"
+
+#include <cstring>
+
+#include "framework/core/Cp932.h"
+#include "framework/ui/Backend.h"
+#include "framework/ui/Button.h"
+#include "framework/ui/ComboBox.h"
+#include "framework/ui/ControlBar.h"
+#include "framework/ui/Edit.h"
+#include "framework/ui/ListBox.h"
+#include "framework/ui/ScrollBar.h"
+#include "framework/ui/Static.h"
+#include "framework/ui/TabCtrl.h"
+#include "framework/ui/TreeCtrl.h"
+
+namespace {
+
+bool Is(HWND h, const char* cls) { return h && h->className == cls; }
+
+void Changed(HWND h, UINT what) { AfxGetBackend()->WindowChanged(h, what); }
+
+// Byte position of the start of the character before pos.
+int PrevChar(const CString& s, int pos)
+{
+    int i = 0, last = 0;
+    while (i < pos) {
+        last = i;
+        i += (cp932::IsLeadByte((BYTE)s[i]) && i + 1 < s.GetLength()) ? 2 : 1;
+    }
+    return last;
+}
+
+int NextChar(const CString& s, int pos)
+{
+    if (pos >= s.GetLength()) return s.GetLength();
+    return pos + ((cp932::IsLeadByte((BYTE)s[pos]) && pos + 1 < s.GetLength()) ? 2 : 1);
+}
+
+// The longest head of text of at most room bytes that does not cut a character.
+CString Fit(const CString& text, int room)
+{
+    int i = 0;
+    while (i < text.GetLength()) {
+        int n = NextChar(text, i);
+        if (n > room) break;
+        i = n;
+    }
+    return text.Left(i);
+}
+
+BOOL IsRadio(HWND h)
+{
+    UINT t = h->style & BS_TYPEMASK;
+    return Is(h, AFX_WC_BUTTON) && (t == BS_RADIOBUTTON || t == BS_AUTORADIOBUTTON);
+}
+
+void ClickButton(HWND h)
+{
+    UINT type = h->style & BS_TYPEMASK;
+    if (type == BS_AUTOCHECKBOX) h->check = h->check == BST_CHECKED ? BST_UNCHECKED : BST_CHECKED;
+    else if (type == BS_AUTO3STATE) h->check = (h->check + 1) % 3;
+    else if (type == BS_AUTORADIOBUTTON) {
+        // Checking one radio button clears the others of its group.
+        if (h->parent && h->pWnd) {
+            CWnd* parent = CWnd::FromHandle(h->parent);
+            for (CWnd* g = parent->GetNextDlgGroupItem(h->pWnd); g && g != h->pWnd; g = parent->GetNextDlgGroupItem(g))
+                if (IsRadio(g->m_hWnd) && g->m_hWnd->check) {
+                    g->m_hWnd->check = BST_UNCHECKED;
+                    Changed(g->m_hWnd, AFX_CHANGED_SELECTION);
+                }
+            // Disabled or hidden members are skipped by the walk; clear them too.
+            const auto& kids = h->parent->children;
+            size_t at = 0;
+            while (at < kids.size() && kids[at] != h) ++at;
+            size_t first = at;
+            while (first > 0 && !(kids[first]->style & WS_GROUP)) --first;
+            for (size_t i = first; i < kids.size(); ++i) {
+                if (i > first && (kids[i]->style & WS_GROUP)) break;
+                if (kids[i] != h && IsRadio(kids[i])) kids[i]->check = BST_UNCHECKED;
+            }
+        }
+        h->check = BST_CHECKED;
+    }
+    Changed(h, AFX_CHANGED_SELECTION);
+    AfxNotifyParent(h, BN_CLICKED);
+}
+
+void EditKey(HWND h, UINT vk)
+{
+    const CString& t = h->text;
+    int caret = h->selEnd;
+    switch (vk) {
+    case VK_DELETE:
+        if (h->style & ES_READONLY) return;
+        if (h->selStart == h->selEnd) h->selEnd = NextChar(t, h->selEnd);
+        AfxEditReplaceSel(h, "", TRUE);
+        break;
+    case VK_HOME: h->selStart = h->selEnd = 0; break;
+    case VK_END: h->selStart = h->selEnd = t.GetLength(); break;
+    case VK_LEFT: h->selStart = h->selEnd = PrevChar(t, caret); break;
+    case VK_RIGHT: h->selStart = h->selEnd = NextChar(t, caret); break;
+    default: return;
+    }
+    Changed(h, AFX_CHANGED_SELECTION);
+}
+
+void EditChar(HWND h, UINT ch)
+{
+    if (h->style & ES_READONLY) return;
+    if (ch == VK_BACK) {
+        if (h->selStart == h->selEnd) h->selStart = PrevChar(h->text, h->selStart);
+        AfxEditReplaceSel(h, "", TRUE);
+        return;
+    }
+    if (ch == VK_RETURN) {
+        if ((h->style & ES_MULTILINE) && (h->style & ES_WANTRETURN)) AfxEditReplaceSel(h, "\r\n", TRUE);
+        return;
+    }
+    if (ch < 0x20 && ch != VK_TAB) return;
+    if (ch == VK_TAB && !(h->style & ES_MULTILINE)) return;
+    if ((h->style & ES_NUMBER) && (ch < '0' || ch > '9')) return;
+    // A double-byte character arrives as one message: lead byte in the high byte.
+    char bytes[3] = {0};
+    if (ch > 0xFF) {
+        bytes[0] = (char)(ch >> 8);
+        bytes[1] = (char)(ch & 0xFF);
+    } else {
+        bytes[0] = (char)ch;
+    }
+    CString add(bytes);
+    int room = AfxEditLimit(h) - (h->text.GetLength() - (h->selEnd - h->selStart));
+    if (add.GetLength() > room) return;  // a full edit refuses the key
+    AfxEditReplaceSel(h, add, TRUE);
+}
+
+LRESULT GetText(HWND h, WPARAM max, LPARAM buffer)
+{
+    CString text = h->text;
+    if (Is(h, AFX_WC_COMBOBOX)) {
+        if (HWND e = AfxComboEdit(h)) text = e->text;
+        else text = h->curSel >= 0 && h->curSel < (int)h->items.size() ? h->items[h->curSel].text : CString();
+    }
+    char* out = reinterpret_cast<char*>(buffer);
+    if (!out || max == 0) return 0;
+    int n = text.GetLength() < (int)max - 1 ? text.GetLength() : (int)max - 1;
+    std::memcpy(out, (LPCTSTR)text, (size_t)n);
+    out[n] = '\0';
+    return n;
+}
+
+LRESULT GetTextLength(HWND h)
+{
+    if (Is(h, AFX_WC_COMBOBOX)) {
+        if (HWND e = AfxComboEdit(h)) return e->text.GetLength();
+        return h->curSel >= 0 && h->curSel < (int)h->items.size() ? h->items[h->curSel].text.GetLength() : 0;
+    }
+    return h->text.GetLength();
+}
+
+void SetText(HWND h, LPCTSTR text)
+{
+    if (Is(h, AFX_WC_EDIT)) {
+        AfxEditSetText(h, text, TRUE);
+        return;
+    }
+    if (Is(h, AFX_WC_COMBOBOX)) {
+        if (HWND e = AfxComboEdit(h)) AfxEditSetText(e, text, FALSE);
+        return;
+    }
+    h->text = text;
+    Changed(h, AFX_CHANGED_TEXT);
+    if (h->pWnd) h->pWnd->Invalidate();
+}
+
+// The dialog manager's move of the focus to a control: an edit gets its whole text selected.
+void DialogFocus(HWND dlg, HWND to)
+{
+    if (!AfxIsLiveWindow(to) || !to->pWnd) return;
+    (void)dlg;
+    to->pWnd->SetFocus();
+    HWND f = AfxGetFocusHandle();
+    if (f && ::SendMessage(f, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL) {
+        f->selStart = 0;
+        f->selEnd = f->text.GetLength();
+        Changed(f, AFX_CHANGED_SELECTION);
+    }
+}
+
+LRESULT DialogProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_CLOSE:
+        ::SendMessage(h, WM_COMMAND, IDCANCEL, 0);
+        return 0;
+    case WM_NEXTDLGCTL: {
+        CWnd* dlg = h->pWnd;
+        if (!dlg) return 0;
+        if (lParam) {
+            DialogFocus(h, reinterpret_cast<HWND>(wParam));
+        } else {
+            CWnd* next = dlg->GetNextDlgTabItem(CWnd::GetFocus(), wParam != 0);
+            if (next) DialogFocus(h, next->m_hWnd);
+        }
+        return 0;
+    }
+    case WM_INITDIALOG: return TRUE;
+    default: return 0;
+    }
+}
+
+LRESULT ComboProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_SETFOCUS:
+        if (HWND e = AfxComboEdit(h)) {
+            if (e->pWnd) e->pWnd->SetFocus();
+        } else {
+            AfxNotifyParent(h, CBN_SETFOCUS);
+        }
+        return 0;
+    case WM_KILLFOCUS: {
+        HWND to = reinterpret_cast<HWND>(wParam);
+        if (!AfxComboEdit(h) || (to != AfxComboEdit(h))) {
+            if (!AfxComboEdit(h)) AfxNotifyParent(h, CBN_KILLFOCUS);
+        }
+        return 0;
+    }
+    case WM_COMMAND: {
+        // Notifications of the edit field become the combo box's own.
+        HWND e = reinterpret_cast<HWND>(lParam);
+        if (e && e == AfxComboEdit(h)) {
+            UINT code = HIWORD(wParam);
+            if (code == EN_SETFOCUS) AfxNotifyParent(h, CBN_SETFOCUS);
+            else if (code == EN_KILLFOCUS) {
+                HWND to = AfxGetFocusHandle();
+                (void)to;
+                AfxNotifyParent(h, CBN_KILLFOCUS);
+            } else if (code == EN_UPDATE) AfxNotifyParent(h, CBN_EDITUPDATE);
+            else if (code == EN_CHANGE) {
+                if (h->curSel >= 0) h->curSel = -1;
+                AfxNotifyParent(h, CBN_EDITCHANGE);
+            }
+        }
+        return 0;
+    }
+    case WM_GETDLGCODE: return DLGC_WANTARROWS | DLGC_WANTCHARS;
+    case WM_KEYDOWN:
+        if (wParam == VK_DOWN || wParam == VK_UP) {
+            int n = (int)h->items.size();
+            int sel = h->curSel + (wParam == VK_DOWN ? 1 : -1);
+            if (n > 0 && sel >= 0 && sel < n) AfxComboSelect(h, sel, TRUE);
+        }
+        return 0;
+    default: return 0;
+    }
+}
+
+}  // namespace
+
+int AfxEditLimit(HWND edit) { return edit->limitText > 0 ? edit->limitText : 30000; }
+
+void AfxEditReplaceSel(HWND h, const CString& text, BOOL notify)
+{
+    int a = h->selStart < h->selEnd ? h->selStart : h->selEnd;
+    int b = h->selStart < h->selEnd ? h->selEnd : h->selStart;
+    if (a < 0) a = 0;
+    if (b > h->text.GetLength()) b = h->text.GetLength();
+    int room = AfxEditLimit(h) - (h->text.GetLength() - (b - a));
+    CString add = Fit(text, room < 0 ? 0 : room);
+    h->text = h->text.Left(a) + add + h->text.Mid(b);
+    h->selStart = h->selEnd = a + add.GetLength();
+    h->modified = TRUE;
+    Changed(h, AFX_CHANGED_TEXT | AFX_CHANGED_SELECTION);
+    if (notify) {
+        AfxNotifyParent(h, EN_UPDATE);
+        AfxNotifyParent(h, EN_CHANGE);
+    }
+}
+
+void AfxEditSetText(HWND h, const CString& text, BOOL notify)
+{
+    h->text = text;
+    h->selStart = h->selEnd = 0;
+    h->modified = FALSE;
+    Changed(h, AFX_CHANGED_TEXT | AFX_CHANGED_SELECTION);
+    if (notify) {
+        AfxNotifyParent(h, EN_UPDATE);
+        AfxNotifyParent(h, EN_CHANGE);
+    }
+}
+
+HWND AfxComboEdit(HWND combo)
+{
+    if (!AfxIsDropDownCombo(combo)) return nullptr;
+    for (HWND c : combo->children)
+        if (Is(c, AFX_WC_EDIT)) return c;
+    return nullptr;
+}
+
+BOOL AfxIsDropDownCombo(HWND combo)
+{
+    return Is(combo, AFX_WC_COMBOBOX) && (combo->style & 3) != CBS_DROPDOWNLIST;
+}
+
+void AfxComboSelect(HWND h, int index, BOOL notify)
+{
+    if (index < -1 || index >= (int)h->items.size()) index = -1;
+    h->curSel = index;
+    if (HWND e = AfxComboEdit(h)) AfxEditSetText(e, index >= 0 ? h->items[index].text : CString(), FALSE);
+    Changed(h, AFX_CHANGED_SELECTION);
+    if (notify) AfxNotifyParent(h, CBN_SELCHANGE);
+}
+
+void AfxNotifyParent(HWND control, UINT code)
+{
+    if (!AfxIsLiveWindow(control) || !control->parent) return;
+    ::SendMessage(control->parent, WM_COMMAND, MAKEWPARAM(control->id, code), reinterpret_cast<LPARAM>(control));
+}
+
+void AfxInitWindowClass(HWND h)
+{
+    if (Is(h, AFX_WC_COMBOBOX) && AfxIsDropDownCombo(h) && !AfxComboEdit(h)) {
+        CRect r(0, 0, h->rect.Width(), h->rect.Height());
+        HWND e = CWnd::AfxCreateState(AFX_WC_EDIT, "", WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, 0, r, h, AFX_COMBO_EDIT_ID);
+        e->pWnd = AfxCreateControlObject(e->className);
+        e->pWnd->m_hWnd = e;
+        e->autoDelete = TRUE;
+        AfxGetBackend()->WindowCreated(e);
+    }
+    if (Is(h, AFX_WC_EDIT)) h->selStart = h->selEnd = 0;
+}
+
+CWnd* AfxCreateControlObject(const CString& c)
+{
+    if (c == AFX_WC_EDIT) return new CEdit;
+    if (c == AFX_WC_BUTTON) return new CButton;
+    if (c == AFX_WC_STATIC) return new CStatic;
+    if (c == AFX_WC_COMBOBOX) return new CComboBox;
+    if (c == AFX_WC_LISTBOX) return new CListBox;
+    if (c == AFX_WC_SCROLLBAR) return new CScrollBar;
+    if (c == AFX_WC_TABCONTROL) return new CTabCtrl;
+    if (c == AFX_WC_TREEVIEW) return new CTreeCtrl;
+    return new CWnd;
+}
+
+LRESULT AfxDefClassProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (!AfxIsLiveWindow(h)) return 0;
+    switch (message) {
+    case WM_SETTEXT: SetText(h, reinterpret_cast<LPCTSTR>(lParam)); return TRUE;
+    case WM_GETTEXT: return GetText(h, wParam, lParam);
+    case WM_GETTEXTLENGTH: return GetTextLength(h);
+    case WM_PAINT: h->needsPaint = FALSE; h->invalid.SetRectEmpty(); return 0;
+    case WM_ERASEBKGND: return 1;
+    case WM_SETFONT: h->font = reinterpret_cast<CFont*>(wParam); return 0;
+    case WM_GETFONT: return reinterpret_cast<LRESULT>(h->font);
+    default: break;
+    }
+    if (Is(h, AFX_WC_DIALOG)) return DialogProc(h, message, wParam, lParam);
+    if (Is(h, AFX_WC_COMBOBOX)) return ComboProc(h, message, wParam, lParam);
+    if (Is(h, AFX_WC_EDIT)) {
+        switch (message) {
+        case WM_SETFOCUS: AfxNotifyParent(h, EN_SETFOCUS); return 0;
+        case WM_KILLFOCUS: AfxNotifyParent(h, EN_KILLFOCUS); return 0;
+        case WM_CHAR: EditChar(h, (UINT)wParam); return 0;
+        case WM_KEYDOWN: EditKey(h, (UINT)wParam); return 0;
+        case WM_PASTE: {
+            CString clip;
+            if (!(h->style & ES_READONLY) && AfxGetClipboardText(clip)) AfxEditReplaceSel(h, clip, TRUE);
+            return 0;
+        }
+        case EM_SETSEL:
+            h->selStart = (int)wParam;
+            h->selEnd = (int)lParam < 0 ? h->text.GetLength() : (int)lParam;
+            return 0;
+        case WM_GETDLGCODE: {
+            UINT code = DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS;
+            if ((h->style & ES_MULTILINE) && (h->style & ES_WANTRETURN)) code |= DLGC_WANTALLKEYS;
+            return code;
+        }
+        default: return 0;
+        }
+    }
+    if (Is(h, AFX_WC_BUTTON)) {
+        UINT type = h->style & BS_TYPEMASK;
+        switch (message) {
+        case BM_CLICK: if (!(h->style & WS_DISABLED)) ClickButton(h); return 0;
+        case WM_SETFOCUS: if (h->style & BS_NOTIFY) AfxNotifyParent(h, BN_SETFOCUS); return 0;
+        case WM_KILLFOCUS: if (h->style & BS_NOTIFY) AfxNotifyParent(h, BN_KILLFOCUS); return 0;
+        case WM_KEYDOWN:
+            if (wParam == VK_SPACE) ClickButton(h);
+            return 0;
+        case WM_GETDLGCODE:
+            if (type == BS_DEFPUSHBUTTON) return DLGC_BUTTON | DLGC_DEFPUSHBUTTON;
+            if (type == BS_PUSHBUTTON) return DLGC_BUTTON | DLGC_UNDEFPUSHBUTTON;
+            if (type == BS_RADIOBUTTON || type == BS_AUTORADIOBUTTON) return DLGC_BUTTON | DLGC_RADIOBUTTON;
+            if (type == BS_GROUPBOX) return DLGC_STATIC;
+            return DLGC_BUTTON;
+        default: return 0;
+        }
+    }
+    if (Is(h, AFX_WC_LISTBOX)) {
+        switch (message) {
+        case WM_SETFOCUS: AfxNotifyParent(h, LBN_SETFOCUS); return 0;
+        case WM_KILLFOCUS: AfxNotifyParent(h, LBN_KILLFOCUS); return 0;
+        case WM_GETDLGCODE: return DLGC_WANTARROWS | DLGC_WANTCHARS;
+        default: return 0;
+        }
+    }
+    if (Is(h, AFX_WC_STATIC)) {
+        if (message == WM_GETDLGCODE) return DLGC_STATIC;
+        return 0;
+    }
+    if (Is(h, AFX_WC_TABCONTROL) || Is(h, AFX_WC_TREEVIEW)) {
+        if (message == WM_GETDLGCODE) return DLGC_WANTARROWS;
+        return 0;
+    }
+    return 0;
+}

@@ -1,0 +1,45 @@
+// The behaviour of the window classes the framework provides (dialog, edit, button, static,
+// combo box, list box, scroll bar, tab control, tree control, status bar): what a window of
+// that class does with a message nobody handled, and the notifications it sends its parent.
+#pragma once
+
+#include "framework/ui/Wnd.h"
+
+// Class names.
+#define AFX_WC_DIALOG "#32770"
+#define AFX_WC_EDIT "Edit"
+#define AFX_WC_BUTTON "Button"
+#define AFX_WC_STATIC "Static"
+#define AFX_WC_COMBOBOX "ComboBox"
+#define AFX_WC_LISTBOX "ListBox"
+#define AFX_WC_SCROLLBAR "ScrollBar"
+#define AFX_WC_TABCONTROL "SysTabControl32"
+#define AFX_WC_TREEVIEW "SysTreeView32"
+#define AFX_WC_STATUSBAR "msctls_statusbar32"
+#define AFX_WC_TOOLBAR "ToolbarWindow32"
+#define AFX_WC_FRAME "AfxFrameOrView"
+
+// The id Windows gives the edit field of a drop-down combo box.
+enum : UINT { AFX_COMBO_EDIT_ID = 1001 };
+
+// Messages the framework's controls understand beyond the standard ones.
+enum : UINT { BM_CLICK = 0x00F5, EM_SETSEL = 0x00B1 };
+
+// Completes the state of a new window of a framework class (the edit child of a drop-down combo).
+void AfxInitWindowClass(HWND hWnd);
+// A C++ object of the framework class that matches the window class (CEdit for "Edit"...).
+CWnd* AfxCreateControlObject(const CString& className);
+// WM_COMMAND with the control's id and a notification code, sent to the control's parent.
+void AfxNotifyParent(HWND control, UINT code);
+HWND AfxGetFocusHandle();
+BOOL ReleaseCapture();
+
+// Edit operations shared by CEdit and the class behaviour. Texts are CP932; positions are bytes
+// and never split a double-byte character.
+void AfxEditReplaceSel(HWND edit, const CString& text, BOOL notify);
+void AfxEditSetText(HWND edit, const CString& text, BOOL notify);
+int AfxEditLimit(HWND edit);
+// Selection and drop-down helpers of combo boxes.
+HWND AfxComboEdit(HWND combo);
+BOOL AfxIsDropDownCombo(HWND combo);
+void AfxComboSelect(HWND combo, int index, BOOL notify);
