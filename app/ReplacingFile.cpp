@@ -1,5 +1,9 @@
 #include "app/ReplacingFile.h"
 
+#include <sys/stat.h>
+
+#include <string>
+
 #include "app/AppMessage.h"
 #include "framework/core/Archive.h"
 #include "framework/core/Paths.h"
@@ -28,6 +32,7 @@ BOOL CReplacingFile::Open(CFileException* error)
         }
         return FALSE;
     }
+    KeepPermissions();
     if (!m_file.Open(m_temp, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary, error)) {
         AfxDeleteFile(m_temp);
         m_temp.Empty();
@@ -36,6 +41,25 @@ BOOL CReplacingFile::Open(CFileException* error)
         return FALSE;
     }
     return TRUE;
+}
+
+void CReplacingFile::KeepPermissions()
+{
+    // A unique temporary file is created readable by its owner only; the finished file gets
+    // the permissions of the file it replaces, or those of any new file.
+    std::string temp, target;
+    if (!AfxPathToOs(m_temp, temp) || !AfxPathToOs(m_target, target))
+        return;
+    struct stat existing;
+    mode_t mode;
+    if (::stat(target.c_str(), &existing) == 0) {
+        mode = existing.st_mode & 07777;
+    } else {
+        mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
+    ::chmod(temp.c_str(), mode);
 }
 
 void CReplacingFile::Commit()

@@ -21,6 +21,8 @@ public:
     void Commit();
 
 private:
+    void KeepPermissions();
+
     CString m_target;
     CString m_temp;
     CFile m_file;

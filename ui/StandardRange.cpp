@@ -1,5 +1,7 @@
 #include "ui/StandardRange.h"
 
+#include <cmath>
+
 #include "app/ProjectModel.h"
 #include "app/Tolerance.h"
 
@@ -127,7 +129,7 @@ int CompareMm(double a, double b)
 {
     volatile double d = a - b;
     double biased = d >= 0.0 ? d + 1e-10 : d - 1e-10;
-    if (static_cast<long long>(biased * 1000.0) == 0)
+    if (std::trunc(biased * 1000.0) == 0.0)
         return 0;
     return d > 0.0 ? 1 : -1;
 }
