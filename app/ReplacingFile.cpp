@@ -86,6 +86,11 @@ BOOL WriteFileReplacing(LPCTSTR path, const std::function<void(CArchive&)>& writ
         ar.Close();
         file.Commit();
     } catch (CException* e) {
+        // Name the file the user saves, not the one written beside it.
+        if (auto* fileError = dynamic_cast<CFileException*>(e))
+            fileError->m_strFileName = path;
+        else if (auto* archiveError = dynamic_cast<CArchiveException*>(e))
+            archiveError->m_strFileName = path;
         AppMessageBox(e->GetErrorMessage(), kAppMsgOk | kAppMsgIconExclamation);
         e->Delete();
         return FALSE;

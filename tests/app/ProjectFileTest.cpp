@@ -167,7 +167,8 @@ TEST(ProjectFile, FailedSaveLeavesTheEarlierFileWhole)
     g_ProjectName = "変更後";
     g_StrutsInPlan = 9;
     EXPECT_FALSE(doc.OnSaveDocument(path));
-    EXPECT_EQ(sandbox.messages.size(), 1u);
+    ASSERT_EQ(sandbox.messages.size(), 1u);
+    EXPECT_EQ(sandbox.messages[0].Find(path), 0);  // names the project file
     EXPECT_EQ(ReadFileBytes(path), earlier);
     // Nothing half-written is left beside it either.
     CFileFind finder;

@@ -49,3 +49,18 @@ TEST(FullWidth, LoneLeadByteAtTheEndIsCopied)
     text += static_cast<char>(0x95);
     EXPECT_EQ(Hex(ToFullWidth(text)), "82 60 95");
 }
+
+TEST(FullWidth, CodesOfTheSpecialPairs)
+{
+    // The CP932 codes themselves, so a compiler mapping a character elsewhere shows.
+    struct Case {
+        const char* text;
+        const char* hex;
+    } cases[] = {
+        {" ", "81 40"},  {"\"", "81 68"}, {"'", "81 66"},  {"\\", "81 8F"}, {"`", "81 65"},
+        {"-", "81 7C"},  {"~", "81 60"},  {"ｰ", "81 5B"},  {"ﾞ", "81 4A"},  {"ﾟ", "81 4B"},
+        {"･", "81 45"},  {"｡", "81 42"},  {"ｦ", "83 92"},  {"ﾝ", "83 93"},  {"ｯ", "83 62"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Hex(ToFullWidth(c.text)), c.hex) << Hex(CString(c.text));
+}
