@@ -71,7 +71,7 @@ void CEdit::SetModify(BOOL modified)
     if (IsWindow()) m_hWnd->modified = modified;
 }
 
-void CEdit::SetReadOnly(BOOL readOnly) { ModifyStyle(readOnly ? 0 : ES_READONLY, readOnly ? ES_READONLY : 0); }
+void CEdit::SetReadOnly(BOOL readOnly) { ModifyStyle(readOnly ? 0u : (DWORD)ES_READONLY, readOnly ? (DWORD)ES_READONLY : 0u); }
 
 void CEdit::Copy()
 {

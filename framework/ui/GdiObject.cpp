@@ -92,13 +92,14 @@ BOOL AfxReadImageSize(const CString& path, CSize& size)
     if (!AfxPathToOs(path, os)) return FALSE;
     std::ifstream in(os, std::ios::binary);
     unsigned char h[32] = {0};
-    if (!in.read(reinterpret_cast<char*>(h), sizeof h)) return FALSE;
-    if (h[0] == 0x89 && h[1] == 'P' && h[2] == 'N' && h[3] == 'G') {
+    in.read(reinterpret_cast<char*>(h), sizeof h);
+    std::streamsize got = in.gcount();
+    if (got >= 24 && h[0] == 0x89 && h[1] == 'P' && h[2] == 'N' && h[3] == 'G') {
         size.cx = (h[16] << 24) | (h[17] << 16) | (h[18] << 8) | h[19];
         size.cy = (h[20] << 24) | (h[21] << 16) | (h[22] << 8) | h[23];
         return TRUE;
     }
-    if (h[0] == 'B' && h[1] == 'M') {
+    if (got >= 26 && h[0] == 'B' && h[1] == 'M') {
         size.cx = h[18] | (h[19] << 8) | (h[20] << 16) | (h[21] << 24);
         int cy = h[22] | (h[23] << 8) | (h[24] << 16) | (h[25] << 24);
         size.cy = cy < 0 ? -cy : cy;

@@ -603,13 +603,13 @@ BOOL CWnd::SetMenu(CMenu* menu)
     return TRUE;
 }
 
-void CWnd::DragAcceptFiles(BOOL accept) { ModifyStyleEx(accept ? 0 : WS_EX_ACCEPTFILES, accept ? WS_EX_ACCEPTFILES : 0); }
+void CWnd::DragAcceptFiles(BOOL accept) { ModifyStyleEx(accept ? 0u : (DWORD)WS_EX_ACCEPTFILES, accept ? (DWORD)WS_EX_ACCEPTFILES : 0u); }
 
 // ---- geometry -------------------------------------------------------------------------------
 
 void CWnd::MoveWindow(int x, int y, int width, int height, BOOL repaint)
 {
-    SetWindowPos(nullptr, x, y, width, height, SWP_NOZORDER | (repaint ? 0 : SWP_NOREDRAW));
+    SetWindowPos(nullptr, x, y, width, height, SWP_NOZORDER | (repaint ? 0u : (UINT)SWP_NOREDRAW));
 }
 
 void CWnd::MoveWindow(LPCRECT rect, BOOL repaint)
@@ -847,13 +847,23 @@ CWnd* CWnd::GetNextDlgTabItem(CWnd* control, BOOL previous) const
     int start = -1;
     for (int i = 0; i < n; ++i)
         if (kids[i] == cur) start = i;
+    // Tab leaves a radio group as a whole; its buttons share one tab stop.
+    auto groupOf = [&](int i) {
+        while (i > 0 && !(kids[i]->style & WS_GROUP)) --i;
+        return i;
+    };
+    auto isRadio = [](HWND k) {
+        UINT t = k->style & BS_TYPEMASK;
+        return k->className == "Button" && (t == BS_AUTORADIOBUTTON || t == BS_RADIOBUTTON);
+    };
+    int startGroup = (start < 0 || !isRadio(kids[start])) ? -1 : groupOf(start);
     for (int step = 1; step <= n; ++step) {
         int i = start < 0 ? (previous ? n - step : step - 1) : ((start + (previous ? -step : step)) % n + n) % n;
         HWND k = kids[i];
+        if (startGroup >= 0 && step < n && groupOf(i) == startGroup) continue;
         if ((k->style & WS_TABSTOP) && IsTabCandidate(k)) {
             // Of a radio group, the checked button is the one Tab reaches.
-            if (k->className == "Button" && ((k->style & BS_TYPEMASK) == BS_AUTORADIOBUTTON ||
-                                             (k->style & BS_TYPEMASK) == BS_RADIOBUTTON)) {
+            if (isRadio(k)) {
                 CWnd* in = k->pWnd;
                 for (CWnd* g = GetNextDlgGroupItem(in, FALSE); g && g != in; g = GetNextDlgGroupItem(g, FALSE))
                     if (g->m_hWnd->check == BST_CHECKED) return g;
@@ -995,8 +1005,8 @@ void CWnd::ShowScrollBar(UINT bar, BOOL show)
     }
     if (AfxScrollBar* b = Bar(m_hWnd, (int)bar)) {
         b->shown = show;
-        if (bar == SB_HORZ) ModifyStyle(show ? 0 : WS_HSCROLL, show ? WS_HSCROLL : 0);
-        if (bar == SB_VERT) ModifyStyle(show ? 0 : WS_VSCROLL, show ? WS_VSCROLL : 0);
+        if (bar == SB_HORZ) ModifyStyle(show ? 0u : (DWORD)WS_HSCROLL, show ? (DWORD)WS_HSCROLL : 0u);
+        if (bar == SB_VERT) ModifyStyle(show ? 0u : (DWORD)WS_VSCROLL, show ? (DWORD)WS_VSCROLL : 0u);
         Changed(m_hWnd, AFX_CHANGED_SCROLL);
     }
 }
