@@ -45,3 +45,16 @@ MEVANTO_API void CalcPhSwaku(int nLayers, SoilLayer* layers, double surcharge, i
 MEVANTO_API double CantiBeamMoment(double a, double c, double q1, double q2, double L, double x);
 MEVANTO_API double CantiBeamShear(double a, double c, double q1, double q2, double L, double x);
 MEVANTO_API double CantiBeamReaction(double q1, double q2, double c);
+
+// Outer frames: for each of the first n sections the section values, the buckling check, the
+// section forces of the frame type chosen by shape and vertical beams per side, and the member
+// checks. slopeTerms holds 64 doubles, closedTerms 5; spacing is in/out (for a rectangular
+// shaft the entered beam distance from the corner, 0 for the default). Writes only what the
+// frame type defines; other fields keep their values.
+MEVANTO_API void CalcSwaku(int shape, int n, OuterFrame* frames, DesignConditions* conditions,
+                           double* designPressures, int bendingCheck, int compressionCheck,
+                           int verticalBeamsPerSide, OuterFrameResult* results,
+                           SlopeDeflectionResult* slopeResults, double* slopeTerms,
+                           ClosedFormFrameForces* closedForces, double* closedTerms,
+                           double* radius, double* spacing, double* ratioK, double* halfStraight,
+                           LinerPlate* plates, SteelSection* sections);

@@ -45,4 +45,39 @@ inline void ExpectSegment(const PressureSegment& s, double zTop, double pTop, do
 
 inline double Radians(double degrees) { return degrees * std::acos(-1.0) / 180.0; }
 
+// Catalogue entries and design conditions for the outer-frame tests (catalogue values in cm
+// units, as the catalogues hold them).
+inline LinerPlate Plate(double t, double area, double modulus, double inertia, double radius)
+{
+    return LinerPlate{t, area, modulus, inertia, radius};
+}
+
+inline SteelSection Ring(const char* name, double area, double modulus, double inertia,
+                         double radiusX, double radiusY)
+{
+    SteelSection s{};
+    s.name = name;
+    s.height = 125;
+    s.width = 65;
+    s.webThickness = 6;
+    s.flangeThickness = 8;
+    s.area = area;
+    s.modulus = modulus;
+    s.inertia = inertia;
+    s.radiusX = radiusX;
+    s.radiusY = radiusY;
+    return s;
+}
+
+inline DesignConditions Conditions(double B, double L, double sigmaLa, double sigmaHa, double E)
+{
+    DesignConditions d{};
+    d.shortSide = B;
+    d.longSide = L;
+    d.sigmaLa = sigmaLa;
+    d.sigmaHa = sigmaHa;
+    d.elasticModulus = E;
+    return d;
+}
+
 }  // namespace calc_test

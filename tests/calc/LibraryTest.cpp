@@ -43,7 +43,7 @@ protected:
 TEST_F(SharedLibrary, ExportsThePlainNamesAndHidesTheRest)
 {
     for (const char* name : {"SetUnit", "CalcPa", "CalcPw", "CalcPh", "CalcPhSwaku",
-                             "CantiBeamMoment", "CantiBeamShear", "CantiBeamReaction"})
+                             "CantiBeamMoment", "CantiBeamShear", "CantiBeamReaction", "CalcSwaku"})
         EXPECT_NE(Find<void*>(name), nullptr) << name;
     // Internal functions and the unit state stay inside.
     for (const char* name : {"g_CalcUnit", "_Z7RoundTodi", "_Z10SafeDividedd",
