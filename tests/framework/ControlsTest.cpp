@@ -1,0 +1,265 @@
+// Controls on their own: lists keep their selection through edits, edits count their limit in
+// CP932 bytes, a tab change can be refused, trees notify their own class of a double click,
+// scroll positions stay in range, and a status bar lays itself along the bottom of a dialog.
+#include "framework/headless/HeadlessTest.h"
+#include "framework/ui/ComboBox.h"
+#include "framework/ui/ControlBar.h"
+#include "framework/ui/Edit.h"
+#include "framework/ui/GdiObject.h"
+#include "framework/ui/ImageList.h"
+#include "framework/ui/ListBox.h"
+#include "framework/ui/Resource.h"
+#include "framework/ui/TabCtrl.h"
+#include "framework/ui/TreeCtrl.h"
+#include "framework/ui/WinApp.h"
+#include "framework/ui/WindowClasses.h"
+#include "tests/framework/res/ExampleDialog.h"
+
+namespace {
+
+const UINT IDC_TAB = 2001, IDC_TREE = 2002, IDC_EDIT = 2003, IDC_COMBO = 2004, IDC_LIST = 2005;
+
+class CHost : public CWnd {
+public:
+    BOOL refuseTabChange = FALSE;
+    std::vector<CString> log;
+
+protected:
+    void OnTabChanging(NMHDR*, LRESULT* result)
+    {
+        log.push_back("changing");
+        *result = refuseTabChange;
+    }
+    void OnTabChange(NMHDR*, LRESULT*)
+    {
+        CString s;
+        s.Format("changed %d", static_cast<CTabCtrl*>(GetDlgItem(IDC_TAB))->GetCurSel());
+        log.push_back(s);
+    }
+    void OnTreeDblClk(NMHDR*, LRESULT*) { log.push_back("parent dblclk"); }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CHost, CWnd)
+    ON_NOTIFY(TCN_SELCHANGING, IDC_TAB, OnTabChanging)
+    ON_NOTIFY(TCN_SELCHANGE, IDC_TAB, OnTabChange)
+    ON_NOTIFY(NM_DBLCLK, IDC_TREE, OnTreeDblClk)
+END_MESSAGE_MAP()
+
+// A tree that handles its own double click, before its parent would.
+class CSelfTree : public CTreeCtrl {
+public:
+    HTREEITEM clicked = nullptr;
+
+protected:
+    void OnDblClk(NMHDR*, LRESULT* result)
+    {
+        clicked = GetSelectedItem();
+        *result = 0;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CSelfTree, CTreeCtrl)
+    ON_NOTIFY_REFLECT(NM_DBLCLK, OnDblClk)
+END_MESSAGE_MAP()
+
+class ControlsTest : public CHeadlessTest {
+protected:
+    void SetUp() override
+    {
+        CHeadlessTest::SetUp();
+        ASSERT_TRUE(host.CreateEx(0, AFX_WC_FRAME, "", WS_OVERLAPPED | WS_VISIBLE, CRect(0, 0, 400, 300), nullptr, 0));
+    }
+    CHost host;
+    CWindowDriver driver{&host};
+};
+
+TEST_F(ControlsTest, ComboSelectionFollowsInsertionsAndDeletions)
+{
+    CComboBox combo;
+    ASSERT_TRUE(combo.Create(WS_VISIBLE | CBS_DROPDOWNLIST | CBS_SORT, CRect(0, 0, 100, 80), &host, IDC_COMBO));
+    combo.AddString("b");
+    combo.AddString("d");
+    combo.SetCurSel(1);                 // "d"
+    EXPECT_EQ(0, combo.AddString("a"));  // sorted in before the selection
+    EXPECT_EQ(2, combo.GetCurSel());
+    EXPECT_EQ(1, combo.SelectString(-1, "B"));  // prefix, either case
+    EXPECT_EQ(1, combo.GetCurSel());
+    EXPECT_EQ(CB_ERR, combo.SelectString(-1, "z"));
+    EXPECT_EQ(1, combo.GetCurSel());
+    combo.DeleteString(1);
+    EXPECT_EQ(CB_ERR, combo.GetCurSel());
+    CString text;
+    combo.GetLBText(1, text);
+    EXPECT_EQ(CString("d"), text);
+    EXPECT_EQ(CB_ERR, combo.SetCurSel(5));
+    combo.ResetContent();
+    EXPECT_EQ(0, combo.GetCount());
+}
+
+TEST_F(ControlsTest, EditLimitCountsBytesAndNeverSplitsACharacter)
+{
+    CEdit edit;
+    ASSERT_TRUE(edit.Create(WS_VISIBLE | WS_TABSTOP, CRect(0, 0, 100, 20), &host, IDC_EDIT));
+    edit.LimitText(5);
+    driver.Type(IDC_EDIT, "立坑AB");  // B does not fit any more
+    EXPECT_EQ(CString("立坑A"), driver.Text(IDC_EDIT));
+    EXPECT_TRUE(edit.GetModify());
+
+    struct Case {
+        const char* before;
+        int selStart, selEnd;
+        const char* insert;
+        const char* after;
+    } cases[] = {
+        {"AB", 0, -1, "高さ高さ", "高さ"},   // 4 of 8 bytes fit; the 5th would split a character
+        {"AB", 1, 1, "高さ", "A高B"},        // room for 3 bytes: one double-byte character
+        {"ABCDE", 0, 5, "", ""},
+    };
+    for (const Case& c : cases) {
+        edit.SetWindowText(c.before);
+        edit.SetSel(c.selStart, c.selEnd);
+        edit.ReplaceSel(c.insert);
+        EXPECT_EQ(CString(c.after), driver.Text(IDC_EDIT)) << c.before << " + " << c.insert;
+    }
+    // Backspace takes a whole double-byte character.
+    edit.SetWindowText("A高");
+    edit.SetSel(3, 3);
+    edit.SendMessage(WM_CHAR, VK_BACK, 1);
+    EXPECT_EQ(CString("A"), driver.Text(IDC_EDIT));
+}
+
+TEST_F(ControlsTest, PastedTextGoesThroughTheSameLimit)
+{
+    CEdit edit;
+    ASSERT_TRUE(edit.Create(WS_VISIBLE | WS_TABSTOP, CRect(0, 0, 100, 20), &host, IDC_EDIT));
+    edit.LimitText(4);
+    driver.Paste(IDC_EDIT, "12345");
+    EXPECT_EQ(CString("1234"), driver.Text(IDC_EDIT));
+}
+
+TEST_F(ControlsTest, TabChangeAsksTheParentWhichMayRefuse)
+{
+    CTabCtrl tab;
+    ASSERT_TRUE(tab.Create(WS_VISIBLE | WS_TABSTOP, CRect(0, 0, 200, 100), &host, IDC_TAB));
+    tab.InsertItem(0, "ステップ1");
+    tab.InsertItem(1, "ステップ2");
+    EXPECT_EQ(0, tab.GetCurSel());
+    host.refuseTabChange = TRUE;
+    EXPECT_FALSE(driver.Pick(IDC_TAB, 1));
+    EXPECT_EQ(0, tab.GetCurSel());
+    host.refuseTabChange = FALSE;
+    EXPECT_TRUE(driver.Pick(IDC_TAB, 1));
+    EXPECT_EQ(1, tab.GetCurSel());
+    EXPECT_EQ(1, tab.GetCurFocus());
+    EXPECT_EQ((std::vector<CString>{"changing", "changing", "changed 1"}), host.log);
+    tab.SetCurSel(0);  // the program's own change tells nobody
+    EXPECT_EQ(3u, host.log.size());
+}
+
+TEST_F(ControlsTest, TreeKeepsImagesAndHandlesItsOwnDoubleClick)
+{
+    static const std::vector<AfxImageTemplate> icons = {{9205, AFX_IMAGE_ICON, "input.png"}, {9206, AFX_IMAGE_ICON, "page.png"}};
+    AfxRegisterImages(&icons);
+    CWinApp app("t");
+    CImageList images;
+    images.Create(16, 16, ILC_COLOR | ILC_MASK, 0, 1);
+    EXPECT_EQ(0, images.Add(app.LoadIcon(9205)));
+    EXPECT_EQ(1, images.Add(app.LoadIcon(9206)));
+    EXPECT_EQ(-1, images.Add(app.LoadIcon(9999)));
+
+    CSelfTree tree;
+    ASSERT_TRUE(tree.Create(WS_VISIBLE | TVS_HASBUTTONS, CRect(0, 0, 200, 200), &host, IDC_TREE));
+    tree.SetImageList(&images, TVSIL_NORMAL);
+    HTREEITEM root = tree.InsertItem("入力", 0, 0);
+    HTREEITEM page = tree.InsertItem("立坑形式", 1, 1, root);
+    HTREEITEM second = tree.InsertItem("設計条件", 1, 1, root);
+    tree.Expand(root, TVE_EXPAND);
+    EXPECT_TRUE(tree.IsExpanded(root));
+    EXPECT_EQ(page, tree.GetChildItem(root));
+    EXPECT_EQ(second, tree.GetNextSiblingItem(page));
+    tree.SetItemImage(second, 6, 6);
+    int image = 0, selected = 0;
+    tree.GetItemImage(second, image, selected);
+    EXPECT_EQ(6, image);
+
+    driver.DoubleClickTreeItem(IDC_TREE, page);
+    EXPECT_EQ(page, tree.clicked);
+    EXPECT_TRUE(host.log.empty());  // handled by the tree, the parent's handler did not run
+    tree.DeleteItem(root);
+    EXPECT_EQ(nullptr, tree.GetSelectedItem());
+    EXPECT_EQ(0u, tree.GetCount());
+}
+
+TEST_F(ControlsTest, ScrollPositionStaysWithinRangeAndPage)
+{
+    host.ShowScrollBar(SB_VERT);
+    SCROLLINFO si{sizeof si, SIF_RANGE | SIF_PAGE | SIF_POS, 0, 99, 10, 200, 0};
+    host.SetScrollInfo(SB_VERT, &si);
+    EXPECT_EQ(90, host.GetScrollLimit(SB_VERT));
+    EXPECT_EQ(90, host.GetScrollPos(SB_VERT));
+    host.SetScrollPos(SB_VERT, -5);
+    EXPECT_EQ(0, host.GetScrollPos(SB_VERT));
+    host.SetScrollRange(SB_VERT, 0, 20);
+    int lo = -1, hi = -1;
+    host.GetScrollRange(SB_VERT, &lo, &hi);
+    EXPECT_EQ(20, hi);
+    EXPECT_TRUE(host.GetStyle() & WS_VSCROLL);
+}
+
+const std::vector<AfxStringTemplate> kPanes = {{9106, " 従来単位 "}, {9105, "標準設計  "}};
+AFX_REGISTER_STRINGS(kPanes);
+
+class CBarDlg : public CDialog {
+public:
+    CBarDlg() : CDialog(IDD_EXAMPLE_NESTED) {}
+    CStatusBar bar;
+    CFont font;
+
+protected:
+    BOOL OnInitDialog() override
+    {
+        CDialog::OnInitDialog();
+        font.CreatePointFont(90, "ＭＳ ゴシック");
+        bar.Create(this, WS_CHILD | WS_VISIBLE | CBRS_BOTTOM, AFX_IDW_STATUS_BAR);
+        bar.SetFont(&font);
+        static const UINT panes[] = {ID_SEPARATOR, 9106, 9105};
+        bar.SetIndicators(panes, 3);
+        bar.SetPaneInfo(0, 0, SBPS_NOBORDERS | SBPS_STRETCH, 300);
+        bar.SetBarStyle(bar.GetBarStyle() & ~CBRS_BORDER_TOP);
+        RepositionBars(0, 0xFFFF, 0);
+        return TRUE;
+    }
+    void OnValueFocus() { bar.SetPaneText(0, " 入力範囲 ： 0.0 ～ 99.9"); }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CBarDlg, CDialog)
+    ON_EN_SETFOCUS(IDC_EX_VALUE, OnValueFocus)
+END_MESSAGE_MAP()
+
+TEST_F(ControlsTest, StatusBarInADialogSitsAtTheBottomAndShowsTheFocusedControlsHint)
+{
+    CBarDlg dlg;
+    UI().OnDialog(IDD_EXAMPLE_NESTED, [&](CDialogDriver& d) {
+        CRect client, bar;
+        d.Dialog()->GetClientRect(&client);
+        dlg.bar.GetWindowRect(&bar);
+        d.Dialog()->ScreenToClient(&bar);
+        // 12-pixel text, 4 pixels of pane border, no top border.
+        EXPECT_EQ(CRect(0, client.bottom - 16, client.right, client.bottom), bar);
+        EXPECT_EQ(1, dlg.bar.CommandToIndex(9106));
+        UINT id, style;
+        int width;
+        dlg.bar.GetPaneInfo(1, id, style, width);
+        EXPECT_EQ(60, width);  // " 従来単位 ": 10 bytes of 6 pixels
+        EXPECT_EQ(CString(" 従来単位 "), dlg.bar.GetPaneText(1));
+        // The edit has the focus from the start, and its hint is shown.
+        EXPECT_EQ(CString(" 入力範囲 ： 0.0 ～ 99.9"), dlg.bar.GetPaneText(0));
+        d.Key(VK_ESCAPE);
+    });
+    dlg.DoModal();
+}
+
+}  // namespace
