@@ -131,7 +131,10 @@ void CDocument::OnCloseDocument()
         if (CFrameWnd* f = v->GetParentFrame())
             if (f->GetActiveView() == v) f->SetActiveView(nullptr, FALSE);
     }
+    // The template keeps the object for the next document; it holds nothing of this one.
     DeleteContents();
+    m_strPathName.Empty();
+    m_bModified = FALSE;
 }
 
 BOOL CDocument::SaveModified()

@@ -93,11 +93,13 @@ void CFrameWnd::RecalcLayout(BOOL) { RepositionBars(0, 0xFFFF, AFX_IDW_PANE_FIRS
 
 void CFrameWnd::OnClose()
 {
-    // The document is asked to save first; Cancel keeps the window.
-    if (CDocument* doc = GetActiveDocument())
+    // The document is asked to save first, once; Cancel keeps the window.
+    CWinApp* app = AfxGetApp();
+    if (app && app->m_pMainWnd == this) {
+        if (!app->SaveAllModified()) return;
+    } else if (CDocument* doc = GetActiveDocument()) {
         if (!doc->CanCloseFrame(this)) return;
-    if (CWinApp* app = AfxGetApp())
-        if (app->m_pMainWnd == this && !app->SaveAllModified()) return;
+    }
     if (CDocument* doc = GetActiveDocument()) doc->OnCloseDocument();
     if (IsWindow()) DestroyWindow();
 }

@@ -63,10 +63,7 @@ int CWinApp::ExitInstance()
 BOOL CWinApp::OnIdle(LONG count)
 {
     if (count > 0) return FALSE;
-    if (CFrameWnd* frame = dynamic_cast<CFrameWnd*>(m_pMainWnd)) {
-        frame->OnIdleUpdateCmdUI();
-        frame->OnUpdateFrameTitle(TRUE);
-    }
+    if (CFrameWnd* frame = dynamic_cast<CFrameWnd*>(m_pMainWnd)) frame->OnIdleUpdateCmdUI();
     return FALSE;
 }
 

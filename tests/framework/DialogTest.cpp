@@ -330,3 +330,43 @@ TEST_F(DialogTest, ExtendedSelectionListReportsItsSelectedItems)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DialogTest, UnansweredQuestionFailsTheTestAndTakesTheDefaultButton)
+{
+    struct Case {
+        UINT type;
+        int answer;
+    } cases[] = {{MB_YESNO | MB_ICONQUESTION, IDYES}, {MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2, IDNO},
+                 {MB_OKCANCEL | MB_ICONSTOP | MB_DEFBUTTON2, IDCANCEL}};
+    for (const Case& c : cases) {
+        int answer = 0;
+        EXPECT_NONFATAL_FAILURE(answer = AfxMessageBox("続けますか？", c.type), "without a queued answer");
+        EXPECT_EQ(c.answer, answer);
+    }
+    // A plain message needs no answer.
+    EXPECT_EQ(IDOK, AfxMessageBox("計算結果がありません。再計算を実行してください。"));
+    EXPECT_EQ((UINT)MB_ICONSTOP, UI().MessageBoxes()[2].Icon());
+}
+
+TEST_F(DialogTest, DialogUnitsFollowTheTemplateFontAndControlsKeepTheirPlacement)
+{
+    CExampleDlg dlg;
+    UI().OnDialog(IDD_EXAMPLE, [](CDialogDriver& d) {
+        CRect r(0, 0, 1000, 1000);
+        d.Dialog()->MapDialogRect(&r);
+        // 9 points: 12-pixel characters, 6 pixels wide on average.
+        EXPECT_EQ(CRect(0, 0, 1500, 1500), r);
+        WINDOWPLACEMENT wp;
+        d.Item(IDC_EX_NAME)->GetWindowPlacement(&wp);
+        EXPECT_EQ(CRect(75, 9, 225, 27), CRect(wp.rcNormalPosition));
+        CRect client;
+        d.Dialog()->GetClientRect(&client);
+        EXPECT_EQ(CRect(0, 0, 330, 240), client);
+        d.Key(VK_ESCAPE);
+    });
+    dlg.DoModal();
+}
+
+}  // namespace

@@ -148,15 +148,27 @@ TEST_F(DocumentTest, ReopeningAModifiedDocumentAsksFirst)
     EXPECT_EQ(CString("ゼルコラテスト"), box.caption);
 }
 
-TEST_F(DocumentTest, ClosingTheFrameSavesWhenTheUserSaysYes)
+TEST_F(DocumentTest, ClosingTheFrameAsksOnceAndSavesOnlyOnYes)
 {
-    CString path = Saved(5);
-    doc->m_value = 7;
-    doc->SetModifiedFlag();
-    UI().AnswerMessageBox(IDYES);
-    app.m_pMainWnd->SendMessage(WM_CLOSE);
-    EXPECT_EQ(nullptr, app.m_pMainWnd);
-    EXPECT_EQ('\x07', testing_support::ReadFileBytes(path)[0]);
+    struct Case {
+        int answer;
+        BOOL closed;
+        char firstByte;  // of the file afterwards
+    } cases[] = {{IDYES, TRUE, 7}, {IDNO, TRUE, 5}, {IDCANCEL, FALSE, 5}};
+    for (const Case& c : cases) {
+        if (!app.m_pMainWnd) app.OnFileNew();
+        CString path = Saved(5);
+        doc->m_value = 7;
+        doc->SetModifiedFlag();
+        size_t boxes = UI().MessageBoxes().size();
+        UI().AnswerMessageBox(c.answer);
+        app.m_pMainWnd->SendMessage(WM_CLOSE);
+        EXPECT_EQ(boxes + 1, UI().MessageBoxes().size()) << c.answer;
+        EXPECT_EQ(c.closed, app.m_pMainWnd == nullptr) << c.answer;
+        EXPECT_EQ(c.firstByte, testing_support::ReadFileBytes(path)[0]) << c.answer;
+        EXPECT_EQ(!c.closed, doc->IsModified()) << c.answer;
+        AfxDeleteFile(path);
+    }
 }
 
 TEST_F(DocumentTest, FailedSaveIsReportedAndLeavesTheDocumentModified)
