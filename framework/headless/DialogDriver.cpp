@@ -3,7 +3,6 @@
 #include "framework/core/Cp932.h"
 #include "framework/headless/HeadlessBackend.h"
 #include "framework/ui/ComboBox.h"
-#include "framework/ui/ListBox.h"
 #include "framework/ui/TabCtrl.h"
 #include "framework/ui/WinApp.h"
 #include "framework/ui/WindowClasses.h"
@@ -102,14 +101,7 @@ BOOL CWindowDriver::Pick(int id, int index)
     if (cls == AFX_WC_COMBOBOX) {
         AfxComboSelect(w->m_hWnd, index, TRUE);
     } else if (cls == AFX_WC_LISTBOX) {
-        HWND h = w->m_hWnd;
-        if (h->style & (LBS_MULTIPLESEL | LBS_EXTENDEDSEL)) {
-            for (size_t i = 0; i < h->items.size(); ++i) h->items[i].selected = (int)i == index;
-            h->caret = index;
-        } else {
-            static_cast<CListBox*>(w)->SetCurSel(index);
-        }
-        if (h->style & LBS_NOTIFY) AfxNotifyParent(h, LBN_SELCHANGE);
+        AfxListUserSelect(w->m_hWnd, {index});
     } else {
         return FALSE;
     }
@@ -130,18 +122,11 @@ BOOL CWindowDriver::PickMany(int id, std::initializer_list<int> indexes)
 {
     CWnd* w = Item(id);
     if (!Usable(w) || w->m_hWnd->className != AFX_WC_LISTBOX) return FALSE;
-    HWND h = w->m_hWnd;
-    if (!(h->style & (LBS_MULTIPLESEL | LBS_EXTENDEDSEL))) return FALSE;
+    if (!(w->GetStyle() & (LBS_MULTIPLESEL | LBS_EXTENDEDSEL))) return FALSE;
     w->SetFocus();
-    for (auto& it : h->items) it.selected = FALSE;
-    for (int i : indexes) {
-        if (i < 0 || i >= (int)h->items.size()) return FALSE;
-        h->items[(size_t)i].selected = TRUE;
-        h->caret = i;
-    }
-    if (h->style & LBS_NOTIFY) AfxNotifyParent(h, LBN_SELCHANGE);
+    BOOL done = w->IsWindow() && AfxListUserSelect(w->m_hWnd, std::vector<int>(indexes));
     Pump();
-    return TRUE;
+    return done;
 }
 
 void CWindowDriver::Key(UINT vk, BOOL shift, BOOL control, BOOL alt)
@@ -180,6 +165,28 @@ BOOL CWindowDriver::DoubleClickTreeItem(int id, HTREEITEM item)
     tree.m_hWnd = nullptr;
     Pump();
     return TRUE;
+}
+
+BOOL CWindowDriver::Mouse(int id, UINT message, CPoint point, UINT keys)
+{
+    CWnd* w = id ? Item(id) : m_root;
+    if (!Usable(w)) return FALSE;
+    if (message == WM_LBUTTONDOWN && (w->GetStyle() & WS_TABSTOP)) w->SetFocus();
+    if (w->IsWindow()) w->SendMessage(message, keys, MAKELPARAM(point.x, point.y));
+    Pump();
+    return TRUE;
+}
+
+void CWindowDriver::Resize(int cx, int cy)
+{
+    if (!m_root || !m_root->IsWindow()) return;
+    MINMAXINFO info = AfxQueryMinMaxInfo(m_root->m_hWnd);
+    if (cx < info.ptMinTrackSize.x) cx = info.ptMinTrackSize.x;
+    if (cy < info.ptMinTrackSize.y) cy = info.ptMinTrackSize.y;
+    if (cx > info.ptMaxTrackSize.x) cx = info.ptMaxTrackSize.x;
+    if (cy > info.ptMaxTrackSize.y) cy = info.ptMaxTrackSize.y;
+    m_root->SetWindowPos(nullptr, 0, 0, cx, cy, SWP_NOMOVE | SWP_NOZORDER);
+    Pump();
 }
 
 int CWindowDriver::Pump()

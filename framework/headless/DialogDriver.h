@@ -37,6 +37,11 @@ public:
     // The clipboard's text pasted into a control (WM_PASTE).
     BOOL Paste(int id, LPCTSTR text);
     BOOL DoubleClickTreeItem(int id, HTREEITEM item);
+    // A mouse message (WM_LBUTTONDOWN, WM_MOUSEMOVE...) at a point of a control's client area;
+    // id 0 is the root window. A button press on a control that takes the focus focuses it.
+    BOOL Mouse(int id, UINT message, CPoint point, UINT keys = 0);
+    // The root window resized by its border, within the limits it gives (WM_GETMINMAXINFO).
+    void Resize(int cx, int cy);
     // Delivers posted messages and runs the idle update; returns the messages delivered.
     int Pump();
     // Paints every invalidated window (recorded by the backend).

@@ -116,6 +116,7 @@ protected:                                                           \
 #define ON_WM_HELPINFO() AFX_WND_ENTRY(WM_HELP, return AFX_THIS(t)->OnHelpInfo(reinterpret_cast<HELPINFO*>(l));)
 #define ON_WM_INITMENUPOPUP() AFX_WND_ENTRY(WM_INITMENUPOPUP, AFX_THIS(t)->OnInitMenuPopup(reinterpret_cast<CMenu*>(w), LOWORD(l), (BOOL)HIWORD(l)); return 0;)
 #define ON_WM_DROPFILES() AFX_WND_ENTRY(WM_DROPFILES, AFX_THIS(t)->OnDropFiles(reinterpret_cast<HDROP>(w)); return 0;)
+#define ON_WM_WINDOWPOSCHANGING() AFX_WND_ENTRY(WM_WINDOWPOSCHANGING, AFX_THIS(t)->OnWindowPosChanging(reinterpret_cast<WINDOWPOS*>(l)); return 0;)
 #define ON_WM_CLOSE() AFX_WND_ENTRY(WM_CLOSE, AFX_THIS(t)->OnClose(); return 0;)
 
 enum : UINT { CTLCOLOR_EDIT = 1, CTLCOLOR_DLG = 4, CTLCOLOR_STATIC = 6 };

@@ -154,7 +154,7 @@ void CDialog::PrevDlgCtrl() const { const_cast<CDialog*>(this)->SendMessage(WM_N
 
 BOOL CDialog::IsDialogMessage(MSG* msg)
 {
-    if (!msg || msg->message != WM_KEYDOWN || !IsWindow()) return FALSE;
+    if (!msg || msg->message != WM_KEYDOWN || !IsWindow()) return FALSE;  // Alt keys are the menu's
     CWnd* focus = GetFocus();
     if (!focus || (focus != this && !IsChild(focus))) return FALSE;
     UINT code = (UINT)focus->SendMessage(WM_GETDLGCODE, msg->wParam, reinterpret_cast<LPARAM>(msg));
@@ -200,7 +200,9 @@ void AfxPressKey(UINT vk)
 {
     CWnd* focus = CWnd::GetFocus();
     if (!focus) return;
-    MSG msg{focus->m_hWnd, WM_KEYDOWN, vk, 1};
+    // With Alt held a key is a system key.
+    UINT message = (GetKeyState(VK_MENU) & 0x8000) ? WM_SYSKEYDOWN : WM_KEYDOWN;
+    MSG msg{focus->m_hWnd, message, vk, 1};
     for (HWND h = focus->m_hWnd; AfxIsLiveWindow(h); h = (h->style & WS_CHILD) ? h->parent : nullptr) {
         if (h->pWnd && h->pWnd->PreTranslateMessage(&msg)) return;
         if (!AfxIsLiveWindow(msg.hwnd)) return;
@@ -208,7 +210,13 @@ void AfxPressKey(UINT vk)
             if (dlg->IsDialogMessage(&msg)) return;
         if (!(h->style & WS_CHILD)) break;
     }
-    if (AfxIsLiveWindow(msg.hwnd)) ::SendMessage(msg.hwnd, WM_KEYDOWN, vk, 1);
+    if (!AfxIsLiveWindow(msg.hwnd)) return;
+    ::SendMessage(msg.hwnd, message, vk, 1);
+    // F1 asks the focused control for help, which passes it up unless it answers itself.
+    if (vk == VK_F1 && message == WM_KEYDOWN && AfxIsLiveWindow(msg.hwnd)) {
+        HELPINFO info{sizeof(HELPINFO), 1, (int)msg.hwnd->id, msg.hwnd, 0, CPoint()};
+        ::SendMessage(msg.hwnd, WM_HELP, 0, reinterpret_cast<LPARAM>(&info));
+    }
 }
 
 // ---- data exchange -------------------------------------------------------------------------

@@ -149,6 +149,8 @@ struct WINDOWPLACEMENT {
 struct SCROLLINFO { UINT cbSize; UINT fMask; int nMin; int nMax; UINT nPage; int nPos; int nTrackPos; };
 typedef SCROLLINFO* LPSCROLLINFO;
 
+struct WINDOWPOS { HWND hwnd; HWND hwndInsertAfter; int x, y, cx, cy; UINT flags; };
+
 struct MSG { HWND hwnd; UINT message; WPARAM wParam; LPARAM lParam; };
 
 struct NMHDR { HWND hwndFrom; UINT_PTR idFrom; UINT code; };

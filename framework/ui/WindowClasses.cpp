@@ -312,6 +312,24 @@ void AfxComboSelect(HWND h, int index, BOOL notify)
     if (notify) AfxNotifyParent(h, CBN_SELCHANGE);
 }
 
+BOOL AfxListUserSelect(HWND h, const std::vector<int>& indexes)
+{
+    if (!Is(h, AFX_WC_LISTBOX)) return FALSE;
+    BOOL multiple = (h->style & (LBS_MULTIPLESEL | LBS_EXTENDEDSEL)) != 0;
+    if (!multiple && indexes.size() > 1) return FALSE;
+    for (int i : indexes)
+        if (i < 0 || i >= (int)h->items.size()) return FALSE;
+    for (auto& it : h->items) it.selected = FALSE;
+    for (int i : indexes) {
+        h->items[(size_t)i].selected = TRUE;
+        h->caret = i;
+    }
+    if (!multiple) h->curSel = indexes.empty() ? -1 : indexes.front();
+    Changed(h, AFX_CHANGED_SELECTION);
+    if (h->style & LBS_NOTIFY) AfxNotifyParent(h, LBN_SELCHANGE);
+    return TRUE;
+}
+
 void AfxNotifyParent(HWND control, UINT code)
 {
     if (!AfxIsLiveWindow(control) || !control->parent) return;
@@ -355,6 +373,10 @@ LRESULT AfxDefClassProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_ERASEBKGND: return 1;
     case WM_SETFONT: h->font = reinterpret_cast<CFont*>(wParam); return 0;
     case WM_GETFONT: return reinterpret_cast<LRESULT>(h->font);
+    case WM_HELP:
+        // Help nobody handled goes up to the parent.
+        if ((h->style & WS_CHILD) && h->parent) return ::SendMessage(h->parent, WM_HELP, wParam, lParam);
+        return 0;
     default: break;
     }
     if (Is(h, AFX_WC_DIALOG)) return DialogProc(h, message, wParam, lParam);

@@ -3,6 +3,8 @@
 // that class does with a message nobody handled, and the notifications it sends its parent.
 #pragma once
 
+#include <vector>
+
 #include "framework/ui/Wnd.h"
 
 // Class names.
@@ -43,3 +45,7 @@ int AfxEditLimit(HWND edit);
 HWND AfxComboEdit(HWND combo);
 BOOL AfxIsDropDownCombo(HWND combo);
 void AfxComboSelect(HWND combo, int index, BOOL notify);
+// A user's choice in a list box: exactly these items become selected (one for a single-selection
+// list), and LBN_SELCHANGE goes to the parent when the list has LBS_NOTIFY. Backends and test
+// drivers use it so that both notify alike.
+BOOL AfxListUserSelect(HWND list, const std::vector<int>& indexes);

@@ -632,6 +632,15 @@ BOOL CWnd::SetWindowPos(const CWnd* insertAfter, int x, int y, int cx, int cy, U
         }
         Changed(h, AFX_CHANGED_ZORDER);
     }
+    // The window may still change the move before it happens.
+    WINDOWPOS pos{h, insertAfter ? insertAfter->m_hWnd : nullptr, x, y, cx, cy, flags};
+    SendMessage(WM_WINDOWPOSCHANGING, 0, reinterpret_cast<LPARAM>(&pos));
+    if (!IsWindow()) return FALSE;
+    x = pos.x;
+    y = pos.y;
+    cx = pos.cx;
+    cy = pos.cy;
+    flags = pos.flags;
     CRect r = h->rect;
     if (!(flags & SWP_NOMOVE)) r.OffsetRect(x - r.left, y - r.top);
     if (!(flags & SWP_NOSIZE)) {
@@ -1098,3 +1107,14 @@ WNDPROC CWnd::SetWindowProc(WNDPROC proc)
 // ---- focus for the class behaviour ------------------------------------------------------------
 
 HWND AfxGetFocusHandle() { return g_focus; }
+
+MINMAXINFO AfxQueryMinMaxInfo(HWND hWnd)
+{
+    MINMAXINFO info{};
+    int cx = ::GetSystemMetrics(SM_CXSCREEN), cy = ::GetSystemMetrics(SM_CYSCREEN);
+    info.ptMaxSize = CPoint(cx, cy);
+    info.ptMaxTrackSize = CPoint(cx, cy);
+    info.ptMinTrackSize = CPoint(0, 0);
+    ::SendMessage(hWnd, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
+    return info;
+}

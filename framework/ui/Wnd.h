@@ -193,6 +193,7 @@ protected:
     void OnInitMenuPopup(CMenu*, UINT, BOOL) { Default(); }
     void OnDropFiles(HDROP) { Default(); }
     void OnClose() { Default(); }
+    void OnWindowPosChanging(WINDOWPOS*) { Default(); }
 
     DECLARE_MESSAGE_MAP()
 
@@ -221,5 +222,7 @@ BOOL PostMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
 int AfxPumpMessages();
 // Number of messages waiting in the queue.
 int AfxPostedMessageCount();
+// The size limits of a window (WM_GETMINMAXINFO), for a backend or driver that resizes it.
+MINMAXINFO AfxQueryMinMaxInfo(HWND hWnd);
 // Paints every window that has been invalidated (what a real window system does when idle).
 void AfxPaintInvalidWindows();

@@ -370,3 +370,45 @@ TEST_F(DialogTest, DialogUnitsFollowTheTemplateFontAndControlsKeepTheirPlacement
 }
 
 }  // namespace
+
+namespace {
+
+class CResizeDlg : public CDialog {
+public:
+    CResizeDlg() : CDialog(IDD_EXAMPLE_NESTED) {}
+    CSize lastSize;
+    int helpFor = 0;
+
+protected:
+    void OnGetMinMaxInfo(MINMAXINFO* info) { info->ptMinTrackSize = CPoint(200, 100); }
+    void OnSize(UINT, int cx, int cy) { lastSize = CSize(cx, cy); }
+    BOOL OnHelpInfo(HELPINFO* info)
+    {
+        helpFor = info->iCtrlId;
+        return TRUE;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CResizeDlg, CDialog)
+    ON_WM_GETMINMAXINFO()
+    ON_WM_SIZE()
+    ON_WM_HELPINFO()
+END_MESSAGE_MAP()
+
+TEST_F(DialogTest, ResizingKeepsTheMinimumTheDialogGivesAndF1AsksItForHelp)
+{
+    CResizeDlg dlg;
+    UI().OnDialog(IDD_EXAMPLE_NESTED, [&](CDialogDriver& d) {
+        d.Resize(50, 300);
+        EXPECT_EQ(CSize(200, 300), dlg.lastSize);
+        d.Resize(400, 20);
+        EXPECT_EQ(CSize(400, 100), dlg.lastSize);
+        d.Key(VK_F1);
+        EXPECT_EQ((int)IDC_EX_VALUE, dlg.helpFor);
+        d.Key(VK_ESCAPE);
+    });
+    dlg.DoModal();
+}
+
+}  // namespace

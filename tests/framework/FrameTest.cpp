@@ -3,6 +3,7 @@
 // menu updates (with a replaced window procedure), the recent-file list and dropped files.
 #include "framework/headless/HeadlessTest.h"
 #include "framework/ui/ControlBar.h"
+#include "framework/ui/DC.h"
 #include "framework/ui/DocTemplate.h"
 #include "framework/ui/Document.h"
 #include "framework/ui/FrameWnd.h"
@@ -68,7 +69,24 @@ END_MESSAGE_MAP()
 class CRightView : public CView {
     DECLARE_DYNCREATE(CRightView)
 public:
-    void OnDraw(CDC*) override {}
+    std::vector<CString> log;
+    void OnDraw(CDC* dc) override { dc->TextOut(10, 10, CString("図")); }
+
+protected:
+    BOOL OnPreparePrinting(CPrintInfo* info) override
+    {
+        info->SetMaxPage(2);
+        return DoPreparePrinting(info);
+    }
+    void OnBeginPrinting(CDC*, CPrintInfo*) override { log.push_back("begin"); }
+    void OnPrint(CDC* dc, CPrintInfo* info) override
+    {
+        CString s;
+        s.Format("page %u", info->m_nCurPage);
+        log.push_back(s);
+        CView::OnPrint(dc, info);
+    }
+    void OnEndPrinting(CDC*, CPrintInfo*) override { log.push_back("end"); }
 };
 IMPLEMENT_DYNCREATE(CRightView, CView)
 
@@ -311,6 +329,27 @@ TEST_F(FrameTest, DroppedFileIsOpened)
     testing_support::WriteFileBytes(a, "");
     frame->SendMessage(WM_DROPFILES, reinterpret_cast<WPARAM>(AfxMakeDrop({a})));
     EXPECT_EQ(a, doc->GetPathName());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FrameTest, PrintingRunsTheViewsHooksPerPageOnlyAfterThePrintDialog)
+{
+    Start();
+    frame->m_wndSplitter.SetActivePane(0, 1);
+    CRightView* view = static_cast<CRightView*>(frame->GetActiveView());
+    frame->SendMessage(WM_COMMAND, ID_FILE_PRINT);  // the print dialog is cancelled
+    EXPECT_TRUE(view->log.empty());
+    UI().AnswerPrintDialog(TRUE, 1, 5);
+    UI().ClearDrawing();
+    frame->SendMessage(WM_COMMAND, ID_FILE_PRINT);
+    EXPECT_EQ((std::vector<CString>{"begin", "page 1", "page 2", "end"}), view->log);
+    ASSERT_EQ(2u, UI().Drawing().size());
+    EXPECT_EQ(1, UI().Drawing()[0].page);
+    EXPECT_EQ(2, UI().Drawing()[1].page);
+    EXPECT_EQ(2, UI().PrintDialogsShown());
 }
 
 }  // namespace
