@@ -1,6 +1,5 @@
 #include "framework/ui/ComboBox.h"
 
-#include <cstring>
 
 #include "framework/ui/Backend.h"
 #include "framework/ui/WindowClasses.h"
@@ -8,13 +7,6 @@
 namespace {
 
 void Items(HWND h) { AfxGetBackend()->WindowChanged(h, AFX_CHANGED_ITEMS); }
-
-// Case-insensitive prefix match, as the list search works.
-bool StartsWith(const CString& text, LPCTSTR prefix)
-{
-    CString head = text.Left((int)std::strlen(prefix));
-    return head.CompareNoCase(prefix) == 0 && head.GetLength() == (int)std::strlen(prefix);
-}
 
 }  // namespace
 
@@ -86,46 +78,20 @@ int CComboBox::SetCurSel(int index)
     return index < 0 ? CB_ERR : index;
 }
 
-int CComboBox::GetLBTextLen(int index) const
-{
-    if (!IsWindow() || index < 0 || index >= (int)m_hWnd->items.size()) return CB_ERR;
-    return m_hWnd->items[index].text.GetLength();
-}
-
-int CComboBox::GetLBText(int index, LPTSTR buffer) const
-{
-    int n = GetLBTextLen(index);
-    if (n < 0 || !buffer) return CB_ERR;
-    std::memcpy(buffer, (LPCTSTR)m_hWnd->items[index].text, (size_t)n + 1);
-    return n;
-}
+int CComboBox::GetLBTextLen(int index) const { return AfxItemTextLength(m_hWnd, index); }
+int CComboBox::GetLBText(int index, LPTSTR buffer) const { return AfxCopyItemText(m_hWnd, index, buffer); }
 
 void CComboBox::GetLBText(int index, CString& text) const
 {
     text.Empty();
-    if (GetLBTextLen(index) >= 0) text = m_hWnd->items[index].text;
+    if (GetLBTextLen(index) >= 0) text = m_hWnd->items[(size_t)index].text;
 }
 
-int CComboBox::FindString(int startAfter, LPCTSTR prefix) const
-{
-    if (!IsWindow() || !prefix) return CB_ERR;
-    int n = (int)m_hWnd->items.size();
-    for (int k = 1; k <= n; ++k) {
-        int i = ((startAfter < 0 ? -1 : startAfter) + k) % n;
-        if (StartsWith(m_hWnd->items[i].text, prefix)) return i;
-    }
-    return CB_ERR;
-}
+int CComboBox::FindString(int startAfter, LPCTSTR prefix) const { return AfxFindItem(m_hWnd, startAfter, prefix, TRUE); }
 
 int CComboBox::FindStringExact(int startAfter, LPCTSTR text) const
 {
-    if (!IsWindow() || !text) return CB_ERR;
-    int n = (int)m_hWnd->items.size();
-    for (int k = 1; k <= n; ++k) {
-        int i = ((startAfter < 0 ? -1 : startAfter) + k) % n;
-        if (m_hWnd->items[i].text.CompareNoCase(text) == 0) return i;
-    }
-    return CB_ERR;
+    return AfxFindItem(m_hWnd, startAfter, text, FALSE);
 }
 
 int CComboBox::SelectString(int startAfter, LPCTSTR prefix)

@@ -61,35 +61,18 @@ void CListBox::ResetContent()
 
 int CListBox::GetCount() const { return IsWindow() ? (int)m_hWnd->items.size() : LB_ERR; }
 
-int CListBox::GetTextLen(int index) const
-{
-    if (!IsWindow() || index < 0 || index >= (int)m_hWnd->items.size()) return LB_ERR;
-    return m_hWnd->items[index].text.GetLength();
-}
-
-int CListBox::GetText(int index, LPTSTR buffer) const
-{
-    int n = GetTextLen(index);
-    if (n < 0 || !buffer) return LB_ERR;
-    std::memcpy(buffer, (LPCTSTR)m_hWnd->items[index].text, (size_t)n + 1);
-    return n;
-}
+int CListBox::GetTextLen(int index) const { return AfxItemTextLength(m_hWnd, index); }
+int CListBox::GetText(int index, LPTSTR buffer) const { return AfxCopyItemText(m_hWnd, index, buffer); }
 
 void CListBox::GetText(int index, CString& text) const
 {
     text.Empty();
-    if (GetTextLen(index) >= 0) text = m_hWnd->items[index].text;
+    if (GetTextLen(index) >= 0) text = m_hWnd->items[(size_t)index].text;
 }
 
 int CListBox::FindStringExact(int startAfter, LPCTSTR text) const
 {
-    if (!IsWindow() || !text) return LB_ERR;
-    int n = (int)m_hWnd->items.size();
-    for (int k = 1; k <= n; ++k) {
-        int i = ((startAfter < 0 ? -1 : startAfter) + k) % n;
-        if (m_hWnd->items[i].text.CompareNoCase(text) == 0) return i;
-    }
-    return LB_ERR;
+    return AfxFindItem(m_hWnd, startAfter, text, FALSE);
 }
 
 int CListBox::GetCurSel() const

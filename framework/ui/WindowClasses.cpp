@@ -312,6 +312,34 @@ void AfxComboSelect(HWND h, int index, BOOL notify)
     if (notify) AfxNotifyParent(h, CBN_SELCHANGE);
 }
 
+int AfxItemTextLength(HWND h, int index)
+{
+    if (!AfxIsLiveWindow(h) || index < 0 || index >= (int)h->items.size()) return -1;
+    return h->items[(size_t)index].text.GetLength();
+}
+
+int AfxCopyItemText(HWND h, int index, LPTSTR buffer)
+{
+    int n = AfxItemTextLength(h, index);
+    if (n < 0 || !buffer) return -1;
+    std::memcpy(buffer, (LPCTSTR)h->items[(size_t)index].text, (size_t)n + 1);
+    return n;
+}
+
+int AfxFindItem(HWND h, int startAfter, LPCTSTR text, BOOL prefix)
+{
+    if (!AfxIsLiveWindow(h) || !text) return -1;
+    int n = (int)h->items.size();
+    int length = (int)std::strlen(text);
+    for (int k = 1; k <= n; ++k) {
+        int i = ((startAfter < 0 ? -1 : startAfter) + k) % n;
+        const CString& item = h->items[(size_t)i].text;
+        const CString candidate = prefix ? item.Left(length) : item;
+        if (candidate.GetLength() == length && candidate.CompareNoCase(text) == 0) return i;
+    }
+    return -1;
+}
+
 BOOL AfxListUserSelect(HWND h, const std::vector<int>& indexes)
 {
     if (!Is(h, AFX_WC_LISTBOX)) return FALSE;

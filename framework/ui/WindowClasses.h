@@ -45,6 +45,13 @@ int AfxEditLimit(HWND edit);
 HWND AfxComboEdit(HWND combo);
 BOOL AfxIsDropDownCombo(HWND combo);
 void AfxComboSelect(HWND combo, int index, BOOL notify);
+// Items of list and combo boxes: text length, copy and the search the controls share. Each
+// returns -1 for an index out of range or a missing window.
+int AfxItemTextLength(HWND h, int index);
+int AfxCopyItemText(HWND h, int index, LPTSTR buffer);
+// The first item after startAfter (wrapping around) whose text equals text (prefix: begins with
+// it), either case; -1 when none.
+int AfxFindItem(HWND h, int startAfter, LPCTSTR text, BOOL prefix);
 // A user's choice in a list box: exactly these items become selected (one for a single-selection
 // list), and LBN_SELCHANGE goes to the parent when the list has LBS_NOTIFY. Backends and test
 // drivers use it so that both notify alike.
