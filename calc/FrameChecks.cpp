@@ -69,6 +69,28 @@ void CheckAxialOnly(int n, const DesignConditions* conditions, OuterFrameResult*
     }
 }
 
+namespace {
+
+// One member against compression and bending: its slenderness over the buckling length, the
+// allowable axial stress reduced from sigmaScale, and the interaction of its shares of the
+// frame's axial force and moment.
+void CheckMember(MemberCheck* c, double lk, double radius, double sigmaScale, double sigmaRef,
+                 double axialForce, double axialShare, double area, double moment,
+                 double bendingShare, double modulus)
+{
+    c->slenderness = lk / radius;
+    int code = 0;
+    c->allowableCompression = AllowableAxialStress(c->slenderness, sigmaScale, sigmaRef, &code);
+    c->caseCode = code;
+    c->allowableBending = sigmaScale;
+    c->ratio = RoundTo(axialForce * axialShare * 1000 / (area * c->allowableCompression) +
+                           moment * bendingShare * g_MomentFactor / (modulus * c->allowableBending),
+                       3);
+    c->ok = c->ratio <= 1 ? 1 : 0;
+}
+
+}  // namespace
+
 void CheckFrameMember(int i, int side, double span, double moment, double axialForce,
                       const DesignConditions* conditions, OuterFrameResult* results)
 {
@@ -78,33 +100,15 @@ void CheckFrameMember(int i, int side, double span, double moment, double axialF
     // Half the span buckles, in cm (conventional units) or mm (SI).
     const double lk = 0.5 * span * 100 * g_LengthFactor;
     r.bucklingLength[side] = lk;
-
-    MemberCheck& plate = r.plateCheck[side];
-    plate.slenderness = lk / r.plateRadius;
-    int code = 0;
-    plate.allowableCompression = AllowableAxialStress(plate.slenderness, sigmaLa, sigmaHa, &code);
-    plate.caseCode = code;
-    plate.allowableBending = sigmaLa;
-    plate.ratio = RoundTo(
-        axialForce * r.plateAxialShare * 1000 / (r.plateArea * plate.allowableCompression) +
-            moment * r.plateBendingShare * g_MomentFactor / (r.plateModulus * plate.allowableBending),
-        3);
-    plate.ok = plate.ratio <= 1 ? 1 : 0;
-
-    MemberCheck& ring = r.ringCheck[side];
-    if (r.ringName.IsEmpty()) {
-        ring = MemberCheck{};
-        return;
-    }
-    ring.slenderness = lk / r.ringRadiusX;
-    ring.allowableCompression = AllowableAxialStress(ring.slenderness, sigmaHa, sigmaHa, &code);
-    ring.caseCode = code;
-    ring.allowableBending = sigmaHa;
-    ring.ratio = RoundTo(
-        axialForce * r.ringAxialShare * 1000 / (r.ringArea * ring.allowableCompression) +
-            moment * r.ringBendingShare * g_MomentFactor / (r.ringModulus * ring.allowableBending),
-        3);
-    ring.ok = ring.ratio <= 1 ? 1 : 0;
+    // The plate's allowable stress is reduced, but the steel's decides whether the case code
+    // marks a raised allowable stress.
+    CheckMember(&r.plateCheck[side], lk, r.plateRadius, sigmaLa, sigmaHa, axialForce,
+                r.plateAxialShare, r.plateArea, moment, r.plateBendingShare, r.plateModulus);
+    if (r.ringName.IsEmpty())
+        r.ringCheck[side] = MemberCheck{};
+    else
+        CheckMember(&r.ringCheck[side], lk, r.ringRadiusX, sigmaHa, sigmaHa, axialForce,
+                    r.ringAxialShare, r.ringArea, moment, r.ringBendingShare, r.ringModulus);
 }
 
 double LargestMagnitude(const double* values, const int* indices, int count)

@@ -107,12 +107,10 @@ struct SpanDiagram {
     double l, mij, mji;
     double At(double x) const { return mij * (1 - x / l) - mji * (x / l) + x * (l - x) / 2; }
     double ShearAt(double x) const { return (At(x + 1e-6) - At(x - 1e-6)) / 2e-6; }
-    // The largest value over the span, found by ternary search (the diagram is concave), and
-    // its position.
-    std::pair<double, double> Peak() const
+    // The largest value of the diagram's parabola between x = a and x = b, found by ternary
+    // search (the diagram is concave), and its position.
+    std::pair<double, double> Peak(double a, double b) const
     {
-        double a = 0;
-        double b = l;
         for (int it = 0; it < 200; ++it) {
             const double m1 = a + (b - a) / 3;
             const double m2 = b - (b - a) / 3;

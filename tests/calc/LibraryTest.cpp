@@ -71,6 +71,36 @@ TEST_F(SharedLibrary, AnswersThroughItsExports)
     EXPECT_DOUBLE_EQ(moment(0, 2, 1, 1, 2, 2), -2);
 }
 
+TEST_F(SharedLibrary, ComputesOuterFramesThroughItsExport)
+{
+    auto setUnit = Find<void (*)(int)>("SetUnit");
+    using CalcSwakuFn = void (*)(int, int, OuterFrame*, DesignConditions*, double*, int, int, int,
+                                 OuterFrameResult*, SlopeDeflectionResult*, double*,
+                                 ClosedFormFrameForces*, double*, double*, double*, double*,
+                                 double*, LinerPlate*, SteelSection*);
+    auto calcSwaku = Find<CalcSwakuFn>("CalcSwaku");
+    ASSERT_TRUE(setUnit && calcSwaku);
+    setUnit(2);
+    OuterFrame frame{0, -1, 0, 0, 1, 1};
+    DesignConditions conditions{};
+    conditions.shortSide = 4;
+    conditions.sigmaLa = 1200;
+    conditions.elasticModulus = 2.1;
+    double pressure = 2;
+    LinerPlate plate{2.7, 30, 20, 100, 1.8};
+    OuterFrameResult result{};
+    SlopeDeflectionResult slope{};
+    ClosedFormFrameForces closed{};
+    double slopeTerms[64] = {};
+    double closedTerms[5] = {};
+    double radius = 0, spacing = 0, k = 0, l = 0;
+    calcSwaku(0, 1, &frame, &conditions, &pressure, 1, 0, 0, &result, &slope, slopeTerms, &closed,
+              closedTerms, &radius, &spacing, &k, &l, &plate, nullptr);
+    // qa = 2 · 2.1e7 · 100e-8 / 2³ tf/m².
+    EXPECT_NEAR(result.bucklingPressure, 5.25, 1e-12);
+    EXPECT_DOUBLE_EQ(result.plateStress, 669.5);
+}
+
 // The DT_NEEDED entries of an ELF shared object.
 std::vector<std::string> NeededLibraries(const char* path)
 {
