@@ -70,6 +70,8 @@ CHeadlessBackend& CHeadlessBackend::Install()
 CHeadlessBackend& CHeadlessBackend::Get()
 {
     if (!g_instance) return Install();
+    // The backend a test installed itself wins over the shared one.
+    if (auto* installed = dynamic_cast<CHeadlessBackend*>(AfxGetBackend())) return *installed;
     return *g_instance;
 }
 

@@ -43,7 +43,8 @@ class CUiBackend {
 public:
     virtual ~CUiBackend() = default;
 
-    // Window life. The state is complete when WindowCreated is called.
+    // Window life. A window's WindowCreated comes before its children's; later state changes
+    // (items added, text set) follow as WindowChanged.
     virtual void WindowCreated(HWND) {}
     virtual void WindowDestroyed(HWND) {}
     virtual void WindowChanged(HWND, UINT /*AFX_CHANGED_ bits*/) {}

@@ -1,6 +1,7 @@
 #include "framework/ui/Dialog.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <vector>
 
 #include "framework/ui/Backend.h"
@@ -61,6 +62,7 @@ BOOL CDialog::CreateFromTemplate(const AfxDialogTemplate* t, CWnd* owner)
     h->font = m_templateFont.get();
     m_hWnd = h;
     CenterWindow(owner);
+    AfxGetBackend()->WindowCreated(h);
     for (const AfxDialogItem& item : t->items) {
         DWORD style = item.style | WS_CHILD | (item.hidden ? 0u : (DWORD)WS_VISIBLE);
         HWND c = AfxCreateState(item.className, item.text ? item.text : "", style, item.exStyle, toPixels(item.rect), h,
@@ -68,21 +70,25 @@ BOOL CDialog::CreateFromTemplate(const AfxDialogTemplate* t, CWnd* owner)
         c->pWnd = AfxCreateControlObject(c->className);
         c->pWnd->m_hWnd = c;
         c->autoDelete = TRUE;
+        AfxGetBackend()->WindowCreated(c);
         AfxInitWindowClass(c);
         if (c->className == AFX_WC_COMBOBOX)
             for (const char* s : item.items) static_cast<CComboBox*>(c->pWnd)->AddString(s);
         else if (c->className == AFX_WC_LISTBOX)
             for (const char* s : item.items) static_cast<CListBox*>(c->pWnd)->AddString(s);
-        AfxGetBackend()->WindowCreated(c);
     }
-    AfxGetBackend()->WindowCreated(h);
     return TRUE;
 }
 
 INT_PTR CDialog::DoModal()
 {
     const AfxDialogTemplate* t = AfxFindDialogTemplate(m_nIDTemplate);
-    if (!t || IsWindow()) return -1;
+    if (!t) {
+        // Usually a template file that the linker left out (see framework/ui/Resource.h).
+        std::fprintf(stderr, "framework: dialog template %u is not registered\n", m_nIDTemplate);
+        return -1;
+    }
+    if (IsWindow()) return -1;
     // Without a parent of its own a dialog belongs to the dialog that opened it, else to the
     // main window; with one, to that window's top-level window.
     CWnd* owner = m_pParentWnd ? m_pParentWnd->GetTopLevelParent() : nullptr;

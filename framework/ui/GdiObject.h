@@ -53,6 +53,9 @@ public:
     // Size in tenths of a point on a 96-dots-per-inch screen.
     BOOL CreatePointFont(int pointSize10, LPCTSTR faceName, CDC* dc = nullptr);
     int GetLogFont(LOGFONT* lf) const;
+    int GetObject(int size, void* out) const { return size >= (int)sizeof(LOGFONT) ? GetLogFont(static_cast<LOGFONT*>(out)) : 0; }
+    // The font behind a handle (a CFont's own, or a stock font's).
+    static CFont* FromHandle(HFONT h) { return static_cast<CFont*>(static_cast<CGdiObject*>(h)); }
 
 private:
     LOGFONT m_lf;

@@ -219,24 +219,18 @@ LRESULT ComboProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam)
             AfxNotifyParent(h, CBN_SETFOCUS);
         }
         return 0;
-    case WM_KILLFOCUS: {
-        HWND to = reinterpret_cast<HWND>(wParam);
-        if (!AfxComboEdit(h) || (to != AfxComboEdit(h))) {
-            if (!AfxComboEdit(h)) AfxNotifyParent(h, CBN_KILLFOCUS);
-        }
+    case WM_KILLFOCUS:
+        // A combo with an edit field reports focus through the field's notifications.
+        if (!AfxComboEdit(h)) AfxNotifyParent(h, CBN_KILLFOCUS);
         return 0;
-    }
     case WM_COMMAND: {
         // Notifications of the edit field become the combo box's own.
         HWND e = reinterpret_cast<HWND>(lParam);
         if (e && e == AfxComboEdit(h)) {
             UINT code = HIWORD(wParam);
             if (code == EN_SETFOCUS) AfxNotifyParent(h, CBN_SETFOCUS);
-            else if (code == EN_KILLFOCUS) {
-                HWND to = AfxGetFocusHandle();
-                (void)to;
-                AfxNotifyParent(h, CBN_KILLFOCUS);
-            } else if (code == EN_UPDATE) AfxNotifyParent(h, CBN_EDITUPDATE);
+            else if (code == EN_KILLFOCUS) AfxNotifyParent(h, CBN_KILLFOCUS);
+            else if (code == EN_UPDATE) AfxNotifyParent(h, CBN_EDITUPDATE);
             else if (code == EN_CHANGE) {
                 if (h->curSel >= 0) h->curSel = -1;
                 AfxNotifyParent(h, CBN_EDITCHANGE);

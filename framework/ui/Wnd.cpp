@@ -323,8 +323,8 @@ BOOL CWnd::CreateEx(DWORD exStyle, LPCTSTR className, LPCTSTR windowName, DWORD 
     if (!(st & WS_CHILD) && cs.hMenu) h->menu = cs.hMenu;
     h->pWnd = this;
     m_hWnd = h;
-    AfxInitWindowClass(h);
     AfxGetBackend()->WindowCreated(h);
+    AfxInitWindowClass(h);
     if (SendMessage(WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs)) == -1) {
         DestroyWindow();
         return FALSE;

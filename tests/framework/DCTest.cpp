@@ -151,3 +151,19 @@ TEST_F(DCTest, BitmapFromTheResourceFolderIsBlittedByName)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DCTest, FontOfAStockHandleGivesItsLogicalFont)
+{
+    LOGFONT lf;
+    ASSERT_EQ((int)sizeof(LOGFONT), CFont::FromHandle(GetStockObject(SYSTEM_FONT))->GetObject(sizeof lf, &lf));
+    EXPECT_EQ(-12, lf.lfHeight);
+    CFont copy;
+    copy.CreateFontIndirect(&lf);
+    LOGFONT again;
+    copy.GetLogFont(&again);
+    EXPECT_STREQ(lf.lfFaceName, again.lfFaceName);
+}
+
+}  // namespace

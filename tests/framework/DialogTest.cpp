@@ -412,3 +412,39 @@ TEST_F(DialogTest, ResizingKeepsTheMinimumTheDialogGivesAndF1AsksItForHelp)
 }
 
 }  // namespace
+
+namespace {
+
+// A backend that checks what a peer-making backend relies on: a parent is announced before
+// its children.
+class COrderCheckingBackend : public CHeadlessBackend {
+public:
+    std::vector<HWND> created;
+    int orphans = 0;
+    void WindowCreated(HWND h) override
+    {
+        if (h->parent && std::find(created.begin(), created.end(), h->parent) == created.end()) ++orphans;
+        created.push_back(h);
+    }
+};
+
+TEST_F(DialogTest, BackendHearsOfEveryWindowParentFirst)
+{
+    COrderCheckingBackend backend;
+    AfxSetBackend(&backend);
+    CExampleDlg dlg;
+    backend.OnDialog(IDD_EXAMPLE, [](CDialogDriver& d) { d.Key(VK_ESCAPE); });
+    EXPECT_EQ(IDCANCEL, dlg.DoModal());
+    AfxSetBackend(&UI());
+    // The dialog, its twelve controls and the edit field of the drop-down combo.
+    EXPECT_EQ(14u, backend.created.size());
+    EXPECT_EQ(0, backend.orphans);
+}
+
+TEST_F(DialogTest, MissingTemplateFailsTheDialog)
+{
+    CDialog dlg(4711);
+    EXPECT_EQ(-1, dlg.DoModal());
+}
+
+}  // namespace
