@@ -116,7 +116,10 @@ double LargestMagnitude(const double* values, const int* indices, int count)
     double largest = 0;
     for (int j = 0; j < count; ++j) {
         const double m = std::fabs(values[indices[j]]);
-        if (m >= largest) largest = m;
+        // A value that is not a number (a frame solved on a span of length 0) must not drop
+        // out of the maximum: it is kept, so the checks on the design value fail.
+        if (m >= largest || std::isnan(m)) largest = m;
+        if (std::isnan(largest)) break;
     }
     return largest;
 }

@@ -1,5 +1,7 @@
 #include "calc/OuterFrame.h"
 
+#include <limits>
+
 #include "calc/Enums.h"
 #include "calc/Mevanto.h"
 #include "calc/UnitSystem.h"
@@ -57,7 +59,11 @@ void FillSectionValues(int n, const OuterFrame* frames, const LinerPlate* plates
             continue;
         }
         const SteelSection& ring = sections[frame.ringSection];
-        const double pitch = frame.ringPitch;
+        // Rings without a positive pitch have no values per metre. Dividing by such a pitch
+        // would give infinite ring values, and a frame would then pass every check on them;
+        // not-a-number values make every check of the frame fail instead.
+        const double pitch =
+            frame.ringPitch > 0 ? frame.ringPitch : std::numeric_limits<double>::quiet_NaN();
         r.ringName = ring.name;
         r.ringHeight = ring.height;
         r.ringWidth = ring.width;

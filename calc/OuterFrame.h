@@ -11,7 +11,8 @@
 void ComputeFramePlan(int shape, const DesignConditions* conditions, int beamsPerSide,
                       double* radius, double* spacing, double* ratioK, double* halfStraight);
 
-// Section values of plate and ring; the ring values per metre of shaft height.
+// Section values of plate and ring; the ring values per metre of shaft height (not a number
+// for a ring without a positive pitch).
 void FillSectionValues(int n, const OuterFrame* frames, const LinerPlate* plates,
                        const SteelSection* sections, OuterFrameResult* results);
 
@@ -51,5 +52,6 @@ void CheckAxialOnly(int n, const DesignConditions* conditions, OuterFrameResult*
 void CheckFrameMember(int i, int side, double span, double moment, double axialForce,
                       const DesignConditions* conditions, OuterFrameResult* results);
 
-// The largest magnitude among values[indices[0 .. count-1]], 0 for none.
+// The largest magnitude among values[indices[0 .. count-1]], 0 for none, not a number when
+// any of them is not a number.
 double LargestMagnitude(const double* values, const int* indices, int count);

@@ -222,4 +222,40 @@ TEST(OuterFrame, SameInputsGiveIdenticalResults)
     }
 }
 
+// The program never passes a ring without a positive pitch; if it did, infinite ring values
+// would let the frame pass every check. Such a frame fails every check instead.
+TEST(OuterFrame, RingWithoutPositivePitchFailsEveryCheck)
+{
+    SetUnit(2);
+    for (double pitch : {0.0, -0.5}) {
+        for (int shape : {ShaftShape::Circular, ShaftShape::Oval, ShaftShape::Rectangular}) {
+            SCOPED_TRACE(testing::Message() << "pitch " << pitch << " shape " << shape);
+            const int compression = shape == ShaftShape::Oval ? CompressionCheck::WithBending
+                                                              : CompressionCheck::Separate;
+            FrameRun run;
+            run.Run(shape, {{0, 0, pitch, 0, 1, 1}}, Conditions(4, 10, 1e6, 1e6, 2.1), {0.1}, 1,
+                    compression, 0, {kPlate}, {kRing});
+            const OuterFrameResult& r = run.results[0];
+            EXPECT_EQ(r.bucklingOk, 0);
+            if (shape == ShaftShape::Circular) {
+                EXPECT_EQ(r.bendingOk, 0);
+                EXPECT_EQ(r.axialOk, 0);
+            } else {
+                EXPECT_EQ(r.plateCheck[0].ok, 0);
+                EXPECT_EQ(r.ringCheck[0].ok, 0);
+            }
+        }
+    }
+}
+
+TEST(OuterFrame, NotANumberIsNeverDroppedFromADesignValue)
+{
+    const double v[] = {1, -3, NAN, 2};
+    const int all[] = {0, 1, 2, 3};
+    const int some[] = {0, 1, 3};
+    EXPECT_TRUE(std::isnan(LargestMagnitude(v, all, 4)));
+    EXPECT_EQ(LargestMagnitude(v, some, 3), 3);
+    EXPECT_EQ(LargestMagnitude(v, some, 0), 0);
+}
+
 }  // namespace

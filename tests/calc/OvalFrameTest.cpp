@@ -110,7 +110,9 @@ TEST(OvalSlopeDeflection, AgreesWithTheWholeSideSolvedByEliminationForEveryBeamC
                 written.insert(40 + h);
             }
             for (int k = 3; k <= 61; ++k) {
-                if (!written.count(k)) EXPECT_EQ(t[k], 0) << "index " << k;
+                if (!written.count(k)) {
+                    EXPECT_EQ(t[k], 0) << "index " << k;
+                }
             }
             // Indices this frame type does not use keep what they held.
             EXPECT_EQ(t[1], 99);
