@@ -1,6 +1,6 @@
 #include "dxf/DxfFile.h"
 
-#include "dxf/WriterMessage.h"
+#include "framework/ui/Dialog.h"
 #include "figuredrawing/DxfOutput.h"
 #include "framework/core/Paths.h"
 
@@ -41,7 +41,7 @@ CString DxfFile::TemplateFailureMessage(int cause)
 BOOL DxfFile::Open(CStdioFile& file, LPCTSTR path, double width, double height, double scale)
 {
     if (!file.Open(path, CFile::modeCreate | CFile::modeWrite | CFile::typeText)) {
-        WriterMessageBox("ＤＸＦファイル作成に失敗しました。");
+        AfxMessageBox("ＤＸＦファイル作成に失敗しました。");
         return FALSE;
     }
     if (!CopyTemplate(file, "Header.dx$", width, height, scale)) {
@@ -56,7 +56,7 @@ BOOL DxfFile::CopyTemplate(CStdioFile& file, LPCTSTR templateName, double width,
     int cause = 0;
     if (DxfCopyTemplate(file, templateName, width, height, scale, cause)) return TRUE;
     CString message = TemplateFailureMessage(cause);
-    if (!message.IsEmpty()) WriterMessageBox(message);
+    if (!message.IsEmpty()) AfxMessageBox(message);
     return FALSE;
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "dxf/WriterMessage.h"
+#include "framework/ui/Dialog.h"
 #include "framework/core/Cp932.h"
 #include "framework/core/Paths.h"
 #include "report/QorinFile.h"
@@ -45,9 +45,9 @@ void CFigureCanvas::Create()
         delete drawing;
         m_bFailed = TRUE;
         m_bMessageShown = TRUE;
-        if (hr == REGDB_E_CLASSNOTREG) WriterMessageBox("REGDB_E_CLASSNOTREG");
-        else if (hr == CLASS_E_NOAGGREGATION) WriterMessageBox("CLASS_E_NOAGGREGATION");
-        else WriterMessageBox("error");
+        if (hr == REGDB_E_CLASSNOTREG) AfxMessageBox("REGDB_E_CLASSNOTREG");
+        else if (hr == CLASS_E_NOAGGREGATION) AfxMessageBox("CLASS_E_NOAGGREGATION");
+        else AfxMessageBox("error");
         return;
     }
     m_pDrawing.reset(drawing);
@@ -83,7 +83,7 @@ BOOL CFigureCanvas::SaveAs(LPCTSTR path)
     if (!m_bMessageShown) {
         CString message;
         message.Format("図 %s を作成できませんでした。", static_cast<LPCTSTR>(FileNameOf(path)));
-        WriterMessageBox(message);
+        AfxMessageBox(message);
         m_bMessageShown = TRUE;
     }
     return FALSE;

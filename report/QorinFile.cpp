@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "dxf/WriterMessage.h"
+#include "framework/ui/Dialog.h"
 #include "framework/core/Cp932.h"
 #include "framework/core/Paths.h"
 
@@ -204,7 +204,7 @@ CString CQorinFile::MergeReports(LPCTSTR fileName, const CStringArray& files)
         } else {
             CString message;
             message.Format("%s のファイルを開くことが出来ません。", static_cast<LPCTSTR>(files[i]));
-            WriterMessageBox(message);
+            AfxMessageBox(message);
         }
         WriteLine("@f;");
     }

@@ -10,7 +10,7 @@
 #include "figuredrawing/DxfOutput.h"
 #include "framework/core/Paths.h"
 #include "tests/dxf/DxfSummary.h"
-#include "tests/dxf/WriterMessageRecorder.h"
+#include "tests/support/MessageBoxRecorder.h"
 #include "tests/support/TestSupport.h"
 
 using testing_support::ReadFileBytes;
@@ -57,7 +57,7 @@ TEST(DxfEnvelope, DrawingThatCannotBeCompletedIsNotLeftBehind)
     CString path = out.File("keijyo.dxf");
     {
         TemplateFolder none;  // no header
-        WriterMessageRecorder messages;
+        testing_support::MessageBoxRecorder messages;
         CStdioFile file;
         EXPECT_FALSE(DxfFile::Open(file, path, 210, 297, 1));
         EXPECT_FALSE(AfxFileExists(path));
@@ -67,7 +67,7 @@ TEST(DxfEnvelope, DrawingThatCannotBeCompletedIsNotLeftBehind)
     {
         TemplateFolder headerOnly;
         headerOnly.Put("Header.dx$", "  0\nSECTION\n  2\nENTITIES\n");
-        WriterMessageRecorder messages;
+        testing_support::MessageBoxRecorder messages;
         CStdioFile file;
         ASSERT_TRUE(DxfFile::Open(file, path, 210, 297, 1));
         int counter = 1;
@@ -80,7 +80,7 @@ TEST(DxfEnvelope, DrawingThatCannotBeCompletedIsNotLeftBehind)
         EXPECT_EQ(messages.Shown()[0], "ERROR: ファイル未定義\n");
     }
     {
-        WriterMessageRecorder messages;
+        testing_support::MessageBoxRecorder messages;
         CStdioFile file;
         EXPECT_FALSE(DxfFile::Open(file, out.File("no/such/folder.dxf"), 210, 297, 1));
         ASSERT_EQ(messages.Shown().size(), 1u);

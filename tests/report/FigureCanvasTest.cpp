@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/core/Paths.h"
-#include "tests/dxf/WriterMessageRecorder.h"
+#include "tests/support/MessageBoxRecorder.h"
 #include "tests/report/RecordingDrawing.h"
 #include "tests/support/TestSupport.h"
 
@@ -239,7 +239,7 @@ TEST(FigureCanvasFailure, ComponentThatCannotBeCreatedEndsTheFigureWithItsMessag
             *d = nullptr;
             return failure;
         });
-        WriterMessageRecorder messages;
+        testing_support::MessageBoxRecorder messages;
         TempFolder folder;
         CFigureCanvas canvas;
         canvas.Create();
@@ -256,7 +256,7 @@ TEST(FigureCanvasFailure, ComponentThatCannotBeCreatedEndsTheFigureWithItsMessag
 TEST(FigureCanvasFailure, FailingCallLeavesThatFigureOutWithOneMessage)
 {
     RecordingScope rec;
-    WriterMessageRecorder messages;
+    testing_support::MessageBoxRecorder messages;
     TempFolder folder;
     CString path = folder.File("Tatebarizu1.dxf");
     WriteFileBytes(path, "an older figure");
@@ -284,7 +284,7 @@ TEST(FigureCanvasFailure, FailingCallLeavesThatFigureOutWithOneMessage)
 TEST(FigureCanvasFailure, CallsAfterSaveAsDrawNothing)
 {
     RecordingScope rec;
-    WriterMessageRecorder messages;
+    testing_support::MessageBoxRecorder messages;
     CFigureCanvas canvas;
     canvas.Create();
     canvas.DrawLine(1, 2, 3, 4);

@@ -5,7 +5,7 @@
 
 #include "framework/core/Paths.h"
 #include "report/QorinFile.h"
-#include "tests/dxf/WriterMessageRecorder.h"
+#include "tests/support/MessageBoxRecorder.h"
 #include "tests/support/TestSupport.h"
 
 using testing_support::ReadFileBytes;
@@ -309,7 +309,7 @@ TEST(QorinFileMerge, PartsAreJoinedWithPageFeedsAndAMissingPartIsReported)
     parts.Add(folder.File("missing.txt"));
     parts.Add(folder.File("part2.txt"));
 
-    WriterMessageRecorder messages;
+    testing_support::MessageBoxRecorder messages;
     CQorinFile f;
     f.SetOutputFolder(folder.Path());
     CString path = f.MergeReports("MERGED.OUT", parts);
