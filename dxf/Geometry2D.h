@@ -7,6 +7,7 @@
 #pragma once
 
 #include "framework/core/Archive.h"
+#include "framework/ui/WinTypes.h"
 
 class Point2D;
 class Rect2D;
@@ -143,9 +144,16 @@ public:
     // A corner and a size: (x, y, x + cx, y + cy).
     Rect2D(const Point2D& corner, const Vector2D& size)
         : x1(corner.x), y1(corner.y), x2(corner.x + size.x), y2(corner.y + size.y) {}
+    explicit Rect2D(const RECT& r) : x1(r.left), y1(r.top), x2(r.right), y2(r.bottom) {}
 
     void Set(double l, double t, double r, double b) { x1 = l; y1 = t; x2 = r; y2 = b; }
     void Set(const Point2D& first, const Point2D& second) { Set(first.x, first.y, second.x, second.y); }
+    void Set(const RECT& r) { Set(r.left, r.top, r.right, r.bottom); }
+    // The corners truncated toward zero, as a window rectangle.
+    RECT ToRECT() const
+    {
+        return RECT{static_cast<LONG>(x1), static_cast<LONG>(y1), static_cast<LONG>(x2), static_cast<LONG>(y2)};
+    }
     void SetEmpty() { Set(0.0, 0.0, 0.0, 0.0); }
     void Copy(const Rect2D& r) { *this = r; }
 

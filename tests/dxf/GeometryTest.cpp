@@ -93,6 +93,20 @@ TEST(Geometry2D, TolerancePredicatesHoldForEveryCoordinate)
     EXPECT_TRUE(Rect2D(0, 0, 1, 1).IsLess(Rect2D(1, 1, 2, 2)));
 }
 
+TEST(Geometry2D, WindowRectanglesConvertBothWays)
+{
+    RECT window = {-3, 4, 10, 20};
+    EXPECT_EQ(Rect2D(window), Rect2D(-3, 4, 10, 20));
+    Rect2D r;
+    r.Set(window);
+    EXPECT_EQ(r, Rect2D(-3, 4, 10, 20));
+    RECT back = Rect2D(-2.9, 4.99, 10.5, -0.5).ToRECT();  // truncated toward zero
+    EXPECT_EQ(back.left, -2);
+    EXPECT_EQ(back.top, 4);
+    EXPECT_EQ(back.right, 10);
+    EXPECT_EQ(back.bottom, 0);
+}
+
 TEST(Geometry2D, RectangleWithCornersInAnyOrder)
 {
     Rect2D r(10, 10, 0, 0);
