@@ -5,6 +5,7 @@
 #include "framework/core/Archive.h"
 #include "framework/core/Exception.h"
 #include "framework/core/Paths.h"
+#include "framework/core/ReplacingFile.h"
 #include "framework/ui/Dialog.h"
 #include "framework/ui/DocTemplate.h"
 #include "framework/ui/FileDialog.h"
@@ -73,39 +74,24 @@ BOOL CDocument::OnOpenDocument(LPCTSTR path)
 BOOL CDocument::OnSaveDocument(LPCTSTR path)
 {
     // Written beside the target first, so that the old file stays whole until the new one is.
-    CString target = path;
-    int slash = target.ReverseFind('/');
-    CString folder = slash >= 0 ? target.Left(slash + 1) : CString("./");
-    CString temp;
-    if (!AfxCreateTempFile(folder, ".saving-", temp)) {
-        CFileException fe(CFileException::accessDenied, -1, path);
-        ReportSaveLoadException(path, &fe, TRUE, 0);
-        return FALSE;
-    }
-    CFile file;
+    CReplacingFile file(path);
     CFileException fe;
-    if (!file.Open(temp, CFile::modeCreate | CFile::modeWrite | CFile::shareExclusive, &fe)) {
-        AfxDeleteFile(temp);
+    if (!file.Open(&fe)) {
         ReportSaveLoadException(path, &fe, TRUE, 0);
         return FALSE;
     }
     try {
-        CArchive ar(&file, CArchive::store | CArchive::bNoFlushOnDelete);
+        CArchive ar(&file.File(), CArchive::store | CArchive::bNoFlushOnDelete);
         ar.m_pDocument = this;
         Serialize(ar);
         ar.Close();
-        file.Close();
+        file.Commit();
     } catch (CException* e) {
-        file.Abort();
-        AfxDeleteFile(temp);
+        // Name the file the user saves, not the one written beside it.
+        if (auto* fileError = dynamic_cast<CFileException*>(e)) fileError->m_strFileName = path;
+        else if (auto* archiveError = dynamic_cast<CArchiveException*>(e)) archiveError->m_strFileName = path;
         ReportSaveLoadException(path, e, TRUE, 0);
         e->Delete();
-        return FALSE;
-    }
-    if (!AfxReplaceFile(temp, path)) {
-        AfxDeleteFile(temp);
-        CFileException rf(CFileException::accessDenied, -1, path);
-        ReportSaveLoadException(path, &rf, TRUE, 0);
         return FALSE;
     }
     SetModifiedFlag(FALSE);

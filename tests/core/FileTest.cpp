@@ -2,10 +2,12 @@
 
 #include <chrono>
 #include <fstream>
+#include <sys/stat.h>
 #include <thread>
 
 #include "framework/core/FileFind.h"
 #include "framework/core/Paths.h"
+#include "framework/core/ReplacingFile.h"
 #include "framework/core/StdioFile.h"
 #include "tests/support/TestSupport.h"
 
@@ -141,4 +143,46 @@ TEST(Paths, StartProcessDoesNotWait)
     for (int i = 0; i < 200 && !AfxFileExists(marker); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_TRUE(AfxFileExists(marker));
     EXPECT_FALSE(AfxStartProcess("\"/nonexistent/program\" x"));
+}
+
+TEST(ReplacingFile, TheTargetChangesOnlyWhenTheNewFileIsComplete)
+{
+    TempFolder dir;
+    CString target = dir.File("project.zkr");
+    WriteFileBytes(target, "old");
+    std::string os;
+    ASSERT_TRUE(AfxPathToOs(target, os));
+    ::chmod(os.c_str(), 0644);
+
+    {
+        CReplacingFile file(target);
+        ASSERT_TRUE(file.Open(nullptr));
+        file.File().Write("half", 4);
+        // Abandoned before Commit: the earlier file stays and nothing is left beside it.
+    }
+    EXPECT_EQ(ReadFileBytes(target), "old");
+    std::vector<std::string> names;
+    CFileFind find;
+    BOOL more = find.FindFile(dir.Path() + "*");
+    while (more) {
+        more = find.FindNextFile();
+        if (!find.IsDots()) names.push_back(find.GetFileName().Bytes());
+    }
+    EXPECT_EQ(names, std::vector<std::string>{"project.zkr"});
+
+    {
+        CReplacingFile file(target);
+        ASSERT_TRUE(file.Open(nullptr));
+        file.File().Write("new", 3);
+        file.Commit();
+    }
+    EXPECT_EQ(ReadFileBytes(target), "new");
+    struct stat st;
+    ASSERT_EQ(::stat(os.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0644u);  // the replaced file's permissions, not the temporary's
+
+    CReplacingFile nowhere(dir.File("missing/x.zkr"));
+    CFileException error;
+    EXPECT_FALSE(nowhere.Open(&error));
+    EXPECT_EQ(error.m_strFileName, dir.File("missing/x.zkr"));
 }
