@@ -58,3 +58,82 @@ MEVANTO_API void CalcSwaku(int shape, int n, OuterFrame* frames, DesignCondition
                            ClosedFormFrameForces* closedForces, double* closedTerms,
                            double* radius, double* spacing, double* ratioK, double* halfStraight,
                            LinerPlate* plates, SteelSection* sections);
+
+// Vertical beams per construction step (results: 10 records, all cleared first). endSupport 1
+// lets the lowest span hang free below the last strut; any other value props it at the
+// excavation level. Returns 1, or 0 when a step has fewer than two supports.
+MEVANTO_API int CalcTbeam(int section, int nDepths, StrutDepth* depths, int nSteps,
+                          ConstructionStep* steps, DesignConditions* conditions, int nSegments,
+                          PressureSegment* lateral, double* designPressures, int nFrames,
+                          OuterFrameResult* frameResults, VerticalBeamResult* results,
+                          SteelSection* steel, int endSupport);
+// The passing candidate with the highest bending stress: its steel index, -1 when none passes,
+// -2 when a step has fewer than two supports. Writes nothing into the caller's records.
+MEVANTO_API int CalcTbeamAuto(int nCandidates, int* candidates, int nDepths, StrutDepth* depths,
+                              int nSteps, ConstructionStep* steps, DesignConditions* conditions,
+                              int nSegments, PressureSegment* lateral, double* designPressures,
+                              int nFrames, OuterFrameResult* frameResults, SteelSection* steel,
+                              int endSupport);
+
+// Wales per step and installed strut level (results [10][15], envelope [15] per level) and the
+// table of installed strut depths per step (counts [10], depths [10][15]) that CalcKbeam reads;
+// the table is built even when noWales is nonzero. The strut spacings are completed and written
+// back so that they add up to the wale length.
+MEVANTO_API void CalcHbeam(int beamSection, int noWales, int nLevels, WaleStrutLevel* levels,
+                           double eccentricity, int strutsInPlan, int layout,
+                           double* strutSpacings, int beamsPerSide, double beamSpacing,
+                           DesignConditions* conditions, int nDepths, StrutDepth* depths,
+                           int nSteps, ConstructionStep* steps, int nFrames,
+                           OuterFrameResult* frameResults, SlopeDeflectionResult* slopeResults,
+                           VerticalBeamResult* beamResults, WaleResult* results,
+                           WaleResult* envelope, int* counts, double* waleDepths,
+                           SteelSection* steel);
+// Chooses waleSection and waleCount of every level of choice (15 rows, reset to -1 and 0
+// first). Returns 1 when every level got a member, 0 at the first level that found none.
+MEVANTO_API int CalcHbeamAuto(int beamSection, int nCandidates, int* candidates, int maxStack,
+                              int nLevels, double eccentricity, int strutsInPlan, int layout,
+                              double* strutSpacings, int beamsPerSide, double beamSpacing,
+                              DesignConditions* conditions, int nDepths, StrutDepth* depths,
+                              int nSteps, ConstructionStep* steps, int nFrames,
+                              OuterFrameResult* frameResults,
+                              SlopeDeflectionResult* slopeResults,
+                              VerticalBeamResult* beamResults, SteelSection* steel,
+                              WaleStrutLevel* choice);
+
+// Struts per step and installed strut level (results [10][15], envelope [15]), from the depth
+// table CalcHbeam wrote (counts, waleDepths) and the wale or vertical-beam reactions.
+MEVANTO_API void CalcKbeam(int noWales, int nLevels, WaleStrutLevel* levels, int beamSection,
+                           DesignConditions* conditions, int nSteps, ConstructionStep* steps,
+                           int nFrames, OuterFrame* frames, VerticalBeamResult* beamResults,
+                           WaleResult* waleResults, int* counts, double* waleDepths,
+                           StrutResult* results, StrutResult* envelope, LinerPlate* plates,
+                           SteelSection* steel);
+// Chooses strutSection and strutCount of every level of choice (15 rows, reset to -1 and 0
+// first). Returns 1 when every level got a member, 0 at the first level that found none.
+MEVANTO_API int CalcKbeamAuto(int noWales, int nCandidates, int* candidates, int maxStack,
+                              int nLevels, int beamSection, DesignConditions* conditions,
+                              int nSteps, ConstructionStep* steps, int nFrames,
+                              OuterFrame* frames, VerticalBeamResult* beamResults,
+                              WaleResult* waleResults, int* counts, double* waleDepths,
+                              LinerPlate* plates, SteelSection* steel, WaleStrutLevel* choice);
+
+// Levelling-concrete slab per step: concrete is {thickness, reduction factor, allowable
+// stress}; stepFlags[s] is 1 when step s has the slab in place (results: 10, cleared first).
+MEVANTO_API void CalcConcrete(double beamSpacing, double* concrete, int nDepths,
+                              StrutDepth* depths, int nSteps, ConstructionStep* steps,
+                              VerticalBeamResult* beamResults, int* stepFlags,
+                              ConcreteResult* results);
+
+// Proposed reinforcement-joint positions of every section with a ring (others keep their
+// records), long side [0] and short side [1].
+MEVANTO_API void CalcTugitebuPos(int cornerType, int nFrames, OuterFrame* frames,
+                                 DesignConditions* conditions, double* designPressures,
+                                 ClosedFormFrameForces* closedForces, JointPosition* positions);
+// Joint-plate, joint-bolt and ring-deflection checks of every section with a ring (both
+// outputs: 10 records, cleared first). jointCount 4, 6 or 8 decides how many of the four
+// positions per side are used.
+MEVANTO_API void CalcTugitebu(int nFrames, OuterFrame* frames, DesignConditions* conditions,
+                              double* designPressures, int jointCount, double* positionsLong,
+                              double* positionsShort, JointPlate* plates, JointBolts* bolts,
+                              OuterFrameResult* frameResults, ClosedFormFrameForces* closedForces,
+                              JointPlateCheck* plateChecks, JointBoltCheck* boltChecks);

@@ -1,0 +1,102 @@
+#include "calc/Strut.h"
+
+#include <cstring>
+
+#include "calc/Mevanto.h"
+#include "calc/Numerics.h"
+#include "calc/UnitSystem.h"
+#include "calc/VerticalBeam.h"
+#include "calc/Wale.h"
+
+void FindStrutLoads(int noWales, int nSteps, const int* counts, const double* waleDepths,
+                    int nLevels, const WaleStrutLevel* levels,
+                    const VerticalBeamResult* beamResults, const WaleResult* waleResults,
+                    StrutResult* results)
+{
+    for (int s = 0; s < nSteps; ++s) {
+        for (int j = 0; j < counts[s]; ++j) {
+            const int cell = s * kWaleTableStride + j;
+            const double z = waleDepths[cell];
+            StrutResult& r = results[cell];
+            if (noWales)
+                SupportReactionAtDepth(&beamResults[s], z, 1e-6, &r.axialForce);
+            else
+                r.axialForce = waleResults[cell].maxReaction;
+            r.level = MatchStrutLevel(nLevels, levels, z);
+        }
+    }
+}
+
+double MaxRingHeight(int nFrames, const OuterFrame* frames, const SteelSection* steel)
+{
+    double height = -1.0;
+    for (int i = 0; i < nFrames; ++i)
+        if (frames[i].ringSection >= 0 && steel[frames[i].ringSection].height > height)
+            height = steel[frames[i].ringSection].height;
+    return height < 0 ? 50.0 : height;
+}
+
+void CalcStrutLength(int strutSection, int waleSection, int beamSection, double ringHeight,
+                     const DesignConditions* conditions, const SteelSection* steel,
+                     StrutResult* out)
+{
+    // Catalogue heights are mm; the length is in mm in SI and in cm otherwise.
+    const double f = g_CalcUnit == 1 ? 1.0 : 0.1;
+    const double beam = f * steel[beamSection].height;
+    const double wale = waleSection >= 0 ? f * steel[waleSection].height : 0.0;
+    // The ring stands on one side only; beam and wale on both.
+    out->strutLength = f * 1000 * conditions->shortSide - f * ringHeight - 2 * (beam + wale);
+    out->slenderness = out->strutLength / ScaleRadius(steel[strutSection].radiusY);
+    int caseCode = 0;
+    out->allowableStress =
+        AllowableAxialStress(out->slenderness, conditions->sigmaHa, conditions->sigmaHa, &caseCode);
+    out->allowableCase = caseCode;
+}
+
+double StrutCompressiveStress(double axialForce, double totalArea)
+{
+    return RoundTo(SafeDivide(axialForce * 1000, ScaleArea(totalArea)), 1);
+}
+
+void CalcKbeam(int noWales, int nLevels, WaleStrutLevel* levels, int beamSection,
+               DesignConditions* conditions, int nSteps, ConstructionStep* /*steps*/,
+               int nFrames, OuterFrame* frames, VerticalBeamResult* beamResults,
+               WaleResult* waleResults, int* counts, double* waleDepths, StrutResult* results,
+               StrutResult* envelope, LinerPlate* /*plates*/, SteelSection* steel)
+{
+    constexpr int kCells = kMaxConstructionSteps * kWaleTableStride;
+    std::memset(static_cast<void*>(results), 0, sizeof(StrutResult) * kCells);
+    std::memset(static_cast<void*>(envelope), 0, sizeof(StrutResult) * kMaxWaleStrutLevels);
+
+    FindStrutLoads(noWales, nSteps, counts, waleDepths, nLevels, levels, beamResults, waleResults,
+                   results);
+
+    const double ringHeight = MaxRingHeight(nFrames, frames, steel);
+    StrutResult perLevel[kMaxWaleStrutLevels] = {};
+    for (int i = 0; i < nLevels && i < kMaxWaleStrutLevels; ++i)
+        if (levels[i].strutSection >= 0)
+            CalcStrutLength(levels[i].strutSection, noWales ? -1 : levels[i].waleSection,
+                            beamSection, ringHeight, conditions, steel, &perLevel[i]);
+
+    for (int s = 0; s < nSteps; ++s) {
+        for (int j = 0; j < counts[s]; ++j) {
+            StrutResult& r = results[s * kWaleTableStride + j];
+            const StrutResult& level = perLevel[r.level];
+            const WaleStrutLevel& row = levels[r.level];
+            r.allowableStress = level.allowableStress;
+            r.strutLength = level.strutLength;
+            r.slenderness = level.slenderness;
+            r.allowableCase = level.allowableCase;
+            if (row.strutSection < 0) {
+                // A level without a strut member carries its force on nothing: it fails.
+                r.ok = 0;
+            } else {
+                r.totalArea = row.strutCount * steel[row.strutSection].area;
+                r.stress = StrutCompressiveStress(r.axialForce, r.totalArea);
+                r.ok = r.stress <= r.allowableStress ? 1 : 0;
+            }
+            // Per level the step with the highest stress; an equal stress keeps the earlier.
+            if (envelope[r.level].stress < r.stress) envelope[r.level] = r;
+        }
+    }
+}

@@ -1,0 +1,53 @@
+#include <cmath>
+#include <vector>
+
+#include "calc/Mevanto.h"
+#include "calc/Strut.h"
+#include "calc/Wale.h"
+
+int CalcKbeamAuto(int noWales, int nCandidates, int* candidates, int maxStack, int nLevels,
+                  int beamSection, DesignConditions* conditions, int nSteps,
+                  ConstructionStep* /*steps*/, int nFrames, OuterFrame* frames,
+                  VerticalBeamResult* beamResults, WaleResult* waleResults, int* counts,
+                  double* waleDepths, LinerPlate* /*plates*/, SteelSection* steel,
+                  WaleStrutLevel* choice)
+{
+    for (int i = 0; i < kMaxWaleStrutLevels; ++i) {
+        choice[i].strutSection = -1;
+        choice[i].strutCount = 0;
+    }
+
+    std::vector<StrutResult> results(kMaxConstructionSteps * kWaleTableStride, StrutResult{});
+    FindStrutLoads(noWales, nSteps, counts, waleDepths, nLevels, choice, beamResults, waleResults,
+                   results.data());
+
+    // The design force of each level: the largest over the steps.
+    double forces[kMaxWaleStrutLevels] = {};
+    for (int s = 0; s < nSteps; ++s)
+        for (int j = 0; j < counts[s]; ++j) {
+            const StrutResult& r = results[s * kWaleTableStride + j];
+            if (r.axialForce > forces[r.level]) forces[r.level] = r.axialForce;
+        }
+
+    const double ringHeight = MaxRingHeight(nFrames, frames, steel);
+    for (int i = 0; i < nLevels && i < kMaxWaleStrutLevels; ++i) {
+        // The member that fits with the highest stress: the smallest sufficient one.
+        double best = 0;
+        for (int c = 0; c < nCandidates; ++c) {
+            StrutResult trial{};
+            CalcStrutLength(candidates[c], noWales ? -1 : choice[i].waleSection, beamSection,
+                            ringHeight, conditions, steel, &trial);
+            for (int count = 1; count <= maxStack; ++count) {
+                const double stress =
+                    StrutCompressiveStress(forces[i], count * steel[candidates[c]].area);
+                if (best < stress && stress < trial.allowableStress) {
+                    choice[i].strutSection = candidates[c];
+                    choice[i].strutCount = count;
+                    best = stress;
+                }
+            }
+        }
+        if (std::fabs(best) < 1e-6) return 0;
+    }
+    return 1;
+}

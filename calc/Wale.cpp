@@ -1,0 +1,221 @@
+#include "calc/Wale.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "calc/Mevanto.h"
+#include "calc/Numerics.h"
+#include "calc/UnitSystem.h"
+#include "calc/VerticalBeam.h"
+
+namespace {
+
+// Positions of the loads along the side, measured from the first beam.
+void LoadPositions(const WalePlan& plan, double* x)
+{
+    const int n = plan.beamsPerSide;
+    const double s = plan.beamSpacing;
+    const double b = plan.flangeWidth;
+    for (int i = 0; i < n; ++i) {
+        if (plan.layout == VerticalBeamLayout::InStraightPart)
+            x[i] = i == 0 ? 0.0 : i == n - 1 ? (n - 1) * s - b : i * s - b / 2;
+        else
+            x[i] = i * s;
+    }
+}
+
+double WaleLength(const WalePlan& plan)
+{
+    const double straight = (plan.beamsPerSide - 1) * plan.beamSpacing;
+    if (plan.layout == VerticalBeamLayout::InStraightPart)
+        return straight - plan.flangeWidth + 2 * plan.eccentricity;
+    return straight + 2 * plan.eccentricity;
+}
+
+// A moment too small to mean anything is carried on as an exact 0.
+double Settle(double moment) { return std::fabs(moment) < 1e-8 ? 0.0 : moment; }
+
+}  // namespace
+
+void BuildWaleDepthTable(int nDepths, const StrutDepth* depths, int nSteps,
+                         const ConstructionStep* steps, int* counts, double* waleDepths)
+{
+    for (int s = 0; s < nSteps; ++s) {
+        counts[s] = 0;
+        for (int k = 0; k < nDepths && k < kMaxStrutDepths; ++k) {
+            if (steps[s].installed[k] == 0 || depths[k].kind != SupportKind::Strut) continue;
+            waleDepths[s * kWaleTableStride + counts[s]] = depths[k].depth;
+            ++counts[s];
+        }
+    }
+}
+
+void CalcWaleModel(const WalePlan& plan, double* strutSpacings, const OuterFrameResult* frame0,
+                   const SlopeDeflectionResult* slope0, WaleResult* model)
+{
+    std::memset(static_cast<void*>(model), 0, sizeof *model);
+    const int n = plan.beamsPerSide;
+    const bool loaded = n >= 2 && n <= kMaxVerticalBeamsPerSide;
+    model->referenceReaction = frame0->beamReaction;
+    if (loaded) {
+        // The frame's reactions are symmetric about the middle of the side.
+        for (int i = 0; i < n; ++i) {
+            const double r = slope0->reactions[std::min(i, n - 1 - i)];
+            model->frameReactions[i] = r;
+            model->loads[i] = r / model->referenceReaction;
+        }
+    }
+
+    // Struts beyond the record's room would overrun its tables; the program keeps 2 to 5.
+    const int m = std::min(plan.strutsInPlan, kMaxStrutsInPlan);
+    const double length = WaleLength(plan);
+    if (m == 2) {
+        strutSpacings[0] = length;
+    } else if (m > 2) {
+        double others = 0;
+        for (int k = 0; k < m - 2; ++k) others += strutSpacings[k];
+        strutSpacings[m - 2] = length - others;
+    }
+    if (!loaded || m < 2) return;
+
+    double x[kMaxVerticalBeamsPerSide];
+    LoadPositions(plan, x);
+    for (int i = 0; i < n; ++i) x[i] += plan.eccentricity;
+
+    int next = 0;  // the first load not yet taken by a span
+    double xLeft = 0;
+    for (int k = 0; k < m - 1; ++k) {
+        const double xRight = xLeft + strutSpacings[k];
+        const bool last = k == m - 2;
+        // With a negative offset the last beam stands beyond the last strut.
+        const double tol = last && plan.eccentricity < 0 ? std::fabs(plan.eccentricity) + 1e-6 : 1e-6;
+        const int first = next;
+        while (next < n && x[next] < xRight + tol) ++next;
+
+        const double width = xRight - xLeft;
+        for (int i = first; i < next; ++i) {
+            const double p = model->loads[i];
+            model->spanLeftReactions[k] += p * (xRight - x[i]) / width;
+            model->spanRightReactions[k] += p * (x[i] - xLeft) / width;
+        }
+        model->strutReactions[k] += model->spanLeftReactions[k];
+        model->strutReactions[k + 1] += model->spanRightReactions[k];
+
+        // Moments at the loads, walking the span from its left strut.
+        const double left = model->spanLeftReactions[k];
+        double moment = 0, shear = left, xp = xLeft;
+        for (int i = first; i < next; ++i) {
+            const double p = model->loads[i];
+            if (x[i] < xp) {
+                // A load overhanging the first strut: record the moment at that strut.
+                moment = Settle(moment + p * (x[i] - xp));
+                model->loadMoments[i] = moment;
+                shear = left - p;
+                moment = Settle(left * (x[i] - xLeft));
+            } else if (last && x[i] > xRight) {
+                // A load beyond the last strut: record the moment at that strut.
+                moment = Settle(moment + shear * (xRight - xp));
+                model->loadMoments[i] = moment;
+                shear -= p;
+            } else {
+                moment = Settle(moment + shear * (x[i] - xp));
+                model->loadMoments[i] = moment;
+                shear -= p;
+            }
+            xp = x[i];
+        }
+        xLeft = xRight;
+    }
+
+    for (int i = 0; i < n; ++i)
+        model->maxMoment = std::fmax(model->maxMoment, std::fabs(model->loadMoments[i]));
+    for (int k = 0; k < m; ++k)
+        model->maxReaction = std::fmax(model->maxReaction, std::fabs(model->strutReactions[k]));
+}
+
+int MatchStrutLevel(int nLevels, const WaleStrutLevel* levels, double z)
+{
+    for (int i = 0; i < nLevels && i < kMaxWaleStrutLevels; ++i)
+        if (std::fabs(levels[i].depth - z) < 1e-6) return i;
+    return 0;
+}
+
+void ScaleWaleModel(const WaleResult& model, int nSteps, const int* counts,
+                    const double* waleDepths, int nLevels, const WaleStrutLevel* levels,
+                    const VerticalBeamResult* beamResults, WaleResult* results)
+{
+    for (int s = 0; s < nSteps; ++s) {
+        for (int j = 0; j < counts[s]; ++j) {
+            const double z = waleDepths[s * kWaleTableStride + j];
+            WaleResult& r = results[s * kWaleTableStride + j];
+            double reaction = 0;
+            // A depth without a support of the step's beam carries no load.
+            SupportReactionAtDepth(&beamResults[s], z, 1e-6, &reaction);
+            r.level = MatchStrutLevel(nLevels, levels, z);
+            r.verticalBeamReaction = reaction;
+            r.referenceReaction = model.referenceReaction;
+            for (int i = 0; i < kMaxVerticalBeamsPerSide; ++i) {
+                r.frameReactions[i] = model.frameReactions[i];
+                r.loads[i] = reaction * model.loads[i];
+                r.loadMoments[i] = reaction * model.loadMoments[i];
+            }
+            for (int k = 0; k < kMaxStrutSpacings; ++k) {
+                r.spanLeftReactions[k] = reaction * model.spanLeftReactions[k];
+                r.spanRightReactions[k] = reaction * model.spanRightReactions[k];
+            }
+            for (int k = 0; k < kMaxStrutsInPlan; ++k) {
+                r.strutReactions[k] = reaction * model.strutReactions[k];
+                r.reservedMoments[k] = reaction * model.reservedMoments[k];
+            }
+            r.maxMoment = reaction * model.maxMoment;
+            r.maxReaction = reaction * model.maxReaction;
+        }
+    }
+}
+
+double WaleBendingStress(double moment, double stackedModulus)
+{
+    return RoundTo(SafeDivide(moment * g_MomentFactor, ScaleModulus(stackedModulus)), 1);
+}
+
+void CalcHbeam(int beamSection, int noWales, int nLevels, WaleStrutLevel* levels,
+               double eccentricity, int strutsInPlan, int layout, double* strutSpacings,
+               int beamsPerSide, double beamSpacing, DesignConditions* conditions, int nDepths,
+               StrutDepth* depths, int nSteps, ConstructionStep* steps, int /*nFrames*/,
+               OuterFrameResult* frameResults, SlopeDeflectionResult* slopeResults,
+               VerticalBeamResult* beamResults, WaleResult* results, WaleResult* envelope,
+               int* counts, double* waleDepths, SteelSection* steel)
+{
+    constexpr int kCells = kMaxConstructionSteps * kWaleTableStride;
+    std::memset(static_cast<void*>(results), 0, sizeof(WaleResult) * kCells);
+    std::memset(static_cast<void*>(envelope), 0, sizeof(WaleResult) * kMaxWaleStrutLevels);
+    std::fill(counts, counts + kMaxConstructionSteps, 0);
+    std::fill(waleDepths, waleDepths + kCells, 0.0);
+
+    BuildWaleDepthTable(nDepths, depths, nSteps, steps, counts, waleDepths);
+    if (noWales) return;
+
+    const WalePlan plan{beamsPerSide, beamSpacing, eccentricity,
+                        steel[beamSection].width * 0.001, layout, strutsInPlan};
+    WaleResult model;
+    CalcWaleModel(plan, strutSpacings, &frameResults[0], &slopeResults[0], &model);
+    ScaleWaleModel(model, nSteps, counts, waleDepths, nLevels, levels, beamResults, results);
+
+    for (int s = 0; s < nSteps; ++s) {
+        for (int j = 0; j < counts[s]; ++j) {
+            WaleResult& r = results[s * kWaleTableStride + j];
+            const WaleStrutLevel& level = levels[r.level];
+            if (level.waleSection < 0) {
+                // A level without a wale member carries its moment on nothing: it fails.
+                r.ok = 0;
+                continue;
+            }
+            r.sectionModulus = level.waleCount * steel[level.waleSection].modulus;
+            r.stress = WaleBendingStress(r.maxMoment, r.sectionModulus);
+            r.ok = r.stress <= conditions->sigmaHa ? 1 : 0;
+            // Per level the step with the highest stress; an equal stress keeps the earlier.
+            if (envelope[r.level].stress < r.stress) envelope[r.level] = r;
+        }
+    }
+}

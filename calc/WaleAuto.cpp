@@ -1,0 +1,58 @@
+#include <cmath>
+#include <vector>
+
+#include "calc/Mevanto.h"
+#include "calc/Wale.h"
+
+int CalcHbeamAuto(int beamSection, int nCandidates, int* candidates, int maxStack, int nLevels,
+                  double eccentricity, int strutsInPlan, int layout, double* strutSpacings,
+                  int beamsPerSide, double beamSpacing, DesignConditions* conditions,
+                  int nDepths, StrutDepth* depths, int nSteps, ConstructionStep* steps,
+                  int /*nFrames*/, OuterFrameResult* frameResults,
+                  SlopeDeflectionResult* slopeResults, VerticalBeamResult* beamResults,
+                  SteelSection* steel, WaleStrutLevel* choice)
+{
+    for (int i = 0; i < kMaxWaleStrutLevels; ++i) {
+        choice[i].waleSection = -1;
+        choice[i].waleCount = 0;
+    }
+
+    constexpr int kCells = kMaxConstructionSteps * kWaleTableStride;
+    std::vector<int> counts(kMaxConstructionSteps, 0);
+    std::vector<double> waleDepths(kCells, 0.0);
+    std::vector<WaleResult> results(kCells, WaleResult{});
+    BuildWaleDepthTable(nDepths, depths, nSteps, steps, counts.data(), waleDepths.data());
+
+    const WalePlan plan{beamsPerSide, beamSpacing, eccentricity,
+                        steel[beamSection].width * 0.001, layout, strutsInPlan};
+    WaleResult model;
+    CalcWaleModel(plan, strutSpacings, &frameResults[0], &slopeResults[0], &model);
+    ScaleWaleModel(model, nSteps, counts.data(), waleDepths.data(), nLevels, choice, beamResults,
+                   results.data());
+
+    // The design moment of each level: the largest over the steps, the earlier on ties.
+    double moments[kMaxWaleStrutLevels] = {};
+    for (int s = 0; s < nSteps; ++s)
+        for (int j = 0; j < counts[s]; ++j) {
+            const WaleResult& r = results[s * kWaleTableStride + j];
+            if (r.maxMoment > moments[r.level]) moments[r.level] = r.maxMoment;
+        }
+
+    for (int i = 0; i < nLevels && i < kMaxWaleStrutLevels; ++i) {
+        // The member that fits with the highest stress: the smallest sufficient one.
+        double best = 0;
+        for (int c = 0; c < nCandidates; ++c) {
+            for (int count = 1; count <= maxStack; ++count) {
+                const double stress =
+                    WaleBendingStress(moments[i], count * steel[candidates[c]].modulus);
+                if (best < stress && stress < conditions->sigmaHa) {
+                    choice[i].waleSection = candidates[c];
+                    choice[i].waleCount = count;
+                    best = stress;
+                }
+            }
+        }
+        if (std::fabs(best) < 1e-6) return 0;
+    }
+    return 1;
+}
