@@ -202,27 +202,28 @@ BOOL CDialog::IsDialogMessage(MSG* msg)
     }
 }
 
-void AfxPressKey(UINT vk)
+BOOL AfxPressKey(UINT vk)
 {
     CWnd* focus = CWnd::GetFocus();
-    if (!focus) return;
+    if (!focus) return FALSE;
     // With Alt held a key is a system key.
     UINT message = (GetKeyState(VK_MENU) & 0x8000) ? WM_SYSKEYDOWN : WM_KEYDOWN;
     MSG msg{focus->m_hWnd, message, vk, 1};
     for (HWND h = focus->m_hWnd; AfxIsLiveWindow(h); h = (h->style & WS_CHILD) ? h->parent : nullptr) {
-        if (h->pWnd && h->pWnd->PreTranslateMessage(&msg)) return;
-        if (!AfxIsLiveWindow(msg.hwnd)) return;
+        if (h->pWnd && h->pWnd->PreTranslateMessage(&msg)) return FALSE;
+        if (!AfxIsLiveWindow(msg.hwnd)) return FALSE;
         if (CDialog* dlg = dynamic_cast<CDialog*>(h->pWnd))
-            if (dlg->IsDialogMessage(&msg)) return;
+            if (dlg->IsDialogMessage(&msg)) return FALSE;
         if (!(h->style & WS_CHILD)) break;
     }
-    if (!AfxIsLiveWindow(msg.hwnd)) return;
+    if (!AfxIsLiveWindow(msg.hwnd)) return FALSE;
     ::SendMessage(msg.hwnd, message, vk, 1);
     // F1 asks the focused control for help, which passes it up unless it answers itself.
     if (vk == VK_F1 && message == WM_KEYDOWN && AfxIsLiveWindow(msg.hwnd)) {
         HELPINFO info{sizeof(HELPINFO), 1, (int)msg.hwnd->id, msg.hwnd, 0, CPoint()};
         ::SendMessage(msg.hwnd, WM_HELP, 0, reinterpret_cast<LPARAM>(&info));
     }
+    return AfxIsLiveWindow(msg.hwnd) && message == WM_KEYDOWN;
 }
 
 // ---- data exchange -------------------------------------------------------------------------

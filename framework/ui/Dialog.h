@@ -85,4 +85,6 @@ int AfxMessageBox(UINT promptId, UINT type = MB_OK, UINT helpId = (UINT)-1);
 
 // A key as a user presses it where the focus is: pre-translation by the focus window and its
 // parents, then the dialog keys (Tab, Enter, Escape, arrows in a radio group), else WM_KEYDOWN.
-void AfxPressKey(UINT virtualKey);
+// TRUE when the key reached the focused window as WM_KEYDOWN (a backend then sends its
+// character), FALSE when something on the way took it.
+BOOL AfxPressKey(UINT virtualKey);

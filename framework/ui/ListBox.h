@@ -37,6 +37,9 @@ protected:
     BOOL IsMultiple() const;
 };
 
+// Sent (WM_COMMAND) to the parent when the user changes an item's check.
+enum : UINT { CLBN_CHKCHANGE = 40 };
+
 class CCheckListBox : public CListBox {
 public:
     BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);

@@ -1,0 +1,33 @@
+// What the user does with the keyboard and the mouse in a framework window, turned into the
+// framework's messages in the order the window system sends them: keys through AfxPressKey
+// (pre-translation, accelerators, dialog keys) and then WM_CHAR, a click first moves the focus,
+// custom-painted windows get their mouse messages. Characters without a CP932 form are refused.
+#pragma once
+
+#include <QHash>
+#include <QObject>
+
+#include "framework/core/Types.h"
+
+class CQtPeer;
+class QWidget;
+
+class CQtInput : public QObject {
+public:
+    void Register(QWidget* widget, CQtPeer* peer);
+    void Unregister(CQtPeer* peer);
+    // The modifier keys of the last input event (GetKeyState).
+    Qt::KeyboardModifiers Modifiers() const { return m_modifiers; }
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override;
+
+private:
+    CQtPeer* PeerFor(QObject* object, QWidget** direct) const;
+    bool Key(CQtPeer* peer, QEvent* event);
+    void TypeText(const QString& text);
+    bool Mouse(CQtPeer* peer, QWidget* receiver, QEvent* event);
+
+    QHash<const QObject*, CQtPeer*> m_peers;
+    Qt::KeyboardModifiers m_modifiers;
+};

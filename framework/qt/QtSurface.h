@@ -1,0 +1,48 @@
+// A device context's surface over QPainter: every drawing call of a CDC is painted on a Qt
+// paint device (a window's backing image, an image for tests, or a printer), with the pen,
+// brush, font, colours, modes and clip the call carries.
+#pragma once
+
+#include <QImage>
+#include <QPainter>
+#include <functional>
+#include <memory>
+
+#include "framework/ui/Gdi.h"
+
+class QPrinter;
+
+class CQtSurface : public CDrawSurface {
+public:
+    // Paints on device (not owned). done runs when the surface goes (a window repaints then).
+    explicit CQtSurface(QPaintDevice* device, std::function<void()> done = {});
+    // Paints on an image of its own: text is measured, the drawing is not kept (memory DCs,
+    // windows without a canvas).
+    explicit CQtSurface(const QSize& scratch);
+    // Prints: pages follow EndPage; the job ends with the surface.
+    explicit CQtSurface(std::unique_ptr<QPrinter> printer);
+    ~CQtSurface() override;
+
+    void Draw(const AfxDrawCall& call) override;
+    CSize TextExtent(const LOGFONT& font, const char* text, int length) override;
+    void Metrics(const LOGFONT& font, TEXTMETRIC& tm) override;
+    int DeviceCaps(int index) override;
+    void EndPage() override;
+
+    // FALSE when the device could not be opened (a printer that refused the job).
+    BOOL IsOpen() const { return m_painter.isActive(); }
+
+private:
+    void Apply(const AfxDrawCall& call);
+    void DrawText(const AfxDrawCall& call);
+    void DrawEdge(const AfxDrawCall& call);
+    void DrawBitmap(const AfxDrawCall& call);
+    void ScrollArea(const AfxDrawCall& call);
+
+    std::unique_ptr<QImage> m_scratch;
+    std::unique_ptr<QPrinter> m_printer;
+    QPaintDevice* m_device = nullptr;
+    QPainter m_painter;
+    std::function<void()> m_done;
+    BOOL m_pageEnded = FALSE;
+};

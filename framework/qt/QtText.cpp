@@ -1,0 +1,84 @@
+#include "framework/qt/QtText.h"
+
+#include <QFontMetrics>
+#include <QStringList>
+
+#include <cstring>
+#include <string>
+
+QString AfxQtString(const CString& text) { return QString::fromStdString(text.ToUtf8()); }
+
+QString AfxQtString(const char* text, int length) { return AfxQtString(CString(text, length)); }
+
+BOOL AfxQtFromString(const QString& text, CString& out)
+{
+    // A lone surrogate would turn into "?" on the way to UTF-8: refused like any other
+    // character without a CP932 form.
+    if (!text.isValidUtf16()) return FALSE;
+    CString converted;
+    if (!CString::FromUtf8(text.toStdString(), converted)) return FALSE;
+    out = converted;
+    return TRUE;
+}
+
+int AfxQtIndexOfByte(const CString& text, int byteOffset)
+{
+    if (byteOffset <= 0) return 0;
+    if (byteOffset >= text.GetLength()) return (int)AfxQtString(text).size();
+    return (int)AfxQtString(text.Left(byteOffset)).size();
+}
+
+int AfxQtByteOfIndex(const CString& text, int index)
+{
+    QString q = AfxQtString(text);
+    if (index <= 0) return 0;
+    if (index >= q.size()) return text.GetLength();
+    CString prefix;
+    if (!AfxQtFromString(q.left(index), prefix)) return text.GetLength();
+    return prefix.GetLength();
+}
+
+QString AfxQtFamily(const char* faceName)
+{
+    // Plain literals are CP932, so the comparison is on the template's own bytes.
+    static const struct {
+        const char* windows;
+        const char* family;
+    } kMap[] = {
+        {"ＭＳ ゴシック", "IPAGothic"},   {"ＭＳ 明朝", "IPAMincho"},  {"ＭＳ Ｐゴシック", "IPAPGothic"},
+        {"ＭＳ Ｐ明朝", "IPAPMincho"},    {"System", "IPAPGothic"},  {"MS Shell Dlg", "IPAPGothic"},
+    };
+    if (!faceName || !*faceName) return QStringLiteral("IPAPGothic");
+    for (const auto& m : kMap)
+        if (std::strcmp(faceName, m.windows) == 0) return QString::fromLatin1(m.family);
+    return AfxQtString(CString(faceName));
+}
+
+QFont AfxQtFont(const LOGFONT& lf)
+{
+    QFont font;
+    // Japanese text never falls back to a font without the glyphs.
+    font.setFamilies(QStringList{AfxQtFamily(lf.lfFaceName), QStringLiteral("IPAGothic")});
+    font.setStyleStrategy(QFont::PreferDefault);
+    font.setHintingPreference(QFont::PreferFullHinting);
+    int height = lf.lfHeight < 0 ? -lf.lfHeight : lf.lfHeight;
+    if (height == 0) height = 12;
+    font.setPixelSize(height);
+    if (lf.lfHeight > 0) {
+        // A positive height is the cell height (ascent + descent), not the character height.
+        QFontMetrics fm(font);
+        if (fm.height() > 0) font.setPixelSize(qMax(1, height * height / fm.height()));
+    }
+    font.setWeight(lf.lfWeight >= 600 ? QFont::Bold : QFont::Normal);
+    font.setItalic(lf.lfItalic != 0);
+    font.setUnderline(lf.lfUnderline != 0);
+    font.setStrikeOut(lf.lfStrikeOut != 0);
+    return font;
+}
+
+CSize AfxQtDialogBaseUnits(const LOGFONT& lf)
+{
+    QFontMetrics fm(AfxQtFont(lf));
+    int width = fm.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+    return CSize((width / 26 + 1) / 2, fm.height());
+}

@@ -1,0 +1,27 @@
+// Text and fonts at the edge between the framework and Qt: CP932 inside, UTF-16 in Qt; the
+// Windows font names of the templates map to the IPA fonts installed on this system.
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+#include "framework/core/String.h"
+#include "framework/ui/Gdi.h"
+
+// CP932 text for Qt. Bytes that are not CP932 show as replacement characters (display only).
+QString AfxQtString(const CString& text);
+QString AfxQtString(const char* text, int length);
+// Text from Qt as CP932; FALSE (and out untouched) when a character has no CP932 form.
+BOOL AfxQtFromString(const QString& text, CString& out);
+// Character (not byte) index of a byte offset in CP932 text, and back.
+int AfxQtIndexOfByte(const CString& text, int byteOffset);
+int AfxQtByteOfIndex(const CString& text, int index);
+
+// The Qt font of a logical font: "ＭＳ ゴシック" is IPAGothic, "ＭＳ 明朝" IPAMincho (and their
+// proportional forms); the height follows the sign rule of lfHeight.
+QFont AfxQtFont(const LOGFONT& font);
+// The family a Windows face name maps to (the name itself when it is not one of them).
+QString AfxQtFamily(const char* faceName);
+// Average character width and character height of a font in pixels, as the window system
+// computes dialog base units (the 52 Latin letters' width / 26, rounded; the cell height).
+CSize AfxQtDialogBaseUnits(const LOGFONT& font);

@@ -1,0 +1,220 @@
+// The example dialog as a real window: typed text, clicks and keys reach the framework as a
+// user's messages would, in the order the window system sends them.
+#include <QApplication>
+#include <QComboBox>
+#include <QFontInfo>
+#include <QLineEdit>
+
+#include "framework/qt/QtText.h"
+#include "framework/ui/ComboBox.h"
+#include "framework/ui/GdiObject.h"
+#include "tests/framework/res/ExampleDialog.h"
+#include "tests/qt/QtFixture.h"
+
+namespace {
+
+class CExampleQtDlg : public CDialog {
+public:
+    CExampleQtDlg() : CDialog(IDD_EXAMPLE, nullptr) {}
+
+    CString m_strName;
+    int m_nShape = 0;
+    int m_nCheck = 0;
+    int m_nUnit = 0;
+    CString m_strNested;
+    std::vector<CString> log;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override
+    {
+        DDX_Radio(pDX, IDC_EX_SHAPE1, m_nShape);
+        DDX_Check(pDX, IDC_EX_CHECK, m_nCheck);
+        DDX_CBIndex(pDX, IDC_EX_UNIT, m_nUnit);
+    }
+    void OnOK() override
+    {
+        if (!UpdateData(TRUE)) return;
+        GetDlgItemText(IDC_EX_NAME, m_strName);
+        EndDialog(IDOK);
+    }
+    void Log(LPCTSTR what) { log.push_back(what); }
+    void OnNameSetFocus() { Log("EN_SETFOCUS name"); }
+    void OnNameKillFocus() { Log("EN_KILLFOCUS name"); }
+    void OnNameChange() { Log("EN_CHANGE name"); }
+    void OnUnitSetFocus() { Log("CBN_SETFOCUS unit"); }
+    void OnUnitChange() { Log("CBN_SELCHANGE unit"); }
+    void OnShape() { Log("BN_CLICKED shape"); }
+    void OnCheck() { Log("BN_CLICKED check"); }
+    void OnNested();
+    DECLARE_MESSAGE_MAP()
+};
+
+class CNestedQtDlg : public CDialog {
+public:
+    CNestedQtDlg() : CDialog(IDD_EXAMPLE_NESTED, nullptr) {}
+    CString m_value;
+
+protected:
+    void OnOK() override
+    {
+        GetDlgItemText(IDC_EX_VALUE, m_value);
+        EndDialog(IDOK);
+    }
+};
+
+void CExampleQtDlg::OnNested()
+{
+    CNestedQtDlg dlg;
+    if (dlg.DoModal() == IDOK) m_strNested = dlg.m_value;
+}
+
+BEGIN_MESSAGE_MAP(CExampleQtDlg, CDialog)
+    ON_EN_SETFOCUS(IDC_EX_NAME, OnNameSetFocus)
+    ON_EN_KILLFOCUS(IDC_EX_NAME, OnNameKillFocus)
+    ON_EN_CHANGE(IDC_EX_NAME, OnNameChange)
+    ON_CBN_SETFOCUS(IDC_EX_UNIT, OnUnitSetFocus)
+    ON_CBN_SELCHANGE(IDC_EX_UNIT, OnUnitChange)
+    ON_BN_CLICKED(IDC_EX_SHAPE2, OnShape)
+    ON_BN_CLICKED(IDC_EX_CHECK, OnCheck)
+    ON_BN_CLICKED(IDC_EX_NESTED, OnNested)
+END_MESSAGE_MAP()
+
+using DialogQtTest = QtTest;
+
+TEST_F(DialogQtTest, TypedNameClicksAndOkAreStoredAndTheDialogIsGrabbed)
+{
+    CExampleQtDlg dlg;
+    QImage picture;
+    OnDialog(IDD_EXAMPLE, [&](CDialog* d) {
+        QWidget* name = Peer(d, IDC_EX_NAME);
+        EXPECT_EQ(name, QApplication::focusWidget()) << "the first tab stop has the focus";
+        TypeKeys(name, Q(u8"立坑A-1"));
+        EXPECT_EQ(Q(u8"立坑A-1"), static_cast<QLineEdit*>(name)->text());
+        Click(Peer(d, IDC_EX_SHAPE2));
+        Click(Peer(d, IDC_EX_CHECK));
+        picture = Grab(d, "example-dialog");
+        Click(Peer(d, IDOK));
+    });
+    ASSERT_EQ(IDOK, dlg.DoModal());
+    EXPECT_EQ(CString("立坑A-1"), dlg.m_strName);
+    EXPECT_EQ(1, dlg.m_nShape);
+    EXPECT_EQ(1, dlg.m_nCheck);
+    // The focus came first, each typed character changed the field, the clicks followed.
+    std::vector<CString> expected = {"EN_SETFOCUS name"};
+    for (int i = 0; i < 5; ++i) expected.push_back("EN_CHANGE name");
+    expected.insert(expected.end(), {"EN_KILLFOCUS name", "BN_CLICKED shape", "BN_CLICKED check"});
+    EXPECT_EQ(expected, dlg.log);
+    // 220 x 160 dialog units of a 9-point template font.
+    CSize base = AfxGetBackend()->DialogBaseUnits([] {
+        LOGFONT lf;
+        CFont f;
+        f.CreatePointFont(90, "ＭＳ ゴシック");
+        f.GetLogFont(&lf);
+        return lf;
+    }());
+    EXPECT_EQ(QSize(220 * base.cx / 4, 160 * base.cy / 8), picture.size());
+}
+
+TEST_F(DialogQtTest, EnterPressesTheDefaultButtonAndEscapeCancels)
+{
+    CExampleQtDlg ok;
+    OnDialog(IDD_EXAMPLE, [&](CDialog* d) {
+        TypeKeys(Peer(d, IDC_EX_NAME), Q("abc"));
+        PressKey(Peer(d, IDC_EX_NAME), Qt::Key_Return);
+    });
+    EXPECT_EQ(IDOK, ok.DoModal());
+    EXPECT_EQ(CString("abc"), ok.m_strName);
+
+    CExampleQtDlg cancel;
+    OnDialog(IDD_EXAMPLE, [&](CDialog* d) {
+        TypeKeys(Peer(d, IDC_EX_NAME), Q("xyz"));
+        PressKey(Peer(d, IDC_EX_NAME), Qt::Key_Escape);
+    });
+    EXPECT_EQ(IDCANCEL, cancel.DoModal());
+    EXPECT_EQ(CString(""), cancel.m_strName);
+}
+
+TEST_F(DialogQtTest, TabFollowsTheTemplateOrderAndTheWidgetFocusFollowsTheFramework)
+{
+    CExampleQtDlg dlg;
+    OnDialog(IDD_EXAMPLE, [&](CDialog* d) {
+        PressKey(Peer(d, IDC_EX_NAME), Qt::Key_Tab);
+        EXPECT_EQ(d->GetDlgItem(IDC_EX_UNIT), CWnd::GetFocus());
+        EXPECT_EQ(Peer(d, IDC_EX_UNIT), QApplication::focusWidget());
+        // Down in a drop-down list picks the next item, with its notification.
+        PressKey(Peer(d, IDC_EX_UNIT), Qt::Key_Down);
+        EXPECT_EQ(1, static_cast<QComboBox*>(Peer(d, IDC_EX_UNIT))->currentIndex());
+        PressKey(Peer(d, IDC_EX_UNIT), Qt::Key_Tab, Qt::ShiftModifier);
+        EXPECT_EQ(d->GetDlgItem(IDC_EX_NAME), CWnd::GetFocus());
+        EXPECT_EQ(Peer(d, IDC_EX_NAME), QApplication::focusWidget());
+        Click(Peer(d, IDOK));
+    });
+    ASSERT_EQ(IDOK, dlg.DoModal());
+    EXPECT_EQ(1, dlg.m_nUnit);
+    std::vector<CString> expected = {"EN_SETFOCUS name", "EN_KILLFOCUS name", "CBN_SETFOCUS unit",
+                                     "CBN_SELCHANGE unit", "EN_SETFOCUS name", "EN_KILLFOCUS name"};
+    EXPECT_EQ(expected, dlg.log);
+}
+
+TEST_F(DialogQtTest, CharactersWithoutACp932FormAreRefusedAndDoubleByteOnesArriveWhole)
+{
+    CExampleQtDlg dlg;
+    OnDialog(IDD_EXAMPLE, [&](CDialog* d) {
+        // U+1F600 and U+2603 have no CP932 form; 表 is 95 5C.
+        TypeKeys(Peer(d, IDC_EX_NAME), Q(u8"A\U0001F600表\u2603ｶ"));
+        Click(Peer(d, IDOK));
+    });
+    ASSERT_EQ(IDOK, dlg.DoModal());
+    EXPECT_EQ("41 95 5C B6", testing_support::Hex(dlg.m_strName));
+}
+
+TEST_F(DialogQtTest, PostedMessagesAreDeliveredInsideTheModalLoop)
+{
+    CExampleQtDlg dlg;
+    OnDialog(IDD_EXAMPLE, [&](CDialog* d) { d->PostMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0); });
+    EXPECT_EQ(IDOK, dlg.DoModal());
+}
+
+TEST_F(DialogQtTest, NestedDialogRunsItsOwnLoopAndReturnsToTheOpener)
+{
+    CExampleQtDlg dlg;
+    OnDialog(IDD_EXAMPLE, [&](CDialog* d) {
+        Click(Peer(d, IDC_EX_NESTED));
+        EXPECT_FALSE(d->IsModalEnded());
+        Click(Peer(d, IDOK));
+    });
+    OnDialog(IDD_EXAMPLE_NESTED, [&](CDialog* d) {
+        EXPECT_EQ(Peer(d, IDC_EX_VALUE), QApplication::focusWidget());
+        TypeKeys(Peer(d, IDC_EX_VALUE), Q("12.5"));
+        PressKey(Peer(d, IDC_EX_VALUE), Qt::Key_Return);
+    });
+    ASSERT_EQ(IDOK, dlg.DoModal());
+    EXPECT_EQ(CString("12.5"), dlg.m_strNested);
+}
+
+TEST_F(DialogQtTest, DialogFontsMapToTheIpaFontsAndDialogUnitsFollowThem)
+{
+    struct Case {
+        const char* face;
+        const char* family;
+    };
+    for (const Case& c : {Case{"ＭＳ ゴシック", "IPAGothic"}, Case{"ＭＳ 明朝", "IPAMincho"},
+                          Case{"ＭＳ Ｐゴシック", "IPAPGothic"}}) {
+        LOGFONT lf;
+        CFont font;
+        font.CreatePointFont(90, c.face);
+        font.GetLogFont(&lf);
+        EXPECT_EQ(Q(c.family), QFontInfo(AfxQtFont(lf)).family()) << c.family;
+    }
+    // The fixed-pitch Gothic: half-width letters are half the 12-pixel height.
+    LOGFONT lf;
+    CFont font;
+    font.CreatePointFont(90, "ＭＳ ゴシック");
+    font.GetLogFont(&lf);
+    CSize base = AfxGetBackend()->DialogBaseUnits(lf);
+    EXPECT_EQ(6, base.cx);
+    EXPECT_GE(base.cy, 12);
+    EXPECT_LE(base.cy, 13);
+}
+
+}  // namespace

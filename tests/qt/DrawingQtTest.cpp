@@ -1,0 +1,157 @@
+// Custom-painted windows: WM_PAINT draws through QPainter, mouse and keys arrive as messages,
+// and a view prints to a PDF file through Qt print support.
+#include <QFile>
+#include <QImage>
+#include <QWidget>
+
+#include "framework/core/File.h"
+#include "framework/ui/DC.h"
+#include "framework/ui/FrameWnd.h"
+#include "framework/ui/View.h"
+#include "framework/ui/WindowClasses.h"
+#include "tests/qt/QtFixture.h"
+
+namespace {
+
+class CPaintedWnd : public CWnd {
+public:
+    std::vector<CString> log;
+
+protected:
+    void OnPaint()
+    {
+        CPaintDC dc(this);
+        CRect client;
+        GetClientRect(&client);
+        dc.FillSolidRect(&client, RGB(255, 255, 255));
+        dc.FillSolidRect(10, 10, 40, 30, RGB(255, 0, 0));
+        CFont font;
+        LOGFONT lf;
+        lf.lfHeight = -20;
+        lf.lfEscapement = 900;  // upwards
+        std::strcpy(lf.lfFaceName, "ＭＳ ゴシック");
+        font.CreateFontIndirect(&lf);
+        CFont* old = dc.SelectObject(&font);
+        dc.SetBkMode(TRANSPARENT);
+        dc.TextOut(100, 170, "縦書き文字");
+        dc.SelectObject(old);
+        CPen pen(PS_SOLID, 1, RGB(0, 0, 255));
+        CPen* oldPen = dc.SelectObject(&pen);
+        dc.MoveTo(150, 20);
+        dc.LineTo(190, 20);
+        dc.SelectObject(oldPen);
+    }
+    void OnLButtonDown(UINT, CPoint p)
+    {
+        CString s;
+        s.Format("down %d,%d", p.x, p.y);
+        log.push_back(s);
+        SetFocus();
+    }
+    void OnKeyDown(UINT key, UINT, UINT)
+    {
+        CString s;
+        s.Format("key %X", key);
+        log.push_back(s);
+    }
+    void OnChar(UINT ch, UINT, UINT)
+    {
+        CString s;
+        s.Format("char %X", ch);
+        log.push_back(s);
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CPaintedWnd, CWnd)
+    ON_WM_PAINT()
+    ON_WM_LBUTTONDOWN()
+    ON_WM_KEYDOWN()
+    ON_WM_CHAR()
+END_MESSAGE_MAP()
+
+using DrawingQtTest = QtTest;
+
+TEST_F(DrawingQtTest, PaintGoesThroughQPainterAndEscapement900WritesUpwards)
+{
+    CPaintedWnd wnd;
+    ASSERT_TRUE(wnd.CreateEx(0, "ZkPainted", "painted", WS_POPUP | WS_VISIBLE, 0, 0, 200, 200, nullptr, nullptr));
+    QImage picture = Grab(&wnd, "painted-window").convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(QSize(200, 200), picture.size());
+    EXPECT_EQ(qRgb(255, 0, 0), picture.pixel(20, 20));
+    EXPECT_EQ(qRgb(255, 255, 255), picture.pixel(60, 60));
+    EXPECT_EQ(qRgb(0, 0, 255), picture.pixel(170, 20));
+    // The dark pixels of the text: a column much taller than wide, ending at the reference point.
+    int left = 200, right = -1, top = 200, bottom = -1;
+    for (int y = 0; y < 200; ++y)
+        for (int x = 60; x < 140; ++x)
+            if (qGray(picture.pixel(x, y)) < 128) {
+                left = std::min(left, x), right = std::max(right, x);
+                top = std::min(top, y), bottom = std::max(bottom, y);
+            }
+    ASSERT_GE(right, left);
+    EXPECT_GT(bottom - top, 3 * (right - left));
+    EXPECT_LE(bottom, 170);
+    EXPECT_GE(left, 100);
+    wnd.DestroyWindow();
+}
+
+TEST_F(DrawingQtTest, MouseAndKeysReachACustomWindowAsMessages)
+{
+    CPaintedWnd wnd;
+    ASSERT_TRUE(wnd.CreateEx(0, "ZkPainted", "painted", WS_POPUP | WS_VISIBLE, 0, 0, 200, 200, nullptr, nullptr));
+    QWidget* widget = AfxQtWidget(&wnd);
+    ASSERT_NE(nullptr, widget);
+    // The top-level widget holds the client area, which gets the mouse.
+    QWidget* client = widget->childAt(30, 40);
+    ASSERT_NE(nullptr, client);
+    Click(client, QPoint(30, 40));
+    PressKey(client, Qt::Key_A);
+    PressKey(client, Qt::Key_Delete);
+    std::vector<CString> expected = {"down 30,40", "key 41", "char 61", "key 2E"};
+    EXPECT_EQ(expected, wnd.log);
+    wnd.DestroyWindow();
+}
+
+class CPrintedView : public CView {
+public:
+    CString m_pdf;
+    int m_pagesDrawn = 0;
+    void OnDraw(CDC* dc) override
+    {
+        dc->Rectangle(100, 100, 2000, 1000);
+        dc->TextOut(200, 200, "印刷の試験");
+        ++m_pagesDrawn;
+    }
+    void Print() { OnFilePrint(); }
+
+protected:
+    BOOL OnPreparePrinting(CPrintInfo* info) override
+    {
+        info->SetMaxPage(2);
+        info->m_nFromPage = 1;
+        info->m_nToPage = 2;
+        info->m_strPrinter = m_pdf;
+        return TRUE;
+    }
+};
+
+TEST_F(DrawingQtTest, ViewPrintsItsPagesToAPdfFile)
+{
+    auto* frame = new CFrameWnd;
+    ASSERT_TRUE(frame->LoadFrame(0, WS_OVERLAPPEDWINDOW));
+    auto* view = new CPrintedView;
+    ASSERT_TRUE(view->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 100, 100), frame, AFX_IDW_PANE_FIRST));
+    view->m_pdf = m_folder.File("印刷.pdf");
+    view->Print();
+    EXPECT_EQ(2, view->m_pagesDrawn);
+    QFile pdf(QString::fromStdString(view->m_pdf.ToUtf8()));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    QByteArray bytes = pdf.readAll();
+    EXPECT_TRUE(bytes.startsWith("%PDF"));
+    EXPECT_EQ(2, bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "))
+        << "two pages";
+    frame->DestroyWindow();
+}
+
+}  // namespace

@@ -1,0 +1,44 @@
+// The program itself, run offscreen: it starts, shows its main window and saves a picture of
+// it; without a display it says so and ends instead of waiting.
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include "framework/core/Paths.h"
+#include "tests/qt/QtFixture.h"
+
+namespace {
+
+using ProgramQtTest = QtTest;
+
+QString Program() { return QString::fromStdString((AfxGetProgramFolder() + "Zelkora").ToUtf8()); }
+
+TEST_F(ProgramQtTest, OffscreenRunGrabsTheMainWindow)
+{
+    QString png = QString::fromStdString(m_folder.File("main.png").ToUtf8());
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    program.setProcessEnvironment(env);
+    program.start(Program(), {"--grab", png});
+    ASSERT_TRUE(program.waitForFinished(30000));
+    EXPECT_EQ(0, program.exitCode()) << program.readAllStandardError().toStdString();
+    QImage picture(png);
+    EXPECT_FALSE(picture.isNull());
+    EXPECT_EQ(QSize(640, 480), picture.size());
+}
+
+TEST_F(ProgramQtTest, WithoutADisplayTheProgramSaysSoAndEnds)
+{
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) env.remove(name);
+    program.setProcessEnvironment(env);
+    program.start(Program(), {});
+    ASSERT_TRUE(program.waitForFinished(30000));
+    EXPECT_EQ(1, program.exitCode());
+    EXPECT_TRUE(program.readAllStandardError().contains("no display"));
+}
+
+}  // namespace

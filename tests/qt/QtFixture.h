@@ -1,0 +1,47 @@
+// Helpers of the offscreen tests: act on a dialog once it shows, type and click as a user
+// through Qt events, and answer Qt's own dialogs (message boxes, file dialogs) when they open.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QString>
+#include <QWidget>
+#include <deque>
+#include <functional>
+#include <map>
+
+#include "framework/qt/QtBackend.h"
+#include "framework/ui/Dialog.h"
+#include "framework/ui/WinApp.h"
+#include "tests/support/TestSupport.h"
+
+class QtTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // One action per showing of the dialog with the template id, in order; it runs once the
+    // dialog is on screen, inside its modal loop.
+    void OnDialog(UINT templateId, std::function<void(CDialog*)> action);
+    // Once a top-level Qt widget of the class (QMessageBox, QFileDialog...) shows, runs action
+    // inside its own loop.
+    void WhenShown(const char* className, std::function<void(QWidget*)> action);
+
+    static QWidget* Peer(CWnd* dialog, int id);
+    // Types text into the widget as key presses: what a keyboard or an input method delivers.
+    static void TypeKeys(QWidget* widget, const QString& text);
+    static void PressKey(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier);
+    static void Click(QWidget* widget, QPoint at = QPoint());
+    // What the window shows now, also saved under the test's folder as name.png.
+    QImage Grab(CWnd* window, const char* name);
+
+    testing_support::TempFolder m_folder;
+    CWinApp m_app{"Zelkora"};
+
+private:
+    std::map<UINT, std::deque<std::function<void(CDialog*)>>> m_actions;
+    std::vector<QObject*> m_watchers;
+};
+
+inline QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
