@@ -43,7 +43,10 @@ protected:
 TEST_F(SharedLibrary, ExportsThePlainNamesAndHidesTheRest)
 {
     for (const char* name : {"SetUnit", "CalcPa", "CalcPw", "CalcPh", "CalcPhSwaku",
-                             "CantiBeamMoment", "CantiBeamShear", "CantiBeamReaction", "CalcSwaku"})
+                             "CantiBeamMoment", "CantiBeamShear", "CantiBeamReaction", "CalcSwaku",
+                             "CalcTbeam", "CalcTbeamAuto", "CalcHbeam", "CalcHbeamAuto",
+                             "CalcKbeam", "CalcKbeamAuto", "CalcConcrete", "CalcTugitebuPos",
+                             "CalcTugitebu"})
         EXPECT_NE(Find<void*>(name), nullptr) << name;
     // Internal functions and the unit state stay inside.
     for (const char* name : {"g_CalcUnit", "_Z7RoundTodi", "_Z10SafeDividedd",
