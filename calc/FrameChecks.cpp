@@ -5,19 +5,20 @@
 #include "calc/OuterFrame.h"
 #include "calc/UnitSystem.h"
 
+double RingBucklingPressure(const DesignConditions* conditions, double inertia, double radius)
+{
+    // E is entered in 10⁵ N/mm² or 10⁶ kgf/cm²; E0 brings it to kN/m² or tf/m².
+    const double e0 = g_CalcUnit == CalcUnit::SI ? 1e8 : 1e7;
+    const double E = conditions->elasticModulus;
+    return ((2 * E * e0) * inertia) * g_InertiaToM4 / (radius * radius * radius);
+}
+
 void CheckRingBuckling(int n, double radius, const DesignConditions* conditions,
                        const double* pressures, OuterFrameResult* results)
 {
-    const bool si = g_CalcUnit == CalcUnit::SI;
-    // E is entered in 10⁵ N/mm² or 10⁶ kgf/cm²; E0 brings it to kN/m² or tf/m², f the second
-    // moment from mm⁴ or cm⁴ to m⁴.
-    const double e0 = si ? 1e8 : 1e7;
-    const double f = si ? 1e-12 : 1e-8;
-    const double E = conditions->elasticModulus;
     for (int i = 0; i < n; ++i) {
         OuterFrameResult& r = results[i];
-        const double qa =
-            ((2 * E * e0) * (r.plateInertia + r.ringInertia)) * f / (radius * radius * radius);
+        const double qa = RingBucklingPressure(conditions, r.plateInertia + r.ringInertia, radius);
         r.bucklingPressure = qa;
         r.bucklingOk = qa >= pressures[i] ? 1 : 0;
     }

@@ -21,6 +21,12 @@ void OvalClosedFormTerms(double r, double l, double k, double* terms);
 // the axial forces.
 void RectSlopeDeflectionTerms(double B, double a, double d, double* terms, int beamsPerSide);
 
+// The moments of each side of the rectangular frame on vertical beams in the 64-double layout.
+// Short side and corners: M1,0, M1,2, M1~0, M3,2, M3,4, M3~4. Long side: M1,2, M2,1, M2,3,
+// M3,2, M1~2, M2~3.
+inline constexpr int kRectShortSideMoments[6] = {10, 11, 47, 14, 15, 50};
+inline constexpr int kRectLongSideMoments[6] = {11, 12, 13, 14, 48, 49};
+
 // Rectangular frame without vertical beams, k = B / L, B and L from the design conditions.
 void RectClosedFormTerms(double k, const DesignConditions* conditions, double* terms);
 

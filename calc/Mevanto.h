@@ -59,6 +59,28 @@ MEVANTO_API void CalcSwaku(int shape, int n, OuterFrame* frames, DesignCondition
                            double* radius, double* spacing, double* ratioK, double* halfStraight,
                            LinerPlate* plates, SteelSection* sections);
 
+// Limit-depth table (10 rows): for every row whose linerPlate is not -1 the allowable external
+// pressure of its section set, and the depth (from the ground surface) down to which the set
+// carries the design pressure of the 0.5-m steps of the shaft, with the pressure of the step at
+// that depth. verticalBeamDistance is read for a rectangular shaft on vertical beams only.
+// Returns 1.
+MEVANTO_API int CalcSwakuLimit(int shape, DesignConditions* conditions, int bendingCheck,
+                               int compressionCheck, int verticalBeamsPerSide, LimitDepthRow* rows,
+                               int segmentCount, PressureSegment* lateral, LinerPlate* plates,
+                               SteelSection* sections, double verticalBeamDistance);
+
+// Automatic outer-frame layout from the candidate lists of the method (OuterFrameAutoMethod).
+// Returns the number of sections written into frames (10 records, rows from n on marked empty),
+// 0 when more than 10 sections would be needed (or the shaft has no depth), -1 when no
+// candidate carries the design pressure of some step; on 0 and -1 frames is left untouched.
+MEVANTO_API int CalcSwakuAuto(int shape, DesignConditions* conditions, int bendingCheck,
+                              int compressionCheck, int verticalBeamsPerSide, int method,
+                              int plateCount, int* plates, int ringCount, int* rings,
+                              int pitchCount, double* pitches, int segmentCount,
+                              PressureSegment* lateral, LinerPlate* linerPlates,
+                              SteelSection* sections, OuterFrame* frames,
+                              double verticalBeamDistance);
+
 // Vertical beams per construction step (results: 10 records, all cleared first). endSupport 1
 // lets the lowest span hang free below the last strut; any other value props it at the
 // excavation level. Returns 1, or 0 when a step has fewer than two supports.

@@ -16,6 +16,10 @@ void ComputeFramePlan(int shape, const DesignConditions* conditions, int beamsPe
 void FillSectionValues(int n, const OuterFrame* frames, const LinerPlate* plates,
                        const SteelSection* sections, OuterFrameResult* results);
 
+// Buckling pressure 2EI/r³ of a ring of radius r with the second moment inertia per metre of
+// shaft height (plate plus ring, in the unit system's scale), in kN/m² or tf/m².
+double RingBucklingPressure(const DesignConditions* conditions, double inertia, double radius);
+
 // Allowable buckling pressure of plate plus ring as a ring of radius r, and its check.
 void CheckRingBuckling(int n, double radius, const DesignConditions* conditions,
                        const double* pressures, OuterFrameResult* results);

@@ -9,10 +9,6 @@ namespace {
 const int kScaled[] = {0,  1,  2,  3,  4,  5,  10, 11, 12, 13, 14, 15, 25, 26,
                        27, 28, 29, 30, 40, 41, 47, 48, 49, 50, 62, 63};
 const int kCopied[] = {55, 56};
-// Short side and corners: M1,0, M1,2, M1~0, M3,2, M3,4, M3~4. Long side: M1,2, M2,1, M2,3,
-// M3,2, M1~2, M2~3.
-const int kShortSideMoments[] = {10, 11, 47, 14, 15, 50};
-const int kLongSideMoments[] = {11, 12, 13, 14, 48, 49};
 
 }  // namespace
 
@@ -39,8 +35,8 @@ void CalcRectFrameBeams(int n, double a, double d, const DesignConditions* condi
         SlopeArrayToRecord(v, &slopeResults[i]);
 
         OuterFrameResult& r = results[i];
-        r.sideMoment[0] = LargestMagnitude(v, kShortSideMoments, 6);
-        r.sideMoment[1] = LargestMagnitude(v, kLongSideMoments, 6);
+        r.sideMoment[0] = LargestMagnitude(v, kRectShortSideMoments, 6);
+        r.sideMoment[1] = LargestMagnitude(v, kRectLongSideMoments, 6);
         const double m0 = std::fabs(r.sideMoment[0]);
         const double m1 = std::fabs(r.sideMoment[1]);
         r.designMoment = m0 > m1 ? m0 : m1;

@@ -46,7 +46,7 @@ TEST_F(SharedLibrary, ExportsThePlainNamesAndHidesTheRest)
                              "CantiBeamMoment", "CantiBeamShear", "CantiBeamReaction", "CalcSwaku",
                              "CalcTbeam", "CalcTbeamAuto", "CalcHbeam", "CalcHbeamAuto",
                              "CalcKbeam", "CalcKbeamAuto", "CalcConcrete", "CalcTugitebuPos",
-                             "CalcTugitebu"})
+                             "CalcTugitebu", "CalcSwakuLimit", "CalcSwakuAuto"})
         EXPECT_NE(Find<void*>(name), nullptr) << name;
     // Internal functions and the unit state stay inside.
     for (const char* name : {"g_CalcUnit", "_Z7RoundTodi", "_Z10SafeDividedd",

@@ -1,0 +1,196 @@
+// CalcSwakuAuto: proposes the outer-frame sections of a shaft. Every 0.5-m step gets the
+// weakest candidate set that carries its design pressure; equal neighbours join into sections,
+// and sections with rings are fitted to whole ring pitches.
+#include <algorithm>
+#include <cmath>
+
+#include "calc/AllowableExternalPressure.h"
+#include "calc/DepthSteps.h"
+#include "calc/Enums.h"
+#include "calc/Mevanto.h"
+#include "calc/Numerics.h"
+
+namespace {
+
+// The longest candidate list the project model can offer: the plate alone plus every one of
+// its 100 ring candidates at one pitch.
+constexpr int kMaxCandidates = kMaxSteelSections + 1;
+
+struct Candidate {
+    int linerPlate;
+    int ringSection;
+    double ringPitch;
+    double allowable;
+};
+
+struct Section {
+    int linerPlate;
+    int ringSection;
+    double ringPitch;
+    double zTop;
+    double zBottom;
+};
+
+// The candidate sets of the method in list order. Returns their number, or -1 when the lists
+// make more than the table holds.
+int ListCandidates(int method, int plateCount, const int* plates, int ringCount, const int* rings,
+                   int pitchCount, const double* pitches, Candidate* out)
+{
+    plateCount = std::max(plateCount, 0);
+    ringCount = std::max(ringCount, 0);
+    pitchCount = std::max(pitchCount, 0);
+    int n = 0;
+    auto add = [&](int plate, int ring, double pitch) {
+        if (n < kMaxCandidates) out[n] = Candidate{plate, ring, pitch, 0};
+        ++n;
+    };
+    switch (method) {
+    case OuterFrameAutoMethod::PlatesOnly:
+        for (int i = 0; i < plateCount; ++i) add(plates[i], -1, 0);
+        break;
+    case OuterFrameAutoMethod::RingsFixedSteel:
+        if (plateCount < 1) break;
+        add(plates[0], -1, 0);
+        if (ringCount < 1) break;
+        for (int i = 0; i < pitchCount; ++i) add(plates[0], rings[0], pitches[i]);
+        break;
+    case OuterFrameAutoMethod::RingsFixedPitch:
+        if (plateCount < 1) break;
+        add(plates[0], -1, 0);
+        if (pitchCount < 1) break;
+        for (int i = 0; i < ringCount; ++i) add(plates[0], rings[i], pitches[0]);
+        break;
+    default:
+        break;
+    }
+    return n <= kMaxCandidates ? n : -1;
+}
+
+// The allowable pressure of the first candidate with the section's plate and ring and a pitch
+// equal at 1 mm; 0 when none matches (a pitch cut to the section's length).
+double SectionAllowable(const Section& s, const Candidate* candidates, int n)
+{
+    for (int i = 0; i < n; ++i) {
+        const Candidate& c = candidates[i];
+        if (c.linerPlate == s.linerPlate && c.ringSection == s.ringSection &&
+            CompareAtMm(c.ringPitch, s.ringPitch) == 0)
+            return c.allowable;
+    }
+    return 0;
+}
+
+// Fits sections with rings to whole pitches. A ring section that is longer than its pitch and
+// stands above a stronger set gives its remainder to that set; one shorter than its pitch is
+// either given its length as pitch (above a weaker set) or left to the set below.
+void FitToPitches(Section* sections, int* count, const Candidate* candidates, int nCandidates)
+{
+    int i = 0;
+    while (i < *count) {
+        Section& s = sections[i];
+        if (IsZeroAtMm(s.ringPitch)) {
+            ++i;
+            continue;
+        }
+        const bool last = i == *count - 1;
+        const double length = s.zBottom - s.zTop;
+        const int compared = CompareAtMm(length, s.ringPitch);
+        if (compared > 0) {
+            const int q = QuotientAtMm(length, s.ringPitch);
+            if (q > 0 && !last &&
+                SectionAllowable(s, candidates, nCandidates) <
+                    SectionAllowable(sections[i + 1], candidates, nCandidates)) {
+                s.zBottom = s.zTop + q * s.ringPitch;
+                sections[i + 1].zTop = s.zBottom;
+            }
+            ++i;
+        } else if (compared < 0) {
+            if (last) return;
+            if (CompareAtMm(SectionAllowable(s, candidates, nCandidates),
+                            SectionAllowable(sections[i + 1], candidates, nCandidates)) == 1) {
+                s.ringPitch = length;
+                ++i;
+            } else {
+                const double top = s.zTop;
+                std::copy(sections + i + 1, sections + *count, sections + i);
+                --*count;
+                sections[i].zTop = top;
+                i = 0;
+            }
+        } else {
+            ++i;
+        }
+    }
+}
+
+}  // namespace
+
+MEVANTO_API int CalcSwakuAuto(int shape, DesignConditions* conditions, int bendingCheck,
+                              int compressionCheck, int verticalBeamsPerSide, int method,
+                              int plateCount, int* plates, int ringCount, int* rings,
+                              int pitchCount, double* pitches, int segmentCount,
+                              PressureSegment* lateral, LinerPlate* linerPlates,
+                              SteelSection* sections, OuterFrame* frames,
+                              double verticalBeamDistance)
+{
+    Candidate candidates[kMaxCandidates];
+    const int listed = ListCandidates(method, plateCount, plates, ringCount, rings, pitchCount,
+                                      pitches, candidates);
+    if (listed < 0) return -1;
+
+    const ShaftPlan plan =
+        MakeShaftPlan(shape, conditions, verticalBeamsPerSide, verticalBeamDistance);
+    // Sets that carry nothing (a ring without a positive pitch, a pressure that is not a
+    // number) are no candidates.
+    int n = 0;
+    for (int i = 0; i < listed; ++i) {
+        Candidate c = candidates[i];
+        LinerPlate plate;
+        SteelSection ring;
+        if (!PrepareSectionSet(c.linerPlate, c.ringSection, c.ringPitch, linerPlates, sections,
+                               &plate, &ring))
+            continue;
+        c.allowable = AllowableExternalPressure(plan, conditions, bendingCheck, compressionCheck,
+                                                plate, ring);
+        if (std::isnan(c.allowable)) continue;
+        candidates[n++] = c;
+    }
+    if (n == 0) return -1;
+    // Weakest first; candidates of equal pressure keep their list order.
+    std::stable_sort(candidates, candidates + n, [](const Candidate& a, const Candidate& b) {
+        return a.allowable < b.allowable;
+    });
+
+    DepthSteps steps;
+    if (BuildDepthSteps(conditions, segmentCount, lateral, &steps) < 0) return -1;
+    Section layout[kMaxDepthSteps];
+    int count = 0;
+    for (int i = 0; i < steps.count; ++i) {
+        const double p = steps.pressure[i];
+        if (p > candidates[n - 1].allowable) return -1;
+        const Candidate& c = *std::find_if(candidates, candidates + n, [p](const Candidate& x) {
+            return x.allowable >= p;
+        });
+        if (count > 0) {
+            Section& above = layout[count - 1];
+            if (above.linerPlate == c.linerPlate && above.ringSection == c.ringSection &&
+                std::fabs(above.ringPitch - c.ringPitch) < 0.0001) {
+                above.zBottom = steps.bottom[i];
+                continue;
+            }
+        }
+        layout[count++] = Section{c.linerPlate, c.ringSection, c.ringPitch, steps.top[i],
+                                  steps.bottom[i]};
+    }
+
+    if (method == OuterFrameAutoMethod::RingsFixedSteel ||
+        method == OuterFrameAutoMethod::RingsFixedPitch)
+        FitToPitches(layout, &count, candidates, n);
+    if (count > kMaxOuterFrames || count == 0) return 0;
+
+    for (int i = 0; i < kMaxOuterFrames; ++i) frames[i] = OuterFrame{-1, -1, 0, 0, 0, 0};
+    for (int i = 0; i < count; ++i) {
+        const Section& s = layout[i];
+        frames[i] = OuterFrame{s.linerPlate, s.ringSection, s.ringPitch, s.zTop, s.zBottom, 0};
+    }
+    return count;
+}

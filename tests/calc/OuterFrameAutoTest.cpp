@@ -1,0 +1,341 @@
+// CalcSwakuAuto: the weakest carrying set per step, joined into sections, fitted to whole ring
+// pitches; its return codes and what it leaves untouched.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "calc/Mevanto.h"
+#include "framework/core/Profile.h"
+#include "tests/calc/CalcTestHelpers.h"
+#include "tests/calc/LayoutFixtures.h"
+#include "tests/support/TestSupport.h"
+
+namespace {
+
+using calc_test::Bands;
+using calc_test::BucklingCircle;
+using calc_test::Linear;
+using calc_test::PlateOfPressure;
+using calc_test::RingOfPressure;
+using testing_support::ProfileSandbox;
+
+using Method = OuterFrameAutoMethod::Value;
+
+const OuterFrame kSentinel{99, 98, 9.9, 9.8, 9.7, 9.6};
+
+struct AutoRun {
+    OuterFrame frames[kMaxOuterFrames];
+    int shape = ShaftShape::Circular;
+    int bendingCheck = 0;
+    int compressionCheck = CompressionCheck::None;
+    int beams = 0;
+    double beamDistance = 0;
+
+    AutoRun()
+    {
+        for (OuterFrame& f : frames) f = kSentinel;
+    }
+
+    int Run(DesignConditions conditions, int method, std::vector<int> plates,
+            std::vector<int> rings, std::vector<double> pitches,
+            std::vector<PressureSegment> lateral, std::vector<LinerPlate> plateCatalogue,
+            std::vector<SteelSection> sectionCatalogue = {})
+    {
+        const int nPlates = static_cast<int>(plates.size());
+        const int nRings = static_cast<int>(rings.size());
+        const int nPitches = static_cast<int>(pitches.size());
+        plates.resize(nPlates + 1, -1);
+        rings.resize(nRings + 1, -1);
+        pitches.resize(nPitches + 1, 0);
+        sectionCatalogue.resize(std::max<size_t>(sectionCatalogue.size(), 1));
+        return CalcSwakuAuto(shape, &conditions, bendingCheck, compressionCheck, beams, method,
+                             nPlates, plates.data(), nRings, rings.data(), nPitches,
+                             pitches.data(), static_cast<int>(lateral.size()), lateral.data(),
+                             plateCatalogue.data(), sectionCatalogue.data(), frames,
+                             beamDistance);
+    }
+
+    // The sections (plate, ring, pitch, top, bottom) and the empty rows after them.
+    void Expect(const std::vector<OuterFrame>& expected) const
+    {
+        for (int i = 0; i < kMaxOuterFrames; ++i) {
+            SCOPED_TRACE(testing::Message() << "row " << i);
+            const OuterFrame e = i < static_cast<int>(expected.size())
+                                     ? expected[i]
+                                     : OuterFrame{-1, -1, 0, 0, 0, 0};
+            EXPECT_EQ(frames[i].linerPlate, e.linerPlate);
+            EXPECT_EQ(frames[i].ringSection, e.ringSection);
+            EXPECT_NEAR(frames[i].ringPitch, e.ringPitch, 1e-12);
+            EXPECT_NEAR(frames[i].zTop, e.zTop, 1e-12);
+            EXPECT_NEAR(frames[i].zBottom, e.zBottom, 1e-12);
+            EXPECT_EQ(frames[i].length, 0);
+        }
+    }
+
+    bool Untouched() const
+    {
+        for (const OuterFrame& f : frames)
+            if (f.linerPlate != kSentinel.linerPlate || f.ringSection != kSentinel.ringSection ||
+                f.ringPitch != kSentinel.ringPitch || f.zTop != kSentinel.zTop ||
+                f.zBottom != kSentinel.zBottom || f.length != kSentinel.length)
+                return false;
+        return true;
+    }
+};
+
+// Plate-only section from top to bottom.
+OuterFrame Plain(int plate, double top, double bottom) { return {plate, -1, 0, top, bottom, 0}; }
+OuterFrame Ringed(int ring, double pitch, double top, double bottom)
+{
+    return {0, ring, pitch, top, bottom, 0};
+}
+
+TEST(OuterFrameAuto, SingleCarryingCandidateLinesTheWholeShaft)
+{
+    SetUnit(CalcUnit::SI);
+    AutoRun run;
+    EXPECT_EQ(run.Run(BucklingCircle(1.0, 7.3), Method::PlatesOnly, {0}, {}, {}, Linear(10),
+                      {PlateOfPressure(203)}),
+              1);
+    run.Expect({Plain(0, 1.0, 8.3)});
+}
+
+TEST(OuterFrameAuto, WeakerPlateAboveStrongerOneWhateverTheListOrder)
+{
+    SetUnit(CalcUnit::SI);
+    // p = 10z: the plate of 17 kN/m² carries the steps down to 1.5 m.
+    const std::vector<LinerPlate> catalogue = {PlateOfPressure(17), PlateOfPressure(203)};
+    for (const std::vector<int>& list : {std::vector<int>{0, 1}, std::vector<int>{1, 0}}) {
+        AutoRun run;
+        EXPECT_EQ(run.Run(BucklingCircle(0, 10), Method::PlatesOnly, list, {}, {}, Linear(10),
+                          catalogue),
+                  2);
+        run.Expect({Plain(0, 0, 1.5), Plain(1, 1.5, 10)});
+    }
+    // Two plates of equal pressure: the one listed first is used throughout.
+    const std::vector<LinerPlate> twins = {PlateOfPressure(50), PlateOfPressure(50)};
+    for (int first : {0, 1}) {
+        AutoRun run;
+        EXPECT_EQ(run.Run(BucklingCircle(0, 4), Method::PlatesOnly, {first, 1 - first}, {}, {},
+                          Linear(10), twins),
+                  1);
+        run.Expect({Plain(first, 0, 4)});
+    }
+}
+
+TEST(OuterFrameAuto, ReturnCodes)
+{
+    SetUnit(CalcUnit::SI);
+    // Plates of 12, 22, ... 112 kN/m², listed strongest first; p = 20z gives every step of
+    // 0.5 m its own plate.
+    std::vector<LinerPlate> catalogue;
+    std::vector<int> list;
+    for (int i = 0; i < 11; ++i) {
+        catalogue.push_back(PlateOfPressure(12 + 10 * i));
+        list.insert(list.begin(), i);
+    }
+    {
+        AutoRun run;
+        EXPECT_EQ(run.Run(BucklingCircle(0, 5), Method::PlatesOnly, list, {}, {}, Linear(20),
+                          catalogue),
+                  10);
+        std::vector<OuterFrame> expected;
+        for (int i = 0; i < 10; ++i) expected.push_back(Plain(i, 0.5 * i, 0.5 * (i + 1)));
+        run.Expect(expected);
+    }
+    struct {
+        const char* name;
+        int method;
+        std::vector<int> plates;
+        double H;
+        double slope;
+        int result;
+    } cases[] = {
+        {"eleven sections", Method::PlatesOnly, list, 5.5, 20, 0},
+        {"one step beyond the strongest", Method::PlatesOnly, {0, 10}, 6, 20, -1},
+        {"no candidate", Method::PlatesOnly, {}, 5, 1, -1},
+        {"unknown method", 3, {0}, 5, 1, -1},
+        {"shaft without depth", Method::PlatesOnly, {10}, 0, 1, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        AutoRun run;
+        EXPECT_EQ(run.Run(BucklingCircle(0, c.H), c.method, c.plates, {}, {}, Linear(c.slope),
+                          catalogue),
+                  c.result);
+        EXPECT_TRUE(run.Untouched());
+    }
+}
+
+// The plate alone buckles at 4 kN/m²; ring 0 adds 13 kN/m² per ring per metre (17 at a pitch
+// of 1 m, 30 at 0.5 m), ring 1 adds 31 (35 at 1 m, 66 at 0.5 m). The profile reads each step
+// within its own band of pressure.
+struct FitCase {
+    const char* name;
+    int method;
+    std::vector<int> rings;
+    std::vector<double> pitches;
+    std::vector<std::pair<double, double>> bands;
+    double H;
+    std::vector<OuterFrame> expected;
+};
+
+TEST(OuterFrameAuto, SectionsWithRingsFitWholePitches)
+{
+    ProfileSandbox sandbox("Zelkora");
+    AfxWriteProfileInt("ini", "flagph", 0);
+    SetUnit(CalcUnit::SI);
+    const std::vector<LinerPlate> plates = {PlateOfPressure(4)};
+    const std::vector<SteelSection> rings = {RingOfPressure("R1", 13), RingOfPressure("R2", 31)};
+    const Method fixedPitch = Method::RingsFixedPitch;
+    const Method fixedSteel = Method::RingsFixedSteel;
+    const FitCase cases[] = {
+        {"1.5 m above a stronger set is cut to one pitch", fixedPitch, {0, 1}, {1.0},
+         {{1.5, 15}, {3, 30}}, 3, {Ringed(0, 1.0, 0, 1), Ringed(1, 1.0, 1, 3)}},
+        {"2.5 m above a stronger set is cut to two pitches", fixedPitch, {0, 1}, {1.0},
+         {{2.5, 15}, {3, 30}}, 3, {Ringed(0, 1.0, 0, 2), Ringed(1, 1.0, 2, 3)}},
+        {"1.5 m above a weaker set stays", fixedPitch, {0, 1}, {1.0}, {{1.5, 15}, {3, 3}}, 3,
+         {Ringed(0, 1.0, 0, 1.5), Plain(0, 1.5, 3)}},
+        {"whole pitches stay", fixedPitch, {0, 1}, {0.5}, {{2, 25}, {3, 50}}, 3,
+         {Ringed(0, 0.5, 0, 2), Ringed(1, 0.5, 2, 3)}},
+        {"short above a weaker set takes its length as pitch", fixedPitch, {0, 1}, {1.0},
+         {{0.5, 15}, {3, 3}}, 3, {Ringed(0, 0.5, 0, 0.5), Plain(0, 0.5, 3)}},
+        {"short above a stronger set goes", fixedPitch, {0, 1}, {1.0}, {{0.5, 15}, {3, 30}}, 3,
+         {Ringed(1, 1.0, 0, 3)}},
+        {"short in the middle goes, the next starts at its top", fixedPitch, {0, 1}, {1.0},
+         {{1, 3}, {1.5, 15}, {3, 30}}, 3, {Plain(0, 0, 1), Ringed(1, 1.0, 1, 3)}},
+        {"short last section keeps its pitch", fixedPitch, {0, 1}, {1.0}, {{2.5, 3}, {3, 15}}, 3,
+         {Plain(0, 0, 2.5), Ringed(0, 1.0, 2.5, 3)}},
+        {"one steel at two pitches", fixedSteel, {0}, {1.0, 0.5}, {{1, 3}, {2.5, 15}, {3, 25}}, 3,
+         {Plain(0, 0, 1), Ringed(0, 1.0, 1, 2), Ringed(0, 0.5, 2, 3)}},
+        {"pitches within 0.0001 m join with the upper pitch", fixedSteel, {0}, {1.0, 1.00005},
+         {{1, 15}, {2, 16.9998}}, 2, {Ringed(0, 1.00005, 0, 2)}},
+    };
+    for (const FitCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        AutoRun run;
+        EXPECT_EQ(run.Run(BucklingCircle(0, c.H), c.method, {0}, c.rings, c.pitches,
+                          Bands(c.bands), plates, rings),
+                  static_cast<int>(c.expected.size()));
+        run.Expect(c.expected);
+    }
+    // Without rings nothing is fitted: a plate-only layout keeps its 0.5-m sections.
+    AutoRun plain;
+    EXPECT_EQ(plain.Run(BucklingCircle(0, 1.5), Method::PlatesOnly, {0, 1}, {}, {},
+                        Bands({{0.5, 3}, {1.5, 10}}), {PlateOfPressure(4), PlateOfPressure(12)}),
+              2);
+    plain.Expect({Plain(0, 0, 0.5), Plain(1, 0.5, 1.5)});
+}
+
+// The model offers up to 100 ring candidates, so one pitch gives 101 candidate sets, twice what
+// a table of 50 would hold. The strongest ring listed last must still be found.
+TEST(OuterFrameAuto, EveryRingTheModelCanOfferIsACandidate)
+{
+    SetUnit(CalcUnit::SI);
+    std::vector<SteelSection> sections;
+    for (int i = 0; i < kMaxSteelSections; ++i)
+        sections.push_back(RingOfPressure(i == 99 ? "STRONG" : "WEAK", i == 99 ? 31 : 13));
+    // Equal rings keep their list order: ring 5 is listed first among them.
+    std::vector<int> list = {5};
+    for (int i = 0; i < 99; ++i)
+        if (i != 5) list.push_back(i);
+    list.push_back(99);
+    ASSERT_EQ(list.size(), 100u);
+    AutoRun run;
+    EXPECT_EQ(run.Run(BucklingCircle(0, 3), Method::RingsFixedPitch, {0}, list, {1.0}, Linear(10),
+                      {PlateOfPressure(4)}, sections),
+              2);
+    run.Expect({Ringed(5, 1.0, 0, 1), Ringed(99, 1.0, 1, 3)});
+
+    // More rings than the model holds is refused.
+    list.push_back(99);
+    AutoRun refused;
+    EXPECT_EQ(refused.Run(BucklingCircle(0, 3), Method::RingsFixedPitch, {0}, list, {1.0},
+                          Linear(10), {PlateOfPressure(4)}, sections),
+              -1);
+    EXPECT_TRUE(refused.Untouched());
+}
+
+// A pitch of 0 has no ring values per metre; divided by it the set would seem infinitely strong
+// and carry anything. It is no candidate.
+TEST(OuterFrameAuto, PitchWithoutLengthIsNoCandidate)
+{
+    SetUnit(CalcUnit::SI);
+    const std::vector<LinerPlate> plates = {PlateOfPressure(4)};
+    const std::vector<SteelSection> rings = {RingOfPressure("R1", 13)};
+    AutoRun carried;
+    EXPECT_EQ(carried.Run(BucklingCircle(0, 1.5), Method::RingsFixedSteel, {0}, {0}, {0.0, 1.0},
+                          Linear(10), plates, rings),
+              1);
+    carried.Expect({Ringed(0, 1.0, 0, 1.5)});
+    AutoRun beyond;
+    EXPECT_EQ(beyond.Run(BucklingCircle(0, 3), Method::RingsFixedSteel, {0}, {0}, {0.0, 1.0},
+                         Linear(10), plates, rings),
+              -1);
+    EXPECT_TRUE(beyond.Untouched());
+    AutoRun plateOnly;
+    EXPECT_EQ(plateOnly.Run(BucklingCircle(0, 3), Method::RingsFixedPitch, {0}, {0}, {0.0},
+                            Linear(1), plates, rings),
+              1);
+    plateOnly.Expect({Plain(0, 0, 3)});
+}
+
+// The layout and the limit-depth table judge a set alike in every shape and unit system: the
+// weaker of two plates ends where its limit depth lies.
+TEST(OuterFrameAuto, WeakerPlateEndsAtItsLimitDepth)
+{
+    struct {
+        int unit, shape;
+        double B, L;
+        int bending, compression, beams;
+        double distance;
+    } cases[] = {
+        {CalcUnit::SI, ShaftShape::Circular, 4, 0, 1, CompressionCheck::Separate, 0, 0},
+        {CalcUnit::Conventional, ShaftShape::Circular, 5, 0, 1, CompressionCheck::None, 0, 0},
+        {CalcUnit::SI, ShaftShape::Oval, 4, 8, 0, CompressionCheck::WithBending, 0, 0},
+        {CalcUnit::Conventional, ShaftShape::Oval, 4, 10, 0, CompressionCheck::Separate, 3, 0},
+        {CalcUnit::SI, ShaftShape::Rectangular, 4, 10, 0, CompressionCheck::None, 0, 0},
+        {CalcUnit::Conventional, ShaftShape::Rectangular, 4, 10, 0, CompressionCheck::None, 1,
+         3.5},
+        {CalcUnit::SI, ShaftShape::Rectangular, 4, 10, 0, CompressionCheck::None, 2, 2.5},
+    };
+    std::vector<LinerPlate> catalogue = {calc_test::Plate(2.7, 30, 40, 100, 1.8),
+                                         calc_test::Plate(6.0, 90, 160, 600, 2.6)};
+    std::vector<SteelSection> sections(1);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "unit " << c.unit << " shape " << c.shape
+                                        << " beams " << c.beams);
+        SetUnit(c.unit);
+        DesignConditions conditions = calc_test::Conditions(c.B, c.L, 180, 210, 2.0);
+        conditions.topDepth = 0;
+        conditions.shaftDepth = 4;
+        LimitDepthRow rows[kLimitDepthRows];
+        for (LimitDepthRow& r : rows) r = LimitDepthRow{-1, -1, 0, 0, 0, 0};
+        rows[0].linerPlate = 0;
+        rows[1].linerPlate = 1;
+        // Probe the allowable pressures, then let the lateral pressure of the weaker plate run
+        // out at 2.25 m.
+        std::vector<PressureSegment> lateral = Linear(0);
+        CalcSwakuLimit(c.shape, &conditions, c.bending, c.compression, c.beams, rows, 1,
+                       lateral.data(), catalogue.data(), sections.data(), c.distance);
+        const double weak = rows[0].allowablePressure;
+        ASSERT_GT(rows[1].allowablePressure, weak * 4 / 2.25);
+        lateral = Linear(weak / 2.25);
+        CalcSwakuLimit(c.shape, &conditions, c.bending, c.compression, c.beams, rows, 1,
+                       lateral.data(), catalogue.data(), sections.data(), c.distance);
+        EXPECT_NEAR(rows[0].limitDepth, 2.0, 1e-12);
+
+        AutoRun run;
+        run.shape = c.shape;
+        run.bendingCheck = c.bending;
+        run.compressionCheck = c.compression;
+        run.beams = c.beams;
+        run.beamDistance = c.distance;
+        EXPECT_EQ(run.Run(conditions, Method::PlatesOnly, {1, 0}, {}, {}, lateral, catalogue,
+                          sections),
+                  2);
+        run.Expect({Plain(0, 0, rows[0].limitDepth), Plain(1, rows[0].limitDepth, 4)});
+    }
+}
+
+}  // namespace
