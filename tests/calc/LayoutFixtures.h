@@ -4,8 +4,10 @@
 // tables whose steps of 0.5 m carry chosen pressures.
 #pragma once
 
+#include <ostream>
 #include <vector>
 
+#include "calc/Enums.h"
 #include "calc/Records.h"
 #include "CalcTestHelpers.h"
 
@@ -47,6 +49,38 @@ inline std::vector<PressureSegment> Bands(std::vector<std::pair<double, double>>
         top = bottom;
     }
     return table;
+}
+
+// Shafts of every shape and frame type in both unit systems, with their check settings.
+struct ShaftCase {
+    int unit;
+    int shape;
+    double B, L;
+    int bendingCheck;
+    int compressionCheck;
+    int beams;
+    double beamDistance;
+};
+
+inline std::vector<ShaftCase> EveryShaft()
+{
+    return {
+        {CalcUnit::SI, ShaftShape::Circular, 4, 0, 1, CompressionCheck::Separate, 0, 0},
+        {CalcUnit::Conventional, ShaftShape::Circular, 5, 0, 1, CompressionCheck::None, 0, 0},
+        {CalcUnit::SI, ShaftShape::Oval, 4, 8, 0, CompressionCheck::WithBending, 0, 0},
+        {CalcUnit::Conventional, ShaftShape::Oval, 4, 8, 0, CompressionCheck::Separate, 0, 0},
+        {CalcUnit::SI, ShaftShape::Oval, 4, 10, 0, CompressionCheck::Separate, 4, 0},
+        {CalcUnit::Conventional, ShaftShape::Oval, 4, 10, 0, CompressionCheck::None, 3, 0},
+        {CalcUnit::SI, ShaftShape::Rectangular, 4, 10, 0, CompressionCheck::None, 0, 0},
+        {CalcUnit::Conventional, ShaftShape::Rectangular, 4, 10, 0, CompressionCheck::None, 1,
+         3.5},
+        {CalcUnit::SI, ShaftShape::Rectangular, 4, 10, 0, CompressionCheck::None, 2, 2.5},
+    };
+}
+
+inline std::ostream& operator<<(std::ostream& out, const ShaftCase& c)
+{
+    return out << "unit " << c.unit << " shape " << c.shape << " beams " << c.beams;
 }
 
 }  // namespace calc_test

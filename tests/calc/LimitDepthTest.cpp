@@ -185,21 +185,8 @@ TEST(LimitDepth, AllowablePressureOfEveryShape)
 {
     const LinerPlate catalogue[1] = {calc_test::Plate(2.7, 30, 40, 100, 1.8)};
     const SteelSection ring[1] = {calc_test::Ring("RING", 10, 50, 400, 4.9, 1.5)};
-    struct {
-        int unit, shape;
-        double B, L;
-        int bending, compression, beams;
-        double distance;
-    } cases[] = {
-        {CalcUnit::SI, ShaftShape::Circular, 4, 0, 1, CompressionCheck::Separate, 0, 0},
-        {CalcUnit::Conventional, ShaftShape::Oval, 4, 8, 0, CompressionCheck::WithBending, 0, 0},
-        {CalcUnit::SI, ShaftShape::Oval, 4, 10, 0, CompressionCheck::Separate, 4, 0},
-        {CalcUnit::Conventional, ShaftShape::Rectangular, 4, 10, 0, CompressionCheck::None, 0, 0},
-        {CalcUnit::SI, ShaftShape::Rectangular, 4, 10, 0, CompressionCheck::None, 1, 3.5},
-        {CalcUnit::SI, ShaftShape::Rectangular, 4, 10, 0, CompressionCheck::None, 2, 2.5},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "shape " << c.shape << " beams " << c.beams);
+    for (const calc_test::ShaftCase& c : calc_test::EveryShaft()) {
+        SCOPED_TRACE(c);
         SetUnit(c.unit);
         DesignConditions conditions = calc_test::Conditions(c.B, c.L, 180, 210, 2.0);
         conditions.shaftDepth = 5;
@@ -208,18 +195,18 @@ TEST(LimitDepth, AllowablePressureOfEveryShape)
         rows[0] = Row(0);
         rows[1] = Row(0, 0, 0.5);
         std::vector<PressureSegment> lateral = Linear(0.1);
-        CalcSwakuLimit(c.shape, &conditions, c.bending, c.compression, c.beams, rows, 1,
+        CalcSwakuLimit(c.shape, &conditions, c.bendingCheck, c.compressionCheck, c.beams, rows, 1,
                        lateral.data(), const_cast<LinerPlate*>(catalogue),
-                       const_cast<SteelSection*>(ring), c.distance);
-        const ShaftPlan plan = MakeShaftPlan(c.shape, &conditions, c.beams, c.distance);
+                       const_cast<SteelSection*>(ring), c.beamDistance);
+        const ShaftPlan plan = MakeShaftPlan(c.shape, &conditions, c.beams, c.beamDistance);
         for (int i = 0; i < 2; ++i) {
             LinerPlate plate;
             SteelSection prepared;
             ASSERT_TRUE(PrepareSectionSet(0, rows[i].ringSection, rows[i].ringPitch, catalogue,
                                           ring, &plate, &prepared));
             EXPECT_EQ(rows[i].allowablePressure,
-                      AllowableExternalPressure(plan, &conditions, c.bending, c.compression,
-                                                plate, prepared))
+                      AllowableExternalPressure(plan, &conditions, c.bendingCheck,
+                                                c.compressionCheck, plate, prepared))
                 << i;
         }
         EXPECT_GT(rows[1].allowablePressure, rows[0].allowablePressure);

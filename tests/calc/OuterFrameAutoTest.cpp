@@ -284,27 +284,11 @@ TEST(OuterFrameAuto, PitchWithoutLengthIsNoCandidate)
 // weaker of two plates ends where its limit depth lies.
 TEST(OuterFrameAuto, WeakerPlateEndsAtItsLimitDepth)
 {
-    struct {
-        int unit, shape;
-        double B, L;
-        int bending, compression, beams;
-        double distance;
-    } cases[] = {
-        {CalcUnit::SI, ShaftShape::Circular, 4, 0, 1, CompressionCheck::Separate, 0, 0},
-        {CalcUnit::Conventional, ShaftShape::Circular, 5, 0, 1, CompressionCheck::None, 0, 0},
-        {CalcUnit::SI, ShaftShape::Oval, 4, 8, 0, CompressionCheck::WithBending, 0, 0},
-        {CalcUnit::Conventional, ShaftShape::Oval, 4, 10, 0, CompressionCheck::Separate, 3, 0},
-        {CalcUnit::SI, ShaftShape::Rectangular, 4, 10, 0, CompressionCheck::None, 0, 0},
-        {CalcUnit::Conventional, ShaftShape::Rectangular, 4, 10, 0, CompressionCheck::None, 1,
-         3.5},
-        {CalcUnit::SI, ShaftShape::Rectangular, 4, 10, 0, CompressionCheck::None, 2, 2.5},
-    };
     std::vector<LinerPlate> catalogue = {calc_test::Plate(2.7, 30, 40, 100, 1.8),
                                          calc_test::Plate(6.0, 90, 160, 600, 2.6)};
     std::vector<SteelSection> sections(1);
-    for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "unit " << c.unit << " shape " << c.shape
-                                        << " beams " << c.beams);
+    for (const calc_test::ShaftCase& c : calc_test::EveryShaft()) {
+        SCOPED_TRACE(c);
         SetUnit(c.unit);
         DesignConditions conditions = calc_test::Conditions(c.B, c.L, 180, 210, 2.0);
         conditions.topDepth = 0;
@@ -316,21 +300,21 @@ TEST(OuterFrameAuto, WeakerPlateEndsAtItsLimitDepth)
         // Probe the allowable pressures, then let the lateral pressure of the weaker plate run
         // out at 2.25 m.
         std::vector<PressureSegment> lateral = Linear(0);
-        CalcSwakuLimit(c.shape, &conditions, c.bending, c.compression, c.beams, rows, 1,
-                       lateral.data(), catalogue.data(), sections.data(), c.distance);
+        CalcSwakuLimit(c.shape, &conditions, c.bendingCheck, c.compressionCheck, c.beams, rows, 1,
+                       lateral.data(), catalogue.data(), sections.data(), c.beamDistance);
         const double weak = rows[0].allowablePressure;
         ASSERT_GT(rows[1].allowablePressure, weak * 4 / 2.25);
         lateral = Linear(weak / 2.25);
-        CalcSwakuLimit(c.shape, &conditions, c.bending, c.compression, c.beams, rows, 1,
-                       lateral.data(), catalogue.data(), sections.data(), c.distance);
+        CalcSwakuLimit(c.shape, &conditions, c.bendingCheck, c.compressionCheck, c.beams, rows, 1,
+                       lateral.data(), catalogue.data(), sections.data(), c.beamDistance);
         EXPECT_NEAR(rows[0].limitDepth, 2.0, 1e-12);
 
         AutoRun run;
         run.shape = c.shape;
-        run.bendingCheck = c.bending;
-        run.compressionCheck = c.compression;
+        run.bendingCheck = c.bendingCheck;
+        run.compressionCheck = c.compressionCheck;
         run.beams = c.beams;
-        run.beamDistance = c.distance;
+        run.beamDistance = c.beamDistance;
         EXPECT_EQ(run.Run(conditions, Method::PlatesOnly, {1, 0}, {}, {}, lateral, catalogue,
                           sections),
                   2);
