@@ -15,6 +15,7 @@
 #include "framework/qt/QtPeer.h"
 #include "framework/qt/QtText.h"
 #include "framework/ui/Dialog.h"
+#include "framework/ui/SplitterWnd.h"
 #include "framework/ui/WindowClasses.h"
 
 namespace {
@@ -231,6 +232,7 @@ bool CQtInput::Mouse(CQtPeer* peer, QWidget* receiver, QEvent* event)
         }
         return false;
     }
+    if (SplitterMouse(peer, receiver, event)) return true;
     // A window that captured the mouse gets it wherever it is.
     HWND target = h;
     QPoint pos = m->position().toPoint();
@@ -258,4 +260,60 @@ bool CQtInput::Mouse(CQtPeer* peer, QWidget* receiver, QEvent* event)
     if (message && AfxIsLiveWindow(target))
         ::SendMessage(target, message, MouseKeys(buttons, m_modifiers), MAKELPARAM(pos.x(), pos.y()));
     return true;
+}
+
+namespace {
+
+// The column whose right edge borders the gap at x, or -1.
+int SplitterGapAt(CSplitterWnd* splitter, int x)
+{
+    for (int c = 0; c + 1 < splitter->GetColumnCount(); ++c) {
+        CWnd* left = splitter->GetPane(0, c);
+        CWnd* right = splitter->GetPane(0, c + 1);
+        if (!left || !right) continue;
+        if (x >= left->m_hWnd->rect.right && x < right->m_hWnd->rect.left) return c;
+    }
+    return -1;
+}
+
+}  // namespace
+
+bool CQtInput::SplitterMouse(CQtPeer* peer, QWidget* receiver, QEvent* event)
+{
+    auto* splitter = dynamic_cast<CSplitterWnd*>(peer->Window()->pWnd);
+    if (!splitter) return false;
+    auto* m = static_cast<QMouseEvent*>(event);
+    int x = m->position().toPoint().x();
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        int c = m->button() == Qt::LeftButton ? SplitterGapAt(splitter, x) : -1;
+        if (c < 0) return false;
+        m_dragSplitter = peer->Window();
+        m_dragColumn = c;
+        m_dragOffset = x - splitter->GetPane(0, c)->m_hWnd->rect.right;
+        return true;
+    }
+    case QEvent::MouseMove: {
+        if (m_dragSplitter != peer->Window()) {
+            // The bar shows that it can be dragged.
+            if (SplitterGapAt(splitter, x) >= 0) receiver->setCursor(Qt::SplitHCursor);
+            else receiver->unsetCursor();
+            return false;
+        }
+        CWnd* left = splitter->GetPane(0, m_dragColumn);
+        if (!left) return true;
+        int current = 0, minimum = 0;
+        splitter->GetColumnInfo(m_dragColumn, current, minimum);
+        int width = std::max(minimum, x - m_dragOffset - (int)left->m_hWnd->rect.left);
+        splitter->SetColumnInfo(m_dragColumn, width, minimum);
+        splitter->RecalcLayout();
+        return true;
+    }
+    case QEvent::MouseButtonRelease:
+        if (m_dragSplitter != peer->Window()) return false;
+        m_dragSplitter = nullptr;
+        m_dragColumn = -1;
+        return true;
+    default: return false;
+    }
 }

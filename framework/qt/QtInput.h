@@ -7,7 +7,7 @@
 #include <QHash>
 #include <QObject>
 
-#include "framework/core/Types.h"
+#include "framework/ui/WinTypes.h"
 
 class CQtPeer;
 class QWidget;
@@ -27,7 +27,12 @@ private:
     bool Key(CQtPeer* peer, QEvent* event);
     void TypeText(const QString& text);
     bool Mouse(CQtPeer* peer, QWidget* receiver, QEvent* event);
+    // Dragging the bar between two columns of a static splitter resizes them.
+    bool SplitterMouse(CQtPeer* peer, QWidget* receiver, QEvent* event);
 
     QHash<const QObject*, CQtPeer*> m_peers;
     Qt::KeyboardModifiers m_modifiers;
+    HWND m_dragSplitter = nullptr;
+    int m_dragColumn = -1;
+    int m_dragOffset = 0;
 };

@@ -1,6 +1,7 @@
 // The example dialog as a real window: typed text, clicks and keys reach the framework as a
 // user's messages would, in the order the window system sends them.
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFontInfo>
 #include <QLineEdit>
@@ -166,6 +167,21 @@ TEST_F(DialogQtTest, CharactersWithoutACp932FormAreRefusedAndDoubleByteOnesArriv
     });
     ASSERT_EQ(IDOK, dlg.DoModal());
     EXPECT_EQ("41 95 5C B6", testing_support::Hex(dlg.m_strName));
+}
+
+TEST_F(DialogQtTest, CtrlVPastesTheClipboardOnlyWhenItsTextHasACp932Form)
+{
+    CExampleQtDlg dlg;
+    OnDialog(IDD_EXAMPLE, [&](CDialog* d) {
+        QWidget* name = Peer(d, IDC_EX_NAME);
+        QGuiApplication::clipboard()->setText(Q(u8"表A"));
+        PressKey(name, Qt::Key_V, Qt::ControlModifier);
+        QGuiApplication::clipboard()->setText(Q(u8"雪\u2603"));
+        PressKey(name, Qt::Key_V, Qt::ControlModifier);
+        Click(Peer(d, IDOK));
+    });
+    ASSERT_EQ(IDOK, dlg.DoModal());
+    EXPECT_EQ(CString("表A"), dlg.m_strName);
 }
 
 TEST_F(DialogQtTest, PostedMessagesAreDeliveredInsideTheModalLoop)

@@ -3,6 +3,9 @@
 #include <QFile>
 #include <QImage>
 #include <QWidget>
+#include <QApplication>
+#include <QScrollBar>
+#include <QWheelEvent>
 
 #include "framework/core/File.h"
 #include "framework/ui/DC.h"
@@ -110,6 +113,48 @@ TEST_F(DrawingQtTest, MouseAndKeysReachACustomWindowAsMessages)
     PressKey(client, Qt::Key_Delete);
     std::vector<CString> expected = {"down 30,40", "key 41", "char 61", "key 2E"};
     EXPECT_EQ(expected, wnd.log);
+    wnd.DestroyWindow();
+}
+
+class CScrollingWnd : public CWnd {
+public:
+    std::vector<UINT> codes;
+
+protected:
+    void OnVScroll(UINT code, UINT, CScrollBar*)
+    {
+        codes.push_back(code);
+        if (code == SB_LINEDOWN) SetScrollPos(SB_VERT, GetScrollPos(SB_VERT) + 1);
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CScrollingWnd, CWnd)
+    ON_WM_VSCROLL()
+END_MESSAGE_MAP()
+
+TEST_F(DrawingQtTest, WindowScrollBarsAndTheWheelSendScrollMessages)
+{
+    CScrollingWnd wnd;
+    ASSERT_TRUE(wnd.CreateEx(0, "ZkScrolling", "scrolling", WS_POPUP | WS_VISIBLE | WS_VSCROLL, 0, 0, 200, 200, nullptr,
+                             nullptr));
+    wnd.SetScrollRange(SB_VERT, 0, 20);
+    wnd.ShowScrollBar(SB_VERT, TRUE);
+    QWidget* client = AfxQtWidget(&wnd)->childAt(10, 10);
+    ASSERT_NE(nullptr, client);
+    QScrollBar* bar = client->findChild<QScrollBar*>();
+    ASSERT_NE(nullptr, bar);
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_EQ(20, bar->maximum());
+    bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(1, bar->value());
+    QWheelEvent wheel(QPointF(50, 50), client->mapToGlobal(QPointF(50, 50)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(client, &wheel);
+    EXPECT_EQ(4, wnd.GetScrollPos(SB_VERT));
+    EXPECT_EQ(4, bar->value());
+    std::vector<UINT> expected = {SB_LINEDOWN, SB_ENDSCROLL, SB_LINEDOWN, SB_LINEDOWN, SB_LINEDOWN, SB_ENDSCROLL};
+    EXPECT_EQ(expected, wnd.codes);
     wnd.DestroyWindow();
 }
 
