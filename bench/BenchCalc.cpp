@@ -1,7 +1,9 @@
 // Times the calculation library's exports on the largest project the program admits: 10 soil
 // layers, 10 outer-frame sections with rings, an oval shaft with 14 vertical beams per side,
 // 15 strut levels, 10 construction steps, 5 struts in plan, and every automatic design over a
-// full candidate list (100 steel sections, stacks up to 3). The reinforcement joints belong to a
+// full candidate list (100 steel sections with stacks up to 3; for the outer frames 50 liner
+// plates, 100 rings and 8 pitches). The levelling concrete is timed with the lowest strut row
+// taken as the slab. The reinforcement joints belong to a
 // rectangular shaft without vertical beams, so they run on the rectangular version of the same
 // shaft. Each run goes through the chain in the order of the program's recalculation; the median
 // over the runs is printed per export and for the whole chain.
@@ -66,9 +68,9 @@ struct Project {
     ConcreteResult concreteResults[kMaxConstructionSteps]{};
     int candidates[kMaxSteelSections]{};
     int plateCandidates[kMaxLinerPlates]{};
-    double pitchCandidates[8] = {0.25, 0.5, 0.75, 1.0, 1.25, 1.5, 1.75, 2.0};
+    double pitchCandidates[8] = {0.5, 0.25, 0.75, 1.0, 1.25, 1.5, 1.75, 2.0};
     OuterFrame autoFrames[kMaxOuterFrames]{};
-    int beamChoice = 0, waleChosen = 0, strutChosen = 0;
+    int framesLaidOut = 0, beamChoice = 0, waleChosen = 0, strutChosen = 0;
 
     // The rectangular version for the joints.
     OuterFrameResult rectResults[kMaxOuterFrames];
@@ -104,7 +106,7 @@ struct Project {
         for (int i = 0; i < kMaxLinerPlates; ++i) {
             const double f = (2.7 + 0.1 * i) / 2.7;
             plates[i] = {2.7 * f, 30 * f, 20 * f, 100 * f, 1.8};
-            plateCandidates[i] = i;
+            plateCandidates[i] = kMaxLinerPlates - 1 - i;  // the strongest plate first
         }
         for (int i = 0; i < kMaxSoilLayers; ++i) {
             SoilLayer& l = layers[i];
@@ -179,7 +181,10 @@ std::vector<Step> Chain(Project& p)
                        p.closed, p.closedTerms, &p.radius, &p.spacing, &p.ratioK, &p.halfStraight,
                        p.plates.data(), p.steel.data());
          }},
-        // CalcSwakuLimit joins the chain here once the library exports it.
+        {"CalcSwakuLimit", [&, nv] {
+             CalcSwakuLimit(ShaftShape::Oval, &p.conditions, 1, CompressionCheck::WithBending, nv,
+                            p.limitRows, p.nSegments, p.lateral, p.plates.data(), p.steel.data(), 0.0);
+         }},
         {"CalcTbeam", [&, nDepths, nSteps, nFrames, vb] {
              CalcTbeam(vb, nDepths, p.depths, nSteps, p.steps.data(), &p.conditions, p.nSegments,
                        p.lateral, p.designPressures, nFrames, p.frameResults, p.beams, p.steel.data(),
@@ -200,7 +205,13 @@ std::vector<Step> Chain(Project& p)
              CalcConcrete(p.spacing, p.concrete, nDepths, p.depthsWithSlab, nSteps, p.steps.data(),
                           p.beams, p.concreteFlags, p.concreteResults);
          }},
-        // CalcSwakuAuto joins the chain here once the library exports it.
+        {"CalcSwakuAuto", [&, nv] {
+             p.framesLaidOut = CalcSwakuAuto(
+                 ShaftShape::Oval, &p.conditions, 1, CompressionCheck::WithBending, nv,
+                 OuterFrameAutoMethod::RingsFixedPitch, kMaxLinerPlates, p.plateCandidates,
+                 kMaxSteelSections, p.candidates, 8, p.pitchCandidates, p.nSegments, p.lateral,
+                 p.plates.data(), p.steel.data(), p.autoFrames, 0.0);
+         }},
         {"CalcTbeamAuto", [&, nCand, nDepths, nSteps, nFrames] {
              p.beamChoice = CalcTbeamAuto(nCand, p.candidates, nDepths, p.depths, nSteps, p.steps.data(), &p.conditions,
                            p.nSegments, p.lateral, p.designPressures, nFrames, p.frameResults,
@@ -286,12 +297,14 @@ int main(int argc, char** argv)
     std::printf("Checks: %d lateral segments, beam spacing %.3f m, step 10 max moment %.1f kNm, "
                 "level 15 strut force %.1f kN, wale choice of level 1: section %d x %d, "
                 "joint ratio %.3f\n"
-                "Automatic designs: vertical beam %d, every wale level chosen %d, every strut "
+                "Limit depth of row 1: %.2f m\n"
+                "Automatic designs: outer frames %d, vertical beam %d, every wale level chosen %d, every strut "
                 "level chosen %d\n",
                 project.nSegments, project.spacing, project.beams[kMaxConstructionSteps - 1].maxMoment,
                 project.strutEnvelope[kMaxWaleStrutLevels - 1].axialForce,
                 project.choice[0].waleSection, project.choice[0].waleCount,
-                project.plateChecks[0].jointRatio[0], project.beamChoice, project.waleChosen,
+                project.plateChecks[0].jointRatio[0], project.limitRows[0].limitDepth,
+                project.framesLaidOut, project.beamChoice, project.waleChosen,
                 project.strutChosen);
     return 0;
 }
