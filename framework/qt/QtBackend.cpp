@@ -213,7 +213,6 @@ void CQtBackend::GrabDialog(CDialog* dialog)
         path.Format("%s/dialog-%u-%d.png", (LPCTSTR)m_grabFolder, dialog->GetTemplateId(), n);
     if (!AfxQtGrabWindow(dialog, path))
         std::fprintf(stderr, "Zelkora: could not save the window picture %s\n", path.ToUtf8().c_str());
-    ++m_grabs;
 }
 
 QWidget* AfxQtWidget(const CWnd* window)
@@ -352,7 +351,13 @@ std::unique_ptr<CDrawSurface> CQtBackend::CreatePrinterSurface(const CPrintInfo&
     printer->setPageSize(QPageSize(QPageSize::A4));
     printer->setFullPage(false);
     auto surface = std::make_unique<CQtSurface>(std::move(printer));
-    if (!surface->IsOpen()) return nullptr;
+    if (!surface->IsOpen()) {
+        // The print job would otherwise end without a word and without a page.
+        CString text;
+        text.Format("%s に印刷できません。\nプリンタまたは出力先を確かめてください。", (LPCTSTR)info.m_strPrinter);
+        AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
+        return nullptr;
+    }
     return surface;
 }
 

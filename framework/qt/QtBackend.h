@@ -58,7 +58,6 @@ private:
     std::unique_ptr<CQtInput> m_input;
     std::function<void(CDialog*)> m_modalHook;
     CString m_grabFolder;
-    int m_grabs = 0;
 };
 
 // TRUE when Qt can open windows here: a display, or a platform chosen by QT_QPA_PLATFORM.

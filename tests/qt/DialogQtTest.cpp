@@ -2,9 +2,11 @@
 // user's messages would, in the order the window system sends them.
 #include <QApplication>
 #include <QClipboard>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFontInfo>
 #include <QLineEdit>
+#include <QtTest/QTest>
 
 #include "framework/qt/QtText.h"
 #include "framework/ui/ComboBox.h"
@@ -157,6 +159,27 @@ TEST_F(DialogQtTest, TabFollowsTheTemplateOrderAndTheWidgetFocusFollowsTheFramew
     EXPECT_EQ(expected, dlg.log);
 }
 
+TEST_F(DialogQtTest, ChoosingFromTheDropDownListNotifiesLikeAClickInTheList)
+{
+    CExampleQtDlg dlg;
+    OnDialog(IDD_EXAMPLE, [&](CDialog* d) {
+        auto* combo = static_cast<QComboBox*>(Peer(d, IDC_EX_UNIT));
+        Click(combo);
+        EXPECT_EQ(d->GetDlgItem(IDC_EX_UNIT), CWnd::GetFocus());
+        ASSERT_TRUE(combo->view()->isVisible()) << "the list dropped down";
+        // Qt's list ignores a click that comes at once after it opened; the user's keys pick.
+        QAbstractItemView* list = combo->view();
+        QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_Return);
+        EXPECT_FALSE(combo->view()->isVisible());
+        Click(Peer(d, IDOK));
+    });
+    ASSERT_EQ(IDOK, dlg.DoModal());
+    EXPECT_EQ(1, dlg.m_nUnit);
+    std::vector<CString> expected = {"EN_SETFOCUS name", "EN_KILLFOCUS name", "CBN_SETFOCUS unit", "CBN_SELCHANGE unit"};
+    EXPECT_EQ(expected, dlg.log);
+}
+
 TEST_F(DialogQtTest, CharactersWithoutACp932FormAreRefusedAndDoubleByteOnesArriveWhole)
 {
     CExampleQtDlg dlg;
@@ -231,6 +254,21 @@ TEST_F(DialogQtTest, DialogFontsMapToTheIpaFontsAndDialogUnitsFollowThem)
     EXPECT_EQ(6, base.cx);
     EXPECT_GE(base.cy, 12);
     EXPECT_LE(base.cy, 13);
+}
+
+TEST_F(DialogQtTest, GrabFolderKeepsAPictureOfEveryDialogShown)
+{
+    CQtBackend::Get().SetGrabFolder(m_folder.Path() + "grabs");
+    for (int i = 0; i < 2; ++i) {
+        CExampleQtDlg dlg;
+        OnDialog(IDD_EXAMPLE, [](CDialog* d) { d->EndDialog(IDCANCEL); });
+        dlg.DoModal();
+    }
+    CQtBackend::Get().SetGrabFolder("");
+    for (const char* name : {"grabs/dialog-9001.png", "grabs/dialog-9001-2.png"}) {
+        QImage picture(QString::fromStdString(m_folder.File(name).ToUtf8()));
+        EXPECT_FALSE(picture.isNull()) << name;
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // and a view prints to a PDF file through Qt print support.
 #include <QFile>
 #include <QImage>
+#include <QMessageBox>
 #include <QWidget>
 #include <QApplication>
 #include <QScrollBar>
@@ -196,6 +197,25 @@ TEST_F(DrawingQtTest, ViewPrintsItsPagesToAPdfFile)
     EXPECT_TRUE(bytes.startsWith("%PDF"));
     EXPECT_EQ(2, bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "))
         << "two pages";
+    frame->DestroyWindow();
+}
+
+TEST_F(DrawingQtTest, PrinterThatCannotBeOpenedIsReportedAndNothingIsDrawn)
+{
+    auto* frame = new CFrameWnd;
+    ASSERT_TRUE(frame->LoadFrame(0, WS_OVERLAPPEDWINDOW));
+    auto* view = new CPrintedView;
+    ASSERT_TRUE(view->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 100, 100), frame, AFX_IDW_PANE_FIRST));
+    view->m_pdf = m_folder.File("ない/印刷.pdf");
+    QString message;
+    WhenShown("QMessageBox", [&](QWidget* w) {
+        message = static_cast<QMessageBox*>(w)->text();
+        static_cast<QMessageBox*>(w)->accept();
+    });
+    view->Print();
+    EXPECT_EQ(0, view->m_pagesDrawn);
+    EXPECT_TRUE(message.contains(Q(u8"印刷できません"))) << message.toStdString();
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(view->m_pdf.ToUtf8())));
     frame->DestroyWindow();
 }
 
