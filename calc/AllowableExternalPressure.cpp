@@ -91,7 +91,7 @@ bool PrepareSectionSet(int linerPlate, int ringSection, double ringPitch,
     *plate = LinerPlate{p.thickness, ScaleArea(p.area), ScaleModulus(p.modulus),
                         ScaleInertia(p.inertia), ScaleRadius(p.radius)};
     *ring = SteelSection{};
-    if (ringSection == -1) return true;
+    if (ringSection < 0) return true;
     if (!(ringPitch > 0)) return false;
     const SteelSection& s = sections[ringSection];
     ring->name = s.name;

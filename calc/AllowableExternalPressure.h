@@ -23,7 +23,8 @@ ShaftPlan MakeShaftPlan(int shape, const DesignConditions* conditions, int beams
                         double beamDistance);
 
 // The catalogue entries of a set brought to the unit system's scale, the ring's area, modulus
-// and second moment per metre of shaft height (ring index -1: an empty ring, all values 0).
+// and second moment per metre of shaft height (ring index -1, or any negative one: an empty
+// ring, all values 0).
 // Returns false, leaving plate and ring unspecified, when the set has a ring without a positive
 // pitch: such a set has no values per metre and carries nothing.
 bool PrepareSectionSet(int linerPlate, int ringSection, double ringPitch,

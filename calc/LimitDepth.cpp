@@ -42,7 +42,8 @@ MEVANTO_API int CalcSwakuLimit(int shape, DesignConditions* conditions, int bend
     double allowable[kLimitDepthRows];
     for (int i = 0; i < kLimitDepthRows; ++i) {
         LimitDepthRow& row = rows[i];
-        if (row.linerPlate == -1) continue;
+        // Only -1 marks an unused row, but no negative index may reach the catalogue.
+        if (row.linerPlate < 0) continue;
         LinerPlate plate;
         SteelSection ring;
         if (PrepareSectionSet(row.linerPlate, row.ringSection, row.ringPitch, plates, sections,
@@ -60,7 +61,7 @@ MEVANTO_API int CalcSwakuLimit(int shape, DesignConditions* conditions, int bend
     if (BuildDepthSteps(conditions, segmentCount, lateral, &steps) <= 0) return 1;
     const int largest = LargestPressureStep(steps);
     for (int i = 0; i < kLimitDepthRows; ++i) {
-        if (rows[i].linerPlate == -1) continue;
+        if (rows[i].linerPlate < 0) continue;
         FindLimitDepth(steps, largest, allowable[i], &rows[i]);
     }
     return 1;

@@ -161,6 +161,7 @@ MEVANTO_API int CalcSwakuAuto(int shape, DesignConditions* conditions, int bendi
     });
 
     DepthSteps steps;
+    // A shaft deeper than the design conditions admit has steps beyond the table.
     if (BuildDepthSteps(conditions, segmentCount, lateral, &steps) < 0) return -1;
     Section layout[kMaxDepthSteps];
     int count = 0;
@@ -185,6 +186,8 @@ MEVANTO_API int CalcSwakuAuto(int shape, DesignConditions* conditions, int bendi
     if (method == OuterFrameAutoMethod::RingsFixedSteel ||
         method == OuterFrameAutoMethod::RingsFixedPitch)
         FitToPitches(layout, &count, candidates, n);
+    // A shaft without depth has nothing to lay out; like a layout of too many sections it
+    // leaves the caller's table as it is.
     if (count > kMaxOuterFrames || count == 0) return 0;
 
     for (int i = 0; i < kMaxOuterFrames; ++i) frames[i] = OuterFrame{-1, -1, 0, 0, 0, 0};

@@ -79,7 +79,8 @@ TEST(LimitDepth, OneLayerSoilByHand)
 TEST(LimitDepth, RowsOfTheTable)
 {
     SetUnit(CalcUnit::SI);
-    Table table({Row(-1, 3, 0.7), Row(0, -1, -5), Row(1), Row(2), Row(3, 0, 1.0), Row(3, 0, 0.5)});
+    Table table({Row(-1, 3, 0.7), Row(0, -1, -5), Row(1), Row(2), Row(3, 0, 1.0), Row(3, 0, 0.5),
+                 Row(-2, 0, 1.0)});
     table.rows[0].lateralPressure = 7;
     table.rows[0].allowablePressure = 8;
     table.rows[0].limitDepth = 9;
@@ -106,7 +107,12 @@ TEST(LimitDepth, RowsOfTheTable)
     EXPECT_EQ(table.rows[0].ringSection, 3);
     EXPECT_EQ(table.rows[0].ringPitch, 0.7);
     EXPECT_EQ(table.rows[1].ringPitch, -5);
-    for (int i = 6; i < kLimitDepthRows; ++i) EXPECT_EQ(table.rows[i].limitDepth, -9) << i;
+    // Rows without a plate, also one with an index below -1, are not computed.
+    for (int i = 6; i < kLimitDepthRows; ++i) {
+        EXPECT_EQ(table.rows[i].lateralPressure, -7) << i;
+        EXPECT_EQ(table.rows[i].allowablePressure, -8) << i;
+        EXPECT_EQ(table.rows[i].limitDepth, -9) << i;
+    }
 }
 
 TEST(LimitDepth, LargestPressureDecidesWhereACarryingSetEnds)
