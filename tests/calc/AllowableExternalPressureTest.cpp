@@ -71,6 +71,14 @@ TEST(AllowableExternalPressure, WorkedValuesInSiUnits)
                               c.compression, -1, 0),
                     c.expected, 1e-6);
     }
+    // A plate of 100 mm² gives way in compression at 180000 · 100e-6 / 2 = 9 kN/m²: the circular
+    // frame checks it under both compression settings, never without one.
+    const LinerPlate slim = Plate(2.7, 1, 40, 100, 1.8);
+    for (int compression : {CC::None, CC::Separate, CC::WithBending})
+        EXPECT_NEAR(Allowable(ShaftShape::Circular, circle, 0, 0, 0, compression, -1, 0, slim),
+                    compression == CC::None ? 50 : 9, 1e-9)
+            << compression;
+
     // The buckling pressure is the one the outer-frame calculation uses.
     FrameRun run;
     run.Run(ShaftShape::Circular, {OuterFrame{0, -1, 0, 0, 1, 1}}, circle, {1.0}, 0,
