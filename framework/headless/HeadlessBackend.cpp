@@ -257,13 +257,7 @@ int CHeadlessBackend::GetSystemMetrics(int index)
     case SM_CYSCREEN: case SM_CYFULLSCREEN: return m_screen.cy;
     case SM_CXVSCROLL: case SM_CYHSCROLL: return 16;
     case SM_CYCAPTION: return 19;
-    case SM_CXBORDER: case SM_CYBORDER: return 1;
-    case SM_CXEDGE: case SM_CYEDGE: return 2;
-    case SM_CXDLGFRAME: case SM_CYDLGFRAME: return 3;
-    case SM_CXFRAME: case SM_CYFRAME: return 4;
-    case SM_CXICON: case SM_CYICON: return 32;
-    case SM_CYMENU: return 19;
-    default: return 0;
+    default: return AfxStandardSystemMetric(index);
     }
 }
 

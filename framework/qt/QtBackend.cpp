@@ -373,13 +373,7 @@ int CQtBackend::GetSystemMetrics(int index)
     case SM_CYSCREEN: case SM_CYFULLSCREEN: return geometry.height();
     case SM_CXVSCROLL: case SM_CYHSCROLL: return style ? style->pixelMetric(QStyle::PM_ScrollBarExtent) : 16;
     case SM_CYCAPTION: return style ? style->pixelMetric(QStyle::PM_TitleBarHeight) : 19;
-    case SM_CXBORDER: case SM_CYBORDER: return 1;
-    case SM_CXEDGE: case SM_CYEDGE: return 2;
-    case SM_CXDLGFRAME: case SM_CYDLGFRAME: return 3;
-    case SM_CXFRAME: case SM_CYFRAME: return 4;
-    case SM_CXICON: case SM_CYICON: return 32;
-    case SM_CYMENU: return 19;
-    default: return 0;
+    default: return AfxStandardSystemMetric(index);
     }
 }
 

@@ -21,6 +21,19 @@ CUiBackend* AfxGetBackend()
 void AfxSetBackend(CUiBackend* backend) { g_backend = backend; }
 
 int GetSystemMetrics(int index) { return AfxGetBackend()->GetSystemMetrics(index); }
+
+int AfxStandardSystemMetric(int index)
+{
+    switch (index) {
+    case SM_CXBORDER: case SM_CYBORDER: return 1;
+    case SM_CXEDGE: case SM_CYEDGE: return 2;
+    case SM_CXDLGFRAME: case SM_CYDLGFRAME: return 3;
+    case SM_CXFRAME: case SM_CYFRAME: return 4;
+    case SM_CXICON: case SM_CYICON: return 32;
+    case SM_CYMENU: return 19;
+    default: return 0;
+    }
+}
 COLORREF GetSysColor(int index) { return AfxGetBackend()->GetSysColor(index); }
 short GetKeyState(int virtualKey) { return AfxGetBackend()->GetKeyState(virtualKey); }
 

@@ -80,6 +80,10 @@ public:
 CUiBackend* AfxGetBackend();  // asserts that one is installed
 void AfxSetBackend(CUiBackend* backend);
 
+// The window-frame measures that do not depend on a backend (borders, edges, frames, icons,
+// menu line); 0 for any other index.
+int AfxStandardSystemMetric(int index);
+
 // System services answered by the backend.
 int GetSystemMetrics(int index);
 COLORREF GetSysColor(int index);
