@@ -271,6 +271,16 @@ TEST(Wale, WithoutWalesOnlyTheDepthTableIsBuilt)
     for (const WaleResult& r : c.envelope) ASSERT_EQ(std::memcmp(&r, &zero, sizeof zero), 0);
 }
 
+TEST(Wale, ALevelWithoutAWaleMemberFailsInsteadOfReadingBeforeTheCatalogue)
+{
+    SetUnit(2);
+    WaleCase c;
+    c.levels[0].waleSection = -1;
+    c.Run();
+    EXPECT_GT(c.At(0, 0).maxMoment, 0);
+    EXPECT_EQ(c.At(0, 0).ok, 0);
+}
+
 TEST(Wale, BeamCountsOutsideTheModelLoadNothing)
 {
     SetUnit(2);
