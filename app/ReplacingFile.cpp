@@ -1,14 +1,14 @@
 #include "app/ReplacingFile.h"
 
-#include "app/AppMessage.h"
 #include "framework/core/Archive.h"
+#include "framework/ui/Dialog.h"
 
 BOOL WriteFileReplacing(LPCTSTR path, const std::function<void(CArchive&)>& write)
 {
     CReplacingFile file(path);
     CFileException openError;
     if (!file.Open(&openError)) {
-        AppMessageBox(openError.GetErrorMessage(), kAppMsgOk | kAppMsgIconExclamation);
+        AfxMessageBox(openError.GetErrorMessage(), MB_OK | MB_ICONEXCLAMATION);
         return FALSE;
     }
     try {
@@ -22,7 +22,7 @@ BOOL WriteFileReplacing(LPCTSTR path, const std::function<void(CArchive&)>& writ
             fileError->m_strFileName = path;
         else if (auto* archiveError = dynamic_cast<CArchiveException*>(e))
             archiveError->m_strFileName = path;
-        AppMessageBox(e->GetErrorMessage(), kAppMsgOk | kAppMsgIconExclamation);
+        AfxMessageBox(e->GetErrorMessage(), MB_OK | MB_ICONEXCLAMATION);
         e->Delete();
         return FALSE;
     }

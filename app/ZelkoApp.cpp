@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "app/AppMessage.h"
 #include "app/ProjectModel.h"
 #include "app/ReplacingFile.h"
 #include "framework/core/Paths.h"
+#include "framework/ui/Dialog.h"
 
 CZelkoApp theApp;
 
@@ -61,7 +61,7 @@ int CZelkoApp::LoadAppliedStandards()
     CFile file;
     CFileException openError;
     if (!file.Open(path, CFile::modeRead | CFile::typeBinary, &openError)) {
-        AppMessageBox(openError.GetErrorMessage(), kAppMsgOk | kAppMsgIconExclamation);
+        AfxMessageBox(openError.GetErrorMessage(), MB_OK | MB_ICONEXCLAMATION);
         return 0;
     }
 
@@ -83,20 +83,20 @@ int CZelkoApp::LoadAppliedStandards()
         if (e->m_cause == CArchiveException::endOfFile) {
             damaged = true;
         } else {
-            AppMessageBox(e->GetErrorMessage(), kAppMsgOk | kAppMsgIconExclamation);
+            AfxMessageBox(e->GetErrorMessage(), MB_OK | MB_ICONEXCLAMATION);
         }
         e->Delete();
     } catch (CFileException* e) {
-        AppMessageBox(e->GetErrorMessage(), kAppMsgOk | kAppMsgIconExclamation);
+        AfxMessageBox(e->GetErrorMessage(), MB_OK | MB_ICONEXCLAMATION);
         e->Delete();
     }
 
     if (damaged) {
         FreeAppliedStandards();
-        int answer = AppMessageBox("基準データファイルが壊れています\nこのファイルを削除しますか？",
-                                   kAppMsgYesNo | kAppMsgIconQuestion);
+        int answer = AfxMessageBox("基準データファイルが壊れています\nこのファイルを削除しますか？",
+                                   MB_YESNO | MB_ICONQUESTION);
         file.Abort();
-        if (answer == kAppAnswerYes)
+        if (answer == IDYES)
             AfxDeleteFile(path);
         return 0;
     }

@@ -4,12 +4,12 @@
 #include <cstring>
 #include <memory>
 
-#include "app/AppMessage.h"
 #include "app/ProjectModel.h"
 #include "app/ReplacingFile.h"
 #include "app/ZelkoApp.h"
 #include "app/ZelkoDoc.h"
 #include "framework/core/Cp932.h"
+#include "framework/ui/Dialog.h"
 
 const char* const g_LinerPlateCatalogueName = "lp_data.bzi";
 const char* const g_SteelCatalogueName = "hk_data.bzi";
@@ -20,7 +20,7 @@ constexpr int kSteelNameTextBytes = kSteelFileNameBytes - 1;
 
 void ReportFileError(CException* e)
 {
-    AppMessageBox(e->GetErrorMessage(), kAppMsgOk | kAppMsgIconExclamation);
+    AfxMessageBox(e->GetErrorMessage(), MB_OK | MB_ICONEXCLAMATION);
     e->Delete();
 }
 

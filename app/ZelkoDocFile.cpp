@@ -5,12 +5,13 @@
 #include <cstring>
 #include <memory>
 
-#include "app/AppMessage.h"
 #include "app/ModelReset.h"
 #include "app/ProjectModel.h"
 #include "app/ReplacingFile.h"
 #include "app/ZelkoDoc.h"
 #include "calc/Mevanto.h"
+#include "framework/ui/Dialog.h"
+#include "framework/ui/WinApp.h"
 #include "ui/StandardRange.h"
 
 namespace {
@@ -777,8 +778,10 @@ void CZelkoDoc::LoadProject(CArchive& ar)
         io.SetRevision(revision, false);
         StreamHeaderOptions(io);
     } else {
-        AppMessageBox(kNewerVersionMessage, kAppMsgOk | kAppMsgIconStop);
-        AppRequestNewDocument();
+        AfxMessageBox(kNewerVersionMessage, MB_OK | MB_ICONSTOP);
+        // The main window starts a new, untitled document once this command has finished.
+        if (CWnd* main = AfxGetMainWnd())
+            main->PostMessage(WM_COMMAND, ID_FILE_NEW);
         return;
     }
 
@@ -789,7 +792,7 @@ void CZelkoDoc::LoadProject(CArchive& ar)
             g_StrutDepths[g_StrutDepthCount - 1].kind == SupportKind::LevellingConcrete)
             g_LevellingConcreteMode = 1;
         g_UnitSystem = m_nLegacyUnit;
-        AppMessageBox(kOldDataMessage, kAppMsgOk);
+        AfxMessageBox(kOldDataMessage, MB_OK);
         ResetResultsKeepingInputs();
         ClearRows(g_ResultsValid);
         if (m_bSpecialDesign == 1) {
@@ -808,7 +811,7 @@ void CZelkoDoc::LoadProject(CArchive& ar)
     SetUnit(g_UnitSystem != UnitSystem::Conventional ? CalcUnit::SI : CalcUnit::Conventional);
     if (revision <= 6 && g_GroundWaterOn == 1) {
         // Water pressure was computed differently before revision 7.
-        AppMessageBox(kOldDataMessage, kAppMsgOk);
+        AfxMessageBox(kOldDataMessage, MB_OK);
         ResetResultsKeepingInputs();
         ClearRows(g_ResultsValid);
     }
@@ -845,14 +848,14 @@ BOOL CZelkoDoc::OnOpenDocument(LPCTSTR path)
     CFile file;
     CFileException openError;
     if (!file.Open(path, CFile::modeRead | CFile::typeBinary, &openError)) {
-        AppMessageBox(openError.GetErrorMessage(), kAppMsgOk | kAppMsgIconExclamation);
+        AfxMessageBox(openError.GetErrorMessage(), MB_OK | MB_ICONEXCLAMATION);
         return FALSE;
     }
     try {
         CArchive ar(&file, CArchive::load);
         Serialize(ar);
     } catch (CException* e) {
-        AppMessageBox(e->GetErrorMessage(), kAppMsgOk | kAppMsgIconExclamation);
+        AfxMessageBox(e->GetErrorMessage(), MB_OK | MB_ICONEXCLAMATION);
         e->Delete();
         return FALSE;
     }

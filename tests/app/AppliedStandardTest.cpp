@@ -81,7 +81,7 @@ TEST(AppliedStandard, MissingEmptyAndTruncatedFiles)
     AppListGuard guard;
     g_UnitSystem = UnitSystem::SI;
     EXPECT_EQ(theApp.LoadAppliedStandards(), 0);
-    EXPECT_TRUE(sandbox.messages.empty());
+    EXPECT_TRUE(sandbox.Messages().empty());
 
     WriteFileBytes(sandbox.File("Kijun.dat"), Bytes().Int(0).Data());
     EXPECT_EQ(theApp.LoadAppliedStandards(), 0);
@@ -93,19 +93,19 @@ TEST(AppliedStandard, MissingEmptyAndTruncatedFiles)
         int answer;
     } cases[] = {
         {"three announced, two held", Bytes().Int(3).String("A").Doubles(1, 3).String("B").Doubles(2, 3).Data(),
-         kAppAnswerNo},
-        {"negative count", Bytes().Int(-2).Data(), kAppAnswerNo},
-        {"huge count", Bytes().Int(0x7FFFFFFF).String("A").Doubles(1, 3).Data(), kAppAnswerYes},
+         IDNO},
+        {"negative count", Bytes().Int(-2).Data(), IDNO},
+        {"huge count", Bytes().Int(0x7FFFFFFF).String("A").Doubles(1, 3).Data(), IDYES},
     };
     for (const Case& c : cases) {
-        sandbox.messages.clear();
+        sandbox.ClearMessages();
         WriteFileBytes(sandbox.File("Kijun.dat"), c.bytes);
-        sandbox.answers = {c.answer};
+        sandbox.Answer(c.answer);
         EXPECT_EQ(theApp.LoadAppliedStandards(), 0) << c.what;
         EXPECT_EQ(theApp.m_pAppliedStandards, nullptr) << c.what;
-        ASSERT_EQ(sandbox.messages.size(), 1u) << c.what;
-        EXPECT_EQ(sandbox.messages[0], CString("基準データファイルが壊れています\nこのファイルを削除しますか？"));
-        EXPECT_EQ(testing_support::ReadFileBytes(sandbox.File("Kijun.dat")).empty(), c.answer == kAppAnswerYes)
+        ASSERT_EQ(sandbox.Messages().size(), 1u) << c.what;
+        EXPECT_EQ(sandbox.Messages()[0], CString("基準データファイルが壊れています\nこのファイルを削除しますか？"));
+        EXPECT_EQ(testing_support::ReadFileBytes(sandbox.File("Kijun.dat")).empty(), c.answer == IDYES)
             << c.what;
     }
 }

@@ -144,7 +144,7 @@ TEST(Catalogue, DamagedOrMissingFilesLeaveTheCatalogueAsItWas)
     CZelkoDoc doc;
     EXPECT_FALSE(doc.LoadLinerPlateCatalogue());  // no file: no message
     EXPECT_FALSE(doc.LoadSteelCatalogue());
-    EXPECT_TRUE(sandbox.messages.empty());
+    EXPECT_TRUE(sandbox.Messages().empty());
 
     g_LinerPlateCount = 2;
     g_LinerPlates[0] = LinerPlate{2.7, 1, 2, 3, 4};
@@ -163,12 +163,12 @@ TEST(Catalogue, DamagedOrMissingFilesLeaveTheCatalogueAsItWas)
         {"steel short", "hk_data.bzi", Bytes().Int(1).Data() + std::string(100, '\0')},
     };
     for (const Case& c : cases) {
-        sandbox.messages.clear();
+        sandbox.ClearMessages();
         WriteFileBytes(sandbox.File(c.file), c.bytes);
         BOOL loaded = std::string(c.file) == "lp_data.bzi" ? doc.LoadLinerPlateCatalogue()
                                                            : doc.LoadSteelCatalogue();
         EXPECT_FALSE(loaded) << c.what;
-        EXPECT_EQ(sandbox.messages.size(), 1u) << c.what;
+        EXPECT_EQ(sandbox.Messages().size(), 1u) << c.what;
         EXPECT_EQ(g_LinerPlateCount, 2) << c.what;
         EXPECT_EQ(g_LinerPlates[0].modulus, 2.0) << c.what;
         EXPECT_EQ(g_SteelSectionCount, 1) << c.what;
@@ -193,6 +193,6 @@ TEST(Catalogue, FailedSaveKeepsTheEarlierFile)
     const std::string earlier = ReadFileBytes(sandbox.File("lp_data.bzi"));
     g_LinerPlateCount = 51;  // a table the file format cannot describe
     EXPECT_FALSE(doc.SaveLinerPlateCatalogue());
-    EXPECT_EQ(sandbox.messages.size(), 1u);
+    EXPECT_EQ(sandbox.Messages().size(), 1u);
     EXPECT_EQ(ReadFileBytes(sandbox.File("lp_data.bzi")), earlier);
 }

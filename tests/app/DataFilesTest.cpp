@@ -108,5 +108,5 @@ TEST(DataFiles, DefaultsAndAppliedStandardsOfBothUnitSystems)
     EXPECT_EQ(theApp.LoadAppliedStandards(), 0);
     g_UnitSystem = UnitSystem::SI;
     EXPECT_EQ(theApp.LoadAppliedStandards(), 0);
-    EXPECT_TRUE(folder.messages.messages.empty());
+    EXPECT_TRUE(folder.messages.Messages().empty());
 }

@@ -1,35 +1,65 @@
 #include "tests/app/ModelFixture.h"
 
+#include <gtest/gtest.h>
+
 #include <cstring>
 
 #include "app/ProjectModel.h"
 #include "app/ZelkoApp.h"
+#include "framework/ui/FrameWnd.h"
+#include "framework/ui/WinApp.h"
 
 using testing_support::ReadFileBytes;
 using testing_support::WriteFileBytes;
 
 namespace model_testing {
 
-Sandbox::Sandbox()
+// The application of the sandbox: a main window and a count of the new-document commands.
+class CCountingApp : public CWinApp {
+public:
+    CCountingApp() : CWinApp("ZelkoraTest")
+    {
+        auto* frame = new CFrameWnd;  // deletes itself with its window
+        if (frame->LoadFrame(0, WS_OVERLAPPEDWINDOW)) m_pMainWnd = frame;
+    }
+    ~CCountingApp() override
+    {
+        if (m_pMainWnd) m_pMainWnd->DestroyWindow();
+    }
+    void OnFileNew() { ++newDocuments; }
+    int newDocuments = 0;
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CCountingApp, CWinApp)
+    ON_COMMAND(ID_FILE_NEW, OnFileNew)
+END_MESSAGE_MAP()
+
+Sandbox::Sandbox() : m_ui(CHeadlessBackend::Install())
 {
     theApp.SetExeFolder(m_folder.Path());
-    m_previousMessages = SetAppMessageHandler([this](const CString& text, UINT type) {
-        messages.push_back(text);
-        if (!answers.empty()) {
-            int answer = answers.front();
-            answers.erase(answers.begin());
-            return answer;
-        }
-        return (type & 0x0F) == kAppMsgYesNo ? static_cast<int>(kAppAnswerNo) : static_cast<int>(kAppAnswerOk);
-    });
-    m_previousNewDocument = SetAppNewDocumentHandler([this] { ++newDocumentRequests; });
+    m_app = new CCountingApp;
 }
 
 Sandbox::~Sandbox()
 {
-    SetAppMessageHandler(m_previousMessages);
-    SetAppNewDocumentHandler(m_previousNewDocument);
+    delete m_app;
+    AfxPumpMessages();
     theApp.SetExeFolder("");
+    EXPECT_EQ(m_ui.PendingMessageBoxAnswers(), 0) << "a message box answer was never asked for";
+}
+
+std::vector<CString> Sandbox::Messages() const
+{
+    std::vector<CString> texts;
+    for (size_t i = m_seen; i < m_ui.MessageBoxes().size(); ++i) texts.push_back(m_ui.MessageBoxes()[i].text);
+    return texts;
+}
+
+int Sandbox::NewDocumentRequests()
+{
+    AfxPumpMessages();
+    return m_app->newDocuments;
 }
 
 namespace {

@@ -5,14 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "app/AppMessage.h"
 #include "app/ZelkoDoc.h"
+#include "framework/headless/HeadlessBackend.h"
 #include "tests/support/TestSupport.h"
 
 namespace model_testing {
 
-// Points the data folder at a fresh temporary folder, records every message (answering from a
-// queue, else with the default button) and every new-document request; undoes it all at the end.
+// Points the data folder at a fresh temporary folder, shows messages through a fresh headless
+// backend (answers are queued with Answer) and gives the application a main window that counts
+// the new-document commands posted to it; undoes it all at the end.
 class Sandbox {
 public:
     Sandbox();
@@ -23,14 +24,19 @@ public:
     const testing_support::TempFolder& Folder() const { return m_folder; }
     CString File(LPCTSTR name) const { return m_folder.File(name); }
 
-    std::vector<CString> messages;
-    std::vector<int> answers;  // consumed from the front
-    int newDocumentRequests = 0;
+    // Texts of the message boxes shown since the sandbox began or ClearMessages.
+    std::vector<CString> Messages() const;
+    void ClearMessages() { m_seen = m_ui.MessageBoxes().size(); }
+    // Queues the answer of the next message box that asks a question.
+    void Answer(int answer) { m_ui.AnswerMessageBox(answer); }
+    // New-document commands that have reached the main window (posted ones are delivered first).
+    int NewDocumentRequests();
 
 private:
     testing_support::TempFolder m_folder;
-    AppMessageHandler m_previousMessages;
-    AppNewDocumentHandler m_previousNewDocument;
+    CHeadlessBackend& m_ui;
+    size_t m_seen = 0;
+    class CCountingApp* m_app = nullptr;
 };
 
 // Fills every stored input, option, flag and result of a project of the given shape with

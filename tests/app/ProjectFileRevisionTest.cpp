@@ -302,7 +302,7 @@ TEST(ProjectFileRevisions, RevisionFourHasHeaderOptionsButNoReportItems)
     EXPECT_EQ(std::vector<int>(items, items + 5), (std::vector<int>{1, 0, 1, 1, 1}));
     for (int step : g_ReportSteps)
         EXPECT_EQ(step, 1);
-    EXPECT_TRUE(sandbox.messages.empty());
+    EXPECT_TRUE(sandbox.Messages().empty());
 }
 
 TEST(ProjectFileRevisions, OldTagsDecodeUnitShapeAndDesignFromTheShaftCode)
@@ -339,8 +339,8 @@ TEST(ProjectFileRevisions, OldTagsDecodeUnitShapeAndDesignFromTheShaftCode)
         EXPECT_EQ(g_DesignConditions.sigmaLa, 175.0);
         EXPECT_TRUE(doc.m_strAppliedStandard.IsEmpty());
         EXPECT_EQ(g_GroundWaterBottom, 0.0);
-        ASSERT_EQ(sandbox.messages.size(), 1u);
-        EXPECT_EQ(sandbox.messages[0], CString("旧データに関しましては再計算後出力を行ってください。"));
+        ASSERT_EQ(sandbox.Messages().size(), 1u);
+        EXPECT_EQ(sandbox.Messages()[0], CString("旧データに関しましては再計算後出力を行ってください。"));
         if (c.shape == 1) {
             EXPECT_EQ(g_StrutMaxStack, 2);  // taken from the wale stack
         }
@@ -373,7 +373,7 @@ TEST(ProjectFileRevisions, OldDataKeepsItsHandCorrectedEarthPressures)
         CZelkoDoc doc;
         ASSERT_TRUE(LoadProject(doc, sandbox, file.Build()));
         // Revision 1 with groundwater shows the message twice; revision 6 once.
-        EXPECT_EQ(sandbox.messages.size(), revision == 1 ? 2u : 1u);
+        EXPECT_EQ(sandbox.Messages().size(), revision == 1 ? 2u : 1u);
         for (int valid : g_ResultsValid)
             EXPECT_EQ(valid, 0);
         EXPECT_EQ(g_EarthPressures[2].pTop, 0.0);  // the computed pressures are gone
@@ -490,9 +490,9 @@ TEST(ProjectFileRevisions, NewerTagIsRefusedWithAMessageAndANewDocument)
     LegacyFile file;
     file.tag = "Version 4.00.001";
     EXPECT_TRUE(LoadProject(doc, sandbox, file.Build()));
-    ASSERT_EQ(sandbox.messages.size(), 1u);
-    EXPECT_EQ(sandbox.messages[0], CString("このデータは新しいバージョンで作成されました\n読み込みを中止します"));
-    EXPECT_EQ(sandbox.newDocumentRequests, 1);
+    ASSERT_EQ(sandbox.Messages().size(), 1u);
+    EXPECT_EQ(sandbox.Messages()[0], CString("このデータは新しいバージョンで作成されました\n読み込みを中止します"));
+    EXPECT_EQ(sandbox.NewDocumentRequests(), 1);
     EXPECT_EQ(g_ProjectName, CString("新規"));
     EXPECT_EQ(g_ShaftShape, ShaftShape::Circular);
 }
@@ -526,7 +526,7 @@ TEST(ProjectFileRevisions, UnboundedCountsAreCheckedToo)
         file.beamsPerSide = 2;
         c.apply(file);
         EXPECT_FALSE(LoadProject(doc, sandbox, file.Build()));
-        EXPECT_EQ(sandbox.messages.size(), 1u);
+        EXPECT_EQ(sandbox.Messages().size(), 1u);
         EXPECT_EQ(g_ProjectName, CString("元の物件"));
     }
 }

@@ -53,7 +53,7 @@ TEST(ProjectFile, EveryShapeRoundTripsInBothUnitSystems)
             CZelkoDoc other;
             other.OnNewDocument();
             ASSERT_TRUE(LoadProject(other, sandbox, saved));
-            EXPECT_TRUE(sandbox.messages.empty());
+            EXPECT_TRUE(sandbox.Messages().empty());
             EXPECT_EQ(g_ShaftShape, shape);
             EXPECT_EQ(g_UnitSystem, unit);
             EXPECT_EQ(other.m_bSpecialDesign, 1);
@@ -120,9 +120,9 @@ TEST(ProjectFile, TruncatedFileIsRefusedAndTheModelStaysAsItWas)
     g_ProjectName = "開いている物件";
     const std::string before = Snapshot(doc, sandbox);
     for (size_t cut = 0; cut < full.size(); cut += (cut < 200 ? 1 : 97)) {
-        sandbox.messages.clear();
+        sandbox.ClearMessages();
         EXPECT_FALSE(LoadProject(doc, sandbox, full.substr(0, cut))) << "cut at " << cut;
-        ASSERT_EQ(sandbox.messages.size(), 1u) << "cut at " << cut;
+        ASSERT_EQ(sandbox.Messages().size(), 1u) << "cut at " << cut;
         ASSERT_EQ(Snapshot(doc, sandbox), before) << "cut at " << cut;
     }
     EXPECT_EQ(g_ProjectName, CString("開いている物件"));
@@ -146,10 +146,10 @@ TEST(ProjectFile, CountBeyondItsTableIsRefused)
         model_testing::Bytes patch;
         patch.Int(count);
         bad.replace(190, 4, patch.Data());
-        sandbox.messages.clear();
+        sandbox.ClearMessages();
         EXPECT_FALSE(LoadProject(doc, sandbox, bad)) << count;
-        ASSERT_EQ(sandbox.messages.size(), 1u);
-        EXPECT_NE(sandbox.messages[0].Find("ファイルの形式が正しくありません。"), -1);
+        ASSERT_EQ(sandbox.Messages().size(), 1u);
+        EXPECT_NE(sandbox.Messages()[0].Find("ファイルの形式が正しくありません。"), -1);
         EXPECT_EQ(Snapshot(doc, sandbox), before) << count;
     }
 }
@@ -167,8 +167,8 @@ TEST(ProjectFile, FailedSaveLeavesTheEarlierFileWhole)
     g_ProjectName = "変更後";
     g_StrutsInPlan = 9;
     EXPECT_FALSE(doc.OnSaveDocument(path));
-    ASSERT_EQ(sandbox.messages.size(), 1u);
-    EXPECT_EQ(sandbox.messages[0].Find(path), 0);  // names the project file
+    ASSERT_EQ(sandbox.Messages().size(), 1u);
+    EXPECT_EQ(sandbox.Messages()[0].Find(path), 0);  // names the project file
     EXPECT_EQ(ReadFileBytes(path), earlier);
     // Nothing half-written is left beside it either.
     CFileFind finder;
@@ -187,5 +187,5 @@ TEST(ProjectFile, SaveIntoAMissingFolderFailsWithAMessage)
     CZelkoDoc doc;
     doc.OnNewDocument();
     EXPECT_FALSE(doc.OnSaveDocument(sandbox.File("no-such-folder/project.zkr")));
-    EXPECT_EQ(sandbox.messages.size(), 1u);
+    EXPECT_EQ(sandbox.Messages().size(), 1u);
 }
