@@ -3,6 +3,19 @@
 #include <cerrno>
 #include <cstring>
 
+namespace {
+
+// The file's name on a line of its own above the sentence, when the name is known.
+CString WithFileName(const CString& fileName, const char* what)
+{
+    if (fileName.IsEmpty()) return CString(what);
+    CString text;
+    text.Format("%s\n%s", static_cast<LPCTSTR>(fileName), what);
+    return text;
+}
+
+}  // namespace
+
 BOOL CException::GetErrorMessage(LPTSTR buffer, UINT maxLength, UINT* helpContext) const
 {
     if (helpContext) *helpContext = 0;
@@ -54,12 +67,7 @@ CString CFileException::GetErrorMessage() const
     case badName: what = "ファイル名に使用できない文字が含まれています。"; break;
     default: what = "ファイルの処理中にエラーが発生しました。"; break;
     }
-    CString text;
-    if (m_strFileName.IsEmpty())
-        text = what;
-    else
-        text.Format("%s\n%s", static_cast<LPCTSTR>(m_strFileName), what);
-    return text;
+    return WithFileName(m_strFileName, what);
 }
 
 CString CArchiveException::GetErrorMessage() const
@@ -74,12 +82,7 @@ CString CArchiveException::GetErrorMessage() const
     case badSchema: what = "ファイルの形式が正しくありません。"; break;
     default: what = "ファイルの読み書き中にエラーが発生しました。"; break;
     }
-    CString text;
-    if (m_strFileName.IsEmpty())
-        text = what;
-    else
-        text.Format("%s\n%s", static_cast<LPCTSTR>(m_strFileName), what);
-    return text;
+    return WithFileName(m_strFileName, what);
 }
 
 void AfxThrowFileException(int cause, LONG osError, LPCTSTR fileName)

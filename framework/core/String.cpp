@@ -9,10 +9,7 @@
 
 namespace {
 
-bool IsAsciiSpace(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-}
+const char kBlanks[] = " \t\n\r\v\f";
 
 char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 char AsciiUpper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
@@ -225,13 +222,7 @@ int CString::Delete(int index, int count)
     return GetLength();
 }
 
-CString& CString::TrimLeft()
-{
-    size_t i = 0;
-    while (i < m_data.size() && IsAsciiSpace(m_data[i])) ++i;
-    m_data.erase(0, i);
-    return *this;
-}
+CString& CString::TrimLeft() { return TrimLeft(kBlanks); }
 
 CString& CString::TrimLeft(TCHAR target)
 {
@@ -251,18 +242,9 @@ CString& CString::TrimLeft(LPCTSTR targets)
     return *this;
 }
 
-CString& CString::TrimRight()
-{
-    // The trailing run of blanks: a blank that is the trail byte of a character never counts.
-    size_t end = 0;
-    for (size_t i = 0; i < m_data.size();) {
-        size_t n = cp932::CharLength(m_data.data(), i, m_data.size());
-        if (!(n == 1 && IsAsciiSpace(m_data[i]))) end = i + n;
-        i += n;
-    }
-    m_data.erase(end);
-    return *this;
-}
+// A blank that is the trail byte of a double-byte character never counts: the scan goes
+// character by character.
+CString& CString::TrimRight() { return TrimRight(kBlanks); }
 
 CString& CString::TrimRight(TCHAR target)
 {
