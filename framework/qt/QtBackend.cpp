@@ -131,7 +131,9 @@ void CQtBackend::WindowChanged(HWND h, UINT what)
     CQtPeer* peer = CQtPeer::Of(h);
     if (!peer) return;
     if (what & AFX_CHANGED_PARENT) {
-        // A new parent: the peer is made again under it.
+        CQtPeer* parent = (h->style & WS_CHILD) ? CQtPeer::Of(h->parent) : nullptr;
+        if (peer->Reparent(parent)) return;
+        // A window that leaves or joins the top level is made again.
         WindowDestroyed(h);
         WindowCreated(h);
         return;

@@ -344,6 +344,15 @@ void CQtPeer::Release()
     m_top.clear();
 }
 
+BOOL CQtPeer::Reparent(CQtPeer* parent)
+{
+    if (m_top || !m_ownsWidget || !m_widget || !parent || !parent->Widget() || !(m_hwnd->style & WS_CHILD)) return FALSE;
+    // The widget keeps its children (the window's own children's widgets) on the way.
+    m_widget->setParent(parent->Widget());
+    Sync(AFX_CHANGED_RECT | AFX_CHANGED_STYLE);
+    return TRUE;
+}
+
 void CQtPeer::Create(CQtPeer* parent)
 {
     HWND h = m_hwnd;

@@ -30,6 +30,9 @@ public:
     void SyncFocus();
     // Detaches from the window, which is being destroyed: the widgets go once Qt is back in its loop.
     void Release();
+    // Moves a child window's widget under its new parent's widget; FALSE when the peer must be
+    // made again (a top-level window, or a parent without widgets).
+    BOOL Reparent(CQtPeer* parent);
 
     HWND Window() const { return m_hwnd; }
     Kind GetKind() const { return m_kind; }

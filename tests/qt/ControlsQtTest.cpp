@@ -189,4 +189,28 @@ TEST_F(ControlsQtTest, MenuOpensWithInitMenuPopupAndItsItemsSendCommands)
     frame->DestroyWindow();
 }
 
+TEST_F(ControlsQtTest, ReparentedWindowTakesItsChildrenAlong)
+{
+    CHostWnd first, second;
+    ASSERT_TRUE(first.CreateEx(0, "ZkHost", "first", WS_POPUP | WS_VISIBLE, 0, 0, 300, 200, nullptr, nullptr));
+    ASSERT_TRUE(second.CreateEx(0, "ZkHost", "second", WS_POPUP | WS_VISIBLE, 0, 0, 300, 200, nullptr, nullptr));
+    CWnd panel;
+    ASSERT_TRUE(panel.Create(nullptr, "panel", WS_CHILD | WS_VISIBLE, CRect(10, 10, 200, 150), &first, 3001));
+    CListBox list;
+    list.Create(WS_CHILD | WS_VISIBLE, CRect(5, 5, 100, 80), &panel, IDC_LIST);
+    list.AddString("残る");
+    panel.SetParent(&second);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QWidget* moved = AfxQtWidget(&panel);
+    ASSERT_NE(nullptr, moved);
+    EXPECT_TRUE(AfxQtWidget(&second)->isAncestorOf(moved));
+    auto* qlist = static_cast<QListWidget*>(AfxQtWidget(&list));
+    ASSERT_NE(nullptr, qlist);
+    EXPECT_TRUE(moved->isAncestorOf(qlist));
+    EXPECT_EQ(1, qlist->count());
+    EXPECT_TRUE(qlist->isVisible());
+    first.DestroyWindow();
+    second.DestroyWindow();
+}
+
 }  // namespace
