@@ -150,7 +150,7 @@ void CQtBackend::WindowInvalidated(HWND h)
 std::unique_ptr<CDrawSurface> CQtBackend::CreateSurface(HWND window)
 {
     CQtPeer* peer = CQtPeer::Of(window);
-    if (peer && peer->IsCanvas() && peer->Widget()) {
+    if (peer && peer->IsCustom() && peer->Widget()) {
         QPointer<QWidget> widget = peer->Widget();
         BOOL painting = peer->IsPainting();
         // Drawing outside WM_PAINT shows at the next repaint of the widget.

@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QWheelEvent>
@@ -128,17 +129,24 @@ bool CQtInput::eventFilter(QObject* object, QEvent* event)
     switch (event->type()) {
     case QEvent::KeyPress: case QEvent::KeyRelease: case QEvent::InputMethod: case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease: case QEvent::MouseButtonDblClick: case QEvent::MouseMove: case QEvent::Wheel:
+    case QEvent::Paint:
         break;
     default: return false;
     }
     QWidget* direct = nullptr;
     CQtPeer* peer = PeerFor(object, &direct);
     if (!peer || !AfxIsLiveWindow(peer->Window())) return false;
+    if (event->type() == QEvent::Paint) {
+        // A label the program paints: its WM_PAINT draws instead of the label.
+        if (!direct || !peer->PaintsItself()) return false;
+        peer->Paint(direct, static_cast<QPaintEvent*>(event)->rect());
+        return true;
+    }
     if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease || event->type() == QEvent::InputMethod)
         return Key(peer, event);
     QWidget* receiver = qobject_cast<QWidget*>(object);
     // Mouse events of a canvas's own scroll bars are the scroll bars' business.
-    if (peer->IsCanvas() && !direct) return false;
+    if (peer->IsCustom() && !direct) return false;
     return receiver ? Mouse(peer, receiver, event) : false;
 }
 
@@ -204,7 +212,7 @@ bool CQtInput::Mouse(CQtPeer* peer, QWidget* receiver, QEvent* event)
 {
     HWND h = peer->Window();
     if (event->type() == QEvent::Wheel) {
-        if (!peer->IsCanvas() || !h->scroll[SB_VERT].shown) return false;
+        if (!peer->IsCustom() || !h->scroll[SB_VERT].shown) return false;
         auto* w = static_cast<QWheelEvent*>(event);
         int steps = w->angleDelta().y() / 40;
         for (int i = 0; i < std::abs(steps) && AfxIsLiveWindow(h); ++i)
@@ -220,7 +228,7 @@ bool CQtInput::Mouse(CQtPeer* peer, QWidget* receiver, QEvent* event)
         if (peer->TakesFocusOnClick() && h->pWnd && CWnd::GetFocus() != h->pWnd) h->pWnd->SetFocus();
         if (!AfxIsLiveWindow(h) || CQtPeer::Of(h) != peer) return true;
     }
-    if (!peer->IsCanvas()) {
+    if (!peer->IsCustom()) {
         if (IsEditPeer(peer) &&
             (event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::MouseButtonDblClick ||
              (event->type() == QEvent::MouseMove && (m->buttons() & Qt::LeftButton)))) {

@@ -545,6 +545,12 @@ BOOL CQtPeer::TakesFocusOnClick() const
     }
 }
 
+BOOL CQtPeer::PaintsItself() const
+{
+    if (m_kind != Static || !m_hwnd || !m_hwnd->pWnd) return FALSE;
+    return CCmdTarget::FindMessageEntry(m_hwnd->pWnd->GetMessageMapForDispatch(), WM_PAINT, 0, 0) != nullptr;
+}
+
 int CQtPeer::MenuBarHeight() const { return m_menuBar ? m_menuBar->sizeHint().height() : 0; }
 
 void CQtPeer::LayoutTop()
@@ -976,7 +982,7 @@ void CQtPeer::Paint(QWidget* on, const QRect& area)
     QImage& buffer = Buffer();
     if (h) {
         // Dialogs, frames and splitters show the face colour, views and other windows white.
-        BOOL face = h->className == AFX_WC_DIALOG || m_top || dynamic_cast<CSplitterWnd*>(h->pWnd) ||
+        BOOL face = h->className == AFX_WC_DIALOG || m_top || m_kind == Static || dynamic_cast<CSplitterWnd*>(h->pWnd) ||
                     (h->className == AFX_WC_FRAME && !dynamic_cast<CView*>(h->pWnd));
         buffer.fill(SysColor(face ? COLOR_BTNFACE : COLOR_WINDOW));
         // The window system asks for the whole exposed area to be painted.

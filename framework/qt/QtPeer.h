@@ -44,6 +44,10 @@ public:
     BOOL IsSyncing() const { return m_syncing > 0; }
     BOOL TakesFocusOnClick() const;
     BOOL IsCanvas() const { return m_kind == Canvas; }
+    // A static control taken over by a class that paints it (a label drawn by the program):
+    // painted and clicked like a canvas, though its widget is a label.
+    BOOL PaintsItself() const;
+    BOOL IsCustom() const { return IsCanvas() || PaintsItself(); }
 
     // Canvas windows paint through their WM_PAINT into this image, which the widget shows.
     QImage& Buffer();

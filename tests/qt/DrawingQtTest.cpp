@@ -219,4 +219,49 @@ TEST_F(DrawingQtTest, PrinterThatCannotBeOpenedIsReportedAndNothingIsDrawn)
     frame->DestroyWindow();
 }
 
+// A label of a dialog template taken over by a class that draws it, as the program's markup
+// labels are.
+class CDrawnLabel : public CWnd {
+public:
+    std::vector<CString> log;
+
+protected:
+    void OnPaint()
+    {
+        CPaintDC dc(this);
+        dc.FillSolidRect(0, 0, 30, 10, RGB(0, 128, 0));
+    }
+    void OnLButtonDown(UINT, CPoint p)
+    {
+        CString s;
+        s.Format("down %d,%d", p.x, p.y);
+        log.push_back(s);
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CDrawnLabel, CWnd)
+    ON_WM_PAINT()
+    ON_WM_LBUTTONDOWN()
+END_MESSAGE_MAP()
+
+TEST_F(DrawingQtTest, LabelTakenOverByAPaintingClassIsDrawnAndClickedThroughIt)
+{
+    CWnd host;
+    ASSERT_TRUE(host.CreateEx(0, "ZkHost", "host", WS_POPUP | WS_VISIBLE, 0, 0, 200, 100, nullptr, nullptr));
+    CWnd* plain = new CWnd;
+    ASSERT_TRUE(plain->Create(AFX_WC_STATIC, "ラベル", WS_CHILD | WS_VISIBLE | SS_LEFT, CRect(20, 20, 120, 40), &host, 4001));
+    CDrawnLabel label;
+    ASSERT_TRUE(label.SubclassDlgItem(4001, &host));
+    delete plain;  // the label's object now is the drawing class
+    AfxQtWidget(&label)->update();
+    QImage picture = Grab(&host, "drawn-label").convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(qRgb(0, 128, 0), picture.pixel(25, 25));
+    EXPECT_NE(qRgb(0, 128, 0), picture.pixel(60, 35));
+    Click(AfxQtWidget(&label), QPoint(5, 6));
+    EXPECT_EQ(std::vector<CString>{"down 5,6"}, label.log);
+    label.DestroyWindow();
+    host.DestroyWindow();
+}
+
 }  // namespace
