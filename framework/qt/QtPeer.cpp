@@ -962,6 +962,10 @@ void CQtPeer::SyncFocus()
     if (!m_widget || !m_hwnd || AfxGetFocusHandle() != m_hwnd) return;
     if (m_widget->focusPolicy() == Qt::NoFocus) return;
     CQtSyncGuard guard(this);
+    // The focus lives in one window at a time: the window of the focused control comes forward
+    // (the main window again when a dialog has ended).
+    QWidget* window = m_widget->window();
+    if (window->isVisible() && !window->isActiveWindow()) window->activateWindow();
     m_widget->setFocus(Qt::OtherFocusReason);
 }
 

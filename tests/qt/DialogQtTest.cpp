@@ -11,82 +11,16 @@
 #include "framework/qt/QtText.h"
 #include "framework/ui/ComboBox.h"
 #include "framework/ui/GdiObject.h"
-#include "tests/framework/res/ExampleDialog.h"
+#include "tests/framework/res/ExampleForm.h"
 #include "tests/qt/QtFixture.h"
 
 namespace {
-
-class CExampleQtDlg : public CDialog {
-public:
-    CExampleQtDlg() : CDialog(IDD_EXAMPLE, nullptr) {}
-
-    CString m_strName;
-    int m_nShape = 0;
-    int m_nCheck = 0;
-    int m_nUnit = 0;
-    CString m_strNested;
-    std::vector<CString> log;
-
-protected:
-    void DoDataExchange(CDataExchange* pDX) override
-    {
-        DDX_Radio(pDX, IDC_EX_SHAPE1, m_nShape);
-        DDX_Check(pDX, IDC_EX_CHECK, m_nCheck);
-        DDX_CBIndex(pDX, IDC_EX_UNIT, m_nUnit);
-    }
-    void OnOK() override
-    {
-        if (!UpdateData(TRUE)) return;
-        GetDlgItemText(IDC_EX_NAME, m_strName);
-        EndDialog(IDOK);
-    }
-    void Log(LPCTSTR what) { log.push_back(what); }
-    void OnNameSetFocus() { Log("EN_SETFOCUS name"); }
-    void OnNameKillFocus() { Log("EN_KILLFOCUS name"); }
-    void OnNameChange() { Log("EN_CHANGE name"); }
-    void OnUnitSetFocus() { Log("CBN_SETFOCUS unit"); }
-    void OnUnitChange() { Log("CBN_SELCHANGE unit"); }
-    void OnShape() { Log("BN_CLICKED shape"); }
-    void OnCheck() { Log("BN_CLICKED check"); }
-    void OnNested();
-    DECLARE_MESSAGE_MAP()
-};
-
-class CNestedQtDlg : public CDialog {
-public:
-    CNestedQtDlg() : CDialog(IDD_EXAMPLE_NESTED, nullptr) {}
-    CString m_value;
-
-protected:
-    void OnOK() override
-    {
-        GetDlgItemText(IDC_EX_VALUE, m_value);
-        EndDialog(IDOK);
-    }
-};
-
-void CExampleQtDlg::OnNested()
-{
-    CNestedQtDlg dlg;
-    if (dlg.DoModal() == IDOK) m_strNested = dlg.m_value;
-}
-
-BEGIN_MESSAGE_MAP(CExampleQtDlg, CDialog)
-    ON_EN_SETFOCUS(IDC_EX_NAME, OnNameSetFocus)
-    ON_EN_KILLFOCUS(IDC_EX_NAME, OnNameKillFocus)
-    ON_EN_CHANGE(IDC_EX_NAME, OnNameChange)
-    ON_CBN_SETFOCUS(IDC_EX_UNIT, OnUnitSetFocus)
-    ON_CBN_SELCHANGE(IDC_EX_UNIT, OnUnitChange)
-    ON_BN_CLICKED(IDC_EX_SHAPE2, OnShape)
-    ON_BN_CLICKED(IDC_EX_CHECK, OnCheck)
-    ON_BN_CLICKED(IDC_EX_NESTED, OnNested)
-END_MESSAGE_MAP()
 
 using DialogQtTest = QtTest;
 
 TEST_F(DialogQtTest, TypedNameClicksAndOkAreStoredAndTheDialogIsGrabbed)
 {
-    CExampleQtDlg dlg;
+    CExampleFormDlg dlg;
     QImage picture;
     OnDialog(IDD_EXAMPLE, [&](CDialog* d) {
         QWidget* name = Peer(d, IDC_EX_NAME);
@@ -105,7 +39,7 @@ TEST_F(DialogQtTest, TypedNameClicksAndOkAreStoredAndTheDialogIsGrabbed)
     // The focus came first, each typed character changed the field, the clicks followed.
     std::vector<CString> expected = {"EN_SETFOCUS name"};
     for (int i = 0; i < 5; ++i) expected.push_back("EN_CHANGE name");
-    expected.insert(expected.end(), {"EN_KILLFOCUS name", "BN_CLICKED shape", "BN_CLICKED check"});
+    expected.insert(expected.end(), {"EN_KILLFOCUS name", "BN_CLICKED shape2", "BN_CLICKED check"});
     EXPECT_EQ(expected, dlg.log);
     // 220 x 160 dialog units of a 9-point template font.
     CSize base = AfxGetBackend()->DialogBaseUnits([] {
@@ -120,7 +54,7 @@ TEST_F(DialogQtTest, TypedNameClicksAndOkAreStoredAndTheDialogIsGrabbed)
 
 TEST_F(DialogQtTest, EnterPressesTheDefaultButtonAndEscapeCancels)
 {
-    CExampleQtDlg ok;
+    CExampleFormDlg ok;
     OnDialog(IDD_EXAMPLE, [&](CDialog* d) {
         TypeKeys(Peer(d, IDC_EX_NAME), Q("abc"));
         PressKey(Peer(d, IDC_EX_NAME), Qt::Key_Return);
@@ -128,7 +62,7 @@ TEST_F(DialogQtTest, EnterPressesTheDefaultButtonAndEscapeCancels)
     EXPECT_EQ(IDOK, ok.DoModal());
     EXPECT_EQ(CString("abc"), ok.m_strName);
 
-    CExampleQtDlg cancel;
+    CExampleFormDlg cancel;
     OnDialog(IDD_EXAMPLE, [&](CDialog* d) {
         TypeKeys(Peer(d, IDC_EX_NAME), Q("xyz"));
         PressKey(Peer(d, IDC_EX_NAME), Qt::Key_Escape);
@@ -139,7 +73,7 @@ TEST_F(DialogQtTest, EnterPressesTheDefaultButtonAndEscapeCancels)
 
 TEST_F(DialogQtTest, TabFollowsTheTemplateOrderAndTheWidgetFocusFollowsTheFramework)
 {
-    CExampleQtDlg dlg;
+    CExampleFormDlg dlg;
     OnDialog(IDD_EXAMPLE, [&](CDialog* d) {
         PressKey(Peer(d, IDC_EX_NAME), Qt::Key_Tab);
         EXPECT_EQ(d->GetDlgItem(IDC_EX_UNIT), CWnd::GetFocus());
@@ -154,14 +88,15 @@ TEST_F(DialogQtTest, TabFollowsTheTemplateOrderAndTheWidgetFocusFollowsTheFramew
     });
     ASSERT_EQ(IDOK, dlg.DoModal());
     EXPECT_EQ(1, dlg.m_nUnit);
-    std::vector<CString> expected = {"EN_SETFOCUS name", "EN_KILLFOCUS name", "CBN_SETFOCUS unit",
-                                     "CBN_SELCHANGE unit", "EN_SETFOCUS name", "EN_KILLFOCUS name"};
+    std::vector<CString> expected = {"EN_SETFOCUS name",   "EN_KILLFOCUS name",  "CBN_SETFOCUS unit",
+                                     "CBN_SELCHANGE unit", "CBN_KILLFOCUS unit", "EN_SETFOCUS name",
+                                     "EN_KILLFOCUS name"};
     EXPECT_EQ(expected, dlg.log);
 }
 
 TEST_F(DialogQtTest, ChoosingFromTheDropDownListNotifiesLikeAClickInTheList)
 {
-    CExampleQtDlg dlg;
+    CExampleFormDlg dlg;
     OnDialog(IDD_EXAMPLE, [&](CDialog* d) {
         auto* combo = static_cast<QComboBox*>(Peer(d, IDC_EX_UNIT));
         Click(combo);
@@ -176,13 +111,14 @@ TEST_F(DialogQtTest, ChoosingFromTheDropDownListNotifiesLikeAClickInTheList)
     });
     ASSERT_EQ(IDOK, dlg.DoModal());
     EXPECT_EQ(1, dlg.m_nUnit);
-    std::vector<CString> expected = {"EN_SETFOCUS name", "EN_KILLFOCUS name", "CBN_SETFOCUS unit", "CBN_SELCHANGE unit"};
+    std::vector<CString> expected = {"EN_SETFOCUS name", "EN_KILLFOCUS name", "CBN_SETFOCUS unit", "CBN_SELCHANGE unit",
+                                     "CBN_KILLFOCUS unit"};
     EXPECT_EQ(expected, dlg.log);
 }
 
 TEST_F(DialogQtTest, CharactersWithoutACp932FormAreRefusedAndDoubleByteOnesArriveWhole)
 {
-    CExampleQtDlg dlg;
+    CExampleFormDlg dlg;
     OnDialog(IDD_EXAMPLE, [&](CDialog* d) {
         // U+1F600 and U+2603 have no CP932 form; 表 is 95 5C.
         TypeKeys(Peer(d, IDC_EX_NAME), Q(u8"A\U0001F600表\u2603ｶ"));
@@ -194,7 +130,7 @@ TEST_F(DialogQtTest, CharactersWithoutACp932FormAreRefusedAndDoubleByteOnesArriv
 
 TEST_F(DialogQtTest, CtrlVPastesTheClipboardOnlyWhenItsTextHasACp932Form)
 {
-    CExampleQtDlg dlg;
+    CExampleFormDlg dlg;
     OnDialog(IDD_EXAMPLE, [&](CDialog* d) {
         QWidget* name = Peer(d, IDC_EX_NAME);
         QGuiApplication::clipboard()->setText(Q(u8"表A"));
@@ -209,14 +145,14 @@ TEST_F(DialogQtTest, CtrlVPastesTheClipboardOnlyWhenItsTextHasACp932Form)
 
 TEST_F(DialogQtTest, PostedMessagesAreDeliveredInsideTheModalLoop)
 {
-    CExampleQtDlg dlg;
+    CExampleFormDlg dlg;
     OnDialog(IDD_EXAMPLE, [&](CDialog* d) { d->PostMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0); });
     EXPECT_EQ(IDOK, dlg.DoModal());
 }
 
 TEST_F(DialogQtTest, NestedDialogRunsItsOwnLoopAndReturnsToTheOpener)
 {
-    CExampleQtDlg dlg;
+    CExampleFormDlg dlg;
     OnDialog(IDD_EXAMPLE, [&](CDialog* d) {
         Click(Peer(d, IDC_EX_NESTED));
         EXPECT_FALSE(d->IsModalEnded());
@@ -260,7 +196,7 @@ TEST_F(DialogQtTest, GrabFolderKeepsAPictureOfEveryDialogShown)
 {
     CQtBackend::Get().SetGrabFolder(m_folder.Path() + "grabs");
     for (int i = 0; i < 2; ++i) {
-        CExampleQtDlg dlg;
+        CExampleFormDlg dlg;
         OnDialog(IDD_EXAMPLE, [](CDialog* d) { d->EndDialog(IDCANCEL); });
         dlg.DoModal();
     }

@@ -1,0 +1,25 @@
+// The example form's user scenarios, headless (the offscreen tests run the same ones).
+#include "framework/headless/HeadlessTest.h"
+#include "tests/framework/res/ExampleForm.h"
+
+namespace {
+
+using ExampleFormTest = CHeadlessTest;
+
+TEST_F(ExampleFormTest, FillAndPressEnter)
+{
+    CExampleFormDlg dlg;
+    UI().OnDialog(IDD_EXAMPLE, [](CDialogDriver& d) { example_form::FillAndPressEnter(d); });
+    INT_PTR result = dlg.DoModal();
+    example_form::ExpectFilled(dlg, result);
+}
+
+TEST_F(ExampleFormTest, TabAroundAndEscape)
+{
+    CExampleFormDlg dlg;
+    UI().OnDialog(IDD_EXAMPLE, [](CDialogDriver& d) { example_form::TabAroundAndEscape(d); });
+    INT_PTR result = dlg.DoModal();
+    example_form::ExpectTabbedAndCancelled(dlg, result);
+}
+
+}  // namespace
