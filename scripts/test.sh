@@ -3,6 +3,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
-"$root/scripts/build.sh" build
+# Tests on explicitly: the run script builds the same folder without them.
+"$root/scripts/build.sh" build -DZELKORA_TESTS=ON
 cd "$root/build"
-ctest --output-on-failure -j "$(nproc)"
+ctest --output-on-failure --no-tests=error -j "$(nproc)"
