@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QImage>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QWidget>
 #include <QApplication>
 #include <QScrollBar>
@@ -262,6 +264,46 @@ TEST_F(DrawingQtTest, LabelTakenOverByAPaintingClassIsDrawnAndClickedThroughIt)
     EXPECT_EQ(std::vector<CString>{"down 5,6"}, label.log);
     label.DestroyWindow();
     host.DestroyWindow();
+}
+
+// A view that leaves the choice of printer and pages to the print dialog.
+class CDialogPrintedView : public CView {
+public:
+    std::vector<UINT> pages;
+    void OnDraw(CDC* dc) override { dc->TextOut(300, 300, CString("頁")); }
+    void Print() { OnFilePrint(); }
+
+protected:
+    BOOL OnPreparePrinting(CPrintInfo* info) override
+    {
+        info->SetMaxPage(3);
+        return DoPreparePrinting(info);
+    }
+    void OnPrint(CDC* dc, CPrintInfo* info) override
+    {
+        pages.push_back(info->m_nCurPage);
+        CView::OnPrint(dc, info);
+    }
+};
+
+TEST_F(DrawingQtTest, PrintDialogChoosesAFileAndThePages)
+{
+    auto* frame = new CFrameWnd;
+    ASSERT_TRUE(frame->LoadFrame(0, WS_OVERLAPPEDWINDOW));
+    auto* view = new CDialogPrintedView;
+    ASSERT_TRUE(view->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 100, 100), frame, AFX_IDW_PANE_FIRST));
+    QString pdf = QString::fromStdString(m_folder.File("dialog.pdf").ToUtf8());
+    WhenShown("QPrintDialog", [&](QWidget* w) {
+        auto* dialog = static_cast<QPrintDialog*>(w);
+        dialog->printer()->setOutputFileName(pdf);
+        dialog->printer()->setPrintRange(QPrinter::PageRange);
+        dialog->printer()->setFromTo(2, 3);
+        dialog->done(QDialog::Accepted);
+    });
+    view->Print();
+    EXPECT_EQ((std::vector<UINT>{2, 3}), view->pages);
+    EXPECT_TRUE(QFile::exists(pdf));
+    frame->DestroyWindow();
 }
 
 }  // namespace
