@@ -228,7 +228,9 @@ BOOL AfxQtGrabWindow(const CWnd* window, const CString& path)
 {
     QWidget* widget = AfxQtWidget(window);
     if (!widget) return FALSE;
-    QCoreApplication::sendPostedEvents();
+    // Lists and trees lay out their items once Qt is back in its loop: what is due now is
+    // done first (nothing is waited for).
+    QCoreApplication::processEvents();
     QPixmap picture = widget->grab();
     if (picture.isNull()) return FALSE;
     return picture.save(AfxQtString(path), "PNG");

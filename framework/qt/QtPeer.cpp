@@ -181,13 +181,15 @@ public:
         m_bar->setFocusPolicy(Qt::NoFocus);
     }
     QTabBar* m_bar;
+    // The tabs take their own height, which grows with the first tab.
+    void Layout() { m_bar->setGeometry(0, 0, width(), m_bar->sizeHint().height()); }
 
 protected:
-    void resizeEvent(QResizeEvent*) override { m_bar->setGeometry(0, 0, width(), m_bar->sizeHint().height()); }
+    void resizeEvent(QResizeEvent*) override { Layout(); }
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
-        QRect r(0, m_bar->sizeHint().height() - 1, width() - 1, height() - m_bar->sizeHint().height());
+        QRect r(0, m_bar->height() - 1, width() - 1, height() - m_bar->height());
         p.setPen(SysColor(COLOR_BTNHIGHLIGHT));
         p.drawLine(r.topLeft(), r.topRight());
         p.drawLine(r.topLeft(), r.bottomLeft());
@@ -767,6 +769,7 @@ void CQtPeer::SyncItems()
             if ((int)i < bar->count()) bar->setTabText((int)i, text);
             else bar->addTab(text);
         }
+        static_cast<TabWidget*>(m_widget.data())->Layout();
         m_widget->update();
         break;
     }

@@ -102,6 +102,7 @@ TEST_F(ControlsQtTest, ListsTabsTreesAndScrollBarsReportTheUsersChoices)
     QTabBar* bar = AfxQtWidget(&tabs)->findChild<QTabBar*>();
     ASSERT_NE(nullptr, bar);
     ASSERT_EQ(2, bar->count());
+    EXPECT_GT(bar->height(), 0) << "the tabs show";
     Click(bar, bar->tabRect(1).center());
     EXPECT_EQ(1, tabs.GetCurSel());
 
@@ -131,7 +132,12 @@ TEST_F(ControlsQtTest, ListsTabsTreesAndScrollBarsReportTheUsersChoices)
     for (const CString& s : host.log)
         if (std::find(expected.begin(), expected.end(), s) != expected.end()) seen.push_back(s);
     EXPECT_EQ(expected, seen) << ::testing::PrintToString(host.log);
-    Grab(&host, "controls");
+    // The picture shows the lists' items (laid out before it is taken): dark text in the check list.
+    QImage picture = Grab(&host, "controls").convertToFormat(QImage::Format_RGB32);
+    int dark = 0;
+    for (int y = 0; y < 80; ++y)
+        for (int x = 110; x < 210; ++x) dark += qGray(picture.pixel(x, y)) < 100;
+    EXPECT_GT(dark, 20);
     host.DestroyWindow();
 }
 
