@@ -52,7 +52,7 @@ TEST_F(DialogQtTest, TypedNameClicksAndOkAreStoredAndTheDialogIsGrabbed)
     EXPECT_EQ(QSize(220 * base.cx / 4, 160 * base.cy / 8), picture.size());
 }
 
-TEST_F(DialogQtTest, EnterPressesTheDefaultButtonAndEscapeCancels)
+TEST_F(DialogQtTest, EnterPressesTheDefaultButtonEscapeAndTheCloseBoxCancel)
 {
     CExampleFormDlg ok;
     OnDialog(IDD_EXAMPLE, [&](CDialog* d) {
@@ -69,6 +69,15 @@ TEST_F(DialogQtTest, EnterPressesTheDefaultButtonAndEscapeCancels)
     });
     EXPECT_EQ(IDCANCEL, cancel.DoModal());
     EXPECT_EQ(CString(""), cancel.m_strName);
+
+    // The close box of the window cancels too.
+    CExampleFormDlg closed;
+    OnDialog(IDD_EXAMPLE, [&](CDialog* d) {
+        TypeKeys(Peer(d, IDC_EX_NAME), Q("abc"));
+        AfxQtWidget(d)->close();
+    });
+    EXPECT_EQ(IDCANCEL, closed.DoModal());
+    EXPECT_EQ(CString(""), closed.m_strName);
 }
 
 TEST_F(DialogQtTest, TabFollowsTheTemplateOrderAndTheWidgetFocusFollowsTheFramework)
