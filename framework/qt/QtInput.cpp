@@ -150,12 +150,22 @@ bool CQtInput::eventFilter(QObject* object, QEvent* event)
     return receiver ? Mouse(peer, receiver, event) : false;
 }
 
-bool CQtInput::Key(CQtPeer*, QEvent* event)
+bool CQtInput::Key(CQtPeer* peer, QEvent* event)
 {
     if (event->type() == QEvent::InputMethod) {
-        // Text composed by an input method arrives whole.
+        // Text still being composed shows in the widget; composed text arrives whole and goes
+        // to the framework as characters.
         auto* im = static_cast<QInputMethodEvent*>(event);
-        if (!im->commitString().isEmpty()) TypeText(im->commitString());
+        if (im->commitString().isEmpty()) return false;
+        HWND h = peer->Window();
+        QPointer<QWidget> target = peer->Widget();
+        TypeText(im->commitString());
+        // The characters' handlers may have closed the window.
+        if (target && AfxIsLiveWindow(h) && CQtPeer::Of(h) == peer) {
+            // The widget still clears what it showed while composing, without taking the text.
+            QInputMethodEvent rest(im->preeditString(), im->attributes());
+            QApplication::sendEvent(target, &rest);
+        }
         return true;
     }
     auto* k = static_cast<QKeyEvent*>(event);

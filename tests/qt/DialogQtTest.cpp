@@ -5,6 +5,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QFontInfo>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QtTest/QTest>
 
@@ -150,6 +151,27 @@ TEST_F(DialogQtTest, CtrlVPastesTheClipboardOnlyWhenItsTextHasACp932Form)
     });
     ASSERT_EQ(IDOK, dlg.DoModal());
     EXPECT_EQ(CString("表A"), dlg.m_strName);
+}
+
+TEST_F(DialogQtTest, TextComposedByAnInputMethodArrivesAsCharacters)
+{
+    CExampleFormDlg dlg;
+    OnDialog(IDD_EXAMPLE, [&](CDialog* d) {
+        QWidget* name = Peer(d, IDC_EX_NAME);
+        Click(name);
+        QInputMethodEvent composing(Q(u8"たてこう"), {});
+        QApplication::sendEvent(name, &composing);
+        CString during;
+        d->GetDlgItemText(IDC_EX_NAME, during);
+        EXPECT_EQ(CString(""), during) << "text being composed is not the field's yet";
+        QInputMethodEvent done;
+        done.setCommitString(Q(u8"立坑"));
+        QApplication::sendEvent(name, &done);
+        Click(Peer(d, IDOK));
+    });
+    ASSERT_EQ(IDOK, dlg.DoModal());
+    EXPECT_EQ(CString("立坑"), dlg.m_strName);
+    EXPECT_EQ(2, std::count(dlg.log.begin(), dlg.log.end(), CString("EN_CHANGE name"))) << "one per character";
 }
 
 TEST_F(DialogQtTest, PostedMessagesAreDeliveredInsideTheModalLoop)
