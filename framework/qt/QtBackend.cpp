@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPrintDialog>
@@ -31,6 +32,21 @@ namespace {
 CQtBackend* g_backend = nullptr;
 
 QString Utf8(const char* text) { return QString::fromUtf8(text); }
+
+// A message box without Cancel has no answer for Escape or its close box: they do nothing, so
+// a stray Escape never answers "No" to a question such as whether to save.
+class CNoEscape : public QObject {
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) return true;
+        if (event->type() == QEvent::Close) {
+            event->ignore();
+            return true;
+        }
+        return false;
+    }
+};
 
 QWidget* OwnerWidget(HWND owner)
 {
@@ -282,13 +298,23 @@ int CQtBackend::MessageBox(const AfxMessageBoxRequest& request)
     box.setDefaultButton(buttons[def]);
     // Escape answers Cancel where there is one; a lone OK is also what Escape gives.
     QPushButton* escape = nullptr;
+    int escapeId = 0;
     for (size_t i = 0; i < choices.size(); ++i)
-        if (choices[i].id == IDCANCEL || choices.size() == 1) escape = buttons[i];
-    box.setEscapeButton(escape);
+        if (choices[i].id == IDCANCEL || choices.size() == 1) {
+            escape = buttons[i];
+            escapeId = choices[i].id;
+        }
+    CNoEscape noEscape;
+    if (escape) {
+        box.setEscapeButton(escape);
+    } else {
+        box.installEventFilter(&noEscape);
+        box.setWindowFlag(Qt::WindowCloseButtonHint, false);
+    }
     box.exec();
     for (size_t i = 0; i < buttons.size(); ++i)
         if (box.clickedButton() == buttons[i]) return choices[i].id;
-    return escape ? choices[std::find(buttons.begin(), buttons.end(), escape) - buttons.begin()].id : choices[def].id;
+    return escape ? escapeId : choices[def].id;
 }
 
 BOOL CQtBackend::FileDialog(AfxFileDialogRequest& request, CString& path)

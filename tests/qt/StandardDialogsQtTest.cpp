@@ -1,5 +1,7 @@
 // Message boxes and file dialogs are Qt's own dialogs with the framework's buttons and icons.
 #include <QAbstractButton>
+#include <QApplication>
+#include <QCloseEvent>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -36,6 +38,8 @@ TEST_F(StandardDialogsQtTest, MessageBoxesShowTheFrameworksButtonsAndIconsAndAns
         {MB_OKCANCEL | MB_ICONHAND, "Escape", IDCANCEL, QMessageBox::Critical, 2},
         {MB_OK | MB_ICONINFORMATION, "Escape", IDOK, QMessageBox::Information, 1},
         {MB_RETRYCANCEL, u8"再試行(&R)", IDRETRY, QMessageBox::NoIcon, 2},
+        // Without Cancel, Escape and the close box do not answer; the box waits for a button.
+        {MB_YESNO | MB_ICONQUESTION, "Escape, then Yes", IDYES, QMessageBox::Question, 2},
     };
     for (const Case& c : cases) {
         QString text, caption;
@@ -47,7 +51,14 @@ TEST_F(StandardDialogsQtTest, MessageBoxesShowTheFrameworksButtonsAndIconsAndAns
             caption = box->windowTitle();
             icon = box->icon();
             buttons = (int)box->buttons().size();
-            if (std::string(c.press) == "Escape") QTest::keyClick(box, Qt::Key_Escape);
+            if (std::string(c.press) == "Escape, then Yes") {
+                QTest::keyClick(box, Qt::Key_Escape);
+                QCloseEvent close;
+                QApplication::sendEvent(box, &close);
+                QCoreApplication::processEvents();
+                EXPECT_TRUE(box->isVisible()) << "Escape answered a question without Cancel";
+                ButtonNamed(box, Q(u8"はい(&Y)"))->click();
+            } else if (std::string(c.press) == "Escape") QTest::keyClick(box, Qt::Key_Escape);
             else if (std::string(c.press) == "Enter") QTest::keyClick(box, Qt::Key_Return);
             else if (QAbstractButton* b = ButtonNamed(box, Q(c.press))) b->click();
             else box->reject();
