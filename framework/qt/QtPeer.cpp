@@ -2,28 +2,26 @@
 
 #include <QAbstractItemView>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMenu>
 #include <QMenuBar>
-#include <QPaintEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTabBar>
-#include <QTextBlock>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <functional>
 
 #include "framework/core/Paths.h"
+#include "framework/qt/QtMenu.h"
 #include "framework/qt/QtText.h"
+#include "framework/qt/QtWidgets.h"
 #include "framework/ui/Backend.h"
 #include "framework/ui/ControlBar.h"
 #include "framework/ui/Edit.h"
@@ -51,12 +49,6 @@ namespace {
 // signal can come late, after its window has gone.
 CQtPeer* Alive(HWND h, CQtPeer* peer) { return AfxIsLiveWindow(h) && h->peer == peer ? peer : nullptr; }
 
-QColor SysColor(int index)
-{
-    COLORREF c = ::GetSysColor(index);
-    return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
-}
-
 // A label shows "&N" as an underlined N on Windows; Qt labels without a buddy would show the
 // ampersand, so it goes ("&&" is one ampersand).
 QString WithoutMnemonic(const QString& s)
@@ -68,136 +60,6 @@ QString WithoutMnemonic(const QString& s)
     }
     return out;
 }
-
-class CanvasWidget : public QWidget {
-public:
-    CanvasWidget(CQtPeer* peer, QWidget* parent) : QWidget(parent), m_peer(peer)
-    {
-        setAttribute(Qt::WA_OpaquePaintEvent);
-        setFocusPolicy(Qt::StrongFocus);
-        setAttribute(Qt::WA_InputMethodEnabled);
-    }
-    CQtPeer* m_peer;
-
-protected:
-    void paintEvent(QPaintEvent* e) override
-    {
-        if (m_peer) m_peer->Paint(this, e->rect());
-    }
-    bool focusNextPrevChild(bool) override { return false; }  // Tab belongs to the framework
-};
-
-class TopLevelWidget : public QWidget {
-public:
-    TopLevelWidget(CQtPeer* peer, QWidget* owner, Qt::WindowFlags flags) : QWidget(owner, flags), m_peer(peer) {}
-    CQtPeer* m_peer;
-
-protected:
-    void closeEvent(QCloseEvent* e) override
-    {
-        // The close box asks the window, which decides (a dialog cancels, a frame asks to save).
-        e->ignore();
-        if (m_peer && AfxIsLiveWindow(m_peer->Window())) ::SendMessage(m_peer->Window(), WM_CLOSE, 0, 0);
-    }
-    void resizeEvent(QResizeEvent*) override
-    {
-        if (!m_peer) return;
-        if (QWidget* client = m_peer->Widget()) {
-            int menu = m_peer->MenuBarHeight();
-            if (auto* bar = findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly)) bar->setGeometry(0, 0, width(), menu);
-            client->setGeometry(0, menu, width(), height() - menu);
-            if (!m_peer->IsSyncing()) m_peer->ClientResizedByUser(client->size());
-        }
-    }
-    bool focusNextPrevChild(bool) override { return false; }
-};
-
-class ComboWidget : public QComboBox {
-public:
-    ComboWidget(HWND h, QWidget* parent) : QComboBox(parent), m_hwnd(h) {}
-    HWND m_hwnd;
-
-protected:
-    void showPopup() override
-    {
-        if (AfxIsLiveWindow(m_hwnd)) AfxNotifyParent(m_hwnd, CBN_DROPDOWN);
-        QComboBox::showPopup();
-    }
-    void hidePopup() override
-    {
-        QComboBox::hidePopup();
-        if (AfxIsLiveWindow(m_hwnd)) AfxNotifyParent(m_hwnd, CBN_CLOSEUP);
-    }
-};
-
-// The status bar: panes with sunken borders, the stretching pane taking the room left.
-class StatusWidget : public QWidget {
-public:
-    StatusWidget(HWND h, QWidget* parent) : QWidget(parent), m_hwnd(h) {}
-    HWND m_hwnd;
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.fillRect(rect(), SysColor(COLOR_BTNFACE));
-        if (!AfxIsLiveWindow(m_hwnd)) return;
-        const auto& panes = m_hwnd->items;
-        int fixed = 0, stretch = 0;
-        for (const AfxItem& pane : panes) {
-            if (pane.style & SBPS_STRETCH) ++stretch;
-            else fixed += pane.width + 6;
-        }
-        int x = 2;
-        int room = qMax(0, width() - 4 - fixed);
-        for (const AfxItem& pane : panes) {
-            int w = (pane.style & SBPS_STRETCH) ? room / qMax(1, stretch) : pane.width + 6;
-            QRect r(x, 2, w - 2, height() - 4);
-            if (!(pane.style & SBPS_NOBORDERS)) {
-                p.setPen(SysColor(COLOR_BTNSHADOW));
-                p.drawLine(r.topLeft(), r.topRight());
-                p.drawLine(r.topLeft(), r.bottomLeft());
-                p.setPen(SysColor(COLOR_BTNHIGHLIGHT));
-                p.drawLine(r.bottomLeft(), r.bottomRight());
-                p.drawLine(r.topRight(), r.bottomRight());
-            }
-            if (!(pane.style & SBPS_DISABLED)) {
-                p.setPen(SysColor(COLOR_BTNTEXT));
-                p.drawText(r.adjusted(3, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft, AfxQtString(pane.text));
-            }
-            x += w;
-        }
-    }
-};
-
-// The tab control: the tabs along the top and the page frame under them. The pages are
-// sibling windows laid over the frame.
-class TabWidget : public QWidget {
-public:
-    explicit TabWidget(QWidget* parent) : QWidget(parent), m_bar(new QTabBar(this))
-    {
-        m_bar->setDrawBase(false);
-        m_bar->setExpanding(false);
-        m_bar->setFocusPolicy(Qt::NoFocus);
-    }
-    QTabBar* m_bar;
-    // The tabs take their own height, which grows with the first tab.
-    void Layout() { m_bar->setGeometry(0, 0, width(), m_bar->sizeHint().height()); }
-
-protected:
-    void resizeEvent(QResizeEvent*) override { Layout(); }
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        QRect r(0, m_bar->height() - 1, width() - 1, height() - m_bar->height());
-        p.setPen(SysColor(COLOR_BTNHIGHLIGHT));
-        p.drawLine(r.topLeft(), r.topRight());
-        p.drawLine(r.topLeft(), r.bottomLeft());
-        p.setPen(SysColor(COLOR_3DDKSHADOW));
-        p.drawLine(r.bottomLeft(), r.bottomRight());
-        p.drawLine(r.topRight(), r.bottomRight());
-    }
-};
 
 CQtPeer::Kind KindOf(HWND h)
 {
@@ -278,46 +140,6 @@ void ApplyScrollInfo(QScrollBar* bar, const AfxScrollBar& s)
     bar->setEnabled(s.enabled);
 }
 
-// Fills a menu from the framework's menu; a popup refreshes itself from the framework each time
-// it opens, after WM_INITMENUPOPUP has let the owner update it.
-void FillMenu(QMenu* qmenu, CMenu* menu, HWND owner);
-
-QAction* AddItem(QMenu* qmenu, QMenuBar* bar, const CMenu::Item& item, CMenu* menu, int pos, HWND owner)
-{
-    if (item.flags & MF_SEPARATOR) return qmenu ? qmenu->addSeparator() : nullptr;
-    QString text = AfxQtString(item.text);
-    if (item.flags & MF_POPUP) {
-        QMenu* sub = qmenu ? qmenu->addMenu(text) : bar->addMenu(text);
-        CMenu* popup = item.popup.get();
-        QObject::connect(sub, &QMenu::aboutToShow, sub, [=] {
-            if (!AfxIsLiveWindow(owner)) return;
-            ::SendMessage(owner, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(popup), MAKELPARAM(pos, FALSE));
-            FillMenu(sub, popup, owner);
-        });
-        FillMenu(sub, popup, owner);
-        sub->menuAction()->setEnabled(!(item.flags & (MF_GRAYED | MF_DISABLED)));
-        (void)menu;
-        return sub->menuAction();
-    }
-    QAction* action = qmenu ? qmenu->addAction(text) : bar->addAction(text);
-    UINT id = item.id;
-    action->setEnabled(!(item.flags & (MF_GRAYED | MF_DISABLED)));
-    action->setCheckable((item.flags & MF_CHECKED) != 0);
-    action->setChecked((item.flags & MF_CHECKED) != 0);
-    QObject::connect(action, &QAction::triggered, action, [owner, id] {
-        if (AfxIsLiveWindow(owner)) ::SendMessage(owner, WM_COMMAND, MAKEWPARAM(id, 0), 0);
-    });
-    return action;
-}
-
-void FillMenu(QMenu* qmenu, CMenu* menu, HWND owner)
-{
-    qmenu->clear();
-    if (!menu) return;
-    int pos = 0;
-    for (const CMenu::Item& item : menu->Items()) AddItem(qmenu, nullptr, item, menu, pos++, owner);
-}
-
 }  // namespace
 
 CQtPeer::CQtPeer(HWND window, CQtPeer* parent) : m_hwnd(window)
@@ -334,8 +156,8 @@ void CQtPeer::Release()
 {
     if (m_hwnd && m_hwnd->peer == this) m_hwnd->peer = nullptr;
     m_hwnd = nullptr;
-    if (auto* c = dynamic_cast<CanvasWidget*>(m_widget.data())) c->m_peer = nullptr;
-    if (auto* t = dynamic_cast<TopLevelWidget*>(m_top.data())) t->m_peer = nullptr;
+    if (auto* c = dynamic_cast<CQtCanvasWidget*>(m_widget.data())) c->m_peer = nullptr;
+    if (auto* t = dynamic_cast<CQtTopLevelWidget*>(m_top.data())) t->m_peer = nullptr;
     QWidget* goes = m_top ? m_top.data() : (m_ownsWidget ? m_widget.data() : nullptr);
     if (goes) {
         goes->hide();
@@ -367,7 +189,7 @@ void CQtPeer::Create(CQtPeer* parent)
         BOOL dialog = h->className == AFX_WC_DIALOG;
         Qt::WindowFlags flags = dialog ? Qt::Dialog : Qt::Window;
         if (dialog) flags |= Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint;
-        auto* top = new TopLevelWidget(this, owner ? owner->TopWidget() : nullptr, flags);
+        auto* top = new CQtTopLevelWidget(this, owner ? owner->TopWidget() : nullptr, flags);
         // Every dialog of the framework is modal; the other windows wait until it ends.
         if (dialog) top->setWindowModality(Qt::ApplicationModal);
         top->setAttribute(Qt::WA_DeleteOnClose, false);
@@ -446,7 +268,7 @@ void CQtPeer::Create(CQtPeer* parent)
         break;
     }
     case Combo: {
-        auto* c = new ComboWidget(h, host);
+        auto* c = new CQtComboBox(h, host);
         c->setEditable(AfxIsDropDownCombo(h));
         if (c->isEditable()) c->setInsertPolicy(QComboBox::NoInsert);
         QObject::connect(c, QOverload<int>::of(&QComboBox::activated), c, [h, self](int index) {
@@ -490,7 +312,7 @@ void CQtPeer::Create(CQtPeer* parent)
         break;
     }
     case Tab: {
-        auto* t = new TabWidget(host);
+        auto* t = new CQtTabWidget(host);
         QObject::connect(t->m_bar, &QTabBar::currentChanged, t, [h, self](int index) {
             if (!Alive(h, self) || self->IsSyncing()) return;
             if (auto* tab = dynamic_cast<CTabCtrl*>(h->pWnd)) tab->AfxUserSelect(index);
@@ -519,7 +341,7 @@ void CQtPeer::Create(CQtPeer* parent)
         m_widget = t;
         break;
     }
-    case StatusBar: m_widget = new StatusWidget(h, host); break;
+    case StatusBar: m_widget = new CQtStatusBarWidget(h, host); break;
     case ToolBar: {
         auto* t = new QToolBar(host);
         t->setFocusPolicy(Qt::NoFocus);
@@ -527,7 +349,7 @@ void CQtPeer::Create(CQtPeer* parent)
         m_widget = t;
         break;
     }
-    case Canvas: m_widget = new CanvasWidget(this, host); break;
+    case Canvas: m_widget = new CQtCanvasWidget(this, host); break;
     }
     if (m_kind == GroupBox || m_kind == Static || m_kind == StatusBar || m_kind == ToolBar || m_kind == Tab)
         m_widget->setFocusPolicy(Qt::NoFocus);
@@ -762,14 +584,14 @@ void CQtPeer::SyncItems()
         break;
     }
     case Tab: {
-        QTabBar* bar = static_cast<TabWidget*>(m_widget.data())->m_bar;
+        QTabBar* bar = static_cast<CQtTabWidget*>(m_widget.data())->m_bar;
         while (bar->count() > (int)h->items.size()) bar->removeTab(bar->count() - 1);
         for (size_t i = 0; i < h->items.size(); ++i) {
             QString text = AfxQtString(h->items[i].text);
             if ((int)i < bar->count()) bar->setTabText((int)i, text);
             else bar->addTab(text);
         }
-        static_cast<TabWidget*>(m_widget.data())->Layout();
+        static_cast<CQtTabWidget*>(m_widget.data())->Layout();
         m_widget->update();
         break;
     }
@@ -887,7 +709,7 @@ void CQtPeer::SyncSelection()
         if (caret >= 0 && caret < l->count()) l->setCurrentRow(caret, QItemSelectionModel::NoUpdate);
         break;
     }
-    case Tab: static_cast<TabWidget*>(m_widget.data())->m_bar->setCurrentIndex(h->curSel); break;
+    case Tab: static_cast<CQtTabWidget*>(m_widget.data())->m_bar->setCurrentIndex(h->curSel); break;
     case Tree: {
         auto* t = static_cast<QTreeWidget*>(m_widget.data());
         QTreeWidgetItem* found = nullptr;
@@ -942,9 +764,7 @@ void CQtPeer::SyncMenu()
         return;
     }
     if (!m_menuBar) m_menuBar = new QMenuBar(m_top);
-    m_menuBar->clear();
-    int pos = 0;
-    for (const CMenu::Item& item : h->menu->Items()) AddItem(nullptr, m_menuBar, item, h->menu, pos++, h);
+    AfxQtFillMenuBar(m_menuBar, h->menu, h);
     m_menuBar->show();
 }
 
@@ -991,7 +811,7 @@ void CQtPeer::Paint(QWidget* on, const QRect& area)
         // Dialogs, frames and splitters show the face colour, views and other windows white.
         BOOL face = h->className == AFX_WC_DIALOG || m_top || m_kind == Static || dynamic_cast<CSplitterWnd*>(h->pWnd) ||
                     (h->className == AFX_WC_FRAME && !dynamic_cast<CView*>(h->pWnd));
-        buffer.fill(SysColor(face ? COLOR_BTNFACE : COLOR_WINDOW));
+        buffer.fill(AfxQtSysColor(face ? COLOR_BTNFACE : COLOR_WINDOW));
         // The window system asks for the whole exposed area to be painted.
         CRect exposed(area.left(), area.top(), area.right() + 1, area.bottom() + 1);
         if (h->needsPaint) h->invalid.UnionRect(&h->invalid, &exposed);

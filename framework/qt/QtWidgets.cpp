@@ -1,0 +1,114 @@
+#include "framework/qt/QtWidgets.h"
+
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QTabBar>
+
+#include "framework/qt/QtPeer.h"
+#include "framework/qt/QtText.h"
+#include "framework/ui/Backend.h"
+#include "framework/ui/ControlBar.h"
+#include "framework/ui/WindowClasses.h"
+
+QColor AfxQtSysColor(int index)
+{
+    COLORREF c = ::GetSysColor(index);
+    return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
+}
+
+CQtCanvasWidget::CQtCanvasWidget(CQtPeer* peer, QWidget* parent) : QWidget(parent), m_peer(peer)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_InputMethodEnabled);
+}
+
+void CQtCanvasWidget::paintEvent(QPaintEvent* e)
+{
+    if (m_peer) m_peer->Paint(this, e->rect());
+}
+
+void CQtTopLevelWidget::closeEvent(QCloseEvent* e)
+{
+    // The close box asks the window, which decides (a dialog cancels, a frame asks to save).
+    e->ignore();
+    if (m_peer && AfxIsLiveWindow(m_peer->Window())) ::SendMessage(m_peer->Window(), WM_CLOSE, 0, 0);
+}
+
+void CQtTopLevelWidget::resizeEvent(QResizeEvent*)
+{
+    if (!m_peer) return;
+    if (QWidget* client = m_peer->Widget()) {
+        int menu = m_peer->MenuBarHeight();
+        if (auto* bar = findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly)) bar->setGeometry(0, 0, width(), menu);
+        client->setGeometry(0, menu, width(), height() - menu);
+        if (!m_peer->IsSyncing()) m_peer->ClientResizedByUser(client->size());
+    }
+}
+
+void CQtComboBox::showPopup()
+{
+    if (AfxIsLiveWindow(m_hwnd)) AfxNotifyParent(m_hwnd, CBN_DROPDOWN);
+    QComboBox::showPopup();
+}
+
+void CQtComboBox::hidePopup()
+{
+    QComboBox::hidePopup();
+    if (AfxIsLiveWindow(m_hwnd)) AfxNotifyParent(m_hwnd, CBN_CLOSEUP);
+}
+
+void CQtStatusBarWidget::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), AfxQtSysColor(COLOR_BTNFACE));
+    if (!AfxIsLiveWindow(m_hwnd)) return;
+    const auto& panes = m_hwnd->items;
+    int fixed = 0, stretch = 0;
+    for (const AfxItem& pane : panes) {
+        if (pane.style & SBPS_STRETCH) ++stretch;
+        else fixed += pane.width + 6;
+    }
+    int x = 2;
+    int room = qMax(0, width() - 4 - fixed);
+    for (const AfxItem& pane : panes) {
+        int w = (pane.style & SBPS_STRETCH) ? room / qMax(1, stretch) : pane.width + 6;
+        QRect r(x, 2, w - 2, height() - 4);
+        if (!(pane.style & SBPS_NOBORDERS)) {
+            p.setPen(AfxQtSysColor(COLOR_BTNSHADOW));
+            p.drawLine(r.topLeft(), r.topRight());
+            p.drawLine(r.topLeft(), r.bottomLeft());
+            p.setPen(AfxQtSysColor(COLOR_BTNHIGHLIGHT));
+            p.drawLine(r.bottomLeft(), r.bottomRight());
+            p.drawLine(r.topRight(), r.bottomRight());
+        }
+        if (!(pane.style & SBPS_DISABLED)) {
+            p.setPen(AfxQtSysColor(COLOR_BTNTEXT));
+            p.drawText(r.adjusted(3, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft, AfxQtString(pane.text));
+        }
+        x += w;
+    }
+}
+
+CQtTabWidget::CQtTabWidget(QWidget* parent) : QWidget(parent), m_bar(new QTabBar(this))
+{
+    m_bar->setDrawBase(false);
+    m_bar->setExpanding(false);
+    m_bar->setFocusPolicy(Qt::NoFocus);
+}
+
+void CQtTabWidget::Layout() { m_bar->setGeometry(0, 0, width(), m_bar->sizeHint().height()); }
+
+void CQtTabWidget::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    QRect r(0, m_bar->height() - 1, width() - 1, height() - m_bar->height());
+    p.setPen(AfxQtSysColor(COLOR_BTNHIGHLIGHT));
+    p.drawLine(r.topLeft(), r.topRight());
+    p.drawLine(r.topLeft(), r.bottomLeft());
+    p.setPen(AfxQtSysColor(COLOR_3DDKSHADOW));
+    p.drawLine(r.bottomLeft(), r.bottomRight());
+    p.drawLine(r.topRight(), r.bottomRight());
+}

@@ -1,0 +1,70 @@
+// The widgets the peers are made of where Qt has none that fits as it is: the client area of a
+// window the program paints, the real window around a top-level window, a combo box that tells
+// of its list dropping down, the status bar's panes and the tab strip with its page frame.
+#pragma once
+
+#include <QComboBox>
+#include <QWidget>
+
+#include "framework/ui/WinTypes.h"
+
+class CQtPeer;
+class QTabBar;
+
+// A colour of the window system's scheme (GetSysColor) for Qt.
+QColor AfxQtSysColor(int index);
+
+class CQtCanvasWidget : public QWidget {
+public:
+    CQtCanvasWidget(CQtPeer* peer, QWidget* parent);
+    CQtPeer* m_peer;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    bool focusNextPrevChild(bool) override { return false; }  // Tab belongs to the framework
+};
+
+class CQtTopLevelWidget : public QWidget {
+public:
+    CQtTopLevelWidget(CQtPeer* peer, QWidget* owner, Qt::WindowFlags flags) : QWidget(owner, flags), m_peer(peer) {}
+    CQtPeer* m_peer;
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent*) override;
+    bool focusNextPrevChild(bool) override { return false; }
+};
+
+class CQtComboBox : public QComboBox {
+public:
+    CQtComboBox(HWND h, QWidget* parent) : QComboBox(parent), m_hwnd(h) {}
+    HWND m_hwnd;
+
+protected:
+    void showPopup() override;
+    void hidePopup() override;
+};
+
+// The status bar: panes with sunken borders, the stretching pane taking the room left.
+class CQtStatusBarWidget : public QWidget {
+public:
+    CQtStatusBarWidget(HWND h, QWidget* parent) : QWidget(parent), m_hwnd(h) {}
+    HWND m_hwnd;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+};
+
+// The tab control: the tabs along the top and the page frame under them. The pages are
+// sibling windows laid over the frame.
+class CQtTabWidget : public QWidget {
+public:
+    explicit CQtTabWidget(QWidget* parent);
+    QTabBar* m_bar;
+    // The tabs take their own height, which grows with the first tab.
+    void Layout();
+
+protected:
+    void resizeEvent(QResizeEvent*) override { Layout(); }
+    void paintEvent(QPaintEvent*) override;
+};
