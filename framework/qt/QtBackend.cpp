@@ -167,11 +167,9 @@ std::unique_ptr<CDrawSurface> CQtBackend::CreateSurface(HWND window)
 {
     CQtPeer* peer = CQtPeer::Of(window);
     if (peer && peer->IsCustom() && peer->Widget()) {
-        QPointer<QWidget> widget = peer->Widget();
         BOOL painting = peer->IsPainting();
-        // Drawing outside WM_PAINT shows at the next repaint of the widget.
-        return std::make_unique<CQtSurface>(&peer->Buffer(), [widget, painting] {
-            if (widget && !painting) widget->update();
+        return std::make_unique<CQtSurface>(&peer->Buffer(), [window, peer, painting] {
+            if (!painting && AfxIsLiveWindow(window) && CQtPeer::Of(window) == peer) peer->ShowDrawing();
         });
     }
     return std::make_unique<CQtSurface>(QSize(16, 16));

@@ -799,24 +799,34 @@ QImage& CQtPeer::Buffer()
     if (m_buffer.size() != size) {
         m_buffer = QImage(size, QImage::Format_RGB32);
         m_buffer.fill(Qt::white);
+        m_bufferFresh = TRUE;
     }
     return m_buffer;
+}
+
+void CQtPeer::ShowDrawing()
+{
+    if (m_widget) m_widget->update();
 }
 
 void CQtPeer::Paint(QWidget* on, const QRect& area)
 {
     HWND h = m_hwnd;
     QImage& buffer = Buffer();
-    if (h) {
+    // The picture stays until the window is invalidated (or new, or resized): what a client
+    // DC drew in between stays on screen, as it does on Windows.
+    if (h && (m_bufferFresh || h->needsPaint)) {
+        CRect client(0, 0, buffer.width(), buffer.height());
+        if (m_bufferFresh || h->invalid.IsRectEmpty()) h->invalid = client;
+        h->needsPaint = TRUE;
+        m_bufferFresh = FALSE;
         // Dialogs, frames and splitters show the face colour, views and other windows white.
         BOOL face = h->className == AFX_WC_DIALOG || m_top || m_kind == Static || dynamic_cast<CSplitterWnd*>(h->pWnd) ||
                     (h->className == AFX_WC_FRAME && !dynamic_cast<CView*>(h->pWnd));
-        buffer.fill(AfxQtSysColor(face ? COLOR_BTNFACE : COLOR_WINDOW));
-        // The window system asks for the whole exposed area to be painted.
-        CRect exposed(area.left(), area.top(), area.right() + 1, area.bottom() + 1);
-        if (h->needsPaint) h->invalid.UnionRect(&h->invalid, &exposed);
-        else h->invalid = exposed;
-        h->needsPaint = TRUE;
+        QPainter erase(&buffer);
+        const CRect& r = h->invalid;
+        erase.fillRect(QRect(r.left, r.top, r.Width(), r.Height()), AfxQtSysColor(face ? COLOR_BTNFACE : COLOR_WINDOW));
+        erase.end();
         m_painting = TRUE;
         ::SendMessage(h, WM_PAINT, 0, 0);
         m_painting = FALSE;

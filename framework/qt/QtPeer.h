@@ -52,6 +52,8 @@ public:
     // Canvas windows paint through their WM_PAINT into this image, which the widget shows.
     QImage& Buffer();
     BOOL IsPainting() const { return m_painting; }
+    // A client DC drew on the picture outside WM_PAINT: it shows without a repaint.
+    void ShowDrawing();
     void Paint(QWidget* on, const QRect& area);
     void ClientResizedByUser(const QSize& size);
     int MenuBarHeight() const;
@@ -78,5 +80,6 @@ private:
     int m_syncing = 0;
     BOOL m_painting = FALSE;
     QImage m_buffer;
+    BOOL m_bufferFresh = FALSE;  // made or resized since the last WM_PAINT
     friend class CQtSyncGuard;
 };

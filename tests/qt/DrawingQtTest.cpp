@@ -102,6 +102,27 @@ TEST_F(DrawingQtTest, PaintGoesThroughQPainterAndEscapement900WritesUpwards)
     wnd.DestroyWindow();
 }
 
+TEST_F(DrawingQtTest, ClientDcDrawingStaysUntilTheWindowIsInvalidated)
+{
+    CPaintedWnd wnd;
+    ASSERT_TRUE(wnd.CreateEx(0, "ZkPainted", "painted", WS_POPUP | WS_VISIBLE, 0, 0, 200, 200, nullptr, nullptr));
+    Grab(&wnd, "client-dc-before");
+    {
+        CClientDC dc(&wnd);
+        dc.FillSolidRect(60, 60, 20, 20, RGB(0, 160, 0));  // a cursor drawn outside WM_PAINT
+    }
+    QCoreApplication::processEvents();
+    QImage shown = Grab(&wnd, "client-dc-drawn").convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(qRgb(0, 160, 0), shown.pixel(70, 70));
+    EXPECT_EQ(qRgb(255, 0, 0), shown.pixel(20, 20)) << "the painted picture stays under it";
+    wnd.Invalidate();
+    QCoreApplication::processEvents();
+    QImage repainted = Grab(&wnd, "client-dc-repainted").convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(qRgb(255, 255, 255), repainted.pixel(70, 70));
+    EXPECT_EQ(qRgb(255, 0, 0), repainted.pixel(20, 20));
+    wnd.DestroyWindow();
+}
+
 TEST_F(DrawingQtTest, MouseAndKeysReachACustomWindowAsMessages)
 {
     CPaintedWnd wnd;
