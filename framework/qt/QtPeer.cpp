@@ -411,7 +411,10 @@ void CQtPeer::Sync(UINT what)
     if (what & (AFX_CHANGED_STYLE | AFX_CHANGED_ENABLED | AFX_CHANGED_VISIBLE | AFX_CHANGED_FONT)) SyncStyle();
     if (what & AFX_CHANGED_ITEMS) SyncItems();
     if (what & AFX_CHANGED_TEXT) SyncText();
-    if (what & (AFX_CHANGED_SELECTION | AFX_CHANGED_ITEMS | AFX_CHANGED_TEXT)) SyncSelection();
+    // A hidden or disabled radio button can lose its check without a word: it shows the
+    // state again when it comes back.
+    if (what & (AFX_CHANGED_SELECTION | AFX_CHANGED_ITEMS | AFX_CHANGED_TEXT | AFX_CHANGED_VISIBLE | AFX_CHANGED_ENABLED))
+        SyncSelection();
     if (what & (AFX_CHANGED_SCROLL | AFX_CHANGED_STYLE | AFX_CHANGED_RECT)) SyncScrollBars();
     if (what & AFX_CHANGED_MENU) SyncMenu();
     if (what & (AFX_CHANGED_RECT | AFX_CHANGED_MENU)) SyncGeometry();

@@ -2,6 +2,7 @@
 // user's messages would, in the order the window system sends them.
 #include <QApplication>
 #include <QClipboard>
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QFontInfo>
@@ -236,6 +237,24 @@ TEST_F(DialogQtTest, GrabFolderKeepsAPictureOfEveryDialogShown)
         QImage picture(QString::fromStdString(m_folder.File(name).ToUtf8()));
         EXPECT_FALSE(picture.isNull()) << name;
     }
+}
+
+TEST_F(DialogQtTest, HiddenRadioButtonShowsTheCheckItLostWhenItComesBack)
+{
+    CExampleFormDlg dlg;
+    dlg.m_nShape = 2;
+    OnDialog(IDD_EXAMPLE, [&](CDialog* d) {
+        auto* third = static_cast<QAbstractButton*>(Peer(d, IDC_EX_SHAPE3));
+        EXPECT_TRUE(third->isChecked());
+        d->GetDlgItem(IDC_EX_SHAPE3)->ShowWindow(SW_HIDE);
+        Click(Peer(d, IDC_EX_SHAPE1));
+        d->GetDlgItem(IDC_EX_SHAPE3)->ShowWindow(SW_SHOW);
+        EXPECT_FALSE(third->isChecked());
+        EXPECT_EQ(0u, d->IsDlgButtonChecked(IDC_EX_SHAPE3));
+        Click(Peer(d, IDOK));
+    });
+    ASSERT_EQ(IDOK, dlg.DoModal());
+    EXPECT_EQ(0, dlg.m_nShape);
 }
 
 }  // namespace
