@@ -216,7 +216,7 @@ void CFigureCanvas::DrawArrowHead(int x, int y, int direction)
     FigurePoint w1, w2;
     switch (direction) {
     case 0: w1 = {x - 4, y + 15}; w2 = {x + 4, y + 15}; break;
-    case 1: w1 = {x - 4, y - 15}; w2 = {x + 4, y - 15}; break;
+    case 1: w1 = {x + 4, y - 15}; w2 = {x - 4, y - 15}; break;
     case 2: w1 = {x + 15, y - 4}; w2 = {x + 15, y + 4}; break;
     case 3: w1 = {x - 15, y - 4}; w2 = {x - 15, y + 4}; break;
     default: return;

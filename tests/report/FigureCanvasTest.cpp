@@ -96,7 +96,7 @@ TEST(FigureCanvasSymbols, ArrowsTrianglesBoxesAndHSections)
     canvas.DrawArrow(0, 0, 0, 100);
     canvas.DrawArrow(0, 0, 30, 40);
     EXPECT_EQ(rec.Take(), (Calls{"line 0 0 -100 0", "line -85 -4 -100 0", "line -85 4 -100 0", "line 0 0 0 100",
-                                 "line -4 85 0 100", "line 4 85 0 100", "line 0 0 30 40"}));
+                                 "line 4 85 0 100", "line -4 85 0 100", "line 0 0 30 40"}));
     canvas.DrawTriangle(0, 0, 10, 0, 5, 8);
     canvas.DrawBox(280, 900, 300, 500);
     EXPECT_EQ(rec.Take(), (Calls{"line 0 0 10 0", "line 10 0 5 8", "line 5 8 0 0", "face 280 900 280 500 300 900 300 500"}));
@@ -113,6 +113,28 @@ TEST(FigureCanvasSymbols, ArrowsTrianglesBoxesAndHSections)
     // Types 3 and 4 lie along the x axis.
     EXPECT_EQ(canvas.DrawHSection(FigurePoint{200, 100}, 4, 20, 30, 4), (FigurePoint{170, 100}));
     EXPECT_EQ(rec.Take()[1], "pvertex 200 90 0");
+}
+
+TEST(FigureCanvasSymbols, ArrowHeadWingsInEveryDirection)
+{
+    // Tip at (50, 60); barbs 15 long and 4 to each side, drawn first wing first.
+    struct Case {
+        int direction;
+        const char* firstWing;
+        const char* secondWing;
+    } cases[] = {
+        {0, "line 46 75 50 60", "line 54 75 50 60"},  // down: wings above, left one first
+        {1, "line 54 45 50 60", "line 46 45 50 60"},  // up: wings below, right one first
+        {2, "line 65 56 50 60", "line 65 64 50 60"},  // left: wings to the right, lower one first
+        {3, "line 35 56 50 60", "line 35 64 50 60"},  // right: wings to the left, lower one first
+    };
+    for (const Case& c : cases) {
+        RecordingScope rec;
+        CFigureCanvas canvas;
+        canvas.Create();
+        canvas.DrawArrowHead(50, 60, c.direction);
+        EXPECT_EQ(rec.Take(), (Calls{c.firstWing, c.secondWing})) << "direction " << c.direction;
+    }
 }
 
 TEST(FigureCanvasSymbols, GroundMarksPolylinesAndByteProperties)
