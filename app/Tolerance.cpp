@@ -50,14 +50,18 @@ double RoundUpToStep(double value, double step, int n)
     // The remainder within a block is read from the decimal text of the value, so that it
     // is the remainder a person would see (value modulo 10^(n+1) to one decimal), free of
     // the binary fraction error an fmod would carry.
+    const double rounded = RoundPow10(value, -1, RoundHalfUp);
     char text[64];
-    std::snprintf(text, sizeof text, "%10.1lf", RoundPow10(value, -1, RoundHalfUp));
+    std::snprintf(text, sizeof text, "%10.1lf", rounded);
     size_t length = std::strlen(text);
     size_t tail = static_cast<size_t>(n + 3);
     const char* digits = length > tail ? text + (length - tail) : text;
     double r = std::atof(digits);
 
-    double k = std::trunc(value * std::pow(0.1, n + 1));
+    // The block is taken from the same rounded value: when rounding carries the value onto the
+    // next block (2999.96 becomes 3000.0, remainder 0), the base must be that block, not the
+    // one below, or the result would fall a whole block under the value.
+    double k = std::trunc(rounded * std::pow(0.1, n + 1));
     double base = k * b;
     if (r > 0.001 && s + 0.001 > r)
         return base + s;

@@ -56,6 +56,10 @@ TEST(Tolerance, RoundUpToStepRaisesToTheNext500)
         {2000.06, 2500.0}, {2500.0, 2500.0},  {2500.06, 3000.0},
         {12345.0, 12500.0}, {0.0, 0.0},       {999.9, 1000.0},
         {1.0, 500.0},      {7500.0, 7500.0},  {10200.0, 10500.0},
+        // Rounding to 0.1 mm carries these onto the next thousand: the block follows it, so
+        // the result is that multiple itself and never a thousand below the value.
+        {2999.96, 3000.0}, {1999.95, 2000.0}, {4999.9999999999991, 5000.0},
+        {12999.97, 13000.0},
     };
     for (const Case& c : cases)
         EXPECT_DOUBLE_EQ(RoundUpToStep(c.value, 5.0, 2), c.expected) << c.value;
