@@ -254,6 +254,11 @@ void CZelkoDoc::ResetResultsKeepingInputs()
     // earth pressures, an input: zeroing it with the results would drop those rows from the
     // next save.
     int adoptedRows = g_EarthPressureCount;
+    // A rectangular shaft's distance of its vertical beams from the corner is entered on the
+    // outer-frame page; only the other shapes compute it with the frame.
+    double beamDistance = g_VerticalBeamSpacing;
     ResetResults();
     g_EarthPressureCount = adoptedRows;
+    if (g_ShaftShape == ShaftShape::Rectangular)
+        g_VerticalBeamSpacing = beamDistance;
 }

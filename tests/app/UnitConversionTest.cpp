@@ -79,3 +79,27 @@ TEST(UnitConversion, KeepsTheRowsOfTheHandCorrectedEarthPressures)
     EXPECT_EQ(g_EarthPressureCount, 3);
     EXPECT_NEAR(g_AdoptedEarthPressures[2].pTop, corrected * 0.1, 1e-12);
 }
+
+TEST(UnitConversion, KeepsTheVerticalBeamDistanceOfARectangularShaft)
+{
+    // A rectangular shaft's distance of its vertical beams from the corner is entered on the
+    // outer-frame page (in m in both systems); an oval shaft's spacing is computed and goes
+    // with the other results.
+    struct Case {
+        int shape;
+        double expected;
+    } cases[] = {
+        {ShaftShape::Rectangular, 0.85},
+        {ShaftShape::Oval, 0.0},
+    };
+    for (const Case& c : cases) {
+        Sandbox sandbox;
+        CZelkoDoc doc;
+        FillProject(doc, c.shape, UnitSystem::SI);
+        g_VerticalBeamsPerSide = 2;
+        g_VerticalBeamSpacing = 0.85;
+        doc.ConvertUnits(1);
+        EXPECT_EQ(g_VerticalBeamSpacing, c.expected) << "shape " << c.shape;
+        EXPECT_EQ(g_FrameRatioK, 0.0);  // the computed geometry goes
+    }
+}
