@@ -388,6 +388,32 @@ TEST(ProjectFileRevisions, OldDataKeepsItsHandCorrectedEarthPressures)
     }
 }
 
+TEST(ProjectFileRevisions, OldDataKeepsTheVerticalBeamDistanceOfARectangularShaft)
+{
+    // Results of a revision-6 file with groundwater are discarded; the distance of a
+    // rectangular shaft's vertical beams (stored with the frame geometry, 0.5 m here) is an
+    // input of its outer-frame page and stays, an oval shaft's computed spacing goes.
+    struct Case {
+        int shaftCode;
+        double expected;
+    } cases[] = {{122, 0.5}, {121, 0.0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shaftCode);
+        Sandbox sandbox;
+        LegacyFile file;
+        file.revision = 6;
+        file.shaftCode = c.shaftCode;
+        file.groundWaterOn = 1;
+        file.frames = 1;
+        file.beamsPerSide = 2;
+        CZelkoDoc doc;
+        ASSERT_TRUE(LoadProject(doc, sandbox, file.Build()));
+        EXPECT_EQ(sandbox.Messages().size(), 1u);
+        EXPECT_EQ(g_VerticalBeamSpacing, c.expected);
+        EXPECT_EQ(g_FrameRadius, 0.0);
+    }
+}
+
 TEST(ProjectFileRevisions, RevisionOneWithLevellingConcreteAtTheBottomSetsTheDrawingMode)
 {
     Sandbox sandbox;
