@@ -1,5 +1,7 @@
 #include "framework/qt/QtBackend.h"
 
+#include <clocale>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
@@ -109,6 +111,9 @@ CQtBackend& AfxQtInitialize(int& argc, char** argv)
 {
     if (!QApplication::instance()) {
         new QApplication(argc, argv);
+        // Qt adopts the user's locale for the C library when it starts; the program's numbers
+        // (files, reports, drawings, edits) are always written and read with a decimal point.
+        std::setlocale(LC_NUMERIC, "C");
         // One look everywhere, also offscreen, so that grabs compare across machines.
         QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
         QFont font(QStringLiteral("IPAPGothic"));

@@ -1,5 +1,7 @@
 // The program itself, run offscreen: it starts, shows its main window and saves a picture of
 // it; without a display it says so and ends instead of waiting.
+#include <clocale>
+
 #include <QFile>
 #include <QImage>
 #include <QProcess>
@@ -39,6 +41,17 @@ TEST_F(ProgramQtTest, WithoutADisplayTheProgramSaysSoAndEnds)
     ASSERT_TRUE(program.waitForFinished(30000));
     EXPECT_EQ(1, program.exitCode());
     EXPECT_TRUE(program.readAllStandardError().contains("no display"));
+}
+
+TEST_F(ProgramQtTest, NumbersKeepTheirDecimalPointWhateverTheUserLocale)
+{
+    // The test program starts with a user locale of its own (see its main); the backend must
+    // leave the numbers of files and texts in the C form.
+    EXPECT_STREQ(std::setlocale(LC_NUMERIC, nullptr), "C");
+    CString text;
+    text.Format("%.2f", 1.5);
+    EXPECT_EQ(text, "1.50");
+    EXPECT_EQ(std::atof("2.25"), 2.25);
 }
 
 }  // namespace

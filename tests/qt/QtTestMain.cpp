@@ -15,6 +15,8 @@ extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfi
 int main(int argc, char** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    // A user locale of its own, so the tests see that the program keeps numbers in the C form.
+    setenv("LC_ALL", "C.utf8", 1);
     ::testing::InitGoogleTest(&argc, argv);
     static int qtArgc = 1;
     AfxQtInitialize(qtArgc, argv);
