@@ -40,8 +40,6 @@ constexpr int kMaxMemberCandidates = kMaxSteelSections;
 constexpr int kMaxAutoPitchCandidates = 8;
 constexpr int kJointPositionSlots = 4;
 constexpr int kCornerHoleSlots = 4;
-constexpr int kSlopeDeflectionTerms = 64;
-constexpr int kClosedFormTerms = 5;
 
 struct ProjectModel {
     // Project and shaft type
@@ -141,9 +139,9 @@ struct ProjectModel {
     double ovalHalfStraightLength;
     OuterFrameResult outerFrameResults[kMaxOuterFrames];
     SlopeDeflectionResult slopeDeflectionResults[kMaxOuterFrames];
-    double slopeDeflectionTerms[kSlopeDeflectionTerms];
+    double slopeDeflectionTerms[kSlopeDeflectionTermCount];
     ClosedFormFrameForces closedFormFrameForces[kMaxOuterFrames];
-    double closedFormFrameTerms[kClosedFormTerms];
+    double closedFormFrameTerms[kClosedFormTermCount];
     VerticalBeamResult verticalBeamResults[kMaxConstructionSteps];
     int waleCounts[kMaxConstructionSteps];
     double waleDepths[kMaxConstructionSteps][kMaxWaleStrutLevels];
@@ -259,9 +257,9 @@ extern double& g_FrameRatioK;
 extern double& g_OvalHalfStraightLength;
 extern OuterFrameResult (&g_OuterFrameResults)[kMaxOuterFrames];
 extern SlopeDeflectionResult (&g_SlopeDeflectionResults)[kMaxOuterFrames];
-extern double (&g_SlopeDeflectionTerms)[kSlopeDeflectionTerms];
+extern double (&g_SlopeDeflectionTerms)[kSlopeDeflectionTermCount];
 extern ClosedFormFrameForces (&g_ClosedFormFrameForces)[kMaxOuterFrames];
-extern double (&g_ClosedFormFrameTerms)[kClosedFormTerms];
+extern double (&g_ClosedFormFrameTerms)[kClosedFormTermCount];
 extern VerticalBeamResult (&g_VerticalBeamResults)[kMaxConstructionSteps];
 extern int (&g_WaleCounts)[kMaxConstructionSteps];
 extern double (&g_WaleDepths)[kMaxConstructionSteps][kMaxWaleStrutLevels];

@@ -380,7 +380,7 @@ void ProjectStream::SlopeBlock(double* block)
 {
     // The terms array has the layout of one slope-deflection record.
     SlopeDeflectionResult r{};
-    static_assert(sizeof r == sizeof(double) * kSlopeDeflectionTerms);
+    static_assert(sizeof r == sizeof(double) * kSlopeDeflectionTermCount);
     std::memcpy(&r, block, sizeof r);
     SlopeBlock(r);
     std::memcpy(block, &r, sizeof r);
@@ -456,7 +456,7 @@ void ProjectStream::OuterFrameResults()
             Double(c.axialForce1);
             Double(c.axialForce2);
         }
-        Doubles(g_ClosedFormFrameTerms, kClosedFormTerms);
+        Doubles(g_ClosedFormFrameTerms, kClosedFormTermCount);
     }
 }
 

@@ -6,9 +6,6 @@
 
 #include "calc/Records.h"
 
-constexpr int kSlopeDeflectionTermCount = 64;
-constexpr int kClosedFormTermCount = 5;
-
 // Oval frame on n vertical beams per side (2 to 14), arc radius r, beam spacing lambda. Writes
 // [0] and [3] to [62]; leaves [1], [2] and [63]. Any other n gives only the load term and r.
 void SlopeDeflectionTerms(double r, double lambda, double* terms, int n);

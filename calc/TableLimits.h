@@ -15,3 +15,7 @@ constexpr int kMaxSteelSections = 100;
 // Parts of one vertical-beam span and spans of one vertical beam.
 constexpr int kMaxSpanParts = 15;
 constexpr int kMaxVerticalBeamSpans = 15;
+// Section forces of one outer-frame section for a unit pressure: a frame on vertical beams
+// (the layout of SlopeDeflectionResult) and a free frame (that of ClosedFormFrameForces).
+constexpr int kSlopeDeflectionTermCount = 64;
+constexpr int kClosedFormTermCount = 5;

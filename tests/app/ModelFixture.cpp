@@ -252,8 +252,8 @@ void FillProject(CZelkoDoc& doc, int shape, int unitSystem)
         Fill(c, s.axialTerms, 2);
         g_ClosedFormFrameForces[i] = ClosedFormFrameForces{c.D(), c.D(), c.D(), c.D(), c.D()};
     }
-    Fill(c, g_SlopeDeflectionTerms, kSlopeDeflectionTerms);
-    Fill(c, g_ClosedFormFrameTerms, kClosedFormTerms);
+    Fill(c, g_SlopeDeflectionTerms, kSlopeDeflectionTermCount);
+    Fill(c, g_ClosedFormFrameTerms, kClosedFormTermCount);
 
     for (int s = 0; s < kMaxConstructionSteps; ++s) {
         VerticalBeamResult& r = g_VerticalBeamResults[s];
