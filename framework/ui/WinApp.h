@@ -116,5 +116,3 @@ CWnd* AfxGetMainWnd();
 LPCTSTR AfxGetAppName();
 // Idle work of the message loop: the application's OnIdle (bars, titles) until it has no more.
 void AfxIdle();
-// Ends the application's message loop (the main window is gone).
-void AfxPostQuitMessage(int exitCode);
