@@ -1,5 +1,7 @@
 #include "framework/ui/DC.h"
 
+#include <utility>
+
 #include "framework/ui/Backend.h"
 #include "framework/ui/Wnd.h"
 
@@ -83,40 +85,15 @@ CGdiObject* CDC::SelectObject(CGdiObject* object)
 
 CGdiObject* CDC::SelectStockObject(int index) { return SelectObject(AfxStockObject(index)); }
 
-COLORREF CDC::SetTextColor(COLORREF color)
-{
-    COLORREF old = m_state.textColor;
-    m_state.textColor = color;
-    return old;
-}
+COLORREF CDC::SetTextColor(COLORREF color) { return std::exchange(m_state.textColor, color); }
 
-COLORREF CDC::SetBkColor(COLORREF color)
-{
-    COLORREF old = m_state.bkColor;
-    m_state.bkColor = color;
-    return old;
-}
+COLORREF CDC::SetBkColor(COLORREF color) { return std::exchange(m_state.bkColor, color); }
 
-int CDC::SetBkMode(int mode)
-{
-    int old = m_state.bkMode;
-    m_state.bkMode = mode;
-    return old;
-}
+int CDC::SetBkMode(int mode) { return std::exchange(m_state.bkMode, mode); }
 
-UINT CDC::SetTextAlign(UINT flags)
-{
-    UINT old = m_state.textAlign;
-    m_state.textAlign = flags;
-    return old;
-}
+UINT CDC::SetTextAlign(UINT flags) { return std::exchange(m_state.textAlign, flags); }
 
-int CDC::SetArcDirection(int direction)
-{
-    int old = m_state.arcDirection;
-    m_state.arcDirection = direction;
-    return old;
-}
+int CDC::SetArcDirection(int direction) { return std::exchange(m_state.arcDirection, direction); }
 
 void CDC::Emit(AfxDrawCall& call)
 {
