@@ -5,6 +5,19 @@
 #include "framework/ui/Backend.h"
 #include "framework/ui/Wnd.h"
 
+namespace {
+
+// Selecting nothing keeps the current object; the previous one is returned either way.
+template <typename T>
+T* Select(T*& slot, T* object)
+{
+    T* old = slot;
+    if (object) slot = object;
+    return old;
+}
+
+}  // namespace
+
 CDC::~CDC() = default;
 
 void CDC::Attach(CWnd* wnd)
@@ -46,33 +59,13 @@ BOOL CDC::RestoreDC(int saved)
     return TRUE;
 }
 
-CPen* CDC::SelectObject(CPen* pen)
-{
-    CPen* old = m_state.pen;
-    if (pen) m_state.pen = pen;
-    return old;
-}
+CPen* CDC::SelectObject(CPen* pen) { return Select(m_state.pen, pen); }
 
-CBrush* CDC::SelectObject(CBrush* brush)
-{
-    CBrush* old = m_state.brush;
-    if (brush) m_state.brush = brush;
-    return old;
-}
+CBrush* CDC::SelectObject(CBrush* brush) { return Select(m_state.brush, brush); }
 
-CFont* CDC::SelectObject(CFont* font)
-{
-    CFont* old = m_state.font;
-    if (font) m_state.font = font;
-    return old;
-}
+CFont* CDC::SelectObject(CFont* font) { return Select(m_state.font, font); }
 
-CBitmap* CDC::SelectObject(CBitmap* bitmap)
-{
-    CBitmap* old = m_state.bitmap;
-    if (bitmap) m_state.bitmap = bitmap;
-    return old;
-}
+CBitmap* CDC::SelectObject(CBitmap* bitmap) { return Select(m_state.bitmap, bitmap); }
 
 CGdiObject* CDC::SelectObject(CGdiObject* object)
 {
