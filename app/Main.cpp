@@ -8,7 +8,8 @@
 #include <cstring>
 #include <vector>
 
-#include "app/ZelkoApp.h"
+#include "app/ProgramResources.h"
+#include "doc/ZelkoApp.h"
 #include "framework/qt/QtBackend.h"
 #include "framework/ui/FrameWnd.h"
 #include "framework/ui/WinApp.h"
@@ -45,6 +46,7 @@ int main(int argc, char** argv)
     count = (int)args.size();
     args.push_back(nullptr);
     AfxQtInitialize(count, args.data());
+    RegisterProgramResources();
 
     CWinApp app("Zelkora");
     app.SetCommandLine(count, args.data());

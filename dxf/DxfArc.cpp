@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/Tolerance.h"
+#include "model/Tolerance.h"
 #include "figuredrawing/DxfOutput.h"
 
 double DxfArc::PointAngle(const Point2D& centre, const Point2D& point)

@@ -1,6 +1,6 @@
 #include "dxf/DxfFile.h"
 
-#include "framework/ui/Dialog.h"
+#include "framework/core/MessageBox.h"
 #include "figuredrawing/DxfOutput.h"
 #include "framework/core/Paths.h"
 

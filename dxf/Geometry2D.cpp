@@ -3,7 +3,7 @@
 #include <cmath>
 #include <utility>
 
-#include "app/Tolerance.h"
+#include "model/Tolerance.h"
 
 namespace {
 

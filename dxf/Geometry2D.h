@@ -7,7 +7,7 @@
 #pragma once
 
 #include "framework/core/Archive.h"
-#include "framework/ui/WinTypes.h"
+#include "framework/core/Geometry.h"
 
 class Point2D;
 class Rect2D;

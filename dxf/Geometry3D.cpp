@@ -1,6 +1,6 @@
 #include "dxf/Geometry3D.h"
 
-#include "app/Tolerance.h"
+#include "model/Tolerance.h"
 
 namespace {
 

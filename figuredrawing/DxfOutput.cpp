@@ -4,12 +4,6 @@
 
 #include "framework/core/Paths.h"
 
-namespace {
-
-CString g_templateFolder;
-
-}  // namespace
-
 void DxfWriteGroup(CStdioFile& file, int code, LPCTSTR value)
 {
     CString text;
@@ -26,21 +20,11 @@ void DxfWriteReal(CStdioFile& file, int code, double value)
     DxfWriteGroup(file, code, text);
 }
 
-CString DxfTemplateFolder()
-{
-    if (g_templateFolder.IsEmpty()) return AfxGetProgramFolder();
-    CString folder = g_templateFolder;
-    if (folder.Right(1) != "/") folder += "/";
-    return folder;
-}
-
-void DxfSetTemplateFolder(LPCTSTR folder) { g_templateFolder = folder; }
-
 BOOL DxfCopyTemplate(CStdioFile& file, LPCTSTR templateName, double width, double height, double scale, int& cause)
 {
     CFile source;
     CFileException error;
-    if (!source.Open(DxfTemplateFolder() + templateName, CFile::modeRead, &error)) {
+    if (!source.Open(AfxGetProgramFolder() + templateName, CFile::modeRead, &error)) {
         cause = error.m_cause;
         return FALSE;
     }

@@ -10,10 +10,6 @@ void DxfWriteGroup(CStdioFile& file, int code, LPCTSTR value);
 // A real value, fixed point with 14 decimals ("%.14lf").
 void DxfWriteReal(CStdioFile& file, int code, double value);
 
-// The folder the templates are read from: the program's folder unless a test set another.
-CString DxfTemplateFolder();
-void DxfSetTemplateFolder(LPCTSTR folder);  // empty: the program's folder again
-
 // Copies the template of that name line by line into file. A line that is exactly one of
 // "$EXTMAXWIDTH", "$EXTMAXHEIGHT", "$LIMMAXWIDTH", "$LIMMAXHEIGHT" becomes width × scale,
 // height × scale, width or height ("%.14lf"); every other line is copied unchanged. Lines are

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "framework/ui/Dialog.h"
+#include "framework/core/MessageBox.h"
 #include "framework/core/Cp932.h"
 #include "framework/core/Paths.h"
 

@@ -10,3 +10,5 @@
 #include "framework/core/Archive.h"
 #include "framework/core/Profile.h"
 #include "framework/core/Paths.h"
+#include "framework/core/Geometry.h"
+#include "framework/core/MessageBox.h"

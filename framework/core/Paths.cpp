@@ -54,8 +54,21 @@ BOOL AfxPathFromOs(const std::string& osPath, CString& path, std::string* error)
     return CString::FromUtf8(osPath, path, error);
 }
 
+namespace {
+
+CString g_programFolder;  // set by AfxSetProgramFolder; empty: the executable's folder
+
+}  // namespace
+
+void AfxSetProgramFolder(LPCTSTR folder)
+{
+    g_programFolder = folder ? folder : "";
+    if (!g_programFolder.IsEmpty()) g_programFolder = WithSlash(g_programFolder);
+}
+
 CString AfxGetProgramFolder()
 {
+    if (!g_programFolder.IsEmpty()) return g_programFolder;
     char buffer[PATH_MAX + 1];
     ssize_t n = readlink("/proc/self/exe", buffer, PATH_MAX);
     if (n <= 0) return CString("./");

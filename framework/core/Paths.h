@@ -12,8 +12,12 @@ BOOL AfxPathToOs(LPCTSTR path, std::string& osPath, std::string* error = nullptr
 // The operating system's UTF-8 path to CP932. Fails for a name CP932 cannot represent.
 BOOL AfxPathFromOs(const std::string& osPath, CString& path, std::string* error = nullptr);
 
-// Folder of the running executable, with a trailing "/".
+// The program folder, with a trailing "/": the folder of the running executable, where the
+// data files, templates and images lie beside the program, unless a test (or a build tool
+// writing data files) set another one. The one place that knows it.
 CString AfxGetProgramFolder();
+// Sets the folder AfxGetProgramFolder answers ("/" added); empty: the executable's folder again.
+void AfxSetProgramFolder(LPCTSTR folder);
 // $TMPDIR, else /tmp, with a trailing "/".
 CString AfxGetTempFolder();
 // Creates a new, empty file named `prefix` + a unique part + ".tmp" in `folder` (atomically).

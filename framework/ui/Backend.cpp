@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "framework/ui/Dialog.h"
+
 namespace {
 CUiBackend* g_backend = nullptr;
 BOOL g_clipboardOpen = FALSE;
@@ -18,7 +20,18 @@ CUiBackend* AfxGetBackend()
     return g_backend;
 }
 
-void AfxSetBackend(CUiBackend* backend) { g_backend = backend; }
+namespace {
+
+int ShowThroughBackend(LPCTSTR text, UINT type) { return AfxShowMessageBox(nullptr, text, nullptr, type); }
+
+}  // namespace
+
+// A backend shows every message box, also those of the layers below the windows.
+void AfxSetBackend(CUiBackend* backend)
+{
+    g_backend = backend;
+    AfxSetMessageBoxHandler(backend ? ShowThroughBackend : nullptr);
+}
 
 int GetSystemMetrics(int index) { return AfxGetBackend()->GetSystemMetrics(index); }
 

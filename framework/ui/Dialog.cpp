@@ -310,7 +310,6 @@ int AfxShowMessageBox(CWnd* owner, LPCTSTR text, LPCTSTR caption, UINT type)
 
 int CWnd::MessageBox(LPCTSTR text, LPCTSTR caption, UINT type) { return AfxShowMessageBox(this, text, caption, type); }
 
-int AfxMessageBox(LPCTSTR text, UINT type, UINT) { return AfxShowMessageBox(nullptr, text, nullptr, type); }
 
 int AfxMessageBox(UINT promptId, UINT type, UINT)
 {

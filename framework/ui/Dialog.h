@@ -78,9 +78,9 @@ void DDX_Check(CDataExchange* pDX, int id, int& value);
 void DDX_CBIndex(CDataExchange* pDX, int id, int& index);
 
 // Every message box ends here: the backend answers it (headless: from the test's queue).
-// A null caption means the application's name.
+// A null caption means the application's name. AfxMessageBox with a text (framework/core)
+// comes here once a backend is installed.
 int AfxShowMessageBox(CWnd* owner, LPCTSTR text, LPCTSTR caption, UINT type);
-int AfxMessageBox(LPCTSTR text, UINT type = MB_OK, UINT helpId = 0);
 int AfxMessageBox(UINT promptId, UINT type = MB_OK, UINT helpId = (UINT)-1);
 
 // A key as a user presses it where the focus is: pre-translation by the focus window and its

@@ -25,12 +25,6 @@ std::map<std::pair<UINT, int>, const AfxImageTemplate*>& Images()
     return images;
 }
 
-CString& ResourceFolder()
-{
-    static CString folder;
-    return folder;
-}
-
 // Two resources of one kind with one id are a mistake in the resource files; the first stays.
 template <typename T>
 BOOL Register(const T* t)
@@ -89,14 +83,4 @@ BOOL AfxLoadString(UINT id, CString& text)
     return TRUE;
 }
 
-CString AfxGetResourceFolder()
-{
-    if (!ResourceFolder().IsEmpty()) return ResourceFolder();
-    return AfxGetProgramFolder() + "res/";
-}
-
-void AfxSetResourceFolder(LPCTSTR folder)
-{
-    ResourceFolder() = folder ? folder : "";
-    if (!ResourceFolder().IsEmpty() && ResourceFolder().Right(1) != "/") ResourceFolder() += "/";
-}
+CString AfxGetResourceFolder() { return AfxGetProgramFolder() + "res/"; }

@@ -13,16 +13,16 @@
 //              {"従来単位", "ＳＩ単位"}},
 //             {AFX_WC_BUTTON, IDOK, "OK", {190, 8, 50, 14}, WS_TABSTOP | BS_DEFPUSHBUTTON | WS_GROUP},
 //         }};
-//     AFX_REGISTER_DIALOG(kShaftType);
 //
 // Rectangles are in dialog units of the template's font (left, top, right, bottom). Every
 // control is a visible child unless its style says WS_DISABLED; add no WS_VISIBLE or WS_CHILD.
 // A control with hidden = TRUE is created hidden. The order of the list is the tab order.
 //
-// Registration runs when the file's object is linked in. A static library drops objects that
-// nothing refers to, so a program or test that takes its templates from a static library links
-// that library whole ($<LINK_LIBRARY:WHOLE_ARCHIVE,...>) or calls the registering function
-// itself.
+// Registration is explicit: each folder of the program that has resources lists them in one
+// function that registers them (the program calls them all at start-up, before its first
+// window; a test calls the ones it needs). No static initialiser registers anything, since a
+// linker may drop an object of a static library that nothing refers to. Registering one table
+// again is harmless: the first of an id stays.
 #pragma once
 
 #include <vector>
@@ -108,15 +108,6 @@ const AfxAcceleratorTemplate* AfxFindAcceleratorTemplate(UINT id);
 const AfxImageTemplate* AfxFindImage(UINT id, int kind);
 // The string of the table; FALSE when there is none.
 BOOL AfxLoadString(UINT id, CString& text);
-// The folder the images are read from: the program folder's res/ unless a test moves it.
+// The folder the images are read from: res/ in the program folder.
 CString AfxGetResourceFolder();
-void AfxSetResourceFolder(LPCTSTR folder);
 
-#define AFX_RES_CONCAT2(a, b) a##b
-#define AFX_RES_CONCAT(a, b) AFX_RES_CONCAT2(a, b)
-#define AFX_REGISTER_DIALOG(t) static const BOOL AFX_RES_CONCAT(afxRegDialog_, __LINE__) = AfxRegisterDialogTemplate(&(t))
-#define AFX_REGISTER_MENU(t) static const BOOL AFX_RES_CONCAT(afxRegMenu_, __LINE__) = AfxRegisterMenuTemplate(&(t))
-#define AFX_REGISTER_TOOLBAR(t) static const BOOL AFX_RES_CONCAT(afxRegToolBar_, __LINE__) = AfxRegisterToolBarTemplate(&(t))
-#define AFX_REGISTER_ACCELERATORS(t) static const BOOL AFX_RES_CONCAT(afxRegAccel_, __LINE__) = AfxRegisterAcceleratorTemplate(&(t))
-#define AFX_REGISTER_STRINGS(t) static const BOOL AFX_RES_CONCAT(afxRegStrings_, __LINE__) = AfxRegisterStrings(&(t))
-#define AFX_REGISTER_IMAGES(t) static const BOOL AFX_RES_CONCAT(afxRegImages_, __LINE__) = AfxRegisterImages(&(t))

@@ -12,9 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "app/ProjectModel.h"
-#include "app/ZelkoApp.h"
-#include "app/ZelkoDoc.h"
+#include "model/ProjectModel.h"
+#include "doc/ZelkoApp.h"
+#include "doc/ZelkoDoc.h"
+#include "framework/core/Paths.h"
 
 namespace {
 
@@ -249,7 +250,7 @@ int main(int argc, char** argv)
     CString output;
     if (!CString::FromUtf8(argv[2], output))
         return 2;
-    theApp.SetExeFolder(output);
+    AfxSetProgramFolder(output);
 
     CZelkoDoc doc;
     bool ok = BuildLinerPlates(source + "liner_plates.txt") && doc.SaveLinerPlateCatalogue() &&

@@ -22,8 +22,8 @@ namespace {
 // Reads templates from a folder of the test's own for the life of the object.
 class TemplateFolder {
 public:
-    TemplateFolder() { DxfSetTemplateFolder(m_folder.Path()); }
-    ~TemplateFolder() { DxfSetTemplateFolder(""); }
+    TemplateFolder() { AfxSetProgramFolder(m_folder.Path()); }
+    ~TemplateFolder() { AfxSetProgramFolder(""); }
     void Put(LPCTSTR name, const std::string& bytes) { WriteFileBytes(m_folder.File(name), bytes); }
 
 private:

@@ -56,7 +56,7 @@ TEST(FigureDrawing, SavingNeverLeavesAHalfWrittenFigure)
     EXPECT_EQ(d->SaveAs(folder.File("no/such/folder/a.dxf")), E_FAIL);
 
     TempFolder templates;
-    DxfSetTemplateFolder(templates.Path());
+    AfxSetProgramFolder(templates.Path());
     WriteFileBytes(templates.File("Header.dx$"), "  0\nSECTION\n  2\nENTITIES\n");
     CString path = folder.File("a.dxf");
     EXPECT_EQ(d->SaveAs(path), E_FAIL);  // no footer
@@ -65,7 +65,7 @@ TEST(FigureDrawing, SavingNeverLeavesAHalfWrittenFigure)
     EXPECT_EQ(d->PutColorIndex(5), S_OK);
     EXPECT_EQ(d->Text(1, 2, "複数\r\n行", 3), S_OK);
     EXPECT_EQ(d->SaveAs(path), S_OK);
-    DxfSetTemplateFolder("");
+    AfxSetProgramFolder("");
     // Handles follow the envelope's; colour 0 (the layer's) writes no colour group; a line end
     // inside a text becomes a blank so the record stays whole.
     EXPECT_EQ(ReadFileBytes(path),

@@ -64,11 +64,15 @@ BEGIN_MESSAGE_MAP(CSelfTree, CTreeCtrl)
     ON_NOTIFY_REFLECT(NM_DBLCLK, OnDblClk)
 END_MESSAGE_MAP()
 
+const std::vector<AfxStringTemplate> kPanes = {{9106, " 従来単位 "}, {9105, "標準設計  "}};
+
 class ControlsTest : public CHeadlessTest {
 protected:
     void SetUp() override
     {
         CHeadlessTest::SetUp();
+        RegisterExampleDialogs();
+        AfxRegisterStrings(&kPanes);
         ASSERT_TRUE(host.CreateEx(0, AFX_WC_FRAME, "", WS_OVERLAPPED | WS_VISIBLE, CRect(0, 0, 400, 300), nullptr, 0));
     }
     CHost host;
@@ -208,8 +212,6 @@ TEST_F(ControlsTest, ScrollPositionStaysWithinRangeAndPage)
     EXPECT_TRUE(host.GetStyle() & WS_VSCROLL);
 }
 
-const std::vector<AfxStringTemplate> kPanes = {{9106, " 従来単位 "}, {9105, "標準設計  "}};
-AFX_REGISTER_STRINGS(kPanes);
 
 class CBarDlg : public CDialog {
 public:

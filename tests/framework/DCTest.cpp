@@ -1,6 +1,7 @@
 // The recording device context: what a paint handler draws arrives with the pen, font and
 // colours it was drawn in; text is measured deterministically.
 #include "framework/headless/HeadlessTest.h"
+#include "framework/core/Paths.h"
 #include "framework/ui/DC.h"
 #include "framework/ui/Resource.h"
 #include "framework/ui/WindowClasses.h"
@@ -128,10 +129,11 @@ TEST_F(DCTest, BitmapFromTheResourceFolderIsBlittedByName)
     testing_support::TempFolder folder;
     // A PNG header of 190 x 230 pixels is all the size needs.
     std::string png("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\xbe\0\0\0\xe6\x08\x02\0\0\0", 29);
-    testing_support::WriteFileBytes(folder.File("circle.png"), png);
+    ASSERT_TRUE(AfxCreateFolder(folder.File("res")));
+    testing_support::WriteFileBytes(folder.File("res/circle.png"), png);
     static const std::vector<AfxImageTemplate> images = {{9159, AFX_IMAGE_BITMAP, "circle.png"}};
     AfxRegisterImages(&images);
-    AfxSetResourceFolder(folder.Path());
+    AfxSetProgramFolder(folder.Path());
     CBitmap bitmap;
     ASSERT_TRUE(bitmap.LoadBitmap(9159));
     EXPECT_EQ(CSize(190, 230), bitmap.GetSize());
@@ -147,7 +149,7 @@ TEST_F(DCTest, BitmapFromTheResourceFolderIsBlittedByName)
     ASSERT_EQ(1u, UI().Drawing().size());
     EXPECT_EQ(CString("circle.png"), UI().Drawing()[0].bitmap);
     EXPECT_EQ(CRect(5, 6, 195, 236), UI().Drawing()[0].rect);
-    AfxSetResourceFolder("");
+    AfxSetProgramFolder("");
 }
 
 }  // namespace

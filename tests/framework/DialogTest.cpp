@@ -123,7 +123,14 @@ BEGIN_MESSAGE_MAP(CExampleDlg, CDialog)
     ON_BN_CLICKED(IDC_EX_NESTED, OnNested)
 END_MESSAGE_MAP()
 
-using DialogTest = CHeadlessTest;
+class DialogTest : public CHeadlessTest {
+protected:
+    void SetUp() override
+    {
+        CHeadlessTest::SetUp();
+        RegisterExampleDialogs();
+    }
+};
 
 TEST_F(DialogTest, UpdateDataFillsControlsAndReadsThemBack)
 {

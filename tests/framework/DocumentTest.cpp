@@ -20,7 +20,6 @@ const UINT IDR_TESTDOC = 9128;
 const std::vector<AfxStringTemplate> kStrings = {
     {IDR_TESTDOC, "\nProject\nProject\nテスト Data Files (*.zkt)\n.zkt\nZelkora.Test\nZelkora Test"},
 };
-AFX_REGISTER_STRINGS(kStrings);
 
 class CTestDoc : public CDocument {
     DECLARE_DYNCREATE(CTestDoc)
@@ -58,6 +57,7 @@ protected:
     void SetUp() override
     {
         CHeadlessTest::SetUp();
+        AfxRegisterStrings(&kStrings);
         app.SetRegistryKey("Korvane");
         app.LoadStdProfileSettings(4);
         app.AddDocTemplate(new CSingleDocTemplate(IDR_TESTDOC, RUNTIME_CLASS(CTestDoc), RUNTIME_CLASS(CFrameWnd),

@@ -4,7 +4,14 @@
 
 namespace {
 
-using ExampleFormTest = CHeadlessTest;
+class ExampleFormTest : public CHeadlessTest {
+protected:
+    void SetUp() override
+    {
+        CHeadlessTest::SetUp();
+        RegisterExampleDialogs();
+    }
+};
 
 TEST_F(ExampleFormTest, FillAndPressEnter)
 {

@@ -22,17 +22,13 @@ const AfxMenuTemplate kMenu = {IDR_MAIN,
                                    {"条件(&C)", 0, {{"立坑形式(&B)...", ID_VIEW_CMD}, {"再計算の実行(&C)", ID_RECALC}}},
                                    {"ﾍﾙﾌﾟ(&H)", 0, {{"ﾏﾆｭｱﾙ", ID_MANUAL}, {"ﾊﾞｰｼﾞｮﾝ情報(&A)...", ID_APP_ABOUT}}},
                                }};
-AFX_REGISTER_MENU(kMenu);
 const AfxAcceleratorTemplate kKeys = {IDR_MAIN, {{FVIRTKEY | FCONTROL, 'R', ID_RECALC}}};
-AFX_REGISTER_ACCELERATORS(kKeys);
 const AfxToolBarTemplate kToolBar = {IDR_MAIN, 16, 16, {ID_FILE_OPEN, ID_SEPARATOR, ID_RECALC}, "toolbar.png"};
-AFX_REGISTER_TOOLBAR(kToolBar);
 const std::vector<AfxStringTemplate> kStrings = {
     {IDR_MAIN, "Zelkora\nProject\nProject\nProject Files (*.zkf)\n.zkf\nZelkora.Project\nProject"},
     {ID_SHAPE_PANE, " 円形立坑 \n"},
     {ID_RECALC, "入力ﾃﾞｰﾀのﾁｪｯｸ、及び再計算の実行\n再計算"},
 };
-AFX_REGISTER_STRINGS(kStrings);
 
 class CFrameDoc : public CDocument {
     DECLARE_DYNCREATE(CFrameDoc)
@@ -159,6 +155,10 @@ protected:
     void SetUp() override
     {
         CHeadlessTest::SetUp();
+        AfxRegisterMenuTemplate(&kMenu);
+        AfxRegisterAcceleratorTemplate(&kKeys);
+        AfxRegisterToolBarTemplate(&kToolBar);
+        AfxRegisterStrings(&kStrings);
         app.SetRegistryKey("Korvane");
         app.LoadStdProfileSettings(4);
         app.AddDocTemplate(new CSingleDocTemplate(IDR_MAIN, RUNTIME_CLASS(CFrameDoc), RUNTIME_CLASS(CMainFrm),

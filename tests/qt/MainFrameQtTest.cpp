@@ -24,18 +24,14 @@ const AfxMenuTemplate kMenu = {IDR_MAIN,
                                    {"ﾌｧｲﾙ(&F)", 0, {{"開く(&O)...", ID_FILE_OPEN}, {nullptr, 0}, {"終了(&X)", ID_APP_EXIT}}},
                                    {"条件(&C)", 0, {{"再計算の実行(&C)\tCtrl+R", ID_RECALC}}},
                                }};
-AFX_REGISTER_MENU(kMenu);
 const AfxAcceleratorTemplate kKeys = {IDR_MAIN, {{FVIRTKEY | FCONTROL, 'R', ID_RECALC}}};
-AFX_REGISTER_ACCELERATORS(kKeys);
 const AfxToolBarTemplate kToolBar = {IDR_MAIN, 16, 16, {ID_FILE_OPEN, ID_SEPARATOR, ID_RECALC}, "toolbar.png"};
-AFX_REGISTER_TOOLBAR(kToolBar);
 const std::vector<AfxStringTemplate> kStrings = {
     {IDR_MAIN, "Zelkora\nProject\nProject\nProject Files (*.zkf)\n.zkf\nZelkora.Project\nProject"},
     {ID_SHAPE_PANE, " 円形立坑 \n"},
     {ID_FILE_OPEN, "ファイルを開きます\n開く"},
     {ID_RECALC, "入力ﾃﾞｰﾀのﾁｪｯｸ、及び再計算の実行\n再計算"},
 };
-AFX_REGISTER_STRINGS(kStrings);
 
 class CQtDoc : public CDocument {
     DECLARE_DYNCREATE(CQtDoc)
@@ -124,6 +120,14 @@ END_MESSAGE_MAP()
 
 class MainFrameQtTest : public QtTest {
 protected:
+    void SetUp() override
+    {
+        QtTest::SetUp();
+        AfxRegisterMenuTemplate(&kMenu);
+        AfxRegisterAcceleratorTemplate(&kKeys);
+        AfxRegisterToolBarTemplate(&kToolBar);
+        AfxRegisterStrings(&kStrings);
+    }
     testing_support::ProfileSandbox m_profile{"Zelkora"};
 };
 

@@ -8,6 +8,7 @@
 #include <QtTest/QTest>
 
 #include "framework/core/Paths.h"
+#include "tests/framework/res/ExampleDialog.h"
 
 namespace {
 
@@ -43,6 +44,7 @@ private:
 
 void QtTest::SetUp()
 {
+    RegisterExampleDialogs();
     CQtBackend::Get().SetModalHook([this](CDialog* dialog) {
         auto it = m_actions.find(dialog->GetTemplateId());
         if (it == m_actions.end() || it->second.empty()) {

@@ -1,26 +1,37 @@
-// Installs a fresh headless backend and lists the texts of the message boxes shown since.
-// For tests of code that only tells the user something (OK boxes need no queued answer).
+// Lists the texts of the message boxes shown while it lives, answering each with its default
+// button. For tests of code that only tells the user something; it needs no window backend,
+// so the writers and the chapters are tested without one.
 #pragma once
 
 #include <vector>
 
-#include "framework/headless/HeadlessBackend.h"
+#include "framework/core/MessageBox.h"
+#include "framework/core/String.h"
 
 namespace testing_support {
 
 class MessageBoxRecorder {
 public:
-    MessageBoxRecorder() : m_ui(CHeadlessBackend::Install()) {}
-    std::vector<CString> Shown() const
-    {
-        std::vector<CString> texts;
-        for (const RecordedMessageBox& box : m_ui.MessageBoxes()) texts.push_back(box.text);
-        return texts;
-    }
-    CHeadlessBackend& UI() const { return m_ui; }
+    MessageBoxRecorder() : m_previous(AfxSetMessageBoxHandler(&Record)) { Texts().clear(); }
+    ~MessageBoxRecorder() { AfxSetMessageBoxHandler(m_previous); }
+    MessageBoxRecorder(const MessageBoxRecorder&) = delete;
+    MessageBoxRecorder& operator=(const MessageBoxRecorder&) = delete;
+
+    std::vector<CString> Shown() const { return Texts(); }
 
 private:
-    CHeadlessBackend& m_ui;
+    static std::vector<CString>& Texts()
+    {
+        static std::vector<CString> texts;
+        return texts;
+    }
+    static int Record(LPCTSTR text, UINT type)
+    {
+        Texts().push_back(text);
+        return AfxDefaultMessageBoxAnswer(type);
+    }
+
+    AfxMessageBoxHandler m_previous;
 };
 
 }  // namespace testing_support

@@ -23,7 +23,6 @@ const AfxDialogTemplate kExample = {
         {AFX_WC_BUTTON, IDOK, "OK", {110, 130, 160, 144}, WS_TABSTOP | BS_DEFPUSHBUTTON},
         {AFX_WC_BUTTON, IDCANCEL, "ｷｬﾝｾﾙ", {164, 130, 214, 144}, WS_TABSTOP | BS_PUSHBUTTON},
     }};
-AFX_REGISTER_DIALOG(kExample);
 
 const AfxDialogTemplate kNested = {
     IDD_EXAMPLE_NESTED, "詳細", {0, 0, 120, 60}, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, "ＭＳ ゴシック", 9,
@@ -32,6 +31,11 @@ const AfxDialogTemplate kNested = {
         {AFX_WC_BUTTON, IDOK, "OK", {8, 40, 56, 54}, WS_TABSTOP | BS_DEFPUSHBUTTON},
         {AFX_WC_BUTTON, IDCANCEL, "ｷｬﾝｾﾙ", {62, 40, 112, 54}, WS_TABSTOP | BS_PUSHBUTTON},
     }};
-AFX_REGISTER_DIALOG(kNested);
 
 }  // namespace
+
+void RegisterExampleDialogs()
+{
+    AfxRegisterDialogTemplate(&kExample);
+    AfxRegisterDialogTemplate(&kNested);
+}

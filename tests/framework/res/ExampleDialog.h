@@ -1,6 +1,9 @@
 // Ids of the example dialog the framework's own tests drive.
 #pragma once
 
+// Registers both templates with the framework; a test calls it before it opens them (again is harmless).
+void RegisterExampleDialogs();
+
 enum : unsigned {
     IDD_EXAMPLE = 9001,
     IDD_EXAMPLE_NESTED = 9002,

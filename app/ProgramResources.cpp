@@ -1,0 +1,8 @@
+#include "app/ProgramResources.h"
+
+#include "dialogs/DialogTemplates.h"
+
+void RegisterProgramResources()
+{
+    RegisterDialogTemplates();
+}

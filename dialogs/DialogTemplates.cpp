@@ -1,0 +1,18 @@
+#include "dialogs/DialogTemplates.h"
+
+#include "framework/ui/Resource.h"
+
+namespace {
+
+// One line per dialog of the folder.
+const AfxDialogTemplate* const kTemplates[] = {
+    nullptr,
+};
+
+}  // namespace
+
+void RegisterDialogTemplates()
+{
+    for (const AfxDialogTemplate* t : kTemplates)
+        if (t) AfxRegisterDialogTemplate(t);
+}

@@ -1,0 +1,122 @@
+#include "doc/ZelkoApp.h"
+
+#include <memory>
+
+#include "model/ProjectModel.h"
+#include "model/ReplacingFile.h"
+#include "framework/core/Paths.h"
+#include "framework/core/MessageBox.h"
+
+CZelkoApp theApp;
+
+namespace {
+
+// Smallest record of the file: a one-byte name prefix and three doubles.
+constexpr DWORD kMinStandardRecordBytes = 1 + 3 * 8;
+
+int UnitIndex(int unitSystem)
+{
+    return unitSystem == UnitSystem::Conventional ? 0 : 1;
+}
+
+}  // namespace
+
+CZelkoApp::~CZelkoApp()
+{
+    FreeAppliedStandards();
+}
+
+CString CZelkoApp::GetExeFolder() const { return AfxGetProgramFolder(); }
+
+CString CZelkoApp::AppliedStandardPath(int unitSystem) const
+{
+    return GetExeFolder() + g_AppliedStandardFileNames[UnitIndex(unitSystem)];
+}
+
+void CZelkoApp::FreeAppliedStandards()
+{
+    delete[] m_pAppliedStandards;
+    m_pAppliedStandards = nullptr;
+    m_nAppliedStandards = 0;
+}
+
+int CZelkoApp::LoadAppliedStandards()
+{
+    FreeAppliedStandards();
+    m_nAppliedStandardsUnit = UnitIndex(g_UnitSystem);
+    CString path = AppliedStandardPath(g_UnitSystem);
+    if (!AfxFileExists(path))
+        return 0;
+
+    CFile file;
+    CFileException openError;
+    if (!file.Open(path, CFile::modeRead | CFile::typeBinary, &openError)) {
+        AfxMessageBox(openError.GetErrorMessage(), MB_OK | MB_ICONEXCLAMATION);
+        return 0;
+    }
+
+    int count = 0;
+    bool damaged = false;
+    try {
+        CArchive ar(&file, CArchive::load, 4096);
+        ar >> count;
+        // A count the file cannot hold is as broken as a file that ends early; refusing it
+        // here also keeps a corrupt count from allocating a huge array.
+        if (count < 0 || static_cast<DWORD>(count) > (file.GetLength() - 4) / kMinStandardRecordBytes) {
+            damaged = true;
+        } else if (count > 0) {
+            m_pAppliedStandards = new CAppliedStandard[count];
+            for (int i = 0; i < count; ++i)
+                m_pAppliedStandards[i].Serialize(ar);
+        }
+    } catch (CArchiveException* e) {
+        if (e->m_cause == CArchiveException::endOfFile) {
+            damaged = true;
+        } else {
+            AfxMessageBox(e->GetErrorMessage(), MB_OK | MB_ICONEXCLAMATION);
+        }
+        e->Delete();
+    } catch (CFileException* e) {
+        AfxMessageBox(e->GetErrorMessage(), MB_OK | MB_ICONEXCLAMATION);
+        e->Delete();
+    }
+
+    if (damaged) {
+        FreeAppliedStandards();
+        int answer = AfxMessageBox("基準データファイルが壊れています\nこのファイルを削除しますか？",
+                                   MB_YESNO | MB_ICONQUESTION);
+        file.Abort();
+        if (answer == IDYES)
+            AfxDeleteFile(path);
+        return 0;
+    }
+    return count;
+}
+
+BOOL CZelkoApp::SaveAppliedStandards()
+{
+    int unit = m_nAppliedStandardsUnit >= 0 ? m_nAppliedStandardsUnit : UnitIndex(g_UnitSystem);
+    BOOL saved = WriteFileReplacing(AppliedStandardPath(unit), [this](CArchive& ar) {
+        int count = m_pAppliedStandards ? m_nAppliedStandards : 0;
+        ar << count;
+        for (int i = 0; i < count; ++i)
+            m_pAppliedStandards[i].Serialize(ar);
+    });
+    if (saved)
+        m_nAppliedStandardsUnit = unit;
+    return saved;
+}
+
+void CZelkoApp::SyncAppliedStandards()
+{
+    if (m_nAppliedStandardsUnit == UnitIndex(g_UnitSystem))
+        return;
+    int count = LoadAppliedStandards();
+    m_nAppliedStandards = count;
+}
+
+int CZelkoApp::ExitInstance()
+{
+    FreeAppliedStandards();
+    return 0;
+}

@@ -1,0 +1,264 @@
+#include "doc/ZelkoDoc.h"
+
+#include "model/ModelReset.h"
+#include "model/ProjectModel.h"
+#include "model/DefaultValues.h"
+
+namespace {
+
+// Built-in design conditions of a new project (SI): W, σLa, σHa, τA and E.
+constexpr double kDefaultSurcharge = 10.0;
+constexpr double kDefaultSigmaLa = 180.0;
+constexpr double kDefaultSigmaHa = 210.0;
+constexpr double kDefaultTauA = 225.0;
+constexpr double kDefaultElasticModulusSI = 2.0;
+constexpr double kDefaultElasticModulusConventional = 2.1;
+
+void ResetDrawingOptions()
+{
+    g_LevellingConcreteMode = 0;
+    g_LevellingConcreteThickness = 0.0;
+    g_ShapeDxfScale = 0.0;
+    g_CornerHoleChoice = 1;
+    ClearRows(g_CornerHoleCounts);
+}
+
+}  // namespace
+
+BOOL CZelkoDoc::OnNewDocument()
+{
+    SetDataChanged(0);
+    ResetDrawingOptions();
+
+    g_UnitSystem = UnitSystem::SI;
+    g_CornerType = CornerType::TypeIII;
+    g_ProjectName = "新規";
+    g_ShaftShape = ShaftShape::Circular;
+    m_bSpecialDesign = 0;
+    m_bSpecialSections = 0;
+
+    g_GroundWaterOn = 0;
+    g_GroundWaterTop = 0.0;
+    g_GroundWaterBottom = 0.0;
+    g_WaterUnitWeight = 10.0;
+    g_EarthPressureMethod = EarthPressureMethod::AtRest;
+    g_ConstantPressureBelow = 1;
+    g_ConstantPressureDepth = 15.0;
+    g_SoilLayerCount = 0;
+    g_UseCorrectedPressure = 0;
+    ClearRows(g_SoilLayers);
+    ClearRows(g_AdoptedEarthPressures);
+
+    ResetShapeInputs();
+    ApplyInputDefaults();
+
+    g_InputDone[InputPage::SoilLayers] = 0;
+    ClearRows(g_ResultsValid);
+    g_ReservedA = 0;
+    g_ReservedB = 0;
+    ResetResults();
+    m_strAppliedStandard.Empty();
+    return TRUE;
+}
+
+BOOL CZelkoDoc::ApplyInputDefaults()
+{
+    // The array starts from the model's own values, so a file line that holds fewer than six
+    // numbers changes only the values it holds and never turns a stress into 0.
+    double values[DefaultValue::Count] = {
+        g_DesignConditions.elasticModulus, g_DesignConditions.sigmaLa, g_DesignConditions.sigmaHa,
+        g_DesignConditions.tauA, g_WaterUnitWeight, g_LevellingConcrete[2],
+    };
+    if (!ReadDefaultValues(values))
+        return FALSE;
+    g_DesignConditions.elasticModulus = values[DefaultValue::ElasticModulus];
+    g_DesignConditions.sigmaLa = values[DefaultValue::SigmaLa];
+    g_DesignConditions.sigmaHa = values[DefaultValue::SigmaHa];
+    g_DesignConditions.tauA = values[DefaultValue::TauA];
+    g_WaterUnitWeight = values[DefaultValue::WaterUnitWeight];
+    g_LevellingConcrete[2] = values[DefaultValue::ConcreteAllowable];
+    return TRUE;
+}
+
+void CZelkoDoc::ResetShapeInputs()
+{
+    ResetDrawingOptions();
+    g_ReportCoverPage = 1;
+    g_ReportInputData = 0;
+    g_ReportStructuralCalc = 1;
+    g_ReportSummary = 1;
+    g_ReportQuantities = 1;
+
+    g_DesignConditions = DesignConditions{};
+    g_DesignConditions.surcharge = kDefaultSurcharge;
+    g_DesignConditions.sigmaLa = kDefaultSigmaLa;
+    g_DesignConditions.sigmaHa = kDefaultSigmaHa;
+    g_DesignConditions.tauA = kDefaultTauA;
+    g_DesignConditions.elasticModulus = kDefaultElasticModulusSI;
+
+    ClearRows(g_OuterFrames);
+    for (OuterFrame& frame : g_OuterFrames) {
+        frame.linerPlate = -1;
+        frame.ringSection = -1;
+    }
+    g_OuterFrameCount = 0;
+    g_BendingCompressionCheck = 1;
+    g_CompressionCheckMode = CompressionCheck::None;
+    g_VerticalBeamsPerSide = g_ShaftShape == ShaftShape::Oval ? 2 : 0;
+    g_OuterFrameAutoMethod = OuterFrameAutoMethod::PlatesOnly;
+    g_AutoPlateCandidateCount = 0;
+    ClearRows(g_AutoPlateCandidates);
+    g_AutoRingCandidateCount = 0;
+    ClearRows(g_AutoRingCandidates);
+    g_AutoPitchCandidateCount = 0;
+    ClearRows(g_AutoPitchCandidates);
+
+    g_StrutDepthCount = 1;
+    ClearRows(g_StrutDepths);
+    g_ConstructionStepCount = 0;
+    ClearRows(g_ConstructionSteps);
+    g_VerticalBeamSection = -1;
+    g_VerticalBeamEndSupport = VerticalBeamEndSupport::VirtualSupport;
+    g_VerticalBeamCandidateCount = 0;
+    ClearRows(g_VerticalBeamCandidates);
+
+    g_StrutLevelCount = 0;
+    g_NoWales = 1;
+    for (WaleStrutLevel& level : g_StrutLevels)
+        level = WaleStrutLevel{0.0, -1, -1, 1, 1};
+    g_StrutEccentricity = 0.0;
+    g_StrutsInPlan = 2;
+    g_VerticalBeamLayout = VerticalBeamLayout::AtNodes;
+    ClearRows(g_StrutSpacings);
+    g_WaleCandidateCount = 0;
+    ClearRows(g_WaleCandidates);
+    g_WaleMaxStack = 1;
+    g_StrutCandidateCount = 0;
+    ClearRows(g_StrutCandidates);
+    g_StrutMaxStack = 1;
+
+    g_LevellingConcrete[0] = 0.0;
+    g_LevellingConcrete[1] = 1.0;
+    g_LevellingConcrete[2] = 5.5;
+    g_JointCount = 4;
+    ClearRows(g_JointPositionsLong);
+    ClearRows(g_JointPositionsShort);
+    ClearRows(g_JointPlates);
+    ClearRows(g_JointBolts);
+
+    ClearRows(g_LimitDepthRows);
+    for (LimitDepthRow& row : g_LimitDepthRows) {
+        row.linerPlate = -1;
+        row.ringSection = -1;
+    }
+    for (int& step : g_ReportSteps)
+        step = 1;
+    for (int page = InputPage::DesignConditions; page < kInputPages; ++page)
+        g_InputDone[page] = 0;
+}
+
+void CZelkoDoc::ResetResults()
+{
+    g_EarthPressureCount = 0;
+    ClearRows(g_EarthPressures);
+    ClearRows(g_EarthPressureCoefficients);
+    g_HasWaterPressure = 0;
+    g_WaterPressure = PressureSegment{};
+    g_LateralPressureCount = 0;
+    ClearRows(g_LateralPressures);
+    ClearRows(g_FrameDesignPressures);
+    g_FrameRadius = 0.0;
+    g_VerticalBeamSpacing = 0.0;
+    g_FrameRatioK = 0.0;
+    g_OvalHalfStraightLength = 0.0;
+    ClearRows(g_OuterFrameResults);
+    ClearRows(g_SlopeDeflectionResults);
+    ClearRows(g_SlopeDeflectionTerms);
+    ClearRows(g_ClosedFormFrameForces);
+    ClearRows(g_ClosedFormFrameTerms);
+    ClearRows(g_VerticalBeamResults);
+    ClearRows(g_WaleCounts);
+    ClearRows(g_WaleDepths);
+    ClearRows(g_WaleResults);
+    ClearRows(g_WaleEnvelope);
+    ClearRows(g_StrutResults);
+    ClearRows(g_StrutEnvelope);
+    ClearRows(g_ConcreteStepFlags);
+    ClearRows(g_ConcreteResults);
+    ClearRows(g_JointPlateChecks);
+    ClearRows(g_JointBoltChecks);
+    ClearRows(g_JointPositions);
+    g_HasReinforcementRings = 0;
+}
+
+BOOL CZelkoDoc::AreResultsComplete() const
+{
+    if (!g_ResultsValid[ResultStage::Pressures] || !g_ResultsValid[ResultStage::OuterFrame])
+        return FALSE;
+    if (g_ShaftShape == ShaftShape::Oval && g_VerticalBeamsPerSide > 0) {
+        if (!g_ResultsValid[ResultStage::VerticalBeam] || !g_ResultsValid[ResultStage::Wales] ||
+            !g_ResultsValid[ResultStage::Struts])
+            return FALSE;
+        bool hasConcrete = false;
+        for (int i = 0; i < g_StrutDepthCount && i < kMaxStrutDepths; ++i)
+            hasConcrete = hasConcrete || g_StrutDepths[i].kind == SupportKind::LevellingConcrete;
+        if (hasConcrete && !g_ResultsValid[ResultStage::LevellingConcrete])
+            return FALSE;
+    }
+    if (g_ShaftShape == ShaftShape::Rectangular && g_HasReinforcementRings == 1 &&
+        g_VerticalBeamsPerSide == 0 && !g_ResultsValid[ResultStage::Joints])
+        return FALSE;
+    return TRUE;
+}
+
+int CZelkoDoc::ConvertUnits(int toConventional)
+{
+    // The systems differ by a factor of ten (1 tf taken as 10 kN, 1 cm as 10 mm).
+    const double f = toConventional ? 0.1 : 10.0;
+    g_DesignConditions.elasticModulus =
+        toConventional ? kDefaultElasticModulusConventional : kDefaultElasticModulusSI;
+    g_WaterUnitWeight *= f;
+    for (int i = 0; i < g_SoilLayerCount && i < kMaxSoilLayers; ++i) {
+        g_SoilLayers[i].wetUnitWeight *= f;
+        g_SoilLayers[i].submergedUnitWeight *= f;
+        g_SoilLayers[i].cohesion *= f;
+    }
+    for (PressureSegment& row : g_AdoptedEarthPressures) {
+        row.pTop *= f;
+        row.pBottom *= f;
+    }
+    g_DesignConditions.surcharge *= f;
+    g_DesignConditions.sigmaLa /= f;
+    g_DesignConditions.sigmaHa /= f;
+    g_DesignConditions.tauA /= f;
+    g_LevellingConcrete[0] *= f;
+    g_LevellingConcrete[2] /= f;
+    for (int i = 0; i < kJointPositionSlots; ++i) {
+        g_JointPositionsLong[i] *= f;
+        g_JointPositionsShort[i] *= f;
+    }
+    for (int i = 0; i < g_OuterFrameCount && i < kMaxOuterFrames; ++i) {
+        g_JointPlates[i].width *= f;
+        g_JointPlates[i].thickness *= f;
+        g_JointPlates[i].holeDiameter *= f;
+        g_JointBolts[i].boltArea *= f * f;
+    }
+    ClearRows(g_ResultsValid);
+    ResetResultsKeepingInputs();
+    return 1;
+}
+
+void CZelkoDoc::ResetResultsKeepingInputs()
+{
+    // The earth-pressure count is also the row count of the adopted (possibly hand-corrected)
+    // earth pressures, an input: zeroing it with the results would drop those rows from the
+    // next save.
+    int adoptedRows = g_EarthPressureCount;
+    // A rectangular shaft's distance of its vertical beams from the corner is entered on the
+    // outer-frame page; only the other shapes compute it with the frame.
+    double beamDistance = g_VerticalBeamSpacing;
+    ResetResults();
+    g_EarthPressureCount = adoptedRows;
+    if (g_ShaftShape == ShaftShape::Rectangular)
+        g_VerticalBeamSpacing = beamDistance;
+}

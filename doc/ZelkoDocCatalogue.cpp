@@ -1,0 +1,159 @@
+// The member catalogues beside the program: a 32-bit count, then fixed-size records. A file
+// is read whole into a scratch table first, so a damaged one leaves the catalogue as it was.
+#include <algorithm>
+#include <cstring>
+#include <memory>
+
+#include "model/ProjectModel.h"
+#include "model/ReplacingFile.h"
+#include "doc/ZelkoApp.h"
+#include "doc/ZelkoDoc.h"
+#include "framework/core/Cp932.h"
+#include "framework/ui/Dialog.h"
+
+const char* const g_LinerPlateCatalogueName = "lp_data.bzi";
+const char* const g_SteelCatalogueName = "hk_data.bzi";
+
+namespace {
+
+constexpr int kSteelNameTextBytes = kSteelFileNameBytes - 1;
+
+void ReportFileError(CException* e)
+{
+    AfxMessageBox(e->GetErrorMessage(), MB_OK | MB_ICONEXCLAMATION);
+    e->Delete();
+}
+
+// Opens a catalogue for reading; FALSE without a message when it does not open (start-up
+// reports a missing catalogue itself).
+BOOL OpenCatalogue(CFile& file, const CString& path)
+{
+    return file.Open(path, CFile::modeRead | CFile::typeBinary);
+}
+
+// A table the file format cannot describe is not written at all.
+void CheckCatalogueCount(int count, int capacity)
+{
+    if (count < 0 || count > capacity)
+        AfxThrowArchiveException(CArchiveException::badIndex);
+}
+
+int ReadCatalogueCount(CArchive& ar, const CString& path, int capacity)
+{
+    int count;
+    ar >> count;
+    if (count < 0 || count > capacity)
+        AfxThrowArchiveException(CArchiveException::badSchema, path);
+    return count;
+}
+
+// The name as it goes into its 21-byte field: at most 20 bytes, cut before a double-byte
+// character that would not fit whole, and always followed by NULs.
+void NameToField(const CString& name, char (&field)[kSteelFileNameBytes])
+{
+    std::memset(field, 0, sizeof field);
+    const std::string& bytes = name.Bytes();
+    size_t used = 0;
+    while (used < bytes.size()) {
+        size_t length = cp932::CharLength(bytes.data(), used, bytes.size());
+        if (used + length > static_cast<size_t>(kSteelNameTextBytes) || bytes[used] == '\0')
+            break;
+        used += length;
+    }
+    std::memcpy(field, bytes.data(), used);
+}
+
+// The name up to the first NUL of its field, never beyond its 20 text bytes.
+CString NameFromField(const char (&field)[kSteelFileNameBytes])
+{
+    size_t length = 0;
+    while (length < static_cast<size_t>(kSteelNameTextBytes) && field[length] != '\0')
+        ++length;
+    return CString(field, static_cast<int>(length));
+}
+
+}  // namespace
+
+BOOL CZelkoDoc::LoadLinerPlateCatalogue()
+{
+    CString path = theApp.GetExeFolder() + g_LinerPlateCatalogueName;
+    CFile file;
+    if (!OpenCatalogue(file, path))
+        return FALSE;
+    LinerPlate rows[kMaxLinerPlates];
+    int count = 0;
+    try {
+        CArchive ar(&file, CArchive::load);
+        count = ReadCatalogueCount(ar, path, kMaxLinerPlates);
+        for (int i = 0; i < count; ++i)
+            ar >> rows[i].thickness >> rows[i].area >> rows[i].modulus >> rows[i].inertia >> rows[i].radius;
+    } catch (CException* e) {
+        ReportFileError(e);
+        return FALSE;
+    }
+    g_LinerPlateCount = count;
+    std::copy(rows, rows + count, g_LinerPlates);
+    return TRUE;
+}
+
+BOOL CZelkoDoc::SaveLinerPlateCatalogue()
+{
+    return WriteFileReplacing(theApp.GetExeFolder() + g_LinerPlateCatalogueName, [](CArchive& ar) {
+        CheckCatalogueCount(g_LinerPlateCount, kMaxLinerPlates);
+        ar << g_LinerPlateCount;
+        for (int i = 0; i < g_LinerPlateCount; ++i) {
+            const LinerPlate& p = g_LinerPlates[i];
+            ar << p.thickness << p.area << p.modulus << p.inertia << p.radius;
+        }
+    });
+}
+
+BOOL CZelkoDoc::LoadSteelCatalogue()
+{
+    CString path = theApp.GetExeFolder() + g_SteelCatalogueName;
+    CFile file;
+    if (!OpenCatalogue(file, path))
+        return FALSE;
+    auto rows = std::make_unique<SteelSection[]>(kMaxSteelSections);
+    int count = 0;
+    try {
+        CArchive ar(&file, CArchive::load);
+        count = ReadCatalogueCount(ar, path, kMaxSteelSections);
+        for (int i = 0; i < count; ++i) {
+            SteelSection& s = rows[i];
+            char name[kSteelFileNameBytes];
+            if (ar.Read(name, sizeof name) != sizeof name)
+                AfxThrowArchiveException(CArchiveException::endOfFile, path);
+            s.name = NameFromField(name);
+            ar >> s.height >> s.width >> s.webThickness >> s.flangeThickness >> s.area >> s.modulus >>
+                s.inertia >> s.radiusX >> s.radiusY >> s.plateWidth >> s.plateThickness >>
+                s.holeDiameter >> s.plateLength >> s.boltsPerPlate >> s.boltArea >> s.boltSize >>
+                s.boltLength;
+        }
+    } catch (CException* e) {
+        ReportFileError(e);
+        return FALSE;
+    }
+    g_SteelSectionCount = count;
+    for (int i = 0; i < count; ++i)
+        g_SteelSections[i] = rows[i];
+    return TRUE;
+}
+
+BOOL CZelkoDoc::SaveSteelCatalogue()
+{
+    return WriteFileReplacing(theApp.GetExeFolder() + g_SteelCatalogueName, [](CArchive& ar) {
+        CheckCatalogueCount(g_SteelSectionCount, kMaxSteelSections);
+        ar << g_SteelSectionCount;
+        for (int i = 0; i < g_SteelSectionCount; ++i) {
+            const SteelSection& s = g_SteelSections[i];
+            char name[kSteelFileNameBytes];
+            NameToField(s.name, name);
+            ar.Write(name, sizeof name);
+            ar << s.height << s.width << s.webThickness << s.flangeThickness << s.area << s.modulus
+               << s.inertia << s.radiusX << s.radiusY << s.plateWidth << s.plateThickness
+               << s.holeDiameter << s.plateLength << s.boltsPerPlate << s.boltArea << s.boltSize
+               << s.boltLength;
+        }
+    });
+}

@@ -1,0 +1,868 @@
+// The project file: the whole project model in one archive stream. The writer always writes
+// the current revision; the reader takes every older revision, converting old layouts, and
+// refuses a damaged file without touching the model.
+#include <cstdint>
+#include <cstring>
+#include <memory>
+
+#include "model/ModelReset.h"
+#include "model/ProjectModel.h"
+#include "model/ReplacingFile.h"
+#include "doc/ZelkoDoc.h"
+#include "calc/Mevanto.h"
+#include "framework/ui/Dialog.h"
+#include "framework/ui/WinApp.h"
+#include "model/StandardRange.h"
+
+namespace {
+
+const char kCurrentTag[] = "Version 4.00.000";
+const char kRevisionTag[] = "Version 2.00.000";  // the first tag followed by a revision
+constexpr int kCurrentRevision = 11;
+// The shaft code stores the shape plus 120, or plus 130 for a special design.
+constexpr int kShaftCodeStandard = 120;
+constexpr int kShaftCodeSpecial = 130;
+// Marks a design-conditions section that carries the applied-standard name.
+constexpr double kStandardNameMarker = -100.0;
+const char kOldDataMessage[] = "旧データに関しましては再計算後出力を行ってください。";
+const char kNewerVersionMessage[] = "このデータは新しいバージョンで作成されました\n読み込みを中止します";
+
+[[noreturn]] void ThrowDamaged(CArchive& ar)
+{
+    CFile* file = ar.GetFile();
+    AfxThrowArchiveException(CArchiveException::badSchema, file ? static_cast<LPCTSTR>(file->GetFilePath()) : nullptr);
+}
+
+// Reads or writes the model with one description of the layout, so that the two directions
+// cannot drift apart. While storing, every revision gate is open (the current revision).
+class ProjectStream {
+public:
+    ProjectStream(CArchive& ar, CZelkoDoc& doc) : m_ar(ar), m_doc(doc), m_loading(ar.IsLoading()) {}
+
+    bool Loading() const { return m_loading; }
+    // Revision gates of the reader.
+    void SetRevision(int revision, bool oldTag) { m_revision = revision; m_oldTag = oldTag; }
+    bool From(int revision) const { return m_revision >= revision; }
+    bool OldTag() const { return m_oldTag; }
+    int Revision() const { return m_revision; }
+
+    void Int(int& v) { if (m_loading) m_ar >> v; else m_ar << v; }
+    void Double(double& v) { if (m_loading) m_ar >> v; else m_ar << v; }
+    void String(CString& v) { if (m_loading) m_ar >> v; else m_ar << v; }
+    void Doubles(double* v, int n) { for (int i = 0; i < n; ++i) Double(v[i]); }
+    void Ints(int* v, int n) { for (int i = 0; i < n; ++i) Int(v[i]); }
+    void Segment(PressureSegment& p)
+    {
+        Double(p.zTop);
+        Double(p.pTop);
+        Double(p.zBottom);
+        Double(p.pBottom);
+    }
+    // A count that sizes a table: outside lo..hi the file is damaged (or, while storing, the
+    // model is, and nothing beyond the table may be written).
+    void Count(int& n, int lo, int hi)
+    {
+        Int(n);
+        Bound(n, lo, hi);
+    }
+    void Bound(int n, int lo, int hi)
+    {
+        if (n < lo || n > hi)
+            ThrowDamaged(m_ar);
+    }
+
+    void Header();
+    void Shaft();
+    void GroundWater();
+    void SoilConditions();
+    void SoilLayers();
+    void DesignConditionsSection();
+    void OuterFrames();
+    void StrutDepths();
+    void ConstructionSteps();
+    void VerticalBeam();
+    void WalesAndStruts();
+    void LevellingConcreteSection();
+    void ReinforcementJoints();
+    void CompletionFlags();
+    void Reserved();
+    void Pressures();
+    void OuterFrameResults();
+    void VerticalBeamResults();
+    void WaleResults();
+    void StrutResults();
+    void ConcreteResults();
+    void JointResults();
+
+    CArchive& m_ar;
+    CZelkoDoc& m_doc;
+
+private:
+    void Member(MemberCheck& c);
+    void SlopeBlock(SlopeDeflectionResult& r);
+    void SlopeBlock(double* block);
+    void Wale(WaleResult& r);
+    void Strut(StrutResult& r);
+
+    bool m_loading;
+    int m_revision = kCurrentRevision;
+    bool m_oldTag = false;
+};
+
+void ProjectStream::Shaft()
+{
+    String(g_ProjectName);
+    int code = g_ShaftShape + (m_doc.m_bSpecialDesign == 1 ? kShaftCodeSpecial : kShaftCodeStandard);
+    Int(code);
+    if (!m_loading)
+        return;
+    int shape;
+    if (code >= 130) {
+        shape = code - 130, m_doc.m_bSpecialDesign = 1, m_doc.m_nLegacyUnit = 1;
+    } else if (code >= 120) {
+        shape = code - 120, m_doc.m_bSpecialDesign = 0, m_doc.m_nLegacyUnit = 1;
+    } else if (code >= 30) {
+        shape = code - 30, m_doc.m_bSpecialDesign = 1, m_doc.m_nLegacyUnit = 0;
+    } else if (code >= 20) {
+        shape = code - 20, m_doc.m_bSpecialDesign = 0, m_doc.m_nLegacyUnit = 0;
+    } else {
+        shape = code, m_doc.m_bSpecialDesign = 0, m_doc.m_nLegacyUnit = 0;
+    }
+    // The shape chooses the sections that follow; any other value means a damaged file.
+    Bound(shape, ShaftShape::Circular, ShaftShape::Rectangular);
+    g_ShaftShape = shape;
+}
+
+void ProjectStream::GroundWater()
+{
+    Int(g_GroundWaterOn);
+    Double(g_GroundWaterTop);
+    if (!OldTag())
+        Double(g_GroundWaterBottom);
+    Double(g_WaterUnitWeight);
+}
+
+void ProjectStream::SoilConditions()
+{
+    Int(g_EarthPressureMethod);
+    Int(g_ConstantPressureBelow);
+    Double(g_ConstantPressureDepth);
+}
+
+void ProjectStream::SoilLayers()
+{
+    Count(g_SoilLayerCount, 0, kMaxSoilLayers);
+    Int(g_UseCorrectedPressure);
+    for (int i = 0; i < g_SoilLayerCount; ++i) {
+        SoilLayer& l = g_SoilLayers[i];
+        Double(l.atRestCoefficient);
+        Double(l.coulombCoefficient);
+        Double(l.bottomDepth);
+        Double(l.wetUnitWeight);
+        Double(l.submergedUnitWeight);
+        Double(l.frictionAngle);
+        Double(l.wallFrictionAngle);
+        Double(l.cohesion);
+    }
+    Count(g_EarthPressureCount, 0, kMaxPressureSegments);
+    for (int i = 0; i < g_EarthPressureCount; ++i) {
+        Segment(g_AdoptedEarthPressures[i]);
+    }
+}
+
+void ProjectStream::DesignConditionsSection()
+{
+    DesignConditions& d = g_DesignConditions;
+    Double(d.surcharge);
+    Double(d.shortSide);
+    Double(d.longSide);
+    Double(d.shaftDepth);
+    Double(d.topDepth);
+    if (m_loading) {
+        // Older files hold σLa right after Ht; newer ones a negative marker and the name.
+        double next;
+        m_ar >> next;
+        if (next < 0.0) {
+            m_ar >> m_doc.m_strAppliedStandard;
+            m_ar >> d.sigmaLa;
+        } else {
+            d.sigmaLa = next;
+        }
+    } else {
+        m_ar << kStandardNameMarker << m_doc.m_strAppliedStandard << d.sigmaLa;
+    }
+    Double(d.sigmaHa);
+    Double(d.tauA);
+    Double(d.elasticModulus);
+}
+
+void ProjectStream::OuterFrames()
+{
+    Count(g_OuterFrameCount, 0, kMaxOuterFrames);
+    Int(g_BendingCompressionCheck);
+    Int(g_CompressionCheckMode);
+    // Sizes the wale records and the slope-deflection blocks that follow.
+    Count(g_VerticalBeamsPerSide, 0, kMaxVerticalBeamsPerSide);
+    for (int i = 0; i < g_OuterFrameCount; ++i) {
+        OuterFrame& f = g_OuterFrames[i];
+        Int(f.linerPlate);
+        Int(f.ringSection);
+        Double(f.ringPitch);
+        Double(f.zTop);
+        Double(f.zBottom);
+        Double(f.length);
+    }
+    Int(g_OuterFrameAutoMethod);
+    Count(g_AutoPlateCandidateCount, 0, kMaxAutoPlateCandidates);
+    Ints(g_AutoPlateCandidates, g_AutoPlateCandidateCount);
+    Count(g_AutoRingCandidateCount, 0, kMaxMemberCandidates);
+    Ints(g_AutoRingCandidates, g_AutoRingCandidateCount);
+    Count(g_AutoPitchCandidateCount, 0, kMaxAutoPitchCandidates);
+    Doubles(g_AutoPitchCandidates, g_AutoPitchCandidateCount);
+    if (OldTag())
+        return;
+    for (LimitDepthRow& row : g_LimitDepthRows) {
+        Int(row.linerPlate);
+        Int(row.ringSection);
+        Double(row.ringPitch);
+        Double(row.allowablePressure);
+        Double(row.lateralPressure);
+        Double(row.limitDepth);
+    }
+}
+
+void ProjectStream::StrutDepths()
+{
+    Count(g_StrutDepthCount, 0, kMaxStrutDepths);
+    for (int i = 0; i < g_StrutDepthCount; ++i) {
+        Double(g_StrutDepths[i].depth);
+        Int(g_StrutDepths[i].kind);
+    }
+}
+
+void ProjectStream::ConstructionSteps()
+{
+    Count(g_ConstructionStepCount, 0, kMaxConstructionSteps);
+    for (int s = 0; s < g_ConstructionStepCount; ++s) {
+        ConstructionStep& step = g_ConstructionSteps[s];
+        Double(step.excavationDepth);
+        String(step.name);
+        Ints(step.installed, g_StrutDepthCount);
+    }
+}
+
+void ProjectStream::VerticalBeam()
+{
+    Int(g_VerticalBeamSection);
+    if (From(8))
+        Int(g_VerticalBeamEndSupport);
+    Count(g_VerticalBeamCandidateCount, 0, kMaxMemberCandidates);
+    Ints(g_VerticalBeamCandidates, g_VerticalBeamCandidateCount);
+}
+
+void ProjectStream::WalesAndStruts()
+{
+    Count(g_StrutLevelCount, 0, kMaxWaleStrutLevels);
+    Int(g_NoWales);
+    for (int i = 0; i < g_StrutLevelCount; ++i) {
+        WaleStrutLevel& l = g_StrutLevels[i];
+        Double(l.depth);
+        Int(l.waleSection);
+        Int(l.strutSection);
+        Int(l.waleCount);
+        if (OldTag())
+            l.strutCount = l.waleCount;
+        else
+            Int(l.strutCount);
+    }
+    Double(g_StrutEccentricity);
+    Count(g_StrutsInPlan, 1, kMaxStrutsInPlan);
+    Int(g_VerticalBeamLayout);
+    Doubles(g_StrutSpacings, g_StrutsInPlan - 1);
+    Count(g_WaleCandidateCount, 0, kMaxMemberCandidates);
+    Ints(g_WaleCandidates, g_WaleCandidateCount);
+    Int(g_WaleMaxStack);
+    Count(g_StrutCandidateCount, 0, kMaxMemberCandidates);
+    Ints(g_StrutCandidates, g_StrutCandidateCount);
+    if (OldTag())
+        g_StrutMaxStack = g_WaleMaxStack;
+    else
+        Int(g_StrutMaxStack);
+}
+
+void ProjectStream::LevellingConcreteSection()
+{
+    Doubles(g_LevellingConcrete, 3);
+}
+
+void ProjectStream::ReinforcementJoints()
+{
+    Int(g_JointCount);
+    for (int i = 0; i < kJointPositionSlots; ++i) {
+        Double(g_JointPositionsLong[i]);
+        Double(g_JointPositionsShort[i]);
+    }
+    for (int i = 0; i < g_OuterFrameCount; ++i) {
+        JointPlate& p = g_JointPlates[i];
+        if (!OldTag())
+            Int(p.neutralAxis);
+        Double(p.width);
+        Double(p.thickness);
+        Double(p.holeDiameter);
+    }
+    for (int i = 0; i < g_OuterFrameCount; ++i) {
+        Int(g_JointBolts[i].boltCount);
+        Double(g_JointBolts[i].boltArea);
+    }
+}
+
+void ProjectStream::CompletionFlags()
+{
+    Ints(g_InputDone, kInputPages);
+    Ints(g_ResultsValid, kResultStages);
+}
+
+void ProjectStream::Reserved()
+{
+    Int(g_ReservedA);
+    Int(g_ReservedB);
+}
+
+void ProjectStream::Pressures()
+{
+    // The row count is the one of the soil section.
+    for (int i = 0; i < g_EarthPressureCount; ++i) {
+        Segment(g_EarthPressures[i]);
+        Double(g_EarthPressureCoefficients[i]);
+    }
+    Int(g_HasWaterPressure);
+    if (g_HasWaterPressure != 0)
+        Segment(g_WaterPressure);
+    Count(g_LateralPressureCount, 0, kMaxPressureSegments);
+    for (int i = 0; i < g_LateralPressureCount; ++i) {
+        Segment(g_LateralPressures[i]);
+    }
+    Doubles(g_FrameDesignPressures, g_OuterFrameCount);
+}
+
+void ProjectStream::Member(MemberCheck& c)
+{
+    Double(c.slenderness);
+    Double(c.allowableCompression);
+    Double(c.allowableBending);
+    Double(c.ratio);
+    Int(c.ok);
+    Int(c.caseCode);
+}
+
+void ProjectStream::SlopeBlock(SlopeDeflectionResult& r)
+{
+    struct Group {
+        double* values;
+        int size;
+        int oldSize;  // how many of the group a file before revision 8 holds
+    } groups[] = {
+        {r.loadTerms, 3, 1},   {r.rotations, 7, 3},   {r.nodeMoments, 15, 7},
+        {r.endShears, 15, 7},  {r.reactions, 7, 4},   {r.spanMoments, 8, 4},
+        {r.extremePositions, 7, 3}, {r.axialTerms, 2, 1},
+    };
+    for (const Group& g : groups) {
+        int n = g.size;
+        if (!From(8))
+            n = g.oldSize;
+        else if (!From(9) && g.values == r.axialTerms)
+            n = g.size - 1;  // revision 8 lacks the last double of the block
+        Doubles(g.values, n);
+    }
+}
+
+void ProjectStream::SlopeBlock(double* block)
+{
+    // The terms array has the layout of one slope-deflection record.
+    SlopeDeflectionResult r{};
+    static_assert(sizeof r == sizeof(double) * kSlopeDeflectionTermCount);
+    std::memcpy(&r, block, sizeof r);
+    SlopeBlock(r);
+    std::memcpy(block, &r, sizeof r);
+}
+
+void ProjectStream::OuterFrameResults()
+{
+    Double(g_FrameRadius);
+    Double(g_VerticalBeamSpacing);
+    Double(g_FrameRatioK);
+    Double(g_OvalHalfStraightLength);
+
+    // Which per-side items the revision holds.
+    int sides = 2;
+    bool sideForces = From(9);
+    if (!From(6)) {
+        sides = g_ShaftShape == ShaftShape::Rectangular ? (OldTag() ? 1 : 2) : 0;
+        sideForces = false;
+    }
+    for (int i = 0; i < g_OuterFrameCount; ++i) {
+        OuterFrameResult& r = g_OuterFrameResults[i];
+        Double(r.plateThickness);
+        Double(r.plateArea);
+        Double(r.plateModulus);
+        Double(r.plateInertia);
+        Double(r.plateRadius);
+        if (g_OuterFrames[i].ringSection != -1) {
+            String(r.ringName);
+            Double(r.ringHeight);
+            Double(r.ringWidth);
+            Double(r.ringWebThickness);
+            Double(r.ringFlangeThickness);
+            Double(r.ringArea);
+            Double(r.ringModulus);
+            Double(r.ringInertia);
+            Double(r.ringRadiusX);
+            Double(r.ringRadiusY);
+        }
+        double* forces[] = {
+            &r.designMoment,      &r.beamReaction,      &r.axialForce,        &r.plateMoment,
+            &r.plateAxialForce,   &r.ringMoment,        &r.ringAxialForce,    &r.plateAxialShare,
+            &r.ringAxialShare,    &r.plateBendingShare, &r.ringBendingShare,  &r.bucklingPressure,
+            &r.amplificationPressure, &r.plateStress,   &r.ringStress,        &r.plateAxialStress,
+            &r.ringAxialStress,
+        };
+        for (double* v : forces)
+            Double(*v);
+        Int(r.bucklingOk);
+        Int(r.bendingOk);
+        Int(r.axialOk);
+        for (int j = 0; j < sides; ++j) {
+            Double(r.bucklingLength[j]);
+            Member(r.plateCheck[j]);
+            Member(r.ringCheck[j]);
+            if (sideForces) {
+                Double(r.sideMoment[j]);
+                Double(r.sideAxialForce[j]);
+            }
+        }
+    }
+    if (g_ShaftShape != ShaftShape::Circular && g_VerticalBeamsPerSide != 0) {
+        for (int i = 0; i < g_OuterFrameCount; ++i)
+            SlopeBlock(g_SlopeDeflectionResults[i]);
+        SlopeBlock(g_SlopeDeflectionTerms);
+    }
+    if ((g_ShaftShape == ShaftShape::Oval && g_VerticalBeamsPerSide == 0) ||
+        g_ShaftShape == ShaftShape::Rectangular) {
+        for (int i = 0; i < g_OuterFrameCount; ++i) {
+            ClosedFormFrameForces& c = g_ClosedFormFrameForces[i];
+            Double(c.momentA);
+            Double(c.momentB);
+            Double(c.momentC);
+            Double(c.axialForce1);
+            Double(c.axialForce2);
+        }
+        Doubles(g_ClosedFormFrameTerms, kClosedFormTermCount);
+    }
+}
+
+void ProjectStream::VerticalBeamResults()
+{
+    const bool extended = From(3) && !OldTag();  // load width, point pressures, extreme kind
+    for (int s = 0; s < g_ConstructionStepCount; ++s) {
+        VerticalBeamResult& r = g_VerticalBeamResults[s];
+        Count(r.spanCount, 0, kMaxVerticalBeamSpans);
+        const int n = r.spanCount;
+        Int(r.hasTopOverhang);
+        if (extended)
+            Double(r.loadWidth);
+        Doubles(r.spanLengths, n + 1);
+        Doubles(r.supportReactions, n + 1);
+        for (int k = 0; k <= n + 1; ++k) {
+            Double(r.lineLoads[k]);
+            if (extended)
+                Double(r.pointPressures[k]);
+        }
+        Doubles(r.pointDepths, n + 2);
+        for (int j = 0; j < n; ++j) {
+            VerticalBeamSpan& span = r.spans[j];
+            Double(span.reactionAtStart);
+            Double(span.reactionAtEnd);
+            Double(span.extremeMoment);
+            Double(span.extremePosition);
+            Double(span.stress);
+            Int(span.ok);
+            Count(span.partCount, 0, kMaxSpanParts);
+            for (int p = 0; p < span.partCount; ++p) {
+                Doubles(span.loadPolys[p], 4);
+                Doubles(span.shearPolys[p], 4);
+                Doubles(span.momentPolys[p], 4);
+                Doubles(span.parts[p], 2);
+            }
+            if (extended) {
+                Int(span.extremePart);
+                Int(span.extremeKind);
+            }
+        }
+        Int(r.maxMomentSpan);
+        Double(r.maxMoment);
+        Double(r.maxReaction);
+        Int(r.ok);
+    }
+}
+
+void ProjectStream::Wale(WaleResult& r)
+{
+    const int v = g_VerticalBeamsPerSide;
+    const int t = g_StrutsInPlan;
+    for (int k = 0; k < v; ++k) {
+        Double(r.loads[k]);
+        Double(r.loadMoments[k]);
+    }
+    for (int k = 0; k < t - 1; ++k) {
+        Double(r.spanLeftReactions[k]);
+        Double(r.spanRightReactions[k]);
+    }
+    for (int k = 0; k < t; ++k) {
+        Double(r.strutReactions[k]);
+        Double(r.reservedMoments[k]);
+    }
+    Double(r.maxMoment);
+    Double(r.maxReaction);
+    Double(r.sectionModulus);
+    Double(r.stress);
+    Int(r.ok);
+    Int(r.level);
+    if (From(3) && !OldTag()) {
+        Double(r.referenceReaction);
+        Double(r.verticalBeamReaction);
+        Doubles(r.frameReactions, v);
+    }
+}
+
+void ProjectStream::WaleResults()
+{
+    for (int s = 0; s < g_ConstructionStepCount; ++s) {
+        Count(g_WaleCounts[s], 0, kMaxWaleStrutLevels);
+        for (int j = 0; j < g_WaleCounts[s]; ++j) {
+            Double(g_WaleDepths[s][j]);
+            Wale(g_WaleResults[s][j]);
+        }
+    }
+    for (int l = 0; l < g_StrutLevelCount; ++l)
+        Wale(g_WaleEnvelope[l]);
+}
+
+void ProjectStream::Strut(StrutResult& r)
+{
+    Double(r.axialForce);
+    Double(r.stress);
+    Double(r.allowableStress);
+    Double(r.strutLength);
+    Double(r.slenderness);
+    Double(r.totalArea);
+    Int(r.ok);
+    Int(r.allowableCase);
+    Int(r.level);
+}
+
+void ProjectStream::StrutResults()
+{
+    for (int s = 0; s < g_ConstructionStepCount; ++s) {
+        // The counts come from the wale section (they stay 0 where a file has none).
+        Bound(g_WaleCounts[s], 0, kMaxWaleStrutLevels);
+        for (int j = 0; j < g_WaleCounts[s]; ++j)
+            Strut(g_StrutResults[s][j]);
+    }
+    for (int l = 0; l < g_StrutLevelCount; ++l)
+        Strut(g_StrutEnvelope[l]);
+}
+
+void ProjectStream::ConcreteResults()
+{
+    for (int s = 0; s < g_ConstructionStepCount; ++s) {
+        Int(g_ConcreteStepFlags[s]);
+        ConcreteResult& r = g_ConcreteResults[s];
+        Double(r.axialForce);
+        Double(r.area);
+        Double(r.stress);
+        Int(r.ok);
+    }
+}
+
+void ProjectStream::JointResults()
+{
+    if (OldTag()) {
+        // The first layout: the long side only, and no positions or deflections.
+        for (int i = 0; i < g_OuterFrameCount; ++i) {
+            JointPlateCheck& c = g_JointPlateChecks[i];
+            Double(c.jointAxialForce[0]);
+            Doubles(c.longSideMoments, 4);
+            Doubles(c.shortSideMoments, 4);
+            Double(c.maxSideMoment[0]);
+            Double(c.jointMoment[0]);
+            Double(c.jointPlateArea[0]);
+            Double(c.jointPlateModulus[0]);
+            Double(c.jointRingHeight[0]);
+            Double(c.jointRatio[0]);
+            Int(c.jointOk[0]);
+        }
+        for (int i = 0; i < g_OuterFrameCount; ++i) {
+            JointBoltCheck& b = g_JointBoltChecks[i];
+            Double(b.boltForce[0]);
+            Double(b.boltShearStress[0]);
+            Int(b.boltOk[0]);
+        }
+        return;
+    }
+    for (int i = 0; i < g_OuterFrameCount; ++i) {
+        JointPlateCheck& c = g_JointPlateChecks[i];
+        JointBoltCheck& b = g_JointBoltChecks[i];
+        JointPosition& p = g_JointPositions[i];
+        Double(c.allowableDeflection);
+        Double(c.ringDeflection);
+        for (int k = 0; k < 4; ++k) {
+            Double(c.longSideMoments[k]);
+            Double(c.shortSideMoments[k]);
+        }
+        for (int j = 0; j < 2; ++j) {
+            Double(c.jointAxialForce[j]);
+            Double(c.maxSideMoment[j]);
+            Double(c.jointMoment[j]);
+            Double(c.jointPlateArea[j]);
+            Double(c.jointPlateModulus[j]);
+            Double(c.jointRingHeight[j]);
+            Double(c.jointRatio[j]);
+            Int(c.jointOk[j]);
+            Double(b.boltForce[j]);
+            Double(b.boltShearStress[j]);
+            Int(b.boltOk[j]);
+            Int(p.onMidSide[j]);
+            Double(p.rootPosition[j]);
+            Double(p.jointPosition[j]);
+            Double(p.pitchCount[j]);
+            Double(p.roundedPitchCount[j]);
+        }
+    }
+}
+
+// Sections of each shape in file order.
+enum Section {
+    kShaft = 1, kGroundWater, kSoilConditions, kSoilLayers, kDesignConditions, kOuterFrames,
+    kStrutDepths, kConstructionSteps, kVerticalBeam, kWalesAndStruts, kLevellingConcrete,
+    kReinforcementJoints, kCompletionFlags, kReserved, kPressures, kOuterFrameResults,
+    kVerticalBeamResults, kWaleResults, kStrutResults, kConcreteResults, kJointResults,
+};
+
+void StreamSection(ProjectStream& io, int section)
+{
+    const bool rectangular = g_ShaftShape == ShaftShape::Rectangular;
+    switch (section) {
+    case kShaft: io.Shaft(); break;
+    case kGroundWater: io.GroundWater(); break;
+    case kSoilConditions: io.SoilConditions(); break;
+    case kSoilLayers: io.SoilLayers(); break;
+    case kDesignConditions: io.DesignConditionsSection(); break;
+    case kOuterFrames: io.OuterFrames(); break;
+    case kCompletionFlags: io.CompletionFlags(); break;
+    case kReserved: io.Reserved(); break;
+    case kPressures: io.Pressures(); break;
+    case kOuterFrameResults: io.OuterFrameResults(); break;
+    case kReinforcementJoints: io.ReinforcementJoints(); break;
+    case kJointResults: io.JointResults(); break;
+    // Rectangular shafts have kept their members only since revision 8, and their wale
+    // results since revision 11.
+    case kStrutDepths: if (!rectangular || io.From(8)) io.StrutDepths(); break;
+    case kConstructionSteps: if (!rectangular || io.From(8)) io.ConstructionSteps(); break;
+    case kVerticalBeam: if (!rectangular || io.From(8)) io.VerticalBeam(); break;
+    case kWalesAndStruts: if (!rectangular || io.From(8)) io.WalesAndStruts(); break;
+    case kLevellingConcrete: if (!rectangular || io.From(8)) io.LevellingConcreteSection(); break;
+    case kVerticalBeamResults: if (!rectangular || io.From(8)) io.VerticalBeamResults(); break;
+    case kWaleResults: if (!rectangular || io.From(11)) io.WaleResults(); break;
+    case kStrutResults: if (!rectangular || io.From(8)) io.StrutResults(); break;
+    case kConcreteResults: if (!rectangular || io.From(8)) io.ConcreteResults(); break;
+    }
+}
+
+void StreamSections(ProjectStream& io)
+{
+    static const int kCommon[] = {kShaft, kGroundWater, kSoilConditions, kSoilLayers,
+                                  kDesignConditions, kOuterFrames};
+    static const int kCircular[] = {kCompletionFlags, kReserved, kPressures, kOuterFrameResults};
+    static const int kOval[] = {kStrutDepths, kConstructionSteps, kVerticalBeam, kWalesAndStruts,
+                                kLevellingConcrete, kCompletionFlags, kReserved, kPressures,
+                                kOuterFrameResults, kVerticalBeamResults, kWaleResults,
+                                kStrutResults, kConcreteResults};
+    static const int kRectangular[] = {kReinforcementJoints, kStrutDepths, kConstructionSteps,
+                                       kVerticalBeam, kWalesAndStruts, kLevellingConcrete,
+                                       kCompletionFlags, kReserved, kPressures,
+                                       kOuterFrameResults, kJointResults, kVerticalBeamResults,
+                                       kWaleResults, kStrutResults, kConcreteResults};
+    for (int s : kCommon)
+        StreamSection(io, s);
+    // The shape is known once the shaft section has been read.
+    switch (g_ShaftShape) {
+    case ShaftShape::Circular: for (int s : kCircular) StreamSection(io, s); break;
+    case ShaftShape::Oval: for (int s : kOval) StreamSection(io, s); break;
+    default: for (int s : kRectangular) StreamSection(io, s); break;
+    }
+    io.Int(g_HasReinforcementRings);
+}
+
+void StreamHeaderOptions(ProjectStream& io)
+{
+    if (io.From(4)) {
+        io.Int(g_LevellingConcreteMode);
+        io.Double(g_LevellingConcreteThickness);
+        io.Double(g_ShapeDxfScale);
+        io.Double(g_HeaderSpare);
+        io.Int(g_CornerHoleChoice);
+        io.Int(g_CornerHoleCounts[2]);
+        io.Int(g_CornerHoleCounts[3]);
+        io.Int(g_CornerHoleCounts[0]);
+        io.Int(g_CornerHoleCounts[1]);
+    }
+    if (io.From(5)) {
+        io.Int(g_ReportCoverPage);
+        io.Int(g_ReportInputData);
+        io.Int(g_ReportStructuralCalc);
+        io.Int(g_ReportSummary);
+        io.Int(g_ReportQuantities);
+    }
+    io.Int(g_CornerType);
+    if (io.From(10)) {
+        io.Ints(g_ReportSteps, kMaxConstructionSteps);
+    } else {
+        for (int& step : g_ReportSteps)
+            step = 1;
+    }
+}
+
+// The document members a load may change.
+struct DocumentState {
+    int specialDesign;
+    int specialSections;
+    int legacyUnit;
+    CString appliedStandard;
+    int dataChanged;
+};
+
+}  // namespace
+
+void CZelkoDoc::StoreProject(CArchive& ar)
+{
+    ProjectStream io(ar, *this);
+    CString tag(kCurrentTag);
+    int revision = kCurrentRevision;
+    ar << tag << revision << g_UnitSystem;
+    StreamHeaderOptions(io);
+    StreamSections(io);
+}
+
+void CZelkoDoc::LoadProject(CArchive& ar)
+{
+    OnNewDocument();
+    ProjectStream io(ar, *this);
+
+    CString tag;
+    ar >> tag;
+    int revision = 1;
+    if (tag.Compare(kRevisionTag) <= 0) {
+        // Files before revisions: conventional units before this tag, SI with it.
+        m_nLegacyUnit = tag.Compare(kRevisionTag) == 0 ? 1 : 0;
+        g_UnitSystem = -1;
+        g_CornerType = CornerType::TypeIII;
+        io.SetRevision(1, true);
+        for (int& step : g_ReportSteps)
+            step = 1;
+    } else if (tag.Compare(kCurrentTag) <= 0) {
+        ar >> revision >> g_UnitSystem;
+        // No file was ever written with a revision below 1; one is damaged.
+        io.Bound(revision, 1, INT32_MAX);
+        if (revision > kCurrentRevision)
+            revision = kCurrentRevision;
+        io.SetRevision(revision, false);
+        StreamHeaderOptions(io);
+    } else {
+        AfxMessageBox(kNewerVersionMessage, MB_OK | MB_ICONSTOP);
+        // The main window starts a new, untitled document once this command has finished.
+        if (CWnd* main = AfxGetMainWnd())
+            main->PostMessage(WM_COMMAND, ID_FILE_NEW);
+        return;
+    }
+
+    StreamSections(io);
+
+    if (revision == 1) {
+        if (g_StrutDepthCount > 0 &&
+            g_StrutDepths[g_StrutDepthCount - 1].kind == SupportKind::LevellingConcrete)
+            g_LevellingConcreteMode = 1;
+        g_UnitSystem = m_nLegacyUnit;
+        AfxMessageBox(kOldDataMessage, MB_OK);
+        ResetResultsKeepingInputs();
+        ClearRows(g_ResultsValid);
+        if (m_bSpecialDesign == 1) {
+            m_bSpecialSections = 1;
+            const DesignConditions& d = g_DesignConditions;
+            BOOL standard = FALSE;
+            switch (g_ShaftShape) {
+            case ShaftShape::Circular: standard = IsStandardCircle(d.shortSide, d.shaftDepth); break;
+            case ShaftShape::Oval: standard = IsStandardOval(d.shortSide, d.longSide, d.shaftDepth); break;
+            default: standard = IsStandardRect(d.shortSide, d.longSide, d.shaftDepth); break;
+            }
+            if (standard)
+                m_bSpecialDesign = 0;
+        }
+    }
+    SetUnit(g_UnitSystem != UnitSystem::Conventional ? CalcUnit::SI : CalcUnit::Conventional);
+    if (revision <= 6 && g_GroundWaterOn == 1) {
+        // Water pressure was computed differently before revision 7.
+        AfxMessageBox(kOldDataMessage, MB_OK);
+        ResetResultsKeepingInputs();
+        ClearRows(g_ResultsValid);
+    }
+    if (g_ShaftShape != ShaftShape::Oval)
+        g_NoWales = 1;
+}
+
+void CZelkoDoc::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        StoreProject(ar);
+        return;
+    }
+    // Read over a fresh model; when the file turns out to be unreadable, the model and the
+    // document go back to what they were, never to a mixture of both.
+    auto savedModel = std::make_unique<ProjectModel>(g_ProjectModel);
+    DocumentState saved{m_bSpecialDesign, m_bSpecialSections, m_nLegacyUnit, m_strAppliedStandard,
+                        m_bDataChanged};
+    try {
+        LoadProject(ar);
+    } catch (...) {
+        g_ProjectModel = *savedModel;
+        m_bSpecialDesign = saved.specialDesign;
+        m_bSpecialSections = saved.specialSections;
+        m_nLegacyUnit = saved.legacyUnit;
+        m_strAppliedStandard = saved.appliedStandard;
+        m_bDataChanged = saved.dataChanged;
+        throw;
+    }
+}
+
+BOOL CZelkoDoc::OnOpenDocument(LPCTSTR path)
+{
+    CFile file;
+    CFileException openError;
+    if (!file.Open(path, CFile::modeRead | CFile::typeBinary, &openError)) {
+        AfxMessageBox(openError.GetErrorMessage(), MB_OK | MB_ICONEXCLAMATION);
+        return FALSE;
+    }
+    try {
+        CArchive ar(&file, CArchive::load);
+        Serialize(ar);
+    } catch (CException* e) {
+        AfxMessageBox(e->GetErrorMessage(), MB_OK | MB_ICONEXCLAMATION);
+        e->Delete();
+        return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL CZelkoDoc::OnSaveDocument(LPCTSTR path)
+{
+    return WriteFileReplacing(path, [this](CArchive& ar) { Serialize(ar); });
+}

@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+#include "model/ProjectModel.h"
+#include "tests/doc/ModelFixture.h"
+
+using model_testing::Bytes;
+using model_testing::Sandbox;
+using testing_support::Hex;
+using testing_support::ReadFileBytes;
+using testing_support::WriteFileBytes;
+
+namespace {
+
+struct CatalogueGuard {
+    ~CatalogueGuard()
+    {
+        g_LinerPlateCount = 0;
+        g_SteelSectionCount = 0;
+        for (LinerPlate& p : g_LinerPlates)
+            p = LinerPlate{};
+        for (SteelSection& s : g_SteelSections)
+            s = SteelSection{};
+    }
+};
+
+SteelSection Section(const char* name, double seed)
+{
+    SteelSection s{};
+    s.name = name;
+    double* values[] = {&s.height, &s.width, &s.webThickness, &s.flangeThickness, &s.area, &s.modulus,
+                        &s.inertia, &s.radiusX, &s.radiusY, &s.plateWidth, &s.plateThickness,
+                        &s.holeDiameter, &s.plateLength, &s.boltArea};
+    for (double* v : values)
+        *v = seed += 1.0 / 3.0;
+    s.boltSize = 20;
+    s.boltLength = 65;
+    s.boltsPerPlate = 8;
+    return s;
+}
+
+}  // namespace
+
+TEST(Catalogue, LinerPlatesRoundTripBitForBit)
+{
+    Sandbox sandbox;
+    CatalogueGuard guard;
+    CZelkoDoc doc;
+    g_LinerPlateCount = 3;
+    g_LinerPlates[0] = LinerPlate{2.7, 1.0 / 3.0, std::nextafter(1.0, 2.0), 1e-300, -0.0};
+    g_LinerPlates[1] = LinerPlate{3.2, 41.25, 50.5, 125.0, 1.75};
+    g_LinerPlates[2] = LinerPlate{7.0, 0.1, 0.2, 0.3, 0.4};
+    ASSERT_TRUE(doc.SaveLinerPlateCatalogue());
+    std::string bytes = ReadFileBytes(sandbox.File("lp_data.bzi"));
+    ASSERT_EQ(bytes.size(), 4u + 3 * 40);
+    EXPECT_EQ(Hex(bytes.substr(0, 12)), "03 00 00 00 9A 99 99 99 99 99 05 40");  // 3, then 2.7
+
+    LinerPlate saved[3] = {g_LinerPlates[0], g_LinerPlates[1], g_LinerPlates[2]};
+    for (LinerPlate& p : g_LinerPlates)
+        p = LinerPlate{9, 9, 9, 9, 9};
+    g_LinerPlateCount = 0;
+    ASSERT_TRUE(doc.LoadLinerPlateCatalogue());
+    EXPECT_EQ(g_LinerPlateCount, 3);
+    EXPECT_EQ(std::memcmp(g_LinerPlates, saved, sizeof saved), 0);
+    EXPECT_EQ(g_LinerPlates[3].thickness, 9.0);  // rows beyond the count keep what they held
+}
+
+TEST(Catalogue, SteelSectionsRoundTripWithTheirFieldOrder)
+{
+    Sandbox sandbox;
+    CatalogueGuard guard;
+    CZelkoDoc doc;
+    g_SteelSectionCount = 2;
+    g_SteelSections[0] = Section("H-200x200x8x12", 10.0);
+    g_SteelSections[1] = Section("ＨＨＨＨＨＨＨＨＨＨ", 20.0);  // exactly 20 bytes
+    ASSERT_TRUE(doc.SaveSteelCatalogue());
+    std::string bytes = ReadFileBytes(sandbox.File("hk_data.bzi"));
+    ASSERT_EQ(bytes.size(), 4u + 2 * 145);
+    // The 21-byte name field: the text, then NULs.
+    EXPECT_EQ(bytes.substr(4, 21), std::string("H-200x200x8x12") + std::string(7, '\0'));
+    // The 20-byte name keeps its NUL in byte 21.
+    EXPECT_EQ(bytes[4 + 145 + 20], '\0');
+    // After the thirteen doubles: bolts per plate, bolt area, bolt size, bolt length.
+    EXPECT_EQ(Hex(bytes.substr(4 + 21 + 13 * 8, 4)), "08 00 00 00");
+    EXPECT_EQ(Hex(bytes.substr(4 + 21 + 13 * 8 + 12, 8)), "14 00 00 00 41 00 00 00");
+
+    const SteelSection first = g_SteelSections[0];
+    g_SteelSections[0] = SteelSection{};
+    g_SteelSections[1] = SteelSection{};
+    ASSERT_TRUE(doc.LoadSteelCatalogue());
+    ASSERT_EQ(g_SteelSectionCount, 2);
+    EXPECT_EQ(g_SteelSections[0].name, first.name);
+    EXPECT_EQ(g_SteelSections[1].name, CString("ＨＨＨＨＨＨＨＨＨＨ"));
+    EXPECT_EQ(g_SteelSections[0].boltArea, first.boltArea);
+    EXPECT_EQ(g_SteelSections[0].plateLength, first.plateLength);
+    EXPECT_EQ(g_SteelSections[0].boltsPerPlate, 8);
+    EXPECT_EQ(g_SteelSections[0].boltSize, 20);
+    EXPECT_EQ(g_SteelSections[0].boltLength, 65);
+    EXPECT_EQ(ReadFileBytes(sandbox.File("hk_data.bzi")), bytes);
+    ASSERT_TRUE(doc.SaveSteelCatalogue());
+    EXPECT_EQ(ReadFileBytes(sandbox.File("hk_data.bzi")), bytes);
+}
+
+TEST(Catalogue, SteelNamesAreBoundedByTheirField)
+{
+    Sandbox sandbox;
+    CatalogueGuard guard;
+    CZelkoDoc doc;
+    g_SteelSectionCount = 2;
+    // 25 bytes, and one that would split a double-byte character at byte 20.
+    g_SteelSections[0] = Section("H-300x300x10x15-SS400-X", 1.0);
+    g_SteelSections[1] = Section("A補強リング材ＨＨＨＨ", 2.0);  // 1 + 20 bytes
+    ASSERT_TRUE(doc.SaveSteelCatalogue());
+    std::string bytes = ReadFileBytes(sandbox.File("hk_data.bzi"));
+    EXPECT_EQ(bytes[4 + 20], '\0');
+    EXPECT_EQ(bytes[4 + 145 + 19], '\0');  // the last whole character ends at byte 19
+    ASSERT_TRUE(doc.LoadSteelCatalogue());
+    EXPECT_EQ(g_SteelSections[0].name, CString("H-300x300x10x15-SS40"));
+    EXPECT_EQ(g_SteelSections[1].name, CString("A補強リング材ＨＨＨ"));
+
+    // A file whose name field has no NUL at all is read to 20 bytes, never beyond.
+    std::string noNul = bytes;
+    noNul.replace(4, 21, std::string(21, 'N'));
+    WriteFileBytes(sandbox.File("hk_data.bzi"), noNul);
+    ASSERT_TRUE(doc.LoadSteelCatalogue());
+    EXPECT_EQ(g_SteelSections[0].name, CString(std::string(20, 'N')));
+    EXPECT_EQ(g_SteelSections[0].height, 1.0 + 1.0 / 3.0);
+
+    // A one-byte name reads back as that byte whatever follows its NUL.
+    std::string oneByte = bytes;
+    oneByte.replace(4, 21, std::string("Q\0garbage-after-nul!", 21));
+    WriteFileBytes(sandbox.File("hk_data.bzi"), oneByte);
+    ASSERT_TRUE(doc.LoadSteelCatalogue());
+    EXPECT_EQ(g_SteelSections[0].name, CString("Q"));
+}
+
+TEST(Catalogue, DamagedOrMissingFilesLeaveTheCatalogueAsItWas)
+{
+    Sandbox sandbox;
+    CatalogueGuard guard;
+    CZelkoDoc doc;
+    EXPECT_FALSE(doc.LoadLinerPlateCatalogue());  // no file: no message
+    EXPECT_FALSE(doc.LoadSteelCatalogue());
+    EXPECT_TRUE(sandbox.Messages().empty());
+
+    g_LinerPlateCount = 2;
+    g_LinerPlates[0] = LinerPlate{2.7, 1, 2, 3, 4};
+    g_SteelSectionCount = 1;
+    g_SteelSections[0] = Section("H-100", 3.0);
+    struct Case {
+        const char* what;
+        const char* file;
+        std::string bytes;
+    } cases[] = {
+        {"plate count 51", "lp_data.bzi", Bytes().Int(51).Doubles(1.0, 5 * 51).Data()},
+        {"plate count -1", "lp_data.bzi", Bytes().Int(-1).Data()},
+        {"plates short", "lp_data.bzi", Bytes().Int(3).Doubles(1.0, 5 * 2 + 3).Data()},
+        {"plate count cut", "lp_data.bzi", std::string("\x01\x00", 2)},
+        {"steel count 101", "hk_data.bzi", Bytes().Int(101).Data()},
+        {"steel short", "hk_data.bzi", Bytes().Int(1).Data() + std::string(100, '\0')},
+    };
+    for (const Case& c : cases) {
+        sandbox.ClearMessages();
+        WriteFileBytes(sandbox.File(c.file), c.bytes);
+        BOOL loaded = std::string(c.file) == "lp_data.bzi" ? doc.LoadLinerPlateCatalogue()
+                                                           : doc.LoadSteelCatalogue();
+        EXPECT_FALSE(loaded) << c.what;
+        EXPECT_EQ(sandbox.Messages().size(), 1u) << c.what;
+        EXPECT_EQ(g_LinerPlateCount, 2) << c.what;
+        EXPECT_EQ(g_LinerPlates[0].modulus, 2.0) << c.what;
+        EXPECT_EQ(g_SteelSectionCount, 1) << c.what;
+        EXPECT_EQ(g_SteelSections[0].name, CString("H-100")) << c.what;
+    }
+
+    // A count of 0 empties the catalogue and leaves the rows alone.
+    WriteFileBytes(sandbox.File("lp_data.bzi"), Bytes().Int(0).Data());
+    ASSERT_TRUE(doc.LoadLinerPlateCatalogue());
+    EXPECT_EQ(g_LinerPlateCount, 0);
+    EXPECT_EQ(g_LinerPlates[0].thickness, 2.7);
+}
+
+TEST(Catalogue, FailedSaveKeepsTheEarlierFile)
+{
+    Sandbox sandbox;
+    CatalogueGuard guard;
+    CZelkoDoc doc;
+    g_LinerPlateCount = 1;
+    g_LinerPlates[0] = LinerPlate{2.7, 1, 2, 3, 4};
+    ASSERT_TRUE(doc.SaveLinerPlateCatalogue());
+    const std::string earlier = ReadFileBytes(sandbox.File("lp_data.bzi"));
+    g_LinerPlateCount = 51;  // a table the file format cannot describe
+    EXPECT_FALSE(doc.SaveLinerPlateCatalogue());
+    EXPECT_EQ(sandbox.Messages().size(), 1u);
+    EXPECT_EQ(ReadFileBytes(sandbox.File("lp_data.bzi")), earlier);
+}

@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+
+#include "model/ProjectModel.h"
+#include "framework/core/FileFind.h"
+#include "tests/doc/ModelFixture.h"
+
+using model_testing::FillProject;
+using model_testing::LoadProject;
+using model_testing::Sandbox;
+using model_testing::SaveProject;
+using testing_support::Hex;
+using testing_support::ReadFileBytes;
+using testing_support::WriteFileBytes;
+
+TEST(ProjectFile, StartsWithTagRevisionUnitAndHeaderOptions)
+{
+    Sandbox sandbox;
+    CZelkoDoc doc;
+    doc.OnNewDocument();
+    g_HeaderSpare = 0.0;  // a new document leaves it as it was
+    std::string bytes = SaveProject(doc, sandbox);
+    ASSERT_GT(bytes.size(), 150u);
+    // Tag, revision 11, SI.
+    EXPECT_EQ(Hex(bytes.substr(0, 25)),
+              "10 56 65 72 73 69 6F 6E 20 34 2E 30 30 2E 30 30 30 0B 00 00 00 01 00 00 00");
+    // Drawing options of a new project: mode 0, thickness, scale and spare 0.0, corner-hole
+    // choice 1, the four counts 0; report items 1 0 1 1 1; corner type 3; ten report steps 1.
+    EXPECT_EQ(bytes.substr(25, 28), std::string(28, '\0'));
+    EXPECT_EQ(Hex(bytes.substr(53, 20)), "01 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00");
+    EXPECT_EQ(Hex(bytes.substr(73, 20)), "01 00 00 00 00 00 00 00 01 00 00 00 01 00 00 00 01 00 00 00");
+    EXPECT_EQ(Hex(bytes.substr(93, 4)), "03 00 00 00");
+    EXPECT_EQ(Hex(bytes.substr(133, 4)), "01 00 00 00");
+    // Section 1: the name "新規" and the shaft code 120 (circular, standard design).
+    EXPECT_EQ(Hex(bytes.substr(137, 9)), "04 90 56 8B 4B 78 00 00 00");
+}
+
+TEST(ProjectFile, EveryShapeRoundTripsInBothUnitSystems)
+{
+    for (int shape : {ShaftShape::Circular, ShaftShape::Oval, ShaftShape::Rectangular}) {
+        for (int unit : {UnitSystem::SI, UnitSystem::Conventional}) {
+            SCOPED_TRACE(testing::Message() << "shape " << shape << " unit " << unit);
+            Sandbox sandbox;
+            CZelkoDoc doc;
+            FillProject(doc, shape, unit);
+            const int waleMaxStack = g_WaleMaxStack;
+            const int strutMaxStack = g_StrutMaxStack;
+            const double spare = g_HeaderSpare;
+            const PressureSegment adopted = g_AdoptedEarthPressures[2];
+            const CString stepName = g_ConstructionSteps[1].name;
+            std::string saved = SaveProject(doc, sandbox);
+            ASSERT_FALSE(saved.empty());
+
+            CZelkoDoc other;
+            other.OnNewDocument();
+            ASSERT_TRUE(LoadProject(other, sandbox, saved));
+            EXPECT_TRUE(sandbox.Messages().empty());
+            EXPECT_EQ(g_ShaftShape, shape);
+            EXPECT_EQ(g_UnitSystem, unit);
+            EXPECT_EQ(other.m_bSpecialDesign, 1);
+            EXPECT_EQ(other.m_strAppliedStandard, CString("道路土工指針"));
+            EXPECT_EQ(g_ProjectName, CString("試験立坑 No.1"));
+            EXPECT_EQ(g_HeaderSpare, spare);
+            EXPECT_EQ(g_AdoptedEarthPressures[2].pBottom, adopted.pBottom);
+            EXPECT_EQ(g_OuterFrameResults[0].ringName, CString("H-100"));
+            EXPECT_TRUE(g_OuterFrameResults[1].ringName.IsEmpty());  // a section without a ring
+            if (shape != ShaftShape::Circular) {
+                EXPECT_EQ(g_ConstructionSteps[1].name, stepName);
+                EXPECT_EQ(g_StrutsInPlan, 4);
+                EXPECT_EQ(g_WaleMaxStack, waleMaxStack);
+                EXPECT_EQ(g_StrutMaxStack, strutMaxStack);
+                EXPECT_EQ(g_WaleCounts[1], 3);
+            } else {
+                EXPECT_EQ(g_StrutDepthCount, 1);  // not in a circular file: reset value
+            }
+            // Everything the file holds comes back bit for bit: saving again gives the same bytes.
+            EXPECT_EQ(SaveProject(other, sandbox), saved);
+        }
+    }
+}
+
+TEST(ProjectFile, SpecialDesignIsStoredInTheShaftCode)
+{
+    Sandbox sandbox;
+    CZelkoDoc doc;
+    doc.OnNewDocument();
+    g_ShaftShape = ShaftShape::Rectangular;
+    doc.m_bSpecialDesign = 1;
+    std::string bytes = SaveProject(doc, sandbox);
+    EXPECT_EQ(Hex(bytes.substr(142, 4)), "84 00 00 00");  // 132 = 130 + rectangular
+    CZelkoDoc other;
+    ASSERT_TRUE(LoadProject(other, sandbox, bytes));
+    EXPECT_EQ(other.m_bSpecialDesign, 1);
+    EXPECT_EQ(g_ShaftShape, ShaftShape::Rectangular);
+}
+
+namespace {
+
+// The model as the file sees it, plus the document members: equal before and after a refused
+// read when nothing was touched.
+std::string Snapshot(CZelkoDoc& doc, const Sandbox& sandbox)
+{
+    CString path = sandbox.File("snapshot.zkr");
+    EXPECT_TRUE(doc.OnSaveDocument(path));
+    std::string bytes = ReadFileBytes(path);
+    bytes += "|" + std::to_string(doc.m_bSpecialSections) + std::to_string(doc.m_nLegacyUnit);
+    return bytes;
+}
+
+}  // namespace
+
+TEST(ProjectFile, TruncatedFileIsRefusedAndTheModelStaysAsItWas)
+{
+    Sandbox sandbox;
+    CZelkoDoc source;
+    FillProject(source, ShaftShape::Rectangular, UnitSystem::SI);
+    std::string full = SaveProject(source, sandbox);
+
+    CZelkoDoc doc;
+    FillProject(doc, ShaftShape::Oval, UnitSystem::Conventional);
+    g_ProjectName = "開いている物件";
+    const std::string before = Snapshot(doc, sandbox);
+    for (size_t cut = 0; cut < full.size(); cut += (cut < 200 ? 1 : 97)) {
+        sandbox.ClearMessages();
+        EXPECT_FALSE(LoadProject(doc, sandbox, full.substr(0, cut))) << "cut at " << cut;
+        ASSERT_EQ(sandbox.Messages().size(), 1u) << "cut at " << cut;
+        ASSERT_EQ(Snapshot(doc, sandbox), before) << "cut at " << cut;
+    }
+    EXPECT_EQ(g_ProjectName, CString("開いている物件"));
+    // The last byte missing is refused too, the whole file is not.
+    EXPECT_FALSE(LoadProject(doc, sandbox, full.substr(0, full.size() - 1)));
+    EXPECT_TRUE(LoadProject(doc, sandbox, full));
+}
+
+TEST(ProjectFile, CountBeyondItsTableIsRefused)
+{
+    Sandbox sandbox;
+    CZelkoDoc doc;
+    doc.OnNewDocument();
+    std::string bytes = SaveProject(doc, sandbox);
+    // The soil section of a new circular project starts at byte 190 with the layer count.
+    ASSERT_EQ(Hex(bytes.substr(190, 4)), "00 00 00 00");
+    FillProject(doc, ShaftShape::Oval, UnitSystem::SI);
+    const std::string before = Snapshot(doc, sandbox);
+    for (int count : {11, -1, 0x7FFFFFFF}) {
+        std::string bad = bytes;
+        model_testing::Bytes patch;
+        patch.Int(count);
+        bad.replace(190, 4, patch.Data());
+        sandbox.ClearMessages();
+        EXPECT_FALSE(LoadProject(doc, sandbox, bad)) << count;
+        ASSERT_EQ(sandbox.Messages().size(), 1u);
+        EXPECT_NE(sandbox.Messages()[0].Find("ファイルの形式が正しくありません。"), -1);
+        EXPECT_EQ(Snapshot(doc, sandbox), before) << count;
+    }
+}
+
+TEST(ProjectFile, FailedSaveLeavesTheEarlierFileWhole)
+{
+    Sandbox sandbox;
+    CZelkoDoc doc;
+    FillProject(doc, ShaftShape::Oval, UnitSystem::SI);
+    CString path = sandbox.File("project.zkr");
+    ASSERT_TRUE(doc.OnSaveDocument(path));
+    const std::string earlier = ReadFileBytes(path);
+
+    // A model whose table count is broken cannot be written; the writer stops part way.
+    g_ProjectName = "変更後";
+    g_StrutsInPlan = 9;
+    EXPECT_FALSE(doc.OnSaveDocument(path));
+    ASSERT_EQ(sandbox.Messages().size(), 1u);
+    EXPECT_EQ(sandbox.Messages()[0].Find(path), 0);  // names the project file
+    EXPECT_EQ(ReadFileBytes(path), earlier);
+    // Nothing half-written is left beside it either.
+    CFileFind finder;
+    int files = 0;
+    for (BOOL more = finder.FindFile(sandbox.Folder().Path() + "*"); more;) {
+        more = finder.FindNextFile();
+        if (!finder.IsDots())
+            ++files;
+    }
+    EXPECT_EQ(files, 1);
+}
+
+TEST(ProjectFile, SaveIntoAMissingFolderFailsWithAMessage)
+{
+    Sandbox sandbox;
+    CZelkoDoc doc;
+    doc.OnNewDocument();
+    EXPECT_FALSE(doc.OnSaveDocument(sandbox.File("no-such-folder/project.zkr")));
+    EXPECT_EQ(sandbox.Messages().size(), 1u);
+}
