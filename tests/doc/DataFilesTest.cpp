@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "model/ProjectModel.h"
+#include "framework/core/Paths.h"
 #include "doc/ZelkoApp.h"
 #include "tests/doc/ModelFixture.h"
 #include "model/StandardRange.h"

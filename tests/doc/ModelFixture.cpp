@@ -1,4 +1,5 @@
 #include "tests/doc/ModelFixture.h"
+#include "framework/core/Paths.h"
 
 #include <gtest/gtest.h>
 
