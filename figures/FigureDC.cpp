@@ -1,0 +1,312 @@
+#include "figures/FigureDC.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+// Exchanges x and y: vertical dimensions and sideways H-sections are built as their
+// horizontal twins and turned back when drawn.
+CPoint Swapped(POINT p) { return CPoint(p.y, p.x); }
+
+}  // namespace
+
+CFigureDC::CFigureDC(CDC* dc) : m_dc(dc) {}
+
+CFigureDC::~CFigureDC() = default;
+
+CFigureDC* CFigureDC::Enable(BOOL on)
+{
+    m_enabled = on;
+    return this;
+}
+
+void CFigureDC::CreateFonts()
+{
+    LOGFONT lf;
+    CFont* base = m_dc->GetCurrentFont();
+    if (!base) base = CFont::FromHandle(GetStockObject(SYSTEM_FONT));
+    base->GetLogFont(&lf);
+    LONG height = lf.lfHeight;
+    m_halfHeight = std::abs(height) / 2.0;
+    lf.lfHeight = height * 72 / 108;
+    m_smallFont.DeleteObject();
+    m_smallFont.CreateFontIndirect(&lf);
+    lf.lfEscapement = lf.lfOrientation = 900;
+    m_smallRotatedFont.DeleteObject();
+    m_smallRotatedFont.CreateFontIndirect(&lf);
+    m_resolution = m_dc->GetDeviceCaps(LOGPIXELSY);
+}
+
+int CFigureDC::MmToDevice(int mm) const { return (int)(m_resolution * mm / 25.4); }
+
+int CFigureDC::MmToDevice(double mm) const { return (int)(m_resolution * mm / 25.4); }
+
+CFigureDC* CFigureDC::ResetDimensionLabels()
+{
+    m_labelCount = 0;
+    m_lastLabelEnd = 0;
+    m_labelFlipped = FALSE;
+    return this;
+}
+
+BOOL CFigureDC::MoveTo(POINT point)
+{
+    if (!m_enabled) return FALSE;
+    m_dc->MoveTo(point);
+    return TRUE;
+}
+
+BOOL CFigureDC::DrawLine(POINT from, POINT to)
+{
+    if (!m_enabled) return FALSE;
+    m_dc->MoveTo(from);
+    m_dc->LineTo(to);
+    return TRUE;
+}
+
+BOOL CFigureDC::DrawLine(int x1, int y1, int x2, int y2) { return DrawLine(CPoint(x1, y1), CPoint(x2, y2)); }
+
+BOOL CFigureDC::DrawChainLine(POINT from, POINT to)
+{
+    if (!m_enabled) return FALSE;
+    if (from.x != to.x) return TRUE;
+    const int dashLong = MmToDevice(2), dashShort = MmToDevice(0.5);
+    // A device too coarse for a 2 mm dash would never get past the first one.
+    if (dashLong <= 0) return TRUE;
+    BOOL isLong = TRUE;
+    for (int y = from.y;; isLong = !isLong) {
+        int end = y + (isLong ? dashLong : dashShort);
+        if (end > to.y) break;
+        DrawLine(from.x, y, from.x, end);
+        y = end + dashShort;
+    }
+    return TRUE;
+}
+
+BOOL CFigureDC::FillRectGray(const RECT& rect)
+{
+    if (!m_enabled) return FALSE;
+    CGdiObject* old = m_dc->SelectStockObject(LTGRAY_BRUSH);
+    BOOL done = m_dc->Rectangle(rect.left, rect.top, rect.right + 1, rect.bottom + 1);
+    m_dc->SelectObject(old);
+    return done;
+}
+
+BOOL CFigureDC::DrawRect(const RECT& rect)
+{
+    if (!m_enabled) return FALSE;
+    return m_dc->Rectangle(rect.left, rect.top, rect.right + 1, rect.bottom + 1);
+}
+
+BOOL CFigureDC::DrawRectOutline(const RECT& rect)
+{
+    if (!m_enabled) return FALSE;
+    DrawLine(rect.left, rect.top, rect.right, rect.top);
+    DrawLine(rect.right, rect.top, rect.right, rect.bottom);
+    DrawLine(rect.right, rect.bottom, rect.left, rect.bottom);
+    DrawLine(rect.left, rect.bottom, rect.left, rect.top);
+    return TRUE;
+}
+
+BOOL CFigureDC::DrawEllipse(const RECT& rect)
+{
+    if (!m_enabled) return FALSE;
+    return m_dc->Ellipse(rect.left, rect.top, rect.right + 1, rect.bottom + 1);
+}
+
+BOOL CFigureDC::DrawStadium(const RECT& rect)
+{
+    if (!m_enabled) return FALSE;
+    const int l = rect.left, t = rect.top, r = rect.right, b = rect.bottom;
+    const int h = b - t, radius = h / 2;
+    // Both ends counter-clockwise, so that each half circle bulges outward.
+    DrawArc(CRect(l, t, l + h + 1, b + 1), CPoint(l + radius, t), CPoint(l + radius, b));
+    DrawArc(CRect(r - h, t, r + 1, b + 1), CPoint(r - radius, b), CPoint(r - radius, t));
+    DrawLine(l + radius, t, r - radius, t);
+    DrawLine(l + radius, b, r - radius, b);
+    return TRUE;
+}
+
+BOOL CFigureDC::DrawArc(const RECT& rect, POINT start, POINT end)
+{
+    if (!m_enabled) return FALSE;
+    m_dc->Arc(&rect, start, end);
+    return TRUE;
+}
+
+int CFigureDC::TextTop(int y, int cy, int vAlign) const
+{
+    switch (vAlign) {
+    case TextAbove: return y - cy * 6 / 5;
+    case TextCentred: return y - cy / 2;
+    case TextBelow: return y + cy / 5;
+    default: return y;
+    }
+}
+
+void CFigureDC::DrawText(int x, int y, const CString& text, int vAlign, int hAlign)
+{
+    // The character distance is the text's average character width: nothing to place (and
+    // nothing to divide by) without a character.
+    const int n = text.GetLength();
+    if (n == 0) return;
+    CSize size = m_dc->GetTextExtent(text);
+    int left = x;
+    if (hAlign == TextRightOf) left = x + size.cx / n;
+    else if (hAlign == TextLeftOf) left = x - size.cx / n - size.cx;
+    m_dc->TextOut(left, TextTop(y, size.cy, vAlign), text);
+}
+
+CPoint CFigureDC::DrawSmallText(int x, int y, const CString& text, int vAlign, int hAlign)
+{
+    const int n = text.GetLength();
+    if (n == 0) return CPoint(x, y);
+    CFont* old = m_dc->SelectObject(&m_smallFont);
+    CSize size = m_dc->GetTextExtent(text);
+    int left = x;
+    if (hAlign == TextRightOf) left = x + 2 * size.cx / n;
+    else if (hAlign == TextLeftOf) left = x - 2 * size.cx / n - size.cx;
+    const int top = TextTop(y, size.cy, vAlign);
+    m_dc->TextOut(left, top, text);
+    m_dc->SelectObject(old);
+    return CPoint(left + size.cx, top);
+}
+
+BOOL CFigureDC::DrawDimension(int, int type, int offset, int gap, int overshoot, const CString& text, POINT p1,
+                              POINT p2, POINT base)
+{
+    if (!m_enabled) return FALSE;
+    const bool vertical = type == DimensionLeft || type == DimensionRight;
+    const int s = (type == DimensionAbove || type == DimensionLeft) ? -1 : 1;
+    // Built as a horizontal dimension; a vertical one has x and y exchanged on the way in and out.
+    auto in = [vertical](POINT p) { return vertical ? Swapped(p) : CPoint(p); };
+    auto line = [this, vertical](CPoint a, CPoint b) {
+        if (vertical) DrawLine(Swapped(a), Swapped(b));
+        else DrawLine(a, b);
+    };
+    const CPoint q1 = in(p1), q2 = in(p2), qb = in(base);
+
+    int lineY;
+    if (qb.y != 0) lineY = qb.y + s * offset;
+    else lineY = s < 0 ? std::min(q1.y, q2.y) - offset : std::max(q1.y, q2.y) + offset;
+
+    // Later dimensions of a chain share their first extension line with the one before.
+    if (m_labelCount == 0) line(CPoint(q1.x, q1.y + s * gap), CPoint(q1.x, lineY + s * overshoot));
+    line(CPoint(q2.x, q2.y + s * gap), CPoint(q2.x, lineY + s * overshoot));
+
+    const CPoint a(q1.x, lineY), b(q2.x, lineY);
+    line(a, b);
+
+    const int arrow = MmToDevice(2), wing = MmToDevice(1) / 2, limit = MmToDevice(4);
+    if (std::abs(b.x - a.x) > limit) {
+        line(a, CPoint(a.x + arrow, lineY - s * wing));
+        line(a, CPoint(a.x + arrow, lineY + s * wing));
+        line(b, CPoint(b.x - arrow, lineY - s * wing));
+        line(b, CPoint(b.x - arrow, lineY + s * wing));
+    } else if (type == DimensionBelowOutside) {
+        line(b, CPoint(b.x + arrow, lineY - s * wing));
+        line(b, CPoint(b.x + arrow, lineY + s * wing));
+    }
+
+    if (vertical) DrawDimensionLabel(type, text, Swapped(a), Swapped(b));
+    else DrawDimensionLabel(type, text, a, b);
+    return TRUE;
+}
+
+void CFigureDC::DrawDimensionLabel(int type, const CString& text, CPoint a, CPoint b)
+{
+    CString label(text);
+    label.TrimLeft(' ');
+    const bool vertical = type == DimensionLeft || type == DimensionRight;
+    CFont* old = m_dc->SelectObject(&m_smallFont);
+    const CSize size = m_dc->GetTextExtent(label);
+    const int cx = size.cx, cy = size.cy;
+    int x, y;
+    BOOL flipped;
+    if (!vertical) {
+        x = (a.x + b.x) / 2 - cx / 2;
+        flipped = !m_labelFlipped && m_labelCount > 0 && m_lastLabelEnd >= x;
+        y = flipped ? a.y + cy / 4 : a.y - cy * 5 / 4;
+        m_lastLabelEnd = x + cx;
+    } else {
+        // Rotated text runs upwards from its reference point: y is its lower end.
+        y = (a.y + b.y) / 2 + cx / 2;
+        flipped = !m_labelFlipped && m_labelCount > 0 && m_lastLabelEnd >= y - cx;
+        x = flipped ? a.x + cy / 4 : a.x - cy * 5 / 4;
+        m_lastLabelEnd = y;
+        m_dc->SelectObject(&m_smallRotatedFont);
+    }
+    if (type == DimensionBelowOutside) {
+        x = b.x + cy / 2;
+        DrawLine(b, CPoint(b.x + cx + cy / 2, b.y));
+    }
+    m_dc->TextOut(x, y, label);
+    m_dc->SelectObject(old);
+    m_labelFlipped = flipped;
+    ++m_labelCount;
+}
+
+BOOL CFigureDC::DrawDimensionValue(int fontChoice, int type, int offset, int gap, int overshoot, double value,
+                                   LPCTSTR format, POINT p1, POINT p2, POINT base)
+{
+    CString text;
+    text.Format(format, value);
+    return DrawDimension(fontChoice, type, offset, gap, overshoot, text, p1, p2, base);
+}
+
+BOOL CFigureDC::DrawDimensionInt(int fontChoice, int type, int offset, int gap, int overshoot, int value,
+                                 LPCTSTR format, POINT p1, POINT p2, POINT base)
+{
+    CString text;
+    text.Format(format, value);
+    return DrawDimension(fontChoice, type, offset, gap, overshoot, text, p1, p2, base);
+}
+
+BOOL CFigureDC::DrawDimensionMm(int fontChoice, int type, int offsetMm, int gapMm, int overshootMm,
+                                const CString& text, POINT p1, POINT p2, POINT base)
+{
+    return DrawDimension(fontChoice, type, MmToDevice(offsetMm), MmToDevice(gapMm), MmToDevice(overshootMm), text, p1,
+                         p2, base);
+}
+
+BOOL CFigureDC::DrawDimensionMmValue(int fontChoice, int type, int offsetMm, int gapMm, int overshootMm, double value,
+                                     LPCTSTR format, POINT p1, POINT p2, POINT base)
+{
+    CString text;
+    text.Format(format, value);
+    return DrawDimensionMm(fontChoice, type, offsetMm, gapMm, overshootMm, text, p1, p2, base);
+}
+
+CPoint CFigureDC::DrawHSection(POINT point, int direction, int thickness, int size)
+{
+    const bool sideways = direction == HSectionLeft || direction == HSectionRight;
+    const int s = (direction == HSectionUp || direction == HSectionLeft) ? -1 : 1;
+    const CPoint p = sideways ? Swapped(point) : CPoint(point);
+    const int X = p.x, Y = p.y, a = thickness, b = size, a2 = a / 2, b2 = b / 2;
+    POINT outline[13] = {
+        {X - b2, Y},
+        {X + b2, Y},
+        {X + b2, Y + a * s},
+        {X + a2, Y + a * s},
+        {X + a2, Y + (b - a) * s},
+        {X + b2, Y + (b - a) * s},
+        {X + b2, Y + b * s},
+        {X - b2, Y + b * s},
+        {X - b2, Y + (b - a) * s},
+        {X - a2, Y + (b - a) * s},
+        {X - a2, Y + a * s},
+        {X - b2, Y + a * s},
+        {X - b2, Y},
+    };
+    if (sideways)
+        for (POINT& q : outline) q = Swapped(q);
+    m_dc->Polyline(outline, 13);
+    const CPoint end(X, Y + b * s);
+    return sideways ? Swapped(end) : end;
+}
+
+void CFigureDC::DrawHSection(POINT point, int direction, int thickness, int size, POINT& end)
+{
+    end = DrawHSection(point, direction, thickness, size);
+}

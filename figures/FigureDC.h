@@ -1,0 +1,109 @@
+// The drawing context of the screen figures: a thin layer over a device context that turns
+// millimetres into device units at the device's vertical resolution, keeps two small fonts
+// derived from the font the painter selected, and draws the pieces the figures are made of:
+// lines, a chain line, rectangles, ellipses, the stadium outline of an oval shaft, texts
+// placed by anchor codes, chained dimensions whose labels keep clear of each other, and the
+// outline of an H-section member.
+//
+// Coordinates are device units of the wrapped context (x to the right, y downwards); all
+// arithmetic on them is integer arithmetic, and real values are truncated toward zero.
+#pragma once
+
+#include "framework/ui/Object.h"
+#include "framework/ui/DC.h"
+
+// Anchor codes of DrawText and DrawSmallText: where the text stands relative to its point.
+enum FigureTextAnchor : int {
+    TextAbove = 0,     // vertical: the text ends a fifth of its height above the point
+    TextCentred = 1,   // vertical: centred on the point
+    TextBelow = 2,     // vertical: the text starts a fifth of its height below the point
+    TextRightOf = 3,   // horizontal: one average character right of the point
+    TextLeftOf = 4,    // horizontal: ends one average character left of the point
+};
+
+// Kinds of dimension of DrawDimension.
+enum FigureDimensionType : int {
+    DimensionAbove = 1,         // horizontal line above the points
+    DimensionBelow = 2,         // horizontal line below the points
+    DimensionLeft = 3,          // vertical line left of the points
+    DimensionRight = 4,         // vertical line right of the points
+    DimensionBelowOutside = 5,  // below the points, label on a leader beyond the second point
+};
+
+// Directions in which DrawHSection builds the member from its point.
+enum FigureHSectionDirection : int { HSectionUp = 1, HSectionDown = 2, HSectionLeft = 3, HSectionRight = 4 };
+
+class CFigureDC : public CObject {
+public:
+    explicit CFigureDC(CDC* dc);
+    ~CFigureDC() override;
+    CFigureDC(const CFigureDC&) = delete;
+    CFigureDC& operator=(const CFigureDC&) = delete;
+
+    // The drawing switch; a new context draws nothing until it is enabled.
+    CFigureDC* Enable(BOOL on);
+    // Reads the selected font and the device's resolution; call once the base font is selected.
+    void CreateFonts();
+
+    int MmToDevice(int mm) const;
+    int MmToDevice(double mm) const;
+    int GetResolution() const { return m_resolution; }
+    // Half the height of the base font (what the ground symbol is sized from).
+    double GetHalfHeight() const { return m_halfHeight; }
+
+    // Starts a new chain of dimensions.
+    CFigureDC* ResetDimensionLabels();
+
+    // These draw only while the context is enabled and then return nonzero; disabled they
+    // return 0.
+    BOOL MoveTo(POINT point);
+    BOOL DrawLine(POINT from, POINT to);
+    BOOL DrawLine(int x1, int y1, int x2, int y2);
+    BOOL DrawChainLine(POINT from, POINT to);  // vertical only
+    BOOL FillRectGray(const RECT& rect);
+    BOOL DrawRect(const RECT& rect);
+    BOOL DrawRectOutline(const RECT& rect);
+    BOOL DrawEllipse(const RECT& rect);
+    BOOL DrawStadium(const RECT& rect);
+    BOOL DrawArc(const RECT& rect, POINT start, POINT end);
+
+    // Texts and H-sections draw whatever the switch says. An empty text draws nothing.
+    void DrawText(int x, int y, const CString& text, int vAlign, int hAlign);
+    // The same in the small font, with twice the character distance; returns the top-right
+    // corner of the text.
+    CPoint DrawSmallText(int x, int y, const CString& text, int vAlign, int hAlign);
+
+    // Distances in device units; the label is text with its leading blanks removed.
+    BOOL DrawDimension(int fontChoice, int type, int offset, int gap, int overshoot, const CString& text,
+                       POINT p1, POINT p2, POINT base);
+    BOOL DrawDimensionValue(int fontChoice, int type, int offset, int gap, int overshoot, double value,
+                            LPCTSTR format, POINT p1, POINT p2, POINT base);
+    BOOL DrawDimensionInt(int fontChoice, int type, int offset, int gap, int overshoot, int value, LPCTSTR format,
+                          POINT p1, POINT p2, POINT base);
+    // Distances in whole millimetres.
+    BOOL DrawDimensionMm(int fontChoice, int type, int offsetMm, int gapMm, int overshootMm, const CString& text,
+                         POINT p1, POINT p2, POINT base);
+    BOOL DrawDimensionMmValue(int fontChoice, int type, int offsetMm, int gapMm, int overshootMm, double value,
+                              LPCTSTR format, POINT p1, POINT p2, POINT base);
+
+    // The closed outline of an H-section of overall depth size and plate thickness thickness,
+    // built from point in the direction given; returns the middle of the far flange, so that
+    // members can be chained.
+    CPoint DrawHSection(POINT point, int direction, int thickness, int size);
+    void DrawHSection(POINT point, int direction, int thickness, int size, POINT& end);
+
+private:
+    // The label of a dimension whose line runs from a to b.
+    void DrawDimensionLabel(int type, const CString& text, CPoint a, CPoint b);
+    int TextTop(int y, int cy, int vAlign) const;
+
+    double m_halfHeight = 0;
+    int m_resolution = 0;
+    int m_labelCount = 0;
+    int m_lastLabelEnd = 0;
+    BOOL m_enabled = FALSE;
+    BOOL m_labelFlipped = FALSE;
+    CFont m_smallFont;
+    CFont m_smallRotatedFont;
+    CDC* m_dc;
+};

@@ -1,0 +1,21 @@
+// The liner plate of a side view: the wall outline with its inner faces, and left of it the
+// depth dimensions (total depth, the part above or below the ground, each plate band) and the
+// plate thickness of every band.
+#pragma once
+
+#include <vector>
+
+#include "figures/FigureDC.h"
+#include "figures/SideViewTables.h"
+
+// What differs between the figure pane and the scaling dialog.
+struct LinerPlateDimensionStyle {
+    int extraMm = 0;                         // added to the 16, 10 and 4 mm dimension offsets
+    BOOL newChainAfterAboveGround = TRUE;    // the bands start a chain of their own when Ht < 0
+    LPCTSTR thicknessFormat = "t = %3.1lfmm";
+};
+
+// side: top = the ground line, bottom = the shaft bottom; ht = trunc(Ht x scale); topDepth and
+// depth are Ht and H in metres.
+void DrawLinerPlateSide(CFigureDC* dc, const CRect& side, int ht, int halfMm, const std::vector<PlateBand>& bands,
+                        double topDepth, double depth, const LinerPlateDimensionStyle& style);

@@ -1,0 +1,7 @@
+// Metres x 1000 (or any real) to a whole number with a small nudge away from zero, so that a
+// value a hair below a whole millimetre from binary fractions (2999.9999999) counts as 3000.
+// The scale figures compare depths and pitches in whole millimetres through it.
+#pragma once
+
+// trunc(x + 1e-8) for x >= 0, trunc(x - 1e-8) otherwise.
+int RoundTol(double x);

@@ -1,0 +1,148 @@
+#include "figures/ScaleFigure.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "calc/Enums.h"
+#include "figures/GroundSymbol.h"
+#include "figures/RoundTol.h"
+#include "model/ProjectModel.h"
+
+namespace {
+
+int StoredFrameCount() { return std::clamp(g_OuterFrameCount, 0, (int)kMaxOuterFrames); }
+
+}  // namespace
+
+void CScaleFigure::Init(CFigureDC* dc, BOOL showStruts, BOOL showLabels)
+{
+    m_dc = dc;
+    m_showStruts = showStruts;
+    m_showLabels = showLabels;
+}
+
+void CScaleFigure::UpdateRingFlag()
+{
+    const int count = StoredFrameCount();
+    g_HasReinforcementRings = std::any_of(g_OuterFrames, g_OuterFrames + count,
+                                          [](const OuterFrame& f) { return f.ringSection != -1; }) ? 1 : 0;
+}
+
+void CScaleFigure::Draw(const CRect& client)
+{
+    CFigureDC* dc = m_dc;
+    const int shape = g_ShaftShape;
+    const double B = g_DesignConditions.shortSide, L = g_DesignConditions.longSide;
+    const double H = g_DesignConditions.shaftDepth, Ht = g_DesignConditions.topDepth;
+    m_frameCount = StoredFrameCount();
+    m_beams = std::clamp(g_VerticalBeamsPerSide, 0, shape == ShaftShape::Oval ? (int)kMaxVerticalBeamsPerSide : 2);
+    if (shape == ShaftShape::Circular) m_beams = 0;
+    m_struts = std::clamp(g_StrutsInPlan, 2, (int)kMaxStrutsInPlan);
+
+    // 1-2. Margins and the label band left of the figure.
+    BOOL allSame = TRUE;
+    for (int i = 1; i < m_frameCount; ++i)
+        if (g_OuterFrames[i].linerPlate != g_OuterFrames[0].linerPlate) allSame = FALSE;
+    const int topMm = RoundTol(Ht * 1000);
+    const int top = dc->MmToDevice(shape == ShaftShape::Rectangular ? 10 : 5);
+    const int gap = dc->MmToDevice(shape == ShaftShape::Circular ? 15 : 30);
+    const int bottom = dc->MmToDevice(5);
+    const int left = dc->MmToDevice(10);
+    const int extra = m_showStruts && m_showLabels && m_beams >= 2 ? dc->MmToDevice(10) : 0;
+    const int band = extra + dc->MmToDevice(allSame && topMm == 0 ? 15 : 20);
+    UpdateRingFlag();
+    const BOOL wideRight = m_showLabels && (g_HasReinforcementRings || (shape == ShaftShape::Oval && m_beams > 0));
+    const int right = dc->MmToDevice(wideRight ? 55 : 25);
+
+    // 3-5. One scale for plan and side view, the plan no wider than its limit. Before B, L or
+    // the depth are entered there is no scale, and only the empty frame is drawn.
+    const double P = shape == ShaftShape::Circular ? B : L;
+    const double heightUsed = B + std::max(Ht, 0.0) + H;
+    const double roomX = client.Width() - left - band - right, roomY = client.Height() - top - gap - bottom;
+    m_scale = 0;
+    if (B > 0 && P > 0 && heightUsed > 0 && roomX > 0 && roomY > 0) {
+        m_scale = std::min(roomX / P, roomY / heightUsed);
+        const int limit = dc->MmToDevice(shape == ShaftShape::Circular ? 50 : shape == ShaftShape::Oval ? 80 : 60);
+        if (P * m_scale > limit) m_scale = limit / P;
+    }
+    const double s = m_scale;
+
+    // 6-8. Plan and side-view rectangles, the ground line between them.
+    m_plan.top = client.top + top;
+    m_plan.bottom = m_plan.top + (int)(B * s);
+    m_plan.left = client.left + left + band;
+    m_plan.right = m_plan.left + (int)(P * s);
+    const int aboveGround = Ht < 0 ? RoundTol(std::fabs(Ht) * s) : 0;
+    const int groundY = client.top + m_plan.Height() + gap + top + aboveGround;
+    m_side = CRect(m_plan.left, groundY, m_plan.right, groundY + (int)((Ht + H) * s));
+    m_ht = (int)(Ht * s);
+
+    // 9. The centre line in the middle of the pane, unless that gives up a margin.
+    const int needL = (int)(P / 2 * s) + left + band, needR = (int)(P / 2 * s) + right, mid = client.Width() / 2;
+    int shift = 0;
+    if (mid >= needL && mid >= needR) shift = mid - needL;
+    else if (needL < needR) shift = client.Width() - needL - needR;
+    m_plan.OffsetRect(shift, 0);
+    m_side.OffsetRect(shift, 0);
+
+    // 10-11. Titles, ground symbol and ground line.
+    dc->DrawText(client.left, client.top, "平面図", TextBelow, TextRightOf);
+    dc->DrawText(client.right, client.top, "単位(mm)", TextBelow, TextLeftOf);
+    dc->DrawText(client.left, groundY - top - RoundTol(std::fabs(Ht) * s), "側面図", TextBelow, TextRightOf);
+    DrawGroundSymbol(dc, CPoint(client.left, groundY));
+    if (Ht < 0) {
+        dc->DrawLine(client.left, groundY, m_side.left, groundY);
+        dc->DrawLine(m_side.right, groundY, client.right, groundY);
+    } else {
+        dc->DrawLine(client.left, groundY, client.right, groundY);
+    }
+
+    // 12-14. Member sizes, positions and tables, then the views of the shape.
+    m_halfMm = dc->MmToDevice(0.5);
+    m_symbol = (int)(s * 0.2);
+    m_halfSymbol = m_symbol / 2;
+    m_smallSymbol = (int)(s * 0.02);
+    if (m_frameCount >= 1 && s > 0) {
+        ComputeMemberPositions();
+        m_bands = BuildPlateBands(g_OuterFrames, m_frameCount, m_side, m_ht, s);
+        m_rings = g_HasReinforcementRings
+                      ? BuildRingMarks(g_OuterFrames, m_frameCount, m_side, s, Ht, H,
+                                       m_side.right + (m_symbol - m_halfMm) / 2)
+                      : RingMarks();
+        m_levels.clear();
+        if (shape != ShaftShape::Circular && m_beams > 0) BuildSupportLevels();
+
+        if (shape == ShaftShape::Circular) DrawCircularPlan();
+        else if (shape == ShaftShape::Oval) DrawOvalPlan();
+        else DrawRectangularPlan();
+        DrawSideView();
+    }
+
+    // 15. The centre line through plan and side view.
+    const int cx = m_plan.CenterPoint().x;
+    dc->DrawChainLine(CPoint(cx, client.top), CPoint(cx, m_side.bottom + bottom));
+}
+
+void CScaleFigure::ComputeMemberPositions()
+{
+    const double B = g_DesignConditions.shortSide, L = g_DesignConditions.longSide, s = m_scale;
+    const int halfB = (int)(B / 2 * s);
+    m_beamX.clear();
+    m_strutX.clear();
+    if (m_beams == 0) return;
+    if (g_ShaftShape == ShaftShape::Oval && m_beams >= 2) {
+        // From the centre of one end semicircle to the other.
+        for (int i = 0; i < m_beams - 1; ++i)
+            m_beamX.push_back(m_plan.left + halfB + (int)(i * s * (L - B) / (m_beams - 1)));
+        m_beamX.push_back(m_plan.right - halfB);
+    }
+    const int e0 = (int)(g_StrutEccentricity * s);
+    m_strutX.assign(m_struts, 0);
+    m_strutX[0] = m_plan.left + halfB - e0;
+    double sum = 0;
+    for (int i = 1; i < m_struts - 1; ++i) {
+        sum += g_StrutSpacings[i - 1];
+        m_strutX[i] = m_strutX[0] + (int)(sum * s);
+    }
+    m_strutX[m_struts - 1] = m_plan.right - halfB + e0;
+}

@@ -1,0 +1,79 @@
+// The scale figure of the figure pane: the shaft's plan view at the top and its side view
+// below, both at one scale fitted into the pane, drawn from the project model through a
+// CFigureDC on every paint. It stores nothing but the reinforcement-ring flag of the model.
+#pragma once
+
+#include <vector>
+
+#include "figures/FigureDC.h"
+#include "figures/SideViewTables.h"
+
+class CScaleFigure {
+public:
+    // showStruts: the vertical beams, wales and struts of an oval shaft in the side view (and
+    // a wider label band); showLabels: margins wide enough for labels. The pane passes both.
+    void Init(CFigureDC* dc, BOOL showStruts, BOOL showLabels);
+    // The whole figure in the client rectangle.
+    void Draw(const CRect& client);
+    // g_HasReinforcementRings := 1 when a stored outer-frame section has a ring, else 0.
+    static void UpdateRingFlag();
+
+    // One support of the vertical beams in the side view: a strut level, the levelling
+    // concrete, or the shaft top or bottom.
+    struct SupportLevel {
+        int waleSection = -1;   // -1 none, -2 levelling concrete
+        int strutSection = -1;  // -1 none
+        int strutRow = -1;      // the strut level of the model it shows, -1 none
+        int stack = 0;          // stacked wale members
+        int pointCount = 0;
+        CRect member[3];
+        CPoint strutPoint[15];
+        double span = 0;        // m from the support above
+        int labelX = 0;
+        int labelY = 0;
+        BOOL fixedX = FALSE;    // the label point stands on the wall
+    };
+
+private:
+    // Layout and sizes.
+    void ComputeMemberPositions();
+    void BuildSupportLevels();
+    // Plan views.
+    void DrawCircularPlan();
+    void DrawOvalPlan();
+    void DrawRectangularPlan();
+    void DrawRectangularJoints();
+    void DrawJointMark(CPoint at, int side);
+    void DrawMemberOutlines();
+    // Side view.
+    void DrawSideView();
+    void DrawVerticalBeams(int lowerEnd);
+    void DrawLevelMembers();
+    void DrawLevelDimensions();
+
+    CFigureDC* m_dc = nullptr;
+    BOOL m_showStruts = FALSE;
+    BOOL m_showLabels = FALSE;
+    double m_scale = 0;       // device units per metre
+    int m_halfMm = 0;
+    int m_symbol = 0;         // a steel member (0.2 m) at scale
+    int m_halfSymbol = 0;
+    int m_smallSymbol = 0;    // a member's plate (0.02 m) at scale
+
+    // Worked out by Draw.
+    int m_frameCount = 0;
+    int m_beams = 0;          // vertical beams per side
+    int m_struts = 0;         // struts in plan
+    CRect m_plan;
+    CRect m_side;
+    int m_ht = 0;             // trunc(Ht x scale)
+    std::vector<int> m_beamX;            // oval: vertical beams in plan
+    std::vector<int> m_strutX;           // struts in plan
+    std::vector<CRect> m_memberRects;    // plan: wales first, then struts or beam members
+    int m_waleRects = 0;
+    std::vector<PlateBand> m_bands;
+    RingMarks m_rings;
+    std::vector<SupportLevel> m_levels;
+    int m_concreteBottom = 0;  // cb: shaft bottom to the underside of the levelling concrete
+    int m_concreteTop = 0;     // ct: its thickness
+};

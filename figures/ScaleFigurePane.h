@@ -1,0 +1,7 @@
+// What the figure pane does on every paint: the whole scale figure of the stored shaft on a
+// white background in the client rectangle. The device context is left as it was found.
+#pragma once
+
+#include "framework/ui/DC.h"
+
+void DrawScaleFigurePane(CDC* dc, const CRect& client);

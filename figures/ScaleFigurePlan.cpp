@@ -1,0 +1,307 @@
+// The plan views of the scale figure: the liner plate of the shape, its vertical beams, wales
+// and struts, the reinforcement joints of a rectangular shaft, and their dimensions.
+#include <cmath>
+
+#include "calc/Enums.h"
+#include "figures/RoundTol.h"
+#include "figures/ScaleFigure.h"
+#include "model/ProjectModel.h"
+
+namespace {
+
+const char kWhole[] = "%5.0lf";
+
+// The model keeps joint positions in mm (SI) or cm (conventional units); the figure is in mm.
+double ModelLengthInMm(double value) { return g_UnitSystem == UnitSystem::Conventional ? value * 10 : value; }
+
+// A rectangle drawn as three of its sides; open names the side left out (1 top, 2 bottom,
+// 3 left, 4 right). The rectangle's right and bottom lie one unit outside it.
+void DrawOpenRect(CFigureDC* dc, const CRect& r, int open)
+{
+    const int l = r.left, t = r.top, rr = r.right - 1, b = r.bottom - 1;
+    if (open != 1) dc->DrawLine(l, t, rr, t);
+    if (open != 4) dc->DrawLine(rr, t, rr, b);
+    if (open != 2) dc->DrawLine(rr, b, l, b);
+    if (open != 3) dc->DrawLine(l, b, l, t);
+}
+
+}  // namespace
+
+void CScaleFigure::DrawMemberOutlines()
+{
+    for (const CRect& r : m_memberRects) m_dc->DrawRectOutline(r);
+}
+
+void CScaleFigure::DrawCircularPlan()
+{
+    CFigureDC* dc = m_dc;
+    dc->DrawEllipse(m_plan);
+    CRect inner(m_plan);
+    inner.DeflateRect(m_halfMm, m_halfMm);
+    dc->DrawEllipse(inner);
+    const CPoint c = m_plan.CenterPoint();
+    dc->ResetDimensionLabels();
+    dc->DrawDimensionMmValue(0, DimensionRight, 16, 3, 1, g_DesignConditions.shortSide * 1000, kWhole,
+                             CPoint(c.x, m_plan.top), CPoint(c.x, m_plan.bottom), CPoint(m_plan.right, c.y));
+}
+
+void CScaleFigure::DrawOvalPlan()
+{
+    CFigureDC* dc = m_dc;
+    const double B = g_DesignConditions.shortSide, L = g_DesignConditions.longSide;
+    const CRect& p = m_plan;
+    dc->DrawStadium(p);
+    CRect inner(p);
+    inner.DeflateRect(m_halfMm, m_halfMm);
+    dc->DrawStadium(inner);
+    const int r = p.Height() / 2;
+    const int y0 = p.CenterPoint().y + r / 4;
+
+    // 1. Vertical beams in the liner plate, then the wales and struts between them.
+    m_memberRects.clear();
+    m_waleRects = 0;
+    if (m_beams > 0) {
+        for (int x : m_beamX) {
+            dc->DrawHSection(CPoint(x, p.top + m_halfMm + m_symbol), HSectionUp, m_smallSymbol, m_symbol);
+            dc->DrawHSection(CPoint(x, p.bottom - m_halfMm - m_symbol), HSectionDown, m_smallSymbol, m_symbol);
+        }
+        const int T = m_symbol + m_halfMm, D = m_halfMm + 2 * m_symbol, hs = m_halfSymbol;
+        if (g_NoWales) {
+            for (int x : m_strutX) m_memberRects.push_back(CRect(x - hs, p.top + T, x + hs, p.bottom - T));
+        } else {
+            int wl, wr;
+            if (g_StrutEccentricity >= 0) {
+                wl = m_strutX.front() - hs;
+                wr = m_strutX.back() + hs;
+            } else {
+                wl = p.left + r - hs;
+                wr = p.right - r + hs;
+            }
+            m_memberRects.push_back(CRect(wl, p.top + T, wr, p.top + D));
+            m_memberRects.push_back(CRect(wl, p.bottom - T, wr, p.bottom - D));
+            m_waleRects = 2;
+            for (int x : m_strutX) m_memberRects.push_back(CRect(x - hs, p.top + D, x + hs, p.bottom - D));
+        }
+        DrawMemberOutlines();
+    }
+
+    // 2-3. Width and length.
+    dc->ResetDimensionLabels();
+    dc->DrawDimensionMmValue(0, DimensionRight, 16, 3, 1, B * 1000, kWhole, CPoint(p.right - r, p.top),
+                             CPoint(p.right - r, p.bottom), CPoint(p.right, y0));
+    dc->ResetDimensionLabels();
+    dc->DrawDimensionMmValue(0, DimensionBelow, 16, 1, 1, L * 1000, kWhole, CPoint(p.left, y0), CPoint(p.right, y0),
+                             CPoint(p.left + r, p.bottom));
+
+    // 4. The chain below: the two half circles and the straight part between them.
+    const CPoint none;
+    const CPoint straightL(p.left + r, p.bottom), straightR(p.right - r, p.bottom);
+    dc->ResetDimensionLabels();
+    dc->DrawDimensionMmValue(0, DimensionBelow, 10, 1, 1, B / 2 * 1000, kWhole, CPoint(p.left, y0), straightL, none);
+    const int n = (int)m_beamX.size();
+    if (n < 2) {
+        dc->DrawDimensionMmValue(0, DimensionBelow, 10, 1, 1, (L - B) * 1000, kWhole, straightL, straightR, none);
+    } else {
+        const double w = (L - B) / (n - 1);
+        if (n == 2) {
+            dc->DrawDimensionMmValue(0, DimensionBelow, 10, 1, 1, w * 1000, kWhole, straightL, straightR, none);
+        } else if (n == 3) {
+            const CPoint via(m_beamX[1], p.bottom);
+            dc->DrawDimensionMmValue(0, DimensionBelow, 10, 1, 1, w * 1000, kWhole, straightL, via, none);
+            dc->DrawDimensionMmValue(0, DimensionBelow, 10, 1, 1, w * 1000, kWhole, via, straightR, none);
+        } else {
+            CString label;
+            label.Format("%3.0lf @ %d = %4.0lf", w * 1000, n - 1, (L - B) * 1000);
+            dc->DrawDimensionMm(0, DimensionBelow, 10, 1, 1, label, straightL, straightR, none);
+        }
+    }
+    dc->DrawDimensionMmValue(0, DimensionBelow, 10, 3, 1, B / 2 * 1000, kWhole, straightR, CPoint(p.right, y0), none);
+
+    // 5. The eccentricity of the struts against the beams.
+    if (m_beams > 0 && RoundTol(g_StrutEccentricity * 1000) != 0) {
+        dc->ResetDimensionLabels();
+        dc->DrawDimensionMmValue(0, DimensionBelowOutside, 4, 1, 1, std::fabs(g_StrutEccentricity) * 1000, kWhole,
+                                 straightR, CPoint(m_strutX.back(), p.bottom - m_symbol - m_halfMm), none);
+    }
+}
+
+void CScaleFigure::DrawRectangularPlan()
+{
+    CFigureDC* dc = m_dc;
+    const double L = g_DesignConditions.longSide, s = m_scale;
+    const double d = g_VerticalBeamSpacing;
+    const int e = (m_symbol - m_halfMm) / 2;
+
+    // 1. The outlines: outside the liner plate, the plate, and with rings the ring band.
+    CRect q(m_plan.left, m_plan.top, m_plan.right + 1, m_plan.bottom + 1);
+    CRect outer(q);
+    outer.InflateRect(e, e);
+    dc->DrawRectOutline(outer);
+    dc->DrawRectOutline(q);
+    if (g_HasReinforcementRings) {
+        q.DeflateRect(m_halfMm, m_halfMm);
+        dc->DrawRectOutline(q);
+        q.DeflateRect(e, e);
+        dc->DrawRectOutline(q);
+    }
+
+    // 2. A member per vertical beam, measured from the innermost outline.
+    m_memberRects.clear();
+    m_waleRects = 0;
+    const int T = m_symbol + m_halfMm, D = m_halfMm + 2 * m_symbol;
+    const int x0 = (int)(q.left + d * s);
+    const int x1 = g_HasReinforcementRings ? (int)(q.left + L * s - d * s) : (int)(q.right - d * s);
+    for (int i = 0; i < m_beams; ++i) {
+        const int X = i == 0 ? x0 : x1;
+        int l, r;
+        if (g_HasReinforcementRings) {
+            l = X - D / 2;
+            r = X;
+        } else if (i == 0) {
+            l = X - m_halfSymbol;
+            r = X + m_halfSymbol;
+        } else {
+            l = X - D / 2 + e;
+            r = X + e;
+        }
+        m_memberRects.push_back(CRect(l, q.top + T, r, q.bottom - T));
+    }
+
+    // 3. Overall dimensions, and the reinforcement joints of a shaft without beams.
+    const int pl = m_plan.left, pt = m_plan.top, pr = m_plan.right, pb = m_plan.bottom;
+    const CPoint none;
+    dc->ResetDimensionLabels();
+    dc->DrawDimensionMmValue(0, DimensionBelow, 16, 1, 1, L * 1000, kWhole, CPoint(pl, pb), CPoint(pr, pb), none);
+    dc->ResetDimensionLabels();
+    dc->DrawDimensionMmValue(0, DimensionRight, 16, 1, 1, g_DesignConditions.shortSide * 1000, kWhole,
+                             CPoint(pr, pt), CPoint(pr, pb), none);
+    if (m_beams == 0 && g_HasReinforcementRings) DrawRectangularJoints();
+
+    // 4-5. The beams in the liner plate, then their members.
+    const int bx0 = (int)(pl + d * s), bx1 = (int)(pr - d * s);
+    for (int i = 0; i < m_beams; ++i) {
+        const int X = i == 0 ? bx0 : bx1;
+        dc->DrawHSection(CPoint(X, q.top), HSectionDown, m_smallSymbol, m_symbol);
+        dc->DrawHSection(CPoint(X, q.bottom), HSectionUp, m_smallSymbol, m_symbol);
+    }
+    DrawMemberOutlines();
+
+    // 6. Where the beams stand along the long side.
+    dc->ResetDimensionLabels();
+    if (m_beams == 1) {
+        dc->DrawDimensionMmValue(0, DimensionBelow, 10, 1, 1, d * 1000, kWhole, CPoint(pl, pb), CPoint(bx0, pb), none);
+        dc->DrawDimensionMmValue(0, DimensionBelow, 10, 1, 1, (L - d) * 1000, kWhole, CPoint(bx0, pb), CPoint(pr, pb),
+                                 none);
+    } else if (m_beams == 2) {
+        dc->DrawDimensionMmValue(0, DimensionBelow, 10, 1, 1, d * 1000, kWhole, CPoint(pl, pb), CPoint(bx0, pb), none);
+        dc->DrawDimensionMmValue(0, DimensionBelow, 10, 2, 1, (L - 2 * d) * 1000, kWhole, CPoint(bx0, pb),
+                                 CPoint(bx1, pb), none);
+        dc->DrawDimensionMmValue(0, DimensionBelow, 10, 3, 1, d * 1000, kWhole, CPoint(bx1, pb), CPoint(pr, pb), none);
+    }
+}
+
+void CScaleFigure::DrawRectangularJoints()
+{
+    CFigureDC* dc = m_dc;
+    const double L = g_DesignConditions.longSide, B = g_DesignConditions.shortSide, s = m_scale;
+    const int l = m_plan.left, t = m_plan.top, r = m_plan.right, b = m_plan.bottom;
+    const int e = (m_symbol - m_halfMm) / 2, k = e + m_halfMm;
+    const int near = dc->MmToDevice(4) - k, far = dc->MmToDevice(10) - k, one = dc->MmToDevice(1);
+    const char kJoint[] = "%5.1lf";
+    double JL[4], JS[4];
+    int jl[4], js[4];
+    for (int i = 0; i < 4; ++i) {
+        JL[i] = ModelLengthInMm(g_JointPositionsLong[i]);
+        JS[i] = ModelLengthInMm(g_JointPositionsShort[i]);
+        jl[i] = (int)(JL[i] * s / 1000);
+        js[i] = (int)(JS[i] * s / 1000);
+    }
+    // A chain of dimensions through the joints of one side, with a mark at each joint.
+    auto chain = [&](int type, int offset, const std::vector<CPoint>& points, const std::vector<double>& values) {
+        dc->ResetDimensionLabels();
+        for (size_t i = 0; i + 1 < points.size(); ++i)
+            dc->DrawDimensionValue(0, type, offset, one, one, values[i], kJoint, points[i], points[i + 1], CPoint());
+    };
+    const int count = g_JointCount;
+
+    // Long sides.
+    if (count == 4) {
+        const CPoint top(l + jl[0], t - k), bottom(r - jl[1], b + k);
+        chain(DimensionAbove, near, {CPoint(l, t), top, CPoint(r, t)}, {JL[0], (L - JL[0] / 1000) * 1000});
+        chain(DimensionBelow, far, {CPoint(l, b), bottom, CPoint(r, b)}, {(L - JL[1] / 1000) * 1000, JL[1]});
+        DrawJointMark(top, 1);
+        DrawJointMark(bottom, 2);
+    } else if (count == 6 || count == 8) {
+        const CPoint t0(l + jl[0], t - k), t1(r - jl[1], t - k), b0(l + jl[2], b + k), b1(r - jl[3], b + k);
+        chain(DimensionAbove, near, {CPoint(l, t), t0, t1, CPoint(r, t)},
+              {JL[0], (L - (JL[0] + JL[1]) / 1000) * 1000, JL[1]});
+        chain(DimensionBelow, far, {CPoint(l, b), b0, b1, CPoint(r, b)},
+              {JL[2], (L - (JL[2] + JL[3]) / 1000) * 1000, JL[3]});
+        for (const CPoint& p : {t0, t1}) DrawJointMark(p, 1);
+        for (const CPoint& p : {b0, b1}) DrawJointMark(p, 2);
+    }
+
+    // Short sides.
+    if (count == 4 || count == 6) {
+        const CPoint left(l - k, t + js[0]), right(r + k, b - js[1]);
+        chain(DimensionLeft, near, {CPoint(l, t), left, CPoint(l, b)}, {JS[0], (B - JS[0] / 1000) * 1000});
+        chain(DimensionRight, far, {CPoint(r, t), right, CPoint(r, b)}, {(B - JS[1] / 1000) * 1000, JS[1]});
+        DrawJointMark(left, 3);
+        DrawJointMark(right, 4);
+    } else if (count == 8) {
+        const CPoint l0(l - k, t + js[0]), l1(l - k, b - js[1]), r0(r + k, t + js[2]), r1(r + k, b - js[3]);
+        chain(DimensionLeft, near, {CPoint(l, t), l0, l1, CPoint(l, b)},
+              {JS[0], (B - (JS[0] + JS[1]) / 1000) * 1000, JS[1]});
+        chain(DimensionRight, far, {CPoint(r, t), r0, r1, CPoint(r, b)},
+              {JS[2], (B - (JS[2] + JS[3]) / 1000) * 1000, JS[3]});
+        for (const CPoint& p : {l0, l1}) DrawJointMark(p, 3);
+        for (const CPoint& p : {r0, r1}) DrawJointMark(p, 4);
+    }
+}
+
+// Two splice plates across the ring band, open towards each other, and a tick on the joint
+// line outside each. side: 1 top, 2 bottom, 3 left, 4 right of the plan.
+void CScaleFigure::DrawJointMark(CPoint P, int side)
+{
+    CFigureDC* dc = m_dc;
+    const int sym = m_symbol, hm = m_halfMm, e = (m_symbol - m_halfMm) / 2, step = sym + hm;
+    CRect r1, r2;
+    switch (side) {
+    case 1:
+        r1 = CRect(P.x - sym, P.y, P.x + sym + 1, P.y + hm + 1);
+        r2 = r1;
+        r2.OffsetRect(0, step);
+        DrawOpenRect(dc, r1, 2);
+        DrawOpenRect(dc, r2, 1);
+        dc->DrawLine(P.x, P.y - e, P.x, P.y);
+        dc->DrawLine(P.x, r2.bottom - 1, P.x, r2.bottom + e - 1);
+        break;
+    case 2:
+        r1 = CRect(P.x - sym, P.y - hm, P.x + sym + 1, P.y + 1);
+        r2 = r1;
+        r2.OffsetRect(0, -step);
+        DrawOpenRect(dc, r1, 1);
+        DrawOpenRect(dc, r2, 2);
+        dc->DrawLine(P.x, r1.top, P.x, r1.top - e);
+        dc->DrawLine(P.x, r2.bottom + e - 1, P.x, r2.bottom - 1);
+        break;
+    case 3:
+        r1 = CRect(P.x, P.y - sym, P.x + hm + 1, P.y + sym + 1);
+        r2 = r1;
+        r2.OffsetRect(step, 0);
+        DrawOpenRect(dc, r1, 4);
+        DrawOpenRect(dc, r2, 3);
+        dc->DrawLine(P.x - e, P.y, P.x, P.y);
+        dc->DrawLine(r2.right - 1, P.y, r2.right + e - 1, P.y);
+        break;
+    default:
+        r1 = CRect(P.x - hm, P.y - sym, P.x + 1, P.y + sym + 1);
+        r2 = r1;
+        r2.OffsetRect(-step, 0);
+        DrawOpenRect(dc, r1, 3);
+        DrawOpenRect(dc, r2, 4);
+        dc->DrawLine(r1.left, P.y, r1.left - e, P.y);
+        dc->DrawLine(r2.right + e - 1, P.y, r2.right - 1, P.y);
+        break;
+    }
+}

@@ -1,0 +1,225 @@
+// The side view of the scale figure: the liner plate with its bands and thicknesses, the
+// reinforcement rings, and for shafts with vertical beams the beams, wales, struts and the
+// levelling concrete of the last construction step with the distances between the supports.
+#include <algorithm>
+
+#include "calc/Enums.h"
+#include "figures/LinerPlateSide.h"
+#include "figures/RoundTol.h"
+#include "figures/ScaleFigure.h"
+#include "model/ProjectModel.h"
+
+namespace {
+
+// The model keeps the levelling-concrete thickness in mm (SI) or cm (conventional units).
+double ConcreteThicknessInMm()
+{
+    return g_UnitSystem == UnitSystem::Conventional ? g_LevellingConcrete[0] * 10 : g_LevellingConcrete[0];
+}
+
+}  // namespace
+
+void CScaleFigure::BuildSupportLevels()
+{
+    const double Ht = g_DesignConditions.topDepth, H = g_DesignConditions.shaftDepth, s = m_scale;
+    const double B = g_DesignConditions.shortSide, d = g_VerticalBeamSpacing;
+    const int topMm = RoundTol(Ht * 1000), depthMm = RoundTol(H * 1000);
+    const int rows = std::clamp(g_StrutDepthCount, 0, (int)kMaxStrutDepths);
+    const int steps = std::clamp(g_ConstructionStepCount, 0, (int)kMaxConstructionSteps);
+    const bool rectangular = g_ShaftShape == ShaftShape::Rectangular;
+
+    m_concreteBottom = m_concreteTop = 0;
+    if (rows > 0 && g_StrutDepths[rows - 1].kind == SupportKind::LevellingConcrete) {
+        m_concreteBottom = (int)((Ht + H - g_StrutDepths[rows - 1].depth) * s);
+        m_concreteTop = (int)(ConcreteThicknessInMm() * s * 0.001);
+    }
+
+    double prev = 0;
+    // 1. The shaft top, when the uppermost support lies below it.
+    if (steps > 0 && g_VerticalBeamResults[steps - 1].hasTopOverhang) {
+        SupportLevel top;
+        top.labelX = m_side.right;
+        top.labelY = m_side.top + m_ht;
+        top.span = Ht;
+        m_levels.push_back(top);
+        prev = Ht;
+    }
+
+    // 2. Every support in place in the last construction step.
+    int lastAtEnd = 0;
+    bool anyInstalled = false;
+    for (int k = 0; k < rows && steps > 0; ++k) {
+        if (!g_ConstructionSteps[steps - 1].installed[k]) continue;
+        anyInstalled = true;
+        const double depth = g_StrutDepths[k].depth;
+        const int depthRowMm = RoundTol(depth * 1000);
+        const int atEnd = depthRowMm == topMm ? 1 : depthRowMm == depthMm + topMm ? -1 : 0;
+        lastAtEnd = atEnd;
+        SupportLevel level;
+        level.span = depth - prev;
+        prev = depth;
+        if (g_StrutDepths[k].kind == SupportKind::LevellingConcrete) {
+            level.waleSection = -2;
+            level.member[0] = CRect(m_side.left + m_halfMm, m_side.bottom - m_concreteBottom - m_concreteTop,
+                                    m_side.right - m_halfMm, m_side.bottom - m_concreteBottom);
+            level.labelX = m_side.right;
+            level.labelY = level.member[0].bottom;
+            level.fixedX = TRUE;
+            m_levels.push_back(level);
+            continue;
+        }
+        const WaleStrutLevel& row = g_StrutLevels[k];
+        level.strutRow = k;
+        level.stack = std::clamp((int)row.waleCount, 1, 3);
+        const int y = m_side.top + (int)(depth * s);
+        CRect& m0 = level.member[0];
+        if (g_StrutEccentricity >= 0) {
+            m0.left = m_strutX.front() - m_halfSymbol;
+            m0.right = m_strutX.back() + m_halfSymbol;
+        } else {
+            m0.left = (int)(m_side.left + B / 2 * s - m_halfSymbol);
+            m0.right = (int)(m_side.right - B / 2 * s + m_halfSymbol + m_halfMm);
+        }
+        m0.top = y - m_halfSymbol;
+        m0.bottom = y + m_halfSymbol;
+        level.labelY = y;
+        level.labelX = m0.right;
+        if (rectangular)
+            level.labelX = m_beams >= 2 ? (int)(m_side.right - d * s + m_halfSymbol)
+                                        : (int)(m_side.left + d * s + m_halfSymbol);
+        // Members at the shaft top or bottom stay inside the shaft.
+        if (level.stack == 1) {
+            m0.OffsetRect(0, m_halfSymbol * atEnd);
+        } else if (level.stack == 2) {
+            level.member[1] = m0;
+            m0.OffsetRect(0, m_symbol * atEnd - m_halfSymbol);
+            level.member[1].OffsetRect(0, m_symbol * atEnd + m_halfSymbol);
+        } else {
+            const int q = (3 * m_symbol / 2) * atEnd;
+            level.member[1] = level.member[2] = m0;
+            level.member[0].OffsetRect(0, q - m_symbol);
+            level.member[1].OffsetRect(0, q);
+            level.member[2].OffsetRect(0, q + m_symbol);
+        }
+        level.waleSection = g_NoWales ? -1 : row.waleSection;
+        level.strutSection = row.strutSection;
+        for (int l = 0; l < level.stack; ++l) {
+            for (int m = 0; m < m_struts; ++m) {
+                int x;
+                if (!rectangular) x = m_strutX[m];
+                else x = m == 0 ? (int)(m_side.left + d * s) : (int)(m_side.right - d * s);
+                level.strutPoint[level.pointCount++] = CPoint(x, level.member[l].top);
+            }
+        }
+        m_levels.push_back(level);
+    }
+
+    // 3. The shaft bottom, unless the last support stands at the top or the bottom.
+    if (!anyInstalled || lastAtEnd == 0) {
+        SupportLevel bottom;
+        bottom.labelX = m_side.right;
+        bottom.labelY = m_side.bottom;
+        bottom.span = H + Ht - prev;
+        bottom.fixedX = TRUE;
+        m_levels.push_back(bottom);
+    }
+}
+
+void CScaleFigure::DrawSideView()
+{
+    const double Ht = g_DesignConditions.topDepth, H = g_DesignConditions.shaftDepth;
+    const int shape = g_ShaftShape;
+
+    // 1. Liner plate with its bands.
+    LinerPlateDimensionStyle style;
+    style.extraMm = shape == ShaftShape::Oval && m_beams >= 2 && m_showStruts && m_showLabels ? 10 : 0;
+    DrawLinerPlateSide(m_dc, m_side, m_ht, m_halfMm, m_bands, Ht, H, style);
+
+    // 3. An oval shaft's beams end on the levelling concrete.
+    if (shape == ShaftShape::Oval && m_beams > 0 && m_showStruts) {
+        DrawVerticalBeams(m_side.bottom - m_concreteTop - m_concreteBottom);
+        DrawLevelMembers();
+        DrawLevelDimensions();
+    }
+
+    // 4. A ring on both walls at every ring mark.
+    if (g_HasReinforcementRings) {
+        for (const RingMark& mark : m_rings.marks) {
+            m_dc->DrawHSection(mark.position, HSectionLeft, m_smallSymbol, m_symbol);
+            m_dc->DrawHSection(CPoint(m_side.left + m_halfSymbol + m_halfMm, mark.position.y), HSectionLeft,
+                               m_smallSymbol, m_symbol);
+        }
+    }
+
+    // 5. A rectangular shaft's beams reach the bottom.
+    if (shape == ShaftShape::Rectangular && m_beams > 0) {
+        DrawVerticalBeams(m_side.bottom);
+        DrawLevelMembers();
+        DrawLevelDimensions();
+    }
+}
+
+void CScaleFigure::DrawVerticalBeams(int lowerEnd)
+{
+    const double d = g_VerticalBeamSpacing, s = m_scale;
+    std::vector<int> xs = m_beamX;
+    if (g_ShaftShape == ShaftShape::Rectangular) {
+        xs.clear();
+        for (int i = 0; i < m_beams; ++i)
+            xs.push_back(i == 0 ? (int)(m_side.left + d * s) : (int)(m_side.right - d * s));
+    }
+    const int top = m_side.top + m_ht;
+    for (int x : xs) {
+        m_dc->DrawLine(x - m_halfSymbol, top, x - m_halfSymbol, lowerEnd);
+        m_dc->DrawLine(x + m_halfSymbol, top, x + m_halfSymbol, lowerEnd);
+    }
+}
+
+void CScaleFigure::DrawLevelMembers()
+{
+    const bool oval = g_ShaftShape == ShaftShape::Oval;
+    for (const SupportLevel& level : m_levels) {
+        if (level.waleSection == -2) {
+            m_dc->FillRectGray(level.member[0]);
+            continue;
+        }
+        if (level.waleSection >= 0)
+            for (int l = 0; l < level.stack; ++l) m_dc->DrawRect(level.member[l]);
+        if (level.strutSection == -1) continue;
+        auto strut = [this](CPoint p) { m_dc->DrawHSection(p, HSectionDown, m_smallSymbol, m_symbol); };
+        if (!oval) {
+            const int n = std::min(m_beams >= 2 ? 2 : 1, level.pointCount);
+            for (int i = 0; i < n; ++i) strut(level.strutPoint[i]);
+            continue;
+        }
+        // Every strut in plan of every stacked strut member: with three wales the struts sit on
+        // the middle wale and below, with two they sit half a member down.
+        const WaleStrutLevel& row = g_StrutLevels[level.strutRow];
+        const int stacked = std::clamp((int)row.strutCount, 1, 3);
+        const int waleCount = level.stack;
+        for (int r = 0; r < stacked * m_struts; ++r) {
+            const int i = waleCount == 3 ? r + m_struts : r;
+            if (i >= level.pointCount) break;
+            CPoint p = level.strutPoint[i];
+            if (waleCount == 2) p.y += m_halfSymbol;
+            strut(p);
+        }
+    }
+}
+
+void CScaleFigure::DrawLevelDimensions()
+{
+    if (m_levels.size() < 2) return;
+    const int off = m_dc->MmToDevice((m_showLabels ? 10 : 0) + 10);
+    const int adj = off + m_side.right - m_levels[1].labelX;
+    const int one = m_dc->MmToDevice(1);
+    m_dc->ResetDimensionLabels();
+    CPoint from(m_side.right, m_levels[0].labelY);
+    for (size_t i = 1; i < m_levels.size(); ++i) {
+        const SupportLevel& level = m_levels[i];
+        const CPoint to(level.labelX, level.labelY);
+        const int offset = i == 1 || level.fixedX ? off : adj;
+        m_dc->DrawDimensionValue(0, DimensionRight, offset, one, one, level.span * 1000, "%5.0lf", from, to, CPoint());
+        from = to;
+    }
+}

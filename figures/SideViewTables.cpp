@@ -1,0 +1,93 @@
+#include "figures/SideViewTables.h"
+
+#include "figures/RoundTol.h"
+
+std::vector<PlateBand> BuildPlateBands(const OuterFrame* frames, int count, const CRect& side, int ht, double scale)
+{
+    std::vector<PlateBand> bands(1);
+    bands[0].boundary = CPoint(side.left, side.top + ht);
+    for (int i = 0; i < count; ++i) {
+        if (i > 0 && frames[i].linerPlate == bands.back().linerPlate) {
+            bands.back().length += frames[i].length;
+        } else {
+            PlateBand band;
+            band.linerPlate = frames[i].linerPlate;
+            band.length = frames[i].length;
+            bands.push_back(band);
+        }
+    }
+    for (size_t j = 1; j < bands.size(); ++j)
+        bands[j].boundary = CPoint(side.left, bands[j - 1].boundary.y + (int)(bands[j].length * scale));
+    if (bands.size() > 1) bands.back().boundary.y = side.bottom;
+    return bands;
+}
+
+RingMarks BuildRingMarks(const OuterFrame* frames, int count, const CRect& side, double scale, double topDepth,
+                         double depth, int markX)
+{
+    RingMarks result;
+    // marks[j] is the mark being built; marks before it are counted.
+    std::vector<RingMark>& marks = result.marks;
+    marks.resize(1);
+    marks[0].position = CPoint(markX, side.top + (int)(topDepth * scale));
+    size_t j = 0;
+    double z = topDepth;
+    BOOL lastHadRing = FALSE;
+    auto yAt = [&](double d) { return side.top + (int)(d * scale); };
+    auto ensureMark = [&]() {
+        if (marks.size() > j) return;
+        marks.push_back(RingMark());
+        marks[j].position = CPoint(markX, yAt(z));
+    };
+    for (int i = 0; i < count; ++i) {
+        const OuterFrame& f = frames[i];
+        if (f.ringSection == -1) {
+            // The gap down to the next ring belongs to the next mark.
+            if (i != count - 1) {
+                marks[j].span += f.length;
+                z += f.length;
+                marks[j].position.y = yAt(z);
+            }
+            lastHadRing = FALSE;
+            continue;
+        }
+        if (j == 0 || !lastHadRing) {
+            // A ring at the section's top.
+            marks[j].runStart = TRUE;
+            marks[j].ringSection = f.ringSection;
+            ++j;
+        } else if (f.ringSection != marks[j - 1].ringSection) {
+            // The ring at the boundary already belongs to the new run.
+            marks[j - 1].runStart = TRUE;
+            marks[j - 1].ringSection = f.ringSection;
+        }
+        const int rings = f.ringPitch > 0 ? RoundTol(f.length / f.ringPitch) : 0;
+        for (int k = 0; k < rings; ++k) {
+            ensureMark();
+            z += f.ringPitch;
+            marks[j].ringSection = f.ringSection;
+            marks[j].span += f.ringPitch;
+            marks[j].position = CPoint(markX, yAt(z));
+            ++j;
+        }
+        ensureMark();
+        lastHadRing = TRUE;
+    }
+    marks.resize(j);
+    if (j == 0) return result;
+
+    const int tail = RoundTol((depth + topDepth - z) * 1000);
+    if (tail != 0) {
+        if (lastHadRing) {
+            RingMark last;
+            last.ringSection = frames[count - 1].ringSection;
+            last.span = tail / 1000.0;
+            last.position = CPoint(markX, side.bottom);
+            marks.push_back(last);
+        } else {
+            result.endsWithoutRings = TRUE;
+        }
+    }
+    if (!result.endsWithoutRings) marks.back().position.y = side.bottom;
+    return result;
+}
