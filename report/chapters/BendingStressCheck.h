@@ -1,0 +1,18 @@
+// The stress check of one outer-frame section under bending and compression, shared by the
+// circular and the oval frame chapters: σL of the liner plate and, with a reinforcement ring,
+// the moment and axial force shared by the ratios of the second moments of area and of the
+// areas, σH of the ring, their verdict lines and legend. The danger sentence is the caller's.
+#pragma once
+
+#include "framework/core/Types.h"
+
+class CQorinFile;
+
+// The few places where the two chapters word their lines differently.
+struct BendingStressWording {
+    LPCTSTR plateAxialSymbol;  // axial force over A_L in σL of a section without a ring
+    LPCTSTR ringEquals;        // before the result of the M_H and N_H lines
+    BOOL fullWidthRingAxialUnit;  // the N_H line closes with "（unit）" instead of " (unit)"
+};
+
+void WriteBendingStressCheck(CQorinFile& f, int section, const BendingStressWording& wording);

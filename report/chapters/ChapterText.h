@@ -1,0 +1,42 @@
+// Small pieces of text and layout that the report chapters share: the fixed margins and legend
+// columns, the depth line of an outer-frame section, legend lines, relation signs and the
+// danger sentence of a failing check.
+#pragma once
+
+#include "framework/core/String.h"
+
+class CQorinFile;
+
+// Margin of equations and of the explanations between them.
+constexpr int kEquationMargin = 8;
+// Legend columns: symbol, meaning, value, unit.
+constexpr int kLegendSymbol = 12;
+constexpr int kLegendMeaning = 16;
+constexpr int kLegendValue = 70;
+constexpr int kLegendUnit = 85;
+
+// "（" + text + "）" with full-width parentheses.
+CString InParentheses(const CString& text);
+
+// " 1.  深度  0.000 m ～ 5.000 m ": the number (from 1) and depth range of outer-frame section
+// `section` (from 0).
+CString SectionDepthText(int section);
+
+// A depth range of a table row: the top printed as it stands, then `separator`, then the
+// bottom moved 1e-10 away from zero as every other value ("%6.3lf" each).
+CString DepthRangeText(double top, LPCTSTR separator, double bottom);
+
+// A centred table cell; a span reaches to lastColumn and lastRow (-1: no span).
+void SetCentredCell(CQorinFile& f, int column, int row, LPCTSTR text, int lastColumn = -1, int lastRow = -1);
+
+// One legend line at the legend columns. A null value or unit leaves its column out.
+void WriteLegend(CQorinFile& f, LPCTSTR symbol, LPCTSTR meaning, LPCTSTR value, LPCTSTR unit);
+
+// The relation of a stress (or judgement value) to its limit: " ≦ " when the check passes,
+// " ＞ " when it fails.
+LPCTSTR AtMostSign(BOOL passes);
+// The relation of a capacity to its demand: " ≧ " when the check passes, " ＜ " when it fails.
+LPCTSTR AtLeastSign(BOOL passes);
+
+// "よって危険である。" at the equation margin when `ok` is 0; nothing for a passing check.
+void WriteDangerIfFailed(CQorinFile& f, int ok);
