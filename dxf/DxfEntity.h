@@ -6,6 +6,7 @@
 #pragma once
 
 #include "dxf/Geometry2D.h"
+#include "figuredrawing/DxfOutput.h"
 #include "framework/core/StdioFile.h"
 
 // Layer names by layer index 0-6: sheet frame, titles, centre lines, texts, dimensions,
@@ -22,9 +23,6 @@ LPCTSTR DxfLineTypeName(DxfLineType lineType);
 // (degrees); the figure model sets them for the sheet and scale before drawing.
 extern double g_DxfArrowLength;
 extern double g_DxfArrowHalfAngle;
-
-// Record handles are the handle number plus this base.
-const int kDxfHandleBase = 0x400000;
 
 class DxfEntity {
 public:

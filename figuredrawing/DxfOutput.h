@@ -5,6 +5,10 @@
 
 #include "framework/core/StdioFile.h"
 
+// A record's handle is its number plus this base, so that the handles of the entity records start
+// above every handle of the envelope templates.
+const int kDxfHandleBase = 0x400000;
+
 // A group: the code right-aligned in three characters on one line, the value on the next.
 void DxfWriteGroup(CStdioFile& file, int code, LPCTSTR value);
 // A real value, fixed point with 14 decimals ("%.14lf").

@@ -10,9 +10,6 @@
 
 namespace {
 
-// Handles of the entity records start above every handle of the envelope templates.
-const int kHandleBase = 0x400000;
-
 struct Entity {
     enum Kind { line, arc, circle, label, face, polyline } kind;
     BYTE colour;
@@ -207,7 +204,7 @@ void CFigureDrawing::WriteEntities(CStdioFile& file) const
         const std::vector<double>& v = e.values;
         CString value;
         DxfWriteGroup(file, 0, names[e.kind]);
-        value.Format("%x", ++handle + kHandleBase);
+        value.Format("%x", ++handle + kDxfHandleBase);
         DxfWriteGroup(file, 5, value);
         DxfWriteGroup(file, 100, "AcDbEntity");
         DxfWriteGroup(file, 8, "0");
