@@ -1,0 +1,121 @@
+// The bending-moment diagram of the oval outer frame: the upper-left quarter of the frame (the
+// arc from the long axis to its junction with the straight side, and the straight side to the
+// short axis), with the moment for a unit lateral pressure plotted beside every member and the
+// governing values labelled as multiples of ph.
+#include <algorithm>
+
+#include "model/ProjectModel.h"
+#include "report/FrameMomentCurve.h"
+#include "report/ReportFigure.h"
+#include "report/ReportFigures.h"
+
+namespace {
+
+void DrawOnBeams(CFigureCanvas& canvas, CFrameMomentCurve& curve, FigurePoint p, int radius, double s, double k)
+{
+    const double* T = g_SlopeDeflectionTerms;
+    const int n = std::clamp(g_VerticalBeamsPerSide, 0, kMaxVerticalBeamsPerSide);
+    const double d = g_VerticalBeamSpacing;
+    const double r = g_FrameRadius;
+    const int halfBeams = (n + 1) / 2;
+
+    for (int i = 0; i < halfBeams; ++i) {
+        const int x = p.x + static_cast<int>(s * d * i);
+        canvas.DrawTriangle(x, p.y, x - 15, p.y - 15, x + 15, p.y - 15);
+    }
+    if (k == 0) return;  // no moment sets the scale: the frame without its diagram
+
+    curve.Arc(FigurePoint{300 + radius, 100}, radius, r, 0, T[10], T[25]);
+    const int crown = 300 + static_cast<int>(k * T[47]);
+    canvas.DrawLine(300, 100, crown, 100);
+    canvas.DrawSmallText(crown, 100, CFigureCanvas::FormatNumber(" %6.4lfPh", T[47]), 0x12, FALSE);
+
+    FigurePoint running = p;
+    for (int i = 0; i <= halfBeams - 2; ++i) {
+        running = FigurePoint{p.x + static_cast<int>(d * s * i), p.y};
+        curve.Straight(running, d, T[11 + 2 * i], T[26 + 2 * i]);
+    }
+    if (n % 2 == 0) {
+        const int j = n / 2 - 1;
+        curve.Straight(running, d / 2, T[11 + 2 * j], T[26 + 2 * j]);
+    }
+
+    // Node moments are labelled with their own sign, as the frame chapters print them.
+    for (int i = 0; i < halfBeams; ++i) {
+        const int x = p.x + static_cast<int>(i * d * s);
+        const int y = p.y + static_cast<int>(k * T[10 + 2 * i]);
+        canvas.DrawLine(x, y, x, p.y);
+        const bool centreBeam = n % 2 == 1 && i == halfBeams - 1;
+        canvas.DrawSmallText(x, y, CFigureCanvas::FormatNumber("%.4lfPh", T[10 + 2 * i]), centreBeam ? 0x22 : 2, TRUE);
+    }
+    for (int j = 0; j < n / 2; ++j) {
+        const int x = p.x + static_cast<int>((j * d + T[55 + j]) * s);
+        const int y = p.y - static_cast<int>(k * T[48 + j]);
+        canvas.DrawLine(x, y, x, p.y);
+        const bool centreHalfSpan = n % 2 == 0 && j == n / 2 - 1;
+        canvas.DrawSmallText(x, y, CFigureCanvas::FormatNumber("%.4lfPh", T[48 + j]), centreHalfSpan ? 0x11 : 4, TRUE);
+    }
+}
+
+void DrawWithoutBeams(CFigureCanvas& canvas, CFrameMomentCurve& curve, FigurePoint p, int radius, double s, double k)
+{
+    const double* G = g_ClosedFormFrameTerms;
+    const double r = g_FrameRadius;
+    const double l = g_OvalHalfStraightLength;
+    if (k == 0) return;
+
+    curve.Arc(FigurePoint{300 + radius, 100}, radius, r, l, G[1], 0);
+    const int crown = 300 + static_cast<int>(k * G[2]);
+    canvas.DrawLine(300, 100, crown, 100);
+    canvas.DrawSmallText(crown, 100, CFigureCanvas::FormatNumber(" %6.4lfPh", G[2]), 0x20, FALSE);
+
+    FigurePoint start = p;
+    curve.Straight(start, l, G[1], l);
+
+    const int yb = p.y - static_cast<int>(k * G[1]);
+    canvas.DrawLine(p.x, yb, p.x, p.y);
+    canvas.DrawSmallText(p.x, yb, CFigureCanvas::FormatNumber("%6.4lfPh", G[1]), 1, TRUE);
+    const int xa = p.x + static_cast<int>(s * l);
+    const int ya = p.y - static_cast<int>(k * G[0]);
+    canvas.DrawLine(xa, ya, xa, p.y);
+    canvas.DrawSmallText(xa, ya, CFigureCanvas::FormatNumber("%6.4lfPh", G[0]), 0x11, TRUE);
+}
+
+}  // namespace
+
+CString DrawOvalFrameMomentFigure(LPCTSTR folder, LPCTSTR fileName)
+{
+    CReportFigure figure(folder, fileName, 1200, 800);
+    CFigureCanvas& canvas = figure.Canvas();
+    const int n = std::clamp(g_VerticalBeamsPerSide, 0, kMaxVerticalBeamsPerSide);
+    const double B = g_DesignConditions.shortSide;
+    const double L = g_DesignConditions.longSide;
+    const double r = g_FrameRadius;
+    const double l = g_OvalHalfStraightLength;
+    const double* T = g_SlopeDeflectionTerms;
+
+    const double sx = n == 0 ? CReportFigure::Scale(600, l + r) : CReportFigure::Scale(800, (L - B) / 2 + r);
+    const double sy = CReportFigure::Scale(400, r);
+    const double s = std::min(sx, sy);
+    const double k = n == 0 ? CReportFigure::Scale(100, g_ClosedFormFrameTerms[0])
+                            : CReportFigure::Scale(100, std::max({0.0, T[10], T[12], T[14], T[16]}));
+
+    const int radius = static_cast<int>(s * r);
+    const int half = static_cast<int>(s * L / 2);
+    const FigurePoint p{300 + radius, 100 + radius};
+    const int axisX = p.x + half - radius;
+    canvas.DrawLine(p.x, p.y, axisX, p.y);
+    canvas.DrawArc(300 + radius, 100, radius, 90, 180);
+    {
+        CCentreLineColour centreLines(canvas);
+        canvas.DrawLine(150, 100, axisX + 50, 100);
+        canvas.DrawLine(axisX, 750, axisX, 50);
+    }
+
+    if (s > 0) {
+        CFrameMomentCurve curve(canvas, s, k);
+        if (n > 0) DrawOnBeams(canvas, curve, p, radius, s, k);
+        else DrawWithoutBeams(canvas, curve, p, radius, s, k);
+    }
+    return figure.Save();
+}

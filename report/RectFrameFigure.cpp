@@ -1,0 +1,87 @@
+// The notation figure of the rectangular outer frame: a schematic frame of fixed proportions
+// with the letters and node numbers the frame formulas use, the vertical beams at their scaled
+// positions and the overall dimensions L and B.
+#include <vector>
+
+#include "model/ProjectModel.h"
+#include "report/ReportFigure.h"
+#include "report/ReportFigures.h"
+
+namespace {
+
+// A dimension line from (x1, y) to (x2, y) with its arrowheads pointing outward.
+void HorizontalDimension(CFigureCanvas& canvas, int x1, int x2, int y)
+{
+    canvas.DrawLine(x1, y, x2, y);
+    canvas.DrawArrowHead(x1, y, 2);
+    canvas.DrawArrowHead(x2, y, 3);
+}
+
+}  // namespace
+
+CString DrawRectFrameFigure(LPCTSTR folder, LPCTSTR fileName)
+{
+    CReportFigure figure(folder, fileName, 1200, 800);
+    CFigureCanvas& canvas = figure.Canvas();
+    const int n = g_VerticalBeamsPerSide;
+    const double c = CReportFigure::Scale(1000, g_DesignConditions.longSide);
+    const int offset = static_cast<int>(g_VerticalBeamSpacing * c);
+    const int x1 = 100 + offset;
+    const int x2 = 1100 - offset;
+
+    canvas.DrawLine(100, 100, 1100, 100);
+    canvas.DrawLine(1100, 100, 1100, 700);
+    canvas.DrawLine(1100, 700, 100, 700);
+    canvas.DrawLine(100, 700, 100, 100);
+
+    if (n == 0) {
+        canvas.DrawText(600, 700, "a", 0x12, FALSE);
+        canvas.DrawText(100, 700, "b", 0x11, FALSE);
+        canvas.DrawText(100, 400, "c", 0x21, FALSE);
+    } else if (n == 1 || n == 2) {
+        canvas.DrawText(100, 100, "0", 1, FALSE);
+        canvas.DrawText(100, 700, "1", 0x11, FALSE);
+        std::vector<int> beams{x1};
+        if (n == 1) {
+            canvas.DrawText(x1, 700, "2", 0x11, FALSE);
+            canvas.DrawText(1100, 700, "3", 0x12, FALSE);
+            canvas.DrawText(1100, 100, "4", 0x22, FALSE);
+            canvas.DrawText(100 + offset / 2, 550, "a", 0x10, FALSE);
+            canvas.DrawText(x1 + (1000 - offset) / 2, 550, "b", 0x10, FALSE);
+        } else {
+            beams.push_back(x2);
+            canvas.DrawText(x1, 700, "2", 0x11, FALSE);
+            canvas.DrawText(x2, 700, "3", 0x11, FALSE);
+            canvas.DrawText(1100, 700, "4", 0x12, FALSE);
+            canvas.DrawText(100 + offset / 2, 550, "a", 0x10, FALSE);
+            canvas.DrawText(600, 550, "b", 0x10, FALSE);
+            canvas.DrawText(1100 - offset / 2, 550, "a", 0x10, FALSE);
+        }
+        int left = 100;
+        for (int x : beams) {
+            canvas.DrawTriangle(x, 700, x - 20, 680, x + 20, 680);
+            canvas.DrawLine(x, 540, x, 690);
+            HorizontalDimension(canvas, left, x, 550);
+            left = x;
+        }
+        HorizontalDimension(canvas, left, 1100, 550);
+    }
+
+    canvas.DrawLine(100, 90, 100, 40);
+    canvas.DrawLine(1100, 90, 1100, 40);
+    HorizontalDimension(canvas, 100, 1100, 50);
+    canvas.DrawText(600, 50, "L", 0x10, FALSE);
+    canvas.DrawLine(1110, 700, 1170, 700);
+    canvas.DrawLine(1110, 100, 1170, 100);
+    canvas.DrawLine(1160, 100, 1160, 700);
+    canvas.DrawArrowHead(1160, 100, 0);
+    canvas.DrawArrowHead(1160, 700, 1);
+    canvas.DrawText(1160, 400, "B", 0x10, TRUE);
+
+    {
+        CCentreLineColour centreLines(canvas);
+        canvas.DrawLine(85, 400, 1115, 400);
+        canvas.DrawLine(600, 85, 600, 715);
+    }
+    return figure.Save();
+}

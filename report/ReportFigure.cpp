@@ -1,0 +1,24 @@
+#include "report/ReportFigure.h"
+
+#include <cmath>
+
+#include "report/QorinFile.h"
+
+CReportFigure::CReportFigure(LPCTSTR folder, LPCTSTR fileName, int width, int height)
+{
+    // An empty folder would put the figure at the root of the file system.
+    m_path = folder && *folder ? CQorinFile::AddBackslash(folder) + fileName : CString(fileName);
+    m_canvas.Create();
+    m_canvas.SetDrawingArea(0, 0, width, height);
+}
+
+CString CReportFigure::Save()
+{
+    return m_canvas.SaveAs(m_path) ? m_path : CString();
+}
+
+double CReportFigure::Scale(double numerator, double denominator)
+{
+    double q = numerator / denominator;
+    return std::isfinite(q) ? q : 0.0;
+}

@@ -1,0 +1,35 @@
+// What every report figure generator shares: the canvas made and sized at the start, the file
+// saved at the end, and the scale guard.
+#pragma once
+
+#include "report/FigureCanvas.h"
+
+class CReportFigure {
+public:
+    // Creates the canvas and sets its drawing area (0, 0, width, height).
+    CReportFigure(LPCTSTR folder, LPCTSTR fileName, int width, int height);
+
+    CFigureCanvas& Canvas() { return m_canvas; }
+    // Saves the figure; the full path, or an empty text when it could not be written.
+    CString Save();
+
+    // numerator / denominator, or 0 when the quotient is not a finite number (a zero divisor):
+    // the caller then leaves out what that scale would draw.
+    static double Scale(double numerator, double denominator);
+
+private:
+    CFigureCanvas m_canvas;
+    CString m_path;
+};
+
+// A line drawn in colour index 7 (the centre lines of the frame figures); the previous colour
+// index is restored.
+class CCentreLineColour {
+public:
+    explicit CCentreLineColour(CFigureCanvas& canvas) : m_canvas(canvas), m_old(canvas.SetColorIndex(7)) {}
+    ~CCentreLineColour() { m_canvas.SetColorIndex(m_old); }
+
+private:
+    CFigureCanvas& m_canvas;
+    BYTE m_old;
+};

@@ -1,0 +1,340 @@
+// The elevation of the vertical beam in one construction step: the beam from its top to the
+// excavation level, the ground, the wales and struts in place, the levelling-concrete or virtual
+// support, and beside it the load with the support reactions and the bending moment from the
+// stored results. The scales are shared by the figures of all steps.
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "calc/Mevanto.h"
+#include "model/ProjectModel.h"
+#include "model/Tolerance.h"
+#include "report/ReportFigure.h"
+#include "report/ReportFigures.h"
+
+namespace {
+
+constexpr int kBeamLeft = 280;
+constexpr int kBeamRight = 300;
+constexpr int kMemberX = 200;
+constexpr int kLoadAxisX = 360;
+// Depth points of a result: the top point and the supports (pointDepths, supportReactions).
+constexpr int kMaxSupportNumber = kMaxVerticalBeamSpans + 1;
+
+double Polynomial(const double* c, double x) { return ((c[0] * x + c[1]) * x + c[2]) * x + c[3]; }
+
+int SpanCount(const VerticalBeamResult& r) { return std::clamp(int(r.spanCount), 0, kMaxVerticalBeamSpans); }
+int PieceCount(const VerticalBeamSpan& span) { return std::clamp(int(span.partCount), 0, kMaxSpanParts); }
+
+// The highest support number of a result: one past its last span, within the table.
+int LastSupport(const VerticalBeamResult& r) { return std::min(SpanCount(r) + 1, kMaxSupportNumber); }
+
+// Support number j is depth point j: number 0 is the beam top, which carries no reaction.
+double Reaction(const VerticalBeamResult& r, int j) { return j >= 1 ? r.supportReactions[j - 1] : 0.0; }
+
+struct Scales {
+    double sM = 0;  // canvas units per unit of force or moment; 0: no diagram
+    double t = 0;   // canvas units per m of depth
+    double rMax = 0;
+    double mNeg = 0;
+};
+
+Scales ComputeScales()
+{
+    Scales sc;
+    double mPos = 0;
+    const int steps = std::clamp(g_ConstructionStepCount, 0, kMaxConstructionSteps);
+    for (int s = 0; s < steps; ++s) {
+        const VerticalBeamResult& r = g_VerticalBeamResults[s];
+        for (int j = r.hasTopOverhang ? 0 : 1; j <= LastSupport(r); ++j) sc.rMax = std::max(sc.rMax, Reaction(r, j));
+        for (int k = 0; k < SpanCount(r); ++k) {
+            const VerticalBeamSpan& span = r.spans[k];
+            if (k == 0 && r.hasTopOverhang == 1 && PieceCount(span) > 0) {
+                const double length = span.parts[0][1];
+                mPos = std::max(mPos, Polynomial(span.momentPolys[0], length / 2));
+                sc.mNeg = std::min(sc.mNeg, Polynomial(span.momentPolys[0], length));
+            } else {
+                mPos = std::max(mPos, span.extremeMoment);
+                sc.mNeg = std::min(sc.mNeg, span.extremeMoment);
+            }
+        }
+    }
+    const double H = g_DesignConditions.shaftDepth;
+    const double Ht = g_DesignConditions.topDepth;
+    sc.sM = CReportFigure::Scale(665, sc.rMax + mPos - sc.mNeg);
+    sc.t = CReportFigure::Scale(770, Ht > 0 ? H + Ht : H);
+    if (sc.t < 0) sc.t = 0;
+    return sc;
+}
+
+// The struts or wales stacked at a strut row: their heights around the row's height y.
+std::vector<int> MemberHeights(int y, int count, int h)
+{
+    switch (count) {
+    case 1: return {y + 10 * h};
+    case 2: return {y + 20 * h - 10, y + 20 * h + 10};
+    case 3: return {y + 30 * h - 20, y + 30 * h, y + 30 * h + 20};
+    default: return {};
+    }
+}
+
+class VerticalBeamDrawing {
+public:
+    VerticalBeamDrawing(CFigureCanvas& canvas, int step, const Scales& sc)
+        : m_canvas(canvas), m_step(step), m_sc(sc), m_r(g_VerticalBeamResults[step]),
+          m_H(g_DesignConditions.shaftDepth), m_Ht(g_DesignConditions.topDepth),
+          m_excavation(g_ConstructionSteps[step].excavationDepth)
+    {
+        const double t = sc.t;
+        if (m_Ht >= 0) {
+            m_yTop = 970 - Depth(m_Ht);
+            m_yBottom = 970 - Depth(m_excavation);
+            m_ground = {100, 970};
+        } else {
+            m_yTop = 970;
+            m_yBottom = 970 - static_cast<int>(t * (m_excavation - m_Ht));
+            m_ground = {100, 970 - Depth(std::fabs(m_Ht))};
+        }
+    }
+
+    void Elevation();
+    void Diagrams();
+
+private:
+    int Depth(double metres) const { return static_cast<int>(m_sc.t * metres); }
+    int Scaled(double value) const { return static_cast<int>(m_sc.sM * value); }
+    bool InPlace(int row) const { return g_ConstructionSteps[m_step].installed[row] != 0; }
+    void Support(int apexY, LPCTSTR label, int code);
+    void StrutRow(int row, const std::vector<int>& heights);
+    void ReactionDiagram();
+    void LoadDiagram();
+    void MomentDiagram();
+    void JoinTo(FigurePoint point);
+
+    CFigureCanvas& m_canvas;
+    int m_step;
+    const Scales& m_sc;
+    const VerticalBeamResult& m_r;
+    double m_H;
+    double m_Ht;
+    double m_excavation;
+    int m_yTop = 0;
+    int m_yBottom = 0;
+    FigurePoint m_ground;
+    FigurePoint m_last;
+};
+
+void VerticalBeamDrawing::Support(int apexY, LPCTSTR label, int code)
+{
+    m_canvas.DrawTriangle(kBeamLeft, apexY, kBeamLeft - 10, apexY + 10, kBeamLeft - 10, apexY - 10);
+    m_canvas.DrawSmallText(kBeamLeft, apexY, label, code, FALSE);
+}
+
+void VerticalBeamDrawing::StrutRow(int row, const std::vector<int>& ys)
+{
+    const WaleStrutLevel& level = g_StrutLevels[row];
+    const bool wales = g_ShaftShape == 1 && g_NoWales == 0;
+    if (!wales) {
+        for (int i = 0; i < std::min<int>(level.strutCount, ys.size()); ++i)
+            m_canvas.DrawBox(kMemberX, ys[i] + 10, kBeamLeft, ys[i] - 10);
+        return;
+    }
+    for (int y : ys) {
+        m_canvas.DrawHSection(FigurePoint{kMemberX, y}, 4, 20, 20, 5);
+        m_canvas.DrawHSection(FigurePoint{kBeamLeft, y}, 4, 20, 20, 5);
+    }
+    if (ys.empty()) return;
+    const int waleCount = static_cast<int>(ys.size());
+    const int y0 = ys.front();
+    if (level.strutCount == waleCount) {
+        for (int y : ys) m_canvas.DrawBox(kMemberX, y + 10, 260, y - 10);
+    } else if (level.strutCount == waleCount - 1) {
+        if (waleCount == 2) {
+            m_canvas.DrawBox(kMemberX, y0 + 20, 260, y0);
+        } else {
+            m_canvas.DrawBox(kMemberX, y0, 260, y0 + 20);
+            m_canvas.DrawBox(kMemberX, y0 + 20, 260, y0 + 40);
+        }
+    } else if (waleCount == 3 && level.strutCount == 1) {
+        m_canvas.DrawBox(kMemberX, y0 + 30, 260, y0 + 10);
+    }
+}
+
+void VerticalBeamDrawing::Elevation()
+{
+    m_canvas.DrawBox(kBeamLeft, m_yTop, kBeamRight, m_yBottom);
+    m_canvas.DrawLine(kBeamLeft, 970, kBeamLeft, m_yTop);
+    m_canvas.DrawLine(285, m_yTop, 285, m_yBottom);
+    m_canvas.DrawLine(295, m_yTop, 295, m_yBottom);
+
+    m_canvas.DrawLine(m_ground.x, m_ground.y, kBeamLeft, m_ground.y);
+    m_canvas.DrawGroundMark(m_ground.x, m_ground.y, 40, 20);
+    m_canvas.DrawSmallText(m_ground.x, m_ground.y, "Ｇ.Ｌ", 0x18, FALSE);
+
+    const int rows = std::clamp(g_StrutDepthCount, 0, kMaxStrutDepths);
+    const bool wales = g_ShaftShape == 1 && g_NoWales == 0;
+    bool concreteAtBottom = false;
+    long deepestStrutMm = -1;
+    for (int row = 0; row < rows; ++row) {
+        if (!InPlace(row)) continue;
+        const StrutDepth& depth = g_StrutDepths[row];
+        if (depth.kind == 1) {
+            // The levelling concrete is the last strut-depth row.
+            const double concrete = g_StrutDepths[rows - 1].depth;
+            Support(m_ground.y - Depth(concrete), "コンクリート支点", 0x11);
+            if (IsEqualTol(concrete, m_H + m_Ht)) concreteAtBottom = true;
+            continue;
+        }
+        deepestStrutMm = std::max(deepestStrutMm, std::lround(depth.depth * 1000));
+        const int y = m_ground.y - Depth(depth.depth);
+        const WaleStrutLevel& level = g_StrutLevels[row];
+        const int count = wales ? level.waleCount : level.strutCount;
+        int h = 0;
+        if (IsEqualTol(depth.depth, m_Ht)) h = -1;
+        else if (IsEqualTol(depth.depth, m_excavation) || IsEqualTol(depth.depth, m_Ht + m_H)) h = 1;
+        std::vector<int> heights = MemberHeights(y, count, h);
+        StrutRow(row, heights);
+    }
+    if (deepestStrutMm < 0) deepestStrutMm = 100000;  // no strut in place
+
+    if (deepestStrutMm < std::lround(m_excavation * 1000) && !concreteAtBottom) {
+        if (g_VerticalBeamEndSupport == 0) {
+            Support(m_ground.y - Depth(m_excavation), "仮想支点", 0x21);
+            m_canvas.DrawText(kBeamLeft, m_yBottom - 50, "注）切梁位置よりも縦梁最深部が深い場合は支点を考慮して計算する。",
+                              0x22, FALSE);
+        } else {
+            m_canvas.DrawText(kBeamLeft, m_yBottom - 50, "注）切梁位置よりも縦梁最深部が深い場合は片持ち梁として計算する。",
+                              0x22, FALSE);
+        }
+    }
+}
+
+void VerticalBeamDrawing::ReactionDiagram()
+{
+    for (int j = m_r.hasTopOverhang ? 0 : 1; j <= LastSupport(m_r) && (j < 2 || m_r.pointDepths[j] > 1e-9); ++j) {
+        const int y = m_yTop - Depth(m_r.pointDepths[j] - m_Ht);
+        const int end = kLoadAxisX + Scaled(Reaction(m_r, j));
+        m_canvas.DrawLine(kLoadAxisX, y, end, y);
+        m_canvas.DrawSmallText(end, y, CFigureCanvas::FormatNumber("%6.3lf", Reaction(m_r, j)), 2, FALSE);
+        m_canvas.DrawSmallText(350, y, CFigureCanvas::FormatInt("%2d", j), 1, FALSE);
+    }
+    m_canvas.DrawLine(kLoadAxisX, m_yTop, kLoadAxisX, m_yBottom);
+}
+
+void VerticalBeamDrawing::LoadDiagram()
+{
+    double h = m_Ht > 0 ? m_ground.y - Depth(m_Ht) : m_ground.y;
+    bool havePrevious = false;
+    FigurePoint previous;
+    for (int k = 0; k < SpanCount(m_r); ++k) {
+        const VerticalBeamSpan& span = m_r.spans[k];
+        for (int p = PieceCount(span) - 1; p >= 0; --p) {
+            const double x1 = span.parts[p][0];
+            const double x2 = span.parts[p][1];
+            FigurePoint upper{kLoadAxisX + Scaled(Polynomial(span.loadPolys[p], x2)), static_cast<int>(h)};
+            FigurePoint lower{kLoadAxisX + Scaled(Polynomial(span.loadPolys[p], x1)), 0};
+            if (p == 0 && k + 2 <= kMaxSupportNumber) h = m_ground.y - Depth(m_r.pointDepths[k + 2]);
+            else h -= m_sc.t * (x2 - x1);
+            lower.y = static_cast<int>(h);
+            if (havePrevious && previous != upper) m_canvas.DrawLine(previous.x, previous.y, upper.x, upper.y);
+            m_canvas.DrawLine(upper.x, upper.y, lower.x, lower.y);
+            previous = lower;
+            havePrevious = true;
+        }
+    }
+}
+
+void VerticalBeamDrawing::JoinTo(FigurePoint point)
+{
+    m_canvas.DrawLine(m_last.x, m_last.y, point.x, point.y);
+    m_last = point;
+}
+
+void VerticalBeamDrawing::MomentDiagram()
+{
+    const double t = m_sc.t;
+    const int A = kLoadAxisX + Scaled(m_sc.rMax) + 150 + Scaled(std::fabs(m_sc.mNeg));
+    double h = m_Ht > 0 ? m_ground.y - Depth(m_Ht) : m_ground.y;
+    m_last = FigurePoint{A, static_cast<int>(h)};
+    const double fullStep = 2 / t;
+    for (int k = 0; k < SpanCount(m_r); ++k) {
+        const VerticalBeamSpan& span = m_r.spans[k];
+        const bool cantilever = span.extremeKind == -1;
+        const double firstStrut = g_WaleDepths[m_step][0];
+        if (k == 0 && !cantilever && firstStrut > 0) {
+            m_last.y = m_ground.y - Depth(firstStrut);
+            m_canvas.DrawSmallText(100, m_yTop - Depth(m_r.spanLengths[0] / 2),
+                                   CFigureCanvas::FormatNumber("%.3lf", m_r.spanLengths[0]), 0x10, TRUE);
+        }
+        const int y = m_last.y;
+        const double length = m_r.spanLengths[k + 1];
+        m_canvas.DrawSmallText(100, y - Depth(length / 2), CFigureCanvas::FormatNumber("%.3lf", length), 0x10, TRUE);
+        m_canvas.DrawLine(100, y, 170, y);
+
+        if (!cantilever) {
+            const int ym = y - Depth(length) + Depth(span.extremePosition);
+            const int xm = A + Scaled(span.extremeMoment);
+            m_canvas.DrawLine(A, ym, xm, ym);
+            m_canvas.DrawSmallText(span.extremeMoment >= 0 ? xm : A, ym,
+                                   CFigureCanvas::FormatNumber("%.3lf", span.extremeMoment), 8, FALSE);
+            for (int p = PieceCount(span) - 1; p >= 0; --p) {
+                const double lowerBound = span.parts[p][0];
+                double x = span.parts[p][1];
+                for (bool last = false; !last;) {
+                    double step = fullStep;
+                    if (x - step <= lowerBound) {
+                        step = x - lowerBound;
+                        last = true;
+                    }
+                    x -= step;
+                    h -= t * step;
+                    JoinTo(FigurePoint{A + Scaled(Polynomial(span.momentPolys[p], x)), static_cast<int>(h)});
+                }
+            }
+        } else {
+            const int pieces = PieceCount(span);
+            bool first = true;
+            for (double x = pieces > 0 ? span.momentPolys[0][1] : -1; x >= 0; x -= fullStep) {
+                double moment = 0;
+                for (int p = pieces - 1; p >= 0; --p) {
+                    const double* load = span.momentPolys[p];
+                    moment += CantiBeamMoment(span.parts[p][0], span.parts[p][1], load[3], load[2], load[1], x);
+                }
+                JoinTo(FigurePoint{A + Scaled(moment), static_cast<int>(h)});
+                if (first) {
+                    m_canvas.DrawSmallText(m_last.x, m_last.y, CFigureCanvas::FormatNumber("%.3lf", moment), 0x12, FALSE);
+                    first = false;
+                }
+                h -= t * fullStep;
+            }
+        }
+    }
+    m_canvas.DrawLine(A, m_yTop, A, m_yBottom);
+}
+
+void VerticalBeamDrawing::Diagrams()
+{
+    // Without a force or depth scale the diagrams are left out; their frame stays.
+    if (m_sc.sM > 0 && m_sc.t > 0) {
+        ReactionDiagram();
+        LoadDiagram();
+        MomentDiagram();
+    }
+    m_canvas.DrawLine(105, m_yTop, 105, m_yBottom);
+    m_canvas.DrawLine(100, m_yTop, 170, m_yTop);
+    m_canvas.DrawLine(100, m_yBottom, 170, m_yBottom);
+}
+
+}  // namespace
+
+CString DrawVerticalBeamFigure(LPCTSTR folder, LPCTSTR fileName, int step)
+{
+    CReportFigure figure(folder, fileName, 1450, 1170);
+    if (step >= 0 && step < kMaxConstructionSteps) {
+        const Scales scales = ComputeScales();
+        VerticalBeamDrawing drawing(figure.Canvas(), step, scales);
+        drawing.Elevation();
+        drawing.Diagrams();
+    }
+    return figure.Save();
+}

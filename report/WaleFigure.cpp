@@ -1,0 +1,136 @@
+// The plan of one wale of an oval shaft in one construction step: the wale between the ends
+// of the straight sides, the loads the vertical beams put on it, the struts that carry it, and
+// the dimension chains of beams and struts, drawn to scale.
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "model/ProjectModel.h"
+#include "report/ReportFigure.h"
+#include "report/ReportFigures.h"
+
+namespace {
+
+constexpr int kCentreX = 600;
+constexpr int kWaleY = 300;
+
+CString Metres(double v) { return CFigureCanvas::FormatNumber("%.3lf", v); }
+
+// The arrowheads and lines of a dimension chain through xs at height y: pointing left at every
+// point but the last, right at every point but the first.
+void DimensionChain(CFigureCanvas& canvas, const std::vector<int>& xs, int y)
+{
+    for (size_t i = 0; i < xs.size(); ++i) {
+        if (i + 1 < xs.size()) canvas.DrawArrowHead(xs[i], y, 2);
+        if (i > 0) canvas.DrawArrowHead(xs[i], y, 3);
+        if (i + 1 < xs.size()) canvas.DrawLine(xs[i], y, xs[i + 1], y);
+    }
+}
+
+}  // namespace
+
+CString DrawWaleFigure(LPCTSTR folder, LPCTSTR fileName, int step, int level)
+{
+    CReportFigure figure(folder, fileName, 1200, 800);
+    CFigureCanvas& canvas = figure.Canvas();
+    const int n = std::clamp(g_VerticalBeamsPerSide, 0, kMaxVerticalBeamsPerSide);
+    const double straight = (g_DesignConditions.longSide - g_DesignConditions.shortSide) * 1000;  // mm
+    const double e = g_StrutEccentricity;
+    const int section = g_VerticalBeamSection;
+    const double F = g_VerticalBeamLayout == 1 && section >= 0 && section < kMaxSteelSections
+                         ? g_SteelSections[section].width
+                         : 0.0;
+    const double Lw = e > 0 ? straight - F + 2 * e * 1000 : straight - F;
+    const double Ls = e > 0 ? straight + 2 * e * 1000 : straight;
+
+    const WaleResult* wale = step >= 0 && step < kMaxConstructionSteps && level >= 0 && level < kMaxWaleStrutLevels
+                                 ? &g_WaleResults[step][level]
+                                 : nullptr;
+    double pMax = 0;
+    for (int i = 0; wale && i < n; ++i) pMax = std::max(pMax, wale->loads[i]);
+    const double sx = CReportFigure::Scale(1000, Ls);
+    const double sy = CReportFigure::Scale(250, pMax);  // 0: no load to scale, no load lines
+    const int W = static_cast<int>(sx * Lw);
+    const int Wb = static_cast<int>(sx * straight);
+    const int E = static_cast<int>(sx * std::fabs(e) * 1000);
+    const double sb = n > 1 ? straight / (n - 1) : 0.0;  // one beam per side: no spacing
+
+    canvas.DrawLine(kCentreX - W / 2, kWaleY, kCentreX + W / 2, kWaleY);
+
+    std::vector<int> beams(n);
+    const int x0 = kCentreX - Wb / 2;
+    for (int i = 0; i < n; ++i) beams[i] = x0 + static_cast<int>(sx * sb * i);
+    if (n > 0 && e < 0) {
+        beams.front() += static_cast<int>(sx * F * 0.5);
+        beams.back() -= static_cast<int>(sx * F * 0.5);
+    }
+    if (n > 0 && g_VerticalBeamLayout == 1) {
+        canvas.DrawLine(beams.front(), kWaleY, beams.front() + static_cast<int>(sx * F) / 2, kWaleY);
+        canvas.DrawLine(beams.back(), kWaleY, beams.back() - static_cast<int>(sx * F) / 2, kWaleY);
+    }
+
+    for (int i = 0; i < n; ++i) {
+        const double load = wale ? wale->loads[i] : 0.0;
+        const int y = kWaleY + static_cast<int>(sy * load);
+        if (sy > 0) {
+            canvas.DrawLine(beams[i], kWaleY, beams[i], y);
+            canvas.DrawArrowHead(beams[i], kWaleY, 0);
+        }
+        canvas.DrawSmallText(beams[i], y, Metres(load), 0x10, FALSE);
+        canvas.DrawLine(beams[i], y + 50, beams[i], 725);
+    }
+    DimensionChain(canvas, beams, 715);
+    for (int i = 1; i < n; ++i) {
+        const bool endSpan = g_VerticalBeamLayout == 1 && (i == 1 || i == n - 1);
+        canvas.DrawSmallText(beams[i] - static_cast<int>(sx * sb) / 2, 715,
+                             Metres((endSpan ? sb - F / 2 : sb) / 1000), 0x10, FALSE);
+    }
+
+    const int ns = std::clamp(g_StrutsInPlan, 0, kMaxStrutsInPlan);
+    std::vector<int> struts(ns);
+    for (int i = 0; i < ns; ++i) {
+        struts[i] = i == 0 ? kCentreX - W / 2 - (e < 0 ? static_cast<int>(sx * e * 1000) : 0)
+                           : struts[i - 1] + static_cast<int>(sx * g_StrutSpacings[i - 1] * 1000);
+        canvas.DrawLine(struts[i], 100, struts[i], 275);
+        canvas.DrawTriangle(struts[i], kWaleY, struts[i] - 10, 280, struts[i] + 10, 280);
+    }
+    if (ns > 0 && !(ns == 2 && e >= 0)) {
+        canvas.DrawLine(struts.front(), 100, struts.front(), 115);
+        canvas.DrawLine(struts.back(), 100, struts.back(), 115);
+        DimensionChain(canvas, struts, 115);
+        for (int i = 1; i < ns; ++i) {
+            const double spacing = g_StrutSpacings[i - 1];
+            canvas.DrawSmallText(struts[i] - static_cast<int>(sx * spacing * 1000) / 2, 115, Metres(spacing), 0x10,
+                                 FALSE);
+        }
+    }
+
+    canvas.DrawLine(kCentreX - W / 2, 55, kCentreX + W / 2, 55);
+    canvas.DrawArrowHead(kCentreX - W / 2, 55, 2);
+    canvas.DrawArrowHead(kCentreX + W / 2, 55, 3);
+    const double straightM = straight / 1000;
+    if (e >= 0) {
+        canvas.DrawSmallText(kCentreX, 55, Metres(straightM - F / 1000 + 2 * e), 0x10, FALSE);
+        if (ns > 0) {
+            canvas.DrawLine(struts.front(), 100, struts.front(), 45);
+            canvas.DrawLine(struts.back(), 100, struts.back(), 45);
+        }
+    } else {
+        canvas.DrawSmallText(kCentreX, 55, Metres(straightM - F / 1000), 0x10, FALSE);
+        canvas.DrawLine(kCentreX - W / 2, 45, kCentreX - W / 2, 290);
+        canvas.DrawLine(kCentreX + W / 2, 45, kCentreX + W / 2, 290);
+        if (ns > 0) {
+            const int s0 = struts.front();
+            const int sl = struts.back();
+            canvas.DrawLine(s0, 115, kCentreX - W / 2, 115);
+            canvas.DrawArrowHead(s0, 115, 3);
+            canvas.DrawArrowHead(kCentreX - W / 2, 115, 2);
+            canvas.DrawLine(sl, 115, kCentreX + W / 2, 115);
+            canvas.DrawArrowHead(sl, 115, 2);
+            canvas.DrawArrowHead(kCentreX + W / 2, 115, 3);
+            canvas.DrawSmallText(s0 - E / 2, 105, Metres(std::fabs(e)), 0x20, FALSE);
+            canvas.DrawSmallText(sl + E / 2, 105, Metres(std::fabs(e)), 0x20, FALSE);
+        }
+    }
+    return figure.Save();
+}

@@ -1,0 +1,367 @@
+// The report figures on the recording component: hand-computed positions for known cases, the
+// signs of the moment labels, the guards against a zero scale, and every figure read back by
+// ezdxf from the real component.
+#include <algorithm>
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <sstream>
+
+#include "model/ProjectModel.h"
+#include "report/ReportFigures.h"
+#include "tests/dxf/DxfSummary.h"
+#include "tests/report/RecordingDrawing.h"
+#include "tests/support/MessageBoxRecorder.h"
+#include "tests/support/TestSupport.h"
+
+using testing_support::TempFolder;
+using Calls = std::vector<std::string>;
+
+namespace {
+
+class ReportFigures : public testing::Test {
+protected:
+    void SetUp() override { g_ProjectModel = ProjectModel(); }
+    void TearDown() override { g_ProjectModel = ProjectModel(); }
+
+    bool Has(const Calls& calls, const std::string& call)
+    {
+        return std::find(calls.begin(), calls.end(), call) != calls.end();
+    }
+    // The texts drawn, in order.
+    Calls Texts(const Calls& calls)
+    {
+        Calls texts;
+        for (const std::string& c : calls) {
+            if (c.rfind("text ", 0) != 0) continue;
+            std::istringstream in(c);
+            std::string word, x, y, h;
+            in >> word >> x >> y >> h;
+            std::string rest;
+            std::getline(in, rest);
+            texts.push_back(rest.empty() ? rest : rest.substr(1));
+        }
+        return texts;
+    }
+    // Every number handed to the component lies on or near the drawing area.
+    void ExpectCoordinatesOnSheet(const Calls& calls)
+    {
+        for (const std::string& c : calls) {
+            if (c.rfind("text ", 0) == 0 || c.rfind("save ", 0) == 0) continue;
+            std::istringstream in(c);
+            std::string word;
+            in >> word;
+            for (std::string v; in >> v;) {
+                if (v == "missing" || v == "last") continue;
+                double number = std::atof(v.c_str());
+                EXPECT_LT(std::abs(number), 5000) << c;
+            }
+        }
+    }
+};
+
+void SetOvalOnBeams(int n)
+{
+    g_VerticalBeamsPerSide = n;
+    g_DesignConditions.shortSide = 2;
+    g_DesignConditions.longSide = 4;
+    g_FrameRadius = 1;
+    g_VerticalBeamSpacing = 2.0 / (n - 1);
+    g_SlopeDeflectionTerms[10] = 0.5;
+    g_SlopeDeflectionTerms[55] = 1;
+    g_SlopeDeflectionTerms[48] = -0.25;
+}
+
+}  // namespace
+
+TEST_F(ReportFigures, OvalMomentOnTwoBeamsPlacesItsLabelsAsComputedByHand)
+{
+    // s = min(800 / (1 + 1), 400 / 1) = 400, k = 100 / 0.5 = 200, R = 400, P = (700, 500).
+    SetOvalOnBeams(2);
+    RecordingScope rec;
+    EXPECT_EQ(DrawOvalFrameMomentFigure("/tmp/", "Danmenryokuzu.dxf"), "/tmp/Danmenryokuzu.dxf");
+    Calls calls = rec.Take();
+    EXPECT_EQ(calls[0], "area 0 0");
+    EXPECT_EQ(calls[1], "area 1200 800");
+    EXPECT_TRUE(Has(calls, "line 700 500 1100 500"));  // the straight member up to the short axis
+    EXPECT_TRUE(Has(calls, "arc 700 100 400 90 180"));
+    // The node label, vertical, code 2: 5 along and 7 across; the half span at the centre 0x11.
+    EXPECT_TRUE(Has(calls, "text 707 605 15 0.5000Ph"));
+    EXPECT_TRUE(Has(calls, "text 1096 410 15 -0.2500Ph"));
+    EXPECT_EQ(calls.back(), "save /tmp/Danmenryokuzu.dxf");
+    ExpectCoordinatesOnSheet(calls);
+}
+
+TEST_F(ReportFigures, NodeMomentLabelsPrintTheStoredSign)
+{
+    // The frame chapters print a stored end moment with its own sign; the figures do the same
+    // instead of putting a fixed minus before it.
+    struct Case {
+        double moment;
+        const char* oval;
+        const char* rect;
+    } cases[] = {{0.1234, "0.1234Ph", "0.1234Ph"}, {-0.1234, "-0.1234Ph", "-0.1234Ph"}};
+    for (const Case& c : cases) {
+        SetUp();
+        SetOvalOnBeams(3);
+        g_SlopeDeflectionTerms[10] = c.moment;
+        g_SlopeDeflectionTerms[12] = 0.5;  // keeps the moment scale
+        RecordingScope rec;
+        DrawOvalFrameMomentFigure("/tmp/", "a.dxf");
+        Calls texts = Texts(rec.Take());
+        EXPECT_NE(std::find(texts.begin(), texts.end(), c.oval), texts.end()) << c.moment;
+
+        g_VerticalBeamsPerSide = 2;
+        g_DesignConditions.longSide = 6;
+        g_VerticalBeamSpacing = 1;
+        DrawRectFrameMomentFigure("/tmp/", "b.dxf");
+        texts = Texts(rec.Take());
+        EXPECT_NE(std::find(texts.begin(), texts.end(), c.rect), texts.end()) << c.moment;
+        for (const std::string& t : texts) EXPECT_EQ(t.find("--"), std::string::npos) << t;
+    }
+}
+
+TEST_F(ReportFigures, OvalNotationWidensFromEightBeamsAndNumbersHalfOfThem)
+{
+    struct Case {
+        int n;
+        const char* area;
+        int numbered;  // node numbers 1.. drawn at the beams
+    } cases[] = {{3, "area 1050 800", 2}, {8, "area 1250 800", 5}, {0, "area 1050 800", 0}};
+    for (const Case& c : cases) {
+        g_VerticalBeamsPerSide = c.n;
+        RecordingScope rec;
+        DrawOvalFrameFigure("/tmp/", "ZuMageA.dxf");
+        Calls calls = rec.Take();
+        EXPECT_EQ(calls[1], c.area) << c.n;
+        Calls texts = Texts(calls);
+        for (int i = 1; i <= 6; ++i) {
+            bool drawn = std::find(texts.begin(), texts.end(), std::to_string(i)) != texts.end();
+            EXPECT_EQ(drawn, i <= c.numbered) << c.n << " node " << i;
+        }
+        bool lettered = std::find(texts.begin(), texts.end(), "a") != texts.end();
+        EXPECT_EQ(lettered, c.n == 0) << c.n;
+    }
+}
+
+TEST_F(ReportFigures, RectNotationShowsNodesAndSupportsPerBeamCount)
+{
+    g_DesignConditions.longSide = 10;
+    g_VerticalBeamSpacing = 2.5;  // c = 100 per m: the first beam at x 350
+    for (int n : {1, 2}) {
+        g_VerticalBeamsPerSide = n;
+        RecordingScope rec;
+        DrawRectFrameFigure("/tmp/", "ZuMageAK.dxf");
+        Calls calls = rec.Take();
+        Calls texts = Texts(calls);
+        for (const char* node : {"0", "1", "2", "3", "4"})
+            EXPECT_NE(std::find(texts.begin(), texts.end(), node), texts.end()) << n << " " << node;
+        // Support triangles at x 350 (and 850 for two beams): apex to the left base corner.
+        EXPECT_TRUE(Has(calls, "line 350 700 330 680")) << n;
+        EXPECT_EQ(Has(calls, "line 850 700 830 680"), n == 2) << n;
+        EXPECT_EQ(std::count(texts.begin(), texts.end(), "a"), n == 2 ? 2 : 1) << n;
+    }
+}
+
+TEST_F(ReportFigures, RectMomentWithoutBeamsStartsAtTheUpperCornerOfTheRegion)
+{
+    // L = 10, B = 2: the long side sets the scale (160 < 300), so the frame's corner lies at
+    // y 260 while the curves and labels start at (300, 400).
+    g_DesignConditions.longSide = 10;
+    g_DesignConditions.shortSide = 2;
+    g_ClosedFormFrameTerms[0] = 0.25;
+    g_ClosedFormFrameTerms[1] = -0.5;  // k = |100 / -0.5| = 200
+    g_ClosedFormFrameTerms[2] = 0.1;
+    RecordingScope rec;
+    DrawRectFrameMomentFigure("/tmp/", "KukeiDanmenryokuzu.dxf");
+    Calls calls = rec.Take();
+    EXPECT_TRUE(Has(calls, "line 300 260 1100 260"));  // the long side, Q to K
+    EXPECT_TRUE(Has(calls, "line 300 500 300 400"));   // G[1] joined to E
+    EXPECT_TRUE(Has(calls, "text 307 505 15 -0.5000Ph"));
+    ExpectCoordinatesOnSheet(calls);
+}
+
+TEST_F(ReportFigures, ZeroScalesDrawTheFigureWithoutItsScaledPart)
+{
+    // No moment sets the scale, a single vertical beam per side, no load on the wale, no
+    // vertical-beam result and a shaft of no depth: each figure is still written, with no
+    // coordinate thrown off the sheet by a division by zero.
+    struct Case {
+        const char* name;
+        CString (*draw)();
+    } cases[] = {
+        {"oval moment without beams",
+         [] {
+             g_DesignConditions.shortSide = 2;
+             g_DesignConditions.longSide = 4;
+             g_FrameRadius = 1;
+             g_OvalHalfStraightLength = 1;
+             return DrawOvalFrameMomentFigure("/tmp/", "a.dxf");
+         }},
+        {"oval moment on beams without a positive moment",
+         [] {
+             SetOvalOnBeams(3);
+             g_SlopeDeflectionTerms[10] = -0.5;
+             return DrawOvalFrameMomentFigure("/tmp/", "a.dxf");
+         }},
+        {"rect moment without beams",
+         [] {
+             g_DesignConditions.shortSide = 2;
+             g_DesignConditions.longSide = 4;
+             return DrawRectFrameMomentFigure("/tmp/", "a.dxf");
+         }},
+        {"oval notation with one beam",
+         [] {
+             g_VerticalBeamsPerSide = 1;
+             return DrawOvalFrameFigure("/tmp/", "a.dxf");
+         }},
+        {"rect notation of no length",
+         [] {
+             g_VerticalBeamsPerSide = 1;
+             g_VerticalBeamSpacing = 1;
+             return DrawRectFrameFigure("/tmp/", "a.dxf");
+         }},
+        {"wale with one beam and no load",
+         [] {
+             g_VerticalBeamsPerSide = 1;
+             g_DesignConditions.shortSide = 2;
+             g_DesignConditions.longSide = 4;
+             g_StrutsInPlan = 2;
+             g_StrutSpacings[0] = 2;
+             return DrawWaleFigure("/tmp/", "a.dxf", 0, 0);
+         }},
+        {"wale of a shaft whose straight side has no length",
+         [] {
+             g_VerticalBeamsPerSide = 2;
+             g_WaleResults[0][0].loads[0] = 5;
+             return DrawWaleFigure("/tmp/", "a.dxf", 0, 0);
+         }},
+        {"vertical beam without results",
+         [] {
+             g_DesignConditions.shaftDepth = 10;
+             g_ConstructionStepCount = 1;
+             g_ConstructionSteps[0].excavationDepth = 5;
+             return DrawVerticalBeamFigure("/tmp/", "a.dxf", 0);
+         }},
+        {"vertical beam of a shaft of no depth",
+         [] {
+             g_ConstructionStepCount = 1;
+             g_VerticalBeamResults[0].spanCount = 1;
+             g_VerticalBeamResults[0].supportReactions[0] = 3;
+             return DrawVerticalBeamFigure("/tmp/", "a.dxf", 0);
+         }},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        RecordingScope rec;
+        EXPECT_EQ(c.draw(), "/tmp/a.dxf") << c.name;
+        Calls calls = rec.Take();
+        ExpectCoordinatesOnSheet(calls);
+        for (const std::string& t : Texts(calls)) EXPECT_EQ(t.find("Ph"), std::string::npos) << c.name << ": " << t;
+    }
+}
+
+namespace {
+
+// One construction step of a rectangular shaft 7.7 m deep (t = 100 per m): a strut at the top,
+// excavation to 5 m with a virtual support there, one span with a uniform load of 1.
+void SetVerticalBeamStep()
+{
+    g_ShaftShape = 2;
+    g_NoWales = 1;
+    g_DesignConditions.shaftDepth = 7.7;
+    g_StrutDepthCount = 1;
+    g_StrutDepths[0] = StrutDepth{0.0, 0};
+    g_StrutLevels[0].strutCount = 1;
+    g_ConstructionStepCount = 1;
+    g_ConstructionSteps[0].excavationDepth = 5;
+    g_ConstructionSteps[0].installed[0] = 1;
+    VerticalBeamResult& r = g_VerticalBeamResults[0];
+    r.spanCount = 1;
+    r.spanLengths[1] = 5;
+    r.pointDepths[2] = 5;
+    r.supportReactions[0] = 2;
+    r.supportReactions[1] = 3;
+    VerticalBeamSpan& span = r.spans[0];
+    span.extremeMoment = 3.125;
+    span.extremePosition = 2.5;
+    span.partCount = 1;
+    span.parts[0][1] = 5;
+    span.loadPolys[0][3] = 1;
+    span.momentPolys[0][1] = -0.5;
+    span.momentPolys[0][2] = 2.5;
+}
+
+}  // namespace
+
+TEST_F(ReportFigures, VerticalBeamStepAsComputedByHand)
+{
+    // sM = 665 / (3 + 3.125) = 108.57; the moment axis at 360 + 325 + 150 = 835.
+    SetVerticalBeamStep();
+    RecordingScope rec;
+    DrawVerticalBeamFigure("/tmp/", "Tatebarizu1.dxf", 0);
+    Calls calls = rec.Take();
+    EXPECT_TRUE(Has(calls, "face 280 970 280 470 300 970 300 470"));  // the beam to 5 m
+    EXPECT_TRUE(Has(calls, "face 200 970 200 950 280 970 280 950"));  // the strut at the top, h = -1
+    EXPECT_TRUE(Has(calls, "line 280 470 270 480"));                  // the virtual support at 5 m
+    EXPECT_TRUE(Has(calls, "line 360 470 685 470"));                  // reaction 3 of support 2
+    EXPECT_TRUE(Has(calls, "text 315 463 15  2"));
+    EXPECT_TRUE(Has(calls, "line 835 720 1174 720"));                 // the largest moment at 2.5 m
+    Calls texts = Texts(calls);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "仮想支点"), texts.end());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "3.125"), texts.end());
+    ExpectCoordinatesOnSheet(calls);
+}
+
+TEST_F(ReportFigures, VerticalBeamSupportLabelsStopAtTheLastSupport)
+{
+    // Depths left in the table beyond the last support are not drawn as supports.
+    SetVerticalBeamStep();
+    for (int j = 3; j <= kMaxVerticalBeamSpans + 1; ++j) g_VerticalBeamResults[0].pointDepths[j] = 6 + j;
+    RecordingScope rec;
+    DrawVerticalBeamFigure("/tmp/", "Tatebarizu1.dxf", 0);
+    Calls texts = Texts(rec.Take());
+    Calls numbers;
+    for (const std::string& t : texts)
+        if (t.size() == 2 && t[0] == ' ') numbers.push_back(t);
+    EXPECT_EQ(numbers, (Calls{" 1", " 2"}));
+}
+
+TEST_F(ReportFigures, EveryFigurePassesTheDxfAudit)
+{
+    TempFolder folder;
+    SetOvalOnBeams(4);
+    g_SlopeDeflectionTerms[25] = 0.3;
+    g_SlopeDeflectionTerms[47] = 0.2;
+    g_StrutsInPlan = 3;
+    g_StrutSpacings[0] = 1;
+    g_StrutSpacings[1] = 1;
+    g_StrutEccentricity = -0.1;
+    for (int i = 0; i < 4; ++i) g_WaleResults[0][0].loads[i] = 10 + i;
+    struct Case {
+        const char* name;
+        CString path;
+    } cases[] = {
+        {"oval moment", DrawOvalFrameMomentFigure(folder.Path(), "Danmenryokuzu.dxf")},
+        {"oval notation", DrawOvalFrameFigure(folder.Path(), "ZuMageA.dxf")},
+        {"wale", DrawWaleFigure(folder.Path(), "ZuHaraokosi1-1.dxf", 0, 0)},
+        {"rect moment",
+         (g_VerticalBeamsPerSide = 1, g_DesignConditions.longSide = 6, g_VerticalBeamSpacing = 3,
+          g_SlopeDeflectionTerms[12] = 0.4, DrawRectFrameMomentFigure(folder.Path(), "KukeiDanmenryokuzu.dxf"))},
+        {"rect notation", DrawRectFrameFigure(folder.Path(), "ZuMageAK.dxf")},
+        {"vertical beam", (SetVerticalBeamStep(), DrawVerticalBeamFigure(folder.Path(), "Tatebarizu1.dxf", 0))},
+    };
+    for (const Case& c : cases) {
+        ASSERT_FALSE(c.path.IsEmpty()) << c.name;
+        DxfSummary summary = SummarizeDxf(c.path);
+        EXPECT_EQ(summary.status, 0) << c.name << "\n" << summary.output;
+        EXPECT_GT(std::count(summary.output.begin(), summary.output.end(), '\n'), 10) << c.name;
+    }
+}
+
+TEST_F(ReportFigures, AFigureThatCannotBeWrittenGivesNoPath)
+{
+    testing_support::MessageBoxRecorder boxes;
+    g_VerticalBeamsPerSide = 0;
+    EXPECT_EQ(DrawOvalFrameFigure("/nonexistent-folder/", "ZuMageA.dxf"), "");
+    EXPECT_EQ(boxes.Shown().size(), 1u);
+}
