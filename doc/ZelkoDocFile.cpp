@@ -607,6 +607,7 @@ void ProjectStream::JointResults()
             Double(b.boltShearStress[0]);
             Int(b.boltOk[0]);
         }
+        Int(g_HasReinforcementRings);
         return;
     }
     for (int i = 0; i < g_OuterFrameCount; ++i) {
@@ -638,6 +639,9 @@ void ProjectStream::JointResults()
             Double(p.roundedPitchCount[j]);
         }
     }
+    // The ring flag closes the joint results; a shape without them leaves it as the reset did
+    // (the figure and the recalculation derive it from the sections).
+    Int(g_HasReinforcementRings);
 }
 
 // Sections of each shape in file order.
@@ -700,7 +704,6 @@ void StreamSections(ProjectStream& io)
     case ShaftShape::Oval: for (int s : kOval) StreamSection(io, s); break;
     default: for (int s : kRectangular) StreamSection(io, s); break;
     }
-    io.Int(g_HasReinforcementRings);
 }
 
 void StreamHeaderOptions(ProjectStream& io)
@@ -755,7 +758,7 @@ void CZelkoDoc::StoreProject(CArchive& ar)
 
 void CZelkoDoc::LoadProject(CArchive& ar)
 {
-    OnNewDocument();
+    ResetProject();
     ProjectStream io(ar, *this);
 
     CString tag;
@@ -859,10 +862,13 @@ BOOL CZelkoDoc::OnOpenDocument(LPCTSTR path)
         e->Delete();
         return FALSE;
     }
+    SetModifiedFlag(FALSE);
     return TRUE;
 }
 
 BOOL CZelkoDoc::OnSaveDocument(LPCTSTR path)
 {
-    return WriteFileReplacing(path, [this](CArchive& ar) { Serialize(ar); });
+    if (!WriteFileReplacing(path, [this](CArchive& ar) { Serialize(ar); })) return FALSE;
+    SetModifiedFlag(FALSE);
+    return TRUE;
 }

@@ -143,7 +143,6 @@ struct LegacyFile {
             for (int s = 0; s < steps; ++s)  // 20
                 b.Int(1).Doubles(4.0, 3).Int(1);
         }
-        b.Int(0);
         return b.Data();
     }
 
@@ -198,6 +197,7 @@ struct LegacyFile {
                 b.Double(1).Doubles(2, 8).Doubles(3, 6).Int(1);
             for (int i = 0; i < frames; ++i)
                 b.Double(4).Double(5).Int(1);
+            b.Int(0);  // the ring flag closes the joint results
             return;
         }
         for (int i = 0; i < frames; ++i) {
@@ -205,6 +205,7 @@ struct LegacyFile {
             for (int j = 0; j < 2; ++j)
                 b.Doubles(3, 7).Int(1).Doubles(4, 2).Int(1).Int(0).Doubles(5, 4);
         }
+        b.Int(0);
     }
 
     void VerticalBeam(Bytes& b) const
