@@ -1,0 +1,32 @@
+// CFormatEdit: a single-line edit that takes what its FormatSpec admits (digits, one point,
+// the decimals, a leading minus where allowed, the length) and shows its value in the spec's
+// form again when the user leaves it. A dialog attaches it to an edit of its template
+// (DDX_Control) and sets format and value in its initialisation.
+#pragma once
+
+#include "framework/ui/Edit.h"
+#include "ui/FormatSpec.h"
+
+class CFormatEdit : public CEdit {
+public:
+    void SetFormat(CString spec);
+    void SetDouble(CString spec, double value);
+    void SetInt(CString spec, int value);
+    void SetString(CString spec, CString text);
+    // The text as a number (atof: 0.0 for an empty or non-numeric text); no range check.
+    double GetDouble();
+
+    char GetFormatType() const { return m_format.Type(); }
+    int GetFormatLimit() const { return m_format.Limit(); }
+    const CString& GetFormat() const { return m_format.Spec(); }
+
+protected:
+    void OnChar(UINT ch, UINT repeat, UINT flags);
+    void OnKillFocus(CWnd* newWnd);
+    void OnSetFocus(CWnd* oldWnd);
+    LRESULT OnPaste(WPARAM, LPARAM);
+    DECLARE_MESSAGE_MAP()
+
+private:
+    FormatSpec m_format;
+};
