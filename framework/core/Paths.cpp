@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <thread>
 #include <vector>
 
 #include "framework/core/Cp932.h"
@@ -234,17 +235,11 @@ BOOL AfxStartProcess(LPCTSTR commandLine)
     std::vector<char*> argv;
     for (auto& w : words) argv.push_back(&w[0]);
     argv.push_back(nullptr);
-    // Reap the programs started earlier that have ended, so none stays behind as a zombie.
-    static std::vector<pid_t> started;
-    for (size_t i = 0; i < started.size();) {
-        if (waitpid(started[i], nullptr, WNOHANG) != 0)
-            started.erase(started.begin() + static_cast<long>(i));
-        else
-            ++i;
-    }
     pid_t pid;
     int rc = posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ);
     if (rc != 0) return Fail(rc);
-    started.push_back(pid);
+    // The program runs on its own; a thread of its own waits for its end, so it never stays
+    // behind as a zombie, whenever it ends.
+    std::thread([pid] { waitpid(pid, nullptr, 0); }).detach();
     return TRUE;
 }
