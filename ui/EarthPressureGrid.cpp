@@ -1,0 +1,20 @@
+#include "ui/EarthPressureGrid.h"
+
+#include "ui/GridHint.h"
+
+BEGIN_MESSAGE_MAP(CEarthPressureGrid, CInputGrid)
+    ON_WM_SETFOCUS()
+END_MESSAGE_MAP()
+
+BOOL CEarthPressureGrid::GetStoredText(int col, int row, CString& out) const
+{
+    if (!IsValidCell(col, row)) return FALSE;
+    out = m_pTexts[(size_t)Index(col, row)];
+    return TRUE;
+}
+
+void CEarthPressureGrid::OnSetFocus(CWnd* oldWnd)
+{
+    CInputGrid::OnSetFocus(oldWnd);
+    ShowGridHint(this, Hint());
+}

@@ -1,0 +1,17 @@
+// CEarthPressureGrid: the earth-pressure tables of the at-rest and Coulomb pages. Its hint is
+// the same for every column and shown when the grid gets the focus; the pages read the stored
+// texts, never the editor's.
+#pragma once
+
+#include "ui/InputGrid.h"
+
+class CEarthPressureGrid : public CInputGrid {
+public:
+    static LPCTSTR Hint() { return " 入力範囲 ： 0.0 ～ 999.999"; }
+    // The text stored in the cell (not what the in-cell editor holds); FALSE outside the grid.
+    BOOL GetStoredText(int col, int row, CString& out) const;
+
+protected:
+    void OnSetFocus(CWnd* oldWnd);
+    DECLARE_MESSAGE_MAP()
+};
