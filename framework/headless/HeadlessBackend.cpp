@@ -92,6 +92,7 @@ void CHeadlessBackend::Reset()
     m_screen = CSize(1024, 768);
     m_waitCursor = FALSE;
     m_waitCursorShown = 0;
+    m_refuseMemoryDCs = FALSE;
 }
 
 void CHeadlessBackend::OnDialog(UINT templateId, Script script) { m_scripts[templateId].push_back(std::move(script)); }
@@ -203,6 +204,7 @@ BOOL CHeadlessBackend::PrintDialog(CPrintInfo& info)
 
 std::unique_ptr<CDrawSurface> CHeadlessBackend::CreateSurface(HWND window)
 {
+    if (!window && m_refuseMemoryDCs) return nullptr;
     return std::make_unique<HeadlessSurface>(this, window, 0);
 }
 

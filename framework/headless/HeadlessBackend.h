@@ -76,6 +76,9 @@ public:
 
     void SetKeyState(UINT virtualKey, BOOL down);
     void SetScreenSize(int cx, int cy) { m_screen = CSize(cx, cy); }
+    // Memory device contexts can no longer be made (CreateCompatibleDC fails), as when the
+    // system runs out of them.
+    void RefuseMemoryDCs(BOOL refuse) { m_refuseMemoryDCs = refuse; }
     BOOL IsWaitCursorShown() const { return m_waitCursor; }
     int WaitCursorShownCount() const { return m_waitCursorShown; }
 
@@ -122,4 +125,5 @@ private:
     CSize m_screen{1024, 768};
     BOOL m_waitCursor = FALSE;
     int m_waitCursorShown = 0;
+    BOOL m_refuseMemoryDCs = FALSE;
 };

@@ -34,7 +34,9 @@ void CDC::Attach(CWnd* wnd)
 BOOL CDC::CreateCompatibleDC(CDC*)
 {
     Attach(nullptr);
-    return TRUE;
+    if (m_surface) return TRUE;
+    m_hDC = nullptr;
+    return FALSE;
 }
 
 BOOL CDC::DeleteDC()
