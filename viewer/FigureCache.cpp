@@ -1,0 +1,20 @@
+#include "viewer/FigureCache.h"
+
+#include <QFileInfo>
+
+const CFigureCache::Entry& CFigureCache::Get(const QString& path)
+{
+    auto it = m_entries.find(path);
+    if (it != m_entries.end()) return *it->second;
+    auto entry = std::make_unique<Entry>();
+    if (!QFileInfo(path).isFile()) {
+        entry->state = Missing;
+    } else if (!entry->drawing.Load(path, &entry->error) || entry->drawing.Extents().width() <= 0 ||
+               entry->drawing.Extents().height() <= 0) {
+        // A drawing without extents has nothing to scale to: shown as damaged too.
+        entry->state = Damaged;
+    } else {
+        entry->state = Ready;
+    }
+    return *m_entries.emplace(path, std::move(entry)).first->second;
+}

@@ -1,0 +1,17 @@
+// Draws a DXF figure into a rectangle of a page: the drawing is scaled uniformly to fit the
+// rectangle and centred in it, y turned upwards. A figure that is missing or cannot be read is
+// drawn as a marked empty box that names the file.
+#pragma once
+
+#include <QRectF>
+
+#include "viewer/FigureCache.h"
+#include "viewer/PageCanvas.h"
+
+class CFigureRenderer {
+public:
+    static void Draw(const CDxfDrawing& drawing, const QRectF& target, bool gothic, bool colours, CPageCanvas& canvas);
+    static void DrawMissing(const QRectF& target, const QString& name, CFigureCache::State state, CPageCanvas& canvas);
+    // The paper colour of a DXF colour number (7, white on a screen, is black on paper).
+    static QColor Colour(int number, bool colours);
+};

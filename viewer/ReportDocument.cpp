@@ -1,0 +1,53 @@
+#include "viewer/ReportDocument.h"
+
+#include <QFileInfo>
+
+#include "viewer/MarkupParser.h"
+#include "viewer/ReportLayout.h"
+
+bool CReportDocument::Open(const QString& path, const QString& programFolder, QString* error)
+{
+    CReportSettings settings;
+    QString ini = CReportSettings::Locate(path, programFolder);
+    QString problems;
+    if (!ini.isEmpty()) settings.Load(ini, &problems);
+    bool ok = OpenWith(path, settings, error);
+    if (!problems.isEmpty())
+        m_settingsProblems = QString::fromUtf8(u8"%1 の次の値を読めないため既定値を使います：%2").arg(ini, problems);
+    return ok;
+}
+
+bool CReportDocument::OpenWith(const QString& path, const CReportSettings& settings, QString* error)
+{
+    m_path = path;
+    m_settings = settings;
+    m_figures = std::make_unique<CFigureCache>();
+    m_pages.clear();
+    m_contents.clear();
+    m_malformed.clear();
+    m_settingsProblems.clear();
+    MarkupDocument document;
+    QString why;
+    if (!CMarkupParser::ParseFile(path, document, &why)) {
+        if (error) *error = QString("%1: %2").arg(path, why);
+        return false;
+    }
+    m_malformed = document.malformedLines;
+    CReportLayout layout(m_settings, *m_figures, QFileInfo(path).absolutePath());
+    layout.Run(document);
+    m_pages = layout.Pages();
+    m_contents = layout.Contents();
+    return true;
+}
+
+QString CReportDocument::Problems() const
+{
+    if (m_malformed.empty()) return QString();
+    QStringList lines;
+    for (size_t i = 0; i < m_malformed.size() && i < 10; ++i) lines << QString::number(m_malformed[i]);
+    if (m_malformed.size() > 10) lines << "...";
+    return QString::fromUtf8(u8"%1: 読めない記述 %2 件をそのまま文字で表示しました（行 %3）。")
+        .arg(m_path)
+        .arg(m_malformed.size())
+        .arg(lines.join(", "));
+}

@@ -1,0 +1,41 @@
+// One report opened for viewing: its records, its settings, its figures and its laid-out
+// pages.
+#pragma once
+
+#include <QString>
+#include <memory>
+
+#include "viewer/FigureCache.h"
+#include "viewer/MarkupRecord.h"
+#include "viewer/PageItem.h"
+#include "viewer/ReportSettings.h"
+
+class CReportDocument {
+public:
+    // Reads the report and its settings (qorin.ini beside the report, else `settingsPath`'s
+    // fallback, see CReportSettings::Locate) and lays it out. FALSE, with the reason in
+    // `error`, when the file cannot be read or is not CP932 text.
+    bool Open(const QString& path, const QString& programFolder, QString* error);
+    // As Open, with the settings given.
+    bool OpenWith(const QString& path, const CReportSettings& settings, QString* error);
+
+    const QString& Path() const { return m_path; }
+    const CReportSettings& Settings() const { return m_settings; }
+    const std::vector<ReportPage>& Pages() const { return m_pages; }
+    const std::vector<ContentsEntry>& Contents() const { return m_contents; }
+    CFigureCache& Figures() { return *m_figures; }
+    // One text naming the records that could not be read ("" when there were none), to be
+    // shown once.
+    QString Problems() const;
+    const std::vector<int>& MalformedLines() const { return m_malformed; }
+    QString SettingsProblems() const { return m_settingsProblems; }
+
+private:
+    QString m_path;
+    CReportSettings m_settings;
+    std::unique_ptr<CFigureCache> m_figures = std::make_unique<CFigureCache>();
+    std::vector<ReportPage> m_pages;
+    std::vector<ContentsEntry> m_contents;
+    std::vector<int> m_malformed;
+    QString m_settingsProblems;
+};

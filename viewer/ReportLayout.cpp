@@ -1,0 +1,467 @@
+#include "viewer/ReportLayout.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <algorithm>
+
+#include "viewer/InlineLayout.h"
+#include "viewer/InlineMarkup.h"
+
+namespace {
+
+// The font of a line shown as it stands, and of the page numbers.
+RecordFont PlainFont()
+{
+    RecordFont f;
+    f.leading = 5;
+    return f;
+}
+
+TextFace Face(const RecordFont& font)
+{
+    TextFace face;
+    face.gothic = CReportLayout::IsGothic(font.name);
+    face.size = font.size;
+    face.scale = font.scale;
+    return face;
+}
+
+double Cell(const RecordFont& font) { return font.size * font.scale / 2.0; }
+
+PageItem LineItem(QPointF a, QPointF b, double width, QVector<qreal> dashes = {})
+{
+    PageItem item;
+    item.kind = PageItem::Line;
+    item.from = a;
+    item.to = b;
+    item.stroke.width = width;
+    item.stroke.dashes = std::move(dashes);
+    return item;
+}
+
+PageItem TextItem(const TextFace& face, QPointF origin, const QString& text)
+{
+    PageItem item;
+    item.kind = PageItem::Text;
+    item.face = face;
+    item.from = origin;
+    item.text = text;
+    item.advance = CInlineLayout::Advance(text, face);
+    return item;
+}
+
+// "{@Grap=name;}": a table cell holding a figure; the name, or empty.
+QString CellFigure(const QString& text)
+{
+    static const QRegularExpression figure("^\\{@Grap=([^;}]*);?\\}$");
+    QRegularExpressionMatch m = figure.match(text.trimmed());
+    return m.hasMatch() ? m.captured(1) : QString();
+}
+
+}  // namespace
+
+CReportLayout::CReportLayout(const CReportSettings& settings, CFigureCache& figures, const QString& folder)
+    : m_settings(settings), m_figures(figures), m_folder(folder)
+{
+}
+
+bool CReportLayout::IsGothic(const QString& faceName)
+{
+    return faceName.contains(QString::fromUtf8(u8"ゴシック")) || faceName.contains("Gothic", Qt::CaseInsensitive);
+}
+
+QString CReportLayout::FigurePath(const QString& name) const
+{
+    QString n = name.trimmed();
+    n.replace('\\', '/');
+    if (QDir::isAbsolutePath(n)) return n;
+    return QDir(m_folder).filePath(n);
+}
+
+double CReportLayout::TextLeft() const { return m_settings.marginLeft * m_settings.PointsPerMm(); }
+double CReportLayout::TextRight() const { return (m_settings.pageWidth - m_settings.marginRight) * m_settings.PointsPerMm(); }
+double CReportLayout::TextTop() const { return m_settings.marginTop * m_settings.PointsPerMm(); }
+double CReportLayout::TextBottom() const
+{
+    return (m_settings.pageHeight - m_settings.marginBottom) * m_settings.PointsPerMm();
+}
+
+void CReportLayout::NewPage(bool explicitFeed)
+{
+    m_pages.emplace_back();
+    m_y = TextTop();
+    m_pageUsed = false;
+    m_fedPage = explicitFeed;
+}
+
+void CReportLayout::Place(double height)
+{
+    if (m_pageUsed && m_y + height > TextBottom() + 0.01) NewPage(false);
+}
+
+void CReportLayout::Blank(double height)
+{
+    // A page that filled up or follows a block of its own does not start with empty lines.
+    if (!m_pageUsed && !m_fedPage && m_pages.size() > 1) return;
+    Place(height);
+    m_y += height;
+    m_pageUsed = true;
+}
+
+void CReportLayout::Run(const MarkupDocument& document)
+{
+    m_pages.clear();
+    m_contents.clear();
+    m_pending.clear();
+    m_contentsPage = -1;
+    m_firstNumbered = 0;
+    NewPage(true);
+    for (size_t i = 0; i < document.records.size();) Record(document, i);
+    // A page feed at the very end leaves nothing to show.
+    while (m_pages.size() > 1 && m_pages.back().items.empty()) m_pages.pop_back();
+    NumberPages();
+    FillContents();
+}
+
+void CReportLayout::Record(const MarkupDocument& document, size_t& index)
+{
+    const MarkupRecord& r = document.records[index++];
+    switch (r.kind) {
+    case MarkupRecord::Blank:
+        Blank(kBlankLine * m_blankFactor);
+        break;
+    case MarkupRecord::Text:
+        if (r.text.isEmpty()) Blank((r.font.size + r.font.leading) * m_blankFactor);
+        else TextLine(r.font, r.text, false, 0);
+        break;
+    case MarkupRecord::Heading:
+        TextLine(r.font, r.text, true, r.level);
+        break;
+    case MarkupRecord::Plain:
+        TextLine(PlainFont(), r.text, false, -1);
+        break;
+    case MarkupRecord::Equation:
+        Equation(r);
+        break;
+    case MarkupRecord::Figure:
+        Figure(r.figure);
+        break;
+    case MarkupRecord::Table:
+        Table(r);
+        break;
+    case MarkupRecord::PageFeed:
+        // A feed on a page that is still empty after a page that filled up adds no page.
+        if (m_pageUsed || m_fedPage) {
+            if (m_pageUsed || m_pages.size() > 1) NewPage(true);
+        }
+        break;
+    case MarkupRecord::Contents:
+        ContentsPages(r.contents, document, index);
+        break;
+    case MarkupRecord::TitlePageBegin:
+        --index;
+        TitlePage(document, index);
+        break;
+    case MarkupRecord::TitlePageEnd:
+        break;
+    }
+}
+
+void CReportLayout::TextLine(const RecordFont& font, const QString& text, bool heading, int level)
+{
+    const TextFace face = Face(font);
+    std::vector<MarkupNode> nodes;
+    if (level < 0) nodes.push_back(MarkupNode{MarkupNode::Run, text, {}, {}});  // shown as it stands
+    else nodes = CInlineMarkup::ParseText(text);
+    const InlineBox box = CInlineLayout::Measure(nodes, face);
+    const double height = font.size + font.leading;
+    Place(height);
+    double x = TextLeft() + font.margin * Cell(font);
+    if (font.align == RecordFont::AlignCenter) x += (TextRight() - x - box.width) / 2;
+    else if (font.align == RecordFont::AlignRight) x = TextRight() - box.width;
+    const double baseline = m_y + CInlineLayout::kAscent * font.size;
+    CInlineLayout::Emit(nodes, face, QPointF(x, baseline), Qt::black, Items());
+    if (font.underline) {
+        const double y = baseline + 0.1 * font.size;
+        Items().push_back(LineItem(QPointF(x, y), QPointF(x + box.width, y), 0.05 * font.size));
+    }
+    if (heading) m_contents.push_back(ContentsEntry{level, CInlineMarkup::PlainText(nodes).trimmed(),
+                                                    static_cast<int>(m_pages.size()) - 1});
+    m_y += height;
+    m_pageUsed = true;
+}
+
+void CReportLayout::Equation(const MarkupRecord& record)
+{
+    const TextFace face = Face(record.font);
+    const double x = TextLeft() + record.font.margin * Cell(record.font);
+    for (const QString& line : record.formula) {
+        const std::vector<MarkupNode> nodes = CInlineMarkup::ParseFormula(line);
+        const InlineBox box = CInlineLayout::Measure(nodes, face);
+        const double height = std::max(record.font.size, box.ascent + box.descent) + record.font.leading;
+        Place(height);
+        // A tall formula keeps the room of a line above and below its baseline.
+        const double above = std::max(box.ascent, CInlineLayout::kAscent * record.font.size);
+        CInlineLayout::Emit(nodes, face, QPointF(x, m_y + above), Qt::black, Items());
+        m_y += height;
+        m_pageUsed = true;
+    }
+}
+
+QSizeF CReportLayout::FigureSize(const QString& path, double width, double height) const
+{
+    const CFigureCache::Entry& entry = m_figures.Get(path);
+    double aspect = 0.5;  // the box of a figure that cannot be drawn
+    if (entry.state == CFigureCache::Ready) aspect = entry.drawing.Extents().height() / entry.drawing.Extents().width();
+    if (width <= 0 && height > 0) width = height / aspect;
+    if (height <= 0) height = width * aspect;
+    return QSizeF(width, height);
+}
+
+void CReportLayout::Figure(const FigureRef& figure)
+{
+    const double unit = m_settings.figureUnit * m_settings.PointsPerMm();
+    const double cell = kBaseSize / 2;
+    const QString path = FigurePath(figure.file);
+    const double left = TextLeft() + (figure.margin + figure.left) * cell;
+    const double avail = std::max(10.0, TextRight() - left);
+    QSizeF size = FigureSize(path, figure.width * unit, figure.height * unit);
+    // Never wider than the text area, never taller than a page.
+    double shrink = std::min({1.0, avail / size.width(), (TextBottom() - TextTop()) / size.height()});
+    size *= shrink;
+    const double gap = figure.top * kBlankLine;
+    Place(gap + size.height());
+    PageItem item;
+    item.kind = PageItem::Figure;
+    item.rect = QRectF(left + (avail - size.width()) / 2, m_y + gap, size.width(), size.height());
+    item.text = path;
+    item.label = figure.file;
+    item.face.gothic = IsGothic(figure.fontName);
+    Items().push_back(item);
+    m_y += gap + size.height() + figure.leading;
+    m_pageUsed = true;
+}
+
+void CReportLayout::Table(const MarkupRecord& record)
+{
+    const Chart& chart = record.chart;
+    const RecordFont& font = record.font;
+    const TextFace face = Face(font);
+    const double cell = Cell(font);
+    const int nCols = chart.columns;
+    const int nRows = static_cast<int>(chart.rows.size());
+    double x0 = TextLeft() + font.margin * cell;
+    if (chart.left >= 0 && chart.top >= 0) {
+        x0 = TextLeft() + chart.left * cell;
+        Place(chart.top * kBlankLine);
+        m_y += chart.top * kBlankLine;
+    }
+    std::vector<double> colX(static_cast<size_t>(nCols) + 1, x0);
+    for (int c = 0; c < nCols; ++c) colX[c + 1] = colX[c] + chart.widths[c] * cell;
+
+    // Which anchor cell covers each position of the grid.
+    std::vector<std::vector<int>> owner(static_cast<size_t>(nRows), std::vector<int>(static_cast<size_t>(nCols), -1));
+    for (int r = 0; r < nRows; ++r)
+        for (int c = 0; c < nCols; ++c) {
+            if (owner[r][c] != -1) continue;
+            const ChartCell& a = chart.rows[r][c];
+            for (int rr = r; rr < r + a.rowSpan; ++rr)
+                for (int cc = c; cc < c + a.colSpan; ++cc)
+                    if (owner[rr][cc] == -1) owner[rr][cc] = r * nCols + c;
+        }
+    auto isAnchor = [&](int r, int c) { return owner[r][c] == r * nCols + c; };
+
+    // Row heights: a line of the table font, more where a figure needs it.
+    const double pad = 0.3 * font.size;
+    std::vector<double> rowH(static_cast<size_t>(nRows), font.size + font.leading);
+    auto cellWidth = [&](int c, const ChartCell& a) { return colX[c + a.colSpan] - colX[c]; };
+    auto needed = [&](int c, const ChartCell& a) {
+        QString fig = CellFigure(a.text);
+        if (!fig.isEmpty()) return FigureSize(FigurePath(fig), cellWidth(c, a) - 2 * pad, 0).height() + 2 * pad;
+        InlineBox box = CInlineLayout::Measure(CInlineMarkup::ParseText(a.text), face);
+        return box.ascent + box.descent + pad;
+    };
+    for (int r = 0; r < nRows; ++r)
+        for (int c = 0; c < nCols; ++c)
+            if (isAnchor(r, c) && chart.rows[r][c].rowSpan == 1) rowH[r] = std::max(rowH[r], needed(c, chart.rows[r][c]));
+    for (int r = 0; r < nRows; ++r)
+        for (int c = 0; c < nCols; ++c) {
+            const ChartCell& a = chart.rows[r][c];
+            if (!isAnchor(r, c) || a.rowSpan == 1) continue;
+            double sum = 0;
+            for (int rr = r; rr < r + a.rowSpan; ++rr) sum += rowH[rr];
+            double need = needed(c, a);
+            if (need > sum) rowH[r + a.rowSpan - 1] += need - sum;
+        }
+
+    const double right = colX[nCols];
+    auto border = [&](double y) { Items().push_back(LineItem(QPointF(x0, y), QPointF(right, y), chart.tableBorder)); };
+
+    int r = 0;
+    bool segmentOpen = false;
+    while (r < nRows) {
+        // Rows joined by a row span stay on one page.
+        int end = r + 1;
+        for (int k = r; k < end; ++k)
+            for (int c = 0; c < nCols; ++c)
+                if (isAnchor(k, c)) end = std::max(end, k + chart.rows[k][c].rowSpan);
+        double blockH = 0;
+        for (int k = r; k < end; ++k) blockH += rowH[k];
+        const size_t pageBefore = m_pages.size();
+        if (segmentOpen && m_y + blockH > TextBottom() + 0.01) border(m_y);  // close the part on this page
+        Place(blockH);
+        if (!segmentOpen || m_pages.size() != pageBefore) border(m_y);
+        segmentOpen = true;
+        for (; r < end; ++r) {
+            const double y0 = m_y;
+            const std::set<int>& blank = chart.blankEdges[r];
+            for (int c = 0; c < nCols; ++c) {
+                // Left edge of this position.
+                bool drawLeft = c == 0 ? !blank.count(0) : !blank.count(2 * c) && owner[r][c] != owner[r][c - 1];
+                if (drawLeft)
+                    Items().push_back(LineItem(QPointF(colX[c], y0), QPointF(colX[c], y0 + rowH[r]),
+                                               c == 0 ? chart.tableBorder : chart.cellBorder));
+                // Lower edge.
+                bool last = r == nRows - 1;
+                bool drawBelow = !blank.count(2 * c + 1) && (last || owner[r][c] != owner[r + 1][c]);
+                if (drawBelow)
+                    Items().push_back(LineItem(QPointF(colX[c], y0 + rowH[r]), QPointF(colX[c + 1], y0 + rowH[r]),
+                                               last ? chart.tableBorder : chart.cellBorder));
+                if (!isAnchor(r, c)) continue;
+                const ChartCell& a = chart.rows[r][c];
+                double h = 0;
+                for (int rr = r; rr < r + a.rowSpan; ++rr) h += rowH[rr];
+                const QRectF box(colX[c], y0, cellWidth(c, a), h);
+                const QString fig = CellFigure(a.text);
+                if (!fig.isEmpty()) {
+                    QSizeF size = FigureSize(FigurePath(fig), box.width() - 2 * pad, 0);
+                    size *= std::min(1.0, (box.height() - 2 * pad) / size.height());
+                    double fx = a.align == 0 ? box.left() + pad
+                                : a.align == 2 ? box.right() - pad - size.width()
+                                               : box.center().x() - size.width() / 2;
+                    PageItem item;
+                    item.kind = PageItem::Figure;
+                    item.rect = QRectF(fx, box.center().y() - size.height() / 2, size.width(), size.height());
+                    item.text = FigurePath(fig);
+                    item.label = fig;
+                    Items().push_back(item);
+                    continue;
+                }
+                if (a.text.isEmpty()) continue;
+                const std::vector<MarkupNode> nodes = CInlineMarkup::ParseText(a.text);
+                const InlineBox tb = CInlineLayout::Measure(nodes, face);
+                const double inner = cell / 2;
+                double tx = a.align == 0 ? box.left() + inner
+                            : a.align == 2 ? box.right() - inner - tb.width
+                                           : box.center().x() - tb.width / 2;
+                const double baseline = box.center().y() + (CInlineLayout::kAscent - CInlineLayout::kDescent) * font.size / 2;
+                CInlineLayout::Emit(nodes, face, QPointF(tx, baseline), Qt::black, Items());
+            }
+            if (!blank.count(2 * nCols))
+                Items().push_back(LineItem(QPointF(right, y0), QPointF(right, y0 + rowH[r]), chart.tableBorder));
+            m_y += rowH[r];
+            m_pageUsed = true;
+        }
+    }
+}
+
+void CReportLayout::ContentsPages(const ContentsStyle& style, const MarkupDocument& document, size_t from)
+{
+    if (m_pageUsed) NewPage(true);
+    m_contentsPage = static_cast<int>(m_pages.size()) - 1;
+    // The title.
+    RecordFont head = style.headFont;
+    head.align = RecordFont::AlignCenter;
+    head.leading = static_cast<int>(head.size);
+    TextLine(head, style.head.isEmpty() ? QString::fromUtf8(u8"目　次") : style.head, false, 0);
+    m_y += kBlankLine;
+    // One line per heading that follows, its page number filled in once the body is laid out.
+    size_t entry = m_contents.size();
+    for (size_t i = from; i < document.records.size(); ++i) {
+        const MarkupRecord& r = document.records[i];
+        if (r.kind != MarkupRecord::Heading) continue;
+        const int level = std::clamp(r.level, 1, 3);
+        RecordFont font = style.levelFont[level - 1];
+        if (font.size <= 0) font.size = 10;
+        const TextFace face = Face(font);
+        const double height = font.size * 1.8;
+        Place(height);
+        const double cell = Cell(font);
+        const double baseline = m_y + height - 0.5 * font.size;
+        const QString text = CInlineMarkup::PlainText(CInlineMarkup::ParseText(r.text)).trimmed();
+        PageItem label = TextItem(face, QPointF(TextLeft() + (level - 1) * 4 * cell, baseline), text);
+        const double textEnd = label.from.x() + label.advance;
+        Items().push_back(label);
+        // The leader runs from the text to the room kept for the number.
+        const double leaderEnd = TextRight() - 5 * cell;
+        const int leader = style.leader[level - 1];
+        if (leader != 0 && leaderEnd > textEnd + 2 * cell) {
+            QVector<qreal> dashes;
+            if (leader == 2) dashes = {3, 2};
+            if (leader == 3) dashes = {0.8, 2.2};
+            const double y = baseline - 0.3 * font.size;
+            Items().push_back(LineItem(QPointF(textEnd + cell, y), QPointF(leaderEnd, y), leader == 3 ? 0.8 : 0.3, dashes));
+        }
+        Items().push_back(TextItem(face, QPointF(TextRight(), baseline), QString()));
+        m_pending.push_back(PendingNumber{static_cast<int>(m_pages.size()) - 1, Items().size() - 1, entry++, TextRight()});
+        m_y += height;
+        m_pageUsed = true;
+    }
+    NewPage(false);
+    m_firstNumbered = static_cast<int>(m_pages.size()) - 1;
+}
+
+void CReportLayout::TitlePage(const MarkupDocument& document, size_t& index)
+{
+    if (m_pageUsed) NewPage(true);
+    m_pages.back().titlePage = true;
+    ++index;  // past the begin record
+    // Empty lines give way when the page would not hold everything.
+    double blank = 0, fixed = 0;
+    for (size_t i = index; i < document.records.size(); ++i) {
+        const MarkupRecord& r = document.records[i];
+        if (r.kind == MarkupRecord::TitlePageEnd) break;
+        if (r.kind == MarkupRecord::Blank) blank += kBlankLine;
+        else if (r.kind == MarkupRecord::Text && r.text.isEmpty()) blank += r.font.size + r.font.leading;
+        else if (r.kind == MarkupRecord::Text || r.kind == MarkupRecord::Heading) fixed += r.font.size + r.font.leading;
+        else if (r.kind == MarkupRecord::Plain) fixed += PlainFont().size + PlainFont().leading;
+    }
+    const double room = TextBottom() - m_y;
+    if (blank > 0 && blank + fixed > room) m_blankFactor = std::max(0.0, (room - fixed) / blank);
+    while (index < document.records.size() && document.records[index].kind != MarkupRecord::TitlePageEnd)
+        Record(document, index);
+    if (index < document.records.size()) ++index;  // past the end record
+    m_blankFactor = 1.0;
+    NewPage(false);
+}
+
+void CReportLayout::NumberPages()
+{
+    int number = 0;
+    for (size_t p = 0; p < m_pages.size(); ++p) {
+        ReportPage& page = m_pages[p];
+        if (static_cast<int>(p) < m_firstNumbered || page.titlePage) continue;
+        page.number = ++number;
+        if (!m_settings.pageNumbers) continue;
+        TextFace face;
+        face.size = 9;
+        const QString text = QString("- %1 -").arg(page.number);
+        const double advance = CInlineLayout::Advance(text, face);
+        const double y = m_settings.PageHeightPt() - m_settings.marginBottom * m_settings.PointsPerMm() / 2;
+        page.items.push_back(TextItem(face, QPointF((TextLeft() + TextRight() - advance) / 2, y), text));
+    }
+}
+
+void CReportLayout::FillContents()
+{
+    for (const PendingNumber& p : m_pending) {
+        if (p.entry >= m_contents.size()) continue;
+        ContentsEntry& entry = m_contents[p.entry];
+        PageItem& item = m_pages[p.page].items[p.item];
+        const int number = m_pages[static_cast<size_t>(entry.page)].number;
+        item.text = number > 0 ? QString::number(number) : QString();
+        item.advance = CInlineLayout::Advance(item.text, item.face);
+        item.from.setX(p.right - item.advance);
+    }
+}

@@ -1,0 +1,196 @@
+#include "viewer/ViewerWindow.h"
+
+#include <QAction>
+#include <QDockWidget>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QTreeWidget>
+
+#include "viewer/PageRenderer.h"
+#include "viewer/PageView.h"
+
+namespace {
+
+QString U(const char* utf8) { return QString::fromUtf8(utf8); }
+
+}  // namespace
+
+CViewerWindow::CViewerWindow(std::unique_ptr<CReportDocument> document, QWidget* parent)
+    : QMainWindow(parent), m_document(std::move(document))
+{
+    setWindowTitle(QFileInfo(m_document->Path()).fileName() + U(u8" - 計算書ビューア"));
+    m_view = new CPageView;
+    m_view->SetDocument(m_document.get());
+    m_scroll = new QScrollArea;
+    m_scroll->setWidget(m_view);
+    m_scroll->setAlignment(Qt::AlignHCenter);
+    m_scroll->setBackgroundRole(QPalette::Dark);
+    setCentralWidget(m_scroll);
+
+    QMenu* file = menuBar()->addMenu(U(u8"ファイル(&F)"));
+    QAction* print = file->addAction(U(u8"印刷(&P)..."), this, &CViewerWindow::Print);
+    print->setShortcut(QKeySequence::Print);
+    QAction* pdf = file->addAction(U(u8"PDF として保存(&A)..."), this, &CViewerWindow::SaveAsPdf);
+    pdf->setShortcut(QKeySequence::Save);
+    file->addSeparator();
+    QAction* quit = file->addAction(U(u8"終了(&X)"), this, &QWidget::close);
+    quit->setShortcut(QKeySequence::Quit);
+
+    QToolBar* bar = addToolBar(U(u8"ページ"));
+    bar->setObjectName("pages");
+    bar->addAction(print);
+    bar->addAction(pdf);
+    bar->addSeparator();
+    bar->addAction(U(u8"先頭"), this, [this] { ShowPage(0); });
+    bar->addAction(U(u8"前"), this, [this] { ShowPage(CurrentPage() - 1); });
+    m_pageBox = new QSpinBox;
+    m_pageBox->setRange(1, std::max<int>(1, static_cast<int>(m_document->Pages().size())));
+    bar->addWidget(m_pageBox);
+    m_pageCount = new QLabel;
+    bar->addWidget(m_pageCount);
+    bar->addAction(U(u8"次"), this, [this] { ShowPage(CurrentPage() + 1); });
+    bar->addAction(U(u8"最後"), this, [this] { ShowPage(static_cast<int>(m_document->Pages().size()) - 1); });
+    bar->addSeparator();
+    QAction* zoomOut = bar->addAction(U(u8"縮小"), this, [this] { ZoomBy(1 / 1.25); });
+    zoomOut->setShortcut(QKeySequence::ZoomOut);
+    QAction* zoomIn = bar->addAction(U(u8"拡大"), this, [this] { ZoomBy(1.25); });
+    zoomIn->setShortcut(QKeySequence::ZoomIn);
+    bar->addAction(U(u8"幅に合わせる"), this, &CViewerWindow::FitWidth);
+    m_zoomLabel = new QLabel;
+    bar->addWidget(m_zoomLabel);
+    connect(m_pageBox, qOverload<int>(&QSpinBox::valueChanged), this, [this](int n) {
+        if (n - 1 != CurrentPage()) ShowPage(n - 1);
+    });
+
+    m_contents = new QTreeWidget;
+    m_contents->setHeaderLabels({U(u8"見出し"), U(u8"ページ")});
+    m_contents->header()->setStretchLastSection(false);
+    m_contents->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    m_contents->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    connect(m_contents, &QTreeWidget::itemActivated, this,
+            [this](QTreeWidgetItem* item) { ShowPage(item->data(0, Qt::UserRole).toInt()); });
+    connect(m_contents, &QTreeWidget::itemClicked, this,
+            [this](QTreeWidgetItem* item) { ShowPage(item->data(0, Qt::UserRole).toInt()); });
+    QDockWidget* dock = new QDockWidget(U(u8"目次"));
+    dock->setObjectName("contents");
+    dock->setWidget(m_contents);
+    addDockWidget(Qt::LeftDockWidgetArea, dock);
+    BuildContents();
+
+    resize(1000, 900);
+    UpdateState();
+}
+
+void CViewerWindow::BuildContents()
+{
+    QTreeWidgetItem* parents[3] = {nullptr, nullptr, nullptr};
+    for (const ContentsEntry& e : m_document->Contents()) {
+        const int level = std::clamp(e.level, 1, 3);
+        QTreeWidgetItem* parent = nullptr;
+        for (int l = level - 2; l >= 0 && !parent; --l) parent = parents[l];
+        const int number = m_document->Pages()[static_cast<size_t>(e.page)].number;
+        QStringList columns{e.text, number > 0 ? QString::number(number) : QString()};
+        QTreeWidgetItem* item = parent ? new QTreeWidgetItem(parent, columns) : new QTreeWidgetItem(m_contents, columns);
+        item->setData(0, Qt::UserRole, e.page);
+        parents[level - 1] = item;
+        for (int l = level; l < 3; ++l) parents[l] = nullptr;
+    }
+    m_contents->expandAll();
+}
+
+int CViewerWindow::CurrentPage() const { return m_view->Page(); }
+
+void CViewerWindow::ShowPage(int index)
+{
+    m_view->SetPage(index);
+    m_scroll->verticalScrollBar()->setValue(0);
+    UpdateState();
+}
+
+void CViewerWindow::ZoomBy(double factor)
+{
+    m_view->SetZoom(m_view->Zoom() * factor);
+    UpdateState();
+}
+
+void CViewerWindow::FitWidth()
+{
+    const double available = m_scroll->viewport()->width() - 30;
+    const double page = m_document->Settings().PageWidthPt() * m_view->PixelsPerPoint();
+    if (page > 0) m_view->SetZoom(available / page);
+    UpdateState();
+}
+
+void CViewerWindow::UpdateState()
+{
+    const int count = static_cast<int>(m_document->Pages().size());
+    const int page = CurrentPage();
+    m_pageBox->blockSignals(true);
+    m_pageBox->setValue(page + 1);
+    m_pageBox->blockSignals(false);
+    m_pageCount->setText(QString(" / %1 ").arg(count));
+    m_zoomLabel->setText(QString(" %1%").arg(qRound(m_view->Zoom() * 100)));
+    const int number = count ? m_document->Pages()[static_cast<size_t>(page)].number : 0;
+    statusBar()->showMessage(number > 0 ? U(u8"%1 / %2 枚目（%3 ページ）").arg(page + 1).arg(count).arg(number)
+                                        : U(u8"%1 / %2 枚目").arg(page + 1).arg(count));
+}
+
+void CViewerWindow::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_PageDown: ShowPage(CurrentPage() + 1); return;
+    case Qt::Key_PageUp: ShowPage(CurrentPage() - 1); return;
+    case Qt::Key_Home: ShowPage(0); return;
+    case Qt::Key_End: ShowPage(static_cast<int>(m_document->Pages().size()) - 1); return;
+    default: QMainWindow::keyPressEvent(event);
+    }
+}
+
+void CViewerWindow::Print()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    const CReportSettings& s = m_document->Settings();
+    printer.setPageSize(QPageSize(QSizeF(s.pageWidth, s.pageHeight), QPageSize::Millimeter));
+    printer.setFullPage(true);
+    printer.setDocName(QFileInfo(m_document->Path()).fileName());
+    const int count = static_cast<int>(m_document->Pages().size());
+    printer.setFromTo(1, count);
+    QPrintDialog dialog(&printer, this);
+    dialog.setMinMax(1, count);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange);
+    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage);
+    if (dialog.exec() != QDialog::Accepted) return;
+    int first = 0, last = count - 1;
+    if (printer.printRange() == QPrinter::PageRange) {
+        first = std::max(1, printer.fromPage()) - 1;
+        last = std::min(count, printer.toPage()) - 1;
+    } else if (printer.printRange() == QPrinter::CurrentPage) {
+        first = last = CurrentPage();
+    }
+    if (!CPageRenderer::RenderPages(*m_document, printer, first, last))
+        QMessageBox::warning(this, windowTitle(), U(u8"印刷できませんでした。"));
+}
+
+void CViewerWindow::SaveAsPdf()
+{
+    QFileInfo report(m_document->Path());
+    QString suggested = report.absolutePath() + "/" + report.completeBaseName() + ".pdf";
+    QString path = QFileDialog::getSaveFileName(this, U(u8"PDF として保存"), suggested, U(u8"PDF (*.pdf)"));
+    if (path.isEmpty()) return;
+    if (!path.endsWith(".pdf", Qt::CaseInsensitive)) path += ".pdf";
+    QString error;
+    if (!CPageRenderer::WritePdf(*m_document, path, &error)) QMessageBox::warning(this, windowTitle(), error);
+    else statusBar()->showMessage(U(u8"%1 に保存しました。").arg(path), 5000);
+}

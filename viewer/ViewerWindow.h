@@ -1,0 +1,42 @@
+// The viewer's main window: the page, the contents as a side pane, page navigation, zoom,
+// printing through the system's print dialog and saving as PDF.
+#pragma once
+
+#include <QMainWindow>
+#include <memory>
+
+#include "viewer/ReportDocument.h"
+
+class CPageView;
+class QLabel;
+class QScrollArea;
+class QSpinBox;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+class CViewerWindow : public QMainWindow {
+public:
+    explicit CViewerWindow(std::unique_ptr<CReportDocument> document, QWidget* parent = nullptr);
+
+    void ShowPage(int index);
+    int CurrentPage() const;
+    void ZoomBy(double factor);
+    void FitWidth();
+    void Print();
+    void SaveAsPdf();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void BuildContents();
+    void UpdateState();
+
+    std::unique_ptr<CReportDocument> m_document;
+    CPageView* m_view = nullptr;
+    QScrollArea* m_scroll = nullptr;
+    QSpinBox* m_pageBox = nullptr;
+    QLabel* m_pageCount = nullptr;
+    QLabel* m_zoomLabel = nullptr;
+    QTreeWidget* m_contents = nullptr;
+};
