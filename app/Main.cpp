@@ -8,11 +8,12 @@
 #include <cstring>
 #include <vector>
 
+#include "app/CommandTable.h"
 #include "app/ProgramResources.h"
+#include "app/ZelkoAppShell.h"
 #include "doc/ZelkoApp.h"
 #include "framework/qt/QtBackend.h"
-#include "framework/ui/FrameWnd.h"
-#include "framework/ui/WinApp.h"
+#include "framework/ui/Wnd.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 // The font configuration library keeps caches for the life of the process; in a sanitizer
@@ -47,29 +48,23 @@ int main(int argc, char** argv)
     args.push_back(nullptr);
     AfxQtInitialize(count, args.data());
     RegisterProgramResources();
+    RegisterProgramCommands();
 
-    CWinApp app("Zelkora");
-    app.SetCommandLine(count, args.data());
-    auto* frame = new CFrameWnd;  // deletes itself with its window
-    if (!frame->LoadFrame(0, WS_OVERLAPPEDWINDOW)) {
-        std::fputs("Zelkora: the main window could not be created.\n", stderr);
-        return 1;
-    }
-    app.m_pMainWnd = frame;
-    frame->ShowWindow(SW_SHOW);
-    frame->UpdateWindow();
+    CZelkoAppShell shell;
+    theApp.SetShell(&shell);
+    theApp.SetCommandLine(count, args.data());
+    if (grabPath.IsEmpty()) return theApp.Run();
 
+    // The picture of the main window as it starts, then the program ends as it would.
     int code = 0;
-    if (!grabPath.IsEmpty()) {
-        if (!AfxQtGrabWindow(frame, grabPath)) {
-            std::fprintf(stderr, "Zelkora: the picture could not be saved as %s.\n", grabPath.ToUtf8().c_str());
-            code = 1;
-        }
-        frame->SendMessage(WM_CLOSE);
-        app.ExitInstance();
-    } else {
-        code = app.Run();
+    if (!theApp.InitInstance() || !theApp.m_pMainWnd) {
+        std::fputs("Zelkora: the program did not start.\n", stderr);
+        code = 1;
+    } else if (!AfxQtGrabWindow(theApp.m_pMainWnd, grabPath)) {
+        std::fprintf(stderr, "Zelkora: the picture could not be saved as %s.\n", grabPath.ToUtf8().c_str());
+        code = 1;
     }
+    if (theApp.m_pMainWnd) theApp.m_pMainWnd->SendMessage(WM_CLOSE);
     theApp.ExitInstance();
     return code;
 }

@@ -6,6 +6,8 @@
 #include "model/ReplacingFile.h"
 #include "framework/core/Paths.h"
 #include "framework/core/MessageBox.h"
+#include "doc/ZelkoDoc.h"
+#include "framework/ui/DocTemplate.h"
 
 CZelkoApp theApp;
 
@@ -20,6 +22,8 @@ int UnitIndex(int unitSystem)
 }
 
 }  // namespace
+
+CZelkoApp::CZelkoApp() : CWinApp(nullptr) {}
 
 CZelkoApp::~CZelkoApp()
 {
@@ -66,8 +70,11 @@ int CZelkoApp::LoadAppliedStandards()
             damaged = true;
         } else if (count > 0) {
             m_pAppliedStandards = new CAppliedStandard[count];
-            for (int i = 0; i < count; ++i)
+            // A stress that is not finite is as broken as a file that ends early.
+            for (int i = 0; i < count && !damaged; ++i) {
                 m_pAppliedStandards[i].Serialize(ar);
+                damaged = !m_pAppliedStandards[i].HasFiniteStresses();
+            }
         }
     } catch (CArchiveException* e) {
         if (e->m_cause == CArchiveException::endOfFile) {
@@ -118,5 +125,52 @@ void CZelkoApp::SyncAppliedStandards()
 int CZelkoApp::ExitInstance()
 {
     FreeAppliedStandards();
-    return 0;
+    return CWinApp::ExitInstance();
+}
+
+BOOL CZelkoApp::InitInstance() { return m_pShell ? m_pShell->InitInstance() : FALSE; }
+
+CDocument* CZelkoApp::OpenDocumentFile(LPCTSTR path) { return CWinApp::OpenDocumentFile(path); }
+
+BOOL CZelkoApp::OnCmdMsg(UINT nID, int nCode, void* pExtra, void* pHandlerInfo)
+{
+    if (m_pShell && m_pShell->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo)) return TRUE;
+    return CWinApp::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+}
+
+void CZelkoApp::SetAppName(LPCTSTR name)
+{
+    m_strAppName = name ? name : "";
+    m_pszAppName = m_strAppName;
+}
+
+BOOL CZelkoApp::LoadCatalogues()
+{
+    CDocTemplate* docTemplate = GetFirstDocTemplate();
+    CZelkoDoc* doc = docTemplate ? dynamic_cast<CZelkoDoc*>(docTemplate->GetOnlyDocument()) : nullptr;
+    BOOL plates = doc && doc->LoadLinerPlateCatalogue();
+    BOOL steel = doc && doc->LoadSteelCatalogue();
+    if (plates && steel) return TRUE;
+    static const char* const kMessages[] = {
+        "部材ﾌｧｲﾙがｵｰﾌﾟﾝできません。",
+        "部材ﾌｧｲﾙ(鋼材)がｵｰﾌﾟﾝできません。",
+        "部材ﾌｧｲﾙ(ﾗｲﾅｰﾌﾟﾚｰﾄ)がｵｰﾌﾟﾝできません。",
+    };
+    AfxMessageBox(kMessages[(plates ? 1 : 0) + 2 * (steel ? 1 : 0)], MB_OK);
+    return FALSE;
+}
+
+CString GetModuleFolder() { return AfxGetProgramFolder(); }
+
+CString GetWorkFolder()
+{
+    CString folder = GetModuleFolder() + "Tmp/";
+    if (AfxFolderExists(folder)) return folder;
+    if (!AfxCreateFolder(folder)) {
+        CString text;
+        text.Format("Error No %d\n\nフォルダの作成に失敗しました。", AfxGetLastError());
+        AfxMessageBox(text, MB_OK);
+        return CString();
+    }
+    return folder;
 }

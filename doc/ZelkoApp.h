@@ -1,16 +1,43 @@
-// The application object: owns the program folder and the list of applied standards.
-// The window-side start-up and shut-down join it when the framework's application class
-// exists; what is here needs no display.
+// The application object: the framework's application with the list of applied standards, the
+// member catalogues' loading and the program's folders. Its start-up and its own commands (new,
+// open, recent files, version information) need the main frame and the views, which lie above
+// this layer: they come from the shell (CAppShell), which the program installs before Run.
 #pragma once
 
+#include "framework/ui/WinApp.h"
 #include "model/AppliedStandard.h"
 
-class CZelkoApp {
+// The window side of the application object: the start-up, and command handlers that the
+// application asks before its own.
+class CAppShell : public CCmdTarget {
 public:
-    CZelkoApp() = default;
+    virtual BOOL InitInstance() = 0;
+};
+
+class CZelkoApp : public CWinApp {
+public:
+    // No application name yet: start-up sets the program's title.
+    CZelkoApp();
     CZelkoApp(const CZelkoApp&) = delete;
     CZelkoApp& operator=(const CZelkoApp&) = delete;
-    ~CZelkoApp();
+    ~CZelkoApp() override;
+
+    void SetShell(CAppShell* shell) { m_pShell = shell; }
+    CAppShell* GetShell() const { return m_pShell; }
+    // Start-up: the shell's; FALSE (the program ends) without one.
+    BOOL InitInstance() override;
+    // Frees the list of applied standards, then the framework's exit step (the recent-file
+    // list goes to the profile). Returns the exit code.
+    int ExitInstance() override;
+    CDocument* OpenDocumentFile(LPCTSTR path) override;
+    // The shell's handlers first, then the framework's.
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, void* pHandlerInfo) override;
+    // Names the application (message-box captions, the profile's subkey).
+    void SetAppName(LPCTSTR name);
+
+    // Reads both member catalogues through the open document. FALSE, after a message naming
+    // the catalogue that failed, when either could not be read.
+    BOOL LoadCatalogues();
 
     // The folder of the data files beside the program, with a trailing "/" (the framework's
     // program folder, which a test may move).
@@ -28,9 +55,6 @@ public:
     // one, so that a list is only ever shown for, and written to, its own unit system. The
     // dialogs that show or change the list call this first.
     void SyncAppliedStandards();
-    // Frees the list; the framework's own exit step follows. Returns the exit code.
-    int ExitInstance();
-
     CAppliedStandard* m_pAppliedStandards = nullptr;
     int m_nAppliedStandards = 0;
     // Unit system the list in memory was read for; -1 before the first read.
@@ -39,6 +63,14 @@ public:
 private:
     void FreeAppliedStandards();
     CString AppliedStandardPath(int unitSystem) const;
+
+    CAppShell* m_pShell = nullptr;
 };
 
 extern CZelkoApp theApp;
+
+// The folder of the running program with its trailing "/".
+CString GetModuleFolder();
+// The work folder "Tmp/" in the program folder, made when it is missing; "" (after a message
+// with the system's error number) when it cannot be made.
+CString GetWorkFolder();

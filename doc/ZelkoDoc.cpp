@@ -27,6 +27,13 @@ void ResetDrawingOptions()
 
 BOOL CZelkoDoc::OnNewDocument()
 {
+    if (!CDocument::OnNewDocument()) return FALSE;
+    ResetProject();
+    return TRUE;
+}
+
+void CZelkoDoc::ResetProject()
+{
     SetDataChanged(0);
     ResetDrawingOptions();
 
@@ -58,7 +65,6 @@ BOOL CZelkoDoc::OnNewDocument()
     g_ReservedB = 0;
     ResetResults();
     m_strAppliedStandard.Empty();
-    return TRUE;
 }
 
 BOOL CZelkoDoc::ApplyInputDefaults()

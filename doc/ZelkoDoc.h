@@ -1,18 +1,22 @@
-// The document: owns the life of the project model (new project, project file, unit change)
-// and the member-catalogue files. Everything here works without a display; the framework's
-// document base and the file commands join it when the window layer exists.
+// The document: owns the life of the project model (new project, project file, unit change),
+// the member-catalogue files and the file commands, which save a project under the extension
+// of its unit system (".zkr" SI, ".zkq" conventional units).
 #pragma once
 
 #include "framework/core/Archive.h"
+#include "framework/ui/Document.h"
 
-class CZelkoDoc {
+class CZelkoDoc : public CDocument {
+    DECLARE_DYNCREATE(CZelkoDoc)
 public:
     CZelkoDoc() = default;
-    virtual ~CZelkoDoc() = default;
+    ~CZelkoDoc() override = default;
 
-    // New project: resets the whole model to its defaults, the six input defaults taken from
-    // the defaults file of the unit system. FALSE only when the framework's own step fails.
-    virtual BOOL OnNewDocument();
+    // New project: the framework's step (no path, not modified), then the whole model reset to
+    // its defaults, the six input defaults taken from the defaults file of the unit system.
+    BOOL OnNewDocument() override;
+    // The model reset of a new project alone, leaving the framework's state of the document.
+    void ResetProject();
     // Resets the inputs that depend on the shaft shape, and the report options.
     void ResetShapeInputs();
     // Zeroes every result table (the limit-depth rows and g_ResultsValid stay).
@@ -28,13 +32,30 @@ public:
     // Writes the project in the current format, or reads a project file of any revision.
     // A file that cannot be read raises the framework's archive or file exception and leaves
     // the model and these members as they were before the read.
-    virtual void Serialize(CArchive& ar);
+    void Serialize(CArchive& ar) override;
     // Reads the project file at path; on an error shows its message and returns FALSE with
-    // the model unchanged.
-    virtual BOOL OnOpenDocument(LPCTSTR path);
+    // the model unchanged. A project read clears the modified flag.
+    BOOL OnOpenDocument(LPCTSTR path) override;
     // Writes the project to path, beside it first and then in its place, so an error leaves
-    // the earlier file whole; shows the error and returns FALSE on failure.
-    virtual BOOL OnSaveDocument(LPCTSTR path);
+    // the earlier file whole; shows the error and returns FALSE on failure. A project written
+    // clears the modified flag.
+    BOOL OnSaveDocument(LPCTSTR path) override;
+
+    // The framework's save step, sent through Save As (with the extension of the unit system)
+    // when path is null or its extension does not fit the unit system. TRUE only when the
+    // project was written.
+    BOOL DoSave(LPCTSTR path, BOOL replace = TRUE) override;
+    // Before another project is opened: a modified project that has a path asks whether to
+    // save it (Yes, No, Cancel). FALSE when the user cancelled or the save failed: the open
+    // must not go on. After No the project is dropped only once the open really goes on
+    // (DropBeforeOpen), so cancelling the open dialog keeps it as it was.
+    BOOL AskSaveBeforeOpen();
+    // Called by the open commands right before they open the chosen file: after No to the
+    // save question the edits are given up (no second question), else nothing happens.
+    void DropBeforeOpen();
+    // Save As with the extension and filter of the unit system; TRUE when the project was
+    // written (it then has that path).
+    BOOL SaveAsForUnitSystem();
 
     // Converts the stored inputs to conventional units (toConventional != 0) or to SI, sets E
     // to the standard value of the new system and discards the results. Returns 1.
@@ -54,7 +75,16 @@ public:
     CString m_strAppliedStandard;
     int m_bDataChanged = 0;
 
+protected:
+    void OnFileOpen();
+    void OnFileMru1();
+    void OnFileSaveAs();
+    DECLARE_MESSAGE_MAP()
+
 private:
+    // Set by No to the save question while an open command runs.
+    BOOL m_bDropOnOpen = FALSE;
+
     // ResetResults for a model whose inputs stay (an old file just read, a unit change).
     void ResetResultsKeepingInputs();
     void StoreProject(CArchive& ar);

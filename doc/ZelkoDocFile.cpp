@@ -1,6 +1,7 @@
 // The project file: the whole project model in one archive stream. The writer always writes
 // the current revision; the reader takes every older revision, converting old layouts, and
 // refuses a damaged file without touching the model.
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -70,6 +71,38 @@ public:
         if (n < lo || n > hi)
             ThrowDamaged(m_ar);
     }
+    // Values no file of the program can hold refuse the file where they are read. Inputs are
+    // finite numbers (results may be NaN: a failed check keeps what it computed), an
+    // enumeration one of its values, and a catalogue index -1 (none) or a row of its table.
+    // An index beyond the catalogue loaded now stays as stored: the catalogue may have been
+    // shortened since, and every use checks it against the count.
+    void Input(double& v)
+    {
+        Double(v);
+        if (m_loading && !std::isfinite(v))
+            ThrowDamaged(m_ar);
+    }
+    void Inputs(double* v, int n) { for (int i = 0; i < n; ++i) Input(v[i]); }
+    void InputSegment(PressureSegment& p)
+    {
+        Input(p.zTop);
+        Input(p.pTop);
+        Input(p.zBottom);
+        Input(p.pBottom);
+    }
+    void Enum(int& v, int lo, int hi)
+    {
+        Int(v);
+        if (m_loading)
+            Bound(v, lo, hi);
+    }
+    void Catalogue(int& index, int capacity)
+    {
+        Int(index);
+        if (m_loading)
+            Bound(index, -1, capacity - 1);
+    }
+    void Catalogues(int* indices, int n, int capacity) { for (int i = 0; i < n; ++i) Catalogue(indices[i], capacity); }
 
     void Header();
     void Shaft();
@@ -136,17 +169,17 @@ void ProjectStream::Shaft()
 void ProjectStream::GroundWater()
 {
     Int(g_GroundWaterOn);
-    Double(g_GroundWaterTop);
+    Input(g_GroundWaterTop);
     if (!OldTag())
-        Double(g_GroundWaterBottom);
-    Double(g_WaterUnitWeight);
+        Input(g_GroundWaterBottom);
+    Input(g_WaterUnitWeight);
 }
 
 void ProjectStream::SoilConditions()
 {
     Int(g_EarthPressureMethod);
     Int(g_ConstantPressureBelow);
-    Double(g_ConstantPressureDepth);
+    Input(g_ConstantPressureDepth);
 }
 
 void ProjectStream::SoilLayers()
@@ -155,29 +188,29 @@ void ProjectStream::SoilLayers()
     Int(g_UseCorrectedPressure);
     for (int i = 0; i < g_SoilLayerCount; ++i) {
         SoilLayer& l = g_SoilLayers[i];
-        Double(l.atRestCoefficient);
-        Double(l.coulombCoefficient);
-        Double(l.bottomDepth);
-        Double(l.wetUnitWeight);
-        Double(l.submergedUnitWeight);
-        Double(l.frictionAngle);
-        Double(l.wallFrictionAngle);
-        Double(l.cohesion);
+        Input(l.atRestCoefficient);
+        Double(l.coulombCoefficient);  // computed by the calculation
+        Input(l.bottomDepth);
+        Input(l.wetUnitWeight);
+        Input(l.submergedUnitWeight);
+        Input(l.frictionAngle);
+        Input(l.wallFrictionAngle);
+        Input(l.cohesion);
     }
     Count(g_EarthPressureCount, 0, kMaxPressureSegments);
     for (int i = 0; i < g_EarthPressureCount; ++i) {
-        Segment(g_AdoptedEarthPressures[i]);
+        InputSegment(g_AdoptedEarthPressures[i]);
     }
 }
 
 void ProjectStream::DesignConditionsSection()
 {
     DesignConditions& d = g_DesignConditions;
-    Double(d.surcharge);
-    Double(d.shortSide);
-    Double(d.longSide);
-    Double(d.shaftDepth);
-    Double(d.topDepth);
+    Input(d.surcharge);
+    Input(d.shortSide);
+    Input(d.longSide);
+    Input(d.shaftDepth);
+    Input(d.topDepth);
     if (m_loading) {
         // Older files hold σLa right after Ht; newer ones a negative marker and the name.
         double next;
@@ -191,40 +224,42 @@ void ProjectStream::DesignConditionsSection()
     } else {
         m_ar << kStandardNameMarker << m_doc.m_strAppliedStandard << d.sigmaLa;
     }
-    Double(d.sigmaHa);
-    Double(d.tauA);
-    Double(d.elasticModulus);
+    if (m_loading && !std::isfinite(d.sigmaLa))
+        ThrowDamaged(m_ar);
+    Input(d.sigmaHa);
+    Input(d.tauA);
+    Input(d.elasticModulus);
 }
 
 void ProjectStream::OuterFrames()
 {
     Count(g_OuterFrameCount, 0, kMaxOuterFrames);
-    Int(g_BendingCompressionCheck);
-    Int(g_CompressionCheckMode);
+    Enum(g_BendingCompressionCheck, 0, 1);
+    Enum(g_CompressionCheckMode, CompressionCheck::None, CompressionCheck::WithBending);
     // Sizes the wale records and the slope-deflection blocks that follow.
     Count(g_VerticalBeamsPerSide, 0, kMaxVerticalBeamsPerSide);
     for (int i = 0; i < g_OuterFrameCount; ++i) {
         OuterFrame& f = g_OuterFrames[i];
-        Int(f.linerPlate);
-        Int(f.ringSection);
-        Double(f.ringPitch);
-        Double(f.zTop);
-        Double(f.zBottom);
-        Double(f.length);
+        Catalogue(f.linerPlate, kMaxLinerPlates);
+        Catalogue(f.ringSection, kMaxSteelSections);
+        Input(f.ringPitch);
+        Input(f.zTop);
+        Input(f.zBottom);
+        Input(f.length);
     }
     Int(g_OuterFrameAutoMethod);
     Count(g_AutoPlateCandidateCount, 0, kMaxAutoPlateCandidates);
-    Ints(g_AutoPlateCandidates, g_AutoPlateCandidateCount);
+    Catalogues(g_AutoPlateCandidates, g_AutoPlateCandidateCount, kMaxLinerPlates);
     Count(g_AutoRingCandidateCount, 0, kMaxMemberCandidates);
-    Ints(g_AutoRingCandidates, g_AutoRingCandidateCount);
+    Catalogues(g_AutoRingCandidates, g_AutoRingCandidateCount, kMaxSteelSections);
     Count(g_AutoPitchCandidateCount, 0, kMaxAutoPitchCandidates);
-    Doubles(g_AutoPitchCandidates, g_AutoPitchCandidateCount);
+    Inputs(g_AutoPitchCandidates, g_AutoPitchCandidateCount);
     if (OldTag())
         return;
     for (LimitDepthRow& row : g_LimitDepthRows) {
-        Int(row.linerPlate);
-        Int(row.ringSection);
-        Double(row.ringPitch);
+        Catalogue(row.linerPlate, kMaxLinerPlates);
+        Catalogue(row.ringSection, kMaxSteelSections);
+        Input(row.ringPitch);
         Double(row.allowablePressure);
         Double(row.lateralPressure);
         Double(row.limitDepth);
@@ -235,7 +270,7 @@ void ProjectStream::StrutDepths()
 {
     Count(g_StrutDepthCount, 0, kMaxStrutDepths);
     for (int i = 0; i < g_StrutDepthCount; ++i) {
-        Double(g_StrutDepths[i].depth);
+        Input(g_StrutDepths[i].depth);
         Int(g_StrutDepths[i].kind);
     }
 }
@@ -245,7 +280,7 @@ void ProjectStream::ConstructionSteps()
     Count(g_ConstructionStepCount, 0, kMaxConstructionSteps);
     for (int s = 0; s < g_ConstructionStepCount; ++s) {
         ConstructionStep& step = g_ConstructionSteps[s];
-        Double(step.excavationDepth);
+        Input(step.excavationDepth);
         String(step.name);
         Ints(step.installed, g_StrutDepthCount);
     }
@@ -253,11 +288,11 @@ void ProjectStream::ConstructionSteps()
 
 void ProjectStream::VerticalBeam()
 {
-    Int(g_VerticalBeamSection);
+    Catalogue(g_VerticalBeamSection, kMaxSteelSections);
     if (From(8))
-        Int(g_VerticalBeamEndSupport);
+        Enum(g_VerticalBeamEndSupport, VerticalBeamEndSupport::VirtualSupport, VerticalBeamEndSupport::Cantilever);
     Count(g_VerticalBeamCandidateCount, 0, kMaxMemberCandidates);
-    Ints(g_VerticalBeamCandidates, g_VerticalBeamCandidateCount);
+    Catalogues(g_VerticalBeamCandidates, g_VerticalBeamCandidateCount, kMaxSteelSections);
 }
 
 void ProjectStream::WalesAndStruts()
@@ -266,53 +301,56 @@ void ProjectStream::WalesAndStruts()
     Int(g_NoWales);
     for (int i = 0; i < g_StrutLevelCount; ++i) {
         WaleStrutLevel& l = g_StrutLevels[i];
-        Double(l.depth);
-        Int(l.waleSection);
-        Int(l.strutSection);
+        Input(l.depth);
+        Catalogue(l.waleSection, kMaxSteelSections);
+        Catalogue(l.strutSection, kMaxSteelSections);
         Int(l.waleCount);
         if (OldTag())
             l.strutCount = l.waleCount;
         else
             Int(l.strutCount);
     }
-    Double(g_StrutEccentricity);
-    Count(g_StrutsInPlan, 1, kMaxStrutsInPlan);
+    Input(g_StrutEccentricity);
+    Count(g_StrutsInPlan, kMinStrutsInPlan, kMaxStrutsInPlan);
     Int(g_VerticalBeamLayout);
-    Doubles(g_StrutSpacings, g_StrutsInPlan - 1);
+    Inputs(g_StrutSpacings, g_StrutsInPlan - 1);
     Count(g_WaleCandidateCount, 0, kMaxMemberCandidates);
-    Ints(g_WaleCandidates, g_WaleCandidateCount);
-    Int(g_WaleMaxStack);
+    Catalogues(g_WaleCandidates, g_WaleCandidateCount, kMaxSteelSections);
+    Enum(g_WaleMaxStack, 1, kMaxMemberStack);
     Count(g_StrutCandidateCount, 0, kMaxMemberCandidates);
-    Ints(g_StrutCandidates, g_StrutCandidateCount);
+    Catalogues(g_StrutCandidates, g_StrutCandidateCount, kMaxSteelSections);
     if (OldTag())
         g_StrutMaxStack = g_WaleMaxStack;
     else
-        Int(g_StrutMaxStack);
+        Enum(g_StrutMaxStack, 1, kMaxMemberStack);
 }
 
 void ProjectStream::LevellingConcreteSection()
 {
-    Doubles(g_LevellingConcrete, 3);
+    Inputs(g_LevellingConcrete, 3);
 }
 
 void ProjectStream::ReinforcementJoints()
 {
     Int(g_JointCount);
+    // Joints per ring come in 4, 6 or 8.
+    if (m_loading && g_JointCount != 4 && g_JointCount != 6 && g_JointCount != 8)
+        ThrowDamaged(m_ar);
     for (int i = 0; i < kJointPositionSlots; ++i) {
-        Double(g_JointPositionsLong[i]);
-        Double(g_JointPositionsShort[i]);
+        Input(g_JointPositionsLong[i]);
+        Input(g_JointPositionsShort[i]);
     }
     for (int i = 0; i < g_OuterFrameCount; ++i) {
         JointPlate& p = g_JointPlates[i];
         if (!OldTag())
             Int(p.neutralAxis);
-        Double(p.width);
-        Double(p.thickness);
-        Double(p.holeDiameter);
+        Input(p.width);
+        Input(p.thickness);
+        Input(p.holeDiameter);
     }
     for (int i = 0; i < g_OuterFrameCount; ++i) {
         Int(g_JointBolts[i].boltCount);
-        Double(g_JointBolts[i].boltArea);
+        Input(g_JointBolts[i].boltArea);
     }
 }
 
@@ -710,9 +748,9 @@ void StreamHeaderOptions(ProjectStream& io)
 {
     if (io.From(4)) {
         io.Int(g_LevellingConcreteMode);
-        io.Double(g_LevellingConcreteThickness);
-        io.Double(g_ShapeDxfScale);
-        io.Double(g_HeaderSpare);
+        io.Input(g_LevellingConcreteThickness);
+        io.Input(g_ShapeDxfScale);
+        io.Input(g_HeaderSpare);
         io.Int(g_CornerHoleChoice);
         io.Int(g_CornerHoleCounts[2]);
         io.Int(g_CornerHoleCounts[3]);
@@ -726,7 +764,7 @@ void StreamHeaderOptions(ProjectStream& io)
         io.Int(g_ReportSummary);
         io.Int(g_ReportQuantities);
     }
-    io.Int(g_CornerType);
+    io.Enum(g_CornerType, CornerType::TypeI, CornerType::TypeIV);
     if (io.From(10)) {
         io.Ints(g_ReportSteps, kMaxConstructionSteps);
     } else {
@@ -776,6 +814,7 @@ void CZelkoDoc::LoadProject(CArchive& ar)
         ar >> revision >> g_UnitSystem;
         // No file was ever written with a revision below 1; one is damaged.
         io.Bound(revision, 1, INT32_MAX);
+        io.Bound(g_UnitSystem, UnitSystem::Conventional, UnitSystem::SI);
         if (revision > kCurrentRevision)
             revision = kCurrentRevision;
         io.SetRevision(revision, false);
