@@ -1,0 +1,151 @@
+#include "tests/dxf/ShapeFixture.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "model/ProjectModel.h"
+#include "model/QuantityTally.h"
+#include "tests/support/TestSupport.h"
+
+namespace shape_testing {
+
+namespace {
+
+SteelSection Section(const char* name, double h, double b, double t1, double t2)
+{
+    SteelSection s{};
+    s.name = name;
+    s.height = h;
+    s.width = b;
+    s.webThickness = t1;
+    s.flangeThickness = t2;
+    s.plateWidth = 10;      // cm
+    s.plateThickness = 0.9;
+    s.plateLength = 40;
+    s.boltSize = 20;
+    s.boltLength = 60;
+    s.boltsPerPlate = 8;
+    return s;
+}
+
+}  // namespace
+
+void ResetModel()
+{
+    g_ProjectModel = ProjectModel{};
+    for (SteelSection& s : g_SteelSections) s = SteelSection{};
+    for (LinerPlate& p : g_LinerPlates) p = LinerPlate{};
+    g_LinerPlates[kPlate32].thickness = 3.2;
+    g_LinerPlates[kPlate45].thickness = 4.5;
+    g_LinerPlateCount = 2;
+    // Catalogue names may end in blanks.
+    g_SteelSections[kH150] = Section("H-150X150   ", 150, 150, 7, 10);
+    g_SteelSections[kH200] = Section("H-200X200", 200, 200, 8, 12);
+    g_SteelSections[kH300] = Section("H-300X300 ", 300, 300, 10, 15);
+    g_SteelSections[kH250] = Section("H-250X250", 250, 250, 9, 14);
+    g_SteelSectionCount = 4;
+    g_VerticalBeamSection = -1;
+    for (WaleStrutLevel& level : g_StrutLevels) level.waleSection = level.strutSection = -1;
+    ResetQuantityTally();
+}
+
+void SetShaft(int shape, double shortSide, double longSide, double depth, double topDepth)
+{
+    g_ShaftShape = shape;
+    g_DesignConditions.shortSide = shortSide;
+    g_DesignConditions.longSide = longSide;
+    g_DesignConditions.shaftDepth = depth;
+    g_DesignConditions.topDepth = topDepth;
+}
+
+void AddFrame(int plate, int ring, double pitch, double zBottom)
+{
+    OuterFrame& f = g_OuterFrames[g_OuterFrameCount];
+    f.linerPlate = plate;
+    f.ringSection = ring;
+    f.ringPitch = pitch;
+    f.zTop = g_OuterFrameCount == 0 ? g_DesignConditions.topDepth : g_OuterFrames[g_OuterFrameCount - 1].zBottom;
+    f.zBottom = zBottom;
+    f.length = f.zBottom - f.zTop;
+    ++g_OuterFrameCount;
+}
+
+void Load(CShapeFigure& figure)
+{
+    figure.LoadProject(g_ShaftShape, g_CornerType, g_DesignConditions, g_OuterFrames, g_OuterFrameCount);
+}
+
+std::string Record::Get(int code, size_t n) const
+{
+    auto it = groups.find(code);
+    return (it == groups.end() || n >= it->second.size()) ? std::string() : it->second[n];
+}
+
+double Record::Real(int code, size_t n) const
+{
+    return std::atof(Get(code, n).c_str());
+}
+
+std::vector<Record> ReadEntities(const CString& path)
+{
+    std::string bytes = testing_support::ReadFileBytes(path);
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start < bytes.size()) {
+        size_t end = bytes.find('\n', start);
+        if (end == std::string::npos) end = bytes.size();
+        std::string line = bytes.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+        start = end + 1;
+    }
+    std::vector<Record> records;
+    bool inEntities = false;
+    for (size_t i = 0; i + 1 < lines.size(); i += 2) {
+        const int code = std::atoi(lines[i].c_str());
+        const std::string& value = lines[i + 1];
+        if (!inEntities) {
+            if (code == 2 && value == "ENTITIES") inEntities = true;
+            continue;
+        }
+        if (code == 0) {
+            if (value == "ENDSEC") break;
+            records.push_back(Record{value, {}});
+        } else if (!records.empty()) {
+            records.back().groups[code].push_back(value);
+        }
+    }
+    return records;
+}
+
+std::vector<Record> Select(const std::vector<Record>& records, const std::string& type, const std::string& layer)
+{
+    std::vector<Record> out;
+    for (const Record& r : records) {
+        if (r.type == type && (layer.empty() || r.Layer() == layer)) out.push_back(r);
+    }
+    return out;
+}
+
+const Record* FindText(const std::vector<Record>& records, const CString& text)
+{
+    for (const Record& r : records) {
+        if (r.type == "TEXT" && r.Text() == text.Bytes()) return &r;
+    }
+    return nullptr;
+}
+
+bool HasLine(const std::vector<Record>& records, const std::string& layer, const Point2D& a, const Point2D& b)
+{
+    auto near = [](const Point2D& p, const Point2D& q) {
+        return std::fabs(p.x - q.x) < 1e-6 && std::fabs(p.y - q.y) < 1e-6;
+    };
+    for (const Record& r : records) {
+        if (r.type != "LINE" || r.Layer() != layer) continue;
+        const Point2D s = r.At(10), e = r.At(11);
+        if ((near(s, a) && near(e, b)) || (near(s, b) && near(e, a))) return true;
+    }
+    return false;
+}
+
+}  // namespace shape_testing

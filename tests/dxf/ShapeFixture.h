@@ -1,0 +1,50 @@
+// Shared set-up of the shape-drawing tests: a small member catalogue, a project model reset to
+// zero and built up by hand, a drawing written into a temporary folder, and its entity records
+// read back with their full precision.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "dxf/shape/ShapeFigure.h"
+#include "tests/support/TestSupport.h"
+
+namespace shape_testing {
+
+// Catalogue indices the tests use.
+enum Plate { kPlate32 = 0, kPlate45 = 1 };
+enum Member { kH150 = 0, kH200 = 1, kH300 = 2, kH250 = 3 };
+
+// Clears the project model and fills the catalogues: plates 3.2 and 4.5 mm; H-150×150×7×10,
+// H-200×200×8×12, H-300×300×10×15 and H-250×250×9×14, each with joint plates and bolts.
+void ResetModel();
+// The shape and design conditions (metres).
+void SetShaft(int shape, double shortSide, double longSide, double depth, double topDepth);
+// Appends an outer-frame section ending at zBottom (m below ground).
+void AddFrame(int plate, int ring, double pitch, double zBottom);
+// A figure loaded from the model as the report command loads it.
+void Load(CShapeFigure& figure);
+
+// One entity record of a drawing.
+struct Record {
+    std::string type;
+    std::map<int, std::vector<std::string>> groups;
+    std::string Layer() const { return Get(8); }
+    std::string Get(int code, size_t n = 0) const;
+    double Real(int code, size_t n = 0) const;
+    Point2D At(int xCode = 10) const { return Point2D(Real(xCode), Real(xCode + 10)); }
+    std::string Text() const { return Get(1); }  // CP932 bytes
+};
+
+// The entity records of a DXF file in file order.
+std::vector<Record> ReadEntities(const CString& path);
+
+// Records of a type on a layer.
+std::vector<Record> Select(const std::vector<Record>& records, const std::string& type, const std::string& layer);
+// The first TEXT whose text is exactly `text` (CP932); nullptr when there is none.
+const Record* FindText(const std::vector<Record>& records, const CString& text);
+// TRUE when some LINE on the layer runs between the two points (either way), within 1e-6.
+bool HasLine(const std::vector<Record>& records, const std::string& layer, const Point2D& a, const Point2D& b);
+
+}  // namespace shape_testing
