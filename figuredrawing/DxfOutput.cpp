@@ -1,22 +1,28 @@
 #include "figuredrawing/DxfOutput.h"
 
+#include <charconv>
+#include <cstdio>
 #include <string>
 
 #include "framework/core/Paths.h"
 
 void DxfWriteGroup(CStdioFile& file, int code, LPCTSTR value)
 {
-    CString text;
-    text.Format("%3d\n", code);
+    char head[16];
+    std::snprintf(head, sizeof head, "%3d\n", code);
+    std::string text(head);
     text += value;
-    text += "\n";
-    file.WriteString(text);
+    text += '\n';
+    file.Write(text.data(), static_cast<UINT>(text.size()));
 }
 
 void DxfWriteReal(CStdioFile& file, int code, double value)
 {
-    CString text;
-    text.Format("%.14lf", value);
+    // The same digits as "%.14lf" (to_chars rounds as printf does), without printf's cost: a
+    // large drawing writes some hundred thousand reals.
+    char text[400];
+    std::to_chars_result r = std::to_chars(text, text + sizeof text - 1, value, std::chars_format::fixed, 14);
+    *r.ptr = '\0';
     DxfWriteGroup(file, code, text);
 }
 
