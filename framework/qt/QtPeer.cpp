@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -26,6 +27,8 @@
 #include "framework/ui/ControlBar.h"
 #include "framework/ui/Edit.h"
 #include "framework/ui/GdiObject.h"
+#include "framework/ui/ImageList.h"
+#include "framework/ui/Resource.h"
 #include "framework/ui/ListBox.h"
 #include "framework/ui/Menu.h"
 #include "framework/ui/SplitterWnd.h"
@@ -605,6 +608,9 @@ void CQtPeer::SyncItems()
             for (const auto& c : n.children) {
                 auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(t);
                 item->setText(0, AfxQtString(c->text));
+                // The item's image from the tree's image list, a picture of res/.
+                CString image = h->imageList ? h->imageList->GetImageName(c->image) : CString();
+                if (!image.IsEmpty()) item->setIcon(0, QIcon(AfxQtString(AfxGetResourceFolder() + image)));
                 item->setData(0, Qt::UserRole, QVariant::fromValue<quintptr>(reinterpret_cast<quintptr>(c.get())));
                 add(item, *c);
                 item->setExpanded(c->expanded);
