@@ -1,0 +1,329 @@
+// The drawing context of the screen figures on the recording device context (96 dots per
+// inch; a CP932 byte is half the font height wide).
+#include <cstring>
+
+#include "figures/FigureDC.h"
+#include "figures/SpecialFont.h"
+#include "framework/headless/HeadlessTest.h"
+#include "tests/figures/FigureTesting.h"
+
+using figure_testing::CallsOf;
+using figure_testing::HasLine;
+
+namespace {
+
+// A figure context over a memory DC whose selected font is lfHeight -20 (small fonts -13).
+class FigureDCTest : public CHeadlessTest {
+protected:
+    void SetUp() override
+    {
+        CHeadlessTest::SetUp();
+        m_dc.CreateCompatibleDC(nullptr);
+        LOGFONT lf;
+        lf.lfHeight = -20;
+        m_font.CreateFontIndirect(&lf);
+        m_dc.SelectObject(&m_font);
+        m_fig = std::make_unique<CFigureDC>(&m_dc);
+        m_fig->Enable(TRUE);
+        m_fig->CreateFonts();
+        UI().ClearDrawing();
+    }
+    std::vector<RecordedDrawCall> Calls() const { return CHeadlessBackend::Get().Drawing(); }
+
+    CDC m_dc;
+    CFont m_font;
+    std::unique_ptr<CFigureDC> m_fig;
+};
+
+TEST_F(FigureDCTest, MillimetresBecomeDeviceUnitsTruncated)
+{
+    struct Case {
+        double mm;
+        int units;
+    } cases[] = {{0.5, 1}, {1, 3}, {2, 7}, {4, 15}, {10, 37}, {16, 60}, {55, 207}, {-1, -3}};
+    for (const Case& c : cases) EXPECT_EQ(c.units, m_fig->MmToDevice(c.mm)) << c.mm;
+    EXPECT_EQ(60, m_fig->MmToDevice(16));
+    EXPECT_EQ(96, m_fig->GetResolution());
+    EXPECT_DOUBLE_EQ(10.0, m_fig->GetHalfHeight());
+}
+
+TEST_F(FigureDCTest, TextsArePlacedByTheirAnchorCodes)
+{
+    // "AB" in the base font: 20 x 20, one character 10 wide. Small font: 13 x 13.
+    struct Case {
+        int v, h;
+        CPoint topLeft;
+    } cases[] = {
+        {TextAbove, TextRightOf, {110, 76}},   // 100 - 20 * 6 / 5
+        {TextCentred, TextRightOf, {110, 90}},
+        {TextBelow, TextRightOf, {110, 104}},  // 100 + 20 / 5
+        {TextBelow, TextLeftOf, {70, 104}},    // 100 - 10 - 20
+    };
+    for (const Case& c : cases) {
+        UI().ClearDrawing();
+        m_fig->DrawText(100, 100, "AB", c.v, c.h);
+        ASSERT_EQ(1u, Calls().size());
+        EXPECT_EQ(c.topLeft, Calls()[0].points[0]) << c.v << "," << c.h;
+        EXPECT_EQ(-20, Calls()[0].font.lfHeight);
+    }
+    UI().ClearDrawing();
+    CPoint end = m_fig->DrawSmallText(100, 100, "AB", TextBelow, TextRightOf);
+    ASSERT_EQ(1u, Calls().size());
+    EXPECT_EQ(CPoint(113, 102), Calls()[0].points[0]);  // two characters (2 x 13 / 2) right, 13 / 5 down
+    EXPECT_EQ(-13, Calls()[0].font.lfHeight);
+    EXPECT_EQ(CPoint(126, 102), end);
+    LOGFONT current;
+    m_dc.GetCurrentFont()->GetLogFont(&current);
+    EXPECT_EQ(-20, current.lfHeight) << "the base font is selected again";
+}
+
+TEST_F(FigureDCTest, AnEmptyTextDrawsNothingAndDividesByNothing)
+{
+    m_fig->DrawText(10, 10, "", TextBelow, TextLeftOf);
+    EXPECT_EQ(CPoint(10, 20), m_fig->DrawSmallText(10, 20, "", TextAbove, TextRightOf));
+    EXPECT_TRUE(Calls().empty());
+}
+
+TEST_F(FigureDCTest, ChainLineAlternatesLongAndShortDashesAndStopsBeforeOneThatPassesTheEnd)
+{
+    // 2 mm = 7 units, 0.5 mm = 1: dashes 0-7, 8-9, 10-17, 18-19, 20-27, ...
+    struct Case {
+        int to;
+        size_t dashes;
+    } cases[] = {{6, 0}, {7, 1}, {19, 4}, {26, 4}, {27, 5}};
+    for (const Case& c : cases) {
+        UI().ClearDrawing();
+        EXPECT_TRUE(m_fig->DrawChainLine(CPoint(5, 0), CPoint(5, c.to)));
+        EXPECT_EQ(c.dashes, Calls().size()) << c.to;
+    }
+    EXPECT_TRUE(HasLine(Calls(), CPoint(5, 8), CPoint(5, 9)));
+    EXPECT_TRUE(HasLine(Calls(), CPoint(5, 20), CPoint(5, 27)));
+    UI().ClearDrawing();
+    m_fig->DrawChainLine(CPoint(5, 0), CPoint(6, 100));
+    EXPECT_TRUE(Calls().empty());
+}
+
+TEST_F(FigureDCTest, DisabledContextDrawsNoShapesButTextsAndHSections)
+{
+    m_fig->Enable(FALSE);
+    CRect r(0, 0, 50, 30);
+    EXPECT_FALSE(m_fig->DrawLine(0, 0, 5, 5));
+    EXPECT_FALSE(m_fig->DrawRect(r));
+    EXPECT_FALSE(m_fig->DrawEllipse(r));
+    EXPECT_FALSE(m_fig->DrawStadium(r));
+    EXPECT_FALSE(m_fig->DrawChainLine(CPoint(0, 0), CPoint(0, 50)));
+    EXPECT_FALSE(m_fig->DrawDimension(0, DimensionBelow, 5, 1, 1, "1", CPoint(0, 0), CPoint(40, 0), CPoint()));
+    EXPECT_TRUE(Calls().empty());
+    m_fig->DrawText(0, 0, "A", TextBelow, TextRightOf);
+    m_fig->DrawHSection(CPoint(0, 0), HSectionDown, 1, 10);
+    EXPECT_EQ(2u, Calls().size());
+}
+
+TEST_F(FigureDCTest, RectanglesAndEllipsesTakeTheirRightAndBottomEdgeInside)
+{
+    CRect r(10, 20, 50, 40);
+    CBrush* before = m_dc.GetCurrentBrush();
+    m_fig->DrawRect(r);
+    m_fig->DrawEllipse(r);
+    m_fig->FillRectGray(r);
+    auto calls = Calls();
+    ASSERT_EQ(3u, calls.size());
+    EXPECT_EQ(CRect(10, 20, 51, 41), calls[0].rect);
+    EXPECT_EQ(RGB(255, 255, 255), calls[0].brush.color);
+    EXPECT_EQ(CRect(10, 20, 51, 41), calls[1].rect);
+    EXPECT_EQ(RGB(192, 192, 192), calls[2].brush.color) << "light grey stock brush";
+    EXPECT_EQ(before, m_dc.GetCurrentBrush()) << "the previous brush is selected again";
+}
+
+TEST_F(FigureDCTest, StadiumIsTwoOutwardHalfCirclesJoinedByStraightSides)
+{
+    m_fig->DrawStadium(CRect(100, 10, 300, 70));  // height 60, radius 30
+    auto arcs = CallsOf(Calls(), AfxDrawCall::Arc);
+    ASSERT_EQ(2u, arcs.size());
+    EXPECT_EQ(CRect(100, 10, 161, 71), arcs[0].rect);
+    EXPECT_EQ((std::vector<CPoint>{CPoint(130, 10), CPoint(130, 70)}), arcs[0].points);
+    EXPECT_EQ(CRect(240, 10, 301, 71), arcs[1].rect);
+    EXPECT_EQ((std::vector<CPoint>{CPoint(270, 70), CPoint(270, 10)}), arcs[1].points);
+    EXPECT_TRUE(HasLine(Calls(), CPoint(130, 10), CPoint(270, 10)));
+    EXPECT_TRUE(HasLine(Calls(), CPoint(130, 70), CPoint(270, 70)));
+}
+
+TEST_F(FigureDCTest, DimensionGetsArrowheadsOnlyWhenLongerThanFourMillimetres)
+{
+    // 4 mm = 15 units; arrow 7 long, wings 3 / 2 = 1 wide.
+    struct Case {
+        int length;
+        size_t lines;
+    } cases[] = {{15, 3}, {16, 7}};
+    for (const Case& c : cases) {
+        UI().ClearDrawing();
+        m_fig->ResetDimensionLabels();
+        m_fig->DrawDimension(0, DimensionBelow, 20, 2, 3, "  15", CPoint(100, 50), CPoint(100 + c.length, 60),
+                             CPoint());
+        EXPECT_EQ(c.lines, CallsOf(Calls(), AfxDrawCall::Line).size()) << c.length;
+    }
+    // Line 20 below the lower point; extension lines from 2 below each point to 3 past the line.
+    auto calls = Calls();
+    EXPECT_TRUE(HasLine(calls, CPoint(100, 52), CPoint(100, 83)));
+    EXPECT_TRUE(HasLine(calls, CPoint(116, 62), CPoint(116, 83)));
+    EXPECT_TRUE(HasLine(calls, CPoint(100, 80), CPoint(116, 80)));
+    EXPECT_TRUE(HasLine(calls, CPoint(100, 80), CPoint(107, 79)));
+    EXPECT_TRUE(HasLine(calls, CPoint(100, 80), CPoint(107, 81)));
+    EXPECT_TRUE(HasLine(calls, CPoint(116, 80), CPoint(109, 79)));
+    EXPECT_TRUE(HasLine(calls, CPoint(116, 80), CPoint(109, 81)));
+    // "15" without its blanks in the small font (13 x 13), centred above the line.
+    const RecordedDrawCall* label = figure_testing::TextCall(calls, "15");
+    ASSERT_NE(nullptr, label);
+    EXPECT_EQ(CPoint(108 - 6, 80 - 16), label->points[0]);
+    EXPECT_EQ(-13, label->font.lfHeight);
+}
+
+TEST_F(FigureDCTest, ChainedLabelsFlipAtMostEveryOtherAndStartAfreshAfterAReset)
+{
+    // Three 10-unit dimensions in a row: the labels "1000" (26 wide) overlap each other.
+    auto labelY = [&](int x1) {
+        UI().ClearDrawing();
+        m_fig->DrawDimension(0, DimensionAbove, 20, 1, 1, "1000", CPoint(x1, 100), CPoint(x1 + 10, 100), CPoint());
+        auto calls = Calls();
+        auto lines = CallsOf(calls, AfxDrawCall::Line);
+        const RecordedDrawCall* t = figure_testing::TextCall(calls, "1000");
+        return std::make_pair(t ? t->points[0].y : -1, lines.size());
+    };
+    m_fig->ResetDimensionLabels();
+    auto first = labelY(0), second = labelY(10), third = labelY(20);
+    EXPECT_EQ(80 - 16, first.first);   // above the line (line at 80, 13 * 5 / 4 = 16)
+    EXPECT_EQ(80 + 3, second.first);   // flipped below it (13 / 4)
+    EXPECT_EQ(80 - 16, third.first);   // not flipped again, though it overlaps
+    EXPECT_EQ(3u, first.second);       // both extension lines and the line
+    EXPECT_EQ(2u, second.second);      // shares its first extension line
+    m_fig->ResetDimensionLabels();
+    auto fresh = labelY(30);
+    EXPECT_EQ(80 - 16, fresh.first);
+    EXPECT_EQ(3u, fresh.second);
+}
+
+TEST_F(FigureDCTest, VerticalDimensionRunsItsLabelUpwardsBesideTheLine)
+{
+    m_fig->ResetDimensionLabels();
+    // Right of the points, 20 beyond the base x.
+    m_fig->DrawDimension(0, DimensionRight, 20, 1, 1, "3000", CPoint(50, 100), CPoint(50, 200), CPoint(60, 150));
+    auto calls = Calls();
+    EXPECT_TRUE(HasLine(calls, CPoint(80, 100), CPoint(80, 200)));
+    EXPECT_TRUE(HasLine(calls, CPoint(51, 100), CPoint(81, 100)));
+    const RecordedDrawCall* label = figure_testing::TextCall(calls, "3000");
+    ASSERT_NE(nullptr, label);
+    EXPECT_EQ(900, label->font.lfEscapement);
+    // Lower end at the middle plus half the text (26 / 2); left of the line by 13 * 5 / 4.
+    EXPECT_EQ(CPoint(80 - 16, 150 + 13), label->points[0]);
+}
+
+TEST_F(FigureDCTest, OutsideDimensionPutsItsLabelOnALeaderBeyondTheSecondPoint)
+{
+    struct Case {
+        int length;
+        size_t lines;  // extension lines, line, arrowheads, leader
+        int wingX;     // where the arrowhead at the second point ends: outside when too short
+    } cases[] = {{10, 6, 7}, {40, 8, -7}};
+    for (const Case& c : cases) {
+        UI().ClearDrawing();
+        m_fig->ResetDimensionLabels();
+        m_fig->DrawDimension(0, DimensionBelowOutside, 10, 1, 1, "  250", CPoint(100, 0), CPoint(100 + c.length, 0),
+                             CPoint());
+        auto calls = Calls();
+        EXPECT_EQ(c.lines, CallsOf(calls, AfxDrawCall::Line).size()) << c.length;
+        const RecordedDrawCall* label = figure_testing::TextCall(calls, "250");
+        ASSERT_NE(nullptr, label);
+        const int bx = 100 + c.length;
+        EXPECT_EQ(bx + 6, label->points[0].x) << "half the text height beyond the end";
+        EXPECT_TRUE(HasLine(calls, CPoint(bx, 10), CPoint(bx + 19 + 6, 10))) << "leader under the label";
+        EXPECT_TRUE(HasLine(calls, CPoint(bx, 10), CPoint(bx + c.wingX, 9)));
+        EXPECT_TRUE(HasLine(calls, CPoint(bx, 10), CPoint(bx + c.wingX, 11)));
+    }
+}
+
+TEST_F(FigureDCTest, HSectionIsAClosedOutlineBuiltInItsDirection)
+{
+    struct Case {
+        int direction;
+        CPoint first, end;
+    } cases[] = {
+        {HSectionUp, {45, 100}, {50, 90}},
+        {HSectionDown, {45, 100}, {50, 110}},
+        {HSectionLeft, {50, 95}, {40, 100}},
+        {HSectionRight, {50, 95}, {60, 100}},
+    };
+    for (const Case& c : cases) {
+        UI().ClearDrawing();
+        CPoint end = m_fig->DrawHSection(CPoint(50, 100), c.direction, 2, 10);
+        auto calls = Calls();
+        ASSERT_EQ(1u, calls.size());
+        ASSERT_EQ(AfxDrawCall::Polyline, calls[0].op);
+        ASSERT_EQ(13u, calls[0].points.size());
+        EXPECT_EQ(c.first, calls[0].points[0]) << c.direction;
+        EXPECT_EQ(calls[0].points[0], calls[0].points[12]);
+        EXPECT_EQ(c.end, end) << c.direction;
+        POINT viaArgument;
+        m_fig->DrawHSection(CPoint(50, 100), c.direction, 2, 10, viaArgument);
+        EXPECT_EQ(c.end, CPoint(viaArgument));
+    }
+    // Downwards: flange 2 thick, web 2 wide (1 either side of the point).
+    UI().ClearDrawing();
+    m_fig->DrawHSection(CPoint(50, 100), HSectionDown, 2, 10);
+    std::vector<CPoint> expected = {{45, 100}, {55, 100}, {55, 102}, {51, 102}, {51, 108}, {55, 108}, {55, 110},
+                                    {45, 110}, {45, 108}, {49, 108}, {49, 102}, {45, 102}, {45, 100}};
+    EXPECT_EQ(expected, Calls()[0].points);
+}
+
+using SpecialFontTest = CHeadlessTest;
+
+TEST_F(SpecialFontTest, HeightFollowsTheResolutionAndTheFontIsDraftShiftJisFixedRoman)
+{
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    struct Case {
+        int size;
+        BOOL horizontal;
+        LONG height, escapement;
+    } cases[] = {{118, TRUE, -15, 0}, {108, TRUE, -14, 0}, {118, FALSE, -15, 900}};
+    for (const Case& c : cases) {
+        CSpecialFont font;
+        font.CreateSpecialFont(&dc, "ＭＳ 明朝", c.size, FW_NORMAL, c.horizontal);
+        LOGFONT lf;
+        ASSERT_TRUE(font.GetLogFont(&lf));
+        EXPECT_EQ(c.height, lf.lfHeight) << c.size;
+        EXPECT_EQ(c.escapement, lf.lfEscapement);
+        EXPECT_EQ(c.escapement, lf.lfOrientation);
+        EXPECT_EQ(FW_NORMAL, lf.lfWeight);
+        EXPECT_EQ(SHIFTJIS_CHARSET, lf.lfCharSet);
+        EXPECT_EQ(3, lf.lfOutPrecision);
+        EXPECT_EQ(2, lf.lfClipPrecision);
+        EXPECT_EQ(1, lf.lfQuality);
+        EXPECT_EQ(0x11, lf.lfPitchAndFamily);
+        EXPECT_STREQ("ＭＳ 明朝", lf.lfFaceName);
+    }
+    CSpecialFont longName;
+    longName.CreateSpecialFont(&dc, "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789", 118, FW_NORMAL, TRUE);
+    LOGFONT lf;
+    longName.GetLogFont(&lf);
+    EXPECT_EQ(31u, std::strlen(lf.lfFaceName));
+    EXPECT_STREQ("CSpecialFont", RUNTIME_CLASS(CSpecialFont)->m_lpszClassName);
+}
+
+TEST_F(SpecialFontTest, SmallFontsOfTheContextAreTwoThirdsOfTheSelectedFont)
+{
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    CSpecialFont font;
+    font.CreateSpecialFont(&dc, "ＭＳ 明朝", 118, FW_NORMAL, TRUE);
+    dc.SelectObject(&font);
+    CFigureDC fig(&dc);
+    fig.Enable(TRUE)->CreateFonts();
+    EXPECT_DOUBLE_EQ(7.5, fig.GetHalfHeight());
+    UI().ClearDrawing();
+    fig.DrawSmallText(0, 0, "A", TextBelow, TextRightOf);
+    ASSERT_EQ(1u, UI().Drawing().size());
+    EXPECT_EQ(-10, UI().Drawing()[0].font.lfHeight);  // -15 * 72 / 108
+    EXPECT_EQ(SHIFTJIS_CHARSET, UI().Drawing()[0].font.lfCharSet);
+}
+
+}  // namespace

@@ -1,0 +1,117 @@
+// The figure pane's drawing on real windows: one offscreen grab per shaft shape, kept in
+// <build>/test-grabs/ for a look.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QImage>
+
+#include "calc/Enums.h"
+#include "figures/ScaleFigurePane.h"
+#include "framework/core/Paths.h"
+#include "framework/qt/QtBackend.h"
+#include "framework/ui/Wnd.h"
+#include "tests/figures/FigureTesting.h"
+
+using namespace figure_testing;
+
+namespace {
+
+class CFigurePane : public CWnd {
+protected:
+    void OnPaint()
+    {
+        CPaintDC dc(this);
+        CRect client;
+        GetClientRect(&client);
+        DrawScaleFigurePane(&dc, client);
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CFigurePane, CWnd)
+    ON_WM_PAINT()
+END_MESSAGE_MAP()
+
+class ScaleFigureGrabTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        static int argc = 1;
+        static char name[] = "test_figures";
+        static char* argv[] = {name, nullptr};
+        AfxQtInitialize(argc, argv);
+        m_saved = g_ProjectModel;
+        ResetModel();
+    }
+    void TearDown() override { g_ProjectModel = m_saved; }
+
+    // Shows the pane with the current model and grabs it.
+    QImage Grab(const char* name)
+    {
+        CFigurePane pane;
+        EXPECT_TRUE(pane.CreateEx(0, "ZkFigurePane", "figure", WS_POPUP | WS_VISIBLE, 0, 0, 480, 640, nullptr, nullptr));
+        const QString folder = QString::fromStdString((AfxGetProgramFolder() + "../test-grabs").ToUtf8());
+        QDir().mkpath(folder);
+        CString path;
+        CString::FromUtf8((folder + "/" + name + ".png").toStdString(), path);
+        EXPECT_TRUE(AfxQtGrabWindow(&pane, path)) << name;
+        pane.DestroyWindow();
+        return QImage(QString::fromStdString(path.ToUtf8())).convertToFormat(QImage::Format_RGB32);
+    }
+
+    ProjectModel m_saved;
+};
+
+int DarkPixels(const QImage& image, QRect area)
+{
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (qGray(image.pixel(x, y)) < 128) ++n;
+    return n;
+}
+
+TEST_F(ScaleFigureGrabTest, EveryShapeShowsOnAWhitePane)
+{
+    struct Case {
+        const char* name;
+        int shape;
+        double B, L;
+        int beams;
+    } cases[] = {
+        {"figure-circular", ShaftShape::Circular, 3.0, 0, 0},
+        {"figure-oval", ShaftShape::Oval, 3.0, 6.0, 3},
+        {"figure-rectangular", ShaftShape::Rectangular, 3.0, 5.0, 2},
+    };
+    for (const Case& c : cases) {
+        ResetModel();
+        SetShaft(c.shape, c.B, c.L, 12.0, 1.0);
+        AddSection(0, 0, 1.0, 7.0);
+        AddSection(0, 1, 1.5, 13.0);
+        g_VerticalBeamsPerSide = c.beams;
+        g_VerticalBeamSpacing = 1.0;
+        if (c.beams) {
+            g_NoWales = c.shape == ShaftShape::Oval ? 0 : 1;
+            g_StrutDepthCount = 3;
+            g_StrutDepths[0] = StrutDepth{3.0, SupportKind::Strut};
+            g_StrutDepths[1] = StrutDepth{8.0, SupportKind::Strut};
+            g_StrutDepths[2] = StrutDepth{13.0, SupportKind::LevellingConcrete};
+            g_LevellingConcrete[0] = 300;
+            g_StrutLevelCount = 2;
+            g_StrutLevels[0] = WaleStrutLevel{3.0, 0, 0, 1, 1};
+            g_StrutLevels[1] = WaleStrutLevel{8.0, 1, 1, 2, 1};
+            g_ConstructionStepCount = 1;
+            for (int k = 0; k < 3; ++k) g_ConstructionSteps[0].installed[k] = 1;
+            g_VerticalBeamResults[0].hasTopOverhang = 1;
+        }
+        QImage image = Grab(c.name);
+        ASSERT_EQ(QSize(480, 640), image.size()) << c.name;
+        EXPECT_EQ(qRgb(255, 255, 255), image.pixel(470, 630)) << c.name;
+        // Titles at the top left, the plan below them, the side view in the lower half.
+        EXPECT_GT(DarkPixels(image, QRect(0, 0, 60, 20)), 20) << c.name;
+        EXPECT_GT(DarkPixels(image, QRect(100, 20, 300, 200)), 100) << c.name;
+        EXPECT_GT(DarkPixels(image, QRect(100, 300, 300, 320)), 200) << c.name;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,346 @@
+// The scale figure of the figure pane, drawn into the recording device context at 96 dots per
+// inch: 1 mm = 3 units, 5 mm = 18, 10 mm = 37, 15 mm = 56, 16 mm = 60, 25 mm = 94, 30 mm = 113,
+// 55 mm = 207; the base font is 15 high (11.8 pt), the small fonts 10 (a byte is 5 wide).
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "calc/Enums.h"
+#include "figures/ScaleFigure.h"
+#include "framework/headless/HeadlessTest.h"
+#include "tests/figures/FigureTesting.h"
+
+using namespace figure_testing;
+
+namespace {
+
+class ScaleFigureTest : public CHeadlessTest {
+protected:
+    void SetUp() override
+    {
+        CHeadlessTest::SetUp();
+        m_saved = g_ProjectModel;
+        ResetModel();
+    }
+    void TearDown() override
+    {
+        g_ProjectModel = m_saved;
+        CHeadlessTest::TearDown();
+    }
+    std::vector<RecordedDrawCall> Draw(int cx = 800, int cy = 800) { return DrawPane(UI(), CRect(0, 0, cx, cy)); }
+
+    ProjectModel m_saved;
+};
+
+// H-sections are the only polylines of the figure; the direction shows in the outline's first
+// stroke (across the member) and its seventh point (on the far flange).
+std::vector<RecordedDrawCall> HSections(const std::vector<RecordedDrawCall>& calls, int direction)
+{
+    std::vector<RecordedDrawCall> out;
+    for (const RecordedDrawCall& c : CallsOf(calls, AfxDrawCall::Polyline)) {
+        const CPoint a = c.points[0], b = c.points[1], in = c.points[6];
+        int d = 0;
+        if (a.y == b.y) d = in.y < a.y ? HSectionUp : HSectionDown;
+        else d = in.x < a.x ? HSectionLeft : HSectionRight;
+        if (d == direction) out.push_back(c);
+    }
+    return out;
+}
+
+TEST_F(ScaleFigureTest, CircularShaftIsPlacedAndScaledAsWorkedOutByHand)
+{
+    // D 3 m, 10 m deep from the ground, rings at 1 m. Margins: top 18, gap 56, bottom 18,
+    // left 37, band 56, right 207 (rings). scale = min((800-37-56-207)/3, (800-18-56-18)/13)
+    // = 708/13 = 54.46 units/m (the plan is 163 < 188 wide, under the 50 mm limit).
+    SetShaft(ShaftShape::Circular, 3.0, 0, 10.0, 0);
+    AddSection(0, 0, 1.0, 10.0);
+    auto calls = Draw();
+
+    // Plan 163 x 163 from (93, 18), moved right by 400 - (81 + 93) = 226 to centre at x 400.
+    auto ellipses = CallsOf(calls, AfxDrawCall::Ellipse);
+    ASSERT_EQ(2u, ellipses.size());
+    EXPECT_EQ(CRect(319, 18, 483, 182), ellipses[0].rect);
+    EXPECT_EQ(CRect(320, 19, 482, 181), ellipses[1].rect);  // the inner face, half a millimetre in
+    // Diameter 16 mm right of the plan: line at 482 + 60; label "3000" (20 x 10) upwards,
+    // its lower end at the middle 99 + 10, left of the line by 10 * 5 / 4.
+    EXPECT_TRUE(HasLine(calls, CPoint(542, 18), CPoint(542, 181)));
+    const RecordedDrawCall* diameter = TextCall(calls, "3000");
+    ASSERT_NE(nullptr, diameter);
+    EXPECT_EQ(CPoint(530, 109), diameter->points[0]);
+    EXPECT_EQ(900, diameter->font.lfEscapement);
+
+    // Ground line at 18 + 163 + 56 = 237; side view down to 237 + trunc(10 x 54.46) = 781.
+    EXPECT_TRUE(HasLine(calls, CPoint(0, 237), CPoint(800, 237)));
+    EXPECT_TRUE(HasLine(calls, CPoint(319, 237), CPoint(482, 237)));  // shaft top
+    EXPECT_TRUE(HasLine(calls, CPoint(482, 781), CPoint(319, 781)));  // shaft bottom
+    EXPECT_TRUE(HasLine(calls, CPoint(320, 237), CPoint(320, 781)));  // inner face
+    // One plate for the whole depth from the ground: no total, the band "10000" 10 mm left,
+    // its thickness 4 mm left.
+    const RecordedDrawCall* band = TextCall(calls, "10000");
+    ASSERT_NE(nullptr, band);
+    EXPECT_EQ(CPoint(282 - 12, 509 + 12), band->points[0]);
+    const RecordedDrawCall* thickness = TextCall(calls, "t = 2.7mm");
+    ASSERT_NE(nullptr, thickness);
+    EXPECT_EQ(CPoint(304 - 12, 509 + 22), thickness->points[0]);
+
+    // Rings: 11 marks (top and every metre) on both walls, symbol 10, plate 1. The mark at
+    // 3 m stands at 237 + trunc(3 x 54.46) = 400, x = 482 + (10 - 1) / 2 on the right wall.
+    auto rings = HSections(calls, HSectionLeft);
+    EXPECT_EQ(22u, rings.size());
+    auto at = [&](CPoint p) {
+        return std::any_of(rings.begin(), rings.end(), [&](const RecordedDrawCall& c) { return c.points[0] == p; });
+    };
+    EXPECT_TRUE(at(CPoint(486, 395)));
+    EXPECT_TRUE(at(CPoint(325, 395)));  // left wall: 319 + 5 + 1
+    EXPECT_TRUE(at(CPoint(486, 776))) << "the lowest ring on the bottom line";
+
+    // Titles: "平面図" (45 x 15) one character right of the corner and 3 down; "単位(mm)" ends
+    // one character left of the right edge; "側面図" one top margin above the ground line.
+    ASSERT_NE(nullptr, TextCall(calls, "平面図"));
+    EXPECT_EQ(CPoint(7, 3), TextCall(calls, "平面図")->points[0]);
+    EXPECT_EQ(CPoint(800 - 7 - 60, 3), TextCall(calls, "単位(mm)")->points[0]);
+    EXPECT_EQ(CPoint(7, 222), TextCall(calls, "側面図")->points[0]);
+    EXPECT_TRUE(HasLine(calls, CPoint(400, 0), CPoint(400, 7))) << "the centre line starts at the top";
+}
+
+TEST_F(ScaleFigureTest, OvalShaftShowsItsEndsBeamsAndTheChainBelowThePlan)
+{
+    // 3 x 6 m, 10 m deep, two beams per side (the oval default). Band 37 + 56, right 207, gap
+    // 113: scale = min(463 / 6, 651 / 13) = 50.08; plan 300 x 150 moved to (250, 18).
+    SetShaft(ShaftShape::Oval, 3.0, 6.0, 10.0, 0);
+    g_VerticalBeamsPerSide = 2;
+    AddSection(0, -1, 0, 10.0);
+    auto calls = Draw();
+
+    auto arcs = CallsOf(calls, AfxDrawCall::Arc);
+    ASSERT_EQ(4u, arcs.size());
+    EXPECT_EQ(CRect(250, 18, 401, 169), arcs[0].rect);
+    EXPECT_EQ((std::vector<CPoint>{CPoint(325, 18), CPoint(325, 168)}), arcs[0].points);
+    EXPECT_EQ(CRect(400, 18, 551, 169), arcs[1].rect);
+    EXPECT_TRUE(HasLine(calls, CPoint(325, 18), CPoint(475, 18)));
+    // The beams at the centres of the end circles, in the plate (symbol 10).
+    auto up = HSections(calls, HSectionUp);
+    ASSERT_EQ(2u, up.size());
+    EXPECT_EQ(CPoint(320, 29), up[0].points[0]);
+    EXPECT_EQ(CPoint(470, 29), up[1].points[0]);
+    // L 16 mm below the plan (line 168 + 60), its label centred above it.
+    EXPECT_EQ(CPoint(390, 216), TextCall(calls, "6000")->points[0]);
+    // The chain 10 mm below: 1500, 3000, 1500 on one line at 205, labels at 193.
+    EXPECT_TRUE(HasLine(calls, CPoint(250, 205), CPoint(325, 205)));
+    EXPECT_TRUE(HasLine(calls, CPoint(325, 205), CPoint(475, 205)));
+    EXPECT_TRUE(HasLine(calls, CPoint(475, 205), CPoint(550, 205)));
+    auto texts = CallsOf(calls, AfxDrawCall::Text);
+    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const RecordedDrawCall& t) {
+        return t.text == "3000" && t.points[0] == CPoint(390, 193) && t.font.lfEscapement == 0;
+    }));
+
+    // Four beams per side: the straight part is labelled as one spacing chain.
+    g_VerticalBeamsPerSide = 4;
+    calls = Draw();
+    EXPECT_NE(nullptr, TextCall(calls, "1000 @ 3 = 3000"));
+    EXPECT_EQ(4u, HSections(calls, HSectionUp).size());
+}
+
+TEST_F(ScaleFigureTest, RectangularShaftWithRingsShowsItsJointsInBothUnitSystems)
+{
+    // 3 x 5 m, 8 m deep, rings, no beams, 4 joints. The plan hits the 60 mm limit: scale
+    // 226 / 5 = 45.2; plan 226 x 135 moved to (287, 37). Symbol 9, e = 4, k = 5.
+    SetShaft(ShaftShape::Rectangular, 3.0, 5.0, 8.0, 0);
+    g_VerticalBeamsPerSide = 0;
+    AddSection(0, 0, 1.0, 8.0);
+    g_JointCount = 4;
+    struct Units {
+        int system;
+        double factor;  // joint positions are kept in mm (SI) or cm (conventional units)
+    } units[] = {{UnitSystem::SI, 1}, {UnitSystem::Conventional, 0.1}};
+    std::vector<RecordedDrawCall> first;
+    for (const Units& u : units) {
+        g_UnitSystem = u.system;
+        g_JointPositionsLong[0] = 1500 * u.factor;
+        g_JointPositionsLong[1] = 2000 * u.factor;
+        g_JointPositionsShort[0] = 1000 * u.factor;
+        g_JointPositionsShort[1] = 1200 * u.factor;
+        auto calls = Draw();
+        // Outlines: 4 outside the plate, the plate, the ring band.
+        EXPECT_TRUE(HasLine(calls, CPoint(283, 33), CPoint(518, 33)));
+        EXPECT_TRUE(HasLine(calls, CPoint(287, 37), CPoint(514, 37)));
+        EXPECT_TRUE(HasLine(calls, CPoint(292, 42), CPoint(509, 42)));
+        EXPECT_EQ(CPoint(390, 220), TextCall(calls, "5000")->points[0]);
+        // The top joint 1500 mm (67 units) from the left corner, 5 above the plate: its
+        // chain on a line 4 mm above the plate, "1500.0" centred over the first part.
+        EXPECT_TRUE(HasLine(calls, CPoint(287, 22), CPoint(354, 22)));
+        const RecordedDrawCall* joint = TextCall(calls, "1500.0");
+        ASSERT_NE(nullptr, joint) << u.system;
+        EXPECT_EQ(CPoint(305, 10), joint->points[0]);
+        EXPECT_NE(nullptr, TextCall(calls, "3500.0"));
+        // Its splice plates, open towards each other, and the tick outside.
+        EXPECT_TRUE(HasLine(calls, CPoint(345, 32), CPoint(363, 32)));
+        EXPECT_TRUE(HasLine(calls, CPoint(363, 43), CPoint(345, 43)));
+        EXPECT_TRUE(HasLine(calls, CPoint(354, 28), CPoint(354, 32)));
+        if (first.empty()) first = calls;
+        else EXPECT_EQ(first.size(), calls.size()) << "both unit systems draw the same figure";
+    }
+}
+
+TEST_F(ScaleFigureTest, OvalStrutsShowAtEveryStrutInPlan)
+{
+    // Three struts in plan at the beams' ends and 1.5 m from the first: x 325, 400 and 475.
+    SetShaft(ShaftShape::Oval, 3.0, 6.0, 10.0, 0);
+    g_VerticalBeamsPerSide = 2;
+    AddSection(0, -1, 0, 10.0);
+    g_NoWales = 0;
+    g_StrutsInPlan = 3;
+    g_StrutSpacings[0] = 1.5;
+    g_StrutSpacings[1] = 1.5;
+    g_StrutDepthCount = 1;
+    g_StrutDepths[0] = StrutDepth{3.0, SupportKind::Strut};
+    g_StrutLevelCount = 1;
+    g_StrutLevels[0] = WaleStrutLevel{3.0, 0, 1, 1, 1};
+    g_ConstructionStepCount = 1;
+    g_ConstructionSteps[0].installed[0] = 1;
+    auto calls = Draw();
+    // The level at 281 + trunc(3 x 50.08) = 431: the wale from 320 to 480, 5 either side.
+    auto walls = CallsOf(calls, AfxDrawCall::Rectangle);
+    ASSERT_EQ(1u, walls.size());
+    EXPECT_EQ(CRect(320, 426, 481, 437), walls[0].rect);
+    std::vector<CPoint> struts;
+    for (const RecordedDrawCall& c : HSections(calls, HSectionDown))
+        if (c.points[0].y == 426) struts.push_back(c.points[0]);
+    EXPECT_EQ((std::vector<CPoint>{CPoint(320, 426), CPoint(395, 426), CPoint(470, 426)}), struts);
+    // Distances to the level and on to the bottom, 20 mm right of the shaft.
+    EXPECT_NE(nullptr, TextCall(calls, "7000"));
+    EXPECT_TRUE(HasLine(calls, CPoint(625, 431), CPoint(625, 781)));
+}
+
+TEST_F(ScaleFigureTest, EachLevelTakesItsStrutsFromItsOwnRow)
+{
+    // The first support at the shaft top (2 m below the ground), so no separate top level;
+    // three stacked wales each. Row 0: one strut member (2 struts), row 1: two (4 struts).
+    SetShaft(ShaftShape::Oval, 3.0, 6.0, 10.0, 2.0);
+    g_VerticalBeamsPerSide = 2;
+    AddSection(0, -1, 0, 12.0);
+    g_NoWales = 0;
+    g_StrutDepthCount = 2;
+    g_StrutDepths[0] = StrutDepth{2.0, SupportKind::Strut};
+    g_StrutDepths[1] = StrutDepth{6.0, SupportKind::Strut};
+    g_StrutLevelCount = 2;
+    g_StrutLevels[0] = WaleStrutLevel{2.0, 0, 1, 3, 1};
+    g_StrutLevels[1] = WaleStrutLevel{6.0, 0, 1, 3, 2};
+    g_ConstructionStepCount = 1;
+    g_ConstructionSteps[0].installed[0] = g_ConstructionSteps[0].installed[1] = 1;
+    g_VerticalBeamResults[0].hasTopOverhang = 0;
+    auto calls = Draw();
+    std::map<int, int> perLevel;
+    auto plan = CallsOf(calls, AfxDrawCall::Arc)[0].rect;
+    for (const RecordedDrawCall& c : HSections(calls, HSectionDown))
+        if (c.points[0].y > plan.bottom + 40) ++perLevel[c.points[0].y];
+    ASSERT_EQ(3u, perLevel.size()) << "two struts at the top, two rows of two at 6 m";
+    int total = 0;
+    for (auto& level : perLevel) total += level.second;
+    EXPECT_EQ(6, total);
+    EXPECT_EQ(6u, CallsOf(calls, AfxDrawCall::Rectangle).size()) << "three wales per level";
+}
+
+TEST_F(ScaleFigureTest, EveryRingOfADeepShaftAtHalfMetrePitchIsDrawn)
+{
+    // 99.999 m at 0.5 m: a ring at the top, 199 at the pitch and one on the bottom line.
+    SetShaft(ShaftShape::Circular, 3.0, 0, 99.999, 0);
+    AddSection(0, 1, 0.5, 99.999);
+    auto calls = Draw(600, 4000);
+    auto rings = HSections(calls, HSectionLeft);
+    EXPECT_EQ(2u * 201u, rings.size());
+    // The lowest ring's middle lies on the side view's bottom line (the outline's only line
+    // drawn from right to left).
+    int lowest = 0;
+    for (const RecordedDrawCall& c : rings) lowest = std::max(lowest, (c.points[0].y + c.points[1].y) / 2);
+    auto lines = CallsOf(calls, AfxDrawCall::Line);
+    auto bottomLine = std::find_if(lines.begin(), lines.end(), [](const RecordedDrawCall& c) {
+        return c.points[0].y == c.points[1].y && c.points[0].x > c.points[1].x;
+    });
+    ASSERT_NE(lines.end(), bottomLine);
+    EXPECT_EQ(bottomLine->points[0].y, lowest);
+}
+
+TEST_F(ScaleFigureTest, ShaftsWithoutUsableSizesDrawTheEmptyFrameAndNothingFarOff)
+{
+    struct Case {
+        const char* name;
+        int shape;
+        double B, L, H, Ht;
+        int sections;  // with a ring at pitch
+        double pitch;
+        CSize client;
+    } cases[] = {
+        {"new project", ShaftShape::Circular, 0, 0, 0, 0, 0, 0, {600, 500}},
+        {"no diameter", ShaftShape::Circular, 0, 0, 10, 0, 1, 1.0, {600, 500}},
+        {"oval without length", ShaftShape::Oval, 3, 0, 10, 0, 1, 1.0, {600, 500}},
+        {"rectangle all zero", ShaftShape::Rectangular, 0, 0, 0, 0, 1, 0, {600, 500}},
+        {"ring pitch zero", ShaftShape::Rectangular, 3, 5, 8, 0, 1, 0, {600, 500}},
+        {"no depth", ShaftShape::Circular, 3, 0, 0, 0, 1, 1.0, {600, 500}},
+        {"pane smaller than its margins", ShaftShape::Oval, 3, 6, 10, 0, 1, 1.0, {40, 40}},
+    };
+    for (const Case& c : cases) {
+        ResetModel();
+        SetShaft(c.shape, c.B, c.L, c.H, c.Ht);
+        for (int i = 0; i < c.sections; ++i) AddSection(0, 0, c.pitch, c.H);
+        auto calls = Draw(c.client.cx, c.client.cy);
+        EXPECT_NE(nullptr, TextCall(calls, "平面図")) << c.name;
+        EXPECT_NE(nullptr, TextCall(calls, "単位(mm)")) << c.name;
+        for (const RecordedDrawCall& call : calls)
+            for (const CPoint& p : call.points)
+                EXPECT_TRUE(std::abs(p.x) < 5000 && std::abs(p.y) < 5000) << c.name << ": " << p.x << "," << p.y;
+    }
+    // A new project: the titles, the ground line with its symbol and the centre line only.
+    ResetModel();
+    auto calls = Draw(600, 500);
+    for (AfxDrawCall::Op op : {AfxDrawCall::Ellipse, AfxDrawCall::Arc, AfxDrawCall::Polyline, AfxDrawCall::Rectangle})
+        EXPECT_TRUE(CallsOf(calls, op).empty()) << op;
+    EXPECT_EQ(3u, CallsOf(calls, AfxDrawCall::Text).size());
+    EXPECT_TRUE(HasLine(calls, CPoint(0, 74), CPoint(600, 74))) << "ground line at 18 + 56";
+}
+
+TEST_F(ScaleFigureTest, ShaftAboveTheGroundInterruptsTheGroundLineAndStartsAFreshBandChain)
+{
+    // The shaft top 1 m above the ground.
+    SetShaft(ShaftShape::Circular, 3.0, 0, 10.0, -1.0);
+    AddSection(0, -1, 0, 9.0);
+    auto calls = Draw();
+    const RecordedDrawCall* side = TextCall(calls, "側面図");
+    ASSERT_NE(nullptr, side);
+    // scale = 708 / 13 again (the part above the ground is not in the height): ground line at
+    // 237 + trunc(1 x 54.46), the title as high as without it.
+    const int groundY = 237 + 54;
+    EXPECT_EQ(222, side->points[0].y);
+    EXPECT_FALSE(HasLine(calls, CPoint(0, groundY), CPoint(800, groundY)));
+    EXPECT_TRUE(HasLine(calls, CPoint(0, groundY), CPoint(319, groundY)));
+    EXPECT_TRUE(HasLine(calls, CPoint(482, groundY), CPoint(800, groundY)));
+    // "1000" above the ground on the 16 mm line, the total depth "9000" too; the band
+    // chain on its own 10 mm line.
+    const RecordedDrawCall* above = TextCall(calls, "1000");
+    ASSERT_NE(nullptr, above);
+    EXPECT_EQ(319 - 60 - 12, above->points[0].x);
+    EXPECT_EQ(319 - 60 - 12, TextCall(calls, "9000")->points[0].x);
+    auto texts = CallsOf(calls, AfxDrawCall::Text);
+    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const RecordedDrawCall& t) {
+        return t.text == "10000" && t.points[0].x == 319 - 37 - 12;
+    }));
+}
+
+TEST_F(ScaleFigureTest, RingFlagFollowsTheStoredSections)
+{
+    SetShaft(ShaftShape::Circular, 3.0, 0, 10.0, 0);
+    AddSection(0, -1, 0, 5.0);
+    AddSection(0, 1, 1.0, 10.0);
+    g_HasReinforcementRings = 0;
+    CScaleFigure::UpdateRingFlag();
+    EXPECT_EQ(1, g_HasReinforcementRings);
+    g_OuterFrames[1].ringSection = -1;
+    g_OuterFrames[2].ringSection = 0;  // beyond the count
+    CScaleFigure::UpdateRingFlag();
+    EXPECT_EQ(0, g_HasReinforcementRings);
+    g_OuterFrames[1].ringSection = 0;
+    Draw();
+    EXPECT_EQ(1, g_HasReinforcementRings) << "drawing updates the flag";
+}
+
+}  // namespace
