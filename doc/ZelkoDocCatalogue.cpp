@@ -1,7 +1,9 @@
 // The member catalogues beside the program: a 32-bit count, then fixed-size records. A file
 // is read whole into a scratch table first, so a damaged one leaves the catalogue as it was.
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <initializer_list>
 #include <memory>
 
 #include "model/ProjectModel.h"
@@ -47,6 +49,15 @@ int ReadCatalogueCount(CArchive& ar, const CString& path, int capacity)
     return count;
 }
 
+// A catalogue row with a number that is not finite is damaged: no program writes one, and the
+// standard-size tests and the calculation would turn it into nonsense or an unchecked cast.
+void RequireFinite(std::initializer_list<double> values, const CString& path)
+{
+    for (double v : values)
+        if (!std::isfinite(v))
+            AfxThrowArchiveException(CArchiveException::badSchema, path);
+}
+
 // The name as it goes into its 21-byte field: at most 20 bytes, cut before a double-byte
 // character that would not fit whole, and always followed by NULs.
 void NameToField(const CString& name, char (&field)[kSteelFileNameBytes])
@@ -85,8 +96,11 @@ BOOL CZelkoDoc::LoadLinerPlateCatalogue()
     try {
         CArchive ar(&file, CArchive::load);
         count = ReadCatalogueCount(ar, path, kMaxLinerPlates);
-        for (int i = 0; i < count; ++i)
-            ar >> rows[i].thickness >> rows[i].area >> rows[i].modulus >> rows[i].inertia >> rows[i].radius;
+        for (int i = 0; i < count; ++i) {
+            LinerPlate& p = rows[i];
+            ar >> p.thickness >> p.area >> p.modulus >> p.inertia >> p.radius;
+            RequireFinite({p.thickness, p.area, p.modulus, p.inertia, p.radius}, path);
+        }
     } catch (CException* e) {
         ReportFileError(e);
         return FALSE;
@@ -129,6 +143,10 @@ BOOL CZelkoDoc::LoadSteelCatalogue()
                 s.inertia >> s.radiusX >> s.radiusY >> s.plateWidth >> s.plateThickness >>
                 s.holeDiameter >> s.plateLength >> s.boltsPerPlate >> s.boltArea >> s.boltSize >>
                 s.boltLength;
+            RequireFinite({s.height, s.width, s.webThickness, s.flangeThickness, s.area, s.modulus, s.inertia,
+                           s.radiusX, s.radiusY, s.plateWidth, s.plateThickness, s.holeDiameter, s.plateLength,
+                           s.boltArea},
+                          path);
         }
     } catch (CException* e) {
         ReportFileError(e);

@@ -35,6 +35,7 @@ CString DxfFile::TemplateFailureMessage(int cause)
         "ERROR: ディスク フル\n",
         "ERROR: ファイルの終わりに到達\n",
     };
+    if (cause == kDxfTemplateDamaged) return CString("ERROR: テンプレート ファイルの内容が正しくありません\n");
     return (cause >= 0 && cause <= 14) ? CString(messages[cause]) : CString();
 }
 

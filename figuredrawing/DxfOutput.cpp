@@ -38,6 +38,12 @@ BOOL DxfCopyTemplate(CStdioFile& file, LPCTSTR templateName, double width, doubl
     char chunk[4096];
     for (UINT n; (n = source.Read(chunk, sizeof chunk)) > 0;) bytes.append(chunk, n);
     source.Close();
+    // A NUL would end the written text early and glue the next line on: the group codes after
+    // it would shift and the drawing would be malformed, so such a template is refused.
+    if (bytes.find('\0') != std::string::npos) {
+        cause = kDxfTemplateDamaged;
+        return FALSE;
+    }
 
     struct Placeholder {
         const char* line;

@@ -14,10 +14,14 @@ void DxfWriteGroup(CStdioFile& file, int code, LPCTSTR value);
 // A real value, fixed point with 14 decimals ("%.14lf").
 void DxfWriteReal(CStdioFile& file, int code, double value);
 
+// The cause DxfCopyTemplate gives for a template that cannot be copied as it stands.
+const int kDxfTemplateDamaged = 100;
+
 // Copies the template of that name line by line into file. A line that is exactly one of
 // "$EXTMAXWIDTH", "$EXTMAXHEIGHT", "$LIMMAXWIDTH", "$LIMMAXHEIGHT" becomes width × scale,
 // height × scale, width or height ("%.14lf"); every other line is copied unchanged. Lines are
 // read without their line ends, whatever line end the template has, and written with one.
-// FALSE, with the file exception's cause, when the template cannot be opened; nothing is
-// written then.
+// FALSE, with the file exception's cause, when the template cannot be opened, or with
+// kDxfTemplateDamaged when it holds a NUL byte (a line the writer could not write whole);
+// nothing is written then.
 BOOL DxfCopyTemplate(CStdioFile& file, LPCTSTR templateName, double width, double height, double scale, int& cause);

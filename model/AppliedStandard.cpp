@@ -29,3 +29,8 @@ BOOL CAppliedStandard::Matches(double sigmaHa, double sigmaLa, double tauA) cons
     return std::fabs(sigmaHa - m_sigmaHa) <= limit && std::fabs(sigmaLa - m_sigmaLa) <= limit &&
            std::fabs(tauA - m_tauA) <= limit;
 }
+
+BOOL CAppliedStandard::HasFiniteStresses() const
+{
+    return std::isfinite(m_sigmaHa) && std::isfinite(m_sigmaLa) && std::isfinite(m_tauA);
+}

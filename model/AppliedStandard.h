@@ -15,6 +15,8 @@ public:
     void Serialize(CArchive& ar);
     // TRUE when each stress differs from this record's by at most 0.01.
     BOOL Matches(double sigmaHa, double sigmaLa, double tauA) const;
+    // TRUE when all three stresses are finite numbers (a file holding another is damaged).
+    BOOL HasFiniteStresses() const;
 
     double m_tauA = 0.0;
     double m_sigmaLa = 0.0;

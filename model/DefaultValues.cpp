@@ -1,15 +1,19 @@
 #include "model/DefaultValues.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "model/ProjectModel.h"
+#include "framework/core/MessageBox.h"
 #include "framework/core/Paths.h"
 
 const char* const g_DefaultsFileNames[2] = {"zelkomc_j.def", "zelkosi_j.def"};
 
 namespace {
+
+const char kIgnoredDefaultsMessage[] = "入力初期値ファイルに数値でない値があるため、このファイルを使用しません。\n%s";
 
 CString DefaultsPath()
 {
@@ -39,18 +43,29 @@ char* GetExeDirectory(char* buffer, int size)
 
 BOOL ReadDefaultValues(double values[6])
 {
-    FILE* file = OpenOsFile(DefaultsPath(), "r");
+    const CString path = DefaultsPath();
+    FILE* file = OpenOsFile(path, "r");
     if (!file)
         return FALSE;
     char line[256] = {};
-    if (std::fgets(line, sizeof line, file)) {
-        double read[6];
-        int n = std::sscanf(line, "%lf %lf %lf %lf %lf %lf", &read[0], &read[1], &read[2],
-                            &read[3], &read[4], &read[5]);
-        for (int i = 0; i < n && i < 6; ++i)
-            values[i] = read[i];
-    }
+    double read[6];
+    int n = 0;
+    if (std::fgets(line, sizeof line, file))
+        n = std::sscanf(line, "%lf %lf %lf %lf %lf %lf", &read[0], &read[1], &read[2], &read[3], &read[4],
+                        &read[5]);
     std::fclose(file);
+    // A value that is no finite number ("nan", "inf") would go into every new project: the file
+    // is ignored as if it were missing, and the user learns which one.
+    for (int i = 0; i < n; ++i) {
+        if (!std::isfinite(read[i])) {
+            CString text;
+            text.Format(kIgnoredDefaultsMessage, static_cast<LPCTSTR>(path));
+            AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
+            return FALSE;
+        }
+    }
+    for (int i = 0; i < n && i < 6; ++i)
+        values[i] = read[i];
     return TRUE;
 }
 

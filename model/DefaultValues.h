@@ -18,8 +18,9 @@ enum Index : int {
 // The program folder with its trailing "/", copied into buffer (cut to size - 1 bytes).
 char* GetExeDirectory(char* buffer, int size);
 // Reads the first line of the current unit system's file into values[0..5]. FALSE, with
-// values untouched, when the file does not open; a value the line does not supply keeps
-// what the caller put in the array.
+// values untouched, when the file does not open, or when a value is no finite number (then
+// after a message naming the file); a value the line does not supply keeps what the caller
+// put in the array.
 BOOL ReadDefaultValues(double values[6]);
 // Writes the six values as one line "%10.3lf %10.3lf ... \n"; FALSE when the file cannot be
 // written.

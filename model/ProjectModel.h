@@ -38,6 +38,9 @@ constexpr int kResultStages = 7;
 constexpr int kMaxAutoPlateCandidates = kMaxLinerPlates;
 constexpr int kMaxMemberCandidates = kMaxSteelSections;
 constexpr int kMaxAutoPitchCandidates = 8;
+// Struts in plan (2 to kMaxStrutsInPlan) and members stacked at one level (1 to 3).
+constexpr int kMinStrutsInPlan = 2;
+constexpr int kMaxMemberStack = 3;
 constexpr int kJointPositionSlots = 4;
 constexpr int kCornerHoleSlots = 4;
 

@@ -2,8 +2,10 @@
 
 #include <cmath>
 
+#include "model/CatalogueIndex.h"
 #include "model/ProjectModel.h"
 #include "model/Tolerance.h"
+#include "model/WholeNumber.h"
 
 namespace {
 
@@ -16,21 +18,19 @@ bool IsHalfMetreDepth(double H)
     return IsEqualTol(RoundUpToStep(H * 1000.0, 5.0, 2) * 0.001, H) != 0;
 }
 
-// x in metres to whole millimetres, halves up.
-int WholeMm(double x)
-{
-    return static_cast<int>(RoundPow10(x * 1000.0, 0, RoundHalfUp));
-}
-
+// A length that is no whole number of millimetres at all (not finite, or beyond any product)
+// is no multiple either.
 bool IsModuleMultiple(double x)
 {
-    return WholeMm(x) % kModuleMm == 0;
+    int mm;
+    return MetresToWholeMm(x, mm) && mm % kModuleMm == 0;
 }
 
-// Diameter in whole mm; the small bias keeps 2.4 m from becoming 2399 mm.
-int DiameterMm()
+// Diameter in whole mm; the small bias keeps 2.4 m from becoming 2399 mm. FALSE for a
+// diameter that is no size at all.
+bool DiameterMm(int& d)
 {
-    return static_cast<int>(g_DesignConditions.shortSide * 1000.0 + 1e-7);
+    return ToWholeNumber(g_DesignConditions.shortSide * 1000.0 + 1e-7, d) != FALSE;
 }
 
 // Standard diameters (or widths) from first to 6.5 m in steps of 0.1 m, built by repeated
@@ -72,7 +72,11 @@ BOOL IsStandardRect(double B, double L, double H)
 
 BOOL CheckStandardPlateThickness(const OuterFrame* sections, int count, int* bad)
 {
-    const int d = DiameterMm();
+    int d;
+    if (!DiameterMm(d)) {
+        if (count > 0) *bad = 0;
+        return count > 0 ? FALSE : TRUE;
+    }
     if (d > 2400)
         return TRUE;
     const int diameterClass = d <= 1400 ? 0 : (d <= 1600 ? 1 : 2);
@@ -82,10 +86,11 @@ BOOL CheckStandardPlateThickness(const OuterFrame* sections, int count, int* bad
     for (int i = 0; i < count; ++i) {
         int plate = sections[i].linerPlate;
         bool allowed = false;
-        if (plate >= 0 && plate < kMaxLinerPlates) {
-            int k = static_cast<int>(g_LinerPlates[plate].thickness * 10.0 + 1e-7);
-            for (int t = 0; t <= kLastAllowed[diameterClass]; ++t)
-                allowed = allowed || k == kThickness[t];
+        if (IsLoadedLinerPlate(plate)) {
+            int k;
+            if (ToWholeNumber(g_LinerPlates[plate].thickness * 10.0 + 1e-7, k))
+                for (int t = 0; t <= kLastAllowed[diameterClass]; ++t)
+                    allowed = allowed || k == kThickness[t];
         }
         if (!allowed) {
             *bad = i;
@@ -97,15 +102,16 @@ BOOL CheckStandardPlateThickness(const OuterFrame* sections, int count, int* bad
 
 BOOL CheckStandardRingMember(const OuterFrame* sections, int count, int* bad)
 {
-    const int d = DiameterMm();
+    int d = 0;
+    const bool sized = DiameterMm(d);
     for (int i = 0; i < count; ++i) {
         int ring = sections[i].ringSection;
         if (ring == -1)
             continue;
         bool allowed = false;
-        if (ring >= 0 && ring < kMaxSteelSections) {
-            int h = static_cast<int>(g_SteelSections[ring].height);
-            int w = static_cast<int>(g_SteelSections[ring].width);
+        int h, w;
+        if (sized && IsLoadedSteelSection(ring) && ToWholeNumber(g_SteelSections[ring].height, h) &&
+            ToWholeNumber(g_SteelSections[ring].width, w)) {
             if (h == w) {
                 if (h == 100) allowed = d >= 2000 && d < 2500;
                 else if (h == 125) allowed = d >= 2500 && d < 5100;

@@ -71,6 +71,9 @@ struct Counter {
     int n = 0;
     double D() { ++n; return n * 1.125 + 0.0625 / n; }
     int I() { return ++n % 1000 + 3; }
+    // Indices of a catalogue row: inside the table, as every file the program writes holds.
+    int Plate() { return I() % kMaxLinerPlates; }
+    int Steel() { return I() % kMaxSteelSections; }
 };
 
 void Fill(Counter& c, double* v, int count) { for (int i = 0; i < count; ++i) v[i] = c.D(); }
@@ -133,13 +136,13 @@ void FillProject(CZelkoDoc& doc, int shape, int unitSystem)
         g_OuterFrames[i] = OuterFrame{i % 3, i % 2 == 0 ? i + 1 : -1, c.D(), c.D(), c.D(), c.D()};
     g_OuterFrameAutoMethod = 2;
     g_AutoPlateCandidateCount = 3;
-    Fill(c, g_AutoPlateCandidates, kMaxAutoPlateCandidates);
+    for (int& plate : g_AutoPlateCandidates) plate = c.Plate();
     g_AutoRingCandidateCount = 5;
-    Fill(c, g_AutoRingCandidates, kMaxMemberCandidates);
+    for (int& ring : g_AutoRingCandidates) ring = c.Steel();
     g_AutoPitchCandidateCount = 8;
     Fill(c, g_AutoPitchCandidates, kMaxAutoPitchCandidates);
     for (LimitDepthRow& row : g_LimitDepthRows)
-        row = LimitDepthRow{c.I(), c.I(), c.D(), c.D(), c.D(), c.D()};
+        row = LimitDepthRow{c.Plate(), c.Steel(), c.D(), c.D(), c.D(), c.D()};
 
     g_StrutDepthCount = 5;
     for (StrutDepth& d : g_StrutDepths)
@@ -154,20 +157,20 @@ void FillProject(CZelkoDoc& doc, int shape, int unitSystem)
     g_VerticalBeamSection = 7;
     g_VerticalBeamEndSupport = 1;
     g_VerticalBeamCandidateCount = 6;
-    Fill(c, g_VerticalBeamCandidates, kMaxMemberCandidates);
+    for (int& beam : g_VerticalBeamCandidates) beam = c.Steel();
     g_StrutLevelCount = 4;
     g_NoWales = shape == ShaftShape::Oval ? 0 : 1;
     for (WaleStrutLevel& l : g_StrutLevels)
-        l = WaleStrutLevel{c.D(), c.I(), c.I(), 2, 3};
+        l = WaleStrutLevel{c.D(), c.Steel(), c.Steel(), 2, 3};
     g_StrutEccentricity = c.D();
     g_StrutsInPlan = 4;
     g_VerticalBeamLayout = 1;
     Fill(c, g_StrutSpacings, 3);
     g_WaleCandidateCount = 7;
-    Fill(c, g_WaleCandidates, kMaxMemberCandidates);
+    for (int& wale : g_WaleCandidates) wale = c.Steel();
     g_WaleMaxStack = 2;
     g_StrutCandidateCount = 9;
-    Fill(c, g_StrutCandidates, kMaxMemberCandidates);
+    for (int& strut : g_StrutCandidates) strut = c.Steel();
     g_StrutMaxStack = 3;
     Fill(c, g_LevellingConcrete, 3);
     g_JointCount = 8;

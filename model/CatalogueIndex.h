@@ -1,0 +1,13 @@
+// Whether a stored catalogue index names a row of the catalogue loaded now. A project keeps the
+// indices it was saved with, and the user may have shortened a catalogue since: an index that
+// is no longer loaded must not reach the calculation, a figure or a report, which would read an
+// empty or a foreign row. -1 (none) is not a loaded row.
+#pragma once
+
+#include "framework/core/Types.h"
+
+BOOL IsLoadedLinerPlate(int index);
+BOOL IsLoadedSteelSection(int index);
+// Every plate and ring index of the limit-depth rows in use (plate not -1) is loaded; a ring may
+// be -1. FALSE names nothing: the caller says the catalogue no longer holds the row.
+BOOL LimitDepthRowsUseLoadedCatalogues();
