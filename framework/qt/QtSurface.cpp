@@ -11,6 +11,7 @@
 #include "framework/core/Paths.h"
 #include "framework/qt/QtText.h"
 #include "framework/ui/Backend.h"
+#include "framework/ui/Resource.h"
 
 namespace {
 
@@ -63,8 +64,8 @@ const QPixmap& BitmapOf(const CString& name)
     QString key = AfxQtString(name);
     auto it = cache.find(key);
     if (it != cache.end()) return *it;
-    // Resource names are relative to the program's folder.
-    QString path = key.startsWith('/') ? key : AfxQtString(AfxGetProgramFolder()) + key;
+    // Resource names are relative to the resource folder (res/ beside the program).
+    QString path = key.startsWith('/') ? key : AfxQtString(AfxGetResourceFolder()) + key;
     return *cache.insert(key, QPixmap(path));
 }
 
