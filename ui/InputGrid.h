@@ -185,6 +185,7 @@ protected:
     void DrawDropButton(CDC& dc, int col, int row);
     void AllocateCells(int cols, int rows);
     void OnEditorKillFocus(CGridCellEdit* editor);
+    void HideEditor();
 
     DECLARE_MESSAGE_MAP()
 

@@ -15,13 +15,13 @@ void CInputGrid::PlaceCellEditor()
     BOOL focusWithin = HasFocusWithin();
     int col = m_nCurCol, row = m_nCurRow;
     if (!IsEditCell(col, row)) {
-        m_pActiveEdit->ShowWindow(SW_HIDE);
+        HideEditor();
         m_pActiveEdit->m_nCol = col;
         m_pActiveEdit->m_nRow = row;
         return;
     }
     if (!IsCellVisible(col, row) && m_pActiveEdit->m_nCol != -1) {
-        m_pActiveEdit->ShowWindow(SW_HIDE);
+        HideEditor();
         return;
     }
     size_t i = (size_t)Index(col, row);
@@ -61,6 +61,13 @@ void CInputGrid::PlaceCellEditor()
         m_pActiveEdit->ShowWindow(SW_SHOW);
         m_pActiveEdit->SetFocus();
     }
+}
+
+void CInputGrid::HideEditor()
+{
+    // A hidden editor takes no keys: the grid keeps the focus it had.
+    if (GetFocus() == m_pActiveEdit) SetFocus();
+    m_pActiveEdit->ShowWindow(SW_HIDE);
 }
 
 void CInputGrid::OpenDropList(int col, int row)

@@ -486,7 +486,7 @@ void CInputGrid::Scroll(BOOL vertical, UINT code, int pos)
     target = std::max(minPos, std::min(target, maxPos));
     int d = target - first;
     if (d != 0) {
-        if (m_pActiveEdit && (m_pActiveEdit->GetStyle() & WS_VISIBLE)) m_pActiveEdit->ShowWindow(SW_HIDE);
+        if (m_pActiveEdit && (m_pActiveEdit->GetStyle() & WS_VISIBLE)) HideEditor();
         int distance = 0;
         for (int i = std::min(first, target); i < std::max(first, target); ++i)
             distance += vertical ? RowSpan(i) : ColSpan(i);
