@@ -49,13 +49,18 @@ void Arrowhead(QPainter& p, QPointF tip, QPointF from)
     p.setBrush(Qt::NoBrush);
 }
 
-// A dimension line with arrows at both ends and its label beside the middle.
-void Dimension(QPainter& p, QPointF a, QPointF b, const QString& label, QPointF labelOffset)
+void DimensionLine(QPainter& p, QPointF a, QPointF b)
 {
     p.setPen(QPen(kDimension, 1));
     p.drawLine(a, b);
     Arrowhead(p, a, b);
     Arrowhead(p, b, a);
+}
+
+// A dimension line with arrows at both ends and its label beside the middle.
+void Dimension(QPainter& p, QPointF a, QPointF b, const QString& label, QPointF labelOffset)
+{
+    DimensionLine(p, a, b);
     p.setFont(LabelFont(13));
     const QPointF mid = (a + b) / 2 + labelOffset;
     const QRectF box(mid.x() - 20, mid.y() - 9, 40, 18);
@@ -217,10 +222,7 @@ void Joint(QPainter& p, QPointF at, bool onLongSide)
 // A dimension from a corner of the ring to a joint, its label just past the joint's end.
 void JointDimension(QPainter& p, QPointF corner, QPointF end, const QString& label, bool horizontal)
 {
-    p.setPen(QPen(kDimension, 1));
-    p.drawLine(corner, end);
-    Arrowhead(p, corner, end);
-    Arrowhead(p, end, corner);
+    DimensionLine(p, corner, end);
     p.setFont(LabelFont(12));
     if (horizontal) p.drawText(QRectF(end.x() + 3, end.y() - 8, 24, 16), Qt::AlignLeft | Qt::AlignVCenter, label);
     else p.drawText(QRectF(end.x() - 12, end.y() + 2, 24, 14), Qt::AlignCenter, label);
