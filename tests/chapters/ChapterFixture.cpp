@@ -1,0 +1,323 @@
+#include "tests/chapters/ChapterFixture.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "calc/Enums.h"
+#include "framework/core/Cp932.h"
+#include "model/ProjectModel.h"
+#include "report/UnitLabels.h"
+
+namespace chapter_testing {
+
+namespace {
+
+// How the stored values of one unit system relate to the SI values the scenarios are written
+// in: catalogue cm values scale to mm in SI; forces, pressures and unit weights are a tenth in
+// tf; stresses ten times in kgf/cm².
+struct UnitScale {
+    bool si;
+    double area, modulus, inertia, radius;  // from cm (catalogue) to the stored unit
+    double force;                                   // from kN to the stored unit
+    double stress;                                  // from N/mm² to the stored unit
+    double E, E0, inertiaToM4, momentFactor;        // E, its unit, I to m⁴, moment to stress units
+};
+
+UnitScale ScaleOf(Units units)
+{
+    if (units == Units::SI) return {true, 100, 1000, 1e4, 10, 1.0, 1.0, 2.0, 1e8, 1e-12, 1e6};
+    return {false, 1, 1, 1, 1, 0.1, 10.0, 2.1, 1e7, 1e-8, 1e5};
+}
+
+double Round(double v, int decimals)
+{
+    const double p = std::pow(10.0, decimals);
+    return std::floor(v * p + 0.5) / p;
+}
+
+void SetCatalogue()
+{
+    g_LinerPlateCount = 2;
+    g_LinerPlates[0] = {2.7, 35.0, 60.0, 160.0, 2.14};
+    g_LinerPlates[1] = {4.0, 52.0, 37.0, 240.0, 2.15};
+    g_SteelSectionCount = 1;
+    SteelSection& ring = g_SteelSections[0];
+    ring = SteelSection{};
+    ring.name = "H-125";
+    ring.height = 125;
+    ring.width = 125;
+    ring.webThickness = 6.5;
+    ring.flangeThickness = 9;
+    ring.area = 30.31;
+    ring.modulus = 134;
+    ring.inertia = 839;
+    ring.radiusX = 5.29;
+    ring.radiusY = 3.11;
+}
+
+// Section values of the plate and ring of a section, as the calculation stores them.
+void FillSectionValues(const UnitScale& u, int i)
+{
+    const OuterFrame& frame = g_OuterFrames[i];
+    OuterFrameResult& r = g_OuterFrameResults[i];
+    const LinerPlate& plate = g_LinerPlates[frame.linerPlate];
+    r.plateThickness = plate.thickness;
+    r.plateArea = plate.area * u.area;
+    r.plateModulus = plate.modulus * u.modulus;
+    r.plateInertia = plate.inertia * u.inertia;
+    r.plateRadius = plate.radius * u.radius;
+    if (frame.ringSection != -1) {
+        const SteelSection& ring = g_SteelSections[frame.ringSection];
+        r.ringName = ring.name;
+        r.ringHeight = ring.height;
+        r.ringWidth = ring.width;
+        r.ringArea = ring.area * u.area / frame.ringPitch;
+        r.ringModulus = ring.modulus * u.modulus / frame.ringPitch;
+        r.ringInertia = ring.inertia * u.inertia / frame.ringPitch;
+        r.ringRadiusX = ring.radiusX * u.radius;
+        r.ringRadiusY = ring.radiusY * u.radius;
+    }
+    const double areas = r.plateArea + r.ringArea;
+    const double inertias = r.plateInertia + r.ringInertia;
+    r.plateAxialShare = r.plateArea / areas;
+    r.ringAxialShare = 1 - r.plateAxialShare;
+    r.plateBendingShare = r.plateInertia / inertias;
+    r.ringBendingShare = 1 - r.plateBendingShare;
+    const double radius = g_DesignConditions.shortSide / 2;
+    r.bucklingPressure = 2 * g_DesignConditions.elasticModulus * u.E0 * inertias * u.inertiaToM4 / std::pow(radius, 3);
+    r.amplificationPressure = 1.5 * r.bucklingPressure;
+    r.bucklingOk = r.bucklingPressure >= g_FrameDesignPressures[i];
+}
+
+// Shares M and N and checks the stresses by the calculation's rule (at most the allowable).
+void FillStresses(const UnitScale& u, int i, double M, double N)
+{
+    OuterFrameResult& r = g_OuterFrameResults[i];
+    const BOOL ring = g_OuterFrames[i].ringSection != -1;
+    r.designMoment = M;
+    r.axialForce = N;
+    r.plateMoment = r.plateBendingShare * M;
+    r.ringMoment = M - r.plateMoment;
+    r.plateAxialForce = r.plateAxialShare * N;
+    r.ringAxialForce = N - r.plateAxialForce;
+    r.plateStress = Round(r.plateAxialForce * 1000 / r.plateArea + r.plateMoment * u.momentFactor / r.plateModulus, 1);
+    r.ringStress = ring ? Round(r.ringAxialForce * 1000 / r.ringArea + r.ringMoment * u.momentFactor / r.ringModulus, 1)
+                        : 0.0;
+    r.plateAxialStress = Round(r.plateAxialForce * 1000 / r.plateArea, 1);
+    r.ringAxialStress = ring ? Round(r.ringAxialForce * 1000 / r.ringArea, 1) : 0.0;
+    const DesignConditions& dc = g_DesignConditions;
+    r.bendingOk = r.plateStress <= dc.sigmaLa && (!ring || r.ringStress <= dc.sigmaHa);
+    r.axialOk = r.plateAxialStress <= dc.sigmaLa && (!ring || r.ringAxialStress <= dc.sigmaHa);
+}
+
+void SetFrame(int i, int plate, int ring, double pitch, double zTop, double zBottom, double ph)
+{
+    g_OuterFrames[i] = {plate, ring, pitch, zTop, zBottom, zBottom - zTop};
+    g_FrameDesignPressures[i] = ph;
+}
+
+// The liner plate or ring check of one member on the short side, by the displayed formulas.
+void FillMemberCheck(const UnitScale& u, MemberCheck& c, double lk, double radius, double area, double modulus,
+                     double axialShare, double bendingShare, double allowable, BOOL reduced, double N, double M)
+{
+    const DesignConditions& dc = g_DesignConditions;
+    const double lower = u.si ? 18 : 20, upper = u.si ? 92 : 93;
+    const double base = u.si ? 140 : 1400, slope = u.si ? 0.82 : 8.4, euler = u.si ? 1.2e6 : 1.2e7;
+    const double factor = dc.sigmaHa / base;
+    const double reduction = reduced ? 1.2 / 1.4 : 1.0;
+    c.slenderness = lk / radius;
+    const int odd = std::fabs(factor - 1.0) >= 0.00001 ? 1 : 0;
+    if (c.slenderness <= lower) {
+        c.caseCode = odd;
+        c.allowableCompression = allowable;
+    } else if (c.slenderness <= upper) {
+        c.caseCode = 2 + odd;
+        c.allowableCompression = Round(factor * (base - slope * (c.slenderness - lower)) * reduction, 1);
+    } else {
+        c.caseCode = 4 + odd;
+        c.allowableCompression = Round(factor * euler / (6700 + c.slenderness * c.slenderness) * reduction, 1);
+    }
+    c.allowableBending = allowable;
+    c.ratio = Round(N * axialShare * 1000 / (area * c.allowableCompression) +
+                        M * bendingShare * u.momentFactor / (modulus * c.allowableBending),
+                    3);
+    c.ok = c.ratio <= 1.0;
+}
+
+}  // namespace
+
+void SetUpCircular(Units units, int sections)
+{
+    const UnitScale u = ScaleOf(units);
+    g_ProjectModel = ProjectModel{};
+    SetCatalogue();
+    const double f = u.force;
+    g_UnitSystem = u.si ? UnitSystem::SI : UnitSystem::Conventional;
+    g_ShaftShape = ShaftShape::Circular;
+    g_DesignConditions = {10 * f, 4.0, 0.0, 10.0, 0.0, 210 * u.stress, 120 * u.stress, 150 * u.stress, u.E};
+    g_BendingCompressionCheck = 1;
+    g_CompressionCheckMode = CompressionCheck::Separate;
+
+    g_EarthPressureMethod = EarthPressureMethod::AtRest;
+    g_ConstantPressureBelow = 1;
+    g_ConstantPressureDepth = 15.0;
+    g_SoilLayerCount = 2;
+    g_SoilLayers[0] = {0.5, 0.0, 4.0, 18 * f, 9 * f, 30, 15, 0};
+    g_SoilLayers[1] = {0.6, 0.0, 10.0, 19 * f, 10 * f, 25, 12.5, 5 * f};
+    g_GroundWaterOn = 1;
+    g_GroundWaterTop = 3.0;
+    g_GroundWaterBottom = 0.0;
+    g_WaterUnitWeight = 10 * f;
+    g_HasWaterPressure = 1;
+    g_WaterPressure = {3.0, 0.0, 10.0, 70 * f};
+    // A pressure step at the layer boundary of 4 m.
+    g_EarthPressureCount = 3;
+    g_AdoptedEarthPressures[0] = {0.0, 5 * f, 3.0, 32 * f};
+    g_AdoptedEarthPressures[1] = {3.0, 32 * f, 4.0, 36.5 * f};
+    g_AdoptedEarthPressures[2] = {4.0, 43.8 * f, 10.0, 79.8 * f};
+
+    g_OuterFrameCount = sections;
+    g_FrameRadius = 2.0;
+    SetFrame(0, 0, -1, 0.0, 0.0, 5.0, 69.8 * f);
+    SetFrame(1, 1, 0, 2.0, 5.0, 10.0, 149.8 * f);
+    for (int i = 0; i < sections; ++i) {
+        FillSectionValues(u, i);
+        // Timoshenko's moment with an initial deflection of 1 % of the radius, and N = ph·r.
+        const double ph = g_FrameDesignPressures[i];
+        const double qk = g_OuterFrameResults[i].amplificationPressure;
+        const double M = g_FrameRadius * 0.01 * ph * g_FrameRadius / (1 - ph / qk);
+        FillStresses(u, i, M, ph * g_FrameRadius);
+    }
+    SetUnitLabels(u.si ? ReportUnitSystem::SI : ReportUnitSystem::Conventional);
+}
+
+void SetUpOval(Units units, int mode)
+{
+    const UnitScale u = ScaleOf(units);
+    g_ProjectModel = ProjectModel{};
+    SetCatalogue();
+    const double f = u.force;
+    g_UnitSystem = u.si ? UnitSystem::SI : UnitSystem::Conventional;
+    g_ShaftShape = ShaftShape::Oval;
+    g_VerticalBeamsPerSide = 0;
+    // The steel's allowable stress is one and a half times the reference when compression is
+    // judged with bending; otherwise low enough for the ring of section 2 to fail.
+    const double sigmaHa = mode == CompressionCheck::WithBending ? 210 : 150;
+    g_DesignConditions = {10 * f, 3.0, 5.0, 8.0, 0.5, 210 * u.stress, sigmaHa * u.stress, 150 * u.stress, u.E};
+    g_BendingCompressionCheck = 0;
+    g_CompressionCheckMode = mode;
+
+    g_EarthPressureMethod = EarthPressureMethod::Coulomb;
+    g_ConstantPressureBelow = 0;
+    g_SoilLayerCount = 1;
+    g_SoilLayers[0] = {0.5, 0.333, 8.0, 18 * f, 9 * f, 30, 15, 2 * f};
+    g_GroundWaterOn = 0;
+    g_EarthPressureCount = 1;
+    g_AdoptedEarthPressures[0] = {0.0, 1.2 * f, 8.0, 52.3 * f};
+    g_EarthPressureCoefficients[0] = 0.301511;
+
+    g_OuterFrameCount = 2;
+    g_FrameRadius = 1.5;
+    g_OvalHalfStraightLength = 1.0;
+    g_FrameRatioK = 1.0 / 1.5;
+    const double k = g_FrameRatioK, r = g_FrameRadius, pi = std::acos(-1.0);
+    g_ClosedFormFrameTerms[0] = k * (12 + 3 * pi * k + 2 * k * k) / (6 * pi + 12 * k) * r * r;
+    g_ClosedFormFrameTerms[1] = 2 * k * (3 - k * k) / (3 * pi + 6 * k) * r * r;
+    g_ClosedFormFrameTerms[2] = -k * (3 * pi - 6 + 6 * k + 2 * k * k) / (3 * pi + 6 * k) * r * r;
+    g_ClosedFormFrameTerms[3] = r;
+    g_ClosedFormFrameTerms[4] = r + g_OvalHalfStraightLength;
+    SetFrame(0, 0, -1, 0.0, 0.5, 4.0, 8 * f);
+    SetFrame(1, 1, 0, 2.0, 4.0, 8.0, 15 * f);
+    for (int i = 0; i < 2; ++i) {
+        const double ph = g_FrameDesignPressures[i];
+        ClosedFormFrameForces& forces = g_ClosedFormFrameForces[i];
+        forces.momentA = g_ClosedFormFrameTerms[0] * ph;
+        forces.momentB = g_ClosedFormFrameTerms[1] * ph;
+        forces.momentC = g_ClosedFormFrameTerms[2] * ph;
+        forces.axialForce1 = g_ClosedFormFrameTerms[3] * ph;
+        forces.axialForce2 = g_ClosedFormFrameTerms[4] * ph;
+        FillSectionValues(u, i);
+        const double M = std::max({std::fabs(forces.momentA), std::fabs(forces.momentB), std::fabs(forces.momentC)});
+        const double N = std::max(std::fabs(forces.axialForce1), std::fabs(forces.axialForce2));
+        if (mode == CompressionCheck::WithBending) {
+            OuterFrameResult& res = g_OuterFrameResults[i];
+            res.designMoment = M;
+            res.axialForce = N;
+            // Half the straight length between the arcs, in the section length unit (mm or cm).
+            const double lk =
+                0.5 * (g_DesignConditions.longSide - g_DesignConditions.shortSide) * (u.si ? 1000.0 : 100.0);
+            res.bucklingLength[0] = lk;
+            FillMemberCheck(u, res.plateCheck[0], lk, res.plateRadius, res.plateArea, res.plateModulus,
+                            res.plateAxialShare, res.plateBendingShare, g_DesignConditions.sigmaLa, TRUE, N, M);
+            if (g_OuterFrames[i].ringSection != -1)
+                FillMemberCheck(u, res.ringCheck[0], lk, res.ringRadiusX, res.ringArea, res.ringModulus,
+                                res.ringAxialShare, res.ringBendingShare, g_DesignConditions.sigmaHa, FALSE, N, M);
+        } else {
+            FillStresses(u, i, M, N);
+        }
+    }
+    SetUnitLabels(u.si ? ReportUnitSystem::SI : ReportUnitSystem::Conventional);
+}
+
+ReportUnderTest::ReportUnderTest()
+{
+    CMarkupStyle heading;
+    heading.SetName("ＭＳ ゴシック");
+    heading.fontSize = 10.0;
+    heading.externalLeading = 5;
+    CMarkupStyle text;
+    text.SetName("ＭＳ 明朝");
+    text.fontSize = 10.0;
+    text.externalLeading = 5;
+    m_file.SetStyles(heading, text, text, text);
+    m_file.SetOutputFolder(m_folder.Path());
+    m_path = m_file.OpenReport("ZELKOSI.OUT");
+}
+
+ReportUnderTest::~ReportUnderTest()
+{
+    if (!m_closed) m_file.CloseReport();
+}
+
+std::vector<std::string> ReportUnderTest::Lines()
+{
+    if (!m_closed) {
+        m_file.CloseReport();
+        m_closed = true;
+    }
+    const std::string bytes = testing_support::ReadFileBytes(m_path);
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start < bytes.size()) {
+        size_t end = bytes.find('\n', start);
+        if (end == std::string::npos) end = bytes.size();
+        std::string line = bytes.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(cp932::ToUtf8Lossy(line));
+        start = end + 1;
+    }
+    return lines;
+}
+
+std::string ReportUnderTest::Text()
+{
+    std::string text;
+    for (const std::string& line : Lines()) text += line + "\n";
+    return text;
+}
+
+std::string Cp932(const char* utf8)
+{
+    std::string out;
+    cp932::FromUtf8(utf8, out);
+    return out;
+}
+
+int CountLines(const std::vector<std::string>& lines, const std::string& needle)
+{
+    return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const std::string& line) {
+        return line.find(needle) != std::string::npos;
+    }));
+}
+
+}  // namespace chapter_testing

@@ -1,0 +1,101 @@
+// Each scenario's chapters, written as the driver writes them (a page feed before every
+// chapter but the first), against a golden report checked by hand (golden/PROVENANCE.md).
+// The goldens hold the report as UTF-8 text with line feeds.
+//
+// A missing golden is written when ZELKORA_WRITE_MISSING_GOLDEN is set, and the test fails
+// until it has been checked and committed; an existing golden is never rewritten.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include "report/chapters/AxialCompressionChapter.h"
+#include "report/chapters/DesignConditionsChapter.h"
+#include "report/chapters/ExternalForceChapter.h"
+#include "report/chapters/OvalFrameChapterNoBeams.h"
+#include "report/chapters/RingBendingChapter.h"
+#include "report/chapters/RingBucklingChapter.h"
+#include "report/chapters/ShapeChapter.h"
+#include "tests/chapters/ChapterFixture.h"
+
+using namespace chapter_testing;
+
+namespace {
+
+typedef void (*Chapter)(CQorinFile&, const ChapterColumns&);
+
+void WriteShape(CQorinFile& f, const ChapterColumns& columns) { WriteShapeChapter(f, columns, TRUE); }
+
+struct Scenario {
+    const char* golden;
+    std::function<void()> setUp;
+    std::vector<Chapter> chapters;
+};
+
+std::string ReadGolden(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::string();
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+class GoldenReport : public ::testing::TestWithParam<Scenario> {};
+
+TEST_P(GoldenReport, MatchesTheCheckedReport)
+{
+    const Scenario& scenario = GetParam();
+    scenario.setUp();
+    ReportUnderTest report;
+    bool first = true;
+    for (Chapter chapter : scenario.chapters) {
+        if (!first) report.File().PageFeed(1);
+        first = false;
+        chapter(report.File(), report.Columns());
+    }
+    const std::string written = report.Text();
+    const std::string path = std::string(ZELKORA_SOURCE_DIR) + "/tests/chapters/golden/" + scenario.golden;
+    const std::string golden = ReadGolden(path);
+    if (golden.empty() && std::getenv("ZELKORA_WRITE_MISSING_GOLDEN")) {
+        std::ofstream(path, std::ios::binary) << written;
+        FAIL() << "written " << path << ": check it by hand against the chapters before committing it";
+    }
+    ASSERT_FALSE(golden.empty()) << "no golden " << path;
+    EXPECT_EQ(written, golden) << scenario.golden;
+}
+
+const std::vector<Chapter> kCircularFull = {WriteDesignConditionsChapter, WriteShape, WriteExternalForceChapter,
+                                            WriteRingBucklingChapter, WriteRingBendingChapter,
+                                            WriteAxialCompressionChapter};
+const std::vector<Chapter> kCircularFrames = {WriteRingBucklingChapter, WriteRingBendingChapter,
+                                              WriteAxialCompressionChapter};
+const std::vector<Chapter> kOval = {WriteRingBucklingChapter, WriteOvalFrameChapterNoBeams};
+const std::vector<Chapter> kOvalWithAxial = {WriteRingBucklingChapter, WriteOvalFrameChapterNoBeams,
+                                             WriteAxialCompressionChapter};
+const std::vector<Chapter> kOvalConditions = {WriteDesignConditionsChapter, WriteExternalForceChapter};
+
+INSTANTIATE_TEST_SUITE_P(
+    Scenarios, GoldenReport,
+    ::testing::Values(
+        Scenario{"circular_no_rings_si.txt", [] { SetUpCircular(Units::SI, 1); }, kCircularFull},
+        Scenario{"circular_no_rings_conv.txt", [] { SetUpCircular(Units::Conventional, 1); }, kCircularFull},
+        Scenario{"circular_rings_si.txt", [] { SetUpCircular(Units::SI, 2); }, kCircularFrames},
+        Scenario{"circular_rings_conv.txt", [] { SetUpCircular(Units::Conventional, 2); }, kCircularFrames},
+        Scenario{"oval_conditions_si.txt", [] { SetUpOval(Units::SI, 0); }, kOvalConditions},
+        Scenario{"oval_conditions_conv.txt", [] { SetUpOval(Units::Conventional, 0); }, kOvalConditions},
+        Scenario{"oval_mode0_si.txt", [] { SetUpOval(Units::SI, 0); }, kOval},
+        Scenario{"oval_mode0_conv.txt", [] { SetUpOval(Units::Conventional, 0); }, kOval},
+        Scenario{"oval_mode1_si.txt", [] { SetUpOval(Units::SI, 1); }, kOvalWithAxial},
+        Scenario{"oval_mode1_conv.txt", [] { SetUpOval(Units::Conventional, 1); }, kOvalWithAxial},
+        Scenario{"oval_mode2_si.txt", [] { SetUpOval(Units::SI, 2); }, kOval},
+        Scenario{"oval_mode2_conv.txt", [] { SetUpOval(Units::Conventional, 2); }, kOval}),
+    [](const ::testing::TestParamInfo<Scenario>& info) {
+        std::string name = info.param.golden;
+        name = name.substr(0, name.find('.'));
+        return name;
+    });
+
+}  // namespace

@@ -1,0 +1,112 @@
+// Verdicts of the sections whose liner plate and ring share one stored flag: the report shows
+// what the calculation decided (a stress equal to its allowable value passes), and each line
+// the relation of its own stress.
+#include <gtest/gtest.h>
+
+#include "model/ProjectModel.h"
+#include "report/chapters/AxialCompressionChapter.h"
+#include "report/chapters/OvalFrameChapterNoBeams.h"
+#include "report/chapters/RingBendingChapter.h"
+#include "report/chapters/SectionVerdict.h"
+#include "tests/chapters/ChapterFixture.h"
+
+using namespace chapter_testing;
+
+namespace {
+
+struct SplitCase {
+    int flag;
+    double plate, plateAllowable;
+    BOOL ring;
+    double ringStress, ringAllowable;
+    BOOL platePasses, ringPasses;
+};
+
+TEST(SectionVerdict, FollowsTheFlagAndShowsEachMembersOwnRelation)
+{
+    const SplitCase cases[] = {
+        {1, 210.0, 210.0, TRUE, 120.0, 120.0, TRUE, TRUE},    // equal values pass
+        {1, 215.0, 210.0, TRUE, 100.0, 120.0, TRUE, TRUE},    // the calculation decided
+        {0, 129.2, 210.0, TRUE, 126.2, 120.0, TRUE, FALSE},   // the ring alone fails
+        {0, 215.0, 210.0, TRUE, 120.0, 120.0, FALSE, TRUE},   // the plate alone fails
+        {0, 215.0, 210.0, TRUE, 130.0, 120.0, FALSE, FALSE},
+        {0, 210.0, 210.0, FALSE, 0.0, 0.0, FALSE, FALSE},     // no member fails: the flag decides
+        {0, 200.0, 210.0, TRUE, 100.0, 120.0, FALSE, FALSE},
+        {0, 215.0, 210.0, FALSE, 0.0, 0.0, FALSE, FALSE},
+    };
+    for (const SplitCase& c : cases) {
+        const SectionVerdict v =
+            SectionVerdict::Split(c.flag, c.plate, c.plateAllowable, c.ring, c.ringStress, c.ringAllowable);
+        EXPECT_EQ(v.platePasses, c.platePasses) << c.flag << " " << c.plate << " " << c.ringStress;
+        EXPECT_EQ(v.ringPasses, c.ringPasses) << c.flag << " " << c.plate << " " << c.ringStress;
+    }
+}
+
+// The sign of the last verdict line against `allowable` ("σ_{La}" or "σ_{Ha}").
+std::string LastSign(const std::vector<std::string>& lines, const std::string& allowable)
+{
+    for (auto it = lines.rbegin(); it != lines.rend(); ++it) {
+        if (it->find(allowable + u8" ＝ ") == std::string::npos) continue;
+        if (it->find(u8" ≦ ") != std::string::npos) return u8"≦";
+        if (it->find(u8" ＞ ") != std::string::npos) return u8"＞";
+        return "?";
+    }
+    return "none";
+}
+
+enum class Check { CircularBending, OvalBending, Axial };
+
+// Puts the stresses and flag into the ring section (the second) of the scenario.
+void SetSection(Check check, int flag, double plate, double ring)
+{
+    OuterFrameResult& r = g_OuterFrameResults[1];
+    if (check == Check::Axial) {
+        r.axialOk = flag;
+        r.plateAxialStress = plate;
+        r.ringAxialStress = ring;
+    } else {
+        r.bendingOk = flag;
+        r.plateStress = plate;
+        r.ringStress = ring;
+    }
+}
+
+struct ChapterCase {
+    Check check;
+    int flag;
+    double plate, ring;  // against σLa 210 and σHa 210 (oval) or 120 (circular)
+    const char* plateSign;
+    const char* ringSign;
+};
+
+TEST(SectionVerdict, ChaptersPrintTheStoredVerdictPerMember)
+{
+    const ChapterCase cases[] = {
+        {Check::CircularBending, 1, 210.0, 120.0, u8"≦", u8"≦"},
+        {Check::CircularBending, 0, 129.2, 126.2, u8"≦", u8"＞"},
+        {Check::CircularBending, 0, 210.1, 120.0, u8"＞", u8"≦"},
+        {Check::CircularBending, 0, 200.0, 100.0, u8"＞", u8"＞"},
+        {Check::OvalBending, 1, 210.0, 210.0, u8"≦", u8"≦"},
+        {Check::OvalBending, 0, 150.0, 250.0, u8"≦", u8"＞"},
+        {Check::Axial, 1, 210.0, 120.0, u8"≦", u8"≦"},
+        {Check::Axial, 0, 44.6, 130.0, u8"≦", u8"＞"},
+        {Check::Axial, 0, 211.0, 119.9, u8"＞", u8"≦"},
+    };
+    for (const ChapterCase& c : cases) {
+        if (c.check == Check::OvalBending) SetUpOval(Units::SI, 0);
+        else SetUpCircular(Units::SI, 2);
+        SetSection(c.check, c.flag, c.plate, c.ring);
+        ReportUnderTest report;
+        if (c.check == Check::CircularBending) WriteRingBendingChapter(report.File(), report.Columns());
+        else if (c.check == Check::OvalBending) WriteOvalFrameChapterNoBeams(report.File(), report.Columns());
+        else WriteAxialCompressionChapter(report.File(), report.Columns());
+        const std::vector<std::string> lines = report.Lines();
+        SCOPED_TRACE(::testing::Message() << static_cast<int>(c.check) << " flag " << c.flag << " " << c.plate);
+        EXPECT_EQ(LastSign(lines, u8"σ_{La}"), c.plateSign);
+        EXPECT_EQ(LastSign(lines, u8"σ_{Ha}"), c.ringSign);
+        // The first section passes in every case; the danger sentence is the second's flag.
+        EXPECT_EQ(CountLines(lines, u8"よって危険である。"), c.flag ? 0 : 1);
+    }
+}
+
+}  // namespace
