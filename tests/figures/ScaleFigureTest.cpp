@@ -78,6 +78,8 @@ TEST_F(ScaleFigureTest, CircularShaftIsPlacedAndScaledAsWorkedOutByHand)
     // its thickness 4 mm left.
     const RecordedDrawCall* band = TextCall(calls, "10000");
     ASSERT_NE(nullptr, band);
+    auto texts = CallsOf(calls, AfxDrawCall::Text);
+    EXPECT_EQ(1, std::count_if(texts.begin(), texts.end(), [](const RecordedDrawCall& t) { return t.text == "10000"; }));
     EXPECT_EQ(CPoint(282 - 12, 509 + 12), band->points[0]);
     const RecordedDrawCall* thickness = TextCall(calls, "t = 2.7mm");
     ASSERT_NE(nullptr, thickness);
@@ -212,6 +214,49 @@ TEST_F(ScaleFigureTest, OvalStrutsShowAtEveryStrutInPlan)
     EXPECT_TRUE(HasLine(calls, CPoint(625, 431), CPoint(625, 781)));
 }
 
+TEST_F(ScaleFigureTest, LevellingConcreteIsDrawnAtItsThicknessInBothUnitSystems)
+{
+    SetShaft(ShaftShape::Oval, 3.0, 6.0, 10.0, 0);
+    g_VerticalBeamsPerSide = 2;
+    AddSection(0, -1, 0, 10.0);
+    g_StrutDepthCount = 2;
+    g_StrutDepths[0] = StrutDepth{3.0, SupportKind::Strut};
+    g_StrutDepths[1] = StrutDepth{10.0, SupportKind::LevellingConcrete};
+    g_StrutLevelCount = 1;
+    g_StrutLevels[0] = WaleStrutLevel{3.0, 0, 1, 1, 1};
+    g_ConstructionStepCount = 1;
+    g_ConstructionSteps[0].installed[0] = g_ConstructionSteps[0].installed[1] = 1;
+    struct Units {
+        int system;
+        double thickness;  // mm (SI) or cm (conventional units)
+    } units[] = {{UnitSystem::SI, 300}, {UnitSystem::Conventional, 30}};
+    for (const Units& u : units) {
+        g_UnitSystem = u.system;
+        g_LevellingConcrete[0] = u.thickness;
+        auto calls = Draw();
+        // 0.3 m at 50.08 units/m = 15, on the bottom (781), between the inner faces.
+        std::vector<CRect> grey;
+        for (const RecordedDrawCall& c : CallsOf(calls, AfxDrawCall::Rectangle))
+            if (c.brush.color == RGB(192, 192, 192)) grey.push_back(c.rect);
+        EXPECT_EQ((std::vector<CRect>{CRect(251, 766, 550, 782)}), grey) << u.system;
+        // The beams end on it; no closing level below the concrete.
+        EXPECT_TRUE(HasLine(calls, CPoint(320, 281), CPoint(320, 766)));
+        EXPECT_NE(nullptr, TextCall(calls, "7000"));
+    }
+}
+
+TEST_F(ScaleFigureTest, NarrowPaneKeepsTheRightMarginAndGivesUpTheCentring)
+{
+    // 401 wide: scale = (401 - 37 - 56 - 207) / 3 = 33.67; half the plan is 50, so the plan
+    // needs 50 + 93 on the left and 50 + 207 on the right, more than half the pane.
+    SetShaft(ShaftShape::Circular, 3.0, 0, 10.0, 0);
+    AddSection(0, 0, 1.0, 10.0);
+    auto calls = Draw(401, 800);
+    auto ellipses = CallsOf(calls, AfxDrawCall::Ellipse);
+    ASSERT_FALSE(ellipses.empty());
+    EXPECT_EQ(401 - 207 - 2 * 50, ellipses[0].rect.left);
+}
+
 TEST_F(ScaleFigureTest, EachLevelTakesItsStrutsFromItsOwnRow)
 {
     // The first support at the shaft top (2 m below the ground), so no separate top level;
@@ -238,7 +283,13 @@ TEST_F(ScaleFigureTest, EachLevelTakesItsStrutsFromItsOwnRow)
     int total = 0;
     for (auto& level : perLevel) total += level.second;
     EXPECT_EQ(6, total);
-    EXPECT_EQ(6u, CallsOf(calls, AfxDrawCall::Rectangle).size()) << "three wales per level";
+    auto wales = CallsOf(calls, AfxDrawCall::Rectangle);
+    EXPECT_EQ(6u, wales.size()) << "three wales per level";
+    // scale 43.4 (651 / 15), ground at 130 + 113 + 18 = 261, shaft top 261 + 86 = 347: the
+    // wales at the top hang below it.
+    int highest = 10000;
+    for (const RecordedDrawCall& w : wales) highest = std::min<int>(highest, w.rect.top);
+    EXPECT_EQ(347, highest);
 }
 
 TEST_F(ScaleFigureTest, EveryRingOfADeepShaftAtHalfMetrePitchIsDrawn)

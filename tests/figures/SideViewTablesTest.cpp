@@ -1,0 +1,88 @@
+// The plate bands and ring marks both side views are drawn from: a side view 1000 units high
+// at 100 units per metre, marks on x 105.
+#include <gtest/gtest.h>
+
+#include "figures/SideViewTables.h"
+
+namespace {
+
+OuterFrame Section(int plate, int ring, double pitch, double top, double bottom)
+{
+    return OuterFrame{plate, ring, pitch, top, bottom, bottom - top};
+}
+
+struct Mark {
+    BOOL runStart;
+    int ring;
+    double span;
+    int y;
+};
+
+TEST(SideViewTablesTest, RingMarksStartRunsAtRingChangesAndEndOnTheBottomLine)
+{
+    struct Case {
+        const char* name;
+        std::vector<OuterFrame> frames;
+        double depth;  // H, the shaft top at the ground
+        std::vector<Mark> marks;
+        BOOL endsWithoutRings;
+    } cases[] = {
+        {"same plate, new ring member at 3 m",
+         {Section(0, 0, 1.0, 0, 3), Section(0, 1, 1.0, 3, 6)},
+         6,
+         {{TRUE, 0, 0, 0}, {FALSE, 0, 1, 100}, {FALSE, 0, 1, 200}, {TRUE, 1, 1, 300}, {FALSE, 1, 1, 400},
+          {FALSE, 1, 1, 500}, {FALSE, 1, 1, 1000}},
+         FALSE},
+        {"last section not a whole number of pitches",
+         {Section(0, 0, 1.0, 0, 2.5)},
+         2.5,
+         {{TRUE, 0, 0, 0}, {FALSE, 0, 1, 100}, {FALSE, 0, 1, 200}, {FALSE, 0, 0.5, 1000}},
+         FALSE},
+        {"starts without rings",
+         {Section(0, -1, 0, 0, 2), Section(0, 0, 1.0, 2, 4)},
+         4,
+         {{TRUE, 0, 2, 200}, {FALSE, 0, 1, 300}, {FALSE, 0, 1, 1000}},
+         FALSE},
+        {"ends without rings",
+         {Section(0, 0, 1.0, 0, 2), Section(1, -1, 0, 2, 5)},
+         5,
+         {{TRUE, 0, 0, 0}, {FALSE, 0, 1, 100}, {FALSE, 0, 1, 200}},
+         TRUE},
+        {"a ring section without a pitch: its top ring and one on the bottom",
+         {Section(0, 0, 0, 0, 2)},
+         2,
+         {{TRUE, 0, 0, 0}, {FALSE, 0, 2, 1000}},
+         FALSE},
+    };
+    const CRect side(0, 0, 100, 1000);
+    for (const Case& c : cases) {
+        // Shaft bottom at 1000 whatever the depth: the scale only places the marks above it.
+        RingMarks rings = BuildRingMarks(c.frames.data(), (int)c.frames.size(), side, 100, 0, c.depth, 105);
+        ASSERT_EQ(c.marks.size(), rings.marks.size()) << c.name;
+        for (size_t i = 0; i < c.marks.size(); ++i) {
+            const RingMark& m = rings.marks[i];
+            EXPECT_EQ(c.marks[i].runStart, m.runStart) << c.name << " mark " << i;
+            EXPECT_EQ(c.marks[i].ring, m.ringSection) << c.name << " mark " << i;
+            EXPECT_DOUBLE_EQ(c.marks[i].span, m.span) << c.name << " mark " << i;
+            EXPECT_EQ(CPoint(105, c.marks[i].y), m.position) << c.name << " mark " << i;
+        }
+        EXPECT_EQ(c.endsWithoutRings, rings.endsWithoutRings) << c.name;
+    }
+}
+
+TEST(SideViewTablesTest, PlateBandsMergeSectionsOfOnePlate)
+{
+    const OuterFrame frames[] = {Section(0, 0, 1.0, 1, 3), Section(0, 1, 1.0, 3, 6), Section(2, -1, 0, 6, 8.5)};
+    // Side from the ground (0) to the bottom (950); the shaft top 1 m down (ht 100).
+    std::vector<PlateBand> bands = BuildPlateBands(frames, 3, CRect(10, 0, 110, 950), 100, 100);
+    ASSERT_EQ(3u, bands.size());
+    EXPECT_EQ(CPoint(10, 100), bands[0].boundary);
+    EXPECT_EQ(0, bands[1].linerPlate);
+    EXPECT_DOUBLE_EQ(5.0, bands[1].length);
+    EXPECT_EQ(CPoint(10, 600), bands[1].boundary);
+    EXPECT_EQ(2, bands[2].linerPlate);
+    EXPECT_EQ(CPoint(10, 950), bands[2].boundary) << "the last band ends on the bottom line";
+    EXPECT_EQ(1u, BuildPlateBands(frames, 0, CRect(10, 0, 110, 950), 0, 100).size());
+}
+
+}  // namespace
