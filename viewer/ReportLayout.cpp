@@ -102,9 +102,9 @@ void CReportLayout::Place(double height)
 
 void CReportLayout::Blank(double height)
 {
+    Place(height);
     // A page that filled up or follows a block of its own does not start with empty lines.
     if (!m_pageUsed && !m_fedPage && m_pages.size() > 1) return;
-    Place(height);
     m_y += height;
     m_pageUsed = true;
 }

@@ -74,6 +74,9 @@ int main(int argc, char** argv)
     CViewerWindow window(std::move(document));
     window.show();
     window.ShowPage(command.page - 1);
+    // The sheet starts as wide as the window shows it.
+    QApplication::processEvents();
+    window.FitWidth();
     if (!command.grab.isEmpty()) {
         for (const QString& note : notes) Say(note);
         QApplication::processEvents();

@@ -1,1 +1,127 @@
+// DXF figures as the program writes them (the drawing component and the shape-drawing writer),
+// read back for display, and drawn into a box of the page.
 #include <gtest/gtest.h>
+
+#include <QFile>
+
+#include "tests/support/TestSupport.h"
+#include "tests/viewer/SampleReport.h"
+#include "tests/viewer/ViewerTestSupport.h"
+#include "viewer/DxfDrawing.h"
+#include "viewer/FigureRenderer.h"
+
+using viewer_test::U;
+
+namespace {
+
+QString Path(const CString& path) { return QString::fromUtf8(path.Bytes().c_str()); }
+
+class Recorder : public CPageCanvas {
+public:
+    std::vector<QString> texts;
+    std::vector<QPointF> textOrigins;
+    int lines = 0, paths = 0, filled = 0;
+    void DrawText(const TextFace&, QPointF origin, const QString& text, double, double, const QColor&) override
+    {
+        texts.push_back(text);
+        textOrigins.push_back(origin);
+    }
+    void DrawLine(QPointF, QPointF, const Stroke&) override { ++lines; }
+    void DrawPath(const QPainterPath&, const Stroke&, const QColor& fill) override
+    {
+        ++paths;
+        if (fill.isValid()) ++filled;
+    }
+};
+
+int Count(const CDxfDrawing& d, DxfShape::Kind kind)
+{
+    int n = 0;
+    for (const DxfShape& s : d.Shapes()) n += s.kind == kind;
+    return n;
+}
+
+}  // namespace
+
+TEST(DxfDrawing, FiguresOfTheReportAreReadWithTheirColoursLineTypesAndTexts)
+{
+    testing_support::TempFolder folder;
+    sample_report::Options options;
+    options.chapters = 1;
+    options.textLines = 0;
+    ASSERT_FALSE(sample_report::Write(folder.Path(), options).IsEmpty());
+
+    // The drawing component's figure: its area is the extents.
+    CDxfDrawing component;
+    QString error;
+    ASSERT_TRUE(component.Load(Path(folder.File("Zu1.dxf")), &error)) << error.toStdString();
+    EXPECT_EQ(component.Extents(), QRectF(0, 0, 400, 260));
+    EXPECT_GE(Count(component, DxfShape::Line), 4);
+    EXPECT_EQ(Count(component, DxfShape::Circle), 1);
+    EXPECT_EQ(Count(component, DxfShape::Arc), 1);
+    EXPECT_EQ(Count(component, DxfShape::Solid), 1);
+    EXPECT_EQ(Count(component, DxfShape::Polyline), 1);
+    for (const DxfShape& s : component.Shapes()) {
+        if (s.kind == DxfShape::Circle) {
+            EXPECT_EQ(s.colour, 1);
+        } else if (s.kind == DxfShape::Polyline) {
+            EXPECT_TRUE(s.closed);
+            EXPECT_EQ(s.bulges, (std::vector<double>{0, 0.5, 0, 0}));
+        } else if (s.kind == DxfShape::Text && s.rotation == 90) {
+            EXPECT_EQ(s.text, U(u8"縦書き 90°"));
+        }
+    }
+
+    // The shape writer's figure: colours and line types from the layer tables, aligned texts.
+    CDxfDrawing shape;
+    ASSERT_TRUE(shape.Load(Path(folder.File("keijyo.dxf")), &error)) << error.toStdString();
+    EXPECT_EQ(shape.Extents(), QRectF(0, 0, 297, 210));
+    bool centreLine = false, hidden = false, centredText = false, rightText = false;
+    for (const DxfShape& s : shape.Shapes()) {
+        if (s.kind == DxfShape::Line && s.colour == 6 && s.dashes == QVector<qreal>{31.75, -6.35, 6.35, -6.35}) centreLine = true;
+        if (s.kind == DxfShape::Line && s.colour == 4 && s.dashes == QVector<qreal>{6.35, -3.17}) hidden = true;
+        if (s.kind == DxfShape::Text && s.text == U(u8"中央揃え")) centredText = s.hAlign == 1 && s.alignPoint == QPointF(148.5, 120);
+        if (s.kind == DxfShape::Text && s.text == U(u8"右揃え R=1500")) rightText = s.hAlign == 2;
+    }
+    EXPECT_TRUE(centreLine);
+    EXPECT_TRUE(hidden);
+    EXPECT_TRUE(centredText);
+    EXPECT_TRUE(rightText);
+
+    // Drawn into a box twice as wide as high: the drawing keeps its proportions, centred.
+    Recorder canvas;
+    CFigureRenderer::Draw(shape, QRectF(0, 0, 594, 210), false, true, canvas);
+    EXPECT_EQ(canvas.texts.size(), 3u);
+    for (size_t i = 0; i < canvas.texts.size(); ++i) {
+        if (canvas.texts[i] != U(u8"中央揃え")) continue;
+        // Half of "中央揃え" (8 cells of 8 units: 32) left of the alignment point at x 148.5,
+        // the drawing centred in the box: 594 / 2 - 297 / 2 = 148.5 to the right.
+        EXPECT_NEAR(canvas.textOrigins[i].x(), 148.5 + 148.5 - 16, 1e-9);
+        EXPECT_NEAR(canvas.textOrigins[i].y(), 210 - 120, 1e-9);
+    }
+}
+
+TEST(DxfDrawing, DamagedFilesAreRefused)
+{
+    const struct {
+        const char* bytes;
+        const char* why;
+    } cases[] = {
+        {"  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n 10\n0.0\n", "cut short"},
+        {"this is not a drawing\n", "no group codes"},
+        {"", "empty"},
+    };
+    for (const auto& c : cases) {
+        CDxfDrawing d;
+        QString error;
+        EXPECT_FALSE(d.LoadBytes(QByteArray(c.bytes), &error)) << c.why;
+        EXPECT_TRUE(d.Shapes().empty()) << c.why;
+    }
+    // A drawing without header extents takes the bounds of what it holds.
+    CDxfDrawing d;
+    ASSERT_TRUE(d.LoadBytes("  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n  8\n0\n 10\n5.0\n 20\n1.0\n 11\n25.0\n 21\n11.0\n"
+                            "  0\nENDSEC\n  0\nEOF\n"));
+    EXPECT_NEAR(d.Extents().left(), 5.0, 1e-6);
+    EXPECT_NEAR(d.Extents().width(), 20.0, 1e-6);
+    EXPECT_NEAR(d.Extents().height(), 10.0, 1e-6);
+}

@@ -1,1 +1,286 @@
+// The layout checked on its drawing calls: where texts, rules and figures land on which page.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "tests/support/TestSupport.h"
+#include "tests/viewer/ViewerTestSupport.h"
+#include "viewer/FigureRenderer.h"
+#include "viewer/PageRenderer.h"
+#include "viewer/ReportLayout.h"
+
+using viewer_test::Lines;
+using viewer_test::U;
+
+namespace {
+
+const char* const kText = "@Font;Name=ＭＳ 明朝;FontSize=10.0;Scale=1.0;ExternalLeading=5;LeftMargin=";
+
+// Every call a page made, in order.
+class RecordingCanvas : public CPageCanvas {
+public:
+    struct Call {
+        char kind;  // 'T' text, 'L' line, 'P' path
+        QPointF a, b;
+        QString text;
+        double size = 0;
+        QColor colour;
+    };
+    std::vector<Call> calls;
+
+    void DrawText(const TextFace& face, QPointF origin, const QString& text, double, double, const QColor& colour) override
+    {
+        calls.push_back(Call{'T', origin, {}, text, face.size, colour});
+    }
+    void DrawLine(QPointF from, QPointF to, const Stroke& stroke) override
+    {
+        calls.push_back(Call{'L', from, to, {}, stroke.width, stroke.colour});
+    }
+    void DrawPath(const QPainterPath& path, const Stroke& stroke, const QColor&) override
+    {
+        calls.push_back(Call{'P', path.boundingRect().topLeft(), path.boundingRect().bottomRight(), {}, stroke.width,
+                             stroke.colour});
+    }
+    const Call* Text(const QString& text) const
+    {
+        for (const Call& c : calls)
+            if (c.kind == 'T' && c.text == text) return &c;
+        return nullptr;
+    }
+};
+
+struct Laid {
+    CReportSettings settings;
+    CFigureCache figures;
+    std::vector<ReportPage> pages;
+    std::vector<ContentsEntry> contents;
+};
+
+// Laid out on A4 with the default margins; page numbers only when asked for, so that a page's
+// items are the records' own.
+std::unique_ptr<Laid> Layout(const QByteArray& bytes, const QString& folder = QString(), bool numbers = false)
+{
+    auto laid = std::make_unique<Laid>();
+    laid->settings.pageNumbers = numbers;
+    MarkupDocument doc;
+    QString error;
+    EXPECT_TRUE(CMarkupParser::Parse(bytes, doc, &error));
+    CReportLayout layout(laid->settings, laid->figures, folder);
+    layout.Run(doc);
+    laid->pages = layout.Pages();
+    laid->contents = layout.Contents();
+    return laid;
+}
+
+std::vector<const PageItem*> Texts(const ReportPage& page)
+{
+    std::vector<const PageItem*> out;
+    for (const PageItem& i : page.items)
+        if (i.kind == PageItem::Text) out.push_back(&i);
+    return out;
+}
+
+const PageItem* FindText(const ReportPage& page, const QString& text)
+{
+    for (const PageItem& i : page.items)
+        if (i.kind == PageItem::Text && i.text == text) return &i;
+    return nullptr;
+}
+
+double Mm(double mm) { return mm * 72.0 / 25.4; }
+
+}  // namespace
+
+TEST(ReportLayout, TextsStandAtTheirMarginInHalfWidthCells)
+{
+    auto laid = Layout(Lines({"@Font;Name=ＭＳ 明朝;FontSize=10.0;Scale=1.0;ExternalLeading=5;LeftMargin=0;UnderLine=0;Text=A",
+                              "@Font;Name=ＭＳ 明朝;FontSize=10.0;Scale=1.0;ExternalLeading=5;LeftMargin=6;UnderLine=0;Text=B",
+                              "@Font;Name=ＭＳ 明朝;FontSize=20.0;Scale=1.0;ExternalLeading=5;LeftMargin=6;UnderLine=0;Text=C",
+                              "@Font;Name=ＭＳ ゴシック;FontSize=14.0;Scale=1.0;ExternalLeading=6;Align=center;UnderLine=1;Text=中央"}));
+    ASSERT_EQ(laid->pages.size(), 1u);
+    const ReportPage& page = laid->pages[0];
+    const double left = Mm(20), right = Mm(210 - 15), top = Mm(20);
+    const PageItem* a = FindText(page, "A");
+    const PageItem* b = FindText(page, "B");
+    const PageItem* c = FindText(page, "C");
+    const PageItem* centre = FindText(page, U(u8"中央"));
+    ASSERT_TRUE(a && b && c && centre);
+    EXPECT_DOUBLE_EQ(a->from.x(), left);
+    EXPECT_DOUBLE_EQ(b->from.x(), left + 6 * 5.0);   // 6 cells of a 10-point font
+    EXPECT_DOUBLE_EQ(c->from.x(), left + 6 * 10.0);  // the margin is counted in the record's own cells
+    // Each line takes its size and its leading.
+    EXPECT_NEAR(b->from.y() - a->from.y(), 15.0, 1e-9);
+    EXPECT_NEAR(a->from.y(), top + 0.88 * 10, 1e-9);
+    EXPECT_TRUE(centre->face.gothic);
+    EXPECT_FALSE(a->face.gothic);
+    EXPECT_NEAR(centre->from.x() + centre->advance / 2, (left + right) / 2, 1e-9);
+    // The underline runs under the whole text.
+    const PageItem& underline = page.items.back();
+    ASSERT_EQ(underline.kind, PageItem::Line);
+    EXPECT_DOUBLE_EQ(underline.from.x(), centre->from.x());
+    EXPECT_DOUBLE_EQ(underline.to.x(), centre->from.x() + centre->advance);
+}
+
+TEST(ReportLayout, TableColumnsFollowTheirWidthsAndRulesTheRuleLines)
+{
+    // The writer's example table: 2 columns of 10 and 20 cells, margin 8, without the column
+    // rule in row 0 (edge 2 blank) and with every other edge.
+    auto laid = Layout(Lines({"@Chart_Begin;Name=ＭＳ 明朝;FontSize=10.0;Scale=1.0;ExternalLeading=5;LeftMargin=8;"
+                              "VAlign=center;TableBorder=0.4;CellBorder=0.4;",
+                              "Column=2;10;20;Switch=4;", "4,2;", "A@c;B@c;", "4;", "1@r;2@l;", "@Chart_End;"}));
+    const ReportPage& page = laid->pages[0];
+    const double x0 = Mm(20) + 8 * 5.0, x1 = x0 + 10 * 5.0, x2 = x1 + 20 * 5.0;
+    std::vector<double> verticals;
+    int horizontals = 0;
+    for (const PageItem& i : page.items) {
+        if (i.kind != PageItem::Line) continue;
+        if (i.from.x() == i.to.x()) verticals.push_back(i.from.x());
+        else ++horizontals;
+    }
+    std::sort(verticals.begin(), verticals.end());
+    // Row 0: left border and right border; row 1: left border, the column rule, right border.
+    EXPECT_EQ(verticals, (std::vector<double>{x0, x0, x1, x2, x2}));
+    // The top border and the lower edges of both cells of both rows.
+    EXPECT_EQ(horizontals, 5);
+    const PageItem* a = FindText(page, "A");
+    const PageItem* one = FindText(page, "1");
+    const PageItem* two = FindText(page, "2");
+    ASSERT_TRUE(a && one && two);
+    EXPECT_NEAR(a->from.x() + a->advance / 2, (x0 + x1) / 2, 1e-9);           // centred
+    EXPECT_NEAR(one->from.x() + one->advance, x1 - 2.5, 1e-9);                // right, half a cell in
+    EXPECT_NEAR(two->from.x(), x1 + 2.5, 1e-9);                               // left
+    EXPECT_GT(one->from.y(), a->from.y());
+}
+
+TEST(ReportLayout, SpannedCellsHaveNoRulesInside)
+{
+    auto laid = Layout(Lines({"@Chart_Begin;LeftMargin=0;VAlign=center;TableBorder=0.4;CellBorder=0.4;",
+                              "Column=2;10;10;Switch=4;", "4;", "X@2c/2;;", "4;", ";;", "@Chart_End;"}));
+    const ReportPage& page = laid->pages[0];
+    const double x0 = Mm(20), x1 = x0 + 50, x2 = x1 + 50;
+    for (const PageItem& i : page.items) {
+        if (i.kind != PageItem::Line) continue;
+        // Neither the column rule nor the row rule crosses the spanning cell.
+        EXPECT_FALSE(i.from.x() == x1 && i.to.x() == x1) << "vertical rule inside the span";
+        if (i.from.y() == i.to.y()) {
+            EXPECT_TRUE(i.from.y() == page.items.front().from.y() || i.from.y() > FindText(page, "X")->from.y());
+        }
+    }
+    const PageItem* x = FindText(page, "X");
+    ASSERT_TRUE(x);
+    EXPECT_NEAR(x->from.x() + x->advance / 2, (x0 + x2) / 2, 1e-9);
+}
+
+TEST(ReportLayout, HeadingsMakeTheContentsWithTheirPages)
+{
+    QByteArray bytes = Lines({"@Contents_Begin;FontName=ＭＳ ゴシック;FontSize=12.0;", "@Head=目　次;",
+                              "@Section1;FontName=ＭＳ ゴシック;FontSize=11.0;Line=1;",
+                              "@Section2;FontName=ＭＳ ゴシック;FontSize=10.0;Line=3;",
+                              "@Section3;FontName=ＭＳ ゴシック;FontSize=10.0;Line=3;", "@Contents_End;", "",
+                              "@Title;Name=ＭＳ ゴシック;FontSize=10.0;Scale=1.0;ExternalLeading=5;LeftMargin=0;UnderLine=0;Section=1;Text=1．設計条件;"});
+    // Enough lines to fill two pages, then a feed and the second chapter.
+    for (int i = 0; i < 80; ++i) bytes += Lines({"@Font;Name=ＭＳ 明朝;FontSize=10.0;Scale=1.0;ExternalLeading=5;LeftMargin=6;UnderLine=0;Text=x"});
+    bytes += Lines({"@f;", "@Title;Name=ＭＳ ゴシック;FontSize=10.0;Scale=1.0;ExternalLeading=5;LeftMargin=0;UnderLine=0;Section=2;Text=2.1 荷重;"});
+    auto laid = Layout(bytes, QString(), true);
+    // Contents, the two pages of chapter 1, the page of 2.1.
+    ASSERT_EQ(laid->pages.size(), 4u);
+    ASSERT_EQ(laid->contents.size(), 2u);
+    EXPECT_EQ(laid->contents[0].text, U(u8"1．設計条件"));
+    EXPECT_EQ(laid->contents[0].page, 1);
+    EXPECT_EQ(laid->contents[1].level, 2);
+    EXPECT_EQ(laid->contents[1].page, 3);
+    // The contents page is not numbered; the body is, from 1.
+    EXPECT_EQ(laid->pages[0].number, 0);
+    EXPECT_EQ(laid->pages[1].number, 1);
+    EXPECT_EQ(laid->pages[3].number, 3);
+    // The contents page lists each heading with its page number at the right margin.
+    const ReportPage& contents = laid->pages[0];
+    const PageItem* head = FindText(contents, U(u8"目　次"));
+    const PageItem* entry = FindText(contents, U(u8"2.1 荷重"));
+    const PageItem* number = FindText(contents, "3");
+    ASSERT_TRUE(head && entry && number);
+    EXPECT_NEAR(number->from.y(), entry->from.y(), 1e-9);
+    EXPECT_NEAR(number->from.x() + number->advance, Mm(210 - 15), 1e-9);
+    EXPECT_GT(entry->from.x(), Mm(20));  // a second level is indented
+    EXPECT_TRUE(FindText(laid->pages[3], "- 3 -"));
+}
+
+TEST(ReportLayout, PageFeedsAndFullPages)
+{
+    const struct {
+        std::initializer_list<const char*> lines;
+        size_t pages;
+    } cases[] = {
+        {{"@f;"}, 1},                                                              // nothing to show
+        {{"@Font;LeftMargin=0;UnderLine=0;Text=a", "@f;"}, 1},                   // a feed at the end
+        {{"@Font;LeftMargin=0;UnderLine=0;Text=a", "@f;", "@Font;LeftMargin=0;UnderLine=0;Text=b"}, 2},
+        {{"@Font;LeftMargin=0;UnderLine=0;Text=a", "@f;", "@f;", "@Font;LeftMargin=0;UnderLine=0;Text=b"}, 3},
+    };
+    for (const auto& c : cases) {
+        auto laid = Layout(Lines(c.lines));
+        EXPECT_EQ(laid->pages.size(), c.pages) << *c.lines.begin() << " ... " << c.lines.size();
+    }
+    // A page that fills up goes on on the next one; its top does not start with empty lines.
+    QByteArray bytes;
+    for (int i = 0; i < 48; ++i) bytes += Lines({"@Font;FontSize=10.0;ExternalLeading=5;LeftMargin=0;UnderLine=0;Text=x"});
+    bytes += Lines({"@Font;FontSize=10.0;ExternalLeading=5;LeftMargin=0;UnderLine=0;Text=", "@Font;FontSize=10.0;ExternalLeading=5;LeftMargin=0;UnderLine=0;Text=last"});
+    auto laid = Layout(bytes);
+    ASSERT_EQ(laid->pages.size(), 2u);
+    EXPECT_EQ(Texts(laid->pages[0]).size(), 48u);  // 257 mm hold 48 lines of 15 points
+    const PageItem* last = FindText(laid->pages[1], "last");
+    ASSERT_TRUE(last);
+    EXPECT_NEAR(last->from.y(), Mm(20) + 8.8, 1e-9);
+}
+
+TEST(ReportLayout, TitlePageHoldsTheWholeCoverOnOneSheet)
+{
+    // The title-page form of the cover: 69 empty lines and five texts, more than one sheet's
+    // text area holds at full height.
+    QByteArray bytes = Lines({"@TitlePage_Begin;"});
+    auto blanks = [&](int n) {
+        for (int i = 0; i < n; ++i) bytes += "\r\n";
+    };
+    blanks(13);
+    bytes += Lines({"@Font;Name=ＭＳ ゴシック;FontSize=22.0;Scale=1.0;ExternalLeading=6;Align=center;UnderLine=0;Text=計算書"});
+    blanks(6);
+    bytes += Lines({"@Font;Name=ＭＳ ゴシック;FontSize=14.0;Scale=1.0;ExternalLeading=6;Align=center;UnderLine=1;Text=円形立坑設計"});
+    blanks(50);
+    for (const char* d : {"Text=one", "Text=two", "Text=three"})
+        bytes += Lines({(QByteArray("@Font;Name=ＭＳ ゴシック;FontSize=10.0;Scale=1.0;ExternalLeading=6;Align=left;LeftMargin=12;UnderLine=0;") + d).constData()});
+    bytes += Lines({"@TitlePage_End;", "@Font;LeftMargin=0;UnderLine=0;Text=body"});
+    auto laid = Layout(bytes);
+    ASSERT_EQ(laid->pages.size(), 2u);
+    EXPECT_TRUE(laid->pages[0].titlePage);
+    const PageItem* three = FindText(laid->pages[0], "three");
+    ASSERT_TRUE(three);
+    EXPECT_LE(three->from.y(), Mm(297 - 20));
+    EXPECT_GT(three->from.y(), Mm(297 - 20) - 30);  // the data lines stay at the foot
+    EXPECT_TRUE(FindText(laid->pages[1], "body"));
+    EXPECT_EQ(laid->pages[0].number, 0);
+    EXPECT_EQ(laid->pages[1].number, 1);
+}
+
+TEST(ReportLayout, FiguresTakeTheSettingsWidthAndAMissingOneIsAMarkedBox)
+{
+    testing_support::TempFolder folder;
+    auto laid = Layout(Lines({"@Grap=nothere.dxf;Width=25;LeftMargin=10;FontName=ＭＳ 明朝;ExternalLeading=6;Align=center",
+                              "@Grap=wide.dxf;Width=200;FontName=ＭＳ 明朝;ExternalLeading=6;Align=center"}),
+                       QString::fromUtf8(folder.Path().Bytes().c_str()));
+    const ReportPage& page = laid->pages[0];
+    ASSERT_EQ(page.items.size(), 2u);
+    const PageItem& missing = page.items[0];
+    ASSERT_EQ(missing.kind, PageItem::Figure);
+    EXPECT_NEAR(missing.rect.width(), Mm(25 * 3.528), 1e-6);
+    // Centred in the room right of its margin.
+    const double left = Mm(20) + 10 * 5.0, right = Mm(210 - 15);
+    EXPECT_NEAR(missing.rect.center().x(), (left + right) / 2, 1e-6);
+    // Never wider than the text area.
+    EXPECT_NEAR(page.items[1].rect.width(), right - Mm(20), 1e-6);
+
+    RecordingCanvas canvas;
+    CFigureRenderer::DrawMissing(missing.rect, missing.label, laid->figures.Get(missing.text).state, canvas);
+    EXPECT_EQ(laid->figures.Get(missing.text).state, CFigureCache::Missing);
+    bool named = false;
+    for (const auto& c : canvas.calls) named = named || (c.kind == 'T' && c.text.contains("nothere.dxf"));
+    EXPECT_TRUE(named);
+}

@@ -1,1 +1,182 @@
+// The viewer program itself: reports written by the program's report writer converted to PDF
+// and read back with poppler's pdftotext, files it refuses, and a window grabbed offscreen.
 #include <gtest/gtest.h>
+
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+
+#include "tests/support/TestSupport.h"
+#include "tests/viewer/SampleReport.h"
+#include "tests/viewer/ViewerTestSupport.h"
+#include "viewer/ReportDocument.h"
+
+using viewer_test::U;
+
+namespace {
+
+QString Path(const CString& path) { return QString::fromUtf8(path.Bytes().c_str()); }
+
+struct ProcessResult {
+    int code = -1;
+    QString out, err;
+};
+
+ProcessResult Execute(const QString& program, const QStringList& arguments)
+{
+    QProcess p;
+    p.start(program, arguments);
+    ProcessResult r;
+    if (!p.waitForFinished(60000)) return r;
+    r.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    r.out = QString::fromUtf8(p.readAllStandardOutput());
+    r.err = QString::fromUtf8(p.readAllStandardError());
+    return r;
+}
+
+ProcessResult Qorin(const QStringList& arguments) { return Execute(QORIN_PROGRAM, arguments); }
+
+// The text of pages first … last of a PDF as pdftotext reads it.
+QString PdfText(const QString& pdf, int first = 0, int last = 0)
+{
+    QStringList args;
+    if (first > 0) args << "-f" << QString::number(first) << "-l" << QString::number(last);
+    args << pdf << "-";
+    ProcessResult r = Execute("pdftotext", args);
+    EXPECT_EQ(r.code, 0) << "pdftotext (poppler-utils, see scripts/packages.txt) did not run: " << r.err.toStdString();
+    return r.out;
+}
+
+int PdfPages(const QString& pdf)
+{
+    // pdftotext ends every page with a form feed.
+    return PdfText(pdf).count('\f');
+}
+
+}  // namespace
+
+TEST(ViewerProgram, ConvertsAReportToPdfWithItsTextsInOrderAndItsContentsPagesRight)
+{
+    testing_support::TempFolder folder;
+    sample_report::Options options;
+    options.chapters = 3;
+    const QString report = Path(sample_report::Write(folder.Path(), options));
+    ASSERT_FALSE(report.isEmpty());
+    const QString pdf = Path(folder.File("report.pdf"));
+    ProcessResult run = Qorin({"--pdf", pdf, report});
+    ASSERT_EQ(run.code, 0) << run.err.toStdString();
+    EXPECT_FALSE(run.err.contains(U(u8"読めない記述"))) << run.err.toStdString();
+
+    // The same report laid out in this process: the PDF has its pages.
+    CReportDocument document;
+    QString error;
+    ASSERT_TRUE(document.Open(report, QString(), &error));
+    EXPECT_EQ(PdfPages(pdf), static_cast<int>(document.Pages().size()));
+
+    // The cover, the contents, then every heading in order.
+    const QString text = PdfText(pdf);
+    qsizetype at = text.indexOf(U(u8"ライナープレート設計計算書"));
+    EXPECT_GE(at, 0);
+    at = text.indexOf(U(u8"データファイル"), at);
+    EXPECT_GT(at, 0);
+    const std::vector<std::string> headings = sample_report::Headings(options);
+    // Each heading stands in the contents first ...
+    for (const std::string& h : headings) {
+        at = text.indexOf(QString::fromStdString(h), at);
+        EXPECT_GT(at, 0) << "contents: " << h;
+    }
+    // ... and then in the body, in the same order, on the page the contents gives it.
+    for (const std::string& h : headings) {
+        at = text.indexOf(QString::fromStdString(h), at);
+        EXPECT_GT(at, 0) << "body: " << h;
+    }
+    ASSERT_EQ(document.Contents().size(), headings.size());
+    for (const ContentsEntry& e : document.Contents()) {
+        const QString page = PdfText(pdf, e.page + 1, e.page + 1);
+        EXPECT_TRUE(page.contains(e.text)) << e.text.toStdString() << " not on sheet " << e.page + 1;
+        EXPECT_TRUE(page.contains(QString("- %1 -").arg(document.Pages()[e.page].number)));
+    }
+    // Scripts and table cells come through as text too; the missing figure says so.
+    EXPECT_TRUE(text.contains(U(u8"応力度 N/mm")));
+    EXPECT_TRUE(text.contains(U(u8"nothere.dxf")));
+}
+
+TEST(ViewerProgram, TitlePageCoverStaysOnOneSheet)
+{
+    testing_support::TempFolder folder;
+    sample_report::Options options;
+    options.chapters = 1;
+    options.titlePage = true;
+    const QString report = Path(sample_report::Write(folder.Path(), options));
+    const QString pdf = Path(folder.File("title.pdf"));
+    ASSERT_EQ(Qorin({"--pdf", pdf, report}).code, 0);
+    const QString first = PdfText(pdf, 1, 1);
+    EXPECT_TRUE(first.contains(U(u8"ライナープレート設計計算書")));
+    EXPECT_TRUE(first.contains(U(u8"作成日")));
+    EXPECT_TRUE(PdfText(pdf, 2, 2).contains(U(u8"目")));
+}
+
+TEST(ViewerProgram, RefusesWhatItCannotRead)
+{
+    testing_support::TempFolder folder;
+    const QString notCp932 = Path(folder.File("bad.OUT"));
+    testing_support::WriteFileBytes(folder.File("bad.OUT"), std::string("@f;\r\n\x80\x81\xFF\r\n"));
+    const QString pdf = Path(folder.File("out.pdf"));
+    testing_support::WriteFileBytes(folder.File("out.pdf"), "earlier");
+    const struct {
+        QStringList args;
+        const char* says;
+    } cases[] = {
+        {{"--pdf", pdf, notCp932}, u8"CP932"},
+        {{"--pdf", pdf, Path(folder.File("missing.OUT"))}, u8"開くことができません"},
+        {{"--pdf", pdf}, u8"指定されていません"},
+        {{"--pdf"}, u8"ファイル名がありません"},
+    };
+    for (const auto& c : cases) {
+        ProcessResult run = Qorin(c.args);
+        EXPECT_NE(run.code, 0) << c.says;
+        EXPECT_TRUE(run.err.contains(U(c.says))) << run.err.toStdString();
+        // Nothing half-written takes the place of an earlier file.
+        EXPECT_EQ(testing_support::ReadFileBytes(folder.File("out.pdf")), "earlier");
+    }
+}
+
+TEST(ViewerProgram, MalformedRecordIsShownAsTextAndReportedOnce)
+{
+    testing_support::TempFolder folder;
+    testing_support::WriteFileBytes(folder.File("R.OUT"),
+                                    std::string("@Font;LeftMargin=0;UnderLine=0;Text=before\r\n@Bogus;x\r\n"
+                                                "@Font;FontSize=huge;Text=y\r\n@Font;LeftMargin=0;UnderLine=0;Text=after\r\n"));
+    const QString pdf = Path(folder.File("R.pdf"));
+    ProcessResult run = Qorin({"--pdf", pdf, Path(folder.File("R.OUT"))});
+    ASSERT_EQ(run.code, 0) << run.err.toStdString();
+    EXPECT_EQ(run.err.count(U(u8"読めない記述")), 1) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(U(u8"2 件"))) << run.err.toStdString();
+    const QString text = PdfText(pdf);
+    EXPECT_LT(text.indexOf("before"), text.indexOf("@Bogus;x"));
+    EXPECT_LT(text.indexOf("@Bogus;x"), text.indexOf("after"));
+}
+
+TEST(ViewerProgram, WindowGrabbedOffscreen)
+{
+    testing_support::TempFolder folder;
+    sample_report::Options options;
+    options.chapters = 1;
+    const QString report = Path(sample_report::Write(folder.Path(), options));
+    const QString png = Path(folder.File("window.png"));
+    ProcessResult run = Qorin({"--grab", png, "--page", "3", report});
+    ASSERT_EQ(run.code, 0) << run.err.toStdString();
+    QImage image(png);
+    ASSERT_FALSE(image.isNull());
+    EXPECT_GE(image.width(), 600);
+    // The sheet is white, the text on it dark: both are there.
+    int white = 0, dark = 0;
+    for (int y = 0; y < image.height(); y += 2)
+        for (int x = 0; x < image.width(); x += 2) {
+            const int g = qGray(image.pixel(x, y));
+            white += g > 250;
+            dark += g < 60;
+        }
+    EXPECT_GT(white, image.width() * image.height() / 40);
+    EXPECT_GT(dark, 100);
+}
