@@ -41,6 +41,7 @@ ALLOWED = {
     "viewer": ["report", "dxf", "figuredrawing"] + CORE,
     # Programs that measure or test the layers may use any of them.
     "bench": None,
+    "fuzz": None,
     "tests": None,
 }
 SOURCE = re.compile(r"\.(h|hpp|cpp|cc)$")

@@ -1,0 +1,129 @@
+#include "fuzz/ModelRanges.h"
+
+#include <cmath>
+
+#include "model/ProjectModel.h"
+
+namespace fuzz {
+
+namespace {
+
+struct Checker {
+    std::string first;
+    void Need(bool ok, const char* what)
+    {
+        if (!ok && first.empty()) first = what;
+    }
+    void Range(int v, int lo, int hi, const char* what) { Need(v >= lo && v <= hi, what); }
+    void Finite(double v, const char* what) { Need(std::isfinite(v), what); }
+    void Finite(const PressureSegment& p, const char* what)
+    {
+        Finite(p.zTop, what);
+        Finite(p.pTop, what);
+        Finite(p.zBottom, what);
+        Finite(p.pBottom, what);
+    }
+    void Plate(int v, const char* what) { Range(v, -1, kMaxLinerPlates - 1, what); }
+    void Steel(int v, const char* what) { Range(v, -1, kMaxSteelSections - 1, what); }
+};
+
+}  // namespace
+
+std::string ModelOutOfRange()
+{
+    Checker c;
+    c.Range(g_UnitSystem, UnitSystem::Conventional, UnitSystem::SI, "unit system");
+    c.Range(g_ShaftShape, ShaftShape::Circular, ShaftShape::Rectangular, "shaft shape");
+    c.Range(g_CornerType, CornerType::TypeI, CornerType::TypeIV, "corner type");
+    c.Finite(g_LevellingConcreteThickness, "levelling-concrete thickness");
+    c.Finite(g_ShapeDxfScale, "drawing scale");
+    c.Finite(g_GroundWaterTop, "groundwater top");
+    c.Finite(g_GroundWaterBottom, "groundwater bottom");
+    c.Finite(g_WaterUnitWeight, "unit weight of water");
+    c.Finite(g_ConstantPressureDepth, "constant-pressure depth");
+    c.Range(g_SoilLayerCount, 0, kMaxSoilLayers, "soil layers");
+    for (int i = 0; i < g_SoilLayerCount && i < kMaxSoilLayers; ++i) {
+        const SoilLayer& l = g_SoilLayers[i];
+        for (double v : {l.atRestCoefficient, l.bottomDepth, l.wetUnitWeight, l.submergedUnitWeight,
+                         l.frictionAngle, l.wallFrictionAngle, l.cohesion})
+            c.Finite(v, "soil layer");
+    }
+    c.Range(g_EarthPressureCount, 0, kMaxPressureSegments, "earth-pressure rows");
+    for (int i = 0; i < g_EarthPressureCount && i < kMaxPressureSegments; ++i)
+        c.Finite(g_AdoptedEarthPressures[i], "adopted earth pressure");
+    const DesignConditions& d = g_DesignConditions;
+    for (double v : {d.surcharge, d.shortSide, d.longSide, d.shaftDepth, d.topDepth, d.sigmaLa, d.sigmaHa, d.tauA,
+                     d.elasticModulus})
+        c.Finite(v, "design conditions");
+    c.Range(g_OuterFrameCount, 0, kMaxOuterFrames, "outer-frame sections");
+    c.Range(g_BendingCompressionCheck, 0, 1, "bending check");
+    c.Range(g_CompressionCheckMode, CompressionCheck::None, CompressionCheck::WithBending, "compression check");
+    c.Range(g_VerticalBeamsPerSide, 0, kMaxVerticalBeamsPerSide, "vertical beams per side");
+    for (int i = 0; i < g_OuterFrameCount && i < kMaxOuterFrames; ++i) {
+        const OuterFrame& f = g_OuterFrames[i];
+        c.Plate(f.linerPlate, "outer-frame liner plate");
+        c.Steel(f.ringSection, "outer-frame ring");
+        for (double v : {f.ringPitch, f.zTop, f.zBottom, f.length})
+            c.Finite(v, "outer-frame section");
+    }
+    c.Range(g_AutoPlateCandidateCount, 0, kMaxAutoPlateCandidates, "plate candidates");
+    for (int i = 0; i < g_AutoPlateCandidateCount && i < kMaxAutoPlateCandidates; ++i)
+        c.Plate(g_AutoPlateCandidates[i], "plate candidate");
+    c.Range(g_AutoRingCandidateCount, 0, kMaxMemberCandidates, "ring candidates");
+    for (int i = 0; i < g_AutoRingCandidateCount && i < kMaxMemberCandidates; ++i)
+        c.Steel(g_AutoRingCandidates[i], "ring candidate");
+    c.Range(g_AutoPitchCandidateCount, 0, kMaxAutoPitchCandidates, "pitch candidates");
+    for (int i = 0; i < g_AutoPitchCandidateCount && i < kMaxAutoPitchCandidates; ++i)
+        c.Finite(g_AutoPitchCandidates[i], "pitch candidate");
+    for (const LimitDepthRow& row : g_LimitDepthRows) {
+        c.Plate(row.linerPlate, "limit-depth liner plate");
+        c.Steel(row.ringSection, "limit-depth ring");
+        c.Finite(row.ringPitch, "limit-depth pitch");
+    }
+    c.Range(g_StrutDepthCount, 0, kMaxStrutDepths, "strut depths");
+    for (int i = 0; i < g_StrutDepthCount && i < kMaxStrutDepths; ++i)
+        c.Finite(g_StrutDepths[i].depth, "strut depth");
+    c.Range(g_ConstructionStepCount, 0, kMaxConstructionSteps, "construction steps");
+    for (int i = 0; i < g_ConstructionStepCount && i < kMaxConstructionSteps; ++i)
+        c.Finite(g_ConstructionSteps[i].excavationDepth, "excavation depth");
+    c.Steel(g_VerticalBeamSection, "vertical-beam section");
+    c.Range(g_VerticalBeamEndSupport, 0, 1, "end support");
+    c.Range(g_VerticalBeamCandidateCount, 0, kMaxMemberCandidates, "vertical-beam candidates");
+    for (int i = 0; i < g_VerticalBeamCandidateCount && i < kMaxMemberCandidates; ++i)
+        c.Steel(g_VerticalBeamCandidates[i], "vertical-beam candidate");
+    c.Range(g_StrutLevelCount, 0, kMaxWaleStrutLevels, "strut levels");
+    for (int i = 0; i < g_StrutLevelCount && i < kMaxWaleStrutLevels; ++i) {
+        c.Finite(g_StrutLevels[i].depth, "strut level depth");
+        c.Steel(g_StrutLevels[i].waleSection, "wale section");
+        c.Steel(g_StrutLevels[i].strutSection, "strut section");
+    }
+    c.Finite(g_StrutEccentricity, "strut eccentricity");
+    c.Range(g_StrutsInPlan, 2, kMaxStrutsInPlan, "struts in plan");
+    for (int i = 0; i + 1 < g_StrutsInPlan && i < kMaxStrutSpacings; ++i)
+        c.Finite(g_StrutSpacings[i], "strut spacing");
+    c.Range(g_WaleCandidateCount, 0, kMaxMemberCandidates, "wale candidates");
+    for (int i = 0; i < g_WaleCandidateCount && i < kMaxMemberCandidates; ++i)
+        c.Steel(g_WaleCandidates[i], "wale candidate");
+    c.Range(g_StrutCandidateCount, 0, kMaxMemberCandidates, "strut candidates");
+    for (int i = 0; i < g_StrutCandidateCount && i < kMaxMemberCandidates; ++i)
+        c.Steel(g_StrutCandidates[i], "strut candidate");
+    c.Range(g_WaleMaxStack, 1, 3, "wale stack");
+    c.Range(g_StrutMaxStack, 1, 3, "strut stack");
+    for (double v : g_LevellingConcrete)
+        c.Finite(v, "levelling concrete");
+    c.Need(g_JointCount == 4 || g_JointCount == 6 || g_JointCount == 8, "joints per ring");
+    for (int i = 0; i < kJointPositionSlots; ++i) {
+        c.Finite(g_JointPositionsLong[i], "joint position");
+        c.Finite(g_JointPositionsShort[i], "joint position");
+    }
+    for (int i = 0; i < g_OuterFrameCount && i < kMaxOuterFrames; ++i) {
+        c.Finite(g_JointPlates[i].width, "joint plate");
+        c.Finite(g_JointPlates[i].thickness, "joint plate");
+        c.Finite(g_JointPlates[i].holeDiameter, "joint plate");
+        c.Finite(g_JointBolts[i].boltArea, "joint bolts");
+    }
+    c.Range(g_LateralPressureCount, 0, kMaxPressureSegments, "lateral-pressure rows");
+    return c.first;
+}
+
+}  // namespace fuzz

@@ -1,0 +1,69 @@
+#include "fuzz/ReaderCheck.h"
+
+#include <cstdio>
+
+#include "framework/core/MessageBox.h"
+#include "framework/core/Paths.h"
+
+namespace fuzz {
+
+namespace {
+
+std::vector<CString>& Shown()
+{
+    static std::vector<CString> texts;
+    return texts;
+}
+
+int Record(LPCTSTR text, UINT type)
+{
+    Shown().push_back(text);
+    return AfxDefaultMessageBoxAnswer(type);
+}
+
+}  // namespace
+
+ReaderSandbox::ReaderSandbox()
+{
+    AfxCreateTempFolder(AfxGetTempFolder(), "zelkora-fuzz", m_folder);
+    if (!m_folder.IsEmpty() && m_folder.Right(1) != "/") m_folder += "/";
+    AfxSetProgramFolder(m_folder);
+    Shown().clear();
+    AfxSetMessageBoxHandler(&Record);
+}
+
+ReaderSandbox::~ReaderSandbox()
+{
+    AfxSetMessageBoxHandler(nullptr);
+    AfxSetProgramFolder("");
+    // The readers leave at most the files put here (a damaged list may have been deleted).
+    for (const char* name : {"input.zkr", "snapshot.zkr", "lp_data.bzi", "hk_data.bzi", "Kijun.dat",
+                             "Kijun_mc.dat", "zelkosi_j.def", "zelkomc_j.def", "Header.dx$", "copy.dxf"})
+        AfxDeleteFile(m_folder + name);
+    AfxRemoveFolder(m_folder);
+}
+
+bool ReaderSandbox::Put(LPCTSTR name, const std::string& bytes) const
+{
+    std::string path;
+    if (!AfxPathToOs(File(name), path)) return false;
+    FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) return false;
+    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    return std::fclose(f) == 0 && ok;
+}
+
+const std::vector<CString>& ReaderSandbox::Messages() const { return Shown(); }
+
+Verdict Refused(const ReaderSandbox& sandbox, const std::string& before, const std::string& after)
+{
+    Verdict v;
+    v.accepted = false;
+    if (sandbox.Messages().empty())
+        v.broken = "refused without a message";
+    else if (before != after)
+        v.broken = "refused, but the state changed";
+    return v;
+}
+
+}  // namespace fuzz

@@ -1,0 +1,41 @@
+// What every reader entry of the fuzzing targets shares: a private program folder for the
+// files the readers look for beside the program, the message boxes of one run (answered by
+// their default button) and the verdict of a run.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "framework/core/String.h"
+
+namespace fuzz {
+
+// The outcome of one input: whether the reader took it, and the first broken rule ("" when
+// every rule held: refused with a message and nothing changed, or accepted with sound values).
+struct Verdict {
+    bool accepted = false;
+    std::string broken;
+};
+
+// Points the program folder at a fresh temporary folder and records message boxes while it
+// lives; undoes both at the end.
+class ReaderSandbox {
+public:
+    ReaderSandbox();
+    ~ReaderSandbox();
+    ReaderSandbox(const ReaderSandbox&) = delete;
+    ReaderSandbox& operator=(const ReaderSandbox&) = delete;
+
+    CString File(LPCTSTR name) const { return m_folder + name; }
+    // Writes bytes as that file of the folder.
+    bool Put(LPCTSTR name, const std::string& bytes) const;
+    const std::vector<CString>& Messages() const;
+
+private:
+    CString m_folder;
+};
+
+// Checks the rule for a refused input: a message, and state unchanged.
+Verdict Refused(const ReaderSandbox& sandbox, const std::string& before, const std::string& after);
+
+}  // namespace fuzz

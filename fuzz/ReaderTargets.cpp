@@ -1,0 +1,222 @@
+#include "fuzz/ReaderTargets.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "doc/ZelkoApp.h"
+#include "doc/ZelkoDoc.h"
+#include "figuredrawing/DxfOutput.h"
+#include "framework/core/File.h"
+#include "framework/core/StdioFile.h"
+#include "fuzz/ModelRanges.h"
+#include "model/DefaultValues.h"
+#include "model/ProjectModel.h"
+
+namespace fuzz {
+
+namespace {
+
+std::string ReadBytes(const CString& path)
+{
+    CFile file;
+    if (!file.Open(path, CFile::modeRead | CFile::typeBinary)) return std::string();
+    std::string bytes;
+    char chunk[4096];
+    for (UINT n; (n = file.Read(chunk, sizeof chunk)) > 0;) bytes.append(chunk, n);
+    return bytes;
+}
+
+// The catalogues as text, every field, so that a change of any of them shows.
+std::string Catalogues()
+{
+    std::string s = std::to_string(g_LinerPlateCount) + "/" + std::to_string(g_SteelSectionCount) + "|";
+    s.append(reinterpret_cast<const char*>(g_LinerPlates), sizeof(LinerPlate) * kMaxLinerPlates);
+    for (int i = 0; i < kMaxSteelSections; ++i) {
+        const SteelSection& t = g_SteelSections[i];
+        s += static_cast<LPCTSTR>(t.name);
+        const double fields[] = {t.height, t.width, t.webThickness, t.flangeThickness, t.area, t.modulus,
+                                 t.inertia, t.radiusX, t.radiusY, t.plateWidth, t.plateThickness,
+                                 t.holeDiameter, t.plateLength, t.boltArea};
+        s.append(reinterpret_cast<const char*>(fields), sizeof fields);
+        const int ints[] = {t.boltSize, t.boltLength, t.boltsPerPlate};
+        s.append(reinterpret_cast<const char*>(ints), sizeof ints);
+    }
+    return s;
+}
+
+// The whole project as the program saves it, the document's own members and the catalogues.
+std::string ProjectState(CZelkoDoc& doc, const ReaderSandbox& sandbox)
+{
+    CString path = sandbox.File("snapshot.zkr");
+    std::string s = doc.OnSaveDocument(path) ? ReadBytes(path) : std::string("unsaved");
+    s += "|" + std::to_string(doc.m_bSpecialDesign) + std::to_string(doc.m_bSpecialSections) +
+         std::to_string(doc.m_nLegacyUnit) + static_cast<LPCTSTR>(doc.m_strAppliedStandard);
+    return s + Catalogues();
+}
+
+Verdict Accepted(const std::string& outOfRange)
+{
+    Verdict v;
+    v.accepted = true;
+    if (!outOfRange.empty()) v.broken = "accepted with " + outOfRange + " out of range";
+    return v;
+}
+
+// A small catalogue of each kind, so that a refused file has something to leave alone.
+void FillCatalogues()
+{
+    g_LinerPlateCount = 2;
+    g_LinerPlates[0] = LinerPlate{2.7, 10.0, 20.0, 30.0, 1.5};
+    g_LinerPlates[1] = LinerPlate{3.2, 11.0, 21.0, 31.0, 1.6};
+    g_SteelSectionCount = 1;
+    g_SteelSections[0] = SteelSection{"H-100X100", 100, 100, 6, 8, 21.59, 75.6, 378, 4.18, 2.49,
+                                      100, 9, 22, 300, 20, 60, 4, 2.45};
+}
+
+}  // namespace
+
+Verdict ReadProjectFile(const std::string& bytes)
+{
+    ReaderSandbox sandbox;
+    FillCatalogues();
+    CZelkoDoc doc;
+    doc.OnNewDocument();
+    g_ProjectName = "開いている物件";
+    const std::string before = ProjectState(doc, sandbox);
+    if (!sandbox.Put("input.zkr", bytes)) return Verdict{false, "the input could not be written"};
+    // A newer tag ends the open with a message and the reset model: accepted, in range.
+    if (doc.OnOpenDocument(sandbox.File("input.zkr")))
+        return Accepted(ModelOutOfRange());
+    return Refused(sandbox, before, ProjectState(doc, sandbox));
+}
+
+Verdict ReadLinerPlateCatalogue(const std::string& bytes)
+{
+    ReaderSandbox sandbox;
+    FillCatalogues();
+    const std::string before = Catalogues();
+    sandbox.Put("lp_data.bzi", bytes);
+    CZelkoDoc doc;
+    if (!doc.LoadLinerPlateCatalogue()) return Refused(sandbox, before, Catalogues());
+    std::string broken;
+    if (g_LinerPlateCount < 0 || g_LinerPlateCount > kMaxLinerPlates) return Accepted("liner-plate count");
+    for (int i = 0; i < g_LinerPlateCount; ++i) {
+        const LinerPlate& p = g_LinerPlates[i];
+        for (double v : {p.thickness, p.area, p.modulus, p.inertia, p.radius})
+            if (!std::isfinite(v)) broken = "liner plate value";
+    }
+    return Accepted(broken);
+}
+
+Verdict ReadSteelCatalogue(const std::string& bytes)
+{
+    ReaderSandbox sandbox;
+    FillCatalogues();
+    const std::string before = Catalogues();
+    sandbox.Put("hk_data.bzi", bytes);
+    CZelkoDoc doc;
+    if (!doc.LoadSteelCatalogue()) return Refused(sandbox, before, Catalogues());
+    if (g_SteelSectionCount < 0 || g_SteelSectionCount > kMaxSteelSections) return Accepted("steel count");
+    std::string broken;
+    for (int i = 0; i < g_SteelSectionCount; ++i) {
+        const SteelSection& t = g_SteelSections[i];
+        for (double v : {t.height, t.width, t.webThickness, t.flangeThickness, t.area, t.modulus, t.inertia,
+                         t.radiusX, t.radiusY, t.plateWidth, t.plateThickness, t.holeDiameter, t.plateLength,
+                         t.boltArea})
+            if (!std::isfinite(v)) broken = "steel section value";
+        if (t.name.GetLength() > kSteelFileNameBytes - 1) broken = "steel section name";
+    }
+    return Accepted(broken);
+}
+
+Verdict ReadAppliedStandards(const std::string& bytes)
+{
+    ReaderSandbox sandbox;
+    g_UnitSystem = UnitSystem::SI;
+    sandbox.Put("Kijun.dat", bytes);
+    const size_t shownBefore = sandbox.Messages().size();
+    const int count = theApp.LoadAppliedStandards();
+    theApp.m_nAppliedStandards = count;
+    if (count == 0 && sandbox.Messages().size() > shownBefore) {
+        Verdict v;  // refused: nothing kept
+        if (theApp.m_pAppliedStandards != nullptr) v.broken = "refused, but a list was kept";
+        return v;
+    }
+    std::string broken;
+    if (count < 0) broken = "standard count";
+    for (int i = 0; i < count; ++i)
+        if (!theApp.m_pAppliedStandards[i].HasFiniteStresses()) broken = "allowable stress";
+    theApp.ExitInstance();
+    return Accepted(broken);
+}
+
+Verdict ReadInputDefaults(const std::string& bytes)
+{
+    ReaderSandbox sandbox;
+    g_UnitSystem = UnitSystem::SI;
+    sandbox.Put("zelkosi_j.def", bytes);
+    double values[6] = {1, 2, 3, 4, 5, 6};
+    const double before[6] = {1, 2, 3, 4, 5, 6};
+    if (!ReadDefaultValues(values))
+        return Refused(sandbox, std::string(reinterpret_cast<const char*>(before), sizeof before),
+                       std::string(reinterpret_cast<const char*>(values), sizeof values));
+    std::string broken;
+    for (double v : values)
+        if (!std::isfinite(v)) broken = "default value";
+    return Accepted(broken);
+}
+
+Verdict ReadDxfTemplate(const std::string& bytes)
+{
+    ReaderSandbox sandbox;
+    sandbox.Put("Header.dx$", bytes);
+    const CString output = sandbox.File("copy.dxf");
+    int cause = 0;
+    BOOL copied = FALSE;
+    {
+        CStdioFile file;
+        if (!file.Open(output, CFile::modeCreate | CFile::modeWrite | CFile::typeText))
+            return Verdict{false, "the output could not be opened"};
+        copied = DxfCopyTemplate(file, "Header.dx$", 100.0, 50.0, 2.0, cause);
+        file.Close();
+    }
+    const std::string written = ReadBytes(output);
+    if (!copied) {
+        Verdict v;
+        if (!written.empty()) v.broken = "refused, but something was written";
+        if (cause == 0) v.broken = "refused without a cause";
+        return v;
+    }
+    // Every line of the template is one line of the copy, whole.
+    size_t lines = 0;
+    for (size_t i = 0; i < bytes.size();) {
+        size_t end = bytes.find_first_of("\r\n", i);
+        ++lines;
+        if (end == std::string::npos) break;
+        i = end + ((bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n') ? 2 : 1);
+    }
+    size_t written_lines = 0;
+    for (char ch : written)
+        if (ch == '\n') ++written_lines;
+    std::string broken;
+    if (written.find('\0') != std::string::npos) broken = "a NUL in the copy";
+    else if (written_lines != lines) broken = "lines lost or joined";
+    return Accepted(broken);
+}
+
+ReaderEntry FindReader(const std::string& name)
+{
+    static const struct {
+        const char* name;
+        ReaderEntry entry;
+    } readers[] = {
+        {"project", ReadProjectFile},        {"liner-plates", ReadLinerPlateCatalogue},
+        {"steel", ReadSteelCatalogue},       {"standards", ReadAppliedStandards},
+        {"defaults", ReadInputDefaults},     {"dxf-template", ReadDxfTemplate},
+    };
+    for (const auto& r : readers)
+        if (name == r.name) return r.entry;
+    return nullptr;
+}
+
+}  // namespace fuzz

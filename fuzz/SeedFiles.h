@@ -1,0 +1,13 @@
+// Sound files to start a fuzzing campaign from: a project of each shape with a few rows in
+// every table, as the program saves it, and the other readers' files as the build lays them
+// out beside the program.
+#pragma once
+
+#include "framework/core/String.h"
+
+namespace fuzz {
+
+// Writes the seeds into folder/<reader>/; FALSE when a file could not be written.
+bool WriteSeeds(const CString& folder, const CString& programFolder);
+
+}  // namespace fuzz

@@ -1,0 +1,71 @@
+// Every file of the damaged-file corpus through its reader: refused with a message and nothing
+// changed, or accepted with every value in its range. The corpus holds one folder per reader
+// (named as zelkora_fuzz names the readers); its PROVENANCE.md says where each file came from.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "framework/core/FileFind.h"
+#include "fuzz/ReaderTargets.h"
+
+namespace {
+
+std::string ReadAll(const CString& path)
+{
+    std::ifstream in(path.ToUtf8(), std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+struct Expectation {
+    const char* file;
+    bool accepted;
+};
+
+}  // namespace
+
+TEST(DamagedFiles, EveryCorpusFileIsRefusedCleanlyOrLoadedInRange)
+{
+    const char* readers[] = {"project", "liner-plates", "steel", "standards", "defaults", "dxf-template"};
+    int files = 0;
+    for (const char* name : readers) {
+        fuzz::ReaderEntry reader = fuzz::FindReader(name);
+        ASSERT_NE(reader, nullptr) << name;
+        CString folder = CString(ZELKORA_SOURCE_DIR "/fuzz/corpus/") + name + "/";
+        CFileFind find;
+        for (BOOL more = find.FindFile(folder + "*.*"); more;) {
+            more = find.FindNextFile();
+            if (find.IsDirectory() || find.IsDots()) continue;
+            SCOPED_TRACE(std::string(name) + "/" + find.GetFileName().ToUtf8());
+            fuzz::Verdict verdict = reader(ReadAll(find.GetFilePath()));
+            EXPECT_EQ(verdict.broken, "");
+            ++files;
+        }
+    }
+    EXPECT_GE(files, 10);
+}
+
+TEST(DamagedFiles, EachKnownFaultIsRefused)
+{
+    // The faults found by hand: each of these files is refused, none loads.
+    const struct {
+        const char* reader;
+        const char* file;
+    } cases[] = {
+        {"project", "project-rev1-special-rect-nan-side.zkr"},
+        {"project", "project-out-of-range-values-accepted.zkr"},
+        {"project", "project-limit-row-plate-index-50.zkr"},
+        {"liner-plates", "lp_data-nan-thickness.bzi"},
+        {"steel", "hk_data-nan-height.bzi"},
+        {"defaults", "zelkosi_j-nan-inf.def"},
+        {"dxf-template", "dxf-template-nul-joins-lines.dx$"},
+        {"standards", "kijun-nan-stress.dat"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        fuzz::Verdict verdict =
+            fuzz::FindReader(c.reader)(ReadAll(CString(ZELKORA_SOURCE_DIR "/fuzz/corpus/") + c.reader + "/" + c.file));
+        EXPECT_FALSE(verdict.accepted);
+        EXPECT_EQ(verdict.broken, "");
+    }
+}
