@@ -71,9 +71,15 @@ void CStdioFile::Write(const void* buffer, UINT count)
     const char* p = static_cast<const char*>(buffer);
     bool ok = true;
     if (m_text) {
-        for (UINT i = 0; i < count && ok; ++i) {
-            if (p[i] == '\n') ok = std::fputc('\r', m_pStream) != EOF;
-            ok = ok && std::fputc(p[i], m_pStream) != EOF;
+        // Each run up to a line end goes out whole, the line end as CR LF.
+        const char* end = p + count;
+        while (ok && p < end) {
+            const char* newline = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(end - p)));
+            const char* runEnd = newline ? newline : end;
+            const size_t run = static_cast<size_t>(runEnd - p);
+            ok = std::fwrite(p, 1, run, m_pStream) == run;
+            if (ok && newline) ok = std::fwrite("\r\n", 1, 2, m_pStream) == 2;
+            p = newline ? newline + 1 : end;
         }
     } else {
         ok = std::fwrite(p, 1, count, m_pStream) == count;
