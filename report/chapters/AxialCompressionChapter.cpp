@@ -120,7 +120,7 @@ void WriteAxialCompressionChapter(CQorinFile& f, const ChapterColumns& columns)
     WriteFormulaBlock(f, columns, ovalForm);
     f.BlankLines(1);
     f.WriteHeading(3, 6, "応力度照査");
-    for (int i = 0; i < g_OuterFrameCount; ++i) {
+    for (int i = 0; i < OuterFrameSectionCount(); ++i) {
         // The formula block shares its page with the first section; each further page holds two.
         if (i % 2 == 1) f.PageFeed(1);
         f.BlankLines(1);

@@ -1,9 +1,13 @@
 #include "report/chapters/ChapterText.h"
 
+#include <algorithm>
+
 #include "model/ProjectModel.h"
 #include "report/QorinFile.h"
 
 CString InParentheses(const CString& text) { return "（" + text + "）"; }
+
+int OuterFrameSectionCount() { return std::clamp(g_OuterFrameCount, 0, kMaxOuterFrames); }
 
 CString SectionDepthText(int section)
 {

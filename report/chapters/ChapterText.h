@@ -18,6 +18,9 @@ constexpr int kLegendUnit = 85;
 // "（" + text + "）" with full-width parentheses.
 CString InParentheses(const CString& text);
 
+// The outer-frame sections to write: g_OuterFrameCount kept within the model's table.
+int OuterFrameSectionCount();
+
 // " 1.  深度  0.000 m ～ 5.000 m ": the number (from 1) and depth range of outer-frame section
 // `section` (from 0).
 CString SectionDepthText(int section);

@@ -81,7 +81,8 @@ void WriteGroundWater(CQorinFile& f, const ChapterColumns& columns)
     }
     // An end depth of 0 means the groundwater reaches the bottom of the deepest soil layer.
     double bottom = g_GroundWaterBottom;
-    if (bottom == 0.0 && g_SoilLayerCount > 0) bottom = g_SoilLayers[g_SoilLayerCount - 1].bottomDepth;
+    if (bottom == 0.0 && g_SoilLayerCount > 0 && g_SoilLayerCount <= kMaxSoilLayers)
+        bottom = g_SoilLayers[g_SoilLayerCount - 1].bottomDepth;
     WriteValueLine(f, columns, "地下水位開始深度", "Ｈ@_{w } ＝ " + CQorinFile::FormatValue("%2.3lf ", g_GroundWaterTop),
                    " (m) ");
     WriteValueLine(f, columns, "地下水位終了深度", "Ｈ@_{w } ＝ " + CQorinFile::FormatValue("%2.3lf ", bottom), " (m) ");

@@ -120,7 +120,7 @@ void WriteOvalFrameChapterNoBeams(CQorinFile& f, const ChapterColumns& columns)
 
     f.WriteHeading(3, 6, "応力度照査");
     const BendingStressWording wording = {"Ｎ_{max}", " ＝ ", TRUE};
-    for (int i = 0; i < g_OuterFrameCount; ++i) {
+    for (int i = 0; i < OuterFrameSectionCount(); ++i) {
         if (i > 0) f.PageFeed(1);
         f.BlankLines(1);
         WriteSectionForces(f, columns, i);

@@ -111,7 +111,7 @@ void WriteWaterPressureTable(CQorinFile& f, int leftMargin)
 
 void WriteLateralPressureTable(CQorinFile& f, int leftMargin)
 {
-    const int m = std::clamp(g_OuterFrameCount, 0, kMaxOuterFrames);
+    const int m = OuterFrameSectionCount();
     const int widths[3] = {5, 20, 12};
     f.BeginTable(widths, 3, m + 3);
     f.SetColumnRule(1, -1, -1);

@@ -77,7 +77,7 @@ void WriteRingBendingChapter(CQorinFile& f, const ChapterColumns& columns)
 {
     WriteOpening(f, columns, ScaleForReport());
     const BendingStressWording wording = {"Ｎ", "  ＝ ", FALSE};
-    for (int i = 0; i < g_OuterFrameCount; ++i) {
+    for (int i = 0; i < OuterFrameSectionCount(); ++i) {
         // The opening shares its page with the first section; each further page holds two.
         if (i % 2 == 1) f.PageFeed(1);
         f.BlankLines(1);

@@ -82,7 +82,7 @@ void WriteRingBucklingChapter(CQorinFile& f, const ChapterColumns& columns)
     WriteLegend(f, "ｒ@_{   }", "：立坑半径", CQorinFile::FormatValue("%.3lf", g_DesignConditions.shortSide / 2), "（m）");
     WriteLegend(f, "Ｉ@_{   }", "：断面二次モーメント（Ｉ＝Ｉ@_{L} ＋Ｉ@_{H} ）", nullptr, " （m@^{4}/m）");
 
-    for (int k = 0; k < g_OuterFrameCount; ++k) {
+    for (int k = 0; k < OuterFrameSectionCount(); ++k) {
         // Four sections fill the first page.
         if (k == 4) f.PageFeed(1);
         WriteSection(f, columns, s, k);

@@ -1,4 +1,6 @@
 // The soil-layer tables of the design-conditions chapter.
+#include <algorithm>
+
 #include "model/ProjectModel.h"
 #include "report/QorinFile.h"
 #include "report/UnitLabels.h"
@@ -14,6 +16,8 @@ CString LayerRange(int layer)
     return DepthRangeText(top, "  ～ ", g_SoilLayers[layer].bottomDepth);
 }
 
+int LayerCount() { return std::clamp(g_SoilLayerCount, 0, kMaxSoilLayers); }
+
 // Rules above every data row (from row 4) over the full width.
 void RuleDataRows(CQorinFile& f, int layers)
 {
@@ -24,7 +28,7 @@ void RuleDataRows(CQorinFile& f, int layers)
 
 void WriteSoilTableKs(CQorinFile& f, int leftMargin)
 {
-    const int n = g_SoilLayerCount;
+    const int n = LayerCount();
     const int widths[5] = {5, 20, 15, 12, 12};
     f.BeginTable(widths, 5, n + 4);
     for (int column = 1; column <= 3; ++column) f.SetColumnRule(column, -1, -1);
@@ -62,7 +66,7 @@ void WriteSoilTableKs(CQorinFile& f, int leftMargin)
 
 void WriteSoilTableCoulomb(CQorinFile& f, int leftMargin)
 {
-    const int n = g_SoilLayerCount;
+    const int n = LayerCount();
     const int widths[7] = {5, 20, 12, 12, 12, 12, 12};
     f.BeginTable(widths, 7, n + 4);
     for (int column : {1, 2, 4, 5, 6}) f.SetColumnRule(column, -1, -1);
