@@ -1,0 +1,120 @@
+// bench_grid: the largest table a page shows, the steel-section catalogue (19 x 103 with two
+// merged header rows), in a grid on the headless backend: the median time of a full repaint,
+// and of one key of a keyboard walk over every cell (each key with the repaint it causes).
+// Both should stay well under a frame (16 ms).
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+#include "framework/headless/HeadlessBackend.h"
+#include "framework/ui/Dialog.h"
+#include "ui/SteelSectionGrid.h"
+
+namespace {
+
+double Median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+double Since(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+void FillCatalogue(CInputGrid& grid)
+{
+    const int cols = grid.GetColCount(), rows = grid.GetRowCount();
+    grid.SetRowHeight(0, grid.m_nFontHeight + 8);
+    grid.SetRowHeight(1, 2 * grid.m_nFontHeight + 8);
+    for (int c = 0; c < cols; ++c) grid.SetColWidth(c, c == 1 ? 130 : 64);
+    // "No" and "名称" over both header rows; groups of columns under one header.
+    grid.MergeCells(0, 0, 0, 1);
+    grid.MergeCells(1, 0, 1, 1);
+    grid.MergeCells(2, 0, 5, 0);
+    grid.MergeCells(6, 0, 10, 0);
+    grid.MergeCells(11, 0, 14, 0);
+    grid.MergeCells(15, 0, 18, 0);
+    const char* groups[] = {"寸法(mm)", "断面性能", "継手板", "継手用ﾎﾞﾙﾄ"};
+    const int groupCols[] = {2, 6, 11, 15};
+    for (int i = 0; i < 4; ++i) grid.SetCellText(groupCols[i], 0, groups[i]);
+    const char* heads[] = {"No", "名称", "H", "B", "t_1", "t_2", "断面積\nＡ(cm^2)", "Ｚ\n(cm^3)", "Ｉ\n(cm^4)",
+                           "ｉ_x\n(cm)", "ｉ_y\n(cm)", "幅", "厚", "孔径", "長さ", "本数", "有効断面積", "径", "長"};
+    for (int c = 0; c < cols; ++c) {
+        grid.SetCellText(c, c < 2 ? 0 : 1, heads[c]);
+        grid.SetCellAlign(c, c < 2 ? 0 : 1, GridAlign::Center);
+    }
+    for (int r = 2; r < rows; ++r) {
+        CString text;
+        text.Format("%d", r - 1);
+        grid.SetCellText(0, r, text);
+        text.Format("H-%d", 100 + 25 * (r % 20));
+        grid.SetCellFormat(1, r, "20s");
+        grid.SetCellText(1, r, text);
+        for (int c = 2; c < cols; ++c) {
+            grid.SetCellFormat(c, r, "+8.3f");
+            grid.SetCellAlign(c, r, GridAlign::Right);
+            grid.SetCellValue(c, r, (r * 7 + c * 13) % 1000 / 10.0);
+        }
+    }
+}
+
+}  // namespace
+
+int main()
+{
+    CHeadlessBackend& ui = CHeadlessBackend::Install();
+    CFont font;
+    font.CreateFont(-12, 0, 0, 0, FW_NORMAL, 0, 0, 0, SHIFTJIS_CHARSET, 0, 0, 0, 0, "ＭＳ ゴシック");
+    CWnd page;
+    page.CreateEx(0, "BenchPage", "", WS_POPUP | WS_VISIBLE, 0, 0, 960, 600, nullptr, nullptr);
+    page.SetFont(&font);
+    CSteelSectionGrid grid;
+    grid.CreateGrid(CRect(8, 8, 948, 560), &page, 1038, 19, 103, 1, 2);
+    FillCatalogue(grid);
+    grid.ShowWindow(SW_SHOW);
+    grid.SetFocus();
+    AfxPumpMessages();
+
+    std::vector<double> repaint;
+    for (int i = 0; i < 60; ++i) {
+        ui.ClearDrawing();
+        auto start = std::chrono::steady_clock::now();
+        grid.Invalidate();
+        grid.UpdateWindow();
+        repaint.push_back(Since(start));
+    }
+
+    // Down each column, then to the top of the next one: every cell is the current cell once.
+    std::vector<double> keys;
+    auto press = [&](UINT vk, BOOL control) {
+        ui.SetKeyState(VK_CONTROL, control);
+        ui.ClearDrawing();
+        auto start = std::chrono::steady_clock::now();
+        AfxPressKey(vk);
+        AfxPumpMessages();
+        AfxPaintInvalidWindows();
+        keys.push_back(Since(start));
+        ui.SetKeyState(VK_CONTROL, FALSE);
+    };
+    int visited = 1;
+    for (int c = 1; c < grid.GetColCount(); ++c) {
+        for (int r = grid.GetFixedRowCount() + 1; r < grid.GetRowCount(); ++r, ++visited) press(VK_DOWN, FALSE);
+        if (c + 1 == grid.GetColCount()) break;
+        press(VK_END, FALSE);  // the caret to the end of the text, so that Right leaves the cell
+        press(VK_RIGHT, FALSE);
+        press(VK_UP, TRUE);
+        ++visited;
+    }
+    int col = 0, row = 0;
+    grid.GetCurrentCell(&col, &row);
+    std::printf("grid 19 x 103: %d cells visited by %zu keys, ended on (%d, %d), %d scroll bar state\n", visited,
+                keys.size(), col, row, grid.m_nScrollBars);
+    std::printf("full repaint: median %.3f ms of %zu; key with its repaint: median %.3f ms, worst %.3f ms\n",
+                Median(repaint), repaint.size(), Median(keys), *std::max_element(keys.begin(), keys.end()));
+    std::printf("BENCH grid_full_repaint median_ms=%.3f goal_ms=16\n", Median(repaint));
+    std::printf("BENCH grid_key_walk median_ms=%.3f goal_ms=16\n", Median(keys));
+    return col == 18 && row == 102 ? 0 : 1;
+}
