@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "model/ProjectModel.h"
+#include "tests/support/MessageBoxRecorder.h"
 #include "tests/support/TestSupport.h"
 #include "model/DefaultValues.h"
 #include "framework/core/Paths.h"
@@ -71,4 +72,21 @@ TEST(DefaultValues, ExeDirectoryIsCutToTheBuffer)
     char buffer[8];
     GetExeDirectory(buffer, sizeof buffer);
     EXPECT_EQ(std::string(buffer), std::string(folder.dir.Path()).substr(0, 7));
+}
+
+TEST(DefaultValues, AFileWithAValueThatIsNoNumberIsIgnoredAndNamed)
+{
+    for (const char* line : {"nan 180 210 225 inf 5.5\n", "2.0 180 210 225 10 -inf\n"}) {
+        SCOPED_TRACE(line);
+        DefaultsFolder folder;
+        g_UnitSystem = UnitSystem::SI;
+        WriteFileBytes(folder.dir.File("zelkosi_j.def"), line);
+        testing_support::MessageBoxRecorder messages;
+        double values[6] = {1, 2, 3, 4, 5, 6};
+        EXPECT_FALSE(ReadDefaultValues(values));
+        EXPECT_EQ(values[0], 1.0);
+        EXPECT_EQ(values[5], 6.0);
+        ASSERT_EQ(messages.Shown().size(), 1u);
+        EXPECT_NE(messages.Shown()[0].Find(folder.dir.File("zelkosi_j.def")), -1);
+    }
 }
