@@ -6,6 +6,7 @@
 
 CSize DlgUnits8ToPixels(CWnd* dialog)
 {
+    if (!dialog) return CSize(0, 0);
     CRect r(0, 0, 1000, 1000);
     dialog->MapDialogRect(&r);
     return CSize(r.Width() * 8 / 1000, r.Height() * 8 / 1000);
@@ -18,6 +19,7 @@ int ColWidthForChars(LOGFONT font, int chars)
 
 CRect GetCtrlRect(CWnd* control)
 {
+    if (!control) return CRect(0, 0, 0, 0);
     WINDOWPLACEMENT placement;
     control->GetWindowPlacement(&placement);
     CRect window;
@@ -57,6 +59,7 @@ CRect AnchorRect(const CRect& initRect, const CRect& initClient, int cx, int cy,
 
 void AnchorCtrl(CWnd* control, CRect initRect, CRect initClient, int cx, int cy, int mode)
 {
+    if (!control) return;
     CRect r = AnchorRect(initRect, initClient, cx, cy, mode);
     control->MoveWindow(&r, TRUE);
     control->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);

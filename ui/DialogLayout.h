@@ -23,13 +23,13 @@ enum Value : int {
 }
 
 // The pixel size of 8 horizontal and 8 vertical dialog units of the dialog (measured over
-// 1000 units, so the fraction is not lost).
+// 1000 units, so the fraction is not lost). (0, 0) without a dialog: no layout recorded.
 CSize DlgUnits8ToPixels(CWnd* dialog);
 
 // The pixel width of a grid column for chars half-width characters: |lfHeight| × (chars + 1.5) / 2.
 int ColWidthForChars(LOGFONT font, int chars);
 
-// A child control's rectangle in its parent's client coordinates.
+// A child control's rectangle in its parent's client coordinates (empty without a control).
 CRect GetCtrlRect(CWnd* control);
 
 // Moves the control from initRect (recorded with the client rectangle initClient) by mode

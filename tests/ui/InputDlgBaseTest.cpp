@@ -225,11 +225,12 @@ TEST_F(InputDlgBaseTest, ResizeMovesAnchoredControlsAndKeepsTheHintBarAtTheBotto
     UI().OnDialog(IDD_TOOLKIT_PAGE, [&](CDialogDriver& d) {
         CRect client, ok = GetCtrlRect(d.Item(IDOK)), picture = GetCtrlRect(d.Item(IDC_TP_PICTURE)),
                       list = GetCtrlRect(d.Item(IDC_TP_CANDIDATES)), edit = GetCtrlRect(d.Item(IDC_TP_E));
-        CRect window;
+        CRect window, initClient;
         d.Dialog()->GetWindowRect(&window);
+        d.Dialog()->GetClientRect(&initClient);
         d.Resize(window.Width() + 40, window.Height() + 30);
         d.Dialog()->GetClientRect(&client);
-        EXPECT_EQ(dlg.m_initClient.Width() + 40, client.Width());
+        ASSERT_EQ(initClient.Width() + 40, client.Width());
         CRect expected = ok;
         expected.OffsetRect(40, 30);
         EXPECT_EQ(expected, GetCtrlRect(d.Item(IDOK)));
@@ -249,6 +250,25 @@ TEST_F(InputDlgBaseTest, ResizeMovesAnchoredControlsAndKeepsTheHintBarAtTheBotto
         d.Close();
     });
     dlg.DoModal();
+}
+
+TEST_F(InputDlgBaseTest, ALayoutNotYetRecordedNeitherAnchorsNorLimits)
+{
+    CWnd host;
+    ASSERT_TRUE(host.CreateEx(0, AFX_WC_FRAME, "", WS_OVERLAPPED, CRect(0, 0, 400, 300), nullptr, 0));
+    CButton control;
+    ASSERT_TRUE(control.Create("OK", BS_PUSHBUTTON, CRect(10, 10, 60, 30), &host, IDOK));
+    CAnchorLayout layout;
+    layout.Add(IDOK, AnchorMode::MoveRightDown);
+    layout.Resize(500, 400);
+    EXPECT_EQ(CRect(10, 10, 60, 30), GetCtrlRect(&control));
+    MINMAXINFO info{};
+    info.ptMinTrackSize = CPoint(7, 8);
+    layout.LimitTracking(&info);
+    EXPECT_EQ(CPoint(7, 8), CPoint(info.ptMinTrackSize));
+    EXPECT_FALSE(layout.IsRecorded());
+    EXPECT_EQ(CSize(0, 0), DlgUnits8ToPixels(nullptr));
+    host.DestroyWindow();
 }
 
 TEST_F(InputDlgBaseTest, AnchorModesMoveTheEdgesByTheGrowthOfTheClientArea)

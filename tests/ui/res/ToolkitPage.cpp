@@ -72,27 +72,19 @@ BOOL CToolkitPageDlg::OnInitDialog()
     const int candidates[] = {0, -1, 2};
     m_candidates.FillCatalog(candidates, 3, PickerCatalogue::SteelSections);
 
-    m_sizeDlgUnits = DlgUnits8ToPixels(this);
-    GetClientRect(&m_initClient);
-    CRect window;
-    GetWindowRect(&window);
-    m_minTrack = window.Size();
-    const struct {
-        int id;
-        int mode;
-    } anchors[] = {{IDOK, AnchorMode::MoveRightDown},
-                   {IDCANCEL, AnchorMode::MoveRightDown},
-                   {IDC_TP_NEXT, AnchorMode::MoveRightDown},
-                   {IDC_TP_PICTURE, AnchorMode::MoveRight},
-                   {IDC_TP_CANDIDATES, AnchorMode::StretchBoth}};
-    for (const auto& a : anchors) m_anchored.push_back({a.id, a.mode, GetCtrlRect(GetDlgItem(a.id))});
+    m_layout.Record(this);
+    m_layout.Add(IDOK, AnchorMode::MoveRightDown);
+    m_layout.Add(IDCANCEL, AnchorMode::MoveRightDown);
+    m_layout.Add(IDC_TP_NEXT, AnchorMode::MoveRightDown);
+    m_layout.Add(IDC_TP_PICTURE, AnchorMode::MoveRight);
+    m_layout.Add(IDC_TP_CANDIDATES, AnchorMode::StretchBoth);
     return TRUE;
 }
 
 void CToolkitPageDlg::OnPaint()
 {
     CPaintDC dc(this);
-    const BOOL large = UseLargePageBitmaps(m_sizeDlgUnits);
+    const BOOL large = UseLargePageBitmaps(m_layout.GetDlgUnits8());
     UINT bitmap = large ? IDB_SHAPE_CIRCULAR : IDB_SHAPE_CIRCULAR_SMALL;
     if (g_ShaftShape == ShaftShape::Oval) bitmap = large ? IDB_SHAPE_OVAL : IDB_SHAPE_OVAL_SMALL;
     if (g_ShaftShape == ShaftShape::Rectangular) bitmap = large ? IDB_SHAPE_RECTANGULAR : IDB_SHAPE_RECTANGULAR_SMALL;
@@ -102,15 +94,13 @@ void CToolkitPageDlg::OnPaint()
 void CToolkitPageDlg::OnSize(UINT type, int cx, int cy)
 {
     CInputDlgBase::OnSize(type, cx, cy);
-    if (m_sizeDlgUnits.cx == 0) return;
-    RepositionBars(0, 0xFFFF, AFX_IDW_PANE_FIRST);
-    for (const Anchored& a : m_anchored) AnchorCtrl(GetDlgItem(a.id), a.rect, m_initClient, cx, cy, a.mode);
+    m_layout.Resize(cx, cy);
 }
 
 void CToolkitPageDlg::OnGetMinMaxInfo(MINMAXINFO* info)
 {
+    m_layout.LimitTracking(info);
     CInputDlgBase::OnGetMinMaxInfo(info);
-    if (m_sizeDlgUnits.cx != 0) info->ptMinTrackSize = CPoint(m_minTrack.cx, m_minTrack.cy);
 }
 
 void CToolkitPageDlg::OnSetFocusE() { SetPaneText(0, " 入力範囲 ： 1.0 ～ 9.9 →初期設定可能", TRUE); }

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "ui/AnchorLayout.h"
 #include "ui/FocusNotifyButton.h"
 #include "ui/HelpButtons.h"
 #include "ui/InputDlgBase.h"
@@ -49,16 +50,8 @@ public:
     CString m_hintAtNext;
     // Where the picture was last painted.
     CRect m_pictureRect;
-    // The layout recorded in OnInitDialog; a zero m_sizeDlgUnits means none.
-    CSize m_sizeDlgUnits;
-    CRect m_initClient;
-    CSize m_minTrack;
-    struct Anchored {
-        int id;
-        int mode;
-        CRect rect;
-    };
-    std::vector<Anchored> m_anchored;
+    // The resizing layout recorded in OnInitDialog.
+    CAnchorLayout m_layout;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
