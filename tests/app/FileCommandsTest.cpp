@@ -1,0 +1,258 @@
+// The document's life through the file commands: new, edit, save, reopen; the Save As that a
+// file of the other unit system's extension leads to; the save question before an open, with
+// every answer, and what a cancelled dialog leaves.
+#include "framework/core/Paths.h"
+#include "framework/ui/FileDialog.h"
+#include "model/ProjectModel.h"
+#include "tests/app/ShellFixture.h"
+
+namespace {
+
+const char kSiFilter[] = "Data Files (*.zkr)|*.zkr||";
+const char kConventionalFilter[] = "Data Files (*.zkq)|*.zkq||";
+
+class FileCommandsFixture : public ShellTest {
+protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        ASSERT_TRUE(Start());
+    }
+    // A project named name saved under path, then left unmodified.
+    void SaveProjectAs(const CString& name, const CString& path)
+    {
+        g_ProjectName = name;
+        ASSERT_TRUE(Doc()->OnSaveDocument(path));
+        Doc()->SetPathName(path);
+    }
+    void Edit(const CString& name)
+    {
+        g_ProjectName = name;
+        Doc()->SetModifiedFlag(TRUE);
+    }
+    // The project name stored in a file, read without touching the open project.
+    CString StoredName(const CString& path)
+    {
+        ProjectModel open = g_ProjectModel;
+        CZelkoDoc reader;
+        EXPECT_TRUE(reader.OnOpenDocument(path));
+        CString name = g_ProjectName;
+        g_ProjectModel = open;
+        return name;
+    }
+};
+
+TEST_F(FileCommandsFixture, NewEditSaveReopenWithTheModifiedMarkInTheTitle)
+{
+    EXPECT_EQ(CString("新規 - Zelkora"), Title());
+    Edit("第1立坑");
+    Idle();
+    EXPECT_EQ(CString("新規 - Zelkora*"), Title());
+
+    UI().AnswerFileDialog(m_folder.File("first"));
+    Command(ID_FILE_SAVE);
+    ASSERT_EQ(1u, UI().FileDialogs().size());
+    const AfxFileDialogRequest& saveAs = UI().FileDialogs()[0].request;
+    EXPECT_FALSE(saveAs.open);
+    EXPECT_EQ(CString("zkr"), saveAs.defaultExt);
+    EXPECT_EQ(CString("新規"), saveAs.initialName);
+    EXPECT_EQ(CString(kSiFilter), saveAs.filter);
+    EXPECT_TRUE(saveAs.flags & OFN_OVERWRITEPROMPT);
+    const CString path = m_folder.File("first.zkr");
+    EXPECT_TRUE(AfxFileExists(path));
+    EXPECT_EQ(path, Doc()->GetPathName());
+    EXPECT_EQ(1, Doc()->m_bDataChanged);
+    Idle();
+    EXPECT_EQ(CString("first.zkr - Zelkora"), Title());
+
+    Command(ID_FILE_NEW);
+    EXPECT_EQ(CString("新規"), g_ProjectName);
+    EXPECT_TRUE(Doc()->GetPathName().IsEmpty());
+
+    UI().AnswerFileDialog(path);
+    Command(ID_FILE_OPEN);
+    ASSERT_EQ(2u, UI().FileDialogs().size());
+    const AfxFileDialogRequest& open = UI().FileDialogs()[1].request;
+    EXPECT_TRUE(open.open);
+    EXPECT_EQ(CString("zkr"), open.defaultExt);
+    EXPECT_EQ(CString("ＳＩ単位 Data Files (*.zkr)|*.zkr|従来単位 Data Files (*.zkq)|*.zkq||"), open.filter);
+    EXPECT_EQ(CString("第1立坑"), g_ProjectName);
+    EXPECT_EQ(path, Doc()->GetPathName());
+    EXPECT_FALSE(Doc()->IsModified());
+    EXPECT_EQ(path, (*m_app->m_pRecentFileList)[0]);
+    EXPECT_TRUE(UI().MessageBoxes().empty());
+}
+
+TEST_F(FileCommandsFixture, SavingGoesThroughSaveAsWhenTheExtensionDoesNotFitTheUnitSystem)
+{
+    struct Case {
+        int unitSystem;
+        const char* file;
+        const char* proposed;  // null: saved in place without a dialog
+        const char* ext;
+        const char* filter;
+    } cases[] = {
+        {UnitSystem::SI, "p.zkq", "p.zkr", "zkr", kSiFilter},
+        {UnitSystem::Conventional, "p.zkr", "p.zkq", "zkq", kConventionalFilter},
+        {UnitSystem::SI, "p.ZKQ", "p.zkr", "zkr", kSiFilter},
+        {UnitSystem::SI, "p.zkr", nullptr, nullptr, nullptr},
+        {UnitSystem::Conventional, "p.zkq", nullptr, nullptr, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        g_UnitSystem = c.unitSystem;
+        const CString path = m_folder.File(c.file);
+        SaveProjectAs("前", path);
+        Edit("後");
+        size_t dialogs = UI().FileDialogs().size();
+        if (c.proposed) {
+            UI().CancelFileDialog();
+            Command(ID_FILE_SAVE);
+            ASSERT_EQ(dialogs + 1, UI().FileDialogs().size());
+            const AfxFileDialogRequest& asked = UI().FileDialogs().back().request;
+            EXPECT_EQ(CString(c.proposed), asked.initialName);
+            EXPECT_EQ(CString(c.ext), asked.defaultExt);
+            EXPECT_EQ(CString(c.filter), asked.filter);
+            // Cancelled: nothing written, and the project still counts as unsaved.
+            EXPECT_TRUE(Doc()->IsModified());
+            EXPECT_EQ(CString("前"), StoredName(path));
+            UI().CancelFileDialog();
+            EXPECT_FALSE(Doc()->DoSave(path));
+        } else {
+            Command(ID_FILE_SAVE);
+            EXPECT_EQ(dialogs, UI().FileDialogs().size());
+            EXPECT_FALSE(Doc()->IsModified());
+            EXPECT_EQ(CString("後"), StoredName(path));
+        }
+        AfxDeleteFile(path);
+    }
+}
+
+TEST_F(FileCommandsFixture, SaveAsProposesTheNameWithTheUnitSystemsExtensionAndTakesThePathOnlyAfterASave)
+{
+    g_UnitSystem = UnitSystem::Conventional;
+    SaveProjectAs("従来", m_folder.File("old.zkr"));
+    UI().AnswerFileDialog(m_folder.File("missing/old.zkq"));
+    Command(ID_FILE_SAVE_AS);
+    EXPECT_EQ(CString("old.zkq"), UI().FileDialogs().back().request.initialName);
+    // The save failed: the path stays the old one.
+    EXPECT_EQ(m_folder.File("old.zkr"), Doc()->GetPathName());
+    ASSERT_EQ(1u, UI().MessageBoxes().size());
+
+    UI().AnswerFileDialog(m_folder.File("old.zkq"));
+    Command(ID_FILE_SAVE_AS);
+    EXPECT_EQ(m_folder.File("old.zkq"), Doc()->GetPathName());
+    EXPECT_EQ(CString("従来"), StoredName(m_folder.File("old.zkq")));
+}
+
+TEST_F(FileCommandsFixture, TheSaveQuestionBeforeAnOpenWithEveryAnswer)
+{
+    const CString other = m_folder.File("other.zkr");
+    SaveProjectAs("別", other);
+    AfxCreateFolder(m_folder.File("sub"));
+    const CString path = m_folder.File("sub/mine.zkr");
+
+    struct Case {
+        const char* name;
+        int answer;
+        BOOL saveFails;
+        BOOL openChosen;  // the open dialog gets OK with `other` (else Cancel), when it is shown
+        BOOL dialogShown;
+        const char* projectAfter;
+        BOOL modifiedAfter;
+        const char* storedAfter;  // in mine.zkr
+    } cases[] = {
+        {"yes", IDYES, FALSE, TRUE, TRUE, "別", FALSE, "編集"},
+        {"yes, save fails", IDYES, TRUE, TRUE, FALSE, "編集", TRUE, nullptr},
+        {"no, open cancelled", IDNO, FALSE, FALSE, TRUE, "編集", TRUE, "元"},
+        {"no, other opened", IDNO, FALSE, TRUE, TRUE, "別", FALSE, "元"},
+        {"cancel", IDCANCEL, FALSE, TRUE, FALSE, "編集", TRUE, "元"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AfxCreateFolder(m_folder.File("sub"));
+        SaveProjectAs("元", path);
+        Edit("編集");
+        if (c.saveFails) {
+            AfxDeleteFile(path);
+            AfxRemoveFolder(m_folder.File("sub"));
+        }
+        size_t boxes = UI().MessageBoxes().size(), dialogs = UI().FileDialogs().size();
+        UI().AnswerMessageBox(c.answer);
+        if (c.dialogShown) {
+            if (c.openChosen) UI().AnswerFileDialog(other);
+            else UI().CancelFileDialog();
+        }
+        Command(ID_FILE_OPEN);
+
+        ASSERT_LT(boxes, UI().MessageBoxes().size());
+        const RecordedMessageBox& question = UI().MessageBoxes()[boxes];
+        EXPECT_EQ(path + " への変更を保存しますか?", question.text);
+        EXPECT_EQ((UINT)MB_YESNOCANCEL, question.Buttons());
+        // One question only (a failed save adds its own error message).
+        EXPECT_EQ(boxes + (c.saveFails ? 2 : 1), UI().MessageBoxes().size());
+        EXPECT_EQ(dialogs + (c.dialogShown ? 1 : 0), UI().FileDialogs().size());
+        EXPECT_EQ(CString(c.projectAfter), g_ProjectName);
+        EXPECT_EQ(c.modifiedAfter, Doc()->IsModified());
+        if (c.storedAfter) EXPECT_EQ(CString(c.storedAfter), StoredName(path));
+        if (!c.openChosen || !c.dialogShown) EXPECT_EQ(path, Doc()->GetPathName());
+    }
+}
+
+TEST_F(FileCommandsFixture, NoAndACancelledOpenLoseNothingAtSaveOrExit)
+{
+    const CString path = m_folder.File("mine.zkr");
+    SaveProjectAs("元", path);
+    Edit("編集");
+    UI().AnswerMessageBox(IDNO);
+    UI().CancelFileDialog();
+    Command(ID_FILE_OPEN);
+
+    // Saving writes the project's own file, not its title into the current folder.
+    testing_support::TempFolder elsewhere;
+    AfxSetCurrentFolder(elsewhere.Path());
+    Command(ID_FILE_SAVE);
+    EXPECT_EQ(CString("編集"), StoredName(path));
+    EXPECT_FALSE(AfxFileExists(elsewhere.File("mine.zkr")));
+
+    // Closing a modified project asks before anything is lost.
+    Edit("再編集");
+    size_t boxes = UI().MessageBoxes().size();
+    UI().AnswerMessageBox(IDCANCEL);
+    Frame()->SendMessage(WM_CLOSE);
+    EXPECT_EQ(boxes + 1, UI().MessageBoxes().size());
+    ASSERT_NE(nullptr, m_app->m_pMainWnd);
+    EXPECT_TRUE(Doc()->IsModified());
+}
+
+TEST_F(FileCommandsFixture, RecentFileOneAsksWithThePathTheOthersWithTheFrameworksQuestion)
+{
+    const CString b = m_folder.File("b.zkr"), a = m_folder.File("a.zkr");
+    UI().AnswerFileDialog(b);
+    Command(ID_FILE_SAVE_AS);
+    g_ProjectName = "Ａ";
+    UI().AnswerFileDialog(a);
+    Command(ID_FILE_SAVE_AS);
+    ASSERT_EQ(a, (*m_app->m_pRecentFileList)[0]);
+    ASSERT_EQ(b, (*m_app->m_pRecentFileList)[1]);
+
+    // Recent file 1 is the open project itself: No reads it again from its file.
+    Edit("編集");
+    UI().AnswerMessageBox(IDNO);
+    Command(ID_FILE_MRU_FILE1);
+    ASSERT_EQ(1u, UI().MessageBoxes().size());
+    EXPECT_EQ(a + " への変更を保存しますか?", UI().MessageBoxes()[0].text);
+    EXPECT_EQ(CString("Ａ"), g_ProjectName);
+    EXPECT_FALSE(Doc()->IsModified());
+    EXPECT_EQ(a, Doc()->GetPathName());
+
+    Edit("編集");
+    UI().AnswerMessageBox(IDNO);
+    Command(ID_FILE_MRU_FILE1 + 1);
+    ASSERT_EQ(2u, UI().MessageBoxes().size());
+    EXPECT_EQ(CString("a.zkr への変更を保存しますか?"), UI().MessageBoxes()[1].text);
+    EXPECT_EQ(b, Doc()->GetPathName());
+    EXPECT_EQ(CString("新規"), g_ProjectName);
+}
+
+}  // namespace

@@ -1,0 +1,139 @@
+// Start-up: the command line, the catalogues, the applied standards, the working folder, the
+// cover-page default; and the work folder beside the program.
+#include "doc/ZelkoApp.h"
+#include "framework/core/Paths.h"
+#include "framework/core/Profile.h"
+#include "framework/ui/DocTemplate.h"
+#include "model/ProjectModel.h"
+#include "tests/app/ShellFixture.h"
+
+namespace {
+
+using StartupTest = ShellTest;
+
+TEST_F(StartupTest, ANewProjectInTheMainWindowWithTheProgramsNameAndData)
+{
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(CString("Zelkora"), CString(AfxGetAppName()));
+    ASSERT_NE(nullptr, Frame());
+    EXPECT_TRUE(Frame()->IsWindowVisible());
+    EXPECT_EQ(CString("新規 - Zelkora"), Title());
+    CString docName, ext, typeName;
+    CDocTemplate* docTemplate = m_app->GetFirstDocTemplate();
+    docTemplate->GetDocString(docName, CDocTemplate::docName);
+    docTemplate->GetDocString(ext, CDocTemplate::filterExt);
+    docTemplate->GetDocString(typeName, CDocTemplate::regFileTypeName);
+    EXPECT_EQ(CString("新規"), docName);
+    EXPECT_EQ(CString(".zkr"), ext);
+    EXPECT_EQ(CString("ZelkoSI Document"), typeName);
+    // The applied standards of the project's unit system (SI) have been read.
+    EXPECT_EQ(1, m_app->m_nAppliedStandardsUnit);
+    EXPECT_TRUE(UI().MessageBoxes().empty());
+}
+
+TEST_F(StartupTest, AProjectNamedOnTheCommandLineOpensAndAnUnreadableOneEndsTheProgram)
+{
+    CString path = m_folder.File("立坑.zkr");
+    {
+        CZelkoDoc writer;
+        writer.OnNewDocument();
+        g_ProjectName = "コマンド行";
+        g_ShaftShape = ShaftShape::Rectangular;
+        ASSERT_TRUE(writer.OnSaveDocument(path));
+    }
+    ASSERT_TRUE(Start({path}));
+    EXPECT_EQ(path, Doc()->GetPathName());
+    EXPECT_EQ(CString("コマンド行"), g_ProjectName);
+    EXPECT_EQ(9u + 7u, Frame()->GetMenu()->GetSubMenu(1)->GetMenuItemCount());
+    EXPECT_EQ(CString("立坑.zkr - Zelkora"), Title());
+}
+
+TEST_F(StartupTest, AnUnreadableProjectOnTheCommandLineEndsTheStartAfterItsMessage)
+{
+    CString path = m_folder.File("broken.zkr");
+    testing_support::WriteFileBytes(path, "not a project");
+    EXPECT_FALSE(Start({path}));
+    EXPECT_EQ(1u, UI().MessageBoxes().size());
+}
+
+TEST_F(StartupTest, AMissingCatalogueIsNamedAndTheWindowStillOpens)
+{
+    struct Case {
+        std::vector<CString> missing;
+        const char* message;
+    } cases[] = {
+        {{"lp_data.bzi"}, "部材ﾌｧｲﾙ(ﾗｲﾅｰﾌﾟﾚｰﾄ)がｵｰﾌﾟﾝできません。"},
+        {{"hk_data.bzi"}, "部材ﾌｧｲﾙ(鋼材)がｵｰﾌﾟﾝできません。"},
+        {{"lp_data.bzi", "hk_data.bzi"}, "部材ﾌｧｲﾙがｵｰﾌﾟﾝできません。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        TearDown();
+        SetUp();
+        for (const char* name : {"lp_data.bzi", "hk_data.bzi"}) AfxDeleteFile(m_folder.File(name));
+        UseDataFolder(c.missing);
+        ASSERT_TRUE(Start());
+        ASSERT_EQ(1u, UI().MessageBoxes().size());
+        EXPECT_EQ(CString(c.message), UI().MessageBoxes()[0].text);
+        EXPECT_EQ((UINT)MB_OK, UI().MessageBoxes()[0].type);
+        EXPECT_NE(nullptr, Frame());
+    }
+}
+
+TEST_F(StartupTest, TheCoverPageSettingIsWrittenOnlyWhenAbsent)
+{
+    struct Case {
+        int stored;  // -1: absent
+        int after;
+    } cases[] = {{-1, 0}, {1, 1}, {0, 0}};
+    for (const Case& c : cases) {
+        TearDown();
+        SetUp();
+        AfxSetProfileName("Korvane", "Zelkora");
+        AfxWriteProfileString("PrintSetting", "coverpage", nullptr);
+        if (c.stored >= 0) AfxWriteProfileInt("PrintSetting", "coverpage", c.stored);
+        ASSERT_TRUE(Start());
+        EXPECT_EQ(c.after, (int)m_app->GetProfileInt("PrintSetting", "coverpage", 10)) << c.stored;
+    }
+}
+
+TEST_F(StartupTest, TheFolderOfTheMostRecentFileBecomesTheCurrentFolder)
+{
+    testing_support::TempFolder elsewhere;
+    AfxSetCurrentFolder(elsewhere.Path());
+    AfxSetProfileName("Korvane", "Zelkora");
+    AfxWriteProfileString("Recent File List", "File1", m_folder.File("sub/last.zkr"));
+    ASSERT_TRUE(AfxCreateFolder(m_folder.File("sub")));
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(m_folder.File("sub"), AfxGetCurrentFolder());
+}
+
+TEST_F(StartupTest, WithoutRecentFilesTheCurrentFolderStays)
+{
+    testing_support::TempFolder elsewhere;
+    AfxSetCurrentFolder(elsewhere.Path());
+    CString before = AfxGetCurrentFolder();
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(before, AfxGetCurrentFolder());
+}
+
+TEST_F(StartupTest, TheWorkFolderIsKeptMadeOrRefused)
+{
+    AfxSetProgramFolder(m_folder.Path());
+    // Made when missing.
+    EXPECT_EQ(m_folder.File("Tmp/"), GetWorkFolder());
+    EXPECT_TRUE(AfxFolderExists(m_folder.File("Tmp")));
+    // Kept with what it holds.
+    testing_support::WriteFileBytes(m_folder.File("Tmp/keep.txt"), "x");
+    EXPECT_EQ(m_folder.File("Tmp/"), GetWorkFolder());
+    EXPECT_TRUE(AfxFileExists(m_folder.File("Tmp/keep.txt")));
+    // Refused when it cannot be made.
+    testing_support::TempFolder other;
+    AfxSetProgramFolder(other.Path());
+    testing_support::WriteFileBytes(other.File("Tmp"), "x");
+    EXPECT_EQ(CString(), GetWorkFolder());
+    ASSERT_EQ(1u, UI().MessageBoxes().size());
+    EXPECT_EQ(CString("Error No 17\n\nフォルダの作成に失敗しました。"), UI().MessageBoxes()[0].text);
+}
+
+}  // namespace
