@@ -167,6 +167,13 @@ CString Write(const CString& folder, const Options& options)
             f.WriteFigure("nothere.dxf", 15, 10, 6);
             f.WriteFigure("broken.dxf", 15, 10, 6);
         }
+        for (int k = 1; k <= options.extraFigures; ++k) {
+            CString name;
+            name.Format("Zu%d-%d.dxf", c, k);
+            ComponentFigure(f.GetOutputFolder() + name, c + k);
+            f.WriteFigure(name, 15, 15, 6);
+            f.BlankLines(1);
+        }
         for (int i = 1; i <= options.textLines; ++i) {
             CString line;
             line.Format("第%d章の計算 %d 行目：Ｍ@_{max} = %d.%d kN･m", c, i, i * 3, i % 10);

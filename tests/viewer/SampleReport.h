@@ -18,6 +18,7 @@ struct Options {
     bool cover = true;
     bool titlePage = false;   // the cover as a title page ("coverpage" not 0)
     int textLines = 30;       // plain text lines of each chapter's last section
+    int extraFigures = 0;     // figures of the drawing component added to every chapter
 };
 
 // Writes "ZELKOSI.OUT" and its figures into folder (which ends in "/"); the report's path.
