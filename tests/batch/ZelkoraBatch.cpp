@@ -1,0 +1,91 @@
+// zelkora_batch PROJECT OUTDIR: the report road of the program without its windows. Opens the
+// project file through the document, writes the A1 and A4 shape drawings as OUTDIR/A1.dxf and
+// OUTDIR/A4.dxf and the report folder with the driver's own file names into OUTDIR/report/
+// (the viewer is not started). Every message box is answered by its default button and its
+// text printed on standard output, one line each, in UTF-8. Exits 0 when every step was done
+// without a message, 1 when a step failed or said something, 2 on a wrong command line.
+//
+// The report is made from the results the project file holds; a project without complete
+// results stops with the program's own message, as the report command does.
+#include <cstdio>
+#include <string>
+
+#include "doc/ZelkoDoc.h"
+#include "dxf/shape/ShapeFigure.h"
+#include "framework/core/MessageBox.h"
+#include "framework/core/Paths.h"
+#include "model/ProjectModel.h"
+#include "report/UnitLabels.h"
+#include "report/driver/CalculationReport.h"
+
+namespace {
+
+int g_messages = 0;
+
+int PrintMessage(LPCTSTR text, UINT type)
+{
+    std::string line = CString(text).ToUtf8();
+    for (char& c : line)
+        if (c == '\n') c = ' ';
+    std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
+    ++g_messages;
+    return AfxDefaultMessageBoxAnswer(type);
+}
+
+BOOL WriteShapeDrawing(const CString& path, int sheet, const CZelkoDoc& doc)
+{
+    CShapeFigure figure;
+    figure.LoadProject(g_ShaftShape, g_CornerType, g_DesignConditions, g_OuterFrames, g_OuterFrameCount);
+    return figure.WriteDxf(path, sheet == 1 ? g_ShapeDxfScale : 0.0, sheet, doc.m_bSpecialDesign);
+}
+
+int Run(const CString& project, const CString& outFolder)
+{
+    CZelkoDoc doc;
+    // The member catalogues beside the program, as at the program's start.
+    doc.LoadLinerPlateCatalogue();
+    doc.LoadSteelCatalogue();
+    if (!doc.OnOpenDocument(project)) return 1;
+    doc.SetPathName(project, FALSE);
+    if (!doc.AreResultsComplete()) {
+        AfxMessageBox("計算結果がありません。再計算を実行してください。", MB_OK);
+        return 1;
+    }
+    const int before = g_messages;
+    const CString out = outFolder.Right(1) == "/" ? outFolder : outFolder + "/";
+    const CString report = out + "report/";
+    if ((!AfxFolderExists(out) && !AfxCreateFolder(out)) || (!AfxFolderExists(report) && !AfxCreateFolder(report))) {
+        AfxMessageBox("出力フォルダ " + report + " を作成できません。");
+        return 1;
+    }
+    // A1 first, then A4: the A4 drawing fills the quantity tally the report prints.
+    if (!WriteShapeDrawing(out + "A1.dxf", 1, doc)) return 1;
+    const BOOL a4 = WriteShapeDrawing(out + "A4.dxf", 2, doc);
+    if (!a4) return 1;
+    if (WriteReportFolder(&doc, ReportUnitSystemOf(g_UnitSystem), report, a4).IsEmpty()) return 1;
+    // The report command leaves its A4 drawing in the work folder, from where the driver copies
+    // it; here it is written beside the report under its own name.
+    if (!AfxCopyFile(out + "A4.dxf", report + "keijyo.dxf", FALSE)) {
+        AfxMessageBox("形状図 " + report + "keijyo.dxf を書き込めません。");
+        return 1;
+    }
+    return g_messages == before ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: zelkora_batch PROJECT OUTDIR\n");
+        return 2;
+    }
+    AfxSetMessageBoxHandler(&PrintMessage);
+    CString project, out;
+    if (!AfxPathFromOs(argv[1], project) || !AfxPathFromOs(argv[2], out)) {
+        std::printf("%s\n", "the paths must be names that CP932 can hold");
+        return 2;
+    }
+    return Run(project, out);
+}
