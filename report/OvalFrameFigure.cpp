@@ -6,17 +6,6 @@
 #include "report/ReportFigure.h"
 #include "report/ReportFigures.h"
 
-namespace {
-
-void HorizontalDimension(CFigureCanvas& canvas, int x1, int x2, int y)
-{
-    canvas.DrawLine(x1, y, x2, y);
-    canvas.DrawArrowHead(x1, y, 2);
-    canvas.DrawArrowHead(x2, y, 3);
-}
-
-}  // namespace
-
 CString DrawOvalFrameFigure(LPCTSTR folder, LPCTSTR fileName)
 {
     const int n = g_VerticalBeamsPerSide;
@@ -60,9 +49,9 @@ CString DrawOvalFrameFigure(LPCTSTR folder, LPCTSTR fileName)
         canvas.DrawLine(100, 450, 100, 700);
         canvas.DrawLine(300, 610, 300, 700);
         canvas.DrawLine(cx, 610, cx, 700);
-        HorizontalDimension(canvas, 100, 300, 685);
+        DrawHorizontalDimension(canvas, 100, 300, 685);
         canvas.DrawText(200, 685, "r", 0x10, FALSE);
-        HorizontalDimension(canvas, 300, cx, 685);
+        DrawHorizontalDimension(canvas, 300, cx, 685);
         canvas.DrawText(400, 685, "l", 0x10, FALSE);
         canvas.DrawText(cx, 600, "a", 0x12, FALSE);
         canvas.DrawText(300, 600, "b", 0x11, FALSE);
@@ -71,7 +60,7 @@ CString DrawOvalFrameFigure(LPCTSTR folder, LPCTSTR fileName)
 
     canvas.DrawLine(100, 350, 100, 100);
     canvas.DrawLine(xr + 200, 350, xr + 200, 100);
-    HorizontalDimension(canvas, 100, xr + 200, 115);
+    DrawHorizontalDimension(canvas, 100, xr + 200, 115);
     canvas.DrawText(cx, 115, "L", 0x10, FALSE);
     canvas.DrawLine(xr + 50, 600, width - 25, 600);
     canvas.DrawLine(xr + 50, 200, width - 25, 200);

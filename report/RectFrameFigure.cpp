@@ -7,18 +7,6 @@
 #include "report/ReportFigure.h"
 #include "report/ReportFigures.h"
 
-namespace {
-
-// A dimension line from (x1, y) to (x2, y) with its arrowheads pointing outward.
-void HorizontalDimension(CFigureCanvas& canvas, int x1, int x2, int y)
-{
-    canvas.DrawLine(x1, y, x2, y);
-    canvas.DrawArrowHead(x1, y, 2);
-    canvas.DrawArrowHead(x2, y, 3);
-}
-
-}  // namespace
-
 CString DrawRectFrameFigure(LPCTSTR folder, LPCTSTR fileName)
 {
     CReportFigure figure(folder, fileName, 1200, 800);
@@ -61,15 +49,15 @@ CString DrawRectFrameFigure(LPCTSTR folder, LPCTSTR fileName)
         for (int x : beams) {
             canvas.DrawTriangle(x, 700, x - 20, 680, x + 20, 680);
             canvas.DrawLine(x, 540, x, 690);
-            HorizontalDimension(canvas, left, x, 550);
+            DrawHorizontalDimension(canvas, left, x, 550);
             left = x;
         }
-        HorizontalDimension(canvas, left, 1100, 550);
+        DrawHorizontalDimension(canvas, left, 1100, 550);
     }
 
     canvas.DrawLine(100, 90, 100, 40);
     canvas.DrawLine(1100, 90, 1100, 40);
-    HorizontalDimension(canvas, 100, 1100, 50);
+    DrawHorizontalDimension(canvas, 100, 1100, 50);
     canvas.DrawText(600, 50, "L", 0x10, FALSE);
     canvas.DrawLine(1110, 700, 1170, 700);
     canvas.DrawLine(1110, 100, 1170, 100);

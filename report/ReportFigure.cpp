@@ -22,3 +22,10 @@ double CReportFigure::Scale(double numerator, double denominator)
     double q = numerator / denominator;
     return std::isfinite(q) ? q : 0.0;
 }
+
+void DrawHorizontalDimension(CFigureCanvas& canvas, int x1, int x2, int y)
+{
+    canvas.DrawLine(x1, y, x2, y);
+    canvas.DrawArrowHead(x1, y, 2);
+    canvas.DrawArrowHead(x2, y, 3);
+}

@@ -22,6 +22,9 @@ private:
     CString m_path;
 };
 
+// A dimension line from (x1, y) to (x2, y) with arrowheads pointing outward at both ends.
+void DrawHorizontalDimension(CFigureCanvas& canvas, int x1, int x2, int y);
+
 // A line drawn in colour index 7 (the centre lines of the frame figures); the previous colour
 // index is restored.
 class CCentreLineColour {

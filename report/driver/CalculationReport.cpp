@@ -8,6 +8,7 @@
 #include "framework/core/Profile.h"
 #include "model/ProjectModel.h"
 #include "report/QorinFile.h"
+#include "report/ReportStyles.h"
 #include "report/UnitLabels.h"
 #include "report/chapters/AxialCompressionChapter.h"
 #include "report/chapters/DesignConditionsChapter.h"
@@ -160,18 +161,9 @@ void WriteReportContents(CQorinFile& f, LPCTSTR documentTitle, BOOL shapeDrawing
 CString WriteReportFolder(CZelkoDoc* doc, int unitSystem, LPCTSTR folder, BOOL shapeDrawingWritten)
 {
     SetUnitLabels(unitSystem);
-    CMarkupStyle heading;
-    heading.SetName("ＭＳ ゴシック");
-    heading.fontSize = 10.0;
-    heading.externalLeading = 5;
-    CMarkupStyle text;
-    text.SetName("ＭＳ 明朝");
-    text.fontSize = 10.0;
-    text.externalLeading = 5;
-
     CQorinFile f;
     f.SetOutputFolder(folder);
-    f.SetStyles(heading, text, text, text);
+    SetReportStyles(f);
     const CString path = f.OpenReport(ReportFileName(unitSystem));
     if (path.IsEmpty()) {
         CString message;

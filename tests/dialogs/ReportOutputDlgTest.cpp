@@ -56,6 +56,16 @@ protected:
     CZelkoDoc doc;
 };
 
+// A circular shaft 3 m across and 10 m deep in one outer-frame section without a ring.
+void SetCircularShaft()
+{
+    g_ShaftShape = 0;
+    g_DesignConditions.shortSide = 3;
+    g_DesignConditions.shaftDepth = 10;
+    g_OuterFrameCount = 1;
+    g_OuterFrames[0] = OuterFrame{0, -1, 0, 0, 10, 10};
+}
+
 CCheckListBox& Steps(CDialogDriver& d) { return *dynamic_cast<CCheckListBox*>(d.Item(1132)); }
 
 }  // namespace
@@ -217,11 +227,7 @@ TEST_F(ReportOutputDlgTest, ShapeDrawingFromButtonThree)
     // A circular shaft 3 m across and 10 m deep, saved as shaft.zkr: the automatic-scale notice,
     // then the drawing beside the project and the success message; the dialog stays open.
     TempFolder folder;
-    g_ShaftShape = 0;
-    g_DesignConditions.shortSide = 3;
-    g_DesignConditions.shaftDepth = 10;
-    g_OuterFrameCount = 1;
-    g_OuterFrames[0] = OuterFrame{0, -1, 0, 0, 10, 10};
+    SetCircularShaft();
     g_LinerPlates[0].thickness = 2.7;
     doc.SetPathName(folder.File("shaft.zkr"), FALSE);
     const CString drawing = folder.File("shaft_形状図.dxf");
@@ -240,11 +246,7 @@ TEST_F(ReportOutputDlgTest, ShapeDrawingFromButtonThree)
 TEST_F(ReportOutputDlgTest, AShapeDrawingThatCannotBeWrittenIsNotReportedAsWritten)
 {
     TempFolder folder;
-    g_ShaftShape = 0;
-    g_DesignConditions.shortSide = 3;
-    g_DesignConditions.shaftDepth = 10;
-    g_OuterFrameCount = 1;
-    g_OuterFrames[0] = OuterFrame{0, -1, 0, 0, 10, 10};
+    SetCircularShaft();
     g_ShapeDxfScale = 50;
     doc.SetPathName(folder.File("gone/shaft.zkr"), FALSE);
     CReportOutputDlg dlg(nullptr, &doc);
