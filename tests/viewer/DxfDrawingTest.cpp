@@ -10,11 +10,10 @@
 #include "viewer/DxfDrawing.h"
 #include "viewer/FigureRenderer.h"
 
+using viewer_test::Path;
 using viewer_test::U;
 
 namespace {
-
-QString Path(const CString& path) { return QString::fromUtf8(path.Bytes().c_str()); }
 
 class Recorder : public CPageCanvas {
 public:

@@ -11,11 +11,10 @@
 #include "tests/viewer/ViewerTestSupport.h"
 #include "viewer/ReportDocument.h"
 
+using viewer_test::Path;
 using viewer_test::U;
 
 namespace {
-
-QString Path(const CString& path) { return QString::fromUtf8(path.Bytes().c_str()); }
 
 struct ProcessResult {
     int code = -1;

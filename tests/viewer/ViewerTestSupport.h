@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <ostream>
 
+#include "framework/core/String.h"
 #include "viewer/MarkupParser.h"
 
 namespace viewer_test {
@@ -27,6 +28,9 @@ inline MarkupDocument Parse(std::initializer_list<const char*> lines)
 }
 
 inline QString U(const char* utf8) { return QString::fromUtf8(utf8); }
+
+// A path of the program's (CP932) as Qt takes it.
+inline QString Path(const CString& path) { return QString::fromUtf8(path.Bytes().c_str()); }
 
 }  // namespace viewer_test
 
