@@ -28,7 +28,9 @@ TEST_F(ProgramQtTest, OffscreenRunGrabsTheMainWindow)
     EXPECT_EQ(0, program.exitCode()) << program.readAllStandardError().toStdString();
     QImage picture(png);
     EXPECT_FALSE(picture.isNull());
-    EXPECT_EQ(QSize(640, 480), picture.size());
+    // The frame's 640 × 480 client area, with the menu bar above it.
+    EXPECT_EQ(640, picture.width());
+    EXPECT_GT(picture.height(), 480);
 }
 
 TEST_F(ProgramQtTest, WithoutADisplayTheProgramSaysSoAndEnds)

@@ -1,0 +1,103 @@
+// The program's main window on real widgets, offscreen: started as the program starts with a
+// project file on its command line, it shows the project in its title, the status panes, the
+// tree of the oval shaft's pages with their icons, and the figure.
+#include <QMenuBar>
+#include <QToolBar>
+#include <QTreeWidget>
+
+#include "app/CommandIds.h"
+#include "app/CommandTable.h"
+#include "app/MainFrame.h"
+#include "app/ProgramResources.h"
+#include "app/ZelkoAppShell.h"
+#include "calc/Enums.h"
+#include "doc/ZelkoApp.h"
+#include "doc/ZelkoDoc.h"
+#include "framework/core/Paths.h"
+#include "model/ProjectModel.h"
+#include "tests/qt/QtFixture.h"
+
+namespace {
+
+class ShellQtTest : public QtTest {
+protected:
+    void SetUp() override
+    {
+        QtTest::SetUp();
+        RegisterProgramResources();
+        ClearCommandTable();
+        m_shell.m_bRegisterWithDesktop = FALSE;
+        m_zelkora.SetShell(&m_shell);
+    }
+    void TearDown() override
+    {
+        if (m_zelkora.m_pMainWnd) m_zelkora.m_pMainWnd->DestroyWindow();
+        m_zelkora.ExitInstance();
+        ClearCommandTable();
+        QtTest::TearDown();
+    }
+
+    testing_support::ProfileSandbox m_profile{"Zelkora"};
+    CZelkoAppShell m_shell;
+    CZelkoApp m_zelkora;
+};
+
+TEST_F(ShellQtTest, AProjectOnTheCommandLineShowsInTitlePanesAndTree)
+{
+    CString path = m_folder.File("小判形立坑.zkq");
+    {
+        CZelkoDoc writer;
+        writer.OnNewDocument();
+        g_ProjectName = "小判形の例";
+        g_ShaftShape = ShaftShape::Oval;
+        g_UnitSystem = UnitSystem::Conventional;
+        g_VerticalBeamsPerSide = 2;
+        writer.m_bSpecialDesign = 1;
+        ASSERT_TRUE(writer.OnSaveDocument(path));
+    }
+    std::string pathOs = path.ToUtf8();
+    char program[] = "Zelkora";
+    char* argv[] = {program, &pathOs[0], nullptr};
+    m_zelkora.SetCommandLine(2, argv);
+    ASSERT_TRUE(m_zelkora.InitInstance());
+    auto* frame = dynamic_cast<CMainFrame*>(m_zelkora.m_pMainWnd);
+    ASSERT_NE(nullptr, frame);
+    AfxIdle();
+
+    QWidget* window = AfxQtWidget(frame);
+    ASSERT_NE(nullptr, window);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(Q(u8"小判形立坑.zkq - Zelkora"), window->windowTitle());
+    EXPECT_EQ(CString(" 従来単位 "), frame->GetStatusBar().GetPaneText(1));
+    EXPECT_EQ(CString(" 特殊設計 "), frame->GetStatusBar().GetPaneText(2));
+    EXPECT_EQ(CString("小判形立坑"), frame->GetStatusBar().GetPaneText(3));
+
+    QMenuBar* menu = window->findChild<QMenuBar*>();
+    ASSERT_NE(nullptr, menu);
+    EXPECT_EQ(7, menu->actions().size());
+    auto* tools = static_cast<QToolBar*>(AfxQtWidget(&frame->GetToolBar()));
+    EXPECT_EQ(6, tools->actions().size());
+
+    auto* tree = static_cast<QTreeWidget*>(AfxQtWidget(frame->GetSplitter().GetPane(0, 0)));
+    ASSERT_NE(nullptr, tree);
+    ASSERT_EQ(2, tree->topLevelItemCount());
+    QTreeWidgetItem* input = tree->topLevelItem(0);
+    EXPECT_EQ(Q(u8"入力"), input->text(0));
+    EXPECT_TRUE(input->isExpanded());
+    ASSERT_EQ(13, input->childCount());
+    EXPECT_EQ(Q(u8"均しコンクリート"), input->child(12)->text(0));
+    EXPECT_FALSE(input->icon(0).isNull());
+    EXPECT_EQ(3, tree->topLevelItem(1)->childCount());
+
+    // Editing marks the title.
+    frame->GetActiveDocument()->SetModifiedFlag(TRUE);
+    AfxIdle();
+    EXPECT_EQ(Q(u8"小判形立坑.zkq - Zelkora*"), window->windowTitle());
+    frame->GetActiveDocument()->SetModifiedFlag(FALSE);
+    AfxIdle();
+
+    QImage picture = Grab(frame, "zelkora-main-window");
+    EXPECT_EQ(640, picture.width());
+}
+
+}  // namespace
