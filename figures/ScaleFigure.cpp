@@ -48,7 +48,7 @@ void CScaleFigure::Draw(const CRect& client)
     const int gap = dc->MmToDevice(shape == ShaftShape::Circular ? 15 : 30);
     const int bottom = dc->MmToDevice(5);
     const int left = dc->MmToDevice(10);
-    const int extra = m_showStruts && m_showLabels && m_beams >= 2 ? dc->MmToDevice(10) : 0;
+    const int extra = m_showStruts && m_showLabels && g_VerticalBeamsPerSide >= 2 ? dc->MmToDevice(10) : 0;
     const int band = extra + dc->MmToDevice(allSame && topMm == 0 ? 15 : 20);
     UpdateRingFlag();
     const BOOL wideRight = m_showLabels && (g_HasReinforcementRings || (shape == ShaftShape::Oval && m_beams > 0));
