@@ -27,6 +27,13 @@ END_MESSAGE_MAP()
 
 namespace {
 
+// The running application: theApp in the program, a test's own in a test.
+CZelkoApp& App()
+{
+    CZelkoApp* app = dynamic_cast<CZelkoApp*>(AfxGetApp());
+    return app ? *app : theApp;
+}
+
 void RebuildMenuOfMainFrame()
 {
     if (CMainFrame* frame = GetMainFrame()) frame->RebuildConditionsMenu();
@@ -51,8 +58,8 @@ void RegisterProgramWithDesktop()
 // The folder of the most recent file becomes the current folder; without one it stays.
 void EnterFolderOfRecentFile()
 {
-    if (!theApp.m_pRecentFileList || theApp.m_pRecentFileList->GetCount() == 0) return;
-    CString recent = (*theApp.m_pRecentFileList)[0];
+    if (!App().m_pRecentFileList || App().m_pRecentFileList->GetCount() == 0) return;
+    CString recent = (*App().m_pRecentFileList)[0];
     int slash = recent.ReverseFind('/');
     if (slash < 0) return;
     AfxSetCurrentFolder(slash == 0 ? CString("/") : recent.Left(slash));
@@ -62,40 +69,41 @@ void EnterFolderOfRecentFile()
 
 BOOL CZelkoAppShell::InitInstance()
 {
-    theApp.SetAppName(kTitle);
-    theApp.Enable3dControls();
-    theApp.SetRegistryKey("Korvane");
-    theApp.LoadStdProfileSettings(4);
+    CZelkoApp& app = App();
+    app.SetAppName(kTitle);
+    app.Enable3dControls();
+    app.SetRegistryKey("Korvane");
+    app.LoadStdProfileSettings(4);
 
-    theApp.AddDocTemplate(new CSingleDocTemplate(IDR_MAINFRAME, RUNTIME_CLASS(CZelkoDoc), RUNTIME_CLASS(CMainFrame),
-                                                 RUNTIME_CLASS(CZelkoView)));
-    theApp.EnableShellOpen();
-    theApp.RegisterShellFileTypes(FALSE);
+    app.AddDocTemplate(new CSingleDocTemplate(IDR_MAINFRAME, RUNTIME_CLASS(CZelkoDoc), RUNTIME_CLASS(CMainFrame),
+                                              RUNTIME_CLASS(CZelkoView)));
+    app.EnableShellOpen();
+    app.RegisterShellFileTypes(FALSE);
     if (m_bRegisterWithDesktop) RegisterProgramWithDesktop();
 
     // A project named on the command line that cannot be opened ends the program, after the
     // message that says why.
     CCommandLineInfo info;
-    theApp.ParseCommandLine(info);
+    app.ParseCommandLine(info);
     if (info.m_nShellCommand == CCommandLineInfo::FileOpen) {
-        if (!theApp.OpenDocumentFile(info.m_strFileName)) return FALSE;
-    } else if (!theApp.ProcessShellCommand(info)) {
+        if (!app.OpenDocumentFile(info.m_strFileName)) return FALSE;
+    } else if (!app.ProcessShellCommand(info)) {
         return FALSE;
     }
-    if (!theApp.m_pMainWnd) return FALSE;
+    if (!app.m_pMainWnd) return FALSE;
 
     RebuildMenuOfMainFrame();
-    theApp.LoadCatalogues();
-    theApp.m_nAppliedStandards = theApp.LoadAppliedStandards();
-    theApp.m_pMainWnd->DragAcceptFiles(TRUE);
+    app.LoadCatalogues();
+    app.m_nAppliedStandards = app.LoadAppliedStandards();
+    app.m_pMainWnd->DragAcceptFiles(TRUE);
     EnterFolderOfRecentFile();
-    if (theApp.GetProfileInt("PrintSetting", "coverpage", 10) == 10) theApp.WriteProfileInt("PrintSetting", "coverpage", 0);
+    if (app.GetProfileInt("PrintSetting", "coverpage", 10) == 10) app.WriteProfileInt("PrintSetting", "coverpage", 0);
     return TRUE;
 }
 
 void CZelkoAppShell::OnFileNew()
 {
-    theApp.CWinApp::OnFileNew();
+    App().CWinApp::OnFileNew();
     RebuildMenuOfMainFrame();
 }
 
@@ -105,14 +113,14 @@ void CZelkoAppShell::OnFileOpen()
                     "ＳＩ単位 Data Files (*.zkr)|*.zkr|従来単位 Data Files (*.zkq)|*.zkq||", AfxGetMainWnd());
     if (dlg.DoModal() != IDOK) return;
     if (CZelkoDoc* doc = GetZelkoDocument()) doc->DropBeforeOpen();
-    theApp.OpenDocumentFile(dlg.GetPathName());
+    App().OpenDocumentFile(dlg.GetPathName());
     RebuildMenuOfMainFrame();
 }
 
 void CZelkoAppShell::OnFileMru(UINT id)
 {
     if (CZelkoDoc* doc = GetZelkoDocument()) doc->DropBeforeOpen();
-    theApp.OnOpenRecentFile(id);
+    App().OnOpenRecentFile(id);
     RebuildMenuOfMainFrame();
 }
 
