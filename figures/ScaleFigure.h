@@ -18,6 +18,7 @@ public:
     // g_HasReinforcementRings := 1 when a stored outer-frame section has a ring, else 0.
     static void UpdateRingFlag();
 
+private:
     // One support of the vertical beams in the side view: a strut level, the levelling
     // concrete, or the shaft top or bottom.
     struct SupportLevel {
@@ -34,7 +35,6 @@ public:
         BOOL fixedX = FALSE;    // the label point stands on the wall
     };
 
-private:
     // Layout and sizes.
     void ComputeMemberPositions();
     void BuildSupportLevels();
@@ -70,7 +70,6 @@ private:
     std::vector<int> m_beamX;            // oval: vertical beams in plan
     std::vector<int> m_strutX;           // struts in plan
     std::vector<CRect> m_memberRects;    // plan: wales first, then struts or beam members
-    int m_waleRects = 0;
     std::vector<PlateBand> m_bands;
     RingMarks m_rings;
     std::vector<SupportLevel> m_levels;

@@ -59,7 +59,6 @@ void CScaleFigure::DrawOvalPlan()
 
     // 1. Vertical beams in the liner plate, then the wales and struts between them.
     m_memberRects.clear();
-    m_waleRects = 0;
     if (m_beams > 0) {
         for (int x : m_beamX) {
             dc->DrawHSection(CPoint(x, p.top + m_halfMm + m_symbol), HSectionUp, m_smallSymbol, m_symbol);
@@ -79,7 +78,6 @@ void CScaleFigure::DrawOvalPlan()
             }
             m_memberRects.push_back(CRect(wl, p.top + T, wr, p.top + D));
             m_memberRects.push_back(CRect(wl, p.bottom - T, wr, p.bottom - D));
-            m_waleRects = 2;
             for (int x : m_strutX) m_memberRects.push_back(CRect(x - hs, p.top + D, x + hs, p.bottom - D));
         }
         DrawMemberOutlines();
@@ -147,7 +145,6 @@ void CScaleFigure::DrawRectangularPlan()
 
     // 2. A member per vertical beam, measured from the innermost outline.
     m_memberRects.clear();
-    m_waleRects = 0;
     const int T = m_symbol + m_halfMm, D = m_halfMm + 2 * m_symbol;
     const int x0 = (int)(q.left + d * s);
     const int x1 = g_HasReinforcementRings ? (int)(q.left + L * s - d * s) : (int)(q.right - d * s);
