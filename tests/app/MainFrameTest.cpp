@@ -132,6 +132,24 @@ TEST_F(MainFrameTest, TheToolbarHoldsTheFileCommandsTheReportAndTheVersion)
     EXPECT_TRUE(Frame()->GetMenu()->GetMenuState(ID_VIEW_TOOLBAR, MF_BYCOMMAND) & MF_CHECKED);
 }
 
+TEST_F(MainFrameTest, KeysReachTheirCommandsAndHelpKeysDoNothing)
+{
+    CWindowDriver keys(View());
+    View()->SetFocus();
+    g_ProjectName = "変更";
+    keys.Key('N', FALSE, TRUE);
+    EXPECT_EQ(CString("新規"), g_ProjectName);
+
+    UI().AnswerPrintDialog(FALSE);
+    keys.Key('P', FALSE, TRUE);
+    EXPECT_EQ(1, UI().PrintDialogsShown());
+
+    keys.Key(VK_F1);
+    keys.Key(VK_F1, TRUE);
+    EXPECT_TRUE(UI().MessageBoxes().empty());
+    EXPECT_EQ(View(), Frame()->GetActiveView());
+}
+
 TEST_F(MainFrameTest, AClickIntoTheFigureLeavesTheTreeTheActiveView)
 {
     Frame()->SetActiveView(dynamic_cast<CView*>(Frame()->GetSplitter().GetPane(0, 1)));

@@ -100,4 +100,32 @@ TEST_F(ShellQtTest, AProjectOnTheCommandLineShowsInTitlePanesAndTree)
     EXPECT_EQ(640, picture.width());
 }
 
+TEST_F(ShellQtTest, TheAboutBoxShowsTheIconNameAndVersion)
+{
+    char program[] = "Zelkora";
+    char* argv[] = {program, nullptr};
+    m_zelkora.SetCommandLine(1, argv);
+    ASSERT_TRUE(m_zelkora.InitInstance());
+    BOOL shown = FALSE;
+    OnDialog(IDD_ABOUTBOX, [&](CDialog* dlg) {
+        shown = TRUE;
+        CString version, name;
+        dlg->GetDlgItemText(IDC_ABOUT_VERSION, version);
+        dlg->GetDlgItemText(IDC_ABOUT_APPNAME, name);
+        EXPECT_EQ(CString("Version 4.00"), version);
+        EXPECT_EQ(CString("Zelkora"), name);
+        QImage picture = Grab(dlg, "zelkora-about");
+        // The program's icon: its green surface in the top row of the icon's place.
+        CRect place;
+        dlg->GetDlgItem(IDC_ABOUT_ICON)->GetWindowRect(&place);
+        dlg->ScreenToClient(&place);
+        QWidget* client = AfxQtWidget(dlg);
+        QPoint grass = client->mapTo(client->window(), QPoint(place.left + 2, place.top + 1));
+        EXPECT_EQ(qRgb(40, 140, 64), picture.pixel(grass));
+        dlg->EndDialog(IDOK);
+    });
+    m_zelkora.m_pMainWnd->SendMessage(WM_COMMAND, ID_APP_ABOUT, 0);
+    EXPECT_TRUE(shown);
+}
+
 }  // namespace
