@@ -11,6 +11,7 @@
 #include "tests/dxf/DxfSummary.h"
 #include "tests/support/MessageBoxRecorder.h"
 #include "tests/support/TestSupport.h"
+#include "tests/viewer/ReportPdfCheck.h"
 
 using testing_support::ReadFileBytes;
 using testing_support::TempFolder;
@@ -86,6 +87,9 @@ TEST(Batch, EveryShapeInBothUnitSystemsGivesItsDrawingsAndReport)
             EXPECT_EQ(run.status, 0) << name << "\n" << run.output;
             const CString report = out + "/report/";
             EXPECT_TRUE(AfxFileExists(report + (unitSystem == 1 ? "ZELKOSI.OUT" : "ZELKOMKS.OUT"))) << name;
+            std::string reportFile;
+            AfxPathToOs(report + (unitSystem == 1 ? "ZELKOSI.OUT" : "ZELKOMKS.OUT"), reportFile);
+            EXPECT_EQ(report_pdf_check::Check(QORIN_PROGRAM, reportFile), "") << name;  // the viewer reads it whole
             EXPECT_TRUE(AfxFileExists(report + "keijyo.dxf")) << name;
             for (const CString& dxf : {out + "/A1.dxf", out + "/A4.dxf"}) {
                 DxfSummary summary = SummarizeDxf(dxf);

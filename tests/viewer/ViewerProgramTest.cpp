@@ -7,6 +7,7 @@
 #include <QProcess>
 
 #include "tests/support/TestSupport.h"
+#include "tests/viewer/ReportPdfCheck.h"
 #include "tests/viewer/SampleReport.h"
 #include "tests/viewer/ViewerTestSupport.h"
 #include "viewer/ReportDocument.h"
@@ -178,4 +179,24 @@ TEST(ViewerProgram, WindowGrabbedOffscreen)
         }
     EXPECT_GT(white, image.width() * image.height() / 40);
     EXPECT_GT(dark, 100);
+}
+
+TEST(ViewerProgram, ReportPdfCheckOfWholeReports)
+{
+    testing_support::TempFolder folder;
+    sample_report::Options options;
+    const CString report = sample_report::Write(folder.Path(), options);
+    const std::string path = report.Bytes();
+    EXPECT_EQ(report_pdf_check::Check(QORIN_PROGRAM, path), "");
+    EXPECT_NE(report_pdf_check::Check(path + ".no-viewer", path), "");
+    // Headings in their order, and a page for each feed, a blank page between two feeds too.
+    testing_support::WriteFileBytes(folder.File("H.OUT"),
+                                    std::string("@Title;LeftMargin=0;UnderLine=0;Section=1;Text=A;\r\n"
+                                                "@Font;LeftMargin=0;UnderLine=0;Text=B\r\n"));
+    EXPECT_EQ(report_pdf_check::Check(QORIN_PROGRAM, folder.File("H.OUT").Bytes()), "");
+    testing_support::WriteFileBytes(folder.File("H.OUT"),
+                                    std::string("@Title;LeftMargin=0;UnderLine=0;Section=1;Text=B;\r\n"
+                                                "@Title;LeftMargin=0;UnderLine=0;Section=1;Text=A;\r\n"
+                                                "@f;\r\n@f;\r\n@Font;LeftMargin=0;UnderLine=0;Text=x\r\n"));
+    EXPECT_EQ(report_pdf_check::Check(QORIN_PROGRAM, folder.File("H.OUT").Bytes()), "");
 }
