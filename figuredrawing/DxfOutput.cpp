@@ -8,9 +8,14 @@
 
 void DxfWriteGroup(CStdioFile& file, int code, LPCTSTR value)
 {
-    char head[16];
-    std::snprintf(head, sizeof head, "%3d\n", code);
-    std::string text(head);
+    // The code right-aligned in three places ("%3d"), without printf's cost: every line of a
+    // drawing goes through here.
+    char digits[16];
+    std::to_chars_result r = std::to_chars(digits, digits + sizeof digits, code);
+    const size_t width = static_cast<size_t>(r.ptr - digits);
+    std::string text(width < 3 ? 3 - width : 0, ' ');
+    text.append(digits, width);
+    text += '\n';
     text += value;
     text += '\n';
     file.Write(text.data(), static_cast<UINT>(text.size()));
@@ -54,22 +59,31 @@ BOOL DxfCopyTemplate(CStdioFile& file, LPCTSTR templateName, double width, doubl
         {"$LIMMAXWIDTH", width},
         {"$LIMMAXHEIGHT", height},
     };
-    // Lines end in CR LF, LF or CR alike; a last line without a line end is a line too.
+    // Lines end in CR LF, LF or CR alike; a last line without a line end is a line too. The
+    // whole template goes out in one write.
+    std::string out;
+    out.reserve(bytes.size() + 64);
     size_t start = 0;
     while (start < bytes.size()) {
         size_t end = bytes.find_first_of("\r\n", start);
         if (end == std::string::npos) end = bytes.size();
-        CString line(bytes.substr(start, end - start));
+        const std::string line = bytes.substr(start, end - start);
+        bool replaced = false;
         for (const Placeholder& p : placeholders) {
             if (line == p.line) {
-                line.Format("%.14lf", p.value);
+                char number[400];
+                std::snprintf(number, sizeof number, "%.14lf", p.value);
+                out += number;
+                replaced = true;
                 break;
             }
         }
-        file.WriteString(line + "\n");
+        if (!replaced) out += line;
+        out += '\n';
         start = end;
         if (start < bytes.size()) start += (bytes[start] == '\r' && start + 1 < bytes.size() && bytes[start + 1] == '\n') ? 2 : 1;
     }
+    file.Write(out.data(), static_cast<UINT>(out.size()));
     cause = CFileException::none;
     return TRUE;
 }
