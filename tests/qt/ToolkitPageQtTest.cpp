@@ -2,6 +2,7 @@
 // markup labels and the picture are painted by the page, the picker shows the catalogue; the
 // window is grabbed to <build>/test-grabs/toolkit-page.png for a look.
 #include <QApplication>
+#include <set>
 #include <QtTest/QTest>
 
 #include "framework/core/Paths.h"
@@ -46,6 +47,23 @@ TEST_F(ToolkitPageQtTest, HintsLabelsPickerAndPictureOnScreen)
         placeholder = GetCtrlRect(d->GetDlgItem(IDC_TP_PICTURE));
         EXPECT_EQ(1, page->m_section.GetCurSel());
         picture = Grab(d, "toolkit-page");
+        // Disabled, the unit label is engraved: shadow-coloured text, no black left.
+        const CRect label = GetCtrlRect(d->GetDlgItem(IDC_TP_E_UNIT));
+        auto colours = [&](const QImage& image) {
+            std::set<QRgb> seen;
+            for (int y = label.top; y < label.bottom; ++y)
+                for (int x = label.left; x < label.right; ++x) seen.insert(image.pixel(x, y) & 0xFFFFFF);
+            return seen;
+        };
+        const QRgb shadow = ::GetSysColor(COLOR_BTNSHADOW);
+        const QRgb shadowRgb = qRgb(GetRValue(shadow), GetGValue(shadow), GetBValue(shadow)) & 0xFFFFFF;
+        EXPECT_EQ(1u, colours(picture).count(0x000000));
+        page->m_unitE.EnableWindow(FALSE);
+        const std::set<QRgb> disabled = colours(Grab(d, "toolkit-page-disabled-label"));
+        EXPECT_EQ(0u, disabled.count(0x000000));
+        EXPECT_EQ(1u, disabled.count(shadowRgb));
+        EXPECT_EQ(1u, disabled.count(0xFFFFFF));
+        page->m_unitE.EnableWindow(TRUE);
         Click(Peer(d, IDCANCEL));
     });
     dlg.DoModal();
