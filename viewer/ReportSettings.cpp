@@ -1,5 +1,6 @@
 #include "viewer/ReportSettings.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QSettings>
 
@@ -52,7 +53,8 @@ QString CReportSettings::Locate(const QString& reportPath, const QString& progra
 {
     QString beside = QFileInfo(reportPath).absolutePath() + "/qorin.ini";
     if (QFileInfo::exists(beside)) return beside;
-    QString own = programFolder + "/qorin.ini";
+    if (programFolder.isEmpty()) return QString();
+    QString own = QDir(programFolder).filePath("qorin.ini");
     if (QFileInfo::exists(own)) return own;
     return QString();
 }
