@@ -1,6 +1,11 @@
 // The report command: refused without complete results, nothing after a cancelled dialog, and
 // no report when the work folder or the shape drawing fails, so a report never carries the
 // drawing of an earlier project.
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "dialogs/DialogTemplates.h"
 #include "framework/core/Paths.h"
 #include "model/ProjectModel.h"
 #include "tests/app/ShellFixture.h"
@@ -104,6 +109,43 @@ TEST_F(ReportCommandTest, AFailedDrawingStopsTheCommandAndLeavesNoEarlierDrawing
     Command(ID_REPORT_OUTPUT);
     EXPECT_EQ(1, m_reports);
     EXPECT_FALSE(AfxFileExists(m_folder.File("Tmp/keijyo.dxf")));
+}
+
+TEST_F(ReportCommandTest, TheProgramsReportStepsOpenTheReportOutputDialog)
+{
+    RegisterProgramCommands();
+    RegisterDialogTemplates();
+    View()->RefreshTreeState();
+    EXPECT_TRUE(MenuItemEnabled(ID_REPORT_OUTPUT));
+    int image = -1, selected = -1;
+    View()->GetTreeCtrl().GetItemImage(View()->CommandToItem(ID_REPORT_OUTPUT), image, selected);
+    EXPECT_EQ(CZelkoView::kImageReport, image);
+    BOOL shown = FALSE;
+    UI().OnDialog(1540, [&](CDialogDriver& d) {
+        shown = TRUE;
+        d.Close();
+    });
+    Command(ID_REPORT_OUTPUT);
+    EXPECT_TRUE(shown);
+    EXPECT_FALSE(AfxFileExists(m_folder.File("Tmp/keijyo.dxf")));
+
+    // Beside this program there is no table of plate divisions: the drawing fails with its
+    // message and no report follows.
+    testing_support::TempFolder reports;
+    std::string reportsOs;
+    AfxPathToOs(reports.Path(), reportsOs);
+    const char* tmp = std::getenv("TMPDIR");
+    std::string oldTmp = tmp ? tmp : "";
+    setenv("TMPDIR", reportsOs.c_str(), 1);
+    UI().OnDialog(1540, [&](CDialogDriver& d) { d.Click(IDOK); });
+    size_t boxes = UI().MessageBoxes().size();
+    Command(ID_REPORT_OUTPUT);
+    if (tmp) setenv("TMPDIR", oldTmp.c_str(), 1);
+    else unsetenv("TMPDIR");
+    ASSERT_EQ(boxes + 1, UI().MessageBoxes().size());
+    EXPECT_EQ(0, UI().MessageBoxes().back().text.Find("ERROR: ファイル未定義"));
+    EXPECT_FALSE(AfxFileExists(m_folder.File("Tmp/keijyo.dxf")));
+    EXPECT_TRUE(std::filesystem::is_empty(reportsOs));
 }
 
 }  // namespace
