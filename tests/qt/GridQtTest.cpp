@@ -1,0 +1,95 @@
+// A page with the input grid on real widgets, offscreen: cells chosen with the mouse, typed into
+// and moved through with Qt key events, a drop-down list opened and chosen from, and the page
+// grabbed as the user sees it.
+#include <QApplication>
+#include <QImage>
+#include <QTest>
+
+#include "tests/qt/QtFixture.h"
+#include "tests/ui/res/GridPage.h"
+#include "ui/GridDropList.h"
+#include "ui/OuterFrameGrid.h"
+
+namespace {
+
+class GridQtTest : public QtTest {
+protected:
+    void SetUp() override
+    {
+        QtTest::SetUp();
+        RegisterGridPage();
+    }
+    static QWidget* Focused() { return QApplication::focusWidget(); }
+    // A key on the focused widget, then what the message loop does before the next event:
+    // the posted messages (the editor hands its navigation keys to the grid that way).
+    static void Key(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier)
+    {
+        // Posted before the key is let go, as the message loop does between the two events.
+        QWidget* target = Focused();
+        QTest::keyPress(target, key, mods);
+        AfxPumpMessages();
+        QTest::keyRelease(target, key, mods);
+        QApplication::processEvents();
+    }
+    static CString Stored(CInputGrid& g, int col, int row) { return g.m_pTexts[(size_t)(col * g.GetRowCount() + row)]; }
+};
+
+TEST_F(GridQtTest, TypeMoveChooseFromTheListAndGrab)
+{
+    COuterFrameGrid grid;
+    CGridPageDlg dlg(grid);
+    QImage shown;
+    OnDialog(IDD_GRID_PAGE, [&](CDialog* d) {
+        QWidget* gridWidget = Peer(d, IDC_GP_GRID);
+        ASSERT_NE(nullptr, gridWidget);
+        // A click on the depth of row 2 makes it current and puts the editor there.
+        CRect cell;
+        ASSERT_TRUE(grid.GetCellRect(1, 3, &cell));
+        Click(gridWidget, QPoint(cell.CenterPoint().x, cell.CenterPoint().y));
+        AfxPumpMessages();
+        QApplication::processEvents();
+        EXPECT_EQ(3, grid.m_nCurRow);
+        ASSERT_EQ(grid.GetActiveEdit(), CWnd::GetFocus());
+        ASSERT_NE(nullptr, Focused());
+        TypeKeys(Focused(), Q("2.75a-"));  // the letter and the minus are refused
+        AfxPumpMessages();
+        CString typed;
+        grid.GetCellText(1, 3, typed);
+        EXPECT_EQ(CString("2.75"), typed);
+        Key(Qt::Key_Down);
+        EXPECT_EQ(CString("2.750"), Stored(grid, 1, 3));
+        EXPECT_EQ(4, grid.m_nCurRow);
+        // To the pitch column, open its list with Alt+Down, take the next entry, Enter.
+        Key(Qt::Key_Up);
+        Key(Qt::Key_Up);
+        for (int i = 0; i < 3; ++i) {
+            Key(Qt::Key_End);
+            Key(Qt::Key_Right);
+        }
+        EXPECT_EQ(4, grid.m_nCurCol);
+        EXPECT_EQ(2, grid.m_nCurRow);
+        Key(Qt::Key_Down, Qt::AltModifier);
+        ASSERT_NE(nullptr, grid.GetDropList());
+        EXPECT_EQ(2, grid.GetDropList()->GetHighlight());
+        Key(Qt::Key_Down);
+        EXPECT_EQ(3, grid.GetDropList()->GetHighlight());
+        shown = Grab(d, "grid-list-open");
+        Key(Qt::Key_Return);
+        EXPECT_EQ(nullptr, grid.GetDropList());
+        EXPECT_EQ(CString("1.5"), Stored(grid, 4, 2));
+        // A selection of two rows, and the page as it looks then.
+        Key(Qt::Key_Down, Qt::ShiftModifier);
+        EXPECT_EQ(2, grid.m_nCurRow);
+        EXPECT_EQ(2, grid.m_nSelTop);
+        EXPECT_EQ(3, grid.m_nSelBottom);
+        QApplication::processEvents();
+        Grab(d, "grid-page");
+        Key(Qt::Key_Escape);
+        EXPECT_EQ(1, static_cast<CGridPageDlg*>(d)->m_okCommands);
+        d->EndDialog(IDCANCEL);
+    });
+    dlg.DoModal();
+    EXPECT_FALSE(shown.isNull());
+}
+
+}  // namespace
