@@ -156,6 +156,36 @@ TEST_F(InputDlgBaseTest, TabbingShowsHintsAndAFocusNotifyingCheckBoxEmptiesThePa
     EXPECT_EQ((std::vector<int>{IDC_TP_WATER, IDC_TP_WATER}), dlg.m_focusNotes);
 }
 
+TEST_F(InputDlgBaseTest, ArrowKeysInARadioGroupTellTheDialogEachButtonThatGetsTheFocus)
+{
+    CToolkitPageDlg dlg;
+    UI().OnDialog(IDD_TOOLKIT_PAGE, [&](CDialogDriver& d) {
+        CWnd* corner = d.Item(IDC_TP_CORNER);
+        const struct {
+            UINT key;
+            int focused;
+            BOOL cornerEnabled;
+        } steps[] = {{VK_RIGHT, IDC_TP_OVAL, FALSE},
+                     {VK_RIGHT, IDC_TP_RECTANGULAR, TRUE},
+                     {VK_LEFT, IDC_TP_OVAL, FALSE},
+                     {VK_DOWN, IDC_TP_RECTANGULAR, TRUE},
+                     {VK_UP, IDC_TP_OVAL, FALSE}};
+        d.Focus(IDC_TP_CIRCULAR);
+        EXPECT_FALSE(corner->IsWindowEnabled());
+        for (const auto& s : steps) {
+            d.Key(s.key);
+            ASSERT_EQ(d.Item(s.focused), CWnd::GetFocus());
+            EXPECT_EQ(s.cornerEnabled, corner->IsWindowEnabled()) << s.focused;
+            EXPECT_EQ(CString(""), Hint(d));
+        }
+        d.Close();
+    });
+    dlg.DoModal();
+    EXPECT_EQ((std::vector<int>{IDC_TP_CIRCULAR, IDC_TP_OVAL, IDC_TP_RECTANGULAR, IDC_TP_OVAL, IDC_TP_RECTANGULAR,
+                                IDC_TP_OVAL}),
+              dlg.m_focusNotes);
+}
+
 TEST_F(InputDlgBaseTest, AClickShowsTheButtonsHintBeforeItsCommandRuns)
 {
     CToolkitPageDlg dlg;

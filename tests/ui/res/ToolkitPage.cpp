@@ -28,6 +28,11 @@ const AfxDialogTemplate kToolkitPage = {
         {AFX_WC_BUTTON, IDOK, "OK", {112, 164, 162, 178}, WS_TABSTOP | WS_GROUP | BS_DEFPUSHBUTTON},
         {AFX_WC_BUTTON, IDCANCEL, "ｷｬﾝｾﾙ", {168, 164, 218, 178}, WS_TABSTOP | BS_PUSHBUTTON},
         {AFX_WC_BUTTON, IDC_TP_NEXT, "≫(&>)", {224, 164, 274, 178}, WS_TABSTOP | BS_PUSHBUTTON},
+        {AFX_WC_BUTTON, IDC_TP_CIRCULAR, "円形", {8, 140, 44, 150}, WS_TABSTOP | WS_GROUP | BS_AUTORADIOBUTTON},
+        {AFX_WC_BUTTON, IDC_TP_OVAL, "小判形", {46, 140, 88, 150}, BS_AUTORADIOBUTTON},
+        {AFX_WC_BUTTON, IDC_TP_RECTANGULAR, "矩形", {90, 140, 126, 150}, BS_AUTORADIOBUTTON},
+        {AFX_WC_COMBOBOX, IDC_TP_CORNER, "", {130, 138, 200, 190}, WS_TABSTOP | WS_GROUP | CBS_DROPDOWNLIST | WS_DISABLED,
+         0, {"typeⅠ", "typeⅡ", "typeⅢ", "typeⅣ"}},
     }};
 
 }  // namespace
@@ -62,6 +67,9 @@ void CToolkitPageDlg::DoDataExchange(CDataExchange* pDX)
     DDX_Control(pDX, IDCANCEL, m_cancel);
     DDX_Control(pDX, IDC_TP_NEXT, m_next);
     DDX_Control(pDX, IDC_TP_WATER, m_water);
+    DDX_Control(pDX, IDC_TP_CIRCULAR, m_circular);
+    DDX_Control(pDX, IDC_TP_OVAL, m_oval);
+    DDX_Control(pDX, IDC_TP_RECTANGULAR, m_rectangular);
 }
 
 BOOL CToolkitPageDlg::OnInitDialog()
@@ -122,5 +130,7 @@ void CToolkitPageDlg::OnNextPage()
 LRESULT CToolkitPageDlg::OnButtonFocus(WPARAM id, LPARAM)
 {
     m_focusNotes.push_back((int)id);
+    if (id == IDC_TP_CIRCULAR || id == IDC_TP_OVAL) GetDlgItem(IDC_TP_CORNER)->EnableWindow(FALSE);
+    if (id == IDC_TP_RECTANGULAR) GetDlgItem(IDC_TP_CORNER)->EnableWindow(TRUE);
     return 0;
 }

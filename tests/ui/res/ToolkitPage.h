@@ -26,6 +26,10 @@ enum : UINT {
     IDC_TP_WATER = 1025,
     IDC_TP_PICTURE = 1071,
     IDC_TP_NEXT = 1005,
+    IDC_TP_CIRCULAR = 1003,
+    IDC_TP_OVAL = 1004,
+    IDC_TP_RECTANGULAR = 1006,
+    IDC_TP_CORNER = 1118,
 };
 
 void RegisterToolkitPage();
@@ -43,8 +47,12 @@ public:
     CCancelHelpButton m_cancel;
     CNextHelpButton m_next;
     CFocusNotifyButton m_water;
+    CFocusNotifyButton m_circular;
+    CFocusNotifyButton m_oval;
+    CFocusNotifyButton m_rectangular;
 
-    // What the page was told by WM_BUTTON_FOCUS, in order.
+    // What the page was told by WM_BUTTON_FOCUS, in order. The corner combo is enabled only
+    // while the rectangular shape has the focus.
     std::vector<int> m_focusNotes;
     // The hint pane as the ≫ command found it.
     CString m_hintAtNext;
