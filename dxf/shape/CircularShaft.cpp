@@ -51,18 +51,8 @@ void CShapeFigure::DrawCircularShaft(int mode, double cx, double cy)
                 Line(ShapeRole::Dimension, Point2D(p.x, y1), Point2D(cx + r + 145 * st, y1));
                 Arrow(p, 90);
                 Text(ShapeRole::Label, Point2D(p.x + 50 * st, y1), 0, "補強リング", m_dTextHeight);
-                int listed[kMaxLabelMembers];
-                int count = 0;
-                for (int j = 0; j < g_OuterFrameCount && j < kMaxOuterFrames; ++j) {
-                    const int m = g_OuterFrames[j].ringSection;
-                    const SteelSection* section = SteelSectionAt(m);
-                    if (!section || ContainsIndex(m, listed, count) || count == kMaxLabelMembers) continue;
-                    listed[count++] = m;
-                    CString text;
-                    text.Format("H-%.0lf×%.0lf×%.1lf×%.1lf %s", section->height, section->width,
-                                section->webThickness, section->flangeThickness, static_cast<LPCTSTR>(section->name));
-                    Text(ShapeRole::Label, Point2D(p.x + 50 * st, y1 - count * 5 * st), 0, text, m_dTextHeight);
-                }
+                int rings[kMaxOuterFrames];
+                DrawMemberList(rings, FrameRingSections(rings), Point2D(p.x + 50 * st, y1), 5 * st);
             }
             break;
         }
@@ -84,17 +74,7 @@ void CShapeFigure::DrawCircularShaft(int mode, double cx, double cy)
         Line(ShapeRole::Dimension, Point2D(p.x, y2), Point2D(p.x + 80 * st, y2));
         Arrow(p, 270);
         Text(ShapeRole::Label, Point2D(p.x + 50 * st, y2), 0, "ライナープレート", m_dTextHeight);
-        int listed[kMaxLabelMembers];
-        int count = 0;
-        for (int j = 0; j < g_OuterFrameCount && j < kMaxOuterFrames; ++j) {
-            const int plate = g_OuterFrames[j].linerPlate;
-            if (plate < 0 || plate >= kMaxLinerPlates || ContainsIndex(plate, listed, count) ||
-                count == kMaxLabelMembers)
-                continue;
-            listed[count++] = plate;
-            text.Format("t = %3.1lf", g_LinerPlates[plate].thickness);
-            Text(ShapeRole::Label, Point2D(p.x + 50 * st, y2 - count * 5 * st), 0, text, m_dTextHeight);
-        }
+        DrawPlateThicknessList(Point2D(p.x + 50 * st, y2), 5 * st);
     }
 
     if (mode == 2) {

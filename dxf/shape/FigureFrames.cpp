@@ -25,6 +25,12 @@ void DrawShape(CShapeFigure& figure, int mode, const Point2D& centre)
     case ShaftShape::Circular:
         figure.DrawCircularShaft(mode, centre.x, centre.y);
         break;
+    case ShaftShape::Oval:
+        figure.DrawOvalShaft(mode, centre.x, centre.y);
+        break;
+    case ShaftShape::Rectangular:
+        figure.DrawRectangularShaft(mode, centre);
+        break;
     default:
         break;
     }

@@ -71,9 +71,26 @@ void CShapeFigure::Circle(int role, DxfLineType lineType, const Point2D& centre,
     m_Circle.Write(*m_pFile, &m_nHandle, m_nLayer[role], lineType, m_nColour[role], centre, diameter);
 }
 
-void CShapeFigure::Arc(int role, const Point2D& centre, const Point2D& start, const Point2D& end)
+void CShapeFigure::Arc(int role, DxfLineType lineType, const Point2D& centre, const Point2D& start, const Point2D& end)
 {
-    m_Arc.Write(*m_pFile, &m_nHandle, m_nLayer[role], 1, m_nColour[role], centre, start, end);
+    m_Arc.Write(*m_pFile, &m_nHandle, m_nLayer[role], lineType, m_nColour[role], centre, start, end);
+}
+
+int CShapeFigure::DistinctMembers(const int* indices, int count, int* listed)
+{
+    int n = 0;
+    for (int i = 0; i < count && n < kMaxLabelMembers; ++i) {
+        if (SteelSectionAt(indices[i]) && !ContainsIndex(indices[i], listed, n)) listed[n++] = indices[i];
+    }
+    return n;
+}
+
+CString CShapeFigure::MemberSizeAndName(const SteelSection& section)
+{
+    CString text;
+    text.Format("H-%.0lf×%.0lf×%.1lf×%.1lf %s", section.height, section.width, section.webThickness,
+                section.flangeThickness, static_cast<LPCTSTR>(section.name));
+    return text;
 }
 
 void CShapeFigure::SuppressEntities(BOOL suppress)
@@ -99,6 +116,60 @@ void CShapeFigure::ClearSeams()
         m_nSeamCount[k] = 0;
         std::fill_n(m_dSeamX[k], kMaxSeams, 0.0);
     }
+}
+
+void CShapeFigure::DrawMemberList(const int* indices, int count, const Point2D& at, double step)
+{
+    int listed[kMaxLabelMembers];
+    const int n = DistinctMembers(indices, count, listed);
+    for (int k = 0; k < n; ++k) {
+        Text(ShapeRole::Label, Point2D(at.x, at.y - (k + 1) * step), 0, MemberSizeAndName(g_SteelSections[listed[k]]),
+             m_dTextHeight);
+    }
+}
+
+int CShapeFigure::FrameRingSections(int* out)
+{
+    const int count = std::clamp(g_OuterFrameCount, 0, kMaxOuterFrames);
+    for (int j = 0; j < count; ++j) out[j] = g_OuterFrames[j].ringSection;
+    return count;
+}
+
+int CShapeFigure::LevelSections(bool wales, int* out)
+{
+    const int count = std::clamp(g_StrutLevelCount, 0, kMaxWaleStrutLevels);
+    for (int i = 0; i < count; ++i) out[i] = wales ? g_StrutLevels[i].waleSection : g_StrutLevels[i].strutSection;
+    return count;
+}
+
+void CShapeFigure::DrawPlateThicknessList(const Point2D& at, double step)
+{
+    int listed[kMaxOuterFrames];
+    int n = 0;
+    for (int j = 0; j < std::clamp(g_OuterFrameCount, 0, kMaxOuterFrames); ++j) {
+        const int plate = g_OuterFrames[j].linerPlate;
+        if (plate < 0 || plate >= kMaxLinerPlates || ContainsIndex(plate, listed, n)) continue;
+        listed[n++] = plate;
+        CString text;
+        text.Format("t = %3.1lf", g_LinerPlates[plate].thickness);
+        Text(ShapeRole::Label, Point2D(at.x, at.y - n * step), 0, text, m_dTextHeight);
+    }
+}
+
+void CShapeFigure::DrawPlanStrut(double xs, double sb, double yI, double yJ, double yLabel, double leaderEnd,
+                                 double textX)
+{
+    Line(ShapeRole::Outline, Point2D(xs - sb / 2, yI), Point2D(xs - sb / 2, yJ));
+    Line(ShapeRole::Outline, Point2D(xs + sb / 2, yI), Point2D(xs + sb / 2, yJ));
+    Line(ShapeRole::Outline, Point2D(xs - sb / 2, yI), Point2D(xs + sb / 2, yI));
+    Line(ShapeRole::Outline, Point2D(xs - sb / 2, yJ), Point2D(xs + sb / 2, yJ));
+    if (m_nSheet != 1) return;
+    // Every strut gets the label with a leader of its own; the texts fall on one another.
+    Line(ShapeRole::Dimension, Point2D(xs + sb / 2, yLabel), Point2D(leaderEnd, yLabel));
+    Arrow(Point2D(xs + sb / 2, yLabel), 0);
+    Text(ShapeRole::Label, Point2D(textX, yLabel), 0, "切　梁", m_dTextHeight);
+    int sections[kMaxWaleStrutLevels];
+    DrawMemberList(sections, LevelSections(false, sections), Point2D(textX, yLabel), 5 * m_dScale * m_dTextScale);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -143,7 +214,7 @@ BOOL CShapeFigure::ReadPlateDivisionTable(LPCTSTR path)
             m_strTableError.Format("プレート割付表 warituke.dat の %d 行目のピッチ数が正しくありません。", lineNumber);
             break;
         }
-        if (c10 < 0 || c8 < 0 || c6 < 0 || c10 + c8 + c6 > kMaxRingPieces) {
+        if (c10 < 0 || c8 < 0 || c6 < 0 || c10 + c8 + c6 == 0 || c10 + c8 + c6 > kMaxRingPieces) {
             m_strTableError.Format("プレート割付表 warituke.dat の %d 行目のピース数が正しくありません。", lineNumber);
             break;
         }
@@ -287,6 +358,7 @@ BOOL CShapeFigure::WriteDxf(LPCTSTR path, double scale, int sheet, BOOL special)
     if (!a1) SuppressEntities(FALSE);
     DrawSection11();
     if (a1) DrawSection22();
+    if (!m_bSpecial) TallyQuantities();
     m_pFile = nullptr;
     if (!DxfFile::Close(file)) {
         ResetQuantityTally();

@@ -142,15 +142,23 @@ public:
     void DrawOvalDimensions(double xL, double yT, double xR, double yB, int mode);
     void DrawOvalRingLayout(double xL, double yT, double xR, double yB);
     static int SplitPitchLength(int* pieces, double lengthMm);
+    // Entries SplitPitchLength can write for that length: n / 38 + 2 for its n pitches.
+    static int PitchPieceCapacity(double lengthMm);
     void DrawOvalPlateLayout(double xL, double yT, double xR, double yB, double cx, double cy);
     void DrawOvalSidePlates(double xL, double yT, double xR, double yB, int jpStart, const int* pair, int size,
                             int count, int jpEnd, BOOL bottomSide, BOOL oddPattern);
     static void SplitPlateRemainder(int n, int type, int* first, int* second, int* fullCount);
 
+    // A strut of flange width sb across the plan from yI to yJ at xs; on A1 its label, the
+    // leader at yLabel to leaderEnd and the title and members at textX.
+    void DrawPlanStrut(double xs, double sb, double yI, double yJ, double yLabel, double leaderEnd, double textX);
+
     // ---- rectangular shaft ----
     void DrawRectangularShaft(int mode, Point2D centre);
     void DrawRectRingSegments(double xL, double yT, double xR, double yB);
-    void DrawRectDimensions(double xL, double yT, double xR, double yB);
+    // Draws the joint chains; appends the ring's segments when appendSegments is set (the plan
+    // does, the ring layout draws the same chains without counting the ring a second time).
+    void DrawRectDimensions(double xL, double yT, double xR, double yB, bool appendSegments = true);
     void DrawRingJoint(double plateLength, double plateThickness, double halfDepth, Point2D at, int orientation);
     void DrawCornerDetail(double inset, double thickness, Point2D at, int corner);
     void DrawRectPlateLayout(double xL, double yT, double xR, double yB);
@@ -158,6 +166,10 @@ public:
                                 int groupCount, int lastCount, int side, int ring);
     void DrawRectShortSidePlates(double xL, double yT, double xR, double yB, int firstCount, const int* groups,
                                  int groupCount, int lastCount, int side, int ring);
+    void DrawRectSidePlates(bool longSide, double xL, double yT, double xR, double yB, int firstCount,
+                            const int* groups, int groupCount, int lastCount, int side, int ring);
+    // Straight plates of at most 10 pitches for a straight part of count pitches (none for a
+    // part of no pitches or less); the number written (groups: count / 10 + 3 entries).
     static int SplitIntoGroups(int count, int* groups);
 
     // ---- sections ----
@@ -184,8 +196,23 @@ public:
     void Text(int role, const Point2D& at, int justification, LPCTSTR text, double height, double rotation = 0.0);
     void Arrow(const Point2D& tip, double direction);  // on the dimension role
     void Circle(int role, DxfLineType lineType, const Point2D& centre, double diameter);
-    void Arc(int role, const Point2D& centre, const Point2D& start, const Point2D& end);
+    void Arc(int role, DxfLineType lineType, const Point2D& centre, const Point2D& start, const Point2D& end);
+    void Arc(int role, const Point2D& centre, const Point2D& start, const Point2D& end) { Arc(role, 1, centre, start, end); }
     void SuppressEntities(BOOL suppress);
+    // Lists the distinct members of a label (first seen first, -1 and unknown indices left out,
+    // at most kMaxLabelMembers).
+    static int DistinctMembers(const int* indices, int count, int* listed);
+    // The label line of a member: "H-H×B×t1×t2 name".
+    static CString MemberSizeAndName(const SteelSection& section);
+    // Label lines below a title at `at`: the k-th (k from 1) at at.y - k × step, left-justified.
+    // The distinct members of the indices, "H-H×B×t1×t2 name" each:
+    void DrawMemberList(const int* indices, int count, const Point2D& at, double step);
+    // The ring section of every used outer-frame section (out: kMaxOuterFrames), and the wale or
+    // strut section of every strut level (out: kMaxWaleStrutLevels); the number written.
+    static int FrameRingSections(int* out);
+    static int LevelSections(bool wales, int* out);
+    // The distinct liner plates of the used outer-frame sections, "t = %3.1lf" each:
+    void DrawPlateThicknessList(const Point2D& at, double step);
     // Appends a seam position to list k unless the list is full.
     void AddSeam(int list, double x);
     void ClearSeams();

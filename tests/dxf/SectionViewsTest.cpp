@@ -53,16 +53,8 @@ void SetOvalWithBeams(int noWales)
 {
     SetShaft(ShaftShape::Oval, 3.0, 6.0, 10.0, 0);
     AddFrame(kPlate32, -1, 0, 10.0);
-    g_VerticalBeamsPerSide = 2;
-    g_VerticalBeamSpacing = 3.0;
-    g_VerticalBeamSection = kH200;
-    g_NoWales = noWales;
-    g_StrutsInPlan = 2;
-    g_StrutSpacings[0] = 3.0;
-    g_StrutLevelCount = 1;
-    g_StrutLevels[0] = WaleStrutLevel{3.0, kH300, kH250, 2, 1};
-    g_StrutDepthCount = 1;
-    g_StrutDepths[0] = StrutDepth{3.0, SupportKind::Strut};
+    SetBeams(2, 3.0, kH200, noWales, 2, 3.0);
+    AddLevel(3.0, kH300, kH250, 2, 1);
 }
 
 }  // namespace
@@ -153,16 +145,9 @@ TEST_F(SectionViews, MembersNotChosenYetAreLeftOut)
 {
     SetShaft(ShaftShape::Rectangular, 3.0, 5.0, 6.0, 0);
     AddFrame(kPlate32, -1, 0, 6.0);
-    g_VerticalBeamsPerSide = 2;
-    g_VerticalBeamSpacing = 1.0;
-    g_VerticalBeamSection = -1;  // no beam chosen
-    g_StrutsInPlan = 2;
-    g_StrutLevelCount = 2;
-    g_StrutLevels[0] = WaleStrutLevel{2.0, -1, -1, 1, 1};
-    g_StrutLevels[1] = WaleStrutLevel{4.0, -1, kH200, 1, 1};
-    g_StrutDepthCount = 2;
-    g_StrutDepths[0] = StrutDepth{2.0, SupportKind::Strut};
-    g_StrutDepths[1] = StrutDepth{4.0, SupportKind::Strut};
+    SetBeams(2, 1.0, -1, 1, 2, 0.0);  // no beam chosen
+    AddLevel(2.0, -1, -1);
+    AddLevel(4.0, -1, kH200);
     Prepare();
     std::vector<Record> records = DrawSections();
     EXPECT_EQ(FindText(records, " 縦梁:"), nullptr);

@@ -70,6 +70,31 @@ void AddFrame(int plate, int ring, double pitch, double zBottom)
     ++g_OuterFrameCount;
 }
 
+void SetBeams(int perSide, double spacing, int section, int noWales, int strutsInPlan, double strutSpacing)
+{
+    g_VerticalBeamsPerSide = perSide;
+    g_VerticalBeamSpacing = spacing;
+    g_VerticalBeamSection = section;
+    g_NoWales = noWales;
+    g_StrutsInPlan = strutsInPlan;
+    for (double& s : g_StrutSpacings) s = strutSpacing;
+}
+
+void AddLevel(double depth, int wale, int strut, int waleCount, int strutCount)
+{
+    g_StrutLevels[g_StrutLevelCount++] = WaleStrutLevel{depth, wale, strut, waleCount, strutCount};
+    g_StrutDepths[g_StrutDepthCount++] = StrutDepth{depth, SupportKind::Strut};
+}
+
+void SetJoints(int count, std::initializer_list<double> longSides, std::initializer_list<double> shortSides)
+{
+    g_JointCount = count;
+    int i = 0;
+    for (double v : longSides) g_JointPositionsLong[i++] = v;
+    i = 0;
+    for (double v : shortSides) g_JointPositionsShort[i++] = v;
+}
+
 void Load(CShapeFigure& figure)
 {
     figure.LoadProject(g_ShaftShape, g_CornerType, g_DesignConditions, g_OuterFrames, g_OuterFrameCount);

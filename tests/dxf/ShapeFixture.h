@@ -3,12 +3,24 @@
 // read back with their full precision.
 #pragma once
 
+#include <initializer_list>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "dxf/shape/ShapeFigure.h"
 #include "tests/support/TestSupport.h"
+
+// Plate pieces compare and print by kind and size.
+inline bool operator==(const PlatePiece& a, const PlatePiece& b)
+{
+    return a.kind == b.kind && a.size == b.size;
+}
+inline void PrintTo(const PlatePiece& p, std::ostream* os)
+{
+    *os << "{" << p.kind << ", " << p.size << "}";
+}
 
 namespace shape_testing {
 
@@ -23,6 +35,13 @@ void ResetModel();
 void SetShaft(int shape, double shortSide, double longSide, double depth, double topDepth);
 // Appends an outer-frame section ending at zBottom (m below ground).
 void AddFrame(int plate, int ring, double pitch, double zBottom);
+// Vertical beams: per side, their spacing (m) and section, wales used or not, struts in plan
+// and the spacing between them (m).
+void SetBeams(int perSide, double spacing, int section, int noWales, int strutsInPlan, double strutSpacing);
+// Appends a strut level with its members and its strut-depth row of kind strut.
+void AddLevel(double depth, int wale, int strut, int waleCount = 1, int strutCount = 1);
+// Joint count and the joint positions of the long and the short sides.
+void SetJoints(int count, std::initializer_list<double> longSides, std::initializer_list<double> shortSides);
 // A figure loaded from the model as the report command loads it.
 void Load(CShapeFigure& figure);
 

@@ -231,6 +231,8 @@ TEST_F(ShapeModel, PlateDivisionTableIsCheckedWhenRead)
         {"line without all values", Table(7, "1.8 36 3"), false, "プレート割付表 warituke.dat の 7 行目が読めません。"},
         {"more than 40 pieces", Table(3, "1.4 410 41 0 0"), false,
          "プレート割付表 warituke.dat の 3 行目のピース数が正しくありません。"},
+        {"no pieces", Table(4, "1.5 30 0 0 0"), false,
+         "プレート割付表 warituke.dat の 4 行目のピース数が正しくありません。"},
         {"pitch count 0", Table(2, "1.3 0 2 0 1"), false,
          "プレート割付表 warituke.dat の 2 行目のピッチ数が正しくありません。"},
     };
