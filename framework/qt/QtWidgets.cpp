@@ -1,6 +1,10 @@
 #include "framework/qt/QtWidgets.h"
 
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
 #include <QMenuBar>
 #include <QPaintEvent>
 #include <QPainter>
@@ -8,6 +12,8 @@
 
 #include "framework/qt/QtPeer.h"
 #include "framework/qt/QtText.h"
+#include "framework/core/Paths.h"
+#include "framework/ui/FrameWnd.h"
 #include "framework/ui/Backend.h"
 #include "framework/ui/ControlBar.h"
 #include "framework/ui/WindowClasses.h"
@@ -35,6 +41,37 @@ void CQtTopLevelWidget::closeEvent(QCloseEvent* e)
     // The close box asks the window, which decides (a dialog cancels, a frame asks to save).
     e->ignore();
     if (m_peer && AfxIsLiveWindow(m_peer->Window())) ::SendMessage(m_peer->Window(), WM_CLOSE, 0, 0);
+}
+
+namespace {
+
+// The local files of a drag, as the framework's names; none when the window takes no files.
+std::vector<CString> DroppedFiles(CQtPeer* peer, const QMimeData* data)
+{
+    std::vector<CString> files;
+    HWND h = peer ? peer->Window() : nullptr;
+    if (!AfxIsLiveWindow(h) || !(h->exStyle & WS_EX_ACCEPTFILES) || !data || !data->hasUrls()) return files;
+    for (const QUrl& url : data->urls()) {
+        CString path;
+        // A name CP932 cannot hold is left out rather than mangled.
+        if (url.isLocalFile() && AfxPathFromOs(url.toLocalFile().toStdString(), path)) files.push_back(path);
+    }
+    return files;
+}
+
+}  // namespace
+
+void CQtTopLevelWidget::dragEnterEvent(QDragEnterEvent* e)
+{
+    if (!DroppedFiles(m_peer, e->mimeData()).empty()) e->acceptProposedAction();
+}
+
+void CQtTopLevelWidget::dropEvent(QDropEvent* e)
+{
+    std::vector<CString> files = DroppedFiles(m_peer, e->mimeData());
+    if (files.empty()) return;
+    e->acceptProposedAction();
+    ::SendMessage(m_peer->Window(), WM_DROPFILES, reinterpret_cast<WPARAM>(AfxMakeDrop(files)), 0);
 }
 
 void CQtTopLevelWidget::resizeEvent(QResizeEvent*)

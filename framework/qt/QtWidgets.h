@@ -26,12 +26,18 @@ protected:
 
 class CQtTopLevelWidget : public QWidget {
 public:
-    CQtTopLevelWidget(CQtPeer* peer, QWidget* owner, Qt::WindowFlags flags) : QWidget(owner, flags), m_peer(peer) {}
+    CQtTopLevelWidget(CQtPeer* peer, QWidget* owner, Qt::WindowFlags flags) : QWidget(owner, flags), m_peer(peer)
+    {
+        setAcceptDrops(true);
+    }
     CQtPeer* m_peer;
 
 protected:
     void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent*) override;
+    // Files dropped on a window that accepts them (DragAcceptFiles) reach it as WM_DROPFILES.
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
     bool focusNextPrevChild(bool) override { return false; }
 };
 

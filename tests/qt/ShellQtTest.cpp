@@ -1,7 +1,12 @@
 // The program's main window on real widgets, offscreen: started as the program starts with a
 // project file on its command line, it shows the project in its title, the status panes, the
 // tree of the oval shaft's pages with their icons, and the figure.
+#include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QMenuBar>
+#include <QMimeData>
+#include <QUrl>
 #include <QToolBar>
 #include <QTreeWidget>
 
@@ -13,6 +18,7 @@
 #include "calc/Enums.h"
 #include "doc/ZelkoApp.h"
 #include "doc/ZelkoDoc.h"
+#include "framework/ui/DocTemplate.h"
 #include "framework/core/Paths.h"
 #include "model/ProjectModel.h"
 #include "tests/qt/QtFixture.h"
@@ -126,6 +132,35 @@ TEST_F(ShellQtTest, TheAboutBoxShowsTheIconNameAndVersion)
     });
     m_zelkora.m_pMainWnd->SendMessage(WM_COMMAND, ID_APP_ABOUT, 0);
     EXPECT_TRUE(shown);
+}
+
+TEST_F(ShellQtTest, AProjectDroppedOnTheWindowOpens)
+{
+    CString path = m_folder.File("落とす.zkr");
+    {
+        CZelkoDoc writer;
+        writer.OnNewDocument();
+        g_ProjectName = "ドロップ";
+        g_ShaftShape = ShaftShape::Rectangular;
+        ASSERT_TRUE(writer.OnSaveDocument(path));
+    }
+    char program[] = "Zelkora";
+    char* argv[] = {program, nullptr};
+    m_zelkora.SetCommandLine(1, argv);
+    ASSERT_TRUE(m_zelkora.InitInstance());
+    QWidget* window = AfxQtWidget(m_zelkora.m_pMainWnd);
+    ASSERT_NE(nullptr, window);
+
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(QString::fromStdString(path.ToUtf8()))});
+    QDragEnterEvent enter(QPoint(300, 200), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(300, 200), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window, &drop);
+    EXPECT_EQ(path, m_zelkora.GetFirstDocTemplate()->GetOnlyDocument()->GetPathName());
+    EXPECT_EQ(CString("ドロップ"), g_ProjectName);
+    EXPECT_EQ(Q(u8"落とす.zkr - Zelkora"), window->windowTitle());
 }
 
 }  // namespace
