@@ -3,6 +3,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
+#include "dxf/shape/ShapeDrawing.h"
 #include "model/ProjectModel.h"
 #include "model/QuantityTally.h"
 #include "tests/dxf/DxfSummary.h"
@@ -162,4 +163,18 @@ TEST_F(CircularDrawing, DrawingsOpenCleanInADxfReader)
         EXPECT_EQ(summary.status, 0) << summary.output;
         EXPECT_EQ(summary.output.rfind("VERSION AC1015 cp932", 0), 0u) << summary.output.substr(0, 200);
     }
+}
+
+TEST_F(CircularDrawing, EntryForTheCallersWritesFromTheProjectModel)
+{
+    const CString a1 = ShapeDrawingPath(m_folder.Path() + "プロジェクト.v2/立坑.zkr");
+    EXPECT_EQ(a1, m_folder.Path() + "プロジェクト.v2/立坑_形状図.dxf");
+    EXPECT_EQ(ShapeDrawingPath("/p.v2/shaft"), "/p.v2/shaft_形状図.dxf");
+    const CString path = m_folder.File("shaft_形状図.dxf");
+    ASSERT_TRUE(WriteShapeDrawing(path, 50, ShapeSheet::A1, FALSE));
+    std::vector<Record> records = ReadEntities(path);
+    EXPECT_NE(FindText(records, "平面図 S=1/50"), nullptr);
+    EXPECT_GT(g_BoltsM16x30, 0);  // the tally of this drawing
+    ASSERT_TRUE(WriteShapeDrawing(m_folder.File("keijyo.dxf"), 0.0, ShapeSheet::A4, TRUE));
+    EXPECT_EQ(g_BoltsM16x30, 0);  // a special design counts nothing
 }
