@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "framework/core/Cp932.h"
 #include "framework/ui/DC.h"
 #include "ui/DialogFont.h"
 
@@ -52,12 +53,16 @@ void CUnitLabel::OnPaint()
     } else {
         const CString before = m_strText.Left(caret);
         if (!before.IsEmpty()) dc.TextOut(0, 0, before);
-        // One byte is raised: the labels raise digits and signs.
-        if (caret + 1 < m_strText.GetLength()) {
+        // One character is raised: the labels raise digits and signs, and a full-width
+        // character stays whole rather than losing its second byte to the plain text.
+        const int first = caret + 1;
+        const int length = m_strText.GetLength();
+        if (first < length) {
+            const int raised = (int)cp932::CharLength(m_strText, (size_t)first, (size_t)length);
             dc.SelectObject(m_pRaisedFont.get());
-            dc.TextOut(0, 0, m_strText.Mid(caret + 1, 1));
+            dc.TextOut(0, 0, m_strText.Mid(first, raised));
             dc.SelectObject(&windowFont);
-            const CString after = m_strText.Mid(caret + 2);
+            const CString after = m_strText.Mid(first + raised);
             if (!after.IsEmpty()) dc.TextOut(0, 0, after);
         }
     }

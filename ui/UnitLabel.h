@@ -1,5 +1,6 @@
 // CUnitLabel: a static control for a unit such as "kgf/cm^2": the one character after the
-// first "^" stands raised in a smaller font, the rest is plain. The text it shows is the one
+// first "^" (a digit or a sign; a full-width character is kept whole) stands raised in a
+// smaller font, the rest is plain. The text it shows is the one
 // last set with SetWindowText (WM_SETTEXT); the window's own text stays as it was.
 #pragma once
 

@@ -150,6 +150,8 @@ TEST_F(MarkupLabelTest, UnitLabelRaisesOneCharacterAfterTheFirstCaret)
         {"^2", {{"2", {0, 0}, 8}}},
         {"m^2^3", {{"m", {0, 0}, 12}, {"2", {6, 0}, 8}, {"^3", {10, 0}, 12}}},
         {"m^", {{"m", {0, 0}, 12}}},
+        // A full-width character after the caret is raised whole, never cut after its lead byte.
+        {"x^２y", {{"x", {0, 0}, 12}, {"２", {6, 0}, 8}, {"y", {14, 0}, 12}}},
     };
     CToolkitPageDlg dlg;
     UI().OnDialog(IDD_TOOLKIT_PAGE, [&](CDialogDriver& d) {
