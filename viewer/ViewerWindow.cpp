@@ -10,7 +10,6 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPrintDialog>
-#include <QPrinter>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
@@ -20,6 +19,7 @@
 
 #include "viewer/PageRenderer.h"
 #include "viewer/PageView.h"
+#include "viewer/ReportPrinter.h"
 
 namespace {
 
@@ -125,6 +125,8 @@ void CViewerWindow::ZoomBy(double factor)
     UpdateState();
 }
 
+double CViewerWindow::Zoom() const { return m_view->Zoom(); }
+
 void CViewerWindow::FitWidth()
 {
     const double available = m_scroll->viewport()->width() - 30;
@@ -161,25 +163,13 @@ void CViewerWindow::keyPressEvent(QKeyEvent* event)
 void CViewerWindow::Print()
 {
     QPrinter printer(QPrinter::HighResolution);
-    const CReportSettings& s = m_document->Settings();
-    printer.setPageSize(QPageSize(QSizeF(s.pageWidth, s.pageHeight), QPageSize::Millimeter));
-    printer.setFullPage(true);
-    printer.setDocName(QFileInfo(m_document->Path()).fileName());
-    const int count = static_cast<int>(m_document->Pages().size());
-    printer.setFromTo(1, count);
+    CReportPrinter::SetUp(printer, *m_document);
     QPrintDialog dialog(&printer, this);
-    dialog.setMinMax(1, count);
+    dialog.setMinMax(1, static_cast<int>(m_document->Pages().size()));
     dialog.setOption(QAbstractPrintDialog::PrintPageRange);
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage);
     if (dialog.exec() != QDialog::Accepted) return;
-    int first = 0, last = count - 1;
-    if (printer.printRange() == QPrinter::PageRange) {
-        first = std::max(1, printer.fromPage()) - 1;
-        last = std::min(count, printer.toPage()) - 1;
-    } else if (printer.printRange() == QPrinter::CurrentPage) {
-        first = last = CurrentPage();
-    }
-    if (!CPageRenderer::RenderPages(*m_document, printer, first, last))
+    if (!CReportPrinter::Print(printer, *m_document, CurrentPage()))
         QMessageBox::warning(this, windowTitle(), U(u8"印刷できませんでした。"));
 }
 

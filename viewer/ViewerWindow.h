@@ -21,6 +21,7 @@ public:
     void ShowPage(int index);
     int CurrentPage() const;
     void ZoomBy(double factor);
+    double Zoom() const;
     void FitWidth();
     void Print();
     void SaveAsPdf();

@@ -1,0 +1,30 @@
+#include "viewer/ReportPrinter.h"
+
+#include <QFileInfo>
+#include <algorithm>
+
+#include "viewer/PageRenderer.h"
+#include "viewer/ReportDocument.h"
+
+void CReportPrinter::SetUp(QPrinter& printer, const CReportDocument& document)
+{
+    const CReportSettings& s = document.Settings();
+    printer.setPageSize(QPageSize(QSizeF(s.pageWidth, s.pageHeight), QPageSize::Millimeter));
+    printer.setPageOrientation(s.pageWidth > s.pageHeight ? QPageLayout::Landscape : QPageLayout::Portrait);
+    printer.setFullPage(true);
+    printer.setDocName(QFileInfo(document.Path()).fileName());
+    printer.setFromTo(1, static_cast<int>(document.Pages().size()));
+}
+
+bool CReportPrinter::Print(QPrinter& printer, CReportDocument& document, int current)
+{
+    const int count = static_cast<int>(document.Pages().size());
+    int first = 0, last = count - 1;
+    if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
+        first = std::max(1, printer.fromPage()) - 1;
+        last = std::min(count, std::max(printer.fromPage(), printer.toPage())) - 1;
+    } else if (printer.printRange() == QPrinter::CurrentPage) {
+        first = last = std::clamp(current, 0, count - 1);
+    }
+    return CPageRenderer::RenderPages(document, printer, first, last);
+}

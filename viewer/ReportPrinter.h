@@ -1,0 +1,16 @@
+// Printing a report: a printer set up for the report's sheet (the whole sheet, so that the
+// page's points map to the paper the same way as in the PDF) and the chosen pages printed.
+#pragma once
+
+#include <QPrinter>
+
+class CReportDocument;
+
+class CReportPrinter {
+public:
+    // The sheet size, whole-page mode, the document name and the page range 1 … pages.
+    static void SetUp(QPrinter& printer, const CReportDocument& document);
+    // The pages the printer's range asks for (all, from … to, or `current` for the current
+    // page); FALSE when the printer cannot be painted on.
+    static bool Print(QPrinter& printer, CReportDocument& document, int current);
+};
