@@ -35,7 +35,8 @@ ALLOWED = {
     "report/driver": ["report/chapters", "dxf/shape"] + WRITERS + DOC,
     "dialogs": ["ui", "figures", "report/driver", "report/chapters", "dxf/shape"] + WRITERS + DOC,
     "res": WINDOWS,
-    "res/data": DOC,
+    # The build-time tools that write the data files beside the program.
+    "res/data": WRITERS + DOC,
     "app": ["dialogs", "ui", "figures", "report/driver", "report/chapters", "dxf/shape", "framework/qt", "res"]
            + WRITERS + DOC,
     "viewer": ["report", "dxf", "figuredrawing"] + CORE,
