@@ -18,3 +18,15 @@ const CFigureCache::Entry& CFigureCache::Get(const QString& path)
     }
     return *m_entries.emplace(path, std::move(entry)).first->second;
 }
+
+QRectF CFigureCache::Extents(const QString& path)
+{
+    auto it = m_extents.find(path);
+    if (it != m_extents.end()) return it->second;
+    QRectF extents;
+    if (!CDxfDrawing::ReadHeaderExtents(path, extents)) {
+        const Entry& entry = Get(path);
+        if (entry.state == Ready) extents = entry.drawing.Extents();
+    }
+    return m_extents.emplace(path, extents).first->second;
+}

@@ -19,7 +19,11 @@ public:
 
     // The figure at that full path, read on first use.
     const Entry& Get(const QString& path);
+    // Its extents, from the file's header when it gives them (without reading the entities),
+    // else from the whole figure; empty for a figure that is missing or cannot be read.
+    QRectF Extents(const QString& path);
 
 private:
     std::map<QString, std::unique_ptr<Entry>> m_entries;
+    std::map<QString, QRectF> m_extents;
 };

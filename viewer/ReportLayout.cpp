@@ -211,9 +211,9 @@ void CReportLayout::Equation(const MarkupRecord& record)
 
 QSizeF CReportLayout::FigureSize(const QString& path, double width, double height) const
 {
-    const CFigureCache::Entry& entry = m_figures.Get(path);
+    const QRectF extents = m_figures.Extents(path);
     double aspect = 0.5;  // the box of a figure that cannot be drawn
-    if (entry.state == CFigureCache::Ready) aspect = entry.drawing.Extents().height() / entry.drawing.Extents().width();
+    if (extents.width() > 0 && extents.height() > 0) aspect = extents.height() / extents.width();
     if (width <= 0 && height > 0) width = height / aspect;
     if (height <= 0) height = width * aspect;
     return QSizeF(width, height);

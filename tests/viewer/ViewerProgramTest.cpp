@@ -123,6 +123,7 @@ TEST(ViewerProgram, RefusesWhatItCannotRead)
     testing_support::WriteFileBytes(folder.File("bad.OUT"), std::string("@f;\r\n\x80\x81\xFF\r\n"));
     const QString pdf = Path(folder.File("out.pdf"));
     testing_support::WriteFileBytes(folder.File("out.pdf"), "earlier");
+    testing_support::WriteFileBytes(folder.File("ok.OUT"), "@Font;LeftMargin=0;UnderLine=0;Text=ok\r\n");
     const struct {
         QStringList args;
         const char* says;
@@ -131,6 +132,8 @@ TEST(ViewerProgram, RefusesWhatItCannotRead)
         {{"--pdf", pdf, Path(folder.File("missing.OUT"))}, u8"開くことができません"},
         {{"--pdf", pdf}, u8"指定されていません"},
         {{"--pdf"}, u8"ファイル名がありません"},
+        // A report it reads, a PDF it cannot write.
+        {{"--pdf", Path(folder.File("no-such-folder/out.pdf")), Path(folder.File("ok.OUT"))}, u8"no-such-folder/out.pdf"},
     };
     for (const auto& c : cases) {
         ProcessResult run = Qorin(c.args);
