@@ -5,6 +5,7 @@
 #include "framework/core/Paths.h"
 #include "model/ProjectModel.h"
 #include "model/QuantityTally.h"
+#include "tests/dxf/DxfSummary.h"
 #include "tests/dxf/ShapeFixture.h"
 #include "tests/support/MessageBoxRecorder.h"
 
@@ -309,4 +310,22 @@ TEST_F(ShapeModel, RunThatCannotWriteItsFileFailsAndLeavesNoTally)
     EXPECT_EQ(g_TallyPlateCounts[10][0], 0);
     EXPECT_EQ(g_BoltsM16x30, 0);
     EXPECT_EQ(g_TallyWaleLengths[0], 0.0);
+}
+
+TEST_F(ShapeModel, ProjectWithoutSizesStillGivesAReadableDrawing)
+{
+    TempFolder out;
+    for (int shape : {ShaftShape::Circular, ShaftShape::Oval, ShaftShape::Rectangular}) {
+        for (int sheet : {1, 2}) {
+            ResetModel();
+            g_ShaftShape = shape;
+            g_CornerType = CornerType::TypeI;
+            CShapeFigure figure;
+            Load(figure);
+            CString path = out.File("empty.dxf");
+            ASSERT_TRUE(figure.WriteDxf(path, 0.0, sheet, FALSE)) << shape << " " << sheet;
+            DxfSummary summary = SummarizeDxf(path);
+            EXPECT_EQ(summary.status, 0) << summary.output;
+        }
+    }
 }
