@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QWheelEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -38,6 +39,7 @@ CViewerWindow::CViewerWindow(std::unique_ptr<CReportDocument> document, QWidget*
     m_scroll->setAlignment(Qt::AlignHCenter);
     m_scroll->setBackgroundRole(QPalette::Dark);
     setCentralWidget(m_scroll);
+    m_scroll->viewport()->installEventFilter(this);
 
     QMenu* file = menuBar()->addMenu(U(u8"ファイル(&F)"));
     QAction* print = file->addAction(U(u8"印刷(&P)..."), this, &CViewerWindow::Print);
@@ -158,6 +160,30 @@ void CViewerWindow::keyPressEvent(QKeyEvent* event)
     case Qt::Key_End: ShowPage(static_cast<int>(m_document->Pages().size()) - 1); return;
     default: QMainWindow::keyPressEvent(event);
     }
+}
+
+bool CViewerWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != m_scroll->viewport() || event->type() != QEvent::Wheel) return QMainWindow::eventFilter(watched, event);
+    const QWheelEvent* wheel = static_cast<QWheelEvent*>(event);
+    const int delta = wheel->angleDelta().y();
+    if (delta == 0) return false;
+    if (wheel->modifiers() & Qt::ControlModifier) {
+        ZoomBy(delta > 0 ? 1.1 : 1 / 1.1);
+        return true;
+    }
+    QScrollBar* bar = m_scroll->verticalScrollBar();
+    const int count = static_cast<int>(m_document->Pages().size());
+    if (delta < 0 && bar->value() >= bar->maximum() && CurrentPage() + 1 < count) {
+        ShowPage(CurrentPage() + 1);
+        return true;
+    }
+    if (delta > 0 && bar->value() <= bar->minimum() && CurrentPage() > 0) {
+        ShowPage(CurrentPage() - 1);
+        bar->setValue(bar->maximum());
+        return true;
+    }
+    return false;
 }
 
 void CViewerWindow::Print()

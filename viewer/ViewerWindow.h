@@ -28,6 +28,8 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // The wheel turns the page at the foot or the head of a sheet; with Ctrl it zooms.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildContents();

@@ -6,6 +6,9 @@
 #include <QKeyEvent>
 #include <QPrinter>
 #include <QProcess>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -85,6 +88,32 @@ TEST_F(ViewerWindowTest, ContentsPaneListsTheHeadingsAndGoesToTheirPages)
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
     EXPECT_EQ(window->CurrentPage(), sheet);
     EXPECT_GT(sheet, 2);
+}
+
+TEST_F(ViewerWindowTest, WheelTurnsThePageAtTheFootOfASheet)
+{
+    window->FitWidth();
+    QApplication::processEvents();
+    QScrollArea* scroll = window->findChild<QScrollArea*>();
+    ASSERT_TRUE(scroll);
+    QScrollBar* bar = scroll->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0) << "the sheet fits the window: nothing to scroll";
+    auto wheel = [&](int delta) {
+        const QPointF at(scroll->viewport()->width() / 2.0, scroll->viewport()->height() / 2.0);
+        QWheelEvent event(at, scroll->viewport()->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(scroll->viewport(), &event);
+    };
+    wheel(-120);  // scrolls within the sheet
+    EXPECT_EQ(window->CurrentPage(), 0);
+    EXPECT_GT(bar->value(), 0);
+    bar->setValue(bar->maximum());
+    wheel(-120);  // at its foot: the next sheet, from its head
+    EXPECT_EQ(window->CurrentPage(), 1);
+    EXPECT_EQ(bar->value(), 0);
+    wheel(120);   // at its head: back to the foot of the sheet before
+    EXPECT_EQ(window->CurrentPage(), 0);
+    EXPECT_EQ(bar->value(), bar->maximum());
 }
 
 TEST_F(ViewerWindowTest, ZoomInAndOut)
