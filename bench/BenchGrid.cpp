@@ -1,13 +1,19 @@
 // bench_grid: the largest table a page shows, the steel-section catalogue (19 x 103 with two
-// merged header rows), in a grid on the headless backend: the median time of a full repaint,
-// and of one key of a keyboard walk over every cell (each key with the repaint it causes).
-// Both should stay well under a frame (16 ms).
+// merged header rows): the median time of a full repaint, and of one key of a keyboard walk over
+// every cell (each key with the repaint it causes). Both should stay well under a frame (16 ms).
+// It runs on the headless backend (what the grid itself costs, drawing recorded), and with --qt
+// on the Qt backend offscreen (drawing with real fonts into the window's picture).
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <vector>
 
+#include <QApplication>
+
 #include "framework/headless/HeadlessBackend.h"
+#include "framework/qt/QtBackend.h"
 #include "framework/ui/Dialog.h"
 #include "ui/SteelSectionGrid.h"
 
@@ -63,9 +69,22 @@ void FillCatalogue(CInputGrid& grid)
 
 }  // namespace
 
-int main()
+int main(int argc, char** argv)
 {
-    CHeadlessBackend& ui = CHeadlessBackend::Install();
+    BOOL qt = argc > 1 && std::strcmp(argv[1], "--qt") == 0;
+    CHeadlessBackend* headless = nullptr;
+    if (qt) {
+        setenv("QT_QPA_PLATFORM", "offscreen", 0);
+        static int qtArgc = 1;
+        AfxQtInitialize(qtArgc, argv);
+    } else {
+        headless = &CHeadlessBackend::Install();
+    }
+    auto settle = [qt] {
+        AfxPumpMessages();
+        AfxPaintInvalidWindows();
+        if (qt) QApplication::processEvents();
+    };
     CFont font;
     font.CreateFont(-12, 0, 0, 0, FW_NORMAL, 0, 0, 0, SHIFTJIS_CHARSET, 0, 0, 0, 0, "ＭＳ ゴシック");
     CWnd page;
@@ -76,45 +95,45 @@ int main()
     FillCatalogue(grid);
     grid.ShowWindow(SW_SHOW);
     grid.SetFocus();
-    AfxPumpMessages();
+    settle();
 
     std::vector<double> repaint;
     for (int i = 0; i < 60; ++i) {
-        ui.ClearDrawing();
+        if (headless) headless->ClearDrawing();
         auto start = std::chrono::steady_clock::now();
         grid.Invalidate();
         grid.UpdateWindow();
+        if (qt) QApplication::processEvents();
         repaint.push_back(Since(start));
     }
 
-    // Down each column, then to the top of the next one: every cell is the current cell once.
+    // Down the first column, up the next and so on: every cell is the current cell once.
     std::vector<double> keys;
-    auto press = [&](UINT vk, BOOL control) {
-        ui.SetKeyState(VK_CONTROL, control);
-        ui.ClearDrawing();
+    auto press = [&](UINT vk) {
+        if (headless) headless->ClearDrawing();
         auto start = std::chrono::steady_clock::now();
         AfxPressKey(vk);
-        AfxPumpMessages();
-        AfxPaintInvalidWindows();
+        settle();
         keys.push_back(Since(start));
-        ui.SetKeyState(VK_CONTROL, FALSE);
     };
     int visited = 1;
     for (int c = 1; c < grid.GetColCount(); ++c) {
-        for (int r = grid.GetFixedRowCount() + 1; r < grid.GetRowCount(); ++r, ++visited) press(VK_DOWN, FALSE);
+        for (int r = grid.GetFixedRowCount() + 1; r < grid.GetRowCount(); ++r, ++visited) press(c % 2 ? VK_DOWN : VK_UP);
         if (c + 1 == grid.GetColCount()) break;
-        press(VK_END, FALSE);  // the caret to the end of the text, so that Right leaves the cell
-        press(VK_RIGHT, FALSE);
-        press(VK_UP, TRUE);
+        press(VK_END);  // the caret to the end of the text, so that Right leaves the cell
+        press(VK_RIGHT);
         ++visited;
     }
     int col = 0, row = 0;
     grid.GetCurrentCell(&col, &row);
-    std::printf("grid 19 x 103: %d cells visited by %zu keys, ended on (%d, %d), %d scroll bar state\n", visited,
-                keys.size(), col, row, grid.m_nScrollBars);
+    std::printf("%s backend, grid 19 x 103: %d cells visited by %zu keys, ended on (%d, %d), %d scroll bar state\n",
+                qt ? "Qt offscreen" : "headless", visited, keys.size(), col, row, grid.m_nScrollBars);
     std::printf("full repaint: median %.3f ms of %zu; key with its repaint: median %.3f ms, worst %.3f ms\n",
                 Median(repaint), repaint.size(), Median(keys), *std::max_element(keys.begin(), keys.end()));
-    std::printf("BENCH grid_full_repaint median_ms=%.3f goal_ms=16\n", Median(repaint));
-    std::printf("BENCH grid_key_walk median_ms=%.3f goal_ms=16\n", Median(keys));
-    return col == 18 && row == 102 ? 0 : 1;
+    const char* suffix = qt ? "_qt" : "";
+    std::printf("BENCH grid_full_repaint%s median_ms=%.3f goal_ms=16\n", suffix, Median(repaint));
+    std::printf("BENCH grid_key_walk%s median_ms=%.3f goal_ms=16\n", suffix, Median(keys));
+    // The walk ends on the last column, at its bottom or top as the snake goes.
+    int lastCol = grid.GetColCount() - 1;
+    return col == lastCol && row == (lastCol % 2 ? grid.GetRowCount() - 1 : grid.GetFixedRowCount()) ? 0 : 1;
 }
