@@ -394,7 +394,7 @@ void CReportLayout::ContentsPages(const ContentsStyle& style, const MarkupDocume
         const double textEnd = label.from.x() + label.advance;
         Items().push_back(label);
         // The leader runs from the text to the room kept for the number.
-        const double leaderEnd = TextRight() - 5 * cell;
+        const double leaderEnd = TextRight() - 5 * kBaseSize / 2;
         const int leader = style.leader[level - 1];
         if (leader != 0 && leaderEnd > textEnd + 2 * cell) {
             QVector<qreal> dashes;
