@@ -41,6 +41,8 @@ double CFormatEdit::GetDouble()
     return std::atof(text);
 }
 
+CString CFormatEdit::BuildCandidate(char ch) { return EditCandidate(*this, CString(ch, 1)); }
+
 void CFormatEdit::OnChar(UINT ch, UINT, UINT)
 {
     if (FilterFormatKey(*this, m_format, ch) == FormatKey::Pass) Default();

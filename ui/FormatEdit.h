@@ -16,6 +16,11 @@ public:
     // The text as a number (atof: 0.0 for an empty or non-numeric text); no range check.
     double GetDouble();
 
+    // The text the control would hold with the selection replaced by ch, and whether the
+    // key filter takes such a text for a number.
+    CString BuildCandidate(char ch);
+    BOOL IsAcceptable(CString candidate) const { return m_format.IsAcceptable(candidate); }
+
     char GetFormatType() const { return m_format.Type(); }
     int GetFormatLimit() const { return m_format.Limit(); }
     const CString& GetFormat() const { return m_format.Spec(); }

@@ -160,6 +160,15 @@ BOOL IsNumberText(const CString& text)
     return *p == '\0';
 }
 
+CString EditCandidate(const CEdit& edit, const CString& insert)
+{
+    CString text;
+    edit.GetWindowText(text);
+    int start = 0, end = 0;
+    edit.GetSel(start, end);
+    return FormatSpec::BuildCandidate(text, start, end, insert);
+}
+
 FormatKey FilterFormatKey(CEdit& edit, const FormatSpec& spec, UINT ch)
 {
     if (ch == 3 || ch == 8 || ch == 22 || ch == 24 || ch == 26) return FormatKey::Pass;
@@ -183,8 +192,7 @@ FormatKey FilterFormatKey(CEdit& edit, const FormatSpec& spec, UINT ch)
     }
     if (type == 'd') return IsDigit((char)ch) && ch < 0x80 ? FormatKey::Pass : FormatKey::Drop;
     if (ch > 0xFF) return FormatKey::Drop;
-    CString typed((char)ch, 1);
-    return spec.IsAcceptable(FormatSpec::BuildCandidate(text, start, end, typed)) ? FormatKey::Pass : FormatKey::Drop;
+    return spec.IsAcceptable(EditCandidate(edit, CString((char)ch, 1))) ? FormatKey::Pass : FormatKey::Drop;
 }
 
 void PasteFiltered(CEdit& edit, const FormatSpec& spec)
@@ -192,11 +200,9 @@ void PasteFiltered(CEdit& edit, const FormatSpec& spec)
     if (!OpenClipboard(edit.GetSafeHwnd())) return;
     CString clip;
     if (IsClipboardFormatAvailable(CF_TEXT) && AfxGetClipboardText(clip) && !clip.IsEmpty()) {
-        CString text;
-        edit.GetWindowText(text);
         int start = 0, end = 0;
         edit.GetSel(start, end);
-        CString candidate = FormatSpec::BuildCandidate(text, start, end, clip);
+        CString candidate = EditCandidate(edit, clip);
         if (spec.AcceptsPaste(candidate)) {
             edit.SetWindowText(candidate);
             edit.SetSel(start, start + clip.GetLength());

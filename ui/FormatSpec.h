@@ -53,6 +53,9 @@ BOOL FormatCellNumber(const CString& spec, double value, CString& out);
 // point (an exponent after digits is taken too). "-", ".", "1e" and letters are not numbers.
 BOOL IsNumberText(const CString& text);
 
+// The text edit would hold with its selection replaced by insert.
+CString EditCandidate(const CEdit& edit, const CString& insert);
+
 // What the key filter decided about a character.
 enum class FormatKey { Pass, Drop, Done };
 // The key filter shared by the formatted edit and the grid's editor. Pass: the control takes the

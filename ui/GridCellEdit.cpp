@@ -17,14 +17,7 @@ void CGridCellEdit::SetFormat(CString spec)
     LimitText(m_format.Limit());
 }
 
-CString CGridCellEdit::BuildCandidate(UINT ch)
-{
-    CString text;
-    GetWindowText(text);
-    int start = 0, end = 0;
-    GetSel(start, end);
-    return FormatSpec::BuildCandidate(text, start, end, CString((char)ch, 1));
-}
+CString CGridCellEdit::BuildCandidate(char ch) { return EditCandidate(*this, CString(ch, 1)); }
 
 LRESULT CGridCellEdit::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {

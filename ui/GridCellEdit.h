@@ -12,7 +12,8 @@ public:
     // without a width means no limit, whatever the previous cell had.
     void SetFormat(CString spec);
     const FormatSpec& Format() const { return m_format; }
-    CString BuildCandidate(UINT ch);
+    // The text the editor would hold with the selection replaced by ch.
+    CString BuildCandidate(char ch);
     BOOL IsAcceptable(CString candidate) const { return m_format.IsAcceptable(candidate); }
 
     // The cell the editor is attached to; -1, -1 for none.

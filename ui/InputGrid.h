@@ -124,6 +124,10 @@ public:
     // The nearest column (Left, Right) or row (Up, Down) whose cell is not Skip; col or row itself
     // when there is none; 0 for any other key.
     int FindNextCell(int col, int row, UINT key) const;
+    // The key handling with Shift, with Ctrl and with both (OnKeyDown picks one).
+    void ExtendByShiftKey(UINT key);
+    void MoveByCtrlKey(UINT key);
+    void ExtendByCtrlShiftKey(UINT key);
     BOOL HitTest(int x, int y, int* col, int* row) const;
     BOOL IsOnDropButton(int col, int row, int x, int y) const;
 
@@ -173,9 +177,6 @@ protected:
     void ExtendCols(int end);
     void PageRows(BOOL down, int& target, int& first) const;
     void PageCols(BOOL right, int& target, int& first) const;
-    void ExtendByShiftKey(UINT key);
-    void MoveByCtrlKey(UINT key);
-    void ExtendByCtrlShiftKey(UINT key);
     void MouseSelect(int col, int row, UINT flags);
     BOOL PointInList(CPoint point, CPoint& inList) const;
     int DragColumn(int x) const;
