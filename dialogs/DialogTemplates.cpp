@@ -1,6 +1,10 @@
 #include "dialogs/DialogTemplates.h"
 
+#include "dialogs/AppliedStandardDeleteDlg.h"
+#include "dialogs/AppliedStandardRegisterDlg.h"
+#include "dialogs/DesignConditionsDlg.h"
 #include "dialogs/ReportOutputDlg.h"
+#include "dialogs/ShaftTypeDlg.h"
 #include "framework/ui/Resource.h"
 
 namespace {
@@ -8,6 +12,10 @@ namespace {
 // One line per dialog of the folder.
 const AfxDialogTemplate* const kTemplates[] = {
     &g_ReportOutputDlgTemplate,
+    &g_ShaftTypeDlgTemplate,
+    &g_DesignConditionsDlgTemplate,
+    &g_AppliedStandardRegisterDlgTemplate,
+    &g_AppliedStandardDeleteDlgTemplate,
     nullptr,
 };
 

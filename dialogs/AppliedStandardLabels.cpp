@@ -1,0 +1,18 @@
+#include "dialogs/AppliedStandardLabels.h"
+
+#include "model/ProjectModel.h"
+
+namespace {
+
+CString Line(const char* head, double value, int width)
+{
+    CString number;
+    number.Format("%*.0f", width, value);
+    return CString(head) + number + (g_UnitSystem == UnitSystem::SI ? "  N/mm^2" : "  kgf/cm^2");
+}
+
+}  // namespace
+
+CString SigmaLaLabel(double value, int width) { return Line("ﾗｲﾅｰﾌﾟﾚｰﾄ　　σca ＝ ", value, width); }
+CString SigmaHaLabel(double value, int width) { return Line("鋼材         σsa ＝ ", value, width); }
+CString TauALabel(double value, int width) { return Line("継手ﾎﾞﾙﾄ     τa  ＝ ", value, width); }
