@@ -22,6 +22,15 @@ protected:
     static QWidget* Focused() { return QApplication::focusWidget(); }
     // A key on the focused widget, then what the message loop does before the next event:
     // the posted messages (the editor hands its navigation keys to the grid that way).
+    // A click as the user makes it: the messages the press posted are handled before the release.
+    static void Mouse(QWidget* widget, QPoint at)
+    {
+        QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, at);
+        AfxPumpMessages();
+        QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, at);
+        AfxPumpMessages();
+        QApplication::processEvents();
+    }
     static void Key(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier)
     {
         // Posted before the key is let go, as the message loop does between the two events.
@@ -86,6 +95,19 @@ TEST_F(GridQtTest, TypeMoveChooseFromTheListAndGrab)
         Grab(d, "grid-page");
         Key(Qt::Key_Escape);
         EXPECT_EQ(1, static_cast<CGridPageDlg*>(d)->m_okCommands);
+        // A list cell chosen with the mouse: a click opens its list, a click on an entry takes it.
+        ASSERT_TRUE(grid.GetCellRect(2, 5, &cell));
+        Mouse(gridWidget, QPoint(cell.CenterPoint().x, cell.CenterPoint().y));
+        EXPECT_EQ(2, grid.m_nCurCol);
+        EXPECT_EQ(5, grid.m_nCurRow);
+        CGridDropList* list = grid.GetDropList();
+        ASSERT_NE(nullptr, list);
+        EXPECT_EQ(GridDropState::Open, grid.GetDropState());
+        QWidget* listWidget = AfxQtWidget(list);
+        ASSERT_NE(nullptr, listWidget);
+        Mouse(listWidget, QPoint(10, 1 + 2 * list->GetItemHeight() + 3));  // the entry 4.0
+        EXPECT_EQ(nullptr, grid.GetDropList());
+        EXPECT_EQ(CString("4.0"), Stored(grid, 2, 5));
         d->EndDialog(IDCANCEL);
     });
     dlg.DoModal();
