@@ -22,21 +22,10 @@ using viewer_test::Path;
 
 namespace {
 
-QApplication& App()
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "test_viewer";
-    static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
-}
-
 class ViewerWindowTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        App();
         options.chapters = 2;
         report = Path(sample_report::Write(folder.Path(), options));
         auto document = std::make_unique<CReportDocument>();
