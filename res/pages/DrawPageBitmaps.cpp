@@ -101,7 +101,7 @@ void DrawShape(QPainter& p, Shape shape)
         p.drawLine(QPointF(95, 18), QPointF(95, 110));
         ExtensionLine(p, QPointF(53, 64), QPointF(53, 122));
         ExtensionLine(p, QPointF(137, 64), QPointF(137, 122));
-        Dimension(p, QPointF(53, 118), QPointF(137, 118), "D", QPointF(0, -10));
+        Dimension(p, QPointF(53, 118), QPointF(137, 118), "D", QPointF(10, -10));
     } else {
         QPainterPath outline;
         if (shape == Shape::Oval) {
@@ -122,7 +122,7 @@ void DrawShape(QPainter& p, Shape shape)
         p.drawLine(QPointF(plan.center().x(), plan.top() - 4), QPointF(plan.center().x(), plan.bottom() + 4));
         ExtensionLine(p, plan.bottomLeft(), QPointF(plan.left(), 122));
         ExtensionLine(p, plan.bottomRight(), QPointF(plan.right(), 122));
-        Dimension(p, QPointF(plan.left(), 118), QPointF(plan.right(), 118), "L", QPointF(0, -10));
+        Dimension(p, QPointF(plan.left(), 118), QPointF(plan.right(), 118), "L", QPointF(10, -10));
         ExtensionLine(p, plan.topRight(), QPointF(172, plan.top()));
         ExtensionLine(p, plan.bottomRight(), QPointF(172, plan.bottom()));
         Dimension(p, QPointF(168, plan.top()), QPointF(168, plan.bottom()), "B", QPointF(12, 0));
@@ -147,7 +147,7 @@ void DrawShape(QPainter& p, Shape shape)
     p.drawLine(QPointF(left, bottom), QPointF(right, bottom));
     ExtensionLine(p, QPointF(right, top), QPointF(160, top));
     ExtensionLine(p, QPointF(right, bottom), QPointF(160, bottom));
-    Dimension(p, QPointF(34, ground), QPointF(34, top), "Ht", QPointF(-16, 0));
+    Dimension(p, QPointF(34, ground), QPointF(34, top), "Ht", QPointF(-17, 0));
     ExtensionLine(p, QPointF(30, top), QPointF(left, top));
     Dimension(p, QPointF(156, top), QPointF(156, bottom), "H", QPointF(12, 0));
 }
