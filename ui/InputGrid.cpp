@@ -238,6 +238,8 @@ int CInputGrid::FixedExtent(BOOL columns, int n) const
 {
     const std::vector<int>& sizes = columns ? m_pColWidths : m_pRowHeights;
     const std::vector<int>& lines = columns ? m_pColLines : m_pRowLines;
+    int count = columns ? m_nColCount : m_nRowCount;
+    if (n > count) n = count;
     int extent = lines[(size_t)n];
     for (int i = 0; i < n; ++i) extent += sizes[(size_t)i] + lines[(size_t)i];
     return extent;

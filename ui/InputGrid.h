@@ -144,6 +144,10 @@ protected:
     void Scroll(BOOL vertical, UINT code, int pos);
     void UpdateLastVisible();
     int Index(int col, int row) const { return col * m_nRowCount + row; }
+    // The fixed columns (rows) that exist: a result page may create a grid with more fixed
+    // columns than columns and add the columns before showing it.
+    int FixedColsThere() const { return m_nFixedCols < m_nColCount ? m_nFixedCols : m_nColCount; }
+    int FixedRowsThere() const { return m_nFixedRows < m_nRowCount ? m_nFixedRows : m_nRowCount; }
     BOOL IsCovered(int col, int row) const;
     BOOL IsNumberCell(int col, int row) const;
     BOOL GetListEntries(int listId, std::vector<CString>& entries) const;

@@ -58,7 +58,7 @@ BOOL CInputGrid::HitTest(int x, int y, int* col, int* row) const
         }
     } else {
         int edge = m_pColLines[0] - 1;
-        for (int c = 0; c < m_nFixedCols; ++c) {
+        for (int c = 0; c < FixedColsThere(); ++c) {
             edge += ColSpan(c);
             if (x < edge) { hitCol = c; break; }
         }
@@ -71,7 +71,7 @@ BOOL CInputGrid::HitTest(int x, int y, int* col, int* row) const
         }
     } else {
         int edge = m_pRowLines[0] - 1;
-        for (int r = 0; r < m_nFixedRows; ++r) {
+        for (int r = 0; r < FixedRowsThere(); ++r) {
             edge += RowSpan(r);
             if (y < edge) { hitRow = r; break; }
         }

@@ -34,7 +34,7 @@ int CInputGrid::ColX(int col) const
 {
     if (col < m_nFixedCols) {
         int x = m_pColLines[0] - 1;
-        for (int i = 0; i < col; ++i) x += ColSpan(i);
+        for (int i = 0; i < col && i < m_nColCount; ++i) x += ColSpan(i);
         return x;
     }
     int x = m_nOriginX;
@@ -47,7 +47,7 @@ int CInputGrid::RowY(int row) const
 {
     if (row < m_nFixedRows) {
         int y = m_pRowLines[0] - 1;
-        for (int i = 0; i < row; ++i) y += RowSpan(i);
+        for (int i = 0; i < row && i < m_nRowCount; ++i) y += RowSpan(i);
         return y;
     }
     int y = m_nOriginY;
@@ -90,8 +90,8 @@ void CInputGrid::UpdateLayout()
     BOOL horz = m_nScrollBars == 0 || m_nScrollBars == 3, vert = m_nScrollBars == 1 || m_nScrollBars == 3;
     ShowScrollBar(SB_HORZ, horz);
     ShowScrollBar(SB_VERT, vert);
-    m_nOriginX = FixedExtent(TRUE, m_nFixedCols) - 1;
-    m_nOriginY = FixedExtent(FALSE, m_nFixedRows) - 1;
+    m_nOriginX = FixedExtent(TRUE, FixedColsThere()) - 1;
+    m_nOriginY = FixedExtent(FALSE, FixedRowsThere()) - 1;
     CRect client = GridClientRect();
     if (horz) {
         int M = LargestFirst(m_pColWidths, m_pColLines, m_nFixedCols, m_nColCount, m_nOriginX, client.Width());
@@ -203,8 +203,8 @@ void CInputGrid::PaintGrid(CPaintDC& dc, BOOL focusRect, BOOL markedInRed)
         return;
     }
     CRect client = GridClientRect();
-    int X0 = m_nOriginX = FixedExtent(TRUE, m_nFixedCols) - 1;
-    int Y0 = m_nOriginY = FixedExtent(FALSE, m_nFixedRows) - 1;
+    int X0 = m_nOriginX = FixedExtent(TRUE, FixedColsThere()) - 1;
+    int Y0 = m_nOriginY = FixedExtent(FALSE, FixedRowsThere()) - 1;
 
     // What is in view: the scrolling columns and rows up to the one the client edge cuts.
     int GR = X0, GB = Y0;
@@ -238,19 +238,19 @@ void CInputGrid::PaintGrid(CPaintDC& dc, BOOL focusRect, BOOL markedInRed)
         return TRUE;
     };
     // Fixed columns beside the fixed rows and beside the rows in view.
-    for (int c = 0, x = m_pColLines[0] - 1; c < m_nFixedCols; x += ColSpan(c), ++c) {
+    for (int c = 0, x = m_pColLines[0] - 1; c < FixedColsThere(); x += ColSpan(c), ++c) {
         auto header = [&](int r, int y) {
             dc.SetBkColor(m_clr[3]);
             drawAt(c, r, x, y, CRect(x, y, x + ColSpan(c), y + RowSpan(r)));
         };
         int y = m_pRowLines[0] - 1;
-        for (int r = 0; r < m_nFixedRows; y += RowSpan(r), ++r) header(r, y);
+        for (int r = 0; r < FixedRowsThere(); y += RowSpan(r), ++r) header(r, y);
         y = Y0;
         for (int r = m_nFirstRow; r <= lastRow; y += RowSpan(r), ++r) header(r, y);
     }
     // Column headers of the columns in view.
     for (int c = m_nFirstCol, x = X0; c <= lastCol; x += ColSpan(c), ++c)
-        for (int r = 0, y = m_pRowLines[0] - 1; r < m_nFixedRows; y += RowSpan(r), ++r) {
+        for (int r = 0, y = m_pRowLines[0] - 1; r < FixedRowsThere(); y += RowSpan(r), ++r) {
             dc.SetBkColor(m_clr[3]);
             drawAt(c, r, x, y, CRect(x, y, x + ColSpan(c), y + RowSpan(r)));
         }
