@@ -64,6 +64,7 @@ void WriteBendingStressCheck(CQorinFile& f, int section, const BendingStressWord
     const CString momentUnit = CString(" (") + g_UnitMomentPerLength + ")";
     const CString forceUnit = CString(" (") + g_UnitLineLoad + ")";
     const CString areaL = V("%.3lf", r.plateArea / s.areaDivisor);
+    LPCTSTR share = wording.shareMomentFormat;
     const CString inertiaL = V("%.3lf", r.plateInertia / s.inertiaDivisor);
 
     f.WriteText(kEquationMargin, "曲げモーメントはライナープレートと補強材の断面二次モーメントの比で、また軸力は");
@@ -72,24 +73,24 @@ void WriteBendingStressCheck(CQorinFile& f, int section, const BendingStressWord
     Equation(f, "Ｍ_{L  } ＝ @frac{Ｉ_{L}}{Ｉ_{L}＋Ｉ_{H}}Ｍ_{max} ＝ @frac{" + inertiaL + s.inertiaEq + "}{" +
                     V("(%.3lf", r.plateInertia / s.inertiaDivisor) + "＋" +
                     V("%.3lf)", r.ringInertia / s.inertiaDivisor) + s.inertiaEq + "}×" + V("%.5lf", Mmax) + " ＝ " +
-                    V("%.3lf", r.plateMoment) + momentUnit);
-    Equation(f, "Ｎ_{L  } ＝ @frac{Ａ_{L}}{Ａ_{L}＋Ａ_{H}}Ｎ_{max} ＝ @frac{" + areaL + s.areaEq + "}{" +
+                    V(share, r.plateMoment) + momentUnit);
+    Equation(f, CString("Ｎ_{L  } ＝ @frac{Ａ_{L}}{Ａ_{L}＋Ａ_{H}}") + wording.sharedAxialSymbol + " ＝ @frac{" + areaL + s.areaEq + "}{" +
                     V("(%.3lf", r.plateArea / s.areaDivisor) + "＋" + V("%.3lf)", r.ringArea / s.areaDivisor) +
                     s.areaEq + "}×" + V("%.3lf", N) + " ＝ " + V("%.3lf", r.plateAxialForce) + forceUnit);
     Equation(f, "σ_{L  } ＝ @frac{Ｎ_{L}}{Ａ_{L}}＋@frac{Ｍ_{L}}{Ｚ_{L}}" +
-                    StressFraction(s, r.plateAxialForce, r.plateArea, "%.3lf", r.plateMoment, r.plateModulus));
+                    StressFraction(s, r.plateAxialForce, r.plateArea, share, r.plateMoment, r.plateModulus));
     Equation(f, VerdictLine(r.plateStress, verdict.platePasses, "σ_{La}", dc.sigmaLa));
     f.BlankLines(1);
 
     f.WriteText(kEquationMargin, "また補強材の発生応力度σ@_{H}は");
-    Equation(f, "Ｍ_{H  } ＝ Ｍ_{max}－Ｍ_{L} ＝ " + V("%.5lf", Mmax) + "－" + V("%.3lf", r.plateMoment) +
-                    wording.ringEquals + V("%.3lf", r.ringMoment) + momentUnit);
+    Equation(f, "Ｍ_{H  } ＝ Ｍ_{max}－Ｍ_{L} ＝ " + V("%.5lf", Mmax) + "－" + V(share, r.plateMoment) +
+                    wording.ringEquals + V(share, r.ringMoment) + momentUnit);
     const CString ringForceUnit =
         wording.fullWidthRingAxialUnit ? InParentheses(g_UnitLineLoad) : forceUnit;
-    Equation(f, "Ｎ_{H  } ＝ Ｎ_{max}－Ｎ_{L} ＝ " + V("%.3lf", N) + "－" + V("%.3lf", r.plateAxialForce) +
+    Equation(f, CString("Ｎ_{H  } ＝ ") + wording.sharedAxialSymbol + "－Ｎ_{L} ＝ " + V("%.3lf", N) + "－" + V("%.3lf", r.plateAxialForce) +
                     wording.ringEquals + V("%.3lf", r.ringAxialForce) + ringForceUnit);
     Equation(f, "σ_{H  } ＝ @frac{Ｎ_{H}}{Ａ_{H}}＋@frac{Ｍ_{H}}{Ｚ_{H}}" +
-                    StressFraction(s, r.ringAxialForce, r.ringArea, "%.3lf", r.ringMoment, r.ringModulus));
+                    StressFraction(s, r.ringAxialForce, r.ringArea, share, r.ringMoment, r.ringModulus));
     Equation(f, VerdictLine(r.ringStress, verdict.ringPasses, "σ_{Ha}", dc.sigmaHa));
     f.BlankLines(1);
 

@@ -13,6 +13,8 @@ struct BendingStressWording {
     LPCTSTR plateAxialSymbol;  // axial force over A_L in σL of a section without a ring
     LPCTSTR ringEquals;        // before the result of the M_H and N_H lines
     BOOL fullWidthRingAxialUnit;  // the N_H line closes with "（unit）" instead of " (unit)"
+    LPCTSTR sharedAxialSymbol = "Ｎ_{max}";  // the axial force shared by liner plate and ring
+    LPCTSTR shareMomentFormat = "%.3lf";     // the moment shares M_L and M_H
 };
 
 void WriteBendingStressCheck(CQorinFile& f, int section, const BendingStressWording& wording);

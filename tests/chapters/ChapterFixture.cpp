@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "calc/Enums.h"
+#include "calc/Mevanto.h"
 #include "framework/core/Cp932.h"
 #include "model/ProjectModel.h"
 #include "report/UnitLabels.h"
@@ -257,6 +258,45 @@ void SetUpOval(Units units, int mode)
         }
     }
     SetUnitLabels(u.si ? ReportUnitSystem::SI : ReportUnitSystem::Conventional);
+}
+
+namespace {
+
+// The shaft and sections shared by the frame scenarios solved by the calculation library.
+void SetUpSolvedFrame(Units units, int shape, double longSide, int beams, int mode, double cornerDistance)
+{
+    const UnitScale u = ScaleOf(units);
+    g_ProjectModel = ProjectModel{};
+    SetCatalogue();
+    const double f = u.force;
+    g_UnitSystem = u.si ? UnitSystem::SI : UnitSystem::Conventional;
+    g_ShaftShape = shape;
+    g_VerticalBeamsPerSide = beams;
+    g_DesignConditions = {10 * f, 3.0, longSide, 8.0, 0.5, 210 * u.stress, 150 * u.stress, 150 * u.stress, u.E};
+    g_BendingCompressionCheck = 0;
+    g_CompressionCheckMode = mode;
+    g_OuterFrameCount = 2;
+    SetFrame(0, 0, -1, 0.0, 0.5, 4.0, 8 * f);
+    SetFrame(1, 1, 0, 2.0, 4.0, 8.0, 15 * f);
+    g_VerticalBeamSpacing = cornerDistance;
+    SetUnit(u.si ? 1 : 0);
+    CalcSwaku(shape, g_OuterFrameCount, g_OuterFrames, &g_DesignConditions, g_FrameDesignPressures,
+              g_BendingCompressionCheck, mode, beams, g_OuterFrameResults, g_SlopeDeflectionResults,
+              g_SlopeDeflectionTerms, g_ClosedFormFrameForces, g_ClosedFormFrameTerms, &g_FrameRadius,
+              &g_VerticalBeamSpacing, &g_FrameRatioK, &g_OvalHalfStraightLength, g_LinerPlates, g_SteelSections);
+    SetUnitLabels(u.si ? ReportUnitSystem::SI : ReportUnitSystem::Conventional);
+}
+
+}  // namespace
+
+void SetUpOvalBeams(Units units, int n, int mode)
+{
+    SetUpSolvedFrame(units, ShaftShape::Oval, 3.0 + 1.2 * (n - 1), n, mode, 0.0);
+}
+
+void SetUpRect(Units units, int beams, double cornerDistance)
+{
+    SetUpSolvedFrame(units, ShaftShape::Rectangular, 5.0, beams, CompressionCheck::WithBending, cornerDistance);
 }
 
 ReportUnderTest::ReportUnderTest()

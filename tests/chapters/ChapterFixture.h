@@ -26,6 +26,16 @@ void SetUpCircular(Units units, int sections);
 // passes; in mode 2 every interaction check passes.
 void SetUpOval(Units units, int mode);
 
+// Oval shaft 3.0 m wide on n vertical beams per straight side (2 to 14) spaced 1.2 m, solved by
+// the calculation library: section 1 (0.5-4 m, 8 kN/m²) without ring, section 2 (4-8 m,
+// 15 kN/m²) with a ring; compression check mode `mode` (0, 1 or 2).
+void SetUpOvalBeams(Units units, int n, int mode);
+// Rectangular shaft 3.0 × 5.0 m with `beams` vertical beams per long side (0, 1 or 2), the
+// first at `cornerDistance` m from the corner (0: the calculation's default, the middle for
+// one beam and a third for two), solved by the calculation library; the sections of
+// SetUpOvalBeams.
+void SetUpRect(Units units, int beams, double cornerDistance);
+
 // A report being written into a temporary folder with the driver's styles.
 class ReportUnderTest {
 public:

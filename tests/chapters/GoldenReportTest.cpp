@@ -14,7 +14,9 @@
 #include "report/chapters/AxialCompressionChapter.h"
 #include "report/chapters/DesignConditionsChapter.h"
 #include "report/chapters/ExternalForceChapter.h"
+#include "report/chapters/OvalFrameChapter.h"
 #include "report/chapters/OvalFrameChapterNoBeams.h"
+#include "report/chapters/RectFrameChapter.h"
 #include "report/chapters/RingBendingChapter.h"
 #include "report/chapters/RingBucklingChapter.h"
 #include "report/chapters/ShapeChapter.h"
@@ -75,6 +77,8 @@ const std::vector<Chapter> kCircularFrames = {WriteRingBucklingChapter, WriteRin
 const std::vector<Chapter> kOval = {WriteRingBucklingChapter, WriteOvalFrameChapterNoBeams};
 const std::vector<Chapter> kOvalWithAxial = {WriteRingBucklingChapter, WriteOvalFrameChapterNoBeams,
                                              WriteAxialCompressionChapter};
+const std::vector<Chapter> kOvalBeams = {WriteOvalFrameChapter};
+const std::vector<Chapter> kRect = {WriteRectFrameChapter};
 const std::vector<Chapter> kOvalConditions = {WriteDesignConditionsChapter, WriteExternalForceChapter};
 
 INSTANTIATE_TEST_SUITE_P(
@@ -91,7 +95,23 @@ INSTANTIATE_TEST_SUITE_P(
         Scenario{"oval_mode1_si.txt", [] { SetUpOval(Units::SI, 1); }, kOvalWithAxial},
         Scenario{"oval_mode1_conv.txt", [] { SetUpOval(Units::Conventional, 1); }, kOvalWithAxial},
         Scenario{"oval_mode2_si.txt", [] { SetUpOval(Units::SI, 2); }, kOval},
-        Scenario{"oval_mode2_conv.txt", [] { SetUpOval(Units::Conventional, 2); }, kOval}),
+        Scenario{"oval_mode2_conv.txt", [] { SetUpOval(Units::Conventional, 2); }, kOval},
+        Scenario{"oval_beams2_si.txt", [] { SetUpOvalBeams(Units::SI, 2, 0); }, kOvalBeams},
+        Scenario{"oval_beams2_conv.txt", [] { SetUpOvalBeams(Units::Conventional, 2, 0); }, kOvalBeams},
+        Scenario{"oval_beams5_si.txt", [] { SetUpOvalBeams(Units::SI, 5, 1); }, kOvalBeams},
+        Scenario{"oval_beams5_conv.txt", [] { SetUpOvalBeams(Units::Conventional, 5, 1); }, kOvalBeams},
+        Scenario{"oval_beams8_si.txt", [] { SetUpOvalBeams(Units::SI, 8, 2); }, kOvalBeams},
+        Scenario{"oval_beams8_conv.txt", [] { SetUpOvalBeams(Units::Conventional, 8, 2); }, kOvalBeams},
+        Scenario{"oval_beams14_si.txt", [] { SetUpOvalBeams(Units::SI, 14, 0); }, kOvalBeams},
+        Scenario{"oval_beams14_conv.txt", [] { SetUpOvalBeams(Units::Conventional, 14, 0); }, kOvalBeams},
+        Scenario{"rect_free_si.txt", [] { SetUpRect(Units::SI, 0, 0.0); }, kRect},
+        Scenario{"rect_free_conv.txt", [] { SetUpRect(Units::Conventional, 0, 0.0); }, kRect},
+        Scenario{"rect_one_middle_si.txt", [] { SetUpRect(Units::SI, 1, 0.0); }, kRect},
+        Scenario{"rect_one_middle_conv.txt", [] { SetUpRect(Units::Conventional, 1, 0.0); }, kRect},
+        Scenario{"rect_one_off_si.txt", [] { SetUpRect(Units::SI, 1, 2.0); }, kRect},
+        Scenario{"rect_one_off_conv.txt", [] { SetUpRect(Units::Conventional, 1, 2.0); }, kRect},
+        Scenario{"rect_two_si.txt", [] { SetUpRect(Units::SI, 2, 1.5); }, kRect},
+        Scenario{"rect_two_conv.txt", [] { SetUpRect(Units::Conventional, 2, 1.5); }, kRect}),
     [](const ::testing::TestParamInfo<Scenario>& info) {
         std::string name = info.param.golden;
         name = name.substr(0, name.find('.'));
