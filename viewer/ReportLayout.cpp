@@ -136,6 +136,8 @@ void CReportLayout::Record(const MarkupDocument& document, size_t& index)
         else TextLine(r.font, r.text, false, 0);
         break;
     case MarkupRecord::Heading:
+        // A heading stays with the line after it: one that would end a page starts the next.
+        Place(2 * (r.font.size + r.font.leading));
         TextLine(r.font, r.text, true, r.level);
         break;
     case MarkupRecord::Plain:

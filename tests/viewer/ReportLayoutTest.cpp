@@ -232,6 +232,23 @@ TEST(ReportLayout, PageFeedsAndFullPages)
     EXPECT_NEAR(last->from.y(), Mm(20) + 8.8, 1e-9);
 }
 
+TEST(ReportLayout, AHeadingDoesNotEndAPage)
+{
+    for (int lines : {46, 47}) {
+        QByteArray bytes;
+        for (int i = 0; i < lines; ++i) bytes += Lines({"@Font;FontSize=10.0;ExternalLeading=5;LeftMargin=0;UnderLine=0;Text=x"});
+        bytes += Lines({"@Title;FontSize=10.0;ExternalLeading=5;LeftMargin=0;UnderLine=0;Section=2;Text=H;",
+                        "@Font;FontSize=10.0;ExternalLeading=5;LeftMargin=0;UnderLine=0;Text=after"});
+        auto laid = Layout(bytes);
+        // 48 lines fit: after 46 the heading and its line still do, after 47 both go on.
+        const size_t page = lines == 46 ? 0 : 1;
+        ASSERT_EQ(laid->pages.size(), page + 1) << lines;
+        EXPECT_TRUE(FindText(laid->pages[page], "H")) << lines;
+        EXPECT_TRUE(FindText(laid->pages[page], "after")) << lines;
+        EXPECT_EQ(laid->contents[0].page, static_cast<int>(page));
+    }
+}
+
 TEST(ReportLayout, TitlePageHoldsTheWholeCoverOnOneSheet)
 {
     // The title-page form of the cover: 69 empty lines and five texts, more than one sheet's
