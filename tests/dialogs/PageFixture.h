@@ -24,6 +24,7 @@ protected:
         g_ProjectModel = ProjectModel();
         doc.ResetProject();
         app.SyncAppliedStandards();
+        m_seen = UI().MessageBoxes().size();
     }
     void TearDown() override
     {
@@ -57,3 +58,5 @@ private:
 int FocusId();
 // The text of a dialog's hint pane.
 CString HintOf(CDialogDriver& d);
+// Everything a control drew as text on its last paint, joined.
+CString DrawnText(CDialogDriver& d, int id);
