@@ -7,7 +7,10 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 
+#include "calc/Enums.h"
+#include "doc/ZelkoDoc.h"
 #include "framework/core/Paths.h"
+#include "model/ProjectModel.h"
 #include "tests/qt/QtFixture.h"
 
 namespace {
@@ -16,13 +19,22 @@ using ProgramQtTest = QtTest;
 
 QString Program() { return QString::fromStdString((AfxGetProgramFolder() + "Zelkora").ToUtf8()); }
 
+// The program's environment: offscreen, with its profile and its desktop registration in the
+// test's folder rather than the user's.
+QProcessEnvironment OffscreenEnvironment(const testing_support::TempFolder& folder)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("XDG_CONFIG_HOME", QString::fromStdString(folder.File("config").ToUtf8()));
+    env.insert("XDG_DATA_HOME", QString::fromStdString(folder.File("share").ToUtf8()));
+    return env;
+}
+
 TEST_F(ProgramQtTest, OffscreenRunGrabsTheMainWindow)
 {
     QString png = QString::fromStdString(m_folder.File("main.png").ToUtf8());
     QProcess program;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    program.setProcessEnvironment(env);
+    program.setProcessEnvironment(OffscreenEnvironment(m_folder));
     program.start(Program(), {"--grab", png});
     ASSERT_TRUE(program.waitForFinished(30000));
     EXPECT_EQ(0, program.exitCode()) << program.readAllStandardError().toStdString();
@@ -31,6 +43,36 @@ TEST_F(ProgramQtTest, OffscreenRunGrabsTheMainWindow)
     // The frame's 640 × 480 client area, with the menu bar above it.
     EXPECT_EQ(640, picture.width());
     EXPECT_GT(picture.height(), 480);
+}
+
+TEST_F(ProgramQtTest, TheProgramOpensAProjectNamedOnItsCommandLineAndRegistersWithTheDesktop)
+{
+    CString path = m_folder.File("矩形.zkr");
+    {
+        CZelkoDoc writer;
+        writer.OnNewDocument();
+        g_ShaftShape = ShaftShape::Rectangular;
+        ASSERT_TRUE(writer.OnSaveDocument(path));
+    }
+    QString png = QString::fromStdString(m_folder.File("project.png").ToUtf8());
+    QProcess program;
+    program.setProcessEnvironment(OffscreenEnvironment(m_folder));
+    program.start(Program(), {QString::fromStdString(path.ToUtf8()), "--grab", png});
+    ASSERT_TRUE(program.waitForFinished(30000));
+    EXPECT_EQ(0, program.exitCode()) << program.readAllStandardError().toStdString();
+    EXPECT_FALSE(QImage(png).isNull());
+    // The project is the most recent file of the program's profile.
+    QFile profile(QString::fromStdString(m_folder.File("config/Korvane/Zelkora.ini").ToUtf8()));
+    ASSERT_TRUE(profile.open(QIODevice::ReadOnly));
+    QByteArray ini = profile.readAll();
+    EXPECT_TRUE(ini.contains(QByteArray::fromStdString("File1=" + path.ToUtf8()))) << ini.toStdString();
+
+    QFile entry(QString::fromStdString(m_folder.File("share/applications/zelkora.desktop").ToUtf8()));
+    ASSERT_TRUE(entry.open(QIODevice::ReadOnly));
+    QString text = QString::fromUtf8(entry.readAll());
+    EXPECT_TRUE(text.contains("Exec=\"" + Program() + "\" %f")) << text.toStdString();
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(m_folder.File("share/mime/packages/zelkora.xml").ToUtf8())));
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(m_folder.File("share/icons/hicolor/32x32/apps/zelkora.png").ToUtf8())));
 }
 
 TEST_F(ProgramQtTest, WithoutADisplayTheProgramSaysSoAndEnds)
