@@ -1,6 +1,9 @@
 // The program itself, run offscreen: it starts, shows its main window and saves a picture of
 // it; without a display it says so and ends instead of waiting.
+#include <sys/stat.h>
+
 #include <clocale>
+#include <vector>
 
 #include <QFile>
 #include <QImage>
@@ -71,8 +74,24 @@ TEST_F(ProgramQtTest, TheProgramOpensAProjectNamedOnItsCommandLineAndRegistersWi
     ASSERT_TRUE(entry.open(QIODevice::ReadOnly));
     QString text = QString::fromUtf8(entry.readAll());
     EXPECT_TRUE(text.contains("Exec=\"" + Program() + "\" %f")) << text.toStdString();
-    EXPECT_TRUE(QFile::exists(QString::fromStdString(m_folder.File("share/mime/packages/zelkora.xml").ToUtf8())));
-    EXPECT_TRUE(QFile::exists(QString::fromStdString(m_folder.File("share/icons/hicolor/32x32/apps/zelkora.png").ToUtf8())));
+    // The registration's files; a second start finds them in place and writes none of them.
+    std::vector<ino_t> files;
+    for (const char* name : {"share/applications/zelkora.desktop", "share/mime/packages/zelkora.xml",
+                             "share/icons/hicolor/32x32/apps/zelkora.png"}) {
+        struct stat info {};
+        ASSERT_EQ(0, stat(m_folder.File(name).ToUtf8().c_str(), &info)) << name;
+        files.push_back(info.st_ino);
+    }
+    program.start(Program(), {"--grab", png});
+    ASSERT_TRUE(program.waitForFinished(30000));
+    EXPECT_EQ(0, program.exitCode());
+    size_t i = 0;
+    for (const char* name : {"share/applications/zelkora.desktop", "share/mime/packages/zelkora.xml",
+                             "share/icons/hicolor/32x32/apps/zelkora.png"}) {
+        struct stat info {};
+        ASSERT_EQ(0, stat(m_folder.File(name).ToUtf8().c_str(), &info)) << name;
+        EXPECT_EQ(files[i++], info.st_ino) << name;
+    }
 }
 
 TEST_F(ProgramQtTest, WithoutADisplayTheProgramSaysSoAndEnds)
