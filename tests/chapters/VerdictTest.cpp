@@ -5,6 +5,7 @@
 
 #include "model/ProjectModel.h"
 #include "report/chapters/AxialCompressionChapter.h"
+#include "report/chapters/OvalFrameChapter.h"
 #include "report/chapters/OvalFrameChapterNoBeams.h"
 #include "report/chapters/RingBendingChapter.h"
 #include "report/chapters/SectionVerdict.h"
@@ -54,7 +55,7 @@ std::string LastSign(const std::vector<std::string>& lines, const std::string& a
     return "none";
 }
 
-enum class Check { CircularBending, OvalBending, Axial };
+enum class Check { CircularBending, OvalBending, OvalBeamsBending, Axial };
 
 // Puts the stresses and flag into the ring section (the second) of the scenario.
 void SetSection(Check check, int flag, double plate, double ring)
@@ -88,17 +89,22 @@ TEST(SectionVerdict, ChaptersPrintTheStoredVerdictPerMember)
         {Check::CircularBending, 0, 200.0, 100.0, u8"＞", u8"＞"},
         {Check::OvalBending, 1, 210.0, 210.0, u8"≦", u8"≦"},
         {Check::OvalBending, 0, 150.0, 250.0, u8"≦", u8"＞"},
+        {Check::OvalBeamsBending, 1, 210.0, 150.0, u8"≦", u8"≦"},
+        {Check::OvalBeamsBending, 0, 150.0, 150.1, u8"≦", u8"＞"},
+        {Check::OvalBeamsBending, 0, 210.1, 150.0, u8"＞", u8"≦"},
         {Check::Axial, 1, 210.0, 120.0, u8"≦", u8"≦"},
         {Check::Axial, 0, 44.6, 130.0, u8"≦", u8"＞"},
         {Check::Axial, 0, 211.0, 119.9, u8"＞", u8"≦"},
     };
     for (const ChapterCase& c : cases) {
         if (c.check == Check::OvalBending) SetUpOval(Units::SI, 0);
+        else if (c.check == Check::OvalBeamsBending) SetUpOvalBeams(Units::SI, 4, 0);  // σHa 150
         else SetUpCircular(Units::SI, 2);
         SetSection(c.check, c.flag, c.plate, c.ring);
         ReportUnderTest report;
         if (c.check == Check::CircularBending) WriteRingBendingChapter(report.File(), report.Columns());
         else if (c.check == Check::OvalBending) WriteOvalFrameChapterNoBeams(report.File(), report.Columns());
+        else if (c.check == Check::OvalBeamsBending) WriteOvalFrameChapter(report.File(), report.Columns());
         else WriteAxialCompressionChapter(report.File(), report.Columns());
         const std::vector<std::string> lines = report.Lines();
         SCOPED_TRACE(::testing::Message() << static_cast<int>(c.check) << " flag " << c.flag << " " << c.plate);
