@@ -321,3 +321,24 @@ TEST_F(RectangularDrawing, JointsEnteredPastEachOtherLeaveNoSegmentOfNoLength)
     for (const RingSegment& s : m_figure.m_RingSegments) EXPECT_GT(s.length, 0.0);
     EXPECT_EQ(m_figure.m_RingSegments.size(), 1u + 4u);  // the bottom side's 1413 and the corners
 }
+
+TEST_F(RectangularDrawing, ShortAndLongSidesStayWithinTheirLists)
+{
+    // A short side of 0.8 m has 4 pitches, less than its corner legs of 4 + 2: no straight plate
+    // and no "SP-" label of a negative size.
+    Shaft(0.8, 3.206, CornerType::TypeI);
+    AddFrame(kPlate32, -1, 0, 1.0);
+    std::vector<Record> records = Draw();
+    for (const Record& r : Select(records, "TEXT", "")) EXPECT_EQ(r.Text().find("SP--"), std::string::npos);
+    for (const PlatePiece& p : m_figure.m_OddRingPieces) EXPECT_GT(p.size, 0);
+
+    // An 80-m side puts some 25 joints into its right half: the seam list keeps its 20.
+    ResetModel();
+    Shaft(3.0, 80.0, CornerType::TypeI);
+    AddFrame(kPlate32, -1, 0, 1.0);
+    CShapeFigure figure;
+    Load(figure);
+    ASSERT_TRUE(figure.WriteDxf(m_folder.File("long.dxf"), 0.0, 1, FALSE));
+    EXPECT_EQ(figure.m_nSeamCount[0], kMaxSeams);
+    EXPECT_EQ(figure.m_nSeamCount[1], kMaxSeams);
+}
