@@ -178,3 +178,22 @@ TEST_F(CircularDrawing, EntryForTheCallersWritesFromTheProjectModel)
     ASSERT_TRUE(WriteShapeDrawing(m_folder.File("keijyo.dxf"), 0.0, ShapeSheet::A4, TRUE));
     EXPECT_EQ(g_BoltsM16x30, 0);  // a special design counts nothing
 }
+
+TEST_F(CircularDrawing, RingLayoutSegmentsFromTheDiameter)
+{
+    const struct {
+        double d;
+        size_t count;
+        double length;  // D × 3.14 / n, down to 0.1 mm
+    } cases[] = {{3.0, 4, 2355.0}, {4.999, 5, 3139.3}, {4.9989, 4, 3924.1}, {6.0, 5, 3768.0}};
+    for (const auto& c : cases) {
+        ResetModel();
+        SetShaft(ShaftShape::Circular, c.d, 0, 2.0, 0);
+        AddFrame(kPlate32, kH150, 1.0, 2.0);
+        CShapeFigure figure;
+        Load(figure);
+        ASSERT_TRUE(figure.WriteDxf(m_folder.File("ring.dxf"), 0.0, 2, FALSE));
+        ASSERT_EQ(figure.m_RingSegments.size(), c.count) << c.d;
+        EXPECT_NEAR(figure.m_RingSegments[0].length, c.length, 1e-9) << c.d;
+    }
+}
