@@ -138,6 +138,28 @@ BOOL CZelkoApp::OnCmdMsg(UINT nID, int nCode, void* pExtra, void* pHandlerInfo)
     return CWinApp::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
 }
 
+BOOL CZelkoApp::RunShellCommand(UINT id)
+{
+    return m_pShell && m_pShell->OnCmdMsg(id, CN_COMMAND, nullptr, nullptr);
+}
+
+void CZelkoApp::OnFileNew()
+{
+    if (!RunShellCommand(ID_FILE_NEW)) CWinApp::OnFileNew();
+}
+
+void CZelkoApp::OnFileOpen()
+{
+    if (!RunShellCommand(ID_FILE_OPEN)) CWinApp::OnFileOpen();
+}
+
+void CZelkoApp::OnFileMru(UINT id)
+{
+    if (!RunShellCommand(id)) OnOpenRecentFile(id);
+}
+
+void CZelkoApp::OnAppAbout() { RunShellCommand(ID_APP_ABOUT); }
+
 void CZelkoApp::SetAppName(LPCTSTR name)
 {
     m_strAppName = name ? name : "";

@@ -35,6 +35,13 @@ public:
     // Names the application (message-box captions, the profile's subkey).
     void SetAppName(LPCTSTR name);
 
+    // The application's commands, as the shell handles them (the framework's without a shell):
+    // new, open, a recent file (57616 to 57619) and the version information.
+    void OnFileNew();
+    void OnFileOpen();
+    void OnFileMru(UINT id);
+    void OnAppAbout();
+
     // Reads both member catalogues through the open document. FALSE, after a message naming
     // the catalogue that failed, when either could not be read.
     BOOL LoadCatalogues();
@@ -61,6 +68,8 @@ public:
     int m_nAppliedStandardsUnit = -1;
 
 private:
+    // A command of the shell's; FALSE when there is no shell or it has no handler.
+    BOOL RunShellCommand(UINT id);
     void FreeAppliedStandards();
     CString AppliedStandardPath(int unitSystem) const;
 

@@ -2,6 +2,7 @@
 // saving goes through Save As whenever the file's extension does not fit the unit system.
 #include "doc/ZelkoDoc.h"
 
+#include "doc/ZelkoApp.h"
 #include "framework/ui/Dialog.h"
 #include "framework/ui/FileDialog.h"
 #include "framework/ui/WinApp.h"
@@ -32,10 +33,16 @@ CString ExtensionOf(const CString& name)
     return ext;
 }
 
-// Passes a command on to the application's own handler.
+// The application's own open commands.
 void RunApplicationCommand(UINT id)
 {
-    if (CWinApp* app = AfxGetApp()) app->OnCmdMsg(id, CN_COMMAND, nullptr, nullptr);
+    CZelkoApp* app = dynamic_cast<CZelkoApp*>(AfxGetApp());
+    if (!app) {
+        if (AfxGetApp()) AfxGetApp()->OnCmdMsg(id, CN_COMMAND, nullptr, nullptr);
+        return;
+    }
+    if (id == ID_FILE_OPEN) app->OnFileOpen();
+    else app->OnFileMru(id);
 }
 
 }  // namespace
