@@ -3,8 +3,10 @@
 #include "dialogs/AppliedStandardDeleteDlg.h"
 #include "dialogs/AppliedStandardRegisterDlg.h"
 #include "dialogs/DesignConditionsDlg.h"
+#include "dialogs/LinerPlateCatalogueDlg.h"
 #include "dialogs/ReportOutputDlg.h"
 #include "dialogs/ShaftTypeDlg.h"
+#include "dialogs/SteelSectionCatalogueDlg.h"
 #include "framework/ui/Resource.h"
 
 namespace {
@@ -16,6 +18,8 @@ const AfxDialogTemplate* const kTemplates[] = {
     &g_DesignConditionsDlgTemplate,
     &g_AppliedStandardRegisterDlgTemplate,
     &g_AppliedStandardDeleteDlgTemplate,
+    &g_LinerPlateCatalogueDlgTemplate,
+    &g_SteelSectionCatalogueDlgTemplate,
     nullptr,
 };
 

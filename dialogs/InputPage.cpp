@@ -93,10 +93,14 @@ void CInputPage::FocusControl(int id)
 
 void CInputPage::FocusCell(CInputGrid& grid, int col, int row)
 {
+    // What the grid posted to itself when its editor lost the focus (to the button just
+    // pressed) is handled first, so that it cannot hide the editor opened below. Then the grid
+    // takes the focus, so that the editor opens over the cell made current.
+    AfxPumpMessages();
+    GotoDlgCtrl(&grid);
     CRect cell(col, row, col, row);
     grid.SetSelection(&cell);
     grid.SetCurrentCell(col, row);
-    GotoDlgCtrl(&grid);
 }
 
 // ---- the store convention ----------------------------------------------------------------------
@@ -172,6 +176,7 @@ void CInputPage::DoRowCommand(UINT id)
     } else {
         return;
     }
+    OnRowsMoved(id, row);
     FocusCell(*grid, col, row);
 }
 

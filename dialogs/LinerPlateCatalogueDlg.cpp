@@ -1,0 +1,151 @@
+#include "dialogs/LinerPlateCatalogueDlg.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "doc/ZelkoDoc.h"
+#include "model/CatalogueRemap.h"
+
+namespace {
+
+struct Column {
+    const char* header;
+    const char* format;
+    int chars;
+    double lo, hi;
+    const char* message;
+};
+
+const Column kColumns[6] = {
+    {"No", "2d", 2, 0, 0, nullptr},
+    {"板厚\n(mm)", "+4.1f", 6, 0.1, 99.9, "\"板厚 ｔ\" は 0.1 ～ 99.9 の範囲で入力してください。"},
+    {"断面積\nＡ(cm^2)", "+8.3f", 10, 0.001, 9999.999, "\"断面積 Ａ\" は 0.001 ～ 9999.999 の範囲で入力してください。"},
+    {"断面係数\nＺ(cm^3)", "+8.3f", 10, 0.001, 9999.999, "\"断面係数 Ｚ\" は 0.001 ～ 9999.999 の範囲で入力してください。"},
+    {"断面二次ﾓｰﾒﾝﾄ\nＩ(cm^4)", "+10.3f", 13, 0.001, 999999.999,
+     "\"断面二次ﾓｰﾒﾝﾄ Ｉ\" は 0.001 ～ 999999.999 の範囲で入力してください。"},
+    {"断面二次半径\nｉ(cm)", "+6.3f", 12, 0.001, 99.999, "\"断面二次半径 ｉ\" は 0.001 ～ 99.999 の範囲で入力してください。"},
+};
+
+double* Values(LinerPlate& p) { return &p.thickness; }  // t, A, Z, I, i in the record's order
+
+BOOL IsEmpty(LinerPlate& p)
+{
+    for (int k = 0; k < 5; ++k)
+        if (std::fabs(Values(p)[k]) >= 0.0001) return FALSE;
+    return TRUE;
+}
+
+}  // namespace
+
+CLinerPlateCatalogueDlg::CLinerPlateCatalogueDlg(CWnd* parent)
+    : CInputPage(IDD, parent, PageKind::None), m_nCount(g_LinerPlateCount), m_rows{}
+{
+    if (m_nCount < 0) m_nCount = 0;
+    if (m_nCount > kRows) m_nCount = kRows;
+    for (int i = 0; i < m_nCount; ++i) m_rows[i] = g_LinerPlates[i];
+}
+
+void CLinerPlateCatalogueDlg::DoDataExchange(CDataExchange* pDX)
+{
+    CInputPage::DoDataExchange(pDX);
+    DDX_Control(pDX, IDOK, m_btnOk);
+    DDX_Control(pDX, IDCANCEL, m_btnCancel);
+    DDX_Control(pDX, IDC_ROW_INSERT, m_btnInsert);
+    DDX_Control(pDX, IDC_ROW_DELETE, m_btnDelete);
+    DDX_Control(pDX, IDC_ROW_COPY, m_btnCopy);
+}
+
+BOOL CLinerPlateCatalogueDlg::OnInitDialog()
+{
+    CInputPage::OnInitDialog();
+    CFont font;
+    LOGFONT lf;
+    CopyWindowFont(this, &font, &lf);
+    const int height = lf.lfHeight < 0 ? -lf.lfHeight : lf.lfHeight;
+    m_grid.m_nDefaultColWidth = 10;
+    if (m_grid.CreateFromControl(this, IDC_PAGE_GRID, 6, kRows + 1, 1, 1)) {
+        for (int c = 0; c < 6; ++c) {
+            m_grid.SetColWidth(c, ColWidthForChars(lf, kColumns[c].chars));
+            m_grid.SetCellText(c, 0, kColumns[c].header);
+            m_grid.SetCellAlign(c, 0, GridAlign::Center);
+        }
+        m_grid.SetRowHeight(0, 2 * height + 8);
+        for (int r = 1; r <= kRows; ++r) {
+            for (int c = 0; c < 6; ++c) {
+                m_grid.SetCellFormat(c, r, kColumns[c].format);
+                m_grid.SetCellAlign(c, r, GridAlign::Right);
+            }
+            m_grid.SetCellValue(0, r, r);
+            if (r <= m_nCount)
+                for (int k = 0; k < 5; ++k) m_grid.SetCellValue(k + 1, r, Values(m_rows[r - 1])[k]);
+        }
+        m_grid.ShowWindow(SW_SHOW);
+    }
+    SetRowGrid(&m_grid, 1, 5);
+    m_origins.Reset(m_nCount, kRows);
+
+    m_layout.Record(this);
+    m_layout.Add(IDOK, AnchorMode::MoveRightDown);
+    m_layout.Add(IDCANCEL, AnchorMode::MoveRightDown);
+    m_layout.Add(IDC_ROW_INSERT, AnchorMode::MoveDown);
+    m_layout.Add(IDC_ROW_DELETE, AnchorMode::MoveDown);
+    m_layout.Add(IDC_ROW_COPY, AnchorMode::MoveDown);
+    m_layout.Add(IDC_PAGE_GRID, AnchorMode::StretchBoth);
+    m_pLayoutGrid = &m_grid;
+    return TRUE;
+}
+
+void CLinerPlateCatalogueDlg::ReadGrid()
+{
+    CString text;
+    for (int r = 0; r < kRows; ++r)
+        for (int k = 0; k < 5; ++k) {
+            m_grid.GetCellText(k + 1, r + 1, text);
+            Values(m_rows[r])[k] = std::atof(text);
+        }
+}
+
+BOOL CLinerPlateCatalogueDlg::Validate()
+{
+    m_nCount = 0;
+    int r = 0;
+    for (; r < kRows && !IsEmpty(m_rows[r]); ++r) {
+        for (int k = 0; k < 5; ++k) {
+            const Column& col = kColumns[k + 1];
+            const double v = Values(m_rows[r])[k];
+            if (v < col.lo || v > col.hi) return ShowInvalidCell(m_grid, k + 1, r + 1, col.message);
+        }
+        ++m_nCount;
+    }
+    for (; r < kRows; ++r)
+        for (int k = 0; k < 5; ++k)
+            if (std::fabs(Values(m_rows[r])[k]) > 0.0001)
+                return ShowInvalidCell(m_grid, k + 1, r + 1, "未入力行の後に数値が入力されています。");
+    if (m_nCount == 0) return ShowInvalidCell(m_grid, 1, 1, "部材ﾃﾞｰﾀが１件も入力されていません。");
+    return TRUE;
+}
+
+BOOL CLinerPlateCatalogueDlg::StoreData()
+{
+    // The project's inputs follow their plates to the rows they moved to.
+    const BOOL moved = RemapLinerPlateIndices(m_origins.NewIndexOf(m_nCount));
+    g_LinerPlateCount = m_nCount;
+    for (int i = 0; i < kRows; ++i) g_LinerPlates[i] = i < m_nCount ? m_rows[i] : LinerPlate{};
+    CZelkoDoc none;
+    CZelkoDoc* doc = GetDocument();
+    if (moved && doc) doc->SetModifiedFlag(TRUE);
+    (doc ? doc : &none)->SaveLinerPlateCatalogue();
+    return TRUE;
+}
+
+BOOL CLinerPlateCatalogueDlg::IsLastRowUsed()
+{
+    CString text;
+    for (int c = 1; c <= 5; ++c) {
+        m_grid.GetCellText(c, kRows, text);
+        if (std::fabs(std::atof(text)) >= 0.0001) return TellLastRowUsed();
+    }
+    return FALSE;
+}
+
+void CLinerPlateCatalogueDlg::OnRowsMoved(UINT id, int row) { m_origins.Apply(id, row - 1); }

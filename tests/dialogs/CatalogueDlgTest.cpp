@@ -1,0 +1,363 @@
+// The two member-catalogue dialogs driven as a user: typing into the table, the checks with
+// the offending cell made current, the row commands, resizing, the catalogue files written and
+// read back, and the project's member references following their rows.
+#include <gtest/gtest.h>
+
+#include "dialogs/LinerPlateCatalogueDlg.h"
+#include "dialogs/SteelSectionCatalogueDlg.h"
+#include "model/CatalogueRemap.h"
+#include "tests/dialogs/PageFixture.h"
+
+namespace {
+
+class CatalogueDlgTest : public PageTest {
+protected:
+    void SetUp() override
+    {
+        PageTest::SetUp();
+        g_LinerPlateCount = 3;
+        g_LinerPlates[0] = LinerPlate{2.7, 10.1, 5.1, 20.1, 1.41};
+        g_LinerPlates[1] = LinerPlate{3.2, 12.2, 6.2, 24.2, 1.42};
+        g_LinerPlates[2] = LinerPlate{4.0, 14.3, 7.3, 28.3, 1.43};
+        g_SteelSectionCount = 2;
+        g_SteelSections[0] = Section("H-100x100", 100);
+        g_SteelSections[1] = Section("H-125x125", 125);
+    }
+    static SteelSection Section(const char* name, double h)
+    {
+        SteelSection s{};
+        s.name = name;
+        s.height = s.width = h;
+        s.webThickness = 6;
+        s.flangeThickness = 8;
+        s.area = 21.59;
+        s.modulus = 76.5;
+        s.inertia = 383;
+        s.radiusX = 4.18;
+        s.radiusY = 2.49;
+        s.plateWidth = 10;
+        s.plateThickness = 1.2;
+        s.holeDiameter = 2.2;
+        s.plateLength = 20;
+        s.boltsPerPlate = 4;
+        s.boltArea = 2.45;
+        s.boltSize = 20;
+        s.boltLength = 60;
+        return s;
+    }
+    template <class Dlg>
+    int Run(std::function<void(CDialogDriver&, CInputGrid&)> script)
+    {
+        Dlg dlg;
+        dlg.SetDocument(&doc);
+        UI().OnDialog(Dlg::IDD, [&](CDialogDriver& d) { script(d, dlg.m_grid); });
+        return (int)dlg.DoModal();
+    }
+};
+
+// Types text into a cell as a user does: the grid focused, the cell made current, the
+// characters typed, then the focus moved on so that the cell commits.
+void TypeCell(CDialogDriver& d, CInputGrid& g, int col, int row, LPCTSTR text)
+{
+    d.Focus(1038);
+    g.SetCurrentCell(col, row);
+    d.TypeChars(text);
+    d.Focus(IDCANCEL);
+}
+
+CString Cell(CInputGrid& g, int col, int row)
+{
+    CString text;
+    g.GetCellText(col, row, text);
+    return text;
+}
+
+void ExpectCurrent(CInputGrid& g, int col, int row)
+{
+    int c = -1, r = -1;
+    g.GetCurrentCell(&c, &r);
+    EXPECT_EQ(c, col);
+    EXPECT_EQ(r, row);
+    EXPECT_TRUE(g.HasFocusWithin());  // the grid or its cell editor
+}
+
+}  // namespace
+
+TEST_F(CatalogueDlgTest, LinerPlatesRoundTripThroughTheirFile)
+{
+    EXPECT_EQ(Run<CLinerPlateCatalogueDlg>([](CDialogDriver& d, CInputGrid& g) {
+                  EXPECT_EQ(Cell(g, 0, 1), "1");
+                  EXPECT_EQ(Cell(g, 1, 2), "3.2");
+                  EXPECT_EQ(Cell(g, 4, 3), "28.300");
+                  EXPECT_EQ(Cell(g, 1, 4), "");
+                  TypeCell(d, g, 1, 4, "4.5");
+                  TypeCell(d, g, 2, 4, "16.4");
+                  TypeCell(d, g, 3, 4, "8.4");
+                  TypeCell(d, g, 4, 4, "32.4");
+                  TypeCell(d, g, 5, 4, "1.44");
+                  d.Focus(1038);
+                  g.SetCurrentCell(3, 4);
+                  EXPECT_EQ(HintOf(d), " 入力範囲 ： 0.001 ～ 9999.999");
+                  d.Click(IDOK);
+              }),
+              IDOK);
+    EXPECT_TRUE(Messages().empty());
+    ASSERT_EQ(g_LinerPlateCount, 4);
+    EXPECT_DOUBLE_EQ(g_LinerPlates[3].thickness, 4.5);
+    EXPECT_DOUBLE_EQ(g_LinerPlates[3].radius, 1.44);
+    EXPECT_FALSE(doc.IsModified());
+    // The file holds what the table showed: read back into an emptied catalogue.
+    g_LinerPlateCount = 0;
+    for (LinerPlate& p : g_LinerPlates) p = LinerPlate{};
+    ASSERT_TRUE(doc.LoadLinerPlateCatalogue());
+    ASSERT_EQ(g_LinerPlateCount, 4);
+    EXPECT_DOUBLE_EQ(g_LinerPlates[1].inertia, 24.2);
+    EXPECT_DOUBLE_EQ(g_LinerPlates[3].area, 16.4);
+}
+
+TEST_F(CatalogueDlgTest, RefusedLinerPlateTables)
+{
+    struct Case {
+        int col, row;
+        const char* typed;
+        const char* message;
+        int atCol, atRow;
+    } cases[] = {
+        {1, 5, "3.0", "不正な入力があります。\n未入力行の後に数値が入力されています。", 1, 5},
+        {1, 4, "3.0", "不正な入力があります。\n\"断面積 Ａ\" は 0.001 ～ 9999.999 の範囲で入力してください。", 2, 4},
+        {1, 2, "100", "不正な入力があります。\n\"板厚 ｔ\" は 0.1 ～ 99.9 の範囲で入力してください。", 1, 2},
+        {5, 1, "0.0009", "不正な入力があります。\n\"断面二次半径 ｉ\" は 0.001 ～ 99.999 の範囲で入力してください。", 5, 1},
+        {4, 3, "1000000", "不正な入力があります。\n\"断面二次ﾓｰﾒﾝﾄ Ｉ\" は 0.001 ～ 999999.999 の範囲で入力してください。", 4, 3},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        Run<CLinerPlateCatalogueDlg>([&](CDialogDriver& d, CInputGrid& g) {
+            TypeCell(d, g, c.col, c.row, c.typed);
+            d.Click(IDOK);
+            EXPECT_FALSE(d.Ended()) << c.message;
+            ExpectCurrent(g, c.atCol, c.atRow);
+            d.Close();
+        });
+        EXPECT_EQ(Messages(), std::vector<CString>{c.message});
+        EXPECT_EQ(g_LinerPlateCount, 3);
+        EXPECT_TRUE(FileBytes("lp_data.bzi").empty());
+    }
+    // Every row deleted: nothing left to register.
+    Run<CLinerPlateCatalogueDlg>([](CDialogDriver& d, CInputGrid& g) {
+        for (int i = 0; i < 3; ++i) {
+            d.Focus(1038);
+            g.SetCurrentCell(1, 1);
+            d.Click(1060);
+        }
+        d.Click(IDOK);
+        ExpectCurrent(g, 1, 1);
+        d.Close();
+    });
+    EXPECT_EQ(Messages(), std::vector<CString>{"不正な入力があります。\n部材ﾃﾞｰﾀが１件も入力されていません。"});
+}
+
+TEST_F(CatalogueDlgTest, RowCommands)
+{
+    Run<CLinerPlateCatalogueDlg>([](CDialogDriver& d, CInputGrid& g) {
+        // Copy of row 1, insert before row 1, delete of row 1.
+        d.Focus(1038);
+        g.SetCurrentCell(2, 1);
+        d.Click(1061);
+        EXPECT_EQ(Cell(g, 1, 1), "2.7");
+        EXPECT_EQ(Cell(g, 1, 2), "2.7");
+        EXPECT_EQ(Cell(g, 1, 3), "3.2");
+        EXPECT_EQ(Cell(g, 0, 2), "2");  // the numbers stay
+        ExpectCurrent(g, 2, 1);
+        d.Click(1059);
+        EXPECT_EQ(Cell(g, 1, 1), "");
+        EXPECT_EQ(Cell(g, 1, 2), "2.7");
+        d.Click(1060);
+        d.Click(1060);
+        EXPECT_EQ(Cell(g, 1, 1), "2.7");
+        EXPECT_EQ(Cell(g, 1, 2), "3.2");
+        // The last row in use: insert and copy are refused, delete empties it.
+        TypeCell(d, g, 3, 50, "1.0");
+        d.Focus(1038);
+        g.SetCurrentCell(1, 49);
+        d.Click(1059);
+        d.Click(1061);
+        EXPECT_EQ(Cell(g, 3, 50), "1.000");
+        d.Click(1060);
+        EXPECT_EQ(Cell(g, 3, 49), "1.000");
+        EXPECT_EQ(Cell(g, 3, 50), "");
+        // Copy on the second-last row doubles it into the last.
+        d.Click(1061);
+        EXPECT_EQ(Cell(g, 3, 50), "1.000");
+        d.Close();
+    });
+    EXPECT_EQ(Messages(), (std::vector<CString>{"最下行にﾃﾞｰﾀがある為、実行できません。",
+                                                "最下行にﾃﾞｰﾀがある為、実行できません。"}));
+}
+
+TEST_F(CatalogueDlgTest, MemberReferencesFollowTheirRows)
+{
+    g_OuterFrameCount = 2;
+    g_OuterFrames[0].linerPlate = 1;  // 3.2
+    g_OuterFrames[1].linerPlate = 2;  // 4.0
+    g_OuterFrames[0].ringSection = 1; // H-125
+    g_AutoPlateCandidateCount = 3;
+    g_AutoPlateCandidates[0] = 0, g_AutoPlateCandidates[1] = 1, g_AutoPlateCandidates[2] = 2;
+    g_VerticalBeamSection = 0;
+    // A new plate inserted first, the 3.2 plate deleted.
+    Run<CLinerPlateCatalogueDlg>([](CDialogDriver& d, CInputGrid& g) {
+        d.Focus(1038);
+        g.SetCurrentCell(1, 1);
+        d.Click(1059);
+        TypeCell(d, g, 1, 1, "2.3");
+        TypeCell(d, g, 2, 1, "9");
+        TypeCell(d, g, 3, 1, "4");
+        TypeCell(d, g, 4, 1, "18");
+        TypeCell(d, g, 5, 1, "1.4");
+        d.Focus(1038);
+        g.SetCurrentCell(1, 3);
+        d.Click(1060);
+        d.Click(IDOK);
+    });
+    EXPECT_DOUBLE_EQ(g_LinerPlates[g_OuterFrames[1].linerPlate].thickness, 4.0);
+    EXPECT_EQ(g_OuterFrames[1].linerPlate, 2);
+    EXPECT_EQ(g_OuterFrames[0].linerPlate, kDeletedMember);  // its page resets it when it opens
+    EXPECT_EQ(g_AutoPlateCandidateCount, 2);
+    EXPECT_EQ(g_AutoPlateCandidates[0], 1);
+    EXPECT_EQ(g_AutoPlateCandidates[1], 2);
+    EXPECT_TRUE(doc.IsModified());
+
+    // A steel section inserted before the others: the ring and the vertical beam follow.
+    Run<CSteelSectionCatalogueDlg>([](CDialogDriver& d, CInputGrid& g) {
+        d.Focus(1038);
+        g.SetCurrentCell(1, 3);
+        d.Click(1061);
+        d.Click(IDOK);
+    });
+    EXPECT_EQ(g_SteelSectionCount, 3);
+    EXPECT_EQ(g_OuterFrames[0].ringSection, 2);
+    EXPECT_EQ(g_SteelSections[2].name, "H-125x125");
+    EXPECT_EQ(g_VerticalBeamSection, 0);
+}
+
+TEST_F(CatalogueDlgTest, SteelSectionsRoundTripThroughTheirFile)
+{
+    Run<CSteelSectionCatalogueDlg>([](CDialogDriver& d, CInputGrid& g) {
+        EXPECT_EQ(Cell(g, 1, 3), "H-100x100");
+        EXPECT_EQ(Cell(g, 2, 4), "125");
+        EXPECT_EQ(Cell(g, 15, 3), "4");
+        EXPECT_EQ(Cell(g, 16, 3), "2.450");
+        TypeCell(d, g, 1, 5, "H-150x150");
+        const char* values[] = {"150", "150", "7", "10", "39.65", "216", "1620", "6.39", "3.75"};
+        for (int c = 2; c <= 10; ++c) TypeCell(d, g, c, 5, values[c - 2]);
+        TypeCell(d, g, 17, 5, "22");
+        d.Click(IDOK);
+    });
+    EXPECT_TRUE(Messages().empty());
+    for (SteelSection& s : g_SteelSections) s = SteelSection{};
+    g_SteelSectionCount = 0;
+    ASSERT_TRUE(doc.LoadSteelCatalogue());
+    ASSERT_EQ(g_SteelSectionCount, 3);
+    EXPECT_EQ(g_SteelSections[2].name, "H-150x150");
+    EXPECT_DOUBLE_EQ(g_SteelSections[2].inertia, 1620);
+    EXPECT_EQ(g_SteelSections[2].boltSize, 22);
+    EXPECT_EQ(g_SteelSections[0].boltLength, 60);
+}
+
+TEST_F(CatalogueDlgTest, RefusedSteelTables)
+{
+    struct Case {
+        int col, row;
+        const char* typed;
+        const char* message;
+        int atCol, atRow;
+    } cases[] = {
+        {1, 5, "名前だけ", "不正な入力があります。\n\"H\" は 1 ～ 999 の範囲で入力してください。", 2, 5},
+        {6, 5, "3", "不正な入力があります。\n\"鋼材名\" が未入力です。", 1, 5},
+        {3, 4, "0", "不正な入力があります。\n\"B\" は 1 ～ 999 の範囲で入力してください。", 3, 4},
+        {10, 3, "100", "不正な入力があります。\n\"断面二次半径 ｉ\" は 0.001 ～ 99.999 の範囲で入力してください。", 10, 3},
+        {1, 6, "H-200", "不正な入力があります。\n未入力行の後に数値が入力されています。", 1, 6},
+        // Joint data are checked like the other columns.
+        {11, 4, "100", "不正な入力があります。\n\"継手板 幅\" は 0.01 ～ 99.99 の範囲で入力してください。", 11, 4},
+        {16, 3, "1000", "不正な入力があります。\n\"有効断面積\" は 0.001 ～ 999.999 の範囲で入力してください。", 16, 3},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        Run<CSteelSectionCatalogueDlg>([&](CDialogDriver& d, CInputGrid& g) {
+            TypeCell(d, g, c.col, c.row, c.typed);
+            d.Click(IDOK);
+            EXPECT_FALSE(d.Ended()) << c.message;
+            ExpectCurrent(g, c.atCol, c.atRow);
+            d.Close();
+        });
+        EXPECT_EQ(Messages(), std::vector<CString>{c.message});
+        EXPECT_EQ(g_SteelSectionCount, 2);
+    }
+    // A row with joint data only ends the list; the used row after it is refused at its name.
+    SetUp();
+    Run<CSteelSectionCatalogueDlg>([](CDialogDriver& d, CInputGrid& g) {
+        TypeCell(d, g, 15, 5, "4");
+        TypeCell(d, g, 1, 6, "H-200");
+        d.Click(IDOK);
+        ExpectCurrent(g, 1, 6);
+        d.Close();
+    });
+    EXPECT_EQ(Messages(), std::vector<CString>{"不正な入力があります。\n未入力行の後に数値が入力されています。"});
+}
+
+TEST_F(CatalogueDlgTest, InsertNeverPushesJointDataOutOfTheTable)
+{
+    Run<CSteelSectionCatalogueDlg>([](CDialogDriver& d, CInputGrid& g) {
+        // The last cell of the table, reached by Ctrl+End: the bolt length of row 100.
+        d.Focus(1038);
+        d.Key(VK_END, FALSE, TRUE);
+        d.TypeChars("60");
+        d.Focus(IDCANCEL);
+        EXPECT_EQ(Cell(g, 18, 102), "60");
+        d.Focus(1038);
+        g.SetCurrentCell(1, 3);
+        d.Click(1059);
+        EXPECT_EQ(Cell(g, 18, 102), "60");
+        EXPECT_EQ(Cell(g, 1, 4), "H-125x125");
+        d.Close();
+    });
+    EXPECT_EQ(Messages(), std::vector<CString>{"最下行にﾃﾞｰﾀがある為、実行できません。"});
+}
+
+TEST_F(CatalogueDlgTest, TheTableGrowsWithTheWindowAndNeverShrinksBelowIt)
+{
+    Run<CLinerPlateCatalogueDlg>([](CDialogDriver& d, CInputGrid& g) {
+        CRect window, grid0, ok0, insert0;
+        d.Root()->GetWindowRect(&window);
+        g.GetWindowRect(&grid0);
+        d.Item(IDOK)->GetWindowRect(&ok0);
+        d.Item(1059)->GetWindowRect(&insert0);
+        d.Resize(window.Width() - 100, window.Height() - 100);
+        CRect now;
+        d.Root()->GetWindowRect(&now);
+        EXPECT_EQ(now.Size(), window.Size());
+        d.Resize(window.Width() + 60, window.Height() + 40);
+        CRect grid1, ok1, insert1;
+        g.GetWindowRect(&grid1);
+        d.Item(IDOK)->GetWindowRect(&ok1);
+        d.Item(1059)->GetWindowRect(&insert1);
+        EXPECT_EQ(grid1.Width(), grid0.Width() + 60);
+        EXPECT_EQ(grid1.Height(), grid0.Height() + 40);
+        EXPECT_EQ(ok1.left, ok0.left + 60);
+        EXPECT_EQ(ok1.top, ok0.top + 40);
+        EXPECT_EQ(insert1.left, insert0.left);
+        EXPECT_EQ(insert1.top, insert0.top + 40);
+        d.Close();
+    });
+}
+
+TEST_F(CatalogueDlgTest, AFailedSaveIsReportedAndTheTableStaysInMemory)
+{
+    AfxSetProgramFolder(File("missing/"));
+    Run<CLinerPlateCatalogueDlg>([](CDialogDriver& d, CInputGrid& g) {
+        TypeCell(d, g, 1, 1, "2.8");
+        d.Click(IDOK);
+        EXPECT_TRUE(d.Ended());
+    });
+    EXPECT_EQ(Messages().size(), 1u);
+    EXPECT_DOUBLE_EQ(g_LinerPlates[0].thickness, 2.8);
+}
