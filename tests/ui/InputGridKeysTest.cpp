@@ -419,4 +419,88 @@ TEST_F(InputGridKeysTest, PageDownMovesByWhatTheClientShows)
     });
 }
 
+// A grid that notes its notifications: where the current cell went and what the cell it left
+// held by then, and every closed list.
+class CNotingGrid : public CInputGrid {
+public:
+    void OnCurrentCellChanged() override
+    {
+        CString left;
+        if (m_lastCol >= 0) left = m_pTexts[(size_t)(m_lastCol * GetRowCount() + m_lastRow)];
+        m_moves.push_back({m_nCurCol, m_nCurRow, left});
+        m_lastCol = m_nCurCol;
+        m_lastRow = m_nCurRow;
+        CInputGrid::OnCurrentCellChanged();
+    }
+    void OnListClosed() override { ++m_listsClosed; }
+    struct Move {
+        int col, row;
+        CString leftText;
+    };
+    std::vector<Move> m_moves;
+    int m_lastCol = -1, m_lastRow = -1;
+    int m_listsClosed = 0;
+};
+
+TEST_F(InputGridKeysTest, CurrentCellCallbackFollowsEveryMoveAfterTheCommit)
+{
+    CNotingGrid grid;
+    Run(grid, [](CDialogDriver& d, CInputGrid& g) {
+        auto& noting = static_cast<CNotingGrid&>(g);
+        Current(g, 1, 3);  // a call
+        ASSERT_EQ(1u, noting.m_moves.size());
+        EXPECT_EQ(3, noting.m_moves[0].row);
+        d.TypeChars("4");
+        Press(d, VK_DOWN);  // a key
+        ASSERT_EQ(2u, noting.m_moves.size());
+        EXPECT_EQ(4, noting.m_moves[1].row);
+        EXPECT_EQ(CString("4.000"), noting.m_moves[1].leftText);  // committed before the call
+        d.Mouse(IDC_GP_GRID, WM_LBUTTONDOWN, Centre(g, 1, 6), MK_LBUTTON);  // a click
+        d.Mouse(IDC_GP_GRID, WM_LBUTTONUP, Centre(g, 1, 6));
+        ASSERT_EQ(3u, noting.m_moves.size());
+        EXPECT_EQ(6, noting.m_moves[2].row);
+        Press(d, VK_UP, TRUE);  // the selection only: no call
+        EXPECT_EQ(3u, noting.m_moves.size());
+    });
+}
+
+TEST_F(InputGridKeysTest, ListClosedIsToldForKeysChoicesAndFocusLeavingTheEditor)
+{
+    CNotingGrid grid;
+    Run(grid, [](CDialogDriver& d, CInputGrid& g) {
+        auto& noting = static_cast<CNotingGrid&>(g);
+        Current(g, 4, 2);
+        int told = 0;
+        for (UINT closing : {(UINT)VK_RETURN, (UINT)VK_ESCAPE, (UINT)VK_TAB, (UINT)VK_LEFT}) {
+            SCOPED_TRACE(closing);
+            d.Focus(IDC_GP_GRID);
+            Current(g, 4, 2);
+            Press(d, VK_DOWN, FALSE, FALSE, TRUE);
+            ASSERT_NE(nullptr, g.GetDropList());
+            if (closing == VK_LEFT) Press(d, VK_HOME);  // the caret at the start: Left leaves the text
+            Press(d, closing);
+            EXPECT_EQ(nullptr, g.GetDropList());
+            EXPECT_EQ(++told, noting.m_listsClosed);
+        }
+        // Alt+Up closes it too; the focus leaving the editor for another control as well.
+        d.Focus(IDC_GP_GRID);
+        Current(g, 4, 2);
+        Press(d, VK_DOWN, FALSE, FALSE, TRUE);
+        Press(d, VK_UP, FALSE, FALSE, TRUE);
+        EXPECT_EQ(++told, noting.m_listsClosed);
+        Press(d, VK_DOWN, FALSE, FALSE, TRUE);
+        d.Focus(IDC_GP_VALUE);
+        EXPECT_EQ(nullptr, g.GetDropList());
+        EXPECT_EQ(++told, noting.m_listsClosed);
+        // A click outside the list closes it without telling.
+        d.Focus(IDC_GP_GRID);
+        Current(g, 4, 2);
+        Press(d, VK_DOWN, FALSE, FALSE, TRUE);
+        d.Mouse(IDC_GP_GRID, WM_LBUTTONDOWN, Centre(g, 1, 7), MK_LBUTTON);
+        d.Mouse(IDC_GP_GRID, WM_LBUTTONUP, Centre(g, 1, 7));
+        EXPECT_EQ(nullptr, g.GetDropList());
+        EXPECT_EQ(told, noting.m_listsClosed);
+    });
+}
+
 }  // namespace
