@@ -6,6 +6,8 @@
 #include "dialogs/LinerPlateCatalogueDlg.h"
 #include "dialogs/ReportOutputDlg.h"
 #include "dialogs/ShaftTypeDlg.h"
+#include "dialogs/SpecialDesignDlg.h"
+#include "dialogs/StandardRangeTableDlg.h"
 #include "dialogs/SteelSectionCatalogueDlg.h"
 #include "framework/ui/Resource.h"
 
@@ -20,6 +22,8 @@ const AfxDialogTemplate* const kTemplates[] = {
     &g_AppliedStandardDeleteDlgTemplate,
     &g_LinerPlateCatalogueDlgTemplate,
     &g_SteelSectionCatalogueDlgTemplate,
+    &g_SpecialDesignDlgTemplate,
+    &g_StandardRangeTableDlgTemplate,
     nullptr,
 };
 
