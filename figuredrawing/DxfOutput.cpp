@@ -1,24 +1,42 @@
 #include "figuredrawing/DxfOutput.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <string>
+#include <string_view>
 
 #include "framework/core/Paths.h"
 
 void DxfWriteGroup(CStdioFile& file, int code, LPCTSTR value)
 {
-    // The code right-aligned in three places ("%3d"), without printf's cost: every line of a
-    // drawing goes through here.
+    // The code right-aligned in three places ("%3d"), the value, each on its line, composed on
+    // the stack without printf's cost: every line of a drawing goes through here.
+    char line[512];
     char digits[16];
     std::to_chars_result r = std::to_chars(digits, digits + sizeof digits, code);
     const size_t width = static_cast<size_t>(r.ptr - digits);
-    std::string text(width < 3 ? 3 - width : 0, ' ');
-    text.append(digits, width);
-    text += '\n';
-    text += value;
-    text += '\n';
-    file.Write(text.data(), static_cast<UINT>(text.size()));
+    const size_t pad = width < 3 ? 3 - width : 0;
+    const size_t length = std::strlen(value);
+    if (pad + width + length + 2 > sizeof line) {
+        std::string text(pad, ' ');
+        text.append(digits, width);
+        text += '\n';
+        text += value;
+        text += '\n';
+        file.Write(text.data(), static_cast<UINT>(text.size()));
+        return;
+    }
+    size_t n = 0;
+    for (size_t i = 0; i < pad; ++i) line[n++] = ' ';
+    std::memcpy(line + n, digits, width);
+    n += width;
+    line[n++] = '\n';
+    std::memcpy(line + n, value, length);
+    n += length;
+    line[n++] = '\n';
+    file.Write(line, static_cast<UINT>(n));
 }
 
 void DxfWriteReal(CStdioFile& file, int code, double value)
@@ -26,8 +44,19 @@ void DxfWriteReal(CStdioFile& file, int code, double value)
     // The same digits as "%.14lf" (to_chars rounds as printf does), without printf's cost: a
     // large drawing writes some hundred thousand reals.
     char text[400];
-    std::to_chars_result r = std::to_chars(text, text + sizeof text - 1, value, std::chars_format::fixed, 14);
-    *r.ptr = '\0';
+    char* end;
+    if (value == std::trunc(value) && std::fabs(value) < 1e15) {
+        // A whole number (every coordinate of a report figure is one): its digits and fourteen
+        // zeros, as printf writes them, negative zero included.
+        end = text;
+        if (std::signbit(value)) *end++ = '-';
+        end = std::to_chars(end, text + sizeof text - 16, static_cast<long long>(std::fabs(value))).ptr;
+        std::memcpy(end, ".00000000000000", 15);
+        end += 15;
+    } else {
+        end = std::to_chars(text, text + sizeof text - 1, value, std::chars_format::fixed, 14).ptr;
+    }
+    *end = '\0';
     DxfWriteGroup(file, code, text);
 }
 
@@ -63,25 +92,28 @@ BOOL DxfCopyTemplate(CStdioFile& file, LPCTSTR templateName, double width, doubl
     // whole template goes out in one write.
     std::string out;
     out.reserve(bytes.size() + 64);
+    const std::string_view all(bytes);
     size_t start = 0;
-    while (start < bytes.size()) {
-        size_t end = bytes.find_first_of("\r\n", start);
-        if (end == std::string::npos) end = bytes.size();
-        const std::string line = bytes.substr(start, end - start);
+    while (start < all.size()) {
+        size_t end = start;
+        while (end < all.size() && all[end] != '\r' && all[end] != '\n') ++end;
+        const std::string_view line = all.substr(start, end - start);
         bool replaced = false;
-        for (const Placeholder& p : placeholders) {
-            if (line == p.line) {
-                char number[400];
-                std::snprintf(number, sizeof number, "%.14lf", p.value);
-                out += number;
-                replaced = true;
-                break;
+        if (!line.empty() && line[0] == '$') {
+            for (const Placeholder& p : placeholders) {
+                if (line == p.line) {
+                    char number[400];
+                    std::snprintf(number, sizeof number, "%.14lf", p.value);
+                    out += number;
+                    replaced = true;
+                    break;
+                }
             }
         }
-        if (!replaced) out += line;
+        if (!replaced) out.append(line.data(), line.size());
         out += '\n';
         start = end;
-        if (start < bytes.size()) start += (bytes[start] == '\r' && start + 1 < bytes.size() && bytes[start + 1] == '\n') ? 2 : 1;
+        if (start < all.size()) start += (all[start] == '\r' && start + 1 < all.size() && all[start + 1] == '\n') ? 2 : 1;
     }
     file.Write(out.data(), static_cast<UINT>(out.size()));
     cause = CFileException::none;

@@ -1,6 +1,7 @@
 #include "figuredrawing/FigureDrawing.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <new>
 #include <vector>
@@ -204,8 +205,10 @@ void CFigureDrawing::WriteEntities(CStdioFile& file) const
         const std::vector<double>& v = e.values;
         CString value;
         DxfWriteGroup(file, 0, names[e.kind]);
-        value.Format("%x", ++handle + kDxfHandleBase);
-        DxfWriteGroup(file, 5, value);
+        // The handle in hexadecimal, without printf's cost: one per entity.
+        char hex[16];
+        *std::to_chars(hex, hex + sizeof hex - 1, ++handle + kDxfHandleBase, 16).ptr = '\0';
+        DxfWriteGroup(file, 5, hex);
         DxfWriteGroup(file, 100, "AcDbEntity");
         DxfWriteGroup(file, 8, "0");
         if (e.colour != 0) {

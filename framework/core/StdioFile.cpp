@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -71,16 +72,22 @@ void CStdioFile::Write(const void* buffer, UINT count)
     const char* p = static_cast<const char*>(buffer);
     bool ok = true;
     if (m_text) {
-        // Each run up to a line end goes out whole, the line end as CR LF.
-        const char* end = p + count;
-        while (ok && p < end) {
-            const char* newline = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(end - p)));
-            const char* runEnd = newline ? newline : end;
-            const size_t run = static_cast<size_t>(runEnd - p);
-            ok = std::fwrite(p, 1, run, m_pStream) == run;
-            if (ok && newline) ok = std::fwrite("\r\n", 1, 2, m_pStream) == 2;
-            p = newline ? newline + 1 : end;
+        // The text with its line ends as CR LF goes out in one write; short texts (a line of a
+        // drawing) are converted on the stack.
+        char local[1024];
+        std::string heap;
+        char* out = local;
+        if (2 * static_cast<size_t>(count) > sizeof local) {
+            heap.resize(2 * static_cast<size_t>(count));
+            out = &heap[0];
         }
+        size_t n = 0;
+        for (UINT i = 0; i < count; ++i) {
+            if (p[i] == '\n') out[n++] = '\r';
+            out[n++] = p[i];
+        }
+        // The stream belongs to this object alone, so it is written without the stream lock.
+        ok = fwrite_unlocked(out, 1, n, m_pStream) == n;
     } else {
         ok = std::fwrite(p, 1, count, m_pStream) == count;
     }
