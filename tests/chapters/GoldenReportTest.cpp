@@ -12,6 +12,11 @@
 #include <sstream>
 
 #include "report/chapters/AxialCompressionChapter.h"
+#include "report/chapters/CriticalDepthChapter.h"
+#include "report/chapters/InputDataChapter.h"
+#include "report/chapters/LevellingConcreteChapter.h"
+#include "report/chapters/QuantityChapter.h"
+#include "report/chapters/SummaryChapter.h"
 #include "report/chapters/DesignConditionsChapter.h"
 #include "report/chapters/ExternalForceChapter.h"
 #include "report/chapters/OvalFrameChapter.h"
@@ -21,6 +26,7 @@
 #include "report/chapters/RingBucklingChapter.h"
 #include "report/chapters/ShapeChapter.h"
 #include "tests/chapters/ChapterFixture.h"
+#include "tests/chapters/SummaryFixture.h"
 
 using namespace chapter_testing;
 
@@ -29,6 +35,8 @@ namespace {
 typedef void (*Chapter)(CQorinFile&, const ChapterColumns&);
 
 void WriteShape(CQorinFile& f, const ChapterColumns& columns) { WriteShapeChapter(f, columns, TRUE); }
+void WriteInputData(CQorinFile& f, const ChapterColumns& columns) { WriteInputDataChapter(f, columns, "試験.zlk"); }
+void WriteCriticalDepth(CQorinFile& f, const ChapterColumns& columns) { WriteCriticalDepthChapter(f, columns, FALSE); }
 
 struct Scenario {
     const char* golden;
@@ -80,6 +88,11 @@ const std::vector<Chapter> kOvalWithAxial = {WriteRingBucklingChapter, WriteOval
 const std::vector<Chapter> kOvalBeams = {WriteOvalFrameChapter};
 const std::vector<Chapter> kRect = {WriteRectFrameChapter};
 const std::vector<Chapter> kOvalConditions = {WriteDesignConditionsChapter, WriteExternalForceChapter};
+// The list, the closing structural sections, the summary and the quantities of one project.
+const std::vector<Chapter> kProjectWithLimitDepth = {WriteInputData, WriteCriticalDepth, WriteSummaryChapter,
+                                                     WriteQuantityChapter};
+const std::vector<Chapter> kProjectOnBeams = {WriteInputData, WriteLevellingConcreteChapter, WriteSummaryChapter,
+                                              WriteQuantityChapter};
 
 INSTANTIATE_TEST_SUITE_P(
     Scenarios, GoldenReport,
@@ -111,7 +124,17 @@ INSTANTIATE_TEST_SUITE_P(
         Scenario{"rect_one_off_si.txt", [] { SetUpRect(Units::SI, 1, 2.0); }, kRect},
         Scenario{"rect_one_off_conv.txt", [] { SetUpRect(Units::Conventional, 1, 2.0); }, kRect},
         Scenario{"rect_two_si.txt", [] { SetUpRect(Units::SI, 2, 1.5); }, kRect},
-        Scenario{"rect_two_conv.txt", [] { SetUpRect(Units::Conventional, 2, 1.5); }, kRect}),
+        Scenario{"rect_two_conv.txt", [] { SetUpRect(Units::Conventional, 2, 1.5); }, kRect},
+        Scenario{"project_circular_si.txt", [] { SetUpCircularProject(Units::SI); }, kProjectWithLimitDepth},
+        Scenario{"project_circular_conv.txt", [] { SetUpCircularProject(Units::Conventional); },
+                 kProjectWithLimitDepth},
+        Scenario{"project_oval_beams_si.txt", [] { SetUpOvalBeamsProject(Units::SI); }, kProjectOnBeams},
+        Scenario{"project_oval_beams_conv.txt", [] { SetUpOvalBeamsProject(Units::Conventional); }, kProjectOnBeams},
+        Scenario{"project_rect_rings_si.txt", [] { SetUpRectRingsProject(Units::SI); }, kProjectWithLimitDepth},
+        Scenario{"project_rect_rings_conv.txt", [] { SetUpRectRingsProject(Units::Conventional); },
+                 kProjectWithLimitDepth},
+        Scenario{"project_rect_beams_si.txt", [] { SetUpRectBeamsProject(Units::SI); }, kProjectOnBeams},
+        Scenario{"project_rect_beams_conv.txt", [] { SetUpRectBeamsProject(Units::Conventional); }, kProjectOnBeams}),
     [](const ::testing::TestParamInfo<Scenario>& info) {
         std::string name = info.param.golden;
         name = name.substr(0, name.find('.'));
