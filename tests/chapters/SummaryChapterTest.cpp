@@ -1,0 +1,302 @@
+// The summary chapter: its stars as value cases around each limit, its agreement with the
+// verdict lines of the structural chapters, the tables chosen by shape and options and the page
+// feed before the limit-depth table.
+#include <gtest/gtest.h>
+
+#include "calc/Enums.h"
+#include "model/ProjectModel.h"
+#include "report/chapters/AxialCompressionChapter.h"
+#include "report/chapters/RingBendingChapter.h"
+#include "report/chapters/RingBucklingChapter.h"
+#include "report/chapters/SummaryChapter.h"
+#include "tests/chapters/SummaryFixture.h"
+
+using namespace chapter_testing;
+
+namespace {
+
+// The cells of the table row that starts with `head` (UTF-8, e.g. " 2@c;"), alignment codes
+// removed; empty when there is no such row.
+std::vector<std::string> RowCells(const std::vector<std::string>& lines, const std::string& head)
+{
+    for (const std::string& line : lines) {
+        if (line.compare(0, head.size(), head) != 0) continue;
+        std::vector<std::string> cells;
+        size_t start = 0;
+        for (size_t end; (end = line.find(';', start)) != std::string::npos; start = end + 1) {
+            std::string cell = line.substr(start, end - start);
+            const size_t at = cell.rfind('@');
+            if (at != std::string::npos) cell.erase(at);
+            cells.push_back(cell);
+        }
+        return cells;
+    }
+    return {};
+}
+
+enum class Table { Buckling, Bending, Compression, Judgement, VerticalBeam, Concrete };
+
+struct StarCase {
+    Table table;
+    double value;  // qa, σL or a judgement value, stress of a step
+    double ring;   // σH or the ring's judgement value
+    int flag;      // the stored pass flag where the table follows one
+    const char* cell;
+    const char* ringCell;
+};
+
+// Section 2 of the circular project (ph 149.8, σLa 210, σHa 120), its third vertical-beam step
+// (σHa 150) or its levelling concrete (σca 3.0).
+std::vector<std::string> WriteCase(const StarCase& c)
+{
+    if (c.table == Table::VerticalBeam || c.table == Table::Concrete) SetUpOvalBeamsProject(Units::SI);
+    else SetUpCircularProject(Units::SI);
+    OuterFrameResult& r = g_OuterFrameResults[1];
+    ReportUnderTest report;
+    switch (c.table) {
+    case Table::Buckling:
+        r.bucklingPressure = c.value;
+        WriteSummaryBucklingTable(report.File());
+        break;
+    case Table::Bending:
+        r.plateStress = c.value;
+        r.ringStress = c.ring;
+        WriteSummaryBendingTable(report.File());
+        break;
+    case Table::Compression:
+        r.plateAxialStress = c.value;
+        r.ringAxialStress = c.ring;
+        WriteSummaryCompressionTable(report.File());
+        break;
+    case Table::Judgement:
+        r.plateCheck[0].ratio = c.value;
+        r.plateCheck[0].ok = c.flag;
+        r.ringCheck[0].ratio = c.ring;
+        r.ringCheck[0].ok = c.flag;
+        WriteSummaryJudgementTable(report.File());
+        break;
+    case Table::VerticalBeam:
+        g_VerticalBeamResults[2].spans[1].stress = c.value;
+        g_VerticalBeamResults[2].ok = c.flag;
+        WriteSummaryVerticalBeamTable(report.File());
+        break;
+    case Table::Concrete:
+        g_ConcreteResults[2].stress = c.value;
+        g_ConcreteResults[2].ok = c.flag;
+        WriteSummaryConcreteTable(report.File());
+        break;
+    }
+    return report.Lines();
+}
+
+TEST(SummaryStars, AFailingValueIsStarredInItsNarrowerFormAndAValueAtItsLimitPasses)
+{
+    const StarCase cases[] = {
+        {Table::Buckling, 149.8, 0, 0, "  149.800", nullptr},  // qa equal to ph
+        {Table::Buckling, 149.7, 0, 0, "* 149.700", nullptr},
+        {Table::Buckling, 1500.0, 0, 0, " 1500.000", nullptr},
+        {Table::Bending, 210.0, 120.0, 0, " 210.0", " 120.0"},  // both at their limits
+        {Table::Bending, 210.1, 120.1, 0, "*210.1", "*120.1"},
+        // Each member against its own limit: 150 passes σLa 210 and fails σHa 120.
+        {Table::Bending, 150.0, 150.0, 0, " 150.0", "*150.0"},
+        {Table::Compression, 210.0, 120.1, 0, " 210.0", "*120.1"},
+        {Table::Compression, 44.6, 44.6, 0, "  44.6", "  44.6"},
+        // Judgement values follow their flags, even where the number would say otherwise.
+        {Table::Judgement, 1.0, 1.0, 1, "  1.000", " 1.000"},
+        {Table::Judgement, 1.001, 1.001, 0, "* 1.001", "* 1.001"},
+        {Table::Judgement, 0.9, 0.9, 0, "* 0.900", "* 0.900"},
+        {Table::VerticalBeam, 150.0, 0, 1, " 150.0", nullptr},
+        {Table::VerticalBeam, 150.0, 0, 0, "*150.0", nullptr},
+        {Table::VerticalBeam, 12.5, 0, 0, "* 12.5", nullptr},
+        {Table::Concrete, 3.0, 0, 1, "3.0", nullptr},
+        {Table::Concrete, 3.1, 0, 0, "*3.1", nullptr},  // no width: one character wider
+    };
+    for (const StarCase& c : cases) {
+        SCOPED_TRACE(::testing::Message() << static_cast<int>(c.table) << " " << c.value << " " << c.flag);
+        const std::vector<std::string> lines = WriteCase(c);
+        switch (c.table) {
+        case Table::VerticalBeam: {
+            const std::vector<std::string> row = RowCells(lines, " 3@c;");
+            ASSERT_EQ(row.size(), 5u);
+            EXPECT_EQ(row[3], c.cell);
+            break;
+        }
+        case Table::Concrete: {
+            const std::vector<std::string> row = RowCells(lines, " 3@c;");
+            ASSERT_EQ(row.size(), 5u);
+            EXPECT_EQ(row[3], c.cell);
+            break;
+        }
+        default: {
+            const std::vector<std::string> row = RowCells(lines, " 2@c;");
+            ASSERT_GE(row.size(), 7u);
+            EXPECT_EQ(row[5], c.cell);
+            if (c.ringCell) EXPECT_EQ(row[c.table == Table::Judgement ? 6 : 7], c.ringCell);
+            break;
+        }
+        }
+    }
+}
+
+// The relation sign of the last verdict line against `allowable`.
+std::string VerdictSign(const std::vector<std::string>& lines, const std::string& allowable)
+{
+    for (auto it = lines.rbegin(); it != lines.rend(); ++it) {
+        if (it->find(allowable + u8" ＝ ") == std::string::npos) continue;
+        return it->find(u8" ≦ ") != std::string::npos ? u8"≦" : u8"＞";
+    }
+    return "none";
+}
+
+bool Starred(const std::string& cell) { return !cell.empty() && cell[0] == '*'; }
+
+TEST(SummaryStars, NeverDisagreeWithTheVerdictLinesOfTheChapters)
+{
+    // Stresses around both limits (σLa 210, σHa 120), each stored with the flag the calculation
+    // stores for them.
+    const struct {
+        double plate, ring;
+    } cases[] = {{210.0, 120.0}, {210.1, 120.0}, {210.0, 120.1}, {129.1, 126.2}, {150.0, 119.9}, {300.0, 300.0}};
+    for (const bool axial : {false, true}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(::testing::Message() << (axial ? "axial " : "bending ") << c.plate << " " << c.ring);
+            SetUpCircularProject(Units::SI);
+            OuterFrameResult& r = g_OuterFrameResults[1];
+            const int flag = c.plate <= g_DesignConditions.sigmaLa && c.ring <= g_DesignConditions.sigmaHa;
+            (axial ? r.plateAxialStress : r.plateStress) = c.plate;
+            (axial ? r.ringAxialStress : r.ringStress) = c.ring;
+            (axial ? r.axialOk : r.bendingOk) = flag;
+
+            ReportUnderTest chapter;
+            if (axial) WriteAxialCompressionChapter(chapter.File(), chapter.Columns());
+            else WriteRingBendingChapter(chapter.File(), chapter.Columns());
+            const std::vector<std::string> chapterLines = chapter.Lines();
+
+            ReportUnderTest summary;
+            if (axial) WriteSummaryCompressionTable(summary.File());
+            else WriteSummaryBendingTable(summary.File());
+            const std::vector<std::string> row = RowCells(summary.Lines(), " 2@c;");
+            ASSERT_EQ(row.size(), 9u);
+            EXPECT_EQ(VerdictSign(chapterLines, u8"σ_{La}") == u8"≦", !Starred(row[5]));
+            EXPECT_EQ(VerdictSign(chapterLines, u8"σ_{Ha}") == u8"≦", !Starred(row[7]));
+        }
+    }
+    // Buckling: the chapter's " ≧ " and the summary's plain qa, at, above and below ph.
+    for (const double qa : {149.8, 149.9, 149.7}) {
+        SCOPED_TRACE(qa);
+        SetUpCircularProject(Units::SI);
+        OuterFrameResult& r = g_OuterFrameResults[1];
+        r.bucklingPressure = qa;
+        r.amplificationPressure = 1.5 * qa;
+        r.bucklingOk = qa >= g_FrameDesignPressures[1];
+        ReportUnderTest chapter;
+        WriteRingBucklingChapter(chapter.File(), chapter.Columns());
+        const std::vector<std::string> lines = chapter.Lines();
+        ReportUnderTest summary;
+        WriteSummaryBucklingTable(summary.File());
+        const std::vector<std::string> row = RowCells(summary.Lines(), " 2@c;");
+        ASSERT_EQ(row.size(), 7u);
+        EXPECT_EQ(CountLines(lines, u8" ＜ ") == 0, !Starred(row[5]));
+    }
+}
+
+struct ChoiceCase {
+    const char* name;
+    void (*setUp)();
+    std::vector<const char*> titles;  // the table titles in order
+    int pageFeeds;
+    const char* judgement = u8"発生応力度";  // a header cell that tells the two bending tables apart
+};
+
+std::vector<std::string> Titles(const std::vector<std::string>& lines)
+{
+    static const char* const known[] = {u8"円形部の座屈の検討", u8"曲げ圧縮力の検討", u8"圧縮力の検討",
+                                        u8"断面力の検討", u8"継手板の検討", u8"継手用ボルトの検討",
+                                        u8"たわみ量の検討", u8"限界深度表", u8"縦梁の検討", u8"腹起しの検討",
+                                        u8"切梁の検討", u8"均しコンクリートの検討"};
+    std::vector<std::string> titles;
+    for (const std::string& line : lines) {
+        if (line.rfind("@Font;", 0) != 0) continue;
+        const size_t at = line.find("Text=");
+        const std::string text = line.substr(at + 5);
+        for (const char* title : known)
+            if (text.rfind(title, 0) == 0) titles.push_back(title);
+    }
+    return titles;
+}
+
+TEST(SummaryChapter, TablesFollowTheShapeAndOptionsWithAPageFeedBeforeALateLimitDepthTable)
+{
+    const ChoiceCase cases[] = {
+        {"circular, 2 sections", [] { SetUpCircularProject(Units::SI); },
+         {u8"円形部の座屈の検討", u8"曲げ圧縮力の検討", u8"圧縮力の検討", u8"限界深度表"}, 0},
+        {"circular, 7 sections", [] {
+             SetUpCircularProject(Units::SI);
+             g_OuterFrameCount = 7;
+         },
+         {u8"円形部の座屈の検討", u8"曲げ圧縮力の検討", u8"圧縮力の検討", u8"限界深度表"}, 1},
+        {"circular, 7 sections, bending not checked", [] {
+             SetUpCircularProject(Units::SI);
+             g_OuterFrameCount = 7;
+             g_BendingCompressionCheck = 0;
+         },
+         {u8"円形部の座屈の検討", u8"圧縮力の検討", u8"限界深度表"}, 0},
+        {"circular judged with bending keeps the bending table", [] {
+             SetUpCircularProject(Units::SI);
+             g_CompressionCheckMode = CompressionCheck::WithBending;
+             g_LimitDepthRows[0].linerPlate = -1;
+         },
+         {u8"円形部の座屈の検討", u8"曲げ圧縮力の検討"}, 0},
+        {"oval judged with bending", [] {
+             SetUpOval(Units::SI, CompressionCheck::WithBending);
+             g_BendingCompressionCheck = 1;
+             g_LimitDepthRows[0].linerPlate = -1;
+         },
+         {u8"円形部の座屈の検討", u8"曲げ圧縮力の検討"}, 0, u8"判定値"},
+        {"oval on beams with wales", [] { SetUpOvalBeamsProject(Units::SI); },
+         {u8"円形部の座屈の検討", u8"縦梁の検討", u8"腹起しの検討", u8"切梁の検討", u8"均しコンクリートの検討"}, 1},
+        {"oval on beams without wales or concrete", [] {
+             SetUpOvalBeamsProject(Units::SI);
+             g_NoWales = 1;
+             g_ConcreteStepFlags[2] = 0;
+         },
+         {u8"円形部の座屈の検討", u8"縦梁の検討", u8"切梁の検討"}, 1},
+        {"rectangular with rings, 7 sections", [] {
+             SetUpRectRingsProject(Units::SI);
+             g_OuterFrameCount = 7;
+         },
+         {u8"断面力の検討", u8"継手板の検討", u8"継手用ボルトの検討", u8"たわみ量の検討", u8"限界深度表"}, 1},
+        {"rectangular on beams ending on a strut", [] {
+             SetUpRectBeamsProject(Units::SI);
+             g_StrutDepths[2].kind = SupportKind::Strut;
+         },
+         {u8"断面力の検討", u8"縦梁の検討", u8"切梁の検討"}, 0},
+    };
+    for (const ChoiceCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.setUp();
+        ReportUnderTest report;
+        WriteSummaryChapter(report.File(), report.Columns());
+        const std::vector<std::string> lines = report.Lines();
+        const std::vector<std::string> titles = Titles(lines);
+        EXPECT_EQ(titles, std::vector<std::string>(c.titles.begin(), c.titles.end()));
+        EXPECT_EQ(CountLines(lines, "@f;"), c.pageFeeds);
+        if (CountLines(lines, u8"曲げ圧縮力の検討") != 0) EXPECT_NE(CountLines(lines, c.judgement), 0);
+    }
+}
+
+TEST(SummaryChapter, EveryStepWithLevellingConcreteGetsItsOwnTable)
+{
+    SetUpOvalBeamsProject(Units::SI);
+    g_ConcreteStepFlags[1] = 1;
+    g_ConcreteResults[1] = {40.0, 90000.0, 0.4, 1};
+    ReportUnderTest report;
+    WriteSummaryConcreteTable(report.File());
+    const std::vector<std::string> lines = report.Lines();
+    EXPECT_EQ(CountLines(lines, u8"均しコンクリートの検討"), 2);
+    EXPECT_EQ(RowCells(lines, " 2@c;").at(1), "  40.000");
+    EXPECT_EQ(RowCells(lines, " 3@c;").at(1), "  80.000");
+    EXPECT_TRUE(RowCells(lines, " 1@c;").empty());
+}
+
+}  // namespace
