@@ -3,9 +3,14 @@
 #include "dialogs/AppliedStandardDeleteDlg.h"
 #include "dialogs/AppliedStandardRegisterDlg.h"
 #include "dialogs/DesignConditionsDlg.h"
+#include "dialogs/EarthPressureDlg.h"
+#include "dialogs/GroundWaterDlg.h"
 #include "dialogs/LinerPlateCatalogueDlg.h"
 #include "dialogs/ReportOutputDlg.h"
 #include "dialogs/ShaftTypeDlg.h"
+#include "dialogs/SoilConditionsDlg.h"
+#include "dialogs/SoilLayerAtRestDlg.h"
+#include "dialogs/SoilLayerCoulombDlg.h"
 #include "dialogs/SpecialDesignDlg.h"
 #include "dialogs/StandardRangeTableDlg.h"
 #include "dialogs/SteelSectionCatalogueDlg.h"
@@ -24,6 +29,12 @@ const AfxDialogTemplate* const kTemplates[] = {
     &g_SteelSectionCatalogueDlgTemplate,
     &g_SpecialDesignDlgTemplate,
     &g_StandardRangeTableDlgTemplate,
+    &g_GroundWaterDlgTemplate,
+    &g_SoilConditionsDlgTemplate,
+    &g_SoilLayerAtRestDlgTemplate,
+    &g_SoilLayerCoulombDlgTemplate,
+    &g_EarthPressureAtRestDlgTemplate,
+    &g_EarthPressureCoulombDlgTemplate,
     nullptr,
 };
 

@@ -1,0 +1,199 @@
+#include "dialogs/EarthPressureDlg.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "dialogs/PressureChain.h"
+#include "framework/ui/WinApp.h"
+#include "model/ProjectModel.h"
+#include "ui/DialogFont.h"
+
+namespace {
+
+constexpr double kCorrectionMin = 0.0, kCorrectionMax = 999.999;
+
+}  // namespace
+
+BEGIN_MESSAGE_MAP(CEarthPressureDlg, CInputPage)
+ON_BN_CLICKED(IDC_USE_CALCULATED, OnCalculatedValue)
+ON_BN_CLICKED(IDC_USE_CORRECTED, OnCorrectedValue)
+ON_BN_CLICKED(IDC_PAGE_NEXT, OnNextPage)
+ON_BN_CLICKED(IDC_PAGE_PREV, OnPrevPage)
+END_MESSAGE_MAP()
+
+CEarthPressureDlg::CEarthPressureDlg(UINT templateId, CWnd* parent, BOOL coulomb)
+    : CInputPage(templateId, parent, PageKind::EarthPressure),
+      m_nUseCorrected(g_UseCorrectedPressure ? 1 : 0),
+      m_bMaxPressure(1),
+      m_bCoulomb(coulomb)
+{
+    std::copy(g_AdoptedEarthPressures, g_AdoptedEarthPressures + kMaxPressureSegments, m_pressures);
+}
+
+int CEarthPressureDlg::SegmentCount() const { return std::min(std::max(g_EarthPressureCount, 0), kMaxPressureSegments); }
+
+void CEarthPressureDlg::DoDataExchange(CDataExchange* pDX)
+{
+    CInputPage::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_USE_CALCULATED, m_radioCalculated);
+    DDX_Control(pDX, IDC_USE_CORRECTED, m_radioCorrected);
+    DDX_Control(pDX, IDC_MAX_PRESSURE, m_checkMaxPressure);
+    DDX_Control(pDX, IDOK, m_btnOk);
+    DDX_Control(pDX, IDCANCEL, m_btnCancel);
+    DDX_Control(pDX, IDC_PAGE_NEXT, m_btnNext);
+    DDX_Control(pDX, IDC_PAGE_PREV, m_btnPrev);
+    DDX_Radio(pDX, IDC_USE_CALCULATED, m_nUseCorrected);
+}
+
+BOOL CEarthPressureDlg::OnInitDialog()
+{
+    CInputPage::OnInitDialog();
+    CFont font;
+    LOGFONT lf;
+    CopyWindowFont(this, &font, &lf);
+    m_grid.m_nDefaultColWidth = 10;
+    if (m_grid.CreateFromControl(this, IDC_PAGE_GRID, m_bCoulomb ? 5 : 4, kFirstRow + 2 * SegmentCount(), 1, kFirstRow)) {
+        FillGrid(lf);
+        m_grid.ShowWindow(SW_SHOW);
+    }
+    m_layout.Record(this);
+    for (int id : {(int)IDOK, (int)IDCANCEL, (int)IDC_PAGE_NEXT, (int)IDC_PAGE_PREV}) m_layout.Add(id, AnchorMode::MoveRightDown);
+    m_layout.Add(IDC_PAGE_GRID, AnchorMode::StretchBoth);
+    m_pLayoutGrid = &m_grid;
+
+    m_bMaxPressure = AfxGetApp() ? (int)AfxGetApp()->GetProfileInt("ini", "flagph", 1) : 1;
+    CheckDlgButton(IDC_MAX_PRESSURE, m_bMaxPressure ? BST_CHECKED : BST_UNCHECKED);
+    return TRUE;
+}
+
+void CEarthPressureDlg::FillGrid(const LOGFONT& lf)
+{
+    const int n = SegmentCount();
+    const int fontHeight = lf.lfHeight < 0 ? -lf.lfHeight : lf.lfHeight;
+    const int kaCol = m_bCoulomb ? 2 : -1;
+    const int corrected = CorrectedColumn(), calculated = corrected - 1;
+    const int cols = corrected + 1;
+    const int widths[] = {2, 6, 16};
+
+    for (int c = 0; c < cols; ++c) m_grid.SetColWidth(c, ColWidthForChars(lf, c < calculated ? widths[c] : 9));
+    m_grid.SetRowHeight(0, 2 * fontHeight + 8);
+
+    // Header: No, depth and Ka over both header rows; the pressure over its two columns.
+    for (int c = 0; c < calculated; ++c) m_grid.MergeCells(c, 0, c, 1);
+    m_grid.MergeCells(calculated, 0, corrected, 0);
+    m_grid.SetCellText(0, 0, "No");
+    m_grid.SetCellText(1, 0, "深度\n(m)");
+    if (kaCol > 0) m_grid.SetCellText(kaCol, 0, "ｸｰﾛﾝ主働土圧係数\nＫa");
+    m_grid.SetCellText(calculated, 0,
+                       g_UnitSystem == UnitSystem::Conventional ? "土圧強度\nｐa(tf/m^2)" : "土圧強度\nｐa(kN/m^2)");
+    m_grid.SetCellText(calculated, 1, "計算値");
+    m_grid.SetCellText(corrected, 1, "修正値");
+    for (int c = 0; c < cols; ++c)
+        for (int r = 0; r < kFirstRow; ++r) m_grid.SetCellAlign(c, r, GridAlign::Center);
+
+    for (int i = 0; i < n; ++i) {
+        const int top = kFirstRow + 2 * i, bottom = top + 1;
+        m_grid.MergeCells(0, top, 0, bottom);
+        if (kaCol > 0) m_grid.MergeCells(kaCol, top, kaCol, bottom);
+        for (int r = top; r <= bottom; ++r)
+            for (int c = 0; c < cols; ++c) {
+                m_grid.SetCellAlign(c, r, GridAlign::Right);
+                m_grid.SetCellFormat(c, r, c == 0 ? "2d" : c == 1 ? "+6.3f" : c == kaCol ? "+8.6f" : "+8.3f");
+            }
+        CString number;
+        number.Format("%2d", i + 1);
+        m_grid.SetCellText(0, top, number);
+        const PressureSegment& computed = g_EarthPressures[i];
+        m_grid.SetCellValue(1, top, computed.zTop);
+        m_grid.SetCellValue(1, bottom, computed.zBottom);
+        if (kaCol > 0) m_grid.SetCellValue(kaCol, top, g_EarthPressureCoefficients[i]);
+        m_grid.SetCellValue(calculated, top, computed.pTop);
+        m_grid.SetCellValue(calculated, bottom, computed.pBottom);
+        m_grid.SetCellValue(corrected, top, m_pressures[i].pTop);
+        m_grid.SetCellValue(corrected, bottom, m_pressures[i].pBottom);
+        for (int r = top; r <= bottom; ++r)
+            for (int c = 1; c < corrected; ++c) m_grid.SetCellType(c, r, GridCellType::Skip, 0);
+    }
+    if (n > 0) {
+        CRect cell(corrected, kFirstRow, corrected, kFirstRow);
+        m_grid.SetSelection(&cell);
+        m_grid.SetCurrentCell(corrected, kFirstRow);
+    }
+    if (!m_nUseCorrected) SetCorrectedCellsType(GridCellType::Skip);
+}
+
+void CEarthPressureDlg::SetCorrectedCellsType(int type)
+{
+    for (int r = kFirstRow; r < kFirstRow + 2 * SegmentCount(); ++r) m_grid.SetCellType(CorrectedColumn(), r, type, 0);
+}
+
+void CEarthPressureDlg::OnCalculatedValue() { SetCorrectedCellsType(GridCellType::Skip); }
+void CEarthPressureDlg::OnCorrectedValue() { SetCorrectedCellsType(GridCellType::Edit); }
+
+void CEarthPressureDlg::CommitTypedCorrection()
+{
+    if (CWnd* ok = GetDlgItem(IDOK)) GotoDlgCtrl(ok);
+}
+
+void CEarthPressureDlg::OnNextPage()
+{
+    CommitTypedCorrection();
+    ApplyAndEnd(InputDlgResult::Next);
+}
+
+void CEarthPressureDlg::OnPrevPage()
+{
+    CommitTypedCorrection();
+    ApplyAndEnd(InputDlgResult::Previous);
+}
+
+void CEarthPressureDlg::ReadGrid()
+{
+    CString text;
+    for (int i = 0; i < SegmentCount(); ++i) {
+        m_grid.GetStoredText(CorrectedColumn(), kFirstRow + 2 * i, text);
+        m_pressures[i].pTop = std::atof(text);
+        m_grid.GetStoredText(CorrectedColumn(), kFirstRow + 2 * i + 1, text);
+        m_pressures[i].pBottom = std::atof(text);
+    }
+}
+
+BOOL CEarthPressureDlg::Validate()
+{
+    if (!m_nUseCorrected) return TRUE;
+    for (int i = 0; i < SegmentCount(); ++i) {
+        const double ends[2] = {m_pressures[i].pTop, m_pressures[i].pBottom};
+        for (int e = 0; e < 2; ++e)
+            if (ends[e] < kCorrectionMin || ends[e] > kCorrectionMax)
+                return ShowInvalidCell(m_grid, CorrectedColumn(), kFirstRow + 2 * i + e,
+                                       "\"土圧強度の修正値\" は 0.0 ～ 999.999 の範囲で入力してください。");
+    }
+    return TRUE;
+}
+
+BOOL CEarthPressureDlg::StoreData()
+{
+    const int n = SegmentCount();
+    BOOL changed = m_nUseCorrected != g_UseCorrectedPressure;
+    if (m_nUseCorrected)
+        for (int i = 0; i < n; ++i)
+            if (m_pressures[i].pTop != g_AdoptedEarthPressures[i].pTop ||
+                m_pressures[i].pBottom != g_AdoptedEarthPressures[i].pBottom)
+                changed = TRUE;
+
+    // The option belongs to the user, not to the project: it is written on every store and
+    // holds for every project from the next design-pressure evaluation on.
+    const int maxPressure = IsDlgButtonChecked(IDC_MAX_PRESSURE) == BST_CHECKED ? 1 : 0;
+    if (AfxGetApp()) AfxGetApp()->WriteProfileInt("ini", "flagph", maxPressure);
+    if (maxPressure != m_bMaxPressure) changed = TRUE;
+
+    if (changed) NoteChange();
+    g_UseCorrectedPressure = m_nUseCorrected;
+    for (int i = 0; i < n; ++i) {
+        const PressureSegment& from = m_nUseCorrected ? m_pressures[i] : g_EarthPressures[i];
+        g_AdoptedEarthPressures[i].pTop = from.pTop;
+        g_AdoptedEarthPressures[i].pBottom = from.pBottom;
+    }
+    RecomputeLateralPressure();
+    return TRUE;
+}

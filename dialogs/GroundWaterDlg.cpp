@@ -1,0 +1,116 @@
+#include "dialogs/GroundWaterDlg.h"
+
+#include "dialogs/PressureChain.h"
+#include "model/DefaultValues.h"
+#include "model/ProjectModel.h"
+
+namespace {
+
+// The controls that have a meaning only while groundwater is considered.
+const int kWaterControls[] = {1031, 1030, 1033, 1026, 1028, 1027, 1029, 1032, 1034};
+
+constexpr double kDepthMin = 0.0, kDepthMax = 99.999;
+constexpr double kUnitWeightMin = 0.1;
+double UnitWeightMax() { return g_UnitSystem == UnitSystem::SI ? 20.0 : 2.0; }
+
+}  // namespace
+
+BEGIN_MESSAGE_MAP(CGroundWaterDlg, CInputPage)
+ON_BN_CLICKED(IDC_CONSIDER_WATER, OnConsiderWater)
+ON_BN_CLICKED(IDC_SAVE_DEFAULTS, OnSaveDefaults)
+ON_EN_SETFOCUS(IDC_TOP, OnDepthFocus)
+ON_EN_SETFOCUS(IDC_BOTTOM, OnDepthFocus)
+ON_EN_SETFOCUS(IDC_UNIT_WEIGHT, OnUnitWeightFocus)
+END_MESSAGE_MAP()
+
+CGroundWaterDlg::CGroundWaterDlg(CWnd* parent)
+    : CInputPage(IDD, parent, PageKind::GroundWater), m_bConsiderWater(g_GroundWaterOn ? 1 : 0)
+{
+}
+
+void CGroundWaterDlg::DoDataExchange(CDataExchange* pDX)
+{
+    CInputPage::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_CONSIDER_WATER, m_checkWater);
+    DDX_Control(pDX, IDC_TOP, m_editTop);
+    DDX_Control(pDX, IDC_BOTTOM, m_editBottom);
+    DDX_Control(pDX, IDC_UNIT_WEIGHT, m_editUnitWeight);
+    DDX_Control(pDX, IDC_UNIT_WEIGHT_UNIT, m_labelUnitWeightUnit);
+    DDX_Control(pDX, IDC_SAVE_DEFAULTS, m_btnSaveDefaults);
+    DDX_Control(pDX, IDOK, m_btnOk);
+    DDX_Control(pDX, IDCANCEL, m_btnCancel);
+    DDX_Control(pDX, IDC_PAGE_NEXT, m_btnNext);
+    DDX_Control(pDX, IDC_PAGE_PREV, m_btnPrev);
+    DDX_Check(pDX, IDC_CONSIDER_WATER, m_bConsiderWater);
+}
+
+BOOL CGroundWaterDlg::OnInitDialog()
+{
+    CInputPage::OnInitDialog();
+    m_editTop.SetDouble("+6.3f", g_GroundWaterTop);
+    m_editBottom.SetDouble("+6.3f", g_GroundWaterBottom);
+    m_editUnitWeight.SetDouble("+6.3f", g_WaterUnitWeight);
+    if (g_UnitSystem == UnitSystem::Conventional) m_labelUnitWeightUnit.SetText("tf/m^3");
+    EnableWaterControls(IsDlgButtonChecked(IDC_CONSIDER_WATER) == BST_CHECKED);
+    return TRUE;
+}
+
+void CGroundWaterDlg::EnableWaterControls(BOOL enable)
+{
+    for (int id : kWaterControls)
+        if (CWnd* control = GetDlgItem(id)) control->EnableWindow(enable);
+}
+
+void CGroundWaterDlg::OnConsiderWater() { EnableWaterControls(IsDlgButtonChecked(IDC_CONSIDER_WATER) == BST_CHECKED); }
+
+void CGroundWaterDlg::OnDepthFocus() { SetHint(" 入力範囲 ： 0.000 ～ 99.999"); }
+
+void CGroundWaterDlg::OnUnitWeightFocus()
+{
+    SetHint(g_UnitSystem == UnitSystem::SI ? " 入力範囲 ： 0.1 ～ 20.0 →初期設定可能" : " 入力範囲 ： 0.1 ～ 2.0 →初期設定可能");
+}
+
+// The unit weight as typed becomes the default of new projects; the other defaults stay.
+void CGroundWaterDlg::OnSaveDefaults() { SaveDefaults({{DefaultValue::WaterUnitWeight, m_editUnitWeight.GetDouble()}}); }
+
+BOOL CGroundWaterDlg::Validate()
+{
+    if (!m_bConsiderWater) return TRUE;
+    const double top = m_editTop.GetDouble(), bottom = m_editBottom.GetDouble();
+    if (top < kDepthMin || top > kDepthMax)
+        return ShowInvalid("\"地下水位の深度開始面 Ｈwu\" は 0.000 ～ 99.999 の範囲で入力してください。", IDC_TOP);
+    if (bottom < kDepthMin || bottom > kDepthMax)
+        return ShowInvalid("\"地下水位の深度終了面 Ｈwd\" は 0.000 ～ 99.999 の範囲で入力してください。", IDC_BOTTOM);
+    if (bottom > 0 && top >= bottom)
+        return ShowInvalid("\"下面深度\" ＞ \"上面深度\" の範囲で入力してください。", IDC_TOP);
+    const double unitWeight = m_editUnitWeight.GetDouble();
+    if (unitWeight < kUnitWeightMin || unitWeight > UnitWeightMax())
+        return ShowInvalid(g_UnitSystem == UnitSystem::SI
+                               ? "\"水の単位体積重量 γw\" は 0.1 ～ 20.0 の範囲で入力してください。"
+                               : "\"水の単位体積重量 γw\" は 0.1 ～ 2.0 の範囲で入力してください。",
+                           IDC_UNIT_WEIGHT);
+    return TRUE;
+}
+
+BOOL CGroundWaterDlg::StoreData()
+{
+    const int on = m_bConsiderWater ? 1 : 0;
+    const double top = m_editTop.GetDouble(), bottom = m_editBottom.GetDouble();
+    const double unitWeight = m_editUnitWeight.GetDouble();
+    const BOOL switched = on != g_GroundWaterOn;
+    const BOOL levelDiffers = top != g_GroundWaterTop || bottom != g_GroundWaterBottom;
+    const BOOL changed = switched || (on && (levelDiffers || unitWeight != g_WaterUnitWeight));
+    // γw alone leaves the pressures to be recomputed later (the soil-layer page or the
+    // recalculation); the result flags it clears say so.
+    const BOOL recompute = g_ResultsValid[ResultStage::Pressures] && (switched || levelDiffers);
+
+    if (changed) NoteChange();
+    g_GroundWaterOn = on;
+    if (on) {
+        g_GroundWaterTop = top;
+        g_GroundWaterBottom = bottom;
+        g_WaterUnitWeight = unitWeight;
+    }
+    if (recompute && BeginStageStep(TRUE)) RunPressureChainFromPage();
+    return TRUE;
+}

@@ -1,0 +1,73 @@
+#include "dialogs/PressureChain.h"
+
+#include <algorithm>
+
+#include "calc/Mevanto.h"
+#include "framework/core/MessageBox.h"
+#include "model/ProjectModel.h"
+#include "model/StandardRange.h"
+
+namespace {
+
+int SegmentCount(int count) { return std::min(std::max(count, 0), kMaxPressureSegments); }
+
+BOOL SameDepths(const PressureSegment& a, const PressureSegment& b)
+{
+    return CompareMm(a.zTop, b.zTop) == 0 && CompareMm(a.zBottom, b.zBottom) == 0;
+}
+
+BOOL IsCorrected(const PressureSegment& adopted, const PressureSegment& computed)
+{
+    return adopted.pTop != computed.pTop || adopted.pBottom != computed.pBottom;
+}
+
+}  // namespace
+
+int RunPressureChain()
+{
+    if (g_SoilLayerCount < 1 || g_SoilLayerCount > kMaxSoilLayers) return 0;
+    const int oldCount = SegmentCount(g_EarthPressureCount);
+    PressureSegment oldComputed[kMaxPressureSegments], oldAdopted[kMaxPressureSegments];
+    std::copy(g_EarthPressures, g_EarthPressures + kMaxPressureSegments, oldComputed);
+    std::copy(g_AdoptedEarthPressures, g_AdoptedEarthPressures + kMaxPressureSegments, oldAdopted);
+
+    g_EarthPressureCount = CalcPa(g_SoilLayerCount, g_SoilLayers, g_EarthPressures, g_EarthPressureCoefficients,
+                                  g_DesignConditions.surcharge, g_EarthPressureMethod, g_GroundWaterOn,
+                                  g_GroundWaterTop, g_GroundWaterBottom, g_ConstantPressureBelow,
+                                  g_ConstantPressureDepth);
+    g_HasWaterPressure = CalcPw(g_GroundWaterTop, g_GroundWaterBottom, g_WaterUnitWeight,
+                                g_SoilLayers[g_SoilLayerCount - 1].bottomDepth, &g_WaterPressure, g_GroundWaterOn);
+
+    const int count = SegmentCount(g_EarthPressureCount);
+    std::fill(g_AdoptedEarthPressures, g_AdoptedEarthPressures + kMaxPressureSegments, PressureSegment{});
+    std::copy(g_EarthPressures, g_EarthPressures + count, g_AdoptedEarthPressures);
+
+    int replaced = 0;
+    if (g_UseCorrectedPressure) {
+        for (int i = 0; i < oldCount; ++i) {
+            if (!IsCorrected(oldAdopted[i], oldComputed[i])) continue;
+            if (i < count && SameDepths(oldAdopted[i], g_EarthPressures[i])) {
+                g_AdoptedEarthPressures[i].pTop = oldAdopted[i].pTop;
+                g_AdoptedEarthPressures[i].pBottom = oldAdopted[i].pBottom;
+            } else {
+                ++replaced;
+            }
+        }
+    }
+    RecomputeLateralPressure();
+    return replaced;
+}
+
+void RecomputeLateralPressure()
+{
+    g_LateralPressureCount = CalcPh(SegmentCount(g_EarthPressureCount), g_AdoptedEarthPressures, g_HasWaterPressure,
+                                    &g_WaterPressure, g_LateralPressures);
+}
+
+void RunPressureChainFromPage()
+{
+    if (RunPressureChain() > 0)
+        AfxMessageBox("土圧強度の分布が変わった為、深度の合わなくなった修正値は計算値に置き換えました。\n"
+                      "[土圧強度の確認・修正] で確認してください。",
+                      MB_OK | MB_ICONEXCLAMATION);
+}

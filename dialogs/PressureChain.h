@@ -1,0 +1,21 @@
+// The pressure chain: the earth pressure of the soil layers, the water pressure, the adopted
+// earth pressure and the lateral pressure, computed by the calculation library from the project
+// model in that order. The groundwater, soil-condition and soil-layer pages run it when they
+// store; the earth-pressure page recomputes only the lateral pressure from what it adopted.
+#pragma once
+
+// Runs the whole chain on the globals: CalcPa into the earth pressures and their coefficients,
+// CalcPw into the water pressure, the adopted earth pressures from the computed ones, and
+// CalcPh into the lateral pressures. Needs at least one soil layer.
+//
+// While the corrected earth pressure is in use, a segment the user corrected by hand keeps its
+// corrected values when the recomputed distribution still has a segment of the same depths at
+// the same place; every other segment takes the computed values. Returns the number of
+// corrected segments that could not be kept that way (their depths no longer exist).
+int RunPressureChain();
+
+// The lateral pressure from the adopted earth pressure and the water pressure (CalcPh).
+void RecomputeLateralPressure();
+
+// RunPressureChain for a page's store: tells the user when hand corrections were replaced.
+void RunPressureChainFromPage();

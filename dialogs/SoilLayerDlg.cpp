@@ -1,0 +1,211 @@
+#include "dialogs/SoilLayerDlg.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "dialogs/PressureChain.h"
+#include "model/ProjectModel.h"
+#include "model/StandardRange.h"
+#include "ui/DialogFont.h"
+#include "ui/InputGrid.h"
+
+namespace {
+
+constexpr double kSurchargeMin = 0.0, kSurchargeMax = 9999.0;
+// Below this magnitude a cell counts as empty.
+constexpr double kEmptyBelow = 0.0001;
+
+}  // namespace
+
+BEGIN_MESSAGE_MAP(CSoilLayerDlg, CInputPage)
+ON_EN_SETFOCUS(IDC_SURCHARGE, OnSurchargeFocus)
+END_MESSAGE_MAP()
+
+CSoilLayerDlg::CSoilLayerDlg(UINT templateId, CWnd* parent, CInputGrid& grid, const SoilLayerColumn* columns, int count)
+    : CInputPage(templateId, parent, PageKind::SoilLayers),
+      m_nLayers(std::min(std::max(g_SoilLayerCount, 0), kRows)),
+      m_grid(grid),
+      m_pColumns(columns),
+      m_nColumns(count)
+{
+    std::copy(g_SoilLayers, g_SoilLayers + kRows, m_layers);
+}
+
+void CSoilLayerDlg::DoDataExchange(CDataExchange* pDX)
+{
+    CInputPage::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_SURCHARGE, m_editSurcharge);
+    DDX_Control(pDX, IDC_SURCHARGE_LABEL, m_labelSurcharge);
+    DDX_Control(pDX, IDC_SURCHARGE_UNIT, m_labelSurchargeUnit);
+    DDX_Control(pDX, IDOK, m_btnOk);
+    DDX_Control(pDX, IDCANCEL, m_btnCancel);
+    DDX_Control(pDX, IDC_PAGE_NEXT, m_btnNext);
+    DDX_Control(pDX, IDC_PAGE_PREV, m_btnPrev);
+    DDX_Control(pDX, IDC_ROW_INSERT, m_btnInsert);
+    DDX_Control(pDX, IDC_ROW_DELETE, m_btnDelete);
+    DDX_Control(pDX, IDC_ROW_COPY, m_btnCopy);
+}
+
+BOOL CSoilLayerDlg::OnInitDialog()
+{
+    CInputPage::OnInitDialog();
+    CFont font;
+    LOGFONT lf;
+    CopyWindowFont(this, &font, &lf);
+    m_grid.m_nDefaultColWidth = 10;
+    if (m_grid.CreateFromControl(this, IDC_PAGE_GRID, m_nColumns + 1, kFirstRow + kRows, 1, kFirstRow)) {
+        FillGrid(lf);
+        m_grid.ShowWindow(SW_SHOW);
+    }
+    SetRowGrid(&m_grid, 1, m_nColumns);
+
+    m_editSurcharge.SetDouble("+8.3f", g_DesignConditions.surcharge);
+    if (g_UnitSystem == UnitSystem::Conventional) m_labelSurchargeUnit.SetText("tf/m^2");
+
+    m_layout.Record(this);
+    for (int id : {(int)IDOK, (int)IDCANCEL, (int)IDC_PAGE_NEXT, (int)IDC_PAGE_PREV}) m_layout.Add(id, AnchorMode::MoveRightDown);
+    for (int id : {(int)IDC_ROW_INSERT, (int)IDC_ROW_DELETE, (int)IDC_ROW_COPY, (int)IDC_SURCHARGE, (int)IDC_SURCHARGE_LABEL, (int)IDC_SURCHARGE_UNIT})
+        m_layout.Add(id, AnchorMode::MoveDown);
+    m_layout.Add(IDC_PAGE_GRID, AnchorMode::StretchBoth);
+    m_pLayoutGrid = &m_grid;
+    return TRUE;
+}
+
+void CSoilLayerDlg::FillGrid(const LOGFONT& lf)
+{
+    const BOOL si = g_UnitSystem != UnitSystem::Conventional;
+    const int fontHeight = lf.lfHeight < 0 ? -lf.lfHeight : lf.lfHeight;
+    const int lastRow = kFirstRow + kRows - 1;
+
+    m_grid.SetColWidth(0, ColWidthForChars(lf, 2));
+    for (int c = 1; c <= m_nColumns; ++c) m_grid.SetColWidth(c, ColWidthForChars(lf, Column(c).chars));
+    m_grid.SetRowHeight(1, 2 * fontHeight + 8);
+
+    // Headers: one text over both header rows, but the two unit weights share "単位体積重量".
+    m_grid.MergeCells(0, 0, 0, 1);
+    m_grid.SetCellText(0, 0, "No");
+    for (int c = 1; c <= m_nColumns; ++c) {
+        const SoilLayerColumn& col = Column(c);
+        const char* header = !si && col.headerConventional ? col.headerConventional : col.header;
+        if (col.underUnitWeight) {
+            m_grid.SetCellText(c, 1, header);
+            if (c == 1 || !Column(c - 1).underUnitWeight) {
+                m_grid.MergeCells(c, 0, c + 1, 0);
+                m_grid.SetCellText(c, 0, "単位体積重量");
+            }
+        } else {
+            m_grid.MergeCells(c, 0, c, 1);
+            m_grid.SetCellText(c, 0, header);
+        }
+    }
+    for (int c = 0; c <= m_nColumns; ++c) {
+        for (int r = 0; r < kFirstRow; ++r) m_grid.SetCellAlign(c, r, GridAlign::Center);
+        for (int r = kFirstRow; r <= lastRow; ++r) {
+            m_grid.SetCellAlign(c, r, GridAlign::Right);
+            m_grid.SetCellFormat(c, r, c == 0 ? "2d" : Column(c).format);
+        }
+    }
+    for (int i = 0; i < kRows; ++i) {
+        CString number;
+        number.Format("%2d", i + 1);
+        m_grid.SetCellText(0, kFirstRow + i, number);
+        if (i < m_nLayers)
+            for (int c = 1; c <= m_nColumns; ++c) m_grid.SetCellValue(c, kFirstRow + i, m_layers[i].*Column(c).field);
+    }
+}
+
+void CSoilLayerDlg::OnSurchargeFocus() { SetHint(" 入力範囲 ： 0.0 ～ 9999.0"); }
+
+void CSoilLayerDlg::ReadGrid()
+{
+    CString text;
+    for (int i = 0; i < kRows; ++i)
+        for (int c = 1; c <= m_nColumns; ++c) {
+            m_grid.GetCellText(c, kFirstRow + i, text);
+            m_layers[i].*Column(c).field = std::atof(text);
+        }
+}
+
+BOOL CSoilLayerDlg::IsEmptyLayer(const SoilLayer& layer) const
+{
+    for (int c = 1; c <= m_nColumns; ++c)
+        if (std::fabs(layer.*Column(c).field) >= kEmptyBelow) return FALSE;
+    return TRUE;
+}
+
+BOOL CSoilLayerDlg::Validate()
+{
+    const double shaftBottom = g_DesignConditions.shaftDepth + g_DesignConditions.topDepth;
+    CString lastDepthMessage;
+    lastDepthMessage.Format("最終ﾃﾞｰﾀの \"深度\" が \"立坑深度 Ｈ ＋ 立坑上面の深度 Ｈt\"( %6.3f m ) より小さい値になっています。",
+                            shaftBottom);
+    m_nLayers = 0;
+    int i = 0;
+    for (; i < kRows && !IsEmptyLayer(m_layers[i]); ++i) {
+        for (int c = 1; c <= m_nColumns; ++c) {
+            const SoilLayerColumn& col = Column(c);
+            const double v = m_layers[i].*col.field;
+            if (v < col.lo || v > col.hi) return ShowInvalidCell(m_grid, c, kFirstRow + i, col.message);
+        }
+        if (i > 0 && m_layers[i].bottomDepth <= m_layers[i - 1].bottomDepth)
+            return ShowInvalidCell(m_grid, 1, kFirstRow + i, "\"深度\" は浅い順に入力してください。");
+        ++m_nLayers;
+    }
+    for (; i < kRows; ++i)
+        for (int c = 1; c <= m_nColumns; ++c)
+            if (std::fabs(m_layers[i].*Column(c).field) > kEmptyBelow)
+                return ShowInvalidCell(m_grid, c, kFirstRow + i, "未入力行の後に数値が入力されています。");
+    if (m_nLayers == 0) return ShowInvalidCell(m_grid, 1, kFirstRow, "土層ﾃﾞｰﾀが１件も入力されていません。");
+    if (CompareMm(m_layers[m_nLayers - 1].bottomDepth, shaftBottom) == -1)
+        return ShowInvalidCell(m_grid, 1, kFirstRow + m_nLayers - 1, lastDepthMessage);
+    const double surcharge = m_editSurcharge.GetDouble();
+    if (surcharge < kSurchargeMin || surcharge > kSurchargeMax)
+        return ShowInvalid("\"上載荷重 Ｗ\" は 0.0 ～ 9999.0 の範囲で入力してください。", IDC_SURCHARGE);
+    return TRUE;
+}
+
+BOOL CSoilLayerDlg::StoreData()
+{
+    const double surcharge = m_editSurcharge.GetDouble();
+    BOOL changed = m_nLayers != g_SoilLayerCount || surcharge != g_DesignConditions.surcharge;
+    for (int i = 0; i < m_nLayers && !changed; ++i)
+        for (int c = 1; c <= m_nColumns; ++c)
+            if (m_layers[i].*Column(c).field != g_SoilLayers[i].*Column(c).field) changed = TRUE;
+
+    if (changed) {
+        NoteChange();
+        g_SoilLayerCount = m_nLayers;
+        std::fill(g_SoilLayers, g_SoilLayers + kRows, SoilLayer{});
+        std::copy(m_layers, m_layers + m_nLayers, g_SoilLayers);
+        g_DesignConditions.surcharge = surcharge;
+    }
+    if (BeginStageStep(changed)) RunPressureChainFromPage();
+    NoteStored();
+    return TRUE;
+}
+
+BOOL CSoilLayerDlg::IsLastRowUsed()
+{
+    CString text;
+    for (int c = 1; c <= m_nColumns; ++c) {
+        m_grid.GetCellText(c, kFirstRow + kRows - 1, text);
+        if (std::fabs(std::atof(text)) >= kEmptyBelow) return TellLastRowUsed();
+    }
+    return FALSE;
+}
+
+// The grid moved the texts of the columns this form shows; the layer records follow, so that
+// the fields of the other method's form stay with their layer.
+void CSoilLayerDlg::OnRowsMoved(UINT id, int row)
+{
+    const int at = row - kFirstRow;
+    if (at < 0 || at >= kRows) return;
+    if (id == IDC_ROW_DELETE) {
+        std::copy(m_layers + at + 1, m_layers + kRows, m_layers + at);
+        m_layers[kRows - 1] = SoilLayer{};
+    } else {
+        std::copy_backward(m_layers + at, m_layers + kRows - 1, m_layers + kRows);
+        if (id == IDC_ROW_INSERT) m_layers[at] = SoilLayer{};
+    }
+}
