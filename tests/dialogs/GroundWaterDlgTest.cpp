@@ -1,0 +1,234 @@
+// The groundwater page driven as a user: what it shows by unit system and switch, its refused
+// inputs, the store with its flags and the pressures it recomputes, and the saved default.
+#include <gtest/gtest.h>
+
+#include "dialogs/GroundWaterDlg.h"
+#include "model/DefaultValues.h"
+#include "tests/dialogs/SoilPageFixture.h"
+
+namespace {
+
+using GroundWaterDlgTest = SoilPageTest;
+using Page = CGroundWaterDlg;
+
+const int kDependent[] = {1031, 1030, 1033, 1026, 1028, 1027, 1029, 1032, 1034};
+
+void ExpectDependentEnabled(CDialogDriver& d, BOOL enabled)
+{
+    for (int id : kDependent) EXPECT_EQ(d.Item(id)->IsWindowEnabled(), enabled) << "control " << id;
+}
+
+}  // namespace
+
+TEST_F(GroundWaterDlgTest, ShowsTheStoredLevelsAndFollowsTheSwitch)
+{
+    g_GroundWaterBottom = 8.5;
+    Run<Page>([](CDialogDriver& d, Page&) {
+        CString caption;
+        d.Dialog()->GetWindowText(caption);
+        EXPECT_EQ(caption, "地下水位");
+        EXPECT_EQ(d.Text(1030), "3.000");
+        EXPECT_EQ(d.Text(1033), "8.500");
+        EXPECT_EQ(d.Text(1031), "10.000");
+        EXPECT_EQ(d.Text(1029), "kN/m^3");
+        EXPECT_EQ(d.Dialog()->IsDlgButtonChecked(1025), (UINT)BST_CHECKED);
+        ExpectDependentEnabled(d, TRUE);
+        d.Focus(1030);
+        EXPECT_EQ(HintOf(d), " 入力範囲 ： 0.000 ～ 99.999");
+        d.Focus(1031);
+        EXPECT_EQ(HintOf(d), " 入力範囲 ： 0.1 ～ 20.0 →初期設定可能");
+        d.Focus(1033);
+        EXPECT_EQ(HintOf(d), " 入力範囲 ： 0.000 ～ 99.999");
+        d.Focus(1025);  // the check box empties the pane
+        EXPECT_EQ(HintOf(d), "");
+        d.Click(1025);
+        ExpectDependentEnabled(d, FALSE);
+        d.Click(1025);
+        ExpectDependentEnabled(d, TRUE);
+        d.Close();
+    });
+
+    SetUp();
+    g_UnitSystem = UnitSystem::Conventional;
+    g_GroundWaterOn = 0;
+    g_WaterUnitWeight = 1.0;
+    Run<Page>([](CDialogDriver& d, Page&) {
+        EXPECT_EQ(d.Text(1029), "tf/m^3");
+        EXPECT_EQ(d.Text(1031), "1.000");
+        ExpectDependentEnabled(d, FALSE);
+        d.Click(1025);
+        d.Focus(1031);
+        EXPECT_EQ(HintOf(d), " 入力範囲 ： 0.1 ～ 2.0 →初期設定可能");
+        d.Close();
+    });
+    EXPECT_EQ(g_GroundWaterOn, 0);
+}
+
+TEST_F(GroundWaterDlgTest, RefusedInputsKeepThePageOpenWithTheFocusOnTheField)
+{
+    struct Case {
+        int unit;
+        const char* top;
+        const char* bottom;
+        const char* unitWeight;
+        const char* message;
+        int focus;
+    } cases[] = {
+        {1, "100", "0", "10", "不正な入力があります。\n\"地下水位の深度開始面 Ｈwu\" は 0.000 ～ 99.999 の範囲で入力してください。", 1030},
+        {1, "2", "100", "10", "不正な入力があります。\n\"地下水位の深度終了面 Ｈwd\" は 0.000 ～ 99.999 の範囲で入力してください。", 1033},
+        {1, "5", "5", "10", "不正な入力があります。\n\"下面深度\" ＞ \"上面深度\" の範囲で入力してください。", 1030},
+        {1, "6", "4", "10", "不正な入力があります。\n\"下面深度\" ＞ \"上面深度\" の範囲で入力してください。", 1030},
+        {1, "2", "0", "0.09", "不正な入力があります。\n\"水の単位体積重量 γw\" は 0.1 ～ 20.0 の範囲で入力してください。", 1031},
+        {1, "2", "0", "20.001", "不正な入力があります。\n\"水の単位体積重量 γw\" は 0.1 ～ 20.0 の範囲で入力してください。", 1031},
+        {0, "2", "0", "2.001", "不正な入力があります。\n\"水の単位体積重量 γw\" は 0.1 ～ 2.0 の範囲で入力してください。", 1031},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        SetUp();
+        g_UnitSystem = c.unit;
+        const ProjectModel before = g_ProjectModel;
+        int focus = 0;
+        BOOL open = FALSE;
+        Run<Page>([&](CDialogDriver& d, Page&) {
+            d.Type(1030, c.top);
+            d.Type(1033, c.bottom);
+            d.Type(1031, c.unitWeight);
+            d.Click(IDOK);
+            open = !d.Ended();
+            focus = FocusId();
+            d.Close();
+        });
+        EXPECT_TRUE(open);
+        EXPECT_EQ(Messages(), std::vector<CString>{c.message});
+        EXPECT_EQ(LastBox().Icon(), (UINT)MB_ICONEXCLAMATION);
+        EXPECT_EQ(focus, c.focus);
+        EXPECT_EQ(g_GroundWaterTop, before.groundWaterTop);
+        EXPECT_EQ(g_WaterUnitWeight, before.waterUnitWeight);
+        EXPECT_FALSE(doc.IsModified());
+    }
+}
+
+TEST_F(GroundWaterDlgTest, BoundsAndAnOpenLowerEndPass)
+{
+    struct Case {
+        int unit;
+        const char* top;
+        const char* bottom;
+        const char* unitWeight;
+        double storedTop, storedBottom, storedUnitWeight;
+    } cases[] = {
+        {1, "5", "0", "0.1", 5.0, 0.0, 0.1},
+        {1, "0", "99.999", "20", 0.0, 99.999, 20.0},
+        {1, "99.999", "0.000", "10", 99.999, 0.0, 10.0},
+        {0, "1", "2", "2.0", 1.0, 2.0, 2.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.top);
+        SetUp();
+        g_UnitSystem = c.unit;
+        EXPECT_EQ(Run<Page>([&](CDialogDriver& d, Page&) {
+                      d.Type(1030, c.top);
+                      d.Type(1033, c.bottom);
+                      d.Type(1031, c.unitWeight);
+                      d.Click(IDOK);
+                  }),
+                  IDOK);
+        EXPECT_TRUE(Messages().empty());
+        EXPECT_DOUBLE_EQ(g_GroundWaterTop, c.storedTop);
+        EXPECT_DOUBLE_EQ(g_GroundWaterBottom, c.storedBottom);
+        EXPECT_DOUBLE_EQ(g_WaterUnitWeight, c.storedUnitWeight);
+    }
+}
+
+TEST_F(GroundWaterDlgTest, WithoutGroundwaterTheEditsAreNeitherCheckedNorStored)
+{
+    Run<Page>([](CDialogDriver& d, Page&) {
+        d.Click(1025);
+        d.Type(1030, "999");  // cut to the edit's width, out of range all the same
+        d.Type(1033, "1");
+        d.Type(1031, "0");
+        d.Click(IDOK);
+    });
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(g_GroundWaterOn, 0);
+    EXPECT_EQ(g_GroundWaterTop, 3.0);
+    EXPECT_EQ(g_GroundWaterBottom, 0.0);
+    EXPECT_EQ(g_WaterUnitWeight, 10.0);
+    EXPECT_TRUE(doc.IsModified());
+    Run<Page>([](CDialogDriver& d, Page&) {
+        EXPECT_EQ(d.Text(1030), "3.000");
+        EXPECT_EQ(d.Text(1031), "10.000");
+        EXPECT_FALSE(d.Item(1030)->IsWindowEnabled());
+        d.Close();
+    });
+}
+
+TEST_F(GroundWaterDlgTest, ANewWaterLevelRecomputesComputedPressuresAndClearsTheResults)
+{
+    ComputeStoredPressures();
+    const int next = Run<Page>([](CDialogDriver& d, Page&) {
+        d.Type(1030, "5");
+        d.Type(1033, "9");
+        d.Click(IDC_PAGE_NEXT);
+    });
+    EXPECT_EQ(next, InputDlgResult::Next);
+    EXPECT_EQ(g_GroundWaterTop, 5.0);
+    EXPECT_EQ(g_GroundWaterBottom, 9.0);
+    EXPECT_EQ(g_ResultsValid[ResultStage::Pressures], 1);
+    for (int i = 1; i < kResultStages; ++i) EXPECT_EQ(g_ResultsValid[i], 0) << i;
+    ExpectModelPressures(LibraryPressures());
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(doc.m_bDataChanged, 1);
+}
+
+TEST_F(GroundWaterDlgTest, UnitWeightAloneClearsEveryResultAndComputesNothing)
+{
+    ComputeStoredPressures();
+    const ProjectModel before = g_ProjectModel;
+    Run<Page>([](CDialogDriver& d, Page&) {
+        d.Type(1031, "9.81");
+        d.Click(IDC_PAGE_PREV);
+    });
+    EXPECT_EQ(g_WaterUnitWeight, 9.81);
+    for (int i = 0; i < kResultStages; ++i) EXPECT_EQ(g_ResultsValid[i], 0) << i;
+    EXPECT_EQ(g_WaterPressure.pBottom, before.waterPressure.pBottom);
+    EXPECT_EQ(g_LateralPressures[1].pBottom, before.lateralPressures[1].pBottom);
+}
+
+TEST_F(GroundWaterDlgTest, OkWithoutAChangeMarksNothing)
+{
+    ComputeStoredPressures();
+    g_InputDone[InputPage::DesignConditions] = 0;
+    Run<Page>([](CDialogDriver& d, Page&) { d.Click(IDOK); });
+    EXPECT_FALSE(doc.IsModified());
+    for (int i = 0; i < kResultStages; ++i) EXPECT_EQ(g_ResultsValid[i], 1) << i;
+    EXPECT_EQ(g_InputDone[InputPage::DesignConditions], 0);  // the page marks no input done
+}
+
+TEST_F(GroundWaterDlgTest, SavedDefaultTakesTheTypedUnitWeightAndTheModelForTheRest)
+{
+    g_DesignConditions.elasticModulus = 2.0;
+    g_DesignConditions.sigmaLa = 180;
+    g_DesignConditions.sigmaHa = 210;
+    g_DesignConditions.tauA = 225;
+    g_LevellingConcrete[2] = 4.5;
+    Run<Page>([](CDialogDriver& d, Page&) {
+        d.Type(1031, "25");  // out of range: saved as typed, nothing shown
+        d.Click(1080);
+        EXPECT_EQ(HintOf(d), " 初期値として保存する");
+        EXPECT_FALSE(d.Ended());
+        d.Close();
+    });
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(FileBytes("zelkosi_j.def"), "     2.000    180.000    210.000    225.000     25.000      4.500\n");
+    EXPECT_EQ(g_WaterUnitWeight, 10.0);
+
+    // With a file, only its unit weight changes.
+    WriteFile("zelkosi_j.def", "2.1 120 140 150 9.0 3.0\n");
+    Run<Page>([](CDialogDriver& d, Page&) {
+        d.Type(1031, "9.8");
+        d.Click(1080);
+        d.Close();
+    });
+    EXPECT_EQ(FileBytes("zelkosi_j.def"), "     2.100    120.000    140.000    150.000      9.800      3.000\n");
+}

@@ -1,0 +1,102 @@
+#include "tests/dialogs/SoilPageFixture.h"
+
+#include <algorithm>
+
+void SoilPageTest::SetUp()
+{
+    PageTest::SetUp();
+    SetUnit(1);
+    g_UnitSystem = UnitSystem::SI;
+    g_ShaftShape = ShaftShape::Circular;
+    g_DesignConditions.surcharge = 10.0;
+    g_DesignConditions.shortSide = 3.0;
+    g_DesignConditions.shaftDepth = 10.0;
+    g_DesignConditions.topDepth = 0.0;
+    g_GroundWaterOn = 1;
+    g_GroundWaterTop = 3.0;
+    g_GroundWaterBottom = 0.0;
+    g_WaterUnitWeight = 10.0;
+    g_EarthPressureMethod = EarthPressureMethod::AtRest;
+    g_ConstantPressureBelow = 0;
+    g_ConstantPressureDepth = 15.0;
+    g_SoilLayerCount = 2;
+    g_SoilLayers[0] = SoilLayer{0.5, 0.0, 4.0, 18.0, 9.0, 30.0, 15.0, 0.0};
+    g_SoilLayers[1] = SoilLayer{0.4, 0.0, 12.0, 19.0, 10.0, 35.0, 17.5, 5.0};
+    g_UseCorrectedPressure = 0;
+}
+
+SoilPageTest::Pressures SoilPageTest::LibraryPressures()
+{
+    Pressures p;
+    SoilLayer layers[kMaxSoilLayers];
+    std::copy(g_SoilLayers, g_SoilLayers + kMaxSoilLayers, layers);
+    p.count = CalcPa(g_SoilLayerCount, layers, p.earth, p.coefficients, g_DesignConditions.surcharge,
+                     g_EarthPressureMethod, g_GroundWaterOn, g_GroundWaterTop, g_GroundWaterBottom,
+                     g_ConstantPressureBelow, g_ConstantPressureDepth);
+    p.hasWater = CalcPw(g_GroundWaterTop, g_GroundWaterBottom, g_WaterUnitWeight,
+                        layers[g_SoilLayerCount - 1].bottomDepth, &p.water, g_GroundWaterOn);
+    PressureSegment earth[kMaxPressureSegments];
+    std::copy(p.earth, p.earth + kMaxPressureSegments, earth);
+    p.lateralCount = CalcPh(p.count, earth, p.hasWater, &p.water, p.lateral);
+    return p;
+}
+
+namespace {
+
+void ExpectSegment(const PressureSegment& actual, const PressureSegment& expected, const char* table, int i)
+{
+    SCOPED_TRACE(testing::Message() << table << " row " << i);
+    EXPECT_DOUBLE_EQ(actual.zTop, expected.zTop);
+    EXPECT_DOUBLE_EQ(actual.pTop, expected.pTop);
+    EXPECT_DOUBLE_EQ(actual.zBottom, expected.zBottom);
+    EXPECT_DOUBLE_EQ(actual.pBottom, expected.pBottom);
+}
+
+}  // namespace
+
+void SoilPageTest::ExpectModelPressures(const Pressures& p)
+{
+    ASSERT_GT(p.count, 0);
+    EXPECT_EQ(g_EarthPressureCount, p.count);
+    EXPECT_EQ(g_LateralPressureCount, p.lateralCount);
+    EXPECT_EQ(g_HasWaterPressure, p.hasWater);
+    ExpectSegment(g_WaterPressure, p.water, "water", 0);
+    for (int i = 0; i < kMaxPressureSegments; ++i) {
+        ExpectSegment(g_EarthPressures[i], p.earth[i], "earth", i);
+        ExpectSegment(g_AdoptedEarthPressures[i], p.earth[i], "adopted", i);
+        ExpectSegment(g_LateralPressures[i], p.lateral[i], "lateral", i);
+        EXPECT_DOUBLE_EQ(g_EarthPressureCoefficients[i], p.coefficients[i]) << "coefficient " << i;
+    }
+}
+
+void SoilPageTest::ComputeStoredPressures()
+{
+    RunPressureChain();
+    SetAllResultsValid(1);
+    g_InputDone[InputPage::SoilLayers] = 1;
+}
+
+void SoilPageTest::SetAllResultsValid(int value) { std::fill(g_ResultsValid, g_ResultsValid + kResultStages, value); }
+
+void TypeInCell(CDialogDriver& d, CInputGrid& g, int col, int row, LPCTSTR text)
+{
+    d.Focus(1038);
+    g.SetCurrentCell(col, row);
+    d.TypeChars(text);
+}
+
+CString CellText(CInputGrid& g, int col, int row)
+{
+    CString text;
+    g.GetCellText(col, row, text);
+    return text;
+}
+
+void ExpectCurrentCell(CInputGrid& g, int col, int row)
+{
+    int c = -1, r = -1;
+    g.GetCurrentCell(&c, &r);
+    EXPECT_EQ(c, col);
+    EXPECT_EQ(r, row);
+    EXPECT_TRUE(g.HasFocusWithin());
+}

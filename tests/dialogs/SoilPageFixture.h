@@ -1,0 +1,54 @@
+// The fixture of the ground pages (groundwater, soil conditions, soil layers, earth pressure):
+// a circular shaft 10 m deep in two soil layers with groundwater from 3 m, the pressures
+// computed by the library as a stored project would have them, and the library's own answer
+// for the model as it stands, to compare a page's store with.
+#pragma once
+
+#include <functional>
+
+#include "calc/Enums.h"
+#include "calc/Mevanto.h"
+#include "dialogs/PressureChain.h"
+#include "tests/dialogs/PageFixture.h"
+#include "ui/InputGrid.h"
+
+class SoilPageTest : public PageTest {
+protected:
+    void SetUp() override;
+
+    // The pressures as the library gives them for the model now, computed on copies.
+    struct Pressures {
+        int count = 0;
+        PressureSegment earth[kMaxPressureSegments] = {};
+        double coefficients[kMaxPressureSegments] = {};
+        int hasWater = 0;
+        PressureSegment water = {};
+        int lateralCount = 0;
+        PressureSegment lateral[kMaxPressureSegments] = {};
+    };
+    static Pressures LibraryPressures();
+    // The model's earth, water and lateral pressures equal p (the adopted ones the computed).
+    static void ExpectModelPressures(const Pressures& p);
+
+    // Stores the pressures of the model as the soil-layer page would, every result valid.
+    static void ComputeStoredPressures();
+    static void SetAllResultsValid(int value);
+
+    template <class Dlg>
+    int Run(std::function<void(CDialogDriver&, Dlg&)> script)
+    {
+        Dlg dlg;
+        dlg.SetDocument(&doc);
+        UI().OnDialog(Dlg::IDD, [&](CDialogDriver& d) { script(d, dlg); });
+        return (int)dlg.DoModal();
+    }
+
+    testing_support::ProfileSandbox m_profile{"Zelkora"};
+};
+
+// Types text into a cell as a user does: the grid focused, the cell made current, the
+// characters typed over its text; the cell commits when the focus moves on.
+void TypeInCell(CDialogDriver& d, CInputGrid& g, int col, int row, LPCTSTR text);
+CString CellText(CInputGrid& g, int col, int row);
+// The grid (or its cell editor) has the focus and (col, row) is the current cell.
+void ExpectCurrentCell(CInputGrid& g, int col, int row);
