@@ -21,7 +21,7 @@ constexpr int kUnitColumn = 60;
 BOOL IsSI() { return g_ReportUnitSystem == 0; }
 
 // The section length unit of the joint inputs, which are held in mm (SI) or cm.
-LPCTSTR LengthUnit() { return IsSI() ? "(mm)" : "(cm)"; }
+CString LengthUnit() { return "(" + g_UnitLength + ")"; }
 
 void EndTable(CQorinFile& f, int indent)
 {

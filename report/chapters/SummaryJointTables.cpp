@@ -17,7 +17,8 @@ constexpr int kMargin = 3;
 constexpr int kHeaderRows = 5;
 
 BOOL IsSI() { return g_ReportUnitSystem == 0; }
-LPCTSTR LengthUnit() { return IsSI() ? "(mm)" : "(cm)"; }
+// Joint plates and deflections are held in the section length unit (mm or cm).
+CString LengthUnit() { return UnitCell(g_UnitLength); }
 
 // The grid, its header cells shared by the three tables and the section's number and depth;
 // the column rules run from their first row to the last.

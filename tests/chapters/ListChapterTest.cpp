@@ -18,24 +18,6 @@ using namespace chapter_testing;
 
 namespace {
 
-// The cells of the table row starting with `head`, alignment codes removed.
-std::vector<std::string> Row(const std::vector<std::string>& lines, const std::string& head)
-{
-    for (const std::string& line : lines) {
-        if (line.compare(0, head.size(), head) != 0) continue;
-        std::vector<std::string> cells;
-        size_t start = 0;
-        for (size_t end; (end = line.find(';', start)) != std::string::npos; start = end + 1) {
-            std::string cell = line.substr(start, end - start);
-            const size_t at = cell.rfind('@');
-            if (at != std::string::npos) cell.erase(at);
-            cells.push_back(cell);
-        }
-        return cells;
-    }
-    return {};
-}
-
 const std::string kUnchosen = u8"－";
 
 struct UnchosenCase {
@@ -97,7 +79,7 @@ TEST(UnchosenMembers, AnIndexOutsideTheLoadedCatalogueIsPrintedAsUnchosen)
         ReportUnderTest report;
         c.write(report.File());
         const std::vector<std::string> lines = report.Lines();
-        const std::vector<std::string> row = Row(lines, c.rowHead);
+        const std::vector<std::string> row = TableRowCells(lines, c.rowHead);
         ASSERT_FALSE(row.empty());
         for (int cell : c.unchosenCells) EXPECT_EQ(row.at(cell), kUnchosen) << "cell " << cell;
         // Nothing of an empty catalogue row (a zero height or thickness) is printed.
@@ -187,7 +169,7 @@ TEST(InputMemberTables, JointPositionRowsByJointCount)
         const std::vector<std::string> lines = report.Lines();
         int rows = 0, shortRows = 0;
         for (int i = 1; i <= 4; ++i) {
-            const std::vector<std::string> row = Row(lines, " " + std::to_string(i) + "@c;");
+            const std::vector<std::string> row = TableRowCells(lines, " " + std::to_string(i) + "@c;");
             if (row.empty()) continue;
             ++rows;
             if (!row.at(2).empty()) ++shortRows;
@@ -207,14 +189,14 @@ TEST(InputMemberTables, StepsAcrossStrutDepthsDownAndNoWaleCellsWithoutWales)
     WriteInputStepTable(steps.File(), 6);
     const std::vector<std::string> stepLines = steps.Lines();
     EXPECT_EQ(CountLines(stepLines, "Column=7;5;10;8;8;8;8;8;Switch=4;"), 1);
-    EXPECT_EQ(Row(stepLines, " 2@c; 5.000@c;"),
+    EXPECT_EQ(TableRowCells(stepLines, " 2@c; 5.000@c;"),
               (std::vector<std::string>{" 2", " 5.000", u8"切梁", u8"－", u8"○", u8"○", u8"○"}));
     ReportUnderTest report;
     WriteInputVerticalBeamTable(report.File(), 6);
     const std::vector<std::string> lines = report.Lines();
-    EXPECT_EQ(Row(lines, " 1@c; 2.000@c;").at(2), u8"－");
-    EXPECT_EQ(Row(lines, " 1@c; 2.000@c;").at(3), "");
-    EXPECT_EQ(Row(lines, " 1@c; 2.000@c;").at(7), "H-300X300");
+    EXPECT_EQ(TableRowCells(lines, " 1@c; 2.000@c;").at(2), u8"－");
+    EXPECT_EQ(TableRowCells(lines, " 1@c; 2.000@c;").at(3), "");
+    EXPECT_EQ(TableRowCells(lines, " 1@c; 2.000@c;").at(7), "H-300X300");
     EXPECT_EQ(CountLines(lines, u8"切梁詳細"), 0);
     EXPECT_EQ(CountLines(lines, u8"均しコンクリート"), 1);
     g_ConcreteStepFlags[2] = 0;
@@ -231,7 +213,7 @@ TEST(CriticalDepthTable, RowsEndAtTheFirstUnusedRowOrAfterTen)
     ReportUnderTest all;
     WriteCriticalDepthChapter(all.File(), all.Columns(), FALSE);
     const std::vector<std::string> lines = all.Lines();
-    EXPECT_EQ(Row(lines, "10@c;").at(4), "   5.000");
+    EXPECT_EQ(TableRowCells(lines, "10@c;").at(4), "   5.000");
     int rows = 0;
     for (const std::string& line : lines) rows += line.rfind("4", 0) == 0 ? 1 : 0;
     EXPECT_EQ(rows, 13);

@@ -15,25 +15,6 @@ using namespace chapter_testing;
 
 namespace {
 
-// The cells of the table row that starts with `head` (UTF-8, e.g. " 2@c;"), alignment codes
-// removed; empty when there is no such row.
-std::vector<std::string> RowCells(const std::vector<std::string>& lines, const std::string& head)
-{
-    for (const std::string& line : lines) {
-        if (line.compare(0, head.size(), head) != 0) continue;
-        std::vector<std::string> cells;
-        size_t start = 0;
-        for (size_t end; (end = line.find(';', start)) != std::string::npos; start = end + 1) {
-            std::string cell = line.substr(start, end - start);
-            const size_t at = cell.rfind('@');
-            if (at != std::string::npos) cell.erase(at);
-            cells.push_back(cell);
-        }
-        return cells;
-    }
-    return {};
-}
-
 enum class Table { Buckling, Bending, Compression, Judgement, VerticalBeam, Concrete };
 
 struct StarCase {
@@ -116,19 +97,19 @@ TEST(SummaryStars, AFailingValueIsStarredInItsNarrowerFormAndAValueAtItsLimitPas
         const std::vector<std::string> lines = WriteCase(c);
         switch (c.table) {
         case Table::VerticalBeam: {
-            const std::vector<std::string> row = RowCells(lines, " 3@c;");
+            const std::vector<std::string> row = TableRowCells(lines, " 3@c;");
             ASSERT_EQ(row.size(), 5u);
             EXPECT_EQ(row[3], c.cell);
             break;
         }
         case Table::Concrete: {
-            const std::vector<std::string> row = RowCells(lines, " 3@c;");
+            const std::vector<std::string> row = TableRowCells(lines, " 3@c;");
             ASSERT_EQ(row.size(), 5u);
             EXPECT_EQ(row[3], c.cell);
             break;
         }
         default: {
-            const std::vector<std::string> row = RowCells(lines, " 2@c;");
+            const std::vector<std::string> row = TableRowCells(lines, " 2@c;");
             ASSERT_GE(row.size(), 7u);
             EXPECT_EQ(row[5], c.cell);
             if (c.ringCell) EXPECT_EQ(row[c.table == Table::Judgement ? 6 : 7], c.ringCell);
@@ -175,7 +156,7 @@ TEST(SummaryStars, NeverDisagreeWithTheVerdictLinesOfTheChapters)
             ReportUnderTest summary;
             if (axial) WriteSummaryCompressionTable(summary.File());
             else WriteSummaryBendingTable(summary.File());
-            const std::vector<std::string> row = RowCells(summary.Lines(), " 2@c;");
+            const std::vector<std::string> row = TableRowCells(summary.Lines(), " 2@c;");
             ASSERT_EQ(row.size(), 9u);
             EXPECT_EQ(VerdictSign(chapterLines, u8"σ_{La}") == u8"≦", !Starred(row[5]));
             EXPECT_EQ(VerdictSign(chapterLines, u8"σ_{Ha}") == u8"≦", !Starred(row[7]));
@@ -194,7 +175,7 @@ TEST(SummaryStars, NeverDisagreeWithTheVerdictLinesOfTheChapters)
         const std::vector<std::string> lines = chapter.Lines();
         ReportUnderTest summary;
         WriteSummaryBucklingTable(summary.File());
-        const std::vector<std::string> row = RowCells(summary.Lines(), " 2@c;");
+        const std::vector<std::string> row = TableRowCells(summary.Lines(), " 2@c;");
         ASSERT_EQ(row.size(), 7u);
         EXPECT_EQ(CountLines(lines, u8" ＜ ") == 0, !Starred(row[5]));
     }
@@ -294,9 +275,9 @@ TEST(SummaryChapter, EveryStepWithLevellingConcreteGetsItsOwnTable)
     WriteSummaryConcreteTable(report.File());
     const std::vector<std::string> lines = report.Lines();
     EXPECT_EQ(CountLines(lines, u8"均しコンクリートの検討"), 2);
-    EXPECT_EQ(RowCells(lines, " 2@c;").at(1), "  40.000");
-    EXPECT_EQ(RowCells(lines, " 3@c;").at(1), "  80.000");
-    EXPECT_TRUE(RowCells(lines, " 1@c;").empty());
+    EXPECT_EQ(TableRowCells(lines, " 2@c;").at(1), "  40.000");
+    EXPECT_EQ(TableRowCells(lines, " 3@c;").at(1), "  80.000");
+    EXPECT_TRUE(TableRowCells(lines, " 1@c;").empty());
 }
 
 }  // namespace

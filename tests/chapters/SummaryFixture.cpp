@@ -185,6 +185,23 @@ void SetTally(int shape, BOOL beams, BOOL wales)
 
 }  // namespace
 
+std::vector<std::string> TableRowCells(const std::vector<std::string>& lines, const std::string& head)
+{
+    for (const std::string& line : lines) {
+        if (line.compare(0, head.size(), head) != 0) continue;
+        std::vector<std::string> cells;
+        size_t start = 0;
+        for (size_t end; (end = line.find(';', start)) != std::string::npos; start = end + 1) {
+            std::string cell = line.substr(start, end - start);
+            const size_t at = cell.rfind('@');
+            if (at != std::string::npos) cell.erase(at);
+            cells.push_back(cell);
+        }
+        return cells;
+    }
+    return {};
+}
+
 void SetUpCircularProject(Units units)
 {
     SetUpCircular(units, 2);

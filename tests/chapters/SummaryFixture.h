@@ -4,6 +4,9 @@
 // rectangular shaft, and a quantity tally counted by hand.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "tests/chapters/ChapterFixture.h"
 
 namespace chapter_testing {
@@ -23,6 +26,10 @@ void SetUpRectRingsProject(Units units);
 // Rectangular shaft on one vertical beam per side (SetUpRect(units, 1, 0)) with the members
 // and results of SetUpOvalBeamsProject (no wales).
 void SetUpRectBeamsProject(Units units);
+
+// The cells of the first table row of `lines` that starts with `head` (UTF-8, e.g. " 2@c;"),
+// alignment codes removed; empty when there is no such row.
+std::vector<std::string> TableRowCells(const std::vector<std::string>& lines, const std::string& head);
 
 // The steel sections the member scenarios add after the ring section (catalogue index 0).
 constexpr int kVerticalBeamSection = 1;
