@@ -83,6 +83,7 @@ void TypeInCell(CDialogDriver& d, CInputGrid& g, int col, int row, LPCTSTR text)
     d.Focus(1038);
     g.SetCurrentCell(col, row);
     d.TypeChars(text);
+    d.Focus(IDCANCEL);
 }
 
 CString CellText(CInputGrid& g, int col, int row)

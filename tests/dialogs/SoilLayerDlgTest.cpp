@@ -1,0 +1,340 @@
+// The soil-layer pages (at-rest and Coulomb forms) driven as a user: the table as it opens,
+// refused tables with their messages and cells, the store with its flags and the pressure chain
+// against the library, the row commands (whole layers move, the other form's fields included)
+// and hand-corrected earth pressures that survive a recomputation where their segment does.
+#include <gtest/gtest.h>
+
+#include "dialogs/SoilLayerAtRestDlg.h"
+#include "dialogs/SoilLayerCoulombDlg.h"
+#include "tests/dialogs/SoilPageFixture.h"
+
+namespace {
+
+using SoilLayerDlgTest = SoilPageTest;
+using AtRest = CSoilLayerAtRestDlg;
+using Coulomb = CSoilLayerCoulombDlg;
+
+const char* const kReplacedCorrections =
+    "土圧強度の分布が変わった為、深度の合わなくなった修正値は計算値に置き換えました。\n"
+    "[土圧強度の確認・修正] で確認してください。";
+
+void SetTenLayers()
+{
+    g_SoilLayerCount = 10;
+    for (int i = 0; i < 10; ++i)
+        g_SoilLayers[i] = SoilLayer{0.5, 0.0, 2.0 * (i + 1), 18.0, 9.0, 30.0 + i, 10.0, 1.0};
+}
+
+}  // namespace
+
+TEST_F(SoilLayerDlgTest, OpensWithTheLayersOfEitherForm)
+{
+    Run<AtRest>([](CDialogDriver& d, AtRest& p) {
+        CInputGrid& g = p.m_grid;
+        CString caption;
+        d.Dialog()->GetWindowText(caption);
+        EXPECT_EQ(caption, "土層");
+        ASSERT_EQ(g.GetColCount(), 5);
+        ASSERT_EQ(g.GetRowCount(), 12);
+        EXPECT_EQ(CellText(g, 0, 0), "No");
+        EXPECT_EQ(CellText(g, 1, 0), "深度\n(m)");
+        EXPECT_EQ(CellText(g, 2, 0), "静止土圧係数\nＫs");
+        EXPECT_EQ(CellText(g, 3, 0), "単位体積重量");
+        EXPECT_EQ(CellText(g, 3, 1), "湿潤\nγt(kN/m^3)");
+        EXPECT_EQ(CellText(g, 4, 1), "水中\nγ'(kN/m^3)");
+        EXPECT_EQ(CellText(g, 0, 2), " 1");
+        EXPECT_EQ(CellText(g, 0, 11), "10");
+        EXPECT_EQ(CellText(g, 1, 2), "4.000");
+        EXPECT_EQ(CellText(g, 2, 2), "0.500");
+        EXPECT_EQ(CellText(g, 3, 3), "19.000");
+        EXPECT_EQ(CellText(g, 4, 3), "10.000");
+        EXPECT_EQ(CellText(g, 1, 4), "");
+        EXPECT_EQ(d.Text(1039), "10.000");
+        EXPECT_EQ(d.Text(1069), "kN/m^2");
+        d.Focus(1038);
+        g.SetCurrentCell(2, 3);
+        EXPECT_EQ(HintOf(d), " 入力範囲 ： 0.0 ～ 1.0");
+        d.Focus(1039);
+        EXPECT_EQ(HintOf(d), " 入力範囲 ： 0.0 ～ 9999.0");
+        d.Close();
+    });
+
+    g_UnitSystem = UnitSystem::Conventional;
+    Run<Coulomb>([](CDialogDriver& d, Coulomb& p) {
+        CInputGrid& g = p.m_grid;
+        ASSERT_EQ(g.GetColCount(), 7);
+        EXPECT_EQ(CellText(g, 2, 0), "単位体積重量");
+        EXPECT_EQ(CellText(g, 2, 1), "湿潤\nγt(tf/m^3)");
+        EXPECT_EQ(CellText(g, 3, 1), "水中\nγ'(tf/m^3)");
+        EXPECT_EQ(CellText(g, 4, 0), "内部摩擦角\nφ(ﾟ)");
+        EXPECT_EQ(CellText(g, 5, 0), "壁面摩擦角\nδ(ﾟ)");
+        EXPECT_EQ(CellText(g, 6, 0), "粘着力\nＣ(tf/m^2)");
+        EXPECT_EQ(CellText(g, 2, 2), "18.000");
+        EXPECT_EQ(CellText(g, 4, 3), "35.00");
+        EXPECT_EQ(CellText(g, 5, 3), "17.50");
+        EXPECT_EQ(CellText(g, 6, 3), "5.000");
+        EXPECT_EQ(d.Text(1069), "tf/m^2");
+        d.Focus(1038);
+        g.SetCurrentCell(6, 2);
+        EXPECT_EQ(HintOf(d), " 入力範囲 ： 0.0 ～ 9999.0");
+        d.Close();
+    });
+}
+
+TEST_F(SoilLayerDlgTest, RefusedTablesNameTheFirstFaultAndItsCell)
+{
+    struct Typed {
+        int col, row;
+        const char* text;
+    };
+    struct Case {
+        bool coulomb;
+        std::vector<Typed> typed;
+        const char* message;
+        int col, row;  // the cell made current; col 0: the focus on the W edit
+    } cases[] = {
+        {false, {{1, 2, "0"}}, "\"深度\" は 0.001 ～ 99.999 の範囲で入力してください。", 1, 2},
+        {false, {{1, 3, "100"}}, "\"深度\" は 0.001 ～ 99.999 の範囲で入力してください。", 1, 3},
+        {false, {{2, 3, "1.5"}}, "\"静止土圧係数 Ｋs\" は 0.0 ～ 1.0 の範囲で入力してください。", 2, 3},
+        {false, {{3, 2, "0.05"}}, "\"湿潤単位体積重量 γt\" は 0.1 ～ 30.0 の範囲で入力してください。", 3, 2},
+        {false, {{4, 3, "30.5"}}, "\"水中単位体積重量 γ'\" は 0.1 ～ 30.0 の範囲で入力してください。", 4, 3},
+        {false, {{1, 3, "4"}}, "\"深度\" は浅い順に入力してください。", 1, 3},
+        {false, {{3, 5, "18"}}, "未入力行の後に数値が入力されています。", 3, 5},
+        {false, {{1, 3, "9.998"}},
+         "最終ﾃﾞｰﾀの \"深度\" が \"立坑深度 Ｈ ＋ 立坑上面の深度 Ｈt\"( 10.000 m ) より小さい値になっています。", 1, 3},
+        {false, {{1, 2, "4"}, {1, 3, "12"}, {1, 4, "13"}, {2, 4, "1.1"}},
+         "\"静止土圧係数 Ｋs\" は 0.0 ～ 1.0 の範囲で入力してください。", 2, 4},
+        {true, {{2, 2, "31"}}, "\"湿潤単位体積重量 γt\" は 0.1 ～ 30.0 の範囲で入力してください。", 2, 2},
+        {true, {{4, 2, "46"}}, "\"内部摩擦角 φ\" は 0.0 ～ 45.0 の範囲で入力してください。", 4, 2},
+        {true, {{5, 3, "45.01"}}, "\"壁面摩擦角 δ\" は 0.0 ～ 45.0 の範囲で入力してください。", 5, 3},
+        {true, {{6, 2, "10000"}}, "\"粘着力 Ｃ\" は 0.0 ～ 9999.0 の範囲で入力してください。", 6, 2},
+        // A value alone makes a layer, which then lacks its depth.
+        {true, {{6, 4, "1"}}, "\"深度\" は 0.001 ～ 99.999 の範囲で入力してください。", 1, 4},
+        {true, {{5, 5, "1"}}, "未入力行の後に数値が入力されています。", 5, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        SetUp();
+        const ProjectModel before = g_ProjectModel;
+        auto script = [&](CDialogDriver& d, CInputGrid& g) {
+            for (const Typed& t : c.typed) TypeInCell(d, g, t.col, t.row, t.text);
+            d.Click(IDOK);
+            EXPECT_FALSE(d.Ended());
+            ExpectCurrentCell(g, c.col, c.row);
+            d.Close();
+        };
+        if (c.coulomb) Run<Coulomb>([&](CDialogDriver& d, Coulomb& p) { script(d, p.m_grid); });
+        else Run<AtRest>([&](CDialogDriver& d, AtRest& p) { script(d, p.m_grid); });
+        EXPECT_EQ(Messages(), std::vector<CString>{CString("不正な入力があります。\n") + c.message});
+        EXPECT_EQ(LastBox().Icon(), (UINT)MB_ICONEXCLAMATION);
+        EXPECT_EQ(g_SoilLayers[1].bottomDepth, before.soilLayers[1].bottomDepth);
+        EXPECT_EQ(g_InputDone[InputPage::SoilLayers], 0);
+        EXPECT_FALSE(doc.IsModified());
+    }
+}
+
+TEST_F(SoilLayerDlgTest, NoLayerAndASurchargeOutOfRangeAreRefused)
+{
+    g_SoilLayerCount = 0;
+    for (SoilLayer& layer : g_SoilLayers) layer = SoilLayer{};
+    Run<AtRest>([](CDialogDriver& d, AtRest& p) {
+        d.Click(IDOK);
+        ExpectCurrentCell(p.m_grid, 1, 2);
+        d.Close();
+    });
+    EXPECT_EQ(Messages(), std::vector<CString>{"不正な入力があります。\n土層ﾃﾞｰﾀが１件も入力されていません。"});
+
+    SetUp();
+    int focus = 0;
+    Run<AtRest>([&](CDialogDriver& d, AtRest&) {
+        d.Type(1039, "10000");
+        d.Click(IDOK);
+        focus = FocusId();
+        d.Close();
+    });
+    EXPECT_EQ(Messages(), std::vector<CString>{"不正な入力があります。\n\"上載荷重 Ｗ\" は 0.0 ～ 9999.0 の範囲で入力してください。"});
+    EXPECT_EQ(focus, 1039);
+}
+
+TEST_F(SoilLayerDlgTest, TheLastLayerMayEndLessThanAMillimetreAboveTheShaftBottom)
+{
+    g_DesignConditions.topDepth = 0.0004;  // the shaft ends at 10.0004 m
+    struct Case {
+        const char* depth;
+        bool refused;
+    } cases[] = {{"10", false}, {"9.999", true}, {"10.001", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.depth);
+        g_SoilLayers[1].bottomDepth = 12.0;
+        Run<AtRest>([&](CDialogDriver& d, AtRest& p) {
+            TypeInCell(d, p.m_grid, 1, 3, c.depth);
+            d.Click(IDOK);
+            if (!d.Ended()) d.Close();
+        });
+        if (c.refused)
+            EXPECT_EQ(Messages(), std::vector<CString>{"不正な入力があります。\n最終ﾃﾞｰﾀの \"深度\" が \"立坑深度 Ｈ ＋ 立坑上面の深度 Ｈt\"( 10.000 m ) より小さい値になっています。"});
+        else
+            EXPECT_TRUE(Messages().empty());
+    }
+}
+
+TEST_F(SoilLayerDlgTest, StoringAChangeRunsThePressureChainAndMarksTheLayersEntered)
+{
+    ComputeStoredPressures();
+    g_InputDone[InputPage::SoilLayers] = 0;
+    const int end = Run<AtRest>([](CDialogDriver& d, AtRest& p) {
+        TypeInCell(d, p.m_grid, 3, 3, "20");
+        TypeInCell(d, p.m_grid, 1, 4, "15");
+        TypeInCell(d, p.m_grid, 2, 4, "0.45");
+        TypeInCell(d, p.m_grid, 3, 4, "20");
+        TypeInCell(d, p.m_grid, 4, 4, "11");
+        d.Type(1039, "12.5");
+        d.Click(IDC_PAGE_NEXT);
+    });
+    EXPECT_EQ(end, InputDlgResult::Next);
+    EXPECT_TRUE(Messages().empty());
+    ASSERT_EQ(g_SoilLayerCount, 3);
+    EXPECT_EQ(g_SoilLayers[1].wetUnitWeight, 20.0);
+    EXPECT_EQ(g_SoilLayers[2].bottomDepth, 15.0);
+    EXPECT_EQ(g_SoilLayers[2].atRestCoefficient, 0.45);
+    EXPECT_EQ(g_DesignConditions.surcharge, 12.5);
+    EXPECT_EQ(g_InputDone[InputPage::SoilLayers], 1);
+    EXPECT_EQ(g_ResultsValid[ResultStage::Pressures], 1);
+    for (int i = 1; i < kResultStages; ++i) EXPECT_EQ(g_ResultsValid[i], 0) << i;
+    ExpectModelPressures(LibraryPressures());
+    EXPECT_TRUE(doc.IsModified());
+}
+
+TEST_F(SoilLayerDlgTest, WithoutAChangeThePressuresAreComputedOnlyWhenNotValid)
+{
+    ComputeStoredPressures();
+    g_InputDone[InputPage::SoilLayers] = 0;
+    g_LateralPressures[0].pTop = 123.0;
+    Run<AtRest>([](CDialogDriver& d, AtRest&) { d.Click(IDOK); });
+    EXPECT_EQ(g_LateralPressures[0].pTop, 123.0);
+    EXPECT_EQ(g_InputDone[InputPage::SoilLayers], 1);
+    EXPECT_FALSE(doc.IsModified());
+    for (int i = 0; i < kResultStages; ++i) EXPECT_EQ(g_ResultsValid[i], 1) << i;
+
+    g_ResultsValid[ResultStage::Pressures] = 0;
+    Run<Coulomb>([](CDialogDriver& d, Coulomb&) { d.Click(IDOK); });
+    EXPECT_EQ(g_ResultsValid[ResultStage::Pressures], 1);
+    ExpectModelPressures(LibraryPressures());
+    EXPECT_FALSE(doc.IsModified());
+}
+
+TEST_F(SoilLayerDlgTest, InsertAndCopyAreRefusedWhileTheLastRowHoldsALayer)
+{
+    SetTenLayers();
+    Run<AtRest>([](CDialogDriver& d, AtRest& p) {
+        CInputGrid& g = p.m_grid;
+        d.Focus(1038);
+        g.SetCurrentCell(1, 5);
+        d.Click(1059);
+        d.Click(1061);
+        EXPECT_EQ(CellText(g, 1, 11), "20.000");
+        EXPECT_EQ(CellText(g, 1, 6), "10.000");
+        d.Click(1060);
+        EXPECT_EQ(CellText(g, 1, 5), "10.000");
+        EXPECT_EQ(CellText(g, 1, 10), "20.000");
+        EXPECT_EQ(CellText(g, 1, 11), "");
+        EXPECT_EQ(CellText(g, 4, 11), "");
+        EXPECT_EQ(CellText(g, 0, 11), "10");  // the numbers stay
+        ExpectCurrentCell(g, 1, 5);
+        // Copy on the second-last row doubles it into the last.
+        g.SetCurrentCell(1, 10);
+        d.Click(1061);
+        EXPECT_EQ(CellText(g, 1, 11), "20.000");
+        d.Close();
+    });
+    EXPECT_EQ(Messages(), (std::vector<CString>{"最下行にﾃﾞｰﾀがある為、実行できません。", "最下行にﾃﾞｰﾀがある為、実行できません。"}));
+}
+
+TEST_F(SoilLayerDlgTest, RowCommandsMoveWholeLayersWithTheOtherFormsFields)
+{
+    g_SoilLayerCount = 3;
+    g_SoilLayers[0] = SoilLayer{0.50, 0.0, 3.0, 18.0, 9.0, 30.0, 10.0, 1.0};
+    g_SoilLayers[1] = SoilLayer{0.45, 0.0, 6.0, 18.5, 9.5, 35.0, 12.0, 2.0};
+    g_SoilLayers[2] = SoilLayer{0.40, 0.0, 12.0, 19.0, 10.0, 40.0, 14.0, 3.0};
+    // At rest: the first layer deleted, a layer inserted above the (new) second one.
+    Run<AtRest>([](CDialogDriver& d, AtRest& p) {
+        CInputGrid& g = p.m_grid;
+        d.Focus(1038);
+        g.SetCurrentCell(1, 2);
+        d.Click(1060);
+        g.SetCurrentCell(1, 3);
+        d.Click(1059);
+        TypeInCell(d, g, 1, 3, "9");
+        TypeInCell(d, g, 2, 3, "0.42");
+        TypeInCell(d, g, 3, 3, "18.8");
+        TypeInCell(d, g, 4, 3, "9.8");
+        d.Click(IDOK);
+    });
+    EXPECT_TRUE(Messages().empty());
+    ASSERT_EQ(g_SoilLayerCount, 3);
+    EXPECT_EQ(g_SoilLayers[0].bottomDepth, 6.0);
+    EXPECT_EQ(g_SoilLayers[0].frictionAngle, 35.0);
+    EXPECT_EQ(g_SoilLayers[0].cohesion, 2.0);
+    EXPECT_EQ(g_SoilLayers[1].bottomDepth, 9.0);
+    EXPECT_EQ(g_SoilLayers[1].frictionAngle, 0.0);  // the inserted layer has none yet
+    EXPECT_EQ(g_SoilLayers[2].bottomDepth, 12.0);
+    EXPECT_EQ(g_SoilLayers[2].wallFrictionAngle, 14.0);
+
+    // Coulomb: a copied layer takes Ks along.
+    Run<Coulomb>([](CDialogDriver& d, Coulomb& p) {
+        CInputGrid& g = p.m_grid;
+        d.Focus(1038);
+        g.SetCurrentCell(1, 4);
+        d.Click(1061);
+        TypeInCell(d, g, 1, 5, "14");
+        d.Click(IDOK);
+    });
+    EXPECT_TRUE(Messages().empty());
+    ASSERT_EQ(g_SoilLayerCount, 4);
+    EXPECT_EQ(g_SoilLayers[3].bottomDepth, 14.0);
+    EXPECT_EQ(g_SoilLayers[3].atRestCoefficient, 0.40);
+    EXPECT_EQ(g_SoilLayers[3].frictionAngle, 40.0);
+}
+
+TEST_F(SoilLayerDlgTest, HandCorrectionsSurviveARecomputationWhereTheirSegmentStillIs)
+{
+    ComputeStoredPressures();
+    ASSERT_GE(g_EarthPressureCount, 3);
+    const PressureSegment seg1 = g_EarthPressures[1];
+    ASSERT_EQ(seg1.zTop, 3.0);  // the water level splits the first layer
+    ASSERT_EQ(seg1.zBottom, 4.0);
+    g_UseCorrectedPressure = 1;
+    g_AdoptedEarthPressures[0].pBottom = 40.0;
+    g_AdoptedEarthPressures[1].pTop = 41.0;
+
+    // Heavier soil below: the segments keep their depths, the corrections stay.
+    Run<AtRest>([](CDialogDriver& d, AtRest& p) {
+        TypeInCell(d, p.m_grid, 3, 3, "21");
+        d.Click(IDOK);
+    });
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(g_UseCorrectedPressure, 1);
+    EXPECT_EQ(g_AdoptedEarthPressures[0].pBottom, 40.0);
+    EXPECT_EQ(g_AdoptedEarthPressures[0].pTop, g_EarthPressures[0].pTop);
+    EXPECT_EQ(g_AdoptedEarthPressures[1].pTop, 41.0);
+    EXPECT_EQ(g_AdoptedEarthPressures[2].pBottom, g_EarthPressures[2].pBottom);
+    const Pressures computed = LibraryPressures();
+    EXPECT_EQ(g_EarthPressures[2].pBottom, computed.earth[2].pBottom);
+    // The lateral pressure is built on what is adopted.
+    PressureSegment lateral[kMaxPressureSegments];
+    CalcPh(g_EarthPressureCount, g_AdoptedEarthPressures, g_HasWaterPressure, &g_WaterPressure, lateral);
+    EXPECT_EQ(g_LateralPressures[1].pTop, lateral[1].pTop);
+    EXPECT_EQ(g_LateralPressures[0].pBottom, lateral[0].pBottom);
+
+    // The first layer ends deeper: the segment from 3 m now ends at 5 m, its correction is
+    // replaced and the user told; the first segment keeps its own.
+    Run<AtRest>([](CDialogDriver& d, AtRest& p) {
+        TypeInCell(d, p.m_grid, 1, 2, "5");
+        d.Click(IDOK);
+    });
+    EXPECT_EQ(Messages(), std::vector<CString>{kReplacedCorrections});
+    EXPECT_EQ(g_UseCorrectedPressure, 1);
+    EXPECT_EQ(g_AdoptedEarthPressures[0].pBottom, 40.0);
+    EXPECT_EQ(g_AdoptedEarthPressures[1].zBottom, 5.0);
+    EXPECT_EQ(g_AdoptedEarthPressures[1].pTop, g_EarthPressures[1].pTop);
+}
