@@ -11,12 +11,19 @@
 #include "report/ReportStyles.h"
 #include "report/UnitLabels.h"
 #include "report/chapters/AxialCompressionChapter.h"
+#include "report/chapters/CriticalDepthChapter.h"
 #include "report/chapters/DesignConditionsChapter.h"
 #include "report/chapters/ExternalForceChapter.h"
+#include "report/chapters/InputDataChapter.h"
+#include "report/chapters/LevellingConcreteChapter.h"
+#include "report/chapters/OvalFrameChapter.h"
 #include "report/chapters/OvalFrameChapterNoBeams.h"
+#include "report/chapters/QuantityChapter.h"
+#include "report/chapters/RectFrameChapter.h"
 #include "report/chapters/RingBendingChapter.h"
 #include "report/chapters/RingBucklingChapter.h"
 #include "report/chapters/ShapeChapter.h"
+#include "report/chapters/SummaryChapter.h"
 #include "report/driver/ViewerLauncher.h"
 
 namespace {
@@ -48,18 +55,22 @@ private:
 
 BOOL HasLimitDepthTable() { return g_LimitDepthRows[0].linerPlate != -1; }
 
+void CriticalDepth(ChapterSequence& chapters)
+{
+    if (HasLimitDepthTable())
+        chapters.Add([&] { WriteCriticalDepthChapter(chapters.m_f, chapters.m_columns, FALSE); });
+}
+
 // Axial compression and the limit-depth table close the frame chapters of round shafts.
 void ClosingPair(ChapterSequence& chapters)
 {
     if (g_CompressionCheckMode == 1) chapters.Add(&WriteAxialCompressionChapter);
-    // The limit-depth table chapter joins here (WriteCriticalDepthChapter) when HasLimitDepthTable().
-    (void)HasLimitDepthTable;
+    CriticalDepth(chapters);
 }
 
 void ConcreteCheck(ChapterSequence& chapters)
 {
-    // The levelling-concrete chapter joins here when HasLevellingConcreteResults().
-    (void)chapters;
+    if (HasLevellingConcreteResults()) chapters.Add(&WriteLevellingConcreteChapter);
 }
 
 void StructuralCalculation(ChapterSequence& chapters, BOOL shapeDrawingWritten)
@@ -79,16 +90,17 @@ void StructuralCalculation(ChapterSequence& chapters, BOOL shapeDrawingWritten)
             chapters.Add(&WriteOvalFrameChapterNoBeams);
             ClosingPair(chapters);
         } else {
-            // The oval frame on vertical beams joins here, before the closing pair.
+            chapters.Add(&WriteOvalFrameChapter);
             ClosingPair(chapters);
             // Then the vertical beams, the wales (when g_NoWales is 0) and the struts join here.
             ConcreteCheck(chapters);
         }
         break;
     case 2:
-        // The rectangular frame joins here, then the limit-depth table; then, without vertical
-        // beams and with reinforcement rings, ring deflection, joints and joint plates; with
-        // vertical beams the vertical beams and the struts.
+        chapters.Add(&WriteRectFrameChapter);
+        CriticalDepth(chapters);
+        // Then, without vertical beams and with reinforcement rings, ring deflection, joints and
+        // joint plates join here; with vertical beams the vertical beams and the struts.
         ConcreteCheck(chapters);
         break;
     default:
@@ -151,11 +163,11 @@ void WriteReportContents(CQorinFile& f, LPCTSTR documentTitle, BOOL shapeDrawing
 {
     if (g_ReportCoverPage) WriteCover(f, documentTitle);
     ChapterSequence chapters(f);
-    // The input-data chapter joins here first when g_ReportInputData is set (it takes the
-    // document title).
-    (void)documentTitle;
+    if (g_ReportInputData)
+        chapters.Add([&] { WriteInputDataChapter(chapters.m_f, chapters.m_columns, documentTitle); });
     if (g_ReportStructuralCalc) StructuralCalculation(chapters, shapeDrawingWritten);
-    // The summary (g_ReportSummary) and the quantity estimate (g_ReportQuantities) join here.
+    if (g_ReportSummary) chapters.Add(&WriteSummaryChapter);
+    if (g_ReportQuantities) chapters.Add(&WriteQuantityChapter);
 }
 
 CString WriteReportFolder(CZelkoDoc* doc, int unitSystem, LPCTSTR folder, BOOL shapeDrawingWritten)

@@ -15,12 +15,18 @@
 #include "report/QorinFile.h"
 #include "report/UnitLabels.h"
 #include "report/chapters/AxialCompressionChapter.h"
+#include "report/chapters/CriticalDepthChapter.h"
 #include "report/chapters/DesignConditionsChapter.h"
 #include "report/chapters/ExternalForceChapter.h"
+#include "report/chapters/InputDataChapter.h"
+#include "report/chapters/OvalFrameChapter.h"
 #include "report/chapters/OvalFrameChapterNoBeams.h"
+#include "report/chapters/QuantityChapter.h"
+#include "report/chapters/RectFrameChapter.h"
 #include "report/chapters/RingBendingChapter.h"
 #include "report/chapters/RingBucklingChapter.h"
 #include "report/chapters/ShapeChapter.h"
+#include "report/chapters/SummaryChapter.h"
 #include "report/driver/CalculationReport.h"
 #include "tests/support/MessageBoxRecorder.h"
 #include "tests/support/TestSupport.h"
@@ -104,6 +110,8 @@ const Chapter kBuckling = [](CQorinFile& f) { WriteRingBucklingChapter(f, Chapte
 const Chapter kBending = [](CQorinFile& f) { WriteRingBendingChapter(f, ChapterColumns()); };
 const Chapter kAxial = [](CQorinFile& f) { WriteAxialCompressionChapter(f, ChapterColumns()); };
 const Chapter kOvalNoBeams = [](CQorinFile& f) { WriteOvalFrameChapterNoBeams(f, ChapterColumns()); };
+const Chapter kOvalBeams = [](CQorinFile& f) { WriteOvalFrameChapter(f, ChapterColumns()); };
+const Chapter kRect = [](CQorinFile& f) { WriteRectFrameChapter(f, ChapterColumns()); };
 
 void SetSection()
 {
@@ -131,8 +139,10 @@ TEST_F(CalculationReport, ChaptersFollowTheirOrderAndGatesPerShape)
         {"circular with both checks", 0, 0, 1, 1, {kDesign, kShape, kExternal, kBuckling, kBending, kAxial}},
         {"circular ignores vertical beams", 0, 3, 0, 0, {kDesign, kShape, kExternal, kBuckling}},
         {"oval without beams", 1, 0, 1, 1, {kDesign, kShape, kExternal, kBuckling, kOvalNoBeams, kAxial}},
-        {"oval on beams", 1, 2, 0, 0, {kDesign, kShape, kExternal, kBuckling}},
-        {"rectangular", 2, 0, 1, 1, {kDesign, kShape, kExternal}},
+        {"oval on beams", 1, 2, 0, 0, {kDesign, kShape, kExternal, kBuckling, kOvalBeams}},
+        {"oval on beams with the axial check", 1, 2, 0, 1, {kDesign, kShape, kExternal, kBuckling, kOvalBeams, kAxial}},
+        {"rectangular", 2, 0, 1, 1, {kDesign, kShape, kExternal, kRect}},
+        {"rectangular on beams", 2, 1, 1, 1, {kDesign, kShape, kExternal, kRect}},
     };
     for (const Case& c : cases) {
         SetUp();
@@ -291,4 +301,42 @@ TEST_F(CalculationReport, TheViewerIsStartedOnTheNewReportOrSaysWhyNot)
     EXPECT_EQ(args.rfind(temp, 0), 0u) << args;
     EXPECT_EQ(args.substr(args.size() - 14), "/ZELKOMKS.OUT\n");
     unsetenv("ZELKORA_COMMON_FILES");
+}
+
+TEST_F(CalculationReport, ListLimitDepthSummaryAndQuantitiesInTheirPlaces)
+{
+    const Chapter input = [](CQorinFile& f) { WriteInputDataChapter(f, ChapterColumns(), "shaft.zkr"); };
+    const Chapter depth = [](CQorinFile& f) { WriteCriticalDepthChapter(f, ChapterColumns(), FALSE); };
+    const Chapter summary = [](CQorinFile& f) { WriteSummaryChapter(f, ChapterColumns()); };
+    const Chapter quantities = [](CQorinFile& f) { WriteQuantityChapter(f, ChapterColumns()); };
+    struct Case {
+        const char* name;
+        int shape;
+        int compression;
+        int input, structural, summaryItem, quantityItem;
+        bool limitDepth;
+        std::vector<Chapter> chapters;
+    } cases[] = {
+        {"circular, every item", 0, 0, 1, 1, 1, 1, true,
+         {input, kDesign, kShape, kExternal, kBuckling, depth, summary, quantities}},
+        {"circular without limit depth", 0, 0, 1, 1, 1, 1, false,
+         {input, kDesign, kShape, kExternal, kBuckling, summary, quantities}},
+        {"oval: limit depth after the axial check", 1, 1, 0, 1, 0, 0, true,
+         {kDesign, kShape, kExternal, kBuckling, kOvalNoBeams, kAxial, depth}},
+        {"no structural calculation", 0, 0, 1, 0, 1, 1, true, {input, summary, quantities}},
+        {"quantities alone, on the first page", 2, 0, 0, 0, 0, 1, true, {quantities}},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        SetSection();
+        g_ShaftShape = c.shape;
+        g_CompressionCheckMode = c.compression;
+        g_ReportInputData = c.input;
+        g_ReportStructuralCalc = c.structural;
+        g_ReportSummary = c.summaryItem;
+        g_ReportQuantities = c.quantityItem;
+        g_LimitDepthRows[0].linerPlate = c.limitDepth ? 0 : -1;
+        SetUnitLabels(0);
+        EXPECT_EQ(Contents(), Chapters(c.chapters)) << c.name;
+    }
 }
