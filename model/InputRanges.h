@@ -17,3 +17,7 @@ constexpr double kElasticModulusMax = 9.9;
 // Allowable stresses σLa, σHa, τa: 10 up to 900 N/mm² in SI units, 9000 kgf/cm² in conventional.
 constexpr double kStressMin = 10.0;
 inline double StressMax(int unitSystem) { return unitSystem == 1 ? 900.0 : 9000.0; }
+// Positions of the reinforcement joints along a side: mm in SI units, cm in conventional units
+// (the same lengths in both systems).
+inline double JointPositionMin(int unitSystem) { return unitSystem == 1 ? 1.0 : 0.1; }
+inline double JointPositionMax(int unitSystem) { return unitSystem == 1 ? 9999.9 : 999.99; }

@@ -1,0 +1,466 @@
+#include "app/PageValidators.h"
+
+#include <cmath>
+
+#include "calc/Mevanto.h"
+#include "doc/ZelkoDoc.h"
+#include "framework/core/MessageBox.h"
+#include "framework/ui/Wnd.h"
+#include "model/CatalogueIndex.h"
+#include "model/InputRanges.h"
+#include "model/ProjectModel.h"
+#include "model/StandardRange.h"
+
+namespace {
+
+SpecialDesignQuestion& TheSpecialDesignQuestion()
+{
+    static SpecialDesignQuestion ask;
+    return ask;
+}
+
+// Every range of the stored inputs is inclusive at both ends.
+bool InRange(double x, double lo, double hi) { return IsInRangeTol(x, lo, hi) != FALSE; }
+
+// The last depth of a table may lie at the shaft bottom Ht + H, not below it.
+bool NotBelowShaftBottom(double depth)
+{
+    const DesignConditions& dc = g_DesignConditions;
+    return depth - dc.topDepth - dc.shaftDepth <= 1e-5;
+}
+
+// A stacked member count, as the member pages offer it.
+bool IsMemberStack(int count) { return count >= 1 && count <= kMaxMemberStack; }
+
+void SetFlags(int inputPage, int resultStage, int value)
+{
+    g_InputDone[inputPage] = value;
+    if (resultStage >= 0) g_ResultsValid[resultStage] = value;
+}
+
+bool HasLevellingConcreteRow()
+{
+    for (int i = 0; i < g_StrutDepthCount && i < kMaxStrutDepths; ++i)
+        if (g_StrutDepths[i].kind == SupportKind::LevellingConcrete) return true;
+    return false;
+}
+
+// Whether a limit-depth row can be handed to the library: its plate and ring are loaded and a
+// ring has a pitch to spread its section over.
+bool IsServableLimitRow(const LimitDepthRow& row)
+{
+    if (!IsLoadedLinerPlate(row.linerPlate)) return false;
+    if (row.ringSection == -1) return true;
+    return IsLoadedSteelSection(row.ringSection) && row.ringPitch >= 0.001;
+}
+
+}  // namespace
+
+void SetSpecialDesignQuestion(SpecialDesignQuestion ask) { TheSpecialDesignQuestion() = std::move(ask); }
+
+BOOL HasSpecialDesignQuestion() { return TheSpecialDesignQuestion() ? TRUE : FALSE; }
+
+int CPageValidators::Ask(const char* text, const char* caption, UINT type)
+{
+    if (m_owner) return m_owner->MessageBox(text, caption, type);
+    // Without windows the box goes to whoever answers the program's messages.
+    return AfxMessageBox(text, type);
+}
+
+int CPageValidators::Invalid(const char* pageText)
+{
+    CString text = CString("[条件][") + pageText + "] ﾀﾞｲｱﾛｸﾞﾎﾞｯｸｽに不正な入力があります。";
+    Ask(text, nullptr, MB_OK | MB_ICONEXCLAMATION);
+    return 0;
+}
+
+// ---- project, design conditions, groundwater, soil -------------------------------------------
+
+int CPageValidators::ValidateProjectName()
+{
+    if (g_ProjectName.IsEmpty()) return Invalid("物件名・立坑形式");
+    return 1;
+}
+
+int CPageValidators::ValidateDesignConditions()
+{
+    const DesignConditions& dc = g_DesignConditions;
+    bool ok = InRange(dc.shortSide, kPlanSizeMin, kPlanSizeMax);
+    if (g_ShaftShape != ShaftShape::Circular)
+        ok = InRange(dc.longSide, kPlanSizeMin, kPlanSizeMax) && dc.shortSide <= dc.longSide && ok;
+    ok = InRange(dc.topDepth, kTopDepthMin, kTopDepthMax) && ok;
+    // The depth from the same lower bound as the design-conditions page.
+    ok = InRange(dc.shaftDepth, kShaftDepthMin, kShaftDepthMax) && ok;
+    ok = InRange(dc.elasticModulus, 1.0, 99.9) && ok;
+    // The allowable stresses divide in every check: a zero (as a defaults file may leave it)
+    // must not reach the calculation.
+    const double maxStress = StressMax(g_UnitSystem);
+    ok = InRange(dc.sigmaLa, kStressMin, maxStress) && InRange(dc.sigmaHa, kStressMin, maxStress) && ok;
+    if (g_ShaftShape == ShaftShape::Rectangular) ok = InRange(dc.tauA, kStressMin, maxStress) && ok;
+    SetFlags(InputPage::DesignConditions, -1, ok ? 1 : 0);
+    return ok ? 1 : Invalid("設計条件");
+}
+
+int CPageValidators::ValidateGroundWater()
+{
+    if (!g_GroundWaterOn) return 1;
+    bool ok = InRange(g_GroundWaterTop, 0, 99.999) && InRange(g_GroundWaterBottom, 0, 99.999) &&
+              InRange(g_WaterUnitWeight, 0.1, 20.0);
+    if (g_GroundWaterBottom > 0) ok = g_GroundWaterBottom > g_GroundWaterTop && ok;
+    return ok ? 1 : Invalid("地下水位");
+}
+
+int CPageValidators::ValidateSoilConditions()
+{
+    if (g_ConstantPressureBelow && !InRange(g_ConstantPressureDepth, 0.001, 99.999)) return Invalid("土質条件");
+    return 1;
+}
+
+int CPageValidators::ValidateSoilLayers()
+{
+    const DesignConditions& dc = g_DesignConditions;
+    const int n = g_SoilLayerCount;
+    bool ok = n > 0 && n <= kMaxSoilLayers;
+    for (int i = 0; ok && i < n; ++i) {
+        const SoilLayer& layer = g_SoilLayers[i];
+        ok = InRange(layer.bottomDepth, 0.001, 99.999) && InRange(layer.wetUnitWeight, 0.1, 30.0) &&
+             InRange(layer.submergedUnitWeight, 0.1, 30.0) && InRange(layer.cohesion, 0, 9999);
+        if (i > 0) ok = ok && layer.bottomDepth > g_SoilLayers[i - 1].bottomDepth;
+        if (g_EarthPressureMethod == EarthPressureMethod::AtRest)
+            ok = ok && InRange(layer.atRestCoefficient, 0, 1.0);
+        else
+            ok = ok && InRange(layer.frictionAngle, 0, 45) && InRange(layer.wallFrictionAngle, 0, 45);
+    }
+    // The layers reach the shaft bottom to the millimetre.
+    if (n > 0 && n <= kMaxSoilLayers)
+        ok = CompareMm(g_SoilLayers[n - 1].bottomDepth, dc.shaftDepth + dc.topDepth) != -1 && ok;
+    ok = InRange(dc.surcharge, 0, 9999) && ok;
+    if (!ok) {
+        SetFlags(InputPage::SoilLayers, ResultStage::Pressures, 0);
+        return Invalid("土層");
+    }
+
+    g_EarthPressureCount = CalcPa(n, g_SoilLayers, g_EarthPressures, g_EarthPressureCoefficients, dc.surcharge,
+                                  g_EarthPressureMethod, g_GroundWaterOn, g_GroundWaterTop, g_GroundWaterBottom,
+                                  g_ConstantPressureBelow, g_ConstantPressureDepth);
+    g_HasWaterPressure = CalcPw(g_GroundWaterTop, g_GroundWaterBottom, g_WaterUnitWeight,
+                                g_SoilLayers[n - 1].bottomDepth, &g_WaterPressure, g_GroundWaterOn);
+    // Hand-corrected pressures stay; otherwise the computed ones are adopted.
+    if (g_UseCorrectedPressure == 0) {
+        for (PressureSegment& row : g_AdoptedEarthPressures) row = PressureSegment{};
+        for (int i = 0; i < g_EarthPressureCount && i < kMaxPressureSegments; ++i)
+            g_AdoptedEarthPressures[i] = g_EarthPressures[i];
+    }
+    SetFlags(InputPage::SoilLayers, ResultStage::Pressures, 1);
+    return 1;
+}
+
+int CPageValidators::ValidateEarthPressureCorrection()
+{
+    const int n = g_EarthPressureCount;
+    if (n < 0 || n > kMaxPressureSegments) return Invalid("土圧強度の修正");
+    if (g_UseCorrectedPressure) {
+        bool ok = true;
+        for (int i = 0; i < n; ++i)
+            ok = InRange(g_AdoptedEarthPressures[i].pTop, 0, 999.999) &&
+                 InRange(g_AdoptedEarthPressures[i].pBottom, 0, 999.999) && ok;
+        if (!ok) return Invalid("土圧強度の修正");
+    }
+    g_LateralPressureCount = CalcPh(n, g_AdoptedEarthPressures, g_HasWaterPressure, &g_WaterPressure, g_LateralPressures);
+    return 1;
+}
+
+// ---- outer frame and limit depths ----------------------------------------------------------
+
+BOOL CPageValidators::AcceptNonStandardSections()
+{
+    const SpecialDesignQuestion& ask = TheSpecialDesignQuestion();
+    if (g_ShaftShape == ShaftShape::Rectangular || !m_doc || m_doc->m_bSpecialSections != 0 || !ask) return TRUE;
+    int special = 0;
+    int bad = 0;
+    if (!CheckStandardPlateThickness(g_OuterFrames, g_OuterFrameCount, &bad)) {
+        const OuterFrame& f = g_OuterFrames[bad];
+        if (ask(0, f.zTop, f.zBottom, g_LinerPlates[f.linerPlate].thickness) != IDOK) return FALSE;
+        special = 1;
+    }
+    if (!special && !CheckStandardRingMember(g_OuterFrames, g_OuterFrameCount, &bad)) {
+        const OuterFrame& f = g_OuterFrames[bad];
+        if (ask(1, f.zTop, f.zBottom, g_SteelSections[f.ringSection].height) != IDOK) return FALSE;
+        special = 1;
+    }
+    m_doc->m_bSpecialSections = special;
+    return TRUE;
+}
+
+int CPageValidators::ValidateOuterFrame()
+{
+    const DesignConditions& dc = g_DesignConditions;
+    const int n = g_OuterFrameCount;
+    bool ok = n > 0 && n <= kMaxOuterFrames;
+    if (ok) {
+        // The tops and lengths follow from the bottoms, whatever the file held.
+        for (int i = 0; i < n; ++i) {
+            OuterFrame& f = g_OuterFrames[i];
+            f.zTop = i == 0 ? dc.topDepth : g_OuterFrames[i - 1].zBottom;
+            f.length = f.zBottom - f.zTop;
+        }
+        for (int i = 0; i < n; ++i) {
+            const OuterFrame& f = g_OuterFrames[i];
+            ok = InRange(f.zBottom, 0.001, 99.999) && IsLoadedLinerPlate(f.linerPlate) && ok;
+            // A ring spreads its section over its pitch: the pitch must be a length.
+            if (f.ringSection != -1) ok = IsLoadedSteelSection(f.ringSection) && f.ringPitch >= 0.001 && ok;
+            if (i > 0) ok = f.zBottom > g_OuterFrames[i - 1].zBottom && ok;
+            ok = f.zBottom > dc.topDepth && ok;
+        }
+        ok = std::fabs(g_OuterFrames[n - 1].zBottom - dc.topDepth - dc.shaftDepth) <= 1e-5 && ok;
+    }
+    if (!ok) {
+        SetFlags(InputPage::OuterFrame, ResultStage::OuterFrame, 0);
+        return Invalid("外枠");
+    }
+    if (!AcceptNonStandardSections()) {
+        SetFlags(InputPage::OuterFrame, ResultStage::OuterFrame, 0);
+        return 0;
+    }
+
+    CalcPhSwaku(g_SoilLayerCount, g_SoilLayers, dc.surcharge, g_EarthPressureMethod, g_GroundWaterOn, g_GroundWaterTop,
+                g_GroundWaterBottom, g_WaterUnitWeight, g_UseCorrectedPressure, g_ConstantPressureBelow,
+                g_ConstantPressureDepth, n, g_OuterFrames, g_LateralPressureCount, g_LateralPressures,
+                g_FrameDesignPressures);
+    CalcSwaku(g_ShaftShape, n, g_OuterFrames, &g_DesignConditions, g_FrameDesignPressures, g_BendingCompressionCheck,
+              g_CompressionCheckMode, g_VerticalBeamsPerSide, g_OuterFrameResults, g_SlopeDeflectionResults,
+              g_SlopeDeflectionTerms, g_ClosedFormFrameForces, g_ClosedFormFrameTerms, &g_FrameRadius,
+              &g_VerticalBeamSpacing, &g_FrameRatioK, &g_OvalHalfStraightLength, g_LinerPlates, g_SteelSections);
+
+    if (g_ShaftShape == ShaftShape::Circular) {
+        for (int i = 0; i < n; ++i) {
+            if (!(g_OuterFrameResults[i].plateStress < 0)) continue;
+            CString question;
+            question.Format("外枠区間[%2d]の最大曲げモーメントが負の値になります。\n関連される値が不正な値として表示される場合があります。\n"
+                            "外枠の再設定を行いますか？",
+                            i + 1);
+            if (Ask(question, "計算不可", MB_YESNO | MB_ICONEXCLAMATION) == IDYES) {
+                SetFlags(InputPage::OuterFrame, ResultStage::OuterFrame, 0);
+                return 0;
+            }
+            break;
+        }
+    }
+    if (g_ShaftShape == ShaftShape::Rectangular && g_VerticalBeamsPerSide == 0) {
+        g_HasReinforcementRings = 0;
+        for (int i = 0; i < n; ++i)
+            if (g_OuterFrames[i].ringSection != -1) g_HasReinforcementRings = 1;
+    }
+    if (g_VerticalBeamsPerSide > 2) g_NoWales = 0;
+    SetFlags(InputPage::OuterFrame, ResultStage::OuterFrame, 1);
+    return 1;
+}
+
+void CPageValidators::RefreshLimitDepths()
+{
+    LimitDepthRow rows[kLimitDepthRows];
+    for (int i = 0; i < kLimitDepthRows; ++i) {
+        rows[i] = g_LimitDepthRows[i];
+        if (!IsServableLimitRow(rows[i])) rows[i].linerPlate = -1;
+    }
+    CalcSwakuLimit(g_ShaftShape, &g_DesignConditions, g_BendingCompressionCheck, g_CompressionCheckMode,
+                   g_VerticalBeamsPerSide, rows, g_LateralPressureCount, g_LateralPressures, g_LinerPlates,
+                   g_SteelSections, g_VerticalBeamSpacing);
+    for (int i = 0; i < kLimitDepthRows; ++i) {
+        LimitDepthRow& row = g_LimitDepthRows[i];
+        if (row.linerPlate == -1) continue;
+        const bool served = rows[i].linerPlate != -1;
+        row.lateralPressure = served ? rows[i].lateralPressure : 0;
+        row.allowablePressure = served ? rows[i].allowablePressure : 0;
+        row.limitDepth = served ? rows[i].limitDepth : 0;
+    }
+}
+
+// ---- reinforcement joints ------------------------------------------------------------------
+
+int CPageValidators::ValidateJointPositions()
+{
+    const int count = g_JointCount;
+    bool ok = count == 4 || count == 6 || count == 8;
+    const int longEntries = count == 4 ? 2 : 4;
+    const int shortEntries = count == 8 ? 4 : 2;
+    // mm in SI units, cm in conventional units: the range the joint-position page admits.
+    const double lo = JointPositionMin(g_UnitSystem), hi = JointPositionMax(g_UnitSystem);
+    for (int i = 0; i < longEntries; ++i) ok = InRange(g_JointPositionsLong[i], lo, hi) && ok;
+    for (int i = 0; i < shortEntries; ++i) ok = InRange(g_JointPositionsShort[i], lo, hi) && ok;
+    if (!ok) {
+        SetFlags(InputPage::JointPositions, -1, 0);
+        return Invalid("継手位置");
+    }
+    CalcTugitebuPos(g_CornerType, g_OuterFrameCount, g_OuterFrames, &g_DesignConditions, g_FrameDesignPressures,
+                    g_ClosedFormFrameForces, g_JointPositions);
+    SetFlags(InputPage::JointPositions, -1, 1);
+    return 1;
+}
+
+int CPageValidators::ValidateReinforcementJoints()
+{
+    bool ok = true;
+    for (int i = 0; i < g_OuterFrameCount && i < kMaxOuterFrames; ++i) {
+        if (g_OuterFrames[i].ringSection == -1) continue;
+        const JointPlate& plate = g_JointPlates[i];
+        const JointBolts& bolts = g_JointBolts[i];
+        ok = InRange(plate.width, 0.1, 999.9) && InRange(plate.thickness, 0.1, 999.9) &&
+             InRange(plate.holeDiameter, 0.1, 999.9) && plate.width - 2 * plate.holeDiameter >= 0 && ok;
+        ok = bolts.boltCount >= 1 && bolts.boltCount <= 99 && InRange(bolts.boltArea, 0.001, 99999.9) && ok;
+    }
+    if (!ok) {
+        SetFlags(InputPage::ReinforcementJoints, ResultStage::Joints, 0);
+        return Invalid("補強材継手部");
+    }
+    CalcTugitebu(g_OuterFrameCount, g_OuterFrames, &g_DesignConditions, g_FrameDesignPressures, g_JointCount,
+                 g_JointPositionsLong, g_JointPositionsShort, g_JointPlates, g_JointBolts, g_OuterFrameResults,
+                 g_ClosedFormFrameForces, g_JointPlateChecks, g_JointBoltChecks);
+    SetFlags(InputPage::ReinforcementJoints, ResultStage::Joints, 1);
+    return 1;
+}
+
+// ---- strut depths, construction steps, members -----------------------------------------------
+
+int CPageValidators::ValidateStrutDepths()
+{
+    const DesignConditions& dc = g_DesignConditions;
+    const int n = g_StrutDepthCount;
+    bool ok = n > 0 && n <= kMaxStrutDepths;
+    int concreteRows = 0;
+    for (int i = 0; ok && i < n; ++i) {
+        const StrutDepth& row = g_StrutDepths[i];
+        ok = InRange(row.depth, 0, 99.999) && row.depth >= dc.topDepth && ok;
+        // Equal depths pass: two supports may share a level.
+        if (i > 0) ok = row.depth >= g_StrutDepths[i - 1].depth && ok;
+        if (row.kind == SupportKind::LevellingConcrete) ++concreteRows;
+    }
+    if (ok) ok = NotBelowShaftBottom(g_StrutDepths[n - 1].depth) && concreteRows <= 1;
+    if (!ok) {
+        SetFlags(InputPage::StrutDepths, -1, 0);
+        return Invalid("切梁深度");
+    }
+    // One strut level per strut row, in table order; the members of each level stay.
+    int levels = 0;
+    for (int i = 0; i < n; ++i)
+        if (g_StrutDepths[i].kind == SupportKind::Strut) g_StrutLevels[levels++].depth = g_StrutDepths[i].depth;
+    g_StrutLevelCount = levels;
+    SetFlags(InputPage::StrutDepths, -1, 1);
+    return 1;
+}
+
+int CPageValidators::ValidateConstructionSteps()
+{
+    const DesignConditions& dc = g_DesignConditions;
+    const int nSteps = g_ConstructionStepCount, nRows = g_StrutDepthCount;
+    bool ok = nSteps > 0 && nSteps <= kMaxConstructionSteps && nRows <= kMaxStrutDepths;
+    bool everyRowInstalled[kMaxStrutDepths] = {};
+    for (int s = 0; ok && s < nSteps; ++s) {
+        const ConstructionStep& step = g_ConstructionSteps[s];
+        const double depth = step.excavationDepth;
+        ok = InRange(depth, 0.001, 99.999) && !step.name.IsEmpty() && depth >= dc.topDepth &&
+             NotBelowShaftBottom(depth) && ok;
+        int installed = 0, lastInstalled = -1;
+        for (int k = 0; k < nRows; ++k) {
+            if (!step.installed[k]) continue;
+            ++installed;
+            lastInstalled = k;
+            everyRowInstalled[k] = true;
+            ok = depth >= g_StrutDepths[k].depth && ok;
+        }
+        ok = installed > 0 && ok;
+        // A single support must be a strut above the excavation level: the vertical beam needs
+        // a span.
+        if (installed == 1) {
+            const StrutDepth& row = g_StrutDepths[lastInstalled];
+            ok = row.kind == SupportKind::Strut && std::fabs(depth - row.depth) >= 1e-5 && ok;
+        }
+    }
+    for (int k = 0; ok && k < nRows; ++k) ok = everyRowInstalled[k];
+    if (!ok) {
+        SetFlags(InputPage::ConstructionSteps, -1, 0);
+        return Invalid("施工ｽﾃｯﾌﾟ");
+    }
+    SetFlags(InputPage::ConstructionSteps, -1, 1);
+    return 1;
+}
+
+int CPageValidators::ValidateVerticalBeam()
+{
+    // The library refuses a step with fewer than two supports: that step's beam has no result,
+    // so the page is not done.
+    if (!IsLoadedSteelSection(g_VerticalBeamSection) ||
+        !CalcTbeam(g_VerticalBeamSection, g_StrutDepthCount, g_StrutDepths, g_ConstructionStepCount,
+                   g_ConstructionSteps, &g_DesignConditions, g_LateralPressureCount, g_LateralPressures,
+                   g_FrameDesignPressures, g_OuterFrameCount, g_OuterFrameResults, g_VerticalBeamResults,
+                   g_SteelSections, g_VerticalBeamEndSupport)) {
+        SetFlags(InputPage::VerticalBeam, ResultStage::VerticalBeam, 0);
+        return Invalid("縦梁");
+    }
+    SetFlags(InputPage::VerticalBeam, ResultStage::VerticalBeam, 1);
+    return 1;
+}
+
+int CPageValidators::ValidateWales()
+{
+    const DesignConditions& dc = g_DesignConditions;
+    bool ok = !(g_VerticalBeamsPerSide > 2 && g_NoWales == 1) && g_StrutLevelCount >= 0 &&
+              g_StrutLevelCount <= kMaxWaleStrutLevels;
+    if (ok && g_NoWales == 0) {
+        for (int i = 0; i < g_StrutLevelCount; ++i)
+            ok = IsLoadedSteelSection(g_StrutLevels[i].waleSection) && IsMemberStack(g_StrutLevels[i].waleCount) && ok;
+        ok = g_StrutsInPlan >= kMinStrutsInPlan && g_StrutsInPlan <= kMaxStrutsInPlan && ok;
+        if (ok && g_StrutsInPlan != 2) {
+            // The spacings of the struts in plan add up to the wale's length.
+            double length = dc.longSide - dc.shortSide + 2 * g_StrutEccentricity;
+            if (g_VerticalBeamLayout != 0) length -= g_SteelSections[g_VerticalBeamSection].width * 0.001;
+            double sum = 0;
+            for (int i = 0; i < g_StrutsInPlan - 1; ++i) sum += g_StrutSpacings[i];
+            ok = std::fabs(sum - length) <= 0.0001;
+        }
+    }
+    if (!ok) {
+        SetFlags(InputPage::Wales, ResultStage::Wales, 0);
+        return Invalid("腹起し");
+    }
+    CalcHbeam(g_VerticalBeamSection, g_NoWales, g_StrutLevelCount, g_StrutLevels, g_StrutEccentricity, g_StrutsInPlan,
+              g_VerticalBeamLayout, g_StrutSpacings, g_VerticalBeamsPerSide, g_VerticalBeamSpacing, &g_DesignConditions,
+              g_StrutDepthCount, g_StrutDepths, g_ConstructionStepCount, g_ConstructionSteps, g_OuterFrameCount,
+              g_OuterFrameResults, g_SlopeDeflectionResults, g_VerticalBeamResults, &g_WaleResults[0][0],
+              g_WaleEnvelope, g_WaleCounts, &g_WaleDepths[0][0], g_SteelSections);
+    SetFlags(InputPage::Wales, ResultStage::Wales, 1);
+    return 1;
+}
+
+int CPageValidators::ValidateStruts()
+{
+    bool ok = g_StrutLevelCount >= 0 && g_StrutLevelCount <= kMaxWaleStrutLevels;
+    // The stack count multiplies the strut's area, with wales too: no count, no strut.
+    for (int i = 0; ok && i < g_StrutLevelCount; ++i)
+        ok = IsLoadedSteelSection(g_StrutLevels[i].strutSection) && IsMemberStack(g_StrutLevels[i].strutCount);
+    if (!ok) {
+        SetFlags(InputPage::Struts, ResultStage::Struts, 0);
+        return Invalid("切梁");
+    }
+    CalcKbeam(g_NoWales, g_StrutLevelCount, g_StrutLevels, g_VerticalBeamSection, &g_DesignConditions,
+              g_ConstructionStepCount, g_ConstructionSteps, g_OuterFrameCount, g_OuterFrames, g_VerticalBeamResults,
+              &g_WaleResults[0][0], g_WaleCounts, &g_WaleDepths[0][0], &g_StrutResults[0][0], g_StrutEnvelope,
+              g_LinerPlates, g_SteelSections);
+    SetFlags(InputPage::Struts, ResultStage::Struts, 1);
+    return 1;
+}
+
+int CPageValidators::ValidateLevellingConcrete()
+{
+    if (!HasLevellingConcreteRow()) return 1;
+    const double* c = g_LevellingConcrete;
+    if (!InRange(c[0], 0.1, 999.9) || !InRange(c[1], 0.1, 1.0) || !InRange(c[2], 0.1, 99.9)) {
+        SetFlags(InputPage::LevellingConcrete, ResultStage::LevellingConcrete, 0);
+        return Invalid("均しｺﾝｸﾘｰﾄ");
+    }
+    CalcConcrete(g_VerticalBeamSpacing, g_LevellingConcrete, g_StrutDepthCount, g_StrutDepths,
+                 g_ConstructionStepCount, g_ConstructionSteps, g_VerticalBeamResults, g_ConcreteStepFlags,
+                 g_ConcreteResults);
+    SetFlags(InputPage::LevellingConcrete, ResultStage::LevellingConcrete, 1);
+    return 1;
+}

@@ -1,0 +1,51 @@
+// The shell started headless with the recalculation in its command table, a test page for
+// every input page and for the results overview, and the catalogues the program ships.
+#pragma once
+
+#include <memory>
+
+#include "app/PageValidators.h"
+#include "app/Recalculation.h"
+#include "framework/headless/HeadlessBackend.h"
+#include "model/ProjectModel.h"
+#include "tests/app/ShellFixture.h"
+
+class RecalcTest : public ShellTest {
+protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        ASSERT_TRUE(Start());
+        ASSERT_EQ(g_LinerPlateCount, 7);
+        ASSERT_EQ(g_SteelSectionCount, 9);
+        RegisterRecalculationCommands();
+        AddTestPages({ID_SHAFT_TYPE, ID_DESIGN_CONDITIONS, ID_GROUND_WATER, ID_SOIL_CONDITIONS, ID_SOIL_LAYERS,
+                      ID_EARTH_PRESSURE_CORRECTION, ID_OUTER_FRAME, ID_STRUT_DEPTHS, ID_CONSTRUCTION_STEPS,
+                      ID_VERTICAL_BEAM, ID_WALES, ID_STRUTS, ID_LEVELLING_CONCRETE, ID_JOINT_POSITIONS,
+                      ID_REINFORCEMENT_JOINTS, ID_SHOW_RESULTS});
+        SetSpecialDesignQuestion(nullptr);
+    }
+    void TearDown() override
+    {
+        SetSpecialDesignQuestion(nullptr);
+        ShellTest::TearDown();
+    }
+
+    // The recalculation as the menu runs it, with the tree rebuilt for the project's shape.
+    void Recalculate()
+    {
+        View()->BuildTree(g_ShaftShape);
+        Doc()->SetModifiedFlag(FALSE);
+        m_pagesShown.clear();
+        m_boxesBefore = CHeadlessBackend::Get().MessageBoxes().size();
+        Command(ID_RECALCULATE);
+    }
+    // The message boxes the last recalculation showed.
+    std::vector<RecordedMessageBox> Boxes() const
+    {
+        const auto& all = CHeadlessBackend::Get().MessageBoxes();
+        return std::vector<RecordedMessageBox>(all.begin() + m_boxesBefore, all.end());
+    }
+
+    size_t m_boxesBefore = 0;
+};

@@ -1,0 +1,386 @@
+// The recalculation of complete projects: every page that applies to the shape passes, its
+// library calls run in order on the stored model, the flags are set, the overview opens; and
+// the two questions that stop the walk without a message.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "calc/Mevanto.h"
+#include "dialogs/DialogTemplates.h"
+#include "dialogs/SpecialDesignDlg.h"
+#include "framework/headless/DialogDriver.h"
+#include "tests/recalc/RecalcFixture.h"
+#include "tests/recalc/SampleProjects.h"
+
+namespace {
+
+const char kReady[] = "ﾍﾙﾌﾟを表示するには [F1] を押してください。";
+
+// The calculation of a project as the library gives it when called directly on a copy of the
+// model taken before the recalculation.
+void LibraryChain(ProjectModel& m)
+{
+    DesignConditions& dc = m.designConditions;
+    m.earthPressureCount = CalcPa(m.soilLayerCount, m.soilLayers, m.earthPressures, m.earthPressureCoefficients,
+                                  dc.surcharge, m.earthPressureMethod, m.groundWaterOn, m.groundWaterTop,
+                                  m.groundWaterBottom, m.constantPressureBelow, m.constantPressureDepth);
+    m.hasWaterPressure = CalcPw(m.groundWaterTop, m.groundWaterBottom, m.waterUnitWeight,
+                                m.soilLayers[m.soilLayerCount - 1].bottomDepth, &m.waterPressure, m.groundWaterOn);
+    for (int i = 0; i < m.earthPressureCount; ++i) m.adoptedEarthPressures[i] = m.earthPressures[i];
+    m.lateralPressureCount = CalcPh(m.earthPressureCount, m.adoptedEarthPressures, m.hasWaterPressure,
+                                    &m.waterPressure, m.lateralPressures);
+    for (int i = 0; i < m.outerFrameCount; ++i) {
+        m.outerFrames[i].zTop = i == 0 ? dc.topDepth : m.outerFrames[i - 1].zBottom;
+        m.outerFrames[i].length = m.outerFrames[i].zBottom - m.outerFrames[i].zTop;
+    }
+    CalcPhSwaku(m.soilLayerCount, m.soilLayers, dc.surcharge, m.earthPressureMethod, m.groundWaterOn, m.groundWaterTop,
+                m.groundWaterBottom, m.waterUnitWeight, 0, m.constantPressureBelow, m.constantPressureDepth,
+                m.outerFrameCount, m.outerFrames, m.lateralPressureCount, m.lateralPressures, m.frameDesignPressures);
+    CalcSwaku(m.shaftShape, m.outerFrameCount, m.outerFrames, &dc, m.frameDesignPressures, m.bendingCompressionCheck,
+              m.compressionCheckMode, m.verticalBeamsPerSide, m.outerFrameResults, m.slopeDeflectionResults,
+              m.slopeDeflectionTerms, m.closedFormFrameForces, m.closedFormFrameTerms, &m.frameRadius,
+              &m.verticalBeamSpacing, &m.frameRatioK, &m.ovalHalfStraightLength, g_LinerPlates, g_SteelSections);
+    CalcSwakuLimit(m.shaftShape, &dc, m.bendingCompressionCheck, m.compressionCheckMode, m.verticalBeamsPerSide,
+                   m.limitDepthRows, m.lateralPressureCount, m.lateralPressures, g_LinerPlates, g_SteelSections,
+                   m.verticalBeamSpacing);
+    if (m.shaftShape == ShaftShape::Rectangular && m.verticalBeamsPerSide == 0) {
+        CalcTugitebuPos(m.cornerType, m.outerFrameCount, m.outerFrames, &dc, m.frameDesignPressures,
+                        m.closedFormFrameForces, m.jointPositions);
+        CalcTugitebu(m.outerFrameCount, m.outerFrames, &dc, m.frameDesignPressures, m.jointCount, m.jointPositionsLong,
+                     m.jointPositionsShort, m.jointPlates, m.jointBolts, m.outerFrameResults, m.closedFormFrameForces,
+                     m.jointPlateChecks, m.jointBoltChecks);
+    }
+    if (m.shaftShape == ShaftShape::Circular || m.verticalBeamsPerSide == 0) return;
+    CalcTbeam(m.verticalBeamSection, m.strutDepthCount, m.strutDepths, m.constructionStepCount, m.constructionSteps,
+              &dc, m.lateralPressureCount, m.lateralPressures, m.frameDesignPressures, m.outerFrameCount,
+              m.outerFrameResults, m.verticalBeamResults, g_SteelSections, m.verticalBeamEndSupport);
+    CalcHbeam(m.verticalBeamSection, m.noWales, m.strutLevelCount, m.strutLevels, m.strutEccentricity, m.strutsInPlan,
+              m.verticalBeamLayout, m.strutSpacings, m.verticalBeamsPerSide, m.verticalBeamSpacing, &dc,
+              m.strutDepthCount, m.strutDepths, m.constructionStepCount, m.constructionSteps, m.outerFrameCount,
+              m.outerFrameResults, m.slopeDeflectionResults, m.verticalBeamResults, &m.waleResults[0][0],
+              m.waleEnvelope, m.waleCounts, &m.waleDepths[0][0], g_SteelSections);
+    CalcKbeam(m.noWales, m.strutLevelCount, m.strutLevels, m.verticalBeamSection, &dc, m.constructionStepCount,
+              m.constructionSteps, m.outerFrameCount, m.outerFrames, m.verticalBeamResults, &m.waleResults[0][0],
+              m.waleCounts, &m.waleDepths[0][0], &m.strutResults[0][0], m.strutEnvelope, g_LinerPlates,
+              g_SteelSections);
+    CalcConcrete(m.verticalBeamSpacing, m.levellingConcrete, m.strutDepthCount, m.strutDepths, m.constructionStepCount,
+                 m.constructionSteps, m.verticalBeamResults, m.concreteStepFlags, m.concreteResults);
+}
+
+struct ShapeCase {
+    const char* name;
+    std::function<void()> build;
+    bool joints;   // the two joint pages apply
+    bool members;  // the six member pages apply
+    bool concrete; // a levelling-concrete row
+};
+
+const ShapeCase kShapes[] = {
+    {"circular", BuildCircularProject, false, false, false},
+    {"oval on vertical beams", [] { BuildOvalProject(true); }, false, true, true},
+    {"oval without vertical beams", [] { BuildOvalProject(false); }, false, false, false},
+    {"rectangular with rings", BuildRectangularRingProject, true, false, false},
+    {"rectangular on vertical beams", BuildRectangularBeamProject, false, true, false},
+};
+
+class RecalculationOfShapes : public RecalcTest, public testing::WithParamInterface<ShapeCase> {};
+
+TEST_P(RecalculationOfShapes, EveryPagePassesAndTheResultsAreTheLibrarysOwn)
+{
+    const ShapeCase& c = GetParam();
+    c.build();
+    auto expected = std::make_unique<ProjectModel>(g_ProjectModel);
+    LibraryChain(*expected);
+
+    Recalculate();
+
+    EXPECT_TRUE(Boxes().empty()) << Boxes().front().text.ToUtf8();
+    // No page opens; the overview does, once.
+    EXPECT_EQ(m_pagesShown, std::vector<UINT>{ID_SHOW_RESULTS});
+    EXPECT_TRUE(Doc()->IsModified());
+    EXPECT_EQ(Doc()->m_bDataChanged, 1);
+    EXPECT_TRUE(Doc()->AreResultsComplete());
+
+    const std::vector<int> inputDone(g_InputDone, g_InputDone + kInputPages);
+    const std::vector<int> resultsValid(g_ResultsValid, g_ResultsValid + kResultStages);
+    const int m = c.members ? 1 : 0, j = c.joints ? 1 : 0, lc = c.concrete ? 1 : 0;
+    EXPECT_EQ(inputDone, (std::vector<int>{1, 1, 1, m, m, m, m, m, lc, j, j}));
+    EXPECT_EQ(resultsValid, (std::vector<int>{1, 1, m, m, m, lc, j}));
+
+    const ProjectModel& e = *expected;
+    ASSERT_GT(g_EarthPressureCount, 0);
+    EXPECT_EQ(g_EarthPressureCount, e.earthPressureCount);
+    EXPECT_EQ(g_LateralPressureCount, e.lateralPressureCount);
+    EXPECT_DOUBLE_EQ(g_LateralPressures[g_LateralPressureCount - 1].pBottom,
+                     e.lateralPressures[e.lateralPressureCount - 1].pBottom);
+    for (int i = 0; i < g_OuterFrameCount; ++i) {
+        EXPECT_DOUBLE_EQ(g_OuterFrames[i].zTop, e.outerFrames[i].zTop);
+        EXPECT_GT(g_FrameDesignPressures[i], 0);
+        EXPECT_DOUBLE_EQ(g_FrameDesignPressures[i], e.frameDesignPressures[i]);
+        EXPECT_GT(g_OuterFrameResults[i].plateArea, 0);
+        EXPECT_DOUBLE_EQ(g_OuterFrameResults[i].plateStress, e.outerFrameResults[i].plateStress);
+        EXPECT_DOUBLE_EQ(g_OuterFrameResults[i].bucklingPressure, e.outerFrameResults[i].bucklingPressure);
+        EXPECT_DOUBLE_EQ(g_OuterFrameResults[i].plateCheck[0].ratio, e.outerFrameResults[i].plateCheck[0].ratio);
+    }
+    EXPECT_GT(g_LimitDepthRows[0].allowablePressure, 0);
+    EXPECT_DOUBLE_EQ(g_LimitDepthRows[0].allowablePressure, e.limitDepthRows[0].allowablePressure);
+    EXPECT_DOUBLE_EQ(g_LimitDepthRows[0].limitDepth, e.limitDepthRows[0].limitDepth);
+    if (c.joints) {
+        EXPECT_EQ(g_HasReinforcementRings, 1);
+        EXPECT_GT(g_JointBoltChecks[1].boltShearStress[0], 0);
+        EXPECT_DOUBLE_EQ(g_JointBoltChecks[1].boltShearStress[0], e.jointBoltChecks[1].boltShearStress[0]);
+        EXPECT_DOUBLE_EQ(g_JointPositions[0].jointPosition[0], e.jointPositions[0].jointPosition[0]);
+        EXPECT_DOUBLE_EQ(g_JointPlateChecks[0].jointRatio[1], e.jointPlateChecks[0].jointRatio[1]);
+    }
+    if (c.members) {
+        const int last = g_ConstructionStepCount - 1;
+        EXPECT_GT(g_VerticalBeamResults[last].maxMoment, 0);
+        EXPECT_DOUBLE_EQ(g_VerticalBeamResults[last].maxMoment, e.verticalBeamResults[last].maxMoment);
+        EXPECT_EQ(g_WaleCounts[last], e.waleCounts[last]);
+        EXPECT_GT(g_StrutEnvelope[0].stress, 0);
+        EXPECT_DOUBLE_EQ(g_StrutEnvelope[0].stress, e.strutEnvelope[0].stress);
+        EXPECT_DOUBLE_EQ(g_StrutEnvelope[1].axialForce, e.strutEnvelope[1].axialForce);
+    }
+    if (c.concrete) {
+        const int last = g_ConstructionStepCount - 1;
+        EXPECT_EQ(g_ConcreteStepFlags[last], 1);
+        EXPECT_GT(g_ConcreteResults[last].stress, 0);
+        EXPECT_DOUBLE_EQ(g_ConcreteResults[last].stress, e.concreteResults[last].stress);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, RecalculationOfShapes, testing::ValuesIn(kShapes),
+                         [](const testing::TestParamInfo<ShapeCase>& info) {
+                             std::string name;
+                             for (const char* p = info.param.name; *p; ++p)
+                                 if (std::isalnum((unsigned char)*p)) name += *p;
+                             return name;
+                         });
+
+TEST_F(RecalcTest, RunsUnderTheWaitCursorAndEndsWithTheHelpPrompt)
+{
+    BuildOvalProject(false);
+    CString duringRun;
+    BOOL waitDuringRun = FALSE;
+    // The special-design question comes in the middle of the walk.
+    SetSpecialDesignQuestion([&](int, double, double, double) {
+        duringRun = Frame()->GetStatusBar().GetPaneText(0);
+        waitDuringRun = CHeadlessBackend::Get().IsWaitCursorShown();
+        return (int)IDOK;
+    });
+    // The sample's rings are heavier than the standard allows for a 3-m shaft.
+    Recalculate();
+    EXPECT_EQ(duringRun, "再計算を行っています");
+    EXPECT_TRUE(waitDuringRun);
+    EXPECT_FALSE(CHeadlessBackend::Get().IsWaitCursorShown());
+    EXPECT_EQ(Frame()->GetStatusBar().GetPaneText(0), kReady);
+
+    // A run that stops ends the wait cursor too, and leaves the modified flag alone.
+    g_ProjectName = "";
+    Recalculate();
+    EXPECT_FALSE(CHeadlessBackend::Get().IsWaitCursorShown());
+    EXPECT_EQ(Frame()->GetStatusBar().GetPaneText(0), kReady);
+    EXPECT_FALSE(Doc()->IsModified());
+}
+
+// ---- the special-design question -------------------------------------------------------------
+
+struct Question {
+    int mode;
+    double zTop, zBottom, value;
+};
+
+TEST_F(RecalcTest, ANonStandardSectionAsksOnceAndARefusalOpensTheOuterFrameWithoutAMessage)
+{
+    BuildCircularProject();
+    // A 2-m shaft takes plates up to 5.3 mm as standard; the second section has 6.0 mm.
+    g_DesignConditions.shortSide = 2.0;
+    g_OuterFrames[1].linerPlate = 5;
+    std::vector<Question> asked;
+    int answer = IDCANCEL;
+    SetSpecialDesignQuestion([&](int mode, double top, double bottom, double value) {
+        asked.push_back({mode, top, bottom, value});
+        return answer;
+    });
+
+    Recalculate();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].mode, 0);
+    EXPECT_DOUBLE_EQ(asked[0].zTop, 4.0);
+    EXPECT_DOUBLE_EQ(asked[0].zBottom, 8.0);
+    EXPECT_DOUBLE_EQ(asked[0].value, 6.0);
+    EXPECT_TRUE(Boxes().empty());
+    EXPECT_EQ(m_pagesShown, std::vector<UINT>{ID_OUTER_FRAME});
+    EXPECT_EQ(g_InputDone[InputPage::OuterFrame], 0);
+    EXPECT_EQ(g_ResultsValid[ResultStage::OuterFrame], 0);
+    // The pressures before it stay computed.
+    EXPECT_EQ(g_ResultsValid[ResultStage::Pressures], 1);
+    EXPECT_EQ(Doc()->m_bSpecialSections, 0);
+
+    answer = IDOK;
+    Recalculate();
+    EXPECT_EQ(asked.size(), 2u);
+    EXPECT_EQ(Doc()->m_bSpecialSections, 1);
+    EXPECT_EQ(m_pagesShown, std::vector<UINT>{ID_SHOW_RESULTS});
+
+    // Accepted once, never asked again.
+    Recalculate();
+    EXPECT_EQ(asked.size(), 2u);
+    EXPECT_EQ(m_pagesShown, std::vector<UINT>{ID_SHOW_RESULTS});
+}
+
+TEST_F(RecalcTest, TheProgramAsksWithTheSpecialDesignDialog)
+{
+    RegisterDialogTemplates();
+    RegisterRecalculationCommands();
+    BuildCircularProject();
+    g_DesignConditions.shortSide = 2.0;
+    g_OuterFrames[1].linerPlate = 5;
+    int shown = 0;
+    CHeadlessBackend::Get().OnDialog(CSpecialDesignDlg::IDD, [&](CDialogDriver& d) {
+        ++shown;
+        EXPECT_EQ(d.Text(CSpecialDesignDlg::IDC_DEPTHS), "深度　 4.000 ～  8.000 間のﾗｲﾅｰﾌﾟﾚｰﾄ板厚は、");
+        EXPECT_EQ(d.Text(CSpecialDesignDlg::IDC_MEMBER), "ﾗｲﾅｰﾌﾟﾚｰﾄ板厚＝6.0 mm");
+        d.Click(IDCANCEL);
+    });
+    Recalculate();
+    EXPECT_EQ(shown, 1);
+    EXPECT_TRUE(Boxes().empty());
+    EXPECT_EQ(m_pagesShown, std::vector<UINT>{ID_OUTER_FRAME});
+}
+
+TEST_F(RecalcTest, TheRingQuestionComesOnlyWhenThePlatesAreStandard)
+{
+    BuildOvalProject(false);
+    std::vector<Question> asked;
+    SetSpecialDesignQuestion([&](int mode, double top, double bottom, double value) {
+        asked.push_back({mode, top, bottom, value});
+        return (int)IDCANCEL;
+    });
+    // A 3-m shaft takes H-125 rings as standard: the first section's H-150 is asked about, its
+    // plates (any thickness above 2.4 m) are not.
+    Recalculate();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].mode, 1);
+    EXPECT_DOUBLE_EQ(asked[0].zTop, 0.0);
+    EXPECT_DOUBLE_EQ(asked[0].zBottom, 6.0);
+    EXPECT_DOUBLE_EQ(asked[0].value, 150.0);
+    EXPECT_EQ(m_pagesShown, std::vector<UINT>{ID_OUTER_FRAME});
+
+    // A rectangular shaft is never asked.
+    asked.clear();
+    BuildRectangularRingProject();
+    g_DesignConditions.shortSide = 2.0;
+    g_OuterFrames[0].linerPlate = 6;
+    g_OuterFrames[1].ringSection = 8;
+    Recalculate();
+    EXPECT_TRUE(asked.empty());
+    EXPECT_EQ(m_pagesShown, std::vector<UINT>{ID_SHOW_RESULTS});
+}
+
+// ---- the negative-stress question ------------------------------------------------------------
+
+TEST_F(RecalcTest, ANegativePlateStressOfACircularShaftAsksWhetherToRedoTheOuterFrame)
+{
+    BuildCircularProject();
+    // On 2.7-mm plates the pressure below 4 m passes the critical pressure of the ring (1.5 qa,
+    // 93 kN/m²) and turns its moment over.
+    g_DesignConditions.surcharge = 80;
+    g_OuterFrames[0].linerPlate = g_OuterFrames[1].linerPlate = g_OuterFrames[2].linerPlate = 0;
+    Doc()->m_bSpecialSections = 1;
+
+    CHeadlessBackend::Get().AnswerMessageBox(IDYES);
+    Recalculate();
+    ASSERT_EQ(Boxes().size(), 1u);
+    const RecordedMessageBox box = Boxes()[0];
+    int first = 0;
+    while (first < g_OuterFrameCount && !(g_OuterFrameResults[first].plateStress < 0)) ++first;
+    ASSERT_LT(first, g_OuterFrameCount) << "the project must give a negative plate stress";
+    CString expected;
+    expected.Format("外枠区間[%2d]の最大曲げモーメントが負の値になります。\n関連される値が不正な値として表示される場合があります。\n外枠の再設定を行いますか？",
+                    first + 1);
+    EXPECT_EQ(box.text, expected);
+    EXPECT_EQ(box.caption, "計算不可");
+    EXPECT_EQ(box.Buttons(), (UINT)MB_YESNO);
+    EXPECT_EQ(box.Icon(), (UINT)MB_ICONEXCLAMATION);
+    EXPECT_EQ(m_pagesShown, std::vector<UINT>{ID_OUTER_FRAME});
+    EXPECT_EQ(g_ResultsValid[ResultStage::OuterFrame], 0);
+    EXPECT_EQ(g_InputDone[InputPage::OuterFrame], 0);
+
+    // No goes on with the results as they are.
+    CHeadlessBackend::Get().AnswerMessageBox(IDNO);
+    Recalculate();
+    EXPECT_EQ(Boxes().size(), 1u);
+    EXPECT_EQ(m_pagesShown, std::vector<UINT>{ID_SHOW_RESULTS});
+    EXPECT_EQ(g_ResultsValid[ResultStage::OuterFrame], 1);
+}
+
+// ---- the results command -----------------------------------------------------------------------
+
+TEST_F(RecalcTest, ResultsShowTheOverviewOrOfferTheRecalculation)
+{
+    BuildRectangularBeamProject();
+    View()->BuildTree(g_ShaftShape);
+    m_pagesShown.clear();
+    CHeadlessBackend::Get().AnswerMessageBox(IDNO);
+    Command(ID_SHOW_RESULTS);
+    const auto& boxes = CHeadlessBackend::Get().MessageBoxes();
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_EQ(boxes.back().text, "未計算のﾃﾞｰﾀがあります。\n再計算を行いますか？");
+    EXPECT_EQ(boxes.back().Buttons(), (UINT)MB_YESNO);
+    EXPECT_EQ(boxes.back().Icon(), (UINT)MB_ICONEXCLAMATION);
+    // No does nothing.
+    EXPECT_TRUE(m_pagesShown.empty());
+    EXPECT_EQ(g_ResultsValid[ResultStage::Pressures], 0);
+
+    // Yes recalculates, which ends in the overview.
+    CHeadlessBackend::Get().AnswerMessageBox(IDYES);
+    Command(ID_SHOW_RESULTS);
+    EXPECT_EQ(m_pagesShown, std::vector<UINT>{ID_SHOW_RESULTS});
+    EXPECT_EQ(g_ResultsValid[ResultStage::Struts], 1);
+
+    // With the results complete the overview opens at once.
+    const size_t shown = boxes.size();
+    m_pagesShown.clear();
+    Command(ID_SHOW_RESULTS);
+    EXPECT_EQ(m_pagesShown, std::vector<UINT>{ID_SHOW_RESULTS});
+    EXPECT_EQ(CHeadlessBackend::Get().MessageBoxes().size(), shown);
+}
+
+// ---- the limit-depth table -------------------------------------------------------------------
+
+TEST_F(RecalcTest, ALimitDepthRowTheCataloguesCannotServeGetsNoResultAndNeverReachesTheLibrary)
+{
+    BuildCircularProject();
+    g_LimitDepthRows[2] = LimitDepthRow{g_LinerPlateCount, -1, 0, 7, 7, 7};   // plate beyond the catalogue
+    g_LimitDepthRows[3] = LimitDepthRow{kMaxLinerPlates + 5, -1, 0, 7, 7, 7};  // beyond the table
+    g_LimitDepthRows[4] = LimitDepthRow{2, g_SteelSectionCount, 0.5, 7, 7, 7}; // ring beyond the catalogue
+    g_LimitDepthRows[5] = LimitDepthRow{2, 3, 0.0, 7, 7, 7};                   // ring without a pitch
+    g_LimitDepthRows[6] = LimitDepthRow{-3, -1, 0, 7, 7, 7};                   // no row of any catalogue
+    g_LimitDepthRows[7] = LimitDepthRow{2, 3, 0.5, 0, 0, 0};                   // a sound row among them
+    auto expected = std::make_unique<ProjectModel>(g_ProjectModel);
+    for (int i = 2; i <= 6; ++i) expected->limitDepthRows[i].linerPlate = -1;
+    LibraryChain(*expected);
+
+    Recalculate();
+    EXPECT_TRUE(Boxes().empty());
+    EXPECT_EQ(m_pagesShown, std::vector<UINT>{ID_SHOW_RESULTS});
+    for (int i = 2; i <= 6; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(g_LimitDepthRows[i].allowablePressure, 0);
+        EXPECT_EQ(g_LimitDepthRows[i].limitDepth, 0);
+        EXPECT_EQ(g_LimitDepthRows[i].lateralPressure, 0);
+    }
+    // The indices stay as the user left them.
+    EXPECT_EQ(g_LimitDepthRows[2].linerPlate, g_LinerPlateCount);
+    for (int i : {0, 1, 7}) {
+        SCOPED_TRACE(i);
+        EXPECT_GT(g_LimitDepthRows[i].allowablePressure, 0);
+        EXPECT_DOUBLE_EQ(g_LimitDepthRows[i].allowablePressure, expected->limitDepthRows[i].allowablePressure);
+        EXPECT_DOUBLE_EQ(g_LimitDepthRows[i].limitDepth, expected->limitDepthRows[i].limitDepth);
+    }
+    // An unused row stays as it is.
+    EXPECT_EQ(g_LimitDepthRows[9].linerPlate, -1);
+}
+
+}  // namespace

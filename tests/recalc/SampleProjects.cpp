@@ -1,0 +1,166 @@
+#include "tests/recalc/SampleProjects.h"
+
+#include "model/ProjectModel.h"
+
+namespace {
+
+// Catalogue rows: plates 2.7, 3.2, 4.0, 4.5, 5.3, 6.0, 7.0 mm; H-100 to H-400.
+enum { kPlate32 = 1, kPlate40 = 2, kPlate45 = 3, kPlate53 = 4 };
+enum { kH150 = 2, kH200 = 4, kH250 = 5, kH300 = 6, kH350 = 7 };
+
+void StartProject(const char* name, int shape, double B, double L, double H)
+{
+    // Keep the catalogues: they are no part of a project.
+    g_ProjectModel = ProjectModel();
+    g_ProjectName = name;
+    g_ShaftShape = shape;
+    g_UnitSystem = UnitSystem::SI;
+    g_CornerType = CornerType::TypeI;
+    g_DesignConditions = DesignConditions{10.0, B, L, H, 0.0, 140.0, 140.0, 80.0, 2.0};
+    g_WaterUnitWeight = 10.0;
+    g_BendingCompressionCheck = 1;
+    g_CompressionCheckMode = CompressionCheck::Separate;
+    g_NoWales = 1;
+    g_StrutsInPlan = 2;
+    g_JointCount = 4;
+    for (LimitDepthRow& row : g_LimitDepthRows) row = LimitDepthRow{-1, -1, 0, 0, 0, 0};
+    for (WaleStrutLevel& level : g_StrutLevels) level = WaleStrutLevel{0, -1, -1, 1, 1};
+}
+
+void SoilLayers(int method, int count, double bottom)
+{
+    g_EarthPressureMethod = method;
+    g_SoilLayerCount = count;
+    for (int i = 0; i < count; ++i)
+        g_SoilLayers[i] = SoilLayer{0.5, 0, bottom * (i + 1) / count, 18.0 + 0.2 * i, 9.0, 30.0, 15.0, i == 0 ? 0.0 : 5.0};
+}
+
+void Section(int i, int plate, int ring, double pitch, double bottom)
+{
+    g_OuterFrameCount = i + 1;
+    g_OuterFrames[i] = OuterFrame{plate, ring, pitch, 0, bottom, 0};
+}
+
+// Strut rows at the depths given, a row of kind kinds[i]; one step per row, each excavated
+// 1 m below its deepest row (the last to the bottom), with every row above it in place.
+void StrutsAndSteps(int n, const double* depths, const int* kinds, double bottom)
+{
+    g_StrutDepthCount = n;
+    for (int i = 0; i < n; ++i) g_StrutDepths[i] = StrutDepth{depths[i], kinds[i]};
+    g_ConstructionStepCount = n < kMaxConstructionSteps ? n : kMaxConstructionSteps;
+    for (int s = 0; s < g_ConstructionStepCount; ++s) {
+        ConstructionStep& step = g_ConstructionSteps[s];
+        step.excavationDepth = s == n - 1 ? bottom : depths[s] + 1.0;
+        step.name.Format("第%d次掘削", s + 1);
+        for (int k = 0; k < kMaxStrutDepths; ++k) step.installed[k] = k <= s ? 1 : 0;
+    }
+    int levels = 0;
+    for (int i = 0; i < n; ++i)
+        if (kinds[i] == SupportKind::Strut) g_StrutLevels[levels++] = WaleStrutLevel{depths[i], kH250, kH250, 1, 1};
+    g_StrutLevelCount = levels;
+}
+
+}  // namespace
+
+void BuildCircularProject()
+{
+    StartProject("円形立坑", ShaftShape::Circular, 3.5, 3.5, 12.0);
+    g_GroundWaterOn = 1;
+    g_GroundWaterTop = 3.0;
+    g_GroundWaterBottom = 0.0;
+    SoilLayers(EarthPressureMethod::Coulomb, 2, 12.0);
+    Section(0, kPlate32, -1, 0, 4.0);
+    Section(1, kPlate40, -1, 0, 8.0);
+    Section(2, kPlate45, -1, 0, 12.0);
+    g_LimitDepthRows[0] = LimitDepthRow{kPlate32, -1, 0, 0, 0, 0};
+    g_LimitDepthRows[1] = LimitDepthRow{kPlate53, kH150, 0.5, 0, 0, 0};
+}
+
+void BuildOvalProject(bool verticalBeams)
+{
+    StartProject(verticalBeams ? "小判形立坑 縦梁" : "小判形立坑", ShaftShape::Oval, 3.0, 6.0, 12.0);
+    SoilLayers(EarthPressureMethod::AtRest, 3, 12.0);
+    g_CompressionCheckMode = CompressionCheck::WithBending;
+    Section(0, kPlate32, kH150, 0.5, 6.0);
+    Section(1, kPlate45, kH200, 0.5, 12.0);
+    g_LimitDepthRows[0] = LimitDepthRow{kPlate45, kH200, 0.5, 0, 0, 0};
+    if (!verticalBeams) return;
+    g_VerticalBeamsPerSide = 2;
+    g_VerticalBeamSection = kH300;
+    const double depths[] = {2.0, 5.0, 8.5, 12.0};
+    const int kinds[] = {SupportKind::Strut, SupportKind::Strut, SupportKind::Strut, SupportKind::LevellingConcrete};
+    StrutsAndSteps(4, depths, kinds, 12.0);
+    g_LevellingConcrete[0] = 300.0;
+    g_LevellingConcrete[1] = 0.5;
+    g_LevellingConcrete[2] = 12.0;
+}
+
+void BuildRectangularRingProject()
+{
+    StartProject("矩形立坑 補強リング", ShaftShape::Rectangular, 3.0, 4.0, 8.0);
+    SoilLayers(EarthPressureMethod::AtRest, 2, 8.0);
+    Section(0, kPlate40, kH150, 0.5, 4.0);
+    Section(1, kPlate53, kH200, 0.5, 8.0);
+    g_LimitDepthRows[0] = LimitDepthRow{kPlate53, kH200, 0.5, 0, 0, 0};
+    g_JointCount = 4;
+    g_JointPositionsLong[0] = g_JointPositionsLong[1] = 1000.0;
+    g_JointPositionsShort[0] = g_JointPositionsShort[1] = 750.0;
+    for (int i = 0; i < 2; ++i) {
+        g_JointPlates[i] = JointPlate{0, 150.0, 12.0, 18.0};
+        g_JointBolts[i] = JointBolts{4, 157.0};
+    }
+}
+
+void BuildRectangularBeamProject()
+{
+    StartProject("矩形立坑 縦梁", ShaftShape::Rectangular, 3.0, 4.0, 10.0);
+    SoilLayers(EarthPressureMethod::Coulomb, 2, 10.0);
+    Section(0, kPlate45, -1, 0, 5.0);
+    Section(1, kPlate53, -1, 0, 10.0);
+    g_LimitDepthRows[0] = LimitDepthRow{kPlate53, -1, 0, 0, 0, 0};
+    g_VerticalBeamsPerSide = 1;
+    g_VerticalBeamSection = kH300;
+    const double depths[] = {1.5, 4.5, 7.5};
+    const int kinds[] = {SupportKind::Strut, SupportKind::Strut, SupportKind::Strut};
+    StrutsAndSteps(3, depths, kinds, 10.0);
+}
+
+void BuildLargestProject()
+{
+    StartProject("最大の小判形立坑", ShaftShape::Oval, 4.0, 12.0, 30.0);
+    g_GroundWaterOn = 1;
+    g_GroundWaterTop = 5.0;
+    g_GroundWaterBottom = 30.0;
+    g_ConstantPressureBelow = 1;
+    g_ConstantPressureDepth = 25.0;
+    SoilLayers(EarthPressureMethod::AtRest, kMaxSoilLayers, 30.0);
+    g_CompressionCheckMode = CompressionCheck::WithBending;
+    for (int i = 0; i < kMaxOuterFrames; ++i) Section(i, 6, 8, 0.5, 3.0 * (i + 1));
+    for (int i = 0; i < kLimitDepthRows; ++i) g_LimitDepthRows[i] = LimitDepthRow{i % 7, 4 + i % 5, 0.5, 0, 0, 0};
+    g_VerticalBeamsPerSide = kMaxVerticalBeamsPerSide;
+    g_VerticalBeamSection = 8;
+    double depths[kMaxStrutDepths];
+    int kinds[kMaxStrutDepths];
+    for (int k = 0; k < kMaxStrutDepths; ++k) {
+        depths[k] = 1.5 + 1.9 * k;
+        kinds[k] = k == kMaxStrutDepths - 1 ? SupportKind::LevellingConcrete : SupportKind::Strut;
+    }
+    // Ten steps over fifteen rows: each step puts the next rows in place.
+    StrutsAndSteps(kMaxStrutDepths, depths, kinds, 30.0);
+    g_ConstructionStepCount = kMaxConstructionSteps;
+    for (int s = 0; s < kMaxConstructionSteps; ++s) {
+        ConstructionStep& step = g_ConstructionSteps[s];
+        step.excavationDepth = s == kMaxConstructionSteps - 1 ? 30.0 : 3.0 * (s + 1);
+        for (int k = 0; k < kMaxStrutDepths; ++k)
+            step.installed[k] = depths[k] <= step.excavationDepth - 0.5 || s == kMaxConstructionSteps - 1 ? 1 : 0;
+    }
+    g_NoWales = 0;
+    g_StrutsInPlan = kMaxStrutsInPlan;
+    g_StrutEccentricity = 0.5;
+    // The wale spans the straight part and both eccentricities: 12 - 4 + 2 x 0.5 = 9 m.
+    for (int i = 0; i < kMaxStrutsInPlan - 1; ++i) g_StrutSpacings[i] = 2.25;
+    for (int i = 0; i < g_StrutLevelCount; ++i) g_StrutLevels[i] = WaleStrutLevel{g_StrutLevels[i].depth, 8, 8, 2, 2};
+    g_LevellingConcrete[0] = 300.0;
+    g_LevellingConcrete[1] = 0.5;
+    g_LevellingConcrete[2] = 12.0;
+}
