@@ -6,6 +6,7 @@
 // the recalculation:  SetViewCommand(ID_RECALCULATE, [](CZelkoView& view) { ... });
 #include "app/CommandIds.h"
 #include "app/CommandTable.h"
+#include "app/Recalculation.h"
 #include "dialogs/ReportOutputDlg.h"
 #include "dxf/shape/ShapeFigure.h"
 #include "model/ProjectModel.h"
@@ -35,4 +36,5 @@ ReportSteps ProgramReportSteps()
 void RegisterProgramCommands()
 {
     SetReportSteps(ProgramReportSteps());
+    RegisterRecalculationCommands();
 }
