@@ -2,10 +2,9 @@
 
 #include "model/ProjectModel.h"
 #include "report/QorinFile.h"
-#include "report/ReportFigures.h"
-#include "report/chapters/ChapterFigure.h"
 #include "report/chapters/ChapterText.h"
 #include "report/chapters/OvalFrameBlocks.h"
+#include "report/chapters/OvalFrameParts.h"
 #include "report/chapters/RotationTerms.h"
 #include "report/chapters/SlopeDeflectionText.h"
 
@@ -16,18 +15,6 @@ CString V(LPCTSTR format, double v) { return CQorinFile::FormatValue(format, v);
 void Equation(CQorinFile& f, const CString& text) { f.WriteEquation(kEquationMargin, text); }
 
 CString Pair(LPCTSTR format, int i, int j) { return CQorinFile::FormatInts2(format, i, j); }
-
-void WriteOpening(CQorinFile& f)
-{
-    f.WriteHeading(2, 1, "曲げ圧縮力に対する検討");
-    f.BlankLines(1);
-    f.WriteText(kEquationMargin, "外枠は、小判形のラーメン構造として設計する。");
-    f.WriteText(kEquationMargin, "ラーメンの基本寸法を下図のように符号する。");
-    f.BlankLines(1);
-    const CString written = DrawOvalFrameFigure(f.GetOutputFolder(), "ZuMageA.dxf");
-    WriteFigureOrNotice(f, !written.IsEmpty(), "ZuMageA.dxf", 12, 15, 6);
-    f.BlankLines(1);
-}
 
 // C_{1,2} with its value, then the chain of the n − 1 load terms that are equal to it, split
 // over two lines from n = 13 on.
@@ -138,7 +125,7 @@ int OvalFrameBeamCount()
 
 void WriteOvalFrameChapter(CQorinFile& f, const ChapterColumns& columns)
 {
-    WriteOpening(f);
+    WriteOvalFrameOpening(f);
     const int n = OvalFrameBeamCount();
     if (n == 0) return;
     f.WriteHeading(3, 6, "節点曲げモーメント");

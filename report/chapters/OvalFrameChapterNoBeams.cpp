@@ -1,6 +1,5 @@
 #include "report/chapters/OvalFrameChapterNoBeams.h"
 
-#include "calc/Enums.h"
 #include "model/ProjectModel.h"
 #include "report/QorinFile.h"
 #include "report/UnitLabels.h"
@@ -8,8 +7,7 @@
 #include "report/chapters/BendingStressCheck.h"
 #include "report/chapters/ChapterFigure.h"
 #include "report/chapters/ChapterText.h"
-#include "report/chapters/CheckSide.h"
-#include "report/chapters/InteractionChecks.h"
+#include "report/chapters/OvalFrameParts.h"
 
 namespace {
 
@@ -18,18 +16,6 @@ CString V2(LPCTSTR format, double a, double b) { return CQorinFile::FormatValues
 CString V3(LPCTSTR format, double a, double b, double c) { return CQorinFile::FormatValues3(format, a, b, c); }
 
 void Equation(CQorinFile& f, const CString& text) { f.WriteEquation(kEquationMargin, text); }
-
-void WriteFrameFigure(CQorinFile& f)
-{
-    f.WriteHeading(2, 1, "曲げ圧縮力に対する検討");
-    f.BlankLines(1);
-    f.WriteText(kEquationMargin, "外枠は、小判形のラーメン構造として設計する。");
-    f.WriteText(kEquationMargin, "ラーメンの基本寸法を下図のように符号する。");
-    f.BlankLines(1);
-    const CString written = DrawOvalFrameFigure(f.GetOutputFolder(), "ZuMageA.dxf");
-    WriteFigureOrNotice(f, !written.IsEmpty(), "ZuMageA.dxf", 12, 15, 6);
-    f.BlankLines(1);
-}
 
 // The closed-form section forces as coefficients of ph; the coefficients are printed as the
 // calculation stored them.
@@ -114,7 +100,7 @@ void WriteSectionForces(CQorinFile& f, const ChapterColumns& columns, int i)
 
 void WriteOvalFrameChapterNoBeams(CQorinFile& f, const ChapterColumns& columns)
 {
-    WriteFrameFigure(f);
+    WriteOvalFrameOpening(f);
     WriteFormulas(f);
     WriteMomentFigure(f);
 
@@ -124,13 +110,6 @@ void WriteOvalFrameChapterNoBeams(CQorinFile& f, const ChapterColumns& columns)
         if (i > 0) f.PageFeed(1);
         f.BlankLines(1);
         WriteSectionForces(f, columns, i);
-        if (g_CompressionCheckMode == CompressionCheck::WithBending) {
-            // The interaction checks replace the stress check and carry their own verdicts.
-            WriteLinerPlateCheck(f, columns, i, CheckSide::Short);
-            if (g_OuterFrames[i].ringSection != -1) WriteReinforcementCheck(f, columns, i, CheckSide::Short);
-            continue;
-        }
-        WriteBendingStressCheck(f, i, wording);
-        WriteDangerIfFailed(f, g_OuterFrameResults[i].bendingOk);
+        WriteOvalSectionCheck(f, columns, i, wording);
     }
 }

@@ -1,14 +1,12 @@
 // "応力度照査" of the oval frame on vertical beams: per outer-frame section its force tables,
 // its maximum forces and the check of liner plate and ring.
-#include "calc/Enums.h"
 #include "model/ProjectModel.h"
 #include "report/QorinFile.h"
 #include "report/UnitLabels.h"
 #include "report/chapters/BendingStressCheck.h"
 #include "report/chapters/ChapterText.h"
-#include "report/chapters/CheckSide.h"
-#include "report/chapters/InteractionChecks.h"
 #include "report/chapters/OvalFrameBlocks.h"
+#include "report/chapters/OvalFrameParts.h"
 #include "report/chapters/OvalFrameTables.h"
 
 namespace {
@@ -52,13 +50,6 @@ void WriteOvalFrameStressCheck(CQorinFile& f, const ChapterColumns& columns)
         WriteSpanMomentTable(f, columns, i);
         WriteMaximumForces(f, columns, i);
         f.PageFeed(1);
-        if (g_CompressionCheckMode == CompressionCheck::WithBending) {
-            // The interaction checks replace the stress check and carry their own verdicts.
-            WriteLinerPlateCheck(f, columns, i, CheckSide::Short);
-            if (g_OuterFrames[i].ringSection != -1) WriteReinforcementCheck(f, columns, i, CheckSide::Short);
-            continue;
-        }
-        WriteBendingStressCheck(f, i, wording);
-        WriteDangerIfFailed(f, g_OuterFrameResults[i].bendingOk);
+        WriteOvalSectionCheck(f, columns, i, wording);
     }
 }
