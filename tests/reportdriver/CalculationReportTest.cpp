@@ -19,6 +19,7 @@
 #include "report/chapters/DesignConditionsChapter.h"
 #include "report/chapters/ExternalForceChapter.h"
 #include "report/chapters/InputDataChapter.h"
+#include "report/chapters/LevellingConcreteChapter.h"
 #include "report/chapters/OvalFrameChapter.h"
 #include "report/chapters/OvalFrameChapterNoBeams.h"
 #include "report/chapters/QuantityChapter.h"
@@ -303,39 +304,54 @@ TEST_F(CalculationReport, TheViewerIsStartedOnTheNewReportOrSaysWhyNot)
     unsetenv("ZELKORA_COMMON_FILES");
 }
 
-TEST_F(CalculationReport, ListLimitDepthSummaryAndQuantitiesInTheirPlaces)
+TEST_F(CalculationReport, ListLimitDepthConcreteSummaryAndQuantitiesInTheirPlaces)
 {
     const Chapter input = [](CQorinFile& f) { WriteInputDataChapter(f, ChapterColumns(), "shaft.zkr"); };
     const Chapter depth = [](CQorinFile& f) { WriteCriticalDepthChapter(f, ChapterColumns(), FALSE); };
+    const Chapter concrete = [](CQorinFile& f) { WriteLevellingConcreteChapter(f, ChapterColumns()); };
     const Chapter summary = [](CQorinFile& f) { WriteSummaryChapter(f, ChapterColumns()); };
     const Chapter quantities = [](CQorinFile& f) { WriteQuantityChapter(f, ChapterColumns()); };
     struct Case {
         const char* name;
         int shape;
+        int beams;
         int compression;
         int input, structural, summaryItem, quantityItem;
         bool limitDepth;
+        bool concrete;  // the lowest strut depth is levelling concrete, in place in step 1
         std::vector<Chapter> chapters;
     } cases[] = {
-        {"circular, every item", 0, 0, 1, 1, 1, 1, true,
+        {"circular, every item", 0, 0, 0, 1, 1, 1, 1, true, false,
          {input, kDesign, kShape, kExternal, kBuckling, depth, summary, quantities}},
-        {"circular without limit depth", 0, 0, 1, 1, 1, 1, false,
+        {"circular without limit depth", 0, 0, 0, 1, 1, 1, 1, false, false,
          {input, kDesign, kShape, kExternal, kBuckling, summary, quantities}},
-        {"oval: limit depth after the axial check", 1, 1, 0, 1, 0, 0, true,
+        {"oval: limit depth after the axial check", 1, 0, 1, 0, 1, 0, 0, true, false,
          {kDesign, kShape, kExternal, kBuckling, kOvalNoBeams, kAxial, depth}},
-        {"no structural calculation", 0, 0, 1, 0, 1, 1, true, {input, summary, quantities}},
-        {"quantities alone, on the first page", 2, 0, 0, 0, 0, 1, true, {quantities}},
+        {"oval on beams: limit depth before the concrete", 1, 2, 1, 0, 1, 0, 0, true, true,
+         {kDesign, kShape, kExternal, kBuckling, kOvalBeams, kAxial, depth, concrete}},
+        {"rectangular: limit depth right after the frame, concrete last", 2, 1, 0, 0, 1, 1, 0, true, true,
+         {kDesign, kShape, kExternal, kRect, depth, concrete, summary}},
+        {"no structural calculation", 0, 0, 0, 1, 0, 1, 1, true, true, {input, summary, quantities}},
+        {"quantities alone, on the first page", 2, 0, 0, 0, 0, 0, 1, true, false, {quantities}},
     };
     for (const Case& c : cases) {
         SetUp();
         SetSection();
         g_ShaftShape = c.shape;
+        g_VerticalBeamsPerSide = c.beams;
         g_CompressionCheckMode = c.compression;
         g_ReportInputData = c.input;
         g_ReportStructuralCalc = c.structural;
         g_ReportSummary = c.summaryItem;
         g_ReportQuantities = c.quantityItem;
         g_LimitDepthRows[0].linerPlate = c.limitDepth ? 0 : -1;
+        if (c.concrete) {
+            g_StrutDepthCount = 1;
+            g_StrutDepths[0].kind = 1;
+            g_ConstructionStepCount = 1;
+            g_ConstructionSteps[0].installed[0] = 1;
+            g_ConcreteStepFlags[0] = 1;
+        }
         SetUnitLabels(0);
         EXPECT_EQ(Contents(), Chapters(c.chapters)) << c.name;
     }
