@@ -233,11 +233,14 @@ TEST_F(ReportOutputDlgTest, ShapeDrawingFromButtonThree)
     const CString drawing = folder.File("shaft_形状図.dxf");
     CReportOutputDlg dlg(nullptr, &doc);
     UI().OnDialog(1540, [](CDialogDriver& d) {
+        d.Click(1113);  // the cover unchecked: stored by the drawing, kept by Cancel
         d.Click(3);
         EXPECT_FALSE(d.Ended());
         d.Close();
     });
-    dlg.DoModal();
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    EXPECT_EQ(g_ReportCoverPage, 0);
+    EXPECT_TRUE(doc.IsModified());
     EXPECT_EQ(Messages(), (std::vector<CString>{"Dxfファイルの出図倍率を自動設定します。",
                                                 "形状図のDXFファイル作成が正常に終了しました。\n\n[保存先ファイル名]：" + drawing}));
     EXPECT_TRUE(AfxFileExists(drawing));
