@@ -58,8 +58,8 @@ void WriteReactions(CQorinFile& f, int n)
                         V("(%.4lf", a) + V("＋%.4lf)", b) + "＋@frac{" + V("%.4lf", T[11]) + V("＋%.4lf}{", T[12]) +
                         V("%.4lf}", a) + ")×ｐ_{h}}{ｐ_{h}}" + V(" ＝ %.4lf", T[41]));
     }
-    f.BlankLines(1);
     if (n != 1 && n != 2) return;
+    f.BlankLines(1);
     if (n == 1) WriteLegend(f, "Ｓ@_{i}", "：せん断力", nullptr, CString(" (") + g_UnitLineLoad + ") ");
     WriteLegend(f, "Ｒ@_{i}", "：支点反力", nullptr, InParentheses(g_UnitLineLoad));
     WriteLegend(f, "Ｎ@_{ }", "：軸力", nullptr, InParentheses(g_UnitLineLoad));

@@ -276,3 +276,33 @@ TEST(RectFrameChapter, EachSectionChecksBothSidesAndItsRing)
 }
 
 }  // namespace
+
+namespace {
+
+// Counts the input does not offer (a damaged project file) write what the chapters can say
+// without reading beyond their tables: the oval frame its opening, the rectangular frame its
+// headings and legends.
+TEST(FrameChapters, CountsOutsideTheirRangeWriteNoFormula)
+{
+    for (int n : {1, 15, -3}) {
+        SetUpOvalBeams(Units::SI, 4, 0);
+        g_VerticalBeamsPerSide = n;
+        const std::vector<std::string> lines = [] {
+            ReportUnderTest report;
+            WriteOvalFrameChapter(report.File(), report.Columns());
+            return report.Lines();
+        }();
+        EXPECT_EQ(CountLines(lines, u8"Text=曲げ圧縮力に対する検討;"), 1) << n;
+        EXPECT_EQ(CountLines(lines, u8"Text=節点曲げモーメント;"), 0) << n;
+        EXPECT_EQ(CountMatching(lines, u8"^(Ｃ|Ｍ|φ|Ｓ|Ｒ)_\\{"), 0) << n;
+    }
+    SetUpRect(Units::SI, 1, 2.0);
+    g_VerticalBeamsPerSide = 3;
+    const std::vector<std::string> lines = RectChapter();
+    EXPECT_EQ(CountLines(lines, u8"Text=節点曲げモーメント;"), 1);
+    EXPECT_EQ(CountMatching(lines, u8"^(Ｃ|Ｍ|φ|Ｓ|Ｒ|Ｎ|Ｘ)_\\{"), 0);
+    EXPECT_EQ(CountLines(lines, u8"：ＥＩθ@_{i}"), 1);
+    EXPECT_EQ(CountLines(lines, u8"A) 短辺"), 2);
+}
+
+}  // namespace
