@@ -6,8 +6,12 @@
 // the recalculation:  SetViewCommand(ID_RECALCULATE, [](CZelkoView& view) { ... });
 #include "app/CommandIds.h"
 #include "app/CommandTable.h"
-#include "app/Recalculation.h"
+#include "dialogs/DesignConditionsDlg.h"
+#include "dialogs/LinerPlateCatalogueDlg.h"
 #include "dialogs/ReportOutputDlg.h"
+#include "dialogs/ShaftTypeDlg.h"
+#include "dialogs/StandardRangeTableDlg.h"
+#include "dialogs/SteelSectionCatalogueDlg.h"
 #include "dxf/shape/ShapeFigure.h"
 #include "model/ProjectModel.h"
 #include "report/driver/CalculationReport.h"
@@ -31,10 +35,25 @@ ReportSteps ProgramReportSteps()
     return steps;
 }
 
+// A dialog built on the stack without a parent and run modally; its end code.
+template <class Dlg, class... Args>
+PageRunner Page(Args... args)
+{
+    return [=] {
+        Dlg dlg(args..., nullptr);
+        return (int)dlg.DoModal();
+    };
+}
+
 }  // namespace
 
 void RegisterProgramCommands()
 {
+    SetPageRunner(ID_SHAFT_TYPE, Page<CShaftTypeDlg>());
+    SetPageRunner(ID_DESIGN_CONDITIONS, Page<CDesignConditionsDlg>());
+    SetPageRunner(ID_LINER_PLATE_CATALOGUE, Page<CLinerPlateCatalogueDlg>());
+    SetPageRunner(ID_STEEL_SECTION_CATALOGUE, Page<CSteelSectionCatalogueDlg>());
+    SetPageRunner(ID_PLATE_THICKNESS_TABLE, Page<CStandardRangeTableDlg>(0));
+    SetPageRunner(ID_RING_MEMBER_TABLE, Page<CStandardRangeTableDlg>(1));
     SetReportSteps(ProgramReportSteps());
-    RegisterRecalculationCommands();
 }

@@ -194,6 +194,17 @@ BOOL CInputPage::ConfirmAutoDesign()
 
 // ---- resizing -------------------------------------------------------------------------------------
 
+void CInputPage::RecordLayout(CInputGrid* grid)
+{
+    m_layout.Record(this);
+    m_pLayoutGrid = grid;
+}
+
+void CInputPage::AnchorControls(std::initializer_list<int> ids, int mode)
+{
+    for (int id : ids) m_layout.Add(id, mode);
+}
+
 void CInputPage::OnSize(UINT type, int cx, int cy)
 {
     CInputDlgBase::OnSize(type, cx, cy);

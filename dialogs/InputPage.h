@@ -16,9 +16,9 @@
 //
 // Grid pages call SetRowGrid(grid, firstCol, lastCol) to get the row commands of buttons 1059
 // (insert), 1060 (delete) and 1061 (copy), and override IsLastRowUsed(). Resizable pages record
-// their layout in OnInitDialog with m_layout.Record(this) and m_layout.Add(id, AnchorMode) per
-// control; WM_SIZE and WM_GETMINMAXINFO are handled here for every page (a page that records
-// nothing does not move). The results (OnResults) and automatic-design (OnAutoDesign) buttons
+// their layout at the end of OnInitDialog with RecordLayout(&grid) and AnchorControls({ids},
+// AnchorMode) per group of controls; WM_SIZE and WM_GETMINMAXINFO are handled here for every
+// page (a page that records nothing does not move). The results (OnResults) and automatic-design (OnAutoDesign) buttons
 // run their checks here and call RunResults() / RunAutoDesign(); the page maps its button to
 // them. SaveDefaults writes the defaults file with the entries a page owns.
 #pragma once
@@ -132,6 +132,12 @@ protected:
     // value) replace those read from the file, or, when it cannot be read, those of the project
     // model. The page checks its own values first. FALSE when the file could not be written.
     BOOL SaveDefaults(std::initializer_list<std::pair<int, double>> owned);
+
+    // ---- resizing ----
+    // Records the layout as it is now (at the end of OnInitDialog); grid, when given, recomputes
+    // its scroll bars after every resize. Then AnchorControls names how each control moves.
+    void RecordLayout(CInputGrid* grid = nullptr);
+    void AnchorControls(std::initializer_list<int> ids, int mode);
 
     CAnchorLayout m_layout;  // resizable pages record their layout here
     CInputGrid* m_pLayoutGrid = nullptr;  // the grid whose scroll bars follow a resize

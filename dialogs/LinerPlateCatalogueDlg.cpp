@@ -38,21 +38,11 @@ BOOL IsEmpty(LinerPlate& p)
 }  // namespace
 
 CLinerPlateCatalogueDlg::CLinerPlateCatalogueDlg(CWnd* parent)
-    : CInputPage(IDD, parent, PageKind::None), m_nCount(g_LinerPlateCount), m_rows{}
+    : CCatalogueDlg(IDD, parent, 1), m_nCount(g_LinerPlateCount), m_rows{}
 {
     if (m_nCount < 0) m_nCount = 0;
     if (m_nCount > kRows) m_nCount = kRows;
     for (int i = 0; i < m_nCount; ++i) m_rows[i] = g_LinerPlates[i];
-}
-
-void CLinerPlateCatalogueDlg::DoDataExchange(CDataExchange* pDX)
-{
-    CInputPage::DoDataExchange(pDX);
-    DDX_Control(pDX, IDOK, m_btnOk);
-    DDX_Control(pDX, IDCANCEL, m_btnCancel);
-    DDX_Control(pDX, IDC_ROW_INSERT, m_btnInsert);
-    DDX_Control(pDX, IDC_ROW_DELETE, m_btnDelete);
-    DDX_Control(pDX, IDC_ROW_COPY, m_btnCopy);
 }
 
 BOOL CLinerPlateCatalogueDlg::OnInitDialog()
@@ -81,17 +71,7 @@ BOOL CLinerPlateCatalogueDlg::OnInitDialog()
         }
         m_grid.ShowWindow(SW_SHOW);
     }
-    SetRowGrid(&m_grid, 1, 5);
-    m_origins.Reset(m_nCount, kRows);
-
-    m_layout.Record(this);
-    m_layout.Add(IDOK, AnchorMode::MoveRightDown);
-    m_layout.Add(IDCANCEL, AnchorMode::MoveRightDown);
-    m_layout.Add(IDC_ROW_INSERT, AnchorMode::MoveDown);
-    m_layout.Add(IDC_ROW_DELETE, AnchorMode::MoveDown);
-    m_layout.Add(IDC_ROW_COPY, AnchorMode::MoveDown);
-    m_layout.Add(IDC_PAGE_GRID, AnchorMode::StretchBoth);
-    m_pLayoutGrid = &m_grid;
+    FinishTable(m_grid, 5, m_nCount, kRows);
     return TRUE;
 }
 
@@ -128,7 +108,7 @@ BOOL CLinerPlateCatalogueDlg::Validate()
 BOOL CLinerPlateCatalogueDlg::StoreData()
 {
     // The project's inputs follow their plates to the rows they moved to.
-    const BOOL moved = RemapLinerPlateIndices(m_origins.NewIndexOf(m_nCount));
+    const BOOL moved = RemapLinerPlateIndices(NewIndexOf(m_nCount));
     g_LinerPlateCount = m_nCount;
     for (int i = 0; i < kRows; ++i) g_LinerPlates[i] = i < m_nCount ? m_rows[i] : LinerPlate{};
     CZelkoDoc none;
@@ -147,5 +127,3 @@ BOOL CLinerPlateCatalogueDlg::IsLastRowUsed()
     }
     return FALSE;
 }
-
-void CLinerPlateCatalogueDlg::OnRowsMoved(UINT id, int row) { m_origins.Apply(id, row - 1); }

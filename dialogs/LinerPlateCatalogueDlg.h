@@ -4,16 +4,14 @@
 #pragma once
 
 #include "calc/CatalogueRecords.h"
-#include "dialogs/CatalogueRowOrigins.h"
-#include "dialogs/InputPage.h"
+#include "dialogs/CatalogueDlg.h"
 #include "framework/ui/Resource.h"
 #include "model/ProjectModel.h"
-#include "ui/HelpButtons.h"
 #include "ui/LinerPlateGrid.h"
 
 extern const AfxDialogTemplate g_LinerPlateCatalogueDlgTemplate;
 
-class CLinerPlateCatalogueDlg : public CInputPage {
+class CLinerPlateCatalogueDlg : public CCatalogueDlg {
 public:
     enum { IDD = 163 };
     static constexpr int kRows = kMaxLinerPlates;
@@ -25,19 +23,9 @@ public:
     CLinerPlateGrid m_grid;
 
 protected:
-    void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
     void ReadGrid() override;
     BOOL Validate() override;
     BOOL StoreData() override;
     BOOL IsLastRowUsed() override;
-    void OnRowsMoved(UINT id, int row) override;
-
-private:
-    COkHelpButton m_btnOk;
-    CCancelHelpButton m_btnCancel;
-    CInsertRowHelpButton m_btnInsert;
-    CDeleteRowHelpButton m_btnDelete;
-    CCopyRowHelpButton m_btnCopy;
-    CCatalogueRowOrigins m_origins;
 };

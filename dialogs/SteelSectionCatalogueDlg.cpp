@@ -41,54 +41,46 @@ const Column kColumns[CSteelSectionCatalogueDlg::kCols] = {
     {"長さ\n(mm)", "+2d", 10, 1, 99, "\"ﾎﾞﾙﾄ長さ\" は 1 ～ 99 の範囲で入力してください。"},
 };
 
+// The field of each column from 2 on: a double, or one of the three whole numbers.
+struct Field {
+    double SteelSection::*real;
+    int32_t SteelSection::*whole;
+};
+const Field kFields[CSteelSectionCatalogueDlg::kCols] = {
+    {nullptr, nullptr},
+    {nullptr, nullptr},
+    {&SteelSection::height, nullptr},
+    {&SteelSection::width, nullptr},
+    {&SteelSection::webThickness, nullptr},
+    {&SteelSection::flangeThickness, nullptr},
+    {&SteelSection::area, nullptr},
+    {&SteelSection::modulus, nullptr},
+    {&SteelSection::inertia, nullptr},
+    {&SteelSection::radiusX, nullptr},
+    {&SteelSection::radiusY, nullptr},
+    {&SteelSection::plateWidth, nullptr},
+    {&SteelSection::plateThickness, nullptr},
+    {&SteelSection::holeDiameter, nullptr},
+    {&SteelSection::plateLength, nullptr},
+    {nullptr, &SteelSection::boltsPerPlate},
+    {&SteelSection::boltArea, nullptr},
+    {nullptr, &SteelSection::boltSize},
+    {nullptr, &SteelSection::boltLength},
+};
+
 // The value of column c (2 to 18) of a section.
 double Value(const SteelSection& s, int c)
 {
-    switch (c) {
-    case 2: return s.height;
-    case 3: return s.width;
-    case 4: return s.webThickness;
-    case 5: return s.flangeThickness;
-    case 6: return s.area;
-    case 7: return s.modulus;
-    case 8: return s.inertia;
-    case 9: return s.radiusX;
-    case 10: return s.radiusY;
-    case 11: return s.plateWidth;
-    case 12: return s.plateThickness;
-    case 13: return s.holeDiameter;
-    case 14: return s.plateLength;
-    case 15: return s.boltsPerPlate;
-    case 16: return s.boltArea;
-    case 17: return s.boltSize;
-    case 18: return s.boltLength;
-    default: return 0.0;
-    }
+    if (c < 2 || c >= CSteelSectionCatalogueDlg::kCols) return 0.0;
+    return kFields[c].real ? s.*kFields[c].real : s.*kFields[c].whole;
 }
 
+// The cell's text into column c's field: whole numbers with atoi, the others with atof.
 void SetValue(SteelSection& s, int c, const CString& text)
 {
-    const double v = std::atof(text);
-    switch (c) {
-    case 2: s.height = v; break;
-    case 3: s.width = v; break;
-    case 4: s.webThickness = v; break;
-    case 5: s.flangeThickness = v; break;
-    case 6: s.area = v; break;
-    case 7: s.modulus = v; break;
-    case 8: s.inertia = v; break;
-    case 9: s.radiusX = v; break;
-    case 10: s.radiusY = v; break;
-    case 11: s.plateWidth = v; break;
-    case 12: s.plateThickness = v; break;
-    case 13: s.holeDiameter = v; break;
-    case 14: s.plateLength = v; break;
-    case 15: s.boltsPerPlate = std::atoi(text); break;
-    case 16: s.boltArea = v; break;
-    case 17: s.boltSize = std::atoi(text); break;
-    case 18: s.boltLength = std::atoi(text); break;
-    default: break;
-    }
+    if (c < 2 || c >= CSteelSectionCatalogueDlg::kCols) return;
+    if (kFields[c].real) s.*kFields[c].real = std::atof(text);
+    else s.*kFields[c].whole = std::atoi(text);
 }
 
 // A row is in use when it has a name or one of its nine section values.
@@ -103,21 +95,11 @@ BOOL IsUsed(const SteelSection& s)
 }  // namespace
 
 CSteelSectionCatalogueDlg::CSteelSectionCatalogueDlg(CWnd* parent)
-    : CInputPage(IDD, parent, PageKind::None), m_nCount(g_SteelSectionCount), m_rows{}
+    : CCatalogueDlg(IDD, parent, kHeaderRows), m_nCount(g_SteelSectionCount), m_rows{}
 {
     if (m_nCount < 0) m_nCount = 0;
     if (m_nCount > kRows) m_nCount = kRows;
     for (int i = 0; i < m_nCount; ++i) m_rows[i] = g_SteelSections[i];
-}
-
-void CSteelSectionCatalogueDlg::DoDataExchange(CDataExchange* pDX)
-{
-    CInputPage::DoDataExchange(pDX);
-    DDX_Control(pDX, IDOK, m_btnOk);
-    DDX_Control(pDX, IDCANCEL, m_btnCancel);
-    DDX_Control(pDX, IDC_ROW_INSERT, m_btnInsert);
-    DDX_Control(pDX, IDC_ROW_DELETE, m_btnDelete);
-    DDX_Control(pDX, IDC_ROW_COPY, m_btnCopy);
 }
 
 BOOL CSteelSectionCatalogueDlg::OnInitDialog()
@@ -161,17 +143,7 @@ BOOL CSteelSectionCatalogueDlg::OnInitDialog()
         }
         m_grid.ShowWindow(SW_SHOW);
     }
-    SetRowGrid(&m_grid, 1, kCols - 1);
-    m_origins.Reset(m_nCount, kRows);
-
-    m_layout.Record(this);
-    m_layout.Add(IDOK, AnchorMode::MoveRightDown);
-    m_layout.Add(IDCANCEL, AnchorMode::MoveRightDown);
-    m_layout.Add(IDC_ROW_INSERT, AnchorMode::MoveDown);
-    m_layout.Add(IDC_ROW_DELETE, AnchorMode::MoveDown);
-    m_layout.Add(IDC_ROW_COPY, AnchorMode::MoveDown);
-    m_layout.Add(IDC_PAGE_GRID, AnchorMode::StretchBoth);
-    m_pLayoutGrid = &m_grid;
+    FinishTable(m_grid, kCols - 1, m_nCount, kRows);
     return TRUE;
 }
 
@@ -224,7 +196,7 @@ BOOL CSteelSectionCatalogueDlg::Validate()
 
 BOOL CSteelSectionCatalogueDlg::StoreData()
 {
-    const BOOL moved = RemapSteelSectionIndices(m_origins.NewIndexOf(m_nCount));
+    const BOOL moved = RemapSteelSectionIndices(NewIndexOf(m_nCount));
     g_SteelSectionCount = m_nCount;
     for (int i = 0; i < kRows; ++i) g_SteelSections[i] = i < m_nCount ? m_rows[i] : SteelSection{};
     CZelkoDoc none;
@@ -248,5 +220,3 @@ BOOL CSteelSectionCatalogueDlg::IsLastRowUsed()
     }
     return FALSE;
 }
-
-void CSteelSectionCatalogueDlg::OnRowsMoved(UINT id, int row) { m_origins.Apply(id, row - kHeaderRows); }

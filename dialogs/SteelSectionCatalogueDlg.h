@@ -5,16 +5,14 @@
 #pragma once
 
 #include "calc/CatalogueRecords.h"
-#include "dialogs/CatalogueRowOrigins.h"
-#include "dialogs/InputPage.h"
+#include "dialogs/CatalogueDlg.h"
 #include "framework/ui/Resource.h"
 #include "model/ProjectModel.h"
-#include "ui/HelpButtons.h"
 #include "ui/SteelSectionGrid.h"
 
 extern const AfxDialogTemplate g_SteelSectionCatalogueDlgTemplate;
 
-class CSteelSectionCatalogueDlg : public CInputPage {
+class CSteelSectionCatalogueDlg : public CCatalogueDlg {
 public:
     enum { IDD = 164 };
     static constexpr int kRows = kMaxSteelSections;
@@ -28,19 +26,9 @@ public:
     CSteelSectionGrid m_grid;
 
 protected:
-    void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
     void ReadGrid() override;
     BOOL Validate() override;
     BOOL StoreData() override;
     BOOL IsLastRowUsed() override;
-    void OnRowsMoved(UINT id, int row) override;
-
-private:
-    COkHelpButton m_btnOk;
-    CCancelHelpButton m_btnCancel;
-    CInsertRowHelpButton m_btnInsert;
-    CDeleteRowHelpButton m_btnDelete;
-    CCopyRowHelpButton m_btnCopy;
-    CCatalogueRowOrigins m_origins;
 };

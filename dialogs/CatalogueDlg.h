@@ -1,0 +1,34 @@
+// CCatalogueDlg: what the two member-catalogue dialogs share. A table of catalogue rows under
+// its header rows, the row commands, the five help buttons (登録, ｷｬﾝｾﾙ and the three row
+// commands), the resizing, and the record of where each catalogue row went, so that the store
+// can move the project's member references along (model/CatalogueRemap.h). The dialogs end
+// with 登録 (OK) or Cancel only; the store replaces the catalogue and writes its file.
+#pragma once
+
+#include "dialogs/CatalogueRowOrigins.h"
+#include "dialogs/InputPage.h"
+#include "ui/HelpButtons.h"
+
+class CCatalogueDlg : public CInputPage {
+public:
+    CCatalogueDlg(UINT templateId, CWnd* parent, int headerRows);
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    // After the grid is filled: the row commands over columns 1 to lastCol, the origins of the
+    // first `count` of `rows` rows, and the layout (buttons under the table, the table stretching).
+    void FinishTable(CInputGrid& grid, int lastCol, int count, int rows);
+    void OnRowsMoved(UINT id, int row) override;
+    // For every catalogue entry as the dialog opened: the row it went to among the first
+    // usedRows, or -1.
+    std::vector<int> NewIndexOf(int usedRows) const { return m_origins.NewIndexOf(usedRows); }
+
+private:
+    int m_nHeaderRows;
+    COkHelpButton m_btnOk;
+    CCancelHelpButton m_btnCancel;
+    CInsertRowHelpButton m_btnInsert;
+    CDeleteRowHelpButton m_btnDelete;
+    CCopyRowHelpButton m_btnCopy;
+    CCatalogueRowOrigins m_origins;
+};
