@@ -1,5 +1,6 @@
 #include "dialogs/CatalogueDlg.h"
 
+#include "doc/ZelkoDoc.h"
 #include "ui/InputGrid.h"
 
 CCatalogueDlg::CCatalogueDlg(UINT templateId, CWnd* parent, int headerRows)
@@ -28,3 +29,17 @@ void CCatalogueDlg::FinishTable(CInputGrid& grid, int lastCol, int count, int ro
 }
 
 void CCatalogueDlg::OnRowsMoved(UINT id, int row) { m_origins.Apply(id, row - m_nHeaderRows); }
+
+void CCatalogueDlg::TellRemap(const CatalogueRemap& remap)
+{
+    if (remap.changed)
+        if (CZelkoDoc* doc = GetDocument()) doc->SetModifiedFlag(TRUE);
+    if (!remap.reset) return;
+    CString text = "部材ﾃﾞｰﾀが削除された為、次の入力ﾃﾞｰﾀの部材を初期化しました。\n";
+    if (remap.reset & (ResetMembers::OuterFrame | ResetMembers::LimitDepth)) text += "\n［外枠］";
+    if (remap.reset & ResetMembers::VerticalBeam) text += "\n［縦梁］";
+    if (remap.reset & ResetMembers::Wales) text += "\n［腹起し］";
+    if (remap.reset & ResetMembers::Struts) text += "\n［切梁］";
+    text += "\n\n各画面で部材を選択し直してください。";
+    AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
+}

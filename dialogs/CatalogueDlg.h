@@ -7,6 +7,7 @@
 
 #include "dialogs/CatalogueRowOrigins.h"
 #include "dialogs/InputPage.h"
+#include "model/CatalogueRemap.h"
 #include "ui/HelpButtons.h"
 
 class CCatalogueDlg : public CInputPage {
@@ -22,6 +23,9 @@ protected:
     // For every catalogue entry as the dialog opened: the row it went to among the first
     // usedRows, or -1.
     std::vector<int> NewIndexOf(int usedRows) const { return m_origins.NewIndexOf(usedRows); }
+    // After the project's references were moved along: the project is marked modified when one
+    // changed, and the user learns which pages lost their member.
+    void TellRemap(const CatalogueRemap& remap);
 
 private:
     int m_nHeaderRows;

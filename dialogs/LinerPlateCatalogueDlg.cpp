@@ -4,7 +4,6 @@
 #include <cstdlib>
 
 #include "doc/ZelkoDoc.h"
-#include "model/CatalogueRemap.h"
 
 namespace {
 
@@ -108,13 +107,13 @@ BOOL CLinerPlateCatalogueDlg::Validate()
 BOOL CLinerPlateCatalogueDlg::StoreData()
 {
     // The project's inputs follow their plates to the rows they moved to.
-    const BOOL moved = RemapLinerPlateIndices(NewIndexOf(m_nCount));
+    const CatalogueRemap remap = RemapLinerPlateIndices(NewIndexOf(m_nCount));
     g_LinerPlateCount = m_nCount;
     for (int i = 0; i < kRows; ++i) g_LinerPlates[i] = i < m_nCount ? m_rows[i] : LinerPlate{};
     CZelkoDoc none;
     CZelkoDoc* doc = GetDocument();
-    if (moved && doc) doc->SetModifiedFlag(TRUE);
     (doc ? doc : &none)->SaveLinerPlateCatalogue();
+    TellRemap(remap);
     return TRUE;
 }
 

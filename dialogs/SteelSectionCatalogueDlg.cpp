@@ -4,7 +4,6 @@
 #include <cstdlib>
 
 #include "doc/ZelkoDoc.h"
-#include "model/CatalogueRemap.h"
 
 namespace {
 
@@ -196,13 +195,13 @@ BOOL CSteelSectionCatalogueDlg::Validate()
 
 BOOL CSteelSectionCatalogueDlg::StoreData()
 {
-    const BOOL moved = RemapSteelSectionIndices(NewIndexOf(m_nCount));
+    const CatalogueRemap remap = RemapSteelSectionIndices(NewIndexOf(m_nCount));
     g_SteelSectionCount = m_nCount;
     for (int i = 0; i < kRows; ++i) g_SteelSections[i] = i < m_nCount ? m_rows[i] : SteelSection{};
     CZelkoDoc none;
     CZelkoDoc* doc = GetDocument();
-    if (moved && doc) doc->SetModifiedFlag(TRUE);
     (doc ? doc : &none)->SaveSteelCatalogue();
+    TellRemap(remap);
     return TRUE;
 }
 

@@ -5,60 +5,79 @@
 namespace {
 
 // A member reference: -1 (none) and indices the old catalogue did not hold stay as they are.
-BOOL Remap(int& index, const std::vector<int>& newIndexOf)
+// `reset` gets `bit` when the member was deleted.
+void Remap(int& index, const std::vector<int>& newIndexOf, CatalogueRemap& result, unsigned bit)
 {
-    if (index < 0 || index >= (int)newIndexOf.size()) return FALSE;
-    const int moved = newIndexOf[index] >= 0 ? newIndexOf[index] : kDeletedMember;
-    if (moved == index) return FALSE;
+    if (index < 0 || index >= (int)newIndexOf.size()) return;
+    const int moved = newIndexOf[index];
+    if (moved == index) return;
+    if (moved < 0) result.reset |= bit;
     index = moved;
-    return TRUE;
+    result.changed = TRUE;
 }
 
 // A candidate list: moved entries follow their member, deleted ones are dropped.
 template <size_t N>
-BOOL RemapCandidates(int (&list)[N], int& count, const std::vector<int>& newIndexOf)
+void RemapCandidates(int (&list)[N], int& count, const std::vector<int>& newIndexOf, CatalogueRemap& result)
 {
-    BOOL changed = FALSE;
     int kept = 0;
     const int n = count < 0 ? 0 : (count > (int)N ? (int)N : count);
     for (int i = 0; i < n; ++i) {
         int index = list[i];
-        if (index >= 0 && index < (int)newIndexOf.size() && newIndexOf[index] < 0) {
-            changed = TRUE;
-            continue;
-        }
-        changed |= Remap(index, newIndexOf);
+        Remap(index, newIndexOf, result, 0);
+        if (index < 0 && list[i] >= 0) continue;
         list[kept++] = index;
     }
     for (int i = kept; i < n; ++i) list[i] = 0;
     count = kept;
-    return changed;
+}
+
+// The pages whose member was deleted are no longer done; their results and all that follow
+// from them are out of date.
+void ClearResetPages(unsigned reset)
+{
+    struct Page {
+        unsigned bit;
+        int inputDone, firstStage;
+    } const pages[] = {
+        {ResetMembers::OuterFrame, InputPage::OuterFrame, ResultStage::OuterFrame},
+        {ResetMembers::VerticalBeam, InputPage::VerticalBeam, ResultStage::VerticalBeam},
+        {ResetMembers::Wales, InputPage::Wales, ResultStage::Wales},
+        {ResetMembers::Struts, InputPage::Struts, ResultStage::Struts},
+    };
+    for (const Page& p : pages) {
+        if (!(reset & p.bit)) continue;
+        g_InputDone[p.inputDone] = 0;
+        for (int s = p.firstStage; s < kResultStages; ++s) g_ResultsValid[s] = 0;
+    }
 }
 
 }  // namespace
 
-BOOL RemapLinerPlateIndices(const std::vector<int>& newIndexOf)
+CatalogueRemap RemapLinerPlateIndices(const std::vector<int>& newIndexOf)
 {
-    BOOL changed = FALSE;
-    for (OuterFrame& frame : g_OuterFrames) changed |= Remap(frame.linerPlate, newIndexOf);
-    for (LimitDepthRow& row : g_LimitDepthRows) changed |= Remap(row.linerPlate, newIndexOf);
-    changed |= RemapCandidates(g_AutoPlateCandidates, g_AutoPlateCandidateCount, newIndexOf);
-    return changed;
+    CatalogueRemap result;
+    for (OuterFrame& frame : g_OuterFrames) Remap(frame.linerPlate, newIndexOf, result, ResetMembers::OuterFrame);
+    for (LimitDepthRow& row : g_LimitDepthRows) Remap(row.linerPlate, newIndexOf, result, ResetMembers::LimitDepth);
+    RemapCandidates(g_AutoPlateCandidates, g_AutoPlateCandidateCount, newIndexOf, result);
+    ClearResetPages(result.reset);
+    return result;
 }
 
-BOOL RemapSteelSectionIndices(const std::vector<int>& newIndexOf)
+CatalogueRemap RemapSteelSectionIndices(const std::vector<int>& newIndexOf)
 {
-    BOOL changed = FALSE;
-    for (OuterFrame& frame : g_OuterFrames) changed |= Remap(frame.ringSection, newIndexOf);
-    for (LimitDepthRow& row : g_LimitDepthRows) changed |= Remap(row.ringSection, newIndexOf);
-    changed |= Remap(g_VerticalBeamSection, newIndexOf);
+    CatalogueRemap result;
+    for (OuterFrame& frame : g_OuterFrames) Remap(frame.ringSection, newIndexOf, result, ResetMembers::OuterFrame);
+    for (LimitDepthRow& row : g_LimitDepthRows) Remap(row.ringSection, newIndexOf, result, ResetMembers::LimitDepth);
+    Remap(g_VerticalBeamSection, newIndexOf, result, ResetMembers::VerticalBeam);
     for (WaleStrutLevel& level : g_StrutLevels) {
-        changed |= Remap(level.waleSection, newIndexOf);
-        changed |= Remap(level.strutSection, newIndexOf);
+        Remap(level.waleSection, newIndexOf, result, ResetMembers::Wales);
+        Remap(level.strutSection, newIndexOf, result, ResetMembers::Struts);
     }
-    changed |= RemapCandidates(g_AutoRingCandidates, g_AutoRingCandidateCount, newIndexOf);
-    changed |= RemapCandidates(g_VerticalBeamCandidates, g_VerticalBeamCandidateCount, newIndexOf);
-    changed |= RemapCandidates(g_WaleCandidates, g_WaleCandidateCount, newIndexOf);
-    changed |= RemapCandidates(g_StrutCandidates, g_StrutCandidateCount, newIndexOf);
-    return changed;
+    RemapCandidates(g_AutoRingCandidates, g_AutoRingCandidateCount, newIndexOf, result);
+    RemapCandidates(g_VerticalBeamCandidates, g_VerticalBeamCandidateCount, newIndexOf, result);
+    RemapCandidates(g_WaleCandidates, g_WaleCandidateCount, newIndexOf, result);
+    RemapCandidates(g_StrutCandidates, g_StrutCandidateCount, newIndexOf, result);
+    ClearResetPages(result.reset);
+    return result;
 }

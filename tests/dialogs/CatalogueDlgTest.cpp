@@ -5,7 +5,6 @@
 
 #include "dialogs/LinerPlateCatalogueDlg.h"
 #include "dialogs/SteelSectionCatalogueDlg.h"
-#include "model/CatalogueRemap.h"
 #include "tests/dialogs/PageFixture.h"
 
 namespace {
@@ -197,36 +196,43 @@ TEST_F(CatalogueDlgTest, RowCommands)
 TEST_F(CatalogueDlgTest, MemberReferencesFollowTheirRows)
 {
     g_OuterFrameCount = 2;
-    g_OuterFrames[0].linerPlate = 1;  // 3.2
-    g_OuterFrames[1].linerPlate = 2;  // 4.0
-    g_OuterFrames[0].ringSection = 1; // H-125
+    g_OuterFrames[0].linerPlate = 1;   // 3.2
+    g_OuterFrames[1].linerPlate = 2;   // 4.0
+    g_OuterFrames[0].ringSection = 1;  // H-125
     g_AutoPlateCandidateCount = 3;
     g_AutoPlateCandidates[0] = 0, g_AutoPlateCandidates[1] = 1, g_AutoPlateCandidates[2] = 2;
     g_VerticalBeamSection = 0;
+    g_InputDone[InputPage::OuterFrame] = g_InputDone[InputPage::VerticalBeam] = 1;
+    for (int& valid : g_ResultsValid) valid = 1;
+
     // A new plate inserted first, the 3.2 plate deleted.
     Run<CLinerPlateCatalogueDlg>([](CDialogDriver& d, CInputGrid& g) {
         d.Focus(1038);
         g.SetCurrentCell(1, 1);
         d.Click(1059);
-        TypeCell(d, g, 1, 1, "2.3");
-        TypeCell(d, g, 2, 1, "9");
-        TypeCell(d, g, 3, 1, "4");
-        TypeCell(d, g, 4, 1, "18");
-        TypeCell(d, g, 5, 1, "1.4");
+        const char* plate[] = {"2.3", "9", "4", "18", "1.4"};
+        for (int c = 1; c <= 5; ++c) TypeCell(d, g, c, 1, plate[c - 1]);
         d.Focus(1038);
         g.SetCurrentCell(1, 3);
         d.Click(1060);
         d.Click(IDOK);
     });
-    EXPECT_DOUBLE_EQ(g_LinerPlates[g_OuterFrames[1].linerPlate].thickness, 4.0);
     EXPECT_EQ(g_OuterFrames[1].linerPlate, 2);
-    EXPECT_EQ(g_OuterFrames[0].linerPlate, kDeletedMember);  // its page resets it when it opens
+    EXPECT_DOUBLE_EQ(g_LinerPlates[2].thickness, 4.0);
+    // The section whose plate is gone names none and its page is to be done again.
+    EXPECT_EQ(g_OuterFrames[0].linerPlate, -1);
+    EXPECT_EQ(Messages(), std::vector<CString>{"部材ﾃﾞｰﾀが削除された為、次の入力ﾃﾞｰﾀの部材を初期化しました。\n"
+                                               "\n［外枠］\n\n各画面で部材を選択し直してください。"});
+    EXPECT_EQ(g_InputDone[InputPage::OuterFrame], 0);
+    EXPECT_EQ(g_InputDone[InputPage::VerticalBeam], 1);
+    EXPECT_EQ(g_ResultsValid[ResultStage::Pressures], 1);
+    for (int s = ResultStage::OuterFrame; s < kResultStages; ++s) EXPECT_EQ(g_ResultsValid[s], 0);
     EXPECT_EQ(g_AutoPlateCandidateCount, 2);
     EXPECT_EQ(g_AutoPlateCandidates[0], 1);
     EXPECT_EQ(g_AutoPlateCandidates[1], 2);
     EXPECT_TRUE(doc.IsModified());
 
-    // A steel section inserted before the others: the ring and the vertical beam follow.
+    // A steel section copied in front of the others moves nothing: the copy is the new row.
     Run<CSteelSectionCatalogueDlg>([](CDialogDriver& d, CInputGrid& g) {
         d.Focus(1038);
         g.SetCurrentCell(1, 3);
@@ -237,6 +243,7 @@ TEST_F(CatalogueDlgTest, MemberReferencesFollowTheirRows)
     EXPECT_EQ(g_OuterFrames[0].ringSection, 2);
     EXPECT_EQ(g_SteelSections[2].name, "H-125x125");
     EXPECT_EQ(g_VerticalBeamSection, 0);
+    EXPECT_TRUE(Messages().empty());
 }
 
 TEST_F(CatalogueDlgTest, SteelSectionsRoundTripThroughTheirFile)
