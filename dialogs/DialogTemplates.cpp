@@ -5,8 +5,13 @@
 #include "dialogs/DesignConditionsDlg.h"
 #include "dialogs/EarthPressureDlg.h"
 #include "dialogs/GroundWaterDlg.h"
+#include "dialogs/LimitDepthDlg.h"
 #include "dialogs/LinerPlateCatalogueDlg.h"
+#include "dialogs/OuterFrameAutoDesignDlg.h"
+#include "dialogs/OuterFrameDlg.h"
+#include "dialogs/OuterFrameResultDlg.h"
 #include "dialogs/ReportOutputDlg.h"
+#include "dialogs/ScaleFigureDlg.h"
 #include "dialogs/ShaftTypeDlg.h"
 #include "dialogs/SoilConditionsDlg.h"
 #include "dialogs/SoilLayerAtRestDlg.h"
@@ -35,6 +40,11 @@ const AfxDialogTemplate* const kTemplates[] = {
     &g_SoilLayerCoulombDlgTemplate,
     &g_EarthPressureAtRestDlgTemplate,
     &g_EarthPressureCoulombDlgTemplate,
+    &g_OuterFrameDlgTemplate,
+    &g_OuterFrameAutoDesignDlgTemplate,
+    &g_LimitDepthDlgTemplate,
+    &g_OuterFrameResultDlgTemplate,
+    &g_ScaleFigureDlgTemplate,
     nullptr,
 };
 

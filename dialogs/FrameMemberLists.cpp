@@ -1,0 +1,70 @@
+#include "dialogs/FrameMemberLists.h"
+
+#include "framework/core/MessageBox.h"
+#include "model/CatalogueIndex.h"
+#include "model/ProjectModel.h"
+#include "ui/CatalogueLabels.h"
+#include "ui/InputGrid.h"
+
+namespace {
+
+constexpr int kDropHeight = 100;
+
+CString ListWithEmptyEntry(const std::vector<CString>& labels)
+{
+    CString items;
+    for (const CString& label : labels) items += "\n" + label;
+    return items;
+}
+
+}  // namespace
+
+FrameMemberLists AddFrameMemberLists(CInputGrid& grid)
+{
+    FrameMemberLists lists;
+    lists.plate = grid.AddList(ListWithEmptyEntry(CatalogueLabels(PickerCatalogue::LinerPlates)), kDropHeight);
+    lists.ring = grid.AddList(ListWithEmptyEntry(CatalogueLabels(PickerCatalogue::SteelSections)), kDropHeight);
+    lists.pitch = grid.AddList("\n0.5\n1.0\n1.5\n2.0\n2.5\n3.0\n3.5\n4.0", kDropHeight);
+    return lists;
+}
+
+CString PlateCellText(int linerPlate)
+{
+    CString text;
+    if (IsLoadedLinerPlate(linerPlate)) text.Format("%3.1f", g_LinerPlates[linerPlate].thickness);
+    return text;
+}
+
+CString RingCellText(int ringSection)
+{
+    CString text;
+    if (IsLoadedSteelSection(ringSection))
+        text.Format("%-20s H-%3.0f", (LPCTSTR)g_SteelSections[ringSection].name, g_SteelSections[ringSection].height);
+    return text;
+}
+
+int CellCatalogueIndex(CInputGrid& grid, int col, int row)
+{
+    const int position = grid.GetCellListIndex(col, row);
+    return position > 0 ? position - 1 : -1;
+}
+
+BOOL ResetUnloadedLinerPlate(int& index)
+{
+    if (index == -1 || IsLoadedLinerPlate(index)) return FALSE;
+    index = -1;
+    return TRUE;
+}
+
+BOOL ResetUnloadedSteelSection(int& index)
+{
+    if (index == -1 || IsLoadedSteelSection(index)) return FALSE;
+    index = -1;
+    return TRUE;
+}
+
+void TellMembersReset()
+{
+    AfxMessageBox("部材ﾃﾞｰﾀが更新された為、対応する部材ﾃﾞｰﾀの無い入力ﾃﾞｰﾀが有ります。\nそのﾃﾞｰﾀは初期化されます。",
+                  MB_OK | MB_ICONEXCLAMATION);
+}

@@ -1,0 +1,206 @@
+#include "dialogs/LimitDepthDlg.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "calc/Mevanto.h"
+#include "dialogs/FrameMemberLists.h"
+#include "model/CatalogueIndex.h"
+#include "model/ProjectModel.h"
+#include "ui/DialogFont.h"
+
+namespace {
+
+constexpr int kPlateCol = 1, kRingCol = 2, kPitchCol = 3, kDepthCol = 4, kPressureCol = 5, kAllowableCol = 6;
+constexpr double kEntered = 0.00001;
+
+BOOL ResetUnloadedMembers(LimitDepthRow& row)
+{
+    const BOOL plate = ResetUnloadedLinerPlate(row.linerPlate);
+    const BOOL ring = ResetUnloadedSteelSection(row.ringSection);
+    return plate || ring;
+}
+
+}  // namespace
+
+BEGIN_MESSAGE_MAP(CLimitDepthDlg, CInputPage)
+ON_BN_CLICKED(IDC_TRIAL, OnTrialCalc)
+ON_BN_CLICKED(IDC_CLEAR, OnClear)
+END_MESSAGE_MAP()
+
+CLimitDepthDlg::CLimitDepthDlg(CWnd* pParent) : CInputPage(IDD, pParent, PageKind::None) {}
+
+BOOL CLimitDepthDlg::OnInitDialog()
+{
+    CInputPage::OnInitDialog();
+    CFont font;
+    LOGFONT lf;
+    CopyWindowFont(this, &font, &lf);
+    m_Grid.m_nDefaultColWidth = 10;
+    const BOOL created = m_Grid.CreateFromControl(this, IDC_PAGE_GRID, 7, kFirstRow + kRows, 1, kFirstRow);
+    if (created) FillGrid(lf);
+
+    BOOL reset = FALSE;
+    for (int i = 0; i < kRows; ++i) {
+        if (ResetUnloadedMembers(m_Rows[i])) reset = TRUE;
+        ResetUnloadedMembers(g_LimitDepthRows[i]);
+    }
+    if (reset) {
+        TellMembersReset();
+        g_ResultsValid[ResultStage::OuterFrame] = 0;
+        NoteChange();
+    }
+
+    if (!created) return TRUE;
+    for (int i = 0; i < kRows; ++i) {
+        const int r = kFirstRow + i;
+        const LimitDepthRow& row = m_Rows[i];
+        if (row.linerPlate != -1) m_Grid.SetCellText(kPlateCol, r, PlateCellText(row.linerPlate));
+        if (row.ringSection != -1) {
+            m_Grid.SetCellText(kRingCol, r, RingCellText(row.ringSection));
+            m_Grid.SetCellValue(kPitchCol, r, row.ringPitch);
+        }
+        ShowOutputs(i);
+        m_Grid.SetCellType(kPlateCol, r, GridCellType::List, m_nPlateList);
+        m_Grid.SetCellType(kRingCol, r, GridCellType::List, m_nRingList);
+        m_Grid.SetCellType(kPitchCol, r, GridCellType::ListEdit, m_nPitchList);
+        for (int c = kDepthCol; c <= kAllowableCol; ++c) m_Grid.SetCellType(c, r, GridCellType::Skip, 0);
+    }
+    m_Grid.ShowWindow(SW_SHOW);
+    return TRUE;
+}
+
+void CLimitDepthDlg::FillGrid(const LOGFONT& lf)
+{
+    const BOOL si = g_UnitSystem != UnitSystem::Conventional;
+    const int fontHeight = lf.lfHeight < 0 ? -lf.lfHeight : lf.lfHeight;
+    const int chars[7] = {2, 6, 32, 6, 8, 10, 10};
+    const char* formats[7] = {"2d", "+3.1f", "s", "+4.1f", "+6.3f", "8.3f", "8.3f"};
+    for (int c = 0; c < 7; ++c) m_Grid.SetColWidth(c, ColWidthForChars(lf, chars[c]));
+    m_Grid.SetRowHeight(1, 2 * fontHeight + 8);
+
+    auto header = [this](int col, LPCTSTR text) {
+        m_Grid.MergeCells(col, 0, col, 1);
+        m_Grid.SetCellText(col, 0, text);
+    };
+    header(0, "No");
+    header(kPlateCol, "板厚\n(mm)");
+    m_Grid.MergeCells(kRingCol, 0, kPitchCol, 0);
+    m_Grid.SetCellText(kRingCol, 0, "補強材");
+    m_Grid.SetCellText(kRingCol, 1, "鋼材名・呼称");
+    m_Grid.SetCellText(kPitchCol, 1, "間隔\n(m)");
+    header(kDepthCol, "限界深度\n(m)");
+    header(kPressureCol, si ? "側圧\n(kN/m^2)" : "側圧\n(tf/m^2)");
+    header(kAllowableCol, si ? "許容外圧\n(kN/m^2)" : "許容外圧\n(tf/m^2)");
+    for (int c = 0; c < 7; ++c) {
+        for (int r = 0; r < kFirstRow; ++r) m_Grid.SetCellAlign(c, r, GridAlign::Center);
+        for (int r = kFirstRow; r < kFirstRow + kRows; ++r) {
+            m_Grid.SetCellAlign(c, r, GridAlign::Right);
+            m_Grid.SetCellFormat(c, r, formats[c]);
+        }
+    }
+    for (int i = 0; i < kRows; ++i) {
+        CString number;
+        number.Format("%2d", i + 1);
+        m_Grid.SetCellText(0, kFirstRow + i, number);
+    }
+    const FrameMemberLists lists = AddFrameMemberLists(m_Grid);
+    m_nPlateList = lists.plate;
+    m_nRingList = lists.ring;
+    m_nPitchList = lists.pitch;
+}
+
+void CLimitDepthDlg::ShowOutputs(int i)
+{
+    const int r = kFirstRow + i;
+    const LimitDepthRow& row = m_Rows[i];
+    const double values[3] = {row.limitDepth, row.lateralPressure, row.allowablePressure};
+    for (int k = 0; k < 3; ++k) {
+        m_Grid.SetCellText(kDepthCol + k, r, "");
+        if (values[k] != -1.0) m_Grid.SetCellValue(kDepthCol + k, r, values[k]);
+    }
+}
+
+void CLimitDepthDlg::ReadGrid()
+{
+    CString text;
+    for (int i = 0; i < kRows; ++i) {
+        const int r = kFirstRow + i;
+        LimitDepthRow& row = m_Rows[i];
+        row.linerPlate = CellCatalogueIndex(m_Grid, kPlateCol, r);
+        row.ringSection = CellCatalogueIndex(m_Grid, kRingCol, r);
+        if (row.ringSection == -1) {
+            row.ringPitch = 0;
+            m_Grid.SetCellText(kPitchCol, r, "");
+        } else {
+            m_Grid.GetCellText(kPitchCol, r, text);
+            row.ringPitch = std::atof(text);
+        }
+    }
+}
+
+BOOL CLimitDepthDlg::Validate()
+{
+    int i = 0;
+    for (; i < kRows; ++i) {
+        const LimitDepthRow& row = m_Rows[i];
+        if (row.linerPlate == -1 && row.ringSection == -1 && std::fabs(row.ringPitch) < kEntered) break;
+        if (row.linerPlate == -1)
+            return ShowInvalidCell(m_Grid, kPlateCol, kFirstRow + i, "\"ﾗｲﾅｰ板厚\" が入力されていません。");
+        if (row.ringSection != -1 && std::fabs(row.ringPitch) < kEntered)
+            return ShowInvalidCell(m_Grid, kPitchCol, kFirstRow + i, "\"間隔\" が入力されていません。");
+    }
+    for (int j = i + 1; j < kRows; ++j) {
+        const LimitDepthRow& row = m_Rows[j];
+        if (row.linerPlate != -1 || row.ringSection != -1)
+            return ShowInvalidCell(m_Grid, row.linerPlate != -1 ? kPlateCol : kRingCol, kFirstRow + j,
+                                   "未入力行の後に数値が入力されています。");
+    }
+    return TRUE;
+}
+
+BOOL CLimitDepthDlg::Compute()
+{
+    for (const LimitDepthRow& row : m_Rows) {
+        if (row.linerPlate < 0) continue;
+        if (!IsLoadedLinerPlate(row.linerPlate) || (row.ringSection != -1 && !IsLoadedSteelSection(row.ringSection)))
+            return FALSE;
+    }
+    CalcSwakuLimit(g_ShaftShape, &g_DesignConditions, m_bBendingCheck, m_nCompressionCheck, m_nBeamsPerSide, m_Rows,
+                   g_LateralPressureCount, g_LateralPressures, g_LinerPlates, g_SteelSections, m_dBeamDistance);
+    return TRUE;
+}
+
+void CLimitDepthDlg::OnTrialCalc()
+{
+    ReadGrid();
+    if (!Validate() || !Compute()) return;
+    for (int i = 0; i < kRows; ++i) ShowOutputs(i);
+}
+
+void CLimitDepthDlg::OnClear()
+{
+    for (int i = 0; i < kRows; ++i) {
+        const int r = kFirstRow + i;
+        LimitDepthRow& row = m_Rows[i];
+        if (row.linerPlate != -1) m_Grid.SetCellText(kPlateCol, r, "");
+        if (row.ringSection != -1) {
+            m_Grid.SetCellText(kRingCol, r, "");
+            m_Grid.SetCellText(kPitchCol, r, "");
+        }
+        for (int c = kDepthCol; c <= kAllowableCol; ++c) m_Grid.SetCellText(c, r, "0.000");
+        row.lateralPressure = row.allowablePressure = row.limitDepth = 0;
+    }
+}
+
+BOOL CLimitDepthDlg::StoreData()
+{
+    BOOL changed = FALSE;
+    for (int i = 0; i < kRows; ++i) {
+        const LimitDepthRow &a = m_Rows[i], &b = g_LimitDepthRows[i];
+        if (a.linerPlate != b.linerPlate || a.ringSection != b.ringSection || a.ringPitch != b.ringPitch) changed = TRUE;
+    }
+    if (changed) NoteChange();
+    Compute();
+    return TRUE;
+}

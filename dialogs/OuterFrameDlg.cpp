@@ -1,0 +1,593 @@
+#include "dialogs/OuterFrameDlg.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "calc/Enums.h"
+#include "calc/Mevanto.h"
+#include "dialogs/LimitDepthDlg.h"
+#include "dialogs/OuterFrameAutoDesignDlg.h"
+#include "dialogs/OuterFrameResultDlg.h"
+#include "dialogs/ScaleFigureDlg.h"
+#include "dialogs/SpecialDesignDlg.h"
+#include "doc/ZelkoDoc.h"
+#include "model/CatalogueIndex.h"
+#include "model/ProjectModel.h"
+#include "model/StandardRange.h"
+#include "ui/DialogFont.h"
+
+namespace {
+
+constexpr int kDepthCol = 1, kPlateCol = 2, kRingCol = 3, kPitchCol = 4;
+// Below these magnitudes a depth or a pitch counts as not entered.
+constexpr double kEntered = 0.00001;
+constexpr double kEmptyAfter = 0.0001;
+constexpr double kDistanceTolerance = 0.000001;
+
+OuterFrame EmptyFrame()
+{
+    OuterFrame f{};
+    f.linerPlate = -1;
+    f.ringSection = -1;
+    return f;
+}
+
+BOOL SameFrame(const OuterFrame& a, const OuterFrame& b)
+{
+    return a.linerPlate == b.linerPlate && a.ringSection == b.ringSection && a.ringPitch == b.ringPitch &&
+           a.zTop == b.zTop && a.zBottom == b.zBottom && a.length == b.length;
+}
+
+}  // namespace
+
+BEGIN_MESSAGE_MAP(COuterFrameDlg, CInputPage)
+ON_CBN_SELCHANGE(IDC_BEAM_COUNT, OnBeamCountChange)
+ON_CBN_SETFOCUS(IDC_BEAM_COUNT, OnBeamCountFocus)
+ON_EN_SETFOCUS(IDC_DISTANCE, OnBeamDistanceFocus)
+ON_BN_CLICKED(IDC_PAGE_AUTO_DESIGN, OnAutoDesignButton)
+ON_BN_CLICKED(IDC_RESULTS, OnResultsButton)
+ON_BN_CLICKED(IDC_SCALING, OnScaling)
+ON_BN_CLICKED(IDC_LIMIT_DEPTH, OnLimitDepth)
+END_MESSAGE_MAP()
+
+COuterFrameDlg::COuterFrameDlg(CWnd* pParent)
+    : CInputPage(IDD, pParent, PageKind::OuterFrame),
+      m_nFrameCount(std::clamp(g_OuterFrameCount, 0, kRows)),
+      m_nBeamsPerSide(g_VerticalBeamsPerSide),
+      m_bBendingCheck(g_BendingCompressionCheck),
+      m_nCompressionCheck(g_CompressionCheckMode)
+{
+    std::copy(g_OuterFrames, g_OuterFrames + kRows, m_FramesAtOpen);
+    std::copy(g_OuterFrames, g_OuterFrames + kRows, m_Frames);
+    for (int i = m_nFrameCount; i < kRows; ++i) {
+        m_Frames[i].linerPlate = -1;
+        m_Frames[i].ringSection = -1;
+    }
+}
+
+BOOL COuterFrameDlg::IsRectangular() const { return g_ShaftShape == ShaftShape::Rectangular; }
+
+BOOL COuterFrameDlg::HasBeams() const { return m_nBeamsPerSide > 0; }
+
+void COuterFrameDlg::DoDataExchange(CDataExchange* pDX)
+{
+    CInputPage::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_DISTANCE, m_editDistance);
+    DDX_Control(pDX, IDC_BEAM_COUNT, m_comboBeams);
+    DDX_Control(pDX, IDC_BENDING_CHECK, m_checkBending);
+    DDX_Control(pDX, IDOK, m_btnOk);
+    DDX_Control(pDX, IDCANCEL, m_btnCancel);
+    DDX_Control(pDX, IDC_PAGE_NEXT, m_btnNext);
+    DDX_Control(pDX, IDC_PAGE_PREV, m_btnPrev);
+    DDX_Control(pDX, IDC_ROW_INSERT, m_btnInsert);
+    DDX_Control(pDX, IDC_ROW_DELETE, m_btnDelete);
+    DDX_Control(pDX, IDC_ROW_COPY, m_btnCopy);
+    DDX_Control(pDX, IDC_PAGE_AUTO_DESIGN, m_btnAuto);
+    DDX_Control(pDX, IDC_RESULTS, m_btnResults);
+    DDX_Control(pDX, IDC_SCALING, m_btnScaling);
+    DDX_Control(pDX, IDC_LIMIT_DEPTH, m_btnLimitDepth);
+    DDX_Check(pDX, IDC_BENDING_CHECK, m_bBendingCheck);
+    DDX_CBIndex(pDX, IDC_COMPRESSION, m_nCompressionCheck);
+}
+
+BOOL COuterFrameDlg::OnInitDialog()
+{
+    CInputPage::OnInitDialog();
+    const int shape = g_ShaftShape;
+    if (IsRectangular()) {
+        m_editDistance.SetDouble("+7.4f", g_VerticalBeamSpacing);
+    } else {
+        for (int id : {IDC_DISTANCE_LABEL, IDC_DISTANCE, IDC_DISTANCE_UNIT}) GetDlgItem(id)->ShowWindow(SW_HIDE);
+    }
+
+    CFont font;
+    LOGFONT lf;
+    CopyWindowFont(this, &font, &lf);
+    m_Grid.m_nDefaultColWidth = 10;
+    if (m_Grid.CreateFromControl(this, IDC_PAGE_GRID, 5, kFirstRow + kRows, 1, kFirstRow)) {
+        FillGrid(lf);
+        m_Grid.ShowWindow(SW_SHOW);
+    }
+    SetRowGrid(&m_Grid, kDepthCol, kPitchCol);
+
+    // Members the catalogues no longer hold are dropped from the rows, with one message.
+    BOOL reset = FALSE;
+    for (int i = 0; i < m_nFrameCount; ++i) {
+        if (ResetUnloadedLinerPlate(m_Frames[i].linerPlate)) reset = TRUE;
+        if (ResetUnloadedSteelSection(m_Frames[i].ringSection)) reset = TRUE;
+    }
+    if (reset) {
+        TellMembersReset();
+        g_ResultsValid[ResultStage::OuterFrame] = 0;
+    }
+    for (int i = 0; i < m_nFrameCount; ++i) ShowRow(i);
+    for (int r = kFirstRow; r < kFirstRow + kRows; ++r) {
+        m_Grid.SetCellType(kPlateCol, r, GridCellType::List, m_nPlateList);
+        m_Grid.SetCellType(kRingCol, r, GridCellType::List, m_nRingList);
+        m_Grid.SetCellType(kPitchCol, r, GridCellType::ListEdit, m_nPitchList);
+    }
+
+    if (shape == ShaftShape::Circular) {
+        for (int id : {IDC_BEAM_COUNT, IDC_BEAM_COUNT_LABEL, IDC_BEAM_COUNT_UNIT}) GetDlgItem(id)->EnableWindow(FALSE);
+    } else if (shape == ShaftShape::Oval) {
+        m_comboBeams.AddString("0");
+        for (int n = 2; n <= 14; ++n) {
+            CString item;
+            item.Format("%d", n);
+            m_comboBeams.AddString(item);
+        }
+    } else {
+        for (LPCTSTR item : {"0", "1", "2"}) m_comboBeams.AddString(item);
+    }
+    CString stored;
+    stored.Format("%1d", g_VerticalBeamsPerSide);
+    int sel = 0;
+    for (int i = 0; i < m_comboBeams.GetCount(); ++i) {
+        CString item;
+        m_comboBeams.GetLBText(i, item);
+        if (item.Find(stored) == 0) {
+            sel = i;
+            break;
+        }
+    }
+    if (m_comboBeams.GetCount() > 0) m_comboBeams.SetCurSel(sel);
+
+    auto* compression = static_cast<CComboBox*>(GetDlgItem(IDC_COMPRESSION));
+    if (!IsRectangular())
+        for (int id : {IDC_DISTANCE_LABEL, IDC_DISTANCE, IDC_DISTANCE_UNIT}) GetDlgItem(id)->EnableWindow(FALSE);
+    if (shape != ShaftShape::Circular) m_checkBending.EnableWindow(FALSE);
+    if (shape == ShaftShape::Circular && compression) compression->DeleteString(CompressionCheck::WithBending);
+    if (IsRectangular() && compression) compression->EnableWindow(FALSE);
+
+    m_Grid.m_nVerticalBeamSel = g_VerticalBeamsPerSide;
+    UpdateNextButton();
+    UpdateBeamDistance(FALSE);
+
+    RecordLayout(&m_Grid);
+    AnchorControls({IDOK, IDCANCEL, IDC_PAGE_PREV, IDC_PAGE_NEXT}, AnchorMode::MoveRightDown);
+    AnchorControls({IDC_ROW_INSERT, IDC_ROW_DELETE, IDC_ROW_COPY, IDC_BEAM_COUNT_LABEL, IDC_BEAM_COUNT_UNIT,
+                    IDC_COMPRESSION_LABEL, IDC_DISTANCE_LABEL, IDC_DISTANCE_UNIT, IDC_BEAM_COUNT, IDC_COMPRESSION,
+                    IDC_DISTANCE, IDC_BENDING_CHECK},
+                   AnchorMode::MoveDown);
+    AnchorControls({IDC_PAGE_AUTO_DESIGN, IDC_LIMIT_DEPTH, IDC_RESULTS, IDC_SCALING}, AnchorMode::MoveRight);
+    AnchorControls({IDC_PAGE_GRID}, AnchorMode::StretchBoth);
+    return TRUE;
+}
+
+void COuterFrameDlg::FillGrid(const LOGFONT& lf)
+{
+    const int fontHeight = lf.lfHeight < 0 ? -lf.lfHeight : lf.lfHeight;
+    const int chars[5] = {2, 6, 6, 32, 6};
+    const char* formats[5] = {"2d", "+6.3f", "+3.1f", "s", "+4.1f"};
+    for (int c = 0; c < 5; ++c) m_Grid.SetColWidth(c, ColWidthForChars(lf, chars[c]));
+    m_Grid.SetRowHeight(1, 2 * fontHeight + 8);
+
+    m_Grid.MergeCells(0, 0, 0, 1);
+    m_Grid.SetCellText(0, 0, "No");
+    m_Grid.MergeCells(kDepthCol, 0, kDepthCol, 1);
+    m_Grid.SetCellText(kDepthCol, 0, "深度\n(m)");
+    m_Grid.MergeCells(kPlateCol, 0, kPlateCol, 1);
+    m_Grid.SetCellText(kPlateCol, 0, "板厚\n(mm)");
+    m_Grid.MergeCells(kRingCol, 0, kPitchCol, 0);
+    m_Grid.SetCellText(kRingCol, 0, "補強材");
+    m_Grid.SetCellText(kRingCol, 1, "鋼材名・呼称");
+    m_Grid.SetCellText(kPitchCol, 1, "間隔\n(m)");
+    for (int c = 0; c < 5; ++c) {
+        for (int r = 0; r < kFirstRow; ++r) m_Grid.SetCellAlign(c, r, GridAlign::Center);
+        for (int r = kFirstRow; r < kFirstRow + kRows; ++r) {
+            m_Grid.SetCellAlign(c, r, GridAlign::Right);
+            m_Grid.SetCellFormat(c, r, formats[c]);
+        }
+    }
+    for (int i = 0; i < kRows; ++i) {
+        CString number;
+        number.Format("%2d", i + 1);
+        m_Grid.SetCellText(0, kFirstRow + i, number);
+    }
+    const FrameMemberLists lists = AddFrameMemberLists(m_Grid);
+    m_nPlateList = lists.plate;
+    m_nRingList = lists.ring;
+    m_nPitchList = lists.pitch;
+}
+
+// Section i of the working rows into its grid row.
+void COuterFrameDlg::ShowRow(int i)
+{
+    const int r = kFirstRow + i;
+    const OuterFrame& f = m_Frames[i];
+    m_Grid.SetCellValue(kDepthCol, r, f.zBottom);
+    m_Grid.SetCellText(kPlateCol, r, PlateCellText(f.linerPlate));
+    m_Grid.SetCellText(kRingCol, r, RingCellText(f.ringSection));
+    if (f.ringSection != -1) m_Grid.SetCellValue(kPitchCol, r, f.ringPitch);
+    else m_Grid.SetCellText(kPitchCol, r, "");
+}
+
+// ---- beams and the next button ----------------------------------------------------------------
+
+void COuterFrameDlg::OnBeamCountChange() { UpdateBeamDistance(TRUE); }
+
+void COuterFrameDlg::OnBeamCountFocus()
+{
+    if (g_ShaftShape == ShaftShape::Oval) SetHint(" 入力範囲 ： 0 及び 2 ～ 14");
+    else if (IsRectangular()) SetHint(" 入力範囲 :  0, 1, 2");
+}
+
+void COuterFrameDlg::OnBeamDistanceFocus()
+{
+    if (IsRectangular()) SetHint(" 矩形の長辺の左側面からの距離を入力します。左右の距離は同じです。");
+}
+
+void COuterFrameDlg::UpdateBeamDistance(BOOL bSetText)
+{
+    const int sel = std::max(m_comboBeams.GetCurSel(), 0);
+    if (IsRectangular()) {
+        if (sel > 0) {
+            if (bSetText) {
+                CString text;
+                text.Format("%.4lf", g_DesignConditions.longSide / (sel + 1));
+                m_editDistance.SetWindowText(text);
+            }
+        } else if (bSetText) {
+            m_editDistance.SetWindowText("0.0000");
+        }
+        for (int id : {IDC_DISTANCE_LABEL, IDC_DISTANCE, IDC_DISTANCE_UNIT}) GetDlgItem(id)->EnableWindow(sel > 0);
+    }
+    m_Grid.m_nVerticalBeamSel = sel;
+    UpdateNextButton();
+}
+
+void COuterFrameDlg::UpdateNextButton()
+{
+    const int sel = m_comboBeams.GetCount() > 0 ? std::max(m_comboBeams.GetCurSel(), 0) : 0;
+    BOOL next = FALSE;
+    if (g_ShaftShape == ShaftShape::Oval) next = sel != 0;
+    else if (IsRectangular()) next = sel != 0 || m_Grid.HasRingMember();
+    if (CWnd* button = GetDlgItem(IDC_PAGE_NEXT)) button->EnableWindow(next);
+}
+
+double COuterFrameDlg::GetBeamDistance() { return m_editDistance.GetDouble(); }
+
+double COuterFrameDlg::BeamDistanceForCalculation()
+{
+    return IsRectangular() && HasBeams() ? GetBeamDistance() : 0.0;
+}
+
+BOOL COuterFrameDlg::CheckBeamDistance()
+{
+    if (!IsRectangular() || !HasBeams()) return TRUE;
+    const double d = GetBeamDistance();
+    if (d < kDistanceTolerance) {
+        AfxMessageBox("縦梁の位置をゼロ以外の数値で設定してください。", MB_OK);
+        return FALSE;
+    }
+    if (d > g_DesignConditions.longSide / 2 + kDistanceTolerance) {
+        AfxMessageBox("長辺の半分を超える値は設定できません。", MB_OK);
+        return FALSE;
+    }
+    return TRUE;
+}
+
+// ---- rows ------------------------------------------------------------------------------------------
+
+BOOL COuterFrameDlg::IsLastRowUsed()
+{
+    const int r = kFirstRow + kRows - 1;
+    CString depth, pitch;
+    m_Grid.GetCellText(kDepthCol, r, depth);
+    m_Grid.GetCellText(kPitchCol, r, pitch);
+    if (std::fabs(std::atof(depth)) >= kEntered || std::fabs(std::atof(pitch)) >= kEntered ||
+        CellCatalogueIndex(m_Grid, kPlateCol, r) != -1 || CellCatalogueIndex(m_Grid, kRingCol, r) != -1)
+        return TellLastRowUsed();
+    return FALSE;
+}
+
+void COuterFrameDlg::OnRowsMoved(UINT id, int)
+{
+    if (id == IDC_ROW_DELETE) UpdateNextButton();
+}
+
+void COuterFrameDlg::ReadGrid()
+{
+    CString text;
+    for (int i = 0; i < kRows; ++i) {
+        const int r = kFirstRow + i;
+        OuterFrame& f = m_Frames[i];
+        m_Grid.GetCellText(kDepthCol, r, text);
+        f.zBottom = std::atof(text);
+        f.linerPlate = CellCatalogueIndex(m_Grid, kPlateCol, r);
+        f.ringSection = CellCatalogueIndex(m_Grid, kRingCol, r);
+        if (f.ringSection == -1) {
+            f.ringPitch = 0;
+            m_Grid.SetCellText(kPitchCol, r, "");
+        } else {
+            m_Grid.GetCellText(kPitchCol, r, text);
+            f.ringPitch = std::atof(text);
+        }
+    }
+    for (int i = 0; i < kRows; ++i) {
+        OuterFrame& f = m_Frames[i];
+        if (f.linerPlate == -1 && f.ringSection == -1) {
+            // A depth alone does not make a section.
+            f.ringPitch = f.zTop = f.zBottom = f.length = 0;
+            continue;
+        }
+        f.zTop = i == 0 ? g_DesignConditions.topDepth : m_Frames[i - 1].zBottom;
+        f.length = f.zBottom - f.zTop;
+    }
+    CString beams;
+    m_comboBeams.GetWindowText(beams);
+    m_nBeamsPerSide = std::atoi(beams);
+}
+
+// ---- checks ----------------------------------------------------------------------------------------
+
+BOOL COuterFrameDlg::IsValidRingPitch(double pitch)
+{
+    const int mm = (int)(pitch * 1000);
+    return mm % 500 == 0;
+}
+
+BOOL COuterFrameDlg::IsWholeMultiple(double x, double step)
+{
+    const double eps = 0.000001;
+    if (std::fabs(x) < eps || std::fabs(step) < eps || x * step < 0) return FALSE;
+    if (std::fabs(x - step) < eps) return TRUE;
+    const double s = std::fabs(step);
+    if (s > std::fabs(x)) return FALSE;
+    double g = std::fabs(x);
+    while (g >= s) {
+        g -= s;
+        if (std::fabs(g - s) < eps) return TRUE;
+    }
+    return FALSE;
+}
+
+BOOL COuterFrameDlg::Validate()
+{
+    const double Ht = g_DesignConditions.topDepth, H = g_DesignConditions.shaftDepth;
+    auto refuse = [this](int col, int i, LPCTSTR text) { return ShowInvalidCell(m_Grid, col, kFirstRow + i, text); };
+
+    m_nFrameCount = 0;
+    int i = 0;
+    for (; i < kRows; ++i) {
+        const OuterFrame& f = m_Frames[i];
+        if (std::fabs(f.zBottom) < kEntered && f.linerPlate == -1 && f.ringSection == -1 && std::fabs(f.ringPitch) < kEntered)
+            break;
+        if (f.zBottom < 0 || f.zBottom > 99.999)
+            return refuse(kDepthCol, i, "\"深度\" は 0.000 ～ 99.999 の範囲で入力してください。");
+        if (f.linerPlate == -1) return refuse(kPlateCol, i, "\"ﾗｲﾅｰ板厚\" が入力されていません。");
+        if (f.ringSection != -1 && std::fabs(f.ringPitch) < kEntered)
+            return refuse(kPitchCol, i, "\"間隔\" が入力されていません。");
+        if (i > 0 && f.zBottom <= m_Frames[i - 1].zBottom)
+            return refuse(kDepthCol, i, "\"深度\" は浅い順に入力してください。");
+        if (f.zBottom <= Ht) {
+            CString text;
+            text.Format("\"深度\" は \"立坑上面の深度 Ｈt\"( %6.3f m ) より大きい値を入力してください。", Ht);
+            return refuse(kDepthCol, i, text);
+        }
+        ++m_nFrameCount;
+    }
+    for (int j = i + 1; j < kRows; ++j) {
+        const OuterFrame& f = m_Frames[j];
+        int col = 0;
+        if (std::fabs(f.zBottom) > kEmptyAfter) col = kDepthCol;
+        else if (f.linerPlate != -1) col = kPlateCol;
+        else if (f.ringSection != -1) col = kRingCol;
+        else if (std::fabs(f.ringPitch) > kEmptyAfter) col = kPitchCol;
+        if (col) return refuse(col, j, "未入力行の後に数値が入力されています。");
+    }
+    if (m_nFrameCount == 0) return refuse(kDepthCol, 0, "外枠ﾃﾞｰﾀが１件も入力されていません。");
+    const int last = m_nFrameCount - 1;
+    if (std::fabs(m_Frames[last].zBottom - Ht - H) > kEntered) {
+        CString text;
+        text.Format("最終ﾃﾞｰﾀの \"深度\" は \"立坑深度 Ｈ ＋ 立坑上面の深度 Ｈt\"( %6.3f m ) と同じ値を入力してください。",
+                    H + Ht);
+        return refuse(kDepthCol, last, text);
+    }
+    for (int k = 0; k < last; ++k)
+        if (m_Frames[k].ringSection != -1 && !IsWholeMultiple(m_Frames[k].length, m_Frames[k].ringPitch))
+            return refuse(kDepthCol, k, "補強ﾘﾝｸﾞの間隔と区間長に不整合があります。");
+    for (int k = 0; k <= last; ++k)
+        if (m_Frames[k].ringSection != -1 && !IsValidRingPitch(m_Frames[k].ringPitch))
+            return refuse(kDepthCol, k, "補強ﾘﾝｸﾞの間隔を50cm間隔で入力してください。");
+    return CheckBeamDistance();
+}
+
+// ---- store -----------------------------------------------------------------------------------------
+
+BOOL COuterFrameDlg::CheckSpecialDesign()
+{
+    if (IsRectangular()) return TRUE;
+    BOOL changed = FALSE;
+    for (int i = 0; i < kRows; ++i)
+        if (!SameFrame(m_Frames[i], m_FramesAtOpen[i])) changed = TRUE;
+
+    int bad = 0;
+    const BOOL plateFails = !CheckStandardPlateThickness(m_Frames, m_nFrameCount, &bad);
+    if (plateFails && changed) {
+        CSpecialDesignDlg dlg(0);
+        dlg.m_dDepthFrom = m_Frames[bad].zTop;
+        dlg.m_dDepthTo = m_Frames[bad].zBottom;
+        dlg.m_dValue = IsLoadedLinerPlate(m_Frames[bad].linerPlate) ? g_LinerPlates[m_Frames[bad].linerPlate].thickness : 0;
+        if (dlg.DoModal() == IDCANCEL) {
+            FocusCell(m_Grid, kPlateCol, kFirstRow + bad);
+            return FALSE;
+        }
+    }
+    const BOOL ringFails = !CheckStandardRingMember(m_Frames, m_nFrameCount, &bad);
+    if (ringFails && changed && !plateFails) {
+        // Asked once: a second OK without further edits accepts the ring as special.
+        std::copy(m_Frames, m_Frames + kRows, m_FramesAtOpen);
+        CSpecialDesignDlg dlg(1);
+        dlg.m_dDepthFrom = m_Frames[bad].zTop;
+        dlg.m_dDepthTo = m_Frames[bad].zBottom;
+        dlg.m_dValue = IsLoadedSteelSection(m_Frames[bad].ringSection) ? g_SteelSections[m_Frames[bad].ringSection].height : 0;
+        if (dlg.DoModal() == IDCANCEL) {
+            FocusCell(m_Grid, kRingCol, kFirstRow + bad);
+            return FALSE;
+        }
+    }
+    m_bSpecialSections = plateFails || ringFails ? 1 : 0;
+    return TRUE;
+}
+
+BOOL COuterFrameDlg::StoreData()
+{
+    if (!CheckSpecialDesign()) return FALSE;
+
+    const double distance = GetBeamDistance();
+    BOOL changed = m_nFrameCount != g_OuterFrameCount || m_nBeamsPerSide != g_VerticalBeamsPerSide ||
+                   m_bBendingCheck != g_BendingCompressionCheck || m_nCompressionCheck != g_CompressionCheckMode;
+    for (int i = 0; i < m_nFrameCount && !changed; ++i) {
+        const OuterFrame &a = m_Frames[i], &b = g_OuterFrames[i];
+        changed = a.zBottom != b.zBottom || a.linerPlate != b.linerPlate || a.ringSection != b.ringSection ||
+                  a.ringPitch != b.ringPitch;
+    }
+    if (IsRectangular() && distance != g_VerticalBeamSpacing) changed = TRUE;
+
+    if (changed) {
+        NoteChange();
+        g_OuterFrameCount = m_nFrameCount;
+        g_VerticalBeamsPerSide = m_nBeamsPerSide;
+        g_BendingCompressionCheck = m_bBendingCheck;
+        g_CompressionCheckMode = m_nCompressionCheck;
+        // The joints belong to the rings of the old sections.
+        g_JointCount = 4;
+        std::fill(g_JointPositionsLong, g_JointPositionsLong + kJointPositionSlots, 0.0);
+        std::fill(g_JointPositionsShort, g_JointPositionsShort + kJointPositionSlots, 0.0);
+        std::fill(g_JointPlates, g_JointPlates + kMaxOuterFrames, JointPlate{});
+        std::fill(g_JointBolts, g_JointBolts + kMaxOuterFrames, JointBolts{});
+        g_InputDone[InputPage::JointPositions] = 0;
+        g_InputDone[InputPage::ReinforcementJoints] = 0;
+    }
+    if (IsRectangular()) g_VerticalBeamSpacing = g_VerticalBeamsPerSide > 0 ? distance : 0.0;
+    std::copy(m_Frames, m_Frames + kRows, g_OuterFrames);
+    if (!IsRectangular())
+        if (CZelkoDoc* doc = GetDocument()) doc->m_bSpecialSections = m_bSpecialSections;
+
+    if (BeginStageStep(changed)) {
+        CalcPhSwaku(g_SoilLayerCount, g_SoilLayers, g_DesignConditions.surcharge, g_EarthPressureMethod, g_GroundWaterOn,
+                    g_GroundWaterTop, g_GroundWaterBottom, g_WaterUnitWeight, g_UseCorrectedPressure,
+                    g_ConstantPressureBelow, g_ConstantPressureDepth, g_OuterFrameCount, g_OuterFrames,
+                    g_LateralPressureCount, g_LateralPressures, g_FrameDesignPressures);
+        CalcSwaku(g_ShaftShape, g_OuterFrameCount, g_OuterFrames, &g_DesignConditions, g_FrameDesignPressures,
+                  g_BendingCompressionCheck, g_CompressionCheckMode, g_VerticalBeamsPerSide, g_OuterFrameResults,
+                  g_SlopeDeflectionResults, g_SlopeDeflectionTerms, g_ClosedFormFrameForces, g_ClosedFormFrameTerms,
+                  &g_FrameRadius, &g_VerticalBeamSpacing, &g_FrameRatioK, &g_OvalHalfStraightLength, g_LinerPlates,
+                  g_SteelSections);
+        if (g_ShaftShape == ShaftShape::Circular) {
+            for (int i = 0; i < g_OuterFrameCount; ++i) {
+                if (!(g_OuterFrameResults[i].plateStress < 0)) continue;
+                CString text;
+                text.Format("外枠区間[%2d]の最大曲げモーメントが負の値になります。\n関連される値が不正な値として表示される場合があります。\n外枠の再設定を行いますか？",
+                            i + 1);
+                if (AfxShowMessageBox(this, text, "計算不可", MB_YESNO | MB_ICONEXCLAMATION) == IDYES) {
+                    g_ResultsValid[ResultStage::OuterFrame] = 0;
+                    FocusCell(m_Grid, kDepthCol, kFirstRow + i);
+                    return FALSE;
+                }
+                break;
+            }
+        }
+        if (IsRectangular())
+            g_HasReinforcementRings = std::any_of(g_OuterFrames, g_OuterFrames + g_OuterFrameCount,
+                                                  [](const OuterFrame& f) { return f.ringSection != -1; }) ? 1 : 0;
+    }
+    NoteStored();
+    if (g_VerticalBeamsPerSide > 2) g_NoWales = 0;
+    return TRUE;
+}
+
+// ---- commands --------------------------------------------------------------------------------------
+
+void COuterFrameDlg::RunAutoDesign()
+{
+    if (!CheckBeamDistance()) return;
+    const double d = GetBeamDistance();
+    COuterFrameAutoDesignDlg options;
+    options.SetDocument(GetDocument());
+    if (options.DoModal() != IDOK) return;
+    if (!COuterFrameAutoDesignDlg::StoredCandidatesAreLoaded()) {
+        TellMembersReset();
+        return;
+    }
+    OuterFrame result[kRows];
+    std::fill(result, result + kRows, EmptyFrame());
+    const int n = CalcSwakuAuto(g_ShaftShape, &g_DesignConditions, m_bBendingCheck, m_nCompressionCheck, m_nBeamsPerSide,
+                                g_OuterFrameAutoMethod, g_AutoPlateCandidateCount, g_AutoPlateCandidates,
+                                g_AutoRingCandidateCount, g_AutoRingCandidates, g_AutoPitchCandidateCount,
+                                g_AutoPitchCandidates, g_LateralPressureCount, g_LateralPressures, g_LinerPlates,
+                                g_SteelSections, result, d);
+    if (n == -1) {
+        TellNoMemberCarries();
+        return;
+    }
+    if (n <= 0 || n > kRows) {
+        AfxMessageBox("算出結果部材数が入力最大数を超えました。\n検討対象部材数を減らしてください。", MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    if (!ConfirmAutoDesign()) return;
+    m_nFrameCount = n;
+    for (int i = 0; i < kRows; ++i) m_Frames[i] = i < n ? result[i] : EmptyFrame();
+    for (int i = 0; i < kRows; ++i) {
+        if (i < n) {
+            ShowRow(i);
+        } else {
+            for (int c = kDepthCol; c <= kPitchCol; ++c) m_Grid.SetCellText(c, kFirstRow + i, "");
+        }
+    }
+    FocusCell(m_Grid, kDepthCol, kFirstRow);
+    UpdateNextButton();
+}
+
+void COuterFrameDlg::RunResults()
+{
+    COuterFrameResultDlg dlg;
+    dlg.SetBeamDistance(BeamDistanceForCalculation());
+    dlg.DoModal();
+}
+
+void COuterFrameDlg::OnScaling()
+{
+    if (!UpdateData(TRUE)) return;
+    ReadGrid();
+    if (!Validate()) return;
+    CScaleFigureDlg dlg;
+    dlg.DoModal();
+}
+
+void COuterFrameDlg::OnLimitDepth()
+{
+    if (!UpdateData(TRUE)) return;
+    ReadGrid();
+    if (!CheckBeamDistance()) return;
+    CLimitDepthDlg dlg;
+    dlg.SetDocument(GetDocument());
+    dlg.SetBeamDistance(BeamDistanceForCalculation());
+    std::copy(g_LimitDepthRows, g_LimitDepthRows + kLimitDepthRows, dlg.m_Rows);
+    dlg.m_nBeamsPerSide = m_nBeamsPerSide;
+    dlg.m_bBendingCheck = m_bBendingCheck;
+    dlg.m_nCompressionCheck = m_nCompressionCheck;
+    if (dlg.DoModal() == IDOK) std::copy(dlg.m_Rows, dlg.m_Rows + kLimitDepthRows, g_LimitDepthRows);
+}
