@@ -18,7 +18,8 @@ UINT RecalculateModel(CWnd* owner, CZelkoDoc* doc);
 
 // The view's commands: the recalculation under the wait cursor, opening the failed page or,
 // when all passed, marking the document modified and showing the results; the results overview
-// when the results are complete, else the offer to recalculate.
+// when the results are complete, else the offer to recalculate. The overview is the page
+// runner of ID_SHOW_RESULTS in the command table (nothing opens while it has none).
 void RunRecalculationCommand(CZelkoView& view);
 void RunShowResultsCommand(CZelkoView& view);
 
