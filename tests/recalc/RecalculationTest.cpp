@@ -335,3 +335,34 @@ TEST_F(RecalcTest, ALimitDepthRowTheCataloguesCannotServeGetsNoResultAndNeverRea
 }
 
 }  // namespace
+
+namespace {
+
+int ImageOf(CZelkoView* view, UINT command)
+{
+    int image = -1, selected = -1;
+    view->GetTreeCtrl().GetItemImage(view->CommandToItem(command), image, selected);
+    return image;
+}
+
+TEST_F(RecalcTest, FromTheTreeItRecalculatesAndRefreshesTheIcons)
+{
+    BuildOvalProject(true);
+    View()->BuildTree(g_ShaftShape);
+    View()->RefreshTreeState();
+    // Nothing is done yet: the pages after the outer frame cannot be opened.
+    EXPECT_EQ(ImageOf(View(), ID_STRUTS), CZelkoView::kImageDisabled);
+
+    CWindowDriver tree(View());
+    tree.DoubleClickTreeItem(0, View()->CommandToItem(ID_RECALCULATE));
+    AfxPumpMessages();
+    EXPECT_EQ(m_pagesShown, std::vector<UINT>{ID_SHOW_RESULTS});
+    EXPECT_EQ(ImageOf(View(), ID_STRUTS), CZelkoView::kImagePage);
+
+    m_pagesShown.clear();
+    tree.DoubleClickTreeItem(0, View()->CommandToItem(ID_SHOW_RESULTS));
+    AfxPumpMessages();
+    EXPECT_EQ(m_pagesShown, std::vector<UINT>{ID_SHOW_RESULTS});
+}
+
+}  // namespace
