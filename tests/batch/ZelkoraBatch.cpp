@@ -1,15 +1,15 @@
 // zelkora_batch PROJECT OUTDIR: the report road of the program without its windows. Opens the
-// project file through the document, writes the A1 and A4 shape drawings as OUTDIR/A1.dxf and
-// OUTDIR/A4.dxf and the report folder with the driver's own file names into OUTDIR/report/
-// (the viewer is not started). Every message box is answered by its default button and its
-// text printed on standard output, one line each, in UTF-8. Exits 0 when every step was done
-// without a message, 1 when a step failed or said something, 2 on a wrong command line.
-//
-// The report is made from the results the project file holds; a project without complete
-// results stops with the program's own message, as the report command does.
+// project file through the document, runs the recalculation, writes the A1 and A4 shape
+// drawings as OUTDIR/A1.dxf and OUTDIR/A4.dxf and the report folder with the driver's own file
+// names into OUTDIR/report/ (the viewer is not started). Every message box is answered by its
+// default button and its text printed on standard output, one line each, in UTF-8; a page the
+// recalculation would open on an invalid input is not opened (as if closed at once with
+// Cancel), and the run ends there. Exits 0 when every step was done without a message, 1 when
+// a step failed or said something, 2 on a wrong command line.
 #include <cstdio>
 #include <string>
 
+#include "app/Recalculation.h"
 #include "doc/ZelkoDoc.h"
 #include "dxf/shape/ShapeFigure.h"
 #include "framework/core/MessageBox.h"
@@ -48,11 +48,13 @@ int Run(const CString& project, const CString& outFolder)
     doc.LoadSteelCatalogue();
     if (!doc.OnOpenDocument(project)) return 1;
     doc.SetPathName(project, FALSE);
+    const int before = g_messages;
+    // The first invalid page has shown its message; its page is not opened.
+    if (RecalculateModel(nullptr, &doc) != 0) return 1;
     if (!doc.AreResultsComplete()) {
         AfxMessageBox("計算結果がありません。再計算を実行してください。", MB_OK);
         return 1;
     }
-    const int before = g_messages;
     const CString out = outFolder.Right(1) == "/" ? outFolder : outFolder + "/";
     const CString report = out + "report/";
     if ((!AfxFolderExists(out) && !AfxCreateFolder(out)) || (!AfxFolderExists(report) && !AfxCreateFolder(report))) {

@@ -1,0 +1,61 @@
+// Writes the project files zelkora_batch is run on in CI, through the document's own writer:
+// the complete sample projects of the recalculation tests (tests/recalc/SampleProjects.cpp),
+// each in SI units (.zkr) and converted by the document to conventional units (.zkq). The files
+// hold inputs; the batch run recalculates them. Built with the tests, run by hand:
+//
+//   MakeBatchFixtures <folder>      (tests/batch/fixtures)
+#include <cstdio>
+#include <functional>
+
+#include "doc/ZelkoDoc.h"
+#include "framework/core/Paths.h"
+#include "model/ProjectModel.h"
+#include "tests/recalc/SampleProjects.h"
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: MakeBatchFixtures <folder>\n");
+        return 2;
+    }
+    CString folder;
+    if (!AfxPathFromOs(argv[1], folder)) return 2;
+    if (folder.Right(1) != "/") folder += "/";
+    CZelkoDoc doc;
+    if (!doc.LoadLinerPlateCatalogue() || !doc.LoadSteelCatalogue()) {
+        std::fprintf(stderr, "MakeBatchFixtures: the catalogues beside the program cannot be read\n");
+        return 1;
+    }
+    const struct {
+        const char* name;
+        std::function<void()> build;
+    } projects[] = {
+        {"circular", BuildCircularProject},
+        {"oval_beams", [] { BuildOvalProject(true); }},
+        {"oval_free", [] { BuildOvalProject(false); }},
+        {"rectangular_rings", BuildRectangularRingProject},
+        {"rectangular_beams", BuildRectangularBeamProject},
+    };
+    for (const auto& p : projects) {
+        for (int conventional : {0, 1}) {
+            p.build();
+            // The largest stacks the automatic member choice may use: the samples leave them
+            // unset, and a project file holds them as 1 to 3.
+            if (g_WaleMaxStack < 1) g_WaleMaxStack = 1;
+            if (g_StrutMaxStack < 1) g_StrutMaxStack = 1;
+            // Every report item and every construction step is printed.
+            g_ReportCoverPage = g_ReportInputData = g_ReportStructuralCalc = g_ReportSummary = g_ReportQuantities = 1;
+            for (int& step : g_ReportSteps) step = 1;
+            // The slab's allowable stress 12 N/mm2 would become 120 kgf/cm2, above what the
+            // conventional page admits (99.9); 9 N/mm2 serves both systems.
+            if (conventional) g_LevellingConcrete[2] = 9.0;
+            if (conventional) {
+                doc.ConvertUnits(1);
+                g_UnitSystem = UnitSystem::Conventional;
+            }
+            const CString path = folder + p.name + (conventional ? ".zkq" : ".zkr");
+            if (!doc.OnSaveDocument(path)) return 1;
+        }
+    }
+    return 0;
+}
