@@ -366,3 +366,27 @@ TEST_F(RecalcTest, FromTheTreeItRecalculatesAndRefreshesTheIcons)
 }
 
 }  // namespace
+
+namespace {
+
+// What a program without windows calls after reading a project: the walk alone.
+TEST_F(RecalcTest, TheWalkAloneReturnsTheFailedPageAndOpensNothing)
+{
+    BuildRectangularRingProject();
+    Doc()->SetModifiedFlag(FALSE);
+    EXPECT_EQ(RecalculateModel(nullptr, Doc()), 0u);
+    EXPECT_TRUE(Doc()->AreResultsComplete());
+    EXPECT_EQ(g_ResultsValid[ResultStage::Joints], 1);
+
+    g_JointBolts[0].boltCount = 100;
+    const size_t before = CHeadlessBackend::Get().MessageBoxes().size();
+    EXPECT_EQ(RecalculateModel(nullptr, Doc()), (UINT)ID_REINFORCEMENT_JOINTS);
+    ASSERT_EQ(CHeadlessBackend::Get().MessageBoxes().size(), before + 1);
+    EXPECT_EQ(CHeadlessBackend::Get().MessageBoxes().back().text,
+              "[条件][補強材継手部] ﾀﾞｲｱﾛｸﾞﾎﾞｯｸｽに不正な入力があります。");
+    EXPECT_TRUE(m_pagesShown.empty());
+    EXPECT_FALSE(Doc()->IsModified());
+    EXPECT_FALSE(Doc()->AreResultsComplete());
+}
+
+}  // namespace
