@@ -376,3 +376,86 @@ TEST_F(DesignConditionsDlgTest, SaveDefaultsChecksThePagesValuesFirst)
     EXPECT_DOUBLE_EQ(g_DesignConditions.elasticModulus, 2.0);
     EXPECT_TRUE(FileBytes("zelkomc_j.def").empty());
 }
+
+TEST_F(DesignConditionsDlgTest, ANewDiameterOutsideTheSectionsStandardMarksSpecialSections)
+{
+    // A 4.5 mm plate is standard from 1.4 m up to 2.4 m; at 1.3 m it is not.
+    g_LinerPlateCount = 1;
+    g_LinerPlates[0].thickness = 4.5;
+    g_OuterFrameCount = 1;
+    g_OuterFrames[0] = OuterFrame{0, -1, 0, 0, 10, 10};
+    g_InputDone[InputPage::OuterFrame] = 1;
+    Run([](CDialogDriver& d) { d.Click(IDOK); });
+    EXPECT_EQ(doc.m_bSpecialSections, 0);
+    Run([](CDialogDriver& d) {
+        d.Type(1019, "1.3");
+        d.Click(IDOK);
+    });
+    EXPECT_EQ(doc.m_bSpecialSections, 1);
+    // It is never cleared here.
+    Run([](CDialogDriver& d) {
+        d.Type(1019, "2.3");
+        d.Click(IDOK);
+    });
+    EXPECT_EQ(doc.m_bSpecialSections, 1);
+}
+
+TEST_F(DesignConditionsDlgTest, CircularShaftsNeitherCheckNorStoreTheBoltStress)
+{
+    g_DesignConditions.tauA = 225;
+    Run([](CDialogDriver& d) {
+        d.Type(103, "901");
+        d.Type(101, "120");  // no ratio check either
+        d.Click(IDOK);
+        EXPECT_TRUE(d.Ended());
+    });
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_DOUBLE_EQ(g_DesignConditions.tauA, 225);
+    EXPECT_DOUBLE_EQ(g_DesignConditions.sigmaLa, 120);
+}
+
+TEST_F(DesignConditionsDlgTest, RectangularHintsAndTypeTwoAsksNothing)
+{
+    struct Case {
+        int corner;
+        const char* hint;
+    } cases[] = {
+        {1, " 標準設計: (ﾎﾞﾙﾄ孔数 ＠ 0.157)＋0.066(ｱﾝｸﾞﾙ長)  特殊設計: 1.0 ～ 99.999"},
+        {2, " 特殊設計: 1.0 ～ 99.999"},
+        {3, " 標準設計: (ﾎﾞﾙﾄ孔数 ＠ 0.157)＋0.080(ｱﾝｸﾞﾙ長)  特殊設計: 1.0 ～ 99.999"},
+        {4, " 標準設計: (ﾎﾞﾙﾄ孔数 ＠ 0.157)＋0.066(ｱﾝｸﾞﾙ長)  特殊設計: 1.0 ～ 99.999"},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        SetShaft(ShaftShape::Rectangular, 2.0, 3.0, 10.3);  // off every standard grid
+        g_CornerType = c.corner;
+        doc.m_bSpecialDesign = c.corner == 2;
+        if (c.corner != 2) UI().AnswerMessageBox(IDYES);
+        Run([&](CDialogDriver& d) {
+            d.Focus(1019);
+            EXPECT_EQ(HintOf(d), c.hint);
+            d.Focus(1020);
+            EXPECT_EQ(HintOf(d), c.hint);
+            d.Click(IDOK);
+            EXPECT_TRUE(d.Ended());
+        });
+        EXPECT_EQ(Messages().size(), c.corner == 2 ? 0u : 1u) << c.corner;
+        EXPECT_EQ(doc.m_bSpecialDesign, 1);
+    }
+}
+
+TEST_F(DesignConditionsDlgTest, TheStandardListIsTheOneOfTheProjectsUnitSystem)
+{
+    // The SI list is in memory; a project in conventional units is shown its own list.
+    AddStandards({Standard("ＳＩ基準", 180, 210, 225)});
+    app.SaveAppliedStandards();
+    g_UnitSystem = UnitSystem::Conventional;
+    g_DesignConditions.sigmaLa = 1800;
+    g_DesignConditions.sigmaHa = 2100;
+    Run([](CDialogDriver& d) {
+        EXPECT_EQ(ComboItems(d, 1108), std::vector<CString>{"(指定なし)"});
+        d.Close();
+    });
+    EXPECT_EQ(app.m_nAppliedStandards, 0);
+    EXPECT_TRUE(FileBytes("Kijun_mc.dat").empty());
+}
