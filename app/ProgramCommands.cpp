@@ -6,10 +6,17 @@
 // the recalculation:  SetViewCommand(ID_RECALCULATE, [](CZelkoView& view) { ... });
 #include "app/CommandIds.h"
 #include "app/CommandTable.h"
+#include "app/Recalculation.h"
+#include "calc/Enums.h"
 #include "dialogs/DesignConditionsDlg.h"
+#include "dialogs/EarthPressureDlg.h"
+#include "dialogs/GroundWaterDlg.h"
 #include "dialogs/LinerPlateCatalogueDlg.h"
 #include "dialogs/ReportOutputDlg.h"
 #include "dialogs/ShaftTypeDlg.h"
+#include "dialogs/SoilConditionsDlg.h"
+#include "dialogs/SoilLayerAtRestDlg.h"
+#include "dialogs/SoilLayerCoulombDlg.h"
 #include "dialogs/StandardRangeTableDlg.h"
 #include "dialogs/SteelSectionCatalogueDlg.h"
 #include "dxf/shape/ShapeFigure.h"
@@ -45,15 +52,27 @@ PageRunner Page(Args... args)
     };
 }
 
+// The soil-layer and earth-pressure pages come in two kinds, by the earth-pressure method.
+template <class AtRestDlg, class CoulombDlg>
+PageRunner PageByMethod()
+{
+    return [] { return g_EarthPressureMethod == EarthPressureMethod::AtRest ? Page<AtRestDlg>()() : Page<CoulombDlg>()(); };
+}
+
 }  // namespace
 
 void RegisterProgramCommands()
 {
     SetPageRunner(ID_SHAFT_TYPE, Page<CShaftTypeDlg>());
     SetPageRunner(ID_DESIGN_CONDITIONS, Page<CDesignConditionsDlg>());
+    SetPageRunner(ID_GROUND_WATER, Page<CGroundWaterDlg>());
+    SetPageRunner(ID_SOIL_CONDITIONS, Page<CSoilConditionsDlg>());
+    SetPageRunner(ID_SOIL_LAYERS, PageByMethod<CSoilLayerAtRestDlg, CSoilLayerCoulombDlg>());
+    SetPageRunner(ID_EARTH_PRESSURE_CORRECTION, PageByMethod<CEarthPressureAtRestDlg, CEarthPressureCoulombDlg>());
     SetPageRunner(ID_LINER_PLATE_CATALOGUE, Page<CLinerPlateCatalogueDlg>());
     SetPageRunner(ID_STEEL_SECTION_CATALOGUE, Page<CSteelSectionCatalogueDlg>());
     SetPageRunner(ID_PLATE_THICKNESS_TABLE, Page<CStandardRangeTableDlg>(0));
     SetPageRunner(ID_RING_MEMBER_TABLE, Page<CStandardRangeTableDlg>(1));
     SetReportSteps(ProgramReportSteps());
+    RegisterRecalculationCommands();
 }
