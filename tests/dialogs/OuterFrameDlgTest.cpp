@@ -1,0 +1,540 @@
+// The outer-frame page driven as a user for every shape: what it shows, the rows it stores and
+// the results it computes (against the library called directly), the refused inputs with their
+// messages and cells, the special-design questions (asked before anything is stored), the
+// joints reset by a change, and the automatic design's three outcomes.
+#include <gtest/gtest.h>
+
+#include "calc/Enums.h"
+#include "dialogs/FrameMemberLists.h"
+#include "dialogs/SpecialDesignDlg.h"
+#include "framework/ui/ListBox.h"
+#include "tests/dialogs/OuterFrameFixture.h"
+
+namespace {
+
+using OuterFrameDlgTest = OuterFramePageTest;
+using Page = COuterFrameDlg;
+constexpr int R0 = Page::kFirstRow;
+
+void ExpectFrame(const OuterFrame& f, int plate, int ring, double pitch, double top, double bottom)
+{
+    EXPECT_EQ(f.linerPlate, plate);
+    EXPECT_EQ(f.ringSection, ring);
+    EXPECT_DOUBLE_EQ(f.ringPitch, pitch);
+    EXPECT_DOUBLE_EQ(f.zTop, top);
+    EXPECT_DOUBLE_EQ(f.zBottom, bottom);
+    EXPECT_DOUBLE_EQ(f.length, bottom - top);
+}
+
+void ExpectSameResult(const OuterFrameResult& a, const OuterFrameResult& b)
+{
+    EXPECT_DOUBLE_EQ(a.bucklingPressure, b.bucklingPressure);
+    EXPECT_DOUBLE_EQ(a.plateStress, b.plateStress);
+    EXPECT_DOUBLE_EQ(a.ringStress, b.ringStress);
+    EXPECT_DOUBLE_EQ(a.plateAxialStress, b.plateAxialStress);
+    EXPECT_DOUBLE_EQ(a.ringAxialStress, b.ringAxialStress);
+    for (int side = 0; side < 2; ++side) {
+        EXPECT_DOUBLE_EQ(a.plateCheck[side].ratio, b.plateCheck[side].ratio);
+        EXPECT_DOUBLE_EQ(a.ringCheck[side].ratio, b.ringCheck[side].ratio);
+    }
+}
+
+}  // namespace
+
+TEST_F(OuterFrameDlgTest, OpensWithTheStoredRowsAndTheControlsOfTheShape)
+{
+    struct Case {
+        int shape;
+        int beams;
+        int beamItems;           // entries of the beam-count combo
+        const char* beamText;    // the one selected
+        int compressionItems;
+        bool bendingEnabled, compressionEnabled, distanceShown, nextEnabled;
+    } cases[] = {
+        {ShaftShape::Circular, 0, 0, "", 2, true, true, false, false},
+        {ShaftShape::Oval, 0, 14, "0", 3, false, true, false, false},
+        {ShaftShape::Oval, 6, 14, "6", 3, false, true, false, true},
+        {ShaftShape::Rectangular, 2, 3, "2", 3, false, false, true, true},
+        // No beams, but a ring: a rectangular shaft goes on to the joints.
+        {ShaftShape::Rectangular, 0, 3, "0", 3, false, false, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "shape " << c.shape << " beams " << c.beams);
+        SetUp();
+        UseShape(c.shape, c.beams);
+        g_VerticalBeamSpacing = c.shape == ShaftShape::Rectangular && c.beams ? 1.25 : 0.0;
+        StoreRows({{4.0, Plate32, -1, 0}, {10.0, Plate40, H125, 1.0}});
+        RunPage([&](CDialogDriver& d, Page& page) {
+            auto* beams = static_cast<CComboBox*>(d.Item(Page::IDC_BEAM_COUNT));
+            EXPECT_EQ(beams->GetCount(), c.beamItems);
+            EXPECT_EQ(d.Text(Page::IDC_BEAM_COUNT), c.beamText);
+            EXPECT_EQ(beams->IsWindowEnabled(), c.shape != ShaftShape::Circular);
+            EXPECT_EQ(static_cast<CComboBox*>(d.Item(Page::IDC_COMPRESSION))->GetCount(), c.compressionItems);
+            EXPECT_EQ(!!d.Item(Page::IDC_BENDING_CHECK)->IsWindowEnabled(), c.bendingEnabled);
+            EXPECT_EQ(!!d.Item(Page::IDC_COMPRESSION)->IsWindowEnabled(), c.compressionEnabled);
+            EXPECT_EQ(!!d.Item(Page::IDC_DISTANCE)->IsWindowVisible(), c.distanceShown);
+            EXPECT_EQ(!!d.Item(IDC_PAGE_NEXT)->IsWindowEnabled(), c.nextEnabled);
+            if (c.distanceShown) EXPECT_EQ(d.Text(Page::IDC_DISTANCE), c.beams ? "1.2500" : "0.0000");
+            COuterFrameGrid& g = page.m_Grid;
+            EXPECT_EQ(CellText(g, 1, R0), "4.000");
+            EXPECT_EQ(CellText(g, 2, R0), "3.2");
+            EXPECT_EQ(CellText(g, 3, R0), "");
+            EXPECT_EQ(CellText(g, 4, R0), "");
+            EXPECT_EQ(CellText(g, 1, R0 + 1), "10.000");
+            EXPECT_EQ(CellText(g, 2, R0 + 1), "4.0");
+            EXPECT_EQ(CellText(g, 3, R0 + 1), RingCellText(H125));
+            EXPECT_EQ(RingCellText(H125), "H-125x125x6.5x9      H-125");
+            EXPECT_EQ(CellText(g, 4, R0 + 1), "1.0");
+            EXPECT_EQ(CellText(g, 0, R0 + 9), "10");
+            d.Close();
+        });
+        EXPECT_TRUE(Messages().empty());
+    }
+}
+
+TEST_F(OuterFrameDlgTest, HintsOfTheBeamControlsAndTheGridColumns)
+{
+    UseShape(ShaftShape::Rectangular, 1);
+    RunPage([](CDialogDriver& d, Page& page) {
+        d.Focus(Page::IDC_BEAM_COUNT);
+        EXPECT_EQ(HintOf(d), " 入力範囲 :  0, 1, 2");
+        d.Focus(Page::IDC_DISTANCE);
+        EXPECT_EQ(HintOf(d), " 矩形の長辺の左側面からの距離を入力します。左右の距離は同じです。");
+        d.Focus(1038);
+        page.m_Grid.SetCurrentCell(4, R0);
+        EXPECT_EQ(HintOf(d), " 入力範囲 ： 0.5 ～ 4.0");
+        d.Focus(Page::IDC_LIMIT_DEPTH);
+        EXPECT_EQ(HintOf(d), " 指定した鋼材パターンの使用限界深度を算出します。");
+        d.Close();
+    });
+    UseShape(ShaftShape::Oval, 2);
+    RunPage([](CDialogDriver& d, Page&) {
+        d.Focus(Page::IDC_BEAM_COUNT);
+        EXPECT_EQ(HintOf(d), " 入力範囲 ： 0 及び 2 ～ 14");
+        d.Close();
+    });
+}
+
+TEST_F(OuterFrameDlgTest, ChoosingRectangularBeamsSetsTheirDistanceAndTheNextButton)
+{
+    UseShape(ShaftShape::Rectangular, 0);
+    RunPage([](CDialogDriver& d, Page&) {
+        EXPECT_FALSE(d.Item(IDC_PAGE_NEXT)->IsWindowEnabled());
+        EXPECT_FALSE(d.Item(Page::IDC_DISTANCE)->IsWindowEnabled());
+        d.Pick(Page::IDC_BEAM_COUNT, 1);
+        EXPECT_EQ(d.Text(Page::IDC_DISTANCE), "2.0000");  // L / 2
+        EXPECT_TRUE(d.Item(Page::IDC_DISTANCE)->IsWindowEnabled());
+        EXPECT_TRUE(d.Item(IDC_PAGE_NEXT)->IsWindowEnabled());
+        d.Pick(Page::IDC_BEAM_COUNT, 2);
+        EXPECT_EQ(d.Text(Page::IDC_DISTANCE), "1.3333");  // L / 3
+        d.Pick(Page::IDC_BEAM_COUNT, 0);
+        EXPECT_EQ(d.Text(Page::IDC_DISTANCE), "0.0000");
+        EXPECT_FALSE(d.Item(Page::IDC_DISTANCE)->IsWindowEnabled());
+        EXPECT_FALSE(d.Item(IDC_PAGE_NEXT)->IsWindowEnabled());
+        d.Close();
+    });
+}
+
+// Each shape stores its rows and settings and runs the outer-frame calculation: the stored
+// pressures and results are those of the library for the same sections.
+TEST_F(OuterFrameDlgTest, StoresTheRowsAndComputesThemAsTheLibraryDoes)
+{
+    struct Case {
+        int shape;
+        int beamPick;     // position in the beam-count combo
+        int beams;        // what it stands for
+        double distance;  // rectangular: the distance typed
+    } cases[] = {
+        {ShaftShape::Circular, -1, 0, 0},
+        {ShaftShape::Oval, 1, 2, 0},
+        {ShaftShape::Oval, 0, 0, 0},
+        {ShaftShape::Rectangular, 1, 1, 1.5},
+        {ShaftShape::Rectangular, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "shape " << c.shape << " beams " << c.beams);
+        SetUp();
+        UseShape(c.shape, 0);
+        g_JointCount = 8;
+        g_JointPositionsLong[0] = 300;
+        g_JointPlates[1].width = 120;
+        g_InputDone[InputPage::JointPositions] = g_InputDone[InputPage::ReinforcementJoints] = 1;
+        SetAllResultsValid(1);
+        g_ResultsValid[ResultStage::OuterFrame] = 0;
+        RunPage([&](CDialogDriver& d, Page& page) {
+            TypeFrameRow(d, page, 0, "4", Plate32, -1, nullptr);
+            TypeFrameRow(d, page, 1, "10", Plate40, H125, "1.0");
+            if (c.beamPick >= 0) d.Pick(Page::IDC_BEAM_COUNT, c.beamPick);
+            if (c.distance > 0) d.Type(Page::IDC_DISTANCE, "1.5");
+            d.Click(IDOK);
+            EXPECT_TRUE(d.Ended());
+        });
+        EXPECT_TRUE(Messages().empty());
+        ASSERT_EQ(g_OuterFrameCount, 2);
+        ExpectFrame(g_OuterFrames[0], Plate32, -1, 0, 0.0, 4.0);
+        ExpectFrame(g_OuterFrames[1], Plate40, H125, 1.0, 4.0, 10.0);
+        for (int i = 2; i < kMaxOuterFrames; ++i) ExpectFrame(g_OuterFrames[i], -1, -1, 0, 0, 0);
+        EXPECT_EQ(g_VerticalBeamsPerSide, c.beams);
+        if (c.shape == ShaftShape::Rectangular) {
+            EXPECT_DOUBLE_EQ(g_VerticalBeamSpacing, c.distance);
+            EXPECT_EQ(g_HasReinforcementRings, 1);
+        }
+        const FrameResults expected = LibraryResults(2, g_OuterFrames, g_BendingCompressionCheck, g_CompressionCheckMode,
+                                                     c.beams, c.distance);
+        for (int i = 0; i < 2; ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_DOUBLE_EQ(g_FrameDesignPressures[i], expected.pressures[i]);
+            ExpectSameResult(g_OuterFrameResults[i], expected.results[i]);
+        }
+        EXPECT_GT(g_FrameDesignPressures[1], 0.0);
+        // The outer frame is computed; what rests on it is to be done again.
+        EXPECT_EQ(g_ResultsValid[ResultStage::Pressures], 1);
+        EXPECT_EQ(g_ResultsValid[ResultStage::OuterFrame], 1);
+        for (int s = ResultStage::VerticalBeam; s <= ResultStage::Joints; ++s) EXPECT_EQ(g_ResultsValid[s], 0) << s;
+        EXPECT_EQ(g_InputDone[InputPage::OuterFrame], 1);
+        EXPECT_EQ(g_InputDone[InputPage::JointPositions], 0);
+        EXPECT_EQ(g_InputDone[InputPage::ReinforcementJoints], 0);
+        EXPECT_EQ(g_JointCount, 4);
+        EXPECT_EQ(g_JointPositionsLong[0], 0.0);
+        EXPECT_EQ(g_JointPlates[1].width, 0.0);
+        EXPECT_TRUE(doc.IsModified());
+    }
+}
+
+TEST_F(OuterFrameDlgTest, OkWithoutAChangeComputesNothingAndKeepsTheJoints)
+{
+    StoreRows({{10.0, Plate32, -1, 0}});
+    g_ResultsValid[ResultStage::OuterFrame] = 1;
+    g_OuterFrameResults[0].bucklingPressure = 123.0;  // what a calculation would overwrite
+    g_JointCount = 6;
+    RunPage([](CDialogDriver& d, Page&) { d.Click(IDOK); });
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(g_OuterFrameResults[0].bucklingPressure, 123.0);
+    EXPECT_EQ(g_JointCount, 6);
+    EXPECT_EQ(g_InputDone[InputPage::OuterFrame], 1);
+
+    // Not yet computed: the same OK computes.
+    g_ResultsValid[ResultStage::OuterFrame] = 0;
+    RunPage([](CDialogDriver& d, Page&) { d.Click(IDOK); });
+    EXPECT_NE(g_OuterFrameResults[0].bucklingPressure, 123.0);
+    EXPECT_EQ(g_ResultsValid[ResultStage::OuterFrame], 1);
+    EXPECT_EQ(g_JointCount, 6);
+}
+
+TEST_F(OuterFrameDlgTest, RefusedRowsNameTheirCell)
+{
+    struct Row {
+        const char* depth;
+        int plate, ring;
+        const char* pitch;
+    };
+    struct Case {
+        std::vector<Row> rows;
+        const char* message;
+        int col, section;
+    } cases[] = {
+        {{{"100", Plate32, -1, nullptr}}, "\"深度\" は 0.000 ～ 99.999 の範囲で入力してください。", 1, 0},
+        {{{"10", -1, H125, "1.0"}}, "\"ﾗｲﾅｰ板厚\" が入力されていません。", 2, 0},
+        {{{"10", Plate32, H125, nullptr}}, "\"間隔\" が入力されていません。", 4, 0},
+        {{{"6", Plate32, -1, nullptr}, {"5", Plate32, -1, nullptr}}, "\"深度\" は浅い順に入力してください。", 1, 1},
+        {{{"0", Plate32, -1, nullptr}},
+         "\"深度\" は \"立坑上面の深度 Ｈt\"(  0.000 m ) より大きい値を入力してください。", 1, 0},
+        {{{"10", Plate32, -1, nullptr}, {nullptr, -1, -1, nullptr}, {nullptr, Plate40, -1, nullptr}},
+         "未入力行の後に数値が入力されています。", 2, 2},
+        // A depth alone is no section: in the middle it ends the table.
+        {{{"4", Plate32, -1, nullptr}, {"6", -1, -1, nullptr}, {"10", Plate32, -1, nullptr}},
+         "未入力行の後に数値が入力されています。", 1, 2},
+        {{}, "外枠ﾃﾞｰﾀが１件も入力されていません。", 1, 0},
+        {{{"8", Plate32, -1, nullptr}},
+         "最終ﾃﾞｰﾀの \"深度\" は \"立坑深度 Ｈ ＋ 立坑上面の深度 Ｈt\"( 10.000 m ) と同じ値を入力してください。", 1, 0},
+        {{{"4.5", Plate32, H125, "1.0"}, {"10", Plate32, -1, nullptr}}, "補強ﾘﾝｸﾞの間隔と区間長に不整合があります。", 1, 0},
+        {{{"10", Plate32, H125, "0.7"}}, "補強ﾘﾝｸﾞの間隔を50cm間隔で入力してください。", 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        SetUp();
+        const ProjectModel before = g_ProjectModel;
+        RunPage([&](CDialogDriver& d, Page& page) {
+            for (size_t i = 0; i < c.rows.size(); ++i) {
+                const Row& row = c.rows[i];
+                TypeFrameRow(d, page, (int)i, row.depth, row.plate, row.ring, row.pitch);
+            }
+            d.Click(IDOK);
+            EXPECT_FALSE(d.Ended());
+            ExpectCurrentCell(page.m_Grid, c.col, R0 + c.section);
+            d.Close();
+        });
+        EXPECT_EQ(Messages(), std::vector<CString>{CString("不正な入力があります。\n") + c.message});
+        EXPECT_EQ(LastBox().Icon(), (UINT)MB_ICONEXCLAMATION);
+        EXPECT_EQ(g_OuterFrameCount, before.outerFrameCount);
+        EXPECT_EQ(g_InputDone[InputPage::OuterFrame], 0);
+        EXPECT_FALSE(doc.IsModified());
+    }
+}
+
+TEST_F(OuterFrameDlgTest, PassingRowsEdgeCasesAreStored)
+{
+    // The last section needs no whole number of pitches; a depth alone after the last section
+    // is dropped; a pitch typed without a ring is discarded.
+    RunPage([](CDialogDriver& d, Page& page) {
+        TypeFrameRow(d, page, 0, "3", Plate32, H125, "1.5");
+        TypeFrameRow(d, page, 1, "10", Plate32, H125, "2.0");
+        TypeFrameRow(d, page, 2, "12", -1, -1, "1.0");
+        d.Click(IDOK);
+        EXPECT_TRUE(d.Ended());
+        EXPECT_EQ(CellText(page.m_Grid, 4, R0 + 2), "");
+    });
+    EXPECT_TRUE(Messages().empty());
+    ASSERT_EQ(g_OuterFrameCount, 2);
+    ExpectFrame(g_OuterFrames[1], Plate32, H125, 2.0, 3.0, 10.0);
+    ExpectFrame(g_OuterFrames[2], -1, -1, 0, 0, 0);
+}
+
+TEST_F(OuterFrameDlgTest, BeamDistanceOfARectangularShaftIsCheckedWithPlainMessages)
+{
+    struct Case {
+        const char* typed;
+        const char* message;
+    } cases[] = {
+        {"0", "縦梁の位置をゼロ以外の数値で設定してください。"},
+        {"2.01", "長辺の半分を超える値は設定できません。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        SetUp();
+        UseShape(ShaftShape::Rectangular, 1);
+        g_VerticalBeamSpacing = 2.0;
+        RunPage([&](CDialogDriver& d, Page& page) {
+            TypeFrameRow(d, page, 0, "10", Plate32, -1, nullptr);
+            d.Type(Page::IDC_DISTANCE, c.typed);
+            d.Click(IDOK);
+            EXPECT_FALSE(d.Ended());
+            EXPECT_EQ(FocusId(), IDOK);  // not moved
+            d.Close();
+        });
+        EXPECT_EQ(Messages(), std::vector<CString>{c.message});
+        EXPECT_EQ(LastBox().Icon(), 0u);
+        EXPECT_EQ(g_OuterFrameCount, 0);
+    }
+}
+
+TEST_F(OuterFrameDlgTest, RowCommandsMoveWholeRowsAndRefuseToPushTheLastOneOut)
+{
+    StoreRows({{4.0, Plate32, -1, 0}, {10.0, Plate40, H125, 1.0}});
+    RunPage([](CDialogDriver& d, Page& page) {
+        COuterFrameGrid& g = page.m_Grid;
+        d.Focus(1038);
+        g.SetCurrentCell(1, R0);
+        d.Click(IDC_ROW_INSERT);
+        EXPECT_EQ(CellText(g, 1, R0), "");
+        EXPECT_EQ(CellText(g, 3, R0 + 2), RingCellText(H125));
+        EXPECT_EQ(CellText(g, 1, R0 + 2), "10.000");
+        EXPECT_EQ(CellText(g, 4, R0 + 2), "1.0");
+        g.SetCurrentCell(1, R0);
+        d.Click(IDC_ROW_DELETE);
+        EXPECT_EQ(CellText(g, 1, R0), "4.000");
+        // The last row holds a plate: insert is refused.
+        g.SetCellText(2, R0 + 9, "3.2");
+        g.SetCurrentCell(1, R0);
+        d.Click(IDC_ROW_INSERT);
+        EXPECT_EQ(CellText(g, 1, R0), "4.000");
+        d.Close();
+    });
+    EXPECT_EQ(Messages(), std::vector<CString>{"最下行にﾃﾞｰﾀがある為、実行できません。"});
+}
+
+TEST_F(OuterFrameDlgTest, ACatalogueThatShrankEmptiesTheCellsOfMissingMembers)
+{
+    StoreRows({{4.0, Plate32, -1, 0}, {10.0, Plate70, H150, 1.0}});
+    g_ResultsValid[ResultStage::OuterFrame] = 1;
+    g_LinerPlateCount = 5;   // 6.0 and 7.0 mm gone
+    g_SteelSectionCount = 2;  // H-150 and up gone
+    RunPage([](CDialogDriver& d, Page& page) {
+        EXPECT_EQ(CellText(page.m_Grid, 2, R0), "3.2");
+        EXPECT_EQ(CellText(page.m_Grid, 2, R0 + 1), "");
+        EXPECT_EQ(CellText(page.m_Grid, 3, R0 + 1), "");
+        EXPECT_EQ(CellText(page.m_Grid, 4, R0 + 1), "");
+        EXPECT_EQ(CellText(page.m_Grid, 1, R0 + 1), "10.000");
+        d.Close();
+    });
+    EXPECT_EQ(Messages(), std::vector<CString>{"部材ﾃﾞｰﾀが更新された為、対応する部材ﾃﾞｰﾀの無い入力ﾃﾞｰﾀが有ります。\nそのﾃﾞｰﾀは初期化されます。"});
+    EXPECT_EQ(g_ResultsValid[ResultStage::OuterFrame], 0);
+}
+
+// The special-design questions come before the store: いいえ leaves the page open with
+// nothing stored, so that Cancel then leaves the project as it was.
+TEST_F(OuterFrameDlgTest, RefusedSpecialPlateStoresNothing)
+{
+    g_DesignConditions.shortSide = 2.0;  // 6.0 mm is never standard
+    SetAllResultsValid(1);
+    const ProjectModel before = g_ProjectModel;
+    UI().OnDialog(CSpecialDesignDlg::IDD, [](CDialogDriver& d) {
+        auto* dlg = static_cast<CSpecialDesignDlg*>(d.Dialog());
+        EXPECT_EQ(dlg->m_nMode, 0);
+        EXPECT_DOUBLE_EQ(dlg->m_dDepthFrom, 4.0);
+        EXPECT_DOUBLE_EQ(dlg->m_dDepthTo, 10.0);
+        EXPECT_DOUBLE_EQ(dlg->m_dValue, 6.0);
+        d.Click(IDCANCEL);
+    });
+    RunPage([](CDialogDriver& d, Page& page) {
+        TypeFrameRow(d, page, 0, "4", Plate32, -1, nullptr);
+        TypeFrameRow(d, page, 1, "10", Plate60, -1, nullptr);
+        d.Click(IDOK);
+        EXPECT_FALSE(d.Ended());
+        ExpectCurrentCell(page.m_Grid, 2, R0 + 1);
+        d.Click(IDCANCEL);
+    });
+    EXPECT_EQ(g_OuterFrameCount, before.outerFrameCount);
+    EXPECT_EQ(g_OuterFrames[1].linerPlate, before.outerFrames[1].linerPlate);
+    for (int s = 0; s < kResultStages; ++s) EXPECT_EQ(g_ResultsValid[s], 1) << s;
+    EXPECT_EQ(g_InputDone[InputPage::OuterFrame], 0);
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(doc.m_bSpecialSections, 0);
+}
+
+TEST_F(OuterFrameDlgTest, ARingRefusedOnceIsAcceptedOnTheNextOk)
+{
+    // D 3.0 m takes H-125 rings; H-100 is special.
+    UI().OnDialog(CSpecialDesignDlg::IDD, [](CDialogDriver& d) {
+        auto* dlg = static_cast<CSpecialDesignDlg*>(d.Dialog());
+        EXPECT_EQ(dlg->m_nMode, 1);
+        EXPECT_DOUBLE_EQ(dlg->m_dValue, 100.0);
+        d.Click(IDCANCEL);
+    });
+    RunPage([](CDialogDriver& d, Page& page) {
+        TypeFrameRow(d, page, 0, "10", Plate32, H100, "1.0");
+        d.Click(IDOK);
+        EXPECT_FALSE(d.Ended());
+        ExpectCurrentCell(page.m_Grid, 3, R0);
+        EXPECT_EQ(g_OuterFrameCount, 0);
+        d.Click(IDOK);
+        EXPECT_TRUE(d.Ended());
+    });
+    EXPECT_EQ(g_OuterFrameCount, 1);
+    EXPECT_EQ(g_OuterFrames[0].ringSection, H100);
+    EXPECT_EQ(doc.m_bSpecialSections, 1);
+    EXPECT_EQ(g_InputDone[InputPage::OuterFrame], 1);
+}
+
+TEST_F(OuterFrameDlgTest, AcceptedSpecialPlateIsStoredAsSpecial)
+{
+    g_DesignConditions.shortSide = 2.0;
+    UI().OnDialog(CSpecialDesignDlg::IDD, [](CDialogDriver& d) { d.Click(IDOK); });
+    RunPage([](CDialogDriver& d, Page& page) {
+        TypeFrameRow(d, page, 0, "10", Plate60, -1, nullptr);
+        d.Click(IDOK);
+        EXPECT_TRUE(d.Ended());
+    });
+    EXPECT_EQ(g_OuterFrames[0].linerPlate, Plate60);
+    EXPECT_EQ(doc.m_bSpecialSections, 1);
+}
+
+// ---- automatic design ---------------------------------------------------------------------------
+
+namespace {
+
+// The options dialog set to plates only with the given catalogue entries, then OK.
+void ChoosePlatesOnly(CHeadlessBackend& ui, std::initializer_list<int> plates)
+{
+    ui.OnDialog(142, [plates](CDialogDriver& d) {
+        d.Click(1046);
+        d.Focus(1054);
+        static_cast<CListBox*>(d.Item(1054))->SetSel(-1, FALSE);
+        for (int p : plates) static_cast<CListBox*>(d.Item(1054))->SetSel(p, TRUE);
+        d.Click(IDOK);
+        EXPECT_TRUE(d.Ended());
+    });
+}
+
+}  // namespace
+
+TEST_F(OuterFrameDlgTest, AutomaticDesignFillsTheGridWithTheLibrarysSections)
+{
+    StoreRows({{10.0, Plate70, -1, 0}});
+    ChoosePlatesOnly(UI(), {Plate27, Plate32, Plate40, Plate45, Plate53, Plate60, Plate70});
+    UI().AnswerMessageBox(IDYES);
+    OuterFrame expected[kMaxOuterFrames];
+    int n = 0;
+    RunPage([&](CDialogDriver& d, Page& page) {
+        d.Click(IDC_PAGE_AUTO_DESIGN);
+        int plates[kMaxAutoPlateCandidates] = {0, 1, 2, 3, 4, 5, 6};
+        DesignConditions dc = g_DesignConditions;
+        n = CalcSwakuAuto(g_ShaftShape, &dc, 1, 0, 0, 0, 7, plates, 0, g_AutoRingCandidates, 0, g_AutoPitchCandidates,
+                          g_LateralPressureCount, g_LateralPressures, g_LinerPlates, g_SteelSections, expected, 0);
+        ASSERT_GT(n, 1);
+        for (int i = 0; i < n; ++i) {
+            EXPECT_EQ(CellText(page.m_Grid, 2, R0 + i), PlateCellText(expected[i].linerPlate)) << i;
+            CString depth;
+            depth.Format("%.3f", expected[i].zBottom);
+            EXPECT_EQ(CellText(page.m_Grid, 1, R0 + i), depth) << i;
+        }
+        EXPECT_EQ(CellText(page.m_Grid, 1, R0 + n), "");
+        ExpectCurrentCell(page.m_Grid, 1, R0);
+        // Nothing reaches the project before OK.
+        EXPECT_EQ(g_OuterFrameCount, 1);
+        d.Click(IDOK);
+    });
+    EXPECT_EQ(Messages(), std::vector<CString>{"自動算出結果を入力ﾃﾞｰﾀに上書きしてよろしいですか？"});
+    ASSERT_EQ(g_OuterFrameCount, n);
+    for (int i = 0; i < n; ++i) EXPECT_EQ(g_OuterFrames[i].linerPlate, expected[i].linerPlate) << i;
+    EXPECT_EQ(g_OuterFrameAutoMethod, OuterFrameAutoMethod::PlatesOnly);
+    EXPECT_EQ(g_AutoPlateCandidateCount, 7);
+}
+
+TEST_F(OuterFrameDlgTest, AutomaticDesignThatFindsNothingOrTooMuchLeavesTheGrid)
+{
+    struct Case {
+        const char* name;
+        std::vector<int> plates;
+        bool zigzag;  // a pressure that changes every two metres needs more than ten sections
+        std::vector<CString> messages;
+        int answer;
+    } cases[] = {
+        {"no candidate holds", {Plate27, Plate32}, false, {"検討対象部材では持ちません。"}, 0},
+        {"too many sections", {Plate27, Plate32, Plate40, Plate45, Plate53, Plate60, Plate70}, true,
+         {"算出結果部材数が入力最大数を超えました。\n検討対象部材数を減らしてください。"}, 0},
+        {"overwrite declined", {Plate27, Plate32, Plate40, Plate45, Plate53, Plate60, Plate70}, false,
+         {"自動算出結果を入力ﾃﾞｰﾀに上書きしてよろしいですか？"}, IDNO},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        if (c.zigzag) {
+            g_DesignConditions.shaftDepth = 14;
+            g_LateralPressureCount = 14;
+            for (int k = 0; k < 7; ++k) {
+                g_LateralPressures[2 * k] = PressureSegment{2.0 * k, 10, 2.0 * k + 1.5, 10};
+                g_LateralPressures[2 * k + 1] = PressureSegment{2.0 * k + 1.5, 130, 2.0 * k + 2, 130};
+            }
+        }
+        StoreRows({{g_DesignConditions.shaftDepth, Plate70, -1, 0}});
+        if (c.answer) UI().AnswerMessageBox(c.answer);
+        UI().OnDialog(142, [&](CDialogDriver& d) {
+            d.Click(1046);
+            d.Focus(1054);
+            for (int p : c.plates) static_cast<CListBox*>(d.Item(1054))->SetSel(p, TRUE);
+            d.Click(IDOK);
+        });
+        RunPage([&](CDialogDriver& d, Page& page) {
+            d.Click(IDC_PAGE_AUTO_DESIGN);
+            EXPECT_EQ(CellText(page.m_Grid, 2, R0), "7.0");
+            EXPECT_EQ(CellText(page.m_Grid, 2, R0 + 1), "");
+            d.Close();
+        });
+        EXPECT_EQ(Messages(), c.messages);
+        if (!c.answer) EXPECT_EQ(LastBox().Icon(), (UINT)MB_ICONEXCLAMATION);
+    }
+}
+
+TEST_F(OuterFrameDlgTest, CancelledOptionsRunNoDesign)
+{
+    StoreRows({{10.0, Plate70, -1, 0}});
+    UI().OnDialog(142, [](CDialogDriver& d) { d.Click(IDCANCEL); });
+    RunPage([](CDialogDriver& d, Page& page) {
+        d.Click(IDC_PAGE_AUTO_DESIGN);
+        EXPECT_EQ(CellText(page.m_Grid, 2, R0), "7.0");
+        d.Close();
+    });
+    EXPECT_TRUE(Messages().empty());
+}
