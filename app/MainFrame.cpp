@@ -17,6 +17,7 @@
 #include "framework/ui/View.h"
 #include "framework/ui/WinApp.h"
 #include "model/ProjectModel.h"
+#include "ui/DialogFont.h"
 
 IMPLEMENT_DYNCREATE(CMainFrame, CFrameWnd)
 
@@ -134,15 +135,8 @@ void CMainFrame::SetStatusText(int pane, LPCTSTR text, BOOL update) { m_wndStatu
 void CMainFrame::CreateFrameFont(CFont* font)
 {
     if (!font) return;
-    LOGFONT lf{};
-    CFont* barFont = m_wndStatusBar.IsWindow() ? m_wndStatusBar.GetFont() : nullptr;
-    if (barFont) {
-        barFont->GetLogFont(&lf);
-    } else {
-        CFont* system = CFont::FromHandle(GetStockObject(SYSTEM_FONT));
-        if (system) system->GetLogFont(&lf);
-    }
-    font->CreateFontIndirect(&lf);
+    LOGFONT lf;
+    CopyWindowFont(&m_wndStatusBar, font, &lf);
 }
 
 void CMainFrame::ActivateTreePane()

@@ -1,10 +1,12 @@
 // The main frame: its place on the screen, the splitter's panes, the status panes and the
 // title mark, the 条件 menu's tail per shape, the toolbar, and dropped files.
+#include <cstring>
 #include <string>
 
 #include "app/ScaleView.h"
 #include "calc/Enums.h"
 #include "framework/core/Paths.h"
+#include "framework/ui/GdiObject.h"
 #include "framework/ui/Menu.h"
 #include "model/ProjectModel.h"
 #include "tests/app/ShellFixture.h"
@@ -67,6 +69,22 @@ TEST_F(MainFrameTest, StatusPanesShowUnitsDesignKindAndShape)
     }
     Frame()->SetStatusText(0, "再計算を行っています", TRUE);
     EXPECT_EQ(CString("再計算を行っています"), Pane(0));
+}
+
+TEST_F(MainFrameTest, TheFrameFontIsTheStatusBarsFont)
+{
+    CFont barFont;
+    LOGFONT wanted{};
+    wanted.lfHeight = -15;
+    std::strcpy(wanted.lfFaceName, "ＭＳ ゴシック");
+    barFont.CreateFontIndirect(&wanted);
+    Frame()->GetStatusBar().SetFont(&barFont);
+    CFont made;
+    Frame()->CreateFrameFont(&made);
+    LOGFONT got{};
+    made.GetLogFont(&got);
+    EXPECT_EQ(-15, got.lfHeight);
+    EXPECT_STREQ("ＭＳ ゴシック", got.lfFaceName);
 }
 
 TEST_F(MainFrameTest, TheTitleCarriesOneStarWhileTheProjectIsModified)
