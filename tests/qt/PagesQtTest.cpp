@@ -14,6 +14,7 @@
 #include "dialogs/StandardRangeTableDlg.h"
 #include "dialogs/SteelSectionCatalogueDlg.h"
 #include "model/ProjectModel.h"
+#include "tests/qt/QtDialogDriver.h"
 #include "tests/qt/QtFixture.h"
 #include "ui/PageBitmaps.h"
 
@@ -78,6 +79,34 @@ TEST_F(PagesQtTest, ShaftTypeDesignConditionsAndCatalogueOnScreen)
         });
         dlg.DoModal();
     }
+    g_ProjectModel = saved;
+}
+
+// The shaft-type page worked through real widgets: the rectangle's radio enables the corner
+// type at once, and OK stores what was chosen.
+TEST_F(PagesQtTest, ShaftTypeChosenWithRealWidgets)
+{
+    RegisterDialogTemplates();
+    const ProjectModel saved = g_ProjectModel;
+    g_ProjectName = "";
+    g_ShaftShape = ShaftShape::Circular;
+    g_CornerType = 1;
+    g_UnitSystem = UnitSystem::SI;
+    CShaftTypeDlg dlg;
+    OnDialog(133, [&](CDialog* d) {
+        CQtDialogDriver q(d);
+        q.Type(1001, "QT-1");
+        EXPECT_FALSE(q.Item(1118)->IsWindowEnabled());
+        q.Click(1006);
+        AfxPumpMessages();
+        EXPECT_TRUE(q.Item(1118)->IsWindowEnabled());
+        q.Pick(1118, 2);
+        q.Click(IDOK);
+    });
+    EXPECT_EQ(IDOK, dlg.DoModal());
+    EXPECT_EQ(g_ProjectName, "QT-1");
+    EXPECT_EQ(g_ShaftShape, ShaftShape::Rectangular);
+    EXPECT_EQ(g_CornerType, 3);
     g_ProjectModel = saved;
 }
 
