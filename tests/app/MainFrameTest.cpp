@@ -85,6 +85,7 @@ TEST_F(MainFrameTest, TheFrameFontIsTheStatusBarsFont)
     made.GetLogFont(&got);
     EXPECT_EQ(-15, got.lfHeight);
     EXPECT_STREQ("ＭＳ ゴシック", got.lfFaceName);
+    Frame()->GetStatusBar().SetFont(nullptr, FALSE);
 }
 
 TEST_F(MainFrameTest, TheTitleCarriesOneStarWhileTheProjectIsModified)
