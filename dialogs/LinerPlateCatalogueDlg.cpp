@@ -64,7 +64,9 @@ BOOL CLinerPlateCatalogueDlg::OnInitDialog()
                 m_grid.SetCellFormat(c, r, kColumns[c].format);
                 m_grid.SetCellAlign(c, r, GridAlign::Right);
             }
-            m_grid.SetCellValue(0, r, r);
+            CString no;
+            no.Format("%2d", r);
+            m_grid.SetCellText(0, r, no);
             if (r <= m_nCount)
                 for (int k = 0; k < 5; ++k) m_grid.SetCellValue(k + 1, r, Values(m_rows[r - 1])[k]);
         }

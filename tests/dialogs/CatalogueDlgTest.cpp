@@ -85,7 +85,7 @@ void ExpectCurrent(CInputGrid& g, int col, int row)
 TEST_F(CatalogueDlgTest, LinerPlatesRoundTripThroughTheirFile)
 {
     EXPECT_EQ(Run<CLinerPlateCatalogueDlg>([](CDialogDriver& d, CInputGrid& g) {
-                  EXPECT_EQ(Cell(g, 0, 1), "1");
+                  EXPECT_EQ(Cell(g, 0, 1), " 1");
                   EXPECT_EQ(Cell(g, 1, 2), "3.2");
                   EXPECT_EQ(Cell(g, 4, 3), "28.300");
                   EXPECT_EQ(Cell(g, 1, 4), "");
@@ -165,7 +165,7 @@ TEST_F(CatalogueDlgTest, RowCommands)
         EXPECT_EQ(Cell(g, 1, 1), "2.7");
         EXPECT_EQ(Cell(g, 1, 2), "2.7");
         EXPECT_EQ(Cell(g, 1, 3), "3.2");
-        EXPECT_EQ(Cell(g, 0, 2), "2");  // the numbers stay
+        EXPECT_EQ(Cell(g, 0, 2), " 2");  // the numbers stay
         ExpectCurrent(g, 2, 1);
         d.Click(1059);
         EXPECT_EQ(Cell(g, 1, 1), "");
@@ -249,6 +249,7 @@ TEST_F(CatalogueDlgTest, MemberReferencesFollowTheirRows)
 TEST_F(CatalogueDlgTest, SteelSectionsRoundTripThroughTheirFile)
 {
     Run<CSteelSectionCatalogueDlg>([](CDialogDriver& d, CInputGrid& g) {
+        EXPECT_EQ(Cell(g, 0, 3), "  1");
         EXPECT_EQ(Cell(g, 1, 3), "H-100x100");
         EXPECT_EQ(Cell(g, 2, 4), "125");
         EXPECT_EQ(Cell(g, 15, 3), "4");
