@@ -15,10 +15,7 @@ CAppliedStandardDeleteDlg::~CAppliedStandardDeleteDlg() { delete[] m_pStandards;
 void CAppliedStandardDeleteDlg::DoDataExchange(CDataExchange* pDX)
 {
     CDialog::DoDataExchange(pDX);
-    DDX_Control(pDX, IDC_SIGMA_LA, m_labels[0]);
-    DDX_Control(pDX, IDC_SIGMA_HA, m_labels[1]);
-    DDX_Control(pDX, IDC_TAU_A, m_labels[2]);
-    DDX_Control(pDX, IDC_NAME, m_comboName);
+    DDX_StandardControls(pDX, m_labels, m_comboName);
 }
 
 BOOL CAppliedStandardDeleteDlg::OnInitDialog()

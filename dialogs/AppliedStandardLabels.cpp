@@ -1,6 +1,9 @@
 #include "dialogs/AppliedStandardLabels.h"
 
+#include "framework/ui/ComboBox.h"
+#include "framework/ui/Dialog.h"
 #include "model/ProjectModel.h"
+#include "ui/UnitLabel.h"
 
 namespace {
 
@@ -16,3 +19,9 @@ CString Line(const char* head, double value, int width)
 CString SigmaLaLabel(double value, int width) { return Line("ﾗｲﾅｰﾌﾟﾚｰﾄ　　σca ＝ ", value, width); }
 CString SigmaHaLabel(double value, int width) { return Line("鋼材         σsa ＝ ", value, width); }
 CString TauALabel(double value, int width) { return Line("継手ﾎﾞﾙﾄ     τa  ＝ ", value, width); }
+
+void DDX_StandardControls(CDataExchange* pDX, CUnitLabel (&labels)[3], CComboBox& names)
+{
+    for (int i = 0; i < 3; ++i) DDX_Control(pDX, 1109 + i, labels[i]);
+    DDX_Control(pDX, 1112, names);
+}

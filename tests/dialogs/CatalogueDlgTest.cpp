@@ -9,6 +9,32 @@
 
 namespace {
 
+// Types text into a cell as a user does: the grid focused, the cell made current, the
+// characters typed, then the focus moved on so that the cell commits.
+void TypeCell(CDialogDriver& d, CInputGrid& g, int col, int row, LPCTSTR text)
+{
+    d.Focus(1038);
+    g.SetCurrentCell(col, row);
+    d.TypeChars(text);
+    d.Focus(IDCANCEL);
+}
+
+CString Cell(CInputGrid& g, int col, int row)
+{
+    CString text;
+    g.GetCellText(col, row, text);
+    return text;
+}
+
+void ExpectCurrent(CInputGrid& g, int col, int row)
+{
+    int c = -1, r = -1;
+    g.GetCurrentCell(&c, &r);
+    EXPECT_EQ(c, col);
+    EXPECT_EQ(r, row);
+    EXPECT_TRUE(g.HasFocusWithin());  // the grid or its cell editor
+}
+
 class CatalogueDlgTest : public PageTest {
 protected:
     void SetUp() override
@@ -44,6 +70,32 @@ protected:
         s.boltLength = 60;
         return s;
     }
+    // One value typed into a fresh table, then 登録: refused with the message, the offending
+    // cell current; the catalogue and its file stay as they were.
+    struct Refusal {
+        int col, row;
+        const char* typed;
+        const char* message;
+        int atCol, atRow;
+    };
+    template <class Dlg>
+    void ExpectRefusals(std::initializer_list<Refusal> cases, const int& count, const char* file)
+    {
+        for (const Refusal& c : cases) {
+            SetUp();
+            const int before = count;
+            Run<Dlg>([&](CDialogDriver& d, CInputGrid& g) {
+                TypeCell(d, g, c.col, c.row, c.typed);
+                d.Click(IDOK);
+                EXPECT_FALSE(d.Ended()) << c.message;
+                ExpectCurrent(g, c.atCol, c.atRow);
+                d.Close();
+            });
+            EXPECT_EQ(Messages(), std::vector<CString>{c.message});
+            EXPECT_EQ(count, before);
+            EXPECT_TRUE(FileBytes(file).empty());
+        }
+    }
     template <class Dlg>
     int Run(std::function<void(CDialogDriver&, CInputGrid&)> script)
     {
@@ -53,32 +105,6 @@ protected:
         return (int)dlg.DoModal();
     }
 };
-
-// Types text into a cell as a user does: the grid focused, the cell made current, the
-// characters typed, then the focus moved on so that the cell commits.
-void TypeCell(CDialogDriver& d, CInputGrid& g, int col, int row, LPCTSTR text)
-{
-    d.Focus(1038);
-    g.SetCurrentCell(col, row);
-    d.TypeChars(text);
-    d.Focus(IDCANCEL);
-}
-
-CString Cell(CInputGrid& g, int col, int row)
-{
-    CString text;
-    g.GetCellText(col, row, text);
-    return text;
-}
-
-void ExpectCurrent(CInputGrid& g, int col, int row)
-{
-    int c = -1, r = -1;
-    g.GetCurrentCell(&c, &r);
-    EXPECT_EQ(c, col);
-    EXPECT_EQ(r, row);
-    EXPECT_TRUE(g.HasFocusWithin());  // the grid or its cell editor
-}
 
 }  // namespace
 
@@ -116,31 +142,13 @@ TEST_F(CatalogueDlgTest, LinerPlatesRoundTripThroughTheirFile)
 
 TEST_F(CatalogueDlgTest, RefusedLinerPlateTables)
 {
-    struct Case {
-        int col, row;
-        const char* typed;
-        const char* message;
-        int atCol, atRow;
-    } cases[] = {
+    ExpectRefusals<CLinerPlateCatalogueDlg>({
         {1, 5, "3.0", "不正な入力があります。\n未入力行の後に数値が入力されています。", 1, 5},
         {1, 4, "3.0", "不正な入力があります。\n\"断面積 Ａ\" は 0.001 ～ 9999.999 の範囲で入力してください。", 2, 4},
         {1, 2, "100", "不正な入力があります。\n\"板厚 ｔ\" は 0.1 ～ 99.9 の範囲で入力してください。", 1, 2},
         {5, 1, "0.0009", "不正な入力があります。\n\"断面二次半径 ｉ\" は 0.001 ～ 99.999 の範囲で入力してください。", 5, 1},
         {4, 3, "1000000", "不正な入力があります。\n\"断面二次ﾓｰﾒﾝﾄ Ｉ\" は 0.001 ～ 999999.999 の範囲で入力してください。", 4, 3},
-    };
-    for (const Case& c : cases) {
-        SetUp();
-        Run<CLinerPlateCatalogueDlg>([&](CDialogDriver& d, CInputGrid& g) {
-            TypeCell(d, g, c.col, c.row, c.typed);
-            d.Click(IDOK);
-            EXPECT_FALSE(d.Ended()) << c.message;
-            ExpectCurrent(g, c.atCol, c.atRow);
-            d.Close();
-        });
-        EXPECT_EQ(Messages(), std::vector<CString>{c.message});
-        EXPECT_EQ(g_LinerPlateCount, 3);
-        EXPECT_TRUE(FileBytes("lp_data.bzi").empty());
-    }
+    }, g_LinerPlateCount, "lp_data.bzi");
     // Every row deleted: nothing left to register.
     Run<CLinerPlateCatalogueDlg>([](CDialogDriver& d, CInputGrid& g) {
         for (int i = 0; i < 3; ++i) {
@@ -273,12 +281,7 @@ TEST_F(CatalogueDlgTest, SteelSectionsRoundTripThroughTheirFile)
 
 TEST_F(CatalogueDlgTest, RefusedSteelTables)
 {
-    struct Case {
-        int col, row;
-        const char* typed;
-        const char* message;
-        int atCol, atRow;
-    } cases[] = {
+    ExpectRefusals<CSteelSectionCatalogueDlg>({
         {1, 5, "名前だけ", "不正な入力があります。\n\"H\" は 1 ～ 999 の範囲で入力してください。", 2, 5},
         {6, 5, "3", "不正な入力があります。\n\"鋼材名\" が未入力です。", 1, 5},
         {3, 4, "0", "不正な入力があります。\n\"B\" は 1 ～ 999 の範囲で入力してください。", 3, 4},
@@ -287,19 +290,7 @@ TEST_F(CatalogueDlgTest, RefusedSteelTables)
         // Joint data are checked like the other columns.
         {11, 4, "100", "不正な入力があります。\n\"継手板 幅\" は 0.01 ～ 99.99 の範囲で入力してください。", 11, 4},
         {16, 3, "1000", "不正な入力があります。\n\"有効断面積\" は 0.001 ～ 999.999 の範囲で入力してください。", 16, 3},
-    };
-    for (const Case& c : cases) {
-        SetUp();
-        Run<CSteelSectionCatalogueDlg>([&](CDialogDriver& d, CInputGrid& g) {
-            TypeCell(d, g, c.col, c.row, c.typed);
-            d.Click(IDOK);
-            EXPECT_FALSE(d.Ended()) << c.message;
-            ExpectCurrent(g, c.atCol, c.atRow);
-            d.Close();
-        });
-        EXPECT_EQ(Messages(), std::vector<CString>{c.message});
-        EXPECT_EQ(g_SteelSectionCount, 2);
-    }
+    }, g_SteelSectionCount, "hk_data.bzi");
     // A row with joint data only ends the list; the used row after it is refused at its name.
     SetUp();
     Run<CSteelSectionCatalogueDlg>([](CDialogDriver& d, CInputGrid& g) {
