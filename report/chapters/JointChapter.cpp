@@ -146,7 +146,7 @@ void WriteBolts(CQorinFile& f, int section)
         f.WriteEquation(kExplanationMargin, "τ ＝ @frac{Ｐ_{J}}{ｎ･Ａ_{b}} ＝ " +
                                                 CQorinFile::FormatValue("@frac{%5.3lf", bolts.boltForce[side]) + "×10^{3 }" +
                                                 CQorinFile::FormatInt("}{%2d×", input.boltCount) +
-                                                CQorinFile::FormatValue("%.1lf}", input.boltArea));
+                                                CQorinFile::FormatValue(IsSI() ? "%.1lf}" : "%.2lf}", input.boltArea));
         const BOOL passes = bolts.boltOk[side] != 0;
         f.WriteEquation(kExplanationMargin, "　 ＝ " + CQorinFile::FormatValue("%.1lf", bolts.boltShearStress[side]) +
                                                 (passes ? " ≦ τ_{a} ＝ " : " ＞ τ_{a} ＝ ") +
@@ -158,9 +158,10 @@ void WriteBolts(CQorinFile& f, int section)
     f.WriteText(kPositionMargin, "  Ｐ@_{J  }：継手ボルトに作用するせん断力");
     f.WriteColumns(kPositionMargin, "  ｎ@_{   }：ボルト本数", kLegendValueColumn, CQorinFile::FormatInt("%5d", input.boltCount),
                    kLegendUnitColumn, " (本)");
-    // The bolt area is held in the section area unit of the report.
+    // The bolt area is held in the section area unit of the report; a bolt's area in cm² needs
+    // two decimals (2.45) for the shear stress to follow from the printed numbers.
     f.WriteColumns(kPositionMargin, "  Ａ@_{b  }：ボルト１本の有効断面積", kLegendValueColumn,
-                   CQorinFile::FormatValue("%5.1lf", input.boltArea), kLegendUnitColumn, " (" + g_UnitAreaText + "/本)");
+                   CQorinFile::FormatValue(IsSI() ? "%5.1lf" : "%5.2lf", input.boltArea), kLegendUnitColumn, " (" + g_UnitAreaText + "/本)");
 }
 
 // Rows of joint positions printed for a side: the entered joints split over the four sides.

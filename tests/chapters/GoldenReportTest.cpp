@@ -6,10 +6,7 @@
 // until it has been checked and committed; an existing golden is never rewritten.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
 #include <functional>
-#include <sstream>
 
 #include "report/chapters/AxialCompressionChapter.h"
 #include "report/chapters/CriticalDepthChapter.h"
@@ -26,6 +23,7 @@
 #include "report/chapters/RingBucklingChapter.h"
 #include "report/chapters/ShapeChapter.h"
 #include "tests/chapters/ChapterFixture.h"
+#include "tests/chapters/GoldenFile.h"
 #include "tests/chapters/SummaryFixture.h"
 
 using namespace chapter_testing;
@@ -44,15 +42,6 @@ struct Scenario {
     std::vector<Chapter> chapters;
 };
 
-std::string ReadGolden(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::string();
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 class GoldenReport : public ::testing::TestWithParam<Scenario> {};
 
 TEST_P(GoldenReport, MatchesTheCheckedReport)
@@ -66,15 +55,7 @@ TEST_P(GoldenReport, MatchesTheCheckedReport)
         first = false;
         chapter(report.File(), report.Columns());
     }
-    const std::string written = report.Text();
-    const std::string path = std::string(ZELKORA_SOURCE_DIR) + "/tests/chapters/golden/" + scenario.golden;
-    const std::string golden = ReadGolden(path);
-    if (golden.empty() && std::getenv("ZELKORA_WRITE_MISSING_GOLDEN")) {
-        std::ofstream(path, std::ios::binary) << written;
-        FAIL() << "written " << path << ": check it by hand against the chapters before committing it";
-    }
-    ASSERT_FALSE(golden.empty()) << "no golden " << path;
-    EXPECT_EQ(written, golden) << scenario.golden;
+    ExpectMatchesGolden(scenario.golden, report.Text());
 }
 
 const std::vector<Chapter> kCircularFull = {WriteDesignConditionsChapter, WriteShape, WriteExternalForceChapter,

@@ -1,0 +1,87 @@
+#include "tests/chapters/MemberFixture.h"
+
+#include <initializer_list>
+
+#include "calc/Enums.h"
+#include "calc/Mevanto.h"
+#include "framework/core/Paths.h"
+#include "model/ProjectModel.h"
+
+namespace chapter_testing {
+
+namespace {
+
+double Force(Units units) { return units == Units::SI ? 1.0 : 0.1; }
+
+void SetLateralPressure(Units units)
+{
+    g_LateralPressureCount = 1;
+    g_LateralPressures[0] = {0.0, 5 * Force(units), 8.0, 21 * Force(units)};
+}
+
+void ChooseSteps(std::initializer_list<int> chosen)
+{
+    for (int s = 0; s < kMaxConstructionSteps; ++s) g_ReportSteps[s] = 0;
+    for (int s : chosen) g_ReportSteps[s] = 1;
+}
+
+void CalculateMembers()
+{
+    CalcTbeam(g_VerticalBeamSection, g_StrutDepthCount, g_StrutDepths, g_ConstructionStepCount, g_ConstructionSteps,
+              &g_DesignConditions, g_LateralPressureCount, g_LateralPressures, g_FrameDesignPressures, g_OuterFrameCount,
+              g_OuterFrameResults, g_VerticalBeamResults, g_SteelSections, g_VerticalBeamEndSupport);
+    CalcHbeam(g_VerticalBeamSection, g_NoWales, g_StrutLevelCount, g_StrutLevels, g_StrutEccentricity, g_StrutsInPlan,
+              g_VerticalBeamLayout, g_StrutSpacings, g_VerticalBeamsPerSide, g_VerticalBeamSpacing, &g_DesignConditions,
+              g_StrutDepthCount, g_StrutDepths, g_ConstructionStepCount, g_ConstructionSteps, g_OuterFrameCount,
+              g_OuterFrameResults, g_SlopeDeflectionResults, g_VerticalBeamResults, &g_WaleResults[0][0], g_WaleEnvelope,
+              g_WaleCounts, &g_WaleDepths[0][0], g_SteelSections);
+    CalcKbeam(g_NoWales, g_StrutLevelCount, g_StrutLevels, g_VerticalBeamSection, &g_DesignConditions,
+              g_ConstructionStepCount, g_ConstructionSteps, g_OuterFrameCount, g_OuterFrames, g_VerticalBeamResults,
+              &g_WaleResults[0][0], g_WaleCounts, &g_WaleDepths[0][0], &g_StrutResults[0][0], g_StrutEnvelope,
+              g_LinerPlates, g_SteelSections);
+}
+
+}  // namespace
+
+void SetUpOvalMembers(Units units)
+{
+    SetUpOvalBeamsProject(units);
+    SetLateralPressure(units);
+    g_VerticalBeamEndSupport = VerticalBeamEndSupport::Cantilever;
+    ChooseSteps({0, 2});
+    CalculateMembers();
+}
+
+void SetUpRectRings(Units units)
+{
+    SetUpRectRingsProject(units);
+    g_CornerType = CornerType::TypeI;
+    CalcTugitebuPos(g_CornerType, g_OuterFrameCount, g_OuterFrames, &g_DesignConditions, g_FrameDesignPressures,
+                    g_ClosedFormFrameForces, g_JointPositions);
+    CalcTugitebu(g_OuterFrameCount, g_OuterFrames, &g_DesignConditions, g_FrameDesignPressures, g_JointCount,
+                 g_JointPositionsLong, g_JointPositionsShort, g_JointPlates, g_JointBolts, g_OuterFrameResults,
+                 g_ClosedFormFrameForces, g_JointPlateChecks, g_JointBoltChecks);
+}
+
+void SetUpRectMembers(Units units)
+{
+    SetUpRectBeamsProject(units);
+    SetLateralPressure(units);
+    g_VerticalBeamEndSupport = VerticalBeamEndSupport::VirtualSupport;
+    ChooseSteps({0, 2});
+    CalculateMembers();
+}
+
+FixedFigureFolder::FixedFigureFolder(bool present)
+{
+    if (present) {
+        AfxCreateFolder(m_folder.File("CmnDxf"));
+        testing_support::WriteFileBytes(m_folder.File("CmnDxf/Tugite.dxf"), "0\nEOF\n");
+        testing_support::WriteFileBytes(m_folder.File("CmnDxf/beam.dxf"), "0\nEOF\n");
+    }
+    AfxSetProgramFolder(m_folder.Path());
+}
+
+FixedFigureFolder::~FixedFigureFolder() { AfxSetProgramFolder(""); }
+
+}  // namespace chapter_testing
