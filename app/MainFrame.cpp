@@ -1,5 +1,7 @@
 #include "app/MainFrame.h"
 
+#include <cstring>
+
 #include "app/CommandIds.h"
 #include "app/CommandTable.h"
 #include "app/ManualPDF.h"
@@ -82,8 +84,14 @@ int CMainFrame::OnCreate(LPCREATESTRUCT cs)
         return -1;
     m_wndToolBar.SetWindowText("標準");
 
-    if (!m_wndStatusBar.Create(this, WS_CHILD | WS_VISIBLE | CBRS_BOTTOM, ID_VIEW_STATUS_BAR) ||
-        !m_wndStatusBar.SetIndicators(kIndicators, (int)(sizeof kIndicators / sizeof kIndicators[0])))
+    LOGFONT status{};
+    status.lfHeight = -12;  // 9 points on a 96-dpi screen
+    status.lfCharSet = SHIFTJIS_CHARSET;
+    std::strcpy(status.lfFaceName, "ＭＳ ゴシック");
+    m_fontStatus.CreateFontIndirect(&status);
+    if (!m_wndStatusBar.Create(this, WS_CHILD | WS_VISIBLE | CBRS_BOTTOM, ID_VIEW_STATUS_BAR)) return -1;
+    m_wndStatusBar.SetFont(&m_fontStatus, FALSE);
+    if (!m_wndStatusBar.SetIndicators(kIndicators, (int)(sizeof kIndicators / sizeof kIndicators[0])))
         return -1;
     CString idle;
     if (AfxLoadString(AFX_IDS_IDLEMESSAGE, idle)) m_wndStatusBar.SetPaneText(0, idle, FALSE);

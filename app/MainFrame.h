@@ -7,6 +7,7 @@
 #include "app/FlatToolBar.h"
 #include "framework/ui/ControlBar.h"
 #include "framework/ui/FrameWnd.h"
+#include "framework/ui/GdiObject.h"
 #include "framework/ui/SplitterWnd.h"
 
 class CFont;
@@ -54,6 +55,9 @@ protected:
     CSplitterWnd m_wndSplitter;
     CStatusBar m_wndStatusBar;
     CFlatToolBar m_wndToolBar;
+    // The status bar's font: the pane texts are padded for a font whose full-width characters
+    // are two half-width ones wide, so they fit the panes their strings size.
+    CFont m_fontStatus;
 
     DECLARE_MESSAGE_MAP()
 };
