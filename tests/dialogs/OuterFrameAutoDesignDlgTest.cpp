@@ -1,0 +1,201 @@
+// The automatic-design options driven as a user: the controls of each method, the eight pitch
+// steps, the refused choices with their messages and focus, what each method stores, stale
+// catalogue entries dropped, and an OK without a change.
+#include <gtest/gtest.h>
+
+#include "calc/Enums.h"
+#include "dialogs/OuterFrameAutoDesignDlg.h"
+#include "framework/ui/ListBox.h"
+#include "tests/dialogs/OuterFrameFixture.h"
+
+namespace {
+
+using Dlg = COuterFrameAutoDesignDlg;
+
+class AutoDesignDlgTest : public OuterFramePageTest {
+protected:
+    int RunOptions(std::function<void(CDialogDriver&, Dlg&)> script) { return Run<Dlg>(script); }
+};
+
+CListBox& List(CDialogDriver& d, int id) { return *static_cast<CListBox*>(d.Item(id)); }
+
+std::vector<int> Selected(CDialogDriver& d, int id)
+{
+    std::vector<int> items;
+    for (int i = 0; i < List(d, id).GetCount(); ++i)
+        if (List(d, id).GetSel(i) > 0) items.push_back(i);
+    return items;
+}
+
+}  // namespace
+
+TEST_F(AutoDesignDlgTest, EachMethodShowsItsOwnControls)
+{
+    struct Case {
+        int method;
+        std::vector<int> shown;
+    } cases[] = {
+        {OuterFrameAutoMethod::PlatesOnly, {1054}},
+        {OuterFrameAutoMethod::RingsFixedSteel, {1053, 1055, 1058, 1050, 1051, 1052, 1059}},
+        {OuterFrameAutoMethod::RingsFixedPitch, {1053, 1056, 1057, 1050, 1051, 1052, 1059}},
+    };
+    const int all[] = {1053, 1054, 1055, 1056, 1057, 1058, 1050, 1051, 1052, 1059};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.method);
+        g_OuterFrameAutoMethod = c.method;
+        RunOptions([&](CDialogDriver& d, Dlg&) {
+            for (int id : all) {
+                const bool shown = std::find(c.shown.begin(), c.shown.end(), id) != c.shown.end();
+                EXPECT_EQ(!!d.Item(id)->IsWindowVisible(), shown) << id;
+            }
+            // Switching the method by its radio shows the other set.
+            d.Click(1046);
+            EXPECT_TRUE(d.Item(1054)->IsWindowVisible());
+            EXPECT_FALSE(d.Item(1053)->IsWindowVisible());
+            d.Close();
+        });
+    }
+}
+
+TEST_F(AutoDesignDlgTest, PitchesRunFromHalfAMetreToFourWithHalfAMetreFirstWhenNoneIsStored)
+{
+    g_OuterFrameAutoMethod = OuterFrameAutoMethod::RingsFixedSteel;
+    RunOptions([](CDialogDriver& d, Dlg&) {
+        auto* combo = static_cast<CComboBox*>(d.Item(1057));
+        ASSERT_EQ(combo->GetCount(), 8);
+        ASSERT_EQ(List(d, 1058).GetCount(), 8);
+        CString last;
+        combo->GetLBText(7, last);
+        EXPECT_EQ(last, "4.0");
+        EXPECT_EQ(d.Text(1057), "0.5");
+        EXPECT_EQ(Selected(d, 1058), std::vector<int>{0});
+        d.Focus(1058);
+        EXPECT_EQ(HintOf(d), " 入力範囲 ： 0.5 ～ 4.0 （複数選択）");
+        d.Focus(1055);
+        EXPECT_EQ(HintOf(d), " 登録部材ﾃﾞｰﾀより選択");
+        d.Click(1048);
+        d.Focus(1057);
+        EXPECT_EQ(HintOf(d), " 入力範囲 ： 0.5 ～ 4.0");
+        d.Focus(1056);
+        EXPECT_EQ(HintOf(d), " 登録部材ﾃﾞｰﾀより選択 （複数選択）");
+        d.Focus(1047);
+        EXPECT_EQ(HintOf(d), " 外枠に、ﾗｲﾅｰﾌﾟﾚｰﾄと補強ﾘﾝｸﾞを1部材ずつ用いて設計する");
+        d.Close();
+    });
+}
+
+TEST_F(AutoDesignDlgTest, RefusedChoicesNameTheirControl)
+{
+    struct Case {
+        int radio;
+        std::function<void(CDialogDriver&)> choose;
+        const char* message;
+        int focus;
+    } cases[] = {
+        {1047, [](CDialogDriver&) {}, "\"検討対象部材(ﾗｲﾅｰﾌﾟﾚｰﾄ)\" が未入力です。", 1053},
+        {1046, [](CDialogDriver& d) { d.PickMany(1054, {1}); }, "\"検討対象部材(ﾗｲﾅｰﾌﾟﾚｰﾄ)\" は２部材以上設定してください。", 1054},
+        {1047, [](CDialogDriver& d) { d.Pick(1053, 1); }, "\"検討対象部材(補強ﾘﾝｸﾞ)\" が未入力です。", 1055},
+        {1047, [](CDialogDriver& d) { d.Pick(1053, 1); d.Pick(1055, 1); d.PickMany(1058, {2}); },
+         "\"検討ﾋﾟｯﾁ\" は２つ以上設定してください。", 1058},
+        {1048, [](CDialogDriver& d) { d.Pick(1053, 1); d.PickMany(1056, {1}); },
+         "\"検討対象部材(補強ﾘﾝｸﾞ)\" は２部材以上設定してください。", 1056},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        SetUp();
+        g_AutoPlateCandidates[0] = -1;  // nothing chosen yet
+        g_AutoRingCandidates[0] = -1;
+        int focus = 0;
+        RunOptions([&](CDialogDriver& d, Dlg&) {
+            d.Click(c.radio);
+            c.choose(d);
+            d.Click(IDOK);
+            EXPECT_FALSE(d.Ended());
+            focus = FocusId();
+            d.Close();
+        });
+        EXPECT_EQ(Messages(), std::vector<CString>{CString("不正な入力があります。\n") + c.message});
+        EXPECT_EQ(LastBox().Icon(), (UINT)MB_ICONEXCLAMATION);
+        EXPECT_EQ(focus, c.focus);
+        EXPECT_FALSE(doc.IsModified());
+    }
+}
+
+TEST_F(AutoDesignDlgTest, EachMethodStoresOnlyItsOwnCandidates)
+{
+    struct Case {
+        int radio;
+        std::function<void(CDialogDriver&)> choose;
+        std::vector<int> plates, rings;
+        std::vector<double> pitches;
+    } cases[] = {
+        {1046, [](CDialogDriver& d) { d.PickMany(1054, {Plate32, Plate45, Plate70}); }, {Plate32, Plate45, Plate70}, {}, {}},
+        {1047, [](CDialogDriver& d) { d.Pick(1053, Plate40); d.Pick(1055, H150); d.PickMany(1058, {0, 5, 7}); },
+         {Plate40}, {H150}, {0.5, 3.0, 4.0}},
+        {1048, [](CDialogDriver& d) { d.Pick(1053, Plate27); d.PickMany(1056, {H100, H125, H175}); d.Pick(1057, 6); },
+         {Plate27}, {H100, H125, H175}, {3.5}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.radio);
+        SetUp();
+        // What another method left behind is replaced.
+        g_AutoRingCandidateCount = 2;
+        g_AutoRingCandidates[0] = H100;
+        g_AutoRingCandidates[1] = H200;
+        g_AutoPitchCandidateCount = 1;
+        g_AutoPitchCandidates[0] = 1.5;
+        EXPECT_EQ(RunOptions([&](CDialogDriver& d, Dlg&) {
+                      d.Click(c.radio);
+                      c.choose(d);
+                      d.Click(IDOK);
+                  }),
+                  IDOK);
+        EXPECT_TRUE(Messages().empty());
+        EXPECT_EQ(g_OuterFrameAutoMethod, c.radio - 1046);
+        EXPECT_EQ(std::vector<int>(g_AutoPlateCandidates, g_AutoPlateCandidates + g_AutoPlateCandidateCount), c.plates);
+        EXPECT_EQ(std::vector<int>(g_AutoRingCandidates, g_AutoRingCandidates + g_AutoRingCandidateCount), c.rings);
+        EXPECT_EQ(std::vector<double>(g_AutoPitchCandidates, g_AutoPitchCandidates + g_AutoPitchCandidateCount), c.pitches);
+        if (c.rings.empty()) EXPECT_EQ(g_AutoRingCandidates[0], -1);
+        EXPECT_TRUE(doc.IsModified());
+        for (int s = 0; s < kResultStages; ++s) EXPECT_EQ(g_ResultsValid[s], 1) << s;
+    }
+}
+
+TEST_F(AutoDesignDlgTest, OpensWithTheStoredChoicesAndOkWithoutAChangeStoresNothing)
+{
+    g_OuterFrameAutoMethod = OuterFrameAutoMethod::RingsFixedSteel;
+    g_AutoPlateCandidateCount = 1;
+    g_AutoPlateCandidates[0] = Plate45;
+    g_AutoRingCandidateCount = 1;
+    g_AutoRingCandidates[0] = H125;
+    g_AutoPitchCandidateCount = 2;
+    g_AutoPitchCandidates[0] = 1.0;
+    g_AutoPitchCandidates[1] = 2.5;
+    RunOptions([](CDialogDriver& d, Dlg&) {
+        EXPECT_EQ(d.Text(1053), "4.5");
+        EXPECT_EQ(static_cast<CComboBox*>(d.Item(1055))->GetCurSel(), H125);
+        EXPECT_EQ(Selected(d, 1058), (std::vector<int>{1, 4}));
+        d.Click(IDOK);
+    });
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_FALSE(doc.IsModified());
+}
+
+// A candidate the catalogue no longer holds is not offered, so it is neither counted by the
+// checks nor passed to the design.
+TEST_F(AutoDesignDlgTest, CandidatesTheCatalogueNoLongerHoldsAreDropped)
+{
+    g_OuterFrameAutoMethod = OuterFrameAutoMethod::PlatesOnly;
+    g_AutoPlateCandidateCount = 2;
+    g_AutoPlateCandidates[0] = Plate32;
+    g_AutoPlateCandidates[1] = Plate70;
+    g_LinerPlateCount = 5;
+    RunOptions([](CDialogDriver& d, Dlg& dlg) {
+        EXPECT_EQ(dlg.m_nPlateCount, 1);
+        EXPECT_EQ(Selected(d, 1054), std::vector<int>{Plate32});
+        d.Click(IDOK);
+        d.Close();
+    });
+    EXPECT_EQ(Messages(), std::vector<CString>{"不正な入力があります。\n\"検討対象部材(ﾗｲﾅｰﾌﾟﾚｰﾄ)\" は２部材以上設定してください。"});
+    EXPECT_FALSE(COuterFrameAutoDesignDlg::StoredCandidatesAreLoaded());
+}
