@@ -6,6 +6,7 @@
 #include <string>
 
 #include "dialogs/DialogTemplates.h"
+#include "calc/Enums.h"
 #include "framework/core/Paths.h"
 #include "model/ProjectModel.h"
 #include "tests/app/ShellFixture.h"
@@ -71,11 +72,28 @@ TEST_F(ReportCommandTest, CompleteResultsGiveTheDrawingInTheWorkFolderThenTheRep
 
 TEST_F(ReportCommandTest, IncompleteResultsAreRefusedBeforeTheDialog)
 {
-    g_ResultsValid[ResultStage::OuterFrame] = 0;
-    Command(ID_REPORT_OUTPUT);
-    ASSERT_EQ(1u, UI().MessageBoxes().size());
-    EXPECT_EQ(CString("計算結果がありません。再計算を実行してください。"), UI().MessageBoxes()[0].text);
-    EXPECT_EQ(0, m_dialogs);
+    struct Case {
+        const char* name;
+        int shape;
+        int rings;
+        std::vector<int> missing;
+    } cases[] = {
+        {"circular without the outer frame", ShaftShape::Circular, 0, {ResultStage::OuterFrame}},
+        {"rectangular with rings without the joints", ShaftShape::Rectangular, 1, {ResultStage::Joints}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int& valid : g_ResultsValid) valid = 1;
+        for (int stage : c.missing) g_ResultsValid[stage] = 0;
+        g_ShaftShape = c.shape;
+        g_VerticalBeamsPerSide = 0;
+        g_HasReinforcementRings = c.rings;
+        size_t boxes = UI().MessageBoxes().size();
+        Command(ID_REPORT_OUTPUT);
+        ASSERT_EQ(boxes + 1, UI().MessageBoxes().size());
+        EXPECT_EQ(CString("計算結果がありません。再計算を実行してください。"), UI().MessageBoxes().back().text);
+        EXPECT_EQ(0, m_dialogs);
+    }
 }
 
 TEST_F(ReportCommandTest, ACancelledDialogWritesNothing)
