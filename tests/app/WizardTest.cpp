@@ -126,6 +126,18 @@ TEST_F(WizardTest, AShapeChangedInTheShaftTypePageResetsTheMembersAndRebuildsMen
     EXPECT_EQ(5, g_VerticalBeamsPerSide);
 }
 
+TEST_F(WizardTest, APageThatEndsRepaintsTheFigure)
+{
+    CWnd* figure = Frame()->GetSplitter().GetPane(0, 1);
+    for (int endCode : {IDOK, IDCANCEL}) {
+        AfxPaintInvalidWindows();
+        ASSERT_FALSE(figure->m_hWnd->needsPaint);
+        m_endCodes = {endCode};
+        View()->OpenPage(ID_GROUND_WATER);
+        EXPECT_TRUE(figure->m_hWnd->needsPaint) << endCode;
+    }
+}
+
 TEST_F(WizardTest, ALongWalkRunsEveryPageFromTheSameCallLevel)
 {
     std::vector<const void*> levels;
