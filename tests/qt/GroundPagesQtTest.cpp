@@ -1,0 +1,165 @@
+// The ground pages as real windows offscreen, worked through Qt events and grabbed to
+// <build>/test-grabs/ for a look: groundwater, soil conditions, both soil-layer forms and both
+// earth-pressure forms. A user enters the water level and a layer, sees the earth pressure and
+// corrects it by hand.
+#include <QApplication>
+#include <QtTest/QTest>
+
+#include "calc/Enums.h"
+#include "calc/Mevanto.h"
+#include "dialogs/DialogTemplates.h"
+#include "dialogs/EarthPressureDlg.h"
+#include "dialogs/GroundWaterDlg.h"
+#include "dialogs/PressureChain.h"
+#include "dialogs/SoilConditionsDlg.h"
+#include "dialogs/SoilLayerAtRestDlg.h"
+#include "dialogs/SoilLayerCoulombDlg.h"
+#include "model/ProjectModel.h"
+#include "tests/qt/QtDialogDriver.h"
+#include "tests/qt/QtFixture.h"
+
+namespace {
+
+class GroundPagesQtTest : public QtTest {
+protected:
+    void SetUp() override
+    {
+        QtTest::SetUp();
+        RegisterDialogTemplates();
+        m_saved = g_ProjectModel;
+        SetUnit(1);
+        g_UnitSystem = UnitSystem::SI;
+        g_ShaftShape = ShaftShape::Circular;
+        g_DesignConditions.surcharge = 10.0;
+        g_DesignConditions.shortSide = 3.0;
+        g_DesignConditions.shaftDepth = 10.0;
+        g_DesignConditions.topDepth = 0.0;
+        g_GroundWaterOn = 0;
+        g_GroundWaterTop = 0.0;
+        g_GroundWaterBottom = 0.0;
+        g_WaterUnitWeight = 10.0;
+        g_EarthPressureMethod = EarthPressureMethod::AtRest;
+        g_ConstantPressureBelow = 0;
+        g_ConstantPressureDepth = 15.0;
+        g_SoilLayerCount = 1;
+        g_SoilLayers[0] = SoilLayer{0.5, 0.0, 12.0, 18.0, 9.0, 30.0, 15.0, 0.0};
+        for (int i = 1; i < kMaxSoilLayers; ++i) g_SoilLayers[i] = SoilLayer{};
+        g_UseCorrectedPressure = 0;
+    }
+    void TearDown() override
+    {
+        g_ProjectModel = m_saved;
+        QtTest::TearDown();
+    }
+
+    // Clicks a grid cell and types over its text.
+    void TypeInCell(CInputGrid& grid, int col, int row, const char* text)
+    {
+        RECT cell{};
+        ASSERT_TRUE(grid.GetCellRect(col, row, &cell));
+        Click(AfxQtWidget(&grid), QPoint((cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2));
+        AfxPumpMessages();
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        TypeKeys(focus, Q(text));
+        AfxPumpMessages();
+    }
+
+    ProjectModel m_saved;
+};
+
+}  // namespace
+
+TEST_F(GroundPagesQtTest, GroundwaterLayersAndACorrectedEarthPressureOnScreen)
+{
+    {
+        CGroundWaterDlg dlg;
+        OnDialog(135, [&](CDialog* d) {
+            CQtDialogDriver q(d);
+            q.Click(1025);
+            AfxPumpMessages();
+            EXPECT_TRUE(q.Item(1030)->IsWindowEnabled());
+            q.Type(1030, "3");
+            q.Type(1031, "10");
+            Grab(d, "page-groundwater");
+            q.Click(IDOK);
+        });
+        EXPECT_EQ(IDOK, dlg.DoModal());
+        EXPECT_EQ(g_GroundWaterOn, 1);
+        EXPECT_EQ(g_GroundWaterTop, 3.0);
+    }
+    {
+        CSoilConditionsDlg dlg;
+        OnDialog(136, [&](CDialog* d) {
+            CQtDialogDriver q(d);
+            q.Click(1033);
+            AfxPumpMessages();
+            q.Type(1037, "8");
+            Grab(d, "page-soil-conditions");
+            q.Click(IDOK);
+        });
+        EXPECT_EQ(IDOK, dlg.DoModal());
+        EXPECT_EQ(g_ConstantPressureBelow, 1);
+        EXPECT_EQ(g_ConstantPressureDepth, 8.0);
+    }
+    {
+        CSoilLayerAtRestDlg dlg;
+        OnDialog(137, [&](CDialog* d) {
+            CQtDialogDriver q(d);
+            TypeInCell(dlg.m_grid, 1, 2, "4");
+            TypeInCell(dlg.m_grid, 1, 3, "12");
+            TypeInCell(dlg.m_grid, 2, 3, "0.45");
+            TypeInCell(dlg.m_grid, 3, 3, "19");
+            TypeInCell(dlg.m_grid, 4, 3, "10");
+            Grab(d, "page-soil-layers-at-rest");
+            q.Click(IDOK);
+        });
+        EXPECT_EQ(IDOK, dlg.DoModal());
+        ASSERT_EQ(g_SoilLayerCount, 2);
+        EXPECT_EQ(g_SoilLayers[1].wetUnitWeight, 19.0);
+        EXPECT_EQ(g_ResultsValid[ResultStage::Pressures], 1);
+        EXPECT_GT(g_EarthPressureCount, 2);
+    }
+    {
+        CEarthPressureAtRestDlg dlg;
+        OnDialog(139, [&](CDialog* d) {
+            CQtDialogDriver q(d);
+            q.Click(1042);
+            AfxPumpMessages();
+            TypeInCell(dlg.m_grid, 3, 3, "30.5");
+            Grab(d, "page-earth-pressure-at-rest");
+            q.Click(IDOK);
+        });
+        EXPECT_EQ(IDOK, dlg.DoModal());
+        EXPECT_EQ(g_UseCorrectedPressure, 1);
+        EXPECT_EQ(g_AdoptedEarthPressures[0].pBottom, 30.5);
+        EXPECT_EQ(g_LateralPressures[0].pBottom, 30.5);  // above the water
+    }
+}
+
+TEST_F(GroundPagesQtTest, CoulombFormsOnScreen)
+{
+    g_EarthPressureMethod = EarthPressureMethod::Coulomb;
+    g_SoilLayerCount = 2;
+    g_SoilLayers[0] = SoilLayer{0.5, 0.0, 4.0, 18.0, 9.0, 30.0, 15.0, 0.0};
+    g_SoilLayers[1] = SoilLayer{0.4, 0.0, 12.0, 19.0, 10.0, 35.0, 17.5, 5.0};
+    g_GroundWaterOn = 1;
+    g_GroundWaterTop = 3.0;
+    RunPressureChain();
+    {
+        CSoilLayerCoulombDlg dlg;
+        OnDialog(138, [&](CDialog* d) {
+            Grab(d, "page-soil-layers-coulomb");
+            Click(Peer(d, IDCANCEL));
+        });
+        dlg.DoModal();
+    }
+    {
+        CEarthPressureCoulombDlg dlg;
+        OnDialog(140, [&](CDialog* d) {
+            Grab(d, "page-earth-pressure-coulomb");
+            Click(Peer(d, IDCANCEL));
+        });
+        dlg.DoModal();
+    }
+}
