@@ -15,6 +15,8 @@
 #include "report/chapters/DesignConditionsChapter.h"
 #include "report/chapters/ExternalForceChapter.h"
 #include "report/chapters/InputDataChapter.h"
+#include "report/chapters/JointChapter.h"
+#include "report/chapters/JointPlateChapter.h"
 #include "report/chapters/LevellingConcreteChapter.h"
 #include "report/chapters/OvalFrameChapter.h"
 #include "report/chapters/OvalFrameChapterNoBeams.h"
@@ -22,8 +24,12 @@
 #include "report/chapters/RectFrameChapter.h"
 #include "report/chapters/RingBendingChapter.h"
 #include "report/chapters/RingBucklingChapter.h"
+#include "report/chapters/RingDeflectionChapter.h"
 #include "report/chapters/ShapeChapter.h"
+#include "report/chapters/StrutChapter.h"
 #include "report/chapters/SummaryChapter.h"
+#include "report/chapters/VerticalBeamChapter.h"
+#include "report/chapters/WaleChapter.h"
 #include "report/driver/ViewerLauncher.h"
 
 namespace {
@@ -92,15 +98,25 @@ void StructuralCalculation(ChapterSequence& chapters, BOOL shapeDrawingWritten)
         } else {
             chapters.Add(&WriteOvalFrameChapter);
             ClosingPair(chapters);
-            // Then the vertical beams, the wales (when g_NoWales is 0) and the struts join here.
+            chapters.Add(&WriteVerticalBeamChapter);
+            if (g_NoWales == 0) chapters.Add(&WriteWaleChapter);
+            chapters.Add(&WriteStrutChapter);
             ConcreteCheck(chapters);
         }
         break;
     case 2:
         chapters.Add(&WriteRectFrameChapter);
         CriticalDepth(chapters);
-        // Then, without vertical beams and with reinforcement rings, ring deflection, joints and
-        // joint plates join here; with vertical beams the vertical beams and the struts.
+        if (g_VerticalBeamsPerSide == 0) {
+            if (g_HasReinforcementRings) {
+                chapters.Add(&WriteRingDeflectionChapter);
+                chapters.Add(&WriteJointChapter);
+                chapters.Add(&WriteJointPlateChapter);
+            }
+        } else {
+            chapters.Add(&WriteVerticalBeamChapter);
+            chapters.Add(&WriteStrutChapter);
+        }
         ConcreteCheck(chapters);
         break;
     default:

@@ -19,6 +19,8 @@
 #include "report/chapters/DesignConditionsChapter.h"
 #include "report/chapters/ExternalForceChapter.h"
 #include "report/chapters/InputDataChapter.h"
+#include "report/chapters/JointChapter.h"
+#include "report/chapters/JointPlateChapter.h"
 #include "report/chapters/LevellingConcreteChapter.h"
 #include "report/chapters/OvalFrameChapter.h"
 #include "report/chapters/OvalFrameChapterNoBeams.h"
@@ -26,8 +28,12 @@
 #include "report/chapters/RectFrameChapter.h"
 #include "report/chapters/RingBendingChapter.h"
 #include "report/chapters/RingBucklingChapter.h"
+#include "report/chapters/RingDeflectionChapter.h"
 #include "report/chapters/ShapeChapter.h"
+#include "report/chapters/StrutChapter.h"
 #include "report/chapters/SummaryChapter.h"
+#include "report/chapters/VerticalBeamChapter.h"
+#include "report/chapters/WaleChapter.h"
 #include "report/driver/CalculationReport.h"
 #include "tests/support/MessageBoxRecorder.h"
 #include "tests/support/TestSupport.h"
@@ -113,6 +119,12 @@ const Chapter kAxial = [](CQorinFile& f) { WriteAxialCompressionChapter(f, Chapt
 const Chapter kOvalNoBeams = [](CQorinFile& f) { WriteOvalFrameChapterNoBeams(f, ChapterColumns()); };
 const Chapter kOvalBeams = [](CQorinFile& f) { WriteOvalFrameChapter(f, ChapterColumns()); };
 const Chapter kRect = [](CQorinFile& f) { WriteRectFrameChapter(f, ChapterColumns()); };
+const Chapter kBeam = [](CQorinFile& f) { WriteVerticalBeamChapter(f, ChapterColumns()); };
+const Chapter kWale = [](CQorinFile& f) { WriteWaleChapter(f, ChapterColumns()); };
+const Chapter kStrut = [](CQorinFile& f) { WriteStrutChapter(f, ChapterColumns()); };
+const Chapter kDeflection = [](CQorinFile& f) { WriteRingDeflectionChapter(f, ChapterColumns()); };
+const Chapter kJoint = [](CQorinFile& f) { WriteJointChapter(f, ChapterColumns()); };
+const Chapter kJointPlate = [](CQorinFile& f) { WriteJointPlateChapter(f, ChapterColumns()); };
 
 void SetSection()
 {
@@ -135,19 +147,26 @@ TEST_F(CalculationReport, ChaptersFollowTheirOrderAndGatesPerShape)
         int beams;
         int bending;
         int compression;
+        int noWales = 0;
+        int rings = 0;
         std::vector<Chapter> chapters;
     } cases[] = {
-        {"circular with both checks", 0, 0, 1, 1, {kDesign, kShape, kExternal, kBuckling, kBending, kAxial}},
-        {"circular ignores vertical beams", 0, 3, 0, 0, {kDesign, kShape, kExternal, kBuckling}},
-        {"oval without beams", 1, 0, 1, 1, {kDesign, kShape, kExternal, kBuckling, kOvalNoBeams, kAxial}},
-        {"oval on beams", 1, 2, 0, 0, {kDesign, kShape, kExternal, kBuckling, kOvalBeams}},
-        {"oval on beams with the axial check", 1, 2, 0, 1, {kDesign, kShape, kExternal, kBuckling, kOvalBeams, kAxial}},
-        {"rectangular", 2, 0, 1, 1, {kDesign, kShape, kExternal, kRect}},
-        {"rectangular on beams", 2, 1, 1, 1, {kDesign, kShape, kExternal, kRect}},
+        {"circular with both checks", 0, 0, 1, 1, 0, 0, {kDesign, kShape, kExternal, kBuckling, kBending, kAxial}},
+        {"circular ignores vertical beams", 0, 3, 0, 0, 0, 1, {kDesign, kShape, kExternal, kBuckling}},
+        {"oval without beams", 1, 0, 1, 1, 0, 1, {kDesign, kShape, kExternal, kBuckling, kOvalNoBeams, kAxial}},
+        {"oval on beams", 1, 2, 0, 0, 0, 0, {kDesign, kShape, kExternal, kBuckling, kOvalBeams, kBeam, kWale, kStrut}},
+        {"oval on beams without wales", 1, 2, 0, 0, 1, 0, {kDesign, kShape, kExternal, kBuckling, kOvalBeams, kBeam, kStrut}},
+        {"oval on beams with the axial check", 1, 2, 0, 1, 0, 0,
+         {kDesign, kShape, kExternal, kBuckling, kOvalBeams, kAxial, kBeam, kWale, kStrut}},
+        {"rectangular without rings", 2, 0, 1, 1, 0, 0, {kDesign, kShape, kExternal, kRect}},
+        {"rectangular with rings", 2, 0, 1, 1, 0, 1, {kDesign, kShape, kExternal, kRect, kDeflection, kJoint, kJointPlate}},
+        {"rectangular on beams: no rings, no wales", 2, 1, 1, 1, 0, 1, {kDesign, kShape, kExternal, kRect, kBeam, kStrut}},
     };
     for (const Case& c : cases) {
         SetUp();
         SetSection();
+        g_NoWales = c.noWales;
+        g_HasReinforcementRings = c.rings;
         g_ShaftShape = c.shape;
         g_VerticalBeamsPerSide = c.beams;
         g_BendingCompressionCheck = c.bending;
@@ -328,9 +347,9 @@ TEST_F(CalculationReport, ListLimitDepthConcreteSummaryAndQuantitiesInTheirPlace
         {"oval: limit depth after the axial check", 1, 0, 1, 0, 1, 0, 0, true, false,
          {kDesign, kShape, kExternal, kBuckling, kOvalNoBeams, kAxial, depth}},
         {"oval on beams: limit depth before the concrete", 1, 2, 1, 0, 1, 0, 0, true, true,
-         {kDesign, kShape, kExternal, kBuckling, kOvalBeams, kAxial, depth, concrete}},
+         {kDesign, kShape, kExternal, kBuckling, kOvalBeams, kAxial, depth, kBeam, kWale, kStrut, concrete}},
         {"rectangular: limit depth right after the frame, concrete last", 2, 1, 0, 0, 1, 1, 0, true, true,
-         {kDesign, kShape, kExternal, kRect, depth, concrete, summary}},
+         {kDesign, kShape, kExternal, kRect, depth, kBeam, kStrut, concrete, summary}},
         {"no structural calculation", 0, 0, 0, 1, 0, 1, 1, true, true, {input, summary, quantities}},
         {"quantities alone, on the first page", 2, 0, 0, 0, 0, 0, 1, true, false, {quantities}},
     };
