@@ -338,3 +338,29 @@ TEST_F(SoilLayerDlgTest, HandCorrectionsSurviveARecomputationWhereTheirSegmentSt
     EXPECT_EQ(g_AdoptedEarthPressures[1].zBottom, 5.0);
     EXPECT_EQ(g_AdoptedEarthPressures[1].pTop, g_EarthPressures[1].pTop);
 }
+
+TEST_F(SoilLayerDlgTest, GrowingThePageGrowsTheTableOnly)
+{
+    Run<Coulomb>([](CDialogDriver& d, Coulomb& p) {
+        CWnd* dlg = d.Dialog();
+        CRect window;
+        dlg->GetWindowRect(&window);
+        auto at = [&](int id) { return GetCtrlRect(d.Item(id)); };
+        const CRect grid = at(1038), ok = at(IDOK), insert = at(1059), surcharge = at(1039);
+        d.Resize(window.Width() + 120, window.Height() + 80);
+        EXPECT_EQ(at(1038).Width(), grid.Width() + 120);
+        EXPECT_EQ(at(1038).Height(), grid.Height() + 80);
+        EXPECT_EQ(at(IDOK).left, ok.left + 120);
+        EXPECT_EQ(at(IDOK).top, ok.top + 80);
+        EXPECT_EQ(at(1059).left, insert.left);
+        EXPECT_EQ(at(1059).top, insert.top + 80);
+        EXPECT_EQ(at(1039).top, surcharge.top + 80);
+        // Never smaller than as designed.
+        d.Resize(window.Width() - 60, window.Height() - 60);
+        CRect shrunk;
+        dlg->GetWindowRect(&shrunk);
+        EXPECT_EQ(shrunk.Width(), window.Width());
+        EXPECT_EQ(shrunk.Height(), window.Height());
+        d.Close();
+    });
+}

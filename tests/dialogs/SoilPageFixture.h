@@ -1,14 +1,13 @@
 // The fixture of the ground pages (groundwater, soil conditions, soil layers, earth pressure):
-// a circular shaft 10 m deep in two soil layers with groundwater from 3 m, the pressures
-// computed by the library as a stored project would have them, and the library's own answer
-// for the model as it stands, to compare a page's store with.
+// the ground of GroundProject.h, the pressures computed by the library as a stored project
+// would have them, and the library's own answer for the model as it stands, to compare a
+// page's store with.
 #pragma once
 
 #include <functional>
 
-#include "calc/Enums.h"
-#include "calc/Mevanto.h"
 #include "dialogs/PressureChain.h"
+#include "tests/dialogs/GroundProject.h"
 #include "tests/dialogs/PageFixture.h"
 #include "ui/InputGrid.h"
 

@@ -5,8 +5,6 @@
 #include <QApplication>
 #include <QtTest/QTest>
 
-#include "calc/Enums.h"
-#include "calc/Mevanto.h"
 #include "dialogs/DialogTemplates.h"
 #include "dialogs/EarthPressureDlg.h"
 #include "dialogs/GroundWaterDlg.h"
@@ -15,6 +13,7 @@
 #include "dialogs/SoilLayerAtRestDlg.h"
 #include "dialogs/SoilLayerCoulombDlg.h"
 #include "model/ProjectModel.h"
+#include "tests/dialogs/GroundProject.h"
 #include "tests/qt/QtDialogDriver.h"
 #include "tests/qt/QtFixture.h"
 
@@ -27,24 +26,13 @@ protected:
         QtTest::SetUp();
         RegisterDialogTemplates();
         m_saved = g_ProjectModel;
-        SetUnit(1);
-        g_UnitSystem = UnitSystem::SI;
-        g_ShaftShape = ShaftShape::Circular;
-        g_DesignConditions.surcharge = 10.0;
-        g_DesignConditions.shortSide = 3.0;
-        g_DesignConditions.shaftDepth = 10.0;
-        g_DesignConditions.topDepth = 0.0;
+        SetGroundProject();
+        // One layer and no groundwater: the user adds them.
         g_GroundWaterOn = 0;
         g_GroundWaterTop = 0.0;
-        g_GroundWaterBottom = 0.0;
-        g_WaterUnitWeight = 10.0;
-        g_EarthPressureMethod = EarthPressureMethod::AtRest;
-        g_ConstantPressureBelow = 0;
-        g_ConstantPressureDepth = 15.0;
         g_SoilLayerCount = 1;
-        g_SoilLayers[0] = SoilLayer{0.5, 0.0, 12.0, 18.0, 9.0, 30.0, 15.0, 0.0};
-        for (int i = 1; i < kMaxSoilLayers; ++i) g_SoilLayers[i] = SoilLayer{};
-        g_UseCorrectedPressure = 0;
+        g_SoilLayers[0].bottomDepth = 12.0;
+        g_SoilLayers[1] = SoilLayer{};
     }
     void TearDown() override
     {
@@ -139,12 +127,8 @@ TEST_F(GroundPagesQtTest, GroundwaterLayersAndACorrectedEarthPressureOnScreen)
 
 TEST_F(GroundPagesQtTest, CoulombFormsOnScreen)
 {
+    SetGroundProject();
     g_EarthPressureMethod = EarthPressureMethod::Coulomb;
-    g_SoilLayerCount = 2;
-    g_SoilLayers[0] = SoilLayer{0.5, 0.0, 4.0, 18.0, 9.0, 30.0, 15.0, 0.0};
-    g_SoilLayers[1] = SoilLayer{0.4, 0.0, 12.0, 19.0, 10.0, 35.0, 17.5, 5.0};
-    g_GroundWaterOn = 1;
-    g_GroundWaterTop = 3.0;
     RunPressureChain();
     {
         CSoilLayerCoulombDlg dlg;
