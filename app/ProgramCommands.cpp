@@ -12,6 +12,7 @@
 #include "dialogs/EarthPressureDlg.h"
 #include "dialogs/GroundWaterDlg.h"
 #include "dialogs/LinerPlateCatalogueDlg.h"
+#include "dialogs/OuterFrameDlg.h"
 #include "dialogs/ReportOutputDlg.h"
 #include "dialogs/ShaftTypeDlg.h"
 #include "dialogs/SoilConditionsDlg.h"
@@ -69,6 +70,7 @@ void RegisterProgramCommands()
     SetPageRunner(ID_SOIL_CONDITIONS, Page<CSoilConditionsDlg>());
     SetPageRunner(ID_SOIL_LAYERS, PageByMethod<CSoilLayerAtRestDlg, CSoilLayerCoulombDlg>());
     SetPageRunner(ID_EARTH_PRESSURE_CORRECTION, PageByMethod<CEarthPressureAtRestDlg, CEarthPressureCoulombDlg>());
+    SetPageRunner(ID_OUTER_FRAME, Page<COuterFrameDlg>());
     SetPageRunner(ID_LINER_PLATE_CATALOGUE, Page<CLinerPlateCatalogueDlg>());
     SetPageRunner(ID_STEEL_SECTION_CATALOGUE, Page<CSteelSectionCatalogueDlg>());
     SetPageRunner(ID_PLATE_THICKNESS_TABLE, Page<CStandardRangeTableDlg>(0));
