@@ -16,7 +16,7 @@ int InstalledLevelCount(int step) { return std::clamp(g_WaleCounts[step], 0, kMa
 
 const WaleStrutLevel* StrutLevelOf(int level)
 {
-    return level >= 0 && level < kMaxWaleStrutLevels ? &g_StrutLevels[level] : nullptr;
+    return level >= 0 && level < std::clamp(g_StrutLevelCount, 0, kMaxWaleStrutLevels) ? &g_StrutLevels[level] : nullptr;
 }
 
 void WriteStepLine(CQorinFile& f, const ChapterColumns& columns, int step)

@@ -15,7 +15,7 @@ int ConstructionStepCount();
 BOOL IsReportedStep(int step);
 // Strut levels installed in step `step`, kept within the model's table.
 int InstalledLevelCount(int step);
-// The row of g_StrutLevels a stored result names, or null when it names none.
+// The row of g_StrutLevels a stored result names, or null when it names none in use.
 const WaleStrutLevel* StrutLevelOf(int level);
 
 // "施工ステップ 2" at the indent and "施工名称：<name>" at the first value column.
