@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "dialogs/EarthPressureDlg.h"
+#include "dialogs/SoilLayerAtRestDlg.h"
 #include "framework/core/Profile.h"
 #include "tests/dialogs/SoilPageFixture.h"
 
@@ -69,10 +70,12 @@ TEST_F(EarthPressureDlgTest, ShowsComputedAndAdoptedPressuresPerSegment)
         EXPECT_EQ(CellText(g, 3, 0), "土圧強度\nｐa(kN/m^2)");
         EXPECT_EQ(CellText(g, 3, 1), "計算値");
         EXPECT_EQ(CellText(g, 4, 1), "修正値");
+        // What the library computes for this ground, as the table formats it.
+        const Pressures library = LibraryPressures();
         CString ka, top, bottom;
-        ka.Format("%.6f", g_EarthPressureCoefficients[1]);
-        top.Format("%.3f", g_EarthPressures[1].pTop);
-        bottom.Format("%.3f", g_EarthPressures[1].pBottom);
+        ka.Format("%.6f", library.coefficients[1]);
+        top.Format("%.3f", library.earth[1].pTop);
+        bottom.Format("%.3f", library.earth[1].pBottom);
         EXPECT_EQ(CellText(g, 0, 4), " 2");
         EXPECT_EQ(CellText(g, 1, 4), "3.000");
         EXPECT_EQ(CellText(g, 1, 5), "4.000");
@@ -300,4 +303,28 @@ TEST_F(EarthPressureDlgTest, WithoutComputedPressuresOnlyTheHeaderAndTheOptionRe
     EXPECT_EQ(g_UseCorrectedPressure, 1);
     EXPECT_EQ(AfxGetProfileInt("ini", "flagph", 7), 0u);
     EXPECT_EQ(g_LateralPressureCount, 0);
+}
+
+TEST_F(EarthPressureDlgTest, AfterALayerChangeThePageShowsTheLibrarysNewPressures)
+{
+    ComputeStoredPressures();
+    Run<CSoilLayerAtRestDlg>([](CDialogDriver& d, CSoilLayerAtRestDlg& p) {
+        TypeInCell(d, p.m_grid, 3, 3, "21");
+        d.Type(1039, "15");
+        d.Click(IDC_PAGE_NEXT);
+    });
+    ASSERT_EQ(g_SoilLayers[1].wetUnitWeight, 21.0);
+    const Pressures library = LibraryPressures();
+    Run<AtRest>([&](CDialogDriver& d, AtRest& p) {
+        ASSERT_EQ(p.m_grid.GetRowCount(), 2 + 2 * library.count);
+        for (int i = 0; i < library.count; ++i) {
+            CString top, bottom;
+            top.Format("%.3f", library.earth[i].pTop);
+            bottom.Format("%.3f", library.earth[i].pBottom);
+            EXPECT_EQ(CellText(p.m_grid, 2, 2 + 2 * i), top) << i;
+            EXPECT_EQ(CellText(p.m_grid, 2, 3 + 2 * i), bottom) << i;
+            EXPECT_EQ(CellText(p.m_grid, 3, 3 + 2 * i), bottom) << i;
+        }
+        d.Close();
+    });
 }
