@@ -209,18 +209,12 @@ int WriteJointPositionTable(CQorinFile& f, int /*indent*/, int /*tableMargin*/, 
 void WriteJointChapter(CQorinFile& f, const ChapterColumns& columns)
 {
     f.WriteHeading(2, 1, "継手部");
-    int number = 0;
-    for (int j = 0; j < OuterFrameSectionCount(); ++j) {
-        if (!SectionHasRing(j)) continue;
-        ++number;
-        f.BlankLines(1);
-        if (number > 1) f.PageFeed(1);
-        WriteRingSectionLine(f, columns.indent, number, j);
+    WriteRingSections(f, columns, [&](int j) {
         f.BlankLines(1);
         f.WriteText(kTextMargin, "(１) 継手位置");
         WriteFixedFigure(f, "Tugite.dxf", 5, 10, 6);
         for (s_side = 0; s_side < 2; ++s_side) WriteSidePosition(f, columns, j);
         WriteForceLegend(f, j);
         WriteBolts(f, j);
-    }
+    });
 }

@@ -119,18 +119,12 @@ void WriteJointPlateChapter(CQorinFile& f, const ChapterColumns& columns)
 {
     const PlateScale s = ScaleForReport();
     f.WriteHeading(2, 1, "継手板の検討");
-    int number = 0;
-    for (int j = 0; j < OuterFrameSectionCount(); ++j) {
-        if (!SectionHasRing(j)) continue;
-        ++number;
-        f.BlankLines(1);
-        if (number > 1) f.PageFeed(1);
-        WriteRingSectionLine(f, columns.indent, number, j);
+    WriteRingSections(f, columns, [&](int j) {
         f.BlankLines(1);
         WriteAreaAndModulus(f, s, j);
         f.BlankLines(1);
         f.WriteText(kEquationMargin, "従って継手板に発生する曲げ応力度の照査は以下のとおりである。");
         for (int side = 0; side < 2; ++side) WriteSideCheck(f, s, j, side);
         WritePlateLegend(f, j);
-    }
+    });
 }

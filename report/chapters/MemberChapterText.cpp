@@ -7,6 +7,7 @@
 #include "report/UnitLabels.h"
 #include "report/chapters/CatalogueCells.h"
 #include "report/chapters/ChapterColumns.h"
+#include "report/chapters/ChapterText.h"
 
 int ConstructionStepCount() { return std::clamp(g_ConstructionStepCount, 0, kMaxConstructionSteps); }
 
@@ -23,6 +24,18 @@ void WriteStepLine(CQorinFile& f, const ChapterColumns& columns, int step)
 {
     f.WriteColumns(columns.indent, CQorinFile::FormatInt("施工ステップ %d", step + 1), columns.col1,
                    "施工名称：" + CQorinFile::UserText(g_ConstructionSteps[step].name));
+}
+
+void WriteReportedSteps(CQorinFile& f, const ChapterColumns& columns, const std::function<void(int step)>& write)
+{
+    int printed = 0;
+    for (int step = 0; step < ConstructionStepCount(); ++step) {
+        if (!IsReportedStep(step)) continue;
+        f.BlankLines(1);
+        if (printed++ > 0) f.PageFeed(1);
+        WriteStepLine(f, columns, step);
+        write(step);
+    }
 }
 
 CString LevelDepthText(int step, int level)
@@ -48,4 +61,22 @@ BendingScale BendingScale::ForReport()
 {
     if (g_ReportUnitSystem == 0) return {"×10^{6 }", "×10^{4 }", 10.0};
     return {"×10^{5 }", "", 1.0};
+}
+
+void WriteMemberBendingCheck(CQorinFile& f, LPCTSTR momentSymbol, double moment, double modulusCm3, double stress,
+                             BOOL passes, int legendMargin, LPCTSTR legendText)
+{
+    const BendingScale scale = BendingScale::ForReport();
+    const double Zr = modulusCm3 / scale.modulusDivisor;
+    f.WriteEquation(kEquationMargin, CString("σ_{s} ＝ @frac{") + momentSymbol + "}{Ｚ} ＝ @frac{" +
+                                         CQorinFile::FormatValue("%.3lf", moment) + scale.momentPower + "}{" +
+                                         CQorinFile::FormatValue("%.3lf", Zr) + scale.modulusPower + "}");
+    f.WriteEquation(kEquationMargin, "　_{ } ＝ " + CQorinFile::FormatValue("%.1lf", stress) +
+                                         (passes ? " ≦ σ_{Ha}  ＝ " : " ＞ σ_{Ha}  ＝ ") +
+                                         CQorinFile::FormatValue("%.0lf", g_DesignConditions.sigmaHa) + " (" + g_UnitStressEq +
+                                         ")");
+    f.BlankLines(1);
+    f.WriteEquation(legendMargin, legendText + CQorinFile::FormatValue("%11.3lf", Zr) + scale.modulusPower + " (" +
+                                      g_UnitModulusEq + ")");
+    WriteDangerIfFailed(f, passes);
 }

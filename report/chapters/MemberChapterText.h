@@ -3,6 +3,8 @@
 // bending stress's moment and section modulus.
 #pragma once
 
+#include <functional>
+
 #include "framework/core/String.h"
 
 class CQorinFile;
@@ -20,6 +22,10 @@ const WaleStrutLevel* StrutLevelOf(int level);
 
 // "施工ステップ 2" at the indent and "施工名称：<name>" at the first value column.
 void WriteStepLine(CQorinFile& f, const ChapterColumns& columns, int step);
+// For every step chosen for the report: a blank line, a page feed before every step after the
+// first printed, the step line, then `write`(step).
+void WriteReportedSteps(CQorinFile& f, const ChapterColumns& columns, const std::function<void(int step)>& write);
+
 // "2段目　深度　 5.000 m" of level `level` (from 0) installed in step `step`.
 CString LevelDepthText(int step, int level);
 
@@ -37,3 +43,10 @@ struct BendingScale {
 
     static BendingScale ForReport();
 };
+
+// The bending stress of a member, σs = M/Z, with its verdict from the stored flag, the legend
+// line of Z at `legendMargin` (its text `legendText`, "Ｚ　：鋼材の断面係数" with or without a
+// leading blank) and the danger sentence of a failing member. `momentSymbol` is the moment's
+// symbol in the fraction ("Ｍ_{smax}"); the section modulus is given in cm³.
+void WriteMemberBendingCheck(CQorinFile& f, LPCTSTR momentSymbol, double moment, double modulusCm3, double stress,
+                             BOOL passes, int legendMargin, LPCTSTR legendText);

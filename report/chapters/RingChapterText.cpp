@@ -3,6 +3,8 @@
 #include "model/ProjectModel.h"
 #include "report/QorinFile.h"
 #include "report/UnitLabels.h"
+#include "report/chapters/ChapterColumns.h"
+#include "report/chapters/ChapterText.h"
 
 BOOL SectionHasRing(int section) { return g_OuterFrames[section].ringSection >= 0; }
 
@@ -14,6 +16,19 @@ void WriteRingSectionLine(CQorinFile& f, int indent, int number, int section)
     const CString pressure = "（ｐ@_{h}＝" + CQorinFile::FormatValue("%.3lf　", g_FrameDesignPressures[section]) +
                              g_UnitPressureText + " ）";
     f.WriteColumns(indent, depth, 12, pressure);
+}
+
+void WriteRingSections(CQorinFile& f, const ChapterColumns& columns, const std::function<void(int section)>& write)
+{
+    int number = 0;
+    for (int j = 0; j < OuterFrameSectionCount(); ++j) {
+        if (!SectionHasRing(j)) continue;
+        ++number;
+        f.BlankLines(1);
+        if (number > 1) f.PageFeed(1);
+        WriteRingSectionLine(f, columns.indent, number, j);
+        write(j);
+    }
 }
 
 CString MetresText(double metres, int minDecimals, int width)

@@ -3,9 +3,12 @@
 // in metres printed without losing digits.
 #pragma once
 
+#include <functional>
+
 #include "framework/core/String.h"
 
 class CQorinFile;
+struct ChapterColumns;
 
 // TRUE when outer-frame section `section` has a reinforcement ring and so is printed.
 BOOL SectionHasRing(int section);
@@ -14,6 +17,10 @@ BOOL SectionHasRing(int section);
 // column 12. `number` counts the printed sections from 1, so sections without a ring leave no
 // gaps.
 void WriteRingSectionLine(CQorinFile& f, int indent, int number, int section);
+
+// For every outer-frame section with a ring: a blank line, a page feed before every section after
+// the first printed, the section line, then `write`(section).
+void WriteRingSections(CQorinFile& f, const ChapterColumns& columns, const std::function<void(int section)>& write);
 
 // A length in metres (ring pitch, ring height) with at least `minDecimals` decimals and as many
 // more, up to millimetres, as the value needs: 1.0 stays "1.0", 0.75 prints "0.75" and 0.125

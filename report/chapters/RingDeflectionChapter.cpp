@@ -29,7 +29,7 @@ void WriteLegendLine(CQorinFile& f, LPCTSTR text, const CString& unit)
     f.WriteColumns(kLegendText, text, kLegendUnitColumn, "(" + unit + ")");
 }
 
-void WriteSection(CQorinFile& f, const ChapterColumns& columns, const DeflectionScale& s, int number, int j)
+void WriteSection(CQorinFile& f, const DeflectionScale& s, int j)
 {
     const OuterFrame& frame = g_OuterFrames[j];
     const OuterFrameResult& result = g_OuterFrameResults[j];
@@ -41,7 +41,6 @@ void WriteSection(CQorinFile& f, const ChapterColumns& columns, const Deflection
     const CString pitch = MetresText(frame.ringPitch);
     const CString length = " (" + g_UnitLength + ")";
 
-    WriteRingSectionLine(f, columns.indent, number, j);
     f.WriteEquation(kEquationMargin,
                     "δ_{H} ＝ － @frac{η_{iH}･Ｍ_{max}･Ｌ^{2}}{8･Ｅ･@frac{Ｉ_{H}}{ｌ_{H}}} ＋ "
                     "@frac{5･ｐ_{h}･Ｌ^{4}}{384･Ｅ･@frac{Ｉ_{H}}{ｌ_{H}}}");
@@ -90,12 +89,5 @@ void WriteRingDeflectionChapter(CQorinFile& f, const ChapterColumns& columns)
     f.BlankLines(1);
     f.WriteText(columns.indent, "たわみ量の計算");
     f.WriteText(kEquationMargin, "補強リングに生じるたわみ量は次式で与えられる。より大きなたわみが生じる長径側について計算する。");
-    int number = 0;
-    for (int j = 0; j < OuterFrameSectionCount(); ++j) {
-        if (!SectionHasRing(j)) continue;
-        ++number;
-        f.BlankLines(1);
-        if (number > 1) f.PageFeed(1);
-        WriteSection(f, columns, s, number, j);
-    }
+    WriteRingSections(f, columns, [&](int j) { WriteSection(f, s, j); });
 }

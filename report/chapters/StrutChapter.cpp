@@ -107,12 +107,7 @@ void WriteStrutChapter(CQorinFile& f, const ChapterColumns& columns)
     f.WriteHeading(1, 0, "切梁の設計");
     f.BlankLines(1);
     f.WriteText(columns.indent, "切梁は両端ピン支持された圧縮部材として設計する。");
-    int printed = 0;
-    for (int step = 0; step < ConstructionStepCount(); ++step) {
-        if (!IsReportedStep(step)) continue;
-        f.BlankLines(1);
-        if (printed++ > 0) f.PageFeed(1);
-        WriteStepLine(f, columns, step);
+    WriteReportedSteps(f, columns, [&](int step) {
         for (int level = 0; level < InstalledLevelCount(step); ++level) WriteLevel(f, columns, t, s, step, level);
-    }
+    });
 }

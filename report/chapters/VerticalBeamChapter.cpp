@@ -136,21 +136,9 @@ void WriteStep(CQorinFile& f, const ChapterColumns& columns, int step)
     f.WriteText(columns.indent, "（３）断面の決定");
     f.WriteText(kEquationMargin, MemberSentence(g_VerticalBeamSection, 1));
     f.WriteText(kEquationMargin, "従って縦梁の発生応力度σ@_{s}は");
-    const BendingScale scale = BendingScale::ForReport();
     const SteelSection* member = LoadedSteelSection(g_VerticalBeamSection);
-    const double Zr = member ? member->modulus / scale.modulusDivisor : 0.0;
-    f.WriteEquation(kEquationMargin, "σ_{s} ＝ @frac{Ｍ_{smax}}{Ｚ} ＝ @frac{" + CQorinFile::FormatValue("%.3lf", r.maxMoment) +
-                                         scale.momentPower + "}{" + CQorinFile::FormatValue("%.3lf", Zr) + scale.modulusPower +
-                                         "}");
-    const BOOL passes = r.ok != 0;
-    f.WriteEquation(kEquationMargin, "　_{ } ＝ " + CQorinFile::FormatValue("%.1lf", span.stress) +
-                                         (passes ? " ≦ σ_{Ha}  ＝ " : " ＞ σ_{Ha}  ＝ ") +
-                                         CQorinFile::FormatValue("%.0lf", g_DesignConditions.sigmaHa) + " (" + g_UnitStressEq +
-                                         ")");
-    f.BlankLines(1);
-    f.WriteEquation(11, "Ｚ　：鋼材の断面係数" + CQorinFile::FormatValue("%11.3lf", Zr) + scale.modulusPower + " (" +
-                            g_UnitModulusEq + ")");
-    WriteDangerIfFailed(f, passes);
+    WriteMemberBendingCheck(f, "Ｍ_{smax}", r.maxMoment, member ? member->modulus : 0.0, span.stress, r.ok != 0, 11,
+                            "Ｚ　：鋼材の断面係数");
 }
 
 }  // namespace

@@ -43,6 +43,19 @@ void EndWaleTable(CQorinFile& f)
     f.BlankLines(1);
 }
 
+// A table of one value per row ("%9.3lf"): title, row symbol, symbol and unit over the values.
+void WriteWaleColumnTable(CQorinFile& f, LPCTSTR title, LPCTSTR index, LPCTSTR symbol, const CString& unit, int n,
+                          const double* values)
+{
+    BeginWaleTable(f, {5, 24}, n);
+    SetCentredCell(f, 1, 0, title);
+    SetCentredCell(f, 0, 1, index);
+    SetCentredCell(f, 1, 1, symbol);
+    SetCentredCell(f, 1, 2, "(" + unit + ")");
+    for (int i = 0; i < n; ++i) SetCentredCell(f, 1, 3 + i, CQorinFile::FormatValue("%9.3lf", values[i]));
+    EndWaleTable(f);
+}
+
 void WriteLevel(CQorinFile& f, const ChapterColumns& columns, int step, int level)
 {
     const WaleResult& w = Wale();
@@ -83,20 +96,7 @@ void WriteLevel(CQorinFile& f, const ChapterColumns& columns, int step, int leve
     f.WriteText(columns.indent, "（３）断面の決定");
     f.WriteText(kEquationMargin, MemberSentence(row ? row->waleSection : -1, row ? row->waleCount : 1));
     f.WriteText(kEquationMargin, "従って腹起しの発生応力度σ@_{s}は");
-    const BendingScale scale = BendingScale::ForReport();
-    const double Zr = w.sectionModulus / scale.modulusDivisor;
-    f.WriteEquation(kEquationMargin, "σ_{s} ＝ @frac{Ｍ_{Lmax}}{Ｚ} ＝ @frac{" + CQorinFile::FormatValue("%.3lf", w.maxMoment) +
-                                         scale.momentPower + "}{" + CQorinFile::FormatValue("%.3lf", Zr) + scale.modulusPower +
-                                         "}");
-    const BOOL passes = w.ok != 0;
-    f.WriteEquation(kEquationMargin, "　_{ } ＝ " + CQorinFile::FormatValue("%.1lf", w.stress) +
-                                         (passes ? " ≦ σ_{Ha}  ＝ " : " ＞ σ_{Ha}  ＝ ") +
-                                         CQorinFile::FormatValue("%.0lf", g_DesignConditions.sigmaHa) + " (" + g_UnitStressEq +
-                                         ")");
-    f.BlankLines(1);
-    f.WriteEquation(10, " Ｚ　：鋼材の断面係数" + CQorinFile::FormatValue("%11.3lf", Zr) + scale.modulusPower + " (" +
-                            g_UnitModulusEq + ")");
-    WriteDangerIfFailed(f, passes);
+    WriteMemberBendingCheck(f, "Ｍ_{Lmax}", w.maxMoment, w.sectionModulus, w.stress, w.ok != 0, 10, " Ｚ　：鋼材の断面係数");
 }
 
 }  // namespace
@@ -125,28 +125,12 @@ void WriteWaleReactionTable(CQorinFile& f)
 
 void WriteWaleStrutReactionTable(CQorinFile& f)
 {
-    const WaleResult& w = Wale();
-    const int n = StrutCount();
-    BeginWaleTable(f, {5, 24}, n);
-    SetCentredCell(f, 1, 0, "切梁位置の支点反力");
-    SetCentredCell(f, 0, 1, "ｉ");
-    SetCentredCell(f, 1, 1, "Ｒ@_{Li}");
-    SetCentredCell(f, 1, 2, "(" + g_UnitForce + ")");
-    for (int i = 0; i < n; ++i) SetCentredCell(f, 1, 3 + i, CQorinFile::FormatValue("%9.3lf", w.strutReactions[i]));
-    EndWaleTable(f);
+    WriteWaleColumnTable(f, "切梁位置の支点反力", "ｉ", "Ｒ@_{Li}", g_UnitForce, StrutCount(), Wale().strutReactions);
 }
 
 void WriteWaleSupportMomentTable(CQorinFile& f)
 {
-    const WaleResult& w = Wale();
-    const int n = BeamCount();
-    BeginWaleTable(f, {5, 24}, n);
-    SetCentredCell(f, 1, 0, "支点曲げモーメント");
-    SetCentredCell(f, 0, 1, "ｊ");
-    SetCentredCell(f, 1, 1, "Ｍ@_{Lj}");
-    SetCentredCell(f, 1, 2, "(" + g_UnitMoment + ")");
-    for (int i = 0; i < n; ++i) SetCentredCell(f, 1, 3 + i, CQorinFile::FormatValue("%9.3lf", w.loadMoments[i]));
-    EndWaleTable(f);
+    WriteWaleColumnTable(f, "支点曲げモーメント", "ｊ", "Ｍ@_{Lj}", g_UnitMoment, BeamCount(), Wale().loadMoments);
 }
 
 void WriteWaleChapter(CQorinFile& f, const ChapterColumns& columns)
@@ -155,18 +139,13 @@ void WriteWaleChapter(CQorinFile& f, const ChapterColumns& columns)
     f.BlankLines(1);
     f.WriteText(columns.indent,
                 CString("腹起しは切梁に支持された") + (g_VerticalBeamLayout == 0 ? "単純梁" : "連続梁") + "として設計する。");
-    int printed = 0;
-    for (int step = 0; step < ConstructionStepCount(); ++step) {
-        if (!IsReportedStep(step)) continue;
-        f.BlankLines(1);
-        if (printed++ > 0) f.PageFeed(1);
-        WriteStepLine(f, columns, step);
+    WriteReportedSteps(f, columns, [&](int step) {
         s_step = step;
         for (int level = 0; level < InstalledLevelCount(step); ++level) {
             s_level = level;
             WriteLevel(f, columns, step, level);
         }
-    }
+    });
     s_step = 0;
     s_level = 0;
 }

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "tests/chapters/ChapterFixture.h"
+
 namespace chapter_testing {
 
 namespace {
@@ -20,6 +22,18 @@ std::string ReadGolden(const std::string& path)
 }
 
 }  // namespace
+
+std::string WriteChapters(const std::vector<Chapter>& chapters)
+{
+    ReportUnderTest report;
+    bool first = true;
+    for (Chapter chapter : chapters) {
+        if (!first) report.File().PageFeed(1);
+        first = false;
+        chapter(report.File(), report.Columns());
+    }
+    return report.Text();
+}
 
 void ExpectMatchesGolden(const std::string& goldenName, const std::string& written)
 {

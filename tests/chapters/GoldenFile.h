@@ -6,8 +6,19 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include "report/chapters/ChapterColumns.h"
+
+class CQorinFile;
 
 namespace chapter_testing {
+
+typedef void (*Chapter)(CQorinFile&, const ChapterColumns&);
+
+// The text of chapters written one after another as the driver writes them: a page feed
+// before every chapter but the first.
+std::string WriteChapters(const std::vector<Chapter>& chapters);
 
 void ExpectMatchesGolden(const std::string& goldenName, const std::string& written);
 

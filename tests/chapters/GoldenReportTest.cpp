@@ -30,8 +30,6 @@ using namespace chapter_testing;
 
 namespace {
 
-typedef void (*Chapter)(CQorinFile&, const ChapterColumns&);
-
 void WriteShape(CQorinFile& f, const ChapterColumns& columns) { WriteShapeChapter(f, columns, TRUE); }
 void WriteInputData(CQorinFile& f, const ChapterColumns& columns) { WriteInputDataChapter(f, columns, "試験.zlk"); }
 void WriteCriticalDepth(CQorinFile& f, const ChapterColumns& columns) { WriteCriticalDepthChapter(f, columns, FALSE); }
@@ -48,14 +46,7 @@ TEST_P(GoldenReport, MatchesTheCheckedReport)
 {
     const Scenario& scenario = GetParam();
     scenario.setUp();
-    ReportUnderTest report;
-    bool first = true;
-    for (Chapter chapter : scenario.chapters) {
-        if (!first) report.File().PageFeed(1);
-        first = false;
-        chapter(report.File(), report.Columns());
-    }
-    ExpectMatchesGolden(scenario.golden, report.Text());
+    ExpectMatchesGolden(scenario.golden, WriteChapters(scenario.chapters));
 }
 
 const std::vector<Chapter> kCircularFull = {WriteDesignConditionsChapter, WriteShape, WriteExternalForceChapter,

@@ -17,17 +17,6 @@ using namespace chapter_testing;
 
 namespace {
 
-typedef void (*Chapter)(CQorinFile&, const ChapterColumns&);
-
-std::vector<std::string> Write(Chapter chapter)
-{
-    ReportUnderTest report;
-    chapter(report.File(), report.Columns());
-    return report.Lines();
-}
-
-bool Has(const std::vector<std::string>& lines, const std::string& needle) { return CountLines(lines, needle) > 0; }
-
 // Index of the first line holding `needle`, or -1.
 int Find(const std::vector<std::string>& lines, const std::string& needle, int from = 0)
 {
@@ -59,7 +48,7 @@ TEST_F(MemberChapters, OnlyChosenStepsArePrintedEachAfterTheFirstOnANewPage)
         for (int s = 0; s < kMaxConstructionSteps; ++s) g_ReportSteps[s] = 0;
         for (int s : c.chosen) g_ReportSteps[s] = 1;
         for (Chapter chapter : {WriteVerticalBeamChapter, WriteWaleChapter, WriteStrutChapter}) {
-            const std::vector<std::string> lines = Write(chapter);
+            const std::vector<std::string> lines = WriteChapter(chapter);
             EXPECT_EQ(CountLines(lines, u8"施工ステップ"), static_cast<int>(c.chosen.size()));
             int previous = -1;
             for (int s : c.chosen) {
@@ -84,8 +73,8 @@ TEST_F(MemberChapters, WaleLevelsEachOnANewPageAndStrutLevelsTwoToAPage)
         g_WaleResults[2][l] = g_WaleResults[2][1];
         g_StrutResults[2][l] = g_StrutResults[2][1];
     }
-    const std::vector<std::string> wale = Write(WriteWaleChapter);
-    const std::vector<std::string> strut = Write(WriteStrutChapter);
+    const std::vector<std::string> wale = WriteChapter(WriteWaleChapter);
+    const std::vector<std::string> strut = WriteChapter(WriteStrutChapter);
     for (int l = 1; l <= 4; ++l) {
         const std::string heading = std::to_string(l) + u8"段目　深度";
         EXPECT_EQ(CountLines(wale, heading), 1);
@@ -103,10 +92,10 @@ TEST_F(MemberChapters, AStepWithoutInstalledLevelsPrintsItsStepLineOnly)
     for (int s = 0; s < kMaxConstructionSteps; ++s) g_ReportSteps[s] = s == 0;
     g_WaleCounts[0] = 0;
     for (Chapter chapter : {WriteWaleChapter, WriteStrutChapter}) {
-        const std::vector<std::string> lines = Write(chapter);
+        const std::vector<std::string> lines = WriteChapter(chapter);
         EXPECT_EQ(CountLines(lines, u8"施工ステップ 1"), 1);
-        EXPECT_FALSE(Has(lines, u8"段目"));
-        EXPECT_FALSE(Has(lines, u8"σ_{s}"));
+        EXPECT_FALSE(HasLine(lines, u8"段目"));
+        EXPECT_FALSE(HasLine(lines, u8"σ_{s}"));
     }
 }
 
@@ -124,14 +113,14 @@ TEST_F(MemberChapters, LargestMomentFormsByTheirKind)
         for (int s = 0; s < kMaxConstructionSteps; ++s) g_ReportSteps[s] = s == 2;
         VerticalBeamResult& r = g_VerticalBeamResults[2];
         r.spans[r.maxMomentSpan].extremeKind = c.kind;
-        const std::vector<std::string> lines = Write(WriteVerticalBeamChapter);
+        const std::vector<std::string> lines = WriteChapter(WriteVerticalBeamChapter);
         const bool cantilever = c.kind == -1;
-        EXPECT_EQ(Has(lines, "@Grap=beam.dxf;Width=10;LeftMargin=11;"), cantilever) << c.kind;
+        EXPECT_EQ(HasLine(lines, "@Grap=beam.dxf;Width=10;LeftMargin=11;"), cantilever) << c.kind;
         EXPECT_EQ(CountLines(lines, u8"Ｍ_{max} ＝ -Ｐ_{"), cantilever ? 2 : 0) << c.kind;
-        EXPECT_EQ(Has(lines, u8"Ｐ@_{x}"), !cantilever) << c.kind;
-        EXPECT_EQ(Has(lines, u8"Ｍ_{(x)} ＝ ａｘ^{3}"), !cantilever) << c.kind;
+        EXPECT_EQ(HasLine(lines, u8"Ｐ@_{x}"), !cantilever) << c.kind;
+        EXPECT_EQ(HasLine(lines, u8"Ｍ_{(x)} ＝ ａｘ^{3}"), !cantilever) << c.kind;
         EXPECT_EQ(CountLines(lines, u8"ｘ_{   } ＝"), c.position ? 1 : 0) << c.kind;
-        if (c.position) EXPECT_TRUE(Has(lines, c.position)) << c.kind;
+        if (c.position) EXPECT_TRUE(HasLine(lines, c.position)) << c.kind;
         if (!cantilever) {
             // The M(x) line follows the S(x) line, or the position line between them.
             const int s = Find(lines, u8"Ｓ_{(x)} ＝");
@@ -142,7 +131,7 @@ TEST_F(MemberChapters, LargestMomentFormsByTheirKind)
     // Without the fixed figure the reader is told it is missing.
     FixedFigureFolder empty(false);
     g_VerticalBeamResults[2].spans[g_VerticalBeamResults[2].maxMomentSpan].extremeKind = -1;
-    EXPECT_TRUE(Has(Write(WriteVerticalBeamChapter), u8"図「beam.dxf」を作成できませんでした。"));
+    EXPECT_TRUE(HasLine(WriteChapter(WriteVerticalBeamChapter), u8"図「beam.dxf」を作成できませんでした。"));
 }
 
 TEST_F(MemberChapters, VerdictsFollowTheStoredFlags)
@@ -166,12 +155,12 @@ TEST_F(MemberChapters, VerdictsFollowTheStoredFlags)
         g_WaleResults[0][0].ok = c.ok;
         g_StrutResults[0][0].stress = g_StrutResults[0][0].allowableStress;
         g_StrutResults[0][0].ok = c.ok;
-        const std::vector<std::string> beamLines = Write(WriteVerticalBeamChapter);
-        const std::vector<std::string> waleLines = Write(WriteWaleChapter);
-        const std::vector<std::string> strutLines = Write(WriteStrutChapter);
-        EXPECT_TRUE(Has(beamLines, c.beam)) << c.ok;
-        EXPECT_TRUE(Has(waleLines, c.wale)) << c.ok;
-        EXPECT_TRUE(Has(strutLines, c.strut)) << c.ok;
+        const std::vector<std::string> beamLines = WriteChapter(WriteVerticalBeamChapter);
+        const std::vector<std::string> waleLines = WriteChapter(WriteWaleChapter);
+        const std::vector<std::string> strutLines = WriteChapter(WriteStrutChapter);
+        EXPECT_TRUE(HasLine(beamLines, c.beam)) << c.ok;
+        EXPECT_TRUE(HasLine(waleLines, c.wale)) << c.ok;
+        EXPECT_TRUE(HasLine(strutLines, c.strut)) << c.ok;
         for (const auto* lines : {&beamLines, &waleLines, &strutLines}) {
             EXPECT_EQ(CountLines(*lines, u8"よって危険である。"), c.ok ? 0 : 1) << c.ok;
             if (!c.ok) EXPECT_NE(lines->back().find(u8"よって危険である。"), std::string::npos);
@@ -190,13 +179,13 @@ TEST_F(MemberChapters, MembersNotChosenPrintAsNotChosen)
         g_StrutLevels[0].strutSection = index;
         g_WaleResults[2][1].level = index;
         g_StrutResults[2][1].level = index;
-        const std::vector<std::string> beam = Write(WriteVerticalBeamChapter);
-        EXPECT_TRUE(Has(beam, u8"ここで　－を用いる。")) << index;
-        EXPECT_TRUE(Has(beam, u8"Ｚ　：鋼材の断面係数      0.000×10^{4 } (mm^{3})")) << index;
+        const std::vector<std::string> beam = WriteChapter(WriteVerticalBeamChapter);
+        EXPECT_TRUE(HasLine(beam, u8"ここで　－を用いる。")) << index;
+        EXPECT_TRUE(HasLine(beam, u8"Ｚ　：鋼材の断面係数      0.000×10^{4 } (mm^{3})")) << index;
         for (Chapter chapter : {WriteWaleChapter, WriteStrutChapter}) {
-            const std::vector<std::string> lines = Write(chapter);
+            const std::vector<std::string> lines = WriteChapter(chapter);
             EXPECT_EQ(CountLines(lines, u8"ここで　－を用いる。"), 2) << index;
-            EXPECT_FALSE(Has(lines, u8"H-")) << index;
+            EXPECT_FALSE(HasLine(lines, u8"H-")) << index;
         }
     }
 }
@@ -204,12 +193,12 @@ TEST_F(MemberChapters, MembersNotChosenPrintAsNotChosen)
 TEST_F(MemberChapters, WaleCoefficientsAndTheBeamLayout)
 {
     for (int s = 0; s < kMaxConstructionSteps; ++s) g_ReportSteps[s] = s == 0;
-    EXPECT_TRUE(Has(Write(WriteWaleChapter), u8"腹起しは切梁に支持された単純梁として設計する。"));
+    EXPECT_TRUE(HasLine(WriteChapter(WriteWaleChapter), u8"腹起しは切梁に支持された単純梁として設計する。"));
     g_VerticalBeamLayout = 1;
     g_FrameDesignPressures[0] = 0.0;
-    const std::vector<std::string> lines = Write(WriteWaleChapter);
-    EXPECT_TRUE(Has(lines, u8"腹起しは切梁に支持された連続梁として設計する。"));
-    EXPECT_TRUE(Has(lines, u8"@frac{Ｒ_{i}}{0.0000×Ｐ_{h}}"));
+    const std::vector<std::string> lines = WriteChapter(WriteWaleChapter);
+    EXPECT_TRUE(HasLine(lines, u8"腹起しは切梁に支持された連続梁として設計する。"));
+    EXPECT_TRUE(HasLine(lines, u8"@frac{Ｒ_{i}}{0.0000×Ｐ_{h}}"));
     EXPECT_EQ(CountLines(lines, u8"   0.0000×Ｐ@_{h}@c;"), 3);
 
     struct Case {
@@ -242,23 +231,23 @@ TEST_F(MemberChapters, StrutAllowableStressFormsAndTheIncrease)
     for (const Case& c : cases) {
         g_DesignConditions.sigmaHa = c.sigmaHa;
         g_StrutResults[0][0].allowableCase = c.code;
-        const std::vector<std::string> lines = Write(WriteStrutChapter);
-        EXPECT_TRUE(Has(lines, c.text)) << c.sigmaHa << " " << c.code;
-        EXPECT_TRUE(Has(lines, c.equation)) << c.sigmaHa << " " << c.code;
+        const std::vector<std::string> lines = WriteChapter(WriteStrutChapter);
+        EXPECT_TRUE(HasLine(lines, c.text)) << c.sigmaHa << " " << c.code;
+        EXPECT_TRUE(HasLine(lines, c.equation)) << c.sigmaHa << " " << c.code;
     }
     // A case outside the formulas writes neither line.
     g_StrutResults[0][0].allowableCase = 7;
-    const std::vector<std::string> lines = Write(WriteStrutChapter);
-    EXPECT_FALSE(Has(lines, u8"σ_{HNa } ＝"));
-    EXPECT_FALSE(Has(lines, u8"であるから"));
+    const std::vector<std::string> lines = WriteChapter(WriteStrutChapter);
+    EXPECT_FALSE(HasLine(lines, u8"σ_{HNa } ＝"));
+    EXPECT_FALSE(HasLine(lines, u8"であるから"));
 }
 
 TEST_F(MemberChapters, StrutAxialForceFromTheBeamWithoutWales)
 {
     for (int s = 0; s < kMaxConstructionSteps; ++s) g_ReportSteps[s] = s == 2;
-    EXPECT_EQ(CountLines(Write(WriteStrutChapter), u8"Ｎ_{s} ＝ Ｒ_{Lmax} ＝ "), 2);
+    EXPECT_EQ(CountLines(WriteChapter(WriteStrutChapter), u8"Ｎ_{s} ＝ Ｒ_{Lmax} ＝ "), 2);
     g_NoWales = 1;
-    const std::vector<std::string> lines = Write(WriteStrutChapter);
+    const std::vector<std::string> lines = WriteChapter(WriteStrutChapter);
     EXPECT_EQ(CountLines(lines, u8"Ｎ_{s} ＝ Ｒ_{Si} ＝ "), 2);
     EXPECT_EQ(CountLines(lines, u8"縦梁の支点反力（Ｒ@_{Si}）とする。"), 2);
     // One strut at level 1, two stacked at level 2, with or without wales.

@@ -72,6 +72,15 @@ void SetUpRectMembers(Units units)
     CalculateMembers();
 }
 
+std::vector<std::string> WriteChapter(Chapter chapter)
+{
+    ReportUnderTest report;
+    chapter(report.File(), report.Columns());
+    return report.Lines();
+}
+
+bool HasLine(const std::vector<std::string>& lines, const std::string& needle) { return CountLines(lines, needle) > 0; }
+
 FixedFigureFolder::FixedFigureFolder(bool present)
 {
     if (present) {

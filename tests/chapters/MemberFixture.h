@@ -4,6 +4,10 @@
 // joint bolts and the ring's deflection), and the fixed figures those chapters embed.
 #pragma once
 
+#include <string>
+#include <vector>
+
+#include "tests/chapters/GoldenFile.h"
 #include "tests/chapters/SummaryFixture.h"
 #include "tests/support/TestSupport.h"
 
@@ -18,6 +22,11 @@ void SetUpRectRings(Units units);
 // SetUpRectBeamsProject (no wales) with the lateral pressure and report steps of
 // SetUpOvalMembers, the beam propped at the excavation level, and the library's member results.
 void SetUpRectMembers(Units units);
+
+// The lines (UTF-8) of one chapter written alone.
+std::vector<std::string> WriteChapter(Chapter chapter);
+// TRUE when a line holds `needle`.
+bool HasLine(const std::vector<std::string>& lines, const std::string& needle);
 
 // A program folder whose CmnDxf holds the fixed figures (Tugite.dxf and beam.dxf) when
 // `present`, or nothing; the executable's own folder again at the end.

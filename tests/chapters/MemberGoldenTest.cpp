@@ -20,8 +20,6 @@ using namespace chapter_testing;
 
 namespace {
 
-typedef void (*Chapter)(CQorinFile&, const ChapterColumns&);
-
 struct MemberScenario {
     const char* golden;
     std::function<void()> setUp;
@@ -37,14 +35,7 @@ TEST_P(MemberGoldenReport, MatchesTheCheckedReport)
 {
     const MemberScenario& scenario = GetParam();
     scenario.setUp();
-    ReportUnderTest report;
-    bool first = true;
-    for (Chapter chapter : scenario.chapters) {
-        if (!first) report.File().PageFeed(1);
-        first = false;
-        chapter(report.File(), report.Columns());
-    }
-    ExpectMatchesGolden(scenario.golden, report.Text());
+    ExpectMatchesGolden(scenario.golden, WriteChapters(scenario.chapters));
 }
 
 const std::vector<Chapter> kOvalMembers = {WriteVerticalBeamChapter, WriteWaleChapter, WriteStrutChapter};

@@ -21,15 +21,6 @@ using namespace chapter_testing;
 
 namespace {
 
-typedef void (*Chapter)(CQorinFile&, const ChapterColumns&);
-
-std::vector<std::string> Write(Chapter chapter)
-{
-    ReportUnderTest report;
-    chapter(report.File(), report.Columns());
-    return report.Lines();
-}
-
 // The line before the first line holding `needle`, or "".
 std::string LineBefore(const std::vector<std::string>& lines, const std::string& needle)
 {
@@ -37,8 +28,6 @@ std::string LineBefore(const std::vector<std::string>& lines, const std::string&
         if (lines[i].find(needle) != std::string::npos) return lines[i - 1];
     return "";
 }
-
-bool Has(const std::vector<std::string>& lines, const std::string& needle) { return CountLines(lines, needle) > 0; }
 
 bool IsBlank(const std::string& line) { return line.size() > 5 && line.compare(line.size() - 5, 5, "Text=") == 0; }
 
@@ -59,11 +48,11 @@ TEST_F(RingChapters, OnlySectionsWithARingAreNumberedAndEachAfterTheFirstStartsA
     g_OuterFrames[0].ringSection = 0;
     g_OuterFrames[1].ringSection = -1;
     for (Chapter chapter : {WriteRingDeflectionChapter, WriteJointChapter, WriteJointPlateChapter}) {
-        const std::vector<std::string> lines = Write(chapter);
+        const std::vector<std::string> lines = WriteChapter(chapter);
         EXPECT_EQ(CountLines(lines, u8"深度"), 2);
-        EXPECT_TRUE(Has(lines, u8" 1.  深度  0.500 m ～ 4.000 m "));
-        EXPECT_TRUE(Has(lines, u8" 2.  深度  8.000 m ～ 11.000 m （ｐ@_{h}＝20.000　kN/m@^{2} ）"));
-        EXPECT_FALSE(Has(lines, u8" 3.  深度"));
+        EXPECT_TRUE(HasLine(lines, u8" 1.  深度  0.500 m ～ 4.000 m "));
+        EXPECT_TRUE(HasLine(lines, u8" 2.  深度  8.000 m ～ 11.000 m （ｐ@_{h}＝20.000　kN/m@^{2} ）"));
+        EXPECT_FALSE(HasLine(lines, u8" 3.  深度"));
         EXPECT_EQ(LineBefore(lines, u8" 2.  深度"), "@f;");
         EXPECT_TRUE(IsBlank(LineBefore(lines, u8" 1.  深度")));
     }
@@ -84,11 +73,11 @@ TEST_F(RingChapters, DeflectionUpToTheAllowableOnePasses)
     for (const Case& c : cases) {
         g_JointPlateChecks[1].ringDeflection = c.deflection;
         g_JointPlateChecks[1].allowableDeflection = c.allowable;
-        const std::vector<std::string> lines = Write(WriteRingDeflectionChapter);
-        EXPECT_TRUE(Has(lines, c.relation)) << c.relation;
-        EXPECT_EQ(Has(lines, u8"よって切梁等の支保部材の検討が必要となる。"), c.supportSentence) << c.relation;
+        const std::vector<std::string> lines = WriteChapter(WriteRingDeflectionChapter);
+        EXPECT_TRUE(HasLine(lines, c.relation)) << c.relation;
+        EXPECT_EQ(HasLine(lines, u8"よって切梁等の支保部材の検討が必要となる。"), c.supportSentence) << c.relation;
         // The pressure is a pressure, as in the section line, not a stress.
-        EXPECT_TRUE(Has(lines, u8"ｐ@_{h  }：ライナープレートに作用する土圧強度             (kN/m@^{2})"));
+        EXPECT_TRUE(HasLine(lines, u8"ｐ@_{h  }：ライナープレートに作用する土圧強度             (kN/m@^{2})"));
     }
 }
 
@@ -115,8 +104,8 @@ TEST_F(RingChapters, JointPlateAndBoltVerdictsFollowTheStoredFlags)
             g_JointBoltChecks[1].boltShearStress[side] = c.tau;
             g_JointBoltChecks[1].boltOk[side] = c.boltOk;
         }
-        const std::vector<std::string> plate = Write(WriteJointPlateChapter);
-        const std::vector<std::string> joint = Write(WriteJointChapter);
+        const std::vector<std::string> plate = WriteChapter(WriteJointPlateChapter);
+        const std::vector<std::string> joint = WriteChapter(WriteJointChapter);
         EXPECT_EQ(CountLines(plate, c.plateRelation), 2) << c.plateRelation;
         EXPECT_EQ(CountLines(joint, c.boltRelation), 2) << c.boltRelation;
         EXPECT_EQ(CountLines(plate, u8"よって危険である。") + CountLines(joint, u8"よって危険である。"), 2 * c.dangers)
@@ -135,21 +124,21 @@ TEST_F(RingChapters, JointPlateFormulaUsesTheBoltHolesOfThePlate)
         CalcTugitebu(g_OuterFrameCount, g_OuterFrames, &g_DesignConditions, g_FrameDesignPressures, g_JointCount,
                      g_JointPositionsLong, g_JointPositionsShort, g_JointPlates, g_JointBolts, g_OuterFrameResults,
                      g_ClosedFormFrameForces, g_JointPlateChecks, g_JointBoltChecks);
-        const std::vector<std::string> lines = Write(WriteJointPlateChapter);
+        const std::vector<std::string> lines = WriteChapter(WriteJointPlateChapter);
         const bool si = units == Units::SI;
-        EXPECT_TRUE(Has(lines, si ? u8"2×(120.0－2×18.0)×9.0  ＝ 1512.0 (mm^{2})" : u8"2×(12.00－2×1.80)×0.90  ＝ 15.12 (cm^{2})"));
-        EXPECT_TRUE(Has(lines, u8"@frac{(Ｂ_{f}－2ｂ_{o})･ｔ_{f}^{3}}{12}"));
-        EXPECT_TRUE(Has(lines, si ? u8"@frac{@frac{(120.0－2×18.0)×9.0^{3}}{12}" : u8"@frac{@frac{(12.00－2×1.80)×0.90^{3}}{12}"));
-        EXPECT_FALSE(Has(lines, u8"2×25"));
+        EXPECT_TRUE(HasLine(lines, si ? u8"2×(120.0－2×18.0)×9.0  ＝ 1512.0 (mm^{2})" : u8"2×(12.00－2×1.80)×0.90  ＝ 15.12 (cm^{2})"));
+        EXPECT_TRUE(HasLine(lines, u8"@frac{(Ｂ_{f}－2ｂ_{o})･ｔ_{f}^{3}}{12}"));
+        EXPECT_TRUE(HasLine(lines, si ? u8"@frac{@frac{(120.0－2×18.0)×9.0^{3}}{12}" : u8"@frac{@frac{(12.00－2×1.80)×0.90^{3}}{12}"));
+        EXPECT_FALSE(HasLine(lines, u8"2×25"));
         // Neither the formula's doubled area nor its "2×" in the check with the axis considered.
-        EXPECT_TRUE(Has(lines, u8"@frac{Ｎ_{J}}{Ａ_{J}･σ_{Ha}}"));
+        EXPECT_TRUE(HasLine(lines, u8"@frac{Ｎ_{J}}{Ａ_{J}･σ_{Ha}}"));
         // Z_J from the printed numbers (h in m, lengths in mm or cm).
         const double b = 120 * mm - 2 * 18 * mm, t = 9 * mm, h = 0.125 * (si ? 1000 : 100), a = 2 * b * t;
         const double z = 2 * (b * t * t * t / 12 + a / 2 * std::pow(h / 2 + t / 2, 2)) / (h / 2 + t);
         EXPECT_NEAR(g_JointPlateChecks[1].jointPlateModulus[0], z, 1e-6 * z);
         char printed[64];
         std::snprintf(printed, sizeof printed, si ? u8" ＝ %.1f (mm^{3})" : u8" ＝ %.3f (cm^{3})", z);
-        EXPECT_TRUE(Has(lines, printed)) << printed;
+        EXPECT_TRUE(HasLine(lines, printed)) << printed;
     }
 }
 
@@ -169,7 +158,7 @@ TEST_F(RingChapters, PageBreaksBeforeTheSidesFollowTheZeroPointDerivations)
     for (const SideBreakCase& c : cases) {
         g_JointPositions[1].onMidSide[0] = c.longMid;
         g_JointPositions[1].onMidSide[1] = c.shortMid;
-        const std::vector<std::string> lines = Write(WriteJointChapter);
+        const std::vector<std::string> lines = WriteChapter(WriteJointChapter);
         const std::string beforeLong = LineBefore(lines, u8"長辺Ａ－Ｂ");
         const std::string beforeShort = LineBefore(lines, u8"短辺Ｂ－Ｃ");
         EXPECT_EQ(beforeLong == "@f;", c.pageBeforeLong) << c.longMid << c.shortMid;
@@ -200,19 +189,19 @@ TEST_F(RingChapters, JointPositionsAreDerivedInTheUnitOfTheirNumbers)
         g_CornerType = c.corner;
         CalcTugitebuPos(g_CornerType, g_OuterFrameCount, g_OuterFrames, &g_DesignConditions, g_FrameDesignPressures,
                         g_ClosedFormFrameForces, g_JointPositions);
-        const std::vector<std::string> lines = Write(WriteJointChapter);
-        for (const char* text : c.present) EXPECT_TRUE(Has(lines, text)) << text;
-        EXPECT_FALSE(Has(lines, u8"0.157")) << c.corner;
+        const std::vector<std::string> lines = WriteChapter(WriteJointChapter);
+        for (const char* text : c.present) EXPECT_TRUE(HasLine(lines, text)) << text;
+        EXPECT_FALSE(HasLine(lines, u8"0.157")) << c.corner;
     }
 }
 
 TEST_F(RingChapters, CornerTypeTwoLeavesOutTheDerivationOnly)
 {
     g_CornerType = CornerType::TypeII;
-    const std::vector<std::string> lines = Write(WriteJointChapter);
-    EXPECT_FALSE(Has(lines, u8"ｎ_{0}"));
-    EXPECT_FALSE(Has(lines, u8"ｘ_{o} ＝"));
-    EXPECT_FALSE(Has(lines, u8"曲げモーメントは図"));
+    const std::vector<std::string> lines = WriteChapter(WriteJointChapter);
+    EXPECT_FALSE(HasLine(lines, u8"ｎ_{0}"));
+    EXPECT_FALSE(HasLine(lines, u8"ｘ_{o} ＝"));
+    EXPECT_FALSE(HasLine(lines, u8"曲げモーメントは図"));
     EXPECT_EQ(CountLines(lines, u8"継手位置の採用値"), 2);
     EXPECT_EQ(CountLines(lines, "@Chart_Begin;"), 2);
     EXPECT_EQ(CountLines(lines, u8"Ｍ_{J} ＝ η_{iH}"), 2);
@@ -226,7 +215,7 @@ TEST_F(RingChapters, PositionRowsFollowTheJointCount)
     } cases[] = {{4, 2, 2}, {6, 4, 2}, {8, 4, 4}, {5, 0, 0}};
     for (const Case& c : cases) {
         g_JointCount = c.joints;
-        const std::vector<std::string> lines = Write(WriteJointChapter);
+        const std::vector<std::string> lines = WriteChapter(WriteJointChapter);
         // Rows are " 1@c;" .. " 4@c;" in the two tables: long side first.
         std::vector<int> rows;
         for (const std::string& line : lines) {
@@ -242,28 +231,28 @@ TEST_F(RingChapters, PositionRowsFollowTheJointCount)
 TEST_F(RingChapters, TheJointFigureIsEmbeddedOrSaidToBeMissing)
 {
     {
-        const std::vector<std::string> lines = Write(WriteJointChapter);
-        EXPECT_TRUE(Has(lines, "@Grap=Tugite.dxf;Width=5;LeftMargin=10;"));
+        const std::vector<std::string> lines = WriteChapter(WriteJointChapter);
+        EXPECT_TRUE(HasLine(lines, "@Grap=Tugite.dxf;Width=5;LeftMargin=10;"));
     }
     FixedFigureFolder empty(false);
-    const std::vector<std::string> lines = Write(WriteJointChapter);
-    EXPECT_FALSE(Has(lines, "@Grap=Tugite.dxf"));
-    EXPECT_TRUE(Has(lines, u8"図「Tugite.dxf」を作成できませんでした。"));
+    const std::vector<std::string> lines = WriteChapter(WriteJointChapter);
+    EXPECT_FALSE(HasLine(lines, "@Grap=Tugite.dxf"));
+    EXPECT_TRUE(HasLine(lines, u8"図「Tugite.dxf」を作成できませんでした。"));
 }
 
 TEST_F(RingChapters, LengthsInMetresAndBoltAreasKeepTheirDigits)
 {
     SetUpRectRings(Units::Conventional);
     g_OuterFrames[1].ringPitch = 0.75;
-    const std::vector<std::string> joint = Write(WriteJointChapter);
+    const std::vector<std::string> joint = WriteChapter(WriteJointChapter);
     EXPECT_EQ(CountLines(joint, u8"×0.75 ＝ "), 4);  // M_J and N_J of both sides
-    EXPECT_TRUE(Has(joint, u8"補強材設置間隔                                 0.75 (m)"));
-    EXPECT_TRUE(Has(joint, u8"}{ 8×2.45}"));
-    EXPECT_TRUE(Has(joint, u8" 2.45 (cm@^{2}/本)"));
-    const std::vector<std::string> deflection = Write(WriteRingDeflectionChapter);
+    EXPECT_TRUE(HasLine(joint, u8"補強材設置間隔                                 0.75 (m)"));
+    EXPECT_TRUE(HasLine(joint, u8"}{ 8×2.45}"));
+    EXPECT_TRUE(HasLine(joint, u8" 2.45 (cm@^{2}/本)"));
+    const std::vector<std::string> deflection = WriteChapter(WriteRingDeflectionChapter);
     EXPECT_EQ(CountLines(deflection, u8"}{0.75×10^{2 }}}"), 1);
-    const std::vector<std::string> plate = Write(WriteJointPlateChapter);
-    EXPECT_TRUE(Has(plate, u8"0.125 (m)"));
+    const std::vector<std::string> plate = WriteChapter(WriteJointPlateChapter);
+    EXPECT_TRUE(HasLine(plate, u8"0.125 (m)"));
 
     struct Case {
         double metres;
