@@ -58,8 +58,6 @@ bool IsServableLimitRow(const LimitDepthRow& row)
 
 void SetSpecialDesignQuestion(SpecialDesignQuestion ask) { TheSpecialDesignQuestion() = std::move(ask); }
 
-BOOL HasSpecialDesignQuestion() { return TheSpecialDesignQuestion() ? TRUE : FALSE; }
-
 int CPageValidators::Ask(const char* text, const char* caption, UINT type)
 {
     if (m_owner) return m_owner->MessageBox(text, caption, type);

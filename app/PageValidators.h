@@ -21,7 +21,6 @@ class CZelkoDoc;
 // user accepts the special design, 2 when not. The special-design dialog installs it.
 using SpecialDesignQuestion = std::function<int(int mode, double zTop, double zBottom, double value)>;
 void SetSpecialDesignQuestion(SpecialDesignQuestion ask);
-BOOL HasSpecialDesignQuestion();
 
 class CPageValidators {
 public:
