@@ -5,6 +5,7 @@
 
 #include "framework/core/Paths.h"
 #include "report/QorinFile.h"
+#include "report/ReportStyles.h"
 #include "tests/support/MessageBoxRecorder.h"
 #include "tests/support/TestSupport.h"
 
@@ -15,18 +16,7 @@ using testing_support::WriteFileBytes;
 namespace {
 
 // The styles the report driver hands to the writer.
-void SetDriverStyles(CQorinFile& f)
-{
-    CMarkupStyle heading;
-    heading.SetName("ＭＳ ゴシック");
-    heading.fontSize = 10.0;
-    heading.externalLeading = 5;
-    CMarkupStyle text;
-    text.SetName("ＭＳ 明朝");
-    text.fontSize = 10.0;
-    text.externalLeading = 5;
-    f.SetStyles(heading, text, text, text);
-}
+void SetDriverStyles(CQorinFile& f) { SetReportStyles(f); }
 
 // The lines written by `write` into a fresh report, checking that every line ends in CR LF.
 std::vector<std::string> Written(const std::function<void(CQorinFile&)>& write, bool driverStyles = true)
