@@ -157,7 +157,12 @@ BOOL COuterFrameDlg::OnInitDialog()
     if (!IsRectangular())
         for (int id : {IDC_DISTANCE_LABEL, IDC_DISTANCE, IDC_DISTANCE_UNIT}) GetDlgItem(id)->EnableWindow(FALSE);
     if (shape != ShaftShape::Circular) m_checkBending.EnableWindow(FALSE);
-    if (shape == ShaftShape::Circular && compression) compression->DeleteString(CompressionCheck::WithBending);
+    if (shape == ShaftShape::Circular && compression) {
+        compression->DeleteString(CompressionCheck::WithBending);
+        // A project that was oval may still hold the choice a circular shaft does not offer;
+        // the page shows, and stores, a choice it has instead of none (-1).
+        if (compression->GetCurSel() < 0) compression->SetCurSel(CompressionCheck::None);
+    }
     if (IsRectangular() && compression) compression->EnableWindow(FALSE);
 
     m_Grid.m_nVerticalBeamSel = g_VerticalBeamsPerSide;

@@ -454,3 +454,23 @@ TEST_F(OuterFrameCommandsTest, ScaleFigureWaitsForValidRows)
     });
     EXPECT_EQ(Messages(), std::vector<CString>{"不正な入力があります。\n最終ﾃﾞｰﾀの \"深度\" は \"立坑深度 Ｈ ＋ 立坑上面の深度 Ｈt\"( 10.000 m ) と同じ値を入力してください。"});
 }
+
+TEST_F(OuterFrameCommandsTest, NegativeBendingIsToldAndShownAsNotComputable)
+{
+    g_DesignConditions.elasticModulus = 0.5;
+    StoreRows({{4.0, Plate32, -1, 0}, {10.0, Plate32, -1, 0}});
+    UI().OnDialog(COuterFrameResultDlg::IDD, [&](CDialogDriver& d) {
+        auto& dlg = *static_cast<COuterFrameResultDlg*>(d.Dialog());
+        d.Pick(COuterFrameResultDlg::IDC_TAB, 1);
+        EXPECT_EQ(CellText(dlg.m_Grid, 6, 2), "計算不可");
+        EXPECT_EQ(dlg.m_Grid.GetCellMark(6, 2), 1);
+        d.Click(IDOK);
+    });
+    RunPage([](CDialogDriver& d, Page&) {
+        d.Click(Page::IDC_RESULTS);
+        d.Close();
+    });
+    EXPECT_EQ(Messages(), std::vector<CString>{"外枠区間[ 1]の最大曲げモーメントが負の値になります。\n関連される値が不正な値として表示される場合があります。"});
+    EXPECT_EQ(LastBox().caption, "計算不可");
+    EXPECT_EQ(LastBox().Buttons(), (UINT)MB_OK);
+}

@@ -538,3 +538,53 @@ TEST_F(OuterFrameDlgTest, CancelledOptionsRunNoDesign)
     });
     EXPECT_TRUE(Messages().empty());
 }
+
+// ---- a circular section whose bending moment turns negative ------------------------------------
+
+// A soft plate (E a quarter of steel's) buckles below the design pressure of section 1, and
+// the bending moment of that circular section turns negative (ph above 1.5 qa).
+TEST_F(OuterFrameDlgTest, NegativeBendingOffersToGoBackToTheTable)
+{
+    struct Case {
+        int answer;
+        bool stays;
+    } cases[] = {{IDYES, true}, {IDNO, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        SetUp();
+        g_DesignConditions.elasticModulus = 0.5;
+        UI().AnswerMessageBox(c.answer);
+        RunPage([&](CDialogDriver& d, Page& page) {
+            TypeFrameRow(d, page, 0, "4", Plate32, -1, nullptr);
+            TypeFrameRow(d, page, 1, "10", Plate32, -1, nullptr);
+            d.Click(IDOK);
+            EXPECT_EQ(!d.Ended(), c.stays);
+            if (c.stays) {
+                ExpectCurrentCell(page.m_Grid, 1, R0);
+                d.Click(IDCANCEL);
+            }
+        });
+        ASSERT_EQ(Messages().size(), 1u);
+        EXPECT_EQ(LastBox().text, "外枠区間[ 1]の最大曲げモーメントが負の値になります。\n関連される値が不正な値として表示される場合があります。\n外枠の再設定を行いますか？");
+        EXPECT_EQ(LastBox().caption, "計算不可");
+        EXPECT_EQ(LastBox().Buttons(), (UINT)MB_YESNO);
+        // The table is stored either way; after はい its results do not count as computed.
+        EXPECT_EQ(g_OuterFrameCount, 2);
+        EXPECT_LT(g_OuterFrameResults[0].plateStress, 0.0);
+        EXPECT_EQ(g_ResultsValid[ResultStage::OuterFrame], c.stays ? 0 : 1);
+        EXPECT_EQ(g_InputDone[InputPage::OuterFrame], c.stays ? 0 : 1);
+    }
+}
+
+// A project that was oval may hold "曲げ圧縮力の検討に含める", which a circular shaft does not
+// offer: the page shows the first choice instead of none, and never stores -1.
+TEST_F(OuterFrameDlgTest, ACompressionChoiceTheCircularShaftLacksBecomesNone)
+{
+    g_CompressionCheckMode = CompressionCheck::WithBending;
+    StoreRows({{10.0, Plate32, -1, 0}});
+    RunPage([](CDialogDriver& d, Page&) {
+        EXPECT_EQ(d.Text(Page::IDC_COMPRESSION), "圧縮力を検討しない");
+        d.Click(IDOK);
+    });
+    EXPECT_EQ(g_CompressionCheckMode, CompressionCheck::None);
+}
