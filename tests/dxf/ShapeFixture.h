@@ -22,6 +22,8 @@ inline void PrintTo(const PlatePiece& p, std::ostream* os)
     *os << "{" << p.kind << ", " << p.size << "}";
 }
 
+#include "tests/support/ShaftSetup.h"
+
 namespace shape_testing {
 
 // Catalogue indices the tests use.
@@ -31,10 +33,8 @@ enum Member { kH150 = 0, kH200 = 1, kH300 = 2, kH250 = 3 };
 // Clears the project model and fills the catalogues: plates 3.2 and 4.5 mm; H-150×150×7×10,
 // H-200×200×8×12, H-300×300×10×15 and H-250×250×9×14, each with joint plates and bolts.
 void ResetModel();
-// The shape and design conditions (metres).
-void SetShaft(int shape, double shortSide, double longSide, double depth, double topDepth);
-// Appends an outer-frame section ending at zBottom (m below ground).
-void AddFrame(int plate, int ring, double pitch, double zBottom);
+using testing_support::AddFrame;
+using testing_support::SetShaft;
 // Vertical beams: per side, their spacing (m) and section, wales used or not, struts in plan
 // and the spacing between them (m).
 void SetBeams(int perSide, double spacing, int section, int noWales, int strutsInPlan, double strutSpacing);

@@ -22,27 +22,6 @@ void ResetModel()
     g_SteelSections[1].name = "H-200";
 }
 
-void SetShaft(int shape, double B, double L, double H, double Ht)
-{
-    g_ShaftShape = shape;
-    g_DesignConditions.shortSide = B;
-    g_DesignConditions.longSide = L;
-    g_DesignConditions.shaftDepth = H;
-    g_DesignConditions.topDepth = Ht;
-}
-
-void AddSection(int linerPlate, int ringSection, double ringPitch, double zBottom)
-{
-    OuterFrame& f = g_OuterFrames[g_OuterFrameCount];
-    f.linerPlate = linerPlate;
-    f.ringSection = ringSection;
-    f.ringPitch = ringPitch;
-    f.zTop = g_OuterFrameCount == 0 ? g_DesignConditions.topDepth : g_OuterFrames[g_OuterFrameCount - 1].zBottom;
-    f.zBottom = zBottom;
-    f.length = f.zBottom - f.zTop;
-    ++g_OuterFrameCount;
-}
-
 std::vector<RecordedDrawCall> DrawPane(CHeadlessBackend& ui, const CRect& client)
 {
     CDC dc;

@@ -7,15 +7,15 @@
 #include "framework/headless/HeadlessBackend.h"
 #include "model/ProjectModel.h"
 
+#include "tests/support/ShaftSetup.h"
+
 namespace figure_testing {
 
 // Puts the whole model back to zero (no sections, no rows) and keeps the catalogues; the
 // catalogue gets one liner plate (t = 2.7 mm) and two steel sections.
 void ResetModel();
-// Shape and the four main dimensions (m).
-void SetShaft(int shape, double B, double L, double H, double Ht);
-// Appends an outer-frame section from the previous bottom (or Ht) to zBottom.
-void AddSection(int linerPlate, int ringSection, double ringPitch, double zBottom);
+using testing_support::AddFrame;
+using testing_support::SetShaft;
 
 // Draws the figure pane into a memory DC of the headless backend and returns what it drew.
 std::vector<RecordedDrawCall> DrawPane(CHeadlessBackend& ui, const CRect& client);

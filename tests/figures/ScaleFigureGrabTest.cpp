@@ -86,8 +86,8 @@ TEST_F(ScaleFigureGrabTest, EveryShapeShowsOnAWhitePane)
     for (const Case& c : cases) {
         ResetModel();
         SetShaft(c.shape, c.B, c.L, 12.0, 1.0);
-        AddSection(0, 0, 1.0, 7.0);
-        AddSection(0, 1, 1.5, 13.0);
+        AddFrame(0, 0, 1.0, 7.0);
+        AddFrame(0, 1, 1.5, 13.0);
         g_VerticalBeamsPerSide = c.beams;
         g_VerticalBeamSpacing = 1.0;
         if (c.beams) {

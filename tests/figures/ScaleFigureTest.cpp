@@ -53,7 +53,7 @@ TEST_F(ScaleFigureTest, CircularShaftIsPlacedAndScaledAsWorkedOutByHand)
     // left 37, band 56, right 207 (rings). scale = min((800-37-56-207)/3, (800-18-56-18)/13)
     // = 708/13 = 54.46 units/m (the plan is 163 < 188 wide, under the 50 mm limit).
     SetShaft(ShaftShape::Circular, 3.0, 0, 10.0, 0);
-    AddSection(0, 0, 1.0, 10.0);
+    AddFrame(0, 0, 1.0, 10.0);
     auto calls = Draw();
 
     // Plan 163 x 163 from (93, 18), moved right by 400 - (81 + 93) = 226 to centre at x 400.
@@ -111,7 +111,7 @@ TEST_F(ScaleFigureTest, OvalShaftShowsItsEndsBeamsAndTheChainBelowThePlan)
     // 113: scale = min(463 / 6, 651 / 13) = 50.08; plan 300 x 150 moved to (250, 18).
     SetShaft(ShaftShape::Oval, 3.0, 6.0, 10.0, 0);
     g_VerticalBeamsPerSide = 2;
-    AddSection(0, -1, 0, 10.0);
+    AddFrame(0, -1, 0, 10.0);
     auto calls = Draw();
 
     auto arcs = CallsOf(calls, AfxDrawCall::Arc);
@@ -149,7 +149,7 @@ TEST_F(ScaleFigureTest, RectangularShaftWithRingsShowsItsJointsInBothUnitSystems
     // 226 / 5 = 45.2; plan 226 x 135 moved to (287, 37). Symbol 9, e = 4, k = 5.
     SetShaft(ShaftShape::Rectangular, 3.0, 5.0, 8.0, 0);
     g_VerticalBeamsPerSide = 0;
-    AddSection(0, 0, 1.0, 8.0);
+    AddFrame(0, 0, 1.0, 8.0);
     g_JointCount = 4;
     struct Units {
         int system;
@@ -189,7 +189,7 @@ TEST_F(ScaleFigureTest, OvalStrutsShowAtEveryStrutInPlan)
     // Three struts in plan at the beams' ends and 1.5 m from the first: x 325, 400 and 475.
     SetShaft(ShaftShape::Oval, 3.0, 6.0, 10.0, 0);
     g_VerticalBeamsPerSide = 2;
-    AddSection(0, -1, 0, 10.0);
+    AddFrame(0, -1, 0, 10.0);
     g_NoWales = 0;
     g_StrutsInPlan = 3;
     g_StrutSpacings[0] = 1.5;
@@ -218,7 +218,7 @@ TEST_F(ScaleFigureTest, LevellingConcreteIsDrawnAtItsThicknessInBothUnitSystems)
 {
     SetShaft(ShaftShape::Oval, 3.0, 6.0, 10.0, 0);
     g_VerticalBeamsPerSide = 2;
-    AddSection(0, -1, 0, 10.0);
+    AddFrame(0, -1, 0, 10.0);
     g_StrutDepthCount = 2;
     g_StrutDepths[0] = StrutDepth{3.0, SupportKind::Strut};
     g_StrutDepths[1] = StrutDepth{10.0, SupportKind::LevellingConcrete};
@@ -250,7 +250,7 @@ TEST_F(ScaleFigureTest, NarrowPaneKeepsTheRightMarginAndGivesUpTheCentring)
     // 401 wide: scale = (401 - 37 - 56 - 207) / 3 = 33.67; half the plan is 50, so the plan
     // needs 50 + 93 on the left and 50 + 207 on the right, more than half the pane.
     SetShaft(ShaftShape::Circular, 3.0, 0, 10.0, 0);
-    AddSection(0, 0, 1.0, 10.0);
+    AddFrame(0, 0, 1.0, 10.0);
     auto calls = Draw(401, 800);
     auto ellipses = CallsOf(calls, AfxDrawCall::Ellipse);
     ASSERT_FALSE(ellipses.empty());
@@ -263,7 +263,7 @@ TEST_F(ScaleFigureTest, EachLevelTakesItsStrutsFromItsOwnRow)
     // three stacked wales each. Row 0: one strut member (2 struts), row 1: two (4 struts).
     SetShaft(ShaftShape::Oval, 3.0, 6.0, 10.0, 2.0);
     g_VerticalBeamsPerSide = 2;
-    AddSection(0, -1, 0, 12.0);
+    AddFrame(0, -1, 0, 12.0);
     g_NoWales = 0;
     g_StrutDepthCount = 2;
     g_StrutDepths[0] = StrutDepth{2.0, SupportKind::Strut};
@@ -296,7 +296,7 @@ TEST_F(ScaleFigureTest, EveryRingOfADeepShaftAtHalfMetrePitchIsDrawn)
 {
     // 99.999 m at 0.5 m: a ring at the top, 199 at the pitch and one on the bottom line.
     SetShaft(ShaftShape::Circular, 3.0, 0, 99.999, 0);
-    AddSection(0, 1, 0.5, 99.999);
+    AddFrame(0, 1, 0.5, 99.999);
     auto calls = Draw(600, 4000);
     auto rings = HSections(calls, HSectionLeft);
     EXPECT_EQ(2u * 201u, rings.size());
@@ -333,7 +333,7 @@ TEST_F(ScaleFigureTest, ShaftsWithoutUsableSizesDrawTheEmptyFrameAndNothingFarOf
     for (const Case& c : cases) {
         ResetModel();
         SetShaft(c.shape, c.B, c.L, c.H, c.Ht);
-        for (int i = 0; i < c.sections; ++i) AddSection(0, 0, c.pitch, c.H);
+        for (int i = 0; i < c.sections; ++i) AddFrame(0, 0, c.pitch, c.H);
         auto calls = Draw(c.client.cx, c.client.cy);
         EXPECT_NE(nullptr, TextCall(calls, "平面図")) << c.name;
         EXPECT_NE(nullptr, TextCall(calls, "単位(mm)")) << c.name;
@@ -354,7 +354,7 @@ TEST_F(ScaleFigureTest, ShaftAboveTheGroundInterruptsTheGroundLineAndStartsAFres
 {
     // The shaft top 1 m above the ground.
     SetShaft(ShaftShape::Circular, 3.0, 0, 10.0, -1.0);
-    AddSection(0, -1, 0, 9.0);
+    AddFrame(0, -1, 0, 9.0);
     auto calls = Draw();
     const RecordedDrawCall* side = TextCall(calls, "側面図");
     ASSERT_NE(nullptr, side);
@@ -380,8 +380,8 @@ TEST_F(ScaleFigureTest, ShaftAboveTheGroundInterruptsTheGroundLineAndStartsAFres
 TEST_F(ScaleFigureTest, RingFlagFollowsTheStoredSections)
 {
     SetShaft(ShaftShape::Circular, 3.0, 0, 10.0, 0);
-    AddSection(0, -1, 0, 5.0);
-    AddSection(0, 1, 1.0, 10.0);
+    AddFrame(0, -1, 0, 5.0);
+    AddFrame(0, 1, 1.0, 10.0);
     g_HasReinforcementRings = 0;
     CScaleFigure::UpdateRingFlag();
     EXPECT_EQ(1, g_HasReinforcementRings);
