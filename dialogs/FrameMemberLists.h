@@ -5,6 +5,7 @@
 #pragma once
 
 #include "framework/core/String.h"
+#include "framework/ui/Gdi.h"
 
 class CInputGrid;
 
@@ -13,6 +14,13 @@ struct FrameMemberLists {
     int ring = 0;
     int pitch = 0;
 };
+
+// What both member tables share, over the grid's columns and its two header rows: the column
+// widths for chars[c] characters, the second header row two font heights + 8 high, "No" over
+// both header rows with the row numbers " 1", " 2"... below, "板厚\n(mm)" over plateCol and
+// "補強材" over the ring name and pitch columns right of it, header cells centred and data
+// cells right-aligned with formats[c].
+void LayOutMemberTable(CInputGrid& grid, const LOGFONT& lf, int plateCol, const int* chars, const char* const* formats);
 
 // Adds the three lists to the grid (drop height 100 pixels) in the order plate, ring, pitch.
 FrameMemberLists AddFrameMemberLists(CInputGrid& grid);

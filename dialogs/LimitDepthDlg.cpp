@@ -73,37 +73,16 @@ BOOL CLimitDepthDlg::OnInitDialog()
 void CLimitDepthDlg::FillGrid(const LOGFONT& lf)
 {
     const BOOL si = g_UnitSystem != UnitSystem::Conventional;
-    const int fontHeight = lf.lfHeight < 0 ? -lf.lfHeight : lf.lfHeight;
     const int chars[7] = {2, 6, 32, 6, 8, 10, 10};
-    const char* formats[7] = {"2d", "+3.1f", "s", "+4.1f", "+6.3f", "8.3f", "8.3f"};
-    for (int c = 0; c < 7; ++c) m_Grid.SetColWidth(c, ColWidthForChars(lf, chars[c]));
-    m_Grid.SetRowHeight(1, 2 * fontHeight + 8);
-
+    const char* const formats[7] = {"2d", "+3.1f", "s", "+4.1f", "+6.3f", "8.3f", "8.3f"};
+    LayOutMemberTable(m_Grid, lf, kPlateCol, chars, formats);
     auto header = [this](int col, LPCTSTR text) {
         m_Grid.MergeCells(col, 0, col, 1);
         m_Grid.SetCellText(col, 0, text);
     };
-    header(0, "No");
-    header(kPlateCol, "板厚\n(mm)");
-    m_Grid.MergeCells(kRingCol, 0, kPitchCol, 0);
-    m_Grid.SetCellText(kRingCol, 0, "補強材");
-    m_Grid.SetCellText(kRingCol, 1, "鋼材名・呼称");
-    m_Grid.SetCellText(kPitchCol, 1, "間隔\n(m)");
     header(kDepthCol, "限界深度\n(m)");
     header(kPressureCol, si ? "側圧\n(kN/m^2)" : "側圧\n(tf/m^2)");
     header(kAllowableCol, si ? "許容外圧\n(kN/m^2)" : "許容外圧\n(tf/m^2)");
-    for (int c = 0; c < 7; ++c) {
-        for (int r = 0; r < kFirstRow; ++r) m_Grid.SetCellAlign(c, r, GridAlign::Center);
-        for (int r = kFirstRow; r < kFirstRow + kRows; ++r) {
-            m_Grid.SetCellAlign(c, r, GridAlign::Right);
-            m_Grid.SetCellFormat(c, r, formats[c]);
-        }
-    }
-    for (int i = 0; i < kRows; ++i) {
-        CString number;
-        number.Format("%2d", i + 1);
-        m_Grid.SetCellText(0, kFirstRow + i, number);
-    }
     const FrameMemberLists lists = AddFrameMemberLists(m_Grid);
     m_nPlateList = lists.plate;
     m_nRingList = lists.ring;

@@ -182,34 +182,11 @@ BOOL COuterFrameDlg::OnInitDialog()
 
 void COuterFrameDlg::FillGrid(const LOGFONT& lf)
 {
-    const int fontHeight = lf.lfHeight < 0 ? -lf.lfHeight : lf.lfHeight;
     const int chars[5] = {2, 6, 6, 32, 6};
-    const char* formats[5] = {"2d", "+6.3f", "+3.1f", "s", "+4.1f"};
-    for (int c = 0; c < 5; ++c) m_Grid.SetColWidth(c, ColWidthForChars(lf, chars[c]));
-    m_Grid.SetRowHeight(1, 2 * fontHeight + 8);
-
-    m_Grid.MergeCells(0, 0, 0, 1);
-    m_Grid.SetCellText(0, 0, "No");
+    const char* const formats[5] = {"2d", "+6.3f", "+3.1f", "s", "+4.1f"};
+    LayOutMemberTable(m_Grid, lf, kPlateCol, chars, formats);
     m_Grid.MergeCells(kDepthCol, 0, kDepthCol, 1);
     m_Grid.SetCellText(kDepthCol, 0, "深度\n(m)");
-    m_Grid.MergeCells(kPlateCol, 0, kPlateCol, 1);
-    m_Grid.SetCellText(kPlateCol, 0, "板厚\n(mm)");
-    m_Grid.MergeCells(kRingCol, 0, kPitchCol, 0);
-    m_Grid.SetCellText(kRingCol, 0, "補強材");
-    m_Grid.SetCellText(kRingCol, 1, "鋼材名・呼称");
-    m_Grid.SetCellText(kPitchCol, 1, "間隔\n(m)");
-    for (int c = 0; c < 5; ++c) {
-        for (int r = 0; r < kFirstRow; ++r) m_Grid.SetCellAlign(c, r, GridAlign::Center);
-        for (int r = kFirstRow; r < kFirstRow + kRows; ++r) {
-            m_Grid.SetCellAlign(c, r, GridAlign::Right);
-            m_Grid.SetCellFormat(c, r, formats[c]);
-        }
-    }
-    for (int i = 0; i < kRows; ++i) {
-        CString number;
-        number.Format("%2d", i + 1);
-        m_Grid.SetCellText(0, kFirstRow + i, number);
-    }
     const FrameMemberLists lists = AddFrameMemberLists(m_Grid);
     m_nPlateList = lists.plate;
     m_nRingList = lists.ring;
@@ -421,6 +398,17 @@ BOOL COuterFrameDlg::Validate()
 
 // ---- store -----------------------------------------------------------------------------------------
 
+BOOL COuterFrameDlg::AskSpecialDesign(int mode, int section, double value, int col)
+{
+    CSpecialDesignDlg dlg(mode);
+    dlg.m_dDepthFrom = m_Frames[section].zTop;
+    dlg.m_dDepthTo = m_Frames[section].zBottom;
+    dlg.m_dValue = value;
+    if (dlg.DoModal() != IDCANCEL) return TRUE;
+    FocusCell(m_Grid, col, kFirstRow + section);
+    return FALSE;
+}
+
 BOOL COuterFrameDlg::CheckSpecialDesign()
 {
     if (IsRectangular()) return TRUE;
@@ -431,27 +419,17 @@ BOOL COuterFrameDlg::CheckSpecialDesign()
     int bad = 0;
     const BOOL plateFails = !CheckStandardPlateThickness(m_Frames, m_nFrameCount, &bad);
     if (plateFails && changed) {
-        CSpecialDesignDlg dlg(0);
-        dlg.m_dDepthFrom = m_Frames[bad].zTop;
-        dlg.m_dDepthTo = m_Frames[bad].zBottom;
-        dlg.m_dValue = IsLoadedLinerPlate(m_Frames[bad].linerPlate) ? g_LinerPlates[m_Frames[bad].linerPlate].thickness : 0;
-        if (dlg.DoModal() == IDCANCEL) {
-            FocusCell(m_Grid, kPlateCol, kFirstRow + bad);
+        const int plate = m_Frames[bad].linerPlate;
+        if (!AskSpecialDesign(0, bad, IsLoadedLinerPlate(plate) ? g_LinerPlates[plate].thickness : 0, kPlateCol))
             return FALSE;
-        }
     }
     const BOOL ringFails = !CheckStandardRingMember(m_Frames, m_nFrameCount, &bad);
     if (ringFails && changed && !plateFails) {
         // Asked once: a second OK without further edits accepts the ring as special.
         std::copy(m_Frames, m_Frames + kRows, m_FramesAtOpen);
-        CSpecialDesignDlg dlg(1);
-        dlg.m_dDepthFrom = m_Frames[bad].zTop;
-        dlg.m_dDepthTo = m_Frames[bad].zBottom;
-        dlg.m_dValue = IsLoadedSteelSection(m_Frames[bad].ringSection) ? g_SteelSections[m_Frames[bad].ringSection].height : 0;
-        if (dlg.DoModal() == IDCANCEL) {
-            FocusCell(m_Grid, kRingCol, kFirstRow + bad);
+        const int ring = m_Frames[bad].ringSection;
+        if (!AskSpecialDesign(1, bad, IsLoadedSteelSection(ring) ? g_SteelSections[ring].height : 0, kRingCol))
             return FALSE;
-        }
     }
     m_bSpecialSections = plateFails || ringFails ? 1 : 0;
     return TRUE;

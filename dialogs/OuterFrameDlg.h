@@ -99,6 +99,9 @@ private:
     // plain message.
     BOOL CheckBeamDistance();
     BOOL HasBeams() const;
+    // CSpecialDesignDlg (mode 0 plate, 1 ring) for a section; いいえ makes the member's cell
+    // (col) current and gives FALSE.
+    BOOL AskSpecialDesign(int mode, int section, double value, int col);
     BOOL IsRectangular() const;
 
     int m_bSpecialSections = 0;  // what CheckSpecialDesign found, written by the store
