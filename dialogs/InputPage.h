@@ -75,7 +75,7 @@ protected:
     // grid holds data; pages say what counts as data. The default says FALSE.
     virtual BOOL IsLastRowUsed() { return FALSE; }
     // After a row command has moved the grid's rows (id 1059, 1060 or 1061 at data row `row`).
-    virtual void OnRowsMoved(UINT id, int row) {}
+    virtual void OnRowsMoved(UINT /*id*/, int /*row*/) {}
     virtual void RunResults() {}
     virtual void RunAutoDesign() {}
 
