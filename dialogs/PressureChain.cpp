@@ -1,6 +1,8 @@
 #include "dialogs/PressureChain.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstring>
 
 #include "calc/Mevanto.h"
 #include "framework/core/MessageBox.h"
@@ -16,9 +18,19 @@ BOOL SameDepths(const PressureSegment& a, const PressureSegment& b)
     return CompareMm(a.zTop, b.zTop) == 0 && CompareMm(a.zBottom, b.zBottom) == 0;
 }
 
+// Whether two pressures read alike at the three decimals the earth-pressure page shows: a value
+// the page read back from its table unchanged is no correction of the user's.
+BOOL ShownAlike(double a, double b)
+{
+    char x[64], y[64];
+    std::snprintf(x, sizeof x, "%.3f", a);
+    std::snprintf(y, sizeof y, "%.3f", b);
+    return std::strcmp(x, y) == 0;
+}
+
 BOOL IsCorrected(const PressureSegment& adopted, const PressureSegment& computed)
 {
-    return adopted.pTop != computed.pTop || adopted.pBottom != computed.pBottom;
+    return !ShownAlike(adopted.pTop, computed.pTop) || !ShownAlike(adopted.pBottom, computed.pBottom);
 }
 
 }  // namespace

@@ -8,7 +8,8 @@
 // CalcPw into the water pressure, the adopted earth pressures from the computed ones, and
 // CalcPh into the lateral pressures. Needs at least one soil layer.
 //
-// While the corrected earth pressure is in use, a segment the user corrected by hand keeps its
+// While the corrected earth pressure is in use, a segment the user corrected by hand (its
+// adopted values read otherwise than the computed ones at the three decimals shown) keeps its
 // corrected values when the recomputed distribution still has a segment of the same depths at
 // the same place; every other segment takes the computed values. Returns the number of
 // corrected segments that could not be kept that way (their depths no longer exist).

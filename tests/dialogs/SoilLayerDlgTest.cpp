@@ -4,6 +4,7 @@
 // and hand-corrected earth pressures that survive a recomputation where their segment does.
 #include <gtest/gtest.h>
 
+#include "dialogs/EarthPressureDlg.h"
 #include "dialogs/SoilLayerAtRestDlg.h"
 #include "dialogs/SoilLayerCoulombDlg.h"
 #include "tests/dialogs/SoilPageFixture.h"
@@ -298,14 +299,20 @@ TEST_F(SoilLayerDlgTest, RowCommandsMoveWholeLayersWithTheOtherFormsFields)
 
 TEST_F(SoilLayerDlgTest, HandCorrectionsSurviveARecomputationWhereTheirSegmentStillIs)
 {
+    g_SoilLayers[1].atRestCoefficient = 0.4321;  // pressures with more decimals than shown
     ComputeStoredPressures();
     ASSERT_GE(g_EarthPressureCount, 3);
     const PressureSegment seg1 = g_EarthPressures[1];
     ASSERT_EQ(seg1.zTop, 3.0);  // the water level splits the first layer
     ASSERT_EQ(seg1.zBottom, 4.0);
-    g_UseCorrectedPressure = 1;
-    g_AdoptedEarthPressures[0].pBottom = 40.0;
-    g_AdoptedEarthPressures[1].pTop = 41.0;
+    // Two values corrected on the earth-pressure page; the others are read back from its table.
+    Run<CEarthPressureAtRestDlg>([](CDialogDriver& d, CEarthPressureAtRestDlg& p) {
+        d.Click(1042);
+        TypeInCell(d, p.m_grid, 3, 3, "40");
+        TypeInCell(d, p.m_grid, 3, 4, "41");
+        d.Click(IDOK);
+    });
+    ASSERT_EQ(g_UseCorrectedPressure, 1);
 
     // Heavier soil below: the segments keep their depths, the corrections stay.
     Run<AtRest>([](CDialogDriver& d, AtRest& p) {
@@ -317,9 +324,11 @@ TEST_F(SoilLayerDlgTest, HandCorrectionsSurviveARecomputationWhereTheirSegmentSt
     EXPECT_EQ(g_AdoptedEarthPressures[0].pBottom, 40.0);
     EXPECT_EQ(g_AdoptedEarthPressures[0].pTop, g_EarthPressures[0].pTop);
     EXPECT_EQ(g_AdoptedEarthPressures[1].pTop, 41.0);
-    EXPECT_EQ(g_AdoptedEarthPressures[2].pBottom, g_EarthPressures[2].pBottom);
+    // An uncorrected value takes the new computed one, not the old one the table held.
     const Pressures computed = LibraryPressures();
     EXPECT_EQ(g_EarthPressures[2].pBottom, computed.earth[2].pBottom);
+    EXPECT_EQ(g_AdoptedEarthPressures[2].pBottom, computed.earth[2].pBottom);
+    EXPECT_EQ(g_AdoptedEarthPressures[1].pBottom, computed.earth[1].pBottom);
     // The lateral pressure is built on what is adopted.
     PressureSegment lateral[kMaxPressureSegments];
     CalcPh(g_EarthPressureCount, g_AdoptedEarthPressures, g_HasWaterPressure, &g_WaterPressure, lateral);
