@@ -2,6 +2,7 @@
 
 #include "dialogs/AppliedStandardDeleteDlg.h"
 #include "dialogs/AppliedStandardRegisterDlg.h"
+#include "dialogs/ConstructionStepDlg.h"
 #include "dialogs/DesignConditionsDlg.h"
 #include "dialogs/EarthPressureDlg.h"
 #include "dialogs/GroundWaterDlg.h"
@@ -19,6 +20,11 @@
 #include "dialogs/SpecialDesignDlg.h"
 #include "dialogs/StandardRangeTableDlg.h"
 #include "dialogs/SteelSectionCatalogueDlg.h"
+#include "dialogs/StrutAutoDesignDlg.h"
+#include "dialogs/StrutDepthDlg.h"
+#include "dialogs/StrutDlg.h"
+#include "dialogs/StrutPositionDlg.h"
+#include "dialogs/StrutResultDlg.h"
 #include "framework/ui/Resource.h"
 
 namespace {
@@ -45,6 +51,12 @@ const AfxDialogTemplate* const kTemplates[] = {
     &g_LimitDepthDlgTemplate,
     &g_OuterFrameResultDlgTemplate,
     &g_ScaleFigureDlgTemplate,
+    &g_StrutDepthDlgTemplate,
+    &g_ConstructionStepDlgTemplate,
+    &g_StrutDlgTemplate,
+    &g_StrutAutoDesignDlgTemplate,
+    &g_StrutPositionDlgTemplate,
+    &g_StrutResultDlgTemplate,
     nullptr,
 };
 

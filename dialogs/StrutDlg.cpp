@@ -1,0 +1,249 @@
+#include "dialogs/StrutDlg.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "calc/Enums.h"
+#include "calc/Mevanto.h"
+#include "dialogs/FrameMemberLists.h"
+#include "dialogs/StrutAutoDesignDlg.h"
+#include "dialogs/StrutResultDlg.h"
+#include "model/CatalogueIndex.h"
+#include "model/ProjectModel.h"
+#include "ui/CatalogueLabels.h"
+#include "ui/DialogFont.h"
+#include "ui/DialogLayout.h"
+
+namespace {
+
+constexpr int kFirstRow = 1;  // grid row of level 1
+
+}  // namespace
+
+BEGIN_MESSAGE_MAP(CStrutDlg, CInputPage)
+ON_BN_CLICKED(IDC_PAGE_AUTO_DESIGN, OnAutoDesignButton)
+ON_BN_CLICKED(IDC_RESULTS, OnResultsButton)
+END_MESSAGE_MAP()
+
+CStrutDlg::CStrutDlg(CWnd* pParent)
+    : CInputPage(IDD, pParent, PageKind::Struts), m_nCount(std::clamp(g_StrutLevelCount, 0, kRows))
+{
+    for (int i = 0; i < kRows; ++i) m_Levels[i] = i < m_nCount ? g_StrutLevels[i] : WaleStrutLevel{};
+}
+
+CString CStrutDlg::MemberText(int section) { return RingCellText(section); }
+
+CString CStrutDlg::MissingEarlierResults()
+{
+    CString missing;
+    if (!g_ResultsValid[ResultStage::VerticalBeam]) missing += "縦梁\n";
+    if (g_ShaftShape == ShaftShape::Oval && !g_ResultsValid[ResultStage::Wales]) missing += "腹起し\n";
+    return missing;
+}
+
+BOOL CStrutDlg::CalculationInputsLoaded(int count, const WaleStrutLevel* levels)
+{
+    if (!IsLoadedSteelSection(g_VerticalBeamSection)) return FALSE;
+    for (int i = 0; i < count; ++i) {
+        if (!IsLoadedSteelSection(levels[i].strutSection)) return FALSE;
+        if (!g_NoWales && !IsLoadedSteelSection(levels[i].waleSection)) return FALSE;
+    }
+    return TRUE;
+}
+
+void CStrutDlg::DoDataExchange(CDataExchange* pDX)
+{
+    CInputPage::DoDataExchange(pDX);
+    DDX_Control(pDX, IDOK, m_btnOk);
+    DDX_Control(pDX, IDCANCEL, m_btnCancel);
+    DDX_Control(pDX, IDC_PAGE_NEXT, m_btnNext);
+    DDX_Control(pDX, IDC_PAGE_PREV, m_btnPrev);
+    DDX_Control(pDX, IDC_ROW_INSERT, m_btnInsert);
+    DDX_Control(pDX, IDC_ROW_DELETE, m_btnDelete);
+    DDX_Control(pDX, IDC_ROW_COPY, m_btnCopy);
+    DDX_Control(pDX, IDC_PAGE_AUTO_DESIGN, m_btnAuto);
+    DDX_Control(pDX, IDC_RESULTS, m_btnResults);
+}
+
+BOOL CStrutDlg::OnInitDialog()
+{
+    CInputPage::OnInitDialog();
+    CFont font;
+    LOGFONT lf;
+    CopyWindowFont(this, &font, &lf);
+    m_Grid.m_nDefaultColWidth = 10;
+    if (m_Grid.CreateFromControl(this, IDC_PAGE_GRID, 4, kFirstRow + m_nCount, 2, kFirstRow)) {
+        m_Grid.SetRowHeight(0, 2 * std::abs(lf.lfHeight) + 8);
+        const int chars[4] = {2, 6, 32, 6};
+        const char* headers[4] = {"No", "深度\n(m)", "使用部材", "重ね数\n(本)"};
+        const char* formats[4] = {"2d", "+6.3f", "s", "+1d"};
+        CString items;
+        for (const CString& label : CatalogueLabels(PickerCatalogue::SteelSections)) {
+            if (!items.IsEmpty()) items += "\n";
+            items += label;
+        }
+        m_nMemberList = m_Grid.AddList(items, 100);
+        m_nCountList = m_Grid.AddList("1\n2\n3", 50);
+        for (int c = 0; c < 4; ++c) {
+            m_Grid.SetColWidth(c, ColWidthForChars(lf, chars[c]));
+            m_Grid.SetCellAlign(c, 0, GridAlign::Center);
+            m_Grid.SetCellText(c, 0, headers[c]);
+            for (int r = kFirstRow; r < kFirstRow + m_nCount; ++r) {
+                m_Grid.SetCellAlign(c, r, GridAlign::Right);
+                m_Grid.SetCellFormat(c, r, formats[c]);
+            }
+        }
+        for (int r = kFirstRow; r < kFirstRow + m_nCount; ++r) {
+            m_Grid.SetCellType(kMemberCol, r, GridCellType::List, m_nMemberList);
+            m_Grid.SetCellType(kCountCol, r, GridCellType::List, m_nCountList);
+        }
+    }
+    SetRowGrid(&m_Grid, kMemberCol, kCountCol);
+
+    // Sections the catalogue no longer holds are dropped, with one message; the strut results
+    // computed with them are stale.
+    BOOL reset = FALSE;
+    for (int i = 0; i < m_nCount; ++i)
+        if (ResetUnloadedSteelSection(m_Levels[i].strutSection)) reset = TRUE;
+    if (reset) {
+        TellMembersReset();
+        g_ResultsValid[ResultStage::Struts] = 0;
+    }
+    if (m_Grid.IsWindow()) {
+        for (int i = 0; i < m_nCount; ++i) {
+            const int r = kFirstRow + i;
+            m_Grid.SetCellValue(0, r, i + 1);
+            m_Grid.SetCellValue(1, r, m_Levels[i].depth);
+            ShowStrutCells(i);
+        }
+        m_Grid.ShowWindow(SW_SHOW);
+    }
+
+    BOOL concrete = FALSE;
+    for (int k = 0; k < std::clamp(g_StrutDepthCount, 0, (int)kMaxStrutDepths); ++k)
+        if (g_StrutDepths[k].kind == SupportKind::LevellingConcrete) concrete = TRUE;
+    GetDlgItem(IDC_PAGE_NEXT)->EnableWindow(concrete);
+
+    RecordLayout(&m_Grid);
+    AnchorControls({IDOK, IDCANCEL, IDC_PAGE_NEXT, IDC_PAGE_PREV}, AnchorMode::MoveRightDown);
+    AnchorControls({IDC_ROW_INSERT, IDC_ROW_DELETE, IDC_ROW_COPY}, AnchorMode::MoveDown);
+    AnchorControls({IDC_PAGE_AUTO_DESIGN, IDC_RESULTS}, AnchorMode::MoveRight);
+    AnchorControls({IDC_PAGE_GRID}, AnchorMode::StretchBoth);
+    return TRUE;
+}
+
+void CStrutDlg::ShowStrutCells(int i)
+{
+    const int r = kFirstRow + i;
+    m_Grid.SetCellText(kMemberCol, r, MemberText(m_Levels[i].strutSection));
+    if (m_Levels[i].strutCount > 0) m_Grid.SetCellValue(kCountCol, r, m_Levels[i].strutCount);
+    else m_Grid.SetCellText(kCountCol, r, "");
+}
+
+void CStrutDlg::ReadGrid()
+{
+    CString text;
+    for (int i = 0; i < m_nCount; ++i) {
+        const int r = kFirstRow + i;
+        m_Grid.GetCellText(kMemberCol, r, text);
+        m_Levels[i].strutSection = text.IsEmpty() ? -1 : m_Grid.GetCellListIndex(kMemberCol, r);
+        m_Grid.GetCellText(kCountCol, r, text);
+        m_Levels[i].strutCount = std::atoi(text);
+    }
+}
+
+BOOL CStrutDlg::Validate()
+{
+    for (int i = 0; i < m_nCount; ++i) {
+        const WaleStrutLevel& level = m_Levels[i];
+        const int r = kFirstRow + i;
+        if (level.strutSection == -1) return ShowInvalidCell(m_Grid, kMemberCol, r, "\"使用部材\" が入力されていません。");
+        if (level.strutCount == 0) return ShowInvalidCell(m_Grid, kCountCol, r, "\"重ね数\" が入力されていません。");
+        if (!g_NoWales && level.strutCount > level.waleCount)
+            return ShowInvalidCell(m_Grid, kCountCol, r, "\"重ね数\" が腹起し重ね数よりも多い値で設定されています。");
+    }
+    return TRUE;
+}
+
+BOOL CStrutDlg::IsLastRowUsed()
+{
+    if (m_nCount == 0) return FALSE;
+    const int r = kFirstRow + m_nCount - 1;
+    CString member, count;
+    m_Grid.GetCellText(kMemberCol, r, member);
+    m_Grid.GetCellText(kCountCol, r, count);
+    if (m_Grid.GetCellListIndex(kMemberCol, r) >= 0 && !member.IsEmpty()) return TellLastRowUsed();
+    if (std::atoi(count) != 0) return TellLastRowUsed();
+    return FALSE;
+}
+
+BOOL CStrutDlg::CheckCalculationPossible(const WaleStrutLevel* levels)
+{
+    const CString missing = MissingEarlierResults();
+    if (!missing.IsEmpty())
+        return ShowRefusal("次の計算結果が確定していない為、切梁の計算が出来ません。\n" + missing, 0);
+    if (!IsLoadedSteelSection(g_VerticalBeamSection))
+        return ShowRefusal("縦梁の使用部材が設定されていない為、切梁の計算が出来ません。", 0);
+    for (int i = 0; i < m_nCount; ++i)
+        if (!g_NoWales && !IsLoadedSteelSection(levels[i].waleSection))
+            return ShowRefusal("腹起しの使用部材が設定されていない為、切梁の計算が出来ません。", 0);
+    return TRUE;
+}
+
+void CStrutDlg::RunResults()
+{
+    if (!CheckCalculationPossible(m_Levels)) return;
+    CStrutResultDlg dlg;
+    dlg.DoModal();
+}
+
+void CStrutDlg::RunAutoDesign()
+{
+    if (!CheckCalculationPossible(m_Levels)) return;
+    CStrutAutoDesignDlg options;
+    if (options.DoModal() != IDOK) return;
+
+    WaleStrutLevel proposal[kRows] = {};
+    for (int i = 0; i < kRows; ++i) {
+        proposal[i].depth = m_Levels[i].depth;
+        proposal[i].waleSection = m_Levels[i].waleSection;
+        proposal[i].waleCount = m_Levels[i].waleCount;
+        proposal[i].strutSection = -1;
+    }
+    const int found = CalcKbeamAuto(g_NoWales, g_StrutCandidateCount, g_StrutCandidates, g_StrutMaxStack, g_StrutLevelCount,
+                                    g_VerticalBeamSection, &g_DesignConditions, g_ConstructionStepCount, g_ConstructionSteps,
+                                    g_OuterFrameCount, g_OuterFrames, g_VerticalBeamResults, &g_WaleResults[0][0],
+                                    g_WaleCounts, &g_WaleDepths[0][0], g_LinerPlates, g_SteelSections, proposal);
+    if (found == 0) {
+        TellNoMemberCarries();
+        return;
+    }
+    if (!ConfirmAutoDesign()) return;
+    for (int i = 0; i < m_nCount; ++i) {
+        m_Levels[i] = proposal[i];
+        ShowStrutCells(i);
+    }
+    FocusCell(m_Grid, kMemberCol, kFirstRow);
+}
+
+BOOL CStrutDlg::StoreData()
+{
+    BOOL changed = FALSE;
+    for (int i = 0; i < m_nCount; ++i)
+        if (m_Levels[i].strutSection != g_StrutLevels[i].strutSection || m_Levels[i].strutCount != g_StrutLevels[i].strutCount)
+            changed = TRUE;
+    if (changed) {
+        NoteChange();
+        std::copy(m_Levels, m_Levels + m_nCount, g_StrutLevels);
+    }
+    // The calculation reads every member by its catalogue index: it runs only when each of
+    // them is loaded, else the strut results stay marked as not valid.
+    if ((changed || !g_ResultsValid[ResultStage::Struts]) && CalculationInputsLoaded(g_StrutLevelCount, g_StrutLevels) &&
+        BeginStageStep(changed))
+        CalcKbeam(g_NoWales, g_StrutLevelCount, g_StrutLevels, g_VerticalBeamSection, &g_DesignConditions,
+                  g_ConstructionStepCount, g_ConstructionSteps, g_OuterFrameCount, g_OuterFrames, g_VerticalBeamResults,
+                  &g_WaleResults[0][0], g_WaleCounts, &g_WaleDepths[0][0], &g_StrutResults[0][0], g_StrutEnvelope,
+                  g_LinerPlates, g_SteelSections);
+    NoteStored();
+    return TRUE;
+}

@@ -1,0 +1,221 @@
+#include "dialogs/StrutPositionDlg.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "calc/Enums.h"
+#include "framework/ui/DC.h"
+#include "model/CatalogueIndex.h"
+#include "ui/DialogBitmap.h"
+#include "ui/DialogFont.h"
+#include "ui/DialogLayout.h"
+#include "ui/PageBitmaps.h"
+
+namespace {
+
+constexpr double kMinEccentricity = -5.0, kMaxEccentricity = 9.999;
+constexpr double kMinSpacing = 0.001, kMaxSpacing = 99.999;
+constexpr double kSumTolerance = 0.0001;
+
+}  // namespace
+
+BEGIN_MESSAGE_MAP(CStrutPositionDlg, CInputPage)
+ON_CBN_SELCHANGE(IDC_STRUT_COUNT, OnStrutCountChange)
+ON_CBN_SELCHANGE(IDC_BEAM_LAYOUT, OnLayoutChange)
+ON_EN_KILLFOCUS(IDC_ECCENTRICITY, OnEccentricityKillFocus)
+ON_EN_SETFOCUS(IDC_ECCENTRICITY, OnEccentricityFocus)
+ON_CBN_SETFOCUS(IDC_STRUT_COUNT, OnStrutCountFocus)
+ON_CBN_SETFOCUS(IDC_BEAM_LAYOUT, OnLayoutFocus)
+ON_BN_CLICKED(IDC_AUTO_SPACING, OnAutoSpacing)
+ON_WM_PAINT()
+END_MESSAGE_MAP()
+
+CStrutPositionDlg::CStrutPositionDlg(CWnd* pParent)
+    : CInputPage(IDD, pParent, PageKind::None),
+      m_nStruts(std::clamp(g_StrutsInPlan, (int)kMinStrutsInPlan, (int)kMaxStrutSpacings + 1)),
+      m_nLayout(g_VerticalBeamLayout)
+{
+    std::fill(std::begin(m_Spacings), std::end(m_Spacings), 0.0);
+    std::copy(g_StrutSpacings, g_StrutSpacings + (m_nStruts - 1), m_Spacings);
+}
+
+void CStrutPositionDlg::DoDataExchange(CDataExchange* pDX)
+{
+    CInputPage::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_ECCENTRICITY, m_editEccentricity);
+    DDX_Control(pDX, IDC_STRUT_COUNT, m_comboStruts);
+    DDX_Control(pDX, IDC_BEAM_LAYOUT, m_comboLayout);
+    DDX_Control(pDX, IDC_AUTO_SPACING, m_btnAutoSpacing);
+    DDX_Control(pDX, IDOK, m_btnOk);
+    DDX_Control(pDX, IDCANCEL, m_btnCancel);
+}
+
+BOOL CStrutPositionDlg::OnInitDialog()
+{
+    CInputPage::OnInitDialog();
+    CFont font;
+    LOGFONT lf;
+    CopyWindowFont(this, &font, &lf);
+    m_Grid.m_nDefaultColWidth = 10;
+    if (m_Grid.CreateFromControl(this, IDC_PAGE_GRID, 2, 5, 1, 1)) {
+        m_Grid.SetColWidth(0, ColWidthForChars(lf, 2));
+        m_Grid.SetColWidth(1, ColWidthForChars(lf, 8));
+        m_Grid.SetRowHeight(0, 2 * std::abs(lf.lfHeight) + 8);
+        m_Grid.SetCellAlign(0, 0, GridAlign::Center);
+        m_Grid.SetCellAlign(1, 0, GridAlign::Center);
+        m_Grid.SetCellText(0, 0, "No");
+        m_Grid.SetCellText(1, 0, "切梁間隔\n(m)");
+        BuildSpacingRows();
+    }
+    m_editEccentricity.SetDouble("-5.3f", g_StrutEccentricity);
+    CString count;
+    count.Format("%1d", m_nStruts);
+    m_comboStruts.SelectString(-1, count);
+    m_comboLayout.SetCurSel(m_nLayout);
+    UpdateWaleLengthLabel();
+    m_sizeDlgUnits = DlgUnits8ToPixels(this);
+    if (m_Grid.IsWindow() && m_nStruts != 2) m_Grid.ShowWindow(SW_SHOW);
+    return TRUE;
+}
+
+void CStrutPositionDlg::BuildSpacingRows()
+{
+    const int n = m_nStruts - 1;
+    if (n < 1 || !m_Grid.SetRowCount(n + 1)) return;
+    for (int j = 1; j <= n; ++j) {
+        CString name;
+        name.Format("L%1d", j);
+        m_Grid.SetCellAlign(0, j, GridAlign::Center);
+        m_Grid.SetCellFormat(0, j, "s");
+        m_Grid.SetCellText(0, j, name);
+        m_Grid.SetCellAlign(1, j, GridAlign::Right);
+        m_Grid.SetCellFormat(1, j, "+7.4f");
+        m_Grid.SetCellValue(1, j, m_Spacings[j - 1]);
+    }
+    m_Grid.UpdateLayout();
+}
+
+BOOL CStrutPositionDlg::FlangeNeededButMissing()
+{
+    return m_comboLayout.GetCurSel() == VerticalBeamLayout::InStraightPart && !IsLoadedSteelSection(g_VerticalBeamSection);
+}
+
+double CStrutPositionDlg::CalcWaleLength(BOOL bWithLe)
+{
+    const DesignConditions& dc = g_DesignConditions;
+    double d = 0.0;
+    if (m_comboLayout.GetCurSel() == VerticalBeamLayout::InStraightPart && IsLoadedSteelSection(g_VerticalBeamSection))
+        d = g_SteelSections[g_VerticalBeamSection].width * 0.001;
+    const double base = dc.longSide - dc.shortSide - d;
+    const double le = m_editEccentricity.GetDouble();
+    if (bWithLe && le <= 0) return base;
+    return base + 2 * le;
+}
+
+void CStrutPositionDlg::UpdateWaleLengthLabel()
+{
+    CString text;
+    text.Format("(腹起し長= %6.3lfm 総切梁間隔= %6.3lfm)", CalcWaleLength(TRUE), CalcWaleLength(FALSE));
+    SetDlgItemText(IDC_WALE_LENGTH, text);
+}
+
+void CStrutPositionDlg::ReadGrid()
+{
+    if (!m_Grid.IsWindow()) return;
+    CString text;
+    for (int r = 1; r < m_Grid.GetRowCount() && r <= (int)kMaxStrutSpacings; ++r) {
+        m_Grid.GetCellText(1, r, text);
+        m_Spacings[r - 1] = std::atof(text);
+    }
+}
+
+void CStrutPositionDlg::OnStrutCountChange()
+{
+    CString text;
+    m_comboStruts.GetWindowText(text);
+    m_nStruts = std::clamp(std::atoi(text), (int)kMinStrutsInPlan, (int)kMaxStrutSpacings + 1);
+    if (m_nStruts == 2) {
+        m_Grid.ShowWindow(SW_HIDE);
+    } else {
+        ReadGrid();
+        BuildSpacingRows();
+        m_Grid.ShowWindow(SW_SHOW);
+    }
+    if (CWnd* picture = GetDlgItem(IDC_PAGE_PICTURE)) {
+        CRect rect;
+        picture->GetWindowRect(&rect);
+        ScreenToClient(&rect);
+        InvalidateRect(&rect);
+    }
+}
+
+void CStrutPositionDlg::OnAutoSpacing()
+{
+    if (m_nStruts == 2) {
+        AfxMessageBox("切梁本数が２本の設定では間隔指定は出来ません。", MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    // Each spacing is the equal share rounded to four decimals; the last takes what the others
+    // leave, so that the spacings add up to the total as the check requires.
+    const int n = m_nStruts - 1;
+    const double total = CalcWaleLength(FALSE);
+    CString share;
+    share.Format("%.4lf", total / n);
+    for (int j = 1; j < n; ++j) m_Grid.SetCellText(1, j, share);
+    CString last;
+    last.Format("%.4lf", total - (n - 1) * std::atof(share));
+    m_Grid.SetCellText(1, n, last);
+}
+
+BOOL CStrutPositionDlg::Validate()
+{
+    if (FlangeNeededButMissing())
+        return ShowRefusal("縦梁の使用部材が設定されていない為、\"直線部に配置\" では腹起し長を算出できません。", IDC_BEAM_LAYOUT);
+    const double total = CalcWaleLength(FALSE);
+    if (total < 0) return ShowRefusal("総切梁間隔がマイナスとなります。", 0);
+    const double le = m_editEccentricity.GetDouble();
+    if (le < kMinEccentricity || le > kMaxEccentricity)
+        return ShowInvalid("\"縦梁と切梁の芯ずれ Ｌe\" は -5.0 ～ 9.999 の範囲で入力してください。", IDC_ECCENTRICITY);
+    if (m_nStruts == 2) return TRUE;
+    double sum = 0.0;
+    for (int j = 0; j < m_nStruts - 1; ++j) {
+        if (m_Spacings[j] < kMinSpacing || m_Spacings[j] > kMaxSpacing)
+            return ShowInvalidCell(m_Grid, 1, j + 1, "\"切梁間隔\" は 0.001 ～ 99.999 の範囲で入力してください。");
+        sum += m_Spacings[j];
+    }
+    if (std::fabs(sum - total) > kSumTolerance) {
+        CString text;
+        text.Format("\"切梁間隔\" の総和が 総切梁間隔( %6.3f m ) と一致していません。", total);
+        return ShowInvalidCell(m_Grid, 1, 1, text);
+    }
+    return TRUE;
+}
+
+BOOL CStrutPositionDlg::StoreData()
+{
+    const double le = m_editEccentricity.GetDouble();
+    const int layout = m_comboLayout.GetCurSel();
+    const int n = m_nStruts - 1;
+    BOOL changed = le != g_StrutEccentricity || m_nStruts != g_StrutsInPlan || layout != g_VerticalBeamLayout;
+    for (int j = 0; j < n && !changed; ++j) changed = m_Spacings[j] != g_StrutSpacings[j];
+    if (!changed) return TRUE;
+    NoteChange();
+    g_StrutEccentricity = le;
+    g_StrutsInPlan = m_nStruts;
+    g_VerticalBeamLayout = layout;
+    std::fill(std::begin(g_StrutSpacings), std::end(g_StrutSpacings), 0.0);
+    std::copy(m_Spacings, m_Spacings + n, g_StrutSpacings);
+    if (auto* owner = dynamic_cast<CStrutPositionOwner*>(GetParent())) owner->m_bStrutPositionChanged = 1;
+    return TRUE;
+}
+
+void CStrutPositionDlg::OnPaint()
+{
+    CPaintDC dc(this);
+    const BOOL large = UseLargePageBitmaps(m_sizeDlgUnits);
+    const UINT large_[4] = {IDB_STRUTS_2, IDB_STRUTS_3, IDB_STRUTS_4, IDB_STRUTS_5};
+    const UINT small_[4] = {IDB_STRUTS_2_SMALL, IDB_STRUTS_3_SMALL, IDB_STRUTS_4_SMALL, IDB_STRUTS_5_SMALL};
+    const int i = std::clamp(m_nStruts - 2, 0, 3);
+    DrawBitmapInControl(&dc, this, large ? large_[i] : small_[i], IDC_PAGE_PICTURE, nullptr);
+}
