@@ -474,3 +474,50 @@ TEST_F(OuterFrameCommandsTest, NegativeBendingIsToldAndShownAsNotComputable)
     EXPECT_EQ(LastBox().caption, "計算不可");
     EXPECT_EQ(LastBox().Buttons(), (UINT)MB_OK);
 }
+
+TEST_F(OuterFrameCommandsTest, JudgementTablesShowTheLibrarysValuesByShape)
+{
+    struct Case {
+        int shape;
+        int beams;
+        int tab;
+        int cols;  // judgement columns
+    } cases[] = {
+        {ShaftShape::Rectangular, 0, 0, 4},
+        {ShaftShape::Oval, 2, 1, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shape);
+        SetUp();
+        UseShape(c.shape, c.beams);
+        StoreRows({{4.0, Plate32, -1, 0}, {10.0, Plate40, H125, 1.0}});
+        const FrameResults expected = LibraryResults(2, g_OuterFrames, g_BendingCompressionCheck, g_CompressionCheckMode,
+                                                     c.beams, 0);
+        ASSERT_GT(expected.results[1].plateCheck[0].ratio, 0.0);
+        ASSERT_GT(expected.results[1].ringCheck[0].ratio, 0.0);
+        UI().OnDialog(COuterFrameResultDlg::IDD, [&](CDialogDriver& d) {
+            auto& dlg = *static_cast<COuterFrameResultDlg*>(d.Dialog());
+            if (c.tab) d.Pick(COuterFrameResultDlg::IDC_TAB, c.tab);
+            CResultGrid& g = dlg.m_Grid;
+            EXPECT_EQ(g.GetColCount(), 6 + c.cols);
+            for (int i = 0; i < 2; ++i) {
+                const OuterFrameResult& r = expected.results[i];
+                const double liner[2] = {r.plateCheck[0].ratio, r.plateCheck[1].ratio};
+                const double ring[2] = {r.ringCheck[0].ratio, r.ringCheck[1].ratio};
+                const int sides = c.cols / 2;
+                for (int side = 0; side < sides; ++side) {
+                    EXPECT_EQ(CellText(g, 6 + side, 2 + i), Formatted("%7.3f", liner[side])) << i << side;
+                    EXPECT_EQ(g.GetCellMark(6 + side, 2 + i), liner[side] > 1.0 ? 1 : 0);
+                    // Section 1 has no ring: its ring judgement stays empty.
+                    EXPECT_EQ(CellText(g, 6 + sides + side, 2 + i), i == 0 ? CString() : Formatted("%7.3f", ring[side]));
+                }
+            }
+            d.Click(IDOK);
+        });
+        RunPage([](CDialogDriver& d, Page&) {
+            d.Click(Page::IDC_RESULTS);
+            d.Close();
+        });
+        EXPECT_TRUE(Messages().empty());
+    }
+}
