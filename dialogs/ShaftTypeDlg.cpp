@@ -100,7 +100,10 @@ void CShaftTypeDlg::OnOK()
 int CShaftTypeDlg::ChosenCornerType() const
 {
     if (m_nShape != ShaftShape::Rectangular) return g_CornerType;
-    return m_comboCorner.GetCurSel() + 1;
+    const int sel = m_comboCorner.GetCurSel();
+    if (sel >= 0) return sel + 1;
+    // Nothing chosen (a stored type outside the list): the default type Ⅲ.
+    return g_CornerType >= CornerType::TypeI && g_CornerType <= CornerType::TypeIV ? g_CornerType : CornerType::TypeIII;
 }
 
 BOOL CShaftTypeDlg::Validate()
