@@ -288,3 +288,15 @@ TEST_F(ShaftTypeDlgTest, CancelLeavesEverything)
     EXPECT_EQ(g_ProjectName, name);
     EXPECT_EQ(g_ShaftShape, ShaftShape::Rectangular);
 }
+
+TEST_F(ShaftTypeDlgTest, ARectangleWithNoCornerTypeChosenGetsTheDefaultType)
+{
+    g_CornerType = 0;  // outside the list: nothing is selected
+    RunShaftType(doc, UI(), [](CDialogDriver& d) {
+        EXPECT_EQ(d.Text(1118), "");
+        d.Click(1006);
+        d.Click(IDOK);
+    });
+    EXPECT_EQ(g_CornerType, 3);
+    EXPECT_EQ(g_ShaftShape, ShaftShape::Rectangular);
+}
