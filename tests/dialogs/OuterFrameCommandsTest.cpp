@@ -521,3 +521,27 @@ TEST_F(OuterFrameCommandsTest, JudgementTablesShowTheLibrarysValuesByShape)
         EXPECT_TRUE(Messages().empty());
     }
 }
+
+TEST_F(OuterFrameCommandsTest, ScaleFigureOfEveryShapeDimensionsItsBands)
+{
+    for (int shape : {ShaftShape::Circular, ShaftShape::Oval, ShaftShape::Rectangular}) {
+        SCOPED_TRACE(shape);
+        SetUp();
+        UseShape(shape, 0);
+        g_DesignConditions.topDepth = -1.0;  // the shaft stands 1 m above the ground
+        g_DesignConditions.shaftDepth = 11.0;
+        StoreRows({{3.0, Plate32, -1, 0}, {10.0, Plate40, H125, 1.0}});
+        UI().OnDialog(CScaleFigureDlg::IDD, [&](CDialogDriver& d) {
+            const std::vector<CString> texts = DrawnTexts(d);
+            for (const char* t : {"10000", "1000", "4000", "7000", "t =3.2mm", "t =4.0mm", "1000 @ 7 = 7000",
+                                  "H-125×125×6.5×9.0"})
+                EXPECT_TRUE(Has(texts, t)) << t;
+            d.Click(IDOK);
+        });
+        RunPage([](CDialogDriver& d, Page&) {
+            d.Click(Page::IDC_SCALING);
+            d.Close();
+        });
+        EXPECT_TRUE(Messages().empty());
+    }
+}
