@@ -186,8 +186,17 @@ void WriteReportContents(CQorinFile& f, LPCTSTR documentTitle, BOOL shapeDrawing
     if (g_ReportQuantities) chapters.Add(&WriteQuantityChapter);
 }
 
+namespace {
+const char kNoReportFolder[] = "計算書の出力先フォルダを作成できません。";
+}  // namespace
+
 CString WriteReportFolder(CZelkoDoc* doc, int unitSystem, LPCTSTR folder, BOOL shapeDrawingWritten)
 {
+    // Without a folder the writer would fall back to the program's own folder.
+    if (!folder || !*folder) {
+        AfxMessageBox(kNoReportFolder);
+        return CString();
+    }
     SetUnitLabels(unitSystem);
     CQorinFile f;
     f.SetOutputFolder(folder);
@@ -216,7 +225,7 @@ void WriteCalculationReport(CZelkoDoc* doc, int unitSystem, BOOL shapeDrawingWri
     CViewerLauncher launcher;
     const CString folder = launcher.CreateTempFolder();
     if (folder.IsEmpty()) {
-        AfxMessageBox("計算書の出力先フォルダを作成できません。");
+        AfxMessageBox(kNoReportFolder);
         return;
     }
     const CString path = WriteReportFolder(doc, unitSystem, folder, shapeDrawingWritten);

@@ -288,6 +288,11 @@ TEST_F(CalculationReport, AReportFileThatCannotBeOpenedStopsTheReport)
     EXPECT_EQ(boxes.Shown(), std::vector<CString>{"計算書のファイル " + missing + "ZELKOSI.OUT を作成できません。"});
     EXPECT_FALSE(AfxFolderExists(missing));
     EXPECT_FALSE(AfxFileExists("/qorin.ini"));
+    // No folder at all: not the program's folder instead.
+    MessageBoxRecorder again;
+    EXPECT_EQ(WriteReportFolder(nullptr, 0, "", TRUE), "");
+    EXPECT_EQ(again.Shown(), std::vector<CString>{"計算書の出力先フォルダを作成できません。"});
+    EXPECT_FALSE(AfxFileExists(m_program.File("ZELKOSI.OUT")));
 }
 
 TEST_F(CalculationReport, TheViewerIsStartedOnTheNewReportOrSaysWhyNot)
