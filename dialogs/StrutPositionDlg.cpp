@@ -196,7 +196,8 @@ BOOL CStrutPositionDlg::StoreData()
 {
     const double le = m_editEccentricity.GetDouble();
     const int layout = m_comboLayout.GetCurSel();
-    const int n = m_nStruts - 1;
+    // Two struts have no spacing of their own: none is stored for them.
+    const int n = m_nStruts == 2 ? 0 : m_nStruts - 1;
     BOOL changed = le != g_StrutEccentricity || m_nStruts != g_StrutsInPlan || layout != g_VerticalBeamLayout;
     for (int j = 0; j < n && !changed; ++j) changed = m_Spacings[j] != g_StrutSpacings[j];
     if (!changed) return TRUE;
