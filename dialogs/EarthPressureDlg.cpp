@@ -56,10 +56,9 @@ BOOL CEarthPressureDlg::OnInitDialog()
         FillGrid(lf);
         m_grid.ShowWindow(SW_SHOW);
     }
-    m_layout.Record(this);
-    for (int id : {(int)IDOK, (int)IDCANCEL, (int)IDC_PAGE_NEXT, (int)IDC_PAGE_PREV}) m_layout.Add(id, AnchorMode::MoveRightDown);
-    m_layout.Add(IDC_PAGE_GRID, AnchorMode::StretchBoth);
-    m_pLayoutGrid = &m_grid;
+    RecordLayout(&m_grid);
+    AnchorControls({IDOK, IDCANCEL, IDC_PAGE_NEXT, IDC_PAGE_PREV}, AnchorMode::MoveRightDown);
+    AnchorControls({IDC_PAGE_GRID}, AnchorMode::StretchBoth);
 
     m_bMaxPressure = AfxGetApp() ? (int)AfxGetApp()->GetProfileInt("ini", "flagph", 1) : 1;
     CheckDlgButton(IDC_MAX_PRESSURE, m_bMaxPressure ? BST_CHECKED : BST_UNCHECKED);

@@ -63,12 +63,11 @@ BOOL CSoilLayerDlg::OnInitDialog()
     m_editSurcharge.SetDouble("+8.3f", g_DesignConditions.surcharge);
     if (g_UnitSystem == UnitSystem::Conventional) m_labelSurchargeUnit.SetText("tf/m^2");
 
-    m_layout.Record(this);
-    for (int id : {(int)IDOK, (int)IDCANCEL, (int)IDC_PAGE_NEXT, (int)IDC_PAGE_PREV}) m_layout.Add(id, AnchorMode::MoveRightDown);
-    for (int id : {(int)IDC_ROW_INSERT, (int)IDC_ROW_DELETE, (int)IDC_ROW_COPY, (int)IDC_SURCHARGE, (int)IDC_SURCHARGE_LABEL, (int)IDC_SURCHARGE_UNIT})
-        m_layout.Add(id, AnchorMode::MoveDown);
-    m_layout.Add(IDC_PAGE_GRID, AnchorMode::StretchBoth);
-    m_pLayoutGrid = &m_grid;
+    RecordLayout(&m_grid);
+    AnchorControls({IDOK, IDCANCEL, IDC_PAGE_NEXT, IDC_PAGE_PREV}, AnchorMode::MoveRightDown);
+    AnchorControls({IDC_ROW_INSERT, IDC_ROW_DELETE, IDC_ROW_COPY, IDC_SURCHARGE, IDC_SURCHARGE_LABEL, IDC_SURCHARGE_UNIT},
+                   AnchorMode::MoveDown);
+    AnchorControls({IDC_PAGE_GRID}, AnchorMode::StretchBoth);
     return TRUE;
 }
 

@@ -328,3 +328,23 @@ TEST_F(EarthPressureDlgTest, AfterALayerChangeThePageShowsTheLibrarysNewPressure
         d.Close();
     });
 }
+
+TEST_F(EarthPressureDlgTest, GrowingThePageGrowsTheTableWhileTheChoicesStay)
+{
+    ComputeStoredPressures();
+    Run<AtRest>([](CDialogDriver& d, AtRest&) {
+        CRect window;
+        d.Dialog()->GetWindowRect(&window);
+        auto at = [&](int id) { return GetCtrlRect(d.Item(id)); };
+        const CRect grid = at(1038), next = at(IDC_PAGE_NEXT), option = at(1113), corrected = at(1042);
+        d.Resize(window.Width() + 90, window.Height() + 50);
+        EXPECT_EQ(at(1038).right, grid.right + 90);
+        EXPECT_EQ(at(1038).bottom, grid.bottom + 50);
+        EXPECT_EQ(at(1038).top, grid.top);
+        EXPECT_EQ(at(IDC_PAGE_NEXT).left, next.left + 90);
+        EXPECT_EQ(at(IDC_PAGE_NEXT).top, next.top + 50);
+        EXPECT_EQ(at(1113), option);
+        EXPECT_EQ(at(1042), corrected);
+        d.Close();
+    });
+}
