@@ -12,6 +12,7 @@
 #include "dialogs/OuterFrameDlg.h"
 #include "dialogs/OuterFrameResultDlg.h"
 #include "dialogs/ReportOutputDlg.h"
+#include "dialogs/ResultOverviewDlg.h"
 #include "dialogs/ScaleFigureDlg.h"
 #include "dialogs/ShaftTypeDlg.h"
 #include "dialogs/SoilConditionsDlg.h"
@@ -57,6 +58,7 @@ const AfxDialogTemplate* const kTemplates[] = {
     &g_StrutAutoDesignDlgTemplate,
     &g_StrutPositionDlgTemplate,
     &g_StrutResultDlgTemplate,
+    &g_ResultOverviewDlgTemplate,
     nullptr,
 };
 

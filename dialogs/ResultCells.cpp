@@ -1,0 +1,29 @@
+#include "dialogs/ResultCells.h"
+
+#include "ui/InputGrid.h"
+
+void SetResultValue(CInputGrid& grid, int col, int row, double value, LPCTSTR spec, BOOL fails)
+{
+    grid.SetCellMark(col, row, fails ? 1 : 0);
+    grid.SetCellFormat(col, row, spec);
+    grid.SetCellValue(col, row, value);
+}
+
+void SetStressValue(CInputGrid& grid, int col, int row, double value, LPCTSTR spec, BOOL fails)
+{
+    if (value < 0 && spec[0] == '+') {
+        SetResultValue(grid, col, row, value, spec + 1, TRUE);
+        return;
+    }
+    SetResultValue(grid, col, row, value, spec, fails || value < 0);
+}
+
+void MakeReadOnlyCells(CInputGrid& grid, int firstRow)
+{
+    for (int c = 0; c < grid.GetColCount(); ++c) {
+        for (int r = 0; r < grid.GetRowCount(); ++r) {
+            grid.SetCellType(c, r, GridCellType::Skip, 0);
+            grid.SetCellAlign(c, r, r < firstRow ? GridAlign::Center : GridAlign::Right);
+        }
+    }
+}

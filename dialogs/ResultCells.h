@@ -1,0 +1,19 @@
+// Writing the cells of the read-only result tables: a value through its format with the mark
+// of its check (1 = failed, drawn red by CResultGrid).
+#pragma once
+
+#include "framework/core/Types.h"
+
+class CInputGrid;
+
+// The value by the FormatSpec spec with the mark 1 when it fails its check, else 0. A spec that
+// begins with "+" refuses a negative value: its cell is left empty.
+void SetResultValue(CInputGrid& grid, int col, int row, double value, LPCTSTR spec, BOOL fails);
+
+// A computed stress. A negative one is a result the check cannot judge: it is written with its
+// sign (the spec's "+" dropped) and marked, so that it is seen instead of leaving an empty cell.
+void SetStressValue(CInputGrid& grid, int col, int row, double value, LPCTSTR spec, BOOL fails);
+
+// Every cell of the grid read-only (Skip); header rows (below firstRow) centred, the others
+// right-aligned.
+void MakeReadOnlyCells(CInputGrid& grid, int firstRow);

@@ -1,0 +1,210 @@
+// The overview's tables of the side pressure and of the outer-frame sections.
+#include <algorithm>
+
+#include "calc/Enums.h"
+#include "dialogs/ResultCells.h"
+#include "dialogs/ResultOverviewDlg.h"
+#include "model/CatalogueIndex.h"
+#include "model/ProjectModel.h"
+
+namespace {
+
+constexpr int kSectionCols = 6;
+constexpr int kHeaderRows = 2;
+
+int FrameCount() { return std::clamp(g_OuterFrameCount, 0, (int)kMaxOuterFrames); }
+bool HasRing(int section) { return g_OuterFrames[section].ringSection != -1; }
+bool IsSi() { return g_UnitSystem == UnitSystem::SI; }
+
+// The counts of an outer-frame table, its fixed section columns and two header rows.
+void FrameTableSize(CResultGrid& grid, int cols)
+{
+    grid.SetColCount(cols);
+    grid.SetRowCount(FrameCount() + kHeaderRows);
+    grid.SetFixedColCount(kSectionCols);
+    grid.SetFixedRowCount(kHeaderRows);
+}
+
+}  // namespace
+
+void CResultOverviewDlg::FillSidePressureGrid(CResultGrid& grid, int coulomb)
+{
+    const int n = std::clamp(g_EarthPressureCount, 0, (int)kMaxPressureSegments);
+    const int c = coulomb ? 1 : 0;
+    grid.SetColCount(5 + c);
+    grid.SetRowCount(2 * n + 1);
+    grid.SetFixedColCount(2);
+    grid.SetFixedRowCount(1);
+    grid.SetColWidth(0, Chars(2));
+    grid.SetColWidth(1, Chars(6));
+    if (c) grid.SetColWidth(2, Chars(16));
+    Widths(grid, 2 + c, {10, 10, 10});
+    grid.SetRowHeight(0, TwoLineHeight());
+    MakeReadOnlyCells(grid, 1);
+    for (int i = 0; i < n; ++i) {
+        grid.MergeCells(0, 2 * i + 1, 0, 2 * i + 2);
+        if (c) grid.MergeCells(2, 2 * i + 1, 2, 2 * i + 2);
+    }
+    SelectHeader(grid, 2);
+
+    const BOOL si = IsSi();
+    grid.SetCellText(0, 0, "No");
+    grid.SetCellText(1, 0, "深度\n(m)");
+    if (c) grid.SetCellText(2, 0, "ｸｰﾛﾝ主働土圧係数");
+    grid.SetCellText(2 + c, 0, si ? "土圧強度\nｐa(kN/m^2)" : "土圧強度\nｐa(tf/m^2)");
+    grid.SetCellText(3 + c, 0, si ? "水圧強度\nｐw(kN/m^2)" : "水圧強度\nｐw(tf/m^2)");
+    grid.SetCellText(4 + c, 0, si ? "側圧強度\nｐh(kN/m^2)" : "側圧強度\nｐh(tf/m^2)");
+
+    for (int i = 0; i < n; ++i) {
+        const int top = 2 * i + 1, bottom = 2 * i + 2;
+        const PressureSegment& earth = g_AdoptedEarthPressures[i];
+        const PressureSegment& lateral = g_LateralPressures[i];
+        for (int r : {top, bottom}) {
+            grid.SetCellFormat(0, r, "2d");
+            grid.SetCellFormat(1, r, "+6.3f");
+            if (c) grid.SetCellFormat(2, r, "+8.6f");
+            for (int col = 2 + c; col <= 4 + c; ++col) grid.SetCellFormat(col, r, "+8.3f");
+        }
+        CString number;
+        number.Format("%2d", i + 1);
+        grid.SetCellText(0, top, number);
+        grid.SetCellValue(1, top, g_EarthPressures[i].zTop);
+        grid.SetCellValue(1, bottom, g_EarthPressures[i].zBottom);
+        if (c) grid.SetCellValue(2, top, g_EarthPressureCoefficients[i]);
+        grid.SetCellValue(2 + c, top, earth.pTop);
+        grid.SetCellValue(2 + c, bottom, earth.pBottom);
+        grid.SetCellValue(3 + c, top, lateral.pTop - earth.pTop);
+        grid.SetCellValue(3 + c, bottom, lateral.pBottom - earth.pBottom);
+        grid.SetCellValue(4 + c, top, lateral.pTop);
+        grid.SetCellValue(4 + c, bottom, lateral.pBottom);
+    }
+}
+
+void CResultOverviewDlg::FillSectionColumns(CResultGrid& grid, int cols, int rows, int selectCol, int firstRow)
+{
+    Widths(grid, 0, {2, 6, 4, 22, 5, 4});
+    grid.SetRowHeight(1, TwoLineHeight());
+    MakeReadOnlyCells(grid, firstRow);
+    const char* formats[kSectionCols] = {"2d", "+6.3f", "+3.1f", "s", "s", "+3.1f"};
+    for (int r = firstRow; r < rows; ++r) {
+        grid.SetCellAlign(3, r, GridAlign::Center);
+        for (int c = 0; c < kSectionCols && c < cols; ++c) grid.SetCellFormat(c, r, formats[c]);
+    }
+    Header(grid, 0, 0, 0, 1, "No");
+    Header(grid, 1, 0, 1, 1, "深度\n(m)");
+    Header(grid, 2, 0, 2, 1, "ﾗｲﾅｰ\n板厚\n(mm)");
+    Header(grid, 3, 0, 5, 0, "補強材");
+    grid.SetCellText(3, 1, "鋼材名\n");
+    grid.SetCellText(4, 1, "呼称\n");
+    grid.SetCellText(5, 1, "間隔\n(m)");
+    SelectHeader(grid, selectCol);
+
+    for (int i = 0; i < FrameCount() && firstRow + i < rows; ++i) {
+        const int r = firstRow + i;
+        const OuterFrame& f = g_OuterFrames[i];
+        grid.SetCellValue(0, r, i + 1);
+        grid.SetCellValue(1, r, f.zBottom);
+        if (IsLoadedLinerPlate(f.linerPlate)) grid.SetCellValue(2, r, g_LinerPlates[f.linerPlate].thickness);
+        if (!HasRing(i)) continue;
+        if (IsLoadedSteelSection(f.ringSection)) {
+            const SteelSection& ring = g_SteelSections[f.ringSection];
+            grid.SetCellText(3, r, ring.name);
+            CString call;
+            call.Format("H-%3.0f", ring.height);
+            grid.SetCellText(4, r, call);
+        }
+        grid.SetCellValue(5, r, f.ringPitch);
+    }
+}
+
+void CResultOverviewDlg::FillBucklingGrid(CResultGrid& grid)
+{
+    FrameTableSize(grid, 8);
+    const int rows = grid.GetRowCount();
+    FillSectionColumns(grid, 8, rows, kSectionCols, kHeaderRows);
+    Widths(grid, 6, {10, 10});
+    const BOOL si = IsSi();
+    Header(grid, 6, 0, 6, 1, si ? "許容外圧\nｑa(kN/m^2)" : "許容外圧\nｑa(tf/m^2)");
+    Header(grid, 7, 0, 7, 1, si ? "設計側圧\nｐh(kN/m^2)" : "設計側圧\nｐh(tf/m^2)");
+    for (int i = 0; i < FrameCount(); ++i) {
+        const double qa = g_OuterFrameResults[i].bucklingPressure, ph = g_FrameDesignPressures[i];
+        SetResultValue(grid, 6, kHeaderRows + i, qa, "+8.3f", qa < ph);
+        SetResultValue(grid, 7, kHeaderRows + i, ph, "+8.3f", FALSE);
+    }
+}
+
+void CResultOverviewDlg::FillFrameStressGrid(CResultGrid& grid, int bending)
+{
+    FrameTableSize(grid, 10);
+    FillSectionColumns(grid, 10, grid.GetRowCount(), kSectionCols, kHeaderRows);
+    Widths(grid, 6, {11, 11, 11, 11});
+    Header(grid, 6, 0, 7, 0, "ﾗｲﾅｰ");
+    Header(grid, 8, 0, 9, 0, "補強材");
+    const char* unit = IsSi() ? "(N/mm^2)" : "(kgf/cm^2)";
+    grid.SetCellText(6, 1, CString("発生応力度\nσ_L") + unit);
+    grid.SetCellText(7, 1, CString("許容応力度\nσca") + unit);
+    grid.SetCellText(8, 1, CString("発生応力度\nσ_H") + unit);
+    grid.SetCellText(9, 1, CString("許容応力度\nσsa") + unit);
+
+    const DesignConditions& dc = g_DesignConditions;
+    const bool circularBending = bending && g_ShaftShape == ShaftShape::Circular;
+    for (int i = 0; i < FrameCount(); ++i) {
+        const int r = kHeaderRows + i;
+        const OuterFrameResult& res = g_OuterFrameResults[i];
+        auto stress = [&](int col, double value, double allowable) {
+            if (circularBending && value < 0) {
+                // A negative bending moment of a circular frame: the check cannot be made.
+                grid.SetCellFormat(col, r, "s");
+                grid.SetCellMark(col, r, 1);
+                grid.SetCellText(col, r, "計算不可");
+            } else {
+                SetStressValue(grid, col, r, value, "+10.1f", value > allowable);
+            }
+        };
+        stress(6, bending ? res.plateStress : res.plateAxialStress, dc.sigmaLa);
+        SetResultValue(grid, 7, r, dc.sigmaLa, "+10.1f", FALSE);
+        if (!HasRing(i)) continue;
+        stress(8, bending ? res.ringStress : res.ringAxialStress, dc.sigmaHa);
+        SetResultValue(grid, 9, r, dc.sigmaHa, "+10.1f", FALSE);
+    }
+}
+
+void CResultOverviewDlg::FillRectJudgementGrid(CResultGrid& grid)
+{
+    FrameTableSize(grid, 10);
+    FillSectionColumns(grid, 10, grid.GetRowCount(), kSectionCols, kHeaderRows);
+    Widths(grid, 6, {6, 6, 6, 6});
+    Header(grid, 6, 0, 6, 1, "ﾗｲﾅｰ\n判定値\n(短辺)");
+    Header(grid, 7, 0, 7, 1, "ﾗｲﾅｰ\n判定値\n(長辺)");
+    Header(grid, 8, 0, 8, 1, "補強材\n判定値\n(短辺)");
+    Header(grid, 9, 0, 9, 1, "補強材\n判定値\n(長辺)");
+    for (int i = 0; i < FrameCount(); ++i) {
+        const int r = kHeaderRows + i;
+        const OuterFrameResult& res = g_OuterFrameResults[i];
+        for (int side = 0; side < 2; ++side) {
+            const double liner = res.plateCheck[side].ratio;
+            SetResultValue(grid, 6 + side, r, liner, "+6.3f", liner > 1.0);
+            if (!HasRing(i)) continue;
+            const double ring = res.ringCheck[side].ratio;
+            SetResultValue(grid, 8 + side, r, ring, "+6.3f", ring > 1.0);
+        }
+    }
+}
+
+void CResultOverviewDlg::FillOvalJudgementGrid(CResultGrid& grid)
+{
+    FrameTableSize(grid, 8);
+    FillSectionColumns(grid, 8, grid.GetRowCount(), kSectionCols, kHeaderRows);
+    Widths(grid, 6, {6, 6});
+    Header(grid, 6, 0, 6, 1, "ﾗｲﾅｰ\n判定値");
+    Header(grid, 7, 0, 7, 1, "補強材\n判定値");
+    for (int i = 0; i < FrameCount(); ++i) {
+        const int r = kHeaderRows + i;
+        // An oval frame keeps its one liner and ring value in the short-side fields.
+        const double liner = g_OuterFrameResults[i].plateCheck[0].ratio;
+        SetResultValue(grid, 6, r, liner, "+6.3f", liner > 1.0);
+        if (!HasRing(i)) continue;
+        const double ring = g_OuterFrameResults[i].ringCheck[0].ratio;
+        SetResultValue(grid, 7, r, ring, "+6.3f", ring > 1.0);
+    }
+}

@@ -1,0 +1,170 @@
+// The overview's tables of the members on vertical beams: vertical beams and levelling concrete
+// per construction step, wales and struts per strut level (their envelope over the steps).
+#include <algorithm>
+
+#include "dialogs/ResultCells.h"
+#include "dialogs/ResultOverviewDlg.h"
+#include "model/CatalogueIndex.h"
+#include "model/ProjectModel.h"
+
+namespace {
+
+constexpr int kLevelHeaderRows = 2;
+
+int StepCount() { return std::clamp(g_ConstructionStepCount, 0, (int)kMaxConstructionSteps); }
+int LevelCount() { return std::clamp(g_StrutLevelCount, 0, (int)kMaxWaleStrutLevels); }
+bool IsSi() { return g_UnitSystem == UnitSystem::SI; }
+
+void SetFormats(CResultGrid& grid, int firstRow, std::initializer_list<const char*> formats)
+{
+    for (int r = firstRow; r < grid.GetRowCount(); ++r) {
+        int c = 0;
+        for (const char* f : formats) grid.SetCellFormat(c++, r, f);
+    }
+}
+
+// The level tables: 5 fixed columns (No, depth, member) under two header rows.
+void LevelTableSize(CResultGrid& grid, int cols)
+{
+    grid.SetColCount(cols);
+    grid.SetRowCount(LevelCount() + kLevelHeaderRows);
+    grid.SetFixedColCount(5);
+    grid.SetFixedRowCount(kLevelHeaderRows);
+}
+
+}  // namespace
+
+void CResultOverviewDlg::FillMemberColumns(CResultGrid& grid, int row, int section, int count)
+{
+    if (IsLoadedSteelSection(section)) {
+        const SteelSection& s = g_SteelSections[section];
+        grid.SetCellText(2, row, s.name);
+        CString call;
+        call.Format("H-%3.0f", s.height);
+        grid.SetCellText(3, row, call);
+    }
+    grid.SetCellValue(4, row, count);
+}
+
+void CResultOverviewDlg::FillVerticalBeamGrid(CResultGrid& grid)
+{
+    grid.SetColCount(5);
+    grid.SetRowCount(StepCount() + 1);
+    Widths(grid, 0, {4, 10, 12, 12, 13});
+    grid.SetRowHeight(0, TwoLineHeight());
+    MakeReadOnlyCells(grid, 1);
+    SelectHeader(grid, 1);
+    SetFormats(grid, 1, {"2d", "+8.3f", "+8.3f", "+10.1f", "+10.1f"});
+    const BOOL si = IsSi();
+    grid.SetCellText(0, 0, "施工\nNo");
+    grid.SetCellText(1, 0, si ? "支点反力\nＲSmax(kN)" : "支点反力\nＲSmax(tf)");
+    grid.SetCellText(2, 0, si ? "曲げﾓｰﾒﾝﾄ\nＭSmax(kN･m)" : "曲げﾓｰﾒﾝﾄ\nＭSmax(tf･m)");
+    grid.SetCellText(3, 0, si ? "発生応力度\nσs(N/mm^2)" : "発生応力度\nσs(kgf/cm^2)");
+    grid.SetCellText(4, 0, si ? "許容応力度\nσsa(N/mm^2)" : "許容応力度\nσsa(kgf/cm^2)");
+    for (int s = 0; s < StepCount(); ++s) {
+        const int r = s + 1;
+        const VerticalBeamResult& beam = g_VerticalBeamResults[s];
+        grid.SetCellValue(0, r, s + 1);
+        grid.SetCellValue(1, r, beam.maxReaction);
+        grid.SetCellValue(2, r, beam.maxMoment);
+        // The stress of the span with the largest moment; an index outside the spans names none.
+        if (beam.maxMomentSpan >= 0 && beam.maxMomentSpan < kMaxVerticalBeamSpans)
+            SetStressValue(grid, 3, r, beam.spans[beam.maxMomentSpan].stress, "+10.1f", beam.ok == 0);
+        grid.SetCellValue(4, r, g_DesignConditions.sigmaHa);
+    }
+}
+
+void CResultOverviewDlg::FillWaleGrid(CResultGrid& grid)
+{
+    LevelTableSize(grid, 9);
+    Widths(grid, 0, {2, 6, 22, 5, 4, 10, 12, 11, 12});
+    MakeReadOnlyCells(grid, kLevelHeaderRows);
+    for (int r = kLevelHeaderRows; r < grid.GetRowCount(); ++r) grid.SetCellAlign(2, r, GridAlign::Center);
+    SetFormats(grid, kLevelHeaderRows, {"2d", "+6.3f", "s", "s", "+1d", "+8.3f", "+8.3f", "+10.1f", "+10.1f"});
+    const BOOL si = IsSi();
+    Header(grid, 0, 0, 0, 1, "No");
+    Header(grid, 1, 0, 1, 1, "深度\n(m)");
+    Header(grid, 2, 0, 4, 0, "使用部材");
+    Header(grid, 5, 0, 5, 1, si ? "支点反力\nＲLmax(kN)" : "支点反力\nＲLmax(tf)");
+    Header(grid, 6, 0, 6, 1, si ? "曲げﾓｰﾒﾝﾄ\nＭLmax(kN･m)" : "曲げﾓｰﾒﾝﾄ\nＭLmax(tf･m)");
+    Header(grid, 7, 0, 7, 1, si ? "発生応力度\nσs(N/mm^2)" : "発生応力度\nσs(kgf/cm^2)");
+    Header(grid, 8, 0, 8, 1, si ? "許容応力度\nσsa(N/mm^2)" : "許容応力度\nσsa(kgf/cm^2)");
+    grid.SetCellText(2, 1, "鋼材名");
+    grid.SetCellText(3, 1, "呼称");
+    grid.SetCellText(4, 1, "本数");
+    SelectHeader(grid, 5);
+    for (int l = 0; l < LevelCount(); ++l) {
+        const int r = l + kLevelHeaderRows;
+        const WaleStrutLevel& level = g_StrutLevels[l];
+        const WaleResult& wale = g_WaleEnvelope[l];
+        grid.SetCellValue(0, r, l + 1);
+        grid.SetCellValue(1, r, level.depth);
+        FillMemberColumns(grid, r, level.waleSection, level.waleCount);
+        grid.SetCellValue(5, r, wale.maxReaction);
+        grid.SetCellValue(6, r, wale.maxMoment);
+        SetStressValue(grid, 7, r, wale.stress, "+10.1f", wale.ok == 0);
+        grid.SetCellValue(8, r, g_DesignConditions.sigmaHa);
+    }
+}
+
+void CResultOverviewDlg::FillStrutGrid(CResultGrid& grid)
+{
+    LevelTableSize(grid, 8);
+    Widths(grid, 0, {2, 6, 22, 5, 4, 8, 14, 14});
+    MakeReadOnlyCells(grid, kLevelHeaderRows);
+    for (int r = kLevelHeaderRows; r < grid.GetRowCount(); ++r) grid.SetCellAlign(2, r, GridAlign::Center);
+    SetFormats(grid, kLevelHeaderRows, {"2d", "+6.3f", "s", "s", "+1d", "+8.3f", "+10.1f", "+10.1f"});
+    const BOOL si = IsSi();
+    Header(grid, 0, 0, 0, 1, "No");
+    Header(grid, 1, 0, 1, 1, "深度\n(m)");
+    Header(grid, 2, 0, 4, 0, "使用部材");
+    Header(grid, 5, 0, 5, 1, si ? "軸力\nＮs(kN)" : "軸力\nＮs(tf)");
+    Header(grid, 6, 0, 6, 1, si ? "発生圧縮応力度\nσs(N/mm^2)" : "発生圧縮応力度\nσs(kgf/cm^2)");
+    Header(grid, 7, 0, 7, 1, si ? "許容圧縮応力度\nσsb(N/mm^2)" : "許容圧縮応力度\nσsb(kgf/cm^2)");
+    grid.SetCellText(2, 1, "鋼材名");
+    grid.SetCellText(3, 1, "呼称");
+    grid.SetCellText(4, 1, "本数");
+    SelectHeader(grid, 5);
+    for (int l = 0; l < LevelCount(); ++l) {
+        const int r = l + kLevelHeaderRows;
+        const WaleStrutLevel& level = g_StrutLevels[l];
+        const StrutResult& strut = g_StrutEnvelope[l];
+        grid.SetCellValue(0, r, l + 1);
+        grid.SetCellValue(1, r, level.depth);
+        FillMemberColumns(grid, r, level.strutSection, level.strutCount);
+        grid.SetCellValue(5, r, strut.axialForce);
+        SetStressValue(grid, 6, r, strut.stress, "+10.1f", strut.ok == 0);
+        grid.SetCellValue(7, r, strut.allowableStress);
+    }
+}
+
+void CResultOverviewDlg::FillLevellingConcreteGrid(CResultGrid& grid)
+{
+    int k = 0;
+    for (int s = 0; s < StepCount(); ++s)
+        if (g_ConcreteStepFlags[s] != 0) ++k;
+    grid.SetColCount(5);
+    grid.SetRowCount(k + 1);
+    Widths(grid, 0, {4, 10, 10, 14, 14});
+    grid.SetRowHeight(0, TwoLineHeight());
+    MakeReadOnlyCells(grid, 1);
+    SelectHeader(grid, 1);
+    SetFormats(grid, 1, {"2d", "+10.3f", "+10.1f", "+10.1f", "+10.1f"});
+    const BOOL si = IsSi();
+    grid.SetCellText(0, 0, "施工\nNo");
+    grid.SetCellText(1, 0, si ? "軸力\nＮs(kN)" : "軸力\nＮs(tf)");
+    grid.SetCellText(2, 0, si ? "断面積\nＡc(mm^2)" : "断面積\nＡc(cm^2)");
+    grid.SetCellText(3, 0, si ? "発生圧縮応力度\nσs(N/mm^2)" : "発生圧縮応力度\nσs(kgf/cm^2)");
+    grid.SetCellText(4, 0, si ? "許容圧縮応力度\nσsc(N/mm^2)" : "許容圧縮応力度\nσsc(kgf/cm^2)");
+    int r = 1;
+    for (int s = 0; s < StepCount(); ++s) {
+        if (g_ConcreteStepFlags[s] == 0) continue;
+        const ConcreteResult& concrete = g_ConcreteResults[s];
+        grid.SetCellValue(0, r, s + 1);
+        grid.SetCellValue(1, r, concrete.axialForce);
+        grid.SetCellValue(2, r, concrete.area);
+        SetStressValue(grid, 3, r, concrete.stress, "+10.1f", concrete.ok == 0);
+        grid.SetCellValue(4, r, g_LevellingConcrete[2]);
+        ++r;
+    }
+}

@@ -1,0 +1,37 @@
+#include "tests/dialogs/ResultProjectFixture.h"
+
+#include "calc/Mevanto.h"
+#include "framework/core/Paths.h"
+#include "tests/recalc/LibraryChain.h"
+
+void ResultProjectTest::SetUp()
+{
+    AfxSetProgramFolder("");
+    const CString built = AfxGetProgramFolder();
+    PageTest::SetUp();
+    for (const char* name : {"lp_data.bzi", "hk_data.bzi"}) ASSERT_TRUE(AfxCopyFile(built + name, File(name), FALSE)) << name;
+    ASSERT_TRUE(doc.LoadLinerPlateCatalogue());
+    ASSERT_TRUE(doc.LoadSteelCatalogue());
+    ASSERT_EQ(g_LinerPlateCount, 7);
+    ASSERT_EQ(g_SteelSectionCount, 9);
+}
+
+void ResultProjectTest::UseRecalculatedProject(void (*build)())
+{
+    build();
+    // The library keeps its unit constants from the last SetUnit, as after reading a project.
+    SetUnit(g_UnitSystem == UnitSystem::SI ? 1 : 2);
+    ProjectModel m = g_ProjectModel;
+    LibraryChain(m);
+    for (int& done : m.inputDone) done = 1;
+    for (int& valid : m.resultsValid) valid = 1;
+    g_ProjectModel = m;
+}
+
+CString Printed(LPCTSTR format, double value)
+{
+    CString s;
+    s.Format(format, value);
+    s.TrimLeft();
+    return s;
+}
