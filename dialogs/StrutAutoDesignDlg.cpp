@@ -35,7 +35,9 @@ BOOL CStrutAutoDesignDlg::OnInitDialog()
     m_listCandidates.FillCatalog(m_Candidates, m_nCandidateCount, PickerCatalogue::SteelSections);
     CString stack;
     stack.Format("%1d", g_StrutMaxStack);
-    m_comboMaxStack.SelectString(-1, stack);
+    // A stored limit outside 1 to 3 (a project that never stored one) offers the default, 1,
+    // rather than an empty choice that would store 0.
+    if (m_comboMaxStack.SelectString(-1, stack) < 0) m_comboMaxStack.SetCurSel(0);
     return TRUE;
 }
 

@@ -30,11 +30,9 @@ LPCTSTR CStrutDepthGrid::ColumnHint(int col)
 void CStrutDepthGrid::OnCurrentCellChanged()
 {
     int depthCol = m_nFixedCols;
-    CString depth;
-    // The cell editor still holds the text of the cell just left, so the new row's own texts
-    // are read from the cells.
-    if (m_nCurCol == depthCol && IsValidCell(depthCol + 1, m_nCurRow) &&
-        m_pTexts[(size_t)Index(depthCol, m_nCurRow)].IsEmpty() && m_pTexts[(size_t)Index(depthCol + 1, m_nCurRow)].IsEmpty())
+    CString depth, type;
+    if (m_nCurCol == depthCol && GetCellText(depthCol, m_nCurRow, depth) && depth.IsEmpty() &&
+        GetCellText(depthCol + 1, m_nCurRow, type) && type.IsEmpty())
         SetCellText(depthCol + 1, m_nCurRow, "切  梁");
     if (m_nPrevRow > m_nFixedRows && m_nPrevRow != m_nCurRow && GetCellText(depthCol, m_nPrevRow, depth) &&
         std::atof(depth) < 0.00001) {

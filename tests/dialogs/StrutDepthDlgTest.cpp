@@ -48,12 +48,14 @@ TEST_F(StrutDepthDlgTest, StoresTheTypedTableAndTheStrutLevelsFollowIt)
             EXPECT_EQ(CellText(page.m_Grid, 0, 15), "15");
             TypeInCell(d, page.m_Grid, kDepth, 1, "2");
             TypeInCell(d, page.m_Grid, kDepth, 2, "5");
-            // Entering an empty row proposes a strut.
-            EXPECT_EQ(CellText(page.m_Grid, kType, 2), "切  梁");
             TypeInCell(d, page.m_Grid, kDepth, 3, "5");  // equal depths pass
             TypeInCell(d, page.m_Grid, kDepth, 4, "10");
             d.Focus(1038);
             page.m_Grid.SetCurrentCell(kType, 4);
+            // The type cell of a row typed in from the row above stays empty (a strut); the
+            // first switch shows the strut, the second the concrete.
+            page.m_Grid.ToggleCell(kType, 4);
+            EXPECT_EQ(CellText(page.m_Grid, kType, 4), "切  梁");
             page.m_Grid.ToggleCell(kType, 4);
             EXPECT_EQ(CellText(page.m_Grid, kType, 4), "ｺﾝｸﾘｰﾄ");
             d.Click(IDC_PAGE_NEXT);

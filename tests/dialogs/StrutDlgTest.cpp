@@ -216,7 +216,9 @@ TEST_F(StrutDlgTest, AutomaticDesignProposesWhatTheLibraryChooses)
         SetUp();
         StoreUsualProject(shape, -1, 1);
         g_StrutCandidateCount = 0;
+        g_StrutMaxStack = 0;  // never stored: the default is offered
         UI().OnDialog(CStrutAutoDesignDlg::IDD, [](CDialogDriver& d) {
+            EXPECT_EQ(d.Text(CStrutAutoDesignDlg::IDC_MAX_STACK), "1");
             EXPECT_EQ(static_cast<CListBox*>(d.Item(CStrutAutoDesignDlg::IDC_CANDIDATES))->GetCount(), g_SteelSectionCount);
             d.Focus(CStrutAutoDesignDlg::IDC_CANDIDATES);
             EXPECT_EQ(HintOf(d), " 登録部材ﾃﾞｰﾀより選択 （複数選択）");
