@@ -182,3 +182,28 @@ TEST_F(ConstructionStepDlgTest, RowCommandsMoveWholeSteps)
     });
     EXPECT_EQ(Messages(), std::vector<CString>{"最下行にﾃﾞｰﾀがある為、実行できません。"});
 }
+
+// The name holds 30 bytes: 30 half-width or 15 full-width characters.
+TEST_F(ConstructionStepDlgTest, TheNameTakesThirtyBytes)
+{
+    struct Case {
+        const char* typed;
+        const char* stored;
+    } cases[] = {
+        {"abcdefghijklmnopqrstuvwxyz01234", "abcdefghijklmnopqrstuvwxyz0123"},
+        {"一二三四五六七八九十一二三四五六", "一二三四五六七八九十一二三四五"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        SetUp();
+        StoreUsualProject(ShaftShape::Oval);
+        RunDlg<Page>([&](CDialogDriver& d, Page& page) {
+            d.Focus(1038);
+            page.m_Grid.SetCurrentCell(kName, 1);
+            page.m_Grid.SetCellText(kName, 1, "");
+            d.TypeChars(c.typed);
+            d.Click(IDOK);
+        });
+        EXPECT_EQ(g_ConstructionSteps[0].name, c.stored);
+    }
+}

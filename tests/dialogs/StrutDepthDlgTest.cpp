@@ -203,6 +203,20 @@ TEST_F(StrutDepthDlgTest, RowCommandsKeepMembersAndMarksWithTheirDepth)
         for (int k = 0; k < kMaxStrutDepths; ++k)
             EXPECT_EQ(g_ConstructionSteps[s].installed[k], k < 3 ? marksAfterDelete[s][k] : 0) << s << " " << k;
     EXPECT_EQ(g_InputDone[InputPage::ConstructionSteps], 0);  // step 1 has no support left
+
+    // A depth added again at the end starts installed nowhere: the marks the deleted rows had
+    // there do not come back.
+    RunDlg<Page>([](CDialogDriver& d, Page& page) {
+        page.m_Grid.SetCellText(kDepth, 3, "9.000");
+        page.m_Grid.SetCellText(kType, 3, "切  梁");
+        page.m_Grid.SetCellText(kDepth, 4, "10.000");
+        page.m_Grid.SetCellText(kType, 4, "ｺﾝｸﾘｰﾄ");
+        d.Click(IDOK);
+    });
+    EXPECT_TRUE(Messages().empty());
+    ASSERT_EQ(g_StrutDepthCount, 4);
+    for (int s = 0; s < 3; ++s) EXPECT_EQ(g_ConstructionSteps[s].installed[3], 0) << s;
+    EXPECT_EQ(g_ConstructionSteps[2].installed[2], 1);
 }
 
 TEST_F(StrutDepthDlgTest, ATableThatStillFitsTheStepsKeepsThemDone)
