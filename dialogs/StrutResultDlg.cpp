@@ -89,7 +89,7 @@ BOOL CStrutResultDlg::OnInitDialog()
     FillOverviewGrid();
     m_Tab.SetCurSel(0);
     FillStepGrid(-1);
-    m_Grid.ShowWindow(SW_SHOW);
+    if (m_Grid.IsWindow()) m_Grid.ShowWindow(SW_SHOW);
 
     RecordLayout(&m_Grid);
     AnchorControls({IDOK}, AnchorMode::CenterHMoveDown);
