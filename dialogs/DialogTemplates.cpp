@@ -11,6 +11,9 @@
 #include "dialogs/OuterFrameAutoDesignDlg.h"
 #include "dialogs/OuterFrameDlg.h"
 #include "dialogs/OuterFrameResultDlg.h"
+#include "dialogs/ReinforcementJointDlg.h"
+#include "dialogs/ReinforcementJointPositionDlg.h"
+#include "dialogs/ReinforcementJointResultDlg.h"
 #include "dialogs/ReportOutputDlg.h"
 #include "dialogs/ResultOverviewDlg.h"
 #include "dialogs/ScaleFigureDlg.h"
@@ -59,6 +62,9 @@ const AfxDialogTemplate* const kTemplates[] = {
     &g_StrutPositionDlgTemplate,
     &g_StrutResultDlgTemplate,
     &g_ResultOverviewDlgTemplate,
+    &g_ReinforcementJointPositionDlgTemplate,
+    &g_ReinforcementJointDlgTemplate,
+    &g_ReinforcementJointResultDlgTemplate,
     nullptr,
 };
 

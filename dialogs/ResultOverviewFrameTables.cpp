@@ -4,12 +4,12 @@
 #include "calc/Enums.h"
 #include "dialogs/ResultCells.h"
 #include "dialogs/ResultOverviewDlg.h"
-#include "model/CatalogueIndex.h"
+#include "dialogs/SectionColumns.h"
 #include "model/ProjectModel.h"
 
 namespace {
 
-constexpr int kSectionCols = 6;
+constexpr int kSectionCols = kSectionColumns;
 constexpr int kHeaderRows = 2;
 
 int FrameCount() { return std::clamp(g_OuterFrameCount, 0, (int)kMaxOuterFrames); }
@@ -80,41 +80,11 @@ void CResultOverviewDlg::FillSidePressureGrid(CResultGrid& grid, int coulomb)
     }
 }
 
-void CResultOverviewDlg::FillSectionColumns(CResultGrid& grid, int cols, int rows, int selectCol, int firstRow)
+void CResultOverviewDlg::FillSectionColumns(CResultGrid& grid, int /*cols*/, int /*rows*/, int selectCol, int firstRow)
 {
-    Widths(grid, 0, {2, 6, 4, 22, 5, 4});
-    grid.SetRowHeight(1, TwoLineHeight());
     MakeReadOnlyCells(grid, firstRow);
-    const char* formats[kSectionCols] = {"2d", "+6.3f", "+3.1f", "s", "s", "+3.1f"};
-    for (int r = firstRow; r < rows; ++r) {
-        grid.SetCellAlign(3, r, GridAlign::Center);
-        for (int c = 0; c < kSectionCols && c < cols; ++c) grid.SetCellFormat(c, r, formats[c]);
-    }
-    Header(grid, 0, 0, 0, 1, "No");
-    Header(grid, 1, 0, 1, 1, "深度\n(m)");
-    Header(grid, 2, 0, 2, 1, "ﾗｲﾅｰ\n板厚\n(mm)");
-    Header(grid, 3, 0, 5, 0, "補強材");
-    grid.SetCellText(3, 1, "鋼材名\n");
-    grid.SetCellText(4, 1, "呼称\n");
-    grid.SetCellText(5, 1, "間隔\n(m)");
+    FillOuterFrameSectionColumns(grid, m_lf, firstRow);
     SelectHeader(grid, selectCol);
-
-    for (int i = 0; i < FrameCount() && firstRow + i < rows; ++i) {
-        const int r = firstRow + i;
-        const OuterFrame& f = g_OuterFrames[i];
-        grid.SetCellValue(0, r, i + 1);
-        grid.SetCellValue(1, r, f.zBottom);
-        if (IsLoadedLinerPlate(f.linerPlate)) grid.SetCellValue(2, r, g_LinerPlates[f.linerPlate].thickness);
-        if (!HasRing(i)) continue;
-        if (IsLoadedSteelSection(f.ringSection)) {
-            const SteelSection& ring = g_SteelSections[f.ringSection];
-            grid.SetCellText(3, r, ring.name);
-            CString call;
-            call.Format("H-%3.0f", ring.height);
-            grid.SetCellText(4, r, call);
-        }
-        grid.SetCellValue(5, r, f.ringPitch);
-    }
 }
 
 void CResultOverviewDlg::FillBucklingGrid(CResultGrid& grid)

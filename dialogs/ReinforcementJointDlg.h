@@ -1,0 +1,84 @@
+// CReinforcementJointDlg: 補強材継手部, the last input page of a rectangular shaft on
+// reinforcement rings without vertical beams. For every outer-frame section with a ring it takes
+// the joint plate (width Ｂf, thickness ｔf, bolt-hole diameter ｂo) on one tab and the joint
+// bolts (bolts carrying the joint, effective area Ａb of one bolt) on the other, and for the
+// whole page whether the neutral axis is considered. Storing runs the joint checks and the
+// joint positions and warns of each ring that bends more than it may. 計算結果 shows the checks of
+// the values as they stand on the page; only OK and ≪ store.
+#pragma once
+
+#include "calc/Records.h"
+#include "dialogs/InputPage.h"
+#include "framework/ui/ComboBox.h"
+#include "framework/ui/Resource.h"
+#include "framework/ui/TabCtrl.h"
+#include "ui/HelpButtons.h"
+#include "ui/ReinforcementJointGrid.h"
+
+extern const AfxDialogTemplate g_ReinforcementJointDlgTemplate;
+
+class CReinforcementJointTab : public CTabCtrl {
+protected:
+    void OnSetFocus(CWnd* oldWnd);
+    void OnSelChanging(NMHDR* header, LRESULT* result);
+    void OnSelChange(NMHDR* header, LRESULT* result);
+    DECLARE_MESSAGE_MAP()
+};
+
+class CReinforcementJointDlg : public CInputPage {
+public:
+    enum { IDD = 147 };
+    enum : int {
+        IDC_TAB = 1028,
+        IDC_NEUTRAL_AXIS = 1004,
+        IDC_RESULTS = 1080,
+        IDC_DEFAULTS = 1082,
+        IDC_AXIS_LABEL = 1115,
+    };
+    enum : int { kPlateTab = 0, kBoltTab = 1 };
+    static constexpr int kFirstRow = 2;  // data row of section 0
+    static constexpr int kFirstDataCol = 6;
+
+    explicit CReinforcementJointDlg(CWnd* pParent = nullptr);
+
+    // The tab notifications: the tab being left is read back and its headers split; the new
+    // tab is laid out with the current row kept.
+    void LeaveTab();
+    void EnterTab();
+    void ShowTabHint();
+
+    JointPlate m_plates[kMaxOuterFrames] = {};
+    JointBolts m_bolts[kMaxOuterFrames] = {};
+    double m_unitFactor;
+    CReinforcementJointGrid m_Grid;
+    CReinforcementJointTab m_Tab;
+    CComboBox m_NeutralAxisCombo;
+    COkHelpButton m_OkButton;
+    CCancelHelpButton m_CancelButton;
+    CResultsHelpButton m_ResultsButton;
+    CPrevHelpButton m_PrevButton;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnInitDialog() override;
+    void ReadGrid() override;
+    BOOL Validate() override;
+    BOOL StoreData() override;
+    void AfterStore() override;
+    void RunResults() override;
+    void OnDefaults();
+    DECLARE_MESSAGE_MAP()
+
+private:
+    BOOL CheckRingUsed();
+    void ReadTab(int tab);
+    void FillSectionGrid();
+    void FillPlateGrid();
+    void FillBoltGrid();
+    void FillTab(int tab);
+    void ResetHeaderMerge(int tab);
+    // Shows tab and its table with (kFirstDataCol + col offset, row) current, as a refusal does.
+    void SwitchToTab(int tab);
+    int FrameCount() const;
+    LOGFONT m_lf = {};
+};

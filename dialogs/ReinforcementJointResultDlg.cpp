@@ -1,0 +1,268 @@
+#include "dialogs/ReinforcementJointResultDlg.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "calc/Mevanto.h"
+#include "dialogs/ReinforcementJointDlg.h"
+#include "dialogs/ResultCells.h"
+#include "model/ProjectModel.h"
+#include "ui/DialogFont.h"
+#include "ui/DialogLayout.h"
+
+namespace {
+
+constexpr int kHeaderRows = 2;
+
+bool HasRing(int section) { return g_OuterFrames[section].ringSection != -1; }
+
+CReinforcementJointResultDlg* ResultsOf(CWnd* tab) { return dynamic_cast<CReinforcementJointResultDlg*>(tab->GetParent()); }
+
+}  // namespace
+
+// ---- the tab control ----------------------------------------------------------------------------
+
+BEGIN_MESSAGE_MAP(CReinforcementJointResultTab, CTabCtrl)
+ON_WM_SETFOCUS()
+ON_NOTIFY_REFLECT(TCN_SELCHANGING, OnSelChanging)
+ON_NOTIFY_REFLECT(TCN_SELCHANGE, OnSelChange)
+END_MESSAGE_MAP()
+
+void CReinforcementJointResultTab::OnSetFocus(CWnd* oldWnd)
+{
+    CTabCtrl::OnSetFocus(oldWnd);
+    if (CReinforcementJointResultDlg* dlg = ResultsOf(this)) dlg->ShowTabHint();
+}
+
+void CReinforcementJointResultTab::OnSelChanging(NMHDR*, LRESULT* result)
+{
+    if (CReinforcementJointResultDlg* dlg = ResultsOf(this)) dlg->LeaveTab();
+    if (result) *result = 0;
+}
+
+void CReinforcementJointResultTab::OnSelChange(NMHDR*, LRESULT* result)
+{
+    if (CReinforcementJointResultDlg* dlg = ResultsOf(this)) dlg->EnterTab();
+    if (result) *result = 0;
+}
+
+// ---- the dialog ----------------------------------------------------------------------------------
+
+BEGIN_MESSAGE_MAP(CReinforcementJointResultDlg, CInputPage)
+END_MESSAGE_MAP()
+
+CReinforcementJointResultDlg::CReinforcementJointResultDlg(CWnd* pParent) : CInputPage(IDD, pParent, PageKind::None) {}
+
+int CReinforcementJointResultDlg::FrameCount() const { return std::clamp(g_OuterFrameCount, 0, (int)kMaxOuterFrames); }
+
+void CReinforcementJointResultDlg::DoDataExchange(CDataExchange* pDX)
+{
+    CInputPage::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_TAB, m_Tab);
+    DDX_Control(pDX, IDOK, m_OkButton);
+}
+
+void CReinforcementJointResultDlg::ReadOpener()
+{
+    if (auto* opener = dynamic_cast<CReinforcementJointDlg*>(GetParent())) {
+        std::copy(opener->m_plates, opener->m_plates + kMaxOuterFrames, m_plates);
+        std::copy(opener->m_bolts, opener->m_bolts + kMaxOuterFrames, m_bolts);
+    } else {
+        std::copy(g_JointPlates, g_JointPlates + kMaxOuterFrames, m_plates);
+        std::copy(g_JointBolts, g_JointBolts + kMaxOuterFrames, m_bolts);
+    }
+}
+
+BOOL CReinforcementJointResultDlg::OnInitDialog()
+{
+    CInputPage::OnInitDialog();
+    ReadOpener();
+    m_Tab.InsertItem(kPlateTab, "継手板");
+    m_Tab.InsertItem(kBoltTab, "継手用ﾎﾞﾙﾄ");
+    m_Tab.InsertItem(kDeflectionTab, "たわみ量");
+    CalcTugitebu(g_OuterFrameCount, g_OuterFrames, &g_DesignConditions, g_FrameDesignPressures, g_JointCount,
+                 g_JointPositionsLong, g_JointPositionsShort, m_plates, m_bolts, g_OuterFrameResults,
+                 g_ClosedFormFrameForces, m_plateChecks, m_boltChecks);
+    CFont font;
+    CopyWindowFont(this, &font, &m_lf);
+    m_Grid.m_nDefaultColWidth = 10;
+    if (m_Grid.CreateFromControl(this, IDC_PAGE_GRID, 2, FrameCount() + kHeaderRows, 5, kHeaderRows)) {
+        FillSectionColumns();
+        FillPlateGrid();
+        m_Grid.ShowWindow(SW_SHOW);
+    }
+    RecordLayout(&m_Grid);
+    AnchorControls({IDOK}, AnchorMode::CenterHMoveDown);
+    AnchorControls({IDC_TAB, IDC_PAGE_GRID}, AnchorMode::StretchBoth);
+    return TRUE;
+}
+
+// ---- tabs -------------------------------------------------------------------------------------------
+
+void CReinforcementJointResultDlg::LeaveTab() { ResetHeaderMerge(m_nTab); }
+
+void CReinforcementJointResultDlg::EnterTab()
+{
+    m_nTab = std::clamp(m_Tab.GetCurSel(), (int)kPlateTab, (int)kDeflectionTab);
+    if (m_nTab == kBoltTab) FillBoltGrid();
+    else if (m_nTab == kDeflectionTab) FillDeflectionGrid();
+    else FillPlateGrid();
+    ShowTabHint();
+}
+
+void CReinforcementJointResultDlg::ShowTabHint()
+{
+    switch (m_Tab.GetCurSel()) {
+    case kBoltTab: SetHint(" 継手用ﾎﾞﾙﾄの断面検討結果を表示"); break;
+    case kDeflectionTab: SetHint("たわみ量の断面検討結果を表示"); break;
+    default: SetHint(" 補強材継手部の断面検討結果を表示"); break;
+    }
+}
+
+void CReinforcementJointResultDlg::ResetHeaderMerge(int tab)
+{
+    static const int plate[] = {2, 4, 5, 8}, bolt[] = {2, 3, 4, 6, 8}, deflection[] = {2, 3};
+    if (tab == kBoltTab) for (int c : bolt) m_Grid.UnmergeCell(c, 0);
+    else if (tab == kDeflectionTab) for (int c : deflection) m_Grid.UnmergeCell(c, 0);
+    else for (int c : plate) m_Grid.UnmergeCell(c, 0);
+}
+
+// ---- the tables -------------------------------------------------------------------------------------
+
+void CReinforcementJointResultDlg::FillSectionColumns()
+{
+    m_Grid.SetColWidth(0, ColWidthForChars(m_lf, 2));
+    m_Grid.SetColWidth(1, ColWidthForChars(m_lf, 6));
+    m_Grid.SetRowHeight(1, 2 * std::abs(m_lf.lfHeight) + 8);
+    MakeReadOnlyCells(m_Grid, kHeaderRows);
+    m_Grid.MergeCells(0, 0, 0, 1);
+    m_Grid.MergeCells(1, 0, 1, 1);
+    const RECT outside{5, 0, 5, 0};
+    m_Grid.SetSelection(&outside);
+    m_Grid.SetCellText(0, 0, "No");
+    m_Grid.SetCellText(1, 0, "深度\n(m)");
+    for (int i = 0; i < FrameCount(); ++i) {
+        const int r = kHeaderRows + i;
+        m_Grid.SetCellFormat(0, r, "+2d");
+        m_Grid.SetCellValue(0, r, i + 1);
+        m_Grid.SetCellFormat(1, r, "+6.3f");
+        m_Grid.SetCellValue(1, r, g_OuterFrames[i].zBottom);
+    }
+}
+
+void CReinforcementJointResultDlg::BeginTable(int fixedCols, int cols)
+{
+    // The fixed count is asked before the columns change: a count not below the columns there
+    // are now is refused and the table keeps the fixed count it had.
+    m_Grid.SetFixedColCount(fixedCols);
+    m_Grid.SetColCount(cols);
+    for (int c = 2; c < cols; ++c) {
+        for (int r = 0; r < m_Grid.GetRowCount(); ++r) {
+            m_Grid.SetCellText(c, r, "");
+            m_Grid.SetCellMark(c, r, 0);
+            m_Grid.SetCellType(c, r, GridCellType::Skip, 0);
+            m_Grid.SetCellAlign(c, r, r < kHeaderRows ? GridAlign::Center : GridAlign::Right);
+        }
+    }
+}
+
+void CReinforcementJointResultDlg::FillPlateGrid()
+{
+    BeginTable(4, 11);
+    const int widths[9] = {7, 7, 8, 9, 9, 6, 9, 9, 6};
+    for (int c = 2; c < 11; ++c) m_Grid.SetColWidth(c, ColWidthForChars(m_lf, widths[c - 2]));
+    m_Grid.MergeCells(2, 0, 3, 0);
+    m_Grid.MergeCells(4, 0, 4, 1);
+    m_Grid.MergeCells(5, 0, 7, 0);
+    m_Grid.MergeCells(8, 0, 10, 0);
+    const BOOL si = g_UnitSystem == UnitSystem::SI;
+    m_Grid.SetCellText(2, 0, "継手板");
+    m_Grid.SetCellText(2, 1, si ? "幅\nＢf(mm)" : "幅\nＢf(cm)");
+    m_Grid.SetCellText(3, 1, si ? "板厚\nｔf(mm)" : "板厚\nｔf(cm)");
+    m_Grid.SetCellText(4, 0, si ? "ﾎﾞﾙﾄ孔径\nｂo(mm)" : "ﾎﾞﾙﾄ孔径\nｂo(cm)");
+    m_Grid.SetCellText(5, 0, "長辺");
+    m_Grid.SetCellText(8, 0, "短辺");
+    for (int c : {5, 8}) m_Grid.SetCellText(c, 1, si ? "軸力\nＮ_J(kN)" : "軸力\nＮ_J(tf)");
+    for (int c : {6, 9}) m_Grid.SetCellText(c, 1, si ? "曲げﾓｰﾒﾝﾄ\nＭ_J(kN･m)" : "曲げﾓｰﾒﾝﾄ\nＭ_J(tf･m)");
+    for (int c : {7, 10}) m_Grid.SetCellText(c, 1, "判定値\n");
+    const char* size = si ? "+6.1f" : "+6.2f";
+    for (int i = 0; i < FrameCount(); ++i) {
+        if (!HasRing(i)) continue;
+        const int r = kHeaderRows + i;
+        const JointPlate& plate = m_plates[i];
+        SetResultValue(m_Grid, 2, r, plate.width, size, FALSE);
+        SetResultValue(m_Grid, 3, r, plate.thickness, size, FALSE);
+        SetResultValue(m_Grid, 4, r, plate.holeDiameter, size, FALSE);
+        const JointPlateCheck& check = m_plateChecks[i];
+        for (int side = 0; side < 2; ++side) {  // long side, then short side
+            const int c = 5 + 3 * side;
+            SetResultValue(m_Grid, c, r, check.jointAxialForce[side], "+8.3f", FALSE);
+            SetResultValue(m_Grid, c + 1, r, check.jointMoment[side], "+8.3f", FALSE);
+            SetResultValue(m_Grid, c + 2, r, check.jointRatio[side], "+6.3f", check.jointOk[side] == 0);
+        }
+    }
+    m_Grid.UpdateLayout();
+    m_Grid.Invalidate();
+}
+
+void CReinforcementJointResultDlg::FillBoltGrid()
+{
+    BeginTable(4, 9);
+    const int widths[7] = {10, 11, 8, 8, 16, 16, 16};
+    for (int c = 2; c < 9; ++c) m_Grid.SetColWidth(c, ColWidthForChars(m_lf, widths[c - 2]));
+    m_Grid.MergeCells(2, 0, 2, 1);
+    m_Grid.MergeCells(3, 0, 3, 1);
+    m_Grid.MergeCells(4, 0, 5, 0);
+    m_Grid.MergeCells(6, 0, 7, 0);
+    m_Grid.MergeCells(8, 0, 8, 1);
+    const BOOL si = g_UnitSystem == UnitSystem::SI;
+    m_Grid.SetCellText(2, 0, "負担本数\n(本)");
+    m_Grid.SetCellText(3, 0, si ? "有効断面積\nＡb(mm^2/本)" : "有効断面積\nＡb(cm^2/本)");
+    m_Grid.SetCellText(4, 0, "作用力");
+    m_Grid.SetCellText(6, 0, "発生せん断応力度");
+    m_Grid.SetCellText(8, 0, si ? "許容せん断応力度\nτa(N/mm^2)" : "許容せん断応力度\nτa(kgf/cm^2)");
+    m_Grid.SetCellText(4, 1, si ? "長辺\nＰ_J(kN)" : "長辺\nＰ_J(tf)");
+    m_Grid.SetCellText(5, 1, si ? "短辺\nＰ_J(kN)" : "短辺\nＰ_J(tf)");
+    m_Grid.SetCellText(6, 1, si ? "長辺\nτ(N/mm^2)" : "長辺\nτ(kgf/cm^2)");
+    m_Grid.SetCellText(7, 1, si ? "短辺\nτ(N/mm^2)" : "短辺\nτ(kgf/cm^2)");
+    for (int i = 0; i < FrameCount(); ++i) {
+        if (!HasRing(i)) continue;
+        const int r = kHeaderRows + i;
+        const JointBoltCheck& check = m_boltChecks[i];
+        SetResultValue(m_Grid, 2, r, m_bolts[i].boltCount, "+2d", FALSE);
+        SetResultValue(m_Grid, 3, r, m_bolts[i].boltArea, si ? "+8.1f" : "+8.3f", FALSE);
+        for (int side = 0; side < 2; ++side) {  // long side, then short side
+            SetResultValue(m_Grid, 4 + side, r, check.boltForce[side], "+8.3f", FALSE);
+            SetStressValue(m_Grid, 6 + side, r, check.boltShearStress[side], "+9.1f", check.boltOk[side] == 0);
+        }
+        SetResultValue(m_Grid, 8, r, g_DesignConditions.tauA, "+9.1f", FALSE);
+    }
+    m_Grid.UpdateLayout();
+    m_Grid.Invalidate();
+}
+
+void CReinforcementJointResultDlg::FillDeflectionGrid()
+{
+    BeginTable(2, 4);
+    m_Grid.SetColWidth(2, ColWidthForChars(m_lf, 12));
+    m_Grid.SetColWidth(3, ColWidthForChars(m_lf, 17));
+    m_Grid.MergeCells(2, 0, 2, 1);
+    m_Grid.MergeCells(3, 0, 3, 1);
+    m_Grid.SetCellText(2, 0, "たわみ量\n(mm)");
+    m_Grid.SetCellText(3, 0, "許容たわみ量\n(mm)");
+    for (int i = 0; i < FrameCount(); ++i) {
+        const int r = kHeaderRows + i;
+        if (!HasRing(i)) {
+            m_Grid.SetCellText(2, r, "----");
+            m_Grid.SetCellText(3, r, "----");
+            continue;
+        }
+        // The page shows what it would store: the checks of its own plates, which nothing has
+        // stored yet. A ring that bends further than it may is marked as any failed check.
+        const JointPlateCheck& check = m_plateChecks[i];
+        SetResultValue(m_Grid, 2, r, check.ringDeflection, "+6.1f", check.ringDeflection > check.allowableDeflection);
+        SetResultValue(m_Grid, 3, r, check.allowableDeflection, "+6.1f", FALSE);
+    }
+    m_Grid.UpdateLayout();
+    m_Grid.Invalidate();
+}

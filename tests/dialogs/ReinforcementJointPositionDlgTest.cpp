@@ -1,0 +1,232 @@
+// The joint-position page on a rectangular shaft with rings: what it shows, the joint count
+// changed back and forth with typed values kept, the store and its flags, the refused positions
+// in both unit systems with their message and cell, the automatic positions.
+#include <functional>
+
+#include "calc/Enums.h"
+#include "dialogs/ReinforcementJointPositionDlg.h"
+#include "tests/dialogs/ResultProjectFixture.h"
+#include "tests/recalc/SampleProjects.h"
+
+namespace {
+
+using Dlg = CReinforcementJointPositionDlg;
+
+class JointPositionPageTest : public ResultProjectTest {
+protected:
+    void SetUp() override
+    {
+        ResultProjectTest::SetUp();
+        UseRecalculatedProject(BuildRectangularRingProject);
+    }
+    int Run(std::function<void(CDialogDriver&, Dlg&)> script)
+    {
+        Dlg dlg;
+        dlg.SetDocument(&doc);
+        UI().OnDialog(Dlg::IDD, [&](CDialogDriver& d) { script(d, dlg); });
+        return (int)dlg.DoModal();
+    }
+};
+
+TEST_F(JointPositionPageTest, ShowsTheStoredJointsWithTheirHints)
+{
+    Run([&](CDialogDriver& d, Dlg& page) {
+        CInputGrid& g = page.m_Grid;
+        EXPECT_EQ(CString("4"), d.Text(Dlg::IDC_JOINT_COUNT));
+        EXPECT_EQ(3, g.GetRowCount());
+        EXPECT_EQ(CString("長径方向\nx(mm)"), CellText(g, 1, 0));
+        EXPECT_EQ(CString("1000.0"), CellText(g, 1, 2));
+        EXPECT_EQ(CString("750.0"), CellText(g, 2, 1));
+        EXPECT_EQ(CString("+6.1f"), g_JointPositionFormat);
+        d.Focus(Dlg::IDC_JOINT_COUNT);
+        EXPECT_EQ(CString(" 入力範囲 ： 4, 6, 8"), HintOf(d));
+        d.Focus(1038);
+        EXPECT_EQ(CString(" 入力範囲 ： 1.0 ～ 9999.9"), HintOf(d));
+        EXPECT_TRUE(d.Item(Dlg::IDC_AUTO_POSITION)->IsWindowEnabled());
+        d.Close();
+    });
+    g_CornerType = CornerType::TypeII;
+    g_UnitSystem = UnitSystem::Conventional;
+    Run([&](CDialogDriver& d, Dlg& page) {
+        EXPECT_FALSE(d.Item(Dlg::IDC_AUTO_POSITION)->IsWindowEnabled());
+        EXPECT_EQ(CString("+6.2f"), g_JointPositionFormat);
+        EXPECT_EQ(CString("短径方向\ny(cm)"), CellText(page.m_Grid, 2, 0));
+        EXPECT_EQ(CString("1000.00"), CellText(page.m_Grid, 1, 1));
+        d.Close();
+    });
+}
+
+TEST_F(JointPositionPageTest, TypedValuesSurviveCountChangesButFourJointsStoreTwoOfEach)
+{
+    doc.SetModifiedFlag(FALSE);
+    const int end = Run([&](CDialogDriver& d, Dlg& page) {
+        CInputGrid& g = page.m_Grid;
+        d.Pick(Dlg::IDC_JOINT_COUNT, 2);  // 8
+        ASSERT_EQ(5, g.GetRowCount());
+        TypeInCell(d, g, 1, 3, "1200");
+        TypeInCell(d, g, 2, 4, "800");
+        d.Pick(Dlg::IDC_JOINT_COUNT, 1);  // 6: rows 3 and 4 have no y cell
+        EXPECT_EQ(5, g.GetRowCount());
+        EXPECT_EQ(CString("1200.0"), CellText(g, 1, 3));
+        EXPECT_EQ(CString(), CellText(g, 2, 4));
+        EXPECT_EQ((int)GridCellType::Skip, g.GetCellType(2, 4));
+        d.Pick(Dlg::IDC_JOINT_COUNT, 0);  // 4
+        EXPECT_EQ(3, g.GetRowCount());
+        d.Pick(Dlg::IDC_JOINT_COUNT, 2);  // 8 again: what was typed comes back
+        EXPECT_EQ(CString("1200.0"), CellText(g, 1, 3));
+        EXPECT_EQ(CString("800.0"), CellText(g, 2, 4));
+        d.Pick(Dlg::IDC_JOINT_COUNT, 0);
+        d.Click(IDOK);
+    });
+    EXPECT_EQ(InputDlgResult::Ok, end);
+    EXPECT_EQ(4, g_JointCount);
+    const double longs[4] = {1000, 1000, 0, 0}, shorts[4] = {750, 750, 0, 0};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(longs[i], g_JointPositionsLong[i]) << i;
+        EXPECT_EQ(shorts[i], g_JointPositionsShort[i]) << i;
+    }
+    // Nothing differed from what was stored: no change, the joint results stay valid.
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(1, g_ResultsValid[ResultStage::Joints]);
+    EXPECT_EQ(1, g_InputDone[InputPage::JointPositions]);
+}
+
+TEST_F(JointPositionPageTest, SixJointsStoreFourLongAndTwoShortPositions)
+{
+    g_JointPositionsShort[2] = 99.0;  // left over from an older layout
+    g_InputDone[InputPage::JointPositions] = 0;
+    const int end = Run([&](CDialogDriver& d, Dlg& page) {
+        d.Pick(Dlg::IDC_JOINT_COUNT, 1);
+        TypeInCell(d, page.m_Grid, 1, 3, "1500");
+        TypeInCell(d, page.m_Grid, 1, 4, "1600.5");
+        d.Click(IDC_PAGE_NEXT);
+    });
+    EXPECT_EQ(InputDlgResult::Next, end);
+    EXPECT_EQ(6, g_JointCount);
+    const double longs[4] = {1000, 1000, 1500, 1600.5}, shorts[4] = {750, 750, 0, 0};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(longs[i], g_JointPositionsLong[i]) << i;
+        EXPECT_EQ(shorts[i], g_JointPositionsShort[i]) << i;
+    }
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(0, g_ResultsValid[ResultStage::Joints]);
+    EXPECT_EQ(1, g_ResultsValid[ResultStage::OuterFrame]);
+    EXPECT_EQ(1, g_InputDone[InputPage::JointPositions]);
+}
+
+TEST_F(JointPositionPageTest, PositionsOutsideTheRangeOfTheUnitSystemAreRefused)
+{
+    struct Case {
+        int unit;
+        int col, row;
+        const char* text;
+        bool accepted;
+    } cases[] = {
+        {UnitSystem::SI, 1, 1, "0.5", false},    {UnitSystem::SI, 1, 2, "1.0", true},
+        {UnitSystem::SI, 2, 2, "9999.9", true},  {UnitSystem::SI, 2, 1, "10000", false},
+        {UnitSystem::SI, 2, 2, "0", false},      {UnitSystem::Conventional, 1, 1, "0.09", false},
+        {UnitSystem::Conventional, 1, 2, "0.1", true}, {UnitSystem::Conventional, 2, 1, "999.99", true},
+        {UnitSystem::Conventional, 2, 2, "1000", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        UseRecalculatedProject(BuildRectangularRingProject);
+        g_UnitSystem = c.unit;
+        if (c.unit == UnitSystem::Conventional) {
+            for (double& x : g_JointPositionsLong) x /= 10;
+            for (double& x : g_JointPositionsShort) x /= 10;
+        }
+        Messages();
+        const ProjectModel before = g_ProjectModel;
+        const int end = Run([&](CDialogDriver& d, Dlg& page) {
+            TypeInCell(d, page.m_Grid, c.col, c.row, c.text);
+            d.Click(IDOK);
+            if (c.accepted) return;
+            EXPECT_FALSE(d.Ended());
+            ExpectCurrentCell(page.m_Grid, c.col, c.row);
+            d.Close();
+        });
+        const std::vector<CString> shown = Messages();
+        if (c.accepted) {
+            EXPECT_EQ(InputDlgResult::Ok, end);
+            EXPECT_TRUE(shown.empty());
+            continue;
+        }
+        EXPECT_EQ(InputDlgResult::Cancel, end);
+        ASSERT_EQ(1u, shown.size());
+        EXPECT_EQ(CString("不正な入力があります。\n") + Dlg::RangeMessage(c.unit), shown[0]);
+        EXPECT_EQ((UINT)MB_ICONEXCLAMATION, LastBox().Icon());
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(before.jointPositionsLong[i], g_JointPositionsLong[i]);
+        EXPECT_EQ(before.inputDone[InputPage::JointPositions], g_InputDone[InputPage::JointPositions]);
+    }
+    EXPECT_EQ(CString("継手位置は 1.0 ～ 9999.9 の範囲で入力してください。"), Dlg::RangeMessage(UnitSystem::SI));
+    EXPECT_EQ(CString("継手位置は 0.1 ～ 999.99 の範囲で入力してください。"), Dlg::RangeMessage(UnitSystem::Conventional));
+}
+
+TEST_F(JointPositionPageTest, AutomaticLayoutByTheMiddleJointFlags)
+{
+    struct Case {
+        int longMid, shortMid;
+        int count;
+        int longEntries, shortEntries;
+    } cases[] = {
+        {1, 1, 4, 2, 2},
+        {0, 1, 6, 4, 2},
+        {1, 0, 6, 4, 2},  // six joints fit the six-joint table only as four and two
+        {0, 0, 8, 4, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.longMid << c.shortMid);
+        JointPosition p = {};
+        p.onMidSide[0] = c.longMid;
+        p.onMidSide[1] = c.shortMid;
+        p.jointPosition[0] = 661;
+        p.jointPosition[1] = 1289;
+        double longs[4] = {9, 9, 9, 9}, shorts[4] = {9, 9, 9, 9};
+        EXPECT_EQ(c.count, Dlg::LayOutAutoPositions(p, longs, shorts));
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(i < c.longEntries ? 661.0 : 0.0, longs[i]) << i;
+            EXPECT_EQ(i < c.shortEntries ? 1289.0 : 0.0, shorts[i]) << i;
+        }
+    }
+}
+
+TEST_F(JointPositionPageTest, AutomaticPositionsComeFromTheFirstRingedSection)
+{
+    for (JointPosition& p : g_JointPositions) p = JointPosition{};
+    const int end = Run([&](CDialogDriver& d, Dlg& page) {
+        d.Click(Dlg::IDC_AUTO_POSITION);
+        const JointPosition& p = g_JointPositions[0];
+        ASSERT_NE(0.0, p.jointPosition[0]);
+        double longs[4], shorts[4];
+        const int count = Dlg::LayOutAutoPositions(p, longs, shorts);
+        EXPECT_EQ(count, page.m_nJointCount);
+        CString text;
+        text.Format("%d", count);
+        EXPECT_EQ(text, d.Text(Dlg::IDC_JOINT_COUNT));
+        EXPECT_EQ(Printed("%6.1f", p.jointPosition[0]), CellText(page.m_Grid, 1, 1));
+        EXPECT_EQ(Printed("%6.1f", p.jointPosition[1]), CellText(page.m_Grid, 2, 2));
+        d.Close();  // the proposal is not stored without OK
+    });
+    EXPECT_EQ(InputDlgResult::Cancel, end);
+    EXPECT_EQ(1000.0, g_JointPositionsLong[0]);
+    EXPECT_EQ(4, g_JointCount);
+}
+
+TEST_F(JointPositionPageTest, AutomaticPositionsWithoutARingChangeNothing)
+{
+    for (OuterFrame& f : g_OuterFrames) f.ringSection = -1;
+    for (JointPosition& p : g_JointPositions) p = JointPosition{};
+    Messages();
+    Run([&](CDialogDriver& d, Dlg& page) {
+        d.Click(Dlg::IDC_AUTO_POSITION);
+        EXPECT_EQ(CString("1000.0"), CellText(page.m_Grid, 1, 1));
+        EXPECT_EQ(4, page.m_nJointCount);
+        d.Close();
+    });
+    const std::vector<CString> shown = Messages();
+    ASSERT_EQ(1u, shown.size());
+    EXPECT_EQ(CString("補強ﾘﾝｸﾞのある外枠がないため、継手位置を自動算出できません。"), shown[0]);
+}
+
+}  // namespace
