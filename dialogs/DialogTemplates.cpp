@@ -29,6 +29,14 @@
 #include "dialogs/StrutDlg.h"
 #include "dialogs/StrutPositionDlg.h"
 #include "dialogs/StrutResultDlg.h"
+#include "dialogs/LevellingConcreteDlg.h"
+#include "dialogs/LevellingConcreteResultDlg.h"
+#include "dialogs/VerticalBeamAutoDesignDlg.h"
+#include "dialogs/VerticalBeamDlg.h"
+#include "dialogs/VerticalBeamResultDlg.h"
+#include "dialogs/WaleAutoDesignDlg.h"
+#include "dialogs/WaleDlg.h"
+#include "dialogs/WaleResultDlg.h"
 #include "framework/ui/Resource.h"
 
 namespace {
@@ -65,6 +73,14 @@ const AfxDialogTemplate* const kTemplates[] = {
     &g_ReinforcementJointPositionDlgTemplate,
     &g_ReinforcementJointDlgTemplate,
     &g_ReinforcementJointResultDlgTemplate,
+    &g_VerticalBeamDlgTemplate,
+    &g_VerticalBeamAutoDesignDlgTemplate,
+    &g_VerticalBeamResultDlgTemplate,
+    &g_WaleDlgTemplate,
+    &g_WaleAutoDesignDlgTemplate,
+    &g_WaleResultDlgTemplate,
+    &g_LevellingConcreteDlgTemplate,
+    &g_LevellingConcreteResultDlgTemplate,
     nullptr,
 };
 

@@ -6,7 +6,8 @@ void SetResultValue(CInputGrid& grid, int col, int row, double value, LPCTSTR sp
 {
     grid.SetCellMark(col, row, fails ? 1 : 0);
     grid.SetCellFormat(col, row, spec);
-    grid.SetCellValue(col, row, value);
+    // A value the format refuses would leave whatever the cell showed before (another step's).
+    if (!grid.SetCellValue(col, row, value)) grid.SetCellText(col, row, "");
 }
 
 void SetStressValue(CInputGrid& grid, int col, int row, double value, LPCTSTR spec, BOOL fails)

@@ -1,0 +1,221 @@
+#include "dialogs/VerticalBeamResultDlg.h"
+
+#include <algorithm>
+
+#include "calc/Mevanto.h"
+#include "dialogs/ResultCells.h"
+#include "dialogs/VerticalBeamDlg.h"
+#include "model/CatalogueIndex.h"
+#include "model/ProjectModel.h"
+#include "ui/DialogFont.h"
+#include "ui/DialogLayout.h"
+
+namespace {
+
+constexpr int kOverviewCols = 5, kStepCols = 8;
+const char kOverviewHint[] = " 各施工ｽﾃｯﾌﾟの最大断面力に対する検討結果一覧を表示";
+
+CVerticalBeamResultDlg* ResultDialogOf(CWnd* tab) { return dynamic_cast<CVerticalBeamResultDlg*>(tab->GetParent()); }
+
+void HeadRow(CInputGrid& grid, int row, const char* const* texts, int cols)
+{
+    for (int c = 0; c < cols; ++c)
+        if (texts[c] && *texts[c]) grid.SetCellText(c, row, texts[c]);
+}
+
+}  // namespace
+
+// ---- the tab control ----------------------------------------------------------------------------
+
+BEGIN_MESSAGE_MAP(CVerticalBeamResultTab, CTabCtrl)
+ON_WM_SETFOCUS()
+ON_NOTIFY_REFLECT(TCN_SELCHANGE, OnSelChange)
+END_MESSAGE_MAP()
+
+void CVerticalBeamResultTab::OnSetFocus(CWnd* oldWnd)
+{
+    CTabCtrl::OnSetFocus(oldWnd);
+    if (CVerticalBeamResultDlg* dlg = ResultDialogOf(this)) dlg->ShowCurrentTabHint();
+}
+
+void CVerticalBeamResultTab::OnSelChange(NMHDR*, LRESULT* result)
+{
+    if (CVerticalBeamResultDlg* dlg = ResultDialogOf(this)) dlg->ShowCurrentTab();
+    if (result) *result = 0;
+}
+
+// ---- the dialog ----------------------------------------------------------------------------------
+
+BEGIN_MESSAGE_MAP(CVerticalBeamResultDlg, CInputPage)
+ON_WM_SIZE()
+END_MESSAGE_MAP()
+
+CVerticalBeamResultDlg::CVerticalBeamResultDlg(int endSupport, CWnd* pParent)
+    : CInputPage(IDD, pParent, PageKind::None), m_nEndSupport(endSupport)
+{
+}
+
+void CVerticalBeamResultDlg::DoDataExchange(CDataExchange* pDX)
+{
+    CInputPage::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_TAB, m_Tab);
+    DDX_Control(pDX, IDOK, m_OkButton);
+}
+
+BOOL CVerticalBeamResultDlg::OnInitDialog()
+{
+    CInputPage::OnInitDialog();
+    // The section the page that opened the dialog shows now; the stored one from elsewhere.
+    auto* opener = dynamic_cast<CVerticalBeamDlg*>(GetParent());
+    m_nSection = opener ? opener->SelectedSection() : g_VerticalBeamSection;
+    m_nSteps = std::clamp(g_ConstructionStepCount, 0, (int)kMaxConstructionSteps);
+    m_Tab.InsertItem(0, "一覧");
+    for (int k = 1; k <= m_nSteps; ++k) {
+        CString name;
+        name.Format("ｽﾃｯﾌﾟ%d", k);
+        m_Tab.InsertItem(k, name);
+    }
+    // The section is read by its catalogue index: nothing is computed with one not loaded.
+    if (IsLoadedSteelSection(m_nSection)) {
+        m_bComputed = CalcTbeam(m_nSection, g_StrutDepthCount, g_StrutDepths, g_ConstructionStepCount, g_ConstructionSteps,
+                                &g_DesignConditions, g_LateralPressureCount, g_LateralPressures, g_FrameDesignPressures,
+                                g_OuterFrameCount, g_OuterFrameResults, m_Results, g_SteelSections, m_nEndSupport) != 0;
+        if (!m_bComputed) CVerticalBeamDlg::TellStepWithoutSupports();
+    }
+    if (!m_bComputed) std::fill(std::begin(m_Results), std::end(m_Results), VerticalBeamResult{});
+
+    CFont font;
+    CopyWindowFont(this, &font, &m_lf);
+    FillOverviewGrid();
+    m_Tab.SetCurSel(0);
+    if (m_Grid.IsWindow()) m_Grid.ShowWindow(SW_SHOW);
+
+    RecordLayout(&m_Grid);
+    AnchorControls({IDOK}, AnchorMode::CenterHMoveDown);
+    AnchorControls({IDC_TAB, IDC_PAGE_GRID, IDC_STEP_GRID}, AnchorMode::StretchBoth);
+    AnchorControls({IDC_STEP_NAME}, AnchorMode::StretchH);
+    return TRUE;
+}
+
+void CVerticalBeamResultDlg::OnSize(UINT type, int cx, int cy)
+{
+    CInputPage::OnSize(type, cx, cy);
+    if (m_layout.IsRecorded() && m_StepGrid.IsWindow()) m_StepGrid.UpdateLayout();
+}
+
+void CVerticalBeamResultDlg::FillOverviewGrid()
+{
+    const BOOL si = g_UnitSystem != UnitSystem::Conventional;
+    const int headerHeight = 2 * std::abs((int)m_lf.lfHeight) + 8;
+
+    m_Grid.m_nDefaultColWidth = 10;
+    if (m_Grid.CreateFromControl(this, IDC_PAGE_GRID, kOverviewCols, m_nSteps + 1, 1, 1)) {
+        const int chars[kOverviewCols] = {4, 10, 12, 12, 13};
+        for (int c = 0; c < kOverviewCols; ++c) m_Grid.SetColWidth(c, ColWidthForChars(m_lf, chars[c]));
+        m_Grid.SetRowHeight(0, headerHeight);
+        CRect sel(1, 0, 1, 0);
+        m_Grid.SetSelection(&sel);
+        MakeReadOnlyCells(m_Grid, 1);
+        const char* heads[kOverviewCols] = {
+            "施工\nNo", si ? "支点反力\nＲSmax(kN)" : "支点反力\nＲSmax(tf)",
+            si ? "曲げﾓｰﾒﾝﾄ\nＭSmax(kN･m)" : "曲げﾓｰﾒﾝﾄ\nＭSmax(tf･m)",
+            si ? "発生応力度\nσs(N/mm^2)" : "発生応力度\nσs(kgf/cm^2)",
+            si ? "許容応力度\nσsa(N/mm^2)" : "許容応力度\nσsa(kgf/cm^2)"};
+        HeadRow(m_Grid, 0, heads, kOverviewCols);
+        for (int i = 0; i < m_nSteps && m_bComputed; ++i) {
+            const VerticalBeamResult& r = m_Results[i];
+            const int row = i + 1;
+            const int span = std::clamp(r.maxMomentSpan, 0, (int)kMaxVerticalBeamSpans - 1);
+            SetResultValue(m_Grid, 0, row, i + 1, "+2d", FALSE);
+            SetResultValue(m_Grid, 1, row, r.maxReaction, "+8.3f", FALSE);
+            SetResultValue(m_Grid, 2, row, r.maxMoment, "+8.3f", FALSE);
+            SetStressValue(m_Grid, 3, row, r.spans[span].stress, "+10.1f", r.ok == 0);
+            SetResultValue(m_Grid, 4, row, g_DesignConditions.sigmaHa, "+10.1f", FALSE);
+        }
+    }
+    SetDlgItemText(IDC_STEP_NAME, "");
+
+    int spans = 0;
+    for (int s = 0; s < m_nSteps; ++s) spans = std::max(spans, std::clamp(m_Results[s].spanCount, 0, (int)kMaxVerticalBeamSpans));
+    m_StepGrid.m_nDefaultColWidth = 10;
+    if (!m_StepGrid.CreateFromControl(this, IDC_STEP_GRID, kStepCols, spans + kStepHeaderRows, 1, kStepHeaderRows)) return;
+    const int chars[kStepCols] = {2, 14, 7, 7, 11, 8, 12, 13};
+    for (int c = 0; c < kStepCols; ++c) m_StepGrid.SetColWidth(c, ColWidthForChars(m_lf, chars[c]));
+    CRect sel(1, 0, 1, 0);
+    m_StepGrid.SetSelection(&sel);
+    MakeReadOnlyCells(m_StepGrid, kStepHeaderRows);
+    for (int c : {0, 1, 4, 5, 6, 7}) m_StepGrid.MergeCells(c, 0, c, 1);
+    m_StepGrid.MergeCells(2, 0, 3, 0);
+    const char* heads[kStepCols] = {"No", "深度\n(m)", "支点反力", "",
+                                    si ? "曲げﾓｰﾒﾝﾄ\nＭmax(kN･m)" : "曲げﾓｰﾒﾝﾄ\nＭmax(tf･m)", "極値位置\nx(m)",
+                                    si ? "発生応力度\nσs(N/mm^2)" : "発生応力度\nσs(kgf/cm^2)",
+                                    si ? "許容応力度\nσsa(N/mm^2)" : "許容応力度\nσsa(kgf/cm^2)"};
+    HeadRow(m_StepGrid, 0, heads, kStepCols);
+    m_StepGrid.SetCellText(2, 1, si ? "Ｒa(kN)" : "Ｒa(tf)");
+    m_StepGrid.SetCellText(3, 1, si ? "Ｒb(kN)" : "Ｒb(tf)");
+    const char* formats[kStepCols] = {"+2d", "s", "8.3f", "8.3f", "8.3f", "+6.3f", "+10.1f", "+10.1f"};
+    for (int r = kStepHeaderRows; r < m_StepGrid.GetRowCount(); ++r)
+        for (int c = 0; c < kStepCols; ++c) m_StepGrid.SetCellFormat(c, r, formats[c]);
+}
+
+void CVerticalBeamResultDlg::FillStepGrid(int step)
+{
+    if (!m_StepGrid.IsWindow() || step < 0 || step >= kMaxConstructionSteps) return;
+    const VerticalBeamResult& r = m_Results[step];
+    const int spans = std::clamp(r.spanCount, 0, (int)kMaxVerticalBeamSpans);
+    const int formatCols = m_StepGrid.GetColCount();
+    // Every row starts empty, so that a shorter step or a value a cell's format refuses never
+    // shows what another step left there.
+    for (int row = kStepHeaderRows; row < m_StepGrid.GetRowCount(); ++row) {
+        for (int c = 0; c < formatCols; ++c) {
+            m_StepGrid.SetCellText(c, row, "");
+            m_StepGrid.SetCellMark(c, row, 0);
+        }
+    }
+    for (int q = 0; q < spans && kStepHeaderRows + q < m_StepGrid.GetRowCount(); ++q) {
+        const VerticalBeamSpan& span = r.spans[q];
+        const int row = kStepHeaderRows + q;
+        // The first span block reaches from the top of the beam to the second support.
+        const double from = q == 0 ? r.pointDepths[0] : r.pointDepths[q + 1];
+        const double to = r.pointDepths[q + 2];
+        CString range;
+        range.Format("%6.3f～%6.3f", from, to);
+        SetResultValue(m_StepGrid, 0, row, q + 1, "+2d", FALSE);
+        m_StepGrid.SetCellText(1, row, range);
+        SetResultValue(m_StepGrid, 2, row, span.reactionAtStart, "8.3f", FALSE);
+        SetResultValue(m_StepGrid, 3, row, span.reactionAtEnd, "8.3f", FALSE);
+        SetResultValue(m_StepGrid, 4, row, span.extremeMoment, "8.3f", FALSE);
+        SetResultValue(m_StepGrid, 5, row, span.extremePosition, "+6.3f", FALSE);
+        SetStressValue(m_StepGrid, 6, row, span.stress, "+10.1f", span.ok == 0);
+        SetResultValue(m_StepGrid, 7, row, g_DesignConditions.sigmaHa, "+10.1f", FALSE);
+    }
+    m_StepGrid.Invalidate();
+}
+
+void CVerticalBeamResultDlg::ShowCurrentTab()
+{
+    const int tab = std::max(m_Tab.GetCurSel(), 0);
+    if (tab == 0) {
+        if (m_StepGrid.IsWindow()) m_StepGrid.ShowWindow(SW_HIDE);
+        if (m_Grid.IsWindow()) m_Grid.ShowWindow(SW_SHOW);
+        SetDlgItemText(IDC_STEP_NAME, "");
+    } else {
+        FillStepGrid(tab - 1);
+        if (m_Grid.IsWindow()) m_Grid.ShowWindow(SW_HIDE);
+        if (m_StepGrid.IsWindow()) m_StepGrid.ShowWindow(SW_SHOW);
+        if (tab <= kMaxConstructionSteps) SetDlgItemText(IDC_STEP_NAME, "施工名称：" + g_ConstructionSteps[tab - 1].name);
+    }
+    ShowCurrentTabHint();
+}
+
+void CVerticalBeamResultDlg::ShowCurrentTabHint()
+{
+    const int tab = std::max(m_Tab.GetCurSel(), 0);
+    if (tab == 0) {
+        SetHint(kOverviewHint);
+        return;
+    }
+    CString hint;
+    hint.Format(" 施工ｽﾃｯﾌﾟ%dの断面検討結果を表示", tab);
+    SetHint(hint);
+}
