@@ -362,3 +362,29 @@ TEST_F(StrutDlgTest, ResultsShowTheUnsavedRowsPerStepAndAsEnvelope)
         EXPECT_FALSE(doc.IsModified());
     }
 }
+
+// A strut that does not hold shows its stress red, in its steps and in the envelope.
+TEST_F(StrutDlgTest, ResultsMarkAFailingStressRed)
+{
+    StoreUsualProject(ShaftShape::Rectangular, H100, 1);
+    g_SteelSections[H100].area *= 0.01;
+    const StrutResults expected = LibraryStruts(g_StrutLevelCount, g_StrutLevels);
+    ASSERT_EQ(expected.envelope[2].ok, 0);
+    UI().OnDialog(CStrutResultDlg::IDD, [&](CDialogDriver& d) {
+        CInputGrid& g = static_cast<CStrutResultDlg*>(d.Dialog())->m_Grid;
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(g.GetCellMark(6, 2 + i), expected.envelope[i].ok ? 0 : 1) << i;
+            EXPECT_EQ(g.GetCellMark(5, 2 + i), 0) << i;
+        }
+        d.Pick(CStrutResultDlg::IDC_TAB, 3);
+        EXPECT_EQ(g.GetCellMark(6, 4), expected.steps[2][2].ok ? 0 : 1);
+        d.Pick(CStrutResultDlg::IDC_TAB, 1);  // one level: no mark left below it
+        EXPECT_EQ(g.GetCellMark(6, 4), 0);
+        d.Click(IDOK);
+    });
+    RunDlg<Page>([](CDialogDriver& d, Page&) {
+        d.Click(Page::IDC_RESULTS);
+        d.Close();
+    });
+    EXPECT_EQ(UI().PendingScripts(), 0);
+}
