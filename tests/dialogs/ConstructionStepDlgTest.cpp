@@ -207,3 +207,20 @@ TEST_F(ConstructionStepDlgTest, TheNameTakesThirtyBytes)
         EXPECT_EQ(g_ConstructionSteps[0].name, c.stored);
     }
 }
+
+// A strut-depth row installed in no step: its column is selected over the steps and the row
+// after them, the first cell current.
+TEST_F(ConstructionStepDlgTest, ARowInstalledNowhereSelectsItsColumnOverTheSteps)
+{
+    StoreUsualProject(ShaftShape::Oval);
+    RunDlg<Page>([](CDialogDriver& d, Page& page) {
+        CInputGrid& g = page.m_Grid;
+        FillGrid(page, {{"4", "a", {0}}, {"10", "b", {0, 1, 3}}});
+        d.Click(IDOK);
+        ExpectCurrentCell(g, kMark0 + 2, 1);
+        for (int r = 1; r <= 4; ++r) EXPECT_EQ(!!g.IsCellHighlighted(kMark0 + 2, r, FALSE), r <= 3) << r;
+        EXPECT_FALSE(g.IsCellHighlighted(kMark0 + 1, 2, FALSE));
+        d.Close();
+    });
+    EXPECT_EQ(Messages(), std::vector<CString>{"不正な入力があります。\nどの施工ｽﾃｯﾌﾟにも指定されていない \"切梁\" があります。"});
+}
