@@ -35,6 +35,8 @@ void CMemberCandidatesDlg::DoDataExchange(CDataExchange* pDX)
 BOOL CMemberCandidatesDlg::OnInitDialog()
 {
     CInputPage::OnInitDialog();
+    // The options belong to the project of the page that opened the dialog.
+    if (auto* page = dynamic_cast<CInputPage*>(GetParent())) SetDocument(page->GetDocument());
     m_listCandidates.FillCatalog(m_Candidates, m_nCandidateCount, PickerCatalogue::SteelSections);
     return TRUE;
 }

@@ -1,0 +1,503 @@
+// The wale page of the oval shaft driven as a user: the levels and members it shows, the members
+// stored and computed as the library computes them, no wales at all, refused rows, the strut
+// spacings against the wale length (the strut position details opened on a mismatch, and a
+// change made there computing the wales again), no vertical-beam section to read the flange
+// from, row commands, a catalogue that shrank, the automatic design and the result dialog over
+// the unsaved rows.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "calc/Enums.h"
+#include "calc/Mevanto.h"
+#include "dialogs/StrutPositionDlg.h"
+#include "dialogs/WaleAutoDesignDlg.h"
+#include "dialogs/WaleDlg.h"
+#include "dialogs/WaleResultDlg.h"
+#include "tests/dialogs/StrutPageFixture.h"
+
+namespace {
+
+using WaleDlgTest = StrutPageTest;
+using Page = CWaleDlg;
+using Result = CWaleResultDlg;
+constexpr int kMember = Page::kMemberCol, kCount = Page::kCountCol;
+
+CString MemberText(int section)
+{
+    CString s;
+    s.Format("%-20s H-%3.0f", (LPCTSTR)g_SteelSections[section].name, g_SteelSections[section].height);
+    return s;
+}
+
+void ChooseWale(CDialogDriver& d, Page& page, int level, int section, LPCTSTR count)
+{
+    CInputGrid& g = page.m_Grid;
+    d.Focus(1038);
+    g.SetCurrentCell(kMember, level + 1);
+    g.SetCellText(kMember, level + 1, section < 0 ? CString() : MemberText(section));
+    g.SetCurrentCell(kCount, level + 1);
+    g.SetCellText(kCount, level + 1, count);
+    d.Focus(IDOK);
+}
+
+struct Wales {
+    WaleResult steps[kMaxConstructionSteps][kMaxWaleStrutLevels] = {};
+    WaleResult envelope[kMaxWaleStrutLevels] = {};
+    int counts[kMaxConstructionSteps] = {};
+    double depths[kMaxConstructionSteps][kMaxWaleStrutLevels] = {};
+};
+
+// The library's wales for these levels and the stored project.
+Wales LibraryWales(int noWales, const WaleStrutLevel* levels)
+{
+    Wales w;
+    WaleStrutLevel rows[kMaxWaleStrutLevels];
+    std::copy(levels, levels + kMaxWaleStrutLevels, rows);
+    double spacings[kMaxStrutSpacings];
+    std::copy(g_StrutSpacings, g_StrutSpacings + kMaxStrutSpacings, spacings);
+    CalcHbeam(g_VerticalBeamSection, noWales, g_StrutLevelCount, rows, g_StrutEccentricity, g_StrutsInPlan,
+              g_VerticalBeamLayout, spacings, g_VerticalBeamsPerSide, g_VerticalBeamSpacing, &g_DesignConditions,
+              g_StrutDepthCount, g_StrutDepths, g_ConstructionStepCount, g_ConstructionSteps, g_OuterFrameCount,
+              g_OuterFrameResults, g_SlopeDeflectionResults, g_VerticalBeamResults, &w.steps[0][0], w.envelope, w.counts,
+              &w.depths[0][0], g_SteelSections);
+    return w;
+}
+
+void ExpectSameWale(const WaleResult& a, const WaleResult& b)
+{
+    EXPECT_DOUBLE_EQ(a.maxMoment, b.maxMoment);
+    EXPECT_DOUBLE_EQ(a.maxReaction, b.maxReaction);
+    EXPECT_DOUBLE_EQ(a.stress, b.stress);
+    EXPECT_EQ(a.ok, b.ok);
+    EXPECT_EQ(a.level, b.level);
+}
+
+CString Fmt(const char* spec, double v)
+{
+    CString s;
+    s.Format(spec, v);
+    return s.Trim();
+}
+
+}  // namespace
+
+TEST_F(WaleDlgTest, ShowsTheLevelsWithTheirMembers)
+{
+    StoreUsualProject(ShaftShape::Oval, H150, 1);
+    g_StrutLevels[1].waleSection = H200;
+    g_StrutLevels[1].waleCount = 3;
+    RunDlg<Page>([](CDialogDriver& d, Page& page) {
+        CInputGrid& g = page.m_Grid;
+        ASSERT_EQ(g.GetRowCount(), 4);
+        EXPECT_EQ(CellText(g, 1, 0), "深度\n(m)");
+        EXPECT_EQ(CellText(g, 3, 0), "重ね数\n(本)");
+        EXPECT_EQ(CellText(g, 0, 2), "2");
+        EXPECT_EQ(CellText(g, 1, 3), "8.000");
+        EXPECT_EQ(CellText(g, kMember, 2), MemberText(H200));
+        EXPECT_EQ(CellText(g, kCount, 2), "3");
+        EXPECT_EQ(CellText(g, kMember, 1), MemberText(H150));
+        EXPECT_TRUE(g.IsWindowVisible());
+        // Four vertical beams a side need wales.
+        EXPECT_FALSE(d.Item(Page::IDC_NO_WALES)->IsWindowEnabled());
+        d.Focus(1038);
+        g.SetCurrentCell(kMember, 1);
+        EXPECT_EQ(HintOf(d), " 登録部材ﾃﾞｰﾀより選択");
+        g.SetCurrentCell(kCount, 1);
+        EXPECT_EQ(HintOf(d), " 入力範囲 ： 1 ～ 3");
+        d.Close();
+    });
+}
+
+TEST_F(WaleDlgTest, StoresTheMembersAndComputesThemAsTheLibraryDoes)
+{
+    StoreUsualProject(ShaftShape::Oval, H125, 1);
+    g_ResultsValid[ResultStage::Struts] = 1;
+    g_ResultsValid[ResultStage::Wales] = 1;
+    RunDlg<Page>([](CDialogDriver& d, Page& page) {
+        ChooseWale(d, page, 0, H175, "1");
+        ChooseWale(d, page, 2, H200, "3");
+        d.Click(IDC_PAGE_NEXT);
+        EXPECT_EQ(d.Result(), InputDlgResult::Next);
+    });
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(g_StrutLevels[0].waleSection, H175);
+    EXPECT_EQ(g_StrutLevels[0].waleCount, 1);
+    EXPECT_EQ(g_StrutLevels[2].waleSection, H200);
+    EXPECT_EQ(g_StrutLevels[2].waleCount, 3);
+    EXPECT_EQ(g_StrutLevels[2].strutSection, H125);  // the strut fields travel unchanged
+    const Wales expected = LibraryWales(0, g_StrutLevels);
+    for (int i = 0; i < 3; ++i) ExpectSameWale(g_WaleEnvelope[i], expected.envelope[i]);
+    for (int s = 0; s < 3; ++s) {
+        EXPECT_EQ(g_WaleCounts[s], expected.counts[s]);
+        for (int j = 0; j < g_WaleCounts[s]; ++j) ExpectSameWale(g_WaleResults[s][j], expected.steps[s][j]);
+    }
+    EXPECT_GT(g_WaleEnvelope[2].maxMoment, 0.0);
+    // The struts were valid: computed again from the new wales.
+    const StrutResults struts = LibraryStruts(g_StrutLevelCount, g_StrutLevels);
+    for (int i = 0; i < 3; ++i) ExpectSameStrut(g_StrutEnvelope[i], struts.envelope[i]);
+    EXPECT_EQ(g_ResultsValid[ResultStage::Wales], 1);
+    EXPECT_EQ(g_InputDone[InputPage::Wales], 1);
+    EXPECT_TRUE(doc.IsModified());
+}
+
+TEST_F(WaleDlgTest, WithoutWalesEveryRowStoresNoMemberAndTheStrutsStandTwoAcross)
+{
+    StoreUsualProject(ShaftShape::Oval, H150, 1);
+    g_VerticalBeamsPerSide = 2;
+    g_StrutsInPlan = 3;
+    g_StrutEccentricity = 0.2;
+    g_StrutSpacings[0] = 0.985;
+    g_StrutSpacings[1] = 0.985;
+    g_StrutLevels[1].waleSection = -1;  // not validated while no wales are used
+    RunDlg<Page>([](CDialogDriver& d, Page& page) {
+        EXPECT_TRUE(d.Item(Page::IDC_NO_WALES)->IsWindowEnabled());
+        d.Click(Page::IDC_NO_WALES);
+        EXPECT_FALSE(page.m_Grid.IsWindowVisible());
+        for (int id : {(int)Page::IDC_STRUT_DETAIL, (int)IDC_PAGE_AUTO_DESIGN, (int)Page::IDC_RESULTS, (int)IDC_ROW_INSERT,
+                       (int)IDC_ROW_DELETE, (int)IDC_ROW_COPY})
+            EXPECT_FALSE(d.Item(id)->IsWindowEnabled()) << id;
+        d.Click(Page::IDC_NO_WALES);
+        EXPECT_TRUE(page.m_Grid.IsWindowVisible());
+        EXPECT_TRUE(d.Item(Page::IDC_RESULTS)->IsWindowEnabled());
+        d.Click(Page::IDC_NO_WALES);
+        d.Click(IDOK);
+        EXPECT_TRUE(d.Ended());
+    });
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(g_NoWales, 1);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(g_StrutLevels[i].waleSection, -1) << i;
+        EXPECT_EQ(g_StrutLevels[i].waleCount, 1) << i;
+    }
+    EXPECT_EQ(g_StrutsInPlan, 2);
+    EXPECT_DOUBLE_EQ(g_StrutEccentricity, 0.0);
+    EXPECT_DOUBLE_EQ(g_StrutSpacings[0], 0.0);
+    EXPECT_DOUBLE_EQ(g_StrutSpacings[1], 0.0);
+    // The installed levels per step are still laid out for the struts.
+    EXPECT_EQ(g_WaleCounts[2], 3);
+    EXPECT_EQ(g_ResultsValid[ResultStage::Wales], 1);
+    // Opened again, the page shows no wales: its grid stays hidden and its buttons disabled.
+    RunDlg<Page>([](CDialogDriver& d, Page& page) {
+        EXPECT_FALSE(page.m_Grid.IsWindowVisible());
+        EXPECT_FALSE(d.Item(IDC_PAGE_AUTO_DESIGN)->IsWindowEnabled());
+        d.Close();
+    });
+}
+
+TEST_F(WaleDlgTest, RefusesRowsWithoutMemberOrWithTooFewWales)
+{
+    struct Case {
+        const char* what;
+        int section;
+        const char* count;
+        const char* message;
+        int col;
+    } cases[] = {
+        {"no member", -1, "2", "\"使用部材\" が入力されていません。", kMember},
+        {"no count", H150, "", "\"重ね数\" が入力されていません。", kCount},
+        {"fewer wales than struts", H150, "1", "\"重ね数\" が切梁重ね数よりも少ない値で設定されています。", kCount},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        StoreUsualProject(ShaftShape::Oval, H125, 2);
+        RunDlg<Page>([&](CDialogDriver& d, Page& page) {
+            ChooseWale(d, page, 1, c.section, c.count);
+            d.Click(IDOK);
+            EXPECT_FALSE(d.Ended());
+            ExpectCurrentCell(page.m_Grid, c.col, 2);
+            d.Close();
+        });
+        EXPECT_EQ(Messages(), std::vector<CString>{CString("不正な入力があります。\n") + c.message});
+        EXPECT_EQ(g_StrutLevels[1].waleSection, H150);
+        EXPECT_FALSE(doc.IsModified());
+    }
+}
+
+// Three struts in plan: the two spacings must add up to the wale length L − B + 2·le (less the
+// vertical beam's flange width where the beams stand in the straight part); otherwise the
+// strut position details open instead of the store or the results.
+TEST_F(WaleDlgTest, StrutSpacingsMustAddUpToTheWaleLength)
+{
+    struct Case {
+        const char* what;
+        int layout;
+        int beamSection;
+        double second;       // the second spacing; the first is 0.8
+        int button;
+        const char* message;  // nullptr: passes
+    } cases[] = {
+        // L − B = 1.57 m, le = 0.1 m: 1.77 m.
+        {"equal", VerticalBeamLayout::AtNodes, H200, 0.97, IDOK, nullptr},
+        {"within 0.0001 m", VerticalBeamLayout::AtNodes, H200, 0.97005, IDOK, nullptr},
+        {"1 mm short", VerticalBeamLayout::AtNodes, H200, 0.969, IDOK,
+         "不正な入力があります。\n\"切梁間隔\" の総和が 腹起し長(  1.770 m ) と一致していません。"},
+        {"1 mm short, results", VerticalBeamLayout::AtNodes, H200, 0.969, Page::IDC_RESULTS,
+         "不正な入力があります。\n\"切梁間隔\" の総和が 腹起し長(  1.770 m ) と一致していません。"},
+        // In the straight part the H-200's flange (200 mm) is taken off: 1.57 m.
+        {"straight part", VerticalBeamLayout::InStraightPart, H200, 0.77, IDC_PAGE_PREV, nullptr},
+        {"straight part, flange not taken off", VerticalBeamLayout::InStraightPart, H200, 0.97, IDC_PAGE_PREV,
+         "不正な入力があります。\n\"切梁間隔\" の総和が 腹起し長(  1.570 m ) と一致していません。"},
+        // No vertical-beam section to read the flange width from: said, never read at -1.
+        {"straight part without a beam", VerticalBeamLayout::InStraightPart, -1, 0.77, IDOK,
+         "縦梁の使用部材が設定されていない為、\"直線部に配置\" では腹起し長を算出できません。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        StoreUsualProject(ShaftShape::Oval, H125, 1);
+        g_StrutsInPlan = 3;
+        g_StrutEccentricity = 0.1;
+        g_VerticalBeamLayout = c.layout;
+        g_StrutSpacings[0] = 0.8;
+        g_StrutSpacings[1] = c.second;
+        g_VerticalBeamSection = c.beamSection;
+        BOOL detailsOpened = FALSE, resultsOpened = FALSE;
+        if (c.message) {
+            UI().OnDialog(CStrutPositionDlg::IDD, [&](CDialogDriver& d) {
+                detailsOpened = TRUE;
+                d.Click(IDCANCEL);
+            });
+        } else if (c.button == Page::IDC_RESULTS) {
+            UI().OnDialog(Result::IDD, [&](CDialogDriver& d) {
+                resultsOpened = TRUE;
+                d.Click(IDOK);
+            });
+        }
+        RunDlg<Page>([&](CDialogDriver& d, Page&) {
+            d.Click(c.button);
+            EXPECT_EQ(!!d.Ended(), c.message == nullptr && c.button != Page::IDC_RESULTS);
+            if (!d.Ended()) d.Close();
+        });
+        EXPECT_EQ(detailsOpened, c.message != nullptr);
+        if (c.message) {
+            EXPECT_EQ(Messages(), std::vector<CString>{c.message});
+            EXPECT_EQ(g_InputDone[InputPage::Wales], 0);
+        } else {
+            EXPECT_TRUE(Messages().empty());
+            EXPECT_EQ(g_InputDone[InputPage::Wales], 1);
+        }
+    }
+}
+
+// A change stored in the strut position details computes the wales again although no row changed.
+TEST_F(WaleDlgTest, AChangeOfTheStrutPositionsComputesTheWalesAgain)
+{
+    StoreUsualProject(ShaftShape::Oval, H125, 1);
+    g_ResultsValid[ResultStage::Wales] = 1;
+    g_WaleEnvelope[0].maxMoment = 12345.0;
+    // Unchanged: nothing is computed.
+    RunDlg<Page>([](CDialogDriver& d, Page&) { d.Click(IDOK); });
+    EXPECT_DOUBLE_EQ(g_WaleEnvelope[0].maxMoment, 12345.0);
+    EXPECT_FALSE(doc.IsModified());
+    UI().OnDialog(CStrutPositionDlg::IDD, [](CDialogDriver& d) {
+        d.Type(CStrutPositionDlg::IDC_ECCENTRICITY, "0.1");
+        d.Click(IDOK);
+        EXPECT_TRUE(d.Ended());
+    });
+    RunDlg<Page>([](CDialogDriver& d, Page& page) {
+        d.Click(Page::IDC_STRUT_DETAIL);
+        EXPECT_EQ(page.m_bStrutPositionChanged, 1);
+        d.Click(IDOK);
+    });
+    EXPECT_DOUBLE_EQ(g_StrutEccentricity, 0.1);
+    EXPECT_DOUBLE_EQ(g_WaleEnvelope[0].maxMoment, LibraryWales(0, g_StrutLevels).envelope[0].maxMoment);
+    EXPECT_NE(g_WaleEnvelope[0].maxMoment, 12345.0);
+}
+
+// Without a vertical-beam section the wales cannot be computed: the results and the automatic
+// design say so, and a store leaves the wale results not valid.
+TEST_F(WaleDlgTest, WithoutAVerticalBeamSectionNothingIsComputed)
+{
+    StoreUsualProject(ShaftShape::Oval, H125, 1);
+    g_VerticalBeamSection = -1;
+    g_ResultsValid[ResultStage::Wales] = 1;
+    RunDlg<Page>([](CDialogDriver& d, Page& page) {
+        d.Click(Page::IDC_RESULTS);
+        d.Click(IDC_PAGE_AUTO_DESIGN);
+        ChooseWale(d, page, 0, H200, "2");
+        d.Click(IDOK);
+        EXPECT_TRUE(d.Ended());
+    });
+    const CString text = "縦梁の使用部材が設定されていない為、腹起しの計算が出来ません。";
+    EXPECT_EQ(Messages(), (std::vector<CString>{text, text}));
+    EXPECT_EQ(g_StrutLevels[0].waleSection, H200);
+    EXPECT_EQ(g_ResultsValid[ResultStage::Wales], 0);
+    EXPECT_EQ(g_InputDone[InputPage::Wales], 1);
+}
+
+TEST_F(WaleDlgTest, RowCommandsMoveTheMembersAgainstTheLevels)
+{
+    StoreUsualProject(ShaftShape::Oval, H125, 1);
+    g_StrutLevels[0].waleSection = H175;
+    g_StrutLevels[1].waleSection = H200;
+    RunDlg<Page>([](CDialogDriver& d, Page& page) {
+        CInputGrid& g = page.m_Grid;
+        d.Focus(1038);
+        g.SetCurrentCell(kMember, 2);
+        d.Click(IDC_ROW_INSERT);  // the last row holds a member
+        EXPECT_EQ(CellText(g, kMember, 2), MemberText(H200));
+        g.SetCurrentCell(kMember, 1);
+        d.Click(IDC_ROW_DELETE);
+        EXPECT_EQ(CellText(g, kMember, 1), MemberText(H200));
+        EXPECT_EQ(CellText(g, 1, 1), "2.000");  // the depths stay
+        EXPECT_EQ(CellText(g, kMember, 3), "");
+        EXPECT_EQ(CellText(g, kCount, 3), "");
+        ExpectCurrentCell(g, kMember, 1);
+        g.SetCurrentCell(kMember, 1);
+        d.Click(IDC_ROW_COPY);
+        EXPECT_EQ(CellText(g, kMember, 2), MemberText(H200));
+        EXPECT_EQ(CellText(g, kMember, 3), MemberText(H150));
+        d.Close();
+    });
+    EXPECT_EQ(Messages(), std::vector<CString>{"最下行にﾃﾞｰﾀがある為、実行できません。"});
+}
+
+TEST_F(WaleDlgTest, MembersTheCatalogueNoLongerHoldsAreResetOnce)
+{
+    StoreUsualProject(ShaftShape::Oval, H125, 1);
+    g_StrutLevels[2].waleSection = g_SteelSectionCount + 1;
+    g_ResultsValid[ResultStage::Wales] = 1;
+    RunDlg<Page>([](CDialogDriver& d, Page& page) {
+        EXPECT_EQ(CellText(page.m_Grid, kMember, 3), "");
+        d.Click(IDOK);  // the reset row is refused until a section is chosen
+        ExpectCurrentCell(page.m_Grid, kMember, 3);
+        d.Close();
+    });
+    EXPECT_EQ(Messages(), (std::vector<CString>{"部材ﾃﾞｰﾀが更新された為、対応する部材ﾃﾞｰﾀの無い入力ﾃﾞｰﾀが有ります。\nそのﾃﾞｰﾀは初期化されます。",
+                                                "不正な入力があります。\n\"使用部材\" が入力されていません。"}));
+    EXPECT_EQ(g_ResultsValid[ResultStage::Wales], 0);
+}
+
+TEST_F(WaleDlgTest, AutomaticDesignProposesWhatTheLibraryChooses)
+{
+    StoreUsualProject(ShaftShape::Oval, H125, 1);
+    g_WaleCandidateCount = 0;
+    g_WaleMaxStack = 1;
+    using Options = CWaleAutoDesignDlg;
+    UI().OnDialog(Options::IDD, [](CDialogDriver& d) {
+        EXPECT_EQ(d.Text(Options::IDC_MAX_STACK), "1");
+        d.PickMany(Options::IDC_CANDIDATES, {H100});
+        d.Click(IDOK);
+        EXPECT_FALSE(d.Ended());
+        d.PickMany(Options::IDC_CANDIDATES, {H100, H150, H200});
+        d.PickText(Options::IDC_MAX_STACK, "2");
+        d.Focus(Options::IDC_MAX_STACK);
+        EXPECT_EQ(HintOf(d), " 入力範囲 ： 1 ～ 3");
+        d.Click(IDOK);
+    });
+    UI().AnswerMessageBox(IDOK);
+    UI().AnswerMessageBox(IDYES);
+    RunDlg<Page>([](CDialogDriver& d, Page& page) {
+        d.Click(IDC_PAGE_AUTO_DESIGN);
+        WaleStrutLevel expected[kMaxWaleStrutLevels] = {};
+        for (int i = 0; i < 3; ++i) {
+            expected[i].depth = g_StrutLevels[i].depth;
+            expected[i].strutSection = g_StrutLevels[i].strutSection;
+            expected[i].strutCount = g_StrutLevels[i].strutCount;
+        }
+        double spacings[kMaxStrutSpacings] = {};
+        ASSERT_EQ(CalcHbeamAuto(g_VerticalBeamSection, g_WaleCandidateCount, g_WaleCandidates, g_WaleMaxStack, 3,
+                                g_StrutEccentricity, g_StrutsInPlan, g_VerticalBeamLayout, spacings, g_VerticalBeamsPerSide,
+                                g_VerticalBeamSpacing, &g_DesignConditions, g_StrutDepthCount, g_StrutDepths,
+                                g_ConstructionStepCount, g_ConstructionSteps, g_OuterFrameCount, g_OuterFrameResults,
+                                g_SlopeDeflectionResults, g_VerticalBeamResults, g_SteelSections, expected),
+                  1);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(CellText(page.m_Grid, kMember, i + 1), MemberText(expected[i].waleSection)) << i;
+            EXPECT_EQ(CellText(page.m_Grid, kCount, i + 1), Fmt("%1.0f", expected[i].waleCount)) << i;
+        }
+        ExpectCurrentCell(page.m_Grid, kMember, 1);
+        EXPECT_EQ(g_StrutLevels[0].waleSection, H150);  // nothing stored before the page is applied
+        d.Close();
+    });
+    EXPECT_EQ(Messages(), (std::vector<CString>{"不正な入力があります。\n\"検討対象部材\" は２部材以上設定してください。",
+                                                "自動算出結果を入力ﾃﾞｰﾀに上書きしてよろしいですか？"}));
+    EXPECT_EQ(g_WaleCandidateCount, 3);
+    EXPECT_EQ(g_WaleMaxStack, 2);
+    EXPECT_TRUE(doc.IsModified());
+}
+
+TEST_F(WaleDlgTest, AutomaticDesignWithoutACarryingMemberChangesNothing)
+{
+    StoreUsualProject(ShaftShape::Oval, H125, 1);
+    g_WaleCandidateCount = 2;
+    g_WaleCandidates[0] = H100;
+    g_WaleCandidates[1] = H125;
+    g_WaleMaxStack = 1;
+    for (int i = 0; i < g_SteelSectionCount; ++i) g_SteelSections[i].modulus *= 0.001;
+    UI().OnDialog(CWaleAutoDesignDlg::IDD, [](CDialogDriver& d) { d.Click(IDOK); });
+    RunDlg<Page>([](CDialogDriver& d, Page& page) {
+        d.Click(IDC_PAGE_AUTO_DESIGN);
+        EXPECT_EQ(CellText(page.m_Grid, kMember, 1), MemberText(H150));
+        d.Close();
+    });
+    EXPECT_EQ(Messages(), std::vector<CString>{"検討対象部材では持ちません。"});
+    EXPECT_FALSE(doc.IsModified());  // the options did not change
+}
+
+// The result dialog computes the rows as they stand on the page, not the stored ones.
+TEST_F(WaleDlgTest, ResultsShowTheUnsavedRowsPerStepAndAsEnvelope)
+{
+    for (int unit : {UnitSystem::SI, UnitSystem::Conventional}) {
+        SCOPED_TRACE(unit);
+        SetUp();
+        g_UnitSystem = unit;
+        StoreUsualProject(ShaftShape::Oval, H125, 1);
+        const BOOL si = unit == UnitSystem::SI;
+        const ProjectModel before = g_ProjectModel;
+        WaleStrutLevel working[kMaxWaleStrutLevels];
+        std::copy(g_StrutLevels, g_StrutLevels + kMaxWaleStrutLevels, working);
+        working[1].waleSection = H100;
+        working[1].waleCount = 1;
+        const Wales expected = LibraryWales(0, working);
+        ASSERT_EQ(expected.envelope[1].ok, 0);  // an H-100 alone does not hold
+        UI().OnDialog(Result::IDD, [&](CDialogDriver& d) {
+            CInputGrid& g = static_cast<Result*>(d.Dialog())->m_Grid;
+            ASSERT_EQ(g.GetRowCount(), 5);
+            EXPECT_EQ(CellText(g, 5, 0), si ? "支点反力\nＲLmax(kN)" : "支点反力\nＲLmax(tf)");
+            EXPECT_EQ(CellText(g, 6, 0), si ? "曲げﾓｰﾒﾝﾄ\nＭLmax(kN･m)" : "曲げﾓｰﾒﾝﾄ\nＭLmax(tf･m)");
+            EXPECT_EQ(CellText(g, 7, 0), si ? "発生応力度\nσs(N/mm^2)" : "発生応力度\nσs(kgf/cm^2)");
+            EXPECT_EQ(CellText(g, 8, 0), si ? "許容応力度\nσsa(N/mm^2)" : "許容応力度\nσsa(kgf/cm^2)");
+            EXPECT_EQ(CellText(g, 2, 0), "使用部材");
+            EXPECT_EQ(CellText(g, 4, 1), "本数");
+            EXPECT_EQ(d.Text(Result::IDC_STEP_NAME), "");
+            EXPECT_EQ(CellText(g, 2, 3), g_SteelSections[H100].name);
+            EXPECT_EQ(CellText(g, 3, 3), "H-100");
+            EXPECT_EQ(CellText(g, 4, 3), "1");
+            for (int i = 0; i < 3; ++i) {
+                EXPECT_EQ(CellText(g, 5, 2 + i), Fmt("%8.3f", expected.envelope[i].maxReaction)) << i;
+                EXPECT_EQ(CellText(g, 6, 2 + i), Fmt("%8.3f", expected.envelope[i].maxMoment)) << i;
+                EXPECT_EQ(CellText(g, 7, 2 + i), Fmt("%10.1f", expected.envelope[i].stress)) << i;
+                EXPECT_EQ(g.GetCellMark(7, 2 + i), expected.envelope[i].ok ? 0 : 1) << i;
+            }
+            // Step 2 installs the upper two levels; the row below is empty.
+            d.Pick(Result::IDC_TAB, 2);
+            EXPECT_EQ(d.Text(Result::IDC_STEP_NAME), "施工名称：二次掘削");
+            EXPECT_EQ(HintOf(d), " 施工ｽﾃｯﾌﾟ2の断面検討結果を表示");
+            ASSERT_EQ(expected.counts[1], 2);
+            for (int j = 0; j < 2; ++j) {
+                EXPECT_EQ(CellText(g, 6, 2 + j), Fmt("%8.3f", expected.steps[1][j].maxMoment)) << j;
+                EXPECT_EQ(g.GetCellMark(7, 2 + j), expected.steps[1][j].ok ? 0 : 1) << j;
+            }
+            EXPECT_EQ(CellText(g, 1, 3), "5.000");
+            for (int c = 0; c < 9; ++c) EXPECT_EQ(CellText(g, c, 4), "") << c;
+            EXPECT_EQ(g.GetCellMark(7, 4), 0);
+            d.Pick(Result::IDC_TAB, 0);
+            EXPECT_EQ(d.Text(Result::IDC_STEP_NAME), "");
+            EXPECT_EQ(HintOf(d), " 全施工ｽﾃｯﾌﾟの最大断面力に対する検討結果一覧を表示");
+            EXPECT_EQ(CellText(g, 0, 4), "3");
+            d.Click(IDOK);
+        });
+        RunDlg<Page>([](CDialogDriver& d, Page& page) {
+            ChooseWale(d, page, 1, H100, "1");
+            d.Click(Page::IDC_RESULTS);
+            d.Close();
+        });
+        EXPECT_TRUE(Messages().empty());
+        EXPECT_EQ(UI().PendingScripts(), 0);
+        EXPECT_EQ(g_StrutLevels[1].waleSection, before.strutLevels[1].waleSection);
+        EXPECT_FALSE(doc.IsModified());
+    }
+}
