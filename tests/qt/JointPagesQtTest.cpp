@@ -1,0 +1,105 @@
+// The joint pages and the results overview as real windows offscreen, grabbed to
+// <build>/test-grabs/ for a look: a recalculated rectangular shaft on rings, its joint positions,
+// its joints with their results, and every tab of its results overview.
+#include <QApplication>
+
+#include "dialogs/DialogTemplates.h"
+#include "dialogs/ReinforcementJointDlg.h"
+#include "dialogs/ReinforcementJointPositionDlg.h"
+#include "dialogs/ResultOverviewDlg.h"
+#include "doc/ZelkoDoc.h"
+#include "model/ProjectModel.h"
+#include "tests/qt/QtFixture.h"
+#include "tests/recalc/LibraryChain.h"
+#include "tests/recalc/SampleProjects.h"
+#include "calc/Mevanto.h"
+#include "ui/DialogLayout.h"
+#include "ui/PageBitmaps.h"
+
+namespace {
+
+class JointPagesQtTest : public QtTest {
+protected:
+    void SetUp() override
+    {
+        QtTest::SetUp();
+        RegisterDialogTemplates();
+        RegisterPageBitmaps();
+        m_saved = g_ProjectModel;
+        CZelkoDoc doc;
+        ASSERT_TRUE(doc.LoadLinerPlateCatalogue());
+        ASSERT_TRUE(doc.LoadSteelCatalogue());
+        BuildRectangularRingProject();
+        SetUnit(1);
+        ProjectModel m = g_ProjectModel;
+        LibraryChain(m);
+        g_ProjectModel = m;
+    }
+    void TearDown() override
+    {
+        g_ProjectModel = m_saved;
+        QtTest::TearDown();
+    }
+
+    ProjectModel m_saved;
+};
+
+// How many pixels inside rect differ from its top-left pixel.
+int InkIn(const QImage& image, const CRect& rect)
+{
+    const QRgb background = image.pixel(rect.left + 2, rect.top + 2);
+    int ink = 0;
+    for (int y = rect.top + 2; y < rect.bottom - 2; ++y)
+        for (int x = rect.left + 2; x < rect.right - 2; ++x) ink += image.pixel(x, y) != background;
+    return ink;
+}
+
+}  // namespace
+
+TEST_F(JointPagesQtTest, JointPositionsWithTheirFigure)
+{
+    CReinforcementJointPositionDlg page;
+    OnDialog(146, [&](CDialog* d) {
+        AfxPumpMessages();
+        const QImage image = Grab(d, "page-joint-positions");
+        EXPECT_GT(InkIn(image, GetCtrlRect(d->GetDlgItem(IDC_PAGE_PICTURE))), 500);
+        Click(Peer(d, IDCANCEL));
+    });
+    EXPECT_EQ(IDCANCEL, page.DoModal());
+}
+
+TEST_F(JointPagesQtTest, JointsAndTheirResults)
+{
+    CReinforcementJointDlg page;
+    OnDialog(155, [&](CDialog* d) {
+        AfxPumpMessages();
+        const QImage image = Grab(d, "page-joint-results");
+        EXPECT_GT(InkIn(image, GetCtrlRect(d->GetDlgItem(IDC_PAGE_GRID))), 500);
+        Click(Peer(d, IDOK));
+    });
+    OnDialog(147, [&](CDialog* d) {
+        AfxPumpMessages();
+        Grab(d, "page-reinforcement-joints");
+        Click(Peer(d, CReinforcementJointDlg::IDC_RESULTS));
+        AfxPumpMessages();
+        Click(Peer(d, IDCANCEL));
+    });
+    EXPECT_EQ(IDCANCEL, page.DoModal());
+}
+
+TEST_F(JointPagesQtTest, EveryTabOfTheOverview)
+{
+    CResultOverviewDlg overview;
+    OnDialog(171, [&](CDialog* d) {
+        auto& dlg = *static_cast<CResultOverviewDlg*>(d);
+        for (int tab = 0; tab < dlg.GetTabCount(); ++tab) {
+            dlg.m_Tab.AfxUserSelect(tab);
+            AfxPumpMessages();
+            const int kind = dlg.KindAt(tab);
+            const QImage image = Grab(d, QString("results-overview-%1").arg(kind).toUtf8().constData());
+            EXPECT_GT(InkIn(image, GetCtrlRect(&dlg.GridOf(kind))), 500) << kind;
+        }
+        Click(Peer(d, IDOK));
+    });
+    overview.DoModal();
+}
