@@ -435,7 +435,7 @@ TEST_F(OuterFrameDlgTest, AcceptedSpecialPlateIsStoredAsSpecial)
 namespace {
 
 // The options dialog set to plates only with the given catalogue entries, then OK.
-void ChoosePlatesOnly(CHeadlessBackend& ui, std::initializer_list<int> plates)
+void ChoosePlatesOnly(CHeadlessBackend& ui, std::vector<int> plates)
 {
     ui.OnDialog(142, [plates](CDialogDriver& d) {
         d.Click(1046);
