@@ -5,13 +5,14 @@
 #include "calc/Enums.h"
 #include "calc/Mevanto.h"
 #include "dialogs/OuterFrameDlg.h"
+#include "dialogs/SectionColumns.h"
 #include "model/CatalogueIndex.h"
 #include "model/ProjectModel.h"
 #include "ui/DialogFont.h"
 
 namespace {
 
-constexpr int kSectionCols = 6;
+constexpr int kSectionCols = kSectionColumns;
 constexpr int kHeaderRows = 2;
 constexpr int kMark = 1;
 
@@ -124,7 +125,7 @@ BOOL COuterFrameResultDlg::OnInitDialog()
     CopyWindowFont(this, &font, &m_lf);
     m_Grid.m_nDefaultColWidth = 10;
     if (m_Grid.CreateFromControl(this, IDC_PAGE_GRID, kSectionCols, m_nFrameCount + kHeaderRows, kSectionCols, kHeaderRows)) {
-        FillSectionColumns();
+        FillOuterFrameSectionColumns(m_Grid, m_lf, kHeaderRows, m_Frames, m_nFrameCount);
         m_Tab.SetCurSel(0);
         ShowTable(KindOfTab(0));
         m_Grid.ShowWindow(SW_SHOW);
@@ -171,50 +172,6 @@ void COuterFrameResultDlg::SetValue(int col, int row, double value, LPCTSTR form
     m_Grid.SetCellText(col, row, "");
     m_Grid.SetCellValue(col, row, value);
     m_Grid.SetCellMark(col, row, fails ? kMark : 0);
-}
-
-void COuterFrameResultDlg::FillSectionColumns()
-{
-    const int fontHeight = m_lf.lfHeight < 0 ? -m_lf.lfHeight : m_lf.lfHeight;
-    const int chars[kSectionCols] = {2, 6, 4, 22, 5, 4};
-    for (int c = 0; c < kSectionCols; ++c) m_Grid.SetColWidth(c, ColWidthForChars(m_lf, chars[c]));
-    m_Grid.SetRowHeight(1, 2 * fontHeight + 8);
-    SetHeader(0, "No", TRUE);
-    SetHeader(1, "深度\n(m)", TRUE);
-    SetHeader(2, "ﾗｲﾅｰ\n板厚\n(mm)", TRUE);
-    m_Grid.MergeCells(3, 0, 5, 0);
-    m_Grid.SetCellText(3, 0, "補強材");
-    m_Grid.SetCellText(3, 1, "鋼材名\n");
-    m_Grid.SetCellText(4, 1, "呼称\n");
-    m_Grid.SetCellText(5, 1, "間隔\n(m)");
-    const char* formats[kSectionCols] = {"2d", "+6.3f", "+3.1f", "s", "s", "+3.1f"};
-    for (int c = 0; c < kSectionCols; ++c) {
-        for (int r = 0; r < kHeaderRows; ++r) {
-            m_Grid.SetCellAlign(c, r, GridAlign::Center);
-            m_Grid.SetCellType(c, r, GridCellType::Skip, 0);
-        }
-        for (int i = 0; i < m_nFrameCount; ++i) {
-            const int r = kHeaderRows + i;
-            m_Grid.SetCellType(c, r, GridCellType::Skip, 0);
-            m_Grid.SetCellAlign(c, r, c == 3 ? GridAlign::Center : GridAlign::Right);
-            m_Grid.SetCellFormat(c, r, formats[c]);
-        }
-    }
-    for (int i = 0; i < m_nFrameCount; ++i) {
-        const int r = kHeaderRows + i;
-        const OuterFrame& f = m_Frames[i];
-        m_Grid.SetCellValue(0, r, i + 1);
-        m_Grid.SetCellValue(1, r, f.zBottom);
-        if (IsLoadedLinerPlate(f.linerPlate)) m_Grid.SetCellValue(2, r, g_LinerPlates[f.linerPlate].thickness);
-        if (IsLoadedSteelSection(f.ringSection)) {
-            const SteelSection& ring = g_SteelSections[f.ringSection];
-            m_Grid.SetCellText(3, r, ring.name);
-            CString call;
-            call.Format("H-%3.0f", ring.height);
-            m_Grid.SetCellText(4, r, call);
-            m_Grid.SetCellValue(5, r, f.ringPitch);
-        }
-    }
 }
 
 void COuterFrameResultDlg::ShowTable(int kind)

@@ -62,7 +62,6 @@ protected:
 
 private:
     void ReadOpener();
-    void FillSectionColumns();
     void ShowTable(int kind);
     void SetHeader(int col, LPCTSTR text, BOOL bothRows);
     void SetValue(int col, int row, double value, LPCTSTR format, BOOL fails);

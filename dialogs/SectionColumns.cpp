@@ -10,6 +10,12 @@
 
 void FillOuterFrameSectionColumns(CInputGrid& grid, const LOGFONT& lf, int firstRow)
 {
+    FillOuterFrameSectionColumns(grid, lf, firstRow, g_OuterFrames, g_OuterFrameCount);
+}
+
+void FillOuterFrameSectionColumns(CInputGrid& grid, const LOGFONT& lf, int firstRow, const OuterFrame* sections,
+                                  int count)
+{
     const int chars[kSectionColumns] = {2, 6, 4, 22, 5, 4};
     const char* formats[kSectionColumns] = {"2d", "+6.3f", "+3.1f", "s", "s", "+3.1f"};
     for (int c = 0; c < kSectionColumns; ++c) {
@@ -33,10 +39,10 @@ void FillOuterFrameSectionColumns(CInputGrid& grid, const LOGFONT& lf, int first
     grid.SetCellText(4, 1, "呼称\n");
     grid.SetCellText(5, 1, "間隔\n(m)");
 
-    const int sections = std::clamp(g_OuterFrameCount, 0, (int)kMaxOuterFrames);
-    for (int i = 0; i < sections && firstRow + i < grid.GetRowCount(); ++i) {
+    const int n = std::clamp(count, 0, (int)kMaxOuterFrames);
+    for (int i = 0; i < n && firstRow + i < grid.GetRowCount(); ++i) {
         const int r = firstRow + i;
-        const OuterFrame& f = g_OuterFrames[i];
+        const OuterFrame& f = sections[i];
         grid.SetCellValue(0, r, i + 1);
         grid.SetCellValue(1, r, f.zBottom);
         if (IsLoadedLinerPlate(f.linerPlate)) grid.SetCellValue(2, r, g_LinerPlates[f.linerPlate].thickness);

@@ -12,3 +12,7 @@ constexpr int kSectionColumns = 6;
 // firstRow down (read-only cells; widths from the dialog font lf). A ring or plate the loaded
 // catalogue does not hold shows no name, designation or thickness.
 void FillOuterFrameSectionColumns(CInputGrid& grid, const LOGFONT& lf, int firstRow);
+// The same for the first count of the given sections (a page's rows not yet stored).
+struct OuterFrame;
+void FillOuterFrameSectionColumns(CInputGrid& grid, const LOGFONT& lf, int firstRow, const OuterFrame* sections,
+                                  int count);
