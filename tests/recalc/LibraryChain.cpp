@@ -4,6 +4,9 @@
 
 void LibraryChain(ProjectModel& m)
 {
+    // The library keeps the unit system of the process, which nothing has set in a test that
+    // runs first in its program: choose the project's, as the recalculation does.
+    SetUnit(m.unitSystem == UnitSystem::SI ? CalcUnit::SI : CalcUnit::Conventional);
     DesignConditions& dc = m.designConditions;
     m.earthPressureCount = CalcPa(m.soilLayerCount, m.soilLayers, m.earthPressures, m.earthPressureCoefficients,
                                   dc.surcharge, m.earthPressureMethod, m.groundWaterOn, m.groundWaterTop,
