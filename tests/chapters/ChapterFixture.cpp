@@ -7,6 +7,7 @@
 #include "calc/Mevanto.h"
 #include "framework/core/Cp932.h"
 #include "model/ProjectModel.h"
+#include "report/ReportStyles.h"
 #include "report/UnitLabels.h"
 
 namespace chapter_testing {
@@ -301,15 +302,7 @@ void SetUpRect(Units units, int beams, double cornerDistance)
 
 ReportUnderTest::ReportUnderTest()
 {
-    CMarkupStyle heading;
-    heading.SetName("ＭＳ ゴシック");
-    heading.fontSize = 10.0;
-    heading.externalLeading = 5;
-    CMarkupStyle text;
-    text.SetName("ＭＳ 明朝");
-    text.fontSize = 10.0;
-    text.externalLeading = 5;
-    m_file.SetStyles(heading, text, text, text);
+    SetReportStyles(m_file);
     m_file.SetOutputFolder(m_folder.Path());
     m_path = m_file.OpenReport("ZELKOSI.OUT");
 }

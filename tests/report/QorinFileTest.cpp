@@ -15,15 +15,12 @@ using testing_support::WriteFileBytes;
 
 namespace {
 
-// The styles the report driver hands to the writer.
-void SetDriverStyles(CQorinFile& f) { SetReportStyles(f); }
-
 // The lines written by `write` into a fresh report, checking that every line ends in CR LF.
 std::vector<std::string> Written(const std::function<void(CQorinFile&)>& write, bool driverStyles = true)
 {
     TempFolder folder;
     CQorinFile f;
-    if (driverStyles) SetDriverStyles(f);
+    if (driverStyles) SetReportStyles(f);
     f.SetOutputFolder(folder.Path());
     CString path = f.OpenReport("ZELKOSI.OUT");
     EXPECT_EQ(path, folder.Path() + "ZELKOSI.OUT");
@@ -118,7 +115,7 @@ TEST(QorinFileRecords, StyleAttributesLeaveOutEmptyNameTinySizeAndNoLeading)
 TEST(QorinFileRecords, ReplaceStyleOutsideTheFourChangesNothing)
 {
     CQorinFile f;
-    SetDriverStyles(f);
+    SetReportStyles(f);
     CMarkupStyle other;
     other.SetName("X");
     for (int index : {-1, 4}) {
