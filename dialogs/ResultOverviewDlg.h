@@ -103,8 +103,11 @@ private:
     static void SelectHeader(CResultGrid& grid, int col);
     // A header text over a block (merged when it covers more than one cell).
     static void Header(CResultGrid& grid, int col1, int row1, int col2, int row2, LPCTSTR text);
-    // The member columns 2 to 4 of a wale or strut level row: name, designation, stacked count.
-    static void FillMemberColumns(CResultGrid& grid, int row, int section, int count);
+    // The wale and strut tables: their counts, widths, formats and the headers of the level
+    // columns; then the level columns of a row: No, depth, member name, designation and count.
+    void BeginLevelTable(CResultGrid& grid, std::initializer_list<int> widths,
+                         std::initializer_list<const char*> formats);
+    static void FillLevelColumns(CResultGrid& grid, int level, int section, int count);
 
     int m_tabKinds[kMaxTabs] = {};
     int m_nTabCount = 0;

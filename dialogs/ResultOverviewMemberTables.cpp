@@ -34,8 +34,11 @@ void LevelTableSize(CResultGrid& grid, int cols)
 
 }  // namespace
 
-void CResultOverviewDlg::FillMemberColumns(CResultGrid& grid, int row, int section, int count)
+void CResultOverviewDlg::FillLevelColumns(CResultGrid& grid, int level, int section, int count)
 {
+    const int row = level + kLevelHeaderRows;
+    grid.SetCellValue(0, row, level + 1);
+    grid.SetCellValue(1, row, g_StrutLevels[level].depth);
     if (IsLoadedSteelSection(section)) {
         const SteelSection& s = g_SteelSections[section];
         grid.SetCellText(2, row, s.name);
@@ -74,32 +77,37 @@ void CResultOverviewDlg::FillVerticalBeamGrid(CResultGrid& grid)
     }
 }
 
-void CResultOverviewDlg::FillWaleGrid(CResultGrid& grid)
+void CResultOverviewDlg::BeginLevelTable(CResultGrid& grid, std::initializer_list<int> widths,
+                                         std::initializer_list<const char*> formats)
 {
-    LevelTableSize(grid, 9);
-    Widths(grid, 0, {2, 6, 22, 5, 4, 10, 12, 11, 12});
+    LevelTableSize(grid, (int)widths.size());
+    Widths(grid, 0, widths);
     MakeReadOnlyCells(grid, kLevelHeaderRows);
     for (int r = kLevelHeaderRows; r < grid.GetRowCount(); ++r) grid.SetCellAlign(2, r, GridAlign::Center);
-    SetFormats(grid, kLevelHeaderRows, {"2d", "+6.3f", "s", "s", "+1d", "+8.3f", "+8.3f", "+10.1f", "+10.1f"});
-    const BOOL si = IsSi();
+    SetFormats(grid, kLevelHeaderRows, formats);
     Header(grid, 0, 0, 0, 1, "No");
     Header(grid, 1, 0, 1, 1, "深度\n(m)");
     Header(grid, 2, 0, 4, 0, "使用部材");
-    Header(grid, 5, 0, 5, 1, si ? "支点反力\nＲLmax(kN)" : "支点反力\nＲLmax(tf)");
-    Header(grid, 6, 0, 6, 1, si ? "曲げﾓｰﾒﾝﾄ\nＭLmax(kN･m)" : "曲げﾓｰﾒﾝﾄ\nＭLmax(tf･m)");
-    Header(grid, 7, 0, 7, 1, si ? "発生応力度\nσs(N/mm^2)" : "発生応力度\nσs(kgf/cm^2)");
-    Header(grid, 8, 0, 8, 1, si ? "許容応力度\nσsa(N/mm^2)" : "許容応力度\nσsa(kgf/cm^2)");
     grid.SetCellText(2, 1, "鋼材名");
     grid.SetCellText(3, 1, "呼称");
     grid.SetCellText(4, 1, "本数");
     SelectHeader(grid, 5);
+}
+
+void CResultOverviewDlg::FillWaleGrid(CResultGrid& grid)
+{
+    BeginLevelTable(grid, {2, 6, 22, 5, 4, 10, 12, 11, 12},
+                    {"2d", "+6.3f", "s", "s", "+1d", "+8.3f", "+8.3f", "+10.1f", "+10.1f"});
+    const BOOL si = IsSi();
+    Header(grid, 5, 0, 5, 1, si ? "支点反力\nＲLmax(kN)" : "支点反力\nＲLmax(tf)");
+    Header(grid, 6, 0, 6, 1, si ? "曲げﾓｰﾒﾝﾄ\nＭLmax(kN･m)" : "曲げﾓｰﾒﾝﾄ\nＭLmax(tf･m)");
+    Header(grid, 7, 0, 7, 1, si ? "発生応力度\nσs(N/mm^2)" : "発生応力度\nσs(kgf/cm^2)");
+    Header(grid, 8, 0, 8, 1, si ? "許容応力度\nσsa(N/mm^2)" : "許容応力度\nσsa(kgf/cm^2)");
     for (int l = 0; l < LevelCount(); ++l) {
         const int r = l + kLevelHeaderRows;
         const WaleStrutLevel& level = g_StrutLevels[l];
         const WaleResult& wale = g_WaleEnvelope[l];
-        grid.SetCellValue(0, r, l + 1);
-        grid.SetCellValue(1, r, level.depth);
-        FillMemberColumns(grid, r, level.waleSection, level.waleCount);
+        FillLevelColumns(grid, l, level.waleSection, level.waleCount);
         grid.SetCellValue(5, r, wale.maxReaction);
         grid.SetCellValue(6, r, wale.maxMoment);
         SetStressValue(grid, 7, r, wale.stress, "+10.1f", wale.ok == 0);
@@ -109,29 +117,16 @@ void CResultOverviewDlg::FillWaleGrid(CResultGrid& grid)
 
 void CResultOverviewDlg::FillStrutGrid(CResultGrid& grid)
 {
-    LevelTableSize(grid, 8);
-    Widths(grid, 0, {2, 6, 22, 5, 4, 8, 14, 14});
-    MakeReadOnlyCells(grid, kLevelHeaderRows);
-    for (int r = kLevelHeaderRows; r < grid.GetRowCount(); ++r) grid.SetCellAlign(2, r, GridAlign::Center);
-    SetFormats(grid, kLevelHeaderRows, {"2d", "+6.3f", "s", "s", "+1d", "+8.3f", "+10.1f", "+10.1f"});
+    BeginLevelTable(grid, {2, 6, 22, 5, 4, 8, 14, 14}, {"2d", "+6.3f", "s", "s", "+1d", "+8.3f", "+10.1f", "+10.1f"});
     const BOOL si = IsSi();
-    Header(grid, 0, 0, 0, 1, "No");
-    Header(grid, 1, 0, 1, 1, "深度\n(m)");
-    Header(grid, 2, 0, 4, 0, "使用部材");
     Header(grid, 5, 0, 5, 1, si ? "軸力\nＮs(kN)" : "軸力\nＮs(tf)");
     Header(grid, 6, 0, 6, 1, si ? "発生圧縮応力度\nσs(N/mm^2)" : "発生圧縮応力度\nσs(kgf/cm^2)");
     Header(grid, 7, 0, 7, 1, si ? "許容圧縮応力度\nσsb(N/mm^2)" : "許容圧縮応力度\nσsb(kgf/cm^2)");
-    grid.SetCellText(2, 1, "鋼材名");
-    grid.SetCellText(3, 1, "呼称");
-    grid.SetCellText(4, 1, "本数");
-    SelectHeader(grid, 5);
     for (int l = 0; l < LevelCount(); ++l) {
         const int r = l + kLevelHeaderRows;
         const WaleStrutLevel& level = g_StrutLevels[l];
         const StrutResult& strut = g_StrutEnvelope[l];
-        grid.SetCellValue(0, r, l + 1);
-        grid.SetCellValue(1, r, level.depth);
-        FillMemberColumns(grid, r, level.strutSection, level.strutCount);
+        FillLevelColumns(grid, l, level.strutSection, level.strutCount);
         grid.SetCellValue(5, r, strut.axialForce);
         SetStressValue(grid, 6, r, strut.stress, "+10.1f", strut.ok == 0);
         grid.SetCellValue(7, r, strut.allowableStress);

@@ -17,20 +17,8 @@ using Dlg = CReinforcementJointDlg;
 using ResultDlg = CReinforcementJointResultDlg;
 constexpr int kRow0 = Dlg::kFirstRow;
 
-class JointPageTest : public ResultProjectTest {
+class JointPageTest : public RingPageTest<Dlg> {
 protected:
-    void SetUp() override
-    {
-        ResultProjectTest::SetUp();
-        UseRecalculatedProject(BuildRectangularRingProject);
-    }
-    int Run(std::function<void(CDialogDriver&, Dlg&)> script)
-    {
-        Dlg dlg;
-        dlg.SetDocument(&doc);
-        UI().OnDialog(Dlg::IDD, [&](CDialogDriver& d) { script(d, dlg); });
-        return (int)dlg.DoModal();
-    }
     // The joint checks the library gives for the stored joints.
     static void LibraryChecks(JointPlateCheck* plates, JointBoltCheck* bolts)
     {

@@ -12,21 +12,7 @@ namespace {
 
 using Dlg = CReinforcementJointPositionDlg;
 
-class JointPositionPageTest : public ResultProjectTest {
-protected:
-    void SetUp() override
-    {
-        ResultProjectTest::SetUp();
-        UseRecalculatedProject(BuildRectangularRingProject);
-    }
-    int Run(std::function<void(CDialogDriver&, Dlg&)> script)
-    {
-        Dlg dlg;
-        dlg.SetDocument(&doc);
-        UI().OnDialog(Dlg::IDD, [&](CDialogDriver& d) { script(d, dlg); });
-        return (int)dlg.DoModal();
-    }
-};
+class JointPositionPageTest : public RingPageTest<Dlg> {};
 
 TEST_F(JointPositionPageTest, ShowsTheStoredJointsWithTheirHints)
 {

@@ -3,8 +3,11 @@
 // results as the library gives them when the recalculation's calls are made on them.
 #pragma once
 
+#include <functional>
+
 #include "tests/dialogs/PageFixture.h"
 #include "tests/dialogs/SoilPageFixture.h"  // CellText
+#include "tests/recalc/SampleProjects.h"
 
 class ResultProjectTest : public PageTest {
 protected:
@@ -12,6 +15,24 @@ protected:
 
     // The project that build makes, with every result computed and every flag set.
     static void UseRecalculatedProject(void (*build)());
+};
+
+// A page of a recalculated rectangular shaft on reinforcement rings, run with a script.
+template <class Dlg>
+class RingPageTest : public ResultProjectTest {
+protected:
+    void SetUp() override
+    {
+        ResultProjectTest::SetUp();
+        UseRecalculatedProject(BuildRectangularRingProject);
+    }
+    int Run(std::function<void(CDialogDriver&, Dlg&)> script)
+    {
+        Dlg dlg;
+        dlg.SetDocument(&doc);
+        UI().OnDialog(Dlg::IDD, [&](CDialogDriver& d) { script(d, dlg); });
+        return (int)dlg.DoModal();
+    }
 };
 
 // A number as printf writes it with format.

@@ -63,16 +63,6 @@ protected:
     ProjectModel m_saved;
 };
 
-// How many pixels inside rect differ from its top-left pixel.
-int InkIn(const QImage& image, const CRect& rect)
-{
-    const QRgb background = image.pixel(rect.left + 2, rect.top + 2);
-    int ink = 0;
-    for (int y = rect.top + 2; y < rect.bottom - 2; ++y)
-        for (int x = rect.left + 2; x < rect.right - 2; ++x) ink += image.pixel(x, y) != background;
-    return ink;
-}
-
 }  // namespace
 
 TEST_F(OuterFramePagesQtTest, ThePageAndWhatItOpensOnScreen)

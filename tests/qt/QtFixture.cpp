@@ -124,3 +124,12 @@ QImage QtTest::Grab(CWnd* window, const char* name)
     EXPECT_TRUE(AfxQtGrabWindow(window, path)) << name;
     return QImage(QString::fromStdString(path.ToUtf8()));
 }
+
+int InkIn(const QImage& image, const CRect& rect)
+{
+    const QRgb background = image.pixel(rect.left + 2, rect.top + 2);
+    int ink = 0;
+    for (int y = rect.top + 2; y < rect.bottom - 2; ++y)
+        for (int x = rect.left + 2; x < rect.right - 2; ++x) ink += image.pixel(x, y) != background;
+    return ink;
+}

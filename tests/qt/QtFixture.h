@@ -14,6 +14,7 @@
 #include "framework/qt/QtBackend.h"
 #include "framework/ui/Dialog.h"
 #include "framework/ui/WinApp.h"
+#include "framework/ui/WinTypes.h"
 #include "tests/support/TestSupport.h"
 
 class QtTest : public ::testing::Test {
@@ -43,5 +44,9 @@ private:
     std::map<UINT, std::deque<std::function<void(CDialog*)>>> m_actions;
     std::vector<QObject*> m_watchers;
 };
+
+// How many pixels inside rect (2 pixels in from its edges) differ from its top-left pixel: the
+// ink a control shows.
+int InkIn(const QImage& image, const CRect& rect);
 
 inline QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
