@@ -1,6 +1,5 @@
 #include "tests/dialogs/ResultProjectFixture.h"
 
-#include "calc/Mevanto.h"
 #include "framework/core/Paths.h"
 #include "tests/recalc/LibraryChain.h"
 
@@ -19,8 +18,6 @@ void ResultProjectTest::SetUp()
 void ResultProjectTest::UseRecalculatedProject(void (*build)())
 {
     build();
-    // The library keeps its unit constants from the last SetUnit, as after reading a project.
-    SetUnit(g_UnitSystem == UnitSystem::SI ? 1 : 2);
     ProjectModel m = g_ProjectModel;
     LibraryChain(m);
     for (int& done : m.inputDone) done = 1;

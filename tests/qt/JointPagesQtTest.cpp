@@ -12,7 +12,6 @@
 #include "tests/qt/QtFixture.h"
 #include "tests/recalc/LibraryChain.h"
 #include "tests/recalc/SampleProjects.h"
-#include "calc/Mevanto.h"
 #include "ui/DialogLayout.h"
 #include "ui/PageBitmaps.h"
 
@@ -30,7 +29,6 @@ protected:
         ASSERT_TRUE(doc.LoadLinerPlateCatalogue());
         ASSERT_TRUE(doc.LoadSteelCatalogue());
         BuildRectangularRingProject();
-        SetUnit(1);
         ProjectModel m = g_ProjectModel;
         LibraryChain(m);
         g_ProjectModel = m;
