@@ -26,7 +26,7 @@ CString SteelHeightText(int index, LPCTSTR format)
 CString SteelNameText(int index)
 {
     const SteelSection* section = LoadedSteelSection(index);
-    return section ? section->name : CString(kUnchosenMember);
+    return section ? CQorinFile::UserText(section->name) : CString(kUnchosenMember);
 }
 
 CString LinerPlateNumberText(int index)

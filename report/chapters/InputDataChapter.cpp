@@ -50,8 +50,8 @@ void WriteInputConditionsTable(CQorinFile& f, const ChapterColumns& columns, con
     const DesignConditions& dc = g_DesignConditions;
     f.WriteHeading(1, 0, "入力データ一覧");
     f.BlankLines(1);
-    f.WriteColumns(columns.indent, "ファイル名", columns.col1, documentTitle ? documentTitle : "");
-    f.WriteColumns(columns.indent, "物件名", columns.col1, g_ProjectName);
+    f.WriteColumns(columns.indent, "ファイル名", columns.col1, CQorinFile::UserText(documentTitle));
+    f.WriteColumns(columns.indent, "物件名", columns.col1, CQorinFile::UserText(g_ProjectName));
 
     f.WriteText(columns.indent, "設計条件");
     f.WriteText(kLabelColumn, ShapeTitle(g_ShaftShape));
@@ -213,7 +213,7 @@ void WriteInputSteelTable(CQorinFile& f, int indent)
         const SteelSection& s = g_SteelSections[j];
         const int row = 4 + j;
         SetCentredCell(f, 0, row, CQorinFile::FormatInt("%2d", j + 1));
-        SetCentredCell(f, 1, row, s.name);
+        SetCentredCell(f, 1, row, CQorinFile::UserText(s.name));
         SetCentredCell(f, 2, row, CQorinFile::FormatValue("%3.0lf", s.height));
         SetCentredCell(f, 3, row, CQorinFile::FormatValue("%3.0lf", s.width));
         SetCentredCell(f, 4, row, CQorinFile::FormatValue("%4.1lf", s.webThickness));

@@ -34,10 +34,10 @@ CString VerticalBeamMember()
 {
     const SteelSection* beam = LoadedSteelSection(g_VerticalBeamSection);
     if (!beam) return kUnchosenMember;
+    const CString name = CQorinFile::UserText(beam->name);
     char text[160];
     std::snprintf(text, sizeof text, "[%2d] %20s  H-%3.0lf×%3.0lf×%3.1lf×%3.1lf", g_VerticalBeamSection + 1,
-                  static_cast<LPCTSTR>(beam->name), beam->height, beam->width, beam->webThickness,
-                  beam->flangeThickness);
+                  static_cast<LPCTSTR>(name), beam->height, beam->width, beam->webThickness, beam->flangeThickness);
     return text;
 }
 

@@ -31,7 +31,7 @@ void WriteStep(CQorinFile& f, const ChapterColumns& columns, int s)
     f.WriteText(columns.indent, "均しコンクリートは切梁と同様に両端ピン支持された圧縮部材として設計する。");
     f.BlankLines(1);
     f.WriteColumns(columns.indent, CQorinFile::FormatInt("施工ステップ %d", s + 1), columns.col1,
-                   "施工名称：" + g_ConstructionSteps[s].name);
+                   "施工名称：" + CQorinFile::UserText(g_ConstructionSteps[s].name));
     f.BlankLines(1);
 
     f.WriteText(columns.indent, "（１）荷重強度");

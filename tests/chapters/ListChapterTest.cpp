@@ -151,6 +151,56 @@ TEST(InputDataChapter, DimensionAndOptionalLinesByShapeAndOptions)
     EXPECT_EQ(CountLines(ovalLines, u8"立坑長径"), 1);
 }
 
+// Names come from the user or an edited catalogue: a ";" would end a cell or an attribute and an
+// "@" would start markup, so they are printed in their full-width forms and every table row keeps
+// its cells.
+TEST(InputDataChapter, TypedNamesCannotBreakARecordOrACell)
+{
+    SetUpOvalBeamsProject(Units::SI);
+    g_ProjectName = "A;B@^{1}";
+    g_SteelSections[0].name = "H;125";       // the ring of section 2
+    g_SteelSections[1].name = "V@200";       // the vertical beam
+    g_SteelSections[2].name = "W;250";       // the wales
+    g_SteelSections[3].name = "S@300";       // the struts
+    g_ConstructionSteps[2].name = "最終;掘削@";
+    ReportUnderTest conditions;
+    WriteInputConditionsTable(conditions.File(), conditions.Columns(), "p;q@.zlk");
+    const std::vector<std::string> conditionLines = conditions.Lines();
+    EXPECT_EQ(CountLines(conditionLines, u8"物件名                  A；B＠^{1}"), 1);
+    EXPECT_EQ(CountLines(conditionLines, u8"ファイル名              p；q＠.zlk"), 1);
+
+    struct {
+        const char* name;
+        void (*write)(CQorinFile& f);
+        const char* rowHead;
+        size_t cells;
+        size_t nameCell;
+        std::string expected;
+    } tables[] = {
+        {"frame members", [](CQorinFile& f) { WriteInputFrameMemberTable(f, 6); }, " 2@c; 8.000@c;", 8, 5,
+         u8"H；125"},
+        {"steel catalogue", [](CQorinFile& f) { WriteInputSteelTable(f, 6); }, " 4@c;", 11, 1, u8"S＠300"},
+        {"wales", [](CQorinFile& f) { WriteInputWaleStrutTable(f, 6); }, " 1@c; 2.000@c;", 10, 3, u8"W；250"},
+        {"struts", [](CQorinFile& f) { WriteInputWaleStrutTable(f, 6); }, " 1@c; 2.000@c;", 10, 7, u8"S＠300"},
+    };
+    for (const auto& t : tables) {
+        SCOPED_TRACE(t.name);
+        ReportUnderTest report;
+        t.write(report.File());
+        const std::vector<std::string> row = TableRowCells(report.Lines(), t.rowHead);
+        ASSERT_EQ(row.size(), t.cells);
+        EXPECT_EQ(row.at(t.nameCell), t.expected);
+    }
+
+    ReportUnderTest beam;
+    WriteInputVerticalBeamTable(beam.File(), 6);
+    EXPECT_EQ(CountLines(beam.Lines(), u8"[ 2]               V＠200  H-200×200×8.0×12.0"), 1);
+
+    ReportUnderTest concrete;
+    WriteLevellingConcreteChapter(concrete.File(), concrete.Columns());
+    EXPECT_EQ(CountLines(concrete.Lines(), u8"施工名称：最終；掘削＠"), 1);
+}
+
 TEST(InputMemberTables, JointPositionRowsByJointCount)
 {
     struct {
