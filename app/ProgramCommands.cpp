@@ -13,7 +13,10 @@
 #include "dialogs/GroundWaterDlg.h"
 #include "dialogs/LinerPlateCatalogueDlg.h"
 #include "dialogs/OuterFrameDlg.h"
+#include "dialogs/ReinforcementJointDlg.h"
+#include "dialogs/ReinforcementJointPositionDlg.h"
 #include "dialogs/ReportOutputDlg.h"
+#include "dialogs/ResultOverviewDlg.h"
 #include "dialogs/ShaftTypeDlg.h"
 #include "dialogs/SoilConditionsDlg.h"
 #include "dialogs/SoilLayerAtRestDlg.h"
@@ -75,6 +78,9 @@ void RegisterProgramCommands()
     SetPageRunner(ID_STEEL_SECTION_CATALOGUE, Page<CSteelSectionCatalogueDlg>());
     SetPageRunner(ID_PLATE_THICKNESS_TABLE, Page<CStandardRangeTableDlg>(0));
     SetPageRunner(ID_RING_MEMBER_TABLE, Page<CStandardRangeTableDlg>(1));
+    SetPageRunner(ID_JOINT_POSITIONS, Page<CReinforcementJointPositionDlg>());
+    SetPageRunner(ID_REINFORCEMENT_JOINTS, Page<CReinforcementJointDlg>());
+    SetPageRunner(ID_SHOW_RESULTS, Page<CResultOverviewDlg>());
     SetReportSteps(ProgramReportSteps());
     RegisterRecalculationCommands();
 }

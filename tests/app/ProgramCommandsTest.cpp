@@ -38,6 +38,8 @@ TEST_F(ProgramCommandsTest, EveryLandedPageOpensFromItsCommand)
         {ID_STEEL_SECTION_CATALOGUE, EarthPressureMethod::AtRest, 164},
         {ID_PLATE_THICKNESS_TABLE, EarthPressureMethod::AtRest, 196},
         {ID_RING_MEMBER_TABLE, EarthPressureMethod::AtRest, 196},
+        {ID_JOINT_POSITIONS, EarthPressureMethod::AtRest, 146},
+        {ID_SHOW_RESULTS, EarthPressureMethod::AtRest, 171},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.page);
@@ -56,6 +58,33 @@ TEST_F(ProgramCommandsTest, EveryLandedPageOpensFromItsCommand)
             View()->OpenPage(c.command);
         EXPECT_TRUE(shown);
     }
+}
+
+TEST_F(ProgramCommandsTest, TheJointPageOpensForSectionsOnRings)
+{
+    g_ShaftShape = ShaftShape::Rectangular;
+    g_OuterFrameCount = 1;
+    g_OuterFrames[0] = OuterFrame{0, 0, 0.5, 0, 4.0, 4.0};
+    BOOL shown = FALSE;
+    UI().OnDialog(147, [&](CDialogDriver& d) {
+        shown = TRUE;
+        d.Close();
+    });
+    View()->OpenPage(ID_REINFORCEMENT_JOINTS);
+    EXPECT_TRUE(shown);
+}
+
+TEST_F(ProgramCommandsTest, TheResultsCommandOpensTheOverviewOnCompleteResults)
+{
+    g_ShaftShape = ShaftShape::Circular;
+    g_ResultsValid[ResultStage::Pressures] = g_ResultsValid[ResultStage::OuterFrame] = 1;
+    BOOL shown = FALSE;
+    UI().OnDialog(171, [&](CDialogDriver& d) {
+        shown = TRUE;
+        d.Click(IDOK);
+    });
+    Command(ID_SHOW_RESULTS);
+    EXPECT_TRUE(shown);
 }
 
 TEST_F(ProgramCommandsTest, RecalculationResultsAndReportAreRegistered)
