@@ -10,6 +10,7 @@
 #include "dialogs/ReinforcementJointResultDlg.h"
 #include "tests/dialogs/ResultProjectFixture.h"
 #include "tests/recalc/SampleProjects.h"
+#include "ui/DialogLayout.h"
 
 namespace {
 
@@ -301,6 +302,41 @@ TEST_F(JointPageTest, AShaftWithoutRingsClosesTheJointPageAtOnce)
     EXPECT_EQ(CString("外枠部材に補強ﾘﾝｸﾞが使用されていません！！"), shown[0]);
     EXPECT_EQ(0, std::memcmp(before.jointPlates, g_JointPlates, sizeof g_JointPlates));
     EXPECT_EQ(before.inputDone[InputPage::ReinforcementJoints], g_InputDone[InputPage::ReinforcementJoints]);
+}
+
+TEST_F(JointPageTest, ConventionalUnitsShowTheCatalogueJointsInCentimetres)
+{
+    g_UnitSystem = UnitSystem::Conventional;
+    for (JointPlate& p : g_JointPlates) p = JointPlate{};
+    for (JointBolts& b : g_JointBolts) b = JointBolts{};
+    Run([&](CDialogDriver& d, Dlg& page) {
+        CInputGrid& g = page.m_Grid;
+        EXPECT_EQ(CString("板厚\nｔf(cm)"), CellText(g, 7, 1));
+        EXPECT_EQ(Printed("%6.2f", Ring(0).plateThickness), CellText(g, 7, kRow0));
+        d.Pick(Dlg::IDC_TAB, Dlg::kBoltTab);
+        EXPECT_EQ(CString("有効断面積\nＡb(cm^2/本)"), CellText(g, 7, 0));
+        EXPECT_EQ(Printed("%10.3f", Ring(1).boltArea), CellText(g, 7, kRow0 + 1));
+        d.Close();
+    });
+}
+
+TEST_F(JointPageTest, GrowingThePageStretchesTheTableAndMovesTheButtons)
+{
+    Run([&](CDialogDriver& d, Dlg& page) {
+        const CRect ok0 = GetCtrlRect(d.Item(IDOK)), axis0 = GetCtrlRect(d.Item(Dlg::IDC_NEUTRAL_AXIS));
+        const CRect grid0 = GetCtrlRect(&page.m_Grid);
+        CRect window;
+        page.GetWindowRect(&window);
+        d.Resize(window.Width() + 80, window.Height() + 40);
+        const CRect ok = GetCtrlRect(d.Item(IDOK)), axis = GetCtrlRect(d.Item(Dlg::IDC_NEUTRAL_AXIS));
+        EXPECT_EQ(ok0.left + 80, ok.left);
+        EXPECT_EQ(ok0.top + 40, ok.top);
+        EXPECT_EQ(axis0.left, axis.left);
+        EXPECT_EQ(axis0.top + 40, axis.top);
+        EXPECT_EQ(grid0.Width() + 80, GetCtrlRect(&page.m_Grid).Width());
+        EXPECT_EQ(grid0.Height() + 40, GetCtrlRect(&page.m_Grid).Height());
+        d.Close();
+    });
 }
 
 }  // namespace
