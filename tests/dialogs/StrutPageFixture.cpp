@@ -6,6 +6,7 @@
 
 #include "calc/Enums.h"
 #include "calc/Mevanto.h"
+#include "tests/dialogs/StrutProject.h"
 
 void StrutPageTest::SetUp()
 {
@@ -21,15 +22,7 @@ void StrutPageTest::UseShaft(int shape)
     g_VerticalBeamSpacing = oval ? 0.0 : 2.0;
     g_StrutsInPlan = 2;
     StoreRows({{4.0, Plate32, -1, 0}, {10.0, Plate40, H125, 1.0}});
-    const int n = g_OuterFrameCount;
-    CalcPhSwaku(g_SoilLayerCount, g_SoilLayers, g_DesignConditions.surcharge, g_EarthPressureMethod, g_GroundWaterOn,
-                g_GroundWaterTop, g_GroundWaterBottom, g_WaterUnitWeight, g_UseCorrectedPressure, g_ConstantPressureBelow,
-                g_ConstantPressureDepth, n, g_OuterFrames, g_LateralPressureCount, g_LateralPressures, g_FrameDesignPressures);
-    CalcSwaku(g_ShaftShape, n, g_OuterFrames, &g_DesignConditions, g_FrameDesignPressures, g_BendingCompressionCheck,
-              g_CompressionCheckMode, g_VerticalBeamsPerSide, g_OuterFrameResults, g_SlopeDeflectionResults,
-              g_SlopeDeflectionTerms, g_ClosedFormFrameForces, g_ClosedFormFrameTerms, &g_FrameRadius,
-              &g_VerticalBeamSpacing, &g_FrameRatioK, &g_OvalHalfStraightLength, g_LinerPlates, g_SteelSections);
-    g_ResultsValid[ResultStage::OuterFrame] = 1;
+    ComputeStoredOuterFrame();
     g_InputDone[InputPage::OuterFrame] = 1;
 }
 
@@ -69,20 +62,7 @@ void StrutPageTest::StoreUsualProject(int shape, int strutSection, int strutCoun
     ComputeEarlierStages();
 }
 
-void StrutPageTest::ComputeEarlierStages()
-{
-    ASSERT_TRUE(CalcTbeam(g_VerticalBeamSection, g_StrutDepthCount, g_StrutDepths, g_ConstructionStepCount,
-                          g_ConstructionSteps, &g_DesignConditions, g_LateralPressureCount, g_LateralPressures,
-                          g_FrameDesignPressures, g_OuterFrameCount, g_OuterFrameResults, g_VerticalBeamResults,
-                          g_SteelSections, g_VerticalBeamEndSupport));
-    CalcHbeam(g_VerticalBeamSection, g_NoWales, g_StrutLevelCount, g_StrutLevels, g_StrutEccentricity, g_StrutsInPlan,
-              g_VerticalBeamLayout, g_StrutSpacings, g_VerticalBeamsPerSide, g_VerticalBeamSpacing, &g_DesignConditions,
-              g_StrutDepthCount, g_StrutDepths, g_ConstructionStepCount, g_ConstructionSteps, g_OuterFrameCount,
-              g_OuterFrameResults, g_SlopeDeflectionResults, g_VerticalBeamResults, &g_WaleResults[0][0], g_WaleEnvelope,
-              g_WaleCounts, &g_WaleDepths[0][0], g_SteelSections);
-    g_ResultsValid[ResultStage::VerticalBeam] = 1;
-    g_ResultsValid[ResultStage::Wales] = 1;
-}
+void StrutPageTest::ComputeEarlierStages() { ASSERT_TRUE(ComputeVerticalBeamAndWales()); }
 
 StrutPageTest::StrutResults StrutPageTest::LibraryStruts(int count, const WaleStrutLevel* levels)
 {
