@@ -388,3 +388,33 @@ TEST_F(StrutDlgTest, ResultsMarkAFailingStressRed)
     });
     EXPECT_EQ(UI().PendingScripts(), 0);
 }
+
+// Growing the page grows its table; the row buttons go down, the command buttons right, the
+// page buttons both ways; it never shrinks below its first size.
+TEST_F(StrutDlgTest, TheTableGrowsWithThePage)
+{
+    StoreUsualProject(ShaftShape::Oval, H150, 1);
+    RunDlg<Page>([](CDialogDriver& d, Page& page) {
+        CRect window, grid0, ok0, insert0, auto0;
+        d.Root()->GetWindowRect(&window);
+        page.m_Grid.GetWindowRect(&grid0);
+        d.Item(IDOK)->GetWindowRect(&ok0);
+        d.Item(IDC_ROW_INSERT)->GetWindowRect(&insert0);
+        d.Item(IDC_PAGE_AUTO_DESIGN)->GetWindowRect(&auto0);
+        d.Resize(window.Width() - 50, window.Height() - 50);
+        CRect now;
+        d.Root()->GetWindowRect(&now);
+        EXPECT_EQ(now.Size(), window.Size());
+        d.Resize(window.Width() + 60, window.Height() + 40);
+        CRect grid1, ok1, insert1, auto1;
+        page.m_Grid.GetWindowRect(&grid1);
+        d.Item(IDOK)->GetWindowRect(&ok1);
+        d.Item(IDC_ROW_INSERT)->GetWindowRect(&insert1);
+        d.Item(IDC_PAGE_AUTO_DESIGN)->GetWindowRect(&auto1);
+        EXPECT_EQ(grid1.Size(), CSize(grid0.Width() + 60, grid0.Height() + 40));
+        EXPECT_EQ(ok1.TopLeft(), CPoint(ok0.left + 60, ok0.top + 40));
+        EXPECT_EQ(insert1.TopLeft(), CPoint(insert0.left, insert0.top + 40));
+        EXPECT_EQ(auto1.TopLeft(), CPoint(auto0.left + 60, auto0.top));
+        d.Close();
+    });
+}
