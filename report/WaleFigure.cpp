@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "model/CatalogueIndex.h"
 #include "model/ProjectModel.h"
 #include "report/ReportFigure.h"
 #include "report/ReportFigures.h"
@@ -37,7 +38,7 @@ CString DrawWaleFigure(LPCTSTR folder, LPCTSTR fileName, int step, int level)
     const double straight = (g_DesignConditions.longSide - g_DesignConditions.shortSide) * 1000;  // mm
     const double e = g_StrutEccentricity;
     const int section = g_VerticalBeamSection;
-    const double F = g_VerticalBeamLayout == 1 && section >= 0 && section < kMaxSteelSections
+    const double F = g_VerticalBeamLayout == 1 && IsLoadedSteelSection(section)
                          ? g_SteelSections[section].width
                          : 0.0;
     const double Lw = e > 0 ? straight - F + 2 * e * 1000 : straight - F;
@@ -100,6 +101,8 @@ CString DrawWaleFigure(LPCTSTR folder, LPCTSTR fileName, int step, int level)
         DimensionChain(canvas, struts, 115);
         for (int i = 1; i < ns; ++i) {
             const double spacing = g_StrutSpacings[i - 1];
+            // The spacing is kept in m and the scale is per mm: the label stands in the middle
+            // of its span, as the beam spacings do.
             canvas.DrawSmallText(struts[i] - static_cast<int>(sx * spacing * 1000) / 2, 115, Metres(spacing), 0x10,
                                  FALSE);
         }

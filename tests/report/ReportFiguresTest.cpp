@@ -3,6 +3,7 @@
 // ezdxf from the real component.
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <sstream>
 
@@ -324,6 +325,99 @@ TEST_F(ReportFigures, VerticalBeamSupportLabelsStopAtTheLastSupport)
     for (const std::string& t : texts)
         if (t.size() == 2 && t[0] == ' ') numbers.push_back(t);
     EXPECT_EQ(numbers, (Calls{" 1", " 2"}));
+}
+
+namespace {
+
+// The record of a small text placed at an anchor point, as the canvas lays it out.
+std::string SmallText(int x, int y, const char* text, int code)
+{
+    CFigureCanvas canvas;
+    canvas.Create();
+    canvas.DrawSmallText(x, y, text, code, FALSE);
+    for (const std::string& c : RecordingDrawing::Log())
+        if (c.rfind("text ", 0) == 0 && c.size() > strlen(text) && c.compare(c.size() - strlen(text), strlen(text), text) == 0)
+            return c;
+    return "no text";
+}
+
+// A wale 5 m between the beams at the ends (L 7, B 2), three beams, loads 5, 10 and 5.
+void SetWale(double eccentricity, int struts, const std::vector<double>& spacings)
+{
+    g_VerticalBeamsPerSide = 3;
+    g_DesignConditions.shortSide = 2;
+    g_DesignConditions.longSide = 7;
+    g_StrutEccentricity = eccentricity;
+    g_StrutsInPlan = struts;
+    for (size_t i = 0; i < spacings.size(); ++i) g_StrutSpacings[i] = spacings[i];
+    g_WaleResults[1][0].loads[0] = 5;
+    g_WaleResults[1][0].loads[1] = 10;
+    g_WaleResults[1][0].loads[2] = 5;
+}
+
+}  // namespace
+
+TEST_F(ReportFigures, WaleWithANegativeEccentricityAsComputedByHand)
+{
+    // sx = 1000 / 5000 = 0.2, sy = 250 / 10: the wale and the beams from 100 to 1100, the first
+    // strut 100 inside the wale's end, struts at 200, 500 and 1000.
+    SetWale(-0.5, 3, {1.5, 2.5});
+    RecordingScope rec;
+    EXPECT_EQ(DrawWaleFigure("/tmp/", "ZuHaraokosi2-1.dxf", 1, 0), "/tmp/ZuHaraokosi2-1.dxf");
+    Calls calls = rec.Take();
+    for (const char* line : {
+             "line 100 300 1100 300",                          // the wale
+             "line 100 300 100 425", "line 600 300 600 550",   // loads 5 and 10
+             "line 600 600 600 725", "line 600 715 1100 715",  // extension line and beam chain
+             "line 200 100 200 275", "line 1000 100 1000 275", // the end struts
+             "line 200 100 200 115", "line 500 115 1000 115",  // the strut chain
+             "line 100 55 1100 55", "line 100 45 100 290", "line 1100 45 1100 290",
+             "line 200 115 100 115", "line 1000 115 1100 115",  // the eccentricity at both ends
+         })
+        EXPECT_TRUE(Has(calls, line)) << line;
+    for (const std::string& text : {
+             SmallText(600, 550, "10.000", 0x10),
+             SmallText(350, 715, "2.500", 0x10),   // beam spacings in the middle of their spans
+             SmallText(850, 715, "2.500", 0x10),
+             SmallText(350, 115, "1.500", 0x10),   // strut spacings in the middle of theirs
+             SmallText(750, 115, "2.500", 0x10),
+             SmallText(600, 55, "5.000", 0x10),    // the length between the end beams
+             SmallText(150, 105, "0.500", 0x20),   // the eccentricity, positive, at each end
+             SmallText(1050, 105, "0.500", 0x20),
+         })
+        EXPECT_TRUE(Has(calls, text)) << text;
+}
+
+TEST_F(ReportFigures, WaleOnTwoStrutsShowsOnlyTheOverallLength)
+{
+    // Beams in the straight part with a flange 400 wide, eccentricity 1.5: Ls = 8000,
+    // sx = 0.125, the wale 950 long from 125, the beams at 288, 600 and 913.
+    SetWale(1.5, 2, {7.5});
+    const int loadedSections = g_SteelSectionCount;
+    const SteelSection savedSection = g_SteelSections[1];
+    g_VerticalBeamLayout = 1;
+    g_SteelSectionCount = 2;
+    g_VerticalBeamSection = 1;
+    g_SteelSections[1].width = 400;
+    RecordingScope rec;
+    DrawWaleFigure("/tmp/", "ZuHaraokosi2-1.dxf", 1, 0);
+    Calls calls = rec.Take();
+    for (const char* line : {"line 125 300 1075 300", "line 288 300 313 300", "line 913 300 888 300",
+                             "line 125 100 125 45", "line 1062 100 1062 45"})
+        EXPECT_TRUE(Has(calls, line)) << line;
+    EXPECT_FALSE(Has(calls, "line 125 100 125 115"));  // no strut chain
+    Calls texts = Texts(calls);
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "2.300"), 2);  // both spans are end spans
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "7.500"), 0);
+    EXPECT_TRUE(Has(calls, SmallText(600, 55, "7.600", 0x10)));
+
+    // A section the loaded catalogue no longer holds has no flange to take off.
+    g_SteelSectionCount = 1;
+    DrawWaleFigure("/tmp/", "ZuHaraokosi2-1.dxf", 1, 0);
+    texts = Texts(rec.Take());
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "8.000"), 1);
+    g_SteelSectionCount = loadedSections;
+    g_SteelSections[1] = savedSection;
 }
 
 TEST_F(ReportFigures, EveryFigurePassesTheDxfAudit)
