@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "calc/Enums.h"
 #include "calc/Mevanto.h"
 #include "model/ProjectModel.h"
 #include "model/Tolerance.h"
@@ -198,7 +199,8 @@ void VerticalBeamDrawing::Elevation()
     if (deepestStrutMm < 0) deepestStrutMm = 100000;  // no strut in place
 
     if (deepestStrutMm < std::lround(m_excavation * 1000) && !concreteAtBottom) {
-        if (g_VerticalBeamEndSupport == 0) {
+        // As the calculation reads it: only Cantilever is one, anything else a virtual support.
+        if (g_VerticalBeamEndSupport != VerticalBeamEndSupport::Cantilever) {
             Support(m_ground.y - Depth(m_excavation), "仮想支点", 0x21);
             m_canvas.DrawText(kBeamLeft, m_yBottom - 50, "注）切梁位置よりも縦梁最深部が深い場合は支点を考慮して計算する。",
                               0x22, FALSE);

@@ -313,6 +313,30 @@ TEST_F(ReportFigures, VerticalBeamStepAsComputedByHand)
     ExpectCoordinatesOnSheet(calls);
 }
 
+TEST_F(ReportFigures, VerticalBeamEndSupportAsTheCalculationTakesIt)
+{
+    // Only 1 is a cantilever; any other stored value is computed, and so drawn, as a virtual
+    // support.
+    const std::string virtualNote = "注）切梁位置よりも縦梁最深部が深い場合は支点を考慮して計算する。";
+    const std::string cantileverNote = "注）切梁位置よりも縦梁最深部が深い場合は片持ち梁として計算する。";
+    struct Case {
+        int endSupport;
+        bool virtualSupport;
+    } cases[] = {{0, true}, {1, false}, {2, true}};
+    for (const Case& c : cases) {
+        SetUp();
+        SetVerticalBeamStep();
+        g_VerticalBeamEndSupport = c.endSupport;
+        RecordingScope rec;
+        DrawVerticalBeamFigure("/tmp/", "Tatebarizu1.dxf", 0);
+        Calls texts = Texts(rec.Take());
+        auto count = [&texts](const std::string& t) { return std::count(texts.begin(), texts.end(), t); };
+        EXPECT_EQ(count("仮想支点"), c.virtualSupport ? 1 : 0) << c.endSupport;
+        EXPECT_EQ(count(virtualNote), c.virtualSupport ? 1 : 0) << c.endSupport;
+        EXPECT_EQ(count(cantileverNote), c.virtualSupport ? 0 : 1) << c.endSupport;
+    }
+}
+
 TEST_F(ReportFigures, VerticalBeamSupportLabelsStopAtTheLastSupport)
 {
     // Depths left in the table beyond the last support are not drawn as supports.
