@@ -150,19 +150,17 @@ TEST_F(ReportCommandTest, TheProgramsReportStepsOpenTheReportOutputDialog)
     // Beside this program there is no table of plate divisions: the drawing fails with its
     // message and no report follows.
     testing_support::TempFolder reports;
-    std::string reportsOs;
-    AfxPathToOs(reports.Path(), reportsOs);
-    const char* tmp = std::getenv("TMPDIR");
-    std::string oldTmp = tmp ? tmp : "";
-    setenv("TMPDIR", reportsOs.c_str(), 1);
-    UI().OnDialog(1540, [&](CDialogDriver& d) { d.Click(IDOK); });
     size_t boxes = UI().MessageBoxes().size();
-    Command(ID_REPORT_OUTPUT);
-    if (tmp) setenv("TMPDIR", oldTmp.c_str(), 1);
-    else unsetenv("TMPDIR");
+    {
+        testing_support::EnvironmentOverride tmp("TMPDIR", reports.Path());
+        UI().OnDialog(1540, [&](CDialogDriver& d) { d.Click(IDOK); });
+        Command(ID_REPORT_OUTPUT);
+    }
     ASSERT_EQ(boxes + 1, UI().MessageBoxes().size());
     EXPECT_EQ(0, UI().MessageBoxes().back().text.Find("ERROR: ファイル未定義"));
     EXPECT_FALSE(AfxFileExists(m_folder.File("Tmp/keijyo.dxf")));
+    std::string reportsOs;
+    AfxPathToOs(reports.Path(), reportsOs);
     EXPECT_TRUE(std::filesystem::is_empty(reportsOs));
 }
 

@@ -299,7 +299,10 @@ TEST_F(CalculationReport, TheViewerIsStartedOnTheNewReportOrSaysWhyNot)
 {
     TempFolder common;
     TempFolder log;
-    setenv("ZELKORA_COMMON_FILES", AfxPathToOsString(common.Path()).c_str(), 1);
+    // The folders handed to the viewer stay behind for it: make them where they are removed.
+    TempFolder temporary;
+    testing_support::EnvironmentOverride tmp("TMPDIR", temporary.Path());
+    testing_support::EnvironmentOverride commonFiles("ZELKORA_COMMON_FILES", common.Path());
     g_ReportSummary = 1;
     CZelkoDoc doc;
     doc.SetTitle("shaft.zkr");
@@ -325,7 +328,6 @@ TEST_F(CalculationReport, TheViewerIsStartedOnTheNewReportOrSaysWhyNot)
     const std::string temp = AfxPathToOsString(AfxGetTempFolder()) + "VXR";
     EXPECT_EQ(args.rfind(temp, 0), 0u) << args;
     EXPECT_EQ(args.substr(args.size() - 14), "/ZELKOMKS.OUT\n");
-    unsetenv("ZELKORA_COMMON_FILES");
 }
 
 TEST_F(CalculationReport, ListLimitDepthConcreteSummaryAndQuantitiesInTheirPlaces)

@@ -1,6 +1,7 @@
 #include "tests/support/TestSupport.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -36,6 +37,22 @@ ProfileSandbox::~ProfileSandbox()
 {
     AfxSetProfileRoot("");
     AfxSetProfileName("", "");
+}
+
+EnvironmentOverride::EnvironmentOverride(const char* name, const CString& value) : m_name(name)
+{
+    const char* before = std::getenv(name);
+    m_wasSet = before != nullptr;
+    if (before) m_before = before;
+    std::string os;
+    AfxPathToOs(value, os);
+    setenv(name, os.c_str(), 1);
+}
+
+EnvironmentOverride::~EnvironmentOverride()
+{
+    if (m_wasSet) setenv(m_name.c_str(), m_before.c_str(), 1);
+    else unsetenv(m_name.c_str());
 }
 
 std::string Hex(const std::string& bytes)

@@ -33,6 +33,21 @@ private:
     TempFolder m_folder;
 };
 
+// Sets an environment variable (a CP932 path or text) for the life of the object, then puts
+// back what was there before.
+class EnvironmentOverride {
+public:
+    EnvironmentOverride(const char* name, const CString& value);
+    ~EnvironmentOverride();
+    EnvironmentOverride(const EnvironmentOverride&) = delete;
+    EnvironmentOverride& operator=(const EnvironmentOverride&) = delete;
+
+private:
+    std::string m_name;
+    std::string m_before;
+    bool m_wasSet;
+};
+
 // The bytes of a string as hex pairs ("95 5C"), for byte-exact assertions.
 std::string Hex(const std::string& bytes);
 inline std::string Hex(const CString& s) { return Hex(s.Bytes()); }
