@@ -15,8 +15,6 @@ namespace {
 constexpr int kOverviewCols = 5, kStepCols = 8;
 const char kOverviewHint[] = " 各施工ｽﾃｯﾌﾟの最大断面力に対する検討結果一覧を表示";
 
-CVerticalBeamResultDlg* ResultDialogOf(CWnd* tab) { return dynamic_cast<CVerticalBeamResultDlg*>(tab->GetParent()); }
-
 void HeadRow(CInputGrid& grid, int row, const char* const* texts, int cols)
 {
     for (int c = 0; c < cols; ++c)
@@ -24,27 +22,6 @@ void HeadRow(CInputGrid& grid, int row, const char* const* texts, int cols)
 }
 
 }  // namespace
-
-// ---- the tab control ----------------------------------------------------------------------------
-
-BEGIN_MESSAGE_MAP(CVerticalBeamResultTab, CTabCtrl)
-ON_WM_SETFOCUS()
-ON_NOTIFY_REFLECT(TCN_SELCHANGE, OnSelChange)
-END_MESSAGE_MAP()
-
-void CVerticalBeamResultTab::OnSetFocus(CWnd* oldWnd)
-{
-    CTabCtrl::OnSetFocus(oldWnd);
-    if (CVerticalBeamResultDlg* dlg = ResultDialogOf(this)) dlg->ShowCurrentTabHint();
-}
-
-void CVerticalBeamResultTab::OnSelChange(NMHDR*, LRESULT* result)
-{
-    if (CVerticalBeamResultDlg* dlg = ResultDialogOf(this)) dlg->ShowCurrentTab();
-    if (result) *result = 0;
-}
-
-// ---- the dialog ----------------------------------------------------------------------------------
 
 BEGIN_MESSAGE_MAP(CVerticalBeamResultDlg, CInputPage)
 ON_WM_SIZE()
@@ -69,12 +46,7 @@ BOOL CVerticalBeamResultDlg::OnInitDialog()
     auto* opener = dynamic_cast<CVerticalBeamDlg*>(GetParent());
     m_nSection = opener ? opener->SelectedSection() : g_VerticalBeamSection;
     m_nSteps = std::clamp(g_ConstructionStepCount, 0, (int)kMaxConstructionSteps);
-    m_Tab.InsertItem(0, "一覧");
-    for (int k = 1; k <= m_nSteps; ++k) {
-        CString name;
-        name.Format("ｽﾃｯﾌﾟ%d", k);
-        m_Tab.InsertItem(k, name);
-    }
+    InsertStepTabs(m_Tab, m_nSteps);
     // The section is read by its catalogue index: nothing is computed with one not loaded.
     if (IsLoadedSteelSection(m_nSection)) {
         m_bComputed = CalcTbeam(m_nSection, g_StrutDepthCount, g_StrutDepths, g_ConstructionStepCount, g_ConstructionSteps,
@@ -198,24 +170,16 @@ void CVerticalBeamResultDlg::ShowCurrentTab()
     if (tab == 0) {
         if (m_StepGrid.IsWindow()) m_StepGrid.ShowWindow(SW_HIDE);
         if (m_Grid.IsWindow()) m_Grid.ShowWindow(SW_SHOW);
-        SetDlgItemText(IDC_STEP_NAME, "");
     } else {
         FillStepGrid(tab - 1);
         if (m_Grid.IsWindow()) m_Grid.ShowWindow(SW_HIDE);
         if (m_StepGrid.IsWindow()) m_StepGrid.ShowWindow(SW_SHOW);
-        if (tab <= kMaxConstructionSteps) SetDlgItemText(IDC_STEP_NAME, "施工名称：" + g_ConstructionSteps[tab - 1].name);
     }
+    SetDlgItemText(IDC_STEP_NAME, StepNameLabel(tab));
     ShowCurrentTabHint();
 }
 
 void CVerticalBeamResultDlg::ShowCurrentTabHint()
 {
-    const int tab = std::max(m_Tab.GetCurSel(), 0);
-    if (tab == 0) {
-        SetHint(kOverviewHint);
-        return;
-    }
-    CString hint;
-    hint.Format(" 施工ｽﾃｯﾌﾟ%dの断面検討結果を表示", tab);
-    SetHint(hint);
+    SetHint(StepTabHint(std::max(m_Tab.GetCurSel(), 0), kOverviewHint));
 }

@@ -12,20 +12,15 @@
 #include "calc/Records.h"
 #include "dialogs/InputPage.h"
 #include "framework/ui/Resource.h"
-#include "framework/ui/TabCtrl.h"
+#include "dialogs/StepResultTabs.h"
 #include "ui/HelpButtons.h"
 #include "ui/ResultGrid.h"
 
 extern const AfxDialogTemplate g_VerticalBeamResultDlgTemplate;
 
-class CVerticalBeamResultTab : public CTabCtrl {
-protected:
-    void OnSetFocus(CWnd* oldWnd);
-    void OnSelChange(NMHDR* header, LRESULT* result);
-    DECLARE_MESSAGE_MAP()
-};
+class CVerticalBeamResultTab : public CStepResultTab {};
 
-class CVerticalBeamResultDlg : public CInputPage {
+class CVerticalBeamResultDlg : public CInputPage, public CStepResultOwner {
 public:
     enum { IDD = 145 };
     enum : int { IDC_TAB = 1028, IDC_STEP_NAME = 1048, IDC_STEP_GRID = 1053 };
@@ -36,8 +31,8 @@ public:
     // The span table of step s (0-based).
     void FillStepGrid(int step);
     // The overview or the step of the tab now selected, with its label and hint.
-    void ShowCurrentTab();
-    void ShowCurrentTabHint();
+    void ShowCurrentTab() override;
+    void ShowCurrentTabHint() override;
 
     int m_nEndSupport;
     int m_nSection = -1;       // the section computed (the page's current choice)

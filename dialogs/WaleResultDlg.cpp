@@ -15,30 +15,7 @@ namespace {
 constexpr int kCols = 9;
 const char kOverviewHint[] = " 全施工ｽﾃｯﾌﾟの最大断面力に対する検討結果一覧を表示";
 
-CWaleResultDlg* ResultDialogOf(CWnd* tab) { return dynamic_cast<CWaleResultDlg*>(tab->GetParent()); }
-
 }  // namespace
-
-// ---- the tab control ----------------------------------------------------------------------------
-
-BEGIN_MESSAGE_MAP(CWaleResultTab, CTabCtrl)
-ON_WM_SETFOCUS()
-ON_NOTIFY_REFLECT(TCN_SELCHANGE, OnSelChange)
-END_MESSAGE_MAP()
-
-void CWaleResultTab::OnSetFocus(CWnd* oldWnd)
-{
-    CTabCtrl::OnSetFocus(oldWnd);
-    if (CWaleResultDlg* dlg = ResultDialogOf(this)) dlg->ShowCurrentTabHint();
-}
-
-void CWaleResultTab::OnSelChange(NMHDR*, LRESULT* result)
-{
-    if (CWaleResultDlg* dlg = ResultDialogOf(this)) dlg->ShowCurrentTab();
-    if (result) *result = 0;
-}
-
-// ---- the dialog ----------------------------------------------------------------------------------
 
 BEGIN_MESSAGE_MAP(CWaleResultDlg, CInputPage)
 END_MESSAGE_MAP()
@@ -71,13 +48,7 @@ BOOL CWaleResultDlg::OnInitDialog()
 {
     CInputPage::OnInitDialog();
     ReadOpener();
-    m_Tab.InsertItem(0, "一覧");
-    const int steps = std::clamp(g_ConstructionStepCount, 0, (int)kMaxConstructionSteps);
-    for (int k = 1; k <= steps; ++k) {
-        CString name;
-        name.Format("ｽﾃｯﾌﾟ%d", k);
-        m_Tab.InsertItem(k, name);
-    }
+    InsertStepTabs(m_Tab, std::clamp(g_ConstructionStepCount, 0, (int)kMaxConstructionSteps));
     // Nothing is computed with a member the catalogue does not hold (the page checks its rows
     // before it opens the dialog); the spacings the library completes are its own copy.
     if (CWaleDlg::CalculationInputsLoaded(m_bNoWales, m_nLevels, m_Levels)) {
@@ -184,19 +155,8 @@ void CWaleResultDlg::ShowCurrentTab()
 {
     const int tab = std::max(m_Tab.GetCurSel(), 0);
     FillStepGrid(tab - 1);
-    if (tab == 0) SetDlgItemText(IDC_STEP_NAME, "");
-    else if (tab <= kMaxConstructionSteps) SetDlgItemText(IDC_STEP_NAME, "施工名称：" + g_ConstructionSteps[tab - 1].name);
+    SetDlgItemText(IDC_STEP_NAME, StepNameLabel(tab));
     ShowCurrentTabHint();
 }
 
-void CWaleResultDlg::ShowCurrentTabHint()
-{
-    const int tab = std::max(m_Tab.GetCurSel(), 0);
-    if (tab == 0) {
-        SetHint(kOverviewHint);
-        return;
-    }
-    CString hint;
-    hint.Format(" 施工ｽﾃｯﾌﾟ%dの断面検討結果を表示", tab);
-    SetHint(hint);
-}
+void CWaleResultDlg::ShowCurrentTabHint() { SetHint(StepTabHint(std::max(m_Tab.GetCurSel(), 0), kOverviewHint)); }

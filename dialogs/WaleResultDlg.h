@@ -11,20 +11,15 @@
 #include "calc/Records.h"
 #include "dialogs/InputPage.h"
 #include "framework/ui/Resource.h"
-#include "framework/ui/TabCtrl.h"
+#include "dialogs/StepResultTabs.h"
 #include "ui/HelpButtons.h"
 #include "ui/ResultGrid.h"
 
 extern const AfxDialogTemplate g_WaleResultDlgTemplate;
 
-class CWaleResultTab : public CTabCtrl {
-protected:
-    void OnSetFocus(CWnd* oldWnd);
-    void OnSelChange(NMHDR* header, LRESULT* result);
-    DECLARE_MESSAGE_MAP()
-};
+class CWaleResultTab : public CStepResultTab {};
 
-class CWaleResultDlg : public CInputPage {
+class CWaleResultDlg : public CInputPage, public CStepResultOwner {
 public:
     enum { IDD = 168 };
     enum : int { IDC_TAB = 1028, IDC_STEP_NAME = 1048 };
@@ -34,8 +29,8 @@ public:
 
     // The table of step s (0-based), or of the envelope for -1.
     void FillStepGrid(int step);
-    void ShowCurrentTab();
-    void ShowCurrentTabHint();
+    void ShowCurrentTab() override;
+    void ShowCurrentTabHint() override;
 
     int m_Counts[kMaxConstructionSteps] = {};
     double m_Depths[kMaxConstructionSteps][kMaxWaleStrutLevels] = {};

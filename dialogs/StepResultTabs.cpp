@@ -1,0 +1,44 @@
+#include "dialogs/StepResultTabs.h"
+
+#include "model/ProjectModel.h"
+
+BEGIN_MESSAGE_MAP(CStepResultTab, CTabCtrl)
+ON_WM_SETFOCUS()
+ON_NOTIFY_REFLECT(TCN_SELCHANGE, OnSelChange)
+END_MESSAGE_MAP()
+
+void CStepResultTab::OnSetFocus(CWnd* oldWnd)
+{
+    CTabCtrl::OnSetFocus(oldWnd);
+    if (auto* owner = dynamic_cast<CStepResultOwner*>(GetParent())) owner->ShowCurrentTabHint();
+}
+
+void CStepResultTab::OnSelChange(NMHDR*, LRESULT* result)
+{
+    if (auto* owner = dynamic_cast<CStepResultOwner*>(GetParent())) owner->ShowCurrentTab();
+    if (result) *result = 0;
+}
+
+void InsertStepTabs(CTabCtrl& tabs, int steps)
+{
+    tabs.InsertItem(0, "一覧");
+    for (int k = 1; k <= steps; ++k) {
+        CString name;
+        name.Format("ｽﾃｯﾌﾟ%d", k);
+        tabs.InsertItem(k, name);
+    }
+}
+
+CString StepTabHint(int tab, LPCTSTR overviewHint)
+{
+    if (tab <= 0) return overviewHint;
+    CString hint;
+    hint.Format(" 施工ｽﾃｯﾌﾟ%dの断面検討結果を表示", tab);
+    return hint;
+}
+
+CString StepNameLabel(int tab)
+{
+    if (tab <= 0 || tab > kMaxConstructionSteps) return CString();
+    return "施工名称：" + g_ConstructionSteps[tab - 1].name;
+}
