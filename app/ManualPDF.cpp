@@ -81,7 +81,9 @@ LRESULT CManualPDF::WindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lP
 void CManualPDF::Open()
 {
     std::string path;
-    if (!AfxPathToOs(ManualPath(), path)) return;
+    // A manual removed since the start leaves the item doing nothing, with no viewer's
+    // complaint about a missing file.
+    if (!AfxFileExists(ManualPath()) || !AfxPathToOs(ManualPath(), path)) return;
     // Started and left to run: the viewer outlives this command.
     AfxStartProcess(CString("xdg-open \"") + ManualPath() + "\"");
 }

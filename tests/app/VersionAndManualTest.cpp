@@ -130,4 +130,22 @@ TEST_F(ManualItemTest, TheItemOpensTheManualWithTheDesktopsViewer)
     EXPECT_TRUE(UI().MessageBoxes().empty());
 }
 
+TEST_F(ManualItemTest, AManualRemovedAfterTheStartLeavesTheItemDoingNothing)
+{
+    Tool("xdg-mime", "echo pdfviewer.desktop\n");
+    std::string opened;
+    AfxPathToOs(m_tools.File("opened"), opened);
+    Tool("xdg-open", "echo \"$1\" > '" + opened + "'\n");
+    UseDataFolder();
+    testing_support::WriteFileBytes(m_folder.File("zelko_man.pdf"), "%PDF-1.4\n");
+    ASSERT_TRUE(Start());
+    AfxDeleteFile(m_folder.File("zelko_man.pdf"));
+
+    EXPECT_TRUE(MenuItemEnabled(ID_HELP_MANUAL));
+    Command(ID_HELP_MANUAL);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_FALSE(AfxFileExists(m_tools.File("opened")));
+    EXPECT_TRUE(UI().MessageBoxes().empty());
+}
+
 }  // namespace
