@@ -2,7 +2,7 @@
 
 #include "calc/Enums.h"
 #include "calc/Mevanto.h"
-#include "dialogs/StrutDlg.h"
+#include "dialogs/MemberStages.h"
 #include "dialogs/VerticalBeamAutoDesignDlg.h"
 #include "dialogs/VerticalBeamResultDlg.h"
 #include "model/CatalogueIndex.h"
@@ -115,19 +115,8 @@ BOOL CVerticalBeamDlg::StoreData()
             g_ResultsValid[ResultStage::VerticalBeam] = 0;
             TellStepWithoutSupports();
         } else {
-            if (g_ShaftShape == ShaftShape::Rectangular)
-                CalcHbeam(g_VerticalBeamSection, g_NoWales, g_StrutLevelCount, g_StrutLevels, g_StrutEccentricity,
-                          g_StrutsInPlan, g_VerticalBeamLayout, g_StrutSpacings, g_VerticalBeamsPerSide,
-                          g_VerticalBeamSpacing, &g_DesignConditions, g_StrutDepthCount, g_StrutDepths,
-                          g_ConstructionStepCount, g_ConstructionSteps, g_OuterFrameCount, g_OuterFrameResults,
-                          g_SlopeDeflectionResults, g_VerticalBeamResults, &g_WaleResults[0][0], g_WaleEnvelope, g_WaleCounts,
-                          &g_WaleDepths[0][0], g_SteelSections);
-            if (changed && g_ResultsValid[ResultStage::Struts] &&
-                CStrutDlg::CalculationInputsLoaded(g_StrutLevelCount, g_StrutLevels))
-                CalcKbeam(g_NoWales, g_StrutLevelCount, g_StrutLevels, g_VerticalBeamSection, &g_DesignConditions,
-                          g_ConstructionStepCount, g_ConstructionSteps, g_OuterFrameCount, g_OuterFrames,
-                          g_VerticalBeamResults, &g_WaleResults[0][0], g_WaleCounts, &g_WaleDepths[0][0],
-                          &g_StrutResults[0][0], g_StrutEnvelope, g_LinerPlates, g_SteelSections);
+            if (g_ShaftShape == ShaftShape::Rectangular) ComputeStoredWales();
+            if (changed) RecomputeValidStruts();
         }
     }
     NoteStored();
