@@ -183,17 +183,18 @@ void CScaleFigure::DrawRectangularPlan()
     }
     DrawMemberOutlines();
 
-    // 6. Where the beams stand along the long side.
+    // 6. Where the beams stand along the long side: the chain ends at the members' reference
+    // points (measured from the innermost outline), not at the H-sections in the plate.
     dc->ResetDimensionLabels();
     if (m_beams == 1) {
-        dc->DrawDimensionMmValue(0, DimensionBelow, 10, 1, 1, d * 1000, kWhole, CPoint(pl, pb), CPoint(bx0, pb), none);
-        dc->DrawDimensionMmValue(0, DimensionBelow, 10, 1, 1, (L - d) * 1000, kWhole, CPoint(bx0, pb), CPoint(pr, pb),
+        dc->DrawDimensionMmValue(0, DimensionBelow, 10, 1, 1, d * 1000, kWhole, CPoint(pl, pb), CPoint(x0, pb), none);
+        dc->DrawDimensionMmValue(0, DimensionBelow, 10, 1, 1, (L - d) * 1000, kWhole, CPoint(x0, pb), CPoint(pr, pb),
                                  none);
     } else if (m_beams == 2) {
-        dc->DrawDimensionMmValue(0, DimensionBelow, 10, 1, 1, d * 1000, kWhole, CPoint(pl, pb), CPoint(bx0, pb), none);
-        dc->DrawDimensionMmValue(0, DimensionBelow, 10, 2, 1, (L - 2 * d) * 1000, kWhole, CPoint(bx0, pb),
-                                 CPoint(bx1, pb), none);
-        dc->DrawDimensionMmValue(0, DimensionBelow, 10, 3, 1, d * 1000, kWhole, CPoint(bx1, pb), CPoint(pr, pb), none);
+        dc->DrawDimensionMmValue(0, DimensionBelow, 10, 1, 1, d * 1000, kWhole, CPoint(pl, pb), CPoint(x0, pb), none);
+        dc->DrawDimensionMmValue(0, DimensionBelow, 10, 2, 1, (L - 2 * d) * 1000, kWhole, CPoint(x0, pb),
+                                 CPoint(x1, pb), none);
+        dc->DrawDimensionMmValue(0, DimensionBelow, 10, 3, 1, d * 1000, kWhole, CPoint(x1, pb), CPoint(pr, pb), none);
     }
 }
 

@@ -184,6 +184,42 @@ TEST_F(ScaleFigureTest, RectangularShaftWithRingsShowsItsJointsInBothUnitSystems
     }
 }
 
+TEST_F(ScaleFigureTest, RectangularBeamChainEndsAtTheMembersNotAtTheSectionsInThePlate)
+{
+    // 3 x 5 m, 8 m deep, beams 1 m from the short sides: the plan hits the 60 mm limit again,
+    // scale 45.2, plan (287, 37)-(513, 172), symbol 9, e 4; the chain 10 mm (37) below the
+    // plan on the line at 209. The H-sections stand at trunc(287 + 45.2) = 332 and
+    // trunc(513 - 45.2) = 467 in the plate; the members are measured from the innermost
+    // outline q, and so is the chain.
+    struct Case {
+        const char* name;
+        int ring;  // -1 none
+        int beams;
+        std::vector<int> chainX;  // where the chain's dimension lines start and end
+        std::vector<CPoint> sectionsDown;
+    } cases[] = {
+        // Ring band: q.left = 287 + 1 + 4, the member's point trunc(292 + 45.2) = 337.
+        {"rings, one beam", 0, 1, {287, 337, 513}, {CPoint(332 - 4, 42)}},
+        // No rings: q = the plan widened by one, the second point trunc(514 - 45.2) = 468.
+        {"no rings, two beams", -1, 2, {287, 332, 468, 513}, {CPoint(332 - 4, 37), CPoint(467 - 4, 37)}},
+    };
+    for (const Case& c : cases) {
+        ResetModel();
+        SetShaft(ShaftShape::Rectangular, 3.0, 5.0, 8.0, 0);
+        AddFrame(0, c.ring, 1.0, 8.0);
+        g_VerticalBeamsPerSide = c.beams;
+        g_VerticalBeamSpacing = 1.0;
+        auto calls = Draw();
+        std::vector<CPoint> down;
+        for (const RecordedDrawCall& h : HSections(calls, HSectionDown))
+            if (h.points[0].y < 100) down.push_back(h.points[0]);
+        EXPECT_EQ(c.sectionsDown, down) << c.name;
+        for (size_t i = 0; i + 1 < c.chainX.size(); ++i)
+            EXPECT_TRUE(HasLine(calls, CPoint(c.chainX[i], 209), CPoint(c.chainX[i + 1], 209)))
+                << c.name << ": " << c.chainX[i] << " to " << c.chainX[i + 1];
+    }
+}
+
 TEST_F(ScaleFigureTest, OvalStrutsShowAtEveryStrutInPlan)
 {
     // Three struts in plan at the beams' ends and 1.5 m from the first: x 325, 400 and 475.
