@@ -426,3 +426,24 @@ TEST_F(VerticalBeamDlgTest, ResultDialogGrowsButNeverShrinks)
         d.Close();
     });
 }
+
+// A value its cell's format refuses (a negative one under "+") leaves the cell empty, never the
+// text another step left there.
+TEST_F(VerticalBeamDlgTest, ARefusedValueNeverShowsAnotherStepsText)
+{
+    StoreUsualProject(ShaftShape::Oval);
+    UI().OnDialog(Result::IDD, [&](CDialogDriver& d) {
+        auto& dlg = *static_cast<Result*>(d.Dialog());
+        dlg.m_Results[0].spans[0].extremePosition = -0.5;
+        d.Pick(Result::IDC_TAB, 3);
+        ASSERT_NE(CellText(dlg.m_StepGrid, 5, 2), "");
+        d.Pick(Result::IDC_TAB, 1);
+        EXPECT_EQ(CellText(dlg.m_StepGrid, 5, 2), "");
+        EXPECT_NE(CellText(dlg.m_StepGrid, 4, 2), "");
+        d.Click(IDOK);
+    });
+    RunDlg<Page>([](CDialogDriver& d, Page&) {
+        d.Click(Page::IDC_RESULTS);
+        d.Close();
+    });
+}

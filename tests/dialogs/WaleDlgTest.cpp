@@ -501,3 +501,23 @@ TEST_F(WaleDlgTest, ResultsShowTheUnsavedRowsPerStepAndAsEnvelope)
         EXPECT_FALSE(doc.IsModified());
     }
 }
+
+// A value its cell's format refuses (a negative one under "+") leaves the cell empty, never the
+// text the envelope or another step left there.
+TEST_F(WaleDlgTest, ARefusedValueNeverShowsAnotherStepsText)
+{
+    StoreUsualProject(ShaftShape::Oval, H125, 1);
+    UI().OnDialog(Result::IDD, [&](CDialogDriver& d) {
+        auto& dlg = *static_cast<Result*>(d.Dialog());
+        ASSERT_NE(CellText(dlg.m_Grid, 5, 2), "");
+        dlg.m_Results[0][0].maxReaction = -1.0;
+        d.Pick(Result::IDC_TAB, 1);
+        EXPECT_EQ(CellText(dlg.m_Grid, 5, 2), "");
+        EXPECT_NE(CellText(dlg.m_Grid, 6, 2), "");
+        d.Click(IDOK);
+    });
+    RunDlg<Page>([](CDialogDriver& d, Page&) {
+        d.Click(Page::IDC_RESULTS);
+        d.Close();
+    });
+}
