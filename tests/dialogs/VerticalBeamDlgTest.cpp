@@ -103,7 +103,7 @@ TEST_F(VerticalBeamDlgTest, StoresTheBeamAndComputesItAsTheLibraryDoes)
     }
 }
 
-TEST_F(VerticalBeamDlgTest, RectangularShaftGetsItsWaleStepWithTheBeam)
+TEST_F(VerticalBeamDlgTest, ANewEndSupportAloneIsAChangeAndARectangularShaftGetsItsWaleStep)
 {
     StoreUsualProject(ShaftShape::Rectangular);
     std::fill(g_WaleCounts, g_WaleCounts + kMaxConstructionSteps, 0);
@@ -112,6 +112,10 @@ TEST_F(VerticalBeamDlgTest, RectangularShaftGetsItsWaleStepWithTheBeam)
         d.Click(IDC_PAGE_NEXT);
         EXPECT_EQ(d.Result(), InputDlgResult::Next);
     });
+    // Only the end support changed: a change all the same.
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(g_VerticalBeamEndSupport, VerticalBeamEndSupport::Cantilever);
+    ExpectSameBeam(g_VerticalBeamResults[2], LibraryBeam(H200, VerticalBeamEndSupport::Cantilever).steps[2]);
     // The installed levels per step: 1, 2 and 3 of the usual steps.
     EXPECT_EQ(g_WaleCounts[0], 1);
     EXPECT_EQ(g_WaleCounts[1], 2);
