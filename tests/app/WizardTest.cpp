@@ -1,7 +1,9 @@
 // The page commands chained as a wizard: the order of ≫ and ≪ per shape and members, the end
-// codes that stop it, a shape changed in the shaft-type page, and the walk as a loop.
+// codes that stop it, a shape changed in the shaft-type page, the walk as a loop, and the unit
+// system the library is told around the shaft-type and design-conditions pages.
 #include "app/PageRules.h"
 #include "calc/Enums.h"
+#include "calc/Mevanto.h"
 #include "framework/ui/Menu.h"
 #include "model/ProjectModel.h"
 #include "tests/app/ShellFixture.h"
@@ -155,6 +157,61 @@ TEST_F(WizardTest, ALongWalkRunsEveryPageFromTheSameCallLevel)
     ASSERT_EQ(2001u, levels.size());
     for (const void* level : levels) ASSERT_EQ(levels.front(), level);
     m_pageAction = nullptr;
+}
+
+// The allowable external pressure of the first catalogue plate over a circular shaft of the
+// project's size: the library computes it in the unit system it was last told.
+double AllowableOfTheFirstPlate()
+{
+    LimitDepthRow rows[kLimitDepthRows] = {};
+    for (LimitDepthRow& row : rows) row.linerPlate = -1;
+    rows[0].linerPlate = 0;
+    rows[0].ringSection = -1;
+    DesignConditions conditions = g_DesignConditions;
+    CalcSwakuLimit(ShaftShape::Circular, &conditions, 0, CompressionCheck::None, 0, rows, 0, g_LateralPressures,
+                   g_LinerPlates, g_SteelSections, 0.0);
+    return rows[0].allowablePressure;
+}
+
+TEST_F(WizardTest, TheLibraryTakesTheUnitSystemWhenTheShaftTypePageEndsAndTheDesignConditionsOpen)
+{
+    ASSERT_GT(g_LinerPlateCount, 0);
+    g_DesignConditions.shortSide = 3.0;
+    g_DesignConditions.shaftDepth = 10.0;
+    SetUnit(CalcUnit::SI);
+    const double si = AllowableOfTheFirstPlate();
+    SetUnit(CalcUnit::Conventional);
+    const double conventional = AllowableOfTheFirstPlate();
+    ASSERT_NE(si, conventional);
+
+    struct Case {
+        const char* name;
+        UINT page;
+        int endCode;
+        int unitSystem;
+    } cases[] = {
+        {"shaft type cancelled", ID_SHAFT_TYPE, IDCANCEL, UnitSystem::SI},
+        {"shaft type cancelled, conventional", ID_SHAFT_TYPE, IDCANCEL, UnitSystem::Conventional},
+        {"shaft type stored", ID_SHAFT_TYPE, IDOK, UnitSystem::SI},
+        {"design conditions", ID_DESIGN_CONDITIONS, IDCANCEL, UnitSystem::SI},
+        {"design conditions, conventional", ID_DESIGN_CONDITIONS, IDCANCEL, UnitSystem::Conventional},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const bool toSI = c.unitSystem == UnitSystem::SI;
+        SetUnit(toSI ? CalcUnit::Conventional : CalcUnit::SI);
+        g_UnitSystem = c.unitSystem;
+        // The design-conditions page computes with the library as soon as it is open.
+        double whileOpen = 0;
+        m_pageAction = [&](UINT) { whileOpen = AllowableOfTheFirstPlate(); };
+        m_endCodes = {c.endCode};
+        View()->OpenPage(c.page);
+        const double expected = toSI ? si : conventional;
+        EXPECT_EQ(expected, c.page == ID_DESIGN_CONDITIONS ? whileOpen : AllowableOfTheFirstPlate());
+    }
+    m_pageAction = nullptr;
+    g_UnitSystem = UnitSystem::SI;
+    SetUnit(CalcUnit::SI);
 }
 
 }  // namespace
