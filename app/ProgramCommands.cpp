@@ -11,6 +11,7 @@
 #include "dialogs/DesignConditionsDlg.h"
 #include "dialogs/EarthPressureDlg.h"
 #include "dialogs/GroundWaterDlg.h"
+#include "dialogs/LevellingConcreteDlg.h"
 #include "dialogs/LinerPlateCatalogueDlg.h"
 #include "dialogs/OuterFrameDlg.h"
 #include "dialogs/ReinforcementJointDlg.h"
@@ -23,6 +24,8 @@
 #include "dialogs/SoilLayerCoulombDlg.h"
 #include "dialogs/StandardRangeTableDlg.h"
 #include "dialogs/SteelSectionCatalogueDlg.h"
+#include "dialogs/VerticalBeamDlg.h"
+#include "dialogs/WaleDlg.h"
 #include "dxf/shape/ShapeFigure.h"
 #include "model/ProjectModel.h"
 #include "report/driver/CalculationReport.h"
@@ -74,6 +77,9 @@ void RegisterProgramCommands()
     SetPageRunner(ID_SOIL_LAYERS, PageByMethod<CSoilLayerAtRestDlg, CSoilLayerCoulombDlg>());
     SetPageRunner(ID_EARTH_PRESSURE_CORRECTION, PageByMethod<CEarthPressureAtRestDlg, CEarthPressureCoulombDlg>());
     SetPageRunner(ID_OUTER_FRAME, Page<COuterFrameDlg>());
+    SetPageRunner(ID_VERTICAL_BEAM, Page<CVerticalBeamDlg>());
+    SetPageRunner(ID_WALES, Page<CWaleDlg>());
+    SetPageRunner(ID_LEVELLING_CONCRETE, Page<CLevellingConcreteDlg>());
     SetPageRunner(ID_LINER_PLATE_CATALOGUE, Page<CLinerPlateCatalogueDlg>());
     SetPageRunner(ID_STEEL_SECTION_CATALOGUE, Page<CSteelSectionCatalogueDlg>());
     SetPageRunner(ID_PLATE_THICKNESS_TABLE, Page<CStandardRangeTableDlg>(0));

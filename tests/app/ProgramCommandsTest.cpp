@@ -38,6 +38,9 @@ TEST_F(ProgramCommandsTest, EveryLandedPageOpensFromItsCommand)
         {ID_STEEL_SECTION_CATALOGUE, EarthPressureMethod::AtRest, 164},
         {ID_PLATE_THICKNESS_TABLE, EarthPressureMethod::AtRest, 196},
         {ID_RING_MEMBER_TABLE, EarthPressureMethod::AtRest, 196},
+        {ID_VERTICAL_BEAM, EarthPressureMethod::AtRest, 153},
+        {ID_WALES, EarthPressureMethod::AtRest, 165},
+        {ID_LEVELLING_CONCRETE, EarthPressureMethod::AtRest, 156},
         {ID_JOINT_POSITIONS, EarthPressureMethod::AtRest, 146},
         {ID_SHOW_RESULTS, EarthPressureMethod::AtRest, 171},
     };
