@@ -380,6 +380,10 @@ TEST_F(ResultOverviewTest, SwitchingTabsShowsOneGridAndItsHint)
         EXPECT_EQ(CString(" 計算結果ｳｨﾝﾄﾞｳを閉じる"), HintOf(d));
         d.Key(VK_TAB);
         EXPECT_EQ(CResultOverviewDlg::IDC_TAB, FocusId());
+        // A click into the table gives it the focus and empties the hint.
+        d.Mouse(CResultOverviewDlg::PlaceholderOf(RectJudgementTable), WM_LBUTTONDOWN, CPoint(5, 5));
+        EXPECT_EQ(CResultOverviewDlg::PlaceholderOf(RectJudgementTable), FocusId());
+        EXPECT_EQ(CString(), HintOf(d));
         d.Click(IDOK);
         EXPECT_TRUE(d.Ended());
     });
