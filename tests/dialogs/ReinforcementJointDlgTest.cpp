@@ -137,6 +137,7 @@ TEST_F(JointPageTest, RefusedValuesOpenTheirTabOnTheirCell)
 TEST_F(JointPageTest, TheNeutralAxisAloneIsAChangeAndRerunsTheChecks)
 {
     for (JointPlateCheck& c : g_JointPlateChecks) c = JointPlateCheck{};
+    for (JointPosition& p : g_JointPositions) p = JointPosition{};
     doc.SetModifiedFlag(FALSE);
     Run([&](CDialogDriver& d, Dlg&) {
         d.Pick(Dlg::IDC_NEUTRAL_AXIS, 1);
@@ -149,6 +150,12 @@ TEST_F(JointPageTest, TheNeutralAxisAloneIsAChangeAndRerunsTheChecks)
     JointBoltCheck bolts[kMaxOuterFrames];
     LibraryChecks(plates, bolts);
     EXPECT_EQ(0, std::memcmp(plates, g_JointPlateChecks, sizeof plates));
+    // The joint positions are proposed again after the checks.
+    JointPosition positions[kMaxOuterFrames] = {};
+    CalcTugitebuPos(g_CornerType, g_OuterFrameCount, g_OuterFrames, &g_DesignConditions, g_FrameDesignPressures,
+                    g_ClosedFormFrameForces, positions);
+    EXPECT_NE(0.0, g_JointPositions[0].jointPosition[0]);
+    EXPECT_EQ(0, std::memcmp(positions, g_JointPositions, sizeof positions));
 }
 
 TEST_F(JointPageTest, AnUnchangedPageRecomputesOnlyInvalidResults)
