@@ -28,7 +28,8 @@ void CFigureDC::CreateFonts()
     if (!base) base = CFont::FromHandle(GetStockObject(SYSTEM_FONT));
     base->GetLogFont(&lf);
     LONG height = lf.lfHeight;
-    m_halfHeight = std::abs(height) / 2.0;
+    // Device units halve like every other length here: an odd height loses its last unit.
+    m_halfHeight = std::abs(height) / 2;
     lf.lfHeight = height * 72 / 108;
     m_smallFont.DeleteObject();
     m_smallFont.CreateFontIndirect(&lf);

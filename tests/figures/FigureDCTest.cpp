@@ -318,7 +318,7 @@ TEST_F(SpecialFontTest, SmallFontsOfTheContextAreTwoThirdsOfTheSelectedFont)
     dc.SelectObject(&font);
     CFigureDC fig(&dc);
     fig.Enable(TRUE)->CreateFonts();
-    EXPECT_DOUBLE_EQ(7.5, fig.GetHalfHeight());
+    EXPECT_DOUBLE_EQ(7.0, fig.GetHalfHeight()) << "15 / 2 in whole device units";
     UI().ClearDrawing();
     fig.DrawSmallText(0, 0, "A", TextBelow, TextRightOf);
     ASSERT_EQ(1u, UI().Drawing().size());

@@ -105,6 +105,24 @@ TEST_F(ScaleFigureTest, CircularShaftIsPlacedAndScaledAsWorkedOutByHand)
     EXPECT_TRUE(HasLine(calls, CPoint(400, 0), CPoint(400, 7))) << "the centre line starts at the top";
 }
 
+TEST_F(ScaleFigureTest, GroundSymbolIsTwoHatchedPatchesSizedFromTheBaseFont)
+{
+    // The base font is 15 high: s = 2 x (15 / 2) = 14, a = 7, b = 3, c = 1; the symbol hangs
+    // under the ground line (237) at the pane's left edge.
+    SetShaft(ShaftShape::Circular, 3.0, 0, 10.0, 0);
+    AddFrame(0, 0, 1.0, 10.0);
+    auto calls = Draw();
+    const int Y = 237;
+    const CPoint strokes[][2] = {
+        {{0, Y + 7}, {7, Y}},          {{3, Y + 7}, {10, Y}},         {{7, Y + 7}, {14, Y}},
+        {{14, Y + 7}, {21, Y}},        {{17, Y + 7}, {24, Y}},        {{21, Y + 7}, {28, Y}},
+        {{14, Y}, {17, Y + 3}},        {{11, Y + 1}, {15, Y + 4}},    {{10, Y + 3}, {14, Y + 7}},
+        {{28, Y}, {35, Y + 7}},        {{25, Y + 1}, {31, Y + 7}},    {{24, Y + 3}, {28, Y + 7}},
+    };
+    for (const auto& s : strokes)
+        EXPECT_TRUE(HasLine(calls, s[0], s[1])) << s[0].x << "," << s[0].y << " to " << s[1].x << "," << s[1].y;
+}
+
 TEST_F(ScaleFigureTest, OvalShaftShowsItsEndsBeamsAndTheChainBelowThePlan)
 {
     // 3 x 6 m, 10 m deep, two beams per side (the oval default). Band 37 + 56, right 207, gap
