@@ -16,30 +16,7 @@ constexpr int kCols = 8;
 constexpr int kMark = 1;
 const char kOverviewHint[] = " 全施工ｽﾃｯﾌﾟの最大断面力に対する検討結果一覧を表示";
 
-CStrutResultDlg* ResultDialogOf(CWnd* tab) { return dynamic_cast<CStrutResultDlg*>(tab->GetParent()); }
-
 }  // namespace
-
-// ---- the tab control ----------------------------------------------------------------------------
-
-BEGIN_MESSAGE_MAP(CStrutResultTab, CTabCtrl)
-ON_WM_SETFOCUS()
-ON_NOTIFY_REFLECT(TCN_SELCHANGE, OnSelChange)
-END_MESSAGE_MAP()
-
-void CStrutResultTab::OnSetFocus(CWnd* oldWnd)
-{
-    CTabCtrl::OnSetFocus(oldWnd);
-    if (CStrutResultDlg* dlg = ResultDialogOf(this)) dlg->ShowCurrentTabHint();
-}
-
-void CStrutResultTab::OnSelChange(NMHDR*, LRESULT* result)
-{
-    if (CStrutResultDlg* dlg = ResultDialogOf(this)) dlg->ShowCurrentTab();
-    if (result) *result = 0;
-}
-
-// ---- the dialog ----------------------------------------------------------------------------------
 
 BEGIN_MESSAGE_MAP(CStrutResultDlg, CInputPage)
 END_MESSAGE_MAP()
@@ -70,13 +47,7 @@ BOOL CStrutResultDlg::OnInitDialog()
 {
     CInputPage::OnInitDialog();
     ReadOpener();
-    m_Tab.InsertItem(0, "一覧");
-    const int steps = std::clamp(g_ConstructionStepCount, 0, (int)kMaxConstructionSteps);
-    for (int k = 1; k <= steps; ++k) {
-        CString name;
-        name.Format("ｽﾃｯﾌﾟ%d", k);
-        m_Tab.InsertItem(k, name);
-    }
+    InsertStepTabs(m_Tab, std::clamp(g_ConstructionStepCount, 0, (int)kMaxConstructionSteps));
     // The members are read by their catalogue indices: nothing is computed with one that is
     // not loaded (the strut page checks its rows before it opens the dialog).
     if (CStrutDlg::CalculationInputsLoaded(m_nLevels, m_Levels))
@@ -179,19 +150,8 @@ void CStrutResultDlg::ShowCurrentTab()
 {
     const int tab = std::max(m_Tab.GetCurSel(), 0);
     FillStepGrid(tab - 1);
-    if (tab == 0) SetDlgItemText(IDC_STEP_NAME, "");
-    else if (tab <= kMaxConstructionSteps) SetDlgItemText(IDC_STEP_NAME, "施工名称：" + g_ConstructionSteps[tab - 1].name);
+    SetDlgItemText(IDC_STEP_NAME, StepNameLabel(tab));
     ShowCurrentTabHint();
 }
 
-void CStrutResultDlg::ShowCurrentTabHint()
-{
-    const int tab = std::max(m_Tab.GetCurSel(), 0);
-    if (tab == 0) {
-        SetHint(kOverviewHint);
-        return;
-    }
-    CString hint;
-    hint.Format(" 施工ｽﾃｯﾌﾟ%dの断面検討結果を表示", tab);
-    SetHint(hint);
-}
+void CStrutResultDlg::ShowCurrentTabHint() { SetHint(StepTabHint(std::max(m_Tab.GetCurSel(), 0), kOverviewHint)); }

@@ -10,21 +10,16 @@
 
 #include "calc/Records.h"
 #include "dialogs/InputPage.h"
+#include "dialogs/StepResultTabs.h"
 #include "framework/ui/Resource.h"
-#include "framework/ui/TabCtrl.h"
 #include "ui/HelpButtons.h"
 #include "ui/ResultGrid.h"
 
 extern const AfxDialogTemplate g_StrutResultDlgTemplate;
 
-class CStrutResultTab : public CTabCtrl {
-protected:
-    void OnSetFocus(CWnd* oldWnd);
-    void OnSelChange(NMHDR* header, LRESULT* result);
-    DECLARE_MESSAGE_MAP()
-};
+class CStrutResultTab : public CStepResultTab {};
 
-class CStrutResultDlg : public CInputPage {
+class CStrutResultDlg : public CInputPage, public CStepResultOwner {
 public:
     enum { IDD = 169 };
     enum : int { IDC_TAB = 1028, IDC_STEP_NAME = 1048 };
@@ -35,8 +30,8 @@ public:
     // The table of step s (0-based), or of the envelope for -1.
     void FillStepGrid(int step);
     // Refills the table for the tab now selected, with its label and hint.
-    void ShowCurrentTab();
-    void ShowCurrentTabHint();
+    void ShowCurrentTab() override;
+    void ShowCurrentTabHint() override;
 
     CResultGrid m_Grid;
     CStrutResultTab m_Tab;
