@@ -521,3 +521,41 @@ TEST_F(WaleDlgTest, ARefusedValueNeverShowsAnotherStepsText)
         d.Close();
     });
 }
+
+// Enlarging the page grows its table; the buttons keep to their edges; it never gets smaller.
+TEST_F(WaleDlgTest, ThePageGrowsItsTableOnly)
+{
+    StoreUsualProject(ShaftShape::Oval, H125, 1);
+    RunDlg<Page>([](CDialogDriver& d, Page& page) {
+        CRect before, grid0, ok0, insert0, detail0, check0;
+        d.Dialog()->GetWindowRect(&before);
+        page.m_Grid.GetWindowRect(&grid0);
+        d.Item(IDOK)->GetWindowRect(&ok0);
+        d.Item(IDC_ROW_INSERT)->GetWindowRect(&insert0);
+        d.Item(Page::IDC_STRUT_DETAIL)->GetWindowRect(&detail0);
+        d.Item(Page::IDC_NO_WALES)->GetWindowRect(&check0);
+        d.Resize(before.Width() + 80, before.Height() + 40);
+        CRect grid1, ok1, insert1, detail1, check1;
+        page.m_Grid.GetWindowRect(&grid1);
+        d.Item(IDOK)->GetWindowRect(&ok1);
+        d.Item(IDC_ROW_INSERT)->GetWindowRect(&insert1);
+        d.Item(Page::IDC_STRUT_DETAIL)->GetWindowRect(&detail1);
+        d.Item(Page::IDC_NO_WALES)->GetWindowRect(&check1);
+        EXPECT_EQ(grid1.Width(), grid0.Width() + 80);
+        EXPECT_EQ(grid1.Height(), grid0.Height() + 40);
+        EXPECT_EQ(ok1.left - ok0.left, 80);
+        EXPECT_EQ(ok1.top - ok0.top, 40);
+        EXPECT_EQ(insert1.left - insert0.left, 0);
+        EXPECT_EQ(insert1.top - insert0.top, 40);
+        EXPECT_EQ(detail1.left - detail0.left, 80);
+        EXPECT_EQ(detail1.top - detail0.top, 0);
+        EXPECT_EQ(check1.left, check0.left);
+        EXPECT_EQ(check1.top, check0.top);
+        d.Resize(before.Width() - 40, before.Height() - 40);
+        CRect after;
+        d.Dialog()->GetWindowRect(&after);
+        EXPECT_EQ(after.Width(), before.Width());
+        EXPECT_EQ(after.Height(), before.Height());
+        d.Close();
+    });
+}
