@@ -26,7 +26,7 @@
 #include "dialogs/SteelSectionCatalogueDlg.h"
 #include "dialogs/VerticalBeamDlg.h"
 #include "dialogs/WaleDlg.h"
-#include "dxf/shape/ShapeFigure.h"
+#include "dxf/shape/ShapeDrawing.h"
 #include "model/ProjectModel.h"
 #include "report/driver/CalculationReport.h"
 
@@ -41,9 +41,7 @@ ReportSteps ProgramReportSteps()
         return (int)dlg.DoModal();
     };
     steps.writeShapeDrawing = [](const CString& path, int specialDesign) {
-        CShapeFigure figure;
-        figure.LoadProject(g_ShaftShape, g_CornerType, g_DesignConditions, g_OuterFrames, g_OuterFrameCount);
-        return figure.WriteDxf(path, 0.0, 2, specialDesign);
+        return WriteShapeDrawing(path, 0.0, ShapeSheet::A4, specialDesign);
     };
     steps.writeReport = [](CZelkoDoc* doc, int reportUnit) { WriteCalculationReport(doc, reportUnit, TRUE); };
     return steps;

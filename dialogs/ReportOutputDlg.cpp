@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "doc/ZelkoDoc.h"
-#include "dxf/shape/ShapeFigure.h"
+#include "dxf/shape/ShapeDrawing.h"
 #include "framework/ui/DC.h"
 #include "framework/ui/FrameWnd.h"
 #include "framework/ui/WinApp.h"
@@ -220,10 +220,8 @@ void CReportOutputDlg::OnShapeDxf()
 {
     const CString path = PathWithoutExtension(m_pDoc ? static_cast<LPCTSTR>(m_pDoc->GetPathName()) : "") + "_形状図.dxf";
     if (!StoreOptionsForDxf()) return;
-    CShapeFigure figure;
-    figure.LoadProject(g_ShaftShape, g_CornerType, g_DesignConditions, g_OuterFrames, g_OuterFrameCount);
     // The drawing writer reports a file it could not write itself; success is told only after
     // the file was written completely.
-    if (!figure.WriteDxf(path, g_ShapeDxfScale, 1, m_pDoc ? m_pDoc->m_bSpecialDesign : FALSE)) return;
+    if (!WriteShapeDrawing(path, g_ShapeDxfScale, ShapeSheet::A1, m_pDoc ? m_pDoc->m_bSpecialDesign : FALSE)) return;
     AfxMessageBox("形状図のDXFファイル作成が正常に終了しました。\n\n[保存先ファイル名]：" + path);
 }

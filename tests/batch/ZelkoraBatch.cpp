@@ -11,7 +11,7 @@
 
 #include "app/Recalculation.h"
 #include "doc/ZelkoDoc.h"
-#include "dxf/shape/ShapeFigure.h"
+#include "dxf/shape/ShapeDrawing.h"
 #include "framework/core/MessageBox.h"
 #include "framework/core/Paths.h"
 #include "model/ProjectModel.h"
@@ -33,11 +33,11 @@ int PrintMessage(LPCTSTR text, UINT type)
     return AfxDefaultMessageBoxAnswer(type);
 }
 
-BOOL WriteShapeDrawing(const CString& path, int sheet, const CZelkoDoc& doc)
+// The A1 sheet at the scale the project stores, the A4 sheet at the automatic one, as the report
+// dialog and the report command write them.
+BOOL WriteSheet(const CString& path, int sheet, const CZelkoDoc& doc)
 {
-    CShapeFigure figure;
-    figure.LoadProject(g_ShaftShape, g_CornerType, g_DesignConditions, g_OuterFrames, g_OuterFrameCount);
-    return figure.WriteDxf(path, sheet == 1 ? g_ShapeDxfScale : 0.0, sheet, doc.m_bSpecialDesign);
+    return WriteShapeDrawing(path, sheet == ShapeSheet::A1 ? g_ShapeDxfScale : 0.0, sheet, doc.m_bSpecialDesign);
 }
 
 int Run(const CString& project, const CString& outFolder)
@@ -62,8 +62,8 @@ int Run(const CString& project, const CString& outFolder)
         return 1;
     }
     // A1 first, then A4: the A4 drawing fills the quantity tally the report prints.
-    if (!WriteShapeDrawing(out + "A1.dxf", 1, doc)) return 1;
-    const BOOL a4 = WriteShapeDrawing(out + "A4.dxf", 2, doc);
+    if (!WriteSheet(out + "A1.dxf", ShapeSheet::A1, doc)) return 1;
+    const BOOL a4 = WriteSheet(out + "A4.dxf", ShapeSheet::A4, doc);
     if (!a4) return 1;
     if (WriteReportFolder(&doc, ReportUnitSystemOf(g_UnitSystem), report, a4).IsEmpty()) return 1;
     // The report command leaves its A4 drawing in the work folder, from where the driver copies
