@@ -268,6 +268,49 @@ TEST_F(ScaleFigureTest, OvalStrutsShowAtEveryStrutInPlan)
     EXPECT_TRUE(HasLine(calls, CPoint(625, 431), CPoint(625, 781)));
 }
 
+TEST_F(ScaleFigureTest, NegativeEccentricitySetsTheStrutsInsideTheBeamsAndIsDimensionedOutside)
+{
+    // 3 x 6 m oval as above: scale 50.08, plan (250, 18)-(550, 168), r 75, symbol 10, half 5.
+    // Eccentricity -0.5 m (-25 units): the struts at 250 + 75 + 25 = 350 and 550 - 75 - 25.
+    SetShaft(ShaftShape::Oval, 3.0, 6.0, 10.0, 0);
+    g_VerticalBeamsPerSide = 2;
+    AddFrame(0, -1, 0, 10.0);
+    g_NoWales = 0;
+    g_StrutEccentricity = -0.5;
+    g_StrutDepthCount = 1;
+    g_StrutDepths[0] = StrutDepth{3.0, SupportKind::Strut};
+    g_StrutLevelCount = 1;
+    g_StrutLevels[0] = WaleStrutLevel{3.0, 0, 1, 1, 1};
+    g_ConstructionStepCount = 1;
+    g_ConstructionSteps[0].installed[0] = 1;
+    auto calls = Draw();
+
+    // Plan: the wales still run between the end circles' centres (plus half a member), the
+    // struts between the wales (T = 11, D = 21 from the plan's edges).
+    EXPECT_TRUE(HasLine(calls, CPoint(320, 29), CPoint(480, 29)));
+    EXPECT_TRUE(HasLine(calls, CPoint(320, 157), CPoint(480, 157)));
+    EXPECT_TRUE(HasLine(calls, CPoint(480, 147), CPoint(320, 147)));
+    EXPECT_TRUE(HasLine(calls, CPoint(345, 39), CPoint(355, 39)));
+    EXPECT_TRUE(HasLine(calls, CPoint(455, 147), CPoint(445, 147)));
+    // The eccentricity 4 mm below the plan (line at 168 + 15) from the right circle's centre
+    // to the last strut; "500" (15 x 10) on a leader beyond the strut's end.
+    EXPECT_TRUE(HasLine(calls, CPoint(475, 183), CPoint(450, 183)));
+    EXPECT_TRUE(HasLine(calls, CPoint(450, 183), CPoint(470, 183)));
+    const RecordedDrawCall* ecc = TextCall(calls, "500");
+    ASSERT_NE(nullptr, ecc);
+    EXPECT_EQ(CPoint(455, 171), ecc->points[0]);
+
+    // Side view: the wale at 281 + 150 = 431 from trunc(250 + 75.1 - 5) to
+    // trunc(550 - 75.1 + 5 + 1), the struts hanging from its top at the struts' x.
+    auto rects = CallsOf(calls, AfxDrawCall::Rectangle);
+    ASSERT_EQ(1u, rects.size());
+    EXPECT_EQ(CRect(320, 426, 481, 437), rects[0].rect);
+    std::vector<CPoint> struts;
+    for (const RecordedDrawCall& c : HSections(calls, HSectionDown))
+        if (c.points[0].y == 426) struts.push_back(c.points[0]);
+    EXPECT_EQ((std::vector<CPoint>{CPoint(345, 426), CPoint(445, 426)}), struts);
+}
+
 TEST_F(ScaleFigureTest, LevellingConcreteIsDrawnAtItsThicknessInBothUnitSystems)
 {
     SetShaft(ShaftShape::Oval, 3.0, 6.0, 10.0, 0);
