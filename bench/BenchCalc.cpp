@@ -10,6 +10,7 @@
 //
 // Usage: bench_calc [runs]   (default 200)
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -267,6 +268,18 @@ double Median(std::vector<double> v)
 
 }  // namespace
 
+// A step's name as one word of a BENCH line: "CalcSwaku (rectangular)" -> "CalcSwaku_rectangular".
+std::string BenchName(const char* name)
+{
+    std::string word;
+    for (const char* c = name; *c; ++c) {
+        if (std::isalnum(static_cast<unsigned char>(*c))) word += *c;
+        else if (!word.empty() && word.back() != '_') word += '_';
+    }
+    while (!word.empty() && word.back() == '_') word.pop_back();
+    return word;
+}
+
 int main(int argc, char** argv)
 {
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 200;
@@ -306,5 +319,13 @@ int main(int argc, char** argv)
                 project.plateChecks[0].jointRatio[0], project.limitRows[0].limitDepth,
                 project.framesLaidOut, project.beamChoice, project.waleChosen,
                 project.strutChosen);
+
+    // One line per figure, in the form every benchmark of the project ends with. The whole chain
+    // of the largest project, automatic designs included, is held to 1 ms; each export to the
+    // same, so that one that alone takes as long as the chain shows.
+    for (size_t i = 0; i < chain.size(); ++i)
+        std::printf("BENCH calc_%s median_ms=%.4f goal_ms=1\n", BenchName(chain[i].name).c_str(),
+                    Median(times[i]) / 1000.0);
+    std::printf("BENCH calc_whole_chain median_ms=%.4f goal_ms=1\n", Median(totals) / 1000.0);
     return 0;
 }
