@@ -311,6 +311,48 @@ TEST_F(ScaleFigureTest, NegativeEccentricitySetsTheStrutsInsideTheBeamsAndIsDime
     EXPECT_EQ((std::vector<CPoint>{CPoint(345, 426), CPoint(445, 426)}), struts);
 }
 
+TEST_F(ScaleFigureTest, RectangularLevelsStackTheirWalesInsideTheShaftAndMeasureFromTheBeam)
+{
+    // 3 x 5 m, 8 m deep, no rings, two beams 1 m from the ends: scale 45.2, side view
+    // (287, 285)-(513, 646), symbol 9, half 4; beams at trunc(287 + 45.2) = 332 and
+    // trunc(513 - 45.2) = 467; struts in plan at 287 + 67 = 354 and 513 - 67 = 446.
+    SetShaft(ShaftShape::Rectangular, 3.0, 5.0, 8.0, 0);
+    AddFrame(0, -1, 0, 8.0);
+    g_VerticalBeamsPerSide = 2;
+    g_VerticalBeamSpacing = 1.0;
+    g_NoWales = 0;
+    g_StrutDepthCount = 2;
+    g_StrutDepths[0] = StrutDepth{3.0, SupportKind::Strut};
+    g_StrutDepths[1] = StrutDepth{8.0, SupportKind::Strut};  // on the shaft bottom
+    g_StrutLevelCount = 2;
+    g_StrutLevels[0] = WaleStrutLevel{3.0, 0, 1, 2, 1};
+    g_StrutLevels[1] = WaleStrutLevel{8.0, 0, 1, 2, 1};
+    g_ConstructionStepCount = 1;
+    g_ConstructionSteps[0].installed[0] = g_ConstructionSteps[0].installed[1] = 1;
+    auto calls = Draw();
+
+    // Two wales each, from 354 - 4 to 446 + 4: at 3 m (420) one above and one below the
+    // level, on the bottom (646) both lifted inside the shaft.
+    std::vector<CRect> wales;
+    for (const RecordedDrawCall& c : CallsOf(calls, AfxDrawCall::Rectangle)) wales.push_back(c.rect);
+    EXPECT_EQ((std::vector<CRect>{CRect(350, 412, 451, 421), CRect(350, 420, 451, 429), CRect(350, 629, 451, 638),
+                                  CRect(350, 637, 451, 646)}),
+              wales);
+    // The beams from the shaft top to the bottom; a strut at each beam under the upper wale.
+    EXPECT_TRUE(HasLine(calls, CPoint(328, 285), CPoint(328, 646)));
+    EXPECT_TRUE(HasLine(calls, CPoint(471, 285), CPoint(471, 646)));
+    std::vector<CPoint> struts;
+    for (const RecordedDrawCall& c : HSections(calls, HSectionDown))
+        if (c.points[0].y > 300) struts.push_back(c.points[0]);
+    EXPECT_EQ((std::vector<CPoint>{CPoint(328, 412), CPoint(463, 412), CPoint(328, 629), CPoint(463, 629)}), struts);
+    // One distance, from the upper level on the wall to the lower one at the second beam
+    // (trunc(513 - 45.2 + 4) = 471), 20 mm right of the wall; no closing level.
+    EXPECT_TRUE(HasLine(calls, CPoint(588, 420), CPoint(588, 646)));
+    EXPECT_TRUE(HasLine(calls, CPoint(471 + 3, 646), CPoint(588 + 3, 646)));
+    EXPECT_NE(nullptr, TextCall(calls, "5000"));
+    EXPECT_EQ(nullptr, TextCall(calls, "0"));
+}
+
 TEST_F(ScaleFigureTest, LevellingConcreteIsDrawnAtItsThicknessInBothUnitSystems)
 {
     SetShaft(ShaftShape::Oval, 3.0, 6.0, 10.0, 0);
