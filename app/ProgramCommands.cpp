@@ -26,6 +26,9 @@
 #include "dialogs/SteelSectionCatalogueDlg.h"
 #include "dialogs/VerticalBeamDlg.h"
 #include "dialogs/WaleDlg.h"
+#include "dialogs/ConstructionStepDlg.h"
+#include "dialogs/StrutDepthDlg.h"
+#include "dialogs/StrutDlg.h"
 #include "dxf/shape/ShapeDrawing.h"
 #include "model/ProjectModel.h"
 #include "report/driver/CalculationReport.h"
@@ -78,6 +81,9 @@ void RegisterProgramCommands()
     SetPageRunner(ID_VERTICAL_BEAM, Page<CVerticalBeamDlg>());
     SetPageRunner(ID_WALES, Page<CWaleDlg>());
     SetPageRunner(ID_LEVELLING_CONCRETE, Page<CLevellingConcreteDlg>());
+    SetPageRunner(ID_STRUT_DEPTHS, Page<CStrutDepthDlg>());
+    SetPageRunner(ID_CONSTRUCTION_STEPS, Page<CConstructionStepDlg>());
+    SetPageRunner(ID_STRUTS, Page<CStrutDlg>());
     SetPageRunner(ID_LINER_PLATE_CATALOGUE, Page<CLinerPlateCatalogueDlg>());
     SetPageRunner(ID_STEEL_SECTION_CATALOGUE, Page<CSteelSectionCatalogueDlg>());
     SetPageRunner(ID_PLATE_THICKNESS_TABLE, Page<CStandardRangeTableDlg>(0));

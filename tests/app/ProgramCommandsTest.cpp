@@ -41,6 +41,9 @@ TEST_F(ProgramCommandsTest, EveryLandedPageOpensFromItsCommand)
         {ID_VERTICAL_BEAM, EarthPressureMethod::AtRest, 153},
         {ID_WALES, EarthPressureMethod::AtRest, 165},
         {ID_LEVELLING_CONCRETE, EarthPressureMethod::AtRest, 156},
+        {ID_STRUT_DEPTHS, EarthPressureMethod::AtRest, 151},
+        {ID_CONSTRUCTION_STEPS, EarthPressureMethod::AtRest, 152},
+        {ID_STRUTS, EarthPressureMethod::AtRest, 166},
         {ID_JOINT_POSITIONS, EarthPressureMethod::AtRest, 146},
         {ID_SHOW_RESULTS, EarthPressureMethod::AtRest, 171},
     };
