@@ -202,6 +202,47 @@ TEST_F(ScaleFigureTest, RectangularShaftWithRingsShowsItsJointsInBothUnitSystems
     }
 }
 
+TEST_F(ScaleFigureTest, EightJointsChainTwoJointsOnEverySide)
+{
+    // The shaft of the joints test with 8 joints: plan (287, 37)-(513, 172), scale 45.2,
+    // k = 5, chains 4 mm - k = 10 and 10 mm - k = 32 beyond the joints.
+    SetShaft(ShaftShape::Rectangular, 3.0, 5.0, 8.0, 0);
+    AddFrame(0, 0, 1.0, 8.0);
+    g_JointCount = 8;
+    const double longSide[] = {1000, 1200, 1500, 1800}, shortSide[] = {600, 700, 800, 900};
+    for (int i = 0; i < 4; ++i) {
+        g_JointPositionsLong[i] = longSide[i];
+        g_JointPositionsShort[i] = shortSide[i];
+    }
+    auto calls = Draw();
+    struct Chain {
+        const char* side;
+        std::vector<CPoint> line;  // the dimension line's ends, joint by joint
+        std::vector<const char*> labels;
+    } chains[] = {
+        // Joints at 287 + 45 and 513 - 54, 5 above the plate: line at 32 - 10.
+        {"top", {{287, 22}, {332, 22}, {459, 22}, {513, 22}}, {"1000.0", "2800.0", "1200.0"}},
+        // 287 + 67 and 513 - 81, 5 below: line at 177 + 32.
+        {"bottom", {{287, 209}, {354, 209}, {432, 209}, {513, 209}}, {"1500.0", "1700.0", "1800.0"}},
+        // 37 + 27 and 172 - 31, 5 left of the plate: line at 282 - 10.
+        {"left", {{272, 37}, {272, 64}, {272, 141}, {272, 172}}, {"600.0", "1700.0", "700.0"}},
+        // 37 + 36 and 172 - 40, 5 right: line at 518 + 32.
+        {"right", {{550, 37}, {550, 73}, {550, 132}, {550, 172}}, {"800.0", "1300.0", "900.0"}},
+    };
+    for (const Chain& c : chains) {
+        for (size_t i = 0; i + 1 < c.line.size(); ++i)
+            EXPECT_TRUE(HasLine(calls, c.line[i], c.line[i + 1])) << c.side << " " << i;
+        for (const char* label : c.labels) EXPECT_NE(nullptr, TextCall(calls, label)) << c.side << " " << label;
+    }
+    // The upper left joint's mark: plates at 282 and 292, open towards each other, ticks
+    // 4 long outside them.
+    EXPECT_TRUE(HasLine(calls, CPoint(282, 73), CPoint(282, 55)));
+    EXPECT_TRUE(HasLine(calls, CPoint(293, 55), CPoint(293, 73)));
+    EXPECT_FALSE(HasLine(calls, CPoint(283, 55), CPoint(283, 73)));
+    EXPECT_TRUE(HasLine(calls, CPoint(278, 64), CPoint(282, 64)));
+    EXPECT_TRUE(HasLine(calls, CPoint(293, 64), CPoint(297, 64)));
+}
+
 TEST_F(ScaleFigureTest, RectangularBeamChainEndsAtTheMembersNotAtTheSectionsInThePlate)
 {
     // 3 x 5 m, 8 m deep, beams 1 m from the short sides: the plan hits the 60 mm limit again,
