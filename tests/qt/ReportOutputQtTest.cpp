@@ -36,6 +36,7 @@ TEST_F(ReportOutputQtTest, StepsAndCornerHolesOnScreen)
     g_ConstructionSteps[1].name = "第2次掘削（切梁設置後の最終掘削まで）";
     g_ConstructionSteps[2].name = "第3次掘削";
     g_ReportSteps[0] = 1;
+    g_ReportSteps[1] = 0;  // whatever an earlier test of the program left there
     g_ReportSteps[2] = 1;
     {
         CReportOutputDlg dlg(nullptr, &doc);
