@@ -237,9 +237,11 @@ BOOL CStrutDlg::StoreData()
         std::copy(m_Levels, m_Levels + m_nCount, g_StrutLevels);
     }
     // The calculation reads every member by its catalogue index: it runs only when each of
-    // them is loaded, else the strut results stay marked as not valid.
-    if ((changed || !g_ResultsValid[ResultStage::Struts]) && CalculationInputsLoaded(g_StrutLevelCount, g_StrutLevels) &&
-        BeginStageStep(changed))
+    // them is loaded, else the strut results are marked as not valid (they were computed for
+    // other members).
+    const BOOL loaded = CalculationInputsLoaded(g_StrutLevelCount, g_StrutLevels);
+    if (changed && !loaded) g_ResultsValid[ResultStage::Struts] = 0;
+    if ((changed || !g_ResultsValid[ResultStage::Struts]) && loaded && BeginStageStep(changed))
         CalcKbeam(g_NoWales, g_StrutLevelCount, g_StrutLevels, g_VerticalBeamSection, &g_DesignConditions,
                   g_ConstructionStepCount, g_ConstructionSteps, g_OuterFrameCount, g_OuterFrames, g_VerticalBeamResults,
                   &g_WaleResults[0][0], g_WaleCounts, &g_WaleDepths[0][0], &g_StrutResults[0][0], g_StrutEnvelope,

@@ -149,6 +149,35 @@ TEST_F(StrutDlgTest, AnUnchangedPageWithValidResultsComputesNothing)
     EXPECT_EQ(g_ResultsValid[ResultStage::Struts], 1);
 }
 
+// A change that cannot be computed (a vertical-beam or wale member the catalogue no longer
+// holds) is stored, and the strut results of the former members are no longer valid.
+TEST_F(StrutDlgTest, AChangeThatCannotBeComputedLeavesTheResultsNotValid)
+{
+    struct Case {
+        const char* what;
+        bool unloadBeam, unloadWale;
+    } cases[] = {
+        {"vertical beam", true, false},
+        {"wale", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StoreUsualProject(ShaftShape::Oval, H150, 1);
+        if (c.unloadBeam) g_VerticalBeamSection = g_SteelSectionCount + 2;
+        if (c.unloadWale) g_StrutLevels[1].waleSection = g_SteelSectionCount + 2;
+        g_ResultsValid[ResultStage::Struts] = 1;
+        g_StrutEnvelope[0].axialForce = 12345.0;
+        RunDlg<Page>([](CDialogDriver& d, Page& page) {
+            ChooseStrut(d, page, 0, H175, "1");
+            d.Click(IDOK);
+        });
+        EXPECT_EQ(g_StrutLevels[0].strutSection, H175);
+        EXPECT_EQ(g_ResultsValid[ResultStage::Struts], 0);
+        EXPECT_DOUBLE_EQ(g_StrutEnvelope[0].axialForce, 12345.0);
+        EXPECT_EQ(g_InputDone[InputPage::Struts], 1);
+    }
+}
+
 TEST_F(StrutDlgTest, MembersTheCatalogueNoLongerHoldsAreResetOnce)
 {
     StoreUsualProject(ShaftShape::Rectangular, H150, 1);
