@@ -15,8 +15,12 @@ void ComputeStoredWales()
 
 void RecomputeValidStruts()
 {
-    if (!g_ResultsValid[ResultStage::Struts] || !CStrutDlg::CalculationInputsLoaded(g_StrutLevelCount, g_StrutLevels))
+    if (!g_ResultsValid[ResultStage::Struts]) return;
+    // Struts that cannot be computed again keep results of the former members: not valid.
+    if (!CStrutDlg::CalculationInputsLoaded(g_StrutLevelCount, g_StrutLevels)) {
+        g_ResultsValid[ResultStage::Struts] = 0;
         return;
+    }
     CalcKbeam(g_NoWales, g_StrutLevelCount, g_StrutLevels, g_VerticalBeamSection, &g_DesignConditions,
               g_ConstructionStepCount, g_ConstructionSteps, g_OuterFrameCount, g_OuterFrames, g_VerticalBeamResults,
               &g_WaleResults[0][0], g_WaleCounts, &g_WaleDepths[0][0], &g_StrutResults[0][0], g_StrutEnvelope,

@@ -6,5 +6,6 @@
 // CalcHbeam on the stored levels into the stored wale results.
 void ComputeStoredWales();
 // CalcKbeam on the stored levels into the stored strut results, when those results are valid
-// and every member the calculation reads is loaded; otherwise nothing.
+// and every member the calculation reads is loaded; valid results whose members are not loaded
+// are marked not valid.
 void RecomputeValidStruts();

@@ -111,8 +111,13 @@ BOOL CVerticalBeamDlg::StoreData()
                        &g_DesignConditions, g_LateralPressureCount, g_LateralPressures, g_FrameDesignPressures,
                        g_OuterFrameCount, g_OuterFrameResults, g_VerticalBeamResults, g_SteelSections,
                        g_VerticalBeamEndSupport)) {
-            // Nothing that rests on these results is computed from them.
+            // Nothing that rests on these results is computed from them, and what was computed
+            // from the former beam no longer holds.
             g_ResultsValid[ResultStage::VerticalBeam] = 0;
+            if (changed) {
+                g_ResultsValid[ResultStage::Wales] = 0;
+                g_ResultsValid[ResultStage::Struts] = 0;
+            }
             TellStepWithoutSupports();
         } else {
             if (g_ShaftShape == ShaftShape::Rectangular) ComputeStoredWales();

@@ -299,6 +299,8 @@ BOOL CWaleDlg::StoreData()
     if (rerun || !g_ResultsValid[ResultStage::Wales]) {
         if (!CalculationInputsLoaded(g_NoWales, g_StrutLevelCount, g_StrutLevels)) {
             g_ResultsValid[ResultStage::Wales] = 0;
+            // The struts were computed from the former wales.
+            if (rerun) g_ResultsValid[ResultStage::Struts] = 0;
         } else if (BeginStageStep(TRUE)) {
             ComputeStoredWales();
             if (rerun) RecomputeValidStruts();

@@ -210,6 +210,40 @@ TEST_F(VerticalBeamDlgTest, StepsTheLibraryRefusesAreToldAndLeaveTheResultsNotVa
     EXPECT_FALSE(doc.AreResultsComplete());
 }
 
+// A new beam that cannot be computed, or struts whose members the catalogue lost, leave no
+// wale or strut result of the former beam flagged valid.
+TEST_F(VerticalBeamDlgTest, ResultsOfTheFormerBeamAreNotLeftValid)
+{
+    struct Case {
+        const char* what;
+        int shape;
+        bool stepWithoutSupports, strutLost;
+        int walesValid;
+    } cases[] = {
+        {"oval, a step the library refuses", ShaftShape::Oval, true, false, 0},
+        {"rectangular, a step the library refuses", ShaftShape::Rectangular, true, false, 0},
+        {"oval, a strut member lost", ShaftShape::Oval, false, true, 0},
+        {"rectangular, a strut member lost", ShaftShape::Rectangular, false, true, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        StoreUsualProject(c.shape, H150, 1);
+        if (c.stepWithoutSupports) StoreSteps({{4.0, "一次掘削", {}}, {10.0, "最終掘削", {0, 1, 2, 3}}});
+        if (c.strutLost) g_StrutLevels[1].strutSection = g_SteelSectionCount + 1;
+        std::fill(g_ResultsValid, g_ResultsValid + kResultStages, 1);
+        RunDlg<Page>([](CDialogDriver& d, Page&) {
+            d.Pick(Page::IDC_SECTION, H175);
+            d.Click(IDOK);
+            EXPECT_TRUE(d.Ended());
+        });
+        EXPECT_EQ(g_VerticalBeamSection, H175);
+        EXPECT_EQ(g_ResultsValid[ResultStage::VerticalBeam], c.stepWithoutSupports ? 0 : 1);
+        EXPECT_EQ(g_ResultsValid[ResultStage::Wales], c.walesValid);
+        EXPECT_EQ(g_ResultsValid[ResultStage::Struts], 0);
+    }
+}
+
 TEST_F(VerticalBeamDlgTest, AutomaticDesignOptionsNeedTwoCandidatesAndStoreOnlyAChange)
 {
     StoreUsualProject(ShaftShape::Oval);

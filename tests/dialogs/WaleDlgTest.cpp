@@ -313,6 +313,7 @@ TEST_F(WaleDlgTest, WithoutAVerticalBeamSectionNothingIsComputed)
     StoreUsualProject(ShaftShape::Oval, H125, 1);
     g_VerticalBeamSection = -1;
     g_ResultsValid[ResultStage::Wales] = 1;
+    g_ResultsValid[ResultStage::Struts] = 1;
     RunDlg<Page>([](CDialogDriver& d, Page& page) {
         d.Click(Page::IDC_RESULTS);
         d.Click(IDC_PAGE_AUTO_DESIGN);
@@ -324,6 +325,8 @@ TEST_F(WaleDlgTest, WithoutAVerticalBeamSectionNothingIsComputed)
     EXPECT_EQ(Messages(), (std::vector<CString>{text, text}));
     EXPECT_EQ(g_StrutLevels[0].waleSection, H200);
     EXPECT_EQ(g_ResultsValid[ResultStage::Wales], 0);
+    // The struts were computed from the former wales.
+    EXPECT_EQ(g_ResultsValid[ResultStage::Struts], 0);
     EXPECT_EQ(g_InputDone[InputPage::Wales], 1);
 }
 
