@@ -9,47 +9,31 @@
 #pragma once
 
 #include "calc/Records.h"
-#include "dialogs/InputPage.h"
-#include "dialogs/StepResultTabs.h"
-#include "framework/ui/Resource.h"
-#include "ui/HelpButtons.h"
-#include "ui/ResultGrid.h"
+#include "dialogs/LevelResultDlgBase.h"
 
 extern const AfxDialogTemplate g_StrutResultDlgTemplate;
 
 class CStrutResultTab : public CStepResultTab {};
 
-class CStrutResultDlg : public CInputPage, public CStepResultOwner {
+class CStrutResultDlg : public CLevelResultDlgBase {
 public:
     enum { IDD = 169 };
-    enum : int { IDC_TAB = 1028, IDC_STEP_NAME = 1048 };
-    static constexpr int kHeaderRows = 2;
 
     explicit CStrutResultDlg(CWnd* pParent = nullptr);
 
-    // The table of step s (0-based), or of the envelope for -1.
-    void FillStepGrid(int step);
-    // Refills the table for the tab now selected, with its label and hint.
-    void ShowCurrentTab() override;
-    void ShowCurrentTabHint() override;
-
-    CResultGrid m_Grid;
     CStrutResultTab m_Tab;
-    CCloseResultsHelpButton m_OkButton;
     StrutResult m_Results[kMaxConstructionSteps][kMaxWaleStrutLevels] = {};
     StrutResult m_Envelope[kMaxWaleStrutLevels] = {};
 
 protected:
-    void DoDataExchange(CDataExchange* pDX) override;
-    BOOL OnInitDialog() override;
-    DECLARE_MESSAGE_MAP()
+    CStepResultTab& StepTabs() override { return m_Tab; }
+    void ReadOpener() override;
+    void Calculate() override;
+    void FillOverviewGrid() override;
+    void ShowEnvelopeRow(int row, int level) override;
+    int InstalledLevels(int step) const override;
+    void ShowStepRow(int row, int step, int j) override;
 
 private:
-    void ReadOpener();
-    void FillOverviewGrid();
     void ShowLevelRow(int row, int level, double depth, const StrutResult& result);
-
-    LOGFONT m_lf = {};
-    int m_nLevels = 0;
-    WaleStrutLevel m_Levels[kMaxWaleStrutLevels] = {};
 };

@@ -9,49 +9,35 @@
 #pragma once
 
 #include "calc/Records.h"
-#include "dialogs/InputPage.h"
-#include "framework/ui/Resource.h"
-#include "dialogs/StepResultTabs.h"
-#include "ui/HelpButtons.h"
-#include "ui/ResultGrid.h"
+#include "dialogs/LevelResultDlgBase.h"
 
 extern const AfxDialogTemplate g_WaleResultDlgTemplate;
 
 class CWaleResultTab : public CStepResultTab {};
 
-class CWaleResultDlg : public CInputPage, public CStepResultOwner {
+class CWaleResultDlg : public CLevelResultDlgBase {
 public:
     enum { IDD = 168 };
-    enum : int { IDC_TAB = 1028, IDC_STEP_NAME = 1048 };
-    static constexpr int kHeaderRows = 2;
 
     explicit CWaleResultDlg(CWnd* pParent = nullptr);
-
-    // The table of step s (0-based), or of the envelope for -1.
-    void FillStepGrid(int step);
-    void ShowCurrentTab() override;
-    void ShowCurrentTabHint() override;
 
     int m_Counts[kMaxConstructionSteps] = {};
     double m_Depths[kMaxConstructionSteps][kMaxWaleStrutLevels] = {};
     WaleResult m_Results[kMaxConstructionSteps][kMaxWaleStrutLevels] = {};
     WaleResult m_Envelope[kMaxWaleStrutLevels] = {};
-    CResultGrid m_Grid;
     CWaleResultTab m_Tab;
 
 protected:
-    void DoDataExchange(CDataExchange* pDX) override;
-    BOOL OnInitDialog() override;
-    DECLARE_MESSAGE_MAP()
+    CStepResultTab& StepTabs() override { return m_Tab; }
+    void ReadOpener() override;
+    void Calculate() override;
+    void FillOverviewGrid() override;
+    void ShowEnvelopeRow(int row, int level) override;
+    int InstalledLevels(int step) const override;
+    void ShowStepRow(int row, int step, int j) override;
 
 private:
-    void ReadOpener();
-    void FillOverviewGrid();
     void ShowLevelRow(int row, int level, double depth, const WaleResult& result);
 
-    LOGFONT m_lf = {};
     int m_bNoWales = 0;
-    int m_nLevels = 0;
-    WaleStrutLevel m_Levels[kMaxWaleStrutLevels] = {};
-    CCloseResultsHelpButton m_OkButton;
 };
