@@ -6,9 +6,9 @@
 
 #include "calc/Records.h"
 #include "dialogs/InputPage.h"
+#include "dialogs/RowPageButtons.h"
 #include "framework/ui/Resource.h"
 #include "ui/ConstructionStepGrid.h"
-#include "ui/HelpButtons.h"
 
 extern const AfxDialogTemplate g_ConstructionStepDlgTemplate;
 
@@ -44,11 +44,5 @@ private:
     BOOL ShowUninstalledRow(int depthRow);
 
     int m_nMarkList = 0;
-    COkHelpButton m_btnOk;
-    CCancelHelpButton m_btnCancel;
-    CNextHelpButton m_btnNext;
-    CPrevHelpButton m_btnPrev;
-    CInsertRowHelpButton m_btnInsert;
-    CDeleteRowHelpButton m_btnDelete;
-    CCopyRowHelpButton m_btnCopy;
+    CRowPageButtons m_rowButtons;
 };

@@ -76,13 +76,7 @@ void COuterFrameDlg::DoDataExchange(CDataExchange* pDX)
     DDX_Control(pDX, IDC_DISTANCE, m_editDistance);
     DDX_Control(pDX, IDC_BEAM_COUNT, m_comboBeams);
     DDX_Control(pDX, IDC_BENDING_CHECK, m_checkBending);
-    DDX_Control(pDX, IDOK, m_btnOk);
-    DDX_Control(pDX, IDCANCEL, m_btnCancel);
-    DDX_Control(pDX, IDC_PAGE_NEXT, m_btnNext);
-    DDX_Control(pDX, IDC_PAGE_PREV, m_btnPrev);
-    DDX_Control(pDX, IDC_ROW_INSERT, m_btnInsert);
-    DDX_Control(pDX, IDC_ROW_DELETE, m_btnDelete);
-    DDX_Control(pDX, IDC_ROW_COPY, m_btnCopy);
+    m_rowButtons.Bind(pDX);
     DDX_Control(pDX, IDC_PAGE_AUTO_DESIGN, m_btnAuto);
     DDX_Control(pDX, IDC_RESULTS, m_btnResults);
     DDX_Control(pDX, IDC_SCALING, m_btnScaling);

@@ -13,6 +13,7 @@
 #include "calc/Records.h"
 #include "dialogs/FrameMemberLists.h"
 #include "dialogs/InputPage.h"
+#include "dialogs/RowPageButtons.h"
 #include "framework/ui/Resource.h"
 #include "framework/ui/ComboBox.h"
 #include "ui/FocusNotifyButton.h"
@@ -109,13 +110,7 @@ private:
     CFormatEdit m_editDistance;
     CComboBox m_comboBeams;
     CFocusNotifyButton m_checkBending;
-    COkHelpButton m_btnOk;
-    CCancelHelpButton m_btnCancel;
-    CNextHelpButton m_btnNext;
-    CPrevHelpButton m_btnPrev;
-    CInsertRowHelpButton m_btnInsert;
-    CDeleteRowHelpButton m_btnDelete;
-    CCopyRowHelpButton m_btnCopy;
+    CRowPageButtons m_rowButtons;
     CAutoDesignHelpButton m_btnAuto;
     CResultsHelpButton m_btnResults;
     CScalingHelpButton m_btnScaling;

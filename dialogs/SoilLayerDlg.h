@@ -8,8 +8,8 @@
 
 #include "calc/Records.h"
 #include "dialogs/InputPage.h"
+#include "dialogs/RowPageButtons.h"
 #include "ui/FormatEdit.h"
-#include "ui/HelpButtons.h"
 #include "ui/MarkupStatic.h"
 
 class CInputGrid;
@@ -74,11 +74,5 @@ private:
     int m_nColumns;  // data columns; the grid has one more (the layer numbers)
     CFormatEdit m_editSurcharge;
     CMarkupStatic m_labelSurcharge, m_labelSurchargeUnit;
-    COkHelpButton m_btnOk;
-    CCancelHelpButton m_btnCancel;
-    CNextHelpButton m_btnNext;
-    CPrevHelpButton m_btnPrev;
-    CInsertRowHelpButton m_btnInsert;
-    CDeleteRowHelpButton m_btnDelete;
-    CCopyRowHelpButton m_btnCopy;
+    CRowPageButtons m_rowButtons;
 };

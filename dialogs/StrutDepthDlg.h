@@ -11,8 +11,8 @@
 
 #include "calc/Records.h"
 #include "dialogs/InputPage.h"
+#include "dialogs/RowPageButtons.h"
 #include "framework/ui/Resource.h"
-#include "ui/HelpButtons.h"
 #include "ui/StrutDepthGrid.h"
 
 extern const AfxDialogTemplate g_StrutDepthDlgTemplate;
@@ -51,11 +51,5 @@ private:
     static BOOL StepsNoLongerFit();
 
     int m_nTypeList = 0;
-    COkHelpButton m_btnOk;
-    CCancelHelpButton m_btnCancel;
-    CNextHelpButton m_btnNext;
-    CPrevHelpButton m_btnPrev;
-    CInsertRowHelpButton m_btnInsert;
-    CDeleteRowHelpButton m_btnDelete;
-    CCopyRowHelpButton m_btnCopy;
+    CRowPageButtons m_rowButtons;
 };

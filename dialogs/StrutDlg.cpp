@@ -10,8 +10,6 @@
 #include "dialogs/StrutResultDlg.h"
 #include "model/CatalogueIndex.h"
 #include "model/ProjectModel.h"
-#include "ui/CatalogueLabels.h"
-#include "ui/DialogFont.h"
 #include "ui/DialogLayout.h"
 
 namespace {
@@ -54,13 +52,7 @@ BOOL CStrutDlg::CalculationInputsLoaded(int count, const WaleStrutLevel* levels)
 void CStrutDlg::DoDataExchange(CDataExchange* pDX)
 {
     CInputPage::DoDataExchange(pDX);
-    DDX_Control(pDX, IDOK, m_btnOk);
-    DDX_Control(pDX, IDCANCEL, m_btnCancel);
-    DDX_Control(pDX, IDC_PAGE_NEXT, m_btnNext);
-    DDX_Control(pDX, IDC_PAGE_PREV, m_btnPrev);
-    DDX_Control(pDX, IDC_ROW_INSERT, m_btnInsert);
-    DDX_Control(pDX, IDC_ROW_DELETE, m_btnDelete);
-    DDX_Control(pDX, IDC_ROW_COPY, m_btnCopy);
+    m_rowButtons.Bind(pDX);
     DDX_Control(pDX, IDC_PAGE_AUTO_DESIGN, m_btnAuto);
     DDX_Control(pDX, IDC_RESULTS, m_btnResults);
 }
@@ -68,36 +60,7 @@ void CStrutDlg::DoDataExchange(CDataExchange* pDX)
 BOOL CStrutDlg::OnInitDialog()
 {
     CInputPage::OnInitDialog();
-    CFont font;
-    LOGFONT lf;
-    CopyWindowFont(this, &font, &lf);
-    m_Grid.m_nDefaultColWidth = 10;
-    if (m_Grid.CreateFromControl(this, IDC_PAGE_GRID, 4, kFirstRow + m_nCount, 2, kFirstRow)) {
-        m_Grid.SetRowHeight(0, 2 * std::abs(lf.lfHeight) + 8);
-        const int chars[4] = {2, 6, 32, 6};
-        const char* headers[4] = {"No", "深度\n(m)", "使用部材", "重ね数\n(本)"};
-        const char* formats[4] = {"2d", "+6.3f", "s", "+1d"};
-        CString items;
-        for (const CString& label : CatalogueLabels(PickerCatalogue::SteelSections)) {
-            if (!items.IsEmpty()) items += "\n";
-            items += label;
-        }
-        m_nMemberList = m_Grid.AddList(items, 100);
-        m_nCountList = m_Grid.AddList("1\n2\n3", 50);
-        for (int c = 0; c < 4; ++c) {
-            m_Grid.SetColWidth(c, ColWidthForChars(lf, chars[c]));
-            m_Grid.SetCellAlign(c, 0, GridAlign::Center);
-            m_Grid.SetCellText(c, 0, headers[c]);
-            for (int r = kFirstRow; r < kFirstRow + m_nCount; ++r) {
-                m_Grid.SetCellAlign(c, r, GridAlign::Right);
-                m_Grid.SetCellFormat(c, r, formats[c]);
-            }
-        }
-        for (int r = kFirstRow; r < kFirstRow + m_nCount; ++r) {
-            m_Grid.SetCellType(kMemberCol, r, GridCellType::List, m_nMemberList);
-            m_Grid.SetCellType(kCountCol, r, GridCellType::List, m_nCountList);
-        }
-    }
+    m_Grid.CreateMemberTable(this, IDC_PAGE_GRID, m_nCount);
     SetRowGrid(&m_Grid, kMemberCol, kCountCol);
 
     // Sections the catalogue no longer holds are dropped, with one message; the strut results

@@ -11,6 +11,7 @@
 
 #include "calc/Records.h"
 #include "dialogs/InputPage.h"
+#include "dialogs/RowPageButtons.h"
 #include "framework/ui/Resource.h"
 #include "ui/HelpButtons.h"
 #include "ui/WaleStrutGrid.h"
@@ -60,14 +61,7 @@ private:
     BOOL CheckCalculationPossible(const WaleStrutLevel* levels);
     void ShowStrutCells(int i);
 
-    int m_nMemberList = 0, m_nCountList = 0;
-    COkHelpButton m_btnOk;
-    CCancelHelpButton m_btnCancel;
-    CNextHelpButton m_btnNext;
-    CPrevHelpButton m_btnPrev;
-    CInsertRowHelpButton m_btnInsert;
-    CDeleteRowHelpButton m_btnDelete;
-    CCopyRowHelpButton m_btnCopy;
+    CRowPageButtons m_rowButtons;
     CAutoDesignHelpButton m_btnAuto;
     CResultsHelpButton m_btnResults;
 };

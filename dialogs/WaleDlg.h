@@ -12,6 +12,7 @@
 
 #include "calc/Records.h"
 #include "dialogs/InputPage.h"
+#include "dialogs/RowPageButtons.h"
 #include "dialogs/StrutPositionDlg.h"
 #include "framework/ui/Resource.h"
 #include "ui/FocusNotifyButton.h"
@@ -67,16 +68,9 @@ private:
     void ShowWaleCells(int i);
     void EnableWaleControls(BOOL enable);
 
-    int m_nMemberList = 0, m_nCountList = 0;
     CFocusNotifyButton m_checkNoWales;
     CStrutDetailHelpButton m_btnDetail;
-    COkHelpButton m_btnOk;
-    CCancelHelpButton m_btnCancel;
-    CNextHelpButton m_btnNext;
-    CPrevHelpButton m_btnPrev;
-    CInsertRowHelpButton m_btnInsert;
-    CDeleteRowHelpButton m_btnDelete;
-    CCopyRowHelpButton m_btnCopy;
+    CRowPageButtons m_rowButtons;
     CAutoDesignHelpButton m_btnAuto;
     CResultsHelpButton m_btnResults;
 };

@@ -6,6 +6,11 @@
 
 class CWaleStrutGrid : public CInputGrid {
 public:
+    // Creates the table over the page's control controlId: a heading row over one row per level
+    // with No, 深度(m), 使用部材 (a list of the loaded steel sections, item index = catalogue
+    // index) and 重ね数(本) (a list 1 to 3). FALSE when the control is missing.
+    BOOL CreateMemberTable(CWnd* page, int controlId, int levels);
+
     void OnCurrentCellChanged() override;
     // The hint of a column; null where the pane is left as it is.
     static LPCTSTR ColumnHint(int col);
