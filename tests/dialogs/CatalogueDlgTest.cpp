@@ -9,32 +9,6 @@
 
 namespace {
 
-// Types text into a cell as a user does: the grid focused, the cell made current, the
-// characters typed, then the focus moved on so that the cell commits.
-void TypeCell(CDialogDriver& d, CInputGrid& g, int col, int row, LPCTSTR text)
-{
-    d.Focus(1038);
-    g.SetCurrentCell(col, row);
-    d.TypeChars(text);
-    d.Focus(IDCANCEL);
-}
-
-CString Cell(CInputGrid& g, int col, int row)
-{
-    CString text;
-    g.GetCellText(col, row, text);
-    return text;
-}
-
-void ExpectCurrent(CInputGrid& g, int col, int row)
-{
-    int c = -1, r = -1;
-    g.GetCurrentCell(&c, &r);
-    EXPECT_EQ(c, col);
-    EXPECT_EQ(r, row);
-    EXPECT_TRUE(g.HasFocusWithin());  // the grid or its cell editor
-}
-
 class CatalogueDlgTest : public PageTest {
 protected:
     void SetUp() override
@@ -85,10 +59,10 @@ protected:
             SetUp();
             const int before = count;
             Run<Dlg>([&](CDialogDriver& d, CInputGrid& g) {
-                TypeCell(d, g, c.col, c.row, c.typed);
+                TypeInCell(d, g, c.col, c.row, c.typed);
                 d.Click(IDOK);
                 EXPECT_FALSE(d.Ended()) << c.message;
-                ExpectCurrent(g, c.atCol, c.atRow);
+                ExpectCurrentCell(g, c.atCol, c.atRow);
                 d.Close();
             });
             EXPECT_EQ(Messages(), std::vector<CString>{c.message});
@@ -111,15 +85,15 @@ protected:
 TEST_F(CatalogueDlgTest, LinerPlatesRoundTripThroughTheirFile)
 {
     EXPECT_EQ(Run<CLinerPlateCatalogueDlg>([](CDialogDriver& d, CInputGrid& g) {
-                  EXPECT_EQ(Cell(g, 0, 1), " 1");
-                  EXPECT_EQ(Cell(g, 1, 2), "3.2");
-                  EXPECT_EQ(Cell(g, 4, 3), "28.300");
-                  EXPECT_EQ(Cell(g, 1, 4), "");
-                  TypeCell(d, g, 1, 4, "4.5");
-                  TypeCell(d, g, 2, 4, "16.4");
-                  TypeCell(d, g, 3, 4, "8.4");
-                  TypeCell(d, g, 4, 4, "32.4");
-                  TypeCell(d, g, 5, 4, "1.44");
+                  EXPECT_EQ(CellText(g, 0, 1), " 1");
+                  EXPECT_EQ(CellText(g, 1, 2), "3.2");
+                  EXPECT_EQ(CellText(g, 4, 3), "28.300");
+                  EXPECT_EQ(CellText(g, 1, 4), "");
+                  TypeInCell(d, g, 1, 4, "4.5");
+                  TypeInCell(d, g, 2, 4, "16.4");
+                  TypeInCell(d, g, 3, 4, "8.4");
+                  TypeInCell(d, g, 4, 4, "32.4");
+                  TypeInCell(d, g, 5, 4, "1.44");
                   d.Focus(1038);
                   g.SetCurrentCell(3, 4);
                   EXPECT_EQ(HintOf(d), " 入力範囲 ： 0.001 ～ 9999.999");
@@ -157,7 +131,7 @@ TEST_F(CatalogueDlgTest, RefusedLinerPlateTables)
             d.Click(1060);
         }
         d.Click(IDOK);
-        ExpectCurrent(g, 1, 1);
+        ExpectCurrentCell(g, 1, 1);
         d.Close();
     });
     EXPECT_EQ(Messages(), std::vector<CString>{"不正な入力があります。\n部材ﾃﾞｰﾀが１件も入力されていません。"});
@@ -170,31 +144,31 @@ TEST_F(CatalogueDlgTest, RowCommands)
         d.Focus(1038);
         g.SetCurrentCell(2, 1);
         d.Click(1061);
-        EXPECT_EQ(Cell(g, 1, 1), "2.7");
-        EXPECT_EQ(Cell(g, 1, 2), "2.7");
-        EXPECT_EQ(Cell(g, 1, 3), "3.2");
-        EXPECT_EQ(Cell(g, 0, 2), " 2");  // the numbers stay
-        ExpectCurrent(g, 2, 1);
+        EXPECT_EQ(CellText(g, 1, 1), "2.7");
+        EXPECT_EQ(CellText(g, 1, 2), "2.7");
+        EXPECT_EQ(CellText(g, 1, 3), "3.2");
+        EXPECT_EQ(CellText(g, 0, 2), " 2");  // the numbers stay
+        ExpectCurrentCell(g, 2, 1);
         d.Click(1059);
-        EXPECT_EQ(Cell(g, 1, 1), "");
-        EXPECT_EQ(Cell(g, 1, 2), "2.7");
+        EXPECT_EQ(CellText(g, 1, 1), "");
+        EXPECT_EQ(CellText(g, 1, 2), "2.7");
         d.Click(1060);
         d.Click(1060);
-        EXPECT_EQ(Cell(g, 1, 1), "2.7");
-        EXPECT_EQ(Cell(g, 1, 2), "3.2");
+        EXPECT_EQ(CellText(g, 1, 1), "2.7");
+        EXPECT_EQ(CellText(g, 1, 2), "3.2");
         // The last row in use: insert and copy are refused, delete empties it.
-        TypeCell(d, g, 3, 50, "1.0");
+        TypeInCell(d, g, 3, 50, "1.0");
         d.Focus(1038);
         g.SetCurrentCell(1, 49);
         d.Click(1059);
         d.Click(1061);
-        EXPECT_EQ(Cell(g, 3, 50), "1.000");
+        EXPECT_EQ(CellText(g, 3, 50), "1.000");
         d.Click(1060);
-        EXPECT_EQ(Cell(g, 3, 49), "1.000");
-        EXPECT_EQ(Cell(g, 3, 50), "");
+        EXPECT_EQ(CellText(g, 3, 49), "1.000");
+        EXPECT_EQ(CellText(g, 3, 50), "");
         // Copy on the second-last row doubles it into the last.
         d.Click(1061);
-        EXPECT_EQ(Cell(g, 3, 50), "1.000");
+        EXPECT_EQ(CellText(g, 3, 50), "1.000");
         d.Close();
     });
     EXPECT_EQ(Messages(), (std::vector<CString>{"最下行にﾃﾞｰﾀがある為、実行できません。",
@@ -219,7 +193,7 @@ TEST_F(CatalogueDlgTest, MemberReferencesFollowTheirRows)
         g.SetCurrentCell(1, 1);
         d.Click(1059);
         const char* plate[] = {"2.3", "9", "4", "18", "1.4"};
-        for (int c = 1; c <= 5; ++c) TypeCell(d, g, c, 1, plate[c - 1]);
+        for (int c = 1; c <= 5; ++c) TypeInCell(d, g, c, 1, plate[c - 1]);
         d.Focus(1038);
         g.SetCurrentCell(1, 3);
         d.Click(1060);
@@ -257,15 +231,15 @@ TEST_F(CatalogueDlgTest, MemberReferencesFollowTheirRows)
 TEST_F(CatalogueDlgTest, SteelSectionsRoundTripThroughTheirFile)
 {
     Run<CSteelSectionCatalogueDlg>([](CDialogDriver& d, CInputGrid& g) {
-        EXPECT_EQ(Cell(g, 0, 3), "  1");
-        EXPECT_EQ(Cell(g, 1, 3), "H-100x100");
-        EXPECT_EQ(Cell(g, 2, 4), "125");
-        EXPECT_EQ(Cell(g, 15, 3), "4");
-        EXPECT_EQ(Cell(g, 16, 3), "2.450");
-        TypeCell(d, g, 1, 5, "H-150x150");
+        EXPECT_EQ(CellText(g, 0, 3), "  1");
+        EXPECT_EQ(CellText(g, 1, 3), "H-100x100");
+        EXPECT_EQ(CellText(g, 2, 4), "125");
+        EXPECT_EQ(CellText(g, 15, 3), "4");
+        EXPECT_EQ(CellText(g, 16, 3), "2.450");
+        TypeInCell(d, g, 1, 5, "H-150x150");
         const char* values[] = {"150", "150", "7", "10", "39.65", "216", "1620", "6.39", "3.75"};
-        for (int c = 2; c <= 10; ++c) TypeCell(d, g, c, 5, values[c - 2]);
-        TypeCell(d, g, 17, 5, "22");
+        for (int c = 2; c <= 10; ++c) TypeInCell(d, g, c, 5, values[c - 2]);
+        TypeInCell(d, g, 17, 5, "22");
         d.Click(IDOK);
     });
     EXPECT_TRUE(Messages().empty());
@@ -294,10 +268,10 @@ TEST_F(CatalogueDlgTest, RefusedSteelTables)
     // A row with joint data only ends the list; the used row after it is refused at its name.
     SetUp();
     Run<CSteelSectionCatalogueDlg>([](CDialogDriver& d, CInputGrid& g) {
-        TypeCell(d, g, 15, 5, "4");
-        TypeCell(d, g, 1, 6, "H-200");
+        TypeInCell(d, g, 15, 5, "4");
+        TypeInCell(d, g, 1, 6, "H-200");
         d.Click(IDOK);
-        ExpectCurrent(g, 1, 6);
+        ExpectCurrentCell(g, 1, 6);
         d.Close();
     });
     EXPECT_EQ(Messages(), std::vector<CString>{"不正な入力があります。\n未入力行の後に数値が入力されています。"});
@@ -311,12 +285,12 @@ TEST_F(CatalogueDlgTest, InsertNeverPushesJointDataOutOfTheTable)
         d.Key(VK_END, FALSE, TRUE);
         d.TypeChars("60");
         d.Focus(IDCANCEL);
-        EXPECT_EQ(Cell(g, 18, 102), "60");
+        EXPECT_EQ(CellText(g, 18, 102), "60");
         d.Focus(1038);
         g.SetCurrentCell(1, 3);
         d.Click(1059);
-        EXPECT_EQ(Cell(g, 18, 102), "60");
-        EXPECT_EQ(Cell(g, 1, 4), "H-125x125");
+        EXPECT_EQ(CellText(g, 18, 102), "60");
+        EXPECT_EQ(CellText(g, 1, 4), "H-125x125");
         d.Close();
     });
     EXPECT_EQ(Messages(), std::vector<CString>{"最下行にﾃﾞｰﾀがある為、実行できません。"});
@@ -353,7 +327,7 @@ TEST_F(CatalogueDlgTest, AFailedSaveIsReportedAndTheTableStaysInMemory)
 {
     AfxSetProgramFolder(File("missing/"));
     Run<CLinerPlateCatalogueDlg>([](CDialogDriver& d, CInputGrid& g) {
-        TypeCell(d, g, 1, 1, "2.8");
+        TypeInCell(d, g, 1, 1, "2.8");
         d.Click(IDOK);
         EXPECT_TRUE(d.Ended());
     });

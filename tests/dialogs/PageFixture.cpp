@@ -1,5 +1,7 @@
 #include "tests/dialogs/PageFixture.h"
 
+#include <gtest/gtest.h>
+
 #include "framework/ui/ControlBar.h"
 
 int FocusId()
@@ -25,4 +27,28 @@ CString DrawnText(CDialogDriver& d, int id)
     for (const RecordedDrawCall& call : CHeadlessBackend::Get().DrawingOf(control))
         if (call.op == AfxDrawCall::Text) text += call.text;
     return text;
+}
+
+void TypeInCell(CDialogDriver& d, CInputGrid& g, int col, int row, LPCTSTR text)
+{
+    d.Focus(1038);
+    g.SetCurrentCell(col, row);
+    d.TypeChars(text);
+    d.Focus(IDCANCEL);
+}
+
+CString CellText(CInputGrid& g, int col, int row)
+{
+    CString text;
+    g.GetCellText(col, row, text);
+    return text;
+}
+
+void ExpectCurrentCell(CInputGrid& g, int col, int row)
+{
+    int c = -1, r = -1;
+    g.GetCurrentCell(&c, &r);
+    EXPECT_EQ(c, col);
+    EXPECT_EQ(r, row);
+    EXPECT_TRUE(g.HasFocusWithin());  // the grid or its cell editor
 }

@@ -12,6 +12,7 @@
 #include "framework/headless/HeadlessTest.h"
 #include "model/ProjectModel.h"
 #include "tests/support/TestSupport.h"
+#include "ui/InputGrid.h"
 
 class PageTest : public CHeadlessTest {
 protected:
@@ -60,3 +61,10 @@ int FocusId();
 CString HintOf(CDialogDriver& d);
 // Everything a control drew as text on its last paint, joined.
 CString DrawnText(CDialogDriver& d, int id);
+
+// Types text into a cell as a user does: the grid focused, the cell made current, the
+// characters typed over its text, then the focus moved on (to Cancel) so that the cell commits.
+void TypeInCell(CDialogDriver& d, CInputGrid& g, int col, int row, LPCTSTR text);
+CString CellText(CInputGrid& g, int col, int row);
+// The grid (or its cell editor) has the focus and (col, row) is the current cell.
+void ExpectCurrentCell(CInputGrid& g, int col, int row);

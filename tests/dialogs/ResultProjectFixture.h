@@ -6,7 +6,6 @@
 #include <functional>
 
 #include "tests/dialogs/PageFixture.h"
-#include "tests/dialogs/SoilPageFixture.h"  // CellText
 #include "tests/recalc/SampleProjects.h"
 
 class ResultProjectTest : public PageTest {

@@ -34,13 +34,6 @@ protected:
     }
 };
 
-CString Cell(CInputGrid& g, int col, int row)
-{
-    CString text;
-    g.GetCellText(col, row, text);
-    return text;
-}
-
 }  // namespace
 
 TEST_F(SmallDialogsTest, SpecialDesignConfirmationShowsTheSectionAndItsTable)
@@ -85,13 +78,13 @@ TEST_F(SmallDialogsTest, RangeTablesCannotBeEditedAndMarkTheSpecialCellsRed)
         CInputGrid& g = plates.m_grid;
         ASSERT_EQ(g.GetColCount(), 8);
         ASSERT_EQ(g.GetRowCount(), 5);
-        EXPECT_EQ(Cell(g, 5, 0), "5.3");
-        EXPECT_EQ(Cell(g, 0, 2), "～φ1600");
-        EXPECT_EQ(Cell(g, 4, 2), "標準");
-        EXPECT_EQ(Cell(g, 5, 2), "特殊");
+        EXPECT_EQ(CellText(g, 5, 0), "5.3");
+        EXPECT_EQ(CellText(g, 0, 2), "～φ1600");
+        EXPECT_EQ(CellText(g, 4, 2), "標準");
+        EXPECT_EQ(CellText(g, 5, 2), "特殊");
         EXPECT_EQ(g.GetCellMark(5, 2), 1);
         EXPECT_EQ(g.GetCellMark(4, 2), 0);
-        EXPECT_EQ(Cell(g, 7, 4), "標準");
+        EXPECT_EQ(CellText(g, 7, 4), "標準");
         EXPECT_EQ(HintOf(d), "ﾗｲﾅｰﾌﾟﾚｰﾄ径との対応表");
         for (int r = 0; r < 5; ++r)
             for (int c = 0; c < 8; ++c) EXPECT_EQ(g.GetCellType(c, r), (int)GridCellType::Skip);
@@ -101,8 +94,8 @@ TEST_F(SmallDialogsTest, RangeTablesCannotBeEditedAndMarkTheSpecialCellsRed)
     plates.DoModal();
     CStandardRangeTableDlg rings(1);
     UI().OnDialog(196, [&](CDialogDriver& d) {
-        EXPECT_EQ(Cell(rings.m_grid, 1, 2), "φ2500～φ5000");
-        EXPECT_EQ(Cell(rings.m_grid, 0, 3), "Ｈ-150");
+        EXPECT_EQ(CellText(rings.m_grid, 1, 2), "φ2500～φ5000");
+        EXPECT_EQ(CellText(rings.m_grid, 0, 3), "Ｈ-150");
         d.Click(IDOK);
     });
     rings.DoModal();

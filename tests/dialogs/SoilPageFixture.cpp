@@ -60,27 +60,3 @@ void SoilPageTest::ComputeStoredPressures()
 }
 
 void SoilPageTest::SetAllResultsValid(int value) { std::fill(g_ResultsValid, g_ResultsValid + kResultStages, value); }
-
-void TypeInCell(CDialogDriver& d, CInputGrid& g, int col, int row, LPCTSTR text)
-{
-    d.Focus(1038);
-    g.SetCurrentCell(col, row);
-    d.TypeChars(text);
-    d.Focus(IDCANCEL);
-}
-
-CString CellText(CInputGrid& g, int col, int row)
-{
-    CString text;
-    g.GetCellText(col, row, text);
-    return text;
-}
-
-void ExpectCurrentCell(CInputGrid& g, int col, int row)
-{
-    int c = -1, r = -1;
-    g.GetCurrentCell(&c, &r);
-    EXPECT_EQ(c, col);
-    EXPECT_EQ(r, row);
-    EXPECT_TRUE(g.HasFocusWithin());
-}

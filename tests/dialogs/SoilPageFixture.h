@@ -44,10 +44,3 @@ protected:
 
     testing_support::ProfileSandbox m_profile{"Zelkora"};
 };
-
-// Types text into a cell as a user does: the grid focused, the cell made current, the
-// characters typed over its text, then the focus moved on (to Cancel) so that the cell commits.
-void TypeInCell(CDialogDriver& d, CInputGrid& g, int col, int row, LPCTSTR text);
-CString CellText(CInputGrid& g, int col, int row);
-// The grid (or its cell editor) has the focus and (col, row) is the current cell.
-void ExpectCurrentCell(CInputGrid& g, int col, int row);

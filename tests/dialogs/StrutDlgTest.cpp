@@ -20,13 +20,7 @@ constexpr int kMember = Page::kMemberCol, kCount = Page::kCountCol;
 
 void ChooseStrut(CDialogDriver& d, Page& page, int level, int section, LPCTSTR count)
 {
-    CInputGrid& g = page.m_Grid;
-    d.Focus(1038);
-    g.SetCurrentCell(kMember, level + 1);
-    g.SetCellText(kMember, level + 1, section < 0 ? CString() : Page::MemberText(section));
-    g.SetCurrentCell(kCount, level + 1);
-    g.SetCellText(kCount, level + 1, count);
-    d.Focus(IDOK);
+    ChooseMember(d, page.m_Grid, level, section < 0 ? CString() : Page::MemberText(section), count);
 }
 
 }  // namespace

@@ -84,3 +84,14 @@ void StrutPageTest::ExpectSameStrut(const StrutResult& a, const StrutResult& b)
     EXPECT_EQ(a.ok, b.ok);
     EXPECT_EQ(a.level, b.level);
 }
+
+void ChooseMember(CDialogDriver& d, CInputGrid& g, int level, const CString& member, LPCTSTR count)
+{
+    constexpr int kMember = 2, kCount = 3;
+    d.Focus(1038);
+    g.SetCurrentCell(kMember, level + 1);
+    g.SetCellText(kMember, level + 1, member);
+    g.SetCurrentCell(kCount, level + 1);
+    g.SetCellText(kCount, level + 1, count);
+    d.Focus(IDOK);
+}

@@ -51,3 +51,7 @@ protected:
         return Run<Dlg>(script);
     }
 };
+
+// Chooses a level's member and count in the member table of the wale or strut page as a user
+// does (level 0-based; an empty member text clears the member), then moves the focus to OK.
+void ChooseMember(CDialogDriver& d, CInputGrid& g, int level, const CString& member, LPCTSTR count);

@@ -4,26 +4,18 @@
 #include <QApplication>
 #include <QtTest/QTest>
 
-#include "dialogs/DialogTemplates.h"
 #include "dialogs/FrameMemberLists.h"
 #include "dialogs/OuterFrameDlg.h"
-#include "dialogs/PressureChain.h"
-#include "model/ProjectModel.h"
-#include "tests/dialogs/GroundProject.h"
-#include "tests/qt/QtFixture.h"
+#include "tests/qt/GroundProjectQtTest.h"
 #include "ui/DialogLayout.h"
 
 namespace {
 
-class OuterFramePagesQtTest : public QtTest {
+class OuterFramePagesQtTest : public GroundProjectQtTest {
 protected:
     void SetUp() override
     {
-        QtTest::SetUp();
-        RegisterDialogTemplates();
-        m_saved = g_ProjectModel;
-        SetGroundProject();
-        RunPressureChain();
+        GroundProjectQtTest::SetUp();
         g_DesignConditions.elasticModulus = 2.0;
         g_DesignConditions.sigmaLa = 180;
         g_DesignConditions.sigmaHa = 210;
@@ -37,30 +29,11 @@ protected:
         g_LinerPlates[1] = LinerPlate{3.2, 34.2, 37.1, 92.4, 1.64};
         g_LinerPlates[2] = LinerPlate{4.0, 42.7, 46.1, 115.6, 1.65};
         g_SteelSectionCount = 2;
-        g_SteelSections[0].name = "H-100x100x6x8";
-        g_SteelSections[1].name = "H-125x125x6.5x9";
-        const double dims[2][10] = {{100, 100, 6, 8, 21.59, 75.6, 378, 4.18, 2.49, 0},
-                                    {125, 125, 6.5, 9, 30.00, 134, 839, 5.29, 3.13, 0}};
-        for (int i = 0; i < 2; ++i) {
-            SteelSection& s = g_SteelSections[i];
-            s.height = dims[i][0];
-            s.width = dims[i][1];
-            s.webThickness = dims[i][2];
-            s.flangeThickness = dims[i][3];
-            s.area = dims[i][4];
-            s.modulus = dims[i][5];
-            s.inertia = dims[i][6];
-            s.radiusX = dims[i][7];
-            s.radiusY = dims[i][8];
-        }
+        const char* names[2] = {"H-100x100x6x8", "H-125x125x6.5x9"};
+        const double dims[2][9] = {{100, 100, 6, 8, 21.59, 75.6, 378, 4.18, 2.49},
+                                   {125, 125, 6.5, 9, 30.00, 134, 839, 5.29, 3.13}};
+        for (int i = 0; i < 2; ++i) SetSteelSection(i, names[i], dims[i]);
     }
-    void TearDown() override
-    {
-        g_ProjectModel = m_saved;
-        QtTest::TearDown();
-    }
-
-    ProjectModel m_saved;
 };
 
 }  // namespace

@@ -5,33 +5,25 @@
 #include <QtTest/QTest>
 
 #include "calc/Enums.h"
-#include "dialogs/DialogTemplates.h"
-#include "dialogs/PressureChain.h"
 #include "dialogs/ConstructionStepDlg.h"
 #include "dialogs/StrutAutoDesignDlg.h"
 #include "dialogs/StrutDepthDlg.h"
 #include "dialogs/StrutDlg.h"
 #include "dialogs/StrutPositionDlg.h"
 #include "dialogs/StrutResultDlg.h"
-#include "model/ProjectModel.h"
-#include "tests/dialogs/GroundProject.h"
 #include "tests/dialogs/StrutProject.h"
-#include "tests/qt/QtFixture.h"
+#include "tests/qt/GroundProjectQtTest.h"
 #include "ui/DialogLayout.h"
 #include "ui/PageBitmaps.h"
 
 namespace {
 
-class StrutPagesQtTest : public QtTest {
+class StrutPagesQtTest : public GroundProjectQtTest {
 protected:
     void SetUp() override
     {
-        QtTest::SetUp();
-        RegisterDialogTemplates();
+        GroundProjectQtTest::SetUp();
         RegisterPageBitmaps();
-        m_saved = g_ProjectModel;
-        SetGroundProject();
-        RunPressureChain();
         g_ShaftShape = ShaftShape::Oval;
         g_DesignConditions.shortSide = 3.0;
         g_DesignConditions.longSide = 4.57;
@@ -50,18 +42,8 @@ protected:
                                    {250, 250, 9, 14, 91.43, 860, 10700, 10.8, 6.32}};
         g_SteelSectionCount = 3;
         for (int i = 0; i < 3; ++i) {
-            SteelSection& s = g_SteelSections[i];
-            s = SteelSection{};
-            s.name = names[i];
-            s.height = dims[i][0];
-            s.width = dims[i][1];
-            s.webThickness = dims[i][2];
-            s.flangeThickness = dims[i][3];
-            s.area = dims[i][4];
-            s.modulus = dims[i][5];
-            s.inertia = dims[i][6];
-            s.radiusX = dims[i][7];
-            s.radiusY = dims[i][8];
+            g_SteelSections[i] = SteelSection{};
+            SetSteelSection(i, names[i], dims[i]);
         }
         g_OuterFrameCount = 1;
         g_OuterFrames[0] = OuterFrame{0, 0, 1.0, 0.0, 10.0, 10.0};
@@ -89,13 +71,6 @@ protected:
         g_StrutSpacings[2] = 0.57;
         ASSERT_TRUE(ComputeVerticalBeamAndWales());
     }
-    void TearDown() override
-    {
-        g_ProjectModel = m_saved;
-        QtTest::TearDown();
-    }
-
-    ProjectModel m_saved;
 };
 
 TEST_F(StrutPagesQtTest, StrutDepthsAndConstructionStepsOnScreen)
