@@ -6,12 +6,12 @@
 
 class CInputGrid;
 
-// The value by the FormatSpec spec with the mark 1 when it fails its check, else 0. A spec that
-// begins with "+" refuses a negative value: its cell is left empty.
+// The value in the cell format given, with the mark 1 when it fails its check, else 0. A format
+// that begins with "+" refuses a negative value: its cell is left empty.
 void SetResultValue(CInputGrid& grid, int col, int row, double value, LPCTSTR spec, BOOL fails);
 
 // A computed stress. A negative one is a result the check cannot judge: it is written with its
-// sign (the spec's "+" dropped) and marked, so that it is seen instead of leaving an empty cell.
+// sign (the "+" of its format dropped) and marked, so that it is seen instead of leaving an empty cell.
 void SetStressValue(CInputGrid& grid, int col, int row, double value, LPCTSTR spec, BOOL fails);
 
 // Every cell of the grid read-only (Skip); header rows (below firstRow) centred, the others

@@ -1,5 +1,5 @@
 // CFormatEdit: a single-line edit that takes what its FormatSpec admits (digits, one point,
-// the decimals, a leading minus where allowed, the length) and shows its value in the spec's
+// the decimals, a leading minus where allowed, the length) and shows its value in its format's
 // form again when the user leaves it. A dialog attaches it to an edit of its template
 // (DDX_Control) and sets format and value in its initialisation.
 #pragma once

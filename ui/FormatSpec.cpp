@@ -11,8 +11,8 @@ namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// The pieces of a spec that a printf format may hold: the sign, the width and the precision.
-// The format is built from them alone, so no spec can make printf read an argument it was
+// The pieces of a cell format that a printf format may hold: the sign, the width and the precision.
+// The format is built from them alone, so no cell format can make printf read an argument it was
 // not given.
 CString PrintfFormat(const CString& spec, bool keepMinus, const char* conversion)
 {
@@ -61,7 +61,7 @@ void FormatSpec::Set(const CString& spec, int previousLimit)
     if (i < spec.GetLength() && IsDigit(spec[i])) {
         int width = 0;
         while (i < spec.GetLength() && IsDigit(spec[i]) && width < 100000) width = width * 10 + (spec[i++] - '0');
-        // A "-" spec admits one character more than its width: room for the sign.
+        // A "-" format admits one character more than its width: room for the sign.
         m_limit = spec[0] == '-' ? width + 1 : width;
         m_hasWidth = TRUE;
     } else {

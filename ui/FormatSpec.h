@@ -13,7 +13,7 @@ public:
     FormatSpec() = default;
     explicit FormatSpec(const CString& spec) { Set(spec); }
 
-    // Stores and parses a spec. previousLimit is kept when no width follows the sign.
+    // Stores and parses a format. previousLimit is kept when no width follows the sign.
     void Set(const CString& spec, int previousLimit = 0);
 
     const CString& Spec() const { return m_spec; }
@@ -31,10 +31,10 @@ public:
     // numbers by the candidate test.
     BOOL AcceptsPaste(const CString& candidate) const;
 
-    // The number display of the formatted edit: printf with the spec less its sign, leading
+    // The number display of the formatted edit: printf with the format less its sign, leading
     // blanks removed; "d" shows the value truncated toward zero.
     CString ShowNumber(double value) const;
-    // The text display of the formatted edit: printf with the whole spec, trailing blanks removed.
+    // The text display of the formatted edit: printf with the whole format, trailing blanks removed.
     CString ShowText(const CString& text) const;
 
 private:
@@ -44,8 +44,8 @@ private:
     BOOL m_hasWidth = FALSE;
 };
 
-// How a grid cell shows a number: for "d" and "f" specs a "+" refuses a value below 0 and is
-// dropped, a "-" stays (left-justified), leading blanks go; any other spec shows "%f". FALSE
+// How a grid cell shows a number: for "d" and "f" formats a "+" refuses a value below 0 and is
+// dropped, a "-" stays (left-justified), leading blanks go; any other format shows "%f". FALSE
 // when the value is refused.
 BOOL FormatCellNumber(const CString& spec, double value, CString& out);
 

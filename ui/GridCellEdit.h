@@ -8,7 +8,7 @@
 
 class CGridCellEdit : public CEdit {
 public:
-    // Takes the spec of the cell the editor is put on. The limit is that cell's own: a spec
+    // Takes the format of the cell the editor is put on. The limit is that cell's own: a format
     // without a width means no limit, whatever the previous cell had.
     void SetFormat(CString spec);
     const FormatSpec& Format() const { return m_format; }

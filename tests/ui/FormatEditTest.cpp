@@ -63,7 +63,7 @@ TEST(FormatSpecTest, WidthSignAndTypeOfASpec)
         EXPECT_EQ(c.limit, spec.Limit());
         EXPECT_EQ(c.forbidsMinus, spec.ForbidsMinus());
     }
-    // The formatted edit keeps its limit for a spec without a width.
+    // The formatted edit keeps its limit for a format without a width.
     FormatSpec kept;
     kept.Set("s", 12);
     EXPECT_EQ(12, kept.Limit());
