@@ -4,7 +4,7 @@
 #include "report/QorinFile.h"
 #include "report/chapters/ChapterText.h"
 #include "report/chapters/OvalFrameBlocks.h"
-#include "report/chapters/OvalFrameParts.h"
+#include "report/chapters/OvalFrameShared.h"
 #include "report/chapters/RotationTerms.h"
 #include "report/chapters/SlopeDeflectionText.h"
 

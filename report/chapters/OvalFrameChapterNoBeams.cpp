@@ -7,7 +7,7 @@
 #include "report/chapters/BendingStressCheck.h"
 #include "report/chapters/ChapterFigure.h"
 #include "report/chapters/ChapterText.h"
-#include "report/chapters/OvalFrameParts.h"
+#include "report/chapters/OvalFrameShared.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "report/chapters/BendingStressCheck.h"
 #include "report/chapters/ChapterText.h"
 #include "report/chapters/OvalFrameBlocks.h"
-#include "report/chapters/OvalFrameParts.h"
+#include "report/chapters/OvalFrameShared.h"
 #include "report/chapters/OvalFrameTables.h"
 
 namespace {

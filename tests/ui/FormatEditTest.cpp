@@ -45,7 +45,7 @@ protected:
     CEdit m_other;
 };
 
-TEST(FormatSpecTest, WidthSignAndTypeOfASpec)
+TEST(FormatSpecTest, WidthSignAndTypeOfAFormat)
 {
     struct Case {
         const char* spec;
@@ -173,7 +173,7 @@ TEST_F(FormatEditTest, PasteGoesThroughTheSameFilter)
     }
 }
 
-TEST_F(FormatEditTest, LeavingShowsTheValueInTheSpecsForm)
+TEST_F(FormatEditTest, LeavingShowsTheValueInItsFormat)
 {
     struct Case {
         const char* spec;
@@ -198,7 +198,7 @@ TEST_F(FormatEditTest, LeavingShowsTheValueInTheSpecsForm)
     EXPECT_DOUBLE_EQ(12.0, m_edit->GetDouble());
 }
 
-TEST_F(FormatEditTest, SettersShowValuesByTheSpec)
+TEST_F(FormatEditTest, SettersShowValuesInTheirFormat)
 {
     m_edit->SetDouble("+6.3f", 1.5);
     EXPECT_EQ(CString("1.500"), Text());

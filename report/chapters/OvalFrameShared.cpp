@@ -1,4 +1,4 @@
-#include "report/chapters/OvalFrameParts.h"
+#include "report/chapters/OvalFrameShared.h"
 
 #include "calc/Enums.h"
 #include "model/ProjectModel.h"
