@@ -49,9 +49,7 @@ bool HasLevellingConcreteRow()
 // ring has a pitch to spread its section over.
 bool IsServableLimitRow(const LimitDepthRow& row)
 {
-    if (!IsLoadedLinerPlate(row.linerPlate)) return false;
-    if (row.ringSection == -1) return true;
-    return IsLoadedSteelSection(row.ringSection) && row.ringPitch >= 0.001;
+    return IsLoadedLimitDepthRow(row) && (row.ringSection == -1 || row.ringPitch >= 0.001);
 }
 
 }  // namespace

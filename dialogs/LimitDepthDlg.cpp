@@ -142,8 +142,7 @@ BOOL CLimitDepthDlg::Compute()
 {
     for (const LimitDepthRow& row : m_Rows) {
         if (row.linerPlate < 0) continue;
-        if (!IsLoadedLinerPlate(row.linerPlate) || (row.ringSection != -1 && !IsLoadedSteelSection(row.ringSection)))
-            return FALSE;
+        if (!IsLoadedLimitDepthRow(row)) return FALSE;
     }
     CalcSwakuLimit(g_ShaftShape, &g_DesignConditions, m_bBendingCheck, m_nCompressionCheck, m_nBeamsPerSide, m_Rows,
                    g_LateralPressureCount, g_LateralPressures, g_LinerPlates, g_SteelSections, m_dBeamDistance);

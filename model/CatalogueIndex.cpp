@@ -12,15 +12,15 @@ BOOL IsLoadedSteelSection(int index)
     return index >= 0 && index < g_SteelSectionCount && index < kMaxSteelSections;
 }
 
+BOOL IsLoadedLimitDepthRow(const LimitDepthRow& row)
+{
+    return IsLoadedLinerPlate(row.linerPlate) && (row.ringSection == -1 || IsLoadedSteelSection(row.ringSection));
+}
+
 BOOL LimitDepthRowsUseLoadedCatalogues()
 {
-    for (const LimitDepthRow& row : g_LimitDepthRows) {
-        if (row.linerPlate == -1)
-            continue;
-        if (!IsLoadedLinerPlate(row.linerPlate))
+    for (const LimitDepthRow& row : g_LimitDepthRows)
+        if (row.linerPlate != -1 && !IsLoadedLimitDepthRow(row))
             return FALSE;
-        if (row.ringSection != -1 && !IsLoadedSteelSection(row.ringSection))
-            return FALSE;
-    }
     return TRUE;
 }

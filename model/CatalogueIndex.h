@@ -4,10 +4,13 @@
 // empty or a foreign row. -1 (none) is not a loaded row.
 #pragma once
 
+#include "calc/Records.h"
 #include "framework/core/Types.h"
 
 BOOL IsLoadedLinerPlate(int index);
 BOOL IsLoadedSteelSection(int index);
+// A limit-depth row whose plate is loaded and whose ring is none (-1) or loaded.
+BOOL IsLoadedLimitDepthRow(const LimitDepthRow& row);
 // Every plate and ring index of the limit-depth rows in use (plate not -1) is loaded; a ring may
 // be -1. FALSE names nothing: the caller says the catalogue no longer holds the row.
 BOOL LimitDepthRowsUseLoadedCatalogues();
