@@ -26,6 +26,18 @@ double Number(const QString& value)
     return ok && std::isfinite(v) ? v : 0.0;
 }
 
+// The groups the reader takes as integers (colour, polyline flags, text alignment). DXF gives
+// them 16 bits; LoadBytes refuses a drawing where one holds anything else, so that the cast
+// below never sees a value outside int.
+bool IsIntegerGroup(int code) { return code == 62 || code == 70 || code == 72 || code == 73; }
+
+bool IsSixteenBitInteger(const QString& value)
+{
+    bool ok = false;
+    const double v = value.trimmed().toDouble(&ok);
+    return ok && v >= -32768.0 && v <= 32767.0;
+}
+
 int Integer(const QString& value) { return static_cast<int>(std::lround(Number(value))); }
 
 // "%%c", "%%d" and "%%p" are the diameter, degree and plus-minus signs of DXF texts.
@@ -80,6 +92,13 @@ double Value(const std::vector<Group>& groups, int code, double fallback = 0.0)
     return fallback;
 }
 
+int IntegerValue(const std::vector<Group>& groups, int code)
+{
+    for (const Group& g : groups)
+        if (g.code == code) return Integer(g.value);
+    return 0;
+}
+
 bool Has(const std::vector<Group>& groups, int code)
 {
     for (const Group& g : groups)
@@ -116,7 +135,10 @@ bool CDxfDrawing::ReadHeaderExtents(const QString& path, QRectF& extents)
         values[which][code == 10 ? 0 : 1] = v;
         seen[which] = true;
     }
-    if (!seen[0] || !seen[1] || values[1][0] <= values[0][0] || values[1][1] <= values[0][1]) return false;
+    // Extents whose size overflows a double give nothing to scale to.
+    if (!seen[0] || !seen[1] || !(values[1][0] - values[0][0] > 0) || !(values[1][1] - values[0][1] > 0) ||
+        !std::isfinite(values[1][0] - values[0][0]) || !std::isfinite(values[1][1] - values[0][1]))
+        return false;
     extents = QRectF(QPointF(values[0][0], values[0][1]), QPointF(values[1][0], values[1][1]));
     return true;
 }
@@ -148,6 +170,10 @@ bool CDxfDrawing::LoadBytes(const QByteArray& bytes, QString* error)
         }
         QString value = lines[i + 1];
         if (value.endsWith('\r')) value.chop(1);
+        if (IsIntegerGroup(code) && !IsSixteenBitInteger(value)) {
+            if (error) *error = QStringLiteral("line %1: group %2 is not a 16-bit integer").arg(i + 2).arg(code);
+            return false;
+        }
         groups.push_back(Group{code, value});
     }
     if (groups.empty() || (groups[0].code != 0 && groups[0].code != 999)) {
@@ -262,8 +288,8 @@ bool CDxfDrawing::LoadBytes(const QByteArray& bytes, QString* error)
             s.rotation = Value(g, 50);
             s.widthFactor = Value(g, 41, 1.0);
             if (s.widthFactor <= 0) s.widthFactor = 1.0;
-            s.hAlign = static_cast<int>(Value(g, 72));
-            s.vAlign = static_cast<int>(Value(g, 73));
+            s.hAlign = IntegerValue(g, 72);
+            s.vAlign = IntegerValue(g, 73);
             for (const Group& gg : g)
                 if (gg.code == 1) s.text = DecodeText(gg.value);
             if (s.height <= 0 || s.text.isEmpty()) continue;
@@ -279,7 +305,7 @@ bool CDxfDrawing::LoadBytes(const QByteArray& bytes, QString* error)
                                        : std::vector<QPointF>{c[0], c[1], c[2], c[3]};
         } else if (type == "LWPOLYLINE") {
             s.kind = DxfShape::Polyline;
-            s.closed = (static_cast<int>(Value(g, 70)) & 1) != 0;
+            s.closed = (IntegerValue(g, 70) & 1) != 0;
             for (const Group& gg : g) {
                 if (gg.code == 10) {
                     s.points.emplace_back(Number(gg.value), 0.0);
@@ -293,7 +319,7 @@ bool CDxfDrawing::LoadBytes(const QByteArray& bytes, QString* error)
             if (s.points.size() < 2) continue;
         } else if (type == "POLYLINE") {
             s.kind = DxfShape::Polyline;
-            s.closed = (static_cast<int>(Value(g, 70)) & 1) != 0;
+            s.closed = (IntegerValue(g, 70) & 1) != 0;
             m_shapes.push_back(std::move(s));
             polyline = &m_shapes.back();
             continue;
@@ -323,5 +349,7 @@ bool CDxfDrawing::LoadBytes(const QByteArray& bytes, QString* error)
         }
         m_extents = bounds;
     }
+    // Extents whose size overflows a double give nothing to scale to: no extents.
+    if (!std::isfinite(m_extents.width()) || !std::isfinite(m_extents.height())) m_extents = QRectF();
     return true;
 }

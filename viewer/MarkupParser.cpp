@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "framework/core/Cp932.h"
+#include "viewer/ReportLayout.h"
 
 namespace {
 
@@ -81,7 +82,10 @@ bool FontAttribute(const QString& key, const QString& value, RecordFont& font, b
 
 class Reader {
 public:
-    Reader(const QStringList& lines, MarkupDocument& document) : m_lines(lines), m_doc(document) {}
+    Reader(const QStringList& lines, MarkupDocument& document, const CReportSettings& sheet)
+        : m_lines(lines), m_doc(document), m_width(sheet.TextWidthPt()), m_height(sheet.TextHeightPt())
+    {
+    }
 
     void Run()
     {
@@ -129,6 +133,7 @@ private:
         else if (line.startsWith("@Contents_Begin;")) ok = ContentsRecord(at, line.mid(16));
         else if (line == "@TitlePage_Begin;") ok = (Add(MarkupRecord::TitlePageBegin, at), true);
         else if (line == "@TitlePage_End;") ok = (Add(MarkupRecord::TitlePageEnd, at), true);
+        if (ok) ok = InsideTextArea(m_doc.records.back());
         if (!ok) {
             // Drop whatever the failed record added and show its lines instead: a block up to
             // its end line (or the next record), reported once.
@@ -139,6 +144,42 @@ private:
             else if (line.startsWith("@Contents_Begin;")) end = BlockEnd(at, "@Contents_End;");
             Malformed(at, end);
             m_at = end;
+        }
+    }
+
+    // A record's margins and offsets keep it inside the text area: it starts left of the right
+    // edge, and no gap or leading is taller than the area. Compared in doubles, so that no sum
+    // of the values read can overflow.
+    bool Across(double cells, double cellWidth) const { return cells * cellWidth < m_width; }
+    bool Down(double points) const { return points <= m_height; }
+    bool Inside(const RecordFont& font) const
+    {
+        return Across(font.margin, font.CellWidth()) && Down(font.leading);
+    }
+
+    bool InsideTextArea(const MarkupRecord& r) const
+    {
+        switch (r.kind) {
+        case MarkupRecord::Text:
+        case MarkupRecord::Heading:
+        case MarkupRecord::Equation:
+            return Inside(r.font);
+        case MarkupRecord::Table: {
+            const Chart& chart = r.chart;
+            if (!Inside(r.font) || chart.left < -1 || chart.top < -1) return false;
+            if (chart.left < 0 || chart.top < 0) return true;  // not placed explicitly
+            return Across(chart.left, r.font.CellWidth()) && Down(chart.top * CReportLayout::kBlankLine);
+        }
+        case MarkupRecord::Figure: {
+            const FigureRef& f = r.figure;
+            return Across(static_cast<double>(f.margin) + f.left, CReportLayout::kBaseSize / 2) &&
+                   Down(f.top * CReportLayout::kBlankLine) && Down(f.leading);
+        }
+        case MarkupRecord::Contents:
+            return Inside(r.contents.headFont) && Inside(r.contents.levelFont[0]) &&
+                   Inside(r.contents.levelFont[1]) && Inside(r.contents.levelFont[2]);
+        default:
+            return true;
         }
     }
 
@@ -261,8 +302,8 @@ private:
         cell.text = text.left(m.capturedStart());
         QString a = m.captured(2);
         cell.align = a == "l" ? 0 : a == "c" ? 1 : 2;
-        if (!m.captured(1).isEmpty()) cell.colSpan = m.captured(1).toInt();
-        if (!m.captured(3).isEmpty()) cell.rowSpan = m.captured(3).toInt();
+        if (!m.captured(1).isEmpty() && !ToInt(m.captured(1), cell.colSpan)) return false;
+        if (!m.captured(3).isEmpty() && !ToInt(m.captured(3), cell.rowSpan)) return false;
         return cell.colSpan >= 1 && cell.rowSpan >= 1;
     }
 
@@ -320,12 +361,12 @@ private:
             chart.blankEdges.push_back(std::move(blank));
         }
         if (chart.rows.empty()) return false;
-        // Spans stay inside the grid.
+        // Spans stay inside the grid (compared as room left, so that no sum can overflow).
         const int nRows = static_cast<int>(chart.rows.size());
         for (int rr = 0; rr < nRows; ++rr)
             for (int c = 0; c < chart.columns; ++c) {
                 ChartCell& cell = chart.rows[static_cast<size_t>(rr)][static_cast<size_t>(c)];
-                if (c + cell.colSpan > chart.columns || rr + cell.rowSpan > nRows) return false;
+                if (cell.colSpan > chart.columns - c || cell.rowSpan > nRows - rr) return false;
             }
         m_at = i + 1;
         return true;
@@ -372,12 +413,15 @@ private:
 
     const QStringList& m_lines;
     MarkupDocument& m_doc;
+    const double m_width;    // the text area, points
+    const double m_height;
     int m_at = 0;
 };
 
 }  // namespace
 
-bool CMarkupParser::Parse(const QByteArray& bytes, MarkupDocument& document, QString* error)
+bool CMarkupParser::Parse(const QByteArray& bytes, MarkupDocument& document, QString* error,
+                          const CReportSettings& sheet)
 {
     document = MarkupDocument();
     if (bytes.contains('\0')) {
@@ -394,11 +438,12 @@ bool CMarkupParser::Parse(const QByteArray& bytes, MarkupDocument& document, QSt
     text.replace('\r', '\n');
     QStringList lines = text.split('\n');
     if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();  // the last line end
-    Reader(lines, document).Run();
+    Reader(lines, document, sheet).Run();
     return true;
 }
 
-bool CMarkupParser::ParseFile(const QString& path, MarkupDocument& document, QString* error)
+bool CMarkupParser::ParseFile(const QString& path, MarkupDocument& document, QString* error,
+                              const CReportSettings& sheet)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -406,5 +451,5 @@ bool CMarkupParser::ParseFile(const QString& path, MarkupDocument& document, QSt
         document = MarkupDocument();
         return false;
     }
-    return Parse(file.readAll(), document, error);
+    return Parse(file.readAll(), document, error, sheet);
 }

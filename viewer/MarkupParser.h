@@ -1,17 +1,21 @@
 // Reads a report file into records. The file is CP932 text; a file holding bytes that are not
 // CP932 text is refused as a whole. A record that cannot be read is kept as plain text and
-// its line is listed in the document's malformed lines, so the caller can report it once.
+// its line is listed in the document's malformed lines, so the caller can report it once; so is
+// a record whose margin or offset would place it beyond the text area of the sheet.
 #pragma once
 
 #include <QByteArray>
 #include <QString>
 
 #include "viewer/MarkupRecord.h"
+#include "viewer/ReportSettings.h"
 
 class CMarkupParser {
 public:
     // FALSE, with the reason in `error`, when the bytes are not CP932 text.
-    static bool Parse(const QByteArray& bytes, MarkupDocument& document, QString* error);
+    static bool Parse(const QByteArray& bytes, MarkupDocument& document, QString* error,
+                      const CReportSettings& sheet = CReportSettings());
     // As Parse, for a file; FALSE also when it cannot be read.
-    static bool ParseFile(const QString& path, MarkupDocument& document, QString* error);
+    static bool ParseFile(const QString& path, MarkupDocument& document, QString* error,
+                          const CReportSettings& sheet = CReportSettings());
 };

@@ -19,6 +19,9 @@ struct RecordFont {
     int margin = 0;        // left margin in half-width cells
     bool underline = false;
     Align align = AlignNone;
+
+    // Points of one half-width cell of this font, the unit of its margin.
+    double CellWidth() const { return size * scale / 2.0; }
 };
 
 // One cell of a table as the cell line gives it.

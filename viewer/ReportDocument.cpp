@@ -25,10 +25,11 @@ bool CReportDocument::OpenWith(const QString& path, const CReportSettings& setti
     m_pages.clear();
     m_contents.clear();
     m_malformed.clear();
+    m_damagedFigures.clear();
     m_settingsProblems.clear();
     MarkupDocument document;
     QString why;
-    if (!CMarkupParser::ParseFile(path, document, &why)) {
+    if (!CMarkupParser::ParseFile(path, document, &why, m_settings)) {
         if (error) *error = QString("%1: %2").arg(path, why);
         return false;
     }
@@ -37,17 +38,31 @@ bool CReportDocument::OpenWith(const QString& path, const CReportSettings& setti
     layout.Run(document);
     m_pages = layout.Pages();
     m_contents = layout.Contents();
+    // A figure file that cannot be read is drawn as a marked box; it is named once here too.
+    for (const ReportPage& page : m_pages)
+        for (const PageItem& item : page.items)
+            if (item.kind == PageItem::Figure && m_figures->Get(item.text).state == CFigureCache::Damaged &&
+                !m_damagedFigures.contains(item.label))
+                m_damagedFigures << item.label;
     return true;
 }
 
 QString CReportDocument::Problems() const
 {
-    if (m_malformed.empty()) return QString();
-    QStringList lines;
-    for (size_t i = 0; i < m_malformed.size() && i < 10; ++i) lines << QString::number(m_malformed[i]);
-    if (m_malformed.size() > 10) lines << "...";
-    return QString::fromUtf8(u8"%1: 読めない記述 %2 件をそのまま文字で表示しました（行 %3）。")
-        .arg(m_path)
-        .arg(m_malformed.size())
-        .arg(lines.join(", "));
+    QStringList said;
+    if (!m_malformed.empty()) {
+        QStringList lines;
+        for (size_t i = 0; i < m_malformed.size() && i < 10; ++i) lines << QString::number(m_malformed[i]);
+        if (m_malformed.size() > 10) lines << "...";
+        said << QString::fromUtf8(u8"%1: 読めない記述 %2 件をそのまま文字で表示しました（行 %3）。")
+                    .arg(m_path)
+                    .arg(m_malformed.size())
+                    .arg(lines.join(", "));
+    }
+    if (!m_damagedFigures.isEmpty())
+        said << QString::fromUtf8(u8"%1: 読めない図のファイル %2 件を枠で表示しました（%3）。")
+                    .arg(m_path)
+                    .arg(m_damagedFigures.size())
+                    .arg(m_damagedFigures.join(", "));
+    return said.join(' ');
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 #include "viewer/FigureCache.h"
@@ -24,8 +25,8 @@ public:
     const std::vector<ReportPage>& Pages() const { return m_pages; }
     const std::vector<ContentsEntry>& Contents() const { return m_contents; }
     CFigureCache& Figures() { return *m_figures; }
-    // One text naming the records that could not be read ("" when there were none), to be
-    // shown once.
+    // One line naming the records and the figure files that could not be read ("" when there
+    // were none), to be shown once.
     QString Problems() const;
     const std::vector<int>& MalformedLines() const { return m_malformed; }
     QString SettingsProblems() const { return m_settingsProblems; }
@@ -37,5 +38,6 @@ private:
     std::vector<ReportPage> m_pages;
     std::vector<ContentsEntry> m_contents;
     std::vector<int> m_malformed;
+    QStringList m_damagedFigures;   // as the records name them
     QString m_settingsProblems;
 };

@@ -27,7 +27,7 @@ TextFace Face(const RecordFont& font)
     return face;
 }
 
-double Cell(const RecordFont& font) { return font.size * font.scale / 2.0; }
+double Cell(const RecordFont& font) { return font.CellWidth(); }
 
 PageItem LineItem(QPointF a, QPointF b, double width, QVector<qreal> dashes = {})
 {

@@ -32,4 +32,7 @@ public:
     double PointsPerMm() const { return 72.0 / 25.4; }
     double PageWidthPt() const { return pageWidth * PointsPerMm(); }
     double PageHeightPt() const { return pageHeight * PointsPerMm(); }
+    // The text area inside the margins, points.
+    double TextWidthPt() const { return (pageWidth - marginLeft - marginRight) * PointsPerMm(); }
+    double TextHeightPt() const { return (pageHeight - marginTop - marginBottom) * PointsPerMm(); }
 };

@@ -116,6 +116,32 @@ TEST(DxfDrawing, DamagedFilesAreRefused)
         EXPECT_FALSE(d.LoadBytes(QByteArray(c.bytes), &error)) << c.why;
         EXPECT_TRUE(d.Shapes().empty()) << c.why;
     }
+    // The integer groups hold 16 bits: anything else is damage, never cast.
+    const char* integers[] = {
+        " 72\n1e300\n", " 73\n-1e10\n", " 72\nnan\n", " 62\n2147483648\n", " 62\n-32769\n", " 72\nleft\n",
+    };
+    for (const char* group : integers) {
+        const QByteArray bytes = QByteArray("  0\nSECTION\n  2\nENTITIES\n  0\nTEXT\n") + group +
+                                 " 40\n1\n  1\nA\n  0\nLWPOLYLINE\n 70\n1\n 10\n0\n 20\n0\n 10\n1\n 20\n1\n"
+                                 "  0\nENDSEC\n  0\nEOF\n";
+        CDxfDrawing d;
+        QString error;
+        EXPECT_FALSE(d.LoadBytes(bytes, &error)) << group;
+        EXPECT_TRUE(error.contains("16-bit")) << error.toStdString();
+    }
+    for (const char* flags : {" 70\n-32768\n", " 70\n32767\n"}) {
+        CDxfDrawing d;
+        EXPECT_TRUE(d.LoadBytes(QByteArray("  0\nSECTION\n  2\nENTITIES\n  0\nLWPOLYLINE\n") + flags +
+                                " 10\n0\n 20\n0\n 10\n1\n 20\n1\n  0\nENDSEC\n  0\nEOF\n"))
+            << flags;
+        ASSERT_EQ(d.Shapes().size(), 1u);
+        EXPECT_EQ(d.Shapes()[0].closed, std::string(flags).find("32767") != std::string::npos);
+    }
+    // Extents whose size overflows a double are no extents.
+    CDxfDrawing huge;
+    ASSERT_TRUE(huge.LoadBytes("  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n 10\n-1.7e308\n 20\n0\n 11\n1.7e308\n 21\n1\n"
+                               "  0\nENDSEC\n  0\nEOF\n"));
+    EXPECT_TRUE(huge.Extents().isEmpty());
     // A drawing without header extents takes the bounds of what it holds.
     CDxfDrawing d;
     ASSERT_TRUE(d.LoadBytes("  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n  8\n0\n 10\n5.0\n 20\n1.0\n 11\n25.0\n 21\n11.0\n"

@@ -205,6 +205,22 @@ TEST(MarkupParser, MalformedRecordsAreShownAsTextAndListed)
         {{"@Chart_Begin;LeftMargin=8;", "Column=2;10;20;Switch=4;", "4;", "A@c;", "@Chart_End;"}, 1},
         {{"@Chart_Begin;LeftMargin=8;", "Column=2;10;20;Switch=4;", "4;", "A@c;B@c;"}, 1},
         {{"@Chart_Begin;LeftMargin=8;", "Column=1;10;Switch=4;", "4;", "A@3c;", "@Chart_End;"}, 1},  // span outside
+        // Spans at the edge of int: compared so that no sum overflows.
+        {{"@Chart_Begin;FontSize=10.0;", "Column=2;5;5;", "0;", "A@c;B@2147483647c;", "@Chart_End;"}, 1},
+        {{"@Chart_Begin;FontSize=10.0;", "Column=1;5;", "0;", "A@c/2147483647;", "@Chart_End;"}, 1},
+        {{"@Chart_Begin;FontSize=10.0;", "Column=1;5;", "0;", "A@99999999999c;", "@Chart_End;"}, 1},
+        // Margins and offsets that put a record beyond the text area (A4: 496 points, 99 cells
+        // of the 10-point text; 728 points high), or that overflow int when added.
+        {{"@Grap=f.dxf;Width=45;Left=2147483647;LeftMargin=1"}, 1},
+        {{"@Grap=f.dxf;Width=45;Left=50;LeftMargin=50"}, 1},
+        {{"@Grap=f.dxf;Width=45;Top=73"}, 1},
+        {{"@Grap=f.dxf;Width=45;ExternalLeading=2147483647"}, 1},
+        {{"@Font;FontSize=10.0;LeftMargin=100;Text=x"}, 1},
+        {{"@Font;FontSize=20.0;LeftMargin=50;Text=x"}, 1},
+        {{"@Title;FontSize=10.0;ExternalLeading=729;Section=1;Text=x;"}, 1},
+        {{"@Chart_Begin;Left=2147483647;Top=0;", "Column=1;5;", "0;", "A@c;", "@Chart_End;"}, 1},
+        {{"@Chart_Begin;Left=0;Top=2147483647;", "Column=1;5;", "0;", "A@c;", "@Chart_End;"}, 1},
+        {{"@Chart_Begin;Left=-2147483648;Top=0;", "Column=1;5;", "0;", "A@c;", "@Chart_End;"}, 1},
         {{"@Contents_Begin;FontSize=12.0;", "@Head=目　次;"}, 1},
     };
     for (const Case& c : cases) {
@@ -217,6 +233,33 @@ TEST(MarkupParser, MalformedRecordsAreShownAsTextAndListed)
         // The lines after a broken block are read as records again.
         for (const MarkupRecord& r : doc.records) EXPECT_NE(r.kind, MarkupRecord::Table);
     }
+}
+
+TEST(MarkupParser, MarginsAndOffsetsUpToTheEdgeOfTheTextArea)
+{
+    // On A4 the text area is 175 mm (496 points, 99.2 cells of the 10-point text) by 257 mm
+    // (728 points, 72 empty lines): a record may start in the last cell and leave a gap of the
+    // whole height.
+    const char* inside[] = {
+        "@Grap=f.dxf;Width=45;Left=49;LeftMargin=50",
+        "@Grap=f.dxf;Width=45;Top=72;ExternalLeading=728",
+        "@Font;FontSize=10.0;LeftMargin=99;Text=x",
+        "@Font;FontSize=20.0;LeftMargin=49;ExternalLeading=728;Text=x",
+    };
+    for (const char* line : inside) {
+        SCOPED_TRACE(line);
+        MarkupDocument doc = Parse({line});
+        EXPECT_TRUE(doc.malformedLines.empty());
+        ASSERT_EQ(doc.records.size(), 1u);
+        EXPECT_NE(doc.records[0].kind, MarkupRecord::Plain);
+    }
+    // The sheet decides: on A3 across, the same margin lies inside.
+    CReportSettings a3;
+    a3.pageWidth = 420;
+    MarkupDocument doc;
+    ASSERT_TRUE(CMarkupParser::Parse(viewer_test::Lines({"@Font;FontSize=10.0;LeftMargin=100;Text=x"}), doc, nullptr, a3));
+    EXPECT_TRUE(doc.malformedLines.empty());
+    EXPECT_EQ(doc.records[0].kind, MarkupRecord::Text);
 }
 
 TEST(MarkupParser, RecordsAfterABrokenBlockAreReadAgain)

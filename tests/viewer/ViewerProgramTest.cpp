@@ -160,6 +160,37 @@ TEST(ViewerProgram, MalformedRecordIsShownAsTextAndReportedOnce)
     EXPECT_LT(text.indexOf("@Bogus;x"), text.indexOf("after"));
 }
 
+TEST(ViewerProgram, DamagedFilesEndInASoundPageAndOneLine)
+{
+    // The damaged files of the fuzzing corpus, each beside a report as the viewer finds them.
+    const std::string corpus = ZELKORA_SOURCE_DIR "/fuzz/corpus/";
+    const std::string soundFigure = "0\nSECTION\n2\nENTITIES\n0\nTEXT\n72\n0\n40\n1\n1\nA\n0\nENDSEC\n0\nEOF\n";
+    const struct {
+        const char* report;   // a file of the corpus, or the lines of the report
+        const char* figure;   // a file of the corpus, or null for a sound figure
+        const char* says;     // UTF-8
+        const char* shown;    // what the page shows instead
+    } cases[] = {
+        {"report/colspan-overflow.OUT", nullptr, u8"読めない記述 1 件", "B@2147483647c;"},
+        {"report/figure-left-overflow.OUT", nullptr, u8"読めない記述 1 件", "Left=2147483647"},
+        {nullptr, "figure/dxf-text-align-cast.dxf", u8"読めない図のファイル 1 件", u8"図のファイルを読めません"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.report ? c.report : c.figure);
+        testing_support::TempFolder folder;
+        testing_support::WriteFileBytes(folder.File("ZELKOSI.OUT"), c.report ? testing_support::ReadFileBytes(CString((corpus + c.report).c_str()))
+                                                                      : std::string("@Grap=f.dxf;Width=45\r\n"));
+        testing_support::WriteFileBytes(folder.File("f.dxf"), c.figure ? testing_support::ReadFileBytes(CString((corpus + c.figure).c_str()))
+                                                                       : soundFigure);
+        const QString pdf = Path(folder.File("R.pdf"));
+        ProcessResult run = Qorin({"--pdf", pdf, Path(folder.File("ZELKOSI.OUT"))});
+        ASSERT_EQ(run.code, 0) << run.err.toStdString();
+        EXPECT_EQ(run.err.count("qorin:"), 1) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(U(c.says))) << run.err.toStdString();
+        EXPECT_TRUE(PdfText(pdf).contains(U(c.shown))) << PdfText(pdf).toStdString();
+    }
+}
+
 TEST(ViewerProgram, WindowGrabbedOffscreen)
 {
     testing_support::TempFolder folder;
