@@ -7,6 +7,7 @@
 
 #include "viewer/InlineLayout.h"
 #include "viewer/InlineMarkup.h"
+#include "viewer/LineBreaker.h"
 
 namespace {
 
@@ -59,6 +60,28 @@ QString CellFigure(const QString& text)
     return m.hasMatch() ? m.captured(1) : QString();
 }
 
+// A table's natural width in points: its columns, or a cell text reaching further.
+double TableWidth(const MarkupRecord& record, const std::vector<std::vector<int>>& owner)
+{
+    const Chart& chart = record.chart;
+    const TextFace face = Face(record.font);
+    const double cell = Cell(record.font);
+    std::vector<double> colX(static_cast<size_t>(chart.columns) + 1, 0.0);
+    for (int c = 0; c < chart.columns; ++c) colX[c + 1] = colX[c] + chart.widths[c] * cell;
+    double width = colX.back();
+    for (size_t r = 0; r < owner.size(); ++r)
+        for (int c = 0; c < chart.columns; ++c) {
+            if (owner[r][c] != static_cast<int>(r) * chart.columns + c) continue;
+            const ChartCell& a = chart.rows[r][c];
+            if (a.text.isEmpty() || !CellFigure(a.text).isEmpty()) continue;
+            const double text = CInlineLayout::Measure(CInlineMarkup::ParseText(a.text), face).width;
+            const double from = colX[c], to = colX[c + a.colSpan];
+            const double end = a.align == 0 ? from + cell / 2 + text : a.align == 2 ? to : (from + to + text) / 2;
+            width = std::max(width, end);
+        }
+    return width;
+}
+
 }  // namespace
 
 CReportLayout::CReportLayout(const CReportSettings& settings, CFigureCache& figures, const QString& folder)
@@ -85,6 +108,11 @@ double CReportLayout::TextTop() const { return m_settings.marginTop * m_settings
 double CReportLayout::TextBottom() const
 {
     return (m_settings.pageHeight - m_settings.marginBottom) * m_settings.PointsPerMm();
+}
+
+double CReportLayout::Indent(double cells, double cellWidth) const
+{
+    return TextLeft() + std::clamp(cells * cellWidth, 0.0, kMaxIndent * (TextRight() - TextLeft()));
 }
 
 void CReportLayout::NewPage(bool explicitFeed)
@@ -176,35 +204,50 @@ void CReportLayout::TextLine(const RecordFont& font, const QString& text, bool h
     std::vector<MarkupNode> nodes;
     if (level < 0) nodes.push_back(MarkupNode{MarkupNode::Run, text, {}, {}});  // shown as it stands
     else nodes = CInlineMarkup::ParseText(text);
-    const InlineBox box = CInlineLayout::Measure(nodes, face);
     const double height = font.size + font.leading;
-    Place(height);
-    double x = TextLeft() + font.margin * Cell(font);
-    if (font.align == RecordFont::AlignCenter) x += (TextRight() - x - box.width) / 2;
-    else if (font.align == RecordFont::AlignRight) x = TextRight() - box.width;
-    const double baseline = m_y + CInlineLayout::kAscent * font.size;
-    CInlineLayout::Emit(nodes, face, QPointF(x, baseline), Qt::black, Items());
-    if (font.underline) {
-        const double y = baseline + 0.1 * font.size;
-        Items().push_back(LineItem(QPointF(x, y), QPointF(x + box.width, y), 0.05 * font.size));
+    const double left = Indent(font.margin, Cell(font));
+    // A line longer than the text area goes on below, from its own margin.
+    const auto lines = CLineBreaker::Break(nodes, face, TextRight() - left);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const InlineBox box = CInlineLayout::Measure(lines[i], face);
+        Place(height);
+        if (heading && i == 0)
+            m_contents.push_back(ContentsEntry{level, CInlineMarkup::PlainText(nodes).trimmed(),
+                                               static_cast<int>(m_pages.size()) - 1});
+        double x = left;
+        if (font.align == RecordFont::AlignCenter) x += (TextRight() - x - box.width) / 2;
+        else if (font.align == RecordFont::AlignRight) x = TextRight() - box.width;
+        const double baseline = m_y + CInlineLayout::kAscent * font.size;
+        CInlineLayout::Emit(lines[i], face, QPointF(x, baseline), Qt::black, Items());
+        if (font.underline) {
+            const double y = baseline + 0.1 * font.size;
+            Items().push_back(LineItem(QPointF(x, y), QPointF(x + box.width, y), 0.05 * font.size));
+        }
+        m_y += height;
+        m_pageUsed = true;
     }
-    if (heading) m_contents.push_back(ContentsEntry{level, CInlineMarkup::PlainText(nodes).trimmed(),
-                                                    static_cast<int>(m_pages.size()) - 1});
-    m_y += height;
-    m_pageUsed = true;
 }
 
 void CReportLayout::Equation(const MarkupRecord& record)
 {
-    const TextFace face = Face(record.font);
-    const double x = TextLeft() + record.font.margin * Cell(record.font);
+    TextFace face = Face(record.font);
+    const double x = Indent(record.font.margin, Cell(record.font));
+    // A formula cannot be broken: a block wider than the text area is set smaller as a whole.
+    std::vector<std::vector<MarkupNode>> lines;
+    double widest = 0;
     for (const QString& line : record.formula) {
-        const std::vector<MarkupNode> nodes = CInlineMarkup::ParseFormula(line);
+        lines.push_back(CInlineMarkup::ParseFormula(line));
+        widest = std::max(widest, CInlineLayout::Measure(lines.back(), face).width);
+    }
+    const double fit = widest > TextRight() - x ? (TextRight() - x) / widest : 1.0;
+    face.size *= fit;
+    const double size = record.font.size * fit;
+    for (const std::vector<MarkupNode>& nodes : lines) {
         const InlineBox box = CInlineLayout::Measure(nodes, face);
-        const double height = std::max(record.font.size, box.ascent + box.descent) + record.font.leading;
+        const double height = std::max(size, box.ascent + box.descent) + record.font.leading * fit;
         Place(height);
         // A tall formula keeps the room of a line above and below its baseline.
-        const double above = std::max(box.ascent, CInlineLayout::kAscent * record.font.size);
+        const double above = std::max(box.ascent, CInlineLayout::kAscent * size);
         CInlineLayout::Emit(nodes, face, QPointF(x, m_y + above), Qt::black, Items());
         m_y += height;
         m_pageUsed = true;
@@ -226,8 +269,8 @@ void CReportLayout::Figure(const FigureRef& figure)
     const double unit = m_settings.figureUnit * m_settings.PointsPerMm();
     const double cell = kBaseSize / 2;
     const QString path = FigurePath(figure.file);
-    const double left = TextLeft() + (figure.margin + figure.left) * cell;
-    const double avail = std::max(10.0, TextRight() - left);
+    const double left = Indent(figure.margin + figure.left, cell);
+    const double avail = TextRight() - left;
     QSizeF size = FigureSize(path, figure.width * unit, figure.height * unit);
     // Never wider than the text area, never taller than a page.
     double shrink = std::min({1.0, avail / size.width(), (TextBottom() - TextTop()) / size.height()});
@@ -249,18 +292,14 @@ void CReportLayout::Table(const MarkupRecord& record)
 {
     const Chart& chart = record.chart;
     const RecordFont& font = record.font;
-    const TextFace face = Face(font);
-    const double cell = Cell(font);
     const int nCols = chart.columns;
     const int nRows = static_cast<int>(chart.rows.size());
-    double x0 = TextLeft() + font.margin * cell;
+    double x0 = Indent(font.margin, Cell(font));
     if (chart.left >= 0 && chart.top >= 0) {
-        x0 = TextLeft() + chart.left * cell;
+        x0 = Indent(chart.left, Cell(font));
         Place(chart.top * kBlankLine);
         m_y += chart.top * kBlankLine;
     }
-    std::vector<double> colX(static_cast<size_t>(nCols) + 1, x0);
-    for (int c = 0; c < nCols; ++c) colX[c + 1] = colX[c] + chart.widths[c] * cell;
 
     // Which anchor cell covers each position of the grid.
     std::vector<std::vector<int>> owner(static_cast<size_t>(nRows), std::vector<int>(static_cast<size_t>(nCols), -1));
@@ -274,9 +313,21 @@ void CReportLayout::Table(const MarkupRecord& record)
         }
     auto isAnchor = [&](int r, int c) { return owner[r][c] == r * nCols + c; };
 
+    // A table wider than the room right of its margin is set smaller as a whole: columns,
+    // texts and rules alike.
+    const double fit = std::min(1.0, (TextRight() - x0) / TableWidth(record, owner));
+    TextFace face = Face(font);
+    face.size *= fit;
+    const double size = font.size * fit;
+    const double cell = Cell(font) * fit;
+    const double tableBorder = chart.tableBorder * fit;
+    const double cellBorder = chart.cellBorder * fit;
+    std::vector<double> colX(static_cast<size_t>(nCols) + 1, x0);
+    for (int c = 0; c < nCols; ++c) colX[c + 1] = colX[c] + chart.widths[c] * cell;
+
     // Row heights: a line of the table font, more where a figure needs it.
-    const double pad = 0.3 * font.size;
-    std::vector<double> rowH(static_cast<size_t>(nRows), font.size + font.leading);
+    const double pad = 0.3 * size;
+    std::vector<double> rowH(static_cast<size_t>(nRows), size + font.leading * fit);
     auto cellWidth = [&](int c, const ChartCell& a) { return colX[c + a.colSpan] - colX[c]; };
     auto needed = [&](int c, const ChartCell& a) {
         QString fig = CellFigure(a.text);
@@ -298,7 +349,7 @@ void CReportLayout::Table(const MarkupRecord& record)
         }
 
     const double right = colX[nCols];
-    auto border = [&](double y) { Items().push_back(LineItem(QPointF(x0, y), QPointF(right, y), chart.tableBorder)); };
+    auto border = [&](double y) { Items().push_back(LineItem(QPointF(x0, y), QPointF(right, y), tableBorder)); };
 
     int r = 0;
     bool segmentOpen = false;
@@ -323,13 +374,13 @@ void CReportLayout::Table(const MarkupRecord& record)
                 bool drawLeft = c == 0 ? !blank.count(0) : !blank.count(2 * c) && owner[r][c] != owner[r][c - 1];
                 if (drawLeft)
                     Items().push_back(LineItem(QPointF(colX[c], y0), QPointF(colX[c], y0 + rowH[r]),
-                                               c == 0 ? chart.tableBorder : chart.cellBorder));
+                                               c == 0 ? tableBorder : cellBorder));
                 // Lower edge.
                 bool last = r == nRows - 1;
                 bool drawBelow = !blank.count(2 * c + 1) && (last || owner[r][c] != owner[r + 1][c]);
                 if (drawBelow)
                     Items().push_back(LineItem(QPointF(colX[c], y0 + rowH[r]), QPointF(colX[c + 1], y0 + rowH[r]),
-                                               last ? chart.tableBorder : chart.cellBorder));
+                                               last ? tableBorder : cellBorder));
                 if (!isAnchor(r, c)) continue;
                 const ChartCell& a = chart.rows[r][c];
                 double h = 0;
@@ -357,11 +408,11 @@ void CReportLayout::Table(const MarkupRecord& record)
                 double tx = a.align == 0 ? box.left() + inner
                             : a.align == 2 ? box.right() - inner - tb.width
                                            : box.center().x() - tb.width / 2;
-                const double baseline = box.center().y() + (CInlineLayout::kAscent - CInlineLayout::kDescent) * font.size / 2;
+                const double baseline = box.center().y() + (CInlineLayout::kAscent - CInlineLayout::kDescent) * size / 2;
                 CInlineLayout::Emit(nodes, face, QPointF(tx, baseline), Qt::black, Items());
             }
             if (!blank.count(2 * nCols))
-                Items().push_back(LineItem(QPointF(right, y0), QPointF(right, y0 + rowH[r]), chart.tableBorder));
+                Items().push_back(LineItem(QPointF(right, y0), QPointF(right, y0 + rowH[r]), tableBorder));
             m_y += rowH[r];
             m_pageUsed = true;
         }

@@ -18,6 +18,8 @@ public:
     static constexpr double kBlankLine = 10.0;
     // Size and leading of the text the figure and the blank-line units refer to.
     static constexpr double kBaseSize = 10.0;
+    // A margin takes at most this share of the text area's width, so every record has room.
+    static constexpr double kMaxIndent = 0.75;
 
     CReportLayout(const CReportSettings& settings, CFigureCache& figures, const QString& folder);
 
@@ -51,6 +53,8 @@ private:
     double TextRight() const;
     double TextTop() const;
     double TextBottom() const;
+    // The left end of a record indented by `cells` cells of `cellWidth` points.
+    double Indent(double cells, double cellWidth) const;
     std::vector<PageItem>& Items() { return m_pages.back().items; }
 
     const CReportSettings& m_settings;

@@ -7,25 +7,11 @@
 #include <QFile>
 #include <QProcess>
 
-#include "framework/core/Cp932.h"
 #include "tests/support/TestSupport.h"
 #include "tests/viewer/ViewerTestSupport.h"
 #include "viewer/ReportDocument.h"
 
 namespace {
-
-// The golden file (UTF-8, line feeds) as the writer writes it: CP932 with CR LF.
-QByteArray AsWritten(const QString& goldenPath)
-{
-    QFile file(goldenPath);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << goldenPath.toStdString();
-    std::string cp932;
-    const QByteArray utf8 = file.readAll();
-    EXPECT_TRUE(cp932::FromUtf8(std::string(utf8.constData(), static_cast<size_t>(utf8.size())), cp932));
-    QByteArray bytes(cp932.data(), static_cast<qsizetype>(cp932.size()));
-    bytes.replace("\n", "\r\n");
-    return bytes;
-}
 
 QStringList Headings(const QString& goldenPath)
 {
@@ -55,7 +41,7 @@ TEST(GoldenReportView, EveryGoldenReportOpensWhole)
         const QString report = temp + name + ".OUT";
         QFile out(report);
         ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(AsWritten(golden.filePath(name)));
+        out.write(viewer_test::AsWritten(golden.filePath(name)));
         out.close();
         CReportDocument document;
         QString error;
@@ -75,7 +61,7 @@ TEST(GoldenReportView, PdfOfAGoldenReportHoldsItsHeadingsInOrder)
     const QString temp = QString::fromUtf8(folder.Path().Bytes().c_str());
     QFile out(temp + "ZELKOSI.OUT");
     ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-    out.write(AsWritten(name));
+    out.write(viewer_test::AsWritten(name));
     out.close();
     QProcess qorin;
     qorin.start(QORIN_PROGRAM, {"--pdf", temp + "r.pdf", temp + "ZELKOSI.OUT"});

@@ -1,9 +1,11 @@
-// Markup inside texts and formulas read into its tree, and the sizes the layout gives it.
+// Markup inside texts and formulas read into its tree, the sizes the layout gives it, and a
+// text broken into lines that fit.
 #include <gtest/gtest.h>
 
 #include "tests/viewer/ViewerTestSupport.h"
 #include "viewer/InlineLayout.h"
 #include "viewer/InlineMarkup.h"
+#include "viewer/LineBreaker.h"
 
 using viewer_test::U;
 
@@ -83,4 +85,33 @@ TEST(InlineLayout, WidthsFollowTheCells)
     EXPECT_LT(frac.width, 40.0);
     EXPECT_GT(frac.ascent, 10.0);
     EXPECT_GT(frac.descent, 5.0);
+}
+
+TEST(LineBreaker, BreaksBetweenCharactersButNotInsideWordsOrBeforeScripts)
+{
+    // Widths in half-width cells of the 10-point face (5 points each).
+    const struct {
+        const char* text;
+        int cells;
+        const char* lines;  // joined by "|"
+    } cases[] = {
+        {u8"あいうえお", 4, u8"あい|うえ|お"},
+        {u8"あいうえお", 10, u8"あいうえお"},                       // fits exactly
+        {u8"ab cd ef", 5, u8"ab cd|ef"},                            // the blank at the break goes
+        {u8"ab  cd", 3, u8"ab|cd"},
+        {u8"値は 123.456 です", 10, u8"値は|123.456 で|す"},         // the number stays whole
+        {u8"値は123.456です", 10, u8"値は|123.456で|す"},
+        {u8"abcdefgh", 3, u8"abc|def|gh"},                          // a word wider than the room
+        {u8"あσ@_{La}いう", 4, u8"あ|σS(La)|いう"},                 // the script stays with its letter
+        {u8"　　あいう", 6, u8"　　あ|いう"},                        // an indent of the first line stays
+        {u8"あ", 1, u8"あ"},                                        // a character wider than the room
+        {u8"", 4, u8""},
+    };
+    TextFace face;
+    for (const auto& c : cases) {
+        const auto lines = CLineBreaker::Break(CInlineMarkup::ParseText(U(c.text)), face, c.cells * 5.0);
+        QStringList shapes;
+        for (const auto& line : lines) shapes << Shape(line);
+        EXPECT_EQ(shapes.join("|"), U(c.lines)) << c.text << " in " << c.cells;
+    }
 }

@@ -301,3 +301,124 @@ TEST(ReportLayout, FiguresTakeTheSettingsWidthAndAMissingOneIsAMarkedBox)
     for (const auto& c : canvas.calls) named = named || (c.kind == 'T' && c.text.contains("nothere.dxf"));
     EXPECT_TRUE(named);
 }
+
+TEST(ReportLayout, ALineLongerThanTheTextAreaGoesOnBelowFromItsOwnMargin)
+{
+    // 120 full-width characters at margin 6: the text area of 175 mm less 30 points holds 46.
+    const QString long120 = QString(U(u8"あ")).repeated(120);
+    // Plain literals: the report's own CP932.
+    const QByteArray heading = QByteArray("@Title;Name=ＭＳ ゴシック;FontSize=10.0;Scale=1.0;ExternalLeading=5;LeftMargin=6;"
+                                          "UnderLine=1;Section=1;Text=") + QByteArray("あ").repeated(120) + ";";
+    const QByteArray centred = QByteArray("@Font;FontSize=10.0;ExternalLeading=5;Align=center;UnderLine=0;Text=") +
+                               QByteArray("い").repeated(60);
+    auto laid = Layout(Lines({heading.constData(), centred.constData()}));
+    ASSERT_EQ(laid->pages.size(), 1u);
+    const double left = Mm(20) + 6 * 5.0, right = Mm(210 - 15);
+    const auto texts = Texts(laid->pages[0]);
+    ASSERT_EQ(texts.size(), 5u);  // three lines of the heading, two of the centred text
+    QString heading3;
+    for (int i = 0; i < 3; ++i) {
+        heading3 += texts[i]->text;
+        EXPECT_DOUBLE_EQ(texts[i]->from.x(), left) << i;
+        EXPECT_LE(texts[i]->from.x() + texts[i]->advance, right + 1e-9) << i;
+        if (i > 0) {
+            EXPECT_NEAR(texts[i]->from.y() - texts[i - 1]->from.y(), 15.0, 1e-9) << i;
+        }
+    }
+    EXPECT_EQ(texts[0]->text.size(), 46);
+    EXPECT_EQ(heading3, long120);
+    // The heading is one entry of the contents; each of its lines is underlined.
+    ASSERT_EQ(laid->contents.size(), 1u);
+    EXPECT_EQ(laid->contents[0].text, long120);
+    int underlines = 0;
+    for (const PageItem& i : laid->pages[0].items) underlines += i.kind == PageItem::Line;
+    EXPECT_EQ(underlines, 3);
+    // A centred text is centred line by line, within the text area.
+    for (int i = 3; i < 5; ++i) {
+        EXPECT_NEAR(texts[i]->from.x() + texts[i]->advance / 2, (Mm(20) + right) / 2, 1e-9) << i;
+        EXPECT_GE(texts[i]->from.x(), Mm(20) - 1e-9) << i;
+    }
+    // A margin past the text area still leaves a quarter of it.
+    auto far = Layout(Lines({"@Font;FontSize=10.0;ExternalLeading=5;LeftMargin=500;UnderLine=0;Text=あいうえおかきくけこさしすせそ"}));
+    const auto farTexts = Texts(far->pages[0]);
+    ASSERT_GE(farTexts.size(), 2u);
+    for (const PageItem* t : farTexts) {
+        EXPECT_NEAR(t->from.x(), Mm(20) + 0.75 * (right - Mm(20)), 1e-9);
+        EXPECT_LE(t->from.x() + t->advance, right + 1e-9);
+    }
+}
+
+TEST(ReportLayout, ATableWiderThanTheTextAreaIsSetSmallerAsAWhole)
+{
+    // Two columns of 60 cells at margin 8: 640 points from the margin where 456 are free.
+    auto laid = Layout(Lines({"@Chart_Begin;Name=ＭＳ 明朝;FontSize=10.0;Scale=1.0;ExternalLeading=5;LeftMargin=8;"
+                              "VAlign=center;TableBorder=1.0;CellBorder=0.4;",
+                              "Column=2;60;68;Switch=4;", "4;", "A@l;B@r;", "4;", "1@c;2@c;", "@Chart_End;",
+                              "@Font;FontSize=10.0;ExternalLeading=5;LeftMargin=0;UnderLine=0;Text=after"}));
+    const ReportPage& page = laid->pages[0];
+    const double x0 = Mm(20) + 8 * 5.0, right = Mm(210 - 15);
+    const double fit = (right - x0) / (128 * 5.0);
+    std::vector<double> verticals;
+    double top = 1e9, bottom = 0;
+    for (const PageItem& i : page.items) {
+        if (i.kind != PageItem::Line || i.from.x() != i.to.x()) continue;
+        verticals.push_back(i.from.x());
+        top = std::min(top, i.from.y());
+        bottom = std::max(bottom, i.to.y());
+        // The rules are thinner by the same factor.
+        EXPECT_NEAR(i.stroke.width, (i.from.x() == x0 || std::abs(i.from.x() - right) < 1e-9 ? 1.0 : 0.4) * fit, 1e-9);
+    }
+    std::sort(verticals.begin(), verticals.end());
+    verticals.erase(std::unique(verticals.begin(), verticals.end(), [](double a, double b) { return std::abs(a - b) < 1e-9; }),
+                    verticals.end());
+    ASSERT_EQ(verticals.size(), 3u);
+    EXPECT_DOUBLE_EQ(verticals[0], x0);
+    EXPECT_NEAR(verticals[1], x0 + 60 * 5.0 * fit, 1e-9);
+    EXPECT_NEAR(verticals[2], right, 1e-9);
+    // Texts are set smaller and keep their places in their cells; rows are lower.
+    const PageItem* a = FindText(page, "A");
+    const PageItem* b = FindText(page, "B");
+    ASSERT_TRUE(a && b);
+    EXPECT_NEAR(a->face.size, 10.0 * fit, 1e-9);
+    EXPECT_NEAR(a->advance, 5.0 * fit, 1e-9);
+    EXPECT_NEAR(a->from.x(), x0 + 2.5 * fit, 1e-9);
+    EXPECT_NEAR(b->from.x() + b->advance, right - 2.5 * fit, 1e-9);
+    EXPECT_NEAR(bottom - top, 2 * 15.0 * fit, 1e-9);
+    // The text after the table starts below it.
+    const PageItem* after = FindText(page, "after");
+    ASSERT_TRUE(after);
+    EXPECT_NEAR(after->from.y(), bottom + 8.8, 1e-9);
+
+    // A cell text running out of the last column counts as the table's width.
+    auto overrun = Layout(Lines({"@Chart_Begin;LeftMargin=0;VAlign=center;TableBorder=0.4;CellBorder=0.4;",
+                                 "Column=2;10;90;Switch=4;", "4;", ";ああああああああああああああああああああああああああああああああああああああああああああああああああああああ@l;",
+                                 "@Chart_End;"}));
+    const auto overrunTexts = Texts(overrun->pages[0]);
+    ASSERT_EQ(overrunTexts.size(), 1u);
+    EXPECT_NEAR(overrunTexts[0]->from.x() + overrunTexts[0]->advance, right, 1e-9);
+}
+
+TEST(ReportLayout, AnEquationWiderThanTheTextAreaIsSetSmallerAsAWhole)
+{
+    auto laid = Layout(Lines({"@equation_Begin;Name=ＭＳ 明朝;FontSize=10.0;Scale=1.0;ExternalLeading=5;LeftMargin=8;",
+                              "ｘ ＝ @frac{１２３４５６７８９０１２３４５６７８９０１２３４５６７８９０}{２}"
+                              " ＋ １２３４５６７８９０１２３４５６７８９０１２３４５６７８９０",
+                              "ｙ ＝ １", "@equation_End"}));
+    const ReportPage& page = laid->pages[0];
+    const double x0 = Mm(20) + 8 * 5.0, right = Mm(210 - 15);
+    double widest = 0, size = 0;
+    for (const PageItem& i : page.items) {
+        const double end = i.kind == PageItem::Text ? i.from.x() + i.advance : std::max(i.from.x(), i.to.x());
+        widest = std::max(widest, end);
+        EXPECT_GE(i.from.x(), x0 - 1e-9);
+        if (i.kind == PageItem::Text && i.text.startsWith(U(u8"ｙ"))) size = i.face.size;
+    }
+    // Wide enough to fill the room exactly, every line set at the same smaller size.
+    EXPECT_NEAR(widest, right, 0.5);
+    EXPECT_LE(widest, right + 1e-9);
+    EXPECT_GT(size, 5.0);
+    EXPECT_LT(size, 10.0);
+    const PageItem* x = FindText(page, U(u8"ｘ ＝ "));
+    ASSERT_TRUE(x);
+    EXPECT_DOUBLE_EQ(x->face.size, size);
+}

@@ -2,10 +2,12 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 #include <initializer_list>
 #include <ostream>
 
+#include "framework/core/Cp932.h"
 #include "framework/core/String.h"
 #include "viewer/MarkupParser.h"
 
@@ -25,6 +27,20 @@ inline MarkupDocument Parse(std::initializer_list<const char*> lines)
     QString error;
     CMarkupParser::Parse(Lines(lines), doc, &error);
     return doc;
+}
+
+// A golden report (UTF-8, line feeds) as the writer writes it: CP932 with CR LF; empty when
+// the file cannot be read or converted.
+inline QByteArray AsWritten(const QString& goldenPath)
+{
+    QFile file(goldenPath);
+    if (!file.open(QIODevice::ReadOnly)) return QByteArray();
+    std::string cp932;
+    const QByteArray utf8 = file.readAll();
+    if (!cp932::FromUtf8(std::string(utf8.constData(), static_cast<size_t>(utf8.size())), cp932)) return QByteArray();
+    QByteArray bytes(cp932.data(), static_cast<qsizetype>(cp932.size()));
+    bytes.replace("\n", "\r\n");
+    return bytes;
 }
 
 inline QString U(const char* utf8) { return QString::fromUtf8(utf8); }

@@ -1,0 +1,255 @@
+// Nothing of a real report lies beyond the text area: the chapter tests' golden reports and the
+// report of every batch fixture (written by zelkora_batch), laid out item by item, and the
+// fixture reports converted to PDF and read back word by word with `pdftotext -bbox`. Poppler
+// drops what lies beyond the sheet, so the PDF check also finds every table cell's text.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+
+#include "tests/support/TestSupport.h"
+#include "tests/viewer/ViewerTestSupport.h"
+#include "viewer/InlineMarkup.h"
+#include "viewer/MarkupParser.h"
+#include "viewer/ReportDocument.h"
+
+using viewer_test::Path;
+
+namespace {
+
+// Points a mark may stand out by rounding alone.
+const double kTolerance = 0.01;
+
+struct TextArea {
+    double left, right;
+};
+
+TextArea AreaOf(const CReportSettings& s)
+{
+    return TextArea{s.marginLeft * s.PointsPerMm(), (s.pageWidth - s.marginRight) * s.PointsPerMm()};
+}
+
+// The horizontal extent of an item.
+std::pair<double, double> Extent(const PageItem& item)
+{
+    switch (item.kind) {
+    case PageItem::Text: return {item.from.x(), item.from.x() + item.advance};
+    case PageItem::Line: return {std::min(item.from.x(), item.to.x()), std::max(item.from.x(), item.to.x())};
+    case PageItem::Figure: return {item.rect.left(), item.rect.right()};
+    }
+    return {0, 0};
+}
+
+QString Describe(const PageItem& item)
+{
+    switch (item.kind) {
+    case PageItem::Text: return "text \"" + item.text + "\"";
+    case PageItem::Line: return "rule";
+    case PageItem::Figure: return "figure " + item.label;
+    }
+    return QString();
+}
+
+// The items of a laid-out report outside the text area, one line each (at most a few).
+std::string ItemsOutside(const CReportDocument& document)
+{
+    const TextArea area = AreaOf(document.Settings());
+    std::string out;
+    int count = 0;
+    for (size_t p = 0; p < document.Pages().size(); ++p)
+        for (const PageItem& item : document.Pages()[p].items) {
+            const auto [from, to] = Extent(item);
+            if (from >= area.left - kTolerance && to <= area.right + kTolerance) continue;
+            if (++count <= 5)
+                out += QString("sheet %1: %2 from %3 to %4 pt\n").arg(p + 1).arg(Describe(item)).arg(from).arg(to).toStdString();
+        }
+    if (count > 5) out += std::to_string(count - 5) + " more\n";
+    return out;
+}
+
+// A text as it is compared with the PDF's: without blanks, and with the characters the fonts
+// give back as others when poppler reads them ("～" as a wave dash, "･" as a middle dot).
+QString Comparable(QString text)
+{
+    text.remove(QRegularExpression("\\s"));
+    text.replace(QChar(0x301C), QChar(0xFF5E));
+    text.replace(QChar(0x00B7), QChar(0xFF65));
+    return text;
+}
+
+struct Word {
+    int page;
+    double left, right, bottom;
+    QString text;
+};
+
+std::vector<Word> PdfWords(const QString& pdf)
+{
+    QProcess p;
+    p.start("pdftotext", {"-bbox", pdf, "-"});
+    EXPECT_TRUE(p.waitForFinished(120000));
+    EXPECT_EQ(p.exitCode(), 0) << "pdftotext (poppler-utils, see scripts/packages.txt): "
+                               << p.readAllStandardError().toStdString();
+    const QString html = QString::fromUtf8(p.readAllStandardOutput());
+    static const QRegularExpression token(
+        "<page |<word xMin=\"([0-9.]+)\" yMin=\"[0-9.]+\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>");
+    std::vector<Word> words;
+    int page = 0;
+    for (auto it = token.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        if (m.captured(0).startsWith("<page")) {
+            ++page;
+            continue;
+        }
+        QString text = m.captured(4);
+        text.replace("&lt;", "<").replace("&gt;", ">").replace("&quot;", "\"").replace("&apos;", "'").replace("&amp;", "&");
+        words.push_back(Word{page, m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(), text});
+    }
+    return words;
+}
+
+// The PDF's text line by line, each line's words from left to right, the lines apart: poppler's
+// own order takes a cell spanning two rows before the row's other cells.
+QString PdfLines(std::vector<Word> words)
+{
+    std::sort(words.begin(), words.end(), [](const Word& a, const Word& b) {
+        return a.page != b.page ? a.page < b.page : a.bottom < b.bottom;
+    });
+    QString out;
+    for (size_t i = 0; i < words.size();) {
+        // The words whose foot lies within a point of the first one's.
+        size_t end = i + 1;
+        while (end < words.size() && words[end].page == words[i].page && words[end].bottom - words[i].bottom < 1.0) ++end;
+        std::sort(words.begin() + i, words.begin() + end, [](const Word& a, const Word& b) { return a.left < b.left; });
+        for (; i < end; ++i) out += Comparable(words[i].text);
+        out += '\n';
+    }
+    return out;
+}
+
+// The texts of every table cell of a report as a reader finds them: the runs of the line and
+// each subscript or superscript apart, as poppler reads a script as a word of its own.
+QStringList CellTexts(const QString& report)
+{
+    MarkupDocument document;
+    QString error;
+    EXPECT_TRUE(CMarkupParser::ParseFile(report, document, &error)) << error.toStdString();
+    static const QRegularExpression figure("^\\{@Grap=[^}]*\\}$");
+    QStringList cells;
+    for (const MarkupRecord& r : document.records) {
+        if (r.kind != MarkupRecord::Table) continue;
+        for (const auto& row : r.chart.rows)
+            for (const ChartCell& c : row) {
+                if (figure.match(c.text.trimmed()).hasMatch()) continue;
+                QString line;
+                for (const MarkupNode& node : CInlineMarkup::ParseText(c.text)) {
+                    if (node.kind == MarkupNode::Run) {
+                        line += node.text;
+                        continue;
+                    }
+                    cells << Comparable(line) << Comparable(CInlineMarkup::PlainText(node.first));
+                    line.clear();
+                }
+                cells << Comparable(line);
+            }
+    }
+    cells.removeAll(QString());
+    return cells;
+}
+
+class TextAreaTest : public testing::Test {
+protected:
+    // Written once for the whole suite: the golden reports and the fixture reports.
+    static void SetUpTestSuite()
+    {
+        s_folder = new testing_support::TempFolder;
+        const QString temp = Path(s_folder->Path());
+        const QDir golden(ZELKORA_SOURCE_DIR "/tests/chapters/golden");
+        for (const QString& name : golden.entryList({"*.txt"}, QDir::Files, QDir::Name)) {
+            QFile out(temp + name + ".OUT");
+            if (out.open(QIODevice::WriteOnly)) out.write(viewer_test::AsWritten(golden.filePath(name)));
+            s_golden << out.fileName();
+        }
+        const QDir fixtures(ZELKORA_SOURCE_DIR "/tests/batch/fixtures");
+        for (const QString& name : fixtures.entryList({"*.zkr", "*.zkq"}, QDir::Files, QDir::Name)) {
+            const QString out = temp + name;
+            QProcess batch;
+            batch.start(ZELKORA_BATCH, {fixtures.filePath(name), out});
+            if (!batch.waitForFinished(300000) || batch.exitCode() != 0) {
+                s_failures << name + ": " + QString::fromUtf8(batch.readAll());
+                continue;
+            }
+            s_fixtures << out + (name.endsWith(".zkr") ? "/report/ZELKOSI.OUT" : "/report/ZELKOMKS.OUT");
+        }
+    }
+    static void TearDownTestSuite()
+    {
+        delete s_folder;
+        s_folder = nullptr;
+    }
+    void SetUp() override
+    {
+        ASSERT_TRUE(s_failures.isEmpty()) << s_failures.join("\n").toStdString();
+        ASSERT_GE(s_golden.size(), 40);
+        ASSERT_EQ(s_fixtures.size(), 10);
+    }
+
+    static testing_support::TempFolder* s_folder;
+    static QStringList s_golden, s_fixtures, s_failures;
+};
+
+testing_support::TempFolder* TextAreaTest::s_folder = nullptr;
+QStringList TextAreaTest::s_golden, TextAreaTest::s_fixtures, TextAreaTest::s_failures;
+
+}  // namespace
+
+TEST_F(TextAreaTest, EveryItemOfEveryReportLiesInsideTheTextArea)
+{
+    for (const QString& report : s_golden + s_fixtures) {
+        SCOPED_TRACE(report.toStdString());
+        CReportDocument document;
+        QString error;
+        ASSERT_TRUE(document.Open(report, QString(), &error)) << error.toStdString();
+        EXPECT_TRUE(document.Problems().isEmpty()) << document.Problems().toStdString();
+        EXPECT_EQ(ItemsOutside(document), "");
+    }
+}
+
+TEST_F(TextAreaTest, EveryWordOfTheFixtureReportsPdfLiesInsideAndEveryCellIsThere)
+{
+    for (const QString& report : s_fixtures) {
+        SCOPED_TRACE(report.toStdString());
+        CReportDocument document;
+        QString error;
+        ASSERT_TRUE(document.Open(report, QString(), &error)) << error.toStdString();
+        const TextArea area = AreaOf(document.Settings());
+        const QString pdf = report + ".pdf";
+        QProcess qorin;
+        qorin.start(QORIN_PROGRAM, {"--pdf", pdf, report});
+        ASSERT_TRUE(qorin.waitForFinished(120000));
+        ASSERT_EQ(qorin.exitCode(), 0) << qorin.readAllStandardError().toStdString();
+
+        const std::vector<Word> words = PdfWords(pdf);
+        ASSERT_GT(words.size(), 1000u);
+        int outside = 0;
+        for (const Word& w : words) {
+            // Glyph boxes come from the font's metrics: half a point of slack.
+            if (w.left >= area.left - 0.5 && w.right <= area.right + 0.5) continue;
+            if (++outside <= 5)
+                ADD_FAILURE() << "page " << w.page << ": \"" << w.text.toStdString() << "\" from " << w.left << " to "
+                              << w.right << " pt, the text area is " << area.left << " to " << area.right;
+        }
+        EXPECT_EQ(outside, 0);
+
+        const QString lines = PdfLines(words);
+        const QStringList cells = CellTexts(report);
+        ASSERT_GT(cells.size(), 100);
+        QStringList missing;
+        for (const QString& cell : cells)
+            if (!lines.contains(cell)) missing << cell;
+        EXPECT_TRUE(missing.isEmpty()) << missing.size() << " of " << cells.size() << " cells missing, among them: "
+                                       << missing.mid(0, 10).join(" | ").toStdString();
+    }
+}
