@@ -2,8 +2,34 @@
 
 #include <QFileInfo>
 
+#include "viewer/InlineMarkup.h"
 #include "viewer/MarkupParser.h"
 #include "viewer/ReportLayout.h"
+
+namespace {
+
+// The project file the report was written from, as its cover ("データファイル：name") or its
+// input-data chapter ("ファイル名   name") names it, without its extension; empty when neither does.
+QString ProjectNameOf(const MarkupDocument& document)
+{
+    const QString cover = QString::fromUtf8(u8"データファイル：");
+    const QString chapter = QString::fromUtf8(u8"ファイル名");
+    for (const MarkupRecord& r : document.records) {
+        if (r.kind != MarkupRecord::Text) continue;
+        const QString text = CInlineMarkup::PlainText(CInlineMarkup::ParseText(r.text)).trimmed();
+        QString file;
+        if (text.startsWith(cover)) file = text.mid(cover.size()).trimmed();
+        else if (text.startsWith(chapter + ' ')) file = text.mid(chapter.size()).trimmed();
+        else continue;
+        file.replace('/', '_');
+        file.replace('\\', '_');
+        file = QFileInfo(file).completeBaseName();
+        if (!file.isEmpty()) return file;
+    }
+    return QString();
+}
+
+}  // namespace
 
 bool CReportDocument::Open(const QString& path, const QString& programFolder, QString* error)
 {
@@ -27,6 +53,7 @@ bool CReportDocument::OpenWith(const QString& path, const CReportSettings& setti
     m_malformed.clear();
     m_damagedFigures.clear();
     m_settingsProblems.clear();
+    m_projectName.clear();
     MarkupDocument document;
     QString why;
     if (!CMarkupParser::ParseFile(path, document, &why, m_settings)) {
@@ -34,6 +61,7 @@ bool CReportDocument::OpenWith(const QString& path, const CReportSettings& setti
         return false;
     }
     m_malformed = document.malformedLines;
+    m_projectName = ProjectNameOf(document);
     CReportLayout layout(m_settings, *m_figures, QFileInfo(path).absolutePath());
     layout.Run(document);
     m_pages = layout.Pages();

@@ -21,6 +21,9 @@ public:
     bool OpenWith(const QString& path, const CReportSettings& settings, QString* error);
 
     const QString& Path() const { return m_path; }
+    // The name of the project file the report was written from, without its extension, as
+    // the report's cover or input data give it; empty when the report does not tell.
+    const QString& ProjectName() const { return m_projectName; }
     const CReportSettings& Settings() const { return m_settings; }
     const std::vector<ReportPage>& Pages() const { return m_pages; }
     const std::vector<ContentsEntry>& Contents() const { return m_contents; }
@@ -40,4 +43,5 @@ private:
     std::vector<int> m_malformed;
     QStringList m_damagedFigures;   // as the records name them
     QString m_settingsProblems;
+    QString m_projectName;
 };

@@ -4,19 +4,21 @@
 #include <QDockWidget>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QDir>
 #include <QHeaderView>
-#include <QKeyEvent>
-#include <QWheelEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QTreeWidget>
+#include <QWheelEvent>
 
 #include "viewer/PageRenderer.h"
 #include "viewer/PageView.h"
@@ -55,15 +57,23 @@ CViewerWindow::CViewerWindow(std::unique_ptr<CReportDocument> document, QWidget*
     bar->addAction(print);
     bar->addAction(pdf);
     bar->addSeparator();
-    bar->addAction(U(u8"先頭"), this, [this] { ShowPage(0); });
-    bar->addAction(U(u8"前"), this, [this] { ShowPage(CurrentPage() - 1); });
+    // The page keys turn the sheets wherever the focus is (the sheet's scroll area would only
+    // scroll with them).
+    auto pageAction = [&](const QString& text, QKeySequence key, auto go) {
+        QAction* action = bar->addAction(text, this, go);
+        action->setShortcut(key);
+        action->setShortcutContext(Qt::WindowShortcut);
+    };
+    pageAction(U(u8"先頭"), QKeySequence(Qt::Key_Home), [this] { ShowPage(0); });
+    pageAction(U(u8"前"), QKeySequence(Qt::Key_PageUp), [this] { ShowPage(CurrentPage() - 1); });
     m_pageBox = new QSpinBox;
     m_pageBox->setRange(1, std::max<int>(1, static_cast<int>(m_document->Pages().size())));
     bar->addWidget(m_pageBox);
     m_pageCount = new QLabel;
     bar->addWidget(m_pageCount);
-    bar->addAction(U(u8"次"), this, [this] { ShowPage(CurrentPage() + 1); });
-    bar->addAction(U(u8"最後"), this, [this] { ShowPage(static_cast<int>(m_document->Pages().size()) - 1); });
+    pageAction(U(u8"次"), QKeySequence(Qt::Key_PageDown), [this] { ShowPage(CurrentPage() + 1); });
+    pageAction(U(u8"最後"), QKeySequence(Qt::Key_End),
+               [this] { ShowPage(static_cast<int>(m_document->Pages().size()) - 1); });
     bar->addSeparator();
     QAction* zoomOut = bar->addAction(U(u8"縮小"), this, [this] { ZoomBy(1 / 1.25); });
     zoomOut->setShortcut(QKeySequence::ZoomOut);
@@ -151,17 +161,6 @@ void CViewerWindow::UpdateState()
                                         : U(u8"%1 / %2 枚目").arg(page + 1).arg(count));
 }
 
-void CViewerWindow::keyPressEvent(QKeyEvent* event)
-{
-    switch (event->key()) {
-    case Qt::Key_PageDown: ShowPage(CurrentPage() + 1); return;
-    case Qt::Key_PageUp: ShowPage(CurrentPage() - 1); return;
-    case Qt::Key_Home: ShowPage(0); return;
-    case Qt::Key_End: ShowPage(static_cast<int>(m_document->Pages().size()) - 1); return;
-    default: QMainWindow::keyPressEvent(event);
-    }
-}
-
 bool CViewerWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != m_scroll->viewport() || event->type() != QEvent::Wheel) return QMainWindow::eventFilter(watched, event);
@@ -191,6 +190,8 @@ void CViewerWindow::Print()
     QPrinter printer(QPrinter::HighResolution);
     CReportPrinter::SetUp(printer, *m_document);
     QPrintDialog dialog(&printer, this);
+    // Printing to a file offers the same file as saving as PDF.
+    if (QLineEdit* file = dialog.findChild<QLineEdit*>("filename")) file->setText(SuggestedPdfPath());
     dialog.setMinMax(1, static_cast<int>(m_document->Pages().size()));
     dialog.setOption(QAbstractPrintDialog::PrintPageRange);
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage);
@@ -199,11 +200,19 @@ void CViewerWindow::Print()
         QMessageBox::warning(this, windowTitle(), U(u8"印刷できませんでした。"));
 }
 
+QString CViewerWindow::SuggestedPdfPath() const
+{
+    // The report itself lies in a temporary folder the user would not find again.
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QFileInfo(folder).isDir()) folder = QDir::homePath();
+    QString name = m_document->ProjectName();
+    if (name.isEmpty()) name = QFileInfo(m_document->Path()).completeBaseName();
+    return QDir(folder).filePath(name + ".pdf");
+}
+
 void CViewerWindow::SaveAsPdf()
 {
-    QFileInfo report(m_document->Path());
-    QString suggested = report.absolutePath() + "/" + report.completeBaseName() + ".pdf";
-    QString path = QFileDialog::getSaveFileName(this, U(u8"PDF として保存"), suggested, U(u8"PDF (*.pdf)"));
+    QString path = QFileDialog::getSaveFileName(this, U(u8"PDF として保存"), SuggestedPdfPath(), U(u8"PDF (*.pdf)"));
     if (path.isEmpty()) return;
     if (!path.endsWith(".pdf", Qt::CaseInsensitive)) path += ".pdf";
     QString error;

@@ -25,9 +25,11 @@ public:
     void FitWidth();
     void Print();
     void SaveAsPdf();
+    // Where saving as PDF and printing to a file offer to write: the user's documents folder
+    // (else the home folder), the file named after the report's project.
+    QString SuggestedPdfPath() const;
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
     // The wheel turns the page at the foot or the head of a sheet; with Ctrl it zooms.
     bool eventFilter(QObject* watched, QEvent* event) override;
 

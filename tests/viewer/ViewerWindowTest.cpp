@@ -1,16 +1,22 @@
 // The viewer's window offscreen, driven through Qt events: page keys, the contents pane, zoom,
-// and printing a page range to a PDF printer.
+// printing a page range to a PDF printer, and where saving and printing to a file offer to write.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QFileDialog>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QWheelEvent>
+#include <QSpinBox>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
+#include <QWheelEvent>
 
 #include "tests/support/TestSupport.h"
 #include "tests/viewer/SampleReport.h"
@@ -19,6 +25,7 @@
 #include "viewer/ViewerWindow.h"
 
 using viewer_test::Path;
+using viewer_test::U;
 
 namespace {
 
@@ -34,9 +41,9 @@ protected:
         doc = document.get();
         window = std::make_unique<CViewerWindow>(std::move(document));
         window->show();
-        QApplication::processEvents();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     }
-    void Key(int key) { QTest::keyClick(window.get(), static_cast<Qt::Key>(key)); }
 
     testing_support::TempFolder folder;
     sample_report::Options options;
@@ -47,18 +54,31 @@ protected:
 
 }  // namespace
 
-TEST_F(ViewerWindowTest, PageKeysMoveThroughTheSheetsAndStopAtTheEnds)
+TEST_F(ViewerWindowTest, PageKeysTurnTheSheetsWhereverTheFocusIsAndStopAtTheEnds)
 {
     const int last = static_cast<int>(doc->Pages().size()) - 1;
-    const struct {
-        int key;
-        int page;
-    } steps[] = {{Qt::Key_PageDown, 1}, {Qt::Key_PageDown, 2}, {Qt::Key_PageUp, 1}, {Qt::Key_End, last},
-                 {Qt::Key_PageDown, last}, {Qt::Key_Home, 0}, {Qt::Key_PageUp, 0}};
-    EXPECT_EQ(window->CurrentPage(), 0);
-    for (const auto& s : steps) {
-        Key(s.key);
-        EXPECT_EQ(window->CurrentPage(), s.page) << "after key " << s.key;
+    QSpinBox* counter = window->findChild<QSpinBox*>();
+    ASSERT_TRUE(counter);
+    // The keys go to the widget with the focus, as a user's do: the sheet's scroll area (where
+    // they would only scroll) and the contents pane.
+    QWidget* scroll = window->findChild<QScrollArea*>();
+    QWidget* tree = window->findChild<QTreeWidget*>();
+    for (QWidget* focus : {scroll, tree}) {
+        ASSERT_TRUE(focus);
+        SCOPED_TRACE(focus->metaObject()->className());
+        window->ShowPage(0);
+        focus->setFocus();
+        ASSERT_TRUE(focus->hasFocus());
+        const struct {
+            int key;
+            int page;
+        } steps[] = {{Qt::Key_PageDown, 1}, {Qt::Key_PageDown, 2}, {Qt::Key_PageUp, 1}, {Qt::Key_End, last},
+                     {Qt::Key_PageDown, last}, {Qt::Key_Home, 0}, {Qt::Key_PageUp, 0}};
+        for (const auto& s : steps) {
+            QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(s.key));
+            EXPECT_EQ(window->CurrentPage(), s.page) << "after key " << s.key;
+            EXPECT_EQ(counter->value(), s.page + 1) << "after key " << s.key;
+        }
     }
 }
 
@@ -138,4 +158,67 @@ TEST_F(ViewerWindowTest, PrintsThePageRangeOnTheReportsSheet)
     ASSERT_TRUE(first.waitForFinished(30000));
     const QString page = QString::fromUtf8(first.readAllStandardOutput());
     EXPECT_TRUE(page.contains(QString::fromStdString(sample_report::Headings(options)[0]))) << page.toStdString();
+}
+
+TEST_F(ViewerWindowTest, SavingAndPrintingToAFileOfferTheDocumentsFolderAndTheProjectsName)
+{
+    testing_support::TempFolder home;
+    const QString homePath = Path(home.Path());
+    const QString documents = homePath + U(u8"文書");
+    ASSERT_TRUE(QDir().mkpath(homePath + "config"));
+    QFile dirs(homePath + "config/user-dirs.dirs");
+    ASSERT_TRUE(dirs.open(QIODevice::WriteOnly));
+    dirs.write(QString::fromUtf8(u8"XDG_DOCUMENTS_DIR=\"$HOME/文書\"\n").toUtf8());
+    dirs.close();
+    testing_support::EnvironmentOverride homeVariable("HOME", home.Path());
+    testing_support::EnvironmentOverride config("XDG_CONFIG_HOME", home.File("config"));
+
+    // Without the documents folder: the home folder.
+    EXPECT_EQ(window->SuggestedPdfPath(), QDir::cleanPath(homePath + "/sample.pdf"));
+    ASSERT_TRUE(QDir().mkpath(documents));
+    const QString expected = QDir(documents).filePath("sample.pdf");
+    EXPECT_EQ(window->SuggestedPdfPath(), expected);
+
+    // What the dialogs show when they open.
+    QString saveFolder, saveFile, printFile;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(dialog);
+        saveFolder = dialog->directory().absolutePath();
+        saveFile = dialog->selectedFiles().value(0);
+        dialog->reject();
+    });
+    window->SaveAsPdf();
+    EXPECT_EQ(saveFolder, documents);
+    EXPECT_EQ(saveFile, expected);
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(dialog);
+        if (QLineEdit* file = dialog->findChild<QLineEdit*>("filename")) printFile = file->text();
+        dialog->reject();
+    });
+    window->Print();
+    EXPECT_EQ(printFile, expected);
+}
+
+TEST(ReportDocument, TheProjectsNameComesFromTheCoverOrTheInputData)
+{
+    const struct {
+        const char* line;
+        const char* name;
+    } cases[] = {
+        {"@Font;Name=ＭＳ ゴシック;FontSize=10.0;LeftMargin=12;UnderLine=0;Text=データファイル：立坑 A.zkr", u8"立坑 A"},
+        {"@Font;FontSize=10.0;LeftMargin=6;UnderLine=0;Text=ファイル名              試験.zkq", u8"試験"},
+        {"@Font;FontSize=10.0;LeftMargin=6;UnderLine=0;Text=ファイル名              a/b.zkq", u8"a_b"},
+        {"@Font;FontSize=10.0;LeftMargin=6;UnderLine=0;Text=ファイル名一覧", u8""},
+        {"@Font;FontSize=10.0;LeftMargin=6;UnderLine=0;Text=ほか", u8""},
+    };
+    testing_support::TempFolder folder;
+    for (const auto& c : cases) {
+        testing_support::WriteFileBytes(folder.File("R.OUT"), viewer_test::Lines({c.line}).toStdString());
+        CReportDocument document;
+        QString error;
+        ASSERT_TRUE(document.OpenWith(Path(folder.File("R.OUT")), CReportSettings(), &error)) << error.toStdString();
+        EXPECT_EQ(document.ProjectName(), U(c.name)) << c.line;
+    }
 }
