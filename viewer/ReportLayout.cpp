@@ -439,27 +439,33 @@ void CReportLayout::ContentsPages(const ContentsStyle& style, const MarkupDocume
         if (font.size <= 0) font.size = 10;
         const TextFace face = Face(font);
         const double height = font.size * 1.8;
-        Place(height);
         const double cell = Cell(font);
-        const double baseline = m_y + height - 0.5 * font.size;
         const QString text = CInlineMarkup::PlainText(CInlineMarkup::ParseText(r.text)).trimmed();
-        PageItem label = TextItem(face, QPointF(TextLeft() + (level - 1) * 4 * cell, baseline), text);
-        const double textEnd = label.from.x() + label.advance;
-        Items().push_back(label);
-        // The leader runs from the text to the room kept for the number.
+        const double labelX = Indent((level - 1) * 4, cell);
+        // The leader runs from the text to the room kept for the number; a heading longer than
+        // the room before it goes on below, the number at its last line.
         const double leaderEnd = TextRight() - 5 * kBaseSize / 2;
-        const int leader = style.leader[level - 1];
-        if (leader != 0 && leaderEnd > textEnd + 2 * cell) {
-            QVector<qreal> dashes;
-            if (leader == 2) dashes = {3, 2};
-            if (leader == 3) dashes = {0.8, 2.2};
-            const double y = baseline - 0.3 * font.size;
-            Items().push_back(LineItem(QPointF(textEnd + cell, y), QPointF(leaderEnd, y), leader == 3 ? 0.8 : 0.3, dashes));
+        const auto lines = CLineBreaker::Break({MarkupNode{MarkupNode::Run, text, {}, {}}}, face, leaderEnd - labelX);
+        for (size_t k = 0; k < lines.size(); ++k) {
+            Place(height);
+            const double baseline = m_y + height - 0.5 * font.size;
+            PageItem label = TextItem(face, QPointF(labelX, baseline), lines[k].empty() ? QString() : lines[k][0].text);
+            const double textEnd = label.from.x() + label.advance;
+            Items().push_back(label);
+            m_y += height;
+            m_pageUsed = true;
+            if (k + 1 < lines.size()) continue;
+            const int leader = style.leader[level - 1];
+            if (leader != 0 && leaderEnd > textEnd + 2 * cell) {
+                QVector<qreal> dashes;
+                if (leader == 2) dashes = {3, 2};
+                if (leader == 3) dashes = {0.8, 2.2};
+                const double y = baseline - 0.3 * font.size;
+                Items().push_back(LineItem(QPointF(textEnd + cell, y), QPointF(leaderEnd, y), leader == 3 ? 0.8 : 0.3, dashes));
+            }
+            Items().push_back(TextItem(face, QPointF(TextRight(), baseline), QString()));
+            m_pending.push_back(PendingNumber{static_cast<int>(m_pages.size()) - 1, Items().size() - 1, entry++, TextRight()});
         }
-        Items().push_back(TextItem(face, QPointF(TextRight(), baseline), QString()));
-        m_pending.push_back(PendingNumber{static_cast<int>(m_pages.size()) - 1, Items().size() - 1, entry++, TextRight()});
-        m_y += height;
-        m_pageUsed = true;
     }
     NewPage(false);
     m_firstNumbered = static_cast<int>(m_pages.size()) - 1;

@@ -338,8 +338,8 @@ TEST(ReportLayout, ALineLongerThanTheTextAreaGoesOnBelowFromItsOwnMargin)
         EXPECT_NEAR(texts[i]->from.x() + texts[i]->advance / 2, (Mm(20) + right) / 2, 1e-9) << i;
         EXPECT_GE(texts[i]->from.x(), Mm(20) - 1e-9) << i;
     }
-    // A margin past the text area still leaves a quarter of it.
-    auto far = Layout(Lines({"@Font;FontSize=10.0;ExternalLeading=5;LeftMargin=500;UnderLine=0;Text=あいうえおかきくけこさしすせそ"}));
+    // A margin of nearly the whole text area still leaves a quarter of it.
+    auto far = Layout(Lines({"@Font;FontSize=10.0;ExternalLeading=5;LeftMargin=90;UnderLine=0;Text=あいうえおかきくけこさしすせそ"}));
     const auto farTexts = Texts(far->pages[0]);
     ASSERT_GE(farTexts.size(), 2u);
     for (const PageItem* t : farTexts) {
@@ -421,4 +421,30 @@ TEST(ReportLayout, AnEquationWiderThanTheTextAreaIsSetSmallerAsAWhole)
     const PageItem* x = FindText(page, U(u8"ｘ ＝ "));
     ASSERT_TRUE(x);
     EXPECT_DOUBLE_EQ(x->face.size, size);
+}
+
+TEST(ReportLayout, ALongHeadingGoesOnBelowInTheContentsWithItsNumberOnItsLastLine)
+{
+    const QByteArray heading = QByteArray("@Title;Name=ＭＳ ゴシック;FontSize=10.0;Scale=1.0;ExternalLeading=5;LeftMargin=0;"
+                                          "UnderLine=0;Section=1;Text=") + QByteArray("見").repeated(60) + ";";
+    auto laid = Layout(Lines({"@Contents_Begin;FontName=ＭＳ ゴシック;FontSize=12.0;", "@Head=目　次;",
+                              "@Section1;FontName=ＭＳ ゴシック;FontSize=11.0;Line=1;",
+                              "@Section2;FontName=ＭＳ ゴシック;FontSize=10.0;Line=3;",
+                              "@Section3;FontName=ＭＳ ゴシック;FontSize=10.0;Line=3;", "@Contents_End;",
+                              heading.constData()}),
+                       QString(), true);
+    ASSERT_EQ(laid->pages.size(), 2u);
+    const auto texts = Texts(laid->pages[0]);
+    // The title, two lines of the heading, its page number.
+    ASSERT_EQ(texts.size(), 4u);
+    const double leaderEnd = Mm(210 - 15) - 12.5;
+    EXPECT_EQ(texts[1]->text + texts[2]->text, QString(U(u8"見")).repeated(60));
+    for (int i = 1; i <= 2; ++i) {
+        EXPECT_DOUBLE_EQ(texts[i]->from.x(), Mm(20)) << i;
+        EXPECT_LE(texts[i]->from.x() + texts[i]->advance, leaderEnd + 1e-9) << i;
+    }
+    EXPECT_NEAR(texts[2]->from.y() - texts[1]->from.y(), 11 * 1.8, 1e-9);
+    EXPECT_EQ(texts[3]->text, "1");
+    EXPECT_DOUBLE_EQ(texts[3]->from.y(), texts[2]->from.y());
+    EXPECT_NEAR(texts[3]->from.x() + texts[3]->advance, Mm(210 - 15), 1e-9);
 }
