@@ -192,13 +192,14 @@ void CScaleFigure::DrawLevelMembers()
             for (int i = 0; i < n; ++i) strut(level.strutPoint[i]);
             continue;
         }
-        // Every strut in plan of every stacked strut member: with three wales the struts sit on
-        // the middle wale and below, with two they sit half a member down.
+        // Two struts per stacked strut member, taken from the points in their order (member by
+        // member, strut by strut): with three wales from the third point on, with two half a
+        // member down. Further struts in plan are not shown in the side view.
         const WaleStrutLevel& row = g_StrutLevels[level.strutRow];
         const int stacked = std::clamp((int)row.strutCount, 1, 3);
         const int waleCount = level.stack;
-        for (int r = 0; r < stacked * m_struts; ++r) {
-            const int i = waleCount == 3 ? r + m_struts : r;
+        for (int r = 0; r < 2 * stacked; ++r) {
+            const int i = waleCount == 3 ? r + 2 : r;
             if (i >= level.pointCount) break;
             CPoint p = level.strutPoint[i];
             if (waleCount == 2) p.y += m_halfSymbol;

@@ -279,9 +279,10 @@ TEST_F(ScaleFigureTest, RectangularBeamChainEndsAtTheMembersNotAtTheSectionsInTh
     }
 }
 
-TEST_F(ScaleFigureTest, OvalStrutsShowAtEveryStrutInPlan)
+// A 3 x 6 m oval 10 m deep on two beams a side with wales and three struts in plan, 1.5 m
+// apart.
+void SetOvalWithThreeStrutsInPlan()
 {
-    // Three struts in plan at the beams' ends and 1.5 m from the first: x 325, 400 and 475.
     SetShaft(ShaftShape::Oval, 3.0, 6.0, 10.0, 0);
     g_VerticalBeamsPerSide = 2;
     AddFrame(0, -1, 0, 10.0);
@@ -289,6 +290,13 @@ TEST_F(ScaleFigureTest, OvalStrutsShowAtEveryStrutInPlan)
     g_StrutsInPlan = 3;
     g_StrutSpacings[0] = 1.5;
     g_StrutSpacings[1] = 1.5;
+}
+
+TEST_F(ScaleFigureTest, OvalLevelWithThreeStrutsInPlanShowsTwoStrutsPerStrutMember)
+{
+    // Three struts in plan at the beams' ends and 1.5 m from the first: x 325, 400 and 475;
+    // the side view shows the first two of them.
+    SetOvalWithThreeStrutsInPlan();
     g_StrutDepthCount = 1;
     g_StrutDepths[0] = StrutDepth{3.0, SupportKind::Strut};
     g_StrutLevelCount = 1;
@@ -303,10 +311,45 @@ TEST_F(ScaleFigureTest, OvalStrutsShowAtEveryStrutInPlan)
     std::vector<CPoint> struts;
     for (const RecordedDrawCall& c : HSections(calls, HSectionDown))
         if (c.points[0].y == 426) struts.push_back(c.points[0]);
-    EXPECT_EQ((std::vector<CPoint>{CPoint(320, 426), CPoint(395, 426), CPoint(470, 426)}), struts);
+    EXPECT_EQ((std::vector<CPoint>{CPoint(320, 426), CPoint(395, 426)}), struts);
     // Distances to the level and on to the bottom, 20 mm right of the shaft.
     EXPECT_NE(nullptr, TextCall(calls, "7000"));
     EXPECT_TRUE(HasLine(calls, CPoint(625, 431), CPoint(625, 781)));
+}
+
+TEST_F(ScaleFigureTest, OvalStrutsFollowTheWaleCountOfTheirLevelWithThreeStrutsInPlan)
+{
+    // The shaft above (scale 50.08, shaft top 281, struts in plan at x 325, 400 and 475, member
+    // symbol 10). Each level's strut points run member by member, strut by strut; a level shows
+    // two struts per strut member, from the third point on under three wales and half a
+    // member down under two.
+    SetOvalWithThreeStrutsInPlan();
+    struct Level {
+        double depth;
+        int wales, struts;
+    } levels[] = {{2.0, 1, 1}, {5.0, 2, 2}, {8.0, 3, 1}};
+    g_StrutDepthCount = g_StrutLevelCount = 3;
+    g_ConstructionStepCount = 1;
+    for (int k = 0; k < 3; ++k) {
+        g_StrutDepths[k] = StrutDepth{levels[k].depth, SupportKind::Strut};
+        g_StrutLevels[k] = WaleStrutLevel{levels[k].depth, 0, 1, levels[k].wales, levels[k].struts};
+        g_ConstructionSteps[0].installed[k] = 1;
+    }
+    auto calls = Draw();
+
+    // Levels at 281 + trunc(depth x 50.08): 381, 531 and 681; an H-section's first point is
+    // 5 left of its strut.
+    std::vector<CPoint> struts;
+    for (const RecordedDrawCall& c : HSections(calls, HSectionDown))
+        if (c.points[0].y > 300) struts.push_back(c.points[0]);
+    const std::vector<CPoint> expected{
+        // one wale (top 376), one strut member: points 0 and 1
+        CPoint(320, 376), CPoint(395, 376),
+        // two wales (tops 521 and 531), two strut members: points 0 to 3, 5 lower
+        CPoint(320, 526), CPoint(395, 526), CPoint(470, 526), CPoint(320, 536),
+        // three wales (tops 666, 676 and 686), one strut member: points 2 and 3
+        CPoint(470, 666), CPoint(320, 676)};
+    EXPECT_EQ(expected, struts);
 }
 
 TEST_F(ScaleFigureTest, NegativeEccentricitySetsTheStrutsInsideTheBeamsAndIsDimensionedOutside)
