@@ -20,6 +20,13 @@ void Label(CFigureCanvas& canvas, FigurePoint value, FigurePoint member, double 
     canvas.DrawSmallText(value.x, value.y, Value(v), code, vertical);
 }
 
+// A value on the long axis, on a line drawn out from the side at that height.
+void AxisLabel(CFigureCanvas& canvas, FigurePoint side, FigurePoint value, double v, int code)
+{
+    canvas.DrawLine(side.x, side.y, value.x, value.y);
+    canvas.DrawSmallText(value.x, value.y, Value(v), code, FALSE);
+}
+
 void DrawWithoutBeams(CFigureCanvas& canvas, CFrameMomentCurve& curve, double s, double k)
 {
     const double* G = g_ClosedFormFrameTerms;
@@ -36,9 +43,7 @@ void DrawWithoutBeams(CFigureCanvas& canvas, CFrameMomentCurve& curve, double s,
     Label(canvas, FigurePoint{xa, e.y - static_cast<int>(k * G[0])}, FigurePoint{xa, e.y}, G[0], 0x22, TRUE);
     canvas.DrawLine(e.x + static_cast<int>(k * G[1]), e.y, e.x, e.y);
     const int yc = e.y - static_cast<int>(s * B / 2);
-    const int xc = e.x + static_cast<int>(k * G[2]);
-    canvas.DrawLine(e.x, yc, xc, yc);
-    canvas.DrawSmallText(xc, yc, Value(G[2]), 0x28, FALSE);
+    AxisLabel(canvas, FigurePoint{e.x, yc}, FigurePoint{e.x + static_cast<int>(k * G[2]), yc}, G[2], 0x28);
 }
 
 void DrawOnBeams(CFigureCanvas& canvas, CFrameMomentCurve& curve, int n, FigurePoint q, FigurePoint kp, double s,
@@ -58,11 +63,10 @@ void DrawOnBeams(CFigureCanvas& canvas, CFrameMomentCurve& curve, int n, FigureP
 
     const int yAxis = q.y - static_cast<int>(s * B / 2);
     canvas.DrawLine(q.x + static_cast<int>(k * T[11]), q.y, q.x, q.y);
-    Label(canvas, FigurePoint{q.x + static_cast<int>(k * T[47]), yAxis}, FigurePoint{q.x, yAxis}, T[47], 0x28, FALSE);
+    AxisLabel(canvas, FigurePoint{q.x, yAxis}, FigurePoint{q.x + static_cast<int>(k * T[47]), yAxis}, T[47], 0x28);
     if (n == 1) {
         canvas.DrawLine(kp.x + static_cast<int>(k * T[14]), kp.y, kp.x, kp.y);
-        Label(canvas, FigurePoint{kp.x - static_cast<int>(k * T[50]), yAxis}, FigurePoint{kp.x, yAxis}, T[50], 0x24,
-              FALSE);
+        AxisLabel(canvas, FigurePoint{kp.x, yAxis}, FigurePoint{kp.x - static_cast<int>(k * T[50]), yAxis}, T[50], 0x24);
     }
 
     // Node moments are labelled with their own sign, as the frame chapters print them.

@@ -255,8 +255,11 @@ void CShapeFigure::DrawRectSidePlates(bool longSide, double xL, double yT, doubl
     };
 
     const double lo = s.horizontal ? xL : yB, hi = s.horizontal ? xR : yT;
+    // The chain line runs left to right on a long side and top to bottom on a short one.
+    const double from = s.horizontal ? lo : hi, to = s.horizontal ? hi : lo;
+    const double beyond = s.horizontal ? 5 * u : -5 * u;
     if (typeIII) {
-        Line(ShapeRole::Dimension, point(lo - 5 * u, s.at), point(hi + 5 * u, s.at));
+        Line(ShapeRole::Dimension, point(from - beyond, s.at), point(to + beyond, s.at));
         // "40" stands outside each end of the chain.
         if (s.horizontal) {
             Text(ShapeRole::Label, Point2D(xL, s.textAt), 2, "40", m_dTextHeight);
@@ -270,7 +273,7 @@ void CShapeFigure::DrawRectSidePlates(bool longSide, double xL, double yT, doubl
         tick(s.endCorner);
         tick(endInside);
     } else {
-        Line(ShapeRole::Dimension, point(lo, s.at), point(hi, s.at));
+        Line(ShapeRole::Dimension, point(from, s.at), point(to, s.at));
     }
 
     const double mid = (lo + hi) / 2;

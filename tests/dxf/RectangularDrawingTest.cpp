@@ -137,6 +137,40 @@ TEST_F(RectangularDrawing, CornerPlatesByCornerType)
     EXPECT_NE(FindText(records, "SP-2"), nullptr);
 }
 
+TEST_F(RectangularDrawing, SideChainsRunLeftToRightAndTopToBottom)
+{
+    // Both rings' chains (odd 15, even 30 paper mm out, u = 50): a long side's line starts on the
+    // left, a short side's at the top; with corner type III each reaches 5 u past the corners.
+    const struct {
+        int corner;
+        double beyond;
+    } cases[] = {{CornerType::TypeI, 0}, {CornerType::TypeIV, 0}, {CornerType::TypeIII, 5 * 50}};
+    for (const auto& c : cases) {
+        ResetModel();
+        Shaft(2.264, 3.206, c.corner);
+        g_CornerHoleCounts[0] = g_CornerHoleCounts[1] = 2;
+        g_CornerHoleCounts[2] = g_CornerHoleCounts[3] = 4;
+        AddFrame(kPlate32, -1, 0, 1.0);
+        CShapeFigure figure;
+        Load(figure);
+        CString path = m_folder.File("chains.dxf");
+        ASSERT_TRUE(figure.WriteDxf(path, 50, 1, FALSE));
+        const std::vector<Record> records = ReadEntities(path);
+        const double xL = figure.m_ptPlateLayout.x, yB = figure.m_ptPlateLayout.y;
+        const double xR = xL + 3206, yT = yB + 2264, e = c.beyond;
+        for (double off : {15 * 50.0, 30 * 50.0}) {
+            EXPECT_TRUE(HasLineFromTo(records, "D-STR-DIME", Point2D(xL - e, yT + off), Point2D(xR + e, yT + off)))
+                << c.corner << " top " << off;
+            EXPECT_TRUE(HasLineFromTo(records, "D-STR-DIME", Point2D(xL - e, yB - off), Point2D(xR + e, yB - off)))
+                << c.corner << " bottom " << off;
+            EXPECT_TRUE(HasLineFromTo(records, "D-STR-DIME", Point2D(xL - off, yT + e), Point2D(xL - off, yB - e)))
+                << c.corner << " left " << off;
+            EXPECT_TRUE(HasLineFromTo(records, "D-STR-DIME", Point2D(xR + off, yT + e), Point2D(xR + off, yB - e)))
+                << c.corner << " right " << off;
+        }
+    }
+}
+
 TEST_F(RectangularDrawing, LongShortSideRecordsItsUpperHalfSeams)
 {
     // B = 5090: 32 pitches, a straight part of 26 in groups 10, 10, 6.

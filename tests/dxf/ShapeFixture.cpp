@@ -139,17 +139,21 @@ const Record* FindText(const std::vector<Record>& records, const CString& text)
     return nullptr;
 }
 
-bool HasLine(const std::vector<Record>& records, const std::string& layer, const Point2D& a, const Point2D& b)
+bool HasLineFromTo(const std::vector<Record>& records, const std::string& layer, const Point2D& start,
+                   const Point2D& end)
 {
     auto near = [](const Point2D& p, const Point2D& q) {
         return std::fabs(p.x - q.x) < 1e-6 && std::fabs(p.y - q.y) < 1e-6;
     };
     for (const Record& r : records) {
-        if (r.type != "LINE" || r.Layer() != layer) continue;
-        const Point2D s = r.At(10), e = r.At(11);
-        if ((near(s, a) && near(e, b)) || (near(s, b) && near(e, a))) return true;
+        if (r.type == "LINE" && r.Layer() == layer && near(r.At(10), start) && near(r.At(11), end)) return true;
     }
     return false;
+}
+
+bool HasLine(const std::vector<Record>& records, const std::string& layer, const Point2D& a, const Point2D& b)
+{
+    return HasLineFromTo(records, layer, a, b) || HasLineFromTo(records, layer, b, a);
 }
 
 }  // namespace shape_testing

@@ -65,5 +65,8 @@ std::vector<Record> Select(const std::vector<Record>& records, const std::string
 const Record* FindText(const std::vector<Record>& records, const CString& text);
 // TRUE when some LINE on the layer runs between the two points (either way), within 1e-6.
 bool HasLine(const std::vector<Record>& records, const std::string& layer, const Point2D& a, const Point2D& b);
+// TRUE when some LINE on the layer starts at `start` and ends at `end`, within 1e-6.
+bool HasLineFromTo(const std::vector<Record>& records, const std::string& layer, const Point2D& start,
+                   const Point2D& end);
 
 }  // namespace shape_testing

@@ -181,6 +181,28 @@ TEST_F(ReportFigures, RectMomentWithoutBeamsStartsAtTheUpperCornerOfTheRegion)
     ExpectCoordinatesOnSheet(calls);
 }
 
+TEST_F(ReportFigures, RectMomentLongAxisValuesHangOnLinesDrawnFromTheSides)
+{
+    // One beam, L = 6, B = 2: s = min(900 / 6, 300 / 1) = 150, Q = (300, 250), K = (1200, 250),
+    // the long axis at y 250 - 150 = 100; k = 100 / 0.5 = 200. M at the axis, T[47] = 0.2 on the
+    // left and T[50] = 0.3 on the right, each on a line that starts at its side.
+    g_VerticalBeamsPerSide = 1;
+    g_DesignConditions.longSide = 6;
+    g_DesignConditions.shortSide = 2;
+    g_VerticalBeamSpacing = 1;
+    g_FrameRadius = 5;
+    g_SlopeDeflectionTerms[12] = 0.5;
+    g_SlopeDeflectionTerms[47] = 0.2;
+    g_SlopeDeflectionTerms[50] = 0.3;
+    RecordingScope rec;
+    DrawRectFrameMomentFigure("/tmp/", "KukeiDanmenryokuzu.dxf");
+    Calls calls = rec.Take();
+    EXPECT_TRUE(Has(calls, "line 300 100 340 100"));
+    EXPECT_FALSE(Has(calls, "line 340 100 300 100"));
+    EXPECT_TRUE(Has(calls, "line 1200 100 1140 100"));
+    EXPECT_FALSE(Has(calls, "line 1140 100 1200 100"));
+}
+
 TEST_F(ReportFigures, ZeroScalesDrawTheFigureWithoutItsScaledPart)
 {
     // No moment sets the scale, a single vertical beam per side, no load on the wale, no
@@ -311,6 +333,23 @@ TEST_F(ReportFigures, VerticalBeamStepAsComputedByHand)
     EXPECT_NE(std::find(texts.begin(), texts.end(), "仮想支点"), texts.end());
     EXPECT_NE(std::find(texts.begin(), texts.end(), "3.125"), texts.end());
     ExpectCoordinatesOnSheet(calls);
+}
+
+TEST_F(ReportFigures, VerticalBeamLinesAndLabelsStandWhereTheStepsPutThemWhateverTheirSize)
+{
+    // The shaft top at the ground (yT = 970): the beam's line from the ground row to its top has
+    // no length and is drawn all the same. A negative reaction of support 2 draws its line to
+    // the left of the axis and its value from the line's end on, over the support number:
+    // Rmax = 2, sM = 665 / (2 + 3.125) = 129.76, the end at 360 - 129 = 231.
+    SetVerticalBeamStep();
+    g_VerticalBeamResults[0].supportReactions[1] = -1;
+    RecordingScope rec;
+    DrawVerticalBeamFigure("/tmp/", "Tatebarizu1.dxf", 0);
+    Calls calls = rec.Take();
+    EXPECT_TRUE(Has(calls, "line 280 970 280 970"));
+    EXPECT_TRUE(Has(calls, "line 360 470 231 470"));
+    EXPECT_TRUE(Has(calls, "text 236 463 15 -1.000"));
+    EXPECT_TRUE(Has(calls, "text 315 463 15  2"));
 }
 
 TEST_F(ReportFigures, VerticalBeamEndSupportAsTheCalculationTakesIt)
