@@ -179,6 +179,38 @@ TEST_F(OvalDrawing, PlanLabelsAndDimensions)
     }
 }
 
+TEST_F(OvalDrawing, PlanLabelsTheWalesOncePerWaleAndTheStrutsOncePerStrut)
+{
+    // On A1 the plan writes the wale label after each of its two wales and the strut label once
+    // per strut in plan, each time at the same place; the sections label the wale (1-1) and the
+    // strut (2-2) of each level once.
+    SetShaft(ShaftShape::Oval, 3.0, 6.0, 6.0, 0);
+    AddFrame(kPlate32, kH150, 1.0, 6.0);
+    SetBeams(2, 3.0, kH200, 0, 3, 1.5);
+    AddLevel(3.0, kH250, kH300);
+    const std::vector<Record> records = Draw();
+    auto texts = [&](const CString& text) {
+        std::vector<Point2D> at;
+        for (const Record& r : records)
+            if (r.type == "TEXT" && r.Text() == std::string(text)) at.push_back(r.At(10));
+        return at;
+    };
+    auto allAt = [](const std::vector<Point2D>& points) {
+        for (const Point2D& p : points)
+            if (std::fabs(p.x - points[0].x) > 1e-9 || std::fabs(p.y - points[0].y) > 1e-9) return false;
+        return true;
+    };
+    const std::vector<Point2D> wale = texts("腹起し"), waleName = texts("H-250×250×9.0×14.0 H-250X250");
+    const std::vector<Point2D> strut = texts("切　梁"), strutName = texts("H-300×300×10.0×15.0 H-300X300 ");
+    EXPECT_EQ(wale.size(), 2u);
+    EXPECT_EQ(waleName.size(), 2u);
+    EXPECT_EQ(strut.size(), 3u);
+    EXPECT_EQ(strutName.size(), 3u);
+    EXPECT_TRUE(allAt(wale) && allAt(waleName) && allAt(strut) && allAt(strutName));
+    EXPECT_EQ(texts(" 腹起:H-250X250").size(), 1u);
+    EXPECT_EQ(texts(" 切梁:H-300X300").size(), 1u);
+}
+
 TEST_F(OvalDrawing, LabelListsHoldTenMembersWhateverTheLevels)
 {
     SetShaft(ShaftShape::Oval, 3.0, 6.0, 16.0, 0);
