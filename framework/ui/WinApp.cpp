@@ -221,7 +221,15 @@ BOOL CWinApp::OnOpenRecentFile(UINT id)
     int index = (int)(id - ID_FILE_MRU_FILE1);
     if (index < 0 || index >= m_pRecentFileList->GetCount()) return FALSE;
     CString path = (*m_pRecentFileList)[index];
-    // A file that has gone is taken off the list.
+    // The open document is let go first. When its save question is cancelled or its save
+    // fails, the file is never tried and keeps its place. After No the edits are given up
+    // here, so the open does not ask a second time.
+    for (CDocTemplate* t : m_templates)
+        if (CDocument* d = t->GetOnlyDocument()) {
+            if (!d->SaveModified()) return TRUE;
+            d->SetModifiedFlag(FALSE);
+        }
+    // A file that cannot be opened (it has gone, it is damaged) is taken off the list.
     if (!OpenDocumentFile(path)) m_pRecentFileList->Remove(index);
     return TRUE;
 }

@@ -255,4 +255,45 @@ TEST_F(FileCommandsFixture, RecentFileOneAsksWithThePathTheOthersWithTheFramewor
     EXPECT_EQ(CString("新規"), g_ProjectName);
 }
 
+TEST_F(FileCommandsFixture, ARecentFileLeavesTheListOnlyWhenItWasTriedAndFailed)
+{
+    const CString b = m_folder.File("b.zkr"), a = m_folder.File("a.zkr");
+    UI().AnswerFileDialog(b);
+    Command(ID_FILE_SAVE_AS);
+    UI().AnswerFileDialog(a);
+    Command(ID_FILE_SAVE_AS);
+    auto recent = [this] {
+        std::vector<CString> files;
+        for (int i = 0; i < m_app->m_pRecentFileList->GetCount(); ++i) files.push_back((*m_app->m_pRecentFileList)[i]);
+        return files;
+    };
+    ASSERT_EQ((std::vector<CString>{a, b}), recent());
+
+    // The open project cannot be let go: its save fails or the question is cancelled. b is
+    // never tried. (An oval shaft with more struts in plan than a file holds stops the writer
+    // part way: the tests run as a user no file permission stops.)
+    const ProjectModel before = g_ProjectModel;
+    for (int answer : {IDYES, IDCANCEL}) {
+        SCOPED_TRACE(answer);
+        Edit("編集");
+        g_ShaftShape = ShaftShape::Oval;
+        g_StrutsInPlan = 9;
+        const size_t boxes = UI().MessageBoxes().size();
+        UI().AnswerMessageBox(answer);
+        Command(ID_FILE_MRU_FILE1 + 1);
+        EXPECT_EQ(boxes + (answer == IDYES ? 2u : 1u), UI().MessageBoxes().size());
+        EXPECT_EQ(a, Doc()->GetPathName());
+        EXPECT_TRUE(Doc()->IsModified());
+        EXPECT_EQ(CString("編集"), g_ProjectName);
+        EXPECT_EQ((std::vector<CString>{a, b}), recent());
+    }
+    g_ProjectModel = before;
+
+    // A file that was tried and could not be read is taken off.
+    ASSERT_TRUE(AfxDeleteFile(b));
+    UI().AnswerMessageBox(IDNO);
+    Command(ID_FILE_MRU_FILE1 + 1);
+    EXPECT_EQ(std::vector<CString>{a}, recent());
+}
+
 }  // namespace
