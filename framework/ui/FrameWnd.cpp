@@ -172,6 +172,13 @@ void CFrameWnd::SetMessageText(LPCTSTR text)
     if (CStatusBar* bar = dynamic_cast<CStatusBar*>(GetMessageBar())) bar->SetPaneText(0, text);
 }
 
+BOOL CFrameWnd::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    CString idle;
+    if (!lParam && AfxLoadString(AFX_IDS_IDLEMESSAGE, idle)) SetMessageText(idle);
+    return CWnd::OnCommand(wParam, lParam);
+}
+
 BOOL CFrameWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, void* pHandlerInfo)
 {
     if (CView* view = m_pViewActive)

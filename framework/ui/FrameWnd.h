@@ -55,6 +55,10 @@ public:
     CWnd* GetMessageBar();
 
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, void* pHandlerInfo) override;
+    // A command (not a control's notification) first gives the message line back its idle
+    // prompt, as a closing menu does: what the last command left there is gone once the user
+    // goes on.
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     BOOL PreTranslateMessage(MSG* msg) override;
     // The idle update of the bars' panes and buttons.
     void OnIdleUpdateCmdUI();

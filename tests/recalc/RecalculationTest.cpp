@@ -132,6 +132,16 @@ TEST_F(RecalcTest, RunsUnderTheWaitCursorAndEndsWithTheHelpPrompt)
     EXPECT_FALSE(CHeadlessBackend::Get().IsWaitCursorShown());
     EXPECT_EQ(Frame()->GetStatusBar().GetPaneText(0), kReady);
     EXPECT_FALSE(Doc()->IsModified());
+
+    // The prompt stays only until the user goes on: the next command, from the menu or from
+    // the tree, shows the idle text again, and the page it opens leaves it so.
+    Command(ID_SOIL_LAYERS);
+    EXPECT_EQ(Frame()->GetStatusBar().GetPaneText(0), " ");
+    Recalculate();
+    ASSERT_EQ(Frame()->GetStatusBar().GetPaneText(0), kReady);
+    CWindowDriver(View()).DoubleClickTreeItem(0, View()->CommandToItem(ID_SHAFT_TYPE));
+    EXPECT_EQ(m_pagesShown, (std::vector<UINT>{ID_SHAFT_TYPE, ID_SHAFT_TYPE}));
+    EXPECT_EQ(Frame()->GetStatusBar().GetPaneText(0), " ");
 }
 
 // ---- the special-design question -------------------------------------------------------------
