@@ -1,7 +1,8 @@
 // zelkora_batch end to end: each fixture project (one per shape, both unit systems) is
 // recalculated and gives the A1 and A4 drawings and its report folder, and every DXF written
-// passes the ezdxf audit; an unreadable project and an invalid input page end non-zero with
-// their messages and write nothing.
+// passes the ezdxf audit; a project holding inputs only gives the same report; an unreadable
+// project and an invalid input page end non-zero with their messages and write nothing. The
+// fixtures themselves hold what the program stores when it saves a recalculated project.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -52,18 +53,65 @@ void ExpectDxfFilesPass(const CString& pattern, const std::string& name)
     EXPECT_GT(files, 0) << name << " " << pattern.ToUtf8();
 }
 
+const char* const kProjects[] = {"circular", "oval_beams", "oval_free", "rectangular_rings", "rectangular_beams"};
+
+CString Fixture(const std::string& name) { return CString(ZELKORA_SOURCE_DIR "/tests/batch/fixtures/") + name.c_str(); }
+
 }  // namespace
+
+TEST(Batch, TheFixturesHoldTheDerivedValuesAsTheProgramSavesThem)
+{
+    testing_support::MessageBoxRecorder boxes;
+    CZelkoDoc doc;
+    ASSERT_TRUE(doc.LoadLinerPlateCatalogue() && doc.LoadSteelCatalogue());
+    for (const char* project : kProjects) {
+        for (const char* extension : {".zkr", ".zkq"}) {
+            const std::string name = std::string(project) + extension;
+            SCOPED_TRACE(name);
+            ASSERT_TRUE(doc.OnOpenDocument(Fixture(name)));
+            EXPECT_TRUE(doc.AreResultsComplete());
+            ASSERT_GT(g_OuterFrameCount, 0);
+            // Each section starts where the one above ends and is as long as it reaches.
+            for (int i = 0; i < g_OuterFrameCount; ++i) {
+                const OuterFrame& f = g_OuterFrames[i];
+                EXPECT_DOUBLE_EQ(f.zTop, i == 0 ? g_DesignConditions.topDepth : g_OuterFrames[i - 1].zBottom) << i;
+                EXPECT_GT(f.length, 0.0) << i;
+                EXPECT_NEAR(f.length, f.zBottom - f.zTop, 1e-9) << i;
+            }
+        }
+    }
+    // The one file that holds inputs only.
+    ASSERT_TRUE(doc.OnOpenDocument(Fixture("circular_inputs.zkr")));
+    EXPECT_FALSE(doc.AreResultsComplete());
+    for (int i = 0; i < g_OuterFrameCount; ++i) EXPECT_EQ(g_OuterFrames[i].length, 0.0) << i;
+    EXPECT_TRUE(boxes.Shown().empty());
+}
+
+TEST(Batch, AProjectOfInputsOnlyGivesTheReportOfTheRecalculatedOne)
+{
+    // Both under one name, which the report prints.
+    TempFolder folder;
+    ASSERT_TRUE(AfxCreateFolder(folder.File("inputs")) && AfxCreateFolder(folder.File("complete")));
+    ASSERT_TRUE(AfxCopyFile(Fixture("circular_inputs.zkr"), folder.File("inputs/circular.zkr"), TRUE));
+    ASSERT_TRUE(AfxCopyFile(Fixture("circular.zkr"), folder.File("complete/circular.zkr"), TRUE));
+    const BatchRun inputs = RunBatch(folder.File("inputs/circular.zkr"), folder.File("inputs"));
+    ASSERT_EQ(inputs.status, 0) << inputs.output;
+    const BatchRun complete = RunBatch(folder.File("complete/circular.zkr"), folder.File("complete"));
+    ASSERT_EQ(complete.status, 0) << complete.output;
+    const std::string report = testing_support::ReadFileBytes(folder.File("complete/report/ZELKOSI.OUT"));
+    EXPECT_FALSE(report.empty());
+    EXPECT_EQ(testing_support::ReadFileBytes(folder.File("inputs/report/ZELKOSI.OUT")), report);
+}
 
 TEST(Batch, EveryShapeInBothUnitSystemsGivesItsDrawingsAndReport)
 {
-    const char* const projects[] = {"circular", "oval_beams", "oval_free", "rectangular_rings", "rectangular_beams"};
     // Figures each report holds besides keijyo.dxf and the fixed ones.
     const char* const frameFigures[] = {"", "ZuMageA.dxf", "ZuMageA.dxf", "ZuMageAK.dxf", "ZuMageAK.dxf"};
     for (int i = 0; i < 5; ++i) {
         for (const char* extension : {".zkr", ".zkq"}) {
             TempFolder folder;
-            const std::string name = std::string(projects[i]) + extension;
-            const CString project = CString(ZELKORA_SOURCE_DIR "/tests/batch/fixtures/") + name.c_str();
+            const std::string name = std::string(kProjects[i]) + extension;
+            const CString project = Fixture(name);
             const CString out = folder.File("out");
             BatchRun run = RunBatch(project, out);
             EXPECT_EQ(run.status, 0) << name << "\n" << run.output;

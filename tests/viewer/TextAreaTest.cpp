@@ -193,7 +193,7 @@ protected:
     {
         ASSERT_TRUE(s_failures.isEmpty()) << s_failures.join("\n").toStdString();
         ASSERT_GE(s_golden.size(), 40);
-        ASSERT_EQ(s_fixtures.size(), 10);
+        ASSERT_EQ(s_fixtures.size(), 11);  // five shapes in both unit systems, one of inputs only
     }
 
     static testing_support::TempFolder* s_folder;
