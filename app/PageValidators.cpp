@@ -209,6 +209,11 @@ int CPageValidators::ValidateOuterFrame()
             ok = f.zBottom > dc.topDepth && ok;
         }
         ok = std::fabs(g_OuterFrames[n - 1].zBottom - dc.topDepth - dc.shaftDepth) <= 1e-5 && ok;
+        // A rectangular shaft's stored beam distance is used as it stands unless it is 0 (not
+        // entered: the frame takes its own), so it must be one the outer-frame page accepts.
+        const double d = g_VerticalBeamSpacing;
+        if (g_ShaftShape == ShaftShape::Rectangular && g_VerticalBeamsPerSide != 0 && d != 0.0)
+            ok = !IsBeamDistanceTooSmall(d) && !IsBeamDistanceTooLarge(d, dc.longSide) && ok;
     }
     if (!ok) {
         SetFlags(InputPage::OuterFrame, ResultStage::OuterFrame, 0);

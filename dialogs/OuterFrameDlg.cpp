@@ -13,6 +13,7 @@
 #include "dialogs/SpecialDesignDlg.h"
 #include "doc/ZelkoDoc.h"
 #include "model/CatalogueIndex.h"
+#include "model/InputRanges.h"
 #include "model/ProjectModel.h"
 #include "model/StandardRange.h"
 #include "ui/DialogFont.h"
@@ -23,7 +24,6 @@ constexpr int kDepthCol = 1, kPlateCol = 2, kRingCol = 3, kPitchCol = 4;
 // Below these magnitudes a depth or a pitch counts as not entered.
 constexpr double kEntered = 0.00001;
 constexpr double kEmptyAfter = 0.0001;
-constexpr double kDistanceTolerance = 0.000001;
 
 OuterFrame EmptyFrame()
 {
@@ -253,11 +253,11 @@ BOOL COuterFrameDlg::CheckBeamDistance()
 {
     if (!IsRectangular() || !HasBeams()) return TRUE;
     const double d = GetBeamDistance();
-    if (d < kDistanceTolerance) {
+    if (IsBeamDistanceTooSmall(d)) {
         AfxMessageBox("縦梁の位置をゼロ以外の数値で設定してください。", MB_OK);
         return FALSE;
     }
-    if (d > g_DesignConditions.longSide / 2 + kDistanceTolerance) {
+    if (IsBeamDistanceTooLarge(d, g_DesignConditions.longSide)) {
         AfxMessageBox("長辺の半分を超える値は設定できません。", MB_OK);
         return FALSE;
     }

@@ -427,7 +427,7 @@ void ProjectStream::SlopeBlock(double* block)
 void ProjectStream::OuterFrameResults()
 {
     Double(g_FrameRadius);
-    Double(g_VerticalBeamSpacing);
+    Input(g_VerticalBeamSpacing);  // a rectangular shaft's is entered on the outer-frame page
     Double(g_FrameRatioK);
     Double(g_OvalHalfStraightLength);
 

@@ -2,7 +2,7 @@
 // a coverage-guided engine counts it as a crash.
 //
 //   zelkora_fuzz READER FILE     READER: project, liner-plates, steel, standards, defaults,
-//                                dxf-template
+//                                dxf-template, plate-division, report, figure, viewer-settings
 //   zelkora_fuzz --seeds FOLDER  writes sound files of every reader to start a campaign from
 #include <cstdio>
 #include <cstdlib>

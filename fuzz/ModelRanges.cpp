@@ -123,6 +123,18 @@ std::string ModelOutOfRange()
         c.Finite(g_JointBolts[i].boltArea, "joint bolts");
     }
     c.Range(g_LateralPressureCount, 0, kMaxPressureSegments, "lateral-pressure rows");
+    c.Finite(g_HeaderSpare, "header value");
+    // A rectangular shaft's beam distance is entered; the recalculation and the figures take it
+    // as a length whenever it is not 0.
+    c.Finite(g_VerticalBeamSpacing, "vertical-beam distance");
+    // Result tables the reports and figures walk by their stored counts.
+    for (int s = 0; s < g_ConstructionStepCount && s < kMaxConstructionSteps; ++s) {
+        const VerticalBeamResult& r = g_VerticalBeamResults[s];
+        c.Range(r.spanCount, 0, kMaxVerticalBeamSpans, "vertical-beam spans");
+        for (int j = 0; j < r.spanCount && j < kMaxVerticalBeamSpans; ++j)
+            c.Range(r.spans[j].partCount, 0, kMaxSpanParts, "vertical-beam span parts");
+        c.Range(g_WaleCounts[s], 0, kMaxWaleStrutLevels, "wale results");
+    }
     return c.first;
 }
 

@@ -38,7 +38,8 @@ ReaderSandbox::~ReaderSandbox()
     AfxSetProgramFolder("");
     // The readers leave at most the files put here (a damaged list may have been deleted).
     for (const char* name : {"input.zkr", "snapshot.zkr", "lp_data.bzi", "hk_data.bzi", "Kijun.dat",
-                             "Kijun_mc.dat", "zelkosi_j.def", "zelkomc_j.def", "Header.dx$", "copy.dxf"})
+                             "Kijun_mc.dat", "zelkosi_j.def", "zelkomc_j.def", "Header.dx$", "copy.dxf", "warituke.dat",
+                             "ZELKOSI.OUT", "f.dxf", "qorin.ini"})
         AfxDeleteFile(m_folder + name);
     AfxRemoveFolder(m_folder);
 }

@@ -5,10 +5,12 @@
 
 #include "doc/ZelkoApp.h"
 #include "doc/ZelkoDoc.h"
+#include "dxf/shape/ShapeFigure.h"
 #include "figuredrawing/DxfOutput.h"
 #include "framework/core/File.h"
 #include "framework/core/StdioFile.h"
 #include "fuzz/ModelRanges.h"
+#include "fuzz/ViewerTargets.h"
 #include "model/DefaultValues.h"
 #include "model/ProjectModel.h"
 
@@ -204,19 +206,58 @@ Verdict ReadDxfTemplate(const std::string& bytes)
     return Accepted(broken);
 }
 
+Verdict ReadPlateDivisionTable(const std::string& bytes)
+{
+    ReaderSandbox sandbox;
+    if (!sandbox.Put("warituke.dat", bytes)) return Verdict{false, "the input could not be written"};
+    CShapeFigure figure;
+    if (!figure.ReadPlateDivisionTable(sandbox.File("warituke.dat"))) {
+        Verdict v;
+        if (figure.m_strTableError.IsEmpty()) v.broken = "refused without a reason";
+        return v;
+    }
+    // Every row a drawing may select: a divisor and a piece list one ring can hold.
+    std::string broken;
+    for (int row = 0; row < kPlateDivisionRows; ++row) {
+        const int* c = figure.m_nPieceCounts[row];
+        const long long pieces = static_cast<long long>(c[0]) + c[1] + c[2];
+        if (figure.m_nRingPitches[row] <= 0) broken = "pitch count";
+        if (c[0] < 0 || c[1] < 0 || c[2] < 0 || pieces < 1 || pieces > kMaxRingPieces) broken = "piece counts";
+    }
+    return Accepted(broken);
+}
+
+namespace {
+
+const struct {
+    const char* name;
+    ReaderEntry entry;
+} kReaders[] = {
+    {"project", ReadProjectFile},       {"liner-plates", ReadLinerPlateCatalogue},
+    {"steel", ReadSteelCatalogue},      {"standards", ReadAppliedStandards},
+    {"defaults", ReadInputDefaults},    {"dxf-template", ReadDxfTemplate},
+    {"plate-division", ReadPlateDivisionTable},
+    {"report", ReadViewerReport},       {"figure", ReadViewerFigure},
+    {"viewer-settings", ReadViewerSettings},
+};
+
+}  // namespace
+
 ReaderEntry FindReader(const std::string& name)
 {
-    static const struct {
-        const char* name;
-        ReaderEntry entry;
-    } readers[] = {
-        {"project", ReadProjectFile},        {"liner-plates", ReadLinerPlateCatalogue},
-        {"steel", ReadSteelCatalogue},       {"standards", ReadAppliedStandards},
-        {"defaults", ReadInputDefaults},     {"dxf-template", ReadDxfTemplate},
-    };
-    for (const auto& r : readers)
+    for (const auto& r : kReaders)
         if (name == r.name) return r.entry;
     return nullptr;
+}
+
+const std::vector<std::string>& ReaderNames()
+{
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> n;
+        for (const auto& r : kReaders) n.push_back(r.name);
+        return n;
+    }();
+    return names;
 }
 
 }  // namespace fuzz

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "fuzz/ReaderCheck.h"
 
@@ -17,10 +18,14 @@ Verdict ReadSteelCatalogue(const std::string& bytes);
 Verdict ReadAppliedStandards(const std::string& bytes);
 Verdict ReadInputDefaults(const std::string& bytes);
 Verdict ReadDxfTemplate(const std::string& bytes);
+Verdict ReadPlateDivisionTable(const std::string& bytes);
 
 // The entry for a reader's name ("project", "liner-plates", "steel", "standards", "defaults",
-// "dxf-template"); nullptr for another name.
+// "dxf-template", "plate-division", and the report viewer's "report", "figure" and
+// "viewer-settings"); nullptr for another name.
 typedef Verdict (*ReaderEntry)(const std::string& bytes);
 ReaderEntry FindReader(const std::string& name);
+// Every reader's name, in the order above.
+const std::vector<std::string>& ReaderNames();
 
 }  // namespace fuzz

@@ -1,6 +1,10 @@
 #include "fuzz/SeedFiles.h"
 
+#include <cstring>
+
 #include "doc/ZelkoDoc.h"
+#include "framework/core/File.h"
+#include "fuzz/ReaderTargets.h"
 #include "framework/core/Paths.h"
 #include "model/ProjectModel.h"
 
@@ -36,14 +40,51 @@ void FillProject(int shape)
     g_LateralPressureCount = 1;
 }
 
+// A report of every record kind the viewer reads, as the report writer writes them (CP932,
+// CR LF), with a figure named f.dxf, which the report reader puts beside it.
+const char kReport[] =
+    "@TitlePage_Begin;\r\n@Font;Name=ＭＳ 明朝;FontSize=20.0;Scale=1.0;ExternalLeading=5;Align=center;LeftMargin=0;"
+    "UnderLine=0;Text=構造計算書\r\n\r\n@TitlePage_End;\r\n"
+    "@Contents_Begin;FontSize=12.0;\r\n@Head=目　次;\r\n@Section1;FontSize=11.0;Line=1;\r\n@Contents_End;\r\n"
+    "@Title;Name=ＭＳ ゴシック;FontSize=10.0;Scale=1.0;ExternalLeading=5;LeftMargin=0;UnderLine=0;Section=1;"
+    "Text=1. 設計条件;\r\n"
+    "@Font;Name=ＭＳ 明朝;FontSize=10.0;Scale=1.0;ExternalLeading=5;LeftMargin=6;UnderLine=1;Text=ｐ_{h} ＝ 12.5\r\n"
+    "@equation_Begin;LeftMargin=8;\r\nＭ ＝ @frac{1}{8}ｗ･ｌ^{2} ＝ @sqrt{2}\r\n@equation_End\r\n"
+    "@Grap=f.dxf;Width=25;LeftMargin=10;FontName=ＭＳ 明朝;ExternalLeading=6;Align=center\r\n"
+    "@Chart_Begin;Name=ＭＳ 明朝;FontSize=9.0;LeftMargin=4;TableBorder=0.8;CellBorder=0.4;\r\n"
+    "Column=3;10;12;8;Switch=4;\r\n0;\r\n項目@2c;;値@r;\r\n0,3;\r\nA@l/2;{@Grap=f.dxf;}@c;1.0@r;\r\n"
+    "0;\r\n;B@c;2.0@r;\r\n@Chart_End;\r\n@f;\r\nplain line\r\n";
+
+// A drawing of every entity kind, with a layer table and a dashed line type.
+const char kFigure[] =
+    "  0\nSECTION\n  2\nHEADER\n  9\n$EXTMIN\n 10\n0.0\n 20\n0.0\n  9\n$EXTMAX\n 10\n200.0\n 20\n100.0\n"
+    "  0\nENDSEC\n  0\nSECTION\n  2\nTABLES\n  0\nLTYPE\n  2\nDASHED\n 49\n5.0\n 49\n-2.5\n"
+    "  0\nLAYER\n  2\nCENTRE\n 62\n1\n  6\nDASHED\n  0\nENDSEC\n"
+    "  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n  8\nCENTRE\n 10\n0\n 20\n0\n 11\n200\n 21\n100\n"
+    "  0\nCIRCLE\n  8\n0\n 62\n3\n 10\n50\n 20\n50\n 40\n20\n"
+    "  0\nARC\n 10\n100\n 20\n50\n 40\n30\n 50\n10\n 51\n170\n"
+    "  0\nTEXT\n 10\n20\n 20\n10\n 11\n60\n 21\n10\n 40\n5\n 41\n0.8\n 50\n15\n 72\n1\n 73\n2\n  1\n%%c20 中央\n"
+    "  0\nSOLID\n 10\n0\n 20\n0\n 11\n5\n 21\n0\n 12\n0\n 22\n5\n"
+    "  0\nLWPOLYLINE\n 70\n1\n 10\n10\n 20\n10\n 42\n0.5\n 10\n40\n 20\n10\n 10\n40\n 20\n40\n"
+    "  0\nPOLYLINE\n 70\n0\n  0\nVERTEX\n 10\n150\n 20\n10\n  0\nVERTEX\n 10\n190\n 20\n90\n 42\n-0.3\n"
+    "  0\nSEQEND\n  0\nENDSEC\n  0\nEOF\n";
+
+bool WriteText(const CString& path, const char* text)
+{
+    CFile file;
+    if (!file.Open(path, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary)) return false;
+    file.Write(text, static_cast<UINT>(std::strlen(text)));
+    file.Close();
+    return true;
+}
+
 }  // namespace
 
 bool WriteSeeds(const CString& folder, const CString& programFolder)
 {
     bool ok = true;
-    const char* readers[] = {"project", "liner-plates", "steel", "standards", "defaults", "dxf-template"};
     AfxCreateFolder(folder);
-    for (const char* r : readers) AfxCreateFolder(folder + r);
+    for (const std::string& r : ReaderNames()) AfxCreateFolder(folder + r.c_str());
     const char* names[] = {"circular.zkr", "oval.zkr", "rectangular.zkr"};
     for (int shape = ShaftShape::Circular; shape <= ShaftShape::Rectangular; ++shape) {
         CZelkoDoc doc;
@@ -57,9 +98,12 @@ bool WriteSeeds(const CString& folder, const CString& programFolder)
     } copies[] = {
         {"liner-plates", "lp_data.bzi"}, {"steel", "hk_data.bzi"},       {"standards", "Kijun.dat"},
         {"defaults", "zelkosi_j.def"},   {"dxf-template", "Header.dx$"}, {"dxf-template", "Footer.dx$"},
+        {"plate-division", "warituke.dat"}, {"viewer-settings", "qorin.ini"},
     };
     for (const auto& c : copies)
         ok = AfxCopyFile(programFolder + c.file, folder + c.reader + "/" + c.file, FALSE) && ok;
+    ok = WriteText(folder + "report/ZELKOSI.OUT", kReport) && ok;
+    ok = WriteText(folder + "figure/figure.dxf", kFigure) && ok;
     return ok;
 }
 

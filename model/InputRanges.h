@@ -21,3 +21,8 @@ inline double StressMax(int unitSystem) { return unitSystem == 1 ? 900.0 : 9000.
 // (the same lengths in both systems).
 inline double JointPositionMin(int unitSystem) { return unitSystem == 1 ? 1.0 : 0.1; }
 inline double JointPositionMax(int unitSystem) { return unitSystem == 1 ? 9999.9 : 999.99; }
+// Distance of a rectangular shaft's vertical beams from the corner, m: more than zero and at most
+// half the long side, each within this tolerance.
+constexpr double kBeamDistanceTolerance = 0.000001;
+inline bool IsBeamDistanceTooSmall(double d) { return !(d >= kBeamDistanceTolerance); }
+inline bool IsBeamDistanceTooLarge(double d, double longSide) { return d > longSide / 2 + kBeamDistanceTolerance; }

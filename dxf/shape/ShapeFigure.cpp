@@ -1,7 +1,9 @@
 #include "dxf/shape/ShapeFigure.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdio>
 
 #include "dxf/DxfFile.h"
 #include "framework/core/MessageBox.h"
@@ -202,26 +204,29 @@ BOOL CShapeFigure::ReadPlateDivisionTable(LPCTSTR path)
     CString line;
     int rows = 0;
     while (rows < kPlateDivisionRows && file.ReadString(line)) {
+        // Read wider than int, so that a count beyond int is refused here rather than wrapped
+        // into a small one; each count is checked before the three are added.
         double diameter = 0.0;
-        int pitches = 0, c10 = 0, c8 = 0, c6 = 0;
-        int read = std::sscanf(line, "%lf %d %d %d %d", &diameter, &pitches, &c10, &c8, &c6);
+        long long pitches = 0, counts[3] = {0, 0, 0};
+        int read = std::sscanf(line, "%lf %lld %lld %lld %lld", &diameter, &pitches, &counts[0], &counts[1], &counts[2]);
         int lineNumber = rows + 1;
         if (read != 5) {
             m_strTableError.Format("プレート割付表 warituke.dat の %d 行目が読めません。", lineNumber);
             break;
         }
-        if (pitches <= 0) {
+        if (pitches <= 0 || pitches > INT_MAX) {
             m_strTableError.Format("プレート割付表 warituke.dat の %d 行目のピッチ数が正しくありません。", lineNumber);
             break;
         }
-        if (c10 < 0 || c8 < 0 || c6 < 0 || c10 + c8 + c6 == 0 || c10 + c8 + c6 > kMaxRingPieces) {
+        bool countsFit = true;
+        for (long long c : counts) countsFit = countsFit && c >= 0 && c <= kMaxRingPieces;
+        const long long pieces = counts[0] + counts[1] + counts[2];
+        if (!countsFit || pieces == 0 || pieces > kMaxRingPieces) {
             m_strTableError.Format("プレート割付表 warituke.dat の %d 行目のピース数が正しくありません。", lineNumber);
             break;
         }
-        m_nRingPitches[rows] = pitches;
-        m_nPieceCounts[rows][0] = c10;
-        m_nPieceCounts[rows][1] = c8;
-        m_nPieceCounts[rows][2] = c6;
+        m_nRingPitches[rows] = static_cast<int>(pitches);
+        for (int k = 0; k < 3; ++k) m_nPieceCounts[rows][k] = static_cast<int>(counts[k]);
         ++rows;
     }
     file.Close();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "model/ProjectModel.h"
 #include "framework/core/FileFind.h"
 #include "tests/doc/ModelFixture.h"
@@ -151,6 +153,36 @@ TEST(ProjectFile, CountBeyondItsTableIsRefused)
         ASSERT_EQ(sandbox.Messages().size(), 1u);
         EXPECT_NE(sandbox.Messages()[0].Find("ファイルの形式が正しくありません。"), -1);
         EXPECT_EQ(Snapshot(doc, sandbox), before) << count;
+    }
+}
+
+TEST(ProjectFile, NonFiniteBeamDistanceIsRefused)
+{
+    // A rectangular shaft's beam distance is stored with the outer-frame results; the
+    // recalculation takes it as a length whenever it is not 0.
+    Sandbox sandbox;
+    CZelkoDoc doc;
+    FillProject(doc, ShaftShape::Rectangular, UnitSystem::SI);
+    const double marker = 1.234567890123;
+    g_VerticalBeamSpacing = marker;
+    std::string bytes = SaveProject(doc, sandbox);
+    const std::string stored(reinterpret_cast<const char*>(&marker), sizeof marker);
+    const size_t at = bytes.find(stored);
+    ASSERT_NE(at, std::string::npos);
+    ASSERT_EQ(bytes.find(stored, at + 1), std::string::npos);
+    EXPECT_TRUE(LoadProject(doc, sandbox, bytes));
+    EXPECT_EQ(g_VerticalBeamSpacing, marker);
+
+    FillProject(doc, ShaftShape::Oval, UnitSystem::SI);
+    const std::string before = Snapshot(doc, sandbox);
+    for (double value : {std::nan(""), HUGE_VAL, -HUGE_VAL}) {
+        std::string bad = bytes;
+        bad.replace(at, sizeof value, std::string(reinterpret_cast<const char*>(&value), sizeof value));
+        sandbox.ClearMessages();
+        EXPECT_FALSE(LoadProject(doc, sandbox, bad)) << value;
+        ASSERT_EQ(sandbox.Messages().size(), 1u);
+        EXPECT_NE(sandbox.Messages()[0].Find("ファイルの形式が正しくありません。"), -1);
+        EXPECT_EQ(Snapshot(doc, sandbox), before) << value;
     }
 }
 

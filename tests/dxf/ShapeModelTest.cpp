@@ -236,6 +236,19 @@ TEST_F(ShapeModel, PlateDivisionTableIsCheckedWhenRead)
          "プレート割付表 warituke.dat の 4 行目のピース数が正しくありません。"},
         {"pitch count 0", Table(2, "1.3 0 2 0 1"), false,
          "プレート割付表 warituke.dat の 2 行目のピッチ数が正しくありません。"},
+        // Counts at the edge of int: each is checked before they are added, and a count beyond
+        // int is not wrapped into a small one.
+        {"piece counts whose sum overflows", Table(1, "1.2 24 2147483647 1 0"), false,
+         "プレート割付表 warituke.dat の 1 行目のピース数が正しくありません。"},
+        {"piece counts whose sum wraps round to 2", Table(1, "1.2 24 2147483647 2147483647 4"), false,
+         "プレート割付表 warituke.dat の 1 行目のピース数が正しくありません。"},
+        {"a count beyond int that would wrap to 3", Table(1, "1.2 24 4294967299 0 0"), false,
+         "プレート割付表 warituke.dat の 1 行目のピース数が正しくありません。"},
+        {"a pitch count beyond int", Table(1, "1.2 4294967320 3 0 0"), false,
+         "プレート割付表 warituke.dat の 1 行目のピッチ数が正しくありません。"},
+        {"a negative count", Table(1, "1.2 24 -1 2 2"), false,
+         "プレート割付表 warituke.dat の 1 行目のピース数が正しくありません。"},
+        {"40 pieces, the most a ring holds", Table(1, "1.2 400 40 0 0"), true, ""},
     };
     for (const Case& c : cases) {
         TempFolder folder;

@@ -26,23 +26,29 @@ struct Expectation {
 
 TEST(DamagedFiles, EveryCorpusFileIsRefusedCleanlyOrLoadedInRange)
 {
-    const char* readers[] = {"project", "liner-plates", "steel", "standards", "defaults", "dxf-template"};
     int files = 0;
-    for (const char* name : readers) {
+    for (const std::string& name : fuzz::ReaderNames()) {
         fuzz::ReaderEntry reader = fuzz::FindReader(name);
         ASSERT_NE(reader, nullptr) << name;
-        CString folder = CString(ZELKORA_SOURCE_DIR "/fuzz/corpus/") + name + "/";
+        CString folder = CString(ZELKORA_SOURCE_DIR "/fuzz/corpus/") + name.c_str() + "/";
         CFileFind find;
         for (BOOL more = find.FindFile(folder + "*.*"); more;) {
             more = find.FindNextFile();
             if (find.IsDirectory() || find.IsDots()) continue;
-            SCOPED_TRACE(std::string(name) + "/" + find.GetFileName().ToUtf8());
+            SCOPED_TRACE(name + "/" + find.GetFileName().ToUtf8());
             fuzz::Verdict verdict = reader(ReadAll(find.GetFilePath()));
             EXPECT_EQ(verdict.broken, "");
             ++files;
         }
     }
-    EXPECT_GE(files, 10);
+    EXPECT_GE(files, 15);
+    // Every folder of the corpus is a reader's, so that none is skipped unseen.
+    CFileFind find;
+    for (BOOL more = find.FindFile(CString(ZELKORA_SOURCE_DIR "/fuzz/corpus/*.*")); more;) {
+        more = find.FindNextFile();
+        if (!find.IsDirectory() || find.IsDots()) continue;
+        EXPECT_NE(fuzz::FindReader(find.GetFileName().ToUtf8()), nullptr) << find.GetFileName().ToUtf8();
+    }
 }
 
 TEST(DamagedFiles, EachKnownFaultIsRefused)
@@ -60,12 +66,23 @@ TEST(DamagedFiles, EachKnownFaultIsRefused)
         {"defaults", "zelkosi_j-nan-inf.def"},
         {"dxf-template", "dxf-template-nul-joins-lines.dx$"},
         {"standards", "kijun-nan-stress.dat"},
+        {"project", "project-rect-beam-spacing-nan.zkr"},
+        {"plate-division", "warituke-piece-count-overflow.dat"},
+        {"figure", "dxf-text-align-cast.dxf"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
         fuzz::Verdict verdict =
             fuzz::FindReader(c.reader)(ReadAll(CString(ZELKORA_SOURCE_DIR "/fuzz/corpus/") + c.reader + "/" + c.file));
         EXPECT_FALSE(verdict.accepted);
+        EXPECT_EQ(verdict.broken, "");
+    }
+    // A report is read whatever its records hold: these lay out and draw soundly.
+    for (const char* file : {"colspan-overflow.OUT", "figure-left-overflow.OUT"}) {
+        SCOPED_TRACE(file);
+        fuzz::Verdict verdict =
+            fuzz::FindReader("report")(ReadAll(CString(ZELKORA_SOURCE_DIR "/fuzz/corpus/report/") + file));
+        EXPECT_TRUE(verdict.accepted);
         EXPECT_EQ(verdict.broken, "");
     }
 }

@@ -2,6 +2,7 @@
 // that page, leaving what the pages before it computed; the boundary values that pass.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 #include "tests/recalc/RecalcFixture.h"
@@ -88,6 +89,17 @@ const InvalidCase kInvalid[] = {
      InputPage::OuterFrame, ResultStage::OuterFrame},
     {"RingWithNegativePitch", Rings, [] { g_OuterFrames[1].ringPitch = -0.5; }, "外枠", ID_OUTER_FRAME,
      InputPage::OuterFrame, ResultStage::OuterFrame},
+    // A stored beam distance is used as it stands: what the outer-frame page refuses stops here.
+    {"BeamDistanceDenormal", RectBeams, [] { g_VerticalBeamSpacing = 1e-310; }, "外枠", ID_OUTER_FRAME,
+     InputPage::OuterFrame, ResultStage::OuterFrame},
+    {"BeamDistanceBelowAMicrometre", RectBeams, [] { g_VerticalBeamSpacing = 0.9e-6; }, "外枠", ID_OUTER_FRAME,
+     InputPage::OuterFrame, ResultStage::OuterFrame},
+    {"BeamDistanceNegative", RectBeams, [] { g_VerticalBeamSpacing = -0.5; }, "外枠", ID_OUTER_FRAME,
+     InputPage::OuterFrame, ResultStage::OuterFrame},
+    {"BeamDistanceNotANumber", RectBeams, [] { g_VerticalBeamSpacing = std::nan(""); }, "外枠", ID_OUTER_FRAME,
+     InputPage::OuterFrame, ResultStage::OuterFrame},
+    {"BeamDistanceBeyondHalfTheLongSide", RectBeams, [] { g_VerticalBeamSpacing = 2.0 + 2e-6; }, "外枠",
+     ID_OUTER_FRAME, InputPage::OuterFrame, ResultStage::OuterFrame},
     {"JointPositionBelowTheSIRange", Rings, [] { g_JointPositionsShort[1] = 0.9; }, "継手位置", ID_JOINT_POSITIONS,
      InputPage::JointPositions, -1},
     {"JointPositionBeyondTheSIRange", Rings, [] { g_JointPositionsLong[0] = 10000; }, "継手位置",
@@ -241,6 +253,9 @@ const PassingCase kPassing[] = {
          g_JointPositionsLong[1] = 100.0;
          g_JointPositionsShort[0] = g_JointPositionsShort[1] = 999.99;
      }},
+    // Half the long side (within the page's micrometre), and 0: not entered, the frame takes its own.
+    {"BeamDistanceAtHalfTheLongSide", RectBeams, [] { g_VerticalBeamSpacing = 2.0 + 0.9e-6; }},
+    {"BeamDistanceNotEntered", RectBeams, [] { g_VerticalBeamSpacing = 0.0; }},
     // The slab row alone decides whether the slab is checked.
     {"SlabValuesUnreadWithoutASlabRow", RectBeams, [] { g_LevellingConcrete[1] = 0; }},
 };
