@@ -806,8 +806,10 @@ QImage& CQtPeer::Buffer()
     QSize size = m_widget ? m_widget->size() : QSize(1, 1);
     if (size.isEmpty()) size = QSize(1, 1);
     if (m_buffer.size() != size) {
-        m_buffer = QImage(size, QImage::Format_RGB32);
-        m_buffer.fill(Qt::white);
+        // A label the program paints lets through what lies under it where it draws nothing.
+        const BOOL seeThrough = PaintsItself();
+        m_buffer = QImage(size, seeThrough ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+        m_buffer.fill(seeThrough ? Qt::transparent : Qt::white);
         m_bufferFresh = TRUE;
     }
     return m_buffer;
@@ -829,12 +831,20 @@ void CQtPeer::Paint(QWidget* on, const QRect& area)
         if (m_bufferFresh || h->invalid.IsRectEmpty()) h->invalid = client;
         h->needsPaint = TRUE;
         m_bufferFresh = FALSE;
-        // Dialogs, frames and splitters show the face colour, views and other windows white.
+        // Dialogs, frames and splitters show the face colour, views and other windows white; a
+        // label's picture is cleared to nothing, so the dialog or a group box beneath shows in
+        // whatever shade the style gives it, as the face colour matches both on Windows.
         BOOL face = h->className == AFX_WC_DIALOG || m_top || m_kind == Static || dynamic_cast<CSplitterWnd*>(h->pWnd) ||
                     (h->className == AFX_WC_FRAME && !dynamic_cast<CView*>(h->pWnd));
         QPainter erase(&buffer);
         const CRect& r = h->invalid;
-        erase.fillRect(QRect(r.left, r.top, r.Width(), r.Height()), AfxQtSysColor(face ? COLOR_BTNFACE : COLOR_WINDOW));
+        const QRect invalid(r.left, r.top, r.Width(), r.Height());
+        if (buffer.hasAlphaChannel()) {
+            erase.setCompositionMode(QPainter::CompositionMode_Source);
+            erase.fillRect(invalid, Qt::transparent);
+        } else {
+            erase.fillRect(invalid, AfxQtSysColor(face ? COLOR_BTNFACE : COLOR_WINDOW));
+        }
         erase.end();
         m_painting = TRUE;
         ::SendMessage(h, WM_PAINT, 0, 0);

@@ -112,7 +112,9 @@ void CQtStatusBarWidget::paintEvent(QPaintEvent*)
     int room = qMax(0, width() - 4 - fixed);
     for (const AfxItem& pane : panes) {
         int w = (pane.style & SBPS_STRETCH) ? room / qMax(1, stretch) : pane.width + 6;
-        QRect r(x, 2, w - 2, height() - 4);
+        // Below the bar's top gap a pane reaches the bar's foot: its text gets the font's
+        // whole height, and no strip of the face is left under its edge.
+        QRect r(x, 2, w - 2, height() - 2);
         if (!(pane.style & SBPS_NOBORDERS)) {
             p.setPen(AfxQtSysColor(COLOR_BTNSHADOW));
             p.drawLine(r.topLeft(), r.topRight());

@@ -54,16 +54,25 @@ TEST_F(PagesQtTest, ShaftTypeDesignConditionsAndCatalogueOnScreen)
     {
         CDesignConditionsDlg dlg;
         QImage picture;
-        CRect placeholder;
+        CRect placeholder, unit;
         OnDialog(134, [&](CDialog* d) {
             Click(Peer(d, 1022));
             AfxPumpMessages();
             picture = Grab(d, "page-design-conditions");
             placeholder = GetCtrlRect(d->GetDlgItem(IDC_PAGE_PICTURE));
+            unit = GetCtrlRect(d->GetDlgItem(1119));
             Click(Peer(d, IDCANCEL));
         });
         dlg.DoModal();
         ASSERT_FALSE(picture.isNull());
+        // A unit label inside the group box shows the box's own shade around its text: the
+        // label's last row, below the text, is what lies just under the label.
+        ASSERT_LT(unit.bottom + 1, picture.height());
+        for (int x = unit.left; x < unit.right; ++x)
+            ASSERT_EQ(picture.pixel(x, unit.bottom - 1), picture.pixel(x, unit.bottom + 1)) << x;
+        // The hint bar's pane ends at the dialog's foot: its lower edge is the last row.
+        const COLORREF edge = GetSysColor(COLOR_BTNHIGHLIGHT);
+        EXPECT_EQ(picture.pixel(picture.width() / 2, picture.height() - 1), qRgb(GetRValue(edge), GetGValue(edge), GetBValue(edge)));
         // The oval's picture is drawn over the hidden placeholder: not all of it is background.
         const QRgb background = picture.pixel(placeholder.left + 1, placeholder.top + 1);
         int other = 0;
