@@ -123,7 +123,7 @@ TEST_F(DesktopIntegrationTest, TheDataFolderFollowsXdgDataHomeElseHome)
     EXPECT_EQ("/somewhere/share", XdgDataHome());
     setenv("XDG_DATA_HOME", "relative/share", 1);
     const char* home = std::getenv("HOME");
-    if (home && home[0] == '/') EXPECT_EQ(std::string(home) + "/.local/share", XdgDataHome());
+    if (home && home[0] == '/') { EXPECT_EQ(std::string(home) + "/.local/share", XdgDataHome()); }
 }
 
 }  // namespace

@@ -194,8 +194,8 @@ TEST_F(FileCommandsFixture, TheSaveQuestionBeforeAnOpenWithEveryAnswer)
         EXPECT_EQ(dialogs + (c.dialogShown ? 1 : 0), UI().FileDialogs().size());
         EXPECT_EQ(CString(c.projectAfter), g_ProjectName);
         EXPECT_EQ(c.modifiedAfter, Doc()->IsModified());
-        if (c.storedAfter) EXPECT_EQ(CString(c.storedAfter), StoredName(path));
-        if (!c.openChosen || !c.dialogShown) EXPECT_EQ(path, Doc()->GetPathName());
+        if (c.storedAfter) { EXPECT_EQ(CString(c.storedAfter), StoredName(path)); }
+        if (!c.openChosen || !c.dialogShown) { EXPECT_EQ(path, Doc()->GetPathName()); }
     }
 }
 

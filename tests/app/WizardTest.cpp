@@ -115,7 +115,7 @@ TEST_F(WizardTest, AShapeChangedInTheShaftTypePageResetsTheMembersAndRebuildsMen
         EXPECT_EQ((std::vector<UINT>{ID_SHAFT_TYPE, ID_DESIGN_CONDITIONS}), m_pagesShown);
         EXPECT_EQ(1, g_NoWales);
         EXPECT_EQ(c.beams, g_VerticalBeamsPerSide);
-        if (c.shape == ShaftShape::Oval) EXPECT_EQ(CompressionCheck::WithBending, g_CompressionCheckMode);
+        if (c.shape == ShaftShape::Oval) { EXPECT_EQ(CompressionCheck::WithBending, g_CompressionCheckMode); }
         EXPECT_EQ(c.menuItems, ConditionsMenuCount());
         CTreeCtrl& tree = View()->GetTreeCtrl();
         EXPECT_EQ(c.treePages, ChildTexts(tree, tree.GetRootItem()).size());

@@ -120,7 +120,7 @@ TEST(Batch, EveryShapeInBothUnitSystemsGivesItsDrawingsAndReport)
             const bool si = std::string(extension) == ".zkr";
             EXPECT_TRUE(AfxFileExists(report + (si ? "ZELKOSI.OUT" : "ZELKOMKS.OUT"))) << name;
             for (const char* figure : {"keijyo.dxf", "Doatuzu.dxf", "Tugite.dxf", "beam.dxf", frameFigures[i]})
-                if (*figure) EXPECT_TRUE(AfxFileExists(report + figure)) << name << " " << figure;
+                if (*figure) { EXPECT_TRUE(AfxFileExists(report + figure)) << name << " " << figure; }
             EXPECT_TRUE(AfxFileExists(out + "/A1.dxf")) << name;
             ExpectDxfFilesPass(out + "/*.dxf", name);
             ExpectDxfFilesPass(report + "*.dxf", name);

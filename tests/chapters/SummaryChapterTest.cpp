@@ -112,7 +112,7 @@ TEST(SummaryStars, AFailingValueIsStarredInItsNarrowerFormAndAValueAtItsLimitPas
             const std::vector<std::string> row = TableRowCells(lines, " 2@c;");
             ASSERT_GE(row.size(), 7u);
             EXPECT_EQ(row[5], c.cell);
-            if (c.ringCell) EXPECT_EQ(row[c.table == Table::Judgement ? 6 : 7], c.ringCell);
+            if (c.ringCell) { EXPECT_EQ(row[c.table == Table::Judgement ? 6 : 7], c.ringCell); }
             break;
         }
         }
@@ -262,7 +262,7 @@ TEST(SummaryChapter, TablesFollowTheShapeAndOptionsWithAPageFeedBeforeALateLimit
         const std::vector<std::string> titles = Titles(lines);
         EXPECT_EQ(titles, std::vector<std::string>(c.titles.begin(), c.titles.end()));
         EXPECT_EQ(CountLines(lines, "@f;"), c.pageFeeds);
-        if (CountLines(lines, u8"曲げ圧縮力の検討") != 0) EXPECT_NE(CountLines(lines, c.judgement), 0);
+        if (CountLines(lines, u8"曲げ圧縮力の検討") != 0) { EXPECT_NE(CountLines(lines, c.judgement), 0); }
     }
 }
 

@@ -155,7 +155,7 @@ TEST_F(AutoDesignDlgTest, EachMethodStoresOnlyItsOwnCandidates)
         EXPECT_EQ(std::vector<int>(g_AutoPlateCandidates, g_AutoPlateCandidates + g_AutoPlateCandidateCount), c.plates);
         EXPECT_EQ(std::vector<int>(g_AutoRingCandidates, g_AutoRingCandidates + g_AutoRingCandidateCount), c.rings);
         EXPECT_EQ(std::vector<double>(g_AutoPitchCandidates, g_AutoPitchCandidates + g_AutoPitchCandidateCount), c.pitches);
-        if (c.rings.empty()) EXPECT_EQ(g_AutoRingCandidates[0], -1);
+        if (c.rings.empty()) { EXPECT_EQ(g_AutoRingCandidates[0], -1); }
         EXPECT_TRUE(doc.IsModified());
         for (int s = 0; s < kResultStages; ++s) EXPECT_EQ(g_ResultsValid[s], 1) << s;
     }

@@ -74,7 +74,7 @@ TEST_F(OuterFrameDlgTest, OpensWithTheStoredRowsAndTheControlsOfTheShape)
             EXPECT_EQ(!!d.Item(Page::IDC_COMPRESSION)->IsWindowEnabled(), c.compressionEnabled);
             EXPECT_EQ(!!d.Item(Page::IDC_DISTANCE)->IsWindowVisible(), c.distanceShown);
             EXPECT_EQ(!!d.Item(IDC_PAGE_NEXT)->IsWindowEnabled(), c.nextEnabled);
-            if (c.distanceShown) EXPECT_EQ(d.Text(Page::IDC_DISTANCE), c.beams ? "1.2500" : "0.0000");
+            if (c.distanceShown) { EXPECT_EQ(d.Text(Page::IDC_DISTANCE), c.beams ? "1.2500" : "0.0000"); }
             COuterFrameGrid& g = page.m_Grid;
             EXPECT_EQ(CellText(g, 1, R0), "4.000");
             EXPECT_EQ(CellText(g, 2, R0), "3.2");
@@ -523,7 +523,7 @@ TEST_F(OuterFrameDlgTest, AutomaticDesignThatFindsNothingOrTooMuchLeavesTheGrid)
             d.Close();
         });
         EXPECT_EQ(Messages(), c.messages);
-        if (!c.answer) EXPECT_EQ(LastBox().Icon(), (UINT)MB_ICONEXCLAMATION);
+        if (!c.answer) { EXPECT_EQ(LastBox().Icon(), (UINT)MB_ICONEXCLAMATION); }
     }
 }
 

@@ -350,7 +350,7 @@ TEST_F(SoilLayerDlgTest, HandCorrectionsSurviveARecomputationWhereTheirSegmentSt
 
 TEST_F(SoilLayerDlgTest, GrowingThePageGrowsTheTableOnly)
 {
-    Run<Coulomb>([](CDialogDriver& d, Coulomb& p) {
+    Run<Coulomb>([](CDialogDriver& d, Coulomb&) {
         CWnd* dlg = d.Dialog();
         CRect window;
         dlg->GetWindowRect(&window);

@@ -150,7 +150,7 @@ TEST_F(StrutPositionDlgTest, RefusesWithItsMessageAndFocus)
             d.Click(IDOK);
             EXPECT_FALSE(d.Ended());
             if (c.focus == 1038) ExpectCurrentCell(dlg.m_Grid, 1, c.row);
-            else if (c.focus) EXPECT_EQ(FocusId(), c.focus);
+            else if (c.focus) { EXPECT_EQ(FocusId(), c.focus); }
             d.Close();
         });
         EXPECT_EQ(Messages(), std::vector<CString>{c.message});

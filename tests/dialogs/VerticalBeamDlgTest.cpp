@@ -326,8 +326,8 @@ TEST_F(VerticalBeamDlgTest, AutomaticDesignOutcomes)
             d.Close();  // nothing is stored before the page is applied
         });
         EXPECT_EQ(Messages(), std::vector<CString>{c.message});
-        if (c.weak) EXPECT_EQ(expected, -1);
-        if (c.noSupport) EXPECT_EQ(expected, -2);
+        if (c.weak) { EXPECT_EQ(expected, -1); }
+        if (c.noSupport) { EXPECT_EQ(expected, -2); }
         EXPECT_EQ(g_VerticalBeamSection, H100);
         EXPECT_EQ(g_VerticalBeamCandidateCount, 6);
     }

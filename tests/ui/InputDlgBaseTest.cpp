@@ -90,7 +90,7 @@ const AfxDialogTemplate& AllHelpButtonsTemplate()
     static AfxDialogTemplate t = [] {
         AfxDialogTemplate t{9602, "ﾍﾙﾌﾟ", {0, 0, 200, 250}, WS_POPUP | WS_CAPTION | DS_MODALFRAME, "ＭＳ ゴシック", 9, {}};
         for (int i = 0; i < 20; ++i)
-            t.items.push_back({AFX_WC_BUTTON, (UINT)(2001 + i), "b", {8, 4 + 11 * i, 60, 14 + 11 * i},
+            t.items.push_back({AFX_WC_BUTTON, (UINT)(2001 + i), "b", {8, (short)(4 + 11 * i), 60, (short)(14 + 11 * i)},
                                   WS_TABSTOP | BS_PUSHBUTTON});
         return t;
     }();

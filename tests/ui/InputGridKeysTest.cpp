@@ -168,7 +168,7 @@ TEST_F(InputGridKeysTest, EditorTakesTheLimitOfTheCellItEdits)
 TEST_F(InputGridKeysTest, PasteGoesThroughTheCellsFilter)
 {
     CInputGrid grid;
-    Run(grid, [](CDialogDriver& d, CInputGrid& g) {
+    Run(grid, [](CDialogDriver&, CInputGrid& g) {
         struct Case {
             int col;
             const char* before;

@@ -196,7 +196,7 @@ TEST_F(ResultGridPaintTest, MarkedValuesAreRedAndNoFocusFrameIsDrawn)
             EXPECT_EQ(RGB(255, 0, 0), t.textColor);  // selected (row 1) or not (row 3)
             ++red;
         }
-        if (t.rect.PtInRect(selected.CenterPoint())) EXPECT_EQ(m_grid->m_clr[8], t.textColor);
+        if (t.rect.PtInRect(selected.CenterPoint())) { EXPECT_EQ(m_grid->m_clr[8], t.textColor); }
     }
     EXPECT_EQ(2, red);
     EXPECT_EQ(calls.end(), std::find_if(calls.begin(), calls.end(), [](const RecordedDrawCall& c) {

@@ -38,7 +38,7 @@ protected:
     {
         std::vector<Piece> pieces;
         for (const auto& c : calls)
-            if (c.op == AfxDrawCall::Text) pieces.push_back({c.text, c.points[0], std::labs(c.font.lfHeight)});
+            if (c.op == AfxDrawCall::Text) pieces.push_back({c.text, c.points[0], (LONG)std::labs(c.font.lfHeight)});
         return pieces;
     }
     std::vector<Piece> PaintMarkup(CMarkupStatic& label, LPCTSTR text)
@@ -174,7 +174,7 @@ TEST_F(MarkupLabelTest, UnitLabelAsksItsDialogForColours)
     UI().OnDialog(IDD_TOOLKIT_PAGE, [&](CDialogDriver& d) {
         dlg.m_unitStress.SetWindowText("N/mm^2");
         for (const auto& c : Paint(&dlg.m_unitStress))
-            if (c.op == AfxDrawCall::Text) EXPECT_EQ(RGB(0, 0, 160), c.textColor) << c.text;
+            if (c.op == AfxDrawCall::Text) { EXPECT_EQ(RGB(0, 0, 160), c.textColor) << c.text; }
         d.Close();
     });
     dlg.DoModal();
