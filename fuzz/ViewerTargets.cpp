@@ -30,15 +30,23 @@ public:
     }
     void DrawLine(QPointF from, QPointF to, const Stroke& stroke) override
     {
-        Need(Finite(from) && Finite(to) && std::isfinite(stroke.width), "a line drawn at a coordinate that is not finite");
-        for (qreal d : stroke.dashes) Need(std::isfinite(d), "a dash that is not finite");
+        Need(Finite(from) && Finite(to), "a line drawn at a coordinate that is not finite");
+        Pen(stroke);
     }
     void DrawPath(const QPainterPath& path, const Stroke& stroke, const QColor&) override
     {
-        Need(Finite(path.boundingRect()) && std::isfinite(stroke.width), "a path drawn at a coordinate that is not finite");
+        Need(Finite(path.boundingRect()), "a path drawn at a coordinate that is not finite");
+        Pen(stroke);
     }
 
 private:
+    // A painter divides each dash by the pen's width.
+    void Pen(const Stroke& stroke)
+    {
+        Need(std::isfinite(stroke.width), "a pen width that is not finite");
+        for (qreal d : stroke.dashes)
+            Need(stroke.width <= 0 || (d >= 0 && std::isfinite(d / stroke.width)), "a dash a painter cannot take");
+    }
     void Need(bool ok, const char* what)
     {
         if (!ok && broken.empty()) broken = what;

@@ -13,6 +13,9 @@ const double kLineWidth = 0.35;       // points, every figure line
 // Points of paper per drawing unit of a line type's pattern (its dashes are written in
 // millimetres of a plotted sheet; a report figure is much smaller than that sheet).
 const double kDashScale = 0.7;
+// Dashes of a damaged line type stay lengths a painter can divide by a pen width: a dash longer
+// than this (points, about 3.5 m) draws as a solid line anyway.
+const double kLongestDash = 1e4;
 
 struct Transform {
     double scale = 1;
@@ -79,7 +82,7 @@ void CFigureRenderer::Draw(const CDxfDrawing& drawing, const QRectF& target, boo
         Stroke stroke;
         stroke.width = kLineWidth;
         stroke.colour = Colour(s.colour, colours);
-        for (qreal d : s.dashes) stroke.dashes << std::max(0.3, std::abs(d) * kDashScale);
+        for (qreal d : s.dashes) stroke.dashes << std::clamp(std::abs(d) * kDashScale, 0.3, kLongestDash);
         switch (s.kind) {
         case DxfShape::Line:
             canvas.DrawLine(t.Map(s.points[0]), t.Map(s.points[1]), stroke);

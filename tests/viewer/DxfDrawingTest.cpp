@@ -20,12 +20,17 @@ public:
     std::vector<QString> texts;
     std::vector<QPointF> textOrigins;
     int lines = 0, paths = 0, filled = 0;
+    std::vector<qreal> dashes;   // of every line drawn
     void DrawText(const TextFace&, QPointF origin, const QString& text, double, double, const QColor&) override
     {
         texts.push_back(text);
         textOrigins.push_back(origin);
     }
-    void DrawLine(QPointF, QPointF, const Stroke&) override { ++lines; }
+    void DrawLine(QPointF, QPointF, const Stroke& stroke) override
+    {
+        ++lines;
+        dashes.insert(dashes.end(), stroke.dashes.begin(), stroke.dashes.end());
+    }
     void DrawPath(const QPainterPath&, const Stroke&, const QColor& fill) override
     {
         ++paths;
@@ -137,6 +142,15 @@ TEST(DxfDrawing, DamagedFilesAreRefused)
         ASSERT_EQ(d.Shapes().size(), 1u);
         EXPECT_EQ(d.Shapes()[0].closed, std::string(flags).find("32767") != std::string::npos);
     }
+    // A line type of absurd dashes draws with dashes a painter can divide by its pen width.
+    CDxfDrawing dashed;
+    ASSERT_TRUE(dashed.LoadBytes("  0\nSECTION\n  2\nTABLES\n  0\nLTYPE\n  2\nHUGE\n 49\n1.7e308\n 49\n-1.7e308\n"
+                                 "  0\nENDSEC\n  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n  6\nHUGE\n 10\n0\n 20\n0\n"
+                                 " 11\n10\n 21\n10\n  0\nENDSEC\n  0\nEOF\n"));
+    Recorder canvas;
+    CFigureRenderer::Draw(dashed, QRectF(0, 0, 100, 100), false, true, canvas);
+    ASSERT_EQ(canvas.dashes.size(), 2u);
+    for (qreal d : canvas.dashes) EXPECT_TRUE(d >= 0.3 && d <= 1e4) << d;
     // Extents whose size overflows a double are no extents.
     CDxfDrawing huge;
     ASSERT_TRUE(huge.LoadBytes("  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n 10\n-1.7e308\n 20\n0\n 11\n1.7e308\n 21\n1\n"
