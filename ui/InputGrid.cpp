@@ -435,7 +435,10 @@ BOOL CInputGrid::SetCellText(int col, int row, LPCTSTR text)
 BOOL CInputGrid::GetCellText(int col, int row, CString& out)
 {
     if (!IsValidCell(col, row)) return FALSE;
-    if (col == m_nCurCol && row == m_nCurRow && IsEditCell(col, row) && m_pActiveEdit && m_pActiveEdit->IsWindow())
+    // The editor speaks for the current cell once it sits on it: between a move and the editor's
+    // placing it still holds the text of the cell left.
+    if (col == m_nCurCol && row == m_nCurRow && IsEditCell(col, row) && m_pActiveEdit && m_pActiveEdit->IsWindow() &&
+        m_pActiveEdit->m_nCol == col && m_pActiveEdit->m_nRow == row)
         m_pActiveEdit->GetWindowText(out);
     else
         out = m_pTexts[(size_t)Index(col, row)];

@@ -133,6 +133,10 @@ bool CQtInput::eventFilter(QObject* object, QEvent* event)
         break;
     default: return false;
     }
+    // What the last input posted is handled before the next input, as the window system's queue
+    // hands out posted messages first: a press that posts its own follow-up (the grid's press on
+    // another list cell) must see it done before its release arrives, however fast the release.
+    if (event->type() != QEvent::Paint) AfxPumpMessages();
     QWidget* direct = nullptr;
     CQtPeer* peer = PeerFor(object, &direct);
     if (!peer || !AfxIsLiveWindow(peer->Window())) return false;
@@ -222,12 +226,21 @@ bool CQtInput::Mouse(CQtPeer* peer, QWidget* receiver, QEvent* event)
 {
     HWND h = peer->Window();
     if (event->type() == QEvent::Wheel) {
-        if (!peer->IsCustom() || !h->scroll[SB_VERT].shown) return false;
+        if (!peer->IsCustom()) return false;
+        // The window's own vertical bar, else a vertical scroll-bar control it holds (the grid's
+        // drop list): the wheel scrolls as that bar's arrows do.
+        HWND control = nullptr;
+        if (!h->scroll[SB_VERT].shown) {
+            for (HWND k : h->children)
+                if (k->className == AFX_WC_SCROLLBAR && (k->style & SBS_VERT) && (k->style & WS_VISIBLE)) control = k;
+            if (!control) return false;
+        }
         auto* w = static_cast<QWheelEvent*>(event);
         int steps = w->angleDelta().y() / 40;
+        LPARAM from = reinterpret_cast<LPARAM>(control);
         for (int i = 0; i < std::abs(steps) && AfxIsLiveWindow(h); ++i)
-            ::SendMessage(h, WM_VSCROLL, MAKEWPARAM(steps > 0 ? SB_LINEUP : SB_LINEDOWN, 0), 0);
-        if (AfxIsLiveWindow(h)) ::SendMessage(h, WM_VSCROLL, MAKEWPARAM(SB_ENDSCROLL, 0), 0);
+            ::SendMessage(h, WM_VSCROLL, MAKEWPARAM(steps > 0 ? SB_LINEUP : SB_LINEDOWN, 0), from);
+        if (AfxIsLiveWindow(h)) ::SendMessage(h, WM_VSCROLL, MAKEWPARAM(SB_ENDSCROLL, 0), from);
         return true;
     }
     auto* m = static_cast<QMouseEvent*>(event);

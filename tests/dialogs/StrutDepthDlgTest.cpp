@@ -52,9 +52,8 @@ TEST_F(StrutDepthDlgTest, StoresTheTypedTableAndTheStrutLevelsFollowIt)
             TypeInCell(d, page.m_Grid, kDepth, 4, "10");
             d.Focus(1038);
             page.m_Grid.SetCurrentCell(kType, 4);
-            // The type cell of a row typed in from the row above stays empty (a strut); the
-            // first switch shows the strut, the second the concrete.
-            page.m_Grid.ToggleCell(kType, 4);
+            // A row entered from the row above shows the strut at once, so the first switch
+            // gives the concrete.
             EXPECT_EQ(CellText(page.m_Grid, kType, 4), "切  梁");
             page.m_Grid.ToggleCell(kType, 4);
             EXPECT_EQ(CellText(page.m_Grid, kType, 4), "ｺﾝｸﾘｰﾄ");

@@ -1,13 +1,21 @@
 // The outer-frame page and the dialogs it opens as real windows offscreen, grabbed to
 // <build>/test-grabs/ for a look: the page with two sections, their results, the automatic-design
-// options, the limit-depth table and the scale figure of the rows as they stand.
+// options, the limit-depth table and the scale figure of the rows as they stand. The drop lists of
+// both member tables driven by real key, mouse and wheel events.
 #include <QApplication>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QtTest/QTest>
+#include <algorithm>
+#include <functional>
+#include <vector>
 
 #include "dialogs/FrameMemberLists.h"
+#include "dialogs/LimitDepthDlg.h"
 #include "dialogs/OuterFrameDlg.h"
 #include "tests/qt/GroundProjectQtTest.h"
 #include "ui/DialogLayout.h"
+#include "ui/GridDropList.h"
 
 namespace {
 
@@ -33,6 +41,80 @@ protected:
         const double dims[2][9] = {{100, 100, 6, 8, 21.59, 75.6, 378, 4.18, 2.49},
                                    {125, 125, 6.5, 9, 30.00, 134, 839, 5.29, 3.13}};
         for (int i = 0; i < 2; ++i) SetSteelSection(i, names[i], dims[i]);
+    }
+
+    // A click as the window system delivers a quick one: the release queued right behind the
+    // press, no pause for what the press posted.
+    static void QuickClick(QWidget* widget, QPoint at)
+    {
+        QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, at);
+        AfxPumpMessages();
+    }
+    // A key on the focused widget, then the loop going idle.
+    static void Key(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier)
+    {
+        QWidget* target = QApplication::focusWidget();
+        ASSERT_NE(nullptr, target);
+        QTest::keyPress(target, key, mods);
+        QTest::keyRelease(target, key, mods);
+        AfxPumpMessages();
+    }
+    static void Wheel(QWidget* widget, int notches)
+    {
+        const QPoint at(widget->width() / 3, widget->height() / 2);
+        QWheelEvent e(at, widget->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+        QApplication::sendEvent(widget, &e);
+        AfxPumpMessages();
+    }
+    static QPoint Centre(CInputGrid& grid, int col, int row)
+    {
+        CRect r;
+        EXPECT_TRUE(grid.GetCellRect(col, row, &r));
+        return QPoint(r.CenterPoint().x, r.CenterPoint().y);
+    }
+    static QPoint DropButton(CInputGrid& grid, int col, int row)
+    {
+        CRect r;
+        EXPECT_TRUE(grid.GetCellRect(col, row, &r));
+        return QPoint(r.right - 4, r.CenterPoint().y);
+    }
+    // The middle of entry i of the open list, as it is scrolled now.
+    static QPoint Entry(CGridDropList* list, int i)
+    {
+        const int row = i - list->GetTopIndex();
+        return QPoint(10, 1 + row * list->GetItemHeight() + list->GetItemHeight() / 2);
+    }
+    // Runs the steps on the dialog and cancels it after them, also when a step failed.
+    static void ThenCancel(CDialog* d, const std::function<void()>& steps)
+    {
+        steps();
+        if (d->IsWindow() && !d->IsModalEnded()) d->EndDialog(IDCANCEL);
+    }
+    static std::vector<CString> Cells(CInputGrid& grid)
+    {
+        std::vector<CString> texts;
+        for (int c = 0; c < grid.GetColCount(); ++c)
+            for (int r = 0; r < grid.GetRowCount(); ++r) {
+                CString t;
+                grid.GetCellText(c, r, t);
+                texts.push_back(t);
+            }
+        return texts;
+    }
+    // The cells that differ between two snapshots, as "col,row".
+    static std::vector<CString> Changed(CInputGrid& grid, const std::vector<CString>& before)
+    {
+        std::vector<CString> changed;
+        const std::vector<CString> after = Cells(grid);
+        for (size_t i = 0; i < after.size(); ++i)
+            if (after[i] != before[i]) {
+                CString at;
+                at.Format("%d,%d", (int)(i / (size_t)grid.GetRowCount()), (int)(i % (size_t)grid.GetRowCount()));
+                changed.push_back(at);
+            }
+        return changed;
     }
 };
 
@@ -86,4 +168,135 @@ TEST_F(OuterFramePagesQtTest, ThePageAndWhatItOpensOnScreen)
     EXPECT_EQ(IDCANCEL, page.DoModal());
     EXPECT_EQ(grabbed, 4);
     EXPECT_EQ(g_OuterFrameCount, 0);
+}
+
+TEST_F(OuterFramePagesQtTest, LimitDepthListsFollowTheKeysAndKeepThePageOpen)
+{
+    CLimitDepthDlg dlg;
+    std::copy(g_LimitDepthRows, g_LimitDepthRows + kLimitDepthRows, dlg.m_Rows);
+    int seen = 0;
+    OnDialog(CLimitDepthDlg::IDD, [&](CDialog* d) {
+        ++seen;
+        ThenCancel(d, [&] {
+            CInputGrid& grid = static_cast<CLimitDepthDlg*>(d)->m_Grid;
+            QWidget* gridWidget = AfxQtWidget(&grid);
+            ASSERT_NE(nullptr, gridWidget);
+            const int plate = 1, pitch = 3;
+            const int ringed = CLimitDepthDlg::kFirstRow + 1, empty = CLimitDepthDlg::kFirstRow + 2;
+
+            // A List cell: the click opens its list, Down walks the entries without moving the cell.
+            std::vector<CString> before = Cells(grid);
+            QuickClick(gridWidget, Centre(grid, plate, empty));
+            ASSERT_EQ(plate, grid.m_nCurCol);
+            ASSERT_EQ(empty, grid.m_nCurRow);
+            ASSERT_NE(nullptr, grid.GetDropList());
+            ASSERT_EQ(GridDropState::Open, grid.GetDropState());
+            Key(Qt::Key_Down);  // the empty entry first: the cell holds nothing
+            Key(Qt::Key_Down);
+            ASSERT_NE(nullptr, grid.GetDropList());
+            EXPECT_EQ(1, grid.GetDropList()->GetHighlight());
+            EXPECT_EQ(empty, grid.m_nCurRow);
+            Key(Qt::Key_Return);
+            EXPECT_EQ(nullptr, grid.GetDropList());
+            EXPECT_FALSE(d->IsModalEnded());
+            EXPECT_EQ(empty, grid.m_nCurRow);
+            CString chosen;
+            grid.GetCellText(plate, empty, chosen);
+            EXPECT_EQ(PlateCellText(0), chosen);
+            // Alt+Down opens it again on the chosen entry, Escape closes only the list.
+            Key(Qt::Key_Down, Qt::AltModifier);
+            ASSERT_NE(nullptr, grid.GetDropList());
+            EXPECT_EQ(1, grid.GetDropList()->GetHighlight());
+            Key(Qt::Key_Escape);
+            EXPECT_EQ(nullptr, grid.GetDropList());
+            EXPECT_FALSE(d->IsModalEnded());
+            EXPECT_EQ(std::vector<CString>{CString("1,4")}, Changed(grid, before));
+
+            // A ListEdit cell holding 1.0: Alt+Down highlights 1.0, Down takes 1.5 into the editor,
+            // Enter stores it as typed.
+            before = Cells(grid);
+            QuickClick(gridWidget, Centre(grid, pitch, ringed));
+            ASSERT_EQ(pitch, grid.m_nCurCol);
+            ASSERT_EQ(ringed, grid.m_nCurRow);
+            EXPECT_EQ(nullptr, grid.GetDropList());
+            Key(Qt::Key_Down, Qt::AltModifier);
+            ASSERT_NE(nullptr, grid.GetDropList());
+            EXPECT_EQ(2, grid.GetDropList()->GetHighlight());
+            Key(Qt::Key_Down);
+            ASSERT_NE(nullptr, grid.GetDropList());
+            EXPECT_EQ(3, grid.GetDropList()->GetHighlight());
+            CString typed;
+            grid.GetActiveEdit()->GetWindowText(typed);
+            EXPECT_EQ(CString("1.5"), typed);
+            Key(Qt::Key_Return);
+            EXPECT_EQ(nullptr, grid.GetDropList());
+            EXPECT_FALSE(d->IsModalEnded());
+            EXPECT_EQ(ringed, grid.m_nCurRow);
+            EXPECT_EQ(CString("1.5"), grid.m_pTexts[(size_t)(pitch * grid.GetRowCount() + ringed)]);
+            EXPECT_EQ(std::vector<CString>{CString("3,3")}, Changed(grid, before));
+        });
+    });
+    EXPECT_EQ(IDCANCEL, dlg.DoModal());
+    EXPECT_EQ(1, seen);
+}
+
+TEST_F(OuterFramePagesQtTest, OuterFrameListsTakeAClickScrollByTheWheelAndEscapeClosesOnlyThem)
+{
+    COuterFrameDlg page;
+    int seen = 0;
+    OnDialog(COuterFrameDlg::IDD, [&](CDialog* d) {
+        ++seen;
+        ThenCancel(d, [&] {
+            CInputGrid& grid = static_cast<COuterFrameDlg*>(d)->m_Grid;
+            QWidget* gridWidget = AfxQtWidget(&grid);
+            ASSERT_NE(nullptr, gridWidget);
+            const int plate = 2, pitch = 4, r = COuterFrameDlg::kFirstRow + 2;
+
+            // A quick click on a pitch's drop button opens its list; a quick click on "0.5" takes it,
+            // in that cell and no other, even when the list hangs over the rows below.
+            std::vector<CString> before = Cells(grid);
+            QuickClick(gridWidget, DropButton(grid, pitch, r));
+            CGridDropList* list = grid.GetDropList();
+            ASSERT_NE(nullptr, list);
+            ASSERT_EQ(GridDropState::Open, grid.GetDropState());
+            EXPECT_EQ(r, grid.m_nCurRow);
+            QWidget* listWidget = AfxQtWidget(list);
+            ASSERT_NE(nullptr, listWidget);
+            QuickClick(listWidget, Entry(list, 1));
+            EXPECT_EQ(nullptr, grid.GetDropList());
+            EXPECT_EQ(pitch, grid.m_nCurCol);
+            EXPECT_EQ(r, grid.m_nCurRow);
+            CString chosen;
+            grid.GetCellText(pitch, r, chosen);
+            EXPECT_EQ(CString("0.5"), chosen);
+            Key(Qt::Key_Up);
+            EXPECT_EQ(std::vector<CString>{CString("4,4")}, Changed(grid, before));
+
+            // The wheel scrolls the open list, and its bar shows where it is.
+            QuickClick(gridWidget, DropButton(grid, pitch, r));
+            list = grid.GetDropList();
+            ASSERT_NE(nullptr, list);
+            ASSERT_NE(nullptr, list->GetScrollBarCtrl());
+            auto* bar = qobject_cast<QScrollBar*>(AfxQtWidget(list->GetScrollBarCtrl()));
+            ASSERT_NE(nullptr, bar);
+            const int top = list->GetTopIndex();
+            Wheel(AfxQtWidget(list), -1);
+            EXPECT_GT(list->GetTopIndex(), top);
+            EXPECT_EQ(list->GetCount() - list->GetVisibleCount(), list->GetTopIndex());
+            EXPECT_EQ(bar->maximum(), bar->value());
+            Wheel(AfxQtWidget(list), 1);
+            EXPECT_EQ(0, list->GetTopIndex());
+            EXPECT_EQ(bar->minimum(), bar->value());
+            ASSERT_NE(nullptr, grid.GetDropList());
+
+            // Escape in an open plate list closes the list, not the page.
+            QuickClick(gridWidget, Centre(grid, plate, r + 1));
+            ASSERT_NE(nullptr, grid.GetDropList());
+            Key(Qt::Key_Escape);
+            EXPECT_EQ(nullptr, grid.GetDropList());
+            EXPECT_FALSE(d->IsModalEnded());
+        });
+    });
+    EXPECT_EQ(IDCANCEL, page.DoModal());
+    EXPECT_EQ(1, seen);
 }

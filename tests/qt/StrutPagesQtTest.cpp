@@ -93,6 +93,51 @@ TEST_F(StrutPagesQtTest, StrutDepthsAndConstructionStepsOnScreen)
     }
 }
 
+TEST_F(StrutPagesQtTest, ANewRowShowsTheStrutOnceItsDepthIsCurrentByMouseAndByKey)
+{
+    CStrutDepthDlg dlg;
+    int seen = 0;
+    OnDialog(CStrutDepthDlg::IDD, [&](CDialog* d) {
+        ++seen;
+        CInputGrid& grid = static_cast<CStrutDepthDlg*>(d)->m_Grid;
+        QWidget* gridWidget = AfxQtWidget(&grid);
+        ASSERT_NE(nullptr, gridWidget);
+        auto stored = [&](int col, int row) { return grid.m_pTexts[(size_t)(col * grid.GetRowCount() + row)]; };
+        auto key = [](Qt::Key k) {
+            QWidget* target = QApplication::focusWidget();
+            ASSERT_NE(nullptr, target);
+            QTest::keyPress(target, k);
+            QTest::keyRelease(target, k);
+            AfxPumpMessages();
+        };
+        // Rows 1 to 4 hold the table; a click on the depth of row 5, the editor coming from row 1.
+        CRect cell;
+        ASSERT_TRUE(grid.GetCellRect(1, 5, &cell));
+        Click(gridWidget, QPoint(cell.CenterPoint().x, cell.CenterPoint().y));
+        AfxPumpMessages();
+        ASSERT_EQ(5, grid.m_nCurRow);
+        EXPECT_EQ(CString("切  梁"), stored(2, 5));
+        // The first space on the type cell switches it to the concrete.
+        key(Qt::Key_Right);
+        ASSERT_EQ(2, grid.m_nCurCol);
+        key(Qt::Key_Space);
+        EXPECT_EQ(CString("ｺﾝｸﾘｰﾄ"), stored(2, 5));
+        key(Qt::Key_Space);
+        EXPECT_EQ(CString("切  梁"), stored(2, 5));
+        // By key: a depth typed in row 5, Down into row 6.
+        key(Qt::Key_Left);
+        TypeKeys(QApplication::focusWidget(), Q("11"));
+        AfxPumpMessages();
+        key(Qt::Key_Down);
+        ASSERT_EQ(6, grid.m_nCurRow);
+        EXPECT_EQ(CString("11.000"), stored(1, 5));
+        EXPECT_EQ(CString("切  梁"), stored(2, 6));
+        Click(Peer(d, IDCANCEL));
+    });
+    EXPECT_EQ(IDCANCEL, dlg.DoModal());
+    EXPECT_EQ(1, seen);
+}
+
 TEST_F(StrutPagesQtTest, StrutsTheirOptionsAndResultsOnScreen)
 {
     g_StrutCandidateCount = 2;

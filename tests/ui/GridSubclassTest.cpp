@@ -199,19 +199,66 @@ TEST_F(GridSubclassTest, StrutDepthFillsTheRowEnteredAndClearsTheEmptyRowLeft)
             SCOPED_TRACE(r);
             EXPECT_EQ(CString(r == 1 || r == 5 ? "切  梁" : ""), Stored(g, 2, r));
         }
-        // A depth typed in the row left keeps the row; the next row, entered while the editor
-        // still holds that depth, is not filled.
+        // A depth typed in the row left keeps the row; the next row is filled as well, though the
+        // editor still held that depth when the move was announced.
         d.TypeChars("2.5");
         d.Key(VK_DOWN);
         EXPECT_EQ(CString("2.500"), Stored(g, 1, 5));
         EXPECT_EQ(CString("切  梁"), Stored(g, 2, 5));
-        EXPECT_EQ(CString(""), Stored(g, 2, 6));
+        EXPECT_EQ(CString("切  梁"), Stored(g, 2, 6));
         // Leaving a row whose depth is 0 clears it.
         d.TypeChars("0");
         d.Key(VK_DOWN);
         EXPECT_EQ(CString(""), Stored(g, 1, 6));
         EXPECT_EQ(CString(""), Stored(g, 2, 6));
     });
+}
+
+TEST_F(GridSubclassTest, StrutDepthFillsANewRowEnteredFromAFilledOneByKeyAndByMouse)
+{
+    auto fill = [](CInputGrid& g) {
+        int kinds = g.AddList("切  梁\nｺﾝｸﾘｰﾄ", 100);
+        for (int r = 1; r < g.GetRowCount(); ++r) {
+            g.SetCellFormat(1, r, "+6.3f");
+            g.SetCellType(2, r, GridCellType::Toggle, kinds);
+        }
+        for (int r = 1; r <= 3; ++r) {
+            g.SetCellValue(1, r, 2.0 * r);
+            g.SetCellText(2, r, "切  梁");
+        }
+    };
+    struct Case {
+        const char* name;
+        std::function<void(CDialogDriver&, CInputGrid&)> enterRow4;
+    } cases[] = {
+        {"Down from the depth above", [](CDialogDriver& d, CInputGrid&) { d.Key(VK_DOWN); }},
+        {"a click on the depth",
+         [](CDialogDriver& d, CInputGrid& g) {
+             CRect cell;
+             ASSERT_TRUE(g.GetCellRect(1, 4, &cell));
+             d.Mouse(IDC_GP_GRID, WM_LBUTTONDOWN, cell.CenterPoint(), MK_LBUTTON);
+             d.Mouse(IDC_GP_GRID, WM_LBUTTONUP, cell.CenterPoint());
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CStrutDepthGrid grid;
+        Run(grid, 3, 16, 1, 1, fill, [&](CDialogDriver& d, CInputGrid& g) {
+            d.Focus(IDC_GP_GRID);
+            Current(g, 1, 3);  // the editor holds 6.000
+            c.enterRow4(d, g);
+            ASSERT_EQ(4, g.m_nCurRow);
+            EXPECT_EQ(CString("切  梁"), Stored(g, 2, 4));
+            CString depth;
+            g.GetCellText(1, 4, depth);
+            EXPECT_EQ(CString(""), depth);
+            // So the first space on the type cell switches it.
+            d.Key(VK_RIGHT);
+            d.TypeChars(" ");
+            EXPECT_EQ(CString("ｺﾝｸﾘｰﾄ"), Stored(g, 2, 4));
+            EXPECT_EQ(CString("6.000"), Stored(g, 1, 3));
+        });
+    }
 }
 
 TEST_F(GridSubclassTest, OuterFrameEmptiesThePitchOfAnEmptyRingAndGatesTheNextButton)
