@@ -15,12 +15,12 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
-#include <QStyleFactory>
 #include <cstdio>
 #include <cstdlib>
 
 #include "framework/qt/QtInput.h"
 #include "framework/qt/QtPeer.h"
+#include "framework/qt/QtStyle.h"
 #include "framework/qt/QtSurface.h"
 #include "framework/qt/QtText.h"
 #include "framework/ui/Dialog.h"
@@ -115,7 +115,7 @@ CQtBackend& AfxQtInitialize(int& argc, char** argv)
         // (files, reports, drawings, edits) are always written and read with a decimal point.
         std::setlocale(LC_NUMERIC, "C");
         // One look everywhere, also offscreen, so that grabs compare across machines.
-        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+        QApplication::setStyle(new CQtStyle);
         QFont font(QStringLiteral("IPAPGothic"));
         font.setPixelSize(12);
         QApplication::setFont(font);

@@ -4,6 +4,8 @@
 // both member tables driven by real key, mouse and wheel events.
 #include <QApplication>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QWheelEvent>
 #include <QtTest/QTest>
 #include <algorithm>
@@ -287,6 +289,24 @@ TEST_F(OuterFramePagesQtTest, OuterFrameListsTakeAClickScrollByTheWheelAndEscape
             Wheel(AfxQtWidget(list), 1);
             EXPECT_EQ(0, list->GetTopIndex());
             EXPECT_EQ(bar->minimum(), bar->value());
+            // At the top the thumb sits high, and it is the dark part of the bar, not the track.
+            QStyleOptionSlider option;
+            option.initFrom(bar);
+            option.orientation = Qt::Vertical;
+            option.minimum = bar->minimum();
+            option.maximum = bar->maximum();
+            option.sliderPosition = option.sliderValue = bar->value();
+            option.pageStep = bar->pageStep();
+            option.singleStep = bar->singleStep();
+            option.subControls = QStyle::SC_All;
+            const QRect thumb = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar);
+            const QRect track = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarGroove, bar);
+            ASSERT_LT(thumb.bottom() + 3, track.bottom());
+            const QImage shown = bar->grab().toImage();
+            const int x = thumb.center().x();
+            const int thumbGrey = qGray(shown.pixel(x, thumb.center().y()));
+            const int trackGrey = qGray(shown.pixel(x, (thumb.bottom() + track.bottom()) / 2));
+            EXPECT_LT(thumbGrey + 20, trackGrey);
             ASSERT_NE(nullptr, grid.GetDropList());
 
             // Escape in an open plate list closes the list, not the page.

@@ -1,0 +1,13 @@
+// CQtStyle: the program's look, Qt's Fusion style with a scroll-bar thumb that stands out from
+// its track. Fusion draws the thumb lighter than the track, and in a short bar (the grid's drop
+// list) the bare track then reads as the thumb, low when the list is at its top.
+#pragma once
+
+#include <QProxyStyle>
+
+class CQtStyle : public QProxyStyle {
+public:
+    CQtStyle();
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget = nullptr) const override;
+};
