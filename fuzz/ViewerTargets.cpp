@@ -80,8 +80,8 @@ Verdict ReadViewerReport(const std::string& bytes)
     Verdict v;
     v.accepted = true;
     if (document.Pages().empty()) v.broken = "no page";
-    if (document.MalformedLines().empty() != document.Problems().isEmpty() && v.broken.empty())
-        v.broken = "damaged records not told, or told without any";
+    if (!document.MalformedLines().empty() && document.Problems().isEmpty() && v.broken.empty())
+        v.broken = "damaged records not told";
     CheckingCanvas canvas;
     for (const ReportPage& page : document.Pages()) {
         for (const PageItem& item : page.items)

@@ -19,6 +19,12 @@ const CFigureCache::Entry& CFigureCache::Get(const QString& path)
     return *m_entries.emplace(path, std::move(entry)).first->second;
 }
 
+const CFigureCache::Entry* CFigureCache::Find(const QString& path) const
+{
+    auto it = m_entries.find(path);
+    return it == m_entries.end() ? nullptr : it->second.get();
+}
+
 QRectF CFigureCache::Extents(const QString& path)
 {
     auto it = m_extents.find(path);

@@ -19,6 +19,8 @@ public:
 
     // The figure at that full path, read on first use.
     const Entry& Get(const QString& path);
+    // The figure if it has been read, else nullptr.
+    const Entry* Find(const QString& path) const;
     // Its extents, from the file's header when it gives them (without reading the entities),
     // else from the whole figure; empty for a figure that is missing or cannot be read.
     QRectF Extents(const QString& path);

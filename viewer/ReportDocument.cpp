@@ -51,7 +51,6 @@ bool CReportDocument::OpenWith(const QString& path, const CReportSettings& setti
     m_pages.clear();
     m_contents.clear();
     m_malformed.clear();
-    m_damagedFigures.clear();
     m_settingsProblems.clear();
     m_projectName.clear();
     MarkupDocument document;
@@ -66,13 +65,14 @@ bool CReportDocument::OpenWith(const QString& path, const CReportSettings& setti
     layout.Run(document);
     m_pages = layout.Pages();
     m_contents = layout.Contents();
-    // A figure file that cannot be read is drawn as a marked box; it is named once here too.
+    return true;
+}
+
+void CReportDocument::ReadFigures()
+{
     for (const ReportPage& page : m_pages)
         for (const PageItem& item : page.items)
-            if (item.kind == PageItem::Figure && m_figures->Get(item.text).state == CFigureCache::Damaged &&
-                !m_damagedFigures.contains(item.label))
-                m_damagedFigures << item.label;
-    return true;
+            if (item.kind == PageItem::Figure) m_figures->Get(item.text);
 }
 
 QString CReportDocument::Problems() const
@@ -87,10 +87,17 @@ QString CReportDocument::Problems() const
                     .arg(m_malformed.size())
                     .arg(lines.join(", "));
     }
-    if (!m_damagedFigures.isEmpty())
+    // A figure file that cannot be read is drawn as a marked box; those read so far are named.
+    QStringList damaged;
+    for (const ReportPage& page : m_pages)
+        for (const PageItem& item : page.items) {
+            const CFigureCache::Entry* figure = item.kind == PageItem::Figure ? m_figures->Find(item.text) : nullptr;
+            if (figure && figure->state == CFigureCache::Damaged && !damaged.contains(item.label)) damaged << item.label;
+        }
+    if (!damaged.isEmpty())
         said << QString::fromUtf8(u8"%1: 読めない図のファイル %2 件を枠で表示しました（%3）。")
                     .arg(m_path)
-                    .arg(m_damagedFigures.size())
-                    .arg(m_damagedFigures.join(", "));
+                    .arg(damaged.size())
+                    .arg(damaged.join(", "));
     return said.join(' ');
 }

@@ -28,8 +28,11 @@ public:
     const std::vector<ReportPage>& Pages() const { return m_pages; }
     const std::vector<ContentsEntry>& Contents() const { return m_contents; }
     CFigureCache& Figures() { return *m_figures; }
-    // One line naming the records and the figure files that could not be read ("" when there
-    // were none), to be shown once.
+    // Reads every figure file the pages show (opening reads only what the layout needs, drawing
+    // reads the rest), so that Problems names every damaged one.
+    void ReadFigures();
+    // One line naming the records and the figure files read so far that could not be read (""
+    // when there were none), to be shown once.
     QString Problems() const;
     const std::vector<int>& MalformedLines() const { return m_malformed; }
     QString SettingsProblems() const { return m_settingsProblems; }
@@ -41,7 +44,6 @@ private:
     std::vector<ReportPage> m_pages;
     std::vector<ContentsEntry> m_contents;
     std::vector<int> m_malformed;
-    QStringList m_damagedFigures;   // as the records name them
     QString m_settingsProblems;
     QString m_projectName;
 };

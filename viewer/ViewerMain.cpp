@@ -60,17 +60,21 @@ int main(int argc, char** argv)
         if (!headless) QMessageBox::critical(nullptr, "qorin", error);
         return 1;
     }
-    if (!document->Problems().isEmpty()) notes << document->Problems();
 
     if (headless) {
+        // Converted, every figure has been read: what could not be read is told in one line.
+        const bool written = CPageRenderer::WritePdf(*document, command.pdf, &error);
+        document->ReadFigures();
+        if (!document->Problems().isEmpty()) notes << document->Problems();
         for (const QString& note : notes) Say(note);
-        if (!CPageRenderer::WritePdf(*document, command.pdf, &error)) {
+        if (!written) {
             Say(error);
             return 1;
         }
         return 0;
     }
 
+    CReportDocument& report = *document;
     CViewerWindow window(std::move(document));
     window.show();
     window.ShowPage(command.page - 1);
@@ -78,12 +82,18 @@ int main(int argc, char** argv)
     QApplication::processEvents();
     window.FitWidth();
     if (!command.grab.isEmpty()) {
+        report.ReadFigures();
+        if (!report.Problems().isEmpty()) notes << report.Problems();
         for (const QString& note : notes) Say(note);
         QApplication::processEvents();
         return window.grab().save(command.grab) ? 0 : 1;
     }
-    // What could not be read is told once, after the window shows.
-    if (!notes.isEmpty())
-        QTimer::singleShot(0, &window, [&window, notes] { QMessageBox::warning(&window, "qorin", notes.join("\n")); });
+    // What could not be read is told once, after the window shows (the figures not on the first
+    // page are read then).
+    QTimer::singleShot(0, &window, [&window, &report, notes]() mutable {
+        report.ReadFigures();
+        if (!report.Problems().isEmpty()) notes << report.Problems();
+        if (!notes.isEmpty()) QMessageBox::warning(&window, "qorin", notes.join("\n"));
+    });
     return app->exec();
 }

@@ -188,6 +188,11 @@ TEST(ViewerProgram, DamagedFilesEndInASoundPageAndOneLine)
         EXPECT_EQ(run.err.count("qorin:"), 1) << run.err.toStdString();
         EXPECT_TRUE(run.err.contains(U(c.says))) << run.err.toStdString();
         EXPECT_TRUE(PdfText(pdf).contains(U(c.shown))) << PdfText(pdf).toStdString();
+        // The window tells the same once (as a grab, on standard error).
+        run = Qorin({"--grab", Path(folder.File("W.png")), Path(folder.File("ZELKOSI.OUT"))});
+        ASSERT_EQ(run.code, 0) << run.err.toStdString();
+        EXPECT_EQ(run.err.count("qorin:"), 1) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(U(c.says))) << run.err.toStdString();
     }
 }
 
