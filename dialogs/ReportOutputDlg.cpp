@@ -12,9 +12,11 @@
 
 namespace {
 
-const int kItemIds[5] = {1113, 1114, 1118, 1119, 1120};
-const int kCornerIds[4] = {1040, 1041, 1042, 1043};
-// Where the count of corner-hole control k (1040 + k) is kept in g_CornerHoleCounts.
+const int kItemIds[5] = {CReportOutputDlg::IDC_COVER, CReportOutputDlg::IDC_INPUT_DATA, CReportOutputDlg::IDC_CALCULATION,
+                         CReportOutputDlg::IDC_SUMMARY, CReportOutputDlg::IDC_QUANTITIES};
+const int kCornerIds[4] = {CReportOutputDlg::IDC_CORNER_LONG_LEFT, CReportOutputDlg::IDC_CORNER_SHORT_LEFT,
+                           CReportOutputDlg::IDC_CORNER_LONG_RIGHT, CReportOutputDlg::IDC_CORNER_SHORT_RIGHT};
+// Where the count of corner-hole control kCornerIds[k] is kept in g_CornerHoleCounts.
 const int kCornerSlot[4] = {2, 3, 0, 1};
 
 int* const kItemGlobals[5] = {&g_ReportCoverPage, &g_ReportInputData, &g_ReportStructuralCalc, &g_ReportSummary,
@@ -29,7 +31,7 @@ BOOL IsRectangularTypeThree(const CZelkoDoc* doc)
 
 BEGIN_MESSAGE_MAP(CReportOutputDlg, CDialog)
 ON_WM_PAINT()
-ON_BN_CLICKED(3, OnShapeDxf)
+ON_BN_CLICKED(IDC_SHAPE_DXF, OnShapeDxf)
 END_MESSAGE_MAP()
 
 CReportOutputDlg::CReportOutputDlg(CWnd* parent, CZelkoDoc* doc) : CDialog(IDD, parent), m_pDoc(doc) {}
@@ -38,12 +40,12 @@ void CReportOutputDlg::DoDataExchange(CDataExchange* pDX)
 {
     CDialog::DoDataExchange(pDX);
     for (int i = 0; i < 5; ++i) DDX_Control(pDX, kItemIds[i], m_checkItems[i]);
-    DDX_Control(pDX, 1132, m_listSteps);
-    DDX_Control(pDX, 1039, m_editScale);
-    DDX_Control(pDX, 1038, m_editUnused);
-    DDX_Control(pDX, 1117, m_comboLevelling);
-    DDX_Control(pDX, 1037, m_editThickness);
-    DDX_Control(pDX, 1004, m_comboCornerChoice);
+    DDX_Control(pDX, IDC_STEPS, m_listSteps);
+    DDX_Control(pDX, IDC_SCALE, m_editScale);
+    DDX_Control(pDX, IDC_SCALE_UNUSED, m_editUnused);
+    DDX_Control(pDX, IDC_LEVELLING, m_comboLevelling);
+    DDX_Control(pDX, IDC_THICKNESS, m_editThickness);
+    DDX_Control(pDX, IDC_CORNER_CHOICE, m_comboCornerChoice);
     for (int i = 0; i < 4; ++i) DDX_Control(pDX, kCornerIds[i], m_editCornerCounts[i]);
 }
 
@@ -77,7 +79,7 @@ BOOL CReportOutputDlg::OnInitDialog()
         if (g_CornerType == 3)
             for (CFormatEdit& edit : m_editCornerCounts) edit.EnableWindow(TRUE);
     }
-    if (special) GetDlgItem(3)->EnableWindow(FALSE);
+    if (special) GetDlgItem(IDC_SHAPE_DXF)->EnableWindow(FALSE);
 
     if (g_VerticalBeamsPerSide > 0) {
         CClientDC dc(&m_listSteps);
@@ -128,7 +130,7 @@ BOOL CReportOutputDlg::CheckConcrete(const Options& o)
 BOOL CReportOutputDlg::CheckCornerHoles(const Options& o)
 {
     if (!IsRectangularTypeThree(m_pDoc)) return TRUE;
-    // Controls 1040 (long side), 1041 (short), 1042 (long), 1043 (short), in that order.
+    // The controls of kCornerIds: long side, short, long, short, in that order.
     for (int i = 0; i < 4; ++i) {
         const int count = o.cornerHoleCounts[kCornerSlot[i]];
         if (count < 1 || count > 10) {

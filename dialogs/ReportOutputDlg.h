@@ -21,6 +21,29 @@ extern const AfxDialogTemplate g_ReportOutputDlgTemplate;
 class CReportOutputDlg : public CDialog {
 public:
     enum { IDD = 1540 };
+    enum : int {
+        IDC_SHAPE_DXF = 3,  // "形状図 DXF 出力"
+        IDC_CORNER_CHOICE = 1004,
+        IDC_THICKNESS = 1037,
+        IDC_SCALE_UNUSED = 1038,
+        IDC_SCALE = 1039,
+        // The corner-hole counts around the drawn plan: the long sides are its horizontal lines
+        // (above it, left and right), the short sides its vertical ones. The four ids follow
+        // each other.
+        IDC_CORNER_LONG_LEFT = 1040,
+        IDC_CORNER_SHORT_LEFT = 1041,
+        IDC_CORNER_LONG_RIGHT = 1042,
+        IDC_CORNER_SHORT_RIGHT = 1043,
+        // The report items.
+        IDC_COVER = 1113,
+        IDC_INPUT_DATA = 1114,
+        IDC_CALCULATION = 1118,
+        IDC_SUMMARY = 1119,
+        IDC_QUANTITIES = 1120,
+        IDC_THICKNESS_UNIT = 1115,
+        IDC_LEVELLING = 1117,
+        IDC_STEPS = 1132,
+    };
 
     // doc: the project; none means the active document of the main frame.
     explicit CReportOutputDlg(CWnd* parent = nullptr, CZelkoDoc* doc = nullptr);
@@ -49,7 +72,7 @@ private:
         double levellingThickness;
         double shapeScale;
         int cornerHoleChoice;
-        int cornerHoleCounts[4];  // in the model's order: controls 1042, 1043, 1040, 1041
+        int cornerHoleCounts[4];  // in the model's order: long right, short right, long left, short left
         int items[5];             // cover, input data, structural calculation, summary, quantities
         int steps[10];
     };

@@ -4,6 +4,7 @@
 #include "calc/Enums.h"
 #include "calc/Mevanto.h"
 #include "dialogs/DialogTemplates.h"
+#include "dialogs/EarthPressureDlg.h"
 #include "dialogs/OuterFrameDlg.h"
 #include "dialogs/PressureChain.h"
 #include "model/ProjectModel.h"
@@ -41,16 +42,16 @@ TEST_F(OuterFrameCommandTest, TheCommandOpensThePageAndPreviousLeadsToTheEarthPr
     EXPECT_TRUE(MenuItemEnabled(ID_OUTER_FRAME));
     UI().OnDialog(COuterFrameDlg::IDD, [](CDialogDriver& d) {
         auto& page = *static_cast<COuterFrameDlg*>(d.Dialog());
-        d.Focus(1038);
+        d.Focus(IDC_PAGE_GRID);
         page.m_Grid.SetCurrentCell(1, COuterFrameDlg::kFirstRow);
         d.TypeChars("10");
         d.Focus(IDOK);  // the typed depth is committed
-        d.Focus(1038);
+        d.Focus(IDC_PAGE_GRID);
         page.m_Grid.SetCurrentCell(2, COuterFrameDlg::kFirstRow);
         page.m_Grid.SetCellText(2, COuterFrameDlg::kFirstRow, "3.2");
         d.Click(IDC_PAGE_PREV);
     });
-    UI().OnDialog(139, [](CDialogDriver& d) { d.Click(IDCANCEL); });
+    UI().OnDialog(CEarthPressureAtRestDlg::IDD, [](CDialogDriver& d) { d.Click(IDCANCEL); });
     Command(ID_OUTER_FRAME);
     EXPECT_TRUE(UI().MessageBoxes().empty());
     EXPECT_EQ(g_OuterFrameCount, 1);

@@ -3,6 +3,8 @@
 // and the recalculation, the results and the report are registered.
 #include "calc/Enums.h"
 #include "dialogs/DialogTemplates.h"
+#include "dialogs/ReinforcementJointDlg.h"
+#include "dialogs/ResultOverviewDlg.h"
 #include "model/ProjectModel.h"
 #include "tests/app/ShellFixture.h"
 
@@ -72,7 +74,7 @@ TEST_F(ProgramCommandsTest, TheJointPageOpensForSectionsOnRings)
     g_OuterFrameCount = 1;
     g_OuterFrames[0] = OuterFrame{0, 0, 0.5, 0, 4.0, 4.0};
     BOOL shown = FALSE;
-    UI().OnDialog(147, [&](CDialogDriver& d) {
+    UI().OnDialog(CReinforcementJointDlg::IDD, [&](CDialogDriver& d) {
         shown = TRUE;
         d.Close();
     });
@@ -85,7 +87,7 @@ TEST_F(ProgramCommandsTest, TheResultsCommandOpensTheOverviewOnCompleteResults)
     g_ShaftShape = ShaftShape::Circular;
     g_ResultsValid[ResultStage::Pressures] = g_ResultsValid[ResultStage::OuterFrame] = 1;
     BOOL shown = FALSE;
-    UI().OnDialog(171, [&](CDialogDriver& d) {
+    UI().OnDialog(CResultOverviewDlg::IDD, [&](CDialogDriver& d) {
         shown = TRUE;
         d.Click(IDOK);
     });

@@ -7,6 +7,7 @@
 
 #include "dialogs/DialogTemplates.h"
 #include "calc/Enums.h"
+#include "dialogs/ReportOutputDlg.h"
 #include "framework/core/Paths.h"
 #include "model/ProjectModel.h"
 #include "tests/app/ShellFixture.h"
@@ -139,7 +140,7 @@ TEST_F(ReportCommandTest, TheProgramsReportStepsOpenTheReportOutputDialog)
     View()->GetTreeCtrl().GetItemImage(View()->CommandToItem(ID_REPORT_OUTPUT), image, selected);
     EXPECT_EQ(CZelkoView::kImageReport, image);
     BOOL shown = FALSE;
-    UI().OnDialog(1540, [&](CDialogDriver& d) {
+    UI().OnDialog(CReportOutputDlg::IDD, [&](CDialogDriver& d) {
         shown = TRUE;
         d.Close();
     });
@@ -153,7 +154,7 @@ TEST_F(ReportCommandTest, TheProgramsReportStepsOpenTheReportOutputDialog)
     size_t boxes = UI().MessageBoxes().size();
     {
         testing_support::EnvironmentOverride tmp("TMPDIR", reports.Path());
-        UI().OnDialog(1540, [&](CDialogDriver& d) { d.Click(IDOK); });
+        UI().OnDialog(CReportOutputDlg::IDD, [&](CDialogDriver& d) { d.Click(IDOK); });
         Command(ID_REPORT_OUTPUT);
     }
     ASSERT_EQ(boxes + 1, UI().MessageBoxes().size());

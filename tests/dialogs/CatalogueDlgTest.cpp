@@ -94,7 +94,7 @@ TEST_F(CatalogueDlgTest, LinerPlatesRoundTripThroughTheirFile)
                   TypeInCell(d, g, 3, 4, "8.4");
                   TypeInCell(d, g, 4, 4, "32.4");
                   TypeInCell(d, g, 5, 4, "1.44");
-                  d.Focus(1038);
+                  d.Focus(IDC_PAGE_GRID);
                   g.SetCurrentCell(3, 4);
                   EXPECT_EQ(HintOf(d), " 入力範囲 ： 0.001 ～ 9999.999");
                   d.Click(IDOK);
@@ -126,9 +126,9 @@ TEST_F(CatalogueDlgTest, RefusedLinerPlateTables)
     // Every row deleted: nothing left to register.
     Run<CLinerPlateCatalogueDlg>([](CDialogDriver& d, CInputGrid& g) {
         for (int i = 0; i < 3; ++i) {
-            d.Focus(1038);
+            d.Focus(IDC_PAGE_GRID);
             g.SetCurrentCell(1, 1);
-            d.Click(1060);
+            d.Click(IDC_ROW_DELETE);
         }
         d.Click(IDOK);
         ExpectCurrentCell(g, 1, 1);
@@ -141,33 +141,33 @@ TEST_F(CatalogueDlgTest, RowCommands)
 {
     Run<CLinerPlateCatalogueDlg>([](CDialogDriver& d, CInputGrid& g) {
         // Copy of row 1, insert before row 1, delete of row 1.
-        d.Focus(1038);
+        d.Focus(IDC_PAGE_GRID);
         g.SetCurrentCell(2, 1);
-        d.Click(1061);
+        d.Click(IDC_ROW_COPY);
         EXPECT_EQ(CellText(g, 1, 1), "2.7");
         EXPECT_EQ(CellText(g, 1, 2), "2.7");
         EXPECT_EQ(CellText(g, 1, 3), "3.2");
         EXPECT_EQ(CellText(g, 0, 2), " 2");  // the numbers stay
         ExpectCurrentCell(g, 2, 1);
-        d.Click(1059);
+        d.Click(IDC_ROW_INSERT);
         EXPECT_EQ(CellText(g, 1, 1), "");
         EXPECT_EQ(CellText(g, 1, 2), "2.7");
-        d.Click(1060);
-        d.Click(1060);
+        d.Click(IDC_ROW_DELETE);
+        d.Click(IDC_ROW_DELETE);
         EXPECT_EQ(CellText(g, 1, 1), "2.7");
         EXPECT_EQ(CellText(g, 1, 2), "3.2");
         // The last row in use: insert and copy are refused, delete empties it.
         TypeInCell(d, g, 3, 50, "1.0");
-        d.Focus(1038);
+        d.Focus(IDC_PAGE_GRID);
         g.SetCurrentCell(1, 49);
-        d.Click(1059);
-        d.Click(1061);
+        d.Click(IDC_ROW_INSERT);
+        d.Click(IDC_ROW_COPY);
         EXPECT_EQ(CellText(g, 3, 50), "1.000");
-        d.Click(1060);
+        d.Click(IDC_ROW_DELETE);
         EXPECT_EQ(CellText(g, 3, 49), "1.000");
         EXPECT_EQ(CellText(g, 3, 50), "");
         // Copy on the second-last row doubles it into the last.
-        d.Click(1061);
+        d.Click(IDC_ROW_COPY);
         EXPECT_EQ(CellText(g, 3, 50), "1.000");
         d.Close();
     });
@@ -189,14 +189,14 @@ TEST_F(CatalogueDlgTest, MemberReferencesFollowTheirRows)
 
     // A new plate inserted first, the 3.2 plate deleted.
     Run<CLinerPlateCatalogueDlg>([](CDialogDriver& d, CInputGrid& g) {
-        d.Focus(1038);
+        d.Focus(IDC_PAGE_GRID);
         g.SetCurrentCell(1, 1);
-        d.Click(1059);
+        d.Click(IDC_ROW_INSERT);
         const char* plate[] = {"2.3", "9", "4", "18", "1.4"};
         for (int c = 1; c <= 5; ++c) TypeInCell(d, g, c, 1, plate[c - 1]);
-        d.Focus(1038);
+        d.Focus(IDC_PAGE_GRID);
         g.SetCurrentCell(1, 3);
-        d.Click(1060);
+        d.Click(IDC_ROW_DELETE);
         d.Click(IDOK);
     });
     EXPECT_EQ(g_OuterFrames[1].linerPlate, 2);
@@ -216,9 +216,9 @@ TEST_F(CatalogueDlgTest, MemberReferencesFollowTheirRows)
 
     // A steel section copied in front of the others moves nothing: the copy is the new row.
     Run<CSteelSectionCatalogueDlg>([](CDialogDriver& d, CInputGrid& g) {
-        d.Focus(1038);
+        d.Focus(IDC_PAGE_GRID);
         g.SetCurrentCell(1, 3);
-        d.Click(1061);
+        d.Click(IDC_ROW_COPY);
         d.Click(IDOK);
     });
     EXPECT_EQ(g_SteelSectionCount, 3);
@@ -281,14 +281,14 @@ TEST_F(CatalogueDlgTest, InsertNeverPushesJointDataOutOfTheTable)
 {
     Run<CSteelSectionCatalogueDlg>([](CDialogDriver& d, CInputGrid& g) {
         // The last cell of the table, reached by Ctrl+End: the bolt length of row 100.
-        d.Focus(1038);
+        d.Focus(IDC_PAGE_GRID);
         d.Key(VK_END, FALSE, TRUE);
         d.TypeChars("60");
         d.Focus(IDCANCEL);
         EXPECT_EQ(CellText(g, 18, 102), "60");
-        d.Focus(1038);
+        d.Focus(IDC_PAGE_GRID);
         g.SetCurrentCell(1, 3);
-        d.Click(1059);
+        d.Click(IDC_ROW_INSERT);
         EXPECT_EQ(CellText(g, 18, 102), "60");
         EXPECT_EQ(CellText(g, 1, 4), "H-125x125");
         d.Close();
@@ -303,7 +303,7 @@ TEST_F(CatalogueDlgTest, TheTableGrowsWithTheWindowAndNeverShrinksBelowIt)
         d.Root()->GetWindowRect(&window);
         g.GetWindowRect(&grid0);
         d.Item(IDOK)->GetWindowRect(&ok0);
-        d.Item(1059)->GetWindowRect(&insert0);
+        d.Item(IDC_ROW_INSERT)->GetWindowRect(&insert0);
         d.Resize(window.Width() - 100, window.Height() - 100);
         CRect now;
         d.Root()->GetWindowRect(&now);
@@ -312,7 +312,7 @@ TEST_F(CatalogueDlgTest, TheTableGrowsWithTheWindowAndNeverShrinksBelowIt)
         CRect grid1, ok1, insert1;
         g.GetWindowRect(&grid1);
         d.Item(IDOK)->GetWindowRect(&ok1);
-        d.Item(1059)->GetWindowRect(&insert1);
+        d.Item(IDC_ROW_INSERT)->GetWindowRect(&insert1);
         EXPECT_EQ(grid1.Width(), grid0.Width() + 60);
         EXPECT_EQ(grid1.Height(), grid0.Height() + 40);
         EXPECT_EQ(ok1.left, ok0.left + 60);

@@ -52,7 +52,7 @@ TEST_F(ConstructionStepDlgTest, ShowsTheStoredStepsUnderTheStrutDepthColumns)
         EXPECT_EQ(CellText(g, kMark0 + 1, 2), "◎");
         EXPECT_EQ(CellText(g, kMark0 + 2, 2), "");
         EXPECT_EQ(CellText(g, 0, 10), "10");
-        d.Focus(1038);
+        d.Focus(IDC_PAGE_GRID);
         g.SetCurrentCell(kDepth, 1);
         EXPECT_EQ(HintOf(d), " 入力範囲 ： 0.001 ～ 99.999");
         g.SetCurrentCell(kName, 1);
@@ -75,7 +75,7 @@ TEST_F(ConstructionStepDlgTest, StoresTheTypedSteps)
             CInputGrid& g = page.m_Grid;
             TypeInCell(d, g, kDepth, 2, "8");
             TypeInCell(d, g, kName, 2, "2nd");
-            d.Focus(1038);
+            d.Focus(IDC_PAGE_GRID);
             g.SetCurrentCell(kMark0 + 2, 2);
             g.ToggleCell(kMark0 + 2, 2);
             EXPECT_EQ(CellText(g, kMark0 + 2, 2), "◎");
@@ -167,7 +167,7 @@ TEST_F(ConstructionStepDlgTest, RowCommandsMoveWholeSteps)
     StoreUsualProject(ShaftShape::Oval);
     RunDlg<Page>([](CDialogDriver& d, Page& page) {
         CInputGrid& g = page.m_Grid;
-        d.Focus(1038);
+        d.Focus(IDC_PAGE_GRID);
         g.SetCurrentCell(kName, 2);
         d.Click(IDC_ROW_COPY);
         EXPECT_EQ(CellText(g, kName, 3), "二次掘削");
@@ -198,7 +198,7 @@ TEST_F(ConstructionStepDlgTest, TheNameTakesThirtyBytes)
         SetUp();
         StoreUsualProject(ShaftShape::Oval);
         RunDlg<Page>([&](CDialogDriver& d, Page& page) {
-            d.Focus(1038);
+            d.Focus(IDC_PAGE_GRID);
             page.m_Grid.SetCurrentCell(kName, 1);
             page.m_Grid.SetCellText(kName, 1, "");
             d.TypeChars(c.typed);

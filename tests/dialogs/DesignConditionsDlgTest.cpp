@@ -9,6 +9,10 @@
 
 namespace {
 
+using Page = CDesignConditionsDlg;
+using Register = CAppliedStandardRegisterDlg;
+using Delete = CAppliedStandardDeleteDlg;
+
 class DesignConditionsDlgTest : public PageTest {
 protected:
     void SetUp() override
@@ -33,7 +37,7 @@ protected:
     {
         CDesignConditionsDlg dlg;
         dlg.SetDocument(&doc);
-        UI().OnDialog(134, std::move(script));
+        UI().OnDialog(Page::IDD, std::move(script));
         return (int)dlg.DoModal();
     }
     void AddStandards(std::initializer_list<CAppliedStandard> list)
@@ -80,43 +84,43 @@ TEST_F(DesignConditionsDlgTest, OpensByShapeAndUnitSystem)
     g_DesignConditions.elasticModulus = 2.1;
     g_DesignConditions.topDepth = -1.5;
     Run([](CDialogDriver& d) {
-        EXPECT_EQ(d.Text(1010), "立坑短径 B (&B)");
-        EXPECT_EQ(d.Text(1019), "3.000");
-        EXPECT_EQ(d.Text(1020), "4.570");
-        EXPECT_EQ(d.Text(1021), "-1.500");
-        EXPECT_EQ(d.Text(1023), "2.10");
-        EXPECT_EQ(d.Text(101), "1800");
-        EXPECT_EQ(d.Text(102), "2100");
-        EXPECT_EQ(d.Text(103), "2250");
-        EXPECT_FALSE(d.Item(1026)->IsWindowEnabled());
-        EXPECT_EQ(ComboItems(d, 1024), (std::vector<CString>{"1200", "1800"}));
-        EXPECT_EQ(ComboItems(d, 1026), (std::vector<CString>{"1500", "1900", "2250", "2850", "3000"}));
-        EXPECT_EQ(ComboItems(d, 1108), std::vector<CString>{"(指定なし)"});
-        EXPECT_FALSE(d.Item(1107)->IsWindowEnabled());
-        d.Focus(1019);
+        EXPECT_EQ(d.Text(Page::IDC_SIZE_LABEL), "立坑短径 B (&B)");
+        EXPECT_EQ(d.Text(Page::IDC_SHORT), "3.000");
+        EXPECT_EQ(d.Text(Page::IDC_LONG), "4.570");
+        EXPECT_EQ(d.Text(Page::IDC_TOP_DEPTH), "-1.500");
+        EXPECT_EQ(d.Text(Page::IDC_MODULUS), "2.10");
+        EXPECT_EQ(d.Text(Page::IDC_SIGMA_LA_EDIT), "1800");
+        EXPECT_EQ(d.Text(Page::IDC_SIGMA_HA_EDIT), "2100");
+        EXPECT_EQ(d.Text(Page::IDC_TAU_A_EDIT), "2250");
+        EXPECT_FALSE(d.Item(Page::IDC_TAU_A)->IsWindowEnabled());
+        EXPECT_EQ(ComboItems(d, Page::IDC_SIGMA_LA), (std::vector<CString>{"1200", "1800"}));
+        EXPECT_EQ(ComboItems(d, Page::IDC_TAU_A), (std::vector<CString>{"1500", "1900", "2250", "2850", "3000"}));
+        EXPECT_EQ(ComboItems(d, Page::IDC_STANDARD), std::vector<CString>{"(指定なし)"});
+        EXPECT_FALSE(d.Item(Page::IDC_DELETE)->IsWindowEnabled());
+        d.Focus(Page::IDC_SHORT);
         EXPECT_EQ(HintOf(d), " 標準設計: 1.5 ～ 6.5 (入力ﾋﾟｯﾁ 0.1m)  特殊設計: 1.0 ～ 99.999");
-        d.Focus(1020);
+        d.Focus(Page::IDC_LONG);
         EXPECT_EQ(HintOf(d), " 標準設計: 長径－短径＝ (ﾎﾞﾙﾄ孔数 ＠ 0.157)  特殊設計: 1.0 ～ 99.999");
-        d.Focus(1022);
+        d.Focus(Page::IDC_DEPTH);
         EXPECT_EQ(HintOf(d), " 入力範囲 ： 0.5 ～ 99.999");
-        d.Focus(101);
+        d.Focus(Page::IDC_SIGMA_LA_EDIT);
         EXPECT_EQ(HintOf(d), " 入力範囲 ： 10 ～ 9000  選択肢 1200 or 1800 →初期設定可能");
-        d.Focus(102);
+        d.Focus(Page::IDC_SIGMA_HA_EDIT);
         EXPECT_EQ(HintOf(d), " 入力範囲 ： 10 ～ 9000  選択肢 1400 or 2100 →初期設定可能");
-        d.Focus(1108);
+        d.Focus(Page::IDC_STANDARD);
         EXPECT_EQ(HintOf(d), " 適用基準を選択してください。対応する許容応力度が表示されます。");
         d.Close();
     });
     SetUp();
     Run([](CDialogDriver& d) {
-        EXPECT_EQ(d.Text(1010), "立坑直径 D (&D)");
-        EXPECT_FALSE(d.Item(1020)->IsWindowEnabled());
-        EXPECT_EQ(d.Text(1020), "");
-        EXPECT_EQ(d.Text(101), "180");
-        EXPECT_EQ(ComboItems(d, 1025), (std::vector<CString>{"140", "210"}));
-        d.Focus(1019);
+        EXPECT_EQ(d.Text(Page::IDC_SIZE_LABEL), "立坑直径 D (&D)");
+        EXPECT_FALSE(d.Item(Page::IDC_LONG)->IsWindowEnabled());
+        EXPECT_EQ(d.Text(Page::IDC_LONG), "");
+        EXPECT_EQ(d.Text(Page::IDC_SIGMA_LA_EDIT), "180");
+        EXPECT_EQ(ComboItems(d, Page::IDC_SIGMA_HA), (std::vector<CString>{"140", "210"}));
+        d.Focus(Page::IDC_SHORT);
         EXPECT_EQ(HintOf(d), " 標準設計: 1.2 ～ 6.5 (入力ﾋﾟｯﾁ 0.1m)  特殊設計: 1.0 ～ 99.999");
-        d.Focus(102);
+        d.Focus(Page::IDC_SIGMA_HA_EDIT);
         EXPECT_EQ(HintOf(d), " 入力範囲 ： 10 ～ 900 選択肢 140 or 210 →初期設定可能");
         d.Close();
     });
@@ -130,17 +134,17 @@ TEST_F(DesignConditionsDlgTest, RefusedInputs)
         const char* message;
         int focus;
     } cases[] = {
-        {0, 1, 1019, "0.9", "不正な入力があります。\n\"立坑直径 Ｄ\" は 1.0 ～ 99.999 の範囲で入力してください。", 1019},
-        {1, 1, 1019, "0.5", "不正な入力があります。\n\"立坑短径 Ｂ\" は 1.0 ～ 99.999 の範囲で入力してください。", 1019},
-        {2, 1, 1020, "0.8", "不正な入力があります。\n\"立坑長径 Ｌ\" は 1.0 ～ 99.999 の範囲で入力してください。", 1020},
-        {1, 1, 1020, "2.9", "不正な入力があります。\n\"立坑短径 Ｂ\" ＜ \"立坑長径 Ｌ\" の範囲で入力してください。", 1019},
-        {0, 1, 1021, "-10", "不正な入力があります。\n\"立坑上面の深度 Ｈt\" は -9.999 ～ 99.999 の範囲で入力してください。", 1021},
-        {0, 1, 1022, "100", "不正な入力があります。\n\"立坑深度 Ｈ\" は 0.5 ～ 99.999 の範囲で入力してください。", 1022},
-        {0, 1, 1023, "9.95", "不正な入力があります。\n\"ﾔﾝｸﾞ係数 Ｅ\" は 1.0 ～ 9.9 の範囲で入力してください。", 1023},
-        {0, 1, 101, "5", "不正な入力があります。\n\"σca\" は 10 ～ 900 の範囲で入力してください。", 101},
-        {0, 0, 102, "9500", "不正な入力があります。\n\"σsa\" は 10 ～ 9000 の範囲で入力してください。", 102},
-        {2, 1, 103, "901", "不正な入力があります。\n\"τa\" は 10 ～ 900 の範囲で入力してください。", 103},
-        {1, 1, 101, "172", "鋼材(210)とライナープレート(172)の許容応力度の比が異なります。(係数比 = 1.500)", 102},
+        {0, 1, Page::IDC_SHORT, "0.9", "不正な入力があります。\n\"立坑直径 Ｄ\" は 1.0 ～ 99.999 の範囲で入力してください。", Page::IDC_SHORT},
+        {1, 1, Page::IDC_SHORT, "0.5", "不正な入力があります。\n\"立坑短径 Ｂ\" は 1.0 ～ 99.999 の範囲で入力してください。", Page::IDC_SHORT},
+        {2, 1, Page::IDC_LONG, "0.8", "不正な入力があります。\n\"立坑長径 Ｌ\" は 1.0 ～ 99.999 の範囲で入力してください。", Page::IDC_LONG},
+        {1, 1, Page::IDC_LONG, "2.9", "不正な入力があります。\n\"立坑短径 Ｂ\" ＜ \"立坑長径 Ｌ\" の範囲で入力してください。", Page::IDC_SHORT},
+        {0, 1, Page::IDC_TOP_DEPTH, "-10", "不正な入力があります。\n\"立坑上面の深度 Ｈt\" は -9.999 ～ 99.999 の範囲で入力してください。", Page::IDC_TOP_DEPTH},
+        {0, 1, Page::IDC_DEPTH, "100", "不正な入力があります。\n\"立坑深度 Ｈ\" は 0.5 ～ 99.999 の範囲で入力してください。", Page::IDC_DEPTH},
+        {0, 1, Page::IDC_MODULUS, "9.95", "不正な入力があります。\n\"ﾔﾝｸﾞ係数 Ｅ\" は 1.0 ～ 9.9 の範囲で入力してください。", Page::IDC_MODULUS},
+        {0, 1, Page::IDC_SIGMA_LA_EDIT, "5", "不正な入力があります。\n\"σca\" は 10 ～ 900 の範囲で入力してください。", Page::IDC_SIGMA_LA_EDIT},
+        {0, 0, Page::IDC_SIGMA_HA_EDIT, "9500", "不正な入力があります。\n\"σsa\" は 10 ～ 9000 の範囲で入力してください。", Page::IDC_SIGMA_HA_EDIT},
+        {2, 1, Page::IDC_TAU_A_EDIT, "901", "不正な入力があります。\n\"τa\" は 10 ～ 900 の範囲で入力してください。", Page::IDC_TAU_A_EDIT},
+        {1, 1, Page::IDC_SIGMA_LA_EDIT, "172", "鋼材(210)とライナープレート(172)の許容応力度の比が異なります。(係数比 = 1.500)", Page::IDC_SIGMA_HA_EDIT},
     };
     for (const Case& c : cases) {
         SetUp();
@@ -168,11 +172,11 @@ TEST_F(DesignConditionsDlgTest, RatioOfTheStressesOnOvalShafts)
     SetShaft(ShaftShape::Oval, 3.0, 3.0 + 0.157 * 6, 10.0);
     // 200 / 140 × 120 = 171.43, truncated to 171.
     Run([](CDialogDriver& d) {
-        d.Type(102, "200");
-        d.Type(101, "172");
+        d.Type(Page::IDC_SIGMA_HA_EDIT, "200");
+        d.Type(Page::IDC_SIGMA_LA_EDIT, "172");
         d.Click(IDOK);
         EXPECT_FALSE(d.Ended());
-        d.Type(101, "171");
+        d.Type(Page::IDC_SIGMA_LA_EDIT, "171");
         d.Click(IDOK);
         EXPECT_TRUE(d.Ended());
     });
@@ -191,10 +195,10 @@ TEST_F(DesignConditionsDlgTest, SpecialDesignQuestionOfACircularShaft)
     UI().AnswerMessageBox(IDNO);
     UI().AnswerMessageBox(IDYES);
     Run([](CDialogDriver& d) {
-        d.Type(1019, "2.35");
+        d.Type(Page::IDC_SHORT, "2.35");
         d.Click(IDOK);
         EXPECT_FALSE(d.Ended());
-        EXPECT_EQ(FocusId(), 1019);
+        EXPECT_EQ(FocusId(), Page::IDC_SHORT);
         d.Click(IDOK);
         EXPECT_TRUE(d.Ended());
     });
@@ -205,14 +209,14 @@ TEST_F(DesignConditionsDlgTest, SpecialDesignQuestionOfACircularShaft)
     EXPECT_TRUE(Messages().empty());
     UI().AnswerMessageBox(IDYES);
     Run([](CDialogDriver& d) {
-        d.Type(1022, "10.2");
+        d.Type(Page::IDC_DEPTH, "10.2");
         d.Click(IDOK);
     });
     EXPECT_EQ(Messages(), std::vector<CString>{question});
     // Standard sizes clear the mark without a question.
     Run([](CDialogDriver& d) {
-        d.Type(1019, "2.3");
-        d.Type(1022, "10");
+        d.Type(Page::IDC_SHORT, "2.3");
+        d.Type(Page::IDC_DEPTH, "10");
         d.Click(IDOK);
     });
     EXPECT_TRUE(Messages().empty());
@@ -252,8 +256,8 @@ TEST_F(DesignConditionsDlgTest, StoreMarksAndFlags)
     g_ResultsValid[0] = 1;
     g_SoilLayers[0].bottomDepth = 30.0;
     EXPECT_EQ(Run([](CDialogDriver& d) {
-                  d.Type(1021, "-2");
-                  d.Type(103, "300");
+                  d.Type(Page::IDC_TOP_DEPTH, "-2");
+                  d.Type(Page::IDC_TAU_A_EDIT, "300");
                   d.Click(IDC_PAGE_NEXT);
               }),
               InputDlgResult::Next);
@@ -270,11 +274,11 @@ TEST_F(DesignConditionsDlgTest, OkCommitsTheTextBeingTyped)
 {
     UI().AnswerMessageBox(IDYES);  // 12.345 m is off the standard 0.5 m steps
     Run([](CDialogDriver& d) {
-        d.Type(1022, "12.34567");
-        EXPECT_EQ(d.Text(1022), "12.345");  // the format takes three decimals
-        d.Type(1023, "2.5");
+        d.Type(Page::IDC_DEPTH, "12.34567");
+        EXPECT_EQ(d.Text(Page::IDC_DEPTH), "12.345");  // the format takes three decimals
+        d.Type(Page::IDC_MODULUS, "2.5");
         d.Click(IDOK);  // the focus leaves E, which reformats before it is read
-        EXPECT_EQ(d.Text(1023), "2.50");
+        EXPECT_EQ(d.Text(Page::IDC_MODULUS), "2.50");
     });
     EXPECT_DOUBLE_EQ(g_DesignConditions.shaftDepth, 12.345);
     EXPECT_DOUBLE_EQ(g_DesignConditions.elasticModulus, 2.5);
@@ -287,18 +291,18 @@ TEST_F(DesignConditionsDlgTest, AppliedStandardFillsTheStressesUntilOneIsTyped)
     SetShaft(ShaftShape::Rectangular, 0.066 + 0.157 * 20, 0.066 + 0.157 * 30, 10.0);
     g_CornerType = 1;
     Run([](CDialogDriver& d) {
-        EXPECT_EQ(ComboItems(d, 1108), (std::vector<CString>{"道路", "鉄道", "(指定なし)"}));
-        EXPECT_EQ(d.Text(1108), "鉄道");
-        EXPECT_TRUE(d.Item(1107)->IsWindowEnabled());
-        d.Pick(1108, 0);
-        EXPECT_EQ(d.Text(101), "120");
-        EXPECT_EQ(d.Text(102), "140");
-        EXPECT_EQ(d.Text(103), "150");
-        EXPECT_EQ(d.Text(1108), "道路");
+        EXPECT_EQ(ComboItems(d, Page::IDC_STANDARD), (std::vector<CString>{"道路", "鉄道", "(指定なし)"}));
+        EXPECT_EQ(d.Text(Page::IDC_STANDARD), "鉄道");
+        EXPECT_TRUE(d.Item(Page::IDC_DELETE)->IsWindowEnabled());
+        d.Pick(Page::IDC_STANDARD, 0);
+        EXPECT_EQ(d.Text(Page::IDC_SIGMA_LA_EDIT), "120");
+        EXPECT_EQ(d.Text(Page::IDC_SIGMA_HA_EDIT), "140");
+        EXPECT_EQ(d.Text(Page::IDC_TAU_A_EDIT), "150");
+        EXPECT_EQ(d.Text(Page::IDC_STANDARD), "道路");
         // Leaving a field reformats it; the standard stays.
-        d.Focus(101);
-        d.Focus(1019);
-        EXPECT_EQ(d.Text(1108), "道路");
+        d.Focus(Page::IDC_SIGMA_LA_EDIT);
+        d.Focus(Page::IDC_SHORT);
+        EXPECT_EQ(d.Text(Page::IDC_STANDARD), "道路");
         d.Click(IDOK);
     });
     EXPECT_EQ(doc.m_strAppliedStandard, "道路");
@@ -306,10 +310,10 @@ TEST_F(DesignConditionsDlgTest, AppliedStandardFillsTheStressesUntilOneIsTyped)
 
     // Typing σsa by hand no longer stands for the standard.
     Run([](CDialogDriver& d) {
-        EXPECT_EQ(d.Text(1108), "道路");
-        d.Type(102, "150");
-        EXPECT_EQ(d.Text(1108), "(指定なし)");
-        d.Type(102, "140");
+        EXPECT_EQ(d.Text(Page::IDC_STANDARD), "道路");
+        d.Type(Page::IDC_SIGMA_HA_EDIT, "150");
+        EXPECT_EQ(d.Text(Page::IDC_STANDARD), "(指定なし)");
+        d.Type(Page::IDC_SIGMA_HA_EDIT, "140");
         d.Click(IDOK);
     });
     EXPECT_EQ(doc.m_strAppliedStandard, "");
@@ -317,9 +321,9 @@ TEST_F(DesignConditionsDlgTest, AppliedStandardFillsTheStressesUntilOneIsTyped)
     // A stress picked from its list does the same.
     doc.m_strAppliedStandard = "道路";
     Run([](CDialogDriver& d) {
-        EXPECT_EQ(d.Text(1108), "道路");
-        d.Pick(1024, 0);
-        EXPECT_EQ(d.Text(1108), "(指定なし)");
+        EXPECT_EQ(d.Text(Page::IDC_STANDARD), "道路");
+        d.Pick(Page::IDC_SIGMA_LA, 0);
+        EXPECT_EQ(d.Text(Page::IDC_STANDARD), "(指定なし)");
         d.Close();
     });
 }
@@ -328,24 +332,24 @@ TEST_F(DesignConditionsDlgTest, RegisterAndDeleteThroughThePage)
 {
     AddStandards({Standard("Ａ", 120, 140, 150), Standard("Ｂ", 180, 210, 225), Standard("Ｃ", 100, 110, 120)});
     Run([this](CDialogDriver& d) {
-        d.Type(101, "120");
-        d.Type(102, "140");
-        UI().OnDialog(197, [](CDialogDriver& r) {
-            EXPECT_EQ(r.Text(1112), "");
-            r.Type(1112, "新基準");
+        d.Type(Page::IDC_SIGMA_LA_EDIT, "120");
+        d.Type(Page::IDC_SIGMA_HA_EDIT, "140");
+        UI().OnDialog(Register::IDD, [](CDialogDriver& r) {
+            EXPECT_EQ(r.Text(Register::IDC_NAME), "");
+            r.Type(Register::IDC_NAME, "新基準");
             r.Click(IDOK);
         });
-        d.Click(1106);
-        EXPECT_EQ(d.Text(1108), "新基準");
-        UI().OnDialog(198, [](CDialogDriver& r) {
-            r.Click(1107);  // deletes Ａ: Ｂ now stands first and its stresses are shown
-            EXPECT_EQ(r.Text(1112), "Ｂ");
-            EXPECT_EQ(DrawnText(r, 1110), "鋼材         σsa ＝ 210  N/mm2");
+        d.Click(Page::IDC_REGISTER);
+        EXPECT_EQ(d.Text(Page::IDC_STANDARD), "新基準");
+        UI().OnDialog(Delete::IDD, [](CDialogDriver& r) {
+            r.Click(Delete::IDC_DELETE);  // deletes Ａ: Ｂ now stands first and its stresses are shown
+            EXPECT_EQ(r.Text(Delete::IDC_NAME), "Ｂ");
+            EXPECT_EQ(DrawnText(r, Delete::IDC_SIGMA_HA), "鋼材         σsa ＝ 210  N/mm2");
             r.Click(IDOK);
         });
-        d.Click(1107);
-        EXPECT_EQ(ComboItems(d, 1108), (std::vector<CString>{"Ｂ", "Ｃ", "新基準", "(指定なし)"}));
-        EXPECT_EQ(d.Text(1108), "新基準");
+        d.Click(Page::IDC_DELETE);
+        EXPECT_EQ(ComboItems(d, Page::IDC_STANDARD), (std::vector<CString>{"Ｂ", "Ｃ", "新基準", "(指定なし)"}));
+        EXPECT_EQ(d.Text(Page::IDC_STANDARD), "新基準");
         d.Close();
     });
     // The register dialog's name stays with the document, the list and its SI file changed at once.
@@ -362,12 +366,12 @@ TEST_F(DesignConditionsDlgTest, SaveDefaultsChecksThePagesValuesFirst)
     g_WaterUnitWeight = 9.5;
     g_LevellingConcrete[2] = 6.5;
     Run([](CDialogDriver& d) {
-        d.Type(1023, "12");
-        d.Click(1080);
-        EXPECT_EQ(FocusId(), 1023);
-        d.Type(1023, "2.05");
-        d.Type(101, "170");
-        d.Click(1080);
+        d.Type(Page::IDC_MODULUS, "12");
+        d.Click(Page::IDC_SAVE_DEFAULTS);
+        EXPECT_EQ(FocusId(), Page::IDC_MODULUS);
+        d.Type(Page::IDC_MODULUS, "2.05");
+        d.Type(Page::IDC_SIGMA_LA_EDIT, "170");
+        d.Click(Page::IDC_SAVE_DEFAULTS);
         d.Close();
     });
     EXPECT_EQ(Messages(), std::vector<CString>{"不正な入力があります。\n\"ﾔﾝｸﾞ係数 Ｅ\" は 1.0 ～ 9.9 の範囲で入力してください。"});
@@ -388,13 +392,13 @@ TEST_F(DesignConditionsDlgTest, ANewDiameterOutsideTheSectionsStandardMarksSpeci
     Run([](CDialogDriver& d) { d.Click(IDOK); });
     EXPECT_EQ(doc.m_bSpecialSections, 0);
     Run([](CDialogDriver& d) {
-        d.Type(1019, "1.3");
+        d.Type(Page::IDC_SHORT, "1.3");
         d.Click(IDOK);
     });
     EXPECT_EQ(doc.m_bSpecialSections, 1);
     // It is never cleared here.
     Run([](CDialogDriver& d) {
-        d.Type(1019, "2.3");
+        d.Type(Page::IDC_SHORT, "2.3");
         d.Click(IDOK);
     });
     EXPECT_EQ(doc.m_bSpecialSections, 1);
@@ -404,8 +408,8 @@ TEST_F(DesignConditionsDlgTest, CircularShaftsNeitherCheckNorStoreTheBoltStress)
 {
     g_DesignConditions.tauA = 225;
     Run([](CDialogDriver& d) {
-        d.Type(103, "901");
-        d.Type(101, "120");  // no ratio check either
+        d.Type(Page::IDC_TAU_A_EDIT, "901");
+        d.Type(Page::IDC_SIGMA_LA_EDIT, "120");  // no ratio check either
         d.Click(IDOK);
         EXPECT_TRUE(d.Ended());
     });
@@ -432,9 +436,9 @@ TEST_F(DesignConditionsDlgTest, RectangularHintsAndTypeTwoAsksNothing)
         doc.m_bSpecialDesign = c.corner == 2;
         if (c.corner != 2) UI().AnswerMessageBox(IDYES);
         Run([&](CDialogDriver& d) {
-            d.Focus(1019);
+            d.Focus(Page::IDC_SHORT);
             EXPECT_EQ(HintOf(d), c.hint);
-            d.Focus(1020);
+            d.Focus(Page::IDC_LONG);
             EXPECT_EQ(HintOf(d), c.hint);
             d.Click(IDOK);
             EXPECT_TRUE(d.Ended());
@@ -453,7 +457,7 @@ TEST_F(DesignConditionsDlgTest, TheStandardListIsTheOneOfTheProjectsUnitSystem)
     g_DesignConditions.sigmaLa = 1800;
     g_DesignConditions.sigmaHa = 2100;
     Run([](CDialogDriver& d) {
-        EXPECT_EQ(ComboItems(d, 1108), std::vector<CString>{"(指定なし)"});
+        EXPECT_EQ(ComboItems(d, Page::IDC_STANDARD), std::vector<CString>{"(指定なし)"});
         d.Close();
     });
     EXPECT_EQ(app.m_nAppliedStandards, 0);

@@ -14,6 +14,7 @@
 namespace {
 
 using EarthPressureDlgTest = SoilPageTest;
+using Page = CEarthPressureDlg;
 using AtRest = CEarthPressureAtRestDlg;
 using Coulomb = CEarthPressureCoulombDlg;
 
@@ -96,15 +97,15 @@ TEST_F(EarthPressureDlgTest, ShowsComputedAndAdoptedPressuresPerSegment)
         g.GetCurrentCell(&col, &row);
         EXPECT_EQ(col, 4);
         EXPECT_EQ(row, 2);
-        EXPECT_EQ(d.Dialog()->IsDlgButtonChecked(1113), (UINT)BST_UNCHECKED);
-        EXPECT_EQ(d.Dialog()->IsDlgButtonChecked(1041), (UINT)BST_CHECKED);
-        d.Focus(1038);
+        EXPECT_EQ(d.Dialog()->IsDlgButtonChecked(Page::IDC_MAX_PRESSURE), (UINT)BST_UNCHECKED);
+        EXPECT_EQ(d.Dialog()->IsDlgButtonChecked(Page::IDC_USE_CALCULATED), (UINT)BST_CHECKED);
+        d.Focus(IDC_PAGE_GRID);
         EXPECT_EQ(HintOf(d), " 入力範囲 ： 0.0 ～ 999.999");
-        d.Focus(1042);
+        d.Focus(Page::IDC_USE_CORRECTED);
         EXPECT_EQ(HintOf(d), " 土圧強度 ｐa に修正値を用いる");
-        d.Focus(1113);
+        d.Focus(Page::IDC_MAX_PRESSURE);
         EXPECT_EQ(HintOf(d), " 同一深度での異なる土圧強度がある場合、最大値を側圧とする。");
-        d.Click(1042);
+        d.Click(Page::IDC_USE_CORRECTED);
         EXPECT_EQ(g.GetCellType(4, 3), (int)GridCellType::Edit);
         EXPECT_EQ(g.GetCellType(3, 3), (int)GridCellType::Skip);
         d.Close();
@@ -129,7 +130,7 @@ TEST_F(EarthPressureDlgTest, ACorrectionIsStoredAndTheLateralPressureBuiltOnIt)
     ComputeStoredPressures();
     const PressureSegment computed0 = g_EarthPressures[0];
     Run<AtRest>([](CDialogDriver& d, AtRest& p) {
-        d.Click(1042);
+        d.Click(Page::IDC_USE_CORRECTED);
         TypeInCell(d, p.m_grid, 3, 3, "25.5");
         d.Click(IDOK);
     });
@@ -157,7 +158,7 @@ TEST_F(EarthPressureDlgTest, CorrectionsOutOfRangeAreRefusedOnTheirCell)
         SetUp();
         ComputeStoredPressures();
         Run<AtRest>([&](CDialogDriver& d, AtRest& p) {
-            d.Click(1042);
+            d.Click(Page::IDC_USE_CORRECTED);
             TypeInCell(d, p.m_grid, 3, c.row, c.typed);
             d.Click(IDOK);
             if (c.refused) {
@@ -190,7 +191,7 @@ TEST_F(EarthPressureDlgTest, ACorrectionLeftInItsCellIsKeptWhenThePageIsLeftByIt
         ComputeStoredPressures();
         g_UseCorrectedPressure = 1;
         const int end = Run<AtRest>([&](CDialogDriver& d, AtRest& p) {
-            d.Focus(1038);
+            d.Focus(IDC_PAGE_GRID);
             p.m_grid.SetCurrentCell(3, 5);
             d.TypeChars("33.25");  // still in the cell's editor
             CString stored;
@@ -210,15 +211,15 @@ TEST_F(EarthPressureDlgTest, TheMaximumPressureOptionIsTheUsersAndWrittenOnEvery
     ASSERT_FALSE(ProfileHoldsOption());
     // Cancel writes nothing.
     Run<AtRest>([](CDialogDriver& d, AtRest&) {
-        d.Click(1113);
+        d.Click(Page::IDC_MAX_PRESSURE);
         d.Click(IDCANCEL);
     });
     EXPECT_FALSE(ProfileHoldsOption());
 
     // The option alone is a change of the project's results.
     Run<AtRest>([](CDialogDriver& d, AtRest&) {
-        EXPECT_EQ(d.Dialog()->IsDlgButtonChecked(1113), (UINT)BST_CHECKED);  // 1 when absent
-        d.Click(1113);
+        EXPECT_EQ(d.Dialog()->IsDlgButtonChecked(Page::IDC_MAX_PRESSURE), (UINT)BST_CHECKED);  // 1 when absent
+        d.Click(Page::IDC_MAX_PRESSURE);
         d.Click(IDOK);
     });
     EXPECT_EQ(AfxGetProfileInt("ini", "flagph", 7), 0u);
@@ -234,7 +235,7 @@ TEST_F(EarthPressureDlgTest, TheMaximumPressureOptionIsTheUsersAndWrittenOnEvery
     AfxWriteProfileInt("ini", "flagph", 0);
     g_LateralPressures[0].pTop = 123.0;
     Run<AtRest>([](CDialogDriver& d, AtRest&) {
-        EXPECT_EQ(d.Dialog()->IsDlgButtonChecked(1113), (UINT)BST_UNCHECKED);
+        EXPECT_EQ(d.Dialog()->IsDlgButtonChecked(Page::IDC_MAX_PRESSURE), (UINT)BST_UNCHECKED);
         d.Click(IDOK);
     });
     EXPECT_EQ(AfxGetProfileInt("ini", "flagph", 7), 0u);
@@ -251,11 +252,11 @@ TEST_F(EarthPressureDlgTest, ChoosingTheComputedValuesAgainReplacesTheCorrection
     Run<AtRest>([](CDialogDriver& d, AtRest& p) {
         CEarthPressureGrid& g = p.m_grid;
         EXPECT_EQ(CellText(g, 3, 6), "77.000");
-        d.Click(1041);
+        d.Click(Page::IDC_USE_CALCULATED);
         EXPECT_EQ(g.GetCellType(3, 6), (int)GridCellType::Skip);
-        d.Click(1042);  // back and forth without storing: the typed values stay
+        d.Click(Page::IDC_USE_CORRECTED);  // back and forth without storing: the typed values stay
         EXPECT_EQ(CellText(g, 3, 6), "77.000");
-        d.Click(1041);
+        d.Click(Page::IDC_USE_CALCULATED);
         d.Click(IDOK);
     });
     EXPECT_EQ(g_UseCorrectedPressure, 0);
@@ -271,7 +272,7 @@ TEST_F(EarthPressureDlgTest, ACorrectionSurvivesSavingAndReopeningTheProject)
 {
     ComputeStoredPressures();
     Run<Coulomb>([](CDialogDriver& d, Coulomb& p) {
-        d.Click(1042);
+        d.Click(Page::IDC_USE_CORRECTED);
         TypeInCell(d, p.m_grid, 4, 4, "31.5");
         d.Click(IDOK);
     });
@@ -285,7 +286,7 @@ TEST_F(EarthPressureDlgTest, ACorrectionSurvivesSavingAndReopeningTheProject)
     EXPECT_EQ(g_AdoptedEarthPressures[1].pTop, 31.5);
     Run<Coulomb>([](CDialogDriver& d, Coulomb& p) {
         EXPECT_EQ(CellText(p.m_grid, 4, 4), "31.500");
-        EXPECT_EQ(d.Dialog()->IsDlgButtonChecked(1042), (UINT)BST_CHECKED);
+        EXPECT_EQ(d.Dialog()->IsDlgButtonChecked(Page::IDC_USE_CORRECTED), (UINT)BST_CHECKED);
         d.Close();
     });
 }
@@ -296,8 +297,8 @@ TEST_F(EarthPressureDlgTest, WithoutComputedPressuresOnlyTheHeaderAndTheOptionRe
     g_LateralPressureCount = 5;
     Run<Coulomb>([](CDialogDriver& d, Coulomb& p) {
         EXPECT_EQ(p.m_grid.GetRowCount(), 2);
-        d.Click(1042);
-        d.Click(1113);
+        d.Click(Page::IDC_USE_CORRECTED);
+        d.Click(Page::IDC_MAX_PRESSURE);
         d.Click(IDOK);
     });
     EXPECT_EQ(g_UseCorrectedPressure, 1);
@@ -310,7 +311,7 @@ TEST_F(EarthPressureDlgTest, AfterALayerChangeThePageShowsTheLibrarysNewPressure
     ComputeStoredPressures();
     Run<CSoilLayerAtRestDlg>([](CDialogDriver& d, CSoilLayerAtRestDlg& p) {
         TypeInCell(d, p.m_grid, 3, 3, "21");
-        d.Type(1039, "15");
+        d.Type(CSoilLayerAtRestDlg::IDC_SURCHARGE, "15");
         d.Click(IDC_PAGE_NEXT);
     });
     ASSERT_EQ(g_SoilLayers[1].wetUnitWeight, 21.0);
@@ -336,15 +337,15 @@ TEST_F(EarthPressureDlgTest, GrowingThePageGrowsTheTableWhileTheChoicesStay)
         CRect window;
         d.Dialog()->GetWindowRect(&window);
         auto at = [&](int id) { return GetCtrlRect(d.Item(id)); };
-        const CRect grid = at(1038), next = at(IDC_PAGE_NEXT), option = at(1113), corrected = at(1042);
+        const CRect grid = at(IDC_PAGE_GRID), next = at(IDC_PAGE_NEXT), option = at(Page::IDC_MAX_PRESSURE), corrected = at(Page::IDC_USE_CORRECTED);
         d.Resize(window.Width() + 90, window.Height() + 50);
-        EXPECT_EQ(at(1038).right, grid.right + 90);
-        EXPECT_EQ(at(1038).bottom, grid.bottom + 50);
-        EXPECT_EQ(at(1038).top, grid.top);
+        EXPECT_EQ(at(IDC_PAGE_GRID).right, grid.right + 90);
+        EXPECT_EQ(at(IDC_PAGE_GRID).bottom, grid.bottom + 50);
+        EXPECT_EQ(at(IDC_PAGE_GRID).top, grid.top);
         EXPECT_EQ(at(IDC_PAGE_NEXT).left, next.left + 90);
         EXPECT_EQ(at(IDC_PAGE_NEXT).top, next.top + 50);
-        EXPECT_EQ(at(1113), option);
-        EXPECT_EQ(at(1042), corrected);
+        EXPECT_EQ(at(Page::IDC_MAX_PRESSURE), option);
+        EXPECT_EQ(at(Page::IDC_USE_CORRECTED), corrected);
         d.Close();
     });
 }

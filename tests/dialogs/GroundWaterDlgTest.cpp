@@ -11,7 +11,9 @@ namespace {
 using GroundWaterDlgTest = SoilPageTest;
 using Page = CGroundWaterDlg;
 
-const int kDependent[] = {1031, 1030, 1033, 1026, 1028, 1027, 1029, 1032, 1034};
+const int kDependent[] = {Page::IDC_UNIT_WEIGHT, Page::IDC_TOP, Page::IDC_BOTTOM,
+                           Page::IDC_TOP_LABEL, Page::IDC_TOP_UNIT, Page::IDC_UNIT_WEIGHT_LABEL,
+                           Page::IDC_UNIT_WEIGHT_UNIT, Page::IDC_BOTTOM_LABEL, Page::IDC_BOTTOM_UNIT};
 
 void ExpectDependentEnabled(CDialogDriver& d, BOOL enabled)
 {
@@ -27,23 +29,23 @@ TEST_F(GroundWaterDlgTest, ShowsTheStoredLevelsAndFollowsTheSwitch)
         CString caption;
         d.Dialog()->GetWindowText(caption);
         EXPECT_EQ(caption, "地下水位");
-        EXPECT_EQ(d.Text(1030), "3.000");
-        EXPECT_EQ(d.Text(1033), "8.500");
-        EXPECT_EQ(d.Text(1031), "10.000");
-        EXPECT_EQ(d.Text(1029), "kN/m^3");
-        EXPECT_EQ(d.Dialog()->IsDlgButtonChecked(1025), (UINT)BST_CHECKED);
+        EXPECT_EQ(d.Text(Page::IDC_TOP), "3.000");
+        EXPECT_EQ(d.Text(Page::IDC_BOTTOM), "8.500");
+        EXPECT_EQ(d.Text(Page::IDC_UNIT_WEIGHT), "10.000");
+        EXPECT_EQ(d.Text(Page::IDC_UNIT_WEIGHT_UNIT), "kN/m^3");
+        EXPECT_EQ(d.Dialog()->IsDlgButtonChecked(Page::IDC_CONSIDER_WATER), (UINT)BST_CHECKED);
         ExpectDependentEnabled(d, TRUE);
-        d.Focus(1030);
+        d.Focus(Page::IDC_TOP);
         EXPECT_EQ(HintOf(d), " 入力範囲 ： 0.000 ～ 99.999");
-        d.Focus(1031);
+        d.Focus(Page::IDC_UNIT_WEIGHT);
         EXPECT_EQ(HintOf(d), " 入力範囲 ： 0.1 ～ 20.0 →初期設定可能");
-        d.Focus(1033);
+        d.Focus(Page::IDC_BOTTOM);
         EXPECT_EQ(HintOf(d), " 入力範囲 ： 0.000 ～ 99.999");
-        d.Focus(1025);  // the check box empties the pane
+        d.Focus(Page::IDC_CONSIDER_WATER);  // the check box empties the pane
         EXPECT_EQ(HintOf(d), "");
-        d.Click(1025);
+        d.Click(Page::IDC_CONSIDER_WATER);
         ExpectDependentEnabled(d, FALSE);
-        d.Click(1025);
+        d.Click(Page::IDC_CONSIDER_WATER);
         ExpectDependentEnabled(d, TRUE);
         d.Close();
     });
@@ -53,11 +55,11 @@ TEST_F(GroundWaterDlgTest, ShowsTheStoredLevelsAndFollowsTheSwitch)
     g_GroundWaterOn = 0;
     g_WaterUnitWeight = 1.0;
     Run<Page>([](CDialogDriver& d, Page&) {
-        EXPECT_EQ(d.Text(1029), "tf/m^3");
-        EXPECT_EQ(d.Text(1031), "1.000");
+        EXPECT_EQ(d.Text(Page::IDC_UNIT_WEIGHT_UNIT), "tf/m^3");
+        EXPECT_EQ(d.Text(Page::IDC_UNIT_WEIGHT), "1.000");
         ExpectDependentEnabled(d, FALSE);
-        d.Click(1025);
-        d.Focus(1031);
+        d.Click(Page::IDC_CONSIDER_WATER);
+        d.Focus(Page::IDC_UNIT_WEIGHT);
         EXPECT_EQ(HintOf(d), " 入力範囲 ： 0.1 ～ 2.0 →初期設定可能");
         d.Close();
     });
@@ -74,13 +76,13 @@ TEST_F(GroundWaterDlgTest, RefusedInputsKeepThePageOpenWithTheFocusOnTheField)
         const char* message;
         int focus;
     } cases[] = {
-        {1, "100", "0", "10", "不正な入力があります。\n\"地下水位の深度開始面 Ｈwu\" は 0.000 ～ 99.999 の範囲で入力してください。", 1030},
-        {1, "2", "100", "10", "不正な入力があります。\n\"地下水位の深度終了面 Ｈwd\" は 0.000 ～ 99.999 の範囲で入力してください。", 1033},
-        {1, "5", "5", "10", "不正な入力があります。\n\"下面深度\" ＞ \"上面深度\" の範囲で入力してください。", 1030},
-        {1, "6", "4", "10", "不正な入力があります。\n\"下面深度\" ＞ \"上面深度\" の範囲で入力してください。", 1030},
-        {1, "2", "0", "0.09", "不正な入力があります。\n\"水の単位体積重量 γw\" は 0.1 ～ 20.0 の範囲で入力してください。", 1031},
-        {1, "2", "0", "20.001", "不正な入力があります。\n\"水の単位体積重量 γw\" は 0.1 ～ 20.0 の範囲で入力してください。", 1031},
-        {0, "2", "0", "2.001", "不正な入力があります。\n\"水の単位体積重量 γw\" は 0.1 ～ 2.0 の範囲で入力してください。", 1031},
+        {1, "100", "0", "10", "不正な入力があります。\n\"地下水位の深度開始面 Ｈwu\" は 0.000 ～ 99.999 の範囲で入力してください。", Page::IDC_TOP},
+        {1, "2", "100", "10", "不正な入力があります。\n\"地下水位の深度終了面 Ｈwd\" は 0.000 ～ 99.999 の範囲で入力してください。", Page::IDC_BOTTOM},
+        {1, "5", "5", "10", "不正な入力があります。\n\"下面深度\" ＞ \"上面深度\" の範囲で入力してください。", Page::IDC_TOP},
+        {1, "6", "4", "10", "不正な入力があります。\n\"下面深度\" ＞ \"上面深度\" の範囲で入力してください。", Page::IDC_TOP},
+        {1, "2", "0", "0.09", "不正な入力があります。\n\"水の単位体積重量 γw\" は 0.1 ～ 20.0 の範囲で入力してください。", Page::IDC_UNIT_WEIGHT},
+        {1, "2", "0", "20.001", "不正な入力があります。\n\"水の単位体積重量 γw\" は 0.1 ～ 20.0 の範囲で入力してください。", Page::IDC_UNIT_WEIGHT},
+        {0, "2", "0", "2.001", "不正な入力があります。\n\"水の単位体積重量 γw\" は 0.1 ～ 2.0 の範囲で入力してください。", Page::IDC_UNIT_WEIGHT},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
@@ -90,9 +92,9 @@ TEST_F(GroundWaterDlgTest, RefusedInputsKeepThePageOpenWithTheFocusOnTheField)
         int focus = 0;
         BOOL open = FALSE;
         Run<Page>([&](CDialogDriver& d, Page&) {
-            d.Type(1030, c.top);
-            d.Type(1033, c.bottom);
-            d.Type(1031, c.unitWeight);
+            d.Type(Page::IDC_TOP, c.top);
+            d.Type(Page::IDC_BOTTOM, c.bottom);
+            d.Type(Page::IDC_UNIT_WEIGHT, c.unitWeight);
             d.Click(IDOK);
             open = !d.Ended();
             focus = FocusId();
@@ -127,9 +129,9 @@ TEST_F(GroundWaterDlgTest, BoundsAndAnOpenLowerEndPass)
         SetUp();
         g_UnitSystem = c.unit;
         EXPECT_EQ(Run<Page>([&](CDialogDriver& d, Page&) {
-                      d.Type(1030, c.top);
-                      d.Type(1033, c.bottom);
-                      d.Type(1031, c.unitWeight);
+                      d.Type(Page::IDC_TOP, c.top);
+                      d.Type(Page::IDC_BOTTOM, c.bottom);
+                      d.Type(Page::IDC_UNIT_WEIGHT, c.unitWeight);
                       d.Click(IDOK);
                   }),
                   IDOK);
@@ -143,10 +145,10 @@ TEST_F(GroundWaterDlgTest, BoundsAndAnOpenLowerEndPass)
 TEST_F(GroundWaterDlgTest, WithoutGroundwaterTheEditsAreNeitherCheckedNorStored)
 {
     Run<Page>([](CDialogDriver& d, Page&) {
-        d.Click(1025);
-        d.Type(1030, "999");  // cut to the edit's width, out of range all the same
-        d.Type(1033, "1");
-        d.Type(1031, "0");
+        d.Click(Page::IDC_CONSIDER_WATER);
+        d.Type(Page::IDC_TOP, "999");  // cut to the edit's width, out of range all the same
+        d.Type(Page::IDC_BOTTOM, "1");
+        d.Type(Page::IDC_UNIT_WEIGHT, "0");
         d.Click(IDOK);
     });
     EXPECT_TRUE(Messages().empty());
@@ -156,9 +158,9 @@ TEST_F(GroundWaterDlgTest, WithoutGroundwaterTheEditsAreNeitherCheckedNorStored)
     EXPECT_EQ(g_WaterUnitWeight, 10.0);
     EXPECT_TRUE(doc.IsModified());
     Run<Page>([](CDialogDriver& d, Page&) {
-        EXPECT_EQ(d.Text(1030), "3.000");
-        EXPECT_EQ(d.Text(1031), "10.000");
-        EXPECT_FALSE(d.Item(1030)->IsWindowEnabled());
+        EXPECT_EQ(d.Text(Page::IDC_TOP), "3.000");
+        EXPECT_EQ(d.Text(Page::IDC_UNIT_WEIGHT), "10.000");
+        EXPECT_FALSE(d.Item(Page::IDC_TOP)->IsWindowEnabled());
         d.Close();
     });
 }
@@ -167,8 +169,8 @@ TEST_F(GroundWaterDlgTest, ANewWaterLevelRecomputesComputedPressuresAndClearsThe
 {
     ComputeStoredPressures();
     const int next = Run<Page>([](CDialogDriver& d, Page&) {
-        d.Type(1030, "5");
-        d.Type(1033, "9");
+        d.Type(Page::IDC_TOP, "5");
+        d.Type(Page::IDC_BOTTOM, "9");
         d.Click(IDC_PAGE_NEXT);
     });
     EXPECT_EQ(next, InputDlgResult::Next);
@@ -186,7 +188,7 @@ TEST_F(GroundWaterDlgTest, UnitWeightAloneClearsEveryResultAndComputesNothing)
     ComputeStoredPressures();
     const ProjectModel before = g_ProjectModel;
     Run<Page>([](CDialogDriver& d, Page&) {
-        d.Type(1031, "9.81");
+        d.Type(Page::IDC_UNIT_WEIGHT, "9.81");
         d.Click(IDC_PAGE_PREV);
     });
     EXPECT_EQ(g_WaterUnitWeight, 9.81);
@@ -213,8 +215,8 @@ TEST_F(GroundWaterDlgTest, SavedDefaultTakesTheTypedUnitWeightAndTheModelForTheR
     g_DesignConditions.tauA = 225;
     g_LevellingConcrete[2] = 4.5;
     Run<Page>([](CDialogDriver& d, Page&) {
-        d.Type(1031, "25");  // out of range: saved as typed, nothing shown
-        d.Click(1080);
+        d.Type(Page::IDC_UNIT_WEIGHT, "25");  // out of range: saved as typed, nothing shown
+        d.Click(Page::IDC_SAVE_DEFAULTS);
         EXPECT_EQ(HintOf(d), " 初期値として保存する");
         EXPECT_FALSE(d.Ended());
         d.Close();
@@ -226,8 +228,8 @@ TEST_F(GroundWaterDlgTest, SavedDefaultTakesTheTypedUnitWeightAndTheModelForTheR
     // With a file, only its unit weight changes.
     WriteFile("zelkosi_j.def", "2.1 120 140 150 9.0 3.0\n");
     Run<Page>([](CDialogDriver& d, Page&) {
-        d.Type(1031, "9.8");
-        d.Click(1080);
+        d.Type(Page::IDC_UNIT_WEIGHT, "9.8");
+        d.Click(Page::IDC_SAVE_DEFAULTS);
         d.Close();
     });
     EXPECT_EQ(FileBytes("zelkosi_j.def"), "     2.100    120.000    140.000    150.000      9.800      3.000\n");

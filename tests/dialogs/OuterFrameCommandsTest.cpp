@@ -60,7 +60,7 @@ TEST_F(OuterFrameCommandsTest, ResultTabsFollowTheShapeAndThePagesUnsavedChecks)
 {
     struct Case {
         int shape;
-        bool clickBending;  // toggle check box 1045 on the page (circular: on → off)
+        bool clickBending;  // toggle the bending check box on the page (circular: on → off)
         int compressionPick;  // -1: as stored
         std::vector<CString> tabs;
         const char* secondHint;   // hint of tab 1, "" when there is none
@@ -288,7 +288,7 @@ TEST_F(OuterFrameCommandsTest, LimitDepthTrialChecksTheRowsFirstAndCancelKeepsTh
         UI().OnDialog(CLimitDepthDlg::IDD, [&](CDialogDriver& d) {
             auto& dlg = *static_cast<CLimitDepthDlg*>(d.Dialog());
             CLimitDepthGrid& g = dlg.m_Grid;
-            d.Focus(1038);
+            d.Focus(IDC_PAGE_GRID);
             g.SetCurrentCell(1, 3);
             g.SetCellText(1, 3, PlateCellText(c.plate));
             g.SetCurrentCell(2, 3);

@@ -70,7 +70,7 @@ void TypeFrameRow(CDialogDriver& d, COuterFrameDlg& page, int section, LPCTSTR d
     const int r = COuterFrameDlg::kFirstRow + section;
     COuterFrameGrid& g = page.m_Grid;
     if (depth) TypeInCell(d, g, 1, r, depth);
-    d.Focus(1038);
+    d.Focus(IDC_PAGE_GRID);
     g.SetCurrentCell(2, r);
     g.SetCellText(2, r, plate == -1 ? CString() : PlateCellText(plate));
     g.SetCurrentCell(3, r);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "dialogs/InputPage.h"
 #include "framework/ui/ControlBar.h"
 
 int FocusId()
@@ -31,7 +32,7 @@ CString DrawnText(CDialogDriver& d, int id)
 
 void TypeInCell(CDialogDriver& d, CInputGrid& g, int col, int row, LPCTSTR text)
 {
-    d.Focus(1038);
+    d.Focus(IDC_PAGE_GRID);
     g.SetCurrentCell(col, row);
     d.TypeChars(text);
     d.Focus(IDCANCEL);

@@ -53,7 +53,7 @@ TEST_F(JointPageTest, FirstOpeningShowsTheCatalogueJointsAndStoresThemAfterTheBo
         EXPECT_EQ(6, col);
         EXPECT_EQ(kRow0, row);
         EXPECT_EQ(CString(" 補強材継手部ﾃﾞｰﾀを表示"), HintOf(d));  // the tabs have the focus
-        d.Focus(1038);
+        d.Focus(IDC_PAGE_GRID);
         EXPECT_EQ(CString(" 入力範囲 ： 0.1 ～ 999.9"), HintOf(d));
         // The bolts were never shown: their count is still 0 and refused; the bolt tab opens.
         d.Click(IDOK);

@@ -26,7 +26,7 @@ TEST_F(JointPositionPageTest, ShowsTheStoredJointsWithTheirHints)
         EXPECT_EQ(CString("+6.1f"), g_JointPositionFormat);
         d.Focus(Dlg::IDC_JOINT_COUNT);
         EXPECT_EQ(CString(" 入力範囲 ： 4, 6, 8"), HintOf(d));
-        d.Focus(1038);
+        d.Focus(IDC_PAGE_GRID);
         EXPECT_EQ(CString(" 入力範囲 ： 1.0 ～ 9999.9"), HintOf(d));
         EXPECT_TRUE(d.Item(Dlg::IDC_AUTO_POSITION)->IsWindowEnabled());
         d.Close();

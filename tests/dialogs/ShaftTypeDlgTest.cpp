@@ -8,12 +8,13 @@
 namespace {
 
 using ShaftTypeDlgTest = PageTest;
+using Page = CShaftTypeDlg;
 
 int RunShaftType(CZelkoDoc& doc, CHeadlessBackend& ui, std::function<void(CDialogDriver&)> script)
 {
     CShaftTypeDlg dlg;
     dlg.SetDocument(&doc);
-    ui.OnDialog(133, std::move(script));
+    ui.OnDialog(Page::IDD, std::move(script));
     return (int)dlg.DoModal();
 }
 
@@ -26,26 +27,26 @@ TEST_F(ShaftTypeDlgTest, OpensWithTheStoredValuesAndHints)
     g_UnitSystem = UnitSystem::Conventional;
     g_CornerType = 4;
     RunShaftType(doc, UI(), [](CDialogDriver& d) {
-        EXPECT_EQ(d.Text(1001), "立坑Ａ");
-        EXPECT_EQ(d.Text(1117), "従来単位");
-        EXPECT_EQ(d.Text(1118), "typeⅣ");
-        EXPECT_FALSE(d.Item(1118)->IsWindowEnabled());
-        EXPECT_EQ(static_cast<CButton*>(d.Item(1004))->GetCheck(), 1);
-        d.Focus(1001);
+        EXPECT_EQ(d.Text(Page::IDC_NAME), "立坑Ａ");
+        EXPECT_EQ(d.Text(Page::IDC_UNIT), "従来単位");
+        EXPECT_EQ(d.Text(Page::IDC_CORNER), "typeⅣ");
+        EXPECT_FALSE(d.Item(Page::IDC_CORNER)->IsWindowEnabled());
+        EXPECT_EQ(static_cast<CButton*>(d.Item(Page::IDC_OVAL))->GetCheck(), 1);
+        d.Focus(Page::IDC_NAME);
         EXPECT_EQ(HintOf(d), "入力範囲 ： 半角30文字以内");
-        d.Focus(1117);
+        d.Focus(Page::IDC_UNIT);
         EXPECT_EQ(HintOf(d), "単位系を選択します。");
         // Choosing the rectangle enables the corner type at once; the help buttons explain themselves.
-        d.Click(1006);
-        EXPECT_TRUE(d.Item(1118)->IsWindowEnabled());
+        d.Click(Page::IDC_RECTANGULAR);
+        EXPECT_TRUE(d.Item(Page::IDC_CORNER)->IsWindowEnabled());
         EXPECT_FALSE(d.Ended());
-        d.Focus(1118);
+        d.Focus(Page::IDC_CORNER);
         EXPECT_EQ(HintOf(d), "矩形のＬ形タイプを選択します。[F1]キーでヘルプ");
-        d.Focus(1005);
+        d.Focus(IDC_PAGE_NEXT);
         EXPECT_EQ(HintOf(d), " ﾃﾞｰﾀを保存し、次画面へ移動");
-        d.Click(1004);
-        EXPECT_FALSE(d.Item(1118)->IsWindowEnabled());
-        EXPECT_EQ(d.Text(1118), "typeⅣ");
+        d.Click(Page::IDC_OVAL);
+        EXPECT_FALSE(d.Item(Page::IDC_CORNER)->IsWindowEnabled());
+        EXPECT_EQ(d.Text(Page::IDC_CORNER), "typeⅣ");
         d.Close();
     });
 }
@@ -56,7 +57,7 @@ TEST_F(ShaftTypeDlgTest, OnlyTheNameChanged)
     g_ResultsValid[1] = 1;
     g_DesignConditions.shortSide = 3.0;
     EXPECT_EQ(RunShaftType(doc, UI(), [](CDialogDriver& d) {
-                  d.Type(1001, "新しい物件");
+                  d.Type(Page::IDC_NAME, "新しい物件");
                   d.Click(IDC_PAGE_NEXT);
               }),
               InputDlgResult::Next);
@@ -72,12 +73,12 @@ TEST_F(ShaftTypeDlgTest, OnlyTheNameChanged)
 TEST_F(ShaftTypeDlgTest, EmptyNameIsRefusedAndThirtyOneBytesAreTaken)
 {
     RunShaftType(doc, UI(), [](CDialogDriver& d) {
-        d.Type(1001, "\b");
+        d.Type(Page::IDC_NAME, "\b");
         d.Click(IDOK);
         EXPECT_FALSE(d.Ended());
-        EXPECT_EQ(FocusId(), 1001);
-        d.Type(1001, "1234567890123456789012345678901234");
-        EXPECT_EQ(d.Text(1001), "1234567890123456789012345678901");
+        EXPECT_EQ(FocusId(), Page::IDC_NAME);
+        d.Type(Page::IDC_NAME, "1234567890123456789012345678901234");
+        EXPECT_EQ(d.Text(Page::IDC_NAME), "1234567890123456789012345678901");
         d.Click(IDOK);
         EXPECT_TRUE(d.Ended());
     });
@@ -94,10 +95,10 @@ TEST_F(ShaftTypeDlgTest, TheShapeQuestionDependsOnWhatTheStoredShapeWouldLose)
         int newShapeRadio;
         BOOL asked;
     } cases[] = {
-        {ShaftShape::Circular, -1, 1004, FALSE}, {ShaftShape::Circular, 1, 1004, TRUE},
-        {ShaftShape::Circular, 4, 1006, FALSE},  {ShaftShape::Oval, 4, 1003, TRUE},
-        {ShaftShape::Oval, 9, 1003, FALSE},      {ShaftShape::Rectangular, 4, 1003, FALSE},
-        {ShaftShape::Rectangular, 10, 1004, TRUE},
+        {ShaftShape::Circular, -1, Page::IDC_OVAL, FALSE}, {ShaftShape::Circular, 1, Page::IDC_OVAL, TRUE},
+        {ShaftShape::Circular, 4, Page::IDC_RECTANGULAR, FALSE},  {ShaftShape::Oval, 4, Page::IDC_CIRCULAR, TRUE},
+        {ShaftShape::Oval, 9, Page::IDC_CIRCULAR, FALSE},      {ShaftShape::Rectangular, 4, Page::IDC_CIRCULAR, FALSE},
+        {ShaftShape::Rectangular, 10, Page::IDC_OVAL, TRUE},
     };
     for (const Case& c : cases) {
         SetUp();
@@ -130,15 +131,15 @@ TEST_F(ShaftTypeDlgTest, NoToTheShapeQuestionPutsTheStoredShapeBack)
     g_DesignConditions.shortSide = 4.2;
     UI().AnswerMessageBox(IDNO);
     RunShaftType(doc, UI(), [](CDialogDriver& d) {
-        d.Click(1006);
-        d.Pick(1118, 1);
+        d.Click(Page::IDC_RECTANGULAR);
+        d.Pick(Page::IDC_CORNER, 1);
         d.Click(IDOK);
         EXPECT_FALSE(d.Ended());
-        EXPECT_EQ(static_cast<CButton*>(d.Item(1004))->GetCheck(), 1);
-        EXPECT_EQ(static_cast<CButton*>(d.Item(1006))->GetCheck(), 0);
-        EXPECT_EQ(FocusId(), 1004);
-        EXPECT_FALSE(d.Item(1118)->IsWindowEnabled());
-        EXPECT_EQ(d.Text(1118), "typeⅡ");
+        EXPECT_EQ(static_cast<CButton*>(d.Item(Page::IDC_OVAL))->GetCheck(), 1);
+        EXPECT_EQ(static_cast<CButton*>(d.Item(Page::IDC_RECTANGULAR))->GetCheck(), 0);
+        EXPECT_EQ(FocusId(), Page::IDC_OVAL);
+        EXPECT_FALSE(d.Item(Page::IDC_CORNER)->IsWindowEnabled());
+        EXPECT_EQ(d.Text(Page::IDC_CORNER), "typeⅡ");
         d.Close();
     });
     EXPECT_EQ(g_ShaftShape, ShaftShape::Oval);
@@ -154,7 +155,7 @@ TEST_F(ShaftTypeDlgTest, TypeTwoIsASpecialDesignOnEveryStore)
     g_OuterFrameCount = 2;
     for (int round = 0; round < 2; ++round) {
         RunShaftType(doc, UI(), [](CDialogDriver& d) {
-            d.Pick(1118, 1);
+            d.Pick(Page::IDC_CORNER, 1);
             d.Click(IDOK);
         });
         EXPECT_EQ(Messages(), std::vector<CString>{"矩形タイプⅡは特殊設計となります。"});
@@ -164,7 +165,7 @@ TEST_F(ShaftTypeDlgTest, TypeTwoIsASpecialDesignOnEveryStore)
     }
     // Leaving typeⅡ clears the mark.
     RunShaftType(doc, UI(), [](CDialogDriver& d) {
-        d.Click(1003);
+        d.Click(Page::IDC_CIRCULAR);
         d.Click(IDOK);
     });
     EXPECT_EQ(doc.m_bSpecialDesign, 0);
@@ -182,9 +183,9 @@ TEST_F(ShaftTypeDlgTest, TheDisabledCornerTypeOfAnotherShapeIsNeitherComparedNor
     g_DesignConditions.shortSide = 3.0;
     g_OuterFrameCount = 2;
     RunShaftType(doc, UI(), [](CDialogDriver& d) {
-        d.Click(1006);
-        d.Pick(1118, 0);
-        d.Click(1003);
+        d.Click(Page::IDC_RECTANGULAR);
+        d.Pick(Page::IDC_CORNER, 0);
+        d.Click(Page::IDC_CIRCULAR);
         d.Click(IDOK);
         EXPECT_TRUE(d.Ended());
     });
@@ -204,7 +205,7 @@ TEST_F(ShaftTypeDlgTest, AUnitChangeConvertsAndKeepsThePagesDone)
     g_DesignConditions.sigmaLa = 180;
     g_WaterUnitWeight = 10.0;
     RunShaftType(doc, UI(), [](CDialogDriver& d) {
-        d.Pick(1117, 0);
+        d.Pick(Page::IDC_UNIT, 0);
         d.Click(IDOK);
     });
     EXPECT_EQ(Messages(), std::vector<CString>{"単位系が変更されました。\n\nデータの変換を行い、計算結果を初期化します。"});
@@ -236,8 +237,8 @@ TEST_F(ShaftTypeDlgTest, AShapeChangeLoadsTheDefaultsOfTheUnitSystemInForceOnce)
         SetUp();
         g_UnitSystem = c.unitBefore;
         RunShaftType(doc, UI(), [&](CDialogDriver& d) {
-            d.Click(1004);
-            d.Pick(1117, c.unitPicked);
+            d.Click(Page::IDC_OVAL);
+            d.Pick(Page::IDC_UNIT, c.unitPicked);
             d.Click(IDOK);
         });
         Messages();
@@ -256,7 +257,7 @@ TEST_F(ShaftTypeDlgTest, WithoutADefaultsFileTheShapeDefaultsAreInTheProjectsUni
     g_UnitSystem = UnitSystem::Conventional;
     g_DesignConditions.sigmaLa = 1200;
     RunShaftType(doc, UI(), [](CDialogDriver& d) {
-        d.Click(1006);
+        d.Click(Page::IDC_RECTANGULAR);
         d.Click(IDOK);
     });
     EXPECT_DOUBLE_EQ(g_DesignConditions.sigmaLa, 1800);
@@ -272,17 +273,17 @@ TEST_F(ShaftTypeDlgTest, CancelLeavesEverything)
     g_InputDone[1] = 1;
     UI().AnswerMessageBox(IDYES);
     EXPECT_EQ(RunShaftType(doc, UI(), [](CDialogDriver& d) {
-                  d.Type(1001, "別名");
-                  d.Pick(1117, 0);
-                  d.Click(1006);
+                  d.Type(Page::IDC_NAME, "別名");
+                  d.Pick(Page::IDC_UNIT, 0);
+                  d.Click(Page::IDC_RECTANGULAR);
                   d.Click(IDOK);  // the question, answered Yes, then...
               }),
               IDOK);
     // ...a fresh page cancelled after edits changes nothing.
     const CString name = g_ProjectName;
     RunShaftType(doc, UI(), [](CDialogDriver& d) {
-        d.Type(1001, "また別名");
-        d.Click(1003);
+        d.Type(Page::IDC_NAME, "また別名");
+        d.Click(Page::IDC_CIRCULAR);
         d.Click(IDCANCEL);
     });
     EXPECT_EQ(g_ProjectName, name);
@@ -293,8 +294,8 @@ TEST_F(ShaftTypeDlgTest, ARectangleWithNoCornerTypeChosenGetsTheDefaultType)
 {
     g_CornerType = 0;  // outside the list: nothing is selected
     RunShaftType(doc, UI(), [](CDialogDriver& d) {
-        EXPECT_EQ(d.Text(1118), "");
-        d.Click(1006);
+        EXPECT_EQ(d.Text(Page::IDC_CORNER), "");
+        d.Click(Page::IDC_RECTANGULAR);
         d.Click(IDOK);
     });
     EXPECT_EQ(g_CornerType, 3);

@@ -10,6 +10,10 @@
 
 namespace {
 
+using Special = CSpecialDesignDlg;
+using Register = CAppliedStandardRegisterDlg;
+using Delete = CAppliedStandardDeleteDlg;
+
 class SmallDialogsTest : public PageTest {
 protected:
     void SetStandards(std::initializer_list<const char*> names)
@@ -52,18 +56,18 @@ TEST_F(SmallDialogsTest, SpecialDesignConfirmationShowsTheSectionAndItsTable)
         dlg.m_dDepthFrom = c.from;
         dlg.m_dDepthTo = c.to;
         dlg.m_dValue = c.value;
-        UI().OnDialog(196, [&](CDialogDriver& t) {
+        UI().OnDialog(CStandardRangeTableDlg::IDD, [&](CDialogDriver& t) {
             EXPECT_EQ(t.Root()->GetWindowTextLength() > 0, true);
             CString title;
             t.Root()->GetWindowText(title);
             EXPECT_EQ(title, c.tableTitle);
             t.Click(IDOK);
         });
-        UI().OnDialog(195, [&](CDialogDriver& d) {
-            EXPECT_EQ(d.Text(1082), c.depths);
-            EXPECT_EQ(d.Text(1083), "現在のﾗｲﾅｰﾌﾟﾚｰﾄ径＝φ4000");
-            EXPECT_EQ(d.Text(1084), c.member);
-            d.Click(1081);
+        UI().OnDialog(Special::IDD, [&](CDialogDriver& d) {
+            EXPECT_EQ(d.Text(Special::IDC_DEPTHS), c.depths);
+            EXPECT_EQ(d.Text(Special::IDC_DIAMETER), "現在のﾗｲﾅｰﾌﾟﾚｰﾄ径＝φ4000");
+            EXPECT_EQ(d.Text(Special::IDC_MEMBER), c.member);
+            d.Click(Special::IDC_TABLE);
             EXPECT_FALSE(d.Ended());
             d.Click(c.mode == 1 ? IDOK : IDCANCEL);
         });
@@ -74,7 +78,7 @@ TEST_F(SmallDialogsTest, SpecialDesignConfirmationShowsTheSectionAndItsTable)
 TEST_F(SmallDialogsTest, RangeTablesCannotBeEditedAndMarkTheSpecialCellsRed)
 {
     CStandardRangeTableDlg plates(0);
-    UI().OnDialog(196, [&](CDialogDriver& d) {
+    UI().OnDialog(CStandardRangeTableDlg::IDD, [&](CDialogDriver& d) {
         CInputGrid& g = plates.m_grid;
         ASSERT_EQ(g.GetColCount(), 8);
         ASSERT_EQ(g.GetRowCount(), 5);
@@ -93,7 +97,7 @@ TEST_F(SmallDialogsTest, RangeTablesCannotBeEditedAndMarkTheSpecialCellsRed)
     });
     plates.DoModal();
     CStandardRangeTableDlg rings(1);
-    UI().OnDialog(196, [&](CDialogDriver& d) {
+    UI().OnDialog(CStandardRangeTableDlg::IDD, [&](CDialogDriver& d) {
         EXPECT_EQ(CellText(rings.m_grid, 1, 2), "φ2500～φ5000");
         EXPECT_EQ(CellText(rings.m_grid, 0, 3), "Ｈ-150");
         d.Click(IDOK);
@@ -110,9 +114,9 @@ TEST_F(SmallDialogsTest, RegisterAnExistingNameAsksAndKeepsItsPlace)
     dlg.m_dTauA = 190;
     UI().AnswerMessageBox(IDNO);
     UI().AnswerMessageBox(IDYES);
-    UI().OnDialog(197, [](CDialogDriver& d) {
-        EXPECT_EQ(DrawnText(d, 1109), "ﾗｲﾅｰﾌﾟﾚｰﾄ　　σca ＝ 120  N/mm2");
-        d.Type(1112, "Ａ");
+    UI().OnDialog(Register::IDD, [](CDialogDriver& d) {
+        EXPECT_EQ(DrawnText(d, Register::IDC_SIGMA_LA), "ﾗｲﾅｰﾌﾟﾚｰﾄ　　σca ＝ 120  N/mm2");
+        d.Type(Register::IDC_NAME, "Ａ");
         d.Click(IDOK);
         EXPECT_FALSE(d.Ended());
         d.Click(IDOK);
@@ -125,8 +129,8 @@ TEST_F(SmallDialogsTest, RegisterAnExistingNameAsksAndKeepsItsPlace)
     // Names are compared exactly: "Ａ " is a new one; so is an empty name.
     for (const char* name : {"Ａ ", ""}) {
         CAppliedStandardRegisterDlg again;
-        UI().OnDialog(197, [&](CDialogDriver& d) {
-            d.Type(1112, name);
+        UI().OnDialog(Register::IDD, [&](CDialogDriver& d) {
+            d.Type(Register::IDC_NAME, name);
             d.Click(IDOK);
         });
         again.DoModal();
@@ -141,8 +145,8 @@ TEST_F(SmallDialogsTest, DeleteWorksOnACopyUntilOk)
     const std::string before = FileBytes("Kijun.dat");
     {
         CAppliedStandardDeleteDlg dlg;
-        UI().OnDialog(198, [](CDialogDriver& d) {
-            d.Click(1107);
+        UI().OnDialog(Delete::IDD, [](CDialogDriver& d) {
+            d.Click(Delete::IDC_DELETE);
             d.Click(IDCANCEL);
         });
         dlg.DoModal();
@@ -151,15 +155,15 @@ TEST_F(SmallDialogsTest, DeleteWorksOnACopyUntilOk)
     EXPECT_EQ(FileBytes("Kijun.dat"), before);
     {
         CAppliedStandardDeleteDlg dlg;
-        UI().OnDialog(198, [](CDialogDriver& d) {
-            d.Pick(1112, 2);
-            d.Click(1107);  // the last one: the new last item is chosen, and its stresses shown
-            EXPECT_EQ(d.Text(1112), "Ｂ");
-            EXPECT_EQ(DrawnText(d, 1111), "継手ﾎﾞﾙﾄ     τa  ＝ 301  N/mm2");
-            d.Click(1107);
-            d.Click(1107);
-            EXPECT_FALSE(d.Item(1112)->IsWindowEnabled());
-            EXPECT_FALSE(d.Item(1107)->IsWindowEnabled());
+        UI().OnDialog(Delete::IDD, [](CDialogDriver& d) {
+            d.Pick(Delete::IDC_NAME, 2);
+            d.Click(Delete::IDC_DELETE);  // the last one: the new last item is chosen, and its stresses shown
+            EXPECT_EQ(d.Text(Delete::IDC_NAME), "Ｂ");
+            EXPECT_EQ(DrawnText(d, Delete::IDC_TAU_A), "継手ﾎﾞﾙﾄ     τa  ＝ 301  N/mm2");
+            d.Click(Delete::IDC_DELETE);
+            d.Click(Delete::IDC_DELETE);
+            EXPECT_FALSE(d.Item(Delete::IDC_NAME)->IsWindowEnabled());
+            EXPECT_FALSE(d.Item(Delete::IDC_DELETE)->IsWindowEnabled());
             d.Click(IDOK);
         });
         EXPECT_EQ(dlg.DoModal(), IDOK);
@@ -177,10 +181,10 @@ TEST_F(SmallDialogsTest, TheListBelongsToTheUnitSystemItWasReadFor)
     g_UnitSystem = UnitSystem::Conventional;
     CAppliedStandardRegisterDlg dlg;
     dlg.m_dSigmaLa = 1200;
-    UI().OnDialog(197, [](CDialogDriver& d) {
-        EXPECT_EQ(static_cast<CComboBox*>(d.Item(1112))->GetCount(), 0);
-        EXPECT_EQ(DrawnText(d, 1109), "ﾗｲﾅｰﾌﾟﾚｰﾄ　　σca ＝ 1200  kgf/cm2");
-        d.Type(1112, "従来基準");
+    UI().OnDialog(Register::IDD, [](CDialogDriver& d) {
+        EXPECT_EQ(static_cast<CComboBox*>(d.Item(Register::IDC_NAME))->GetCount(), 0);
+        EXPECT_EQ(DrawnText(d, Register::IDC_SIGMA_LA), "ﾗｲﾅｰﾌﾟﾚｰﾄ　　σca ＝ 1200  kgf/cm2");
+        d.Type(Register::IDC_NAME, "従来基準");
         d.Click(IDOK);
     });
     dlg.DoModal();

@@ -19,22 +19,24 @@ TEST_F(SoilConditionsDlgTest, ShowsMethodAndOptionWithTheirHints)
     g_ConstantPressureBelow = 1;
     g_ConstantPressureDepth = 8.25;
     Run<Page>([](CDialogDriver& d, Page&) {
-        EXPECT_EQ(d.Text(1031), "静止土圧係数     Ks");
-        EXPECT_EQ(d.Dialog()->IsDlgButtonChecked(1032), (UINT)BST_CHECKED);
-        EXPECT_EQ(d.Dialog()->IsDlgButtonChecked(1031), (UINT)BST_UNCHECKED);
-        EXPECT_EQ(d.Text(1037), "8.250");
-        d.Focus(1031);
+        EXPECT_EQ(d.Text(Page::IDC_AT_REST), "静止土圧係数     Ks");
+        EXPECT_EQ(d.Dialog()->IsDlgButtonChecked(Page::IDC_COULOMB), (UINT)BST_CHECKED);
+        EXPECT_EQ(d.Dialog()->IsDlgButtonChecked(Page::IDC_AT_REST), (UINT)BST_UNCHECKED);
+        EXPECT_EQ(d.Text(Page::IDC_DEPTH), "8.250");
+        d.Focus(Page::IDC_AT_REST);
         EXPECT_EQ(HintOf(d), " 土圧強度の算出に、静止土圧係数を用いる");
-        d.Focus(1032);
+        d.Focus(Page::IDC_COULOMB);
         EXPECT_EQ(HintOf(d), " 土圧強度の算出に、ｸｰﾛﾝ主働土圧公式を用いる");
-        d.Focus(1037);
+        d.Focus(Page::IDC_DEPTH);
         EXPECT_EQ(HintOf(d), " 入力範囲 ： 0.001 ～ 99.999");
-        d.Focus(1033);
+        d.Focus(Page::IDC_CONSTANT_BELOW);
         EXPECT_EQ(HintOf(d), "");
-        d.Click(1033);
-        for (int id : {1037, 1034, 1036}) EXPECT_FALSE(d.Item(id)->IsWindowEnabled()) << id;
-        d.Click(1033);
-        for (int id : {1037, 1034, 1036}) EXPECT_TRUE(d.Item(id)->IsWindowEnabled()) << id;
+        d.Click(Page::IDC_CONSTANT_BELOW);
+        for (int id : {Page::IDC_DEPTH, Page::IDC_DEPTH_LABEL, Page::IDC_DEPTH_UNIT})
+            EXPECT_FALSE(d.Item(id)->IsWindowEnabled()) << id;
+        d.Click(Page::IDC_CONSTANT_BELOW);
+        for (int id : {Page::IDC_DEPTH, Page::IDC_DEPTH_LABEL, Page::IDC_DEPTH_UNIT})
+            EXPECT_TRUE(d.Item(id)->IsWindowEnabled()) << id;
         d.Close();
     });
 }
@@ -57,15 +59,15 @@ TEST_F(SoilConditionsDlgTest, ConstantDepthIsCheckedOnlyWhileTheOptionIsOn)
         g_ConstantPressureDepth = 5.0;
         int focus = 0;
         Run<Page>([&](CDialogDriver& d, Page&) {
-            d.Type(1037, c.typed);
-            if (!c.on) d.Click(1033);
+            d.Type(Page::IDC_DEPTH, c.typed);
+            if (!c.on) d.Click(Page::IDC_CONSTANT_BELOW);
             d.Click(IDOK);
             focus = FocusId();
             if (!d.Ended()) d.Close();
         });
         if (c.refused) {
             EXPECT_EQ(Messages(), std::vector<CString>{"不正な入力があります。\n\"土圧が一定となる深度\" は 0.001 ～ 99.999 の範囲で入力してください。"});
-            EXPECT_EQ(focus, 1037);
+            EXPECT_EQ(focus, Page::IDC_DEPTH);
             EXPECT_EQ(g_ConstantPressureDepth, 5.0);
         } else {
             EXPECT_TRUE(Messages().empty());
@@ -75,8 +77,8 @@ TEST_F(SoilConditionsDlgTest, ConstantDepthIsCheckedOnlyWhileTheOptionIsOn)
     }
     // Reopened with the option off: 15.000 in the disabled edit.
     Run<Page>([](CDialogDriver& d, Page&) {
-        EXPECT_EQ(d.Text(1037), "15.000");
-        EXPECT_FALSE(d.Item(1037)->IsWindowEnabled());
+        EXPECT_EQ(d.Text(Page::IDC_DEPTH), "15.000");
+        EXPECT_FALSE(d.Item(Page::IDC_DEPTH)->IsWindowEnabled());
         d.Close();
     });
 }
@@ -85,7 +87,7 @@ TEST_F(SoilConditionsDlgTest, AnotherMethodRecomputesEveryPressureWhenTheyHadBee
 {
     ComputeStoredPressures();
     Run<Page>([](CDialogDriver& d, Page&) {
-        d.Click(1032);
+        d.Click(Page::IDC_COULOMB);
         d.Click(IDC_PAGE_NEXT);
     });
     EXPECT_EQ(g_EarthPressureMethod, EarthPressureMethod::Coulomb);
@@ -105,8 +107,8 @@ TEST_F(SoilConditionsDlgTest, WithoutComputedPressuresAChangeOnlyClearsTheResult
     g_ResultsValid[ResultStage::Pressures] = 0;
     const ProjectModel before = g_ProjectModel;
     Run<Page>([](CDialogDriver& d, Page&) {
-        d.Click(1033);
-        d.Type(1037, "6");
+        d.Click(Page::IDC_CONSTANT_BELOW);
+        d.Type(Page::IDC_DEPTH, "6");
         d.Click(IDOK);
     });
     EXPECT_EQ(g_ConstantPressureBelow, 1);
@@ -120,7 +122,7 @@ TEST_F(SoilConditionsDlgTest, OkWithoutAChangeComputesNothing)
     ComputeStoredPressures();
     g_LateralPressures[0].pTop = 123.0;  // would be overwritten by a recomputation
     Run<Page>([](CDialogDriver& d, Page&) {
-        d.Type(1037, "3");  // the option is off: the edit does not count
+        d.Type(Page::IDC_DEPTH, "3");  // the option is off: the edit does not count
         d.Click(IDOK);
     });
     EXPECT_FALSE(doc.IsModified());

@@ -12,6 +12,7 @@
 namespace {
 
 using SoilLayerDlgTest = SoilPageTest;
+using Page = CSoilLayerDlg;
 using AtRest = CSoilLayerAtRestDlg;
 using Coulomb = CSoilLayerCoulombDlg;
 
@@ -50,12 +51,12 @@ TEST_F(SoilLayerDlgTest, OpensWithTheLayersOfEitherForm)
         EXPECT_EQ(CellText(g, 3, 3), "19.000");
         EXPECT_EQ(CellText(g, 4, 3), "10.000");
         EXPECT_EQ(CellText(g, 1, 4), "");
-        EXPECT_EQ(d.Text(1039), "10.000");
-        EXPECT_EQ(d.Text(1069), "kN/m^2");
-        d.Focus(1038);
+        EXPECT_EQ(d.Text(Page::IDC_SURCHARGE), "10.000");
+        EXPECT_EQ(d.Text(Page::IDC_SURCHARGE_UNIT), "kN/m^2");
+        d.Focus(IDC_PAGE_GRID);
         g.SetCurrentCell(2, 3);
         EXPECT_EQ(HintOf(d), " 入力範囲 ： 0.0 ～ 1.0");
-        d.Focus(1039);
+        d.Focus(Page::IDC_SURCHARGE);
         EXPECT_EQ(HintOf(d), " 入力範囲 ： 0.0 ～ 9999.0");
         d.Close();
     });
@@ -74,8 +75,8 @@ TEST_F(SoilLayerDlgTest, OpensWithTheLayersOfEitherForm)
         EXPECT_EQ(CellText(g, 4, 3), "35.00");
         EXPECT_EQ(CellText(g, 5, 3), "17.50");
         EXPECT_EQ(CellText(g, 6, 3), "5.000");
-        EXPECT_EQ(d.Text(1069), "tf/m^2");
-        d.Focus(1038);
+        EXPECT_EQ(d.Text(Page::IDC_SURCHARGE_UNIT), "tf/m^2");
+        d.Focus(IDC_PAGE_GRID);
         g.SetCurrentCell(6, 2);
         EXPECT_EQ(HintOf(d), " 入力範囲 ： 0.0 ～ 9999.0");
         d.Close();
@@ -148,13 +149,13 @@ TEST_F(SoilLayerDlgTest, NoLayerAndASurchargeOutOfRangeAreRefused)
     SetUp();
     int focus = 0;
     Run<AtRest>([&](CDialogDriver& d, AtRest&) {
-        d.Type(1039, "10000");
+        d.Type(Page::IDC_SURCHARGE, "10000");
         d.Click(IDOK);
         focus = FocusId();
         d.Close();
     });
     EXPECT_EQ(Messages(), std::vector<CString>{"不正な入力があります。\n\"上載荷重 Ｗ\" は 0.0 ～ 9999.0 の範囲で入力してください。"});
-    EXPECT_EQ(focus, 1039);
+    EXPECT_EQ(focus, Page::IDC_SURCHARGE);
 }
 
 TEST_F(SoilLayerDlgTest, TheLastLayerMayEndLessThanAMillimetreAboveTheShaftBottom)
@@ -189,7 +190,7 @@ TEST_F(SoilLayerDlgTest, StoringAChangeRunsThePressureChainAndMarksTheLayersEnte
         TypeInCell(d, p.m_grid, 2, 4, "0.45");
         TypeInCell(d, p.m_grid, 3, 4, "20");
         TypeInCell(d, p.m_grid, 4, 4, "11");
-        d.Type(1039, "12.5");
+        d.Type(Page::IDC_SURCHARGE, "12.5");
         d.Click(IDC_PAGE_NEXT);
     });
     EXPECT_EQ(end, InputDlgResult::Next);
@@ -229,13 +230,13 @@ TEST_F(SoilLayerDlgTest, InsertAndCopyAreRefusedWhileTheLastRowHoldsALayer)
     SetTenLayers();
     Run<AtRest>([](CDialogDriver& d, AtRest& p) {
         CInputGrid& g = p.m_grid;
-        d.Focus(1038);
+        d.Focus(IDC_PAGE_GRID);
         g.SetCurrentCell(1, 5);
-        d.Click(1059);
-        d.Click(1061);
+        d.Click(IDC_ROW_INSERT);
+        d.Click(IDC_ROW_COPY);
         EXPECT_EQ(CellText(g, 1, 11), "20.000");
         EXPECT_EQ(CellText(g, 1, 6), "10.000");
-        d.Click(1060);
+        d.Click(IDC_ROW_DELETE);
         EXPECT_EQ(CellText(g, 1, 5), "10.000");
         EXPECT_EQ(CellText(g, 1, 10), "20.000");
         EXPECT_EQ(CellText(g, 1, 11), "");
@@ -244,7 +245,7 @@ TEST_F(SoilLayerDlgTest, InsertAndCopyAreRefusedWhileTheLastRowHoldsALayer)
         ExpectCurrentCell(g, 1, 5);
         // Copy on the second-last row doubles it into the last.
         g.SetCurrentCell(1, 10);
-        d.Click(1061);
+        d.Click(IDC_ROW_COPY);
         EXPECT_EQ(CellText(g, 1, 11), "20.000");
         d.Close();
     });
@@ -260,11 +261,11 @@ TEST_F(SoilLayerDlgTest, RowCommandsMoveWholeLayersWithTheOtherFormsFields)
     // At rest: the first layer deleted, a layer inserted above the (new) second one.
     Run<AtRest>([](CDialogDriver& d, AtRest& p) {
         CInputGrid& g = p.m_grid;
-        d.Focus(1038);
+        d.Focus(IDC_PAGE_GRID);
         g.SetCurrentCell(1, 2);
-        d.Click(1060);
+        d.Click(IDC_ROW_DELETE);
         g.SetCurrentCell(1, 3);
-        d.Click(1059);
+        d.Click(IDC_ROW_INSERT);
         TypeInCell(d, g, 1, 3, "9");
         TypeInCell(d, g, 2, 3, "0.42");
         TypeInCell(d, g, 3, 3, "18.8");
@@ -284,9 +285,9 @@ TEST_F(SoilLayerDlgTest, RowCommandsMoveWholeLayersWithTheOtherFormsFields)
     // Coulomb: a copied layer takes Ks along.
     Run<Coulomb>([](CDialogDriver& d, Coulomb& p) {
         CInputGrid& g = p.m_grid;
-        d.Focus(1038);
+        d.Focus(IDC_PAGE_GRID);
         g.SetCurrentCell(1, 4);
-        d.Click(1061);
+        d.Click(IDC_ROW_COPY);
         TypeInCell(d, g, 1, 5, "14");
         d.Click(IDOK);
     });
@@ -307,7 +308,7 @@ TEST_F(SoilLayerDlgTest, HandCorrectionsSurviveARecomputationWhereTheirSegmentSt
     ASSERT_EQ(seg1.zBottom, 4.0);
     // Two values corrected on the earth-pressure page; the others are read back from its table.
     Run<CEarthPressureAtRestDlg>([](CDialogDriver& d, CEarthPressureAtRestDlg& p) {
-        d.Click(1042);
+        d.Click(CEarthPressureDlg::IDC_USE_CORRECTED);
         TypeInCell(d, p.m_grid, 3, 3, "40");
         TypeInCell(d, p.m_grid, 3, 4, "41");
         d.Click(IDOK);
@@ -355,15 +356,15 @@ TEST_F(SoilLayerDlgTest, GrowingThePageGrowsTheTableOnly)
         CRect window;
         dlg->GetWindowRect(&window);
         auto at = [&](int id) { return GetCtrlRect(d.Item(id)); };
-        const CRect grid = at(1038), ok = at(IDOK), insert = at(1059), surcharge = at(1039);
+        const CRect grid = at(IDC_PAGE_GRID), ok = at(IDOK), insert = at(IDC_ROW_INSERT), surcharge = at(Page::IDC_SURCHARGE);
         d.Resize(window.Width() + 120, window.Height() + 80);
-        EXPECT_EQ(at(1038).Width(), grid.Width() + 120);
-        EXPECT_EQ(at(1038).Height(), grid.Height() + 80);
+        EXPECT_EQ(at(IDC_PAGE_GRID).Width(), grid.Width() + 120);
+        EXPECT_EQ(at(IDC_PAGE_GRID).Height(), grid.Height() + 80);
         EXPECT_EQ(at(IDOK).left, ok.left + 120);
         EXPECT_EQ(at(IDOK).top, ok.top + 80);
-        EXPECT_EQ(at(1059).left, insert.left);
-        EXPECT_EQ(at(1059).top, insert.top + 80);
-        EXPECT_EQ(at(1039).top, surcharge.top + 80);
+        EXPECT_EQ(at(IDC_ROW_INSERT).left, insert.left);
+        EXPECT_EQ(at(IDC_ROW_INSERT).top, insert.top + 80);
+        EXPECT_EQ(at(Page::IDC_SURCHARGE).top, surcharge.top + 80);
         // Never smaller than as designed.
         d.Resize(window.Width() - 60, window.Height() - 60);
         CRect shrunk;

@@ -50,7 +50,7 @@ TEST_F(StrutDepthDlgTest, StoresTheTypedTableAndTheStrutLevelsFollowIt)
             TypeInCell(d, page.m_Grid, kDepth, 2, "5");
             TypeInCell(d, page.m_Grid, kDepth, 3, "5");  // equal depths pass
             TypeInCell(d, page.m_Grid, kDepth, 4, "10");
-            d.Focus(1038);
+            d.Focus(IDC_PAGE_GRID);
             page.m_Grid.SetCurrentCell(kType, 4);
             // A row entered from the row above shows the strut at once, so the first switch
             // gives the concrete.
@@ -154,7 +154,7 @@ TEST_F(StrutDepthDlgTest, RowCommandsKeepMembersAndMarksWithTheirDepth)
     g_StrutLevels[2].waleCount = 3;
 
     RunDlg<Page>([](CDialogDriver& d, Page& page) {
-        d.Focus(1038);
+        d.Focus(IDC_PAGE_GRID);
         page.m_Grid.SetCurrentCell(kDepth, 2);
         d.Click(IDC_ROW_INSERT);
         EXPECT_EQ(CellText(page.m_Grid, kDepth, 2), "");
@@ -184,7 +184,7 @@ TEST_F(StrutDepthDlgTest, RowCommandsKeepMembersAndMarksWithTheirDepth)
 
     // Deleting the 2 m and the 3 m rows: the deeper levels move up with their members.
     RunDlg<Page>([](CDialogDriver& d, Page& page) {
-        d.Focus(1038);
+        d.Focus(IDC_PAGE_GRID);
         page.m_Grid.SetCurrentCell(kDepth, 1);
         d.Click(IDC_ROW_DELETE);
         d.Click(IDC_ROW_DELETE);
@@ -242,7 +242,7 @@ TEST_F(StrutDepthDlgTest, InsertAndCopyNeverPushAUsedLastRowOut)
     RunDlg<Page>([](CDialogDriver& d, Page& page) {
         page.m_Grid.SetCellText(kDepth, 14, "9.000");
         page.m_Grid.SetCellText(kType, 14, "切  梁");
-        d.Focus(1038);
+        d.Focus(IDC_PAGE_GRID);
         page.m_Grid.SetCurrentCell(kDepth, 14);
         d.Click(IDC_ROW_COPY);
         EXPECT_EQ(CellText(page.m_Grid, kDepth, 15), "9.000");
@@ -259,7 +259,7 @@ TEST_F(StrutDepthDlgTest, HintsOfTheColumns)
 {
     StoreUsualProject(ShaftShape::Oval);
     RunDlg<Page>([](CDialogDriver& d, Page& page) {
-        d.Focus(1038);
+        d.Focus(IDC_PAGE_GRID);
         page.m_Grid.SetCurrentCell(kDepth, 1);
         EXPECT_EQ(HintOf(d), " 入力範囲 ： 0.0 ～ 99.999");
         page.m_Grid.SetCurrentCell(kType, 1);

@@ -41,7 +41,7 @@ TEST_F(StrutDlgTest, ShowsTheLevelsWithTheirMembers)
         EXPECT_EQ(CellText(g, kMember, 2), "");
         EXPECT_EQ(CellText(g, kCount, 3), "2");
         EXPECT_TRUE(d.Item(IDC_PAGE_NEXT)->IsWindowEnabled());
-        d.Focus(1038);
+        d.Focus(IDC_PAGE_GRID);
         g.SetCurrentCell(kMember, 1);
         EXPECT_EQ(HintOf(d), " 登録部材ﾃﾞｰﾀより選択");
         g.SetCurrentCell(kCount, 1);

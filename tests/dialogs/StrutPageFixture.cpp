@@ -88,7 +88,7 @@ void StrutPageTest::ExpectSameStrut(const StrutResult& a, const StrutResult& b)
 void ChooseMember(CDialogDriver& d, CInputGrid& g, int level, const CString& member, LPCTSTR count)
 {
     constexpr int kMember = 2, kCount = 3;
-    d.Focus(1038);
+    d.Focus(IDC_PAGE_GRID);
     g.SetCurrentCell(kMember, level + 1);
     g.SetCellText(kMember, level + 1, member);
     g.SetCurrentCell(kCount, level + 1);

@@ -94,7 +94,7 @@ TEST_F(WaleDlgTest, ShowsTheLevelsWithTheirMembers)
         EXPECT_TRUE(g.IsWindowVisible());
         // Four vertical beams a side need wales.
         EXPECT_FALSE(d.Item(Page::IDC_NO_WALES)->IsWindowEnabled());
-        d.Focus(1038);
+        d.Focus(IDC_PAGE_GRID);
         g.SetCurrentCell(kMember, 1);
         EXPECT_EQ(HintOf(d), " 登録部材ﾃﾞｰﾀより選択");
         g.SetCurrentCell(kCount, 1);
@@ -331,7 +331,7 @@ TEST_F(WaleDlgTest, RowCommandsMoveTheMembersAgainstTheLevels)
     g_StrutLevels[1].waleSection = H200;
     RunDlg<Page>([](CDialogDriver& d, Page& page) {
         CInputGrid& g = page.m_Grid;
-        d.Focus(1038);
+        d.Focus(IDC_PAGE_GRID);
         g.SetCurrentCell(kMember, 2);
         d.Click(IDC_ROW_INSERT);  // the last row holds a member
         EXPECT_EQ(CellText(g, kMember, 2), MemberText(H200));

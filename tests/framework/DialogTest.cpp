@@ -10,6 +10,7 @@
 #include "framework/ui/Edit.h"
 #include "framework/ui/ListBox.h"
 #include "framework/ui/WinApp.h"
+#include "framework/ui/WindowClasses.h"
 #include "tests/framework/res/ExampleDialog.h"
 
 namespace {
@@ -57,7 +58,7 @@ protected:
     BOOL OnInitDialog() override
     {
         CDialog::OnInitDialog();
-        CWnd* edit = GetDlgItem(IDC_EX_STRESS)->GetDlgItem(1001);
+        CWnd* edit = GetDlgItem(IDC_EX_STRESS)->GetDlgItem(AFX_COMBO_EDIT_ID);
         m_stressEdit.SubclassWindow(edit->m_hWnd);
         m_stressEdit.SetDlgCtrlID(IDC_EX_STRESS_EDIT);
         if (m_bEndInInit) EndDialog(10);
@@ -303,7 +304,7 @@ TEST_F(DialogTest, ComboEditFieldSubclassedUnderANewIdFiltersAndStillNotifiesAsT
     CExampleDlg dlg;
     UI().OnDialog(IDD_EXAMPLE, [&](CDialogDriver& d) {
         CWnd* combo = d.Item(IDC_EX_STRESS);
-        EXPECT_EQ(nullptr, combo->GetDlgItem(1001));
+        EXPECT_EQ(nullptr, combo->GetDlgItem(AFX_COMBO_EDIT_ID));
         EXPECT_EQ(&dlg.m_stressEdit, combo->GetDlgItem(IDC_EX_STRESS_EDIT));
         dlg.log.clear();
         d.Type(IDC_EX_STRESS_EDIT, "1a2.5");

@@ -6,6 +6,7 @@
 #include "dialogs/DialogTemplates.h"
 #include "dialogs/ReinforcementJointDlg.h"
 #include "dialogs/ReinforcementJointPositionDlg.h"
+#include "dialogs/ReinforcementJointResultDlg.h"
 #include "dialogs/ResultOverviewDlg.h"
 #include "doc/ZelkoDoc.h"
 #include "model/ProjectModel.h"
@@ -47,7 +48,7 @@ protected:
 TEST_F(JointPagesQtTest, JointPositionsWithTheirFigure)
 {
     CReinforcementJointPositionDlg page;
-    OnDialog(146, [&](CDialog* d) {
+    OnDialog(CReinforcementJointPositionDlg::IDD, [&](CDialog* d) {
         AfxPumpMessages();
         const QImage image = Grab(d, "page-joint-positions");
         EXPECT_GT(InkIn(image, GetCtrlRect(d->GetDlgItem(IDC_PAGE_PICTURE))), 500);
@@ -59,13 +60,13 @@ TEST_F(JointPagesQtTest, JointPositionsWithTheirFigure)
 TEST_F(JointPagesQtTest, JointsAndTheirResults)
 {
     CReinforcementJointDlg page;
-    OnDialog(155, [&](CDialog* d) {
+    OnDialog(CReinforcementJointResultDlg::IDD, [&](CDialog* d) {
         AfxPumpMessages();
         const QImage image = Grab(d, "page-joint-results");
         EXPECT_GT(InkIn(image, GetCtrlRect(d->GetDlgItem(IDC_PAGE_GRID))), 500);
         Click(Peer(d, IDOK));
     });
-    OnDialog(147, [&](CDialog* d) {
+    OnDialog(CReinforcementJointDlg::IDD, [&](CDialog* d) {
         AfxPumpMessages();
         Grab(d, "page-reinforcement-joints");
         Click(Peer(d, CReinforcementJointDlg::IDC_RESULTS));
@@ -78,7 +79,7 @@ TEST_F(JointPagesQtTest, JointsAndTheirResults)
 TEST_F(JointPagesQtTest, EveryTabOfTheOverview)
 {
     CResultOverviewDlg overview;
-    OnDialog(171, [&](CDialog* d) {
+    OnDialog(CResultOverviewDlg::IDD, [&](CDialog* d) {
         auto& dlg = *static_cast<CResultOverviewDlg*>(d);
         for (int tab = 0; tab < dlg.GetTabCount(); ++tab) {
             dlg.m_Tab.AfxUserSelect(tab);

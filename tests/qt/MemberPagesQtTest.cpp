@@ -48,11 +48,12 @@ protected:
     // Picks tab k of a result dialog as a user does and grabs what it shows.
     void GrabTab(CDialog* d, int k, const char* name)
     {
-        auto* tab = static_cast<CTabCtrl*>(d->GetDlgItem(1028));
+        static_assert(int(CVerticalBeamResultDlg::IDC_TAB) == int(CWaleResultDlg::IDC_TAB), "one tab id for both");
+        auto* tab = static_cast<CTabCtrl*>(d->GetDlgItem(CWaleResultDlg::IDC_TAB));
         tab->AfxUserSelect(k);
         AfxPumpMessages();
         const QImage image = Grab(d, name);
-        EXPECT_GT(InkIn(image, GetCtrlRect(d->GetDlgItem(1028))), 500) << name;
+        EXPECT_GT(InkIn(image, GetCtrlRect(d->GetDlgItem(CWaleResultDlg::IDC_TAB))), 500) << name;
     }
 
     ProjectModel m_saved;

@@ -14,7 +14,10 @@
 
 #include "dialogs/FrameMemberLists.h"
 #include "dialogs/LimitDepthDlg.h"
+#include "dialogs/OuterFrameAutoDesignDlg.h"
 #include "dialogs/OuterFrameDlg.h"
+#include "dialogs/OuterFrameResultDlg.h"
+#include "dialogs/ScaleFigureDlg.h"
 #include "tests/qt/GroundProjectQtTest.h"
 #include "ui/DialogLayout.h"
 #include "ui/GridDropList.h"
@@ -126,30 +129,30 @@ TEST_F(OuterFramePagesQtTest, ThePageAndWhatItOpensOnScreen)
 {
     COuterFrameDlg page;
     int grabbed = 0;
-    OnDialog(143, [&](CDialog* d) {
+    OnDialog(COuterFrameResultDlg::IDD, [&](CDialog* d) {
         EXPECT_FALSE(Grab(d, "page-outer-frame-results").isNull());
         ++grabbed;
         Click(Peer(d, IDOK));
     });
-    OnDialog(172, [&](CDialog* d) {
+    OnDialog(CScaleFigureDlg::IDD, [&](CDialog* d) {
         const QImage image = Grab(d, "page-scale-figure");
-        EXPECT_GT(InkIn(image, GetCtrlRect(d->GetDlgItem(1066))), 500);
+        EXPECT_GT(InkIn(image, GetCtrlRect(d->GetDlgItem(CScaleFigureDlg::IDC_FIGURE))), 500);
         ++grabbed;
         Click(Peer(d, IDOK));
     });
-    OnDialog(142, [&](CDialog* d) {
+    OnDialog(COuterFrameAutoDesignDlg::IDD, [&](CDialog* d) {
         EXPECT_FALSE(Grab(d, "page-outer-frame-auto-design").isNull());
         ++grabbed;
         Click(Peer(d, IDCANCEL));
     });
-    OnDialog(1539, [&](CDialog* d) {
-        Click(Peer(d, 1114));
+    OnDialog(CLimitDepthDlg::IDD, [&](CDialog* d) {
+        Click(Peer(d, CLimitDepthDlg::IDC_TRIAL));
         AfxPumpMessages();
         EXPECT_FALSE(Grab(d, "page-limit-depth").isNull());
         ++grabbed;
         Click(Peer(d, IDCANCEL));
     });
-    OnDialog(141, [&](CDialog* d) {
+    OnDialog(COuterFrameDlg::IDD, [&](CDialog* d) {
         auto& dlg = *static_cast<COuterFrameDlg*>(d);
         const int r = COuterFrameDlg::kFirstRow;
         dlg.m_Grid.SetCellText(1, r, "4.000");

@@ -13,6 +13,7 @@
 namespace {
 
 using ReportOutputQtTest = QtTest;
+using Dlg = CReportOutputDlg;
 
 CRect ControlRect(CDialog* d, int id)
 {
@@ -40,9 +41,9 @@ TEST_F(ReportOutputQtTest, StepsAndCornerHolesOnScreen)
     g_ReportSteps[2] = 1;
     {
         CReportOutputDlg dlg(nullptr, &doc);
-        OnDialog(1540, [&](CDialog* d) {
+        OnDialog(CReportOutputDlg::IDD, [&](CDialog* d) {
             Grab(d, "report-output-oval-steps");
-            auto* list = qobject_cast<QListWidget*>(Peer(d, 1132));
+            auto* list = qobject_cast<QListWidget*>(Peer(d, Dlg::IDC_STEPS));
             ASSERT_NE(list, nullptr);
             ASSERT_EQ(list->count(), 3);
             EXPECT_EQ(list->item(0)->checkState(), Qt::Checked);
@@ -60,20 +61,23 @@ TEST_F(ReportOutputQtTest, StepsAndCornerHolesOnScreen)
     for (int& c : g_CornerHoleCounts) c = 4;
     {
         CReportOutputDlg dlg(nullptr, &doc);
-        OnDialog(1540, [&](CDialog* d) {
+        OnDialog(CReportOutputDlg::IDD, [&](CDialog* d) {
             Grab(d, "report-output-rect-corner-holes");
-            // The long sides are the plan's horizontal lines: 1040 and 1042 above it, left and
-            // right; the short sides its vertical ones: 1041 left of it, 1043 right of it.
-            const CRect upperLeft = ControlRect(d, 1040), left = ControlRect(d, 1041);
-            const CRect upperRight = ControlRect(d, 1042), right = ControlRect(d, 1043);
+            // The long sides are the plan's horizontal lines: their counts above it, left and
+            // right; the short sides its vertical ones: one left of it, one right of it.
+            const CRect upperLeft = ControlRect(d, Dlg::IDC_CORNER_LONG_LEFT);
+            const CRect left = ControlRect(d, Dlg::IDC_CORNER_SHORT_LEFT);
+            const CRect upperRight = ControlRect(d, Dlg::IDC_CORNER_LONG_RIGHT);
+            const CRect right = ControlRect(d, Dlg::IDC_CORNER_SHORT_RIGHT);
             EXPECT_LT(upperLeft.right, upperRight.left);
             EXPECT_LE(upperLeft.bottom, left.top);
             EXPECT_LE(upperRight.bottom, right.top);
             EXPECT_LT(left.right, right.left);
             EXPECT_LT(left.left, upperLeft.left);
             EXPECT_GT(right.right, upperRight.right);
-            for (int id = 1040; id <= 1043; ++id) EXPECT_TRUE(d->GetDlgItem(id)->IsWindowEnabled()) << id;
-            EXPECT_FALSE(d->GetDlgItem(1004)->IsWindowEnabled());
+            for (int id = Dlg::IDC_CORNER_LONG_LEFT; id <= Dlg::IDC_CORNER_SHORT_RIGHT; ++id)
+                EXPECT_TRUE(d->GetDlgItem(id)->IsWindowEnabled()) << id;
+            EXPECT_FALSE(d->GetDlgItem(Dlg::IDC_CORNER_CHOICE)->IsWindowEnabled());
             Click(Peer(d, IDCANCEL));
         });
         EXPECT_EQ(dlg.DoModal(), IDCANCEL);

@@ -9,13 +9,15 @@ namespace {
 
 class FormatEditTest : public CHeadlessTest {
 protected:
+    static constexpr UINT kEditId = 1001, kOtherId = 1002;
+
     void SetUp() override
     {
         CHeadlessTest::SetUp();
         m_parent.CreateEx(0, "FormatEditParent", "", WS_POPUP | WS_VISIBLE, 0, 0, 300, 200, nullptr, nullptr);
         m_edit = std::make_unique<CFormatEdit>();
-        m_edit->Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, CRect(10, 10, 200, 30), &m_parent, 1001);
-        m_other.Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP, CRect(10, 40, 200, 60), &m_parent, 1002);
+        m_edit->Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, CRect(10, 10, 200, 30), &m_parent, kEditId);
+        m_other.Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP, CRect(10, 40, 200, 60), &m_parent, kOtherId);
     }
     void TearDown() override
     {

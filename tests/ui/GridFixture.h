@@ -10,6 +10,8 @@
 
 class GridFixture : public CHeadlessTest {
 protected:
+    static constexpr UINT kGridId = 1038;  // the id the pages give their grid
+
     void SetUp() override
     {
         CHeadlessTest::SetUp();
@@ -27,7 +29,7 @@ protected:
     // A visible grid of the given outer size.
     void Make(int cols, int rows, int fixedCols, int fixedRows, int width = 640, int height = 400)
     {
-        ASSERT_TRUE(m_grid->CreateGrid(CRect(10, 10, 10 + width, 10 + height), &m_parent, 1038, cols, rows, fixedCols,
+        ASSERT_TRUE(m_grid->CreateGrid(CRect(10, 10, 10 + width, 10 + height), &m_parent, kGridId, cols, rows, fixedCols,
                                       fixedRows));
         m_grid->ShowWindow(SW_SHOW);
     }

@@ -54,7 +54,8 @@ TEST_F(InputDlgBaseTest, HintBarIsOneStretchingPaneAlongTheBottomWithoutTopBorde
 // Every sentence of the help buttons, byte for byte, shown when the button gets the focus.
 class CAllHelpButtonsDlg : public CInputDlgBase {
 public:
-    CAllHelpButtonsDlg() : CInputDlgBase(9602, nullptr) {}
+    enum : UINT { IDD = 9602, IDC_FIRST_BUTTON = 2001 };  // the buttons take the ids from the first on
+    CAllHelpButtonsDlg() : CInputDlgBase(IDD, nullptr) {}
     COkHelpButton b1;
     CCancelHelpButton b2;
     CNextHelpButton b3;
@@ -81,17 +82,18 @@ protected:
     {
         CWnd* buttons[] = {&b1, &b2, &b3, &b4, &b5, &b6, &b7, &b8, &b9, &b10,
                            &b11, &b12, &b13, &b14, &b15, &b16, &b17, &b18, &b19, &b20};
-        for (int i = 0; i < 20; ++i) DDX_Control(pDX, 2001 + i, *buttons[i]);
+        for (int i = 0; i < 20; ++i) DDX_Control(pDX, IDC_FIRST_BUTTON + i, *buttons[i]);
     }
 };
 
 const AfxDialogTemplate& AllHelpButtonsTemplate()
 {
     static AfxDialogTemplate t = [] {
-        AfxDialogTemplate t{9602, "ﾍﾙﾌﾟ", {0, 0, 200, 250}, WS_POPUP | WS_CAPTION | DS_MODALFRAME, "ＭＳ ゴシック", 9, {}};
+        using Dlg = CAllHelpButtonsDlg;
+        AfxDialogTemplate t{Dlg::IDD, "ﾍﾙﾌﾟ", {0, 0, 200, 250}, WS_POPUP | WS_CAPTION | DS_MODALFRAME, "ＭＳ ゴシック", 9, {}};
         for (int i = 0; i < 20; ++i)
-            t.items.push_back({AFX_WC_BUTTON, (UINT)(2001 + i), "b", {8, (short)(4 + 11 * i), 60, (short)(14 + 11 * i)},
-                                  WS_TABSTOP | BS_PUSHBUTTON});
+            t.items.push_back({AFX_WC_BUTTON, (UINT)(Dlg::IDC_FIRST_BUTTON + i), "b",
+                               {8, (short)(4 + 11 * i), 60, (short)(14 + 11 * i)}, WS_TABSTOP | BS_PUSHBUTTON});
         return t;
     }();
     return t;
@@ -123,11 +125,11 @@ TEST_F(InputDlgBaseTest, EachHelpButtonShowsItsSentenceOnFocus)
         " 片持ち梁で計算する場合に選択。",
     };
     CAllHelpButtonsDlg dlg;
-    UI().OnDialog(9602, [&](CDialogDriver& d) {
+    UI().OnDialog(CAllHelpButtonsDlg::IDD, [&](CDialogDriver& d) {
         // Backwards, so every focus is a change.
         for (int i = 19; i >= 0; --i) {
-            ASSERT_TRUE(d.Focus(2001 + i));
-            EXPECT_EQ(CString(hints[i]), Hint(d)) << "button " << 2001 + i;
+            ASSERT_TRUE(d.Focus(CAllHelpButtonsDlg::IDC_FIRST_BUTTON + i));
+            EXPECT_EQ(CString(hints[i]), Hint(d)) << "button " << i;
         }
         d.Close();
     });

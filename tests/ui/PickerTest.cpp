@@ -13,6 +13,8 @@ namespace {
 
 class PickerTest : public CHeadlessTest {
 protected:
+    static constexpr UINT kComboId = 1083, kListId = 1084;
+
     void SetUp() override
     {
         CHeadlessTest::SetUp();
@@ -30,8 +32,8 @@ protected:
         g_SteelSections[2].name = "広幅Ｈ形鋼";                 // 10 bytes in CP932
         g_SteelSections[2].height = 150.0;
         ASSERT_TRUE(m_host.CreateEx(0, AFX_WC_FRAME, "", WS_OVERLAPPED, CRect(0, 0, 400, 300), nullptr, 0));
-        ASSERT_TRUE(m_combo.Create(CBS_DROPDOWNLIST | WS_VSCROLL, CRect(0, 0, 200, 120), &m_host, 1083));
-        ASSERT_TRUE(m_list.Create(LBS_EXTENDEDSEL | WS_VSCROLL, CRect(0, 0, 200, 120), &m_host, 1084));
+        ASSERT_TRUE(m_combo.Create(CBS_DROPDOWNLIST | WS_VSCROLL, CRect(0, 0, 200, 120), &m_host, kComboId));
+        ASSERT_TRUE(m_list.Create(LBS_EXTENDEDSEL | WS_VSCROLL, CRect(0, 0, 200, 120), &m_host, kListId));
     }
     void TearDown() override
     {
