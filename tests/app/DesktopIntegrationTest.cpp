@@ -20,7 +20,7 @@ class DesktopIntegrationTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        for (const char* name : {"XDG_DATA_HOME", "PATH"}) {
+        for (const char* name : {"XDG_DATA_HOME", "PATH", "HOME"}) {
             const char* value = std::getenv(name);
             m_saved.push_back(value ? value : "");
         }
@@ -40,6 +40,7 @@ protected:
     {
         setenv("XDG_DATA_HOME", m_saved[0].c_str(), 1);
         setenv("PATH", m_saved[1].c_str(), 1);
+        setenv("HOME", m_saved[2].c_str(), 1);
     }
     std::string Read(const std::string& relative) { return testing_support::ReadFileBytes(m_data.File(relative.c_str())); }
     std::string Calls() { return testing_support::ReadFileBytes(m_tools.File("calls.txt")); }
@@ -122,8 +123,10 @@ TEST_F(DesktopIntegrationTest, TheDataFolderFollowsXdgDataHomeElseHome)
     setenv("XDG_DATA_HOME", "/somewhere/share/", 1);
     EXPECT_EQ("/somewhere/share", XdgDataHome());
     setenv("XDG_DATA_HOME", "relative/share", 1);
-    const char* home = std::getenv("HOME");
-    if (home && home[0] == '/') { EXPECT_EQ(std::string(home) + "/.local/share", XdgDataHome()); }
+    setenv("HOME", "/home/someone", 1);  // set here: the machine's own may be anything
+    EXPECT_EQ("/home/someone/.local/share", XdgDataHome());
+    setenv("HOME", "relative", 1);  // no absolute folder anywhere: no data folder
+    EXPECT_EQ("", XdgDataHome());
 }
 
 }  // namespace

@@ -160,7 +160,7 @@ TEST_F(FileCommandsFixture, TheSaveQuestionBeforeAnOpenWithEveryAnswer)
         BOOL dialogShown;
         const char* projectAfter;
         BOOL modifiedAfter;
-        const char* storedAfter;  // in mine.zkr
+        const char* storedAfter;  // in mine.zkr; none when it could not be written
     } cases[] = {
         {"yes", IDYES, FALSE, TRUE, TRUE, "別", FALSE, "編集"},
         {"yes, save fails", IDYES, TRUE, TRUE, FALSE, "編集", TRUE, nullptr},
@@ -194,8 +194,12 @@ TEST_F(FileCommandsFixture, TheSaveQuestionBeforeAnOpenWithEveryAnswer)
         EXPECT_EQ(dialogs + (c.dialogShown ? 1 : 0), UI().FileDialogs().size());
         EXPECT_EQ(CString(c.projectAfter), g_ProjectName);
         EXPECT_EQ(c.modifiedAfter, Doc()->IsModified());
-        if (c.storedAfter) { EXPECT_EQ(CString(c.storedAfter), StoredName(path)); }
-        if (!c.openChosen || !c.dialogShown) { EXPECT_EQ(path, Doc()->GetPathName()); }
+        if (c.storedAfter) {
+            EXPECT_EQ(CString(c.storedAfter), StoredName(path));
+        } else {
+            EXPECT_FALSE(AfxFileExists(path));  // its folder was taken away: nothing written
+        }
+        EXPECT_EQ(c.openChosen && c.dialogShown ? other : path, Doc()->GetPathName());
     }
 }
 

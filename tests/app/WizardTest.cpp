@@ -93,13 +93,14 @@ TEST_F(WizardTest, AShapeChangedInTheShaftTypePageResetsTheMembersAndRebuildsMen
     struct Case {
         int shape;
         int beams;
+        int compression;  // from None: an oval checks with bending, the others keep theirs
         UINT menuItems;
         size_t treePages;
     } cases[] = {
-        {ShaftShape::Oval, 2, 9 + 6, 13},
-        {ShaftShape::Rectangular, 0, 9 + 7, 14},
-        {ShaftShape::Oval, 2, 9 + 6, 13},
-        {ShaftShape::Circular, 0, 9, 7},
+        {ShaftShape::Oval, 2, CompressionCheck::WithBending, 9 + 6, 13},
+        {ShaftShape::Rectangular, 0, CompressionCheck::None, 9 + 7, 14},
+        {ShaftShape::Oval, 2, CompressionCheck::WithBending, 9 + 6, 13},
+        {ShaftShape::Circular, 0, CompressionCheck::None, 9, 7},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shape);
@@ -115,7 +116,7 @@ TEST_F(WizardTest, AShapeChangedInTheShaftTypePageResetsTheMembersAndRebuildsMen
         EXPECT_EQ((std::vector<UINT>{ID_SHAFT_TYPE, ID_DESIGN_CONDITIONS}), m_pagesShown);
         EXPECT_EQ(1, g_NoWales);
         EXPECT_EQ(c.beams, g_VerticalBeamsPerSide);
-        if (c.shape == ShaftShape::Oval) { EXPECT_EQ(CompressionCheck::WithBending, g_CompressionCheckMode); }
+        EXPECT_EQ(c.compression, g_CompressionCheckMode);
         EXPECT_EQ(c.menuItems, ConditionsMenuCount());
         CTreeCtrl& tree = View()->GetTreeCtrl();
         EXPECT_EQ(c.treePages, ChildTexts(tree, tree.GetRootItem()).size());

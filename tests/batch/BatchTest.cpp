@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <vector>
+
 #include "doc/ZelkoDoc.h"
 #include "framework/core/FileFind.h"
 #include "framework/core/Paths.h"
@@ -105,8 +107,9 @@ TEST(Batch, AProjectOfInputsOnlyGivesTheReportOfTheRecalculatedOne)
 
 TEST(Batch, EveryShapeInBothUnitSystemsGivesItsDrawingsAndReport)
 {
-    // Figures each report holds besides keijyo.dxf and the fixed ones.
-    const char* const frameFigures[] = {"", "ZuMageA.dxf", "ZuMageA.dxf", "ZuMageAK.dxf", "ZuMageAK.dxf"};
+    // The figures each report holds: the fixed ones, and the frame's but for a circular shaft.
+    const std::vector<const char*> fixedFigures = {"keijyo.dxf", "Doatuzu.dxf", "Tugite.dxf", "beam.dxf"};
+    const std::vector<const char*> frameFigures[] = {{}, {"ZuMageA.dxf"}, {"ZuMageA.dxf"}, {"ZuMageAK.dxf"}, {"ZuMageAK.dxf"}};
     for (int i = 0; i < 5; ++i) {
         for (const char* extension : {".zkr", ".zkq"}) {
             TempFolder folder;
@@ -119,8 +122,8 @@ TEST(Batch, EveryShapeInBothUnitSystemsGivesItsDrawingsAndReport)
             const CString report = out + "/report/";
             const bool si = std::string(extension) == ".zkr";
             EXPECT_TRUE(AfxFileExists(report + (si ? "ZELKOSI.OUT" : "ZELKOMKS.OUT"))) << name;
-            for (const char* figure : {"keijyo.dxf", "Doatuzu.dxf", "Tugite.dxf", "beam.dxf", frameFigures[i]})
-                if (*figure) { EXPECT_TRUE(AfxFileExists(report + figure)) << name << " " << figure; }
+            for (const auto* figures : {&fixedFigures, &frameFigures[i]})
+                for (const char* figure : *figures) EXPECT_TRUE(AfxFileExists(report + figure)) << name << " " << figure;
             EXPECT_TRUE(AfxFileExists(out + "/A1.dxf")) << name;
             ExpectDxfFilesPass(out + "/*.dxf", name);
             ExpectDxfFilesPass(report + "*.dxf", name);

@@ -120,7 +120,8 @@ TEST_F(MemberChapters, LargestMomentFormsByTheirKind)
         EXPECT_EQ(HasLine(lines, u8"Ｐ@_{x}"), !cantilever) << c.kind;
         EXPECT_EQ(HasLine(lines, u8"Ｍ_{(x)} ＝ ａｘ^{3}"), !cantilever) << c.kind;
         EXPECT_EQ(CountLines(lines, u8"ｘ_{   } ＝"), c.position ? 1 : 0) << c.kind;
-        if (c.position) { EXPECT_TRUE(HasLine(lines, c.position)) << c.kind; }
+        // The one position line is the kind's own.
+        EXPECT_EQ(CountLines(lines, c.position ? c.position : u8"ｘ_{   } ＝"), c.position ? 1 : 0) << c.kind;
         if (!cantilever) {
             // The M(x) line follows the S(x) line, or the position line between them.
             const int s = Find(lines, u8"Ｓ_{(x)} ＝");
@@ -163,7 +164,8 @@ TEST_F(MemberChapters, VerdictsFollowTheStoredFlags)
         EXPECT_TRUE(HasLine(strutLines, c.strut)) << c.ok;
         for (const auto* lines : {&beamLines, &waleLines, &strutLines}) {
             EXPECT_EQ(CountLines(*lines, u8"よって危険である。"), c.ok ? 0 : 1) << c.ok;
-            if (!c.ok) { EXPECT_NE(lines->back().find(u8"よって危険である。"), std::string::npos); }
+            // A failing member's verdict closes its chapter.
+            EXPECT_EQ(lines->back().find(u8"よって危険である。") != std::string::npos, !c.ok) << c.ok;
         }
     }
 }

@@ -3,6 +3,8 @@
 // feed before the limit-depth table.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "calc/Enums.h"
 #include "model/ProjectModel.h"
 #include "report/chapters/AxialCompressionChapter.h"
@@ -112,7 +114,9 @@ TEST(SummaryStars, AFailingValueIsStarredInItsNarrowerFormAndAValueAtItsLimitPas
             const std::vector<std::string> row = TableRowCells(lines, " 2@c;");
             ASSERT_GE(row.size(), 7u);
             EXPECT_EQ(row[5], c.cell);
-            if (c.ringCell) { EXPECT_EQ(row[c.table == Table::Judgement ? 6 : 7], c.ringCell); }
+            // The ring's cell where the table has one; a buckling row has none.
+            const size_t ringAt = c.table == Table::Judgement ? 6 : 7;
+            EXPECT_EQ(row.size() > ringAt ? row[ringAt] : "(none)", c.ringCell ? c.ringCell : "(none)");
             break;
         }
         }
@@ -189,21 +193,39 @@ struct ChoiceCase {
     const char* judgement = u8"発生応力度";  // a header cell that tells the two bending tables apart
 };
 
-std::vector<std::string> Titles(const std::vector<std::string>& lines)
+// The table title a line sets, or none.
+const char* TitleOf(const std::string& line)
 {
     static const char* const known[] = {u8"円形部の座屈の検討", u8"曲げ圧縮力の検討", u8"圧縮力の検討",
                                         u8"断面力の検討", u8"継手板の検討", u8"継手用ボルトの検討",
                                         u8"たわみ量の検討", u8"限界深度表", u8"縦梁の検討", u8"腹起しの検討",
                                         u8"切梁の検討", u8"均しコンクリートの検討"};
+    if (line.rfind("@Font;", 0) != 0) return nullptr;
+    const size_t at = line.find("Text=");
+    const std::string text = line.substr(at + 5);
+    for (const char* title : known)
+        if (text.rfind(title, 0) == 0) return title;
+    return nullptr;
+}
+
+std::vector<std::string> Titles(const std::vector<std::string>& lines)
+{
     std::vector<std::string> titles;
-    for (const std::string& line : lines) {
-        if (line.rfind("@Font;", 0) != 0) continue;
-        const size_t at = line.find("Text=");
-        const std::string text = line.substr(at + 5);
-        for (const char* title : known)
-            if (text.rfind(title, 0) == 0) titles.push_back(title);
-    }
+    for (const std::string& line : lines)
+        if (const char* title = TitleOf(line)) titles.push_back(title);
     return titles;
+}
+
+// The lines of the table with the title, up to the next title; none without that table.
+std::vector<std::string> TableLines(const std::vector<std::string>& lines, const std::string& title)
+{
+    std::vector<std::string> table;
+    bool inside = false;
+    for (const std::string& line : lines) {
+        if (const char* t = TitleOf(line)) inside = t == title;
+        if (inside) table.push_back(line);
+    }
+    return table;
 }
 
 TEST(SummaryChapter, TablesFollowTheShapeAndOptionsWithAPageFeedBeforeALateLimitDepthTable)
@@ -262,7 +284,9 @@ TEST(SummaryChapter, TablesFollowTheShapeAndOptionsWithAPageFeedBeforeALateLimit
         const std::vector<std::string> titles = Titles(lines);
         EXPECT_EQ(titles, std::vector<std::string>(c.titles.begin(), c.titles.end()));
         EXPECT_EQ(CountLines(lines, "@f;"), c.pageFeeds);
-        if (CountLines(lines, u8"曲げ圧縮力の検討") != 0) { EXPECT_NE(CountLines(lines, c.judgement), 0); }
+        // Which of the two bending tables is told by a header cell of that table.
+        const bool bendingTable = std::find(titles.begin(), titles.end(), u8"曲げ圧縮力の検討") != titles.end();
+        EXPECT_EQ(CountLines(TableLines(lines, u8"曲げ圧縮力の検討"), c.judgement) != 0, bendingTable);
     }
 }
 

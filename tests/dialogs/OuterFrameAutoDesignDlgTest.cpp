@@ -35,11 +35,17 @@ TEST_F(AutoDesignDlgTest, EachMethodShowsItsOwnControls)
         int method;
         std::vector<int> shown;
     } cases[] = {
-        {OuterFrameAutoMethod::PlatesOnly, {1054}},
-        {OuterFrameAutoMethod::RingsFixedSteel, {1053, 1055, 1058, 1050, 1051, 1052, 1059}},
-        {OuterFrameAutoMethod::RingsFixedPitch, {1053, 1056, 1057, 1050, 1051, 1052, 1059}},
+        {OuterFrameAutoMethod::PlatesOnly, {Dlg::IDC_PLATE_LIST}},
+        {OuterFrameAutoMethod::RingsFixedSteel,
+         {Dlg::IDC_PLATE_COMBO, Dlg::IDC_RING_COMBO, Dlg::IDC_PITCH_LIST, Dlg::IDC_RING_LABEL, Dlg::IDC_STEEL_LABEL,
+          Dlg::IDC_PITCH_LABEL, Dlg::IDC_PITCH_UNIT}},
+        {OuterFrameAutoMethod::RingsFixedPitch,
+         {Dlg::IDC_PLATE_COMBO, Dlg::IDC_RING_LIST, Dlg::IDC_PITCH_COMBO, Dlg::IDC_RING_LABEL, Dlg::IDC_STEEL_LABEL,
+          Dlg::IDC_PITCH_LABEL, Dlg::IDC_PITCH_UNIT}},
     };
-    const int all[] = {1053, 1054, 1055, 1056, 1057, 1058, 1050, 1051, 1052, 1059};
+    const int all[] = {Dlg::IDC_PLATE_COMBO, Dlg::IDC_PLATE_LIST, Dlg::IDC_RING_COMBO,  Dlg::IDC_RING_LIST,
+                       Dlg::IDC_PITCH_COMBO, Dlg::IDC_PITCH_LIST, Dlg::IDC_RING_LABEL,  Dlg::IDC_STEEL_LABEL,
+                       Dlg::IDC_PITCH_LABEL, Dlg::IDC_PITCH_UNIT};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.method);
         g_OuterFrameAutoMethod = c.method;
@@ -49,9 +55,9 @@ TEST_F(AutoDesignDlgTest, EachMethodShowsItsOwnControls)
                 EXPECT_EQ(!!d.Item(id)->IsWindowVisible(), shown) << id;
             }
             // Switching the method by its radio shows the other set.
-            d.Click(1046);
-            EXPECT_TRUE(d.Item(1054)->IsWindowVisible());
-            EXPECT_FALSE(d.Item(1053)->IsWindowVisible());
+            d.Click(Dlg::IDC_LINER_ONLY);
+            EXPECT_TRUE(d.Item(Dlg::IDC_PLATE_LIST)->IsWindowVisible());
+            EXPECT_FALSE(d.Item(Dlg::IDC_PLATE_COMBO)->IsWindowVisible());
             d.Close();
         });
     }
@@ -61,24 +67,24 @@ TEST_F(AutoDesignDlgTest, PitchesRunFromHalfAMetreToFourWithHalfAMetreFirstWhenN
 {
     g_OuterFrameAutoMethod = OuterFrameAutoMethod::RingsFixedSteel;
     RunOptions([](CDialogDriver& d, Dlg&) {
-        auto* combo = static_cast<CComboBox*>(d.Item(1057));
+        auto* combo = static_cast<CComboBox*>(d.Item(Dlg::IDC_PITCH_COMBO));
         ASSERT_EQ(combo->GetCount(), 8);
-        ASSERT_EQ(List(d, 1058).GetCount(), 8);
+        ASSERT_EQ(List(d, Dlg::IDC_PITCH_LIST).GetCount(), 8);
         CString last;
         combo->GetLBText(7, last);
         EXPECT_EQ(last, "4.0");
-        EXPECT_EQ(d.Text(1057), "0.5");
-        EXPECT_EQ(Selected(d, 1058), std::vector<int>{0});
-        d.Focus(1058);
+        EXPECT_EQ(d.Text(Dlg::IDC_PITCH_COMBO), "0.5");
+        EXPECT_EQ(Selected(d, Dlg::IDC_PITCH_LIST), std::vector<int>{0});
+        d.Focus(Dlg::IDC_PITCH_LIST);
         EXPECT_EQ(HintOf(d), " 入力範囲 ： 0.5 ～ 4.0 （複数選択）");
-        d.Focus(1055);
+        d.Focus(Dlg::IDC_RING_COMBO);
         EXPECT_EQ(HintOf(d), " 登録部材ﾃﾞｰﾀより選択");
-        d.Click(1048);
-        d.Focus(1057);
+        d.Click(Dlg::IDC_FIXED_PITCH);
+        d.Focus(Dlg::IDC_PITCH_COMBO);
         EXPECT_EQ(HintOf(d), " 入力範囲 ： 0.5 ～ 4.0");
-        d.Focus(1056);
+        d.Focus(Dlg::IDC_RING_LIST);
         EXPECT_EQ(HintOf(d), " 登録部材ﾃﾞｰﾀより選択 （複数選択）");
-        d.Focus(1047);
+        d.Focus(Dlg::IDC_FIXED_RING);
         EXPECT_EQ(HintOf(d), " 外枠に、ﾗｲﾅｰﾌﾟﾚｰﾄと補強ﾘﾝｸﾞを1部材ずつ用いて設計する");
         d.Close();
     });
@@ -92,13 +98,19 @@ TEST_F(AutoDesignDlgTest, RefusedChoicesNameTheirControl)
         const char* message;
         int focus;
     } cases[] = {
-        {1047, [](CDialogDriver&) {}, "\"検討対象部材(ﾗｲﾅｰﾌﾟﾚｰﾄ)\" が未入力です。", 1053},
-        {1046, [](CDialogDriver& d) { d.PickMany(1054, {1}); }, "\"検討対象部材(ﾗｲﾅｰﾌﾟﾚｰﾄ)\" は２部材以上設定してください。", 1054},
-        {1047, [](CDialogDriver& d) { d.Pick(1053, 1); }, "\"検討対象部材(補強ﾘﾝｸﾞ)\" が未入力です。", 1055},
-        {1047, [](CDialogDriver& d) { d.Pick(1053, 1); d.Pick(1055, 1); d.PickMany(1058, {2}); },
-         "\"検討ﾋﾟｯﾁ\" は２つ以上設定してください。", 1058},
-        {1048, [](CDialogDriver& d) { d.Pick(1053, 1); d.PickMany(1056, {1}); },
-         "\"検討対象部材(補強ﾘﾝｸﾞ)\" は２部材以上設定してください。", 1056},
+        {Dlg::IDC_FIXED_RING, [](CDialogDriver&) {}, "\"検討対象部材(ﾗｲﾅｰﾌﾟﾚｰﾄ)\" が未入力です。", Dlg::IDC_PLATE_COMBO},
+        {Dlg::IDC_LINER_ONLY, [](CDialogDriver& d) { d.PickMany(Dlg::IDC_PLATE_LIST, {1}); },
+         "\"検討対象部材(ﾗｲﾅｰﾌﾟﾚｰﾄ)\" は２部材以上設定してください。", Dlg::IDC_PLATE_LIST},
+        {Dlg::IDC_FIXED_RING, [](CDialogDriver& d) { d.Pick(Dlg::IDC_PLATE_COMBO, 1); }, "\"検討対象部材(補強ﾘﾝｸﾞ)\" が未入力です。", Dlg::IDC_RING_COMBO},
+        {Dlg::IDC_FIXED_RING,
+         [](CDialogDriver& d) {
+             d.Pick(Dlg::IDC_PLATE_COMBO, 1);
+             d.Pick(Dlg::IDC_RING_COMBO, 1);
+             d.PickMany(Dlg::IDC_PITCH_LIST, {2});
+         },
+         "\"検討ﾋﾟｯﾁ\" は２つ以上設定してください。", Dlg::IDC_PITCH_LIST},
+        {Dlg::IDC_FIXED_PITCH, [](CDialogDriver& d) { d.Pick(Dlg::IDC_PLATE_COMBO, 1); d.PickMany(Dlg::IDC_RING_LIST, {1}); },
+         "\"検討対象部材(補強ﾘﾝｸﾞ)\" は２部材以上設定してください。", Dlg::IDC_RING_LIST},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
@@ -129,10 +141,21 @@ TEST_F(AutoDesignDlgTest, EachMethodStoresOnlyItsOwnCandidates)
         std::vector<int> plates, rings;
         std::vector<double> pitches;
     } cases[] = {
-        {1046, [](CDialogDriver& d) { d.PickMany(1054, {Plate32, Plate45, Plate70}); }, {Plate32, Plate45, Plate70}, {}, {}},
-        {1047, [](CDialogDriver& d) { d.Pick(1053, Plate40); d.Pick(1055, H150); d.PickMany(1058, {0, 5, 7}); },
+        {Dlg::IDC_LINER_ONLY, [](CDialogDriver& d) { d.PickMany(Dlg::IDC_PLATE_LIST, {Plate32, Plate45, Plate70}); },
+         {Plate32, Plate45, Plate70}, {}, {}},
+        {Dlg::IDC_FIXED_RING,
+         [](CDialogDriver& d) {
+             d.Pick(Dlg::IDC_PLATE_COMBO, Plate40);
+             d.Pick(Dlg::IDC_RING_COMBO, H150);
+             d.PickMany(Dlg::IDC_PITCH_LIST, {0, 5, 7});
+         },
          {Plate40}, {H150}, {0.5, 3.0, 4.0}},
-        {1048, [](CDialogDriver& d) { d.Pick(1053, Plate27); d.PickMany(1056, {H100, H125, H175}); d.Pick(1057, 6); },
+        {Dlg::IDC_FIXED_PITCH,
+         [](CDialogDriver& d) {
+             d.Pick(Dlg::IDC_PLATE_COMBO, Plate27);
+             d.PickMany(Dlg::IDC_RING_LIST, {H100, H125, H175});
+             d.Pick(Dlg::IDC_PITCH_COMBO, 6);
+         },
          {Plate27}, {H100, H125, H175}, {3.5}},
     };
     for (const Case& c : cases) {
@@ -151,11 +174,12 @@ TEST_F(AutoDesignDlgTest, EachMethodStoresOnlyItsOwnCandidates)
                   }),
                   IDOK);
         EXPECT_TRUE(Messages().empty());
-        EXPECT_EQ(g_OuterFrameAutoMethod, c.radio - 1046);
+        EXPECT_EQ(g_OuterFrameAutoMethod, c.radio - Dlg::IDC_LINER_ONLY);
         EXPECT_EQ(std::vector<int>(g_AutoPlateCandidates, g_AutoPlateCandidates + g_AutoPlateCandidateCount), c.plates);
         EXPECT_EQ(std::vector<int>(g_AutoRingCandidates, g_AutoRingCandidates + g_AutoRingCandidateCount), c.rings);
         EXPECT_EQ(std::vector<double>(g_AutoPitchCandidates, g_AutoPitchCandidates + g_AutoPitchCandidateCount), c.pitches);
-        if (c.rings.empty()) { EXPECT_EQ(g_AutoRingCandidates[0], -1); }
+        // With no ring chosen the first slot is cleared too, not left at what the other method chose.
+        EXPECT_EQ(g_AutoRingCandidates[0], c.rings.empty() ? -1 : c.rings[0]);
         EXPECT_TRUE(doc.IsModified());
         for (int s = 0; s < kResultStages; ++s) EXPECT_EQ(g_ResultsValid[s], 1) << s;
     }
@@ -172,9 +196,9 @@ TEST_F(AutoDesignDlgTest, OpensWithTheStoredChoicesAndOkWithoutAChangeStoresNoth
     g_AutoPitchCandidates[0] = 1.0;
     g_AutoPitchCandidates[1] = 2.5;
     RunOptions([](CDialogDriver& d, Dlg&) {
-        EXPECT_EQ(d.Text(1053), "4.5");
-        EXPECT_EQ(static_cast<CComboBox*>(d.Item(1055))->GetCurSel(), H125);
-        EXPECT_EQ(Selected(d, 1058), (std::vector<int>{1, 4}));
+        EXPECT_EQ(d.Text(Dlg::IDC_PLATE_COMBO), "4.5");
+        EXPECT_EQ(static_cast<CComboBox*>(d.Item(Dlg::IDC_RING_COMBO))->GetCurSel(), H125);
+        EXPECT_EQ(Selected(d, Dlg::IDC_PITCH_LIST), (std::vector<int>{1, 4}));
         d.Click(IDOK);
     });
     EXPECT_TRUE(Messages().empty());
@@ -192,7 +216,7 @@ TEST_F(AutoDesignDlgTest, CandidatesTheCatalogueNoLongerHoldsAreDropped)
     g_LinerPlateCount = 5;
     RunOptions([](CDialogDriver& d, Dlg& dlg) {
         EXPECT_EQ(dlg.m_nPlateCount, 1);
-        EXPECT_EQ(Selected(d, 1054), std::vector<int>{Plate32});
+        EXPECT_EQ(Selected(d, Dlg::IDC_PLATE_LIST), std::vector<int>{Plate32});
         d.Click(IDOK);
         d.Close();
     });

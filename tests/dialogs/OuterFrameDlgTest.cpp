@@ -6,6 +6,7 @@
 
 #include "calc/Enums.h"
 #include "dialogs/FrameMemberLists.h"
+#include "dialogs/OuterFrameAutoDesignDlg.h"
 #include "dialogs/SpecialDesignDlg.h"
 #include "framework/ui/ListBox.h"
 #include "tests/dialogs/OuterFrameFixture.h"
@@ -14,6 +15,7 @@ namespace {
 
 using OuterFrameDlgTest = OuterFramePageTest;
 using Page = COuterFrameDlg;
+using AutoDesign = COuterFrameAutoDesignDlg;
 constexpr int R0 = Page::kFirstRow;
 
 void ExpectFrame(const OuterFrame& f, int plate, int ring, double pitch, double top, double bottom)
@@ -74,7 +76,7 @@ TEST_F(OuterFrameDlgTest, OpensWithTheStoredRowsAndTheControlsOfTheShape)
             EXPECT_EQ(!!d.Item(Page::IDC_COMPRESSION)->IsWindowEnabled(), c.compressionEnabled);
             EXPECT_EQ(!!d.Item(Page::IDC_DISTANCE)->IsWindowVisible(), c.distanceShown);
             EXPECT_EQ(!!d.Item(IDC_PAGE_NEXT)->IsWindowEnabled(), c.nextEnabled);
-            if (c.distanceShown) { EXPECT_EQ(d.Text(Page::IDC_DISTANCE), c.beams ? "1.2500" : "0.0000"); }
+            EXPECT_EQ(d.Text(Page::IDC_DISTANCE), !c.distanceShown ? "" : c.beams ? "1.2500" : "0.0000");
             COuterFrameGrid& g = page.m_Grid;
             EXPECT_EQ(CellText(g, 1, R0), "4.000");
             EXPECT_EQ(CellText(g, 2, R0), "3.2");
@@ -100,7 +102,7 @@ TEST_F(OuterFrameDlgTest, HintsOfTheBeamControlsAndTheGridColumns)
         EXPECT_EQ(HintOf(d), " 入力範囲 :  0, 1, 2");
         d.Focus(Page::IDC_DISTANCE);
         EXPECT_EQ(HintOf(d), " 矩形の長辺の左側面からの距離を入力します。左右の距離は同じです。");
-        d.Focus(1038);
+        d.Focus(IDC_PAGE_GRID);
         page.m_Grid.SetCurrentCell(4, R0);
         EXPECT_EQ(HintOf(d), " 入力範囲 ： 0.5 ～ 4.0");
         d.Focus(Page::IDC_LIMIT_DEPTH);
@@ -324,7 +326,7 @@ TEST_F(OuterFrameDlgTest, RowCommandsMoveWholeRowsAndRefuseToPushTheLastOneOut)
     StoreRows({{4.0, Plate32, -1, 0}, {10.0, Plate40, H125, 1.0}});
     RunPage([](CDialogDriver& d, Page& page) {
         COuterFrameGrid& g = page.m_Grid;
-        d.Focus(1038);
+        d.Focus(IDC_PAGE_GRID);
         g.SetCurrentCell(1, R0);
         d.Click(IDC_ROW_INSERT);
         EXPECT_EQ(CellText(g, 1, R0), "");
@@ -437,11 +439,11 @@ namespace {
 // The options dialog set to plates only with the given catalogue entries, then OK.
 void ChoosePlatesOnly(CHeadlessBackend& ui, std::vector<int> plates)
 {
-    ui.OnDialog(142, [plates](CDialogDriver& d) {
-        d.Click(1046);
-        d.Focus(1054);
-        static_cast<CListBox*>(d.Item(1054))->SetSel(-1, FALSE);
-        for (int p : plates) static_cast<CListBox*>(d.Item(1054))->SetSel(p, TRUE);
+    ui.OnDialog(AutoDesign::IDD, [plates](CDialogDriver& d) {
+        d.Click(AutoDesign::IDC_LINER_ONLY);
+        d.Focus(AutoDesign::IDC_PLATE_LIST);
+        static_cast<CListBox*>(d.Item(AutoDesign::IDC_PLATE_LIST))->SetSel(-1, FALSE);
+        for (int p : plates) static_cast<CListBox*>(d.Item(AutoDesign::IDC_PLATE_LIST))->SetSel(p, TRUE);
         d.Click(IDOK);
         EXPECT_TRUE(d.Ended());
     });
@@ -510,10 +512,10 @@ TEST_F(OuterFrameDlgTest, AutomaticDesignThatFindsNothingOrTooMuchLeavesTheGrid)
         }
         StoreRows({{g_DesignConditions.shaftDepth, Plate70, -1, 0}});
         if (c.answer) UI().AnswerMessageBox(c.answer);
-        UI().OnDialog(142, [&](CDialogDriver& d) {
-            d.Click(1046);
-            d.Focus(1054);
-            for (int p : c.plates) static_cast<CListBox*>(d.Item(1054))->SetSel(p, TRUE);
+        UI().OnDialog(AutoDesign::IDD, [&](CDialogDriver& d) {
+            d.Click(AutoDesign::IDC_LINER_ONLY);
+            d.Focus(AutoDesign::IDC_PLATE_LIST);
+            for (int p : c.plates) static_cast<CListBox*>(d.Item(AutoDesign::IDC_PLATE_LIST))->SetSel(p, TRUE);
             d.Click(IDOK);
         });
         RunPage([&](CDialogDriver& d, Page& page) {
@@ -523,14 +525,14 @@ TEST_F(OuterFrameDlgTest, AutomaticDesignThatFindsNothingOrTooMuchLeavesTheGrid)
             d.Close();
         });
         EXPECT_EQ(Messages(), c.messages);
-        if (!c.answer) { EXPECT_EQ(LastBox().Icon(), (UINT)MB_ICONEXCLAMATION); }
+        EXPECT_EQ(LastBox().Icon(), (UINT)MB_ICONEXCLAMATION);  // the refusals and the question alike
     }
 }
 
 TEST_F(OuterFrameDlgTest, CancelledOptionsRunNoDesign)
 {
     StoreRows({{10.0, Plate70, -1, 0}});
-    UI().OnDialog(142, [](CDialogDriver& d) { d.Click(IDCANCEL); });
+    UI().OnDialog(AutoDesign::IDD, [](CDialogDriver& d) { d.Click(IDCANCEL); });
     RunPage([](CDialogDriver& d, Page& page) {
         d.Click(IDC_PAGE_AUTO_DESIGN);
         EXPECT_EQ(CellText(page.m_Grid, 2, R0), "7.0");

@@ -1,6 +1,6 @@
 // The report-output dialog driven headless: what it shows on opening, the checks (nothing is
 // stored when one fails), the steps and items reaching the model and the driver, and the A1
-// shape drawing written from button 3.
+// shape drawing written from its button.
 #include <gtest/gtest.h>
 
 #include "dialogs/DialogTemplates.h"
@@ -18,6 +18,8 @@ using testing_support::ReadFileBytes;
 using testing_support::TempFolder;
 
 namespace {
+
+using Dlg = CReportOutputDlg;
 
 class ReportOutputDlgTest : public CHeadlessTest {
 protected:
@@ -66,7 +68,7 @@ void SetCircularShaft()
     g_OuterFrames[0] = OuterFrame{0, -1, 0, 0, 10, 10};
 }
 
-CCheckListBox& Steps(CDialogDriver& d) { return *dynamic_cast<CCheckListBox*>(d.Item(1132)); }
+CCheckListBox& Steps(CDialogDriver& d) { return *dynamic_cast<CCheckListBox*>(d.Item(Dlg::IDC_STEPS)); }
 
 }  // namespace
 
@@ -75,10 +77,10 @@ TEST_F(ReportOutputDlgTest, SpecialDesignOpensWithoutQuantitiesOrShapeDrawing)
     doc.m_bSpecialDesign = 1;
     g_ReportQuantities = 1;
     CReportOutputDlg dlg(nullptr, &doc);
-    UI().OnDialog(1540, [](CDialogDriver& d) {
-        EXPECT_EQ(static_cast<CButton*>(d.Item(1120))->GetCheck(), 0);
-        EXPECT_FALSE(d.Item(1120)->IsWindowEnabled());
-        EXPECT_FALSE(d.Item(3)->IsWindowEnabled());
+    UI().OnDialog(Dlg::IDD, [](CDialogDriver& d) {
+        EXPECT_EQ(static_cast<CButton*>(d.Item(Dlg::IDC_QUANTITIES))->GetCheck(), 0);
+        EXPECT_FALSE(d.Item(Dlg::IDC_QUANTITIES)->IsWindowEnabled());
+        EXPECT_FALSE(d.Item(Dlg::IDC_SHAPE_DXF)->IsWindowEnabled());
         d.Close();
     });
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);
@@ -99,8 +101,8 @@ TEST_F(ReportOutputDlgTest, OvalConcreteThicknessComesFromTheLevellingInputInMil
         g_LevellingConcreteThickness = 0;
         g_LevellingConcrete[0] = c.input;
         CReportOutputDlg dlg(nullptr, &doc);
-        UI().OnDialog(1540, [&](CDialogDriver& d) {
-            EXPECT_EQ(d.Text(1037), c.shown);
+        UI().OnDialog(Dlg::IDD, [&](CDialogDriver& d) {
+            EXPECT_EQ(d.Text(Dlg::IDC_THICKNESS), c.shown);
             d.Close();
         });
         dlg.DoModal();
@@ -112,10 +114,10 @@ TEST_F(ReportOutputDlgTest, AFailedCheckStoresNothing)
     // All five items unchecked: the message, the dialog stays, and neither the items nor the
     // scale typed with them are stored; the project is not modified.
     CReportOutputDlg dlg(nullptr, &doc);
-    UI().OnDialog(1540, [](CDialogDriver& d) {
-        d.Type(1039, "50");
-        d.Click(1113);
-        d.Click(1118);
+    UI().OnDialog(Dlg::IDD, [](CDialogDriver& d) {
+        d.Type(Dlg::IDC_SCALE, "50");
+        d.Click(Dlg::IDC_COVER);
+        d.Click(Dlg::IDC_CALCULATION);
         d.Click(IDOK);
         EXPECT_FALSE(d.Ended());
         d.Close();
@@ -131,7 +133,7 @@ TEST_F(ReportOutputDlgTest, AFailedCheckStoresNothing)
 TEST_F(ReportOutputDlgTest, TypeThreeCornerHoles)
 {
     struct Case {
-        const char* counts[4];  // controls 1040, 1041, 1042, 1043
+        const char* counts[4];  // IDC_CORNER_LONG_LEFT and the three controls after it
         const char* message;
         int stored[4];
     } cases[] = {
@@ -146,19 +148,18 @@ TEST_F(ReportOutputDlgTest, TypeThreeCornerHoles)
         g_ShaftShape = 2;
         g_CornerType = 3;
         CReportOutputDlg dlg(nullptr, &doc);
-        UI().OnDialog(1540, [&](CDialogDriver& d) {
-            EXPECT_FALSE(d.Item(1004)->IsWindowEnabled());
+        UI().OnDialog(Dlg::IDD, [&](CDialogDriver& d) {
+            EXPECT_FALSE(d.Item(Dlg::IDC_CORNER_CHOICE)->IsWindowEnabled());
             for (int i = 0; i < 4; ++i) {
-                EXPECT_TRUE(d.Item(1040 + i)->IsWindowEnabled());
-                d.Type(1040 + i, c.counts[i]);
+                EXPECT_TRUE(d.Item(Dlg::IDC_CORNER_LONG_LEFT + i)->IsWindowEnabled());
+                d.Type(Dlg::IDC_CORNER_LONG_LEFT + i, c.counts[i]);
             }
             d.Click(IDOK);
             EXPECT_EQ(d.Ended(), c.message == nullptr) << c.counts[0];
             if (!d.Ended()) d.Close();
         });
         dlg.DoModal();
-        if (c.message) EXPECT_EQ(Messages(), std::vector<CString>{c.message});
-        else EXPECT_TRUE(Messages().empty());
+        EXPECT_EQ(Messages(), c.message ? std::vector<CString>{c.message} : std::vector<CString>{});
         for (int i = 0; i < 4; ++i) EXPECT_EQ(g_CornerHoleCounts[i], c.stored[i]) << c.counts[0] << " slot " << i;
         Mark();
     }
@@ -172,7 +173,7 @@ TEST_F(ReportOutputDlgTest, StepsAreCheckedOnlyWhereTheShaftHasVerticalBeams)
     g_VerticalBeamsPerSide = 2;
     {
         CReportOutputDlg dlg(nullptr, &doc);
-        UI().OnDialog(1540, [](CDialogDriver& d) {
+        UI().OnDialog(Dlg::IDD, [](CDialogDriver& d) {
             ASSERT_EQ(Steps(d).GetCount(), 2);
             CString name;
             Steps(d).GetText(1, name);
@@ -194,7 +195,7 @@ TEST_F(ReportOutputDlgTest, StepsAreCheckedOnlyWhereTheShaftHasVerticalBeams)
     g_ShaftShape = 0;
     g_ReportSteps[1] = 0;
     CReportOutputDlg dlg(nullptr, &doc);
-    UI().OnDialog(1540, [](CDialogDriver& d) { d.Click(IDOK); });
+    UI().OnDialog(Dlg::IDD, [](CDialogDriver& d) { d.Click(IDOK); });
     EXPECT_EQ(dlg.DoModal(), IDOK);
     EXPECT_EQ(g_ReportSteps[1], 0);
 }
@@ -203,8 +204,8 @@ TEST_F(ReportOutputDlgTest, TheChosenItemsReachTheReport)
 {
     // Only the cover: the driver writes the cover and contents and no chapter.
     CReportOutputDlg dlg(nullptr, &doc);
-    UI().OnDialog(1540, [](CDialogDriver& d) {
-        d.Click(1118);
+    UI().OnDialog(Dlg::IDD, [](CDialogDriver& d) {
+        d.Click(Dlg::IDC_CALCULATION);
         d.Click(IDOK);
     });
     ASSERT_EQ(dlg.DoModal(), IDOK);
@@ -232,9 +233,9 @@ TEST_F(ReportOutputDlgTest, ShapeDrawingFromButtonThree)
     doc.SetPathName(folder.File("shaft.zkr"), FALSE);
     const CString drawing = folder.File("shaft_形状図.dxf");
     CReportOutputDlg dlg(nullptr, &doc);
-    UI().OnDialog(1540, [](CDialogDriver& d) {
-        d.Click(1113);  // the cover unchecked: stored by the drawing, kept by Cancel
-        d.Click(3);
+    UI().OnDialog(Dlg::IDD, [](CDialogDriver& d) {
+        d.Click(Dlg::IDC_COVER);  // the cover unchecked: stored by the drawing, kept by Cancel
+        d.Click(Dlg::IDC_SHAPE_DXF);
         EXPECT_FALSE(d.Ended());
         d.Close();
     });
@@ -253,8 +254,8 @@ TEST_F(ReportOutputDlgTest, AShapeDrawingThatCannotBeWrittenIsNotReportedAsWritt
     g_ShapeDxfScale = 50;
     doc.SetPathName(folder.File("gone/shaft.zkr"), FALSE);
     CReportOutputDlg dlg(nullptr, &doc);
-    UI().OnDialog(1540, [](CDialogDriver& d) {
-        d.Click(3);
+    UI().OnDialog(Dlg::IDD, [](CDialogDriver& d) {
+        d.Click(Dlg::IDC_SHAPE_DXF);
         d.Close();
     });
     dlg.DoModal();

@@ -53,7 +53,7 @@ TEST_F(StrutPositionDlgTest, ShowsTheStoredPositions)
         EXPECT_EQ(HintOf(d), " 入力範囲 ： 2 ～ 5");
         d.Focus(Dlg::IDC_BEAM_LAYOUT);
         EXPECT_EQ(HintOf(d), " リストから選択してください。");
-        d.Focus(1038);
+        d.Focus(IDC_PAGE_GRID);
         EXPECT_EQ(HintOf(d), " 入力範囲 ： 0.001 ～ 99.999");
         d.Focus(Dlg::IDC_AUTO_SPACING);
         EXPECT_EQ(HintOf(d), " 腹起し長から切梁間隔を自動算出する。");
@@ -121,15 +121,16 @@ TEST_F(StrutPositionDlgTest, RefusesWithItsMessageAndFocus)
         const char* le;
         const char* spacing2;  // the second of three spacings
         const char* message;
-        int focus;  // 1038: the spacing cell row below
+        int focus;  // IDC_PAGE_GRID: the spacing cell of the row below
         int row;
     } cases[] = {
         {"offset above its range", 4.57, 0, H200, "10.0", "0.5", "不正な入力があります。\n\"縦梁と切梁の芯ずれ Ｌe\" は -5.0 ～ 9.999 の範囲で入力してください。",
          Dlg::IDC_ECCENTRICITY, 0},
-        {"a spacing of nothing", 4.57, 0, H200, "0", "0", "不正な入力があります。\n\"切梁間隔\" は 0.001 ～ 99.999 の範囲で入力してください。", 1038, 2},
+        {"a spacing of nothing", 4.57, 0, H200, "0", "0", "不正な入力があります。\n\"切梁間隔\" は 0.001 ～ 99.999 の範囲で入力してください。", IDC_PAGE_GRID, 2},
         {"spacings that do not add up", 4.57, 0, H200, "0", "0.6",
-         "不正な入力があります。\n\"切梁間隔\" の総和が 総切梁間隔(  1.570 m ) と一致していません。", 1038, 1},
-        {"a negative total", 4.57, 0, H200, "-0.9", "0.5", "総切梁間隔がマイナスとなります。", 0, 0},
+         "不正な入力があります。\n\"切梁間隔\" の総和が 総切梁間隔(  1.570 m ) と一致していません。", IDC_PAGE_GRID, 1},
+        // No field to blame: the focus stays on the OK button.
+        {"a negative total", 4.57, 0, H200, "-0.9", "0.5", "総切梁間隔がマイナスとなります。", IDOK, 0},
         // The straight-part layout needs the vertical beam's flange: never read at index -1.
         {"no vertical-beam section", 4.57, 1, -1, "0", "0.5",
          "縦梁の使用部材が設定されていない為、\"直線部に配置\" では腹起し長を算出できません。", Dlg::IDC_BEAM_LAYOUT, 0},
@@ -144,13 +145,16 @@ TEST_F(StrutPositionDlgTest, RefusesWithItsMessageAndFocus)
         const ProjectModel before = g_ProjectModel;
         RunDlg<Dlg>([&](CDialogDriver& d, Dlg& dlg) {
             d.Type(Dlg::IDC_ECCENTRICITY, c.le);
-            d.Focus(1038);
+            d.Focus(IDC_PAGE_GRID);
             dlg.m_Grid.SetCurrentCell(1, 2);
             d.TypeChars(c.spacing2);
             d.Click(IDOK);
             EXPECT_FALSE(d.Ended());
-            if (c.focus == 1038) ExpectCurrentCell(dlg.m_Grid, 1, c.row);
-            else if (c.focus) { EXPECT_EQ(FocusId(), c.focus); }
+            if (c.focus == IDC_PAGE_GRID) {
+                ExpectCurrentCell(dlg.m_Grid, 1, c.row);
+            } else {
+                EXPECT_EQ(FocusId(), c.focus);
+            }
             d.Close();
         });
         EXPECT_EQ(Messages(), std::vector<CString>{c.message});
@@ -179,7 +183,7 @@ TEST_F(StrutPositionDlgTest, ChangingTheCountKeepsTheSpacingsTyped)
     UseShaft(ShaftShape::Oval);
     StorePositions(4, {0.5, 0.5, 0.57});
     RunDlg<Dlg>([](CDialogDriver& d, Dlg& dlg) {
-        d.Focus(1038);
+        d.Focus(IDC_PAGE_GRID);
         dlg.m_Grid.SetCurrentCell(1, 1);
         d.TypeChars("0.4");
         d.PickText(Dlg::IDC_STRUT_COUNT, "3");
@@ -207,7 +211,7 @@ TEST_F(StrutPositionDlgTest, AStoredChangeTellsThePageThatOpenedIt)
         UI().OnDialog(CStrutDepthDlg::IDD, [&](CDialogDriver& d) {
             UI().OnDialog(Dlg::IDD, [&](CDialogDriver& p) {
                 p.Type(Dlg::IDC_ECCENTRICITY, c.le);
-                p.Focus(1038);
+                p.Focus(IDC_PAGE_GRID);
                 auto& dlg = *static_cast<Dlg*>(p.Dialog());
                 dlg.m_Grid.SetCurrentCell(1, 2);
                 p.TypeChars(c.changed ? "0.97" : "0.77");

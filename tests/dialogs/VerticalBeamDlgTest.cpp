@@ -326,8 +326,14 @@ TEST_F(VerticalBeamDlgTest, AutomaticDesignOutcomes)
             d.Close();  // nothing is stored before the page is applied
         });
         EXPECT_EQ(Messages(), std::vector<CString>{c.message});
-        if (c.weak) { EXPECT_EQ(expected, -1); }
-        if (c.noSupport) { EXPECT_EQ(expected, -2); }
+        // The library refuses with -1 when no candidate carries and -2 for a step without
+        // support; otherwise it names one of the candidates.
+        const int refusal = c.weak ? -1 : c.noSupport ? -2 : 0;
+        if (refusal) {
+            EXPECT_EQ(expected, refusal);
+        } else {
+            EXPECT_GE(expected, H125);
+        }
         EXPECT_EQ(g_VerticalBeamSection, H100);
         EXPECT_EQ(g_VerticalBeamCandidateCount, 6);
     }

@@ -62,13 +62,13 @@ TEST_F(GroundPagesQtTest, GroundwaterLayersAndACorrectedEarthPressureOnScreen)
 {
     {
         CGroundWaterDlg dlg;
-        OnDialog(135, [&](CDialog* d) {
+        OnDialog(CGroundWaterDlg::IDD, [&](CDialog* d) {
             CQtDialogDriver q(d);
-            q.Click(1025);
+            q.Click(CGroundWaterDlg::IDC_CONSIDER_WATER);
             AfxPumpMessages();
-            EXPECT_TRUE(q.Item(1030)->IsWindowEnabled());
-            q.Type(1030, "3");
-            q.Type(1031, "10");
+            EXPECT_TRUE(q.Item(CGroundWaterDlg::IDC_TOP)->IsWindowEnabled());
+            q.Type(CGroundWaterDlg::IDC_TOP, "3");
+            q.Type(CGroundWaterDlg::IDC_UNIT_WEIGHT, "10");
             Grab(d, "page-groundwater");
             q.Click(IDOK);
         });
@@ -78,11 +78,11 @@ TEST_F(GroundPagesQtTest, GroundwaterLayersAndACorrectedEarthPressureOnScreen)
     }
     {
         CSoilConditionsDlg dlg;
-        OnDialog(136, [&](CDialog* d) {
+        OnDialog(CSoilConditionsDlg::IDD, [&](CDialog* d) {
             CQtDialogDriver q(d);
-            q.Click(1033);
+            q.Click(CSoilConditionsDlg::IDC_CONSTANT_BELOW);
             AfxPumpMessages();
-            q.Type(1037, "8");
+            q.Type(CSoilConditionsDlg::IDC_DEPTH, "8");
             Grab(d, "page-soil-conditions");
             q.Click(IDOK);
         });
@@ -92,7 +92,7 @@ TEST_F(GroundPagesQtTest, GroundwaterLayersAndACorrectedEarthPressureOnScreen)
     }
     {
         CSoilLayerAtRestDlg dlg;
-        OnDialog(137, [&](CDialog* d) {
+        OnDialog(CSoilLayerAtRestDlg::IDD, [&](CDialog* d) {
             CQtDialogDriver q(d);
             TypeInCell(dlg.m_grid, 1, 2, "4");
             TypeInCell(dlg.m_grid, 1, 3, "12");
@@ -110,9 +110,9 @@ TEST_F(GroundPagesQtTest, GroundwaterLayersAndACorrectedEarthPressureOnScreen)
     }
     {
         CEarthPressureAtRestDlg dlg;
-        OnDialog(139, [&](CDialog* d) {
+        OnDialog(CEarthPressureAtRestDlg::IDD, [&](CDialog* d) {
             CQtDialogDriver q(d);
-            q.Click(1042);
+            q.Click(CEarthPressureDlg::IDC_USE_CORRECTED);
             AfxPumpMessages();
             TypeInCell(dlg.m_grid, 3, 3, "30.5");
             Grab(d, "page-earth-pressure-at-rest");
@@ -132,16 +132,26 @@ TEST_F(GroundPagesQtTest, CoulombFormsOnScreen)
     RunPressureChain();
     {
         CSoilLayerCoulombDlg dlg;
-        OnDialog(138, [&](CDialog* d) {
-            Grab(d, "page-soil-layers-coulomb");
+        OnDialog(CSoilLayerCoulombDlg::IDD, [&](CDialog* d) {
+            // The layer table with the Coulomb columns, and the surcharge with its unit.
+            ExpectGrabShows(d, Grab(d, "page-soil-layers-coulomb"),
+                            {{IDC_PAGE_GRID, 500},
+                             {CSoilLayerDlg::IDC_SURCHARGE, 50},
+                             {CSoilLayerDlg::IDC_SURCHARGE_UNIT, 50},
+                             {IDC_ROW_INSERT, 50}});
             Click(Peer(d, IDCANCEL));
         });
         dlg.DoModal();
     }
     {
         CEarthPressureCoulombDlg dlg;
-        OnDialog(140, [&](CDialog* d) {
-            Grab(d, "page-earth-pressure-coulomb");
+        OnDialog(CEarthPressureCoulombDlg::IDD, [&](CDialog* d) {
+            // The pressures of the chain in the table, and the choice of calculated or corrected.
+            ExpectGrabShows(d, Grab(d, "page-earth-pressure-coulomb"),
+                            {{IDC_PAGE_GRID, 500},
+                             {CEarthPressureDlg::IDC_USE_CALCULATED, 50},
+                             {CEarthPressureDlg::IDC_USE_CORRECTED, 50},
+                             {CEarthPressureDlg::IDC_MAX_PRESSURE, 50}});
             Click(Peer(d, IDCANCEL));
         });
         dlg.DoModal();

@@ -1,6 +1,6 @@
 // The first input pages as real windows offscreen, grabbed to <build>/test-grabs/ for a look:
-// the shaft type, the design conditions with the shape's picture and its markup units, and the
-// liner-plate catalogue with its table.
+// the shaft type, the design conditions with the shape's picture and its markup units, the
+// liner-plate catalogue with its table, and the small dialogs around them with what they show.
 #include <QApplication>
 #include <QtTest/QTest>
 
@@ -16,6 +16,7 @@
 #include "model/ProjectModel.h"
 #include "tests/qt/QtDialogDriver.h"
 #include "tests/qt/QtFixture.h"
+#include "ui/DialogLayout.h"
 #include "ui/PageBitmaps.h"
 
 namespace {
@@ -44,8 +45,8 @@ TEST_F(PagesQtTest, ShaftTypeDesignConditionsAndCatalogueOnScreen)
 
     {
         CShaftTypeDlg dlg;
-        OnDialog(133, [&](CDialog* d) {
-            EXPECT_FALSE(d->GetDlgItem(1118)->IsWindowEnabled());
+        OnDialog(CShaftTypeDlg::IDD, [&](CDialog* d) {
+            EXPECT_FALSE(d->GetDlgItem(CShaftTypeDlg::IDC_CORNER)->IsWindowEnabled());
             Grab(d, "page-shaft-type");
             Click(Peer(d, IDCANCEL));
         });
@@ -55,12 +56,12 @@ TEST_F(PagesQtTest, ShaftTypeDesignConditionsAndCatalogueOnScreen)
         CDesignConditionsDlg dlg;
         QImage picture;
         CRect placeholder, unit;
-        OnDialog(134, [&](CDialog* d) {
-            Click(Peer(d, 1022));
+        OnDialog(CDesignConditionsDlg::IDD, [&](CDialog* d) {
+            Click(Peer(d, CDesignConditionsDlg::IDC_DEPTH));
             AfxPumpMessages();
             picture = Grab(d, "page-design-conditions");
             placeholder = GetCtrlRect(d->GetDlgItem(IDC_PAGE_PICTURE));
-            unit = GetCtrlRect(d->GetDlgItem(1119));
+            unit = GetCtrlRect(d->GetDlgItem(CDesignConditionsDlg::IDC_SIGMA_LA_UNIT));
             Click(Peer(d, IDCANCEL));
         });
         dlg.DoModal();
@@ -82,7 +83,7 @@ TEST_F(PagesQtTest, ShaftTypeDesignConditionsAndCatalogueOnScreen)
     }
     {
         CLinerPlateCatalogueDlg dlg;
-        OnDialog(163, [&](CDialog* d) {
+        OnDialog(CLinerPlateCatalogueDlg::IDD, [&](CDialog* d) {
             Grab(d, "page-liner-plate-catalogue");
             Click(Peer(d, IDCANCEL));
         });
@@ -102,14 +103,14 @@ TEST_F(PagesQtTest, ShaftTypeChosenWithRealWidgets)
     g_CornerType = 1;
     g_UnitSystem = UnitSystem::SI;
     CShaftTypeDlg dlg;
-    OnDialog(133, [&](CDialog* d) {
+    OnDialog(CShaftTypeDlg::IDD, [&](CDialog* d) {
         CQtDialogDriver q(d);
-        q.Type(1001, "QT-1");
-        EXPECT_FALSE(q.Item(1118)->IsWindowEnabled());
-        q.Click(1006);
+        q.Type(CShaftTypeDlg::IDC_NAME, "QT-1");
+        EXPECT_FALSE(q.Item(CShaftTypeDlg::IDC_CORNER)->IsWindowEnabled());
+        q.Click(CShaftTypeDlg::IDC_RECTANGULAR);
         AfxPumpMessages();
-        EXPECT_TRUE(q.Item(1118)->IsWindowEnabled());
-        q.Pick(1118, 2);
+        EXPECT_TRUE(q.Item(CShaftTypeDlg::IDC_CORNER)->IsWindowEnabled());
+        q.Pick(CShaftTypeDlg::IDC_CORNER, 2);
         q.Click(IDOK);
     });
     EXPECT_EQ(IDOK, dlg.DoModal());
@@ -128,15 +129,18 @@ TEST_F(PagesQtTest, CatalogueStandardAndRangeDialogsOnScreen)
     g_SteelSections[0].name = "H-100x100x6x8";
     g_SteelSections[0].height = g_SteelSections[0].width = 100;
     g_DesignConditions.shortSide = 2.0;
-    auto grabAndClose = [&](UINT id, const char* name, int button) {
+    // Each dialog is grabbed whole, with text in the controls that carry what it is about.
+    auto grabAndClose = [&](UINT id, const char* name, int button, std::vector<std::pair<int, int>> inked) {
         OnDialog(id, [=](CDialog* d) {
-            Grab(d, name);
+            SCOPED_TRACE(name);
+            ExpectGrabShows(d, Grab(d, name), inked);
             Click(Peer(d, button));
         });
     };
     {
         CSteelSectionCatalogueDlg dlg;
-        grabAndClose(164, "page-steel-catalogue", IDCANCEL);
+        grabAndClose(CSteelSectionCatalogueDlg::IDD, "page-steel-catalogue", IDCANCEL,
+                     {{IDC_PAGE_GRID, 500}, {IDC_ROW_INSERT, 50}, {IDC_ROW_DELETE, 50}, {IDC_ROW_COPY, 50}});
         dlg.DoModal();
     }
     {
@@ -144,24 +148,51 @@ TEST_F(PagesQtTest, CatalogueStandardAndRangeDialogsOnScreen)
         dlg.m_dSigmaLa = 180;
         dlg.m_dSigmaHa = 210;
         dlg.m_dTauA = 225;
-        grabAndClose(197, "page-standard-register", IDCANCEL);
+        using Register = CAppliedStandardRegisterDlg;
+        grabAndClose(Register::IDD, "page-standard-register", IDCANCEL,
+                     {{Register::IDC_SIGMA_LA, 100}, {Register::IDC_SIGMA_HA, 100}, {Register::IDC_TAU_A, 100}});
         dlg.DoModal();
     }
     {
         CAppliedStandardDeleteDlg dlg;
-        grabAndClose(198, "page-standard-delete", IDCANCEL);
+        using Delete = CAppliedStandardDeleteDlg;
+        grabAndClose(Delete::IDD, "page-standard-delete", IDCANCEL, {{Delete::IDC_NAME, 10}, {Delete::IDC_DELETE, 50}});
         dlg.DoModal();
     }
     {
         CSpecialDesignDlg dlg(0);
         dlg.m_dDepthTo = 5.5;
         dlg.m_dValue = 5.3;
-        grabAndClose(195, "page-special-design", IDCANCEL);
+        using Special = CSpecialDesignDlg;
+        grabAndClose(Special::IDD, "page-special-design", IDCANCEL,
+                     {{Special::IDC_DEPTHS, 100},
+                      {Special::IDC_DIAMETER, 100},
+                      {Special::IDC_MEMBER, 100},
+                      {Special::IDC_TABLE, 50}});
         dlg.DoModal();
     }
     for (int mode : {0, 1}) {
         CStandardRangeTableDlg dlg(mode);
-        grabAndClose(196, mode ? "page-range-table-rings" : "page-range-table-plates", IDOK);
+        const char* name = mode ? "page-range-table-rings" : "page-range-table-plates";
+        OnDialog(CStandardRangeTableDlg::IDD, [&](CDialog* d) {
+            const QImage image = Grab(d, name);
+            SCOPED_TRACE(name);
+            ExpectGrabShows(d, image, {{IDC_PAGE_GRID, 500}, {IDOK, 20}});
+            // The plate table's special cells stand out in red; the ring table has none.
+            const CRect grid = GetCtrlRect(d->GetDlgItem(IDC_PAGE_GRID));
+            int red = 0;
+            for (int y = grid.top; y < grid.bottom; ++y)
+                for (int x = grid.left; x < grid.right; ++x) {
+                    const QRgb p = image.pixel(x, y);
+                    red += qRed(p) > 200 && qGreen(p) < 80 && qBlue(p) < 80;
+                }
+            if (mode == 0) {
+                EXPECT_GT(red, 100);
+            } else {
+                EXPECT_EQ(red, 0);
+            }
+            Click(Peer(d, IDOK));
+        });
         dlg.DoModal();
     }
     g_ProjectModel = saved;

@@ -9,6 +9,7 @@
 
 #include "framework/core/Paths.h"
 #include "tests/framework/res/ExampleDialog.h"
+#include "ui/DialogLayout.h"
 
 namespace {
 
@@ -132,4 +133,18 @@ int InkIn(const QImage& image, const CRect& rect)
     for (int y = rect.top + 2; y < rect.bottom - 2; ++y)
         for (int x = rect.left + 2; x < rect.right - 2; ++x) ink += image.pixel(x, y) != background;
     return ink;
+}
+
+void ExpectGrabShows(CWnd* dialog, const QImage& image, const std::vector<std::pair<int, int>>& inkedControls)
+{
+    ASSERT_FALSE(image.isNull());
+    CRect client;
+    dialog->GetClientRect(&client);
+    EXPECT_EQ(QSize(client.Width(), client.Height()), image.size());
+    for (const auto& [id, minInk] : inkedControls) {
+        CWnd* control = dialog->GetDlgItem(id);
+        ASSERT_NE(control, nullptr) << "control " << id;
+        EXPECT_TRUE(control->IsWindowVisible()) << "control " << id;
+        EXPECT_GT(InkIn(image, GetCtrlRect(control)), minInk) << "control " << id;
+    }
 }

@@ -10,6 +10,8 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <utility>
+#include <vector>
 
 #include "framework/qt/QtBackend.h"
 #include "framework/ui/Dialog.h"
@@ -48,5 +50,9 @@ private:
 // How many pixels inside rect (2 pixels in from its edges) differ from its top-left pixel: the
 // ink a control shows.
 int InkIn(const QImage& image, const CRect& rect);
+
+// What a grab of a dialog shows: its whole client area, and each control of the list visible
+// with more than its number of pixels of ink (text, lines, cells) inside it.
+void ExpectGrabShows(CWnd* dialog, const QImage& image, const std::vector<std::pair<int, int>>& inkedControls);
 
 inline QString Q(const char* utf8) { return QString::fromUtf8(utf8); }

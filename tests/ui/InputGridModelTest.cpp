@@ -39,7 +39,8 @@ TEST_F(InputGridModelTest, ResultPagesCreateWithTheFixedCountsAndGrowBeforeShowi
         SCOPED_TRACE(c.cols * 100 + c.fixedCols);
         CInputGrid grid;
         ASSERT_TRUE(grid.CreateGrid(CRect(0, 0, 500, 300), &m_parent, 1, c.cols, c.rows, c.fixedCols, c.fixedRows));
-        if (c.growCols != c.cols) { EXPECT_TRUE(grid.SetColCount(c.growCols)); }
+        // A grid created at its size is not grown.
+        EXPECT_TRUE(c.growCols == c.cols || grid.SetColCount(c.growCols));
         EXPECT_EQ(c.growCols, grid.GetColCount());
         grid.SetCellText(c.growCols - 1, c.rows - 1, "x");
         EXPECT_EQ(CString("x"), grid.m_pTexts[(size_t)((c.growCols - 1) * c.rows + c.rows - 1)]);

@@ -190,15 +190,19 @@ TEST_F(ResultGridPaintTest, MarkedValuesAreRedAndNoFocusFrameIsDrawn)
     ASSERT_TRUE(m_grid->GetCellRect(2, 1, &marked1));
     ASSERT_TRUE(m_grid->GetCellRect(2, 3, &marked3));
     ASSERT_TRUE(m_grid->GetCellRect(2, 2, &selected));
-    int red = 0;
+    int red = 0, inSelection = 0;
     for (const auto& t : TextsOf(calls, "NG")) {
         if (t.rect.PtInRect(marked1.CenterPoint()) || t.rect.PtInRect(marked3.CenterPoint())) {
             EXPECT_EQ(RGB(255, 0, 0), t.textColor);  // selected (row 1) or not (row 3)
             ++red;
         }
-        if (t.rect.PtInRect(selected.CenterPoint())) { EXPECT_EQ(m_grid->m_clr[8], t.textColor); }
+        if (t.rect.PtInRect(selected.CenterPoint())) {
+            EXPECT_EQ(m_grid->m_clr[8], t.textColor);
+            ++inSelection;
+        }
     }
     EXPECT_EQ(2, red);
+    EXPECT_EQ(1, inSelection);
     EXPECT_EQ(calls.end(), std::find_if(calls.begin(), calls.end(), [](const RecordedDrawCall& c) {
                   return c.op == AfxDrawCall::FocusRect;
               }));

@@ -173,8 +173,13 @@ TEST_F(MarkupLabelTest, UnitLabelAsksItsDialogForColours)
     CToolkitPageDlg dlg;
     UI().OnDialog(IDD_TOOLKIT_PAGE, [&](CDialogDriver& d) {
         dlg.m_unitStress.SetWindowText("N/mm^2");
-        for (const auto& c : Paint(&dlg.m_unitStress))
-            if (c.op == AfxDrawCall::Text) { EXPECT_EQ(RGB(0, 0, 160), c.textColor) << c.text; }
+        int texts = 0;
+        for (const auto& c : Paint(&dlg.m_unitStress)) {
+            if (c.op != AfxDrawCall::Text) continue;
+            EXPECT_EQ(RGB(0, 0, 160), c.textColor) << c.text;
+            ++texts;
+        }
+        EXPECT_EQ(texts, 2);  // "N/mm" and the raised "2"
         d.Close();
     });
     dlg.DoModal();
