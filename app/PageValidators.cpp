@@ -21,6 +21,7 @@ SpecialDesignQuestion& TheSpecialDesignQuestion()
 
 // Every range of the stored inputs is inclusive at both ends.
 bool InRange(double x, double lo, double hi) { return IsInRangeTol(x, lo, hi) != FALSE; }
+bool InRange(double x, const InputField& field) { return InRange(x, field.min, field.max); }
 
 // The last depth of a table may lie at the shaft bottom Ht + H, not below it.
 bool NotBelowShaftBottom(double depth)
@@ -81,18 +82,16 @@ int CPageValidators::ValidateProjectName()
 int CPageValidators::ValidateDesignConditions()
 {
     const DesignConditions& dc = g_DesignConditions;
-    bool ok = InRange(dc.shortSide, kPlanSizeMin, kPlanSizeMax);
-    if (g_ShaftShape != ShaftShape::Circular)
-        ok = InRange(dc.longSide, kPlanSizeMin, kPlanSizeMax) && dc.shortSide <= dc.longSide && ok;
-    ok = InRange(dc.topDepth, kTopDepthMin, kTopDepthMax) && ok;
+    bool ok = InRange(dc.shortSide, kShortSideField);
+    if (g_ShaftShape != ShaftShape::Circular) ok = InRange(dc.longSide, kLongSideField) && dc.shortSide <= dc.longSide && ok;
+    ok = InRange(dc.topDepth, kTopDepthField) && ok;
     // The depth from the same lower bound as the design-conditions page.
-    ok = InRange(dc.shaftDepth, kShaftDepthMin, kShaftDepthMax) && ok;
-    ok = InRange(dc.elasticModulus, 1.0, 99.9) && ok;
+    ok = InRange(dc.shaftDepth, kShaftDepthField) && ok;
+    ok = InRange(dc.elasticModulus, kStoredElasticModulusField) && ok;
     // The allowable stresses divide in every check: a zero (as a defaults file may leave it)
     // must not reach the calculation.
-    const double maxStress = StressMax(g_UnitSystem);
-    ok = InRange(dc.sigmaLa, kStressMin, maxStress) && InRange(dc.sigmaHa, kStressMin, maxStress) && ok;
-    if (g_ShaftShape == ShaftShape::Rectangular) ok = InRange(dc.tauA, kStressMin, maxStress) && ok;
+    ok = InRange(dc.sigmaLa, SigmaLaField(g_UnitSystem)) && InRange(dc.sigmaHa, SigmaHaField(g_UnitSystem)) && ok;
+    if (g_ShaftShape == ShaftShape::Rectangular) ok = InRange(dc.tauA, TauAField(g_UnitSystem)) && ok;
     SetFlags(InputPage::DesignConditions, -1, ok ? 1 : 0);
     return ok ? 1 : Invalid("設計条件");
 }

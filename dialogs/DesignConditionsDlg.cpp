@@ -24,17 +24,6 @@ BOOL DiffersMm(double value, double initial)
 
 CZelkoApp* ZelkoApp() { return dynamic_cast<CZelkoApp*>(AfxGetApp()); }
 
-// The hint of the plan dimensions of a rectangular shaft, by corner type.
-LPCTSTR RectangularSizeHint()
-{
-    switch (g_CornerType) {
-    case CornerType::TypeI:
-    case CornerType::TypeIV: return " 標準設計: (ﾎﾞﾙﾄ孔数 ＠ 0.157)＋0.066(ｱﾝｸﾞﾙ長)  特殊設計: 1.0 ～ 99.999";
-    case CornerType::TypeIII: return " 標準設計: (ﾎﾞﾙﾄ孔数 ＠ 0.157)＋0.080(ｱﾝｸﾞﾙ長)  特殊設計: 1.0 ～ 99.999";
-    default: return " 特殊設計: 1.0 ～ 99.999";
-    }
-}
-
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CDesignConditionsDlg, CInputPage)
@@ -92,9 +81,9 @@ BOOL CDesignConditionsDlg::OnInitDialog()
     m_dInitB = dc.shortSide;
     m_dInitL = dc.longSide;
     m_dInitH = dc.shaftDepth;
-    m_editShort.SetDouble("+6.3f", dc.shortSide);
-    m_editDepth.SetDouble("+6.3f", dc.shaftDepth);
-    m_editTopDepth.SetDouble("6.3f", dc.topDepth);
+    m_editShort.SetDouble(kShortSideField.format, dc.shortSide);
+    m_editDepth.SetDouble(kShaftDepthField.format, dc.shaftDepth);
+    m_editTopDepth.SetDouble(kTopDepthField.format, dc.topDepth);
 
     // The edit fields of the stress combos take numbers in the page's format.
     CFormatEdit* edits[3] = {&m_editSigmaLa, &m_editSigmaHa, &m_editTauA};
@@ -108,6 +97,7 @@ BOOL CDesignConditionsDlg::OnInitDialog()
 
     m_bFilling = TRUE;
     const double stresses[3] = {dc.sigmaLa, dc.sigmaHa, dc.tauA};
+    const InputField* stressFields[3] = {&SigmaLaField(g_UnitSystem), &SigmaHaField(g_UnitSystem), &TauAField(g_UnitSystem)};
     if (g_UnitSystem == UnitSystem::Conventional) {
         m_labelModulusScale.SetText("×10^6");
         m_labelModulusUnit.SetText("kgf/cm^2");
@@ -119,13 +109,13 @@ BOOL CDesignConditionsDlg::OnInitDialog()
         for (int i = 0; i < 3; ++i) {
             combos[i]->ResetContent();
             for (const char* item : lists[i]) combos[i]->AddString(item);
-            edits[i]->SetDouble("+4.0f", stresses[i]);
+            edits[i]->SetDouble(stressFields[i]->format, stresses[i]);
         }
     } else {
-        for (int i = 0; i < 3; ++i) edits[i]->SetDouble("+3.0f", stresses[i]);
+        for (int i = 0; i < 3; ++i) edits[i]->SetDouble(stressFields[i]->format, stresses[i]);
     }
     m_bFilling = FALSE;
-    m_editModulus.SetDouble("+5.2f", dc.elasticModulus);
+    m_editModulus.SetDouble(kElasticModulusField.format, dc.elasticModulus);
     m_sizeDlgUnits = DlgUnits8ToPixels(this);
 
     if (g_ShaftShape == ShaftShape::Circular) {
@@ -135,7 +125,7 @@ BOOL CDesignConditionsDlg::OnInitDialog()
         GetDlgItem(IDC_LONG_UNIT)->EnableWindow(FALSE);
     } else {
         SetDlgItemText(IDC_SIZE_LABEL, "立坑短径 B (&B)");
-        m_editLong.SetDouble("+6.3f", dc.longSide);
+        m_editLong.SetDouble(kLongSideField.format, dc.longSide);
     }
     if (g_ShaftShape != ShaftShape::Rectangular) {
         m_comboTauA.EnableWindow(FALSE);
@@ -148,42 +138,16 @@ BOOL CDesignConditionsDlg::OnInitDialog()
 
 // ---- hints ---------------------------------------------------------------------------------------
 
-void CDesignConditionsDlg::OnShortFocus()
-{
-    if (g_ShaftShape == ShaftShape::Circular)
-        SetHint(" 標準設計: 1.2 ～ 6.5 (入力ﾋﾟｯﾁ 0.1m)  特殊設計: 1.0 ～ 99.999");
-    else if (g_ShaftShape == ShaftShape::Oval)
-        SetHint(" 標準設計: 1.5 ～ 6.5 (入力ﾋﾟｯﾁ 0.1m)  特殊設計: 1.0 ～ 99.999");
-    else
-        SetHint(RectangularSizeHint());
-}
+void CDesignConditionsDlg::OnShortFocus() { SetHint(PlanSizeHint(g_ShaftShape, g_CornerType, false)); }
 
-void CDesignConditionsDlg::OnLongFocus()
-{
-    if (g_ShaftShape == ShaftShape::Oval) SetHint(" 標準設計: 長径－短径＝ (ﾎﾞﾙﾄ孔数 ＠ 0.157)  特殊設計: 1.0 ～ 99.999");
-    else SetHint(RectangularSizeHint());
-}
+void CDesignConditionsDlg::OnLongFocus() { SetHint(PlanSizeHint(g_ShaftShape, g_CornerType, true)); }
 
-void CDesignConditionsDlg::OnTopDepthFocus() { SetHint(" 入力範囲 ： -9.999 ～ 99.999"); }
-void CDesignConditionsDlg::OnDepthFocus() { SetHint(" 入力範囲 ： 0.5 ～ 99.999"); }
-void CDesignConditionsDlg::OnModulusFocus() { SetHint(" 入力範囲 ： 1.0 ～ 9.9 →初期設定可能"); }
-
-void CDesignConditionsDlg::OnSigmaLaFocus()
-{
-    SetHint(g_UnitSystem == UnitSystem::SI ? " 入力範囲 ： 10 ～ 900  選択肢 120 or 180 →初期設定可能"
-                                           : " 入力範囲 ： 10 ～ 9000  選択肢 1200 or 1800 →初期設定可能");
-}
-
-void CDesignConditionsDlg::OnSigmaHaFocus()
-{
-    SetHint(g_UnitSystem == UnitSystem::SI ? " 入力範囲 ： 10 ～ 900 選択肢 140 or 210 →初期設定可能"
-                                           : " 入力範囲 ： 10 ～ 9000  選択肢 1400 or 2100 →初期設定可能");
-}
-
-void CDesignConditionsDlg::OnTauAFocus()
-{
-    SetHint(g_UnitSystem == UnitSystem::SI ? " 入力範囲 ： 10 ～ 900  →初期設定可能" : " 入力範囲 ： 10 ～ 9000  →初期設定可能");
-}
+void CDesignConditionsDlg::OnTopDepthFocus() { SetHint(kTopDepthField.hint); }
+void CDesignConditionsDlg::OnDepthFocus() { SetHint(kShaftDepthField.hint); }
+void CDesignConditionsDlg::OnModulusFocus() { SetHint(kElasticModulusField.hint); }
+void CDesignConditionsDlg::OnSigmaLaFocus() { SetHint(SigmaLaField(g_UnitSystem).hint); }
+void CDesignConditionsDlg::OnSigmaHaFocus() { SetHint(SigmaHaField(g_UnitSystem).hint); }
+void CDesignConditionsDlg::OnTauAFocus() { SetHint(TauAField(g_UnitSystem).hint); }
 
 void CDesignConditionsDlg::OnStandardFocus()
 {
@@ -209,8 +173,7 @@ BOOL CDesignConditionsDlg::Validate()
     const BOOL sizesAsOpened = !DiffersMm(B, m_dInitB) && !DiffersMm(H, m_dInitH);
 
     if (g_ShaftShape == ShaftShape::Circular) {
-        if (B < kPlanSizeMin || B > kPlanSizeMax)
-            return ShowInvalid("\"立坑直径 Ｄ\" は 1.0 ～ 99.999 の範囲で入力してください。", IDC_SHORT);
+        if (B < kDiameterField.min || B > kDiameterField.max) return ShowInvalid(kDiameterField.refusal, IDC_SHORT);
         if (IsStandardCircle(B, H)) {
             special = 0;
         } else if (!(special == 1 && sizesAsOpened)) {
@@ -221,10 +184,8 @@ BOOL CDesignConditionsDlg::Validate()
             special = 1;
         }
     } else {
-        if (B < kPlanSizeMin || B > kPlanSizeMax)
-            return ShowInvalid("\"立坑短径 Ｂ\" は 1.0 ～ 99.999 の範囲で入力してください。", IDC_SHORT);
-        if (L < kPlanSizeMin || L > kPlanSizeMax)
-            return ShowInvalid("\"立坑長径 Ｌ\" は 1.0 ～ 99.999 の範囲で入力してください。", IDC_LONG);
+        if (B < kShortSideField.min || B > kShortSideField.max) return ShowInvalid(kShortSideField.refusal, IDC_SHORT);
+        if (L < kLongSideField.min || L > kLongSideField.max) return ShowInvalid(kLongSideField.refusal, IDC_LONG);
         if (B > L) return ShowInvalid("\"立坑短径 Ｂ\" ＜ \"立坑長径 Ｌ\" の範囲で入力してください。", IDC_SHORT);
 
         const BOOL asOpened = sizesAsOpened && !DiffersMm(L, m_dInitL);
@@ -251,22 +212,19 @@ BOOL CDesignConditionsDlg::Validate()
         }
     }
 
-    if (!IsInRangeTol(m_editTopDepth.GetDouble(), kTopDepthMin, kTopDepthMax))
-        return ShowInvalid("\"立坑上面の深度 Ｈt\" は -9.999 ～ 99.999 の範囲で入力してください。", IDC_TOP_DEPTH);
-    if (!IsInRangeTol(H, kShaftDepthMin, kShaftDepthMax))
-        return ShowInvalid("\"立坑深度 Ｈ\" は 0.5 ～ 99.999 の範囲で入力してください。", IDC_DEPTH);
+    if (!IsInRangeTol(m_editTopDepth.GetDouble(), kTopDepthField.min, kTopDepthField.max))
+        return ShowInvalid(kTopDepthField.refusal, IDC_TOP_DEPTH);
+    if (!IsInRangeTol(H, kShaftDepthField.min, kShaftDepthField.max)) return ShowInvalid(kShaftDepthField.refusal, IDC_DEPTH);
     const double E = m_editModulus.GetDouble();
-    if (E < kElasticModulusMin || E > kElasticModulusMax)
-        return ShowInvalid("\"ﾔﾝｸﾞ係数 Ｅ\" は 1.0 ～ 9.9 の範囲で入力してください。", IDC_MODULUS);
+    if (E < kElasticModulusField.min || E > kElasticModulusField.max)
+        return ShowInvalid(kElasticModulusField.refusal, IDC_MODULUS);
 
     const BOOL si = g_UnitSystem == UnitSystem::SI;
-    const double maxStress = StressMax(g_UnitSystem);
-    if (!IsInRangeTol(SigmaLa(), kStressMin, maxStress))
-        return ShowInvalid(si ? "\"σca\" は 10 ～ 900 の範囲で入力してください。" : "\"σca\" は 10 ～ 9000 の範囲で入力してください。",
-                           IDC_SIGMA_LA);
-    if (!IsInRangeTol(SigmaHa(), kStressMin, maxStress))
-        return ShowInvalid(si ? "\"σsa\" は 10 ～ 900 の範囲で入力してください。" : "\"σsa\" は 10 ～ 9000 の範囲で入力してください。",
-                           IDC_SIGMA_HA);
+    const InputField& sigmaLaField = SigmaLaField(g_UnitSystem);
+    const InputField& sigmaHaField = SigmaHaField(g_UnitSystem);
+    const InputField& tauAField = TauAField(g_UnitSystem);
+    if (!IsInRangeTol(SigmaLa(), sigmaLaField.min, sigmaLaField.max)) return ShowInvalid(sigmaLaField.refusal, IDC_SIGMA_LA);
+    if (!IsInRangeTol(SigmaHa(), sigmaHaField.min, sigmaHaField.max)) return ShowInvalid(sigmaHaField.refusal, IDC_SIGMA_HA);
     if (g_ShaftShape != ShaftShape::Circular) {
         const double base = si ? 140.0 : 1400.0;
         const double ratio = SigmaHa() / base;
@@ -280,9 +238,8 @@ BOOL CDesignConditionsDlg::Validate()
             return FALSE;
         }
     }
-    if (g_ShaftShape == ShaftShape::Rectangular && !IsInRangeTol(TauA(), kStressMin, maxStress))
-        return ShowInvalid(si ? "\"τa\" は 10 ～ 900 の範囲で入力してください。" : "\"τa\" は 10 ～ 9000 の範囲で入力してください。",
-                           IDC_TAU_A);
+    if (g_ShaftShape == ShaftShape::Rectangular && !IsInRangeTol(TauA(), tauAField.min, tauAField.max))
+        return ShowInvalid(tauAField.refusal, IDC_TAU_A);
     if (doc) doc->m_bSpecialDesign = special;
     return TRUE;
 }
@@ -422,26 +379,24 @@ void CDesignConditionsDlg::OnDeleteStandard()
 void CDesignConditionsDlg::OnSaveDefaults()
 {
     // Only values the page would accept become the defaults of every new project.
-    const BOOL si = g_UnitSystem == UnitSystem::SI;
-    const double maxStress = StressMax(g_UnitSystem);
+    const InputField& sigmaLaField = SigmaLaField(g_UnitSystem);
+    const InputField& sigmaHaField = SigmaHaField(g_UnitSystem);
+    const InputField& tauAField = TauAField(g_UnitSystem);
     const double E = m_editModulus.GetDouble();
-    if (E < kElasticModulusMin || E > kElasticModulusMax) {
-        ShowInvalid("\"ﾔﾝｸﾞ係数 Ｅ\" は 1.0 ～ 9.9 の範囲で入力してください。", IDC_MODULUS);
+    if (E < kElasticModulusField.min || E > kElasticModulusField.max) {
+        ShowInvalid(kElasticModulusField.refusal, IDC_MODULUS);
         return;
     }
-    if (!IsInRangeTol(SigmaLa(), kStressMin, maxStress)) {
-        ShowInvalid(si ? "\"σca\" は 10 ～ 900 の範囲で入力してください。" : "\"σca\" は 10 ～ 9000 の範囲で入力してください。",
-                    IDC_SIGMA_LA);
+    if (!IsInRangeTol(SigmaLa(), sigmaLaField.min, sigmaLaField.max)) {
+        ShowInvalid(sigmaLaField.refusal, IDC_SIGMA_LA);
         return;
     }
-    if (!IsInRangeTol(SigmaHa(), kStressMin, maxStress)) {
-        ShowInvalid(si ? "\"σsa\" は 10 ～ 900 の範囲で入力してください。" : "\"σsa\" は 10 ～ 9000 の範囲で入力してください。",
-                    IDC_SIGMA_HA);
+    if (!IsInRangeTol(SigmaHa(), sigmaHaField.min, sigmaHaField.max)) {
+        ShowInvalid(sigmaHaField.refusal, IDC_SIGMA_HA);
         return;
     }
-    if (g_ShaftShape == ShaftShape::Rectangular && !IsInRangeTol(TauA(), kStressMin, maxStress)) {
-        ShowInvalid(si ? "\"τa\" は 10 ～ 900 の範囲で入力してください。" : "\"τa\" は 10 ～ 9000 の範囲で入力してください。",
-                    IDC_TAU_A);
+    if (g_ShaftShape == ShaftShape::Rectangular && !IsInRangeTol(TauA(), tauAField.min, tauAField.max)) {
+        ShowInvalid(tauAField.refusal, IDC_TAU_A);
         return;
     }
     SaveDefaults({{DefaultValue::ElasticModulus, E},

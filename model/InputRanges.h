@@ -1,22 +1,87 @@
-// Ranges of the design conditions that the design-conditions page and the recalculation's
-// check of the stored inputs share, so that a project the page accepts can be recalculated.
+// The input fields of the pages, grouped by page: range, format, hint and refusal of each, read
+// by the page, its grid and the recalculation's check of the stored project, so that a project
+// the page accepts can be recalculated. Where the recalculation admits a different range than
+// the page, it has an entry of its own that says why.
 #pragma once
 
-// Shaft depth H, m.
-constexpr double kShaftDepthMin = 0.5;
-constexpr double kShaftDepthMax = 99.999;
+#include "calc/Enums.h"
+#include "model/InputField.h"
+#include "model/ProjectModel.h"
+
+// A field whose range and texts follow the unit system: the SI entry or the conventional one.
+inline const InputField& ByUnitSystem(int unitSystem, const InputField& si, const InputField& conventional)
+{
+    return unitSystem == UnitSystem::SI ? si : conventional;
+}
+
+// ---- design conditions -----------------------------------------------------------------------
+
+// Plan dimensions D, B and L, m. The hints of B and L name the standard design of the shape as
+// well: PlanSizeHint.
+inline constexpr InputField kDiameterField = {
+    1.0, 99.999, "+6.3f", " 標準設計: 1.2 ～ 6.5 (入力ﾋﾟｯﾁ 0.1m)  特殊設計: 1.0 ～ 99.999",
+    "\"立坑直径 Ｄ\" は 1.0 ～ 99.999 の範囲で入力してください。"};
+inline constexpr InputField kShortSideField = {
+    1.0, 99.999, "+6.3f", nullptr, "\"立坑短径 Ｂ\" は 1.0 ～ 99.999 の範囲で入力してください。"};
+inline constexpr InputField kLongSideField = {
+    1.0, 99.999, "+6.3f", nullptr, "\"立坑長径 Ｌ\" は 1.0 ～ 99.999 の範囲で入力してください。"};
+// The hint of a plan dimension of a shaft of the given shape and corner type (a circular shaft's
+// disabled long side keeps the rectangular texts).
+inline const char* PlanSizeHint(int shape, int cornerType, bool longSide)
+{
+    if (shape == ShaftShape::Circular && !longSide) return kDiameterField.hint;
+    if (shape == ShaftShape::Oval)
+        return longSide ? " 標準設計: 長径－短径＝ (ﾎﾞﾙﾄ孔数 ＠ 0.157)  特殊設計: 1.0 ～ 99.999"
+                        : " 標準設計: 1.5 ～ 6.5 (入力ﾋﾟｯﾁ 0.1m)  特殊設計: 1.0 ～ 99.999";
+    switch (cornerType) {
+    case CornerType::TypeI:
+    case CornerType::TypeIV: return " 標準設計: (ﾎﾞﾙﾄ孔数 ＠ 0.157)＋0.066(ｱﾝｸﾞﾙ長)  特殊設計: 1.0 ～ 99.999";
+    case CornerType::TypeIII: return " 標準設計: (ﾎﾞﾙﾄ孔数 ＠ 0.157)＋0.080(ｱﾝｸﾞﾙ長)  特殊設計: 1.0 ～ 99.999";
+    default: return " 特殊設計: 1.0 ～ 99.999";
+    }
+}
 // Depth of the shaft top Ht, m (negative above the ground).
-constexpr double kTopDepthMin = -9.999;
-constexpr double kTopDepthMax = 99.999;
-// Plan dimensions D, B and L, m.
-constexpr double kPlanSizeMin = 1.0;
-constexpr double kPlanSizeMax = 99.999;
+inline constexpr InputField kTopDepthField = {
+    -9.999, 99.999, "6.3f", " 入力範囲 ： -9.999 ～ 99.999",
+    "\"立坑上面の深度 Ｈt\" は -9.999 ～ 99.999 の範囲で入力してください。"};
+// Shaft depth H, m.
+inline constexpr InputField kShaftDepthField = {
+    0.5, 99.999, "+6.3f", " 入力範囲 ： 0.5 ～ 99.999", "\"立坑深度 Ｈ\" は 0.5 ～ 99.999 の範囲で入力してください。"};
 // Modulus E, in the unit of either system.
-constexpr double kElasticModulusMin = 1.0;
-constexpr double kElasticModulusMax = 9.9;
-// Allowable stresses σLa, σHa, τa: 10 up to 900 N/mm² in SI units, 9000 kgf/cm² in conventional.
-constexpr double kStressMin = 10.0;
-inline double StressMax(int unitSystem) { return unitSystem == 1 ? 900.0 : 9000.0; }
+inline constexpr InputField kElasticModulusField = {
+    1.0, 9.9, "+5.2f", " 入力範囲 ： 1.0 ～ 9.9 →初期設定可能", "\"ﾔﾝｸﾞ係数 Ｅ\" は 1.0 ～ 9.9 の範囲で入力してください。"};
+// The recalculation admits a stored E up to 99.9, ten times the page's bound: keep the two apart.
+inline constexpr InputField kStoredElasticModulusField = {1.0, 99.9, nullptr, nullptr, nullptr};
+// Allowable stresses σLa (σca), σHa (σsa) and τa: 10 up to 900 N/mm² in SI units, 9000 kgf/cm²
+// in conventional units.
+inline constexpr InputField kSigmaLaFieldSI = {
+    10.0, 900.0, "+3.0f", " 入力範囲 ： 10 ～ 900  選択肢 120 or 180 →初期設定可能",
+    "\"σca\" は 10 ～ 900 の範囲で入力してください。"};
+inline constexpr InputField kSigmaLaFieldConventional = {
+    10.0, 9000.0, "+4.0f", " 入力範囲 ： 10 ～ 9000  選択肢 1200 or 1800 →初期設定可能",
+    "\"σca\" は 10 ～ 9000 の範囲で入力してください。"};
+inline constexpr InputField kSigmaHaFieldSI = {
+    10.0, 900.0, "+3.0f", " 入力範囲 ： 10 ～ 900 選択肢 140 or 210 →初期設定可能",
+    "\"σsa\" は 10 ～ 900 の範囲で入力してください。"};
+inline constexpr InputField kSigmaHaFieldConventional = {
+    10.0, 9000.0, "+4.0f", " 入力範囲 ： 10 ～ 9000  選択肢 1400 or 2100 →初期設定可能",
+    "\"σsa\" は 10 ～ 9000 の範囲で入力してください。"};
+inline constexpr InputField kTauAFieldSI = {
+    10.0, 900.0, "+3.0f", " 入力範囲 ： 10 ～ 900  →初期設定可能", "\"τa\" は 10 ～ 900 の範囲で入力してください。"};
+inline constexpr InputField kTauAFieldConventional = {
+    10.0, 9000.0, "+4.0f", " 入力範囲 ： 10 ～ 9000  →初期設定可能", "\"τa\" は 10 ～ 9000 の範囲で入力してください。"};
+inline const InputField& SigmaLaField(int unitSystem)
+{
+    return ByUnitSystem(unitSystem, kSigmaLaFieldSI, kSigmaLaFieldConventional);
+}
+inline const InputField& SigmaHaField(int unitSystem)
+{
+    return ByUnitSystem(unitSystem, kSigmaHaFieldSI, kSigmaHaFieldConventional);
+}
+inline const InputField& TauAField(int unitSystem) { return ByUnitSystem(unitSystem, kTauAFieldSI, kTauAFieldConventional); }
+
+// ---- reinforcement joints and the outer frame's beams ----------------------------------------
+
 // Positions of the reinforcement joints along a side: mm in SI units, cm in conventional units
 // (the same lengths in both systems).
 inline double JointPositionMin(int unitSystem) { return unitSystem == 1 ? 1.0 : 0.1; }

@@ -1,0 +1,10 @@
+// One input field as its page, the page's grid and the recalculation's check of the stored
+// project know it, so that each of them reads the same range and the same texts.
+#pragma once
+
+struct InputField {
+    double min, max;      // inclusive at both ends
+    const char* format;   // the page's format for the value (nullptr: not an edit of its own)
+    const char* hint;     // written into the status bar while the field has the focus
+    const char* refusal;  // the message that refuses a value outside the range
+};

@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "model/InputRanges.h"
+
+namespace {
+
+struct NamedField {
+    const char* name;
+    const InputField& field;
+};
+
+// Every field a page shows, with its texts.
+const NamedField kFields[] = {
+    {"D", kDiameterField},
+    {"B", kShortSideField},
+    {"L", kLongSideField},
+    {"Ht", kTopDepthField},
+    {"H", kShaftDepthField},
+    {"E", kElasticModulusField},
+    {"sigmaLa SI", kSigmaLaFieldSI},
+    {"sigmaLa conventional", kSigmaLaFieldConventional},
+    {"sigmaHa SI", kSigmaHaFieldSI},
+    {"sigmaHa conventional", kSigmaHaFieldConventional},
+    {"tauA SI", kTauAFieldSI},
+    {"tauA conventional", kTauAFieldConventional},
+};
+
+// The "a ～ b" ranges a text names, in order.
+std::vector<std::pair<double, double>> NamedRanges(const char* text)
+{
+    static const char kTilde[] = "～";
+    std::vector<std::pair<double, double>> ranges;
+    const std::string s = text;
+    for (size_t at = s.find(kTilde); at != std::string::npos; at = s.find(kTilde, at + 1)) {
+        size_t begin = at;
+        while (begin > 0 && s[begin - 1] == ' ') --begin;
+        const size_t end = begin;
+        while (begin > 0 && std::strchr("0123456789.-", s[begin - 1])) --begin;
+        if (begin == end) continue;
+        const double lo = std::strtod(s.substr(begin, end - begin).c_str(), nullptr);
+        char* stop = nullptr;
+        const char* after = s.c_str() + at + std::strlen(kTilde);
+        const double hi = std::strtod(after, &stop);
+        if (stop != after) ranges.push_back({lo, hi});
+    }
+    return ranges;
+}
+
+bool NamesRange(const char* text, const InputField& field)
+{
+    for (const auto& [lo, hi] : NamedRanges(text))
+        if (lo == field.min && hi == field.max) return true;
+    return false;
+}
+
+}  // namespace
+
+// The texts name the range the field checks: a range changed in one place only shows here.
+TEST(InputRanges, TextsNameTheFieldsRange)
+{
+    for (const NamedField& f : kFields) {
+        ASSERT_NE(f.field.refusal, nullptr) << f.name;
+        EXPECT_TRUE(NamesRange(f.field.refusal, f.field)) << f.name << ": " << f.field.refusal;
+        if (f.field.hint != nullptr) {
+            EXPECT_TRUE(NamesRange(f.field.hint, f.field)) << f.name << ": " << f.field.hint;
+        }
+        EXPECT_LT(f.field.min, f.field.max) << f.name;
+    }
+}
+
+TEST(InputRanges, PlanSizeHintsNameTheSpecialDesignRange)
+{
+    for (int shape : {ShaftShape::Circular, ShaftShape::Oval, ShaftShape::Rectangular})
+        for (int corner : {CornerType::TypeI, CornerType::TypeII, CornerType::TypeIII, CornerType::TypeIV})
+            for (bool longSide : {false, true})
+                EXPECT_TRUE(NamesRange(PlanSizeHint(shape, corner, longSide), longSide ? kLongSideField : kShortSideField))
+                    << shape << " " << corner << " " << longSide;
+}
+
+TEST(InputRanges, UnitSystemPicksItsEntry)
+{
+    EXPECT_EQ(&SigmaLaField(UnitSystem::SI), &kSigmaLaFieldSI);
+    EXPECT_EQ(&SigmaLaField(UnitSystem::Conventional), &kSigmaLaFieldConventional);
+    EXPECT_EQ(SigmaHaField(UnitSystem::SI).max, 900.0);
+    EXPECT_EQ(TauAField(UnitSystem::Conventional).max, 9000.0);
+}
