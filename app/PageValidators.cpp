@@ -99,15 +99,15 @@ int CPageValidators::ValidateDesignConditions()
 int CPageValidators::ValidateGroundWater()
 {
     if (!g_GroundWaterOn) return 1;
-    bool ok = InRange(g_GroundWaterTop, 0, 99.999) && InRange(g_GroundWaterBottom, 0, 99.999) &&
-              InRange(g_WaterUnitWeight, 0.1, 20.0);
+    bool ok = InRange(g_GroundWaterTop, kGroundWaterTopField) && InRange(g_GroundWaterBottom, kGroundWaterBottomField) &&
+              InRange(g_WaterUnitWeight, kStoredWaterUnitWeightField);
     if (g_GroundWaterBottom > 0) ok = g_GroundWaterBottom > g_GroundWaterTop && ok;
     return ok ? 1 : Invalid("地下水位");
 }
 
 int CPageValidators::ValidateSoilConditions()
 {
-    if (g_ConstantPressureBelow && !InRange(g_ConstantPressureDepth, 0.001, 99.999)) return Invalid("土質条件");
+    if (g_ConstantPressureBelow && !InRange(g_ConstantPressureDepth, kConstantPressureDepthField)) return Invalid("土質条件");
     return 1;
 }
 
@@ -118,18 +118,18 @@ int CPageValidators::ValidateSoilLayers()
     bool ok = n > 0 && n <= kMaxSoilLayers;
     for (int i = 0; ok && i < n; ++i) {
         const SoilLayer& layer = g_SoilLayers[i];
-        ok = InRange(layer.bottomDepth, 0.001, 99.999) && InRange(layer.wetUnitWeight, 0.1, 30.0) &&
-             InRange(layer.submergedUnitWeight, 0.1, 30.0) && InRange(layer.cohesion, 0, 9999);
+        ok = InRange(layer.bottomDepth, kSoilDepthField) && InRange(layer.wetUnitWeight, kWetUnitWeightField) &&
+             InRange(layer.submergedUnitWeight, kSubmergedUnitWeightField) && InRange(layer.cohesion, kCohesionField);
         if (i > 0) ok = ok && layer.bottomDepth > g_SoilLayers[i - 1].bottomDepth;
         if (g_EarthPressureMethod == EarthPressureMethod::AtRest)
-            ok = ok && InRange(layer.atRestCoefficient, 0, 1.0);
+            ok = ok && InRange(layer.atRestCoefficient, kAtRestCoefficientField);
         else
-            ok = ok && InRange(layer.frictionAngle, 0, 45) && InRange(layer.wallFrictionAngle, 0, 45);
+            ok = ok && InRange(layer.frictionAngle, kFrictionAngleField) && InRange(layer.wallFrictionAngle, kWallFrictionAngleField);
     }
     // The layers reach the shaft bottom to the millimetre.
     if (n > 0 && n <= kMaxSoilLayers)
         ok = CompareMm(g_SoilLayers[n - 1].bottomDepth, dc.shaftDepth + dc.topDepth) != -1 && ok;
-    ok = InRange(dc.surcharge, 0, 9999) && ok;
+    ok = InRange(dc.surcharge, kSurchargeField) && ok;
     if (!ok) {
         SetFlags(InputPage::SoilLayers, ResultStage::Pressures, 0);
         return Invalid("土層");

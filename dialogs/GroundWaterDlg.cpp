@@ -2,16 +2,13 @@
 
 #include "dialogs/PressureChain.h"
 #include "model/DefaultValues.h"
+#include "model/InputRanges.h"
 #include "model/ProjectModel.h"
 
 namespace {
 
 // The controls that have a meaning only while groundwater is considered.
 const int kWaterControls[] = {1031, 1030, 1033, 1026, 1028, 1027, 1029, 1032, 1034};
-
-constexpr double kDepthMin = 0.0, kDepthMax = 99.999;
-constexpr double kUnitWeightMin = 0.1;
-double UnitWeightMax() { return g_UnitSystem == UnitSystem::SI ? 20.0 : 2.0; }
 
 }  // namespace
 
@@ -47,9 +44,9 @@ void CGroundWaterDlg::DoDataExchange(CDataExchange* pDX)
 BOOL CGroundWaterDlg::OnInitDialog()
 {
     CInputPage::OnInitDialog();
-    m_editTop.SetDouble("+6.3f", g_GroundWaterTop);
-    m_editBottom.SetDouble("+6.3f", g_GroundWaterBottom);
-    m_editUnitWeight.SetDouble("+6.3f", g_WaterUnitWeight);
+    m_editTop.SetDouble(kGroundWaterTopField.format, g_GroundWaterTop);
+    m_editBottom.SetDouble(kGroundWaterBottomField.format, g_GroundWaterBottom);
+    m_editUnitWeight.SetDouble(WaterUnitWeightField(g_UnitSystem).format, g_WaterUnitWeight);
     if (g_UnitSystem == UnitSystem::Conventional) m_labelUnitWeightUnit.SetText("tf/m^3");
     EnableWaterControls(IsDlgButtonChecked(IDC_CONSIDER_WATER) == BST_CHECKED);
     return TRUE;
@@ -63,12 +60,10 @@ void CGroundWaterDlg::EnableWaterControls(BOOL enable)
 
 void CGroundWaterDlg::OnConsiderWater() { EnableWaterControls(IsDlgButtonChecked(IDC_CONSIDER_WATER) == BST_CHECKED); }
 
-void CGroundWaterDlg::OnDepthFocus() { SetHint(" 入力範囲 ： 0.000 ～ 99.999"); }
+// The two depths share their hint.
+void CGroundWaterDlg::OnDepthFocus() { SetHint(kGroundWaterTopField.hint); }
 
-void CGroundWaterDlg::OnUnitWeightFocus()
-{
-    SetHint(g_UnitSystem == UnitSystem::SI ? " 入力範囲 ： 0.1 ～ 20.0 →初期設定可能" : " 入力範囲 ： 0.1 ～ 2.0 →初期設定可能");
-}
+void CGroundWaterDlg::OnUnitWeightFocus() { SetHint(WaterUnitWeightField(g_UnitSystem).hint); }
 
 // The unit weight as typed becomes the default of new projects; the other defaults stay.
 void CGroundWaterDlg::OnSaveDefaults() { SaveDefaults({{DefaultValue::WaterUnitWeight, m_editUnitWeight.GetDouble()}}); }
@@ -77,18 +72,16 @@ BOOL CGroundWaterDlg::Validate()
 {
     if (!m_bConsiderWater) return TRUE;
     const double top = m_editTop.GetDouble(), bottom = m_editBottom.GetDouble();
-    if (top < kDepthMin || top > kDepthMax)
-        return ShowInvalid("\"地下水位の深度開始面 Ｈwu\" は 0.000 ～ 99.999 の範囲で入力してください。", IDC_TOP);
-    if (bottom < kDepthMin || bottom > kDepthMax)
-        return ShowInvalid("\"地下水位の深度終了面 Ｈwd\" は 0.000 ～ 99.999 の範囲で入力してください。", IDC_BOTTOM);
+    if (top < kGroundWaterTopField.min || top > kGroundWaterTopField.max)
+        return ShowInvalid(kGroundWaterTopField.refusal, IDC_TOP);
+    if (bottom < kGroundWaterBottomField.min || bottom > kGroundWaterBottomField.max)
+        return ShowInvalid(kGroundWaterBottomField.refusal, IDC_BOTTOM);
     if (bottom > 0 && top >= bottom)
         return ShowInvalid("\"下面深度\" ＞ \"上面深度\" の範囲で入力してください。", IDC_TOP);
     const double unitWeight = m_editUnitWeight.GetDouble();
-    if (unitWeight < kUnitWeightMin || unitWeight > UnitWeightMax())
-        return ShowInvalid(g_UnitSystem == UnitSystem::SI
-                               ? "\"水の単位体積重量 γw\" は 0.1 ～ 20.0 の範囲で入力してください。"
-                               : "\"水の単位体積重量 γw\" は 0.1 ～ 2.0 の範囲で入力してください。",
-                           IDC_UNIT_WEIGHT);
+    const InputField& unitWeightField = WaterUnitWeightField(g_UnitSystem);
+    if (unitWeight < unitWeightField.min || unitWeight > unitWeightField.max)
+        return ShowInvalid(unitWeightField.refusal, IDC_UNIT_WEIGHT);
     return TRUE;
 }
 

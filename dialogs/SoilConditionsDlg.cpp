@@ -1,12 +1,12 @@
 #include "dialogs/SoilConditionsDlg.h"
 
 #include "dialogs/PressureChain.h"
+#include "model/InputRanges.h"
 #include "model/ProjectModel.h"
 #include "ui/InputDlgBase.h"
 
 namespace {
 
-constexpr double kDepthMin = 0.001, kDepthMax = 99.999;
 // The depth stored while the option is off.
 constexpr double kDepthWhenOff = 15.0;
 
@@ -62,7 +62,7 @@ void CSoilConditionsDlg::DoDataExchange(CDataExchange* pDX)
 BOOL CSoilConditionsDlg::OnInitDialog()
 {
     CInputPage::OnInitDialog();
-    m_editDepth.SetDouble("+6.3f", g_ConstantPressureDepth);
+    m_editDepth.SetDouble(kConstantPressureDepthField.format, g_ConstantPressureDepth);
     EnableDepthControls(IsDlgButtonChecked(IDC_CONSTANT_BELOW) == BST_CHECKED);
     return TRUE;
 }
@@ -75,14 +75,14 @@ void CSoilConditionsDlg::EnableDepthControls(BOOL enable)
 
 void CSoilConditionsDlg::OnConstantDepthCheck() { EnableDepthControls(IsDlgButtonChecked(IDC_CONSTANT_BELOW) == BST_CHECKED); }
 
-void CSoilConditionsDlg::OnDepthFocus() { SetHint(" 入力範囲 ： 0.001 ～ 99.999"); }
+void CSoilConditionsDlg::OnDepthFocus() { SetHint(kConstantPressureDepthField.hint); }
 
 BOOL CSoilConditionsDlg::Validate()
 {
     if (!m_bConstantBelow) return TRUE;
     const double depth = m_editDepth.GetDouble();
-    if (depth < kDepthMin || depth > kDepthMax)
-        return ShowInvalid("\"土圧が一定となる深度\" は 0.001 ～ 99.999 の範囲で入力してください。", IDC_DEPTH);
+    if (depth < kConstantPressureDepthField.min || depth > kConstantPressureDepthField.max)
+        return ShowInvalid(kConstantPressureDepthField.refusal, IDC_DEPTH);
     return TRUE;
 }
 

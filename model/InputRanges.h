@@ -80,6 +80,61 @@ inline const InputField& SigmaHaField(int unitSystem)
 }
 inline const InputField& TauAField(int unitSystem) { return ByUnitSystem(unitSystem, kTauAFieldSI, kTauAFieldConventional); }
 
+// ---- groundwater ------------------------------------------------------------------------------
+
+// Depths of the groundwater's top Hwu and bottom Hwd, m.
+inline constexpr InputField kGroundWaterTopField = {
+    0.0, 99.999, "+6.3f", " 入力範囲 ： 0.000 ～ 99.999",
+    "\"地下水位の深度開始面 Ｈwu\" は 0.000 ～ 99.999 の範囲で入力してください。"};
+inline constexpr InputField kGroundWaterBottomField = {
+    0.0, 99.999, "+6.3f", " 入力範囲 ： 0.000 ～ 99.999",
+    "\"地下水位の深度終了面 Ｈwd\" は 0.000 ～ 99.999 の範囲で入力してください。"};
+// Unit weight of water γw: kN/m^3 in SI units, tf/m^3 in conventional units.
+inline constexpr InputField kWaterUnitWeightFieldSI = {
+    0.1, 20.0, "+6.3f", " 入力範囲 ： 0.1 ～ 20.0 →初期設定可能",
+    "\"水の単位体積重量 γw\" は 0.1 ～ 20.0 の範囲で入力してください。"};
+inline constexpr InputField kWaterUnitWeightFieldConventional = {
+    0.1, 2.0, "+6.3f", " 入力範囲 ： 0.1 ～ 2.0 →初期設定可能",
+    "\"水の単位体積重量 γw\" は 0.1 ～ 2.0 の範囲で入力してください。"};
+inline const InputField& WaterUnitWeightField(int unitSystem)
+{
+    return ByUnitSystem(unitSystem, kWaterUnitWeightFieldSI, kWaterUnitWeightFieldConventional);
+}
+// The recalculation checks a stored γw against the SI bound in either unit system: keep it apart.
+inline constexpr InputField kStoredWaterUnitWeightField = {0.1, 20.0, nullptr, nullptr, nullptr};
+
+// ---- soil conditions --------------------------------------------------------------------------
+
+// Depth below which the earth pressure stays constant, m.
+inline constexpr InputField kConstantPressureDepthField = {
+    0.001, 99.999, "+6.3f", " 入力範囲 ： 0.001 ～ 99.999",
+    "\"土圧が一定となる深度\" は 0.001 ～ 99.999 の範囲で入力してください。"};
+
+// ---- soil layers --------------------------------------------------------------------------------
+
+// Bottom depth of a layer, m.
+inline constexpr InputField kSoilDepthField = {
+    0.001, 99.999, "+6.3f", " 入力範囲 ： 0.001 ～ 99.999", "\"深度\" は 0.001 ～ 99.999 の範囲で入力してください。"};
+// Wet and submerged unit weights γt and γ'.
+inline constexpr InputField kWetUnitWeightField = {
+    0.1, 30.0, "+6.3f", " 入力範囲 ： 0.1 ～ 30.0", "\"湿潤単位体積重量 γt\" は 0.1 ～ 30.0 の範囲で入力してください。"};
+inline constexpr InputField kSubmergedUnitWeightField = {
+    0.1, 30.0, "+6.3f", " 入力範囲 ： 0.1 ～ 30.0", "\"水中単位体積重量 γ'\" は 0.1 ～ 30.0 の範囲で入力してください。"};
+// At-rest coefficient Ks.
+inline constexpr InputField kAtRestCoefficientField = {
+    0.0, 1.0, "+5.3f", " 入力範囲 ： 0.0 ～ 1.0", "\"静止土圧係数 Ｋs\" は 0.0 ～ 1.0 の範囲で入力してください。"};
+// Friction angles φ and δ, degrees.
+inline constexpr InputField kFrictionAngleField = {
+    0.0, 45.0, "+5.2f", " 入力範囲 ： 0.0 ～ 45.0", "\"内部摩擦角 φ\" は 0.0 ～ 45.0 の範囲で入力してください。"};
+inline constexpr InputField kWallFrictionAngleField = {
+    0.0, 45.0, "+5.2f", " 入力範囲 ： 0.0 ～ 45.0", "\"壁面摩擦角 δ\" は 0.0 ～ 45.0 の範囲で入力してください。"};
+// Cohesion c.
+inline constexpr InputField kCohesionField = {
+    0.0, 9999.0, "+8.3f", " 入力範囲 ： 0.0 ～ 9999.0", "\"粘着力 Ｃ\" は 0.0 ～ 9999.0 の範囲で入力してください。"};
+// Surcharge W.
+inline constexpr InputField kSurchargeField = {
+    0.0, 9999.0, "+8.3f", " 入力範囲 ： 0.0 ～ 9999.0", "\"上載荷重 Ｗ\" は 0.0 ～ 9999.0 の範囲で入力してください。"};
+
 // ---- reinforcement joints and the outer frame's beams ----------------------------------------
 
 // Positions of the reinforcement joints along a side: mm in SI units, cm in conventional units

@@ -28,6 +28,19 @@ const NamedField kFields[] = {
     {"sigmaHa conventional", kSigmaHaFieldConventional},
     {"tauA SI", kTauAFieldSI},
     {"tauA conventional", kTauAFieldConventional},
+    {"Hwu", kGroundWaterTopField},
+    {"Hwd", kGroundWaterBottomField},
+    {"gammaW SI", kWaterUnitWeightFieldSI},
+    {"gammaW conventional", kWaterUnitWeightFieldConventional},
+    {"constant-pressure depth", kConstantPressureDepthField},
+    {"soil depth", kSoilDepthField},
+    {"gammaT", kWetUnitWeightField},
+    {"gamma'", kSubmergedUnitWeightField},
+    {"Ks", kAtRestCoefficientField},
+    {"phi", kFrictionAngleField},
+    {"delta", kWallFrictionAngleField},
+    {"c", kCohesionField},
+    {"W", kSurchargeField},
 };
 
 // The "a ～ b" ranges a text names, in order.
