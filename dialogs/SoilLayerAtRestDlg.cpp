@@ -4,8 +4,7 @@ namespace {
 
 const SoilLayerColumn kColumns[] = {
     kSoilDepthColumn,
-    {&SoilLayer::atRestCoefficient, false, "静止土圧係数\nＫs", nullptr, "+5.3f", 12, 0.0, 1.0,
-     "\"静止土圧係数 Ｋs\" は 0.0 ～ 1.0 の範囲で入力してください。"},
+    {&SoilLayer::atRestCoefficient, false, "静止土圧係数\nＫs", nullptr, &kAtRestCoefficientField, 12},
     kWetUnitWeightColumn,
     kSubmergedUnitWeightColumn,
 };

@@ -6,12 +6,9 @@ const SoilLayerColumn kColumns[] = {
     kSoilDepthColumn,
     kWetUnitWeightColumn,
     kSubmergedUnitWeightColumn,
-    {&SoilLayer::frictionAngle, false, "内部摩擦角\nφ(ﾟ)", nullptr, "+5.2f", 10, 0.0, 45.0,
-     "\"内部摩擦角 φ\" は 0.0 ～ 45.0 の範囲で入力してください。"},
-    {&SoilLayer::wallFrictionAngle, false, "壁面摩擦角\nδ(ﾟ)", nullptr, "+5.2f", 10, 0.0, 45.0,
-     "\"壁面摩擦角 δ\" は 0.0 ～ 45.0 の範囲で入力してください。"},
-    {&SoilLayer::cohesion, false, "粘着力\nＣ(kN/m^2)", "粘着力\nＣ(tf/m^2)", "+8.3f", 9, 0.0, 9999.0,
-     "\"粘着力 Ｃ\" は 0.0 ～ 9999.0 の範囲で入力してください。"},
+    {&SoilLayer::frictionAngle, false, "内部摩擦角\nφ(ﾟ)", nullptr, &kFrictionAngleField, 10},
+    {&SoilLayer::wallFrictionAngle, false, "壁面摩擦角\nδ(ﾟ)", nullptr, &kWallFrictionAngleField, 10},
+    {&SoilLayer::cohesion, false, "粘着力\nＣ(kN/m^2)", "粘着力\nＣ(tf/m^2)", &kCohesionField, 9},
 };
 
 }  // namespace

@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr double kSurchargeMin = 0.0, kSurchargeMax = 9999.0;
 // Below this magnitude a cell counts as empty.
 constexpr double kEmptyBelow = 0.0001;
 
@@ -54,7 +53,7 @@ BOOL CSoilLayerDlg::OnInitDialog()
     }
     SetRowGrid(&m_grid, 1, m_nColumns);
 
-    m_editSurcharge.SetDouble("+8.3f", g_DesignConditions.surcharge);
+    m_editSurcharge.SetDouble(kSurchargeField.format, g_DesignConditions.surcharge);
     if (g_UnitSystem == UnitSystem::Conventional) m_labelSurchargeUnit.SetText("tf/m^2");
 
     RecordLayout(&m_grid);
@@ -96,7 +95,7 @@ void CSoilLayerDlg::FillGrid(const LOGFONT& lf)
         for (int r = 0; r < kFirstRow; ++r) m_grid.SetCellAlign(c, r, GridAlign::Center);
         for (int r = kFirstRow; r <= lastRow; ++r) {
             m_grid.SetCellAlign(c, r, GridAlign::Right);
-            m_grid.SetCellFormat(c, r, c == 0 ? "2d" : Column(c).format);
+            m_grid.SetCellFormat(c, r, c == 0 ? "2d" : Column(c).input->format);
         }
     }
     for (int i = 0; i < kRows; ++i) {
@@ -108,7 +107,7 @@ void CSoilLayerDlg::FillGrid(const LOGFONT& lf)
     }
 }
 
-void CSoilLayerDlg::OnSurchargeFocus() { SetHint(" 入力範囲 ： 0.0 ～ 9999.0"); }
+void CSoilLayerDlg::OnSurchargeFocus() { SetHint(kSurchargeField.hint); }
 
 void CSoilLayerDlg::ReadGrid()
 {
@@ -139,7 +138,8 @@ BOOL CSoilLayerDlg::Validate()
         for (int c = 1; c <= m_nColumns; ++c) {
             const SoilLayerColumn& col = Column(c);
             const double v = m_layers[i].*col.field;
-            if (v < col.lo || v > col.hi) return ShowInvalidCell(m_grid, c, kFirstRow + i, col.message);
+            if (v < col.input->min || v > col.input->max)
+                return ShowInvalidCell(m_grid, c, kFirstRow + i, col.input->refusal);
         }
         if (i > 0 && m_layers[i].bottomDepth <= m_layers[i - 1].bottomDepth)
             return ShowInvalidCell(m_grid, 1, kFirstRow + i, "\"深度\" は浅い順に入力してください。");
@@ -153,8 +153,8 @@ BOOL CSoilLayerDlg::Validate()
     if (CompareMm(m_layers[m_nLayers - 1].bottomDepth, shaftBottom) == -1)
         return ShowInvalidCell(m_grid, 1, kFirstRow + m_nLayers - 1, lastDepthMessage);
     const double surcharge = m_editSurcharge.GetDouble();
-    if (surcharge < kSurchargeMin || surcharge > kSurchargeMax)
-        return ShowInvalid("\"上載荷重 Ｗ\" は 0.0 ～ 9999.0 の範囲で入力してください。", IDC_SURCHARGE);
+    if (surcharge < kSurchargeField.min || surcharge > kSurchargeField.max)
+        return ShowInvalid(kSurchargeField.refusal, IDC_SURCHARGE);
     return TRUE;
 }
 

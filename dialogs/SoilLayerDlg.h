@@ -9,33 +9,30 @@
 #include "calc/Records.h"
 #include "dialogs/InputPage.h"
 #include "dialogs/RowPageButtons.h"
+#include "model/InputRanges.h"
 #include "ui/FormatEdit.h"
 #include "ui/MarkupStatic.h"
 
 class CInputGrid;
 
-// One data column of a soil-layer grid: the layer field it shows, its header and check.
+// One data column of a soil-layer grid: the layer field it shows, its header and the input field
+// (format, range, refusal after "不正な入力があります。\n").
 struct SoilLayerColumn {
     double SoilLayer::*field;
     bool underUnitWeight;            // one of the two columns under "単位体積重量"
     const char* header;              // SI units
     const char* headerConventional;  // conventional units (nullptr: the SI text)
-    const char* format;
+    const InputField* input;
     int chars;                       // width in half-width characters
-    double lo, hi;
-    const char* message;             // the range message after "不正な入力があります。\n"
 };
 
 // The columns both forms have.
-inline constexpr SoilLayerColumn kSoilDepthColumn = {
-    &SoilLayer::bottomDepth, false, "深度\n(m)", nullptr, "+6.3f", 6, 0.001, 99.999,
-    "\"深度\" は 0.001 ～ 99.999 の範囲で入力してください。"};
+inline constexpr SoilLayerColumn kSoilDepthColumn = {&SoilLayer::bottomDepth, false, "深度\n(m)", nullptr,
+                                                     &kSoilDepthField, 6};
 inline constexpr SoilLayerColumn kWetUnitWeightColumn = {
-    &SoilLayer::wetUnitWeight, true, "湿潤\nγt(kN/m^3)", "湿潤\nγt(tf/m^3)", "+6.3f", 10, 0.1, 30.0,
-    "\"湿潤単位体積重量 γt\" は 0.1 ～ 30.0 の範囲で入力してください。"};
+    &SoilLayer::wetUnitWeight, true, "湿潤\nγt(kN/m^3)", "湿潤\nγt(tf/m^3)", &kWetUnitWeightField, 10};
 inline constexpr SoilLayerColumn kSubmergedUnitWeightColumn = {
-    &SoilLayer::submergedUnitWeight, true, "水中\nγ'(kN/m^3)", "水中\nγ'(tf/m^3)", "+6.3f", 10, 0.1, 30.0,
-    "\"水中単位体積重量 γ'\" は 0.1 ～ 30.0 の範囲で入力してください。"};
+    &SoilLayer::submergedUnitWeight, true, "水中\nγ'(kN/m^3)", "水中\nγ'(tf/m^3)", &kSubmergedUnitWeightField, 10};
 
 class CSoilLayerDlg : public CInputPage {
 public:

@@ -1,5 +1,6 @@
 #include "ui/AtRestSoilLayerGrid.h"
 
+#include "model/InputRanges.h"
 #include "ui/GridHint.h"
 
 BEGIN_MESSAGE_MAP(CAtRestSoilLayerGrid, CInputGrid)
@@ -9,9 +10,10 @@ END_MESSAGE_MAP()
 LPCTSTR CAtRestSoilLayerGrid::ColumnHint(int col)
 {
     switch (col) {
-    case 1: return " 入力範囲 ： 0.001 ～ 99.999";
-    case 2: return " 入力範囲 ： 0.0 ～ 1.0";
-    case 3: case 4: return " 入力範囲 ： 0.1 ～ 30.0";
+    case 1: return kSoilDepthField.hint;
+    case 2: return kAtRestCoefficientField.hint;
+    case 3: return kWetUnitWeightField.hint;
+    case 4: return kSubmergedUnitWeightField.hint;
     default: return nullptr;
     }
 }

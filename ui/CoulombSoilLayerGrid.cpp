@@ -1,5 +1,6 @@
 #include "ui/CoulombSoilLayerGrid.h"
 
+#include "model/InputRanges.h"
 #include "ui/GridHint.h"
 
 BEGIN_MESSAGE_MAP(CCoulombSoilLayerGrid, CInputGrid)
@@ -9,10 +10,12 @@ END_MESSAGE_MAP()
 LPCTSTR CCoulombSoilLayerGrid::ColumnHint(int col)
 {
     switch (col) {
-    case 1: return " 入力範囲 ： 0.001 ～ 99.999";
-    case 2: case 3: return " 入力範囲 ： 0.1 ～ 30.0";
-    case 4: case 5: return " 入力範囲 ： 0.0 ～ 45.0";
-    case 6: return " 入力範囲 ： 0.0 ～ 9999.0";
+    case 1: return kSoilDepthField.hint;
+    case 2: return kWetUnitWeightField.hint;
+    case 3: return kSubmergedUnitWeightField.hint;
+    case 4: return kFrictionAngleField.hint;
+    case 5: return kWallFrictionAngleField.hint;
+    case 6: return kCohesionField.hint;
     default: return nullptr;
     }
 }
