@@ -157,8 +157,8 @@ int CPageValidators::ValidateEarthPressureCorrection()
     if (g_UseCorrectedPressure) {
         bool ok = true;
         for (int i = 0; i < n; ++i)
-            ok = InRange(g_AdoptedEarthPressures[i].pTop, 0, 999.999) &&
-                 InRange(g_AdoptedEarthPressures[i].pBottom, 0, 999.999) && ok;
+            ok = InRange(g_AdoptedEarthPressures[i].pTop, kCorrectedPressureField) &&
+                 InRange(g_AdoptedEarthPressures[i].pBottom, kCorrectedPressureField) && ok;
         if (!ok) return Invalid("土圧強度の修正");
     }
     g_LateralPressureCount = CalcPh(n, g_AdoptedEarthPressures, g_HasWaterPressure, &g_WaterPressure, g_LateralPressures);
@@ -201,7 +201,7 @@ int CPageValidators::ValidateOuterFrame()
         }
         for (int i = 0; i < n; ++i) {
             const OuterFrame& f = g_OuterFrames[i];
-            ok = InRange(f.zBottom, 0.001, 99.999) && IsLoadedLinerPlate(f.linerPlate) && ok;
+            ok = InRange(f.zBottom, kStoredFrameDepthField) && IsLoadedLinerPlate(f.linerPlate) && ok;
             // A ring spreads its section over its pitch: the pitch must be a length.
             if (f.ringSection != -1) ok = IsLoadedSteelSection(f.ringSection) && f.ringPitch >= 0.001 && ok;
             if (i > 0) ok = f.zBottom > g_OuterFrames[i - 1].zBottom && ok;
@@ -285,9 +285,9 @@ int CPageValidators::ValidateJointPositions()
     const int longEntries = count == 4 ? 2 : 4;
     const int shortEntries = count == 8 ? 4 : 2;
     // mm in SI units, cm in conventional units: the range the joint-position page admits.
-    const double lo = JointPositionMin(g_UnitSystem), hi = JointPositionMax(g_UnitSystem);
-    for (int i = 0; i < longEntries; ++i) ok = InRange(g_JointPositionsLong[i], lo, hi) && ok;
-    for (int i = 0; i < shortEntries; ++i) ok = InRange(g_JointPositionsShort[i], lo, hi) && ok;
+    const InputField& position = JointPositionField(g_UnitSystem);
+    for (int i = 0; i < longEntries; ++i) ok = InRange(g_JointPositionsLong[i], position) && ok;
+    for (int i = 0; i < shortEntries; ++i) ok = InRange(g_JointPositionsShort[i], position) && ok;
     if (!ok) {
         SetFlags(InputPage::JointPositions, -1, 0);
         return Invalid("継手位置");
@@ -305,9 +305,10 @@ int CPageValidators::ValidateReinforcementJoints()
         if (g_OuterFrames[i].ringSection == -1) continue;
         const JointPlate& plate = g_JointPlates[i];
         const JointBolts& bolts = g_JointBolts[i];
-        ok = InRange(plate.width, 0.1, 999.9) && InRange(plate.thickness, 0.1, 999.9) &&
-             InRange(plate.holeDiameter, 0.1, 999.9) && plate.width - 2 * plate.holeDiameter >= 0 && ok;
-        ok = bolts.boltCount >= 1 && bolts.boltCount <= 99 && InRange(bolts.boltArea, 0.001, 99999.9) && ok;
+        ok = InRange(plate.width, kJointPlateWidthField) && InRange(plate.thickness, kJointPlateThicknessField) &&
+             InRange(plate.holeDiameter, kBoltHoleDiameterField) && plate.width - 2 * plate.holeDiameter >= 0 && ok;
+        ok = bolts.boltCount >= kBoltCountField.min && bolts.boltCount <= kBoltCountField.max &&
+             InRange(bolts.boltArea, BoltAreaField(g_UnitSystem)) && ok;
     }
     if (!ok) {
         SetFlags(InputPage::ReinforcementJoints, ResultStage::Joints, 0);
@@ -330,7 +331,7 @@ int CPageValidators::ValidateStrutDepths()
     int concreteRows = 0;
     for (int i = 0; ok && i < n; ++i) {
         const StrutDepth& row = g_StrutDepths[i];
-        ok = InRange(row.depth, 0, 99.999) && row.depth >= dc.topDepth && ok;
+        ok = InRange(row.depth, kStrutDepthField) && row.depth >= dc.topDepth && ok;
         // Equal depths pass: two supports may share a level.
         if (i > 0) ok = row.depth >= g_StrutDepths[i - 1].depth && ok;
         if (row.kind == SupportKind::LevellingConcrete) ++concreteRows;
@@ -358,7 +359,7 @@ int CPageValidators::ValidateConstructionSteps()
     for (int s = 0; ok && s < nSteps; ++s) {
         const ConstructionStep& step = g_ConstructionSteps[s];
         const double depth = step.excavationDepth;
-        ok = InRange(depth, 0.001, 99.999) && !step.name.IsEmpty() && depth >= dc.topDepth &&
+        ok = InRange(depth, kExcavationDepthField) && !step.name.IsEmpty() && depth >= dc.topDepth &&
              NotBelowShaftBottom(depth) && ok;
         int installed = 0, lastInstalled = -1;
         for (int k = 0; k < nRows; ++k) {
@@ -454,7 +455,8 @@ int CPageValidators::ValidateLevellingConcrete()
 {
     if (!HasLevellingConcreteRow()) return 1;
     const double* c = g_LevellingConcrete;
-    if (!InRange(c[0], 0.1, 999.9) || !InRange(c[1], 0.1, 1.0) || !InRange(c[2], 0.1, 99.9)) {
+    if (!InRange(c[0], kStoredConcreteThicknessField) || !InRange(c[1], kConcreteReductionField) ||
+        !InRange(c[2], kStoredConcreteStressField)) {
         SetFlags(InputPage::LevellingConcrete, ResultStage::LevellingConcrete, 0);
         return Invalid("均しｺﾝｸﾘｰﾄ");
     }

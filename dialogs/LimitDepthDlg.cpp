@@ -6,6 +6,7 @@
 #include "calc/Mevanto.h"
 #include "dialogs/FrameMemberLists.h"
 #include "model/CatalogueIndex.h"
+#include "model/InputRanges.h"
 #include "model/ProjectModel.h"
 #include "ui/DialogFont.h"
 
@@ -74,7 +75,7 @@ void CLimitDepthDlg::FillGrid(const LOGFONT& lf)
 {
     const BOOL si = g_UnitSystem != UnitSystem::Conventional;
     const int chars[7] = {2, 6, 32, 6, 8, 10, 10};
-    const char* const formats[7] = {"2d", "+3.1f", "s", "+4.1f", "+6.3f", "8.3f", "8.3f"};
+    const char* const formats[7] = {"2d", "+3.1f", "s", kRingPitchField.format, "+6.3f", "8.3f", "8.3f"};
     LayOutMemberTable(m_Grid, lf, kPlateCol, chars, formats);
     auto header = [this](int col, LPCTSTR text) {
         m_Grid.MergeCells(col, 0, col, 1);

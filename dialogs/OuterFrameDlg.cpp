@@ -177,7 +177,7 @@ BOOL COuterFrameDlg::OnInitDialog()
 void COuterFrameDlg::FillGrid(const LOGFONT& lf)
 {
     const int chars[5] = {2, 6, 6, 32, 6};
-    const char* const formats[5] = {"2d", "+6.3f", "+3.1f", "s", "+4.1f"};
+    const char* const formats[5] = {"2d", kFrameDepthField.format, "+3.1f", "s", kRingPitchField.format};
     LayOutMemberTable(m_Grid, lf, kPlateCol, chars, formats);
     m_Grid.MergeCells(kDepthCol, 0, kDepthCol, 1);
     m_Grid.SetCellText(kDepthCol, 0, "深度\n(m)");
@@ -350,8 +350,8 @@ BOOL COuterFrameDlg::Validate()
         const OuterFrame& f = m_Frames[i];
         if (std::fabs(f.zBottom) < kEntered && f.linerPlate == -1 && f.ringSection == -1 && std::fabs(f.ringPitch) < kEntered)
             break;
-        if (f.zBottom < 0 || f.zBottom > 99.999)
-            return refuse(kDepthCol, i, "\"深度\" は 0.000 ～ 99.999 の範囲で入力してください。");
+        if (f.zBottom < kFrameDepthField.min || f.zBottom > kFrameDepthField.max)
+            return refuse(kDepthCol, i, kFrameDepthField.refusal);
         if (f.linerPlate == -1) return refuse(kPlateCol, i, "\"ﾗｲﾅｰ板厚\" が入力されていません。");
         if (f.ringSection != -1 && std::fabs(f.ringPitch) < kEntered)
             return refuse(kPitchCol, i, "\"間隔\" が入力されていません。");

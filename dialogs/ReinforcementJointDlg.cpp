@@ -7,6 +7,7 @@
 #include "dialogs/ReinforcementJointResultDlg.h"
 #include "dialogs/SectionColumns.h"
 #include "model/CatalogueIndex.h"
+#include "model/InputRanges.h"
 #include "model/ProjectModel.h"
 #include "model/StandardRange.h"
 #include "ui/DialogFont.h"
@@ -186,7 +187,7 @@ void CReinforcementJointDlg::FillPlateGrid()
             }
             m_Grid.SetCellType(c, r, GridCellType::Edit, 0);
             m_Grid.SetCellAlign(c, r, GridAlign::Right);
-            m_Grid.SetCellFormat(c, r, si ? "+6.1f" : "+6.2f");
+            m_Grid.SetCellFormat(c, r, JointPositionField(g_UnitSystem).format);
             m_Grid.SetCellValue(c, r, values[c - 6]);
         }
     }
@@ -218,7 +219,7 @@ void CReinforcementJointDlg::FillBoltGrid()
         const bool entered = bolts.boltCount != 0 || !ring;
         const double values[2] = {entered ? (double)bolts.boltCount : (double)(ring->boltsPerPlate / 2),
                                   entered ? bolts.boltArea : ring->boltArea * m_unitFactor * m_unitFactor};
-        const char* formats[2] = {"+2d", si ? "+10.1f" : "+10.3f"};
+        const char* formats[2] = {kBoltCountField.format, BoltAreaField(g_UnitSystem).format};
         for (int c = 6; c < kBoltCols; ++c) {
             m_Grid.SetCellMark(c, r, 0);
             m_Grid.SetCellText(c, r, "");
@@ -317,24 +318,24 @@ BOOL CReinforcementJointDlg::Validate()
         const char* text;
     };
     const Refusal refusals[6] = {
-        {6, kPlateTab, "\"継手板幅 Ｂf\" は 0.1 ～ 999.9 の範囲で入力してください。"},
-        {7, kPlateTab, "\"継手板厚 ｔf\" は 0.1 ～ 999.9 の範囲で入力してください。"},
-        {8, kPlateTab, "\"ﾎﾞﾙﾄ孔径 ｂo\" は 0.1 ～ 999.9 の範囲で入力してください。"},
+        {6, kPlateTab, kJointPlateWidthField.refusal},
+        {7, kPlateTab, kJointPlateThicknessField.refusal},
+        {8, kPlateTab, kBoltHoleDiameterField.refusal},
         {6, kPlateTab, "継手板の有効断面積 ＜ ０ となっています。\nＢf - 2 ｂo ＞ ０ の範囲で入力してください。"},
-        {6, kBoltTab, "\"ﾎﾞﾙﾄ本数\" は 1 ～ 99 の範囲で入力してください。"},
-        {7, kBoltTab, "\"有効断面積 Ａb\" は 0.001 ～ 99999.9 の範囲で入力してください。"},
+        {6, kBoltTab, kBoltCountField.refusal},
+        {7, kBoltTab, BoltAreaField(g_UnitSystem).refusal},
     };
     for (int i = 0; i < FrameCount(); ++i) {
         if (!HasRing(i)) continue;
         const JointPlate& p = m_plates[i];
         const JointBolts& b = m_bolts[i];
         int failed = -1;
-        if (!IsInRangeTol(p.width, 0.1, 999.9)) failed = 0;
-        else if (!IsInRangeTol(p.thickness, 0.1, 999.9)) failed = 1;
-        else if (!IsInRangeTol(p.holeDiameter, 0.1, 999.9)) failed = 2;
+        if (!IsInRangeTol(p.width, kJointPlateWidthField.min, kJointPlateWidthField.max)) failed = 0;
+        else if (!IsInRangeTol(p.thickness, kJointPlateThicknessField.min, kJointPlateThicknessField.max)) failed = 1;
+        else if (!IsInRangeTol(p.holeDiameter, kBoltHoleDiameterField.min, kBoltHoleDiameterField.max)) failed = 2;
         else if (p.width - 2 * p.holeDiameter < 0) failed = 3;
-        else if (b.boltCount < 1 || b.boltCount > 99) failed = 4;
-        else if (!IsInRangeTol(b.boltArea, 0.001, 99999.9)) failed = 5;
+        else if (b.boltCount < kBoltCountField.min || b.boltCount > kBoltCountField.max) failed = 4;
+        else if (!IsInRangeTol(b.boltArea, BoltAreaField(g_UnitSystem).min, BoltAreaField(g_UnitSystem).max)) failed = 5;
         if (failed < 0) continue;
         const Refusal& refusal = refusals[failed];
         AfxMessageBox(CString("不正な入力があります。\n") + refusal.text, MB_OK | MB_ICONEXCLAMATION);

@@ -52,8 +52,7 @@ CReinforcementJointPositionDlg::CReinforcementJointPositionDlg(CWnd* pParent)
 
 CString CReinforcementJointPositionDlg::RangeMessage(int unitSystem)
 {
-    return unitSystem == UnitSystem::SI ? "継手位置は 1.0 ～ 9999.9 の範囲で入力してください。"
-                                        : "継手位置は 0.1 ～ 999.99 の範囲で入力してください。";
+    return JointPositionField(unitSystem).refusal;
 }
 
 void CReinforcementJointPositionDlg::DoDataExchange(CDataExchange* pDX)
@@ -69,7 +68,7 @@ void CReinforcementJointPositionDlg::DoDataExchange(CDataExchange* pDX)
 BOOL CReinforcementJointPositionDlg::OnInitDialog()
 {
     CInputPage::OnInitDialog();
-    g_JointPositionFormat = g_UnitSystem == UnitSystem::SI ? "+6.1f" : "+6.2f";
+    g_JointPositionFormat = JointPositionField(g_UnitSystem).format;
     CFont font;
     LOGFONT lf;
     CopyWindowFont(this, &font, &lf);
@@ -145,7 +144,7 @@ void CReinforcementJointPositionDlg::ReadGrid()
 BOOL CReinforcementJointPositionDlg::Validate()
 {
     // The range the recalculation checks the stored positions against, in the unit in force.
-    const double lo = JointPositionMin(g_UnitSystem), hi = JointPositionMax(g_UnitSystem);
+    const double lo = JointPositionField(g_UnitSystem).min, hi = JointPositionField(g_UnitSystem).max;
     const int nx = LongEntries(m_nJointCount), ny = ShortEntries(m_nJointCount);
     for (int i = 0; i < nx; ++i)
         if (!IsInRangeTol(m_longPositions[i], lo, hi)) return ShowInvalidCell(m_Grid, 1, i + 1, RangeMessage(g_UnitSystem));

@@ -135,12 +135,100 @@ inline constexpr InputField kCohesionField = {
 inline constexpr InputField kSurchargeField = {
     0.0, 9999.0, "+8.3f", " 入力範囲 ： 0.0 ～ 9999.0", "\"上載荷重 Ｗ\" は 0.0 ～ 9999.0 の範囲で入力してください。"};
 
+// ---- earth-pressure correction ----------------------------------------------------------------
+
+// A corrected earth pressure at the top or bottom of a segment.
+inline constexpr InputField kCorrectedPressureField = {
+    0.0, 999.999, nullptr, " 入力範囲 ： 0.0 ～ 999.999", "\"土圧強度の修正値\" は 0.0 ～ 999.999 の範囲で入力してください。"};
+
+// ---- outer frame and limit depths ---------------------------------------------------------------
+
+// Bottom depth of an outer-frame section, m.
+inline constexpr InputField kFrameDepthField = {
+    0.0, 99.999, "+6.3f", " 入力範囲 ： 0.000 ～ 99.999", "\"深度\" は 0.000 ～ 99.999 の範囲で入力してください。"};
+// The page admits a depth of 0.000; the recalculation, and the grid's hint on focus, from 0.001.
+inline constexpr InputField kStoredFrameDepthField = {0.001, 99.999, nullptr, " 入力範囲 ： 0.001 ～ 99.999", nullptr};
+// Pitch of the reinforcing rings, m: picked from the list 0.5 to 4.0, the page checks its 50 cm step.
+inline constexpr InputField kRingPitchField = {0.5, 4.0, "+4.1f", " 入力範囲 ： 0.5 ～ 4.0", nullptr};
+
+// ---- strut depths, construction steps, strut positions --------------------------------------------
+
+// Depth of a strut or of the levelling concrete, m.
+inline constexpr InputField kStrutDepthField = {
+    0.0, 99.999, "+6.3f", " 入力範囲 ： 0.0 ～ 99.999", "\"深度\" は 0.0 ～ 99.999 の範囲で入力してください。"};
+// Excavation depth of a construction step, m.
+inline constexpr InputField kExcavationDepthField = {
+    0.001, 99.999, "+6.3f", " 入力範囲 ： 0.001 ～ 99.999", "\"掘削深\" は 0.001 ～ 99.999 の範囲で入力してください。"};
+// Eccentricity Le of the struts to the vertical beams, m.
+inline constexpr InputField kStrutEccentricityField = {
+    -5.0, 9.999, "-5.3f", nullptr, "\"縦梁と切梁の芯ずれ Ｌe\" は -5.0 ～ 9.999 の範囲で入力してください。"};
+// Spacing of the struts in plan, m.
+inline constexpr InputField kStrutSpacingField = {
+    0.001, 99.999, "+7.4f", " 入力範囲 ： 0.001 ～ 99.999", "\"切梁間隔\" は 0.001 ～ 99.999 の範囲で入力してください。"};
+
+// ---- levelling concrete ------------------------------------------------------------------------
+
+// Thickness t: mm in SI units, cm in conventional units.
+inline constexpr InputField kConcreteThicknessFieldSI = {
+    1.0, 999.0, "+3.0f", " 入力範囲 ： 1 ～ 999", "\"均しｺﾝｸﾘｰﾄ厚 ｔ\" は 1 ～ 999 の範囲で入力してください。"};
+inline constexpr InputField kConcreteThicknessFieldConventional = {
+    0.1, 99.9, "+5.1f", " 入力範囲 ： 0.1 ～ 99.9", "\"均しｺﾝｸﾘｰﾄ厚 ｔ\" は 0.1 ～ 99.9 の範囲で入力してください。"};
+inline const InputField& ConcreteThicknessField(int unitSystem)
+{
+    return ByUnitSystem(unitSystem, kConcreteThicknessFieldSI, kConcreteThicknessFieldConventional);
+}
+// The recalculation admits one range for both unit systems, spanning the two pages' ranges.
+inline constexpr InputField kStoredConcreteThicknessField = {0.1, 999.9, nullptr, nullptr, nullptr};
+// Reduction factor λ.
+inline constexpr InputField kConcreteReductionField = {
+    0.1, 1.0, "+3.1f", nullptr, "\"低減係数 λ\" は 0.1 ～ 1.0 の範囲で入力してください。"};
+// Allowable stress σsc: N/mm^2 in SI units, kgf/cm^2 in conventional units.
+inline constexpr InputField kConcreteStressFieldSI = {
+    0.1, 9.9, "+3.1f", " 入力範囲 ： 0.1 ～ 9.9 選択肢 5.5, 6.5, 7.5, 8.5 →初期設定可能",
+    "\"許容応力度 σsc\" は 0.1 ～ 9.9 の範囲で入力してください。"};
+inline constexpr InputField kConcreteStressFieldConventional = {
+    1.0, 99.0, "+3.0f", " 入力範囲 ： 1 ～ 99 選択肢 55, 65, 75, 85 →初期設定可能",
+    "\"許容応力度 σsc\" は 1 ～ 99 の範囲で入力してください。"};
+inline const InputField& ConcreteStressField(int unitSystem)
+{
+    return ByUnitSystem(unitSystem, kConcreteStressFieldSI, kConcreteStressFieldConventional);
+}
+// The recalculation admits one range for both unit systems, spanning the two pages' ranges.
+inline constexpr InputField kStoredConcreteStressField = {0.1, 99.9, nullptr, nullptr, nullptr};
+
 // ---- reinforcement joints and the outer frame's beams ----------------------------------------
 
 // Positions of the reinforcement joints along a side: mm in SI units, cm in conventional units
-// (the same lengths in both systems).
-inline double JointPositionMin(int unitSystem) { return unitSystem == 1 ? 1.0 : 0.1; }
-inline double JointPositionMax(int unitSystem) { return unitSystem == 1 ? 9999.9 : 999.99; }
+// (the same lengths in both systems; the grid names the SI range in both).
+inline constexpr InputField kJointPositionFieldSI = {
+    1.0, 9999.9, "+6.1f", " 入力範囲 ： 1.0 ～ 9999.9", "継手位置は 1.0 ～ 9999.9 の範囲で入力してください。"};
+inline constexpr InputField kJointPositionFieldConventional = {
+    0.1, 999.99, "+6.2f", " 入力範囲 ： 1.0 ～ 9999.9", "継手位置は 0.1 ～ 999.99 の範囲で入力してください。"};
+inline const InputField& JointPositionField(int unitSystem)
+{
+    return ByUnitSystem(unitSystem, kJointPositionFieldSI, kJointPositionFieldConventional);
+}
+// Joint plate width Bf, thickness tf and bolt-hole diameter bo, in the joint positions' unit and
+// format (JointPositionField).
+inline constexpr InputField kJointPlateWidthField = {
+    0.1, 999.9, nullptr, " 入力範囲 ： 0.1 ～ 999.9", "\"継手板幅 Ｂf\" は 0.1 ～ 999.9 の範囲で入力してください。"};
+inline constexpr InputField kJointPlateThicknessField = {
+    0.1, 999.9, nullptr, " 入力範囲 ： 0.1 ～ 999.9", "\"継手板厚 ｔf\" は 0.1 ～ 999.9 の範囲で入力してください。"};
+inline constexpr InputField kBoltHoleDiameterField = {
+    0.1, 999.9, nullptr, " 入力範囲 ： 0.1 ～ 999.9", "\"ﾎﾞﾙﾄ孔径 ｂo\" は 0.1 ～ 999.9 の範囲で入力してください。"};
+// Bolts per plate.
+inline constexpr InputField kBoltCountField = {
+    1, 99, "+2d", " 入力範囲 ： 1 ～ 99", "\"ﾎﾞﾙﾄ本数\" は 1 ～ 99 の範囲で入力してください。"};
+// Effective bolt area Ab: mm^2 in SI units, cm^2 in conventional units, the same bounds in both;
+// the hint names 0.1 as the lower bound, the check and its refusal 0.001.
+inline constexpr InputField kBoltAreaFieldSI = {
+    0.001, 99999.9, "+10.1f", " 入力範囲 ： 0.1 ～ 99999.9", "\"有効断面積 Ａb\" は 0.001 ～ 99999.9 の範囲で入力してください。"};
+inline constexpr InputField kBoltAreaFieldConventional = {
+    0.001, 99999.9, "+10.3f", " 入力範囲 ： 0.1 ～ 99999.9", "\"有効断面積 Ａb\" は 0.001 ～ 99999.9 の範囲で入力してください。"};
+inline const InputField& BoltAreaField(int unitSystem)
+{
+    return ByUnitSystem(unitSystem, kBoltAreaFieldSI, kBoltAreaFieldConventional);
+}
 // Distance of a rectangular shaft's vertical beams from the corner, m: more than zero and at most
 // half the long side, each within this tolerance.
 constexpr double kBeamDistanceTolerance = 0.000001;

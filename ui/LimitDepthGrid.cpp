@@ -1,5 +1,6 @@
 #include "ui/LimitDepthGrid.h"
 
+#include "model/InputRanges.h"
 #include "ui/GridHint.h"
 
 BEGIN_MESSAGE_MAP(CLimitDepthGrid, CInputGrid)
@@ -10,7 +11,7 @@ LPCTSTR CLimitDepthGrid::ColumnHint(int col)
 {
     switch (col) {
     case 1: case 2: return " 登録部材ﾃﾞｰﾀより選択";
-    case 3: return " 入力範囲 ： 0.5 ～ 4.0";
+    case 3: return kRingPitchField.hint;
     default: return nullptr;
     }
 }

@@ -1,5 +1,6 @@
 #include "ui/OuterFrameGrid.h"
 
+#include "model/InputRanges.h"
 #include "model/ProjectModel.h"
 #include "ui/GridHint.h"
 
@@ -30,9 +31,9 @@ BOOL COuterFrameGrid::CreateFromControl(CWnd* parent, int controlId, int cols, i
 LPCTSTR COuterFrameGrid::ColumnHint(int col, BOOL onFocus)
 {
     switch (col) {
-    case 1: return onFocus ? " 入力範囲 ： 0.001 ～ 99.999" : " 入力範囲 ： 0.000 ～ 99.999";
+    case 1: return onFocus ? kStoredFrameDepthField.hint : kFrameDepthField.hint;
     case 2: case 3: return " 登録部材ﾃﾞｰﾀより選択";
-    case 4: return " 入力範囲 ： 0.5 ～ 4.0";
+    case 4: return kRingPitchField.hint;
     default: return nullptr;
     }
 }

@@ -1,5 +1,6 @@
 #include "ui/ReinforcementJointGrid.h"
 
+#include "model/InputRanges.h"
 #include "ui/GridHint.h"
 
 BEGIN_MESSAGE_MAP(CReinforcementJointGrid, CInputGrid)
@@ -8,10 +9,11 @@ END_MESSAGE_MAP()
 
 LPCTSTR CReinforcementJointGrid::ColumnHint(int tabIndex, int col)
 {
-    if (tabIndex == 0) return " 入力範囲 ： 0.1 ～ 999.9";
+    // The plate tab's three columns share their hint.
+    if (tabIndex == 0) return kJointPlateWidthField.hint;
     switch (col) {
-    case 6: return " 入力範囲 ： 1 ～ 99";
-    case 7: return " 入力範囲 ： 0.1 ～ 99999.9";
+    case 6: return kBoltCountField.hint;
+    case 7: return kBoltAreaFieldSI.hint;
     default: return nullptr;
     }
 }

@@ -2,11 +2,12 @@
 // focus.
 #pragma once
 
+#include "model/InputRanges.h"
 #include "ui/InputGrid.h"
 
 class CReinforcementJointPositionGrid : public CInputGrid {
 public:
-    static LPCTSTR Hint() { return " 入力範囲 ： 1.0 ～ 9999.9"; }
+    static LPCTSTR Hint() { return kJointPositionFieldSI.hint; }
 
 protected:
     void OnSetFocus(CWnd* oldWnd);

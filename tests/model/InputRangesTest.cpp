@@ -12,9 +12,10 @@ namespace {
 struct NamedField {
     const char* name;
     const InputField& field;
+    bool hintNamesRange = true;  // false where the hint has always named other bounds
 };
 
-// Every field a page shows, with its texts.
+// Every field with texts.
 const NamedField kFields[] = {
     {"D", kDiameterField},
     {"B", kShortSideField},
@@ -41,6 +42,27 @@ const NamedField kFields[] = {
     {"delta", kWallFrictionAngleField},
     {"c", kCohesionField},
     {"W", kSurchargeField},
+    {"corrected pressure", kCorrectedPressureField},
+    {"strut depth", kStrutDepthField},
+    {"excavation depth", kExcavationDepthField},
+    {"Le", kStrutEccentricityField},
+    {"strut spacing", kStrutSpacingField},
+    {"t SI", kConcreteThicknessFieldSI},
+    {"t conventional", kConcreteThicknessFieldConventional},
+    {"lambda", kConcreteReductionField},
+    {"sigmaSc SI", kConcreteStressFieldSI},
+    {"sigmaSc conventional", kConcreteStressFieldConventional},
+    {"frame depth", kFrameDepthField},
+    {"stored frame depth", kStoredFrameDepthField},
+    {"ring pitch", kRingPitchField},
+    {"joint position SI", kJointPositionFieldSI},
+    {"joint position conventional", kJointPositionFieldConventional, false},
+    {"Bf", kJointPlateWidthField},
+    {"tf", kJointPlateThicknessField},
+    {"bo", kBoltHoleDiameterField},
+    {"bolts", kBoltCountField},
+    {"Ab SI", kBoltAreaFieldSI, false},
+    {"Ab conventional", kBoltAreaFieldConventional, false},
 };
 
 // The "a ～ b" ranges a text names, in order.
@@ -77,10 +99,12 @@ bool NamesRange(const char* text, const InputField& field)
 TEST(InputRanges, TextsNameTheFieldsRange)
 {
     for (const NamedField& f : kFields) {
-        ASSERT_NE(f.field.refusal, nullptr) << f.name;
-        EXPECT_TRUE(NamesRange(f.field.refusal, f.field)) << f.name << ": " << f.field.refusal;
+        ASSERT_TRUE(f.field.refusal != nullptr || f.field.hint != nullptr) << f.name;
+        if (f.field.refusal != nullptr) {
+            EXPECT_TRUE(NamesRange(f.field.refusal, f.field)) << f.name << ": " << f.field.refusal;
+        }
         if (f.field.hint != nullptr) {
-            EXPECT_TRUE(NamesRange(f.field.hint, f.field)) << f.name << ": " << f.field.hint;
+            EXPECT_EQ(NamesRange(f.field.hint, f.field), f.hintNamesRange) << f.name << ": " << f.field.hint;
         }
         EXPECT_LT(f.field.min, f.field.max) << f.name;
     }
