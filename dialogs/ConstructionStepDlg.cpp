@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "calc/Enums.h"
+#include "model/InputRanges.h"
 #include "model/ProjectModel.h"
 #include "ui/DialogFont.h"
 #include "ui/DialogLayout.h"
@@ -16,7 +17,6 @@ constexpr int kFirstRow = 1;  // grid row of step 1
 constexpr double kEntered = 0.0001;
 // Below the table, a depth counts as data above this magnitude.
 constexpr double kDataAfter = 0.001;
-constexpr double kMinDepth = 0.001, kMaxDepth = 99.999;
 constexpr double kSameDepth = 0.00001;
 const char kMark[] = "◎";
 
@@ -63,7 +63,7 @@ BOOL CConstructionStepDlg::OnInitDialog()
                 header.Format(row.kind == SupportKind::LevellingConcrete ? "ｺﾝｸﾘｰﾄ\n%6.3f m" : "切  梁\n%6.3f m", row.depth);
             }
             m_Grid.SetCellText(c, 0, header);
-            const char* format = c == 0 ? "2d" : c == kDepthCol ? "+6.3f" : c == kNameCol ? "30s" : "s";
+            const char* format = c == 0 ? "2d" : c == kDepthCol ? kExcavationDepthField.format : c == kNameCol ? "30s" : "s";
             const int align = c == kNameCol ? GridAlign::Left : c >= kFirstMarkCol ? GridAlign::Center : GridAlign::Right;
             for (int r = kFirstRow; r < kFirstRow + kRows; ++r) {
                 m_Grid.SetCellFormat(c, r, format);
@@ -136,8 +136,8 @@ BOOL CConstructionStepDlg::Validate()
             break;
         }
         const int r = kFirstRow + i;
-        if (step.excavationDepth < kMinDepth || step.excavationDepth > kMaxDepth)
-            return ShowInvalidCell(m_Grid, kDepthCol, r, "\"掘削深\" は 0.001 ～ 99.999 の範囲で入力してください。");
+        if (step.excavationDepth < kExcavationDepthField.min || step.excavationDepth > kExcavationDepthField.max)
+            return ShowInvalidCell(m_Grid, kDepthCol, r, kExcavationDepthField.refusal);
         if (step.name.IsEmpty()) return ShowInvalidCell(m_Grid, kNameCol, r, "\"施工名称\" が未入力です。");
         int only = -1;
         for (int k = 0; k < m_nDepthRows && only < 0; ++k)

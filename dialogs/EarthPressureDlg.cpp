@@ -5,12 +5,12 @@
 
 #include "dialogs/PressureChain.h"
 #include "framework/ui/WinApp.h"
+#include "model/InputRanges.h"
 #include "model/ProjectModel.h"
 #include "ui/DialogFont.h"
 
 namespace {
 
-constexpr double kCorrectionMin = 0.0, kCorrectionMax = 999.999;
 
 }  // namespace
 
@@ -163,9 +163,8 @@ BOOL CEarthPressureDlg::Validate()
     for (int i = 0; i < SegmentCount(); ++i) {
         const double ends[2] = {m_pressures[i].pTop, m_pressures[i].pBottom};
         for (int e = 0; e < 2; ++e)
-            if (ends[e] < kCorrectionMin || ends[e] > kCorrectionMax)
-                return ShowInvalidCell(m_grid, CorrectedColumn(), kFirstRow + 2 * i + e,
-                                       "\"土圧強度の修正値\" は 0.0 ～ 999.999 の範囲で入力してください。");
+            if (ends[e] < kCorrectedPressureField.min || ends[e] > kCorrectedPressureField.max)
+                return ShowInvalidCell(m_grid, CorrectedColumn(), kFirstRow + 2 * i + e, kCorrectedPressureField.refusal);
     }
     return TRUE;
 }

@@ -6,11 +6,14 @@
 #include "calc/Mevanto.h"
 #include "dialogs/LevellingConcreteResultDlg.h"
 #include "model/DefaultValues.h"
+#include "model/InputRanges.h"
 #include "model/ProjectModel.h"
 
 namespace {
 
 BOOL SI() { return g_UnitSystem != UnitSystem::Conventional; }
+// The unit system the page's fields follow: SI unless conventional.
+int PageUnits() { return SI() ? UnitSystem::SI : UnitSystem::Conventional; }
 
 }  // namespace
 
@@ -48,27 +51,20 @@ BOOL CLevellingConcreteDlg::OnInitDialog()
         m_labelThicknessUnit.SetText("cm");
         m_labelStressUnit.SetText("kgf/cm^2");
     }
-    m_editThickness.SetDouble(si ? "+3.0f" : "+5.1f", g_LevellingConcrete[0]);
-    m_editLambda.SetDouble("+3.1f", g_LevellingConcrete[1]);
+    m_editThickness.SetDouble(ConcreteThicknessField(PageUnits()).format, g_LevellingConcrete[0]);
+    m_editLambda.SetDouble(kConcreteReductionField.format, g_LevellingConcrete[1]);
     // The combo's edit field takes numbers in the page's format.
     if (CWnd* field = m_comboStress.GetWindow(GW_CHILD)) {
         m_editStress.SubclassWindow(field->m_hWnd);
         m_editStress.SetDlgCtrlID(IDC_STRESS_EDIT);
     }
-    m_editStress.SetDouble(si ? "+3.1f" : "+3.0f", g_LevellingConcrete[2]);
+    m_editStress.SetDouble(ConcreteStressField(PageUnits()).format, g_LevellingConcrete[2]);
     return TRUE;
 }
 
-void CLevellingConcreteDlg::OnThicknessFocus()
-{
-    SetHint(SI() ? " 入力範囲 ： 1 ～ 999" : " 入力範囲 ： 0.1 ～ 99.9");
-}
+void CLevellingConcreteDlg::OnThicknessFocus() { SetHint(ConcreteThicknessField(PageUnits()).hint); }
 
-void CLevellingConcreteDlg::OnStressFocus()
-{
-    SetHint(SI() ? " 入力範囲 ： 0.1 ～ 9.9 選択肢 5.5, 6.5, 7.5, 8.5 →初期設定可能"
-                 : " 入力範囲 ： 1 ～ 99 選択肢 55, 65, 75, 85 →初期設定可能");
-}
+void CLevellingConcreteDlg::OnStressFocus() { SetHint(ConcreteStressField(PageUnits()).hint); }
 
 void CLevellingConcreteDlg::CurrentValues(double values[3])
 {
@@ -83,17 +79,12 @@ BOOL CLevellingConcreteDlg::Validate()
 {
     double v[3];
     CurrentValues(v);
-    const BOOL si = SI();
-    if (si ? (v[0] < 1 || v[0] > 999) : (v[0] < 0.1 || v[0] > 99.9))
-        return ShowInvalid(si ? "\"均しｺﾝｸﾘｰﾄ厚 ｔ\" は 1 ～ 999 の範囲で入力してください。"
-                              : "\"均しｺﾝｸﾘｰﾄ厚 ｔ\" は 0.1 ～ 99.9 の範囲で入力してください。",
-                           IDC_THICKNESS);
-    if (v[1] < 0.1 || v[1] > 1.0)
-        return ShowInvalid("\"低減係数 λ\" は 0.1 ～ 1.0 の範囲で入力してください。", IDC_LAMBDA);
-    if (si ? (v[2] < 0.1 || v[2] > 9.9) : (v[2] < 1 || v[2] > 99))
-        return ShowInvalid(si ? "\"許容応力度 σsc\" は 0.1 ～ 9.9 の範囲で入力してください。"
-                              : "\"許容応力度 σsc\" は 1 ～ 99 の範囲で入力してください。",
-                           IDC_STRESS);
+    const InputField& thickness = ConcreteThicknessField(PageUnits());
+    const InputField& stress = ConcreteStressField(PageUnits());
+    if (v[0] < thickness.min || v[0] > thickness.max) return ShowInvalid(thickness.refusal, IDC_THICKNESS);
+    if (v[1] < kConcreteReductionField.min || v[1] > kConcreteReductionField.max)
+        return ShowInvalid(kConcreteReductionField.refusal, IDC_LAMBDA);
+    if (v[2] < stress.min || v[2] > stress.max) return ShowInvalid(stress.refusal, IDC_STRESS);
     return TRUE;
 }
 

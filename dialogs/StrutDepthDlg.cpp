@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "calc/Enums.h"
+#include "model/InputRanges.h"
 #include "model/ProjectModel.h"
 #include "ui/DialogFont.h"
 #include "ui/DialogLayout.h"
@@ -14,7 +15,6 @@ namespace {
 constexpr int kFirstRow = 1;  // grid row of depth 1
 // A later row belongs to the table from this magnitude on; below it a depth counts as not entered.
 constexpr double kEntered = 0.0001;
-constexpr double kMaxDepth = 99.999;
 constexpr double kDeeperTolerance = 0.00001;
 const char kStrutText[] = "切  梁";
 const char kConcreteText[] = "ｺﾝｸﾘｰﾄ";
@@ -65,7 +65,7 @@ BOOL CStrutDepthDlg::OnInitDialog()
         m_Grid.SetCellText(kDepthCol, 0, "深度\n(m)");
         m_Grid.SetCellText(kTypeCol, 0, "ﾀｲﾌﾟ");
         m_nTypeList = m_Grid.AddList(CString(kStrutText) + "\n" + kConcreteText, 100);
-        const char* formats[3] = {"2d", "+6.3f", "s"};
+        const char* formats[3] = {"2d", kStrutDepthField.format, "s"};
         const int aligns[3] = {GridAlign::Right, GridAlign::Right, GridAlign::Center};
         for (int c = 0; c < 3; ++c) {
             m_Grid.SetCellAlign(c, 0, GridAlign::Center);
@@ -119,8 +119,8 @@ BOOL CStrutDepthDlg::Validate()
             break;
         }
         const int r = kFirstRow + i;
-        if (row.depth < 0.0 || row.depth > kMaxDepth)
-            return ShowInvalidCell(m_Grid, kDepthCol, r, "\"深度\" は 0.0 ～ 99.999 の範囲で入力してください。");
+        if (row.depth < kStrutDepthField.min || row.depth > kStrutDepthField.max)
+            return ShowInvalidCell(m_Grid, kDepthCol, r, kStrutDepthField.refusal);
         if (i > 0 && row.depth < m_Depths[i - 1].depth)
             return ShowInvalidCell(m_Grid, kDepthCol, r, "\"深度\" は浅い順に入力してください。");
         if (row.depth < ht) {

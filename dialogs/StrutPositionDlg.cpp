@@ -7,6 +7,7 @@
 #include "calc/Enums.h"
 #include "framework/ui/DC.h"
 #include "model/CatalogueIndex.h"
+#include "model/InputRanges.h"
 #include "ui/DialogBitmap.h"
 #include "ui/DialogFont.h"
 #include "ui/DialogLayout.h"
@@ -14,8 +15,6 @@
 
 namespace {
 
-constexpr double kMinEccentricity = -5.0, kMaxEccentricity = 9.999;
-constexpr double kMinSpacing = 0.001, kMaxSpacing = 99.999;
 constexpr double kSumTolerance = 0.0001;
 
 }  // namespace
@@ -68,7 +67,7 @@ BOOL CStrutPositionDlg::OnInitDialog()
         m_Grid.SetCellText(1, 0, "切梁間隔\n(m)");
         BuildSpacingRows();
     }
-    m_editEccentricity.SetDouble("-5.3f", g_StrutEccentricity);
+    m_editEccentricity.SetDouble(kStrutEccentricityField.format, g_StrutEccentricity);
     CString count;
     count.Format("%1d", m_nStruts);
     m_comboStruts.SelectString(-1, count);
@@ -90,7 +89,7 @@ void CStrutPositionDlg::BuildSpacingRows()
         m_Grid.SetCellFormat(0, j, "s");
         m_Grid.SetCellText(0, j, name);
         m_Grid.SetCellAlign(1, j, GridAlign::Right);
-        m_Grid.SetCellFormat(1, j, "+7.4f");
+        m_Grid.SetCellFormat(1, j, kStrutSpacingField.format);
         m_Grid.SetCellValue(1, j, m_Spacings[j - 1]);
     }
     m_Grid.UpdateLayout();
@@ -175,13 +174,13 @@ BOOL CStrutPositionDlg::Validate()
     const double total = CalcWaleLength(FALSE);
     if (total < 0) return ShowRefusal("総切梁間隔がマイナスとなります。", 0);
     const double le = m_editEccentricity.GetDouble();
-    if (le < kMinEccentricity || le > kMaxEccentricity)
-        return ShowInvalid("\"縦梁と切梁の芯ずれ Ｌe\" は -5.0 ～ 9.999 の範囲で入力してください。", IDC_ECCENTRICITY);
+    if (le < kStrutEccentricityField.min || le > kStrutEccentricityField.max)
+        return ShowInvalid(kStrutEccentricityField.refusal, IDC_ECCENTRICITY);
     if (m_nStruts == 2) return TRUE;
     double sum = 0.0;
     for (int j = 0; j < m_nStruts - 1; ++j) {
-        if (m_Spacings[j] < kMinSpacing || m_Spacings[j] > kMaxSpacing)
-            return ShowInvalidCell(m_Grid, 1, j + 1, "\"切梁間隔\" は 0.001 ～ 99.999 の範囲で入力してください。");
+        if (m_Spacings[j] < kStrutSpacingField.min || m_Spacings[j] > kStrutSpacingField.max)
+            return ShowInvalidCell(m_Grid, 1, j + 1, kStrutSpacingField.refusal);
         sum += m_Spacings[j];
     }
     if (std::fabs(sum - total) > kSumTolerance) {

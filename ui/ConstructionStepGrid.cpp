@@ -1,5 +1,6 @@
 #include "ui/ConstructionStepGrid.h"
 
+#include "model/InputRanges.h"
 #include "ui/GridHint.h"
 
 BEGIN_MESSAGE_MAP(CConstructionStepGrid, CInputGrid)
@@ -9,7 +10,7 @@ END_MESSAGE_MAP()
 LPCTSTR CConstructionStepGrid::ColumnHint(int col)
 {
     switch (col) {
-    case 1: return " 入力範囲 ： 0.001 ～ 99.999";
+    case 1: return kExcavationDepthField.hint;
     case 2: return " 入力範囲 ： 半角30文字以内";
     default: return " ◎ で指定 （ﾀﾞﾌﾞﾙｸﾘｯｸまたはｽﾍﾟｰｽで反転）";
     }

@@ -3,11 +3,12 @@
 // texts, never the editor's.
 #pragma once
 
+#include "model/InputRanges.h"
 #include "ui/InputGrid.h"
 
 class CEarthPressureGrid : public CInputGrid {
 public:
-    static LPCTSTR Hint() { return " 入力範囲 ： 0.0 ～ 999.999"; }
+    static LPCTSTR Hint() { return kCorrectedPressureField.hint; }
     // The text stored in the cell (not what the in-cell editor holds); FALSE outside the grid.
     BOOL GetStoredText(int col, int row, CString& out) const;
 

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "model/InputRanges.h"
 #include "ui/GridHint.h"
 
 BEGIN_MESSAGE_MAP(CStrutDepthGrid, CInputGrid)
@@ -21,7 +22,7 @@ BOOL CStrutDepthGrid::CreateFromControl(CWnd* parent, int controlId, int cols, i
 LPCTSTR CStrutDepthGrid::ColumnHint(int col)
 {
     switch (col) {
-    case 1: return " 入力範囲 ： 0.0 ～ 99.999";
+    case 1: return kStrutDepthField.hint;
     case 2: return " 切梁 or ｺﾝｸﾘｰﾄ （ﾀﾞﾌﾞﾙｸﾘｯｸまたはｽﾍﾟｰｽで反転）";
     default: return nullptr;
     }

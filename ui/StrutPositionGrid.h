@@ -2,11 +2,12 @@
 // focus.
 #pragma once
 
+#include "model/InputRanges.h"
 #include "ui/InputGrid.h"
 
 class CStrutPositionGrid : public CInputGrid {
 public:
-    static LPCTSTR Hint() { return " 入力範囲 ： 0.001 ～ 99.999"; }
+    static LPCTSTR Hint() { return kStrutSpacingField.hint; }
 
 protected:
     void OnSetFocus(CWnd* oldWnd);
