@@ -4,25 +4,24 @@
 #include <cstdlib>
 
 #include "doc/ZelkoDoc.h"
+#include "model/CatalogueRanges.h"
 
 namespace {
 
 struct Column {
     const char* header;
-    const char* format;
     int chars;
-    double lo, hi;
-    const char* message;
+    const InputField* input;  // format, checked range and refusal; nullptr for No
+    const char* Format() const { return input ? input->format : "2d"; }
 };
 
 const Column kColumns[6] = {
-    {"No", "2d", 2, 0, 0, nullptr},
-    {"板厚\n(mm)", "+4.1f", 6, 0.1, 99.9, "\"板厚 ｔ\" は 0.1 ～ 99.9 の範囲で入力してください。"},
-    {"断面積\nＡ(cm^2)", "+8.3f", 10, 0.001, 9999.999, "\"断面積 Ａ\" は 0.001 ～ 9999.999 の範囲で入力してください。"},
-    {"断面係数\nＺ(cm^3)", "+8.3f", 10, 0.001, 9999.999, "\"断面係数 Ｚ\" は 0.001 ～ 9999.999 の範囲で入力してください。"},
-    {"断面二次ﾓｰﾒﾝﾄ\nＩ(cm^4)", "+10.3f", 13, 0.001, 999999.999,
-     "\"断面二次ﾓｰﾒﾝﾄ Ｉ\" は 0.001 ～ 999999.999 の範囲で入力してください。"},
-    {"断面二次半径\nｉ(cm)", "+6.3f", 12, 0.001, 99.999, "\"断面二次半径 ｉ\" は 0.001 ～ 99.999 の範囲で入力してください。"},
+    {"No", 2, nullptr},
+    {"板厚\n(mm)", 6, &kPlateThicknessField},
+    {"断面積\nＡ(cm^2)", 10, &kPlateAreaField},
+    {"断面係数\nＺ(cm^3)", 10, &kPlateSectionModulusField},
+    {"断面二次ﾓｰﾒﾝﾄ\nＩ(cm^4)", 13, &kPlateSecondMomentField},
+    {"断面二次半径\nｉ(cm)", 12, &kPlateGyrationRadiusField},
 };
 
 double* Values(LinerPlate& p) { return &p.thickness; }  // t, A, Z, I, i in the record's order
@@ -61,7 +60,7 @@ BOOL CLinerPlateCatalogueDlg::OnInitDialog()
         m_grid.SetRowHeight(0, 2 * height + 8);
         for (int r = 1; r <= kRows; ++r) {
             for (int c = 0; c < 6; ++c) {
-                m_grid.SetCellFormat(c, r, kColumns[c].format);
+                m_grid.SetCellFormat(c, r, kColumns[c].Format());
                 m_grid.SetCellAlign(c, r, GridAlign::Right);
             }
             CString no;
@@ -94,7 +93,7 @@ BOOL CLinerPlateCatalogueDlg::Validate()
         for (int k = 0; k < 5; ++k) {
             const Column& col = kColumns[k + 1];
             const double v = Values(m_rows[r])[k];
-            if (v < col.lo || v > col.hi) return ShowInvalidCell(m_grid, k + 1, r + 1, col.message);
+            if (v < col.input->min || v > col.input->max) return ShowInvalidCell(m_grid, k + 1, r + 1, col.input->refusal);
         }
         ++m_nCount;
     }

@@ -4,40 +4,40 @@
 #include <cstdlib>
 
 #include "doc/ZelkoDoc.h"
+#include "model/CatalogueRanges.h"
 
 namespace {
 
 struct Column {
     const char* header;
-    const char* format;
+    const char* format;  // of the columns without an input field
     int chars;
-    double lo, hi;        // checked range; lo 0 for the name
-    const char* message;  // the range message
+    const InputField* input;  // format, checked range and refusal; nullptr for No and the name
+    const char* Format() const { return input ? input->format : format; }
 };
 
 // Columns 1 to 10 are required in a used row; the joint columns 11 to 18 only serve rectangular
 // shafts and may stay empty (0), but what is entered must lie in their range.
 const Column kColumns[CSteelSectionCatalogueDlg::kCols] = {
-    {"No", "2d", 3, 0, 0, nullptr},
-    {"鋼材名", "20s", 21, 0, 0, nullptr},
-    {"H", "+3d", 3, 1, 999, "\"H\" は 1 ～ 999 の範囲で入力してください。"},
-    {"B", "+3d", 3, 1, 999, "\"B\" は 1 ～ 999 の範囲で入力してください。"},
-    {"t1", "+4.1f", 4, 0.1, 99.9, "\"t1\" は 0.1 ～ 99.9 の範囲で入力してください。"},
-    {"t2", "+4.1f", 4, 0.1, 99.9, "\"t2\" は 0.1 ～ 99.9 の範囲で入力してください。"},
-    {"断面積\nＡ(cm^2)", "+7.3f", 8, 0.001, 999.999, "\"断面積 Ａ\" は 0.001 ～ 999.999 の範囲で入力してください。"},
-    {"断面係数\nＺ(cm^3)", "+8.3f", 9, 0.001, 9999.999, "\"断面係数 Ｚ\" は 0.001 ～ 9999.999 の範囲で入力してください。"},
-    {"断面二次ﾓｰﾒﾝﾄ\nＩ(cm^4)", "+10.3f", 13, 0.001, 999999.999,
-     "\"断面二次ﾓｰﾒﾝﾄ Ｉ\" は 0.001 ～ 999999.999 の範囲で入力してください。"},
-    {"ｉ_x\n(cm)", "+6.3f", 7, 0.001, 99.999, "\"断面二次半径 ｉ\" は 0.001 ～ 99.999 の範囲で入力してください。"},
-    {"ｉ_y\n(cm)", "+6.3f", 7, 0.001, 99.999, "\"断面二次半径 ｉ\" は 0.001 ～ 99.999 の範囲で入力してください。"},
-    {"幅\n(cm)", "+6.2f", 8, 0.01, 99.99, "\"継手板 幅\" は 0.01 ～ 99.99 の範囲で入力してください。"},
-    {"板厚\n(cm)", "+6.2f", 8, 0.01, 99.99, "\"継手板 板厚\" は 0.01 ～ 99.99 の範囲で入力してください。"},
-    {"ﾎﾞﾙﾄ孔径\n(cm)", "+6.2f", 8, 0.01, 99.99, "\"ﾎﾞﾙﾄ孔径\" は 0.01 ～ 99.99 の範囲で入力してください。"},
-    {"長さ\n(cm)", "+6.2f", 8, 0.01, 99.99, "\"継手板 長さ\" は 0.01 ～ 99.99 の範囲で入力してください。"},
-    {"１枚当たり\n(本数)", "+2d", 10, 1, 99, "\"ﾎﾞﾙﾄ本数\" は 1 ～ 99 の範囲で入力してください。"},
-    {"有効断面積\n(cm^2/本)", "+10.3f", 12, 0.001, 999.999, "\"有効断面積\" は 0.001 ～ 999.999 の範囲で入力してください。"},
-    {"サイズ\n", "+2d", 10, 1, 99, "\"ﾎﾞﾙﾄｻｲｽﾞ\" は 1 ～ 99 の範囲で入力してください。"},
-    {"長さ\n(mm)", "+2d", 10, 1, 99, "\"ﾎﾞﾙﾄ長さ\" は 1 ～ 99 の範囲で入力してください。"},
+    {"No", "2d", 3, nullptr},
+    {"鋼材名", "20s", 21, nullptr},
+    {"H", nullptr, 3, &kSectionHeightField},
+    {"B", nullptr, 3, &kSectionWidthField},
+    {"t1", nullptr, 4, &kWebThicknessField},
+    {"t2", nullptr, 4, &kFlangeThicknessField},
+    {"断面積\nＡ(cm^2)", nullptr, 8, &kSectionAreaField},
+    {"断面係数\nＺ(cm^3)", nullptr, 9, &kSectionModulusField},
+    {"断面二次ﾓｰﾒﾝﾄ\nＩ(cm^4)", nullptr, 13, &kSectionSecondMomentField},
+    {"ｉ_x\n(cm)", nullptr, 7, &kGyrationRadiusXField},
+    {"ｉ_y\n(cm)", nullptr, 7, &kGyrationRadiusYField},
+    {"幅\n(cm)", nullptr, 8, &kSectionJointPlateWidthField},
+    {"板厚\n(cm)", nullptr, 8, &kSectionJointPlateThicknessField},
+    {"ﾎﾞﾙﾄ孔径\n(cm)", nullptr, 8, &kSectionBoltHoleField},
+    {"長さ\n(cm)", nullptr, 8, &kSectionJointPlateLengthField},
+    {"１枚当たり\n(本数)", nullptr, 10, &kSectionBoltsPerPlateField},
+    {"有効断面積\n(cm^2/本)", nullptr, 12, &kSectionBoltAreaField},
+    {"サイズ\n", nullptr, 10, &kBoltSizeField},
+    {"長さ\n(mm)", nullptr, 10, &kBoltLengthField},
 };
 
 // The field of each column from 2 on: a double, or one of the three whole numbers.
@@ -129,7 +129,7 @@ BOOL CSteelSectionCatalogueDlg::OnInitDialog()
         for (int i = 0; i < kRows; ++i) {
             const int r = i + kHeaderRows;
             for (int c = 0; c < kCols; ++c) {
-                m_grid.SetCellFormat(c, r, kColumns[c].format);
+                m_grid.SetCellFormat(c, r, kColumns[c].Format());
                 m_grid.SetCellAlign(c, r, c == 1 ? GridAlign::Left : GridAlign::Right);
             }
             CString no;
@@ -171,13 +171,14 @@ BOOL CSteelSectionCatalogueDlg::Validate()
         if (s.name.IsEmpty()) return ShowInvalidCell(m_grid, 1, r, "\"鋼材名\" が未入力です。");
         for (int c = 2; c <= 10; ++c) {
             const double v = Value(s, c);
-            if (v < kColumns[c].lo || v > kColumns[c].hi) return ShowInvalidCell(m_grid, c, r, kColumns[c].message);
+            const InputField& field = *kColumns[c].input;
+            if (v < field.min || v > field.max) return ShowInvalidCell(m_grid, c, r, field.refusal);
         }
         // Joint data are optional, but a value that is given must be usable.
         for (int c = 11; c < kCols; ++c) {
             const double v = Value(s, c);
-            if (v != 0.0 && (v < kColumns[c].lo || v > kColumns[c].hi))
-                return ShowInvalidCell(m_grid, c, r, kColumns[c].message);
+            const InputField& field = *kColumns[c].input;
+            if (v != 0.0 && (v < field.min || v > field.max)) return ShowInvalidCell(m_grid, c, r, field.refusal);
         }
         ++m_nCount;
     }

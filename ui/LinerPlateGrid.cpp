@@ -1,5 +1,6 @@
 #include "ui/LinerPlateGrid.h"
 
+#include "model/CatalogueRanges.h"
 #include "ui/GridHint.h"
 
 BEGIN_MESSAGE_MAP(CLinerPlateGrid, CInputGrid)
@@ -9,10 +10,11 @@ END_MESSAGE_MAP()
 LPCTSTR CLinerPlateGrid::ColumnHint(int col)
 {
     switch (col) {
-    case 1: return " 入力範囲 ： 0.1 ～ 99.9";
-    case 2: case 3: return " 入力範囲 ： 0.001 ～ 9999.999";
-    case 4: return " 入力範囲 ： 0.001 ～ 999999.999";
-    case 5: return " 入力範囲 ： 0.001 ～ 99.999";
+    case 1: return kPlateThicknessField.hint;
+    case 2: return kPlateAreaField.hint;
+    case 3: return kPlateSectionModulusField.hint;
+    case 4: return kPlateSecondMomentField.hint;
+    case 5: return kPlateGyrationRadiusField.hint;
     default: return nullptr;
     }
 }

@@ -1,5 +1,6 @@
 #include "ui/SteelSectionGrid.h"
 
+#include "model/CatalogueRanges.h"
 #include "ui/GridHint.h"
 
 BEGIN_MESSAGE_MAP(CSteelSectionGrid, CInputGrid)
@@ -10,15 +11,20 @@ LPCTSTR CSteelSectionGrid::ColumnHint(int col)
 {
     switch (col) {
     case 1: return " 入力範囲 ： 半角20文字以内";
-    case 2: case 3: return " 入力範囲 ： 1 ～ 999";
-    case 4: case 5: return " 入力範囲 ： 0.1 ～ 99.9";
-    case 6: return " 入力範囲 ： 0.001 ～ 999.999";
-    case 7: return " 入力範囲 ： 0.001 ～ 9999.999";
-    case 8: return " 入力範囲 ： 0.001 ～ 999999.999";
-    case 9: case 10: return " 入力範囲 ： 0.001 ～ 99.999";
-    case 11: case 12: case 13: return " 入力範囲 ： 0.01 ～ 99.99 (矩形立坑時のみ使用)";
-    case 15: return " 入力範囲 ： 1 ～ 99 (矩形立坑時のみ使用)";
-    case 16: return " 入力範囲 ： 0.001 ～ 999.999 (矩形立坑時のみ使用)";
+    case 2: return kSectionHeightField.hint;
+    case 3: return kSectionWidthField.hint;
+    case 4: return kWebThicknessField.hint;
+    case 5: return kFlangeThicknessField.hint;
+    case 6: return kSectionAreaField.hint;
+    case 7: return kSectionModulusField.hint;
+    case 8: return kSectionSecondMomentField.hint;
+    case 9: return kGyrationRadiusXField.hint;
+    case 10: return kGyrationRadiusYField.hint;
+    case 11: return kSectionJointPlateWidthField.hint;
+    case 12: return kSectionJointPlateThicknessField.hint;
+    case 13: return kSectionBoltHoleField.hint;
+    case 15: return kSectionBoltsPerPlateField.hint;
+    case 16: return kSectionBoltAreaField.hint;
     default: return nullptr;
     }
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "model/CatalogueRanges.h"
 #include "model/InputRanges.h"
 
 namespace {
@@ -63,6 +64,28 @@ const NamedField kFields[] = {
     {"bolts", kBoltCountField},
     {"Ab SI", kBoltAreaFieldSI, false},
     {"Ab conventional", kBoltAreaFieldConventional, false},
+    {"plate t", kPlateThicknessField},
+    {"plate A", kPlateAreaField},
+    {"plate Z", kPlateSectionModulusField},
+    {"plate I", kPlateSecondMomentField},
+    {"plate i", kPlateGyrationRadiusField},
+    {"section H", kSectionHeightField},
+    {"section B", kSectionWidthField},
+    {"section t1", kWebThicknessField},
+    {"section t2", kFlangeThicknessField},
+    {"section A", kSectionAreaField},
+    {"section Z", kSectionModulusField},
+    {"section I", kSectionSecondMomentField},
+    {"section ix", kGyrationRadiusXField},
+    {"section iy", kGyrationRadiusYField},
+    {"section joint plate width", kSectionJointPlateWidthField},
+    {"section joint plate thickness", kSectionJointPlateThicknessField},
+    {"section bolt hole", kSectionBoltHoleField},
+    {"section joint plate length", kSectionJointPlateLengthField},
+    {"section bolts per plate", kSectionBoltsPerPlateField},
+    {"section bolt area", kSectionBoltAreaField},
+    {"bolt size", kBoltSizeField},
+    {"bolt length", kBoltLengthField},
 };
 
 // The "a ～ b" ranges a text names, in order.
