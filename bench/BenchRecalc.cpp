@@ -18,7 +18,7 @@
 #include "doc/ZelkoDoc.h"
 #include "model/ProjectModel.h"
 #include "tests/recalc/LibraryChain.h"
-#include "tests/recalc/SampleProjects.h"
+#include "tests/support/SampleProjects.h"
 
 namespace {
 
@@ -51,7 +51,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "bench_recalc: the member catalogues beside the program do not load\n");
         return 1;
     }
-    BuildLargestProject();
+    testing_support::BuildLargestProject();
     // Its rings lie outside the standard range: accepted as special, as a user would once.
     doc.m_bSpecialSections = 1;
     auto direct = std::make_unique<ProjectModel>(g_ProjectModel);

@@ -19,7 +19,7 @@
 #include "model/ProjectModel.h"
 #include "report/ReportFigures.h"
 #include "report/driver/CalculationReport.h"
-#include "tests/recalc/SampleProjects.h"
+#include "tests/support/SampleProjects.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ double Median(std::vector<double> v)
 bool BuildProject(CZelkoDoc& doc)
 {
     if (!doc.LoadLinerPlateCatalogue() || !doc.LoadSteelCatalogue()) return false;
-    BuildLargestProject();
+    testing_support::BuildLargestProject();
     g_WaleMaxStack = g_StrutMaxStack = 3;
     if (RecalculateModel(nullptr, &doc) != 0 || !doc.AreResultsComplete()) return false;
     g_ReportCoverPage = g_ReportInputData = g_ReportStructuralCalc = g_ReportSummary = g_ReportQuantities = 1;

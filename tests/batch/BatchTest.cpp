@@ -13,9 +13,11 @@
 #include "framework/core/Paths.h"
 #include "model/ProjectModel.h"
 #include "tests/dxf/DxfSummary.h"
-#include "tests/recalc/SampleProjects.h"
 #include "tests/support/MessageBoxRecorder.h"
+#include "tests/support/SampleProjects.h"
 #include "tests/support/TestSupport.h"
+
+using testing_support::BuildCircularProject;
 
 using testing_support::TempFolder;
 

@@ -1,5 +1,5 @@
 // Writes the project files zelkora_batch is run on in CI, through the document's own writer:
-// the complete sample projects of the recalculation tests (tests/recalc/SampleProjects.cpp),
+// the complete sample projects of the recalculation tests (tests/support/SampleProjects.cpp),
 // each in SI units (.zkr) and converted by the document to conventional units (.zkq). Each is
 // saved as the program saves a project after 再計算の実行: recalculated by the program's own
 // walk, so what the pages and the calculation derive (section tops and lengths, results,
@@ -15,7 +15,12 @@
 #include "doc/ZelkoDoc.h"
 #include "framework/core/Paths.h"
 #include "model/ProjectModel.h"
-#include "tests/recalc/SampleProjects.h"
+#include "tests/support/SampleProjects.h"
+
+using testing_support::BuildCircularProject;
+using testing_support::BuildOvalProject;
+using testing_support::BuildRectangularRingProject;
+using testing_support::BuildRectangularBeamProject;
 
 int main(int argc, char** argv)
 {

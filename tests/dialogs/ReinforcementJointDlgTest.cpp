@@ -9,8 +9,10 @@
 #include "dialogs/ReinforcementJointDlg.h"
 #include "dialogs/ReinforcementJointResultDlg.h"
 #include "tests/dialogs/ResultProjectFixture.h"
-#include "tests/recalc/SampleProjects.h"
+#include "tests/support/SampleProjects.h"
 #include "ui/DialogLayout.h"
+
+using testing_support::BuildRectangularRingProject;
 
 namespace {
 

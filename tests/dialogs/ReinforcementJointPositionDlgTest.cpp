@@ -6,7 +6,9 @@
 #include "calc/Enums.h"
 #include "dialogs/ReinforcementJointPositionDlg.h"
 #include "tests/dialogs/ResultProjectFixture.h"
-#include "tests/recalc/SampleProjects.h"
+#include "tests/support/SampleProjects.h"
+
+using testing_support::BuildRectangularRingProject;
 
 namespace {
 

@@ -7,8 +7,14 @@
 #include "calc/Enums.h"
 #include "dialogs/ResultOverviewDlg.h"
 #include "tests/dialogs/ResultProjectFixture.h"
-#include "tests/recalc/SampleProjects.h"
+#include "tests/support/SampleProjects.h"
 #include "ui/DialogLayout.h"
+
+using testing_support::BuildCircularProject;
+using testing_support::BuildOvalProject;
+using testing_support::BuildRectangularRingProject;
+using testing_support::BuildRectangularBeamProject;
+using testing_support::BuildLargestProject;
 
 namespace {
 

@@ -6,7 +6,9 @@
 #include <functional>
 
 #include "tests/dialogs/PageFixture.h"
-#include "tests/recalc/SampleProjects.h"
+#include "tests/support/SampleProjects.h"
+
+using testing_support::BuildRectangularRingProject;
 
 class ResultProjectTest : public PageTest {
 protected:

@@ -5,7 +5,7 @@
 void SoilPageTest::SetUp()
 {
     PageTest::SetUp();
-    SetGroundProject();
+    testing_support::SetGroundProject();
 }
 
 SoilPageTest::Pressures SoilPageTest::LibraryPressures()

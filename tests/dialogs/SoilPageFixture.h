@@ -1,14 +1,18 @@
 // The fixture of the ground pages (groundwater, soil conditions, soil layers, earth pressure):
-// the ground of GroundProject.h, the pressures computed by the library as a stored project
-// would have them, and the library's own answer for the model as it stands, to compare a
-// page's store with.
+// the ground of SetGroundProject (SampleProjects.h), the pressures computed by the library as
+// a stored project would have them, and the library's own answer for the model as it stands,
+// to compare a page's store with.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 
+#include "calc/Enums.h"
+#include "calc/Mevanto.h"
 #include "dialogs/PressureChain.h"
-#include "tests/dialogs/GroundProject.h"
+#include "model/ProjectModel.h"
 #include "tests/dialogs/PageFixture.h"
+#include "tests/support/SampleProjects.h"
 #include "ui/InputGrid.h"
 
 class SoilPageTest : public PageTest {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "dxf/shape/ShapeFigure.h"
+#include "tests/support/SampleProjects.h"
 #include "tests/support/TestSupport.h"
 
 // Plate pieces compare and print by kind and size.
@@ -21,8 +22,6 @@ inline void PrintTo(const PlatePiece& p, std::ostream* os)
 {
     *os << "{" << p.kind << ", " << p.size << "}";
 }
-
-#include "tests/support/ShaftSetup.h"
 
 namespace shape_testing {
 

@@ -6,8 +6,8 @@
 
 #include "framework/headless/HeadlessBackend.h"
 #include "model/ProjectModel.h"
+#include "tests/support/SampleProjects.h"
 
-#include "tests/support/ShaftSetup.h"
 
 namespace figure_testing {
 

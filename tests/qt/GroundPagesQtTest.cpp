@@ -13,9 +13,11 @@
 #include "dialogs/SoilLayerAtRestDlg.h"
 #include "dialogs/SoilLayerCoulombDlg.h"
 #include "model/ProjectModel.h"
-#include "tests/dialogs/GroundProject.h"
 #include "tests/qt/QtDialogDriver.h"
 #include "tests/qt/QtFixture.h"
+#include "tests/support/SampleProjects.h"
+
+using testing_support::SetGroundProject;
 
 namespace {
 

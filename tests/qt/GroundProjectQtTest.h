@@ -3,11 +3,17 @@
 // as it was put back afterwards.
 #pragma once
 
+#include <algorithm>
+
+#include "calc/Enums.h"
+#include "calc/Mevanto.h"
 #include "dialogs/DialogTemplates.h"
 #include "dialogs/PressureChain.h"
 #include "model/ProjectModel.h"
-#include "tests/dialogs/GroundProject.h"
 #include "tests/qt/QtFixture.h"
+#include "tests/support/SampleProjects.h"
+
+using testing_support::SetGroundProject;
 
 class GroundProjectQtTest : public QtTest {
 protected:

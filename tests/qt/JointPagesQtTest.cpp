@@ -12,9 +12,11 @@
 #include "model/ProjectModel.h"
 #include "tests/qt/QtFixture.h"
 #include "tests/recalc/LibraryChain.h"
-#include "tests/recalc/SampleProjects.h"
+#include "tests/support/SampleProjects.h"
 #include "ui/DialogLayout.h"
 #include "ui/PageBitmaps.h"
+
+using testing_support::BuildRectangularRingProject;
 
 namespace {
 

@@ -18,8 +18,10 @@
 #include "model/ProjectModel.h"
 #include "tests/qt/QtFixture.h"
 #include "tests/recalc/LibraryChain.h"
-#include "tests/recalc/SampleProjects.h"
+#include "tests/support/SampleProjects.h"
 #include "ui/DialogLayout.h"
+
+using testing_support::BuildOvalProject;
 
 namespace {
 

@@ -6,7 +6,12 @@
 #include <functional>
 
 #include "tests/recalc/RecalcFixture.h"
-#include "tests/recalc/SampleProjects.h"
+#include "tests/support/SampleProjects.h"
+
+using testing_support::BuildCircularProject;
+using testing_support::BuildOvalProject;
+using testing_support::BuildRectangularRingProject;
+using testing_support::BuildRectangularBeamProject;
 
 namespace {
 

@@ -11,7 +11,13 @@
 #include "framework/headless/DialogDriver.h"
 #include "tests/recalc/LibraryChain.h"
 #include "tests/recalc/RecalcFixture.h"
-#include "tests/recalc/SampleProjects.h"
+#include "tests/support/SampleProjects.h"
+
+using testing_support::BuildCircularProject;
+using testing_support::BuildOvalProject;
+using testing_support::BuildRectangularRingProject;
+using testing_support::BuildRectangularBeamProject;
+using testing_support::BuildLargestProject;
 
 namespace {
 

@@ -1,15 +1,15 @@
-// The ground of the page tests, headless and on Qt: a circular shaft 10 m deep, W 10 kN/m²,
-// groundwater from 3 m with no lower end, the at-rest method without a constant depth, and two
-// soil layers down to 4 m and 12 m (with the Coulomb constants too). No pressure is computed.
-#pragma once
-
+// The ground of the page tests (SampleProjects.h), apart from the other projects because it
+// tells the calculation library its units: only the programs that link the library use it.
 #include <algorithm>
 
 #include "calc/Enums.h"
 #include "calc/Mevanto.h"
 #include "model/ProjectModel.h"
+#include "tests/support/SampleProjects.h"
 
-inline void SetGroundProject()
+namespace testing_support {
+
+void SetGroundProject()
 {
     SetUnit(1);
     g_UnitSystem = UnitSystem::SI;
@@ -31,3 +31,5 @@ inline void SetGroundProject()
     g_SoilLayers[1] = SoilLayer{0.4, 0.0, 12.0, 19.0, 10.0, 35.0, 17.5, 5.0};
     g_UseCorrectedPressure = 0;
 }
+
+}  // namespace testing_support

@@ -1,6 +1,8 @@
-#include "tests/recalc/SampleProjects.h"
+#include "tests/support/SampleProjects.h"
 
 #include "model/ProjectModel.h"
+
+namespace testing_support {
 
 namespace {
 
@@ -8,9 +10,10 @@ namespace {
 enum { kPlate32 = 1, kPlate40 = 2, kPlate45 = 3, kPlate53 = 4 };
 enum { kH150 = 2, kH200 = 4, kH250 = 5, kH300 = 6, kH350 = 7 };
 
+}  // namespace
+
 void StartProject(const char* name, int shape, double B, double L, double H)
 {
-    // Keep the catalogues: they are no part of a project.
     g_ProjectModel = ProjectModel();
     g_ProjectName = name;
     g_ShaftShape = shape;
@@ -27,7 +30,16 @@ void StartProject(const char* name, int shape, double B, double L, double H)
     for (WaleStrutLevel& level : g_StrutLevels) level = WaleStrutLevel{0, -1, -1, 1, 1};
 }
 
-void SoilLayers(int method, int count, double bottom)
+void SetShaft(int shape, double shortSide, double longSide, double depth, double topDepth)
+{
+    g_ShaftShape = shape;
+    g_DesignConditions.shortSide = shortSide;
+    g_DesignConditions.longSide = longSide;
+    g_DesignConditions.shaftDepth = depth;
+    g_DesignConditions.topDepth = topDepth;
+}
+
+void SetSoilLayers(int method, int count, double bottom)
 {
     g_EarthPressureMethod = method;
     g_SoilLayerCount = count;
@@ -35,15 +47,25 @@ void SoilLayers(int method, int count, double bottom)
         g_SoilLayers[i] = SoilLayer{0.5, 0, bottom * (i + 1) / count, 18.0 + 0.2 * i, 9.0, 30.0, 15.0, i == 0 ? 0.0 : 5.0};
 }
 
-void Section(int i, int plate, int ring, double pitch, double bottom)
+void SetSection(int i, int plate, int ring, double pitch, double bottom)
 {
     g_OuterFrameCount = i + 1;
     g_OuterFrames[i] = OuterFrame{plate, ring, pitch, 0, bottom, 0};
 }
 
-// Strut rows at the depths given, a row of kind kinds[i]; one step per row, each excavated
-// 1 m below its deepest row (the last to the bottom), with every row above it in place.
-void StrutsAndSteps(int n, const double* depths, const int* kinds, double bottom)
+void AddFrame(int plate, int ring, double pitch, double zBottom)
+{
+    OuterFrame& f = g_OuterFrames[g_OuterFrameCount];
+    f.linerPlate = plate;
+    f.ringSection = ring;
+    f.ringPitch = pitch;
+    f.zTop = g_OuterFrameCount == 0 ? g_DesignConditions.topDepth : g_OuterFrames[g_OuterFrameCount - 1].zBottom;
+    f.zBottom = zBottom;
+    f.length = f.zBottom - f.zTop;
+    ++g_OuterFrameCount;
+}
+
+void SetStrutsAndSteps(int n, const double* depths, const int* kinds, double bottom)
 {
     g_StrutDepthCount = n;
     for (int i = 0; i < n; ++i) g_StrutDepths[i] = StrutDepth{depths[i], kinds[i]};
@@ -60,18 +82,16 @@ void StrutsAndSteps(int n, const double* depths, const int* kinds, double bottom
     g_StrutLevelCount = levels;
 }
 
-}  // namespace
-
 void BuildCircularProject()
 {
     StartProject("円形立坑", ShaftShape::Circular, 3.5, 3.5, 12.0);
     g_GroundWaterOn = 1;
     g_GroundWaterTop = 3.0;
     g_GroundWaterBottom = 0.0;
-    SoilLayers(EarthPressureMethod::Coulomb, 2, 12.0);
-    Section(0, kPlate32, -1, 0, 4.0);
-    Section(1, kPlate40, -1, 0, 8.0);
-    Section(2, kPlate45, -1, 0, 12.0);
+    SetSoilLayers(EarthPressureMethod::Coulomb, 2, 12.0);
+    SetSection(0, kPlate32, -1, 0, 4.0);
+    SetSection(1, kPlate40, -1, 0, 8.0);
+    SetSection(2, kPlate45, -1, 0, 12.0);
     g_LimitDepthRows[0] = LimitDepthRow{kPlate32, -1, 0, 0, 0, 0};
     g_LimitDepthRows[1] = LimitDepthRow{kPlate53, kH150, 0.5, 0, 0, 0};
 }
@@ -79,17 +99,17 @@ void BuildCircularProject()
 void BuildOvalProject(bool verticalBeams)
 {
     StartProject(verticalBeams ? "小判形立坑 縦梁" : "小判形立坑", ShaftShape::Oval, 3.0, 6.0, 12.0);
-    SoilLayers(EarthPressureMethod::AtRest, 3, 12.0);
+    SetSoilLayers(EarthPressureMethod::AtRest, 3, 12.0);
     g_CompressionCheckMode = CompressionCheck::WithBending;
-    Section(0, kPlate32, kH150, 0.5, 6.0);
-    Section(1, kPlate45, kH200, 0.5, 12.0);
+    SetSection(0, kPlate32, kH150, 0.5, 6.0);
+    SetSection(1, kPlate45, kH200, 0.5, 12.0);
     g_LimitDepthRows[0] = LimitDepthRow{kPlate45, kH200, 0.5, 0, 0, 0};
     if (!verticalBeams) return;
     g_VerticalBeamsPerSide = 2;
     g_VerticalBeamSection = kH300;
     const double depths[] = {2.0, 5.0, 8.5, 12.0};
     const int kinds[] = {SupportKind::Strut, SupportKind::Strut, SupportKind::Strut, SupportKind::LevellingConcrete};
-    StrutsAndSteps(4, depths, kinds, 12.0);
+    SetStrutsAndSteps(4, depths, kinds, 12.0);
     g_LevellingConcrete[0] = 300.0;
     g_LevellingConcrete[1] = 0.5;
     g_LevellingConcrete[2] = 12.0;
@@ -98,9 +118,9 @@ void BuildOvalProject(bool verticalBeams)
 void BuildRectangularRingProject()
 {
     StartProject("矩形立坑 補強リング", ShaftShape::Rectangular, 3.0, 4.0, 8.0);
-    SoilLayers(EarthPressureMethod::AtRest, 2, 8.0);
-    Section(0, kPlate40, kH150, 0.5, 4.0);
-    Section(1, kPlate53, kH200, 0.5, 8.0);
+    SetSoilLayers(EarthPressureMethod::AtRest, 2, 8.0);
+    SetSection(0, kPlate40, kH150, 0.5, 4.0);
+    SetSection(1, kPlate53, kH200, 0.5, 8.0);
     g_LimitDepthRows[0] = LimitDepthRow{kPlate53, kH200, 0.5, 0, 0, 0};
     g_JointCount = 4;
     g_JointPositionsLong[0] = g_JointPositionsLong[1] = 1000.0;
@@ -114,15 +134,15 @@ void BuildRectangularRingProject()
 void BuildRectangularBeamProject()
 {
     StartProject("矩形立坑 縦梁", ShaftShape::Rectangular, 3.0, 4.0, 10.0);
-    SoilLayers(EarthPressureMethod::Coulomb, 2, 10.0);
-    Section(0, kPlate45, -1, 0, 5.0);
-    Section(1, kPlate53, -1, 0, 10.0);
+    SetSoilLayers(EarthPressureMethod::Coulomb, 2, 10.0);
+    SetSection(0, kPlate45, -1, 0, 5.0);
+    SetSection(1, kPlate53, -1, 0, 10.0);
     g_LimitDepthRows[0] = LimitDepthRow{kPlate53, -1, 0, 0, 0, 0};
     g_VerticalBeamsPerSide = 1;
     g_VerticalBeamSection = kH300;
     const double depths[] = {1.5, 4.5, 7.5};
     const int kinds[] = {SupportKind::Strut, SupportKind::Strut, SupportKind::Strut};
-    StrutsAndSteps(3, depths, kinds, 10.0);
+    SetStrutsAndSteps(3, depths, kinds, 10.0);
 }
 
 void BuildLargestProject()
@@ -133,9 +153,9 @@ void BuildLargestProject()
     g_GroundWaterBottom = 30.0;
     g_ConstantPressureBelow = 1;
     g_ConstantPressureDepth = 25.0;
-    SoilLayers(EarthPressureMethod::AtRest, kMaxSoilLayers, 30.0);
+    SetSoilLayers(EarthPressureMethod::AtRest, kMaxSoilLayers, 30.0);
     g_CompressionCheckMode = CompressionCheck::WithBending;
-    for (int i = 0; i < kMaxOuterFrames; ++i) Section(i, 6, 8, 0.5, 3.0 * (i + 1));
+    for (int i = 0; i < kMaxOuterFrames; ++i) SetSection(i, 6, 8, 0.5, 3.0 * (i + 1));
     for (int i = 0; i < kLimitDepthRows; ++i) g_LimitDepthRows[i] = LimitDepthRow{i % 7, 4 + i % 5, 0.5, 0, 0, 0};
     g_VerticalBeamsPerSide = kMaxVerticalBeamsPerSide;
     g_VerticalBeamSection = 8;
@@ -146,7 +166,7 @@ void BuildLargestProject()
         kinds[k] = k == kMaxStrutDepths - 1 ? SupportKind::LevellingConcrete : SupportKind::Strut;
     }
     // Ten steps over fifteen rows: each step puts the next rows in place.
-    StrutsAndSteps(kMaxStrutDepths, depths, kinds, 30.0);
+    SetStrutsAndSteps(kMaxStrutDepths, depths, kinds, 30.0);
     g_ConstructionStepCount = kMaxConstructionSteps;
     for (int s = 0; s < kMaxConstructionSteps; ++s) {
         ConstructionStep& step = g_ConstructionSteps[s];
@@ -164,3 +184,5 @@ void BuildLargestProject()
     g_LevellingConcrete[1] = 0.5;
     g_LevellingConcrete[2] = 12.0;
 }
+
+}  // namespace testing_support

@@ -1,0 +1,57 @@
+// The one builder of projects in the project model for tests: the steps every scenario is made
+// of (a fresh project, the shaft, soil layers, outer-frame sections, strut rows with their
+// construction steps) and the sample projects built from them: the ground of the page tests
+// and complete projects of every kind of shaft.
+#pragma once
+
+namespace testing_support {
+
+// ---- steps --------------------------------------------------------------------------------
+
+// A fresh project (SI units, corner type I, surcharge 10 kN/m², σca 140, σsa 140, τa 80,
+// E 2.0, water 10 kN/m³, bending and compression checked separately, no wales, two struts in
+// plan, four joints, no limit-depth row) of the shape and sizes B × L, H metres deep. The
+// catalogues are kept: they are no part of a project.
+void StartProject(const char* name, int shape, double B, double L, double H);
+// Shape and sizes (metres): short side or diameter, long side, depth, depth of the shaft top.
+void SetShaft(int shape, double shortSide, double longSide, double depth, double topDepth);
+// `count` soil layers of the method, evenly down to `bottom`.
+void SetSoilLayers(int method, int count, double bottom);
+// Outer-frame section i (the count becomes i + 1) ending at `bottom`; ring -1 for none. Its
+// top and length are left for the recalculation to derive.
+void SetSection(int i, int plate, int ring, double pitch, double bottom);
+// Appends an outer-frame section that starts where the one above ends (the first at the shaft
+// top) and ends at zBottom; ring -1 for none.
+void AddFrame(int plate, int ring, double pitch, double zBottom);
+// Strut rows at the depths given, a row of kind kinds[i]; one step per row, each excavated
+// 1 m below its deepest row (the last to the bottom), with every row above it in place.
+void SetStrutsAndSteps(int n, const double* depths, const int* kinds, double bottom);
+
+// ---- projects -----------------------------------------------------------------------------
+
+// The ground of the page tests: a circular shaft 10 m deep, W 10 kN/m², groundwater from 3 m
+// with no lower end, the at-rest method without a constant depth, and two soil layers down to
+// 4 m and 12 m (with the Coulomb constants too). The calculation library is told the SI
+// units; no pressure is computed.
+void SetGroundProject();
+
+// Complete projects that recalculate without a fault, one per kind of shaft, built from a
+// fresh one (SI units). They use the first rows of the member catalogues the program ships
+// (7 liner plates, 9 H-sections), which must be loaded first.
+//
+// A circular shaft, D 3.5 m, 12 m deep, two soil layers, groundwater, three sections.
+void BuildCircularProject();
+// An oval shaft 3 x 6 m, 12 m deep: on two vertical beams a side with struts, strut depths,
+// construction steps and a levelling-concrete slab, or (verticalBeams false) a free frame.
+void BuildOvalProject(bool verticalBeams);
+// A rectangular shaft 3 x 4 m without vertical beams, its sections on reinforcement rings with
+// four joints.
+void BuildRectangularRingProject();
+// A rectangular shaft 3 x 4 m on one vertical beam a side with struts and no wales.
+void BuildRectangularBeamProject();
+// The largest project the tables hold: an oval shaft 4 x 12 m, 30 m deep, on 14 vertical
+// beams a side with wales and 5 struts in plan, 10 soil layers, 10 ringed sections, 10
+// limit-depth rows, 15 strut depths (the last a levelling-concrete slab), 10 steps.
+void BuildLargestProject();
+
+}  // namespace testing_support
