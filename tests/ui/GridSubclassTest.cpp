@@ -278,8 +278,7 @@ TEST_F(GridSubclassTest, OuterFrameEmptiesThePitchOfAnEmptyRingAndGatesTheNextBu
             d.Key(VK_DELETE);  // the editor's text is all selected
             EXPECT_FALSE(frame.HasRingMember());
             d.Key(VK_UP);      // stays in the first data row, but the grid saw the key
-            if (s == 2) EXPECT_FALSE(next->IsWindowEnabled());
-            else EXPECT_TRUE(next->IsWindowEnabled());
+            EXPECT_EQ(!!next->IsWindowEnabled(), s != 2);  // gated for a rectangular shaft only
             // Moving on, even within the row, empties the pitch of that row.
             g.SetCellText(4, 2, "1.0");
             d.Key(VK_END);
