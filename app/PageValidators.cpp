@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "calc/Mevanto.h"
 #include "doc/ZelkoDoc.h"
 #include "framework/core/MessageBox.h"
 #include "framework/ui/Wnd.h"
@@ -10,6 +9,10 @@
 #include "model/InputRanges.h"
 #include "model/ProjectModel.h"
 #include "model/StandardRange.h"
+#include "stages/JointStages.h"
+#include "stages/MemberStages.h"
+#include "stages/OuterFrameStages.h"
+#include "stages/PressureChain.h"
 
 namespace {
 
@@ -44,13 +47,6 @@ bool HasLevellingConcreteRow()
     for (int i = 0; i < g_StrutDepthCount && i < kMaxStrutDepths; ++i)
         if (g_StrutDepths[i].kind == SupportKind::LevellingConcrete) return true;
     return false;
-}
-
-// Whether a limit-depth row can be handed to the library: its plate and ring are loaded and a
-// ring has a pitch to spread its section over.
-bool IsServableLimitRow(const LimitDepthRow& row)
-{
-    return IsLoadedLimitDepthRow(row) && (row.ringSection == -1 || row.ringPitch >= 0.001);
 }
 
 }  // namespace
@@ -135,11 +131,7 @@ int CPageValidators::ValidateSoilLayers()
         return Invalid("土層");
     }
 
-    g_EarthPressureCount = CalcPa(n, g_SoilLayers, g_EarthPressures, g_EarthPressureCoefficients, dc.surcharge,
-                                  g_EarthPressureMethod, g_GroundWaterOn, g_GroundWaterTop, g_GroundWaterBottom,
-                                  g_ConstantPressureBelow, g_ConstantPressureDepth);
-    g_HasWaterPressure = CalcPw(g_GroundWaterTop, g_GroundWaterBottom, g_WaterUnitWeight,
-                                g_SoilLayers[n - 1].bottomDepth, &g_WaterPressure, g_GroundWaterOn);
+    ComputeEarthAndWaterPressures();
     // Hand-corrected pressures stay; otherwise the computed ones are adopted.
     if (g_UseCorrectedPressure == 0) {
         for (PressureSegment& row : g_AdoptedEarthPressures) row = PressureSegment{};
@@ -161,11 +153,11 @@ int CPageValidators::ValidateEarthPressureCorrection()
                  InRange(g_AdoptedEarthPressures[i].pBottom, kCorrectedPressureField) && ok;
         if (!ok) return Invalid("土圧強度の修正");
     }
-    g_LateralPressureCount = CalcPh(n, g_AdoptedEarthPressures, g_HasWaterPressure, &g_WaterPressure, g_LateralPressures);
+    RecomputeLateralPressure();
     return 1;
 }
 
-// ---- outer frame and limit depths ----------------------------------------------------------
+// ---- outer frame ---------------------------------------------------------------------------
 
 BOOL CPageValidators::AcceptNonStandardSections()
 {
@@ -223,14 +215,7 @@ int CPageValidators::ValidateOuterFrame()
         return 0;
     }
 
-    CalcPhSwaku(g_SoilLayerCount, g_SoilLayers, dc.surcharge, g_EarthPressureMethod, g_GroundWaterOn, g_GroundWaterTop,
-                g_GroundWaterBottom, g_WaterUnitWeight, g_UseCorrectedPressure, g_ConstantPressureBelow,
-                g_ConstantPressureDepth, n, g_OuterFrames, g_LateralPressureCount, g_LateralPressures,
-                g_FrameDesignPressures);
-    CalcSwaku(g_ShaftShape, n, g_OuterFrames, &g_DesignConditions, g_FrameDesignPressures, g_BendingCompressionCheck,
-              g_CompressionCheckMode, g_VerticalBeamsPerSide, g_OuterFrameResults, g_SlopeDeflectionResults,
-              g_SlopeDeflectionTerms, g_ClosedFormFrameForces, g_ClosedFormFrameTerms, &g_FrameRadius,
-              &g_VerticalBeamSpacing, &g_FrameRatioK, &g_OvalHalfStraightLength, g_LinerPlates, g_SteelSections);
+    ComputeOuterFrame();
 
     if (g_ShaftShape == ShaftShape::Circular) {
         for (int i = 0; i < n; ++i) {
@@ -256,26 +241,6 @@ int CPageValidators::ValidateOuterFrame()
     return 1;
 }
 
-void CPageValidators::RefreshLimitDepths()
-{
-    LimitDepthRow rows[kLimitDepthRows];
-    for (int i = 0; i < kLimitDepthRows; ++i) {
-        rows[i] = g_LimitDepthRows[i];
-        if (!IsServableLimitRow(rows[i])) rows[i].linerPlate = -1;
-    }
-    CalcSwakuLimit(g_ShaftShape, &g_DesignConditions, g_BendingCompressionCheck, g_CompressionCheckMode,
-                   g_VerticalBeamsPerSide, rows, g_LateralPressureCount, g_LateralPressures, g_LinerPlates,
-                   g_SteelSections, g_VerticalBeamSpacing);
-    for (int i = 0; i < kLimitDepthRows; ++i) {
-        LimitDepthRow& row = g_LimitDepthRows[i];
-        if (row.linerPlate == -1) continue;
-        const bool served = rows[i].linerPlate != -1;
-        row.lateralPressure = served ? rows[i].lateralPressure : 0;
-        row.allowablePressure = served ? rows[i].allowablePressure : 0;
-        row.limitDepth = served ? rows[i].limitDepth : 0;
-    }
-}
-
 // ---- reinforcement joints ------------------------------------------------------------------
 
 int CPageValidators::ValidateJointPositions()
@@ -292,8 +257,7 @@ int CPageValidators::ValidateJointPositions()
         SetFlags(InputPage::JointPositions, -1, 0);
         return Invalid("継手位置");
     }
-    CalcTugitebuPos(g_CornerType, g_OuterFrameCount, g_OuterFrames, &g_DesignConditions, g_FrameDesignPressures,
-                    g_ClosedFormFrameForces, g_JointPositions);
+    ComputeJointPositions();
     SetFlags(InputPage::JointPositions, -1, 1);
     return 1;
 }
@@ -314,9 +278,7 @@ int CPageValidators::ValidateReinforcementJoints()
         SetFlags(InputPage::ReinforcementJoints, ResultStage::Joints, 0);
         return Invalid("補強材継手部");
     }
-    CalcTugitebu(g_OuterFrameCount, g_OuterFrames, &g_DesignConditions, g_FrameDesignPressures, g_JointCount,
-                 g_JointPositionsLong, g_JointPositionsShort, g_JointPlates, g_JointBolts, g_OuterFrameResults,
-                 g_ClosedFormFrameForces, g_JointPlateChecks, g_JointBoltChecks);
+    ComputeStoredJoints();
     SetFlags(InputPage::ReinforcementJoints, ResultStage::Joints, 1);
     return 1;
 }
@@ -390,11 +352,7 @@ int CPageValidators::ValidateVerticalBeam()
 {
     // The library refuses a step with fewer than two supports: that step's beam has no result,
     // so the page is not done.
-    if (!IsLoadedSteelSection(g_VerticalBeamSection) ||
-        !CalcTbeam(g_VerticalBeamSection, g_StrutDepthCount, g_StrutDepths, g_ConstructionStepCount,
-                   g_ConstructionSteps, &g_DesignConditions, g_LateralPressureCount, g_LateralPressures,
-                   g_FrameDesignPressures, g_OuterFrameCount, g_OuterFrameResults, g_VerticalBeamResults,
-                   g_SteelSections, g_VerticalBeamEndSupport)) {
+    if (!IsLoadedSteelSection(g_VerticalBeamSection) || !ComputeStoredVerticalBeam()) {
         SetFlags(InputPage::VerticalBeam, ResultStage::VerticalBeam, 0);
         return Invalid("縦梁");
     }
@@ -404,7 +362,6 @@ int CPageValidators::ValidateVerticalBeam()
 
 int CPageValidators::ValidateWales()
 {
-    const DesignConditions& dc = g_DesignConditions;
     bool ok = !(g_VerticalBeamsPerSide > 2 && g_NoWales == 1) && g_StrutLevelCount >= 0 &&
               g_StrutLevelCount <= kMaxWaleStrutLevels;
     if (ok && g_NoWales == 0) {
@@ -413,8 +370,7 @@ int CPageValidators::ValidateWales()
         ok = g_StrutsInPlan >= kMinStrutsInPlan && g_StrutsInPlan <= kMaxStrutsInPlan && ok;
         if (ok && g_StrutsInPlan != 2) {
             // The spacings of the struts in plan add up to the wale's length.
-            double length = dc.longSide - dc.shortSide + 2 * g_StrutEccentricity;
-            if (g_VerticalBeamLayout != 0) length -= g_SteelSections[g_VerticalBeamSection].width * 0.001;
+            const double length = StrutSpacingTotal(g_VerticalBeamLayout, g_StrutEccentricity);
             double sum = 0;
             for (int i = 0; i < g_StrutsInPlan - 1; ++i) sum += g_StrutSpacings[i];
             ok = std::fabs(sum - length) <= 0.0001;
@@ -424,11 +380,7 @@ int CPageValidators::ValidateWales()
         SetFlags(InputPage::Wales, ResultStage::Wales, 0);
         return Invalid("腹起し");
     }
-    CalcHbeam(g_VerticalBeamSection, g_NoWales, g_StrutLevelCount, g_StrutLevels, g_StrutEccentricity, g_StrutsInPlan,
-              g_VerticalBeamLayout, g_StrutSpacings, g_VerticalBeamsPerSide, g_VerticalBeamSpacing, &g_DesignConditions,
-              g_StrutDepthCount, g_StrutDepths, g_ConstructionStepCount, g_ConstructionSteps, g_OuterFrameCount,
-              g_OuterFrameResults, g_SlopeDeflectionResults, g_VerticalBeamResults, &g_WaleResults[0][0],
-              g_WaleEnvelope, g_WaleCounts, &g_WaleDepths[0][0], g_SteelSections);
+    ComputeStoredWales();
     SetFlags(InputPage::Wales, ResultStage::Wales, 1);
     return 1;
 }
@@ -443,10 +395,7 @@ int CPageValidators::ValidateStruts()
         SetFlags(InputPage::Struts, ResultStage::Struts, 0);
         return Invalid("切梁");
     }
-    CalcKbeam(g_NoWales, g_StrutLevelCount, g_StrutLevels, g_VerticalBeamSection, &g_DesignConditions,
-              g_ConstructionStepCount, g_ConstructionSteps, g_OuterFrameCount, g_OuterFrames, g_VerticalBeamResults,
-              &g_WaleResults[0][0], g_WaleCounts, &g_WaleDepths[0][0], &g_StrutResults[0][0], g_StrutEnvelope,
-              g_LinerPlates, g_SteelSections);
+    ComputeStoredStruts();
     SetFlags(InputPage::Struts, ResultStage::Struts, 1);
     return 1;
 }
@@ -460,9 +409,7 @@ int CPageValidators::ValidateLevellingConcrete()
         SetFlags(InputPage::LevellingConcrete, ResultStage::LevellingConcrete, 0);
         return Invalid("均しｺﾝｸﾘｰﾄ");
     }
-    CalcConcrete(g_VerticalBeamSpacing, g_LevellingConcrete, g_StrutDepthCount, g_StrutDepths,
-                 g_ConstructionStepCount, g_ConstructionSteps, g_VerticalBeamResults, g_ConcreteStepFlags,
-                 g_ConcreteResults);
+    ComputeStoredLevellingConcrete();
     SetFlags(InputPage::LevellingConcrete, ResultStage::LevellingConcrete, 1);
     return 1;
 }

@@ -44,10 +44,6 @@ public:
     int ValidateStruts();
     int ValidateLevellingConcrete();
 
-    // Recomputes the limit-depth table. A row whose catalogue indices are not loaded, or whose
-    // ring has no pitch, is kept from the library and left without a result.
-    void RefreshLimitDepths();
-
 private:
     // Shows the page's message; returns 0.
     int Invalid(const char* pageText);

@@ -9,6 +9,7 @@
 #include "dialogs/SpecialDesignDlg.h"
 #include "doc/ZelkoDoc.h"
 #include "model/ProjectModel.h"
+#include "stages/OuterFrameStages.h"
 
 namespace {
 
@@ -73,7 +74,7 @@ UINT RecalculateModel(CWnd* owner, CZelkoDoc* doc)
     SetUnit(g_UnitSystem == UnitSystem::SI ? CalcUnit::SI : CalcUnit::Conventional);
     CPageValidators validators(owner, doc);
     if (UINT failed = RunSteps(validators, kCommonSteps)) return failed;
-    validators.RefreshLimitDepths();
+    ComputeStoredLimitDepths();
     if (g_ShaftShape == ShaftShape::Rectangular && g_HasReinforcementRings == 1 && g_VerticalBeamsPerSide == 0)
         if (UINT failed = RunSteps(validators, kJointSteps)) return failed;
     if (g_ShaftShape != ShaftShape::Circular && g_VerticalBeamsPerSide != 0)

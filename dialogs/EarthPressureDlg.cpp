@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "dialogs/PressureChain.h"
 #include "framework/ui/WinApp.h"
 #include "model/InputRanges.h"
 #include "model/ProjectModel.h"
+#include "stages/PressureChain.h"
 #include "ui/DialogFont.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include "dialogs/GroundWaterDlg.h"
 
-#include "dialogs/PressureChain.h"
 #include "model/DefaultValues.h"
 #include "model/InputRanges.h"
 #include "model/ProjectModel.h"
+#include "stages/PressureChain.h"
 
 namespace {
 

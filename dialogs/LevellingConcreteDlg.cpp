@@ -3,11 +3,11 @@
 #include <cstdlib>
 
 #include "calc/Enums.h"
-#include "calc/Mevanto.h"
 #include "dialogs/LevellingConcreteResultDlg.h"
 #include "model/DefaultValues.h"
 #include "model/InputRanges.h"
 #include "model/ProjectModel.h"
+#include "stages/MemberStages.h"
 
 namespace {
 
@@ -109,9 +109,7 @@ BOOL CLevellingConcreteDlg::StoreData()
         NoteChange();
         for (int i = 0; i < 3; ++i) g_LevellingConcrete[i] = v[i];
     }
-    if (BeginStageStep(changed))
-        CalcConcrete(g_VerticalBeamSpacing, g_LevellingConcrete, g_StrutDepthCount, g_StrutDepths, g_ConstructionStepCount,
-                     g_ConstructionSteps, g_VerticalBeamResults, g_ConcreteStepFlags, g_ConcreteResults);
+    if (BeginStageStep(changed)) ComputeStoredLevellingConcrete();
     // The report's shape figure draws the slab with its thickness in millimetres.
     g_LevellingConcreteMode = 1;
     g_LevellingConcreteThickness = SI() ? g_LevellingConcrete[0] : g_LevellingConcrete[0] * 10;

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "calc/Mevanto.h"
 #include "dialogs/LevellingConcreteDlg.h"
 #include "dialogs/ResultCells.h"
 #include "model/ProjectModel.h"
+#include "stages/MemberStages.h"
 #include "ui/DialogFont.h"
 #include "ui/DialogLayout.h"
 
@@ -28,8 +28,7 @@ BOOL CLevellingConcreteResultDlg::OnInitDialog()
     // The values the page that opened the dialog shows now; the stored ones from elsewhere.
     if (auto* opener = dynamic_cast<CLevellingConcreteDlg*>(GetParent())) opener->CurrentValues(m_Values);
     else std::copy(g_LevellingConcrete, g_LevellingConcrete + 3, m_Values);
-    CalcConcrete(g_VerticalBeamSpacing, m_Values, g_StrutDepthCount, g_StrutDepths, g_ConstructionStepCount,
-                 g_ConstructionSteps, g_VerticalBeamResults, m_StepFlags, m_Results);
+    ComputeLevellingConcrete(m_Values, m_StepFlags, m_Results);
     const int steps = std::clamp(g_ConstructionStepCount, 0, (int)kMaxConstructionSteps);
     const int rows = (int)std::count_if(m_StepFlags, m_StepFlags + steps, [](int flag) { return flag != 0; });
     FillGrid(rows);

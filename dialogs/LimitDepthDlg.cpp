@@ -3,11 +3,11 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "calc/Mevanto.h"
 #include "dialogs/FrameMemberLists.h"
 #include "model/CatalogueIndex.h"
 #include "model/InputRanges.h"
 #include "model/ProjectModel.h"
+#include "stages/OuterFrameStages.h"
 #include "ui/DialogFont.h"
 
 namespace {
@@ -145,8 +145,7 @@ BOOL CLimitDepthDlg::Compute()
         if (row.linerPlate < 0) continue;
         if (!IsLoadedLimitDepthRow(row)) return FALSE;
     }
-    CalcSwakuLimit(g_ShaftShape, &g_DesignConditions, m_bBendingCheck, m_nCompressionCheck, m_nBeamsPerSide, m_Rows,
-                   g_LateralPressureCount, g_LateralPressures, g_LinerPlates, g_SteelSections, m_dBeamDistance);
+    ComputeLimitDepths(m_Rows, m_bBendingCheck, m_nCompressionCheck, m_nBeamsPerSide, m_dBeamDistance);
     return TRUE;
 }
 

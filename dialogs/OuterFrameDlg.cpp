@@ -5,7 +5,6 @@
 #include <cstdlib>
 
 #include "calc/Enums.h"
-#include "calc/Mevanto.h"
 #include "dialogs/LimitDepthDlg.h"
 #include "dialogs/OuterFrameAutoDesignDlg.h"
 #include "dialogs/OuterFrameResultDlg.h"
@@ -16,6 +15,7 @@
 #include "model/InputRanges.h"
 #include "model/ProjectModel.h"
 #include "model/StandardRange.h"
+#include "stages/OuterFrameStages.h"
 #include "ui/DialogFont.h"
 
 namespace {
@@ -464,15 +464,7 @@ BOOL COuterFrameDlg::StoreData()
         if (CZelkoDoc* doc = GetDocument()) doc->m_bSpecialSections = m_bSpecialSections;
 
     if (BeginStageStep(changed)) {
-        CalcPhSwaku(g_SoilLayerCount, g_SoilLayers, g_DesignConditions.surcharge, g_EarthPressureMethod, g_GroundWaterOn,
-                    g_GroundWaterTop, g_GroundWaterBottom, g_WaterUnitWeight, g_UseCorrectedPressure,
-                    g_ConstantPressureBelow, g_ConstantPressureDepth, g_OuterFrameCount, g_OuterFrames,
-                    g_LateralPressureCount, g_LateralPressures, g_FrameDesignPressures);
-        CalcSwaku(g_ShaftShape, g_OuterFrameCount, g_OuterFrames, &g_DesignConditions, g_FrameDesignPressures,
-                  g_BendingCompressionCheck, g_CompressionCheckMode, g_VerticalBeamsPerSide, g_OuterFrameResults,
-                  g_SlopeDeflectionResults, g_SlopeDeflectionTerms, g_ClosedFormFrameForces, g_ClosedFormFrameTerms,
-                  &g_FrameRadius, &g_VerticalBeamSpacing, &g_FrameRatioK, &g_OvalHalfStraightLength, g_LinerPlates,
-                  g_SteelSections);
+        ComputeOuterFrame();
         if (g_ShaftShape == ShaftShape::Circular) {
             for (int i = 0; i < g_OuterFrameCount; ++i) {
                 if (!(g_OuterFrameResults[i].plateStress < 0)) continue;
@@ -511,11 +503,7 @@ void COuterFrameDlg::RunAutoDesign()
     }
     OuterFrame result[kRows];
     std::fill(result, result + kRows, EmptyFrame());
-    const int n = CalcSwakuAuto(g_ShaftShape, &g_DesignConditions, m_bBendingCheck, m_nCompressionCheck, m_nBeamsPerSide,
-                                g_OuterFrameAutoMethod, g_AutoPlateCandidateCount, g_AutoPlateCandidates,
-                                g_AutoRingCandidateCount, g_AutoRingCandidates, g_AutoPitchCandidateCount,
-                                g_AutoPitchCandidates, g_LateralPressureCount, g_LateralPressures, g_LinerPlates,
-                                g_SteelSections, result, d);
+    const int n = DesignOuterFrame(m_bBendingCheck, m_nCompressionCheck, m_nBeamsPerSide, d, result);
     if (n == -1) {
         TellNoMemberCarries();
         return;

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "calc/Enums.h"
-#include "calc/Mevanto.h"
 #include "dialogs/OuterFrameDlg.h"
 #include "dialogs/SectionColumns.h"
 #include "model/CatalogueIndex.h"
 #include "model/ProjectModel.h"
+#include "stages/OuterFrameStages.h"
 #include "ui/DialogFont.h"
 
 namespace {
@@ -103,13 +103,9 @@ BOOL COuterFrameResultDlg::OnInitDialog()
     if (shape != ShaftShape::Rectangular && m_nCompressionCheck == CompressionCheck::Separate)
         m_Tab.InsertItem(tabs++, "圧縮力");
 
-    CalcPhSwaku(g_SoilLayerCount, g_SoilLayers, g_DesignConditions.surcharge, g_EarthPressureMethod, g_GroundWaterOn,
-                g_GroundWaterTop, g_GroundWaterBottom, g_WaterUnitWeight, g_UseCorrectedPressure, g_ConstantPressureBelow,
-                g_ConstantPressureDepth, m_nFrameCount, m_Frames, g_LateralPressureCount, g_LateralPressures,
-                m_DesignPressures);
-    CalcSwaku(shape, m_nFrameCount, m_Frames, &g_DesignConditions, m_DesignPressures, m_bBendingCheck,
-              m_nCompressionCheck, m_nBeamsPerSide, m_Results, m_SlopeDeflection, m_SlopeTerms, m_ClosedForms,
-              m_ClosedTerms, &m_dRadius, &m_dBeamDistance, &m_dRatioK, &m_dHalfStraight, g_LinerPlates, g_SteelSections);
+    ComputeOuterFrame({m_nFrameCount, m_Frames, m_bBendingCheck, m_nCompressionCheck, m_nBeamsPerSide},
+                      {m_DesignPressures, m_Results, m_SlopeDeflection, m_SlopeTerms, m_ClosedForms, m_ClosedTerms,
+                       &m_dRadius, &m_dBeamDistance, &m_dRatioK, &m_dHalfStraight});
 
     if (shape == ShaftShape::Circular) {
         for (int i = 0; i < m_nFrameCount; ++i) {

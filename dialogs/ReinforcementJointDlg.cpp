@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "calc/Mevanto.h"
 #include "dialogs/ReinforcementJointResultDlg.h"
 #include "dialogs/SectionColumns.h"
 #include "model/CatalogueIndex.h"
 #include "model/InputRanges.h"
 #include "model/ProjectModel.h"
 #include "model/StandardRange.h"
+#include "stages/JointStages.h"
 #include "ui/DialogFont.h"
 #include "ui/DialogLayout.h"
 
@@ -365,11 +365,8 @@ BOOL CReinforcementJointDlg::StoreData()
         std::copy(m_bolts, m_bolts + n, g_JointBolts);
     }
     if (BeginStageStep(changed)) {
-        CalcTugitebu(g_OuterFrameCount, g_OuterFrames, &g_DesignConditions, g_FrameDesignPressures, g_JointCount,
-                     g_JointPositionsLong, g_JointPositionsShort, g_JointPlates, g_JointBolts, g_OuterFrameResults,
-                     g_ClosedFormFrameForces, g_JointPlateChecks, g_JointBoltChecks);
-        CalcTugitebuPos(g_CornerType, g_OuterFrameCount, g_OuterFrames, &g_DesignConditions, g_FrameDesignPressures,
-                        g_ClosedFormFrameForces, g_JointPositions);
+        ComputeStoredJoints();
+        ComputeJointPositions();
     }
     NoteStored();
     return TRUE;

@@ -4,12 +4,12 @@
 #include <cstdlib>
 
 #include "calc/Enums.h"
-#include "calc/Mevanto.h"
 #include "framework/ui/DC.h"
 #include "model/InputRanges.h"
 #include "model/ProjectModel.h"
 #include "model/StandardRange.h"
 #include "model/Tolerance.h"
+#include "stages/JointStages.h"
 #include "ui/DialogBitmap.h"
 #include "ui/DialogFont.h"
 #include "ui/DialogLayout.h"
@@ -186,8 +186,7 @@ void CReinforcementJointPositionDlg::OnJointCountChange()
 
 void CReinforcementJointPositionDlg::OnAutoPosition()
 {
-    CalcTugitebuPos(g_CornerType, g_OuterFrameCount, g_OuterFrames, &g_DesignConditions, g_FrameDesignPressures,
-                    g_ClosedFormFrameForces, g_JointPositions);
+    ComputeJointPositions();
     const int frames = std::clamp(g_OuterFrameCount, 0, (int)kMaxOuterFrames);
     int source = -1;
     for (int i = 0; i < frames && source < 0; ++i)

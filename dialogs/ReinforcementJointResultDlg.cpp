@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "calc/Mevanto.h"
 #include "dialogs/ReinforcementJointDlg.h"
 #include "dialogs/ResultCells.h"
 #include "model/ProjectModel.h"
+#include "stages/JointStages.h"
 #include "ui/DialogFont.h"
 #include "ui/DialogLayout.h"
 
@@ -80,9 +80,7 @@ BOOL CReinforcementJointResultDlg::OnInitDialog()
     m_Tab.InsertItem(kPlateTab, "継手板");
     m_Tab.InsertItem(kBoltTab, "継手用ﾎﾞﾙﾄ");
     m_Tab.InsertItem(kDeflectionTab, "たわみ量");
-    CalcTugitebu(g_OuterFrameCount, g_OuterFrames, &g_DesignConditions, g_FrameDesignPressures, g_JointCount,
-                 g_JointPositionsLong, g_JointPositionsShort, m_plates, m_bolts, g_OuterFrameResults,
-                 g_ClosedFormFrameForces, m_plateChecks, m_boltChecks);
+    ComputeJoints(m_plates, m_bolts, m_plateChecks, m_boltChecks);
     CFont font;
     CopyWindowFont(this, &font, &m_lf);
     m_Grid.m_nDefaultColWidth = 10;

@@ -1,8 +1,8 @@
 #include "dialogs/SoilConditionsDlg.h"
 
-#include "dialogs/PressureChain.h"
 #include "model/InputRanges.h"
 #include "model/ProjectModel.h"
+#include "stages/PressureChain.h"
 #include "ui/InputDlgBase.h"
 
 namespace {

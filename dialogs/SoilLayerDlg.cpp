@@ -4,9 +4,9 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "dialogs/PressureChain.h"
 #include "model/ProjectModel.h"
 #include "model/StandardRange.h"
+#include "stages/PressureChain.h"
 #include "ui/DialogFont.h"
 #include "ui/InputGrid.h"
 

@@ -4,12 +4,12 @@
 #include <cstdlib>
 
 #include "calc/Enums.h"
-#include "calc/Mevanto.h"
 #include "dialogs/FrameMemberLists.h"
 #include "dialogs/StrutAutoDesignDlg.h"
 #include "dialogs/StrutResultDlg.h"
 #include "model/CatalogueIndex.h"
 #include "model/ProjectModel.h"
+#include "stages/MemberStages.h"
 #include "ui/DialogLayout.h"
 
 namespace {
@@ -37,16 +37,6 @@ CString CStrutDlg::MissingEarlierResults()
     if (!g_ResultsValid[ResultStage::VerticalBeam]) missing += "縦梁\n";
     if (g_ShaftShape == ShaftShape::Oval && !g_ResultsValid[ResultStage::Wales]) missing += "腹起し\n";
     return missing;
-}
-
-BOOL CStrutDlg::CalculationInputsLoaded(int count, const WaleStrutLevel* levels)
-{
-    if (!IsLoadedSteelSection(g_VerticalBeamSection)) return FALSE;
-    for (int i = 0; i < count; ++i) {
-        if (!IsLoadedSteelSection(levels[i].strutSection)) return FALSE;
-        if (!g_NoWales && !IsLoadedSteelSection(levels[i].waleSection)) return FALSE;
-    }
-    return TRUE;
 }
 
 void CStrutDlg::DoDataExchange(CDataExchange* pDX)
@@ -173,10 +163,7 @@ void CStrutDlg::RunAutoDesign()
         proposal[i].waleCount = m_Levels[i].waleCount;
         proposal[i].strutSection = -1;
     }
-    const int found = CalcKbeamAuto(g_NoWales, g_StrutCandidateCount, g_StrutCandidates, g_StrutMaxStack, g_StrutLevelCount,
-                                    g_VerticalBeamSection, &g_DesignConditions, g_ConstructionStepCount, g_ConstructionSteps,
-                                    g_OuterFrameCount, g_OuterFrames, g_VerticalBeamResults, &g_WaleResults[0][0],
-                                    g_WaleCounts, &g_WaleDepths[0][0], g_LinerPlates, g_SteelSections, proposal);
+    const int found = DesignStruts(proposal);
     if (found == 0) {
         TellNoMemberCarries();
         return;
@@ -202,13 +189,9 @@ BOOL CStrutDlg::StoreData()
     // The calculation reads every member by its catalogue index: it runs only when each of
     // them is loaded, else the strut results are marked as not valid (they were computed for
     // other members).
-    const BOOL loaded = CalculationInputsLoaded(g_StrutLevelCount, g_StrutLevels);
+    const BOOL loaded = StrutMembersLoaded(g_StrutLevelCount, g_StrutLevels);
     if (changed && !loaded) g_ResultsValid[ResultStage::Struts] = 0;
-    if ((changed || !g_ResultsValid[ResultStage::Struts]) && loaded && BeginStageStep(changed))
-        CalcKbeam(g_NoWales, g_StrutLevelCount, g_StrutLevels, g_VerticalBeamSection, &g_DesignConditions,
-                  g_ConstructionStepCount, g_ConstructionSteps, g_OuterFrameCount, g_OuterFrames, g_VerticalBeamResults,
-                  &g_WaleResults[0][0], g_WaleCounts, &g_WaleDepths[0][0], &g_StrutResults[0][0], g_StrutEnvelope,
-                  g_LinerPlates, g_SteelSections);
+    if ((changed || !g_ResultsValid[ResultStage::Struts]) && loaded && BeginStageStep(changed)) ComputeStoredStruts();
     NoteStored();
     return TRUE;
 }

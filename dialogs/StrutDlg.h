@@ -37,8 +37,6 @@ public:
     // The earlier results the strut calculation rests on that are not valid now, one name a
     // line; empty when there are none.
     static CString MissingEarlierResults();
-    // Whether every catalogue index the strut calculation reads for these levels is loaded.
-    static BOOL CalculationInputsLoaded(int count, const WaleStrutLevel* levels);
 
     CWaleStrutGrid m_Grid;
 

@@ -8,6 +8,7 @@
 #include "framework/ui/DC.h"
 #include "model/CatalogueIndex.h"
 #include "model/InputRanges.h"
+#include "stages/MemberStages.h"
 #include "ui/DialogBitmap.h"
 #include "ui/DialogFont.h"
 #include "ui/DialogLayout.h"
@@ -102,14 +103,10 @@ BOOL CStrutPositionDlg::FlangeNeededButMissing()
 
 double CStrutPositionDlg::CalcWaleLength(BOOL bWithLe)
 {
-    const DesignConditions& dc = g_DesignConditions;
-    double d = 0.0;
-    if (m_comboLayout.GetCurSel() == VerticalBeamLayout::InStraightPart && IsLoadedSteelSection(g_VerticalBeamSection))
-        d = g_SteelSections[g_VerticalBeamSection].width * 0.001;
-    const double base = dc.longSide - dc.shortSide - d;
+    const int layout = m_comboLayout.GetCurSel() == VerticalBeamLayout::InStraightPart ? VerticalBeamLayout::InStraightPart
+                                                                                       : VerticalBeamLayout::AtNodes;
     const double le = m_editEccentricity.GetDouble();
-    if (bWithLe && le <= 0) return base;
-    return base + 2 * le;
+    return StrutSpacingTotal(layout, bWithLe && le <= 0 ? 0.0 : le);
 }
 
 void CStrutPositionDlg::UpdateWaleLengthLabel()

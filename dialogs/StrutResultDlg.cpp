@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "calc/Mevanto.h"
 #include "dialogs/StrutDlg.h"
 #include "model/ProjectModel.h"
+#include "stages/MemberStages.h"
 
 namespace {
 
@@ -32,10 +32,7 @@ void CStrutResultDlg::Calculate()
 {
     // The members are read by their catalogue indices: nothing is computed with one that is
     // not loaded (the strut page checks its rows before it opens the dialog).
-    if (CStrutDlg::CalculationInputsLoaded(m_nLevels, m_Levels))
-        CalcKbeam(g_NoWales, m_nLevels, m_Levels, g_VerticalBeamSection, &g_DesignConditions, g_ConstructionStepCount,
-                  g_ConstructionSteps, g_OuterFrameCount, g_OuterFrames, g_VerticalBeamResults, &g_WaleResults[0][0],
-                  g_WaleCounts, &g_WaleDepths[0][0], &m_Results[0][0], m_Envelope, g_LinerPlates, g_SteelSections);
+    if (StrutMembersLoaded(m_nLevels, m_Levels)) ComputeStruts(m_nLevels, m_Levels, &m_Results[0][0], m_Envelope);
 }
 
 void CStrutResultDlg::FillOverviewGrid()

@@ -1,12 +1,11 @@
 #include "dialogs/VerticalBeamDlg.h"
 
 #include "calc/Enums.h"
-#include "calc/Mevanto.h"
-#include "dialogs/MemberStages.h"
 #include "dialogs/VerticalBeamAutoDesignDlg.h"
 #include "dialogs/VerticalBeamResultDlg.h"
 #include "model/CatalogueIndex.h"
 #include "model/ProjectModel.h"
+#include "stages/MemberStages.h"
 #include "ui/CatalogueLabels.h"
 
 BEGIN_MESSAGE_MAP(CVerticalBeamDlg, CInputPage)
@@ -74,10 +73,7 @@ void CVerticalBeamDlg::RunAutoDesign()
 {
     CVerticalBeamAutoDesignDlg options;
     if (options.DoModal() != IDOK) return;
-    const int found = CalcTbeamAuto(g_VerticalBeamCandidateCount, g_VerticalBeamCandidates, g_StrutDepthCount, g_StrutDepths,
-                                    g_ConstructionStepCount, g_ConstructionSteps, &g_DesignConditions, g_LateralPressureCount,
-                                    g_LateralPressures, g_FrameDesignPressures, g_OuterFrameCount, g_OuterFrameResults,
-                                    g_SteelSections, m_nEndSupport);
+    const int found = DesignVerticalBeam(m_nEndSupport);
     if (found == -2) {
         TellStepWithoutSupports();
         return;
@@ -107,10 +103,7 @@ BOOL CVerticalBeamDlg::StoreData()
         g_VerticalBeamEndSupport = m_nEndSupport;
     }
     if (BeginStageStep(changed)) {
-        if (!CalcTbeam(g_VerticalBeamSection, g_StrutDepthCount, g_StrutDepths, g_ConstructionStepCount, g_ConstructionSteps,
-                       &g_DesignConditions, g_LateralPressureCount, g_LateralPressures, g_FrameDesignPressures,
-                       g_OuterFrameCount, g_OuterFrameResults, g_VerticalBeamResults, g_SteelSections,
-                       g_VerticalBeamEndSupport)) {
+        if (!ComputeStoredVerticalBeam()) {
             // Nothing that rests on these results is computed from them, and what was computed
             // from the former beam no longer holds.
             g_ResultsValid[ResultStage::VerticalBeam] = 0;

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "calc/Mevanto.h"
 #include "dialogs/ResultCells.h"
 #include "dialogs/VerticalBeamDlg.h"
 #include "model/CatalogueIndex.h"
 #include "model/ProjectModel.h"
+#include "stages/MemberStages.h"
 #include "ui/DialogFont.h"
 #include "ui/DialogLayout.h"
 
@@ -49,9 +49,7 @@ BOOL CVerticalBeamResultDlg::OnInitDialog()
     InsertStepTabs(m_Tab, m_nSteps);
     // The section is read by its catalogue index: nothing is computed with one not loaded.
     if (IsLoadedSteelSection(m_nSection)) {
-        m_bComputed = CalcTbeam(m_nSection, g_StrutDepthCount, g_StrutDepths, g_ConstructionStepCount, g_ConstructionSteps,
-                                &g_DesignConditions, g_LateralPressureCount, g_LateralPressures, g_FrameDesignPressures,
-                                g_OuterFrameCount, g_OuterFrameResults, m_Results, g_SteelSections, m_nEndSupport) != 0;
+        m_bComputed = ComputeVerticalBeam(m_nSection, m_nEndSupport, m_Results) != 0;
         if (!m_bComputed) CVerticalBeamDlg::TellStepWithoutSupports();
     }
     if (!m_bComputed) std::fill(std::begin(m_Results), std::end(m_Results), VerticalBeamResult{});

@@ -5,13 +5,12 @@
 #include <cstdlib>
 
 #include "calc/Enums.h"
-#include "calc/Mevanto.h"
 #include "dialogs/FrameMemberLists.h"
-#include "dialogs/MemberStages.h"
 #include "dialogs/WaleAutoDesignDlg.h"
 #include "dialogs/WaleResultDlg.h"
 #include "model/CatalogueIndex.h"
 #include "model/ProjectModel.h"
+#include "stages/MemberStages.h"
 #include "ui/DialogLayout.h"
 
 namespace {
@@ -38,20 +37,8 @@ CWaleDlg::CWaleDlg(CWnd* pParent)
 
 BOOL CWaleDlg::WaleLength(double& length)
 {
-    const DesignConditions& dc = g_DesignConditions;
-    length = dc.longSide - dc.shortSide + 2 * g_StrutEccentricity;
-    if (g_VerticalBeamLayout == VerticalBeamLayout::AtNodes) return TRUE;
-    if (!IsLoadedSteelSection(g_VerticalBeamSection)) return FALSE;
-    length -= g_SteelSections[g_VerticalBeamSection].width * 0.001;
-    return TRUE;
-}
-
-BOOL CWaleDlg::CalculationInputsLoaded(int noWales, int count, const WaleStrutLevel* levels)
-{
-    if (noWales) return TRUE;
-    if (!IsLoadedSteelSection(g_VerticalBeamSection)) return FALSE;
-    for (int i = 0; i < count; ++i)
-        if (!IsLoadedSteelSection(levels[i].waleSection)) return FALSE;
+    if (g_VerticalBeamLayout != VerticalBeamLayout::AtNodes && !IsLoadedSteelSection(g_VerticalBeamSection)) return FALSE;
+    length = StrutSpacingTotal(g_VerticalBeamLayout, g_StrutEccentricity);
     return TRUE;
 }
 
@@ -222,15 +209,8 @@ void CWaleDlg::RunAutoDesign()
         proposal[i].strutCount = m_levels[i].strutCount;
         proposal[i].waleSection = -1;
     }
-    // The spacings are the library's to complete: it works on a copy, the page stores nothing.
-    double spacings[kMaxStrutSpacings];
-    std::copy(g_StrutSpacings, g_StrutSpacings + kMaxStrutSpacings, spacings);
-    const int found = CalcHbeamAuto(g_VerticalBeamSection, g_WaleCandidateCount, g_WaleCandidates, g_WaleMaxStack, count,
-                                    g_StrutEccentricity, g_StrutsInPlan, g_VerticalBeamLayout, spacings,
-                                    g_VerticalBeamsPerSide, g_VerticalBeamSpacing, &g_DesignConditions, g_StrutDepthCount,
-                                    g_StrutDepths, g_ConstructionStepCount, g_ConstructionSteps, g_OuterFrameCount,
-                                    g_OuterFrameResults, g_SlopeDeflectionResults, g_VerticalBeamResults, g_SteelSections,
-                                    proposal);
+    // The page stores nothing: the design completes a copy of the spacings.
+    const int found = DesignWales(count, proposal);
     if (found == 0) {
         TellNoMemberCarries();
         return;
@@ -262,7 +242,7 @@ BOOL CWaleDlg::StoreData()
     // The calculation reads the members by their catalogue indices: it runs only when each of
     // them is loaded, else the wale results stay marked as not valid.
     if (rerun || !g_ResultsValid[ResultStage::Wales]) {
-        if (!CalculationInputsLoaded(g_NoWales, g_StrutLevelCount, g_StrutLevels)) {
+        if (!WaleMembersLoaded(g_NoWales, g_StrutLevelCount, g_StrutLevels)) {
             g_ResultsValid[ResultStage::Wales] = 0;
             // The struts were computed from the former wales.
             if (rerun) g_ResultsValid[ResultStage::Struts] = 0;

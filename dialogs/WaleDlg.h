@@ -39,8 +39,6 @@ public:
     // of the vertical beam where the beams stand in the straight part. FALSE when that width is
     // needed and no vertical-beam section is loaded.
     static BOOL WaleLength(double& length);
-    // Whether the wale calculation can read every catalogue index it needs for these levels.
-    static BOOL CalculationInputsLoaded(int noWales, int count, const WaleStrutLevel* levels);
 
     CWaleStrutGrid m_Grid;
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "calc/Mevanto.h"
 #include "dialogs/ResultCells.h"
 #include "dialogs/WaleDlg.h"
 #include "model/ProjectModel.h"
+#include "stages/MemberStages.h"
 
 namespace {
 
@@ -34,14 +34,10 @@ void CWaleResultDlg::Calculate()
 {
     // Nothing is computed with a member the catalogue does not hold (the page checks its rows
     // before it opens the dialog); the spacings the library completes are its own copy.
-    if (!CWaleDlg::CalculationInputsLoaded(m_bNoWales, m_nLevels, m_Levels)) return;
+    if (!WaleMembersLoaded(m_bNoWales, m_nLevels, m_Levels)) return;
     double spacings[kMaxStrutSpacings];
     std::copy(g_StrutSpacings, g_StrutSpacings + kMaxStrutSpacings, spacings);
-    CalcHbeam(g_VerticalBeamSection, m_bNoWales, m_nLevels, m_Levels, g_StrutEccentricity, g_StrutsInPlan,
-              g_VerticalBeamLayout, spacings, g_VerticalBeamsPerSide, g_VerticalBeamSpacing, &g_DesignConditions,
-              g_StrutDepthCount, g_StrutDepths, g_ConstructionStepCount, g_ConstructionSteps, g_OuterFrameCount,
-              g_OuterFrameResults, g_SlopeDeflectionResults, g_VerticalBeamResults, &m_Results[0][0], m_Envelope,
-              m_Counts, &m_Depths[0][0], g_SteelSections);
+    ComputeWales(m_bNoWales, m_nLevels, m_Levels, spacings, &m_Results[0][0], m_Envelope, m_Counts, &m_Depths[0][0]);
 }
 
 void CWaleResultDlg::FillOverviewGrid()

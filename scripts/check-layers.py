@@ -32,14 +32,16 @@ ALLOWED = {
     "dxf/shape": WRITERS,
     "report/chapters": WRITERS,
     "doc": ["model", "calc"] + WINDOWS,
+    # The calculation stages: the library's calls, fed from the model or a dialog's own tables.
+    "stages": MODEL,
     "ui": DOC,
     "figures": ["ui", "dxf"] + DOC,
     "report/driver": ["report/chapters", "dxf/shape"] + WRITERS + DOC,
-    "dialogs": ["ui", "figures", "report/driver", "report/chapters", "dxf/shape"] + WRITERS + DOC,
+    "dialogs": ["ui", "figures", "report/driver", "report/chapters", "dxf/shape", "stages"] + WRITERS + DOC,
     "res": WINDOWS,
     # The build-time tools that write the data files beside the program.
     "res/data": WRITERS + DOC,
-    "app": ["dialogs", "ui", "figures", "report/driver", "report/chapters", "dxf/shape", "framework/qt", "res"]
+    "app": ["dialogs", "ui", "figures", "report/driver", "report/chapters", "dxf/shape", "stages", "framework/qt", "res"]
            + WRITERS + DOC,
     "viewer": ["report", "dxf", "figuredrawing", "framework/qtlocale"] + CORE,
     # Programs that measure or test the layers may use any of them.

@@ -6,8 +6,8 @@
 #include "dialogs/DialogTemplates.h"
 #include "dialogs/EarthPressureDlg.h"
 #include "dialogs/OuterFrameDlg.h"
-#include "dialogs/PressureChain.h"
 #include "model/ProjectModel.h"
+#include "stages/PressureChain.h"
 #include "tests/app/ShellFixture.h"
 
 namespace {

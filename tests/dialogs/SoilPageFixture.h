@@ -9,8 +9,8 @@
 
 #include "calc/Enums.h"
 #include "calc/Mevanto.h"
-#include "dialogs/PressureChain.h"
 #include "model/ProjectModel.h"
+#include "stages/PressureChain.h"
 #include "tests/dialogs/PageFixture.h"
 #include "tests/support/SampleProjects.h"
 #include "ui/InputGrid.h"

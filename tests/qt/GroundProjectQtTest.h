@@ -8,8 +8,8 @@
 #include "calc/Enums.h"
 #include "calc/Mevanto.h"
 #include "dialogs/DialogTemplates.h"
-#include "dialogs/PressureChain.h"
 #include "model/ProjectModel.h"
+#include "stages/PressureChain.h"
 #include "tests/qt/QtFixture.h"
 #include "tests/support/SampleProjects.h"
 

@@ -4,6 +4,10 @@
 // store; the earth-pressure page recomputes only the lateral pressure from what it adopted.
 #pragma once
 
+// CalcPa into the earth pressures and their coefficients and CalcPw into the water pressure,
+// from the stored soil layers and groundwater. Needs at least one soil layer.
+void ComputeEarthAndWaterPressures();
+
 // Runs the whole chain on the globals: CalcPa into the earth pressures and their coefficients,
 // CalcPw into the water pressure, the adopted earth pressures from the computed ones, and
 // CalcPh into the lateral pressures. Needs at least one soil layer.

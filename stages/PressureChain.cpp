@@ -1,4 +1,4 @@
-#include "dialogs/PressureChain.h"
+#include "stages/PressureChain.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -35,6 +35,16 @@ BOOL IsCorrected(const PressureSegment& adopted, const PressureSegment& computed
 
 }  // namespace
 
+void ComputeEarthAndWaterPressures()
+{
+    g_EarthPressureCount = CalcPa(g_SoilLayerCount, g_SoilLayers, g_EarthPressures, g_EarthPressureCoefficients,
+                                  g_DesignConditions.surcharge, g_EarthPressureMethod, g_GroundWaterOn,
+                                  g_GroundWaterTop, g_GroundWaterBottom, g_ConstantPressureBelow,
+                                  g_ConstantPressureDepth);
+    g_HasWaterPressure = CalcPw(g_GroundWaterTop, g_GroundWaterBottom, g_WaterUnitWeight,
+                                g_SoilLayers[g_SoilLayerCount - 1].bottomDepth, &g_WaterPressure, g_GroundWaterOn);
+}
+
 int RunPressureChain()
 {
     if (g_SoilLayerCount < 1 || g_SoilLayerCount > kMaxSoilLayers) return 0;
@@ -43,12 +53,7 @@ int RunPressureChain()
     std::copy(g_EarthPressures, g_EarthPressures + kMaxPressureSegments, oldComputed);
     std::copy(g_AdoptedEarthPressures, g_AdoptedEarthPressures + kMaxPressureSegments, oldAdopted);
 
-    g_EarthPressureCount = CalcPa(g_SoilLayerCount, g_SoilLayers, g_EarthPressures, g_EarthPressureCoefficients,
-                                  g_DesignConditions.surcharge, g_EarthPressureMethod, g_GroundWaterOn,
-                                  g_GroundWaterTop, g_GroundWaterBottom, g_ConstantPressureBelow,
-                                  g_ConstantPressureDepth);
-    g_HasWaterPressure = CalcPw(g_GroundWaterTop, g_GroundWaterBottom, g_WaterUnitWeight,
-                                g_SoilLayers[g_SoilLayerCount - 1].bottomDepth, &g_WaterPressure, g_GroundWaterOn);
+    ComputeEarthAndWaterPressures();
 
     const int count = SegmentCount(g_EarthPressureCount);
     std::fill(g_AdoptedEarthPressures, g_AdoptedEarthPressures + kMaxPressureSegments, PressureSegment{});

@@ -1,0 +1,75 @@
+#include "stages/OuterFrameStages.h"
+
+#include "calc/Mevanto.h"
+#include "model/CatalogueIndex.h"
+#include "model/ProjectModel.h"
+
+namespace {
+
+// Whether a limit-depth row can be handed to the library: its plate and ring are loaded and a
+// ring has a pitch to spread its section over.
+bool IsServableLimitRow(const LimitDepthRow& row)
+{
+    return IsLoadedLimitDepthRow(row) && (row.ringSection == -1 || row.ringPitch >= 0.001);
+}
+
+}  // namespace
+
+OuterFrameInputs StoredOuterFrameInputs()
+{
+    return {g_OuterFrameCount, g_OuterFrames, g_BendingCompressionCheck, g_CompressionCheckMode,
+            g_VerticalBeamsPerSide};
+}
+
+OuterFrameOutputs StoredOuterFrameOutputs()
+{
+    return {g_FrameDesignPressures,   g_OuterFrameResults,     g_SlopeDeflectionResults, g_SlopeDeflectionTerms,
+            g_ClosedFormFrameForces,  g_ClosedFormFrameTerms,  &g_FrameRadius,           &g_VerticalBeamSpacing,
+            &g_FrameRatioK,           &g_OvalHalfStraightLength};
+}
+
+void ComputeOuterFrame(const OuterFrameInputs& in, const OuterFrameOutputs& out)
+{
+    CalcPhSwaku(g_SoilLayerCount, g_SoilLayers, g_DesignConditions.surcharge, g_EarthPressureMethod, g_GroundWaterOn,
+                g_GroundWaterTop, g_GroundWaterBottom, g_WaterUnitWeight, g_UseCorrectedPressure,
+                g_ConstantPressureBelow, g_ConstantPressureDepth, in.frameCount, in.frames, g_LateralPressureCount,
+                g_LateralPressures, out.designPressures);
+    CalcSwaku(g_ShaftShape, in.frameCount, in.frames, &g_DesignConditions, out.designPressures, in.bendingCheck,
+              in.compressionCheck, in.beamsPerSide, out.results, out.slopeDeflection, out.slopeTerms, out.closedForms,
+              out.closedTerms, out.radius, out.beamDistance, out.ratioK, out.halfStraight, g_LinerPlates,
+              g_SteelSections);
+}
+
+void ComputeLimitDepths(LimitDepthRow* rows, int bendingCheck, int compressionCheck, int beamsPerSide,
+                        double beamDistance)
+{
+    CalcSwakuLimit(g_ShaftShape, &g_DesignConditions, bendingCheck, compressionCheck, beamsPerSide, rows,
+                   g_LateralPressureCount, g_LateralPressures, g_LinerPlates, g_SteelSections, beamDistance);
+}
+
+void ComputeStoredLimitDepths()
+{
+    LimitDepthRow rows[kLimitDepthRows];
+    for (int i = 0; i < kLimitDepthRows; ++i) {
+        rows[i] = g_LimitDepthRows[i];
+        if (!IsServableLimitRow(rows[i])) rows[i].linerPlate = -1;
+    }
+    ComputeLimitDepths(rows, g_BendingCompressionCheck, g_CompressionCheckMode, g_VerticalBeamsPerSide,
+                       g_VerticalBeamSpacing);
+    for (int i = 0; i < kLimitDepthRows; ++i) {
+        LimitDepthRow& row = g_LimitDepthRows[i];
+        if (row.linerPlate == -1) continue;
+        const bool served = rows[i].linerPlate != -1;
+        row.lateralPressure = served ? rows[i].lateralPressure : 0;
+        row.allowablePressure = served ? rows[i].allowablePressure : 0;
+        row.limitDepth = served ? rows[i].limitDepth : 0;
+    }
+}
+
+int DesignOuterFrame(int bendingCheck, int compressionCheck, int beamsPerSide, double beamDistance, OuterFrame* frames)
+{
+    return CalcSwakuAuto(g_ShaftShape, &g_DesignConditions, bendingCheck, compressionCheck, beamsPerSide,
+                         g_OuterFrameAutoMethod, g_AutoPlateCandidateCount, g_AutoPlateCandidates,
+                         g_AutoRingCandidateCount, g_AutoRingCandidates, g_AutoPitchCandidateCount, g_AutoPitchCandidates,
+                         g_LateralPressureCount, g_LateralPressures, g_LinerPlates, g_SteelSections, frames, beamDistance);
+}
