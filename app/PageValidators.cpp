@@ -34,7 +34,7 @@ bool NotBelowShaftBottom(double depth)
 }
 
 // A stacked member count, as the member pages offer it.
-bool IsMemberStack(int count) { return count >= 1 && count <= kMaxMemberStack; }
+bool IsMemberStack(int count) { return count >= kMemberStackField.min && count <= kMemberStackField.max; }
 
 void SetFlags(int inputPage, int resultStage, int value)
 {

@@ -8,6 +8,7 @@
 #include "dialogs/InputPage.h"
 #include "framework/ui/ComboBox.h"
 #include "framework/ui/Resource.h"
+#include "model/InputRanges.h"
 #include "ui/FormatEdit.h"
 #include "ui/HelpButtons.h"
 #include "ui/MarkupStatic.h"
@@ -42,7 +43,7 @@ protected:
     void OnResultsButton() { OnResults(); }
     void OnSaveDefaults();
     void OnThicknessFocus();
-    void OnLambdaFocus() { SetHint(" 入力範囲 ： 0.1 ～ 1.0"); }
+    void OnLambdaFocus() { SetHint(kConcreteReductionField.hint); }
     void OnStressFocus();
     DECLARE_MESSAGE_MAP()
 

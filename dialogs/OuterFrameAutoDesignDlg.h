@@ -12,6 +12,7 @@
 #include "dialogs/InputPage.h"
 #include "framework/ui/Resource.h"
 #include "framework/ui/Button.h"
+#include "model/InputRanges.h"
 #include "model/ProjectModel.h"
 #include "ui/HelpButtons.h"
 #include "ui/SectionCombo.h"
@@ -84,7 +85,7 @@ protected:
     void OnSetFocusRingCombo() { SetHint(" 登録部材ﾃﾞｰﾀより選択"); }
     void OnSetFocusPlateList() { SetHint(" 登録部材ﾃﾞｰﾀより選択 （複数選択）"); }
     void OnSetFocusRingList() { SetHint(" 登録部材ﾃﾞｰﾀより選択 （複数選択）"); }
-    void OnSetFocusPitchCombo() { SetHint(" 入力範囲 ： 0.5 ～ 4.0"); }
+    void OnSetFocusPitchCombo() { SetHint(kRingPitchField.hint); }
     void OnSetFocusPitchList() { SetHint(" 入力範囲 ： 0.5 ～ 4.0 （複数選択）"); }
     void OnKillFocusPlateCombo();
     void OnKillFocusRingCombo();

@@ -8,6 +8,7 @@
 #include "dialogs/InputPage.h"
 #include "framework/ui/ComboBox.h"
 #include "framework/ui/Resource.h"
+#include "model/InputRanges.h"
 #include "model/ProjectModel.h"
 #include "ui/HelpButtons.h"
 #include "ui/SectionList.h"
@@ -30,7 +31,7 @@ protected:
     BOOL Validate() override;
     BOOL StoreData() override;
     void OnCandidatesFocus() { SetHint(" 登録部材ﾃﾞｰﾀより選択 （複数選択）"); }
-    void OnMaxStackFocus() { SetHint(" 入力範囲 ： 1 ～ 3"); }
+    void OnMaxStackFocus() { SetHint(kMemberStackField.hint); }
     void OnCandidatesKillFocus();
     DECLARE_MESSAGE_MAP()
 

@@ -12,6 +12,7 @@
 #include "dialogs/InputPage.h"
 #include "framework/ui/ComboBox.h"
 #include "framework/ui/Resource.h"
+#include "model/InputRanges.h"
 #include "model/ProjectModel.h"
 #include "ui/FormatEdit.h"
 #include "ui/HelpButtons.h"
@@ -60,7 +61,7 @@ protected:
     void OnStrutCountChange();
     void OnLayoutChange() { UpdateWaleLengthLabel(); }
     void OnEccentricityKillFocus() { UpdateWaleLengthLabel(); }
-    void OnEccentricityFocus() { SetHint(" 入力範囲 ： -5.0 ～ 9.999"); }
+    void OnEccentricityFocus() { SetHint(kStrutEccentricityField.hint); }
     void OnStrutCountFocus() { SetHint(" 入力範囲 ： 2 ～ 5"); }
     void OnLayoutFocus() { SetHint(" リストから選択してください。"); }
     void OnAutoSpacing();

@@ -7,6 +7,7 @@
 #include "dialogs/MemberCandidatesDlg.h"
 #include "framework/ui/ComboBox.h"
 #include "framework/ui/Resource.h"
+#include "model/InputRanges.h"
 
 extern const AfxDialogTemplate g_WaleAutoDesignDlgTemplate;
 
@@ -21,7 +22,7 @@ protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
     BOOL StoreData() override;
-    void OnMaxStackFocus() { SetHint(" 入力範囲 ： 1 ～ 3"); }
+    void OnMaxStackFocus() { SetHint(kMemberStackField.hint); }
     DECLARE_MESSAGE_MAP()
 
 private:

@@ -161,10 +161,13 @@ inline constexpr InputField kExcavationDepthField = {
     0.001, 99.999, "+6.3f", " 入力範囲 ： 0.001 ～ 99.999", "\"掘削深\" は 0.001 ～ 99.999 の範囲で入力してください。"};
 // Eccentricity Le of the struts to the vertical beams, m.
 inline constexpr InputField kStrutEccentricityField = {
-    -5.0, 9.999, "-5.3f", nullptr, "\"縦梁と切梁の芯ずれ Ｌe\" は -5.0 ～ 9.999 の範囲で入力してください。"};
+    -5.0, 9.999, "-5.3f", " 入力範囲 ： -5.0 ～ 9.999", "\"縦梁と切梁の芯ずれ Ｌe\" は -5.0 ～ 9.999 の範囲で入力してください。"};
 // Spacing of the struts in plan, m.
 inline constexpr InputField kStrutSpacingField = {
     0.001, 99.999, "+7.4f", " 入力範囲 ： 0.001 ～ 99.999", "\"切梁間隔\" は 0.001 ～ 99.999 の範囲で入力してください。"};
+
+// Members stacked at one level, wales and struts alike: picked, not typed.
+inline constexpr InputField kMemberStackField = {1, kMaxMemberStack, nullptr, " 入力範囲 ： 1 ～ 3", nullptr};
 
 // ---- levelling concrete ------------------------------------------------------------------------
 
@@ -181,7 +184,7 @@ inline const InputField& ConcreteThicknessField(int unitSystem)
 inline constexpr InputField kStoredConcreteThicknessField = {0.1, 999.9, nullptr, nullptr, nullptr};
 // Reduction factor λ.
 inline constexpr InputField kConcreteReductionField = {
-    0.1, 1.0, "+3.1f", nullptr, "\"低減係数 λ\" は 0.1 ～ 1.0 の範囲で入力してください。"};
+    0.1, 1.0, "+3.1f", " 入力範囲 ： 0.1 ～ 1.0", "\"低減係数 λ\" は 0.1 ～ 1.0 の範囲で入力してください。"};
 // Allowable stress σsc: N/mm^2 in SI units, kgf/cm^2 in conventional units.
 inline constexpr InputField kConcreteStressFieldSI = {
     0.1, 9.9, "+3.1f", " 入力範囲 ： 0.1 ～ 9.9 選択肢 5.5, 6.5, 7.5, 8.5 →初期設定可能",

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "model/InputRanges.h"
 #include "ui/CatalogueLabels.h"
 #include "ui/DialogFont.h"
 #include "ui/DialogLayout.h"
@@ -50,7 +51,7 @@ LPCTSTR CWaleStrutGrid::ColumnHint(int col)
 {
     switch (col) {
     case 2: return " 登録部材ﾃﾞｰﾀより選択";
-    case 3: return " 入力範囲 ： 1 ～ 3";
+    case 3: return kMemberStackField.hint;
     default: return nullptr;
     }
 }

@@ -53,6 +53,7 @@ const NamedField kFields[] = {
     {"lambda", kConcreteReductionField},
     {"sigmaSc SI", kConcreteStressFieldSI},
     {"sigmaSc conventional", kConcreteStressFieldConventional},
+    {"member stack", kMemberStackField},
     {"frame depth", kFrameDepthField},
     {"stored frame depth", kStoredFrameDepthField},
     {"ring pitch", kRingPitchField},
