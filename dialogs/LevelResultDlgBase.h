@@ -14,7 +14,7 @@
 #include "ui/HelpButtons.h"
 #include "ui/ResultGrid.h"
 
-class CLevelResultDlgBase : public CInputPage, public CStepResultOwner {
+class CLevelResultDlgBase : public CInputPage, public CTabOwner {
 public:
     enum : int { IDC_TAB = 1028, IDC_STEP_NAME = 1048 };
     static constexpr int kHeaderRows = 2;

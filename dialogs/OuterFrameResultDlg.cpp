@@ -25,38 +25,7 @@ LPCTSTR HintOfKind(int kind)
     }
 }
 
-COuterFrameResultDlg* ResultDialogOf(CWnd* tab)
-{
-    return dynamic_cast<COuterFrameResultDlg*>(tab->GetParent());
-}
-
 }  // namespace
-
-// ---- the tab control ----------------------------------------------------------------------------
-
-BEGIN_MESSAGE_MAP(COuterFrameResultTab, CTabCtrl)
-ON_WM_SETFOCUS()
-ON_NOTIFY_REFLECT(TCN_SELCHANGE, OnSelChange)
-ON_NOTIFY_REFLECT(TCN_SELCHANGING, OnSelChanging)
-END_MESSAGE_MAP()
-
-void COuterFrameResultTab::OnSetFocus(CWnd* oldWnd)
-{
-    CTabCtrl::OnSetFocus(oldWnd);
-    if (COuterFrameResultDlg* dlg = ResultDialogOf(this)) dlg->ShowCurrentTabHint();
-}
-
-void COuterFrameResultTab::OnSelChange(NMHDR*, LRESULT* result)
-{
-    if (COuterFrameResultDlg* dlg = ResultDialogOf(this)) dlg->ShowCurrentTab();
-    if (result) *result = 0;
-}
-
-void COuterFrameResultTab::OnSelChanging(NMHDR*, LRESULT* result)
-{
-    if (COuterFrameResultDlg* dlg = ResultDialogOf(this)) dlg->UndoTableHeaders();
-    if (result) *result = 0;
-}
 
 // ---- the dialog ----------------------------------------------------------------------------------
 
@@ -151,7 +120,7 @@ void COuterFrameResultDlg::ShowCurrentTab()
 
 void COuterFrameResultDlg::ShowCurrentTabHint() { SetHint(HintOfKind(KindOfTab(std::max(m_Tab.GetCurSel(), 0)))); }
 
-void COuterFrameResultDlg::UndoTableHeaders()
+void COuterFrameResultDlg::LeaveCurrentTab()
 {
     for (int c = kSectionCols; c < m_Grid.GetColCount(); ++c) m_Grid.UnmergeCell(c, 0);
 }

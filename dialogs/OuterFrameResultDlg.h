@@ -10,22 +10,16 @@
 
 #include "calc/Records.h"
 #include "dialogs/InputPage.h"
+#include "dialogs/OwnedTabCtrl.h"
 #include "framework/ui/Resource.h"
-#include "framework/ui/TabCtrl.h"
 #include "ui/HelpButtons.h"
 #include "ui/ResultGrid.h"
 
 extern const AfxDialogTemplate g_OuterFrameResultDlgTemplate;
 
-class COuterFrameResultTab : public CTabCtrl {
-protected:
-    void OnSetFocus(CWnd* oldWnd);
-    void OnSelChange(NMHDR* header, LRESULT* result);
-    void OnSelChanging(NMHDR* header, LRESULT* result);
-    DECLARE_MESSAGE_MAP()
-};
+class COuterFrameResultTab : public COwnedTabCtrl {};
 
-class COuterFrameResultDlg : public CInputPage {
+class COuterFrameResultDlg : public CInputPage, public CTabOwner {
 public:
     enum { IDD = 143 };
     enum : int { IDC_TAB = 1028 };
@@ -39,10 +33,10 @@ public:
     // The table kind of tab position tab for the shape and the opener's settings.
     int KindOfTab(int tab) const;
     // Fills the table of the tab now selected and shows its hint.
-    void ShowCurrentTab();
-    void ShowCurrentTabHint();
+    void ShowCurrentTab() override;
+    void ShowCurrentTabHint() override;
     // Splits the merged header cells of the table columns, before another table is laid out.
-    void UndoTableHeaders();
+    void LeaveCurrentTab() override;
 
     CResultGrid m_Grid;
     COuterFrameResultTab m_Tab;

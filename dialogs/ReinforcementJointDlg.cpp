@@ -26,35 +26,7 @@ const SteelSection* RingOf(int section)
     return IsLoadedSteelSection(ring) ? &g_SteelSections[ring] : nullptr;
 }
 
-CReinforcementJointDlg* PageOf(CWnd* tab) { return dynamic_cast<CReinforcementJointDlg*>(tab->GetParent()); }
-
 }  // namespace
-
-// ---- the tab control ----------------------------------------------------------------------------
-
-BEGIN_MESSAGE_MAP(CReinforcementJointTab, CTabCtrl)
-ON_WM_SETFOCUS()
-ON_NOTIFY_REFLECT(TCN_SELCHANGING, OnSelChanging)
-ON_NOTIFY_REFLECT(TCN_SELCHANGE, OnSelChange)
-END_MESSAGE_MAP()
-
-void CReinforcementJointTab::OnSetFocus(CWnd* oldWnd)
-{
-    CTabCtrl::OnSetFocus(oldWnd);
-    if (CReinforcementJointDlg* page = PageOf(this)) page->ShowTabHint();
-}
-
-void CReinforcementJointTab::OnSelChanging(NMHDR*, LRESULT* result)
-{
-    if (CReinforcementJointDlg* page = PageOf(this)) page->LeaveTab();
-    if (result) *result = 0;
-}
-
-void CReinforcementJointTab::OnSelChange(NMHDR*, LRESULT* result)
-{
-    if (CReinforcementJointDlg* page = PageOf(this)) page->EnterTab();
-    if (result) *result = 0;
-}
 
 // ---- the page -------------------------------------------------------------------------------------
 
@@ -276,13 +248,13 @@ void CReinforcementJointDlg::ReadGrid() { ReadTab(m_Grid.m_nTabIndex); }
 
 // ---- tabs -------------------------------------------------------------------------------------------
 
-void CReinforcementJointDlg::LeaveTab()
+void CReinforcementJointDlg::LeaveCurrentTab()
 {
     ResetHeaderMerge(m_Grid.m_nTabIndex);
     ReadTab(m_Grid.m_nTabIndex);
 }
 
-void CReinforcementJointDlg::EnterTab()
+void CReinforcementJointDlg::ShowCurrentTab()
 {
     const int tab = m_Tab.GetCurSel() == kBoltTab ? kBoltTab : kPlateTab;
     m_Grid.m_nTabIndex = tab;
@@ -292,10 +264,10 @@ void CReinforcementJointDlg::EnterTab()
     m_Grid.SetSelection(&cell);
     m_Grid.SetCurrentCell(kFirstDataCol, row);
     FillTab(tab);
-    ShowTabHint();
+    ShowCurrentTabHint();
 }
 
-void CReinforcementJointDlg::ShowTabHint()
+void CReinforcementJointDlg::ShowCurrentTabHint()
 {
     SetHint(m_Tab.GetCurSel() == kBoltTab ? " 継手用ﾎﾞﾙﾄﾃﾞｰﾀを表示" : " 補強材継手部ﾃﾞｰﾀを表示");
 }

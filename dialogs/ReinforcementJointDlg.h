@@ -9,23 +9,17 @@
 
 #include "calc/Records.h"
 #include "dialogs/InputPage.h"
+#include "dialogs/OwnedTabCtrl.h"
 #include "framework/ui/ComboBox.h"
 #include "framework/ui/Resource.h"
-#include "framework/ui/TabCtrl.h"
 #include "ui/HelpButtons.h"
 #include "ui/ReinforcementJointGrid.h"
 
 extern const AfxDialogTemplate g_ReinforcementJointDlgTemplate;
 
-class CReinforcementJointTab : public CTabCtrl {
-protected:
-    void OnSetFocus(CWnd* oldWnd);
-    void OnSelChanging(NMHDR* header, LRESULT* result);
-    void OnSelChange(NMHDR* header, LRESULT* result);
-    DECLARE_MESSAGE_MAP()
-};
+class CReinforcementJointTab : public COwnedTabCtrl {};
 
-class CReinforcementJointDlg : public CInputPage {
+class CReinforcementJointDlg : public CInputPage, public CTabOwner {
 public:
     enum { IDD = 147 };
     enum : int {
@@ -43,9 +37,9 @@ public:
 
     // The tab notifications: the tab being left is read back and its headers split; the new
     // tab is laid out with the current row kept.
-    void LeaveTab();
-    void EnterTab();
-    void ShowTabHint();
+    void LeaveCurrentTab() override;
+    void ShowCurrentTab() override;
+    void ShowCurrentTabHint() override;
 
     JointPlate m_plates[kMaxOuterFrames] = {};
     JointBolts m_bolts[kMaxOuterFrames] = {};

@@ -16,35 +16,7 @@ constexpr int kHeaderRows = 2;
 
 bool HasRing(int section) { return g_OuterFrames[section].ringSection != -1; }
 
-CReinforcementJointResultDlg* ResultsOf(CWnd* tab) { return dynamic_cast<CReinforcementJointResultDlg*>(tab->GetParent()); }
-
 }  // namespace
-
-// ---- the tab control ----------------------------------------------------------------------------
-
-BEGIN_MESSAGE_MAP(CReinforcementJointResultTab, CTabCtrl)
-ON_WM_SETFOCUS()
-ON_NOTIFY_REFLECT(TCN_SELCHANGING, OnSelChanging)
-ON_NOTIFY_REFLECT(TCN_SELCHANGE, OnSelChange)
-END_MESSAGE_MAP()
-
-void CReinforcementJointResultTab::OnSetFocus(CWnd* oldWnd)
-{
-    CTabCtrl::OnSetFocus(oldWnd);
-    if (CReinforcementJointResultDlg* dlg = ResultsOf(this)) dlg->ShowTabHint();
-}
-
-void CReinforcementJointResultTab::OnSelChanging(NMHDR*, LRESULT* result)
-{
-    if (CReinforcementJointResultDlg* dlg = ResultsOf(this)) dlg->LeaveTab();
-    if (result) *result = 0;
-}
-
-void CReinforcementJointResultTab::OnSelChange(NMHDR*, LRESULT* result)
-{
-    if (CReinforcementJointResultDlg* dlg = ResultsOf(this)) dlg->EnterTab();
-    if (result) *result = 0;
-}
 
 // ---- the dialog ----------------------------------------------------------------------------------
 
@@ -97,18 +69,18 @@ BOOL CReinforcementJointResultDlg::OnInitDialog()
 
 // ---- tabs -------------------------------------------------------------------------------------------
 
-void CReinforcementJointResultDlg::LeaveTab() { ResetHeaderMerge(m_nTab); }
+void CReinforcementJointResultDlg::LeaveCurrentTab() { ResetHeaderMerge(m_nTab); }
 
-void CReinforcementJointResultDlg::EnterTab()
+void CReinforcementJointResultDlg::ShowCurrentTab()
 {
     m_nTab = std::clamp(m_Tab.GetCurSel(), (int)kPlateTab, (int)kDeflectionTab);
     if (m_nTab == kBoltTab) FillBoltGrid();
     else if (m_nTab == kDeflectionTab) FillDeflectionGrid();
     else FillPlateGrid();
-    ShowTabHint();
+    ShowCurrentTabHint();
 }
 
-void CReinforcementJointResultDlg::ShowTabHint()
+void CReinforcementJointResultDlg::ShowCurrentTabHint()
 {
     switch (m_Tab.GetCurSel()) {
     case kBoltTab: SetHint(" 継手用ﾎﾞﾙﾄの断面検討結果を表示"); break;

@@ -12,22 +12,16 @@
 #include "calc/Records.h"
 #include "calc/ResultRecords.h"
 #include "dialogs/InputPage.h"
+#include "dialogs/OwnedTabCtrl.h"
 #include "framework/ui/Resource.h"
-#include "framework/ui/TabCtrl.h"
 #include "ui/HelpButtons.h"
 #include "ui/ResultGrid.h"
 
 extern const AfxDialogTemplate g_ReinforcementJointResultDlgTemplate;
 
-class CReinforcementJointResultTab : public CTabCtrl {
-protected:
-    void OnSetFocus(CWnd* oldWnd);
-    void OnSelChanging(NMHDR* header, LRESULT* result);
-    void OnSelChange(NMHDR* header, LRESULT* result);
-    DECLARE_MESSAGE_MAP()
-};
+class CReinforcementJointResultTab : public COwnedTabCtrl {};
 
-class CReinforcementJointResultDlg : public CInputPage {
+class CReinforcementJointResultDlg : public CInputPage, public CTabOwner {
 public:
     enum { IDD = 155 };
     enum : int { IDC_TAB = 1028 };
@@ -36,9 +30,9 @@ public:
     explicit CReinforcementJointResultDlg(CWnd* pParent = nullptr);
 
     // The tab notifications.
-    void LeaveTab();
-    void EnterTab();
-    void ShowTabHint();
+    void LeaveCurrentTab() override;
+    void ShowCurrentTab() override;
+    void ShowCurrentTabHint() override;
 
     JointPlateCheck m_plateChecks[kMaxOuterFrames] = {};
     JointBoltCheck m_boltChecks[kMaxOuterFrames] = {};

@@ -33,8 +33,6 @@ const KindInfo kKinds[Count] = {
 
 bool IsKind(int kind) { return kind >= 0 && kind < Count; }
 
-CResultOverviewDlg* OverviewOf(CWnd* tab) { return dynamic_cast<CResultOverviewDlg*>(tab->GetParent()); }
-
 bool HasLevellingConcreteRow()
 {
     for (int i = 0; i < g_StrutDepthCount && i < kMaxStrutDepths; ++i)
@@ -43,35 +41,6 @@ bool HasLevellingConcreteRow()
 }
 
 }  // namespace
-
-// ---- the tab control ----------------------------------------------------------------------------
-
-BEGIN_MESSAGE_MAP(CResultOverviewTab, CTabCtrl)
-ON_WM_SETFOCUS()
-ON_NOTIFY_REFLECT(TCN_SELCHANGING, OnSelChanging)
-ON_NOTIFY_REFLECT(TCN_SELCHANGE, OnSelChange)
-END_MESSAGE_MAP()
-
-void CResultOverviewTab::OnSetFocus(CWnd* oldWnd)
-{
-    CTabCtrl::OnSetFocus(oldWnd);
-    if (CResultOverviewDlg* dlg = OverviewOf(this)) dlg->ShowFocusedHint();
-}
-
-void CResultOverviewTab::OnSelChanging(NMHDR*, LRESULT* result)
-{
-    if (CResultOverviewDlg* dlg = OverviewOf(this)) dlg->ShowFocusedGrid(FALSE);
-    if (result) *result = 0;
-}
-
-void CResultOverviewTab::OnSelChange(NMHDR*, LRESULT* result)
-{
-    if (CResultOverviewDlg* dlg = OverviewOf(this)) {
-        dlg->ShowFocusedGrid(TRUE);
-        dlg->ShowFocusedHint();
-    }
-    if (result) *result = 0;
-}
 
 // ---- the dialog ----------------------------------------------------------------------------------
 

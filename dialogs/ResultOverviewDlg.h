@@ -9,8 +9,8 @@
 #pragma once
 
 #include "dialogs/InputPage.h"
+#include "dialogs/OwnedTabCtrl.h"
 #include "framework/ui/Resource.h"
-#include "framework/ui/TabCtrl.h"
 #include "ui/HelpButtons.h"
 #include "ui/ResultGrid.h"
 
@@ -37,15 +37,9 @@ enum Value : int {
 };
 }
 
-class CResultOverviewTab : public CTabCtrl {
-protected:
-    void OnSetFocus(CWnd* oldWnd);
-    void OnSelChanging(NMHDR* header, LRESULT* result);
-    void OnSelChange(NMHDR* header, LRESULT* result);
-    DECLARE_MESSAGE_MAP()
-};
+class CResultOverviewTab : public COwnedTabCtrl {};
 
-class CResultOverviewDlg : public CInputPage {
+class CResultOverviewDlg : public CInputPage, public CTabOwner {
 public:
     enum { IDD = 171 };
     enum : int { IDC_TAB = 1028 };
@@ -66,6 +60,13 @@ public:
     // What the tab control does for the tab item that has its focus.
     void ShowFocusedGrid(BOOL show);
     void ShowFocusedHint();
+    void LeaveCurrentTab() override { ShowFocusedGrid(FALSE); }
+    void ShowCurrentTab() override
+    {
+        ShowFocusedGrid(TRUE);
+        ShowFocusedHint();
+    }
+    void ShowCurrentTabHint() override { ShowFocusedHint(); }
 
     // The tables (each lays out and fills the grid it is given).
     void FillSidePressureGrid(CResultGrid& grid, int coulomb);

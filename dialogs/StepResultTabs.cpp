@@ -2,23 +2,6 @@
 
 #include "model/ProjectModel.h"
 
-BEGIN_MESSAGE_MAP(CStepResultTab, CTabCtrl)
-ON_WM_SETFOCUS()
-ON_NOTIFY_REFLECT(TCN_SELCHANGE, OnSelChange)
-END_MESSAGE_MAP()
-
-void CStepResultTab::OnSetFocus(CWnd* oldWnd)
-{
-    CTabCtrl::OnSetFocus(oldWnd);
-    if (auto* owner = dynamic_cast<CStepResultOwner*>(GetParent())) owner->ShowCurrentTabHint();
-}
-
-void CStepResultTab::OnSelChange(NMHDR*, LRESULT* result)
-{
-    if (auto* owner = dynamic_cast<CStepResultOwner*>(GetParent())) owner->ShowCurrentTab();
-    if (result) *result = 0;
-}
-
 void InsertStepTabs(CTabCtrl& tabs, int steps)
 {
     tabs.InsertItem(0, "一覧");

@@ -1,26 +1,12 @@
 // The tabs of the member result dialogs: 一覧 first, then one tab ｽﾃｯﾌﾟn per construction step.
-// A tab change and the tab strip getting the focus ask the dialog (a CStepResultOwner, the tab
-// strip's parent) to show the tab now selected and its hint; the texts every such dialog shows
-// for a tab come from here.
+// The dialog (a CTabOwner) shows the tab now selected and its hint; the texts every such dialog
+// shows for a tab come from here.
 #pragma once
 
 #include "framework/core/String.h"
-#include "framework/ui/TabCtrl.h"
+#include "dialogs/OwnedTabCtrl.h"
 
-class CStepResultOwner {
-public:
-    virtual ~CStepResultOwner() = default;
-    // The table, label and hint of the tab now selected.
-    virtual void ShowCurrentTab() = 0;
-    virtual void ShowCurrentTabHint() = 0;
-};
-
-class CStepResultTab : public CTabCtrl {
-protected:
-    void OnSetFocus(CWnd* oldWnd);
-    void OnSelChange(NMHDR* header, LRESULT* result);
-    DECLARE_MESSAGE_MAP()
-};
+class CStepResultTab : public COwnedTabCtrl {};
 
 // "一覧" at position 0, then "ｽﾃｯﾌﾟk" at position k for k = 1 .. steps.
 void InsertStepTabs(CTabCtrl& tabs, int steps);

@@ -20,7 +20,7 @@ extern const AfxDialogTemplate g_VerticalBeamResultDlgTemplate;
 
 class CVerticalBeamResultTab : public CStepResultTab {};
 
-class CVerticalBeamResultDlg : public CInputPage, public CStepResultOwner {
+class CVerticalBeamResultDlg : public CInputPage, public CTabOwner {
 public:
     enum { IDD = 145 };
     enum : int { IDC_TAB = 1028, IDC_STEP_NAME = 1048, IDC_STEP_GRID = 1053 };

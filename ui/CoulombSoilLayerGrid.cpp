@@ -1,11 +1,6 @@
 #include "ui/CoulombSoilLayerGrid.h"
 
 #include "model/InputRanges.h"
-#include "ui/GridHint.h"
-
-BEGIN_MESSAGE_MAP(CCoulombSoilLayerGrid, CInputGrid)
-    ON_WM_SETFOCUS()
-END_MESSAGE_MAP()
 
 LPCTSTR CCoulombSoilLayerGrid::ColumnHint(int col)
 {
@@ -18,16 +13,4 @@ LPCTSTR CCoulombSoilLayerGrid::ColumnHint(int col)
     case 6: return kCohesionField.hint;
     default: return nullptr;
     }
-}
-
-void CCoulombSoilLayerGrid::OnCurrentCellChanged()
-{
-    CInputGrid::OnCurrentCellChanged();
-    ShowGridHint(this, ColumnHint(m_nCurCol));
-}
-
-void CCoulombSoilLayerGrid::OnSetFocus(CWnd* oldWnd)
-{
-    CInputGrid::OnSetFocus(oldWnd);
-    ShowGridHint(this, ColumnHint(m_nCurCol));
 }

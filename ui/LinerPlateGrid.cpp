@@ -1,11 +1,6 @@
 #include "ui/LinerPlateGrid.h"
 
 #include "model/CatalogueRanges.h"
-#include "ui/GridHint.h"
-
-BEGIN_MESSAGE_MAP(CLinerPlateGrid, CInputGrid)
-    ON_WM_SETFOCUS()
-END_MESSAGE_MAP()
 
 LPCTSTR CLinerPlateGrid::ColumnHint(int col)
 {
@@ -17,16 +12,4 @@ LPCTSTR CLinerPlateGrid::ColumnHint(int col)
     case 5: return kPlateGyrationRadiusField.hint;
     default: return nullptr;
     }
-}
-
-void CLinerPlateGrid::OnCurrentCellChanged()
-{
-    CInputGrid::OnCurrentCellChanged();
-    ShowGridHint(this, ColumnHint(m_nCurCol));
-}
-
-void CLinerPlateGrid::OnSetFocus(CWnd* oldWnd)
-{
-    CInputGrid::OnSetFocus(oldWnd);
-    ShowGridHint(this, ColumnHint(m_nCurCol));
 }

@@ -2,15 +2,13 @@
 // of the current cell, when the cell moves and when the grid gets the focus.
 #pragma once
 
-#include "ui/InputGrid.h"
+#include "ui/ColumnHintGrid.h"
 
-class CLinerPlateGrid : public CInputGrid {
+class CLinerPlateGrid : public CColumnHintGrid {
 public:
-    void OnCurrentCellChanged() override;
     // The hint of a column; null where the pane is left as it is.
     static LPCTSTR ColumnHint(int col);
 
 protected:
-    void OnSetFocus(CWnd* oldWnd);
-    DECLARE_MESSAGE_MAP()
+    LPCTSTR CurrentHint(BOOL) override { return ColumnHint(m_nCurCol); }
 };

@@ -2,7 +2,6 @@
 
 #include "model/InputRanges.h"
 #include "model/ProjectModel.h"
-#include "ui/GridHint.h"
 
 namespace {
 
@@ -12,8 +11,7 @@ const int kRectangularShaft = 2;
 
 }  // namespace
 
-BEGIN_MESSAGE_MAP(COuterFrameGrid, CInputGrid)
-    ON_WM_SETFOCUS()
+BEGIN_MESSAGE_MAP(COuterFrameGrid, CColumnHintGrid)
     ON_WM_LBUTTONUP()
     ON_WM_KEYDOWN()
 END_MESSAGE_MAP()
@@ -45,10 +43,9 @@ void COuterFrameGrid::OnCurrentCellChanged()
         SetCellText(m_nPrevCol + 1, m_nPrevRow, "");
         InvalidateCell(m_nPrevCol + 1, m_nPrevRow);
     }
-    CInputGrid::OnCurrentCellChanged();
+    CColumnHintGrid::OnCurrentCellChanged();
     m_nPrevCol = m_nCurCol;
     m_nPrevRow = m_nCurRow;
-    ShowGridHint(this, ColumnHint(m_nCurCol, FALSE));
 }
 
 BOOL COuterFrameGrid::HasRingMember()
@@ -57,12 +54,6 @@ BOOL COuterFrameGrid::HasRingMember()
     for (int r = m_nFixedRows; r < m_nRowCount; ++r)
         if (GetCellText(kRingColumn, r, text) && !text.IsEmpty()) return TRUE;
     return FALSE;
-}
-
-void COuterFrameGrid::OnSetFocus(CWnd* oldWnd)
-{
-    CInputGrid::OnSetFocus(oldWnd);
-    ShowGridHint(this, ColumnHint(m_nCurCol, TRUE));
 }
 
 void COuterFrameGrid::OnLButtonUp(UINT flags, CPoint point)

@@ -4,9 +4,9 @@
 // are chosen.
 #pragma once
 
-#include "ui/InputGrid.h"
+#include "ui/ColumnHintGrid.h"
 
-class COuterFrameGrid : public CInputGrid {
+class COuterFrameGrid : public CColumnHintGrid {
 public:
     BOOL CreateFromControl(CWnd* parent, int controlId, int cols, int rows, int fixedCols, int fixedRows) override;
     void OnCurrentCellChanged() override;
@@ -21,7 +21,7 @@ public:
     int m_nPrevRow = -1;
 
 protected:
-    void OnSetFocus(CWnd* oldWnd);
+    LPCTSTR CurrentHint(BOOL onFocus) override { return ColumnHint(m_nCurCol, onFocus); }
     void OnLButtonUp(UINT flags, CPoint point);
     void OnKeyDown(UINT key, UINT repeat, UINT flags);
     void UpdateNextButton();

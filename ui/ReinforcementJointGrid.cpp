@@ -1,11 +1,6 @@
 #include "ui/ReinforcementJointGrid.h"
 
 #include "model/InputRanges.h"
-#include "ui/GridHint.h"
-
-BEGIN_MESSAGE_MAP(CReinforcementJointGrid, CInputGrid)
-    ON_WM_SETFOCUS()
-END_MESSAGE_MAP()
 
 LPCTSTR CReinforcementJointGrid::ColumnHint(int tabIndex, int col)
 {
@@ -16,16 +11,4 @@ LPCTSTR CReinforcementJointGrid::ColumnHint(int tabIndex, int col)
     case 7: return kBoltAreaFieldSI.hint;
     default: return nullptr;
     }
-}
-
-void CReinforcementJointGrid::OnCurrentCellChanged()
-{
-    CInputGrid::OnCurrentCellChanged();
-    ShowGridHint(this, ColumnHint(m_nTabIndex, m_nCurCol));
-}
-
-void CReinforcementJointGrid::OnSetFocus(CWnd* oldWnd)
-{
-    CInputGrid::OnSetFocus(oldWnd);
-    ShowGridHint(this, ColumnHint(m_nTabIndex, m_nCurCol));
 }

@@ -2,11 +2,10 @@
 // either the joint plates or the joint bolts, by the page's tab. Its hints follow that tab.
 #pragma once
 
-#include "ui/InputGrid.h"
+#include "ui/ColumnHintGrid.h"
 
-class CReinforcementJointGrid : public CInputGrid {
+class CReinforcementJointGrid : public CColumnHintGrid {
 public:
-    void OnCurrentCellChanged() override;
     // The hint of a column under the given tab; null where the pane is left as it is.
     static LPCTSTR ColumnHint(int tabIndex, int col);
 
@@ -14,6 +13,5 @@ public:
     int m_nTabIndex = 0;
 
 protected:
-    void OnSetFocus(CWnd* oldWnd);
-    DECLARE_MESSAGE_MAP()
+    LPCTSTR CurrentHint(BOOL) override { return ColumnHint(m_nTabIndex, m_nCurCol); }
 };

@@ -1,11 +1,6 @@
 #include "ui/SteelSectionGrid.h"
 
 #include "model/CatalogueRanges.h"
-#include "ui/GridHint.h"
-
-BEGIN_MESSAGE_MAP(CSteelSectionGrid, CInputGrid)
-    ON_WM_SETFOCUS()
-END_MESSAGE_MAP()
 
 LPCTSTR CSteelSectionGrid::ColumnHint(int col)
 {
@@ -27,16 +22,4 @@ LPCTSTR CSteelSectionGrid::ColumnHint(int col)
     case 16: return kSectionBoltAreaField.hint;
     default: return nullptr;
     }
-}
-
-void CSteelSectionGrid::OnCurrentCellChanged()
-{
-    CInputGrid::OnCurrentCellChanged();
-    ShowGridHint(this, ColumnHint(m_nCurCol));
-}
-
-void CSteelSectionGrid::OnSetFocus(CWnd* oldWnd)
-{
-    CInputGrid::OnSetFocus(oldWnd);
-    ShowGridHint(this, ColumnHint(m_nCurCol));
 }

@@ -3,11 +3,6 @@
 #include <cstdlib>
 
 #include "model/InputRanges.h"
-#include "ui/GridHint.h"
-
-BEGIN_MESSAGE_MAP(CStrutDepthGrid, CInputGrid)
-    ON_WM_SETFOCUS()
-END_MESSAGE_MAP()
 
 BOOL CStrutDepthGrid::CreateFromControl(CWnd* parent, int controlId, int cols, int rows, int fixedCols, int fixedRows)
 {
@@ -40,14 +35,7 @@ void CStrutDepthGrid::OnCurrentCellChanged()
         SetCellText(depthCol, m_nPrevRow, "");
         SetCellText(depthCol + 1, m_nPrevRow, "");
     }
-    CInputGrid::OnCurrentCellChanged();
+    CColumnHintGrid::OnCurrentCellChanged();
     m_nPrevCol = m_nCurCol;
     m_nPrevRow = m_nCurRow;
-    ShowGridHint(this, ColumnHint(m_nCurCol));
-}
-
-void CStrutDepthGrid::OnSetFocus(CWnd* oldWnd)
-{
-    CInputGrid::OnSetFocus(oldWnd);
-    ShowGridHint(this, ColumnHint(m_nCurCol));
 }

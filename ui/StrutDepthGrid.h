@@ -3,9 +3,9 @@
 // clears that row, except the first one.
 #pragma once
 
-#include "ui/InputGrid.h"
+#include "ui/ColumnHintGrid.h"
 
-class CStrutDepthGrid : public CInputGrid {
+class CStrutDepthGrid : public CColumnHintGrid {
 public:
     BOOL CreateFromControl(CWnd* parent, int controlId, int cols, int rows, int fixedCols, int fixedRows) override;
     void OnCurrentCellChanged() override;
@@ -16,6 +16,5 @@ public:
     int m_nPrevRow = -1;
 
 protected:
-    void OnSetFocus(CWnd* oldWnd);
-    DECLARE_MESSAGE_MAP()
+    LPCTSTR CurrentHint(BOOL) override { return ColumnHint(m_nCurCol); }
 };

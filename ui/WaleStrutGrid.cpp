@@ -6,11 +6,6 @@
 #include "ui/CatalogueLabels.h"
 #include "ui/DialogFont.h"
 #include "ui/DialogLayout.h"
-#include "ui/GridHint.h"
-
-BEGIN_MESSAGE_MAP(CWaleStrutGrid, CInputGrid)
-    ON_WM_SETFOCUS()
-END_MESSAGE_MAP()
 
 BOOL CWaleStrutGrid::CreateMemberTable(CWnd* page, int controlId, int levels)
 {
@@ -54,16 +49,4 @@ LPCTSTR CWaleStrutGrid::ColumnHint(int col)
     case 3: return kMemberStackField.hint;
     default: return nullptr;
     }
-}
-
-void CWaleStrutGrid::OnCurrentCellChanged()
-{
-    CInputGrid::OnCurrentCellChanged();
-    ShowGridHint(this, ColumnHint(m_nCurCol));
-}
-
-void CWaleStrutGrid::OnSetFocus(CWnd* oldWnd)
-{
-    CInputGrid::OnSetFocus(oldWnd);
-    ShowGridHint(this, ColumnHint(m_nCurCol));
 }

@@ -2,20 +2,18 @@
 // of the current cell, when the cell moves and when the grid gets the focus.
 #pragma once
 
-#include "ui/InputGrid.h"
+#include "ui/ColumnHintGrid.h"
 
-class CWaleStrutGrid : public CInputGrid {
+class CWaleStrutGrid : public CColumnHintGrid {
 public:
     // Creates the table over the page's control controlId: a heading row over one row per level
     // with No, 深度(m), 使用部材 (a list of the loaded steel sections, item index = catalogue
     // index) and 重ね数(本) (a list 1 to 3). FALSE when the control is missing.
     BOOL CreateMemberTable(CWnd* page, int controlId, int levels);
 
-    void OnCurrentCellChanged() override;
     // The hint of a column; null where the pane is left as it is.
     static LPCTSTR ColumnHint(int col);
 
 protected:
-    void OnSetFocus(CWnd* oldWnd);
-    DECLARE_MESSAGE_MAP()
+    LPCTSTR CurrentHint(BOOL) override { return ColumnHint(m_nCurCol); }
 };
