@@ -11,7 +11,7 @@
 #include "app/CommandTable.h"
 #include "app/ProgramResources.h"
 #include "app/ZelkoAppShell.h"
-#include "doc/ZelkoApp.h"
+#include "document/ZelkoApp.h"
 #include "framework/qt/QtBackend.h"
 #include "framework/ui/Wnd.h"
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "doc/ZelkoDoc.h"
+#include "document/ZelkoDoc.h"
 #include "framework/core/MessageBox.h"
 #include "framework/ui/Wnd.h"
 #include "model/CatalogueIndex.h"

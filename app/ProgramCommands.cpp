@@ -31,7 +31,7 @@
 #include "dialogs/StrutDlg.h"
 #include "dxf/shape/ShapeDrawing.h"
 #include "model/ProjectModel.h"
-#include "report/driver/CalculationReport.h"
+#include "reportdriver/CalculationReport.h"
 
 namespace {
 

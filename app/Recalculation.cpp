@@ -7,7 +7,7 @@
 #include "app/ZelkoView.h"
 #include "calc/Mevanto.h"
 #include "dialogs/SpecialDesignDlg.h"
-#include "doc/ZelkoDoc.h"
+#include "document/ZelkoDoc.h"
 #include "model/ProjectModel.h"
 #include "stages/OuterFrameStages.h"
 

@@ -10,7 +10,7 @@
 #include "app/DesktopIntegration.h"
 #include "app/MainFrame.h"
 #include "app/ZelkoView.h"
-#include "doc/ZelkoDoc.h"
+#include "document/ZelkoDoc.h"
 #include "framework/core/Paths.h"
 #include "framework/ui/DocTemplate.h"
 #include "framework/ui/FileDialog.h"

@@ -4,7 +4,7 @@
 // version information. The program installs it in theApp before Run (CZelkoApp::SetShell).
 #pragma once
 
-#include "doc/ZelkoApp.h"
+#include "document/ZelkoApp.h"
 
 class CZelkoAppShell : public CAppShell {
 public:

@@ -6,7 +6,7 @@
 #include "app/PageRules.h"
 #include "calc/Enums.h"
 #include "calc/Mevanto.h"
-#include "doc/ZelkoDoc.h"
+#include "document/ZelkoDoc.h"
 #include "framework/ui/DC.h"
 #include "framework/ui/FrameWnd.h"
 #include "framework/ui/WinApp.h"

@@ -15,7 +15,7 @@
 
 #include "app/Recalculation.h"
 #include "calc/Mevanto.h"
-#include "doc/ZelkoDoc.h"
+#include "document/ZelkoDoc.h"
 #include "model/ProjectModel.h"
 #include "tests/recalc/LibraryChain.h"
 #include "tests/support/SampleProjects.h"

@@ -14,11 +14,11 @@
 #include <vector>
 
 #include "app/Recalculation.h"
-#include "doc/ZelkoDoc.h"
+#include "document/ZelkoDoc.h"
 #include "framework/core/Paths.h"
 #include "model/ProjectModel.h"
 #include "report/ReportFigures.h"
-#include "report/driver/CalculationReport.h"
+#include "reportdriver/CalculationReport.h"
 #include "tests/support/SampleProjects.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "dialogs/AppliedStandardDeleteDlg.h"
 
 #include "dialogs/AppliedStandardLabels.h"
-#include "doc/ZelkoApp.h"
+#include "document/ZelkoApp.h"
 
 BEGIN_MESSAGE_MAP(CAppliedStandardDeleteDlg, CDialog)
 ON_CBN_SELCHANGE(IDC_NAME, OnNameSelChange)

@@ -1,7 +1,7 @@
 #include "dialogs/AppliedStandardRegisterDlg.h"
 
 #include "dialogs/AppliedStandardLabels.h"
-#include "doc/ZelkoApp.h"
+#include "document/ZelkoApp.h"
 #include "model/ProjectModel.h"
 
 CAppliedStandardRegisterDlg::CAppliedStandardRegisterDlg(CWnd* parent) : CDialog(IDD, parent) {}

@@ -1,6 +1,6 @@
 #include "dialogs/CatalogueDlg.h"
 
-#include "doc/ZelkoDoc.h"
+#include "document/ZelkoDoc.h"
 #include "ui/InputGrid.h"
 
 CCatalogueDlg::CCatalogueDlg(UINT templateId, CWnd* parent, int headerRows)

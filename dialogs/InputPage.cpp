@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "doc/ZelkoDoc.h"
+#include "document/ZelkoDoc.h"
 #include "framework/ui/FrameWnd.h"
 #include "framework/ui/WinApp.h"
 #include "model/DefaultValues.h"

@@ -10,7 +10,7 @@
 #include "dialogs/OuterFrameResultDlg.h"
 #include "dialogs/ScaleFigureDlg.h"
 #include "dialogs/SpecialDesignDlg.h"
-#include "doc/ZelkoDoc.h"
+#include "document/ZelkoDoc.h"
 #include "model/CatalogueIndex.h"
 #include "model/InputRanges.h"
 #include "model/ProjectModel.h"

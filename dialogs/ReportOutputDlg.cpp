@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "doc/ZelkoDoc.h"
+#include "document/ZelkoDoc.h"
 #include "dxf/shape/ShapeDrawing.h"
 #include "framework/ui/DC.h"
 #include "framework/ui/FrameWnd.h"

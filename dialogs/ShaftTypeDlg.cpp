@@ -1,7 +1,7 @@
 #include "dialogs/ShaftTypeDlg.h"
 
 #include "calc/Enums.h"
-#include "doc/ZelkoDoc.h"
+#include "document/ZelkoDoc.h"
 #include "model/ProjectModel.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "doc/ZelkoDoc.h"
+#include "document/ZelkoDoc.h"
 #include "model/CatalogueRanges.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "model/Tolerance.h"
-#include "figuredrawing/DxfOutput.h"
+#include "dxf/DxfOutput.h"
 
 double DxfArc::PointAngle(const Point2D& centre, const Point2D& point)
 {

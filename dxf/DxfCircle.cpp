@@ -1,6 +1,6 @@
 #include "dxf/DxfCircle.h"
 
-#include "figuredrawing/DxfOutput.h"
+#include "dxf/DxfOutput.h"
 
 void DxfCircle::Write(CStdioFile& file, int* counter, int layer, DxfLineType lineType, int colour,
                       const Point2D& centre, double diameter)

@@ -1,6 +1,6 @@
 #include "dxf/DxfEntity.h"
 
-#include "figuredrawing/DxfOutput.h"
+#include "dxf/DxfOutput.h"
 
 CString g_DxfLayerNames[7] = {"D-TTL-FRAM", "D-TTL-FTXT", "D-BMK-CNTR", "D-STR-DTXT", "D-STR-DIME", "D-STR-LINE", "D-STR-BKRD"};
 

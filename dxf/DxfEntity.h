@@ -6,7 +6,7 @@
 #pragma once
 
 #include "dxf/Geometry2D.h"
-#include "figuredrawing/DxfOutput.h"
+#include "dxf/DxfOutput.h"
 #include "framework/core/StdioFile.h"
 
 // Layer names by layer index 0-6: sheet frame, titles, centre lines, texts, dimensions,

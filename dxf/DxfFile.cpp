@@ -1,7 +1,7 @@
 #include "dxf/DxfFile.h"
 
 #include "framework/core/MessageBox.h"
-#include "figuredrawing/DxfOutput.h"
+#include "dxf/DxfOutput.h"
 #include "framework/core/Paths.h"
 
 namespace {

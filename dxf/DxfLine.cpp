@@ -1,6 +1,6 @@
 #include "dxf/DxfLine.h"
 
-#include "figuredrawing/DxfOutput.h"
+#include "dxf/DxfOutput.h"
 
 void DxfLine::Write(CStdioFile& file, int* counter, int layer, DxfLineType lineType, int colour, const Point2D& start,
                     const Point2D& end)

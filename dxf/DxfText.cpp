@@ -1,6 +1,6 @@
 #include "dxf/DxfText.h"
 
-#include "figuredrawing/DxfOutput.h"
+#include "dxf/DxfOutput.h"
 
 void DxfText::Write(CStdioFile& file, int* counter, int layer, DxfLineType lineType, int colour,
                     const Point2D& insertion, const Point2D& alignment, int justification, LPCTSTR text,

@@ -6,7 +6,7 @@
 #include <new>
 #include <vector>
 
-#include "figuredrawing/DxfOutput.h"
+#include "dxf/DxfOutput.h"
 #include "framework/core/Paths.h"
 
 namespace {

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <cstring>
 
-#include "doc/ZelkoApp.h"
-#include "doc/ZelkoDoc.h"
+#include "document/ZelkoApp.h"
+#include "document/ZelkoDoc.h"
 #include "dxf/shape/ShapeFigure.h"
-#include "figuredrawing/DxfOutput.h"
+#include "dxf/DxfOutput.h"
 #include "framework/core/File.h"
 #include "framework/core/StdioFile.h"
 #include "fuzz/ModelRanges.h"

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "doc/ZelkoDoc.h"
+#include "document/ZelkoDoc.h"
 #include "framework/core/File.h"
 #include "fuzz/ReaderTargets.h"
 #include "framework/core/Paths.h"

@@ -15,7 +15,7 @@ CORE = ["framework/core"]
 MODEL = ["model", "calc"] + CORE
 WRITERS = ["figuredrawing", "dxf", "report"] + MODEL
 WINDOWS = ["framework/ui"] + CORE
-DOC = ["doc", "model", "calc"] + WINDOWS
+DOC = ["document", "model", "calc"] + WINDOWS
 
 ALLOWED = {
     "framework/core": [],
@@ -26,22 +26,22 @@ ALLOWED = {
     "framework/qt": ["framework/qtlocale"] + WINDOWS,
     "calc": CORE,
     "model": ["calc"] + CORE,
-    "figuredrawing": CORE,
-    "dxf": ["figuredrawing"] + MODEL,
+    "figuredrawing": ["dxf"] + CORE,
+    "dxf": MODEL,
     "report": ["figuredrawing", "dxf"] + MODEL,
     "dxf/shape": WRITERS,
     "report/chapters": WRITERS,
-    "doc": ["model", "calc"] + WINDOWS,
+    "document": ["model", "calc"] + WINDOWS,
     # The calculation stages: the library's calls, fed from the model or a dialog's own tables.
     "stages": MODEL,
     "ui": DOC,
     "figures": ["ui", "dxf"] + DOC,
-    "report/driver": ["report/chapters", "dxf/shape"] + WRITERS + DOC,
-    "dialogs": ["ui", "figures", "report/driver", "report/chapters", "dxf/shape", "stages"] + WRITERS + DOC,
+    "reportdriver": ["report/chapters", "dxf/shape"] + WRITERS + DOC,
+    "dialogs": ["ui", "figures", "reportdriver", "report/chapters", "dxf/shape", "stages"] + WRITERS + DOC,
     "res": WINDOWS,
     # The build-time tools that write the data files beside the program.
     "res/data": WRITERS + DOC,
-    "app": ["dialogs", "ui", "figures", "report/driver", "report/chapters", "dxf/shape", "stages", "framework/qt", "res"]
+    "app": ["dialogs", "ui", "figures", "reportdriver", "report/chapters", "dxf/shape", "stages", "framework/qt", "res"]
            + WRITERS + DOC,
     "viewer": ["report", "dxf", "figuredrawing", "framework/qtlocale"] + CORE,
     # Programs that measure or test the layers may use any of them.
@@ -49,6 +49,7 @@ ALLOWED = {
     "fuzz": None,
     "tests": None,
 }
+PROGRAMS = {"bench", "fuzz", "tests"}
 SOURCE = re.compile(r"\.(h|hpp|cpp|cc)$")
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 SKIP = {".git", "scripts", "cmake", ".ci"}
@@ -61,6 +62,32 @@ def layer_of(path):
             if best is None or len(layer) > len(best):
                 best = layer
     return best
+
+
+def table_disagreements(root):
+    """The layer table here, the folders the build adds and README's layer table name the same
+    folders, so that none of the three drifts from the others."""
+    problems = []
+    if not os.path.exists(os.path.join(root, "CMakeLists.txt")):
+        return problems  # a tree of sources only, such as the check's own test
+    with open(os.path.join(root, "CMakeLists.txt"), encoding="utf-8") as f:
+        parts = re.search(r"set\(ZELKORA_PARTS(.*?)\)", f.read(), re.S)
+    built = set(parts.group(1).split()) if parts else set()
+    with open(os.path.join(root, "README.md"), encoding="utf-8") as f:
+        readme = f.read()
+    section = readme.split("## How the code is layered", 1)[-1].split("\n## ", 1)[0]
+    named = set(re.findall(r"`([a-z/]+)`", section))
+    for layer in ALLOWED:
+        if layer in PROGRAMS or layer == "res/data":
+            continue
+        if layer not in built:
+            problems.append(f"{layer}: a layer here, but not in CMakeLists.txt's ZELKORA_PARTS")
+        if layer not in named:
+            problems.append(f"{layer}: a layer here, but not in README's layer table")
+    for part in built:
+        if part not in ALLOWED:
+            problems.append(f"{part}: built by CMakeLists.txt, but no layer here")
+    return problems
 
 
 def main():
@@ -92,10 +119,11 @@ def main():
                 if target_layer is None or target_layer == layer or target_layer in allowed:
                     continue
                 problems.append(f"{path}: includes {target} ({target_layer} is not below {layer})")
+    problems += table_disagreements(root)
     for p in problems:
         print(p)
     if problems:
-        print(f"{len(problems)} include(s) against the layers")
+        print(f"{len(problems)} problem(s) with the layers")
         return 1
     print("layers: every include runs downward")
     return 0

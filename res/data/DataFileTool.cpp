@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "model/ProjectModel.h"
-#include "doc/ZelkoApp.h"
-#include "doc/ZelkoDoc.h"
+#include "document/ZelkoApp.h"
+#include "document/ZelkoDoc.h"
 #include "framework/core/Paths.h"
 
 namespace {

@@ -12,8 +12,8 @@
 #include "app/MainFrame.h"
 #include "app/ZelkoAppShell.h"
 #include "app/ZelkoView.h"
-#include "doc/ZelkoApp.h"
-#include "doc/ZelkoDoc.h"
+#include "document/ZelkoApp.h"
+#include "document/ZelkoDoc.h"
 #include "framework/headless/HeadlessTest.h"
 #include "tests/support/TestSupport.h"
 

@@ -1,6 +1,6 @@
 // Start-up: the command line, the catalogues, the applied standards, the working folder, the
 // cover-page default; and the work folder beside the program.
-#include "doc/ZelkoApp.h"
+#include "document/ZelkoApp.h"
 #include "framework/core/Paths.h"
 #include "framework/core/Profile.h"
 #include "framework/ui/DocTemplate.h"

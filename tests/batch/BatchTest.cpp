@@ -8,7 +8,7 @@
 
 #include <vector>
 
-#include "doc/ZelkoDoc.h"
+#include "document/ZelkoDoc.h"
 #include "framework/core/FileFind.h"
 #include "framework/core/Paths.h"
 #include "model/ProjectModel.h"

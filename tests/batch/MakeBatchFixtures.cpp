@@ -12,7 +12,7 @@
 #include <functional>
 
 #include "app/Recalculation.h"
-#include "doc/ZelkoDoc.h"
+#include "document/ZelkoDoc.h"
 #include "framework/core/Paths.h"
 #include "model/ProjectModel.h"
 #include "tests/support/SampleProjects.h"

@@ -10,13 +10,13 @@
 #include <string>
 
 #include "app/Recalculation.h"
-#include "doc/ZelkoDoc.h"
+#include "document/ZelkoDoc.h"
 #include "dxf/shape/ShapeDrawing.h"
 #include "framework/core/MessageBox.h"
 #include "framework/core/Paths.h"
 #include "model/ProjectModel.h"
 #include "report/UnitLabels.h"
-#include "report/driver/CalculationReport.h"
+#include "reportdriver/CalculationReport.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "dialogs/DialogTemplates.h"
-#include "doc/ZelkoApp.h"
-#include "doc/ZelkoDoc.h"
+#include "document/ZelkoApp.h"
+#include "document/ZelkoDoc.h"
 #include "framework/core/Paths.h"
 #include "framework/headless/HeadlessTest.h"
 #include "model/ProjectModel.h"

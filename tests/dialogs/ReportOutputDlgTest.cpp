@@ -5,13 +5,13 @@
 
 #include "dialogs/DialogTemplates.h"
 #include "dialogs/ReportOutputDlg.h"
-#include "doc/ZelkoDoc.h"
+#include "document/ZelkoDoc.h"
 #include "framework/core/Paths.h"
 #include "framework/headless/HeadlessTest.h"
 #include "framework/ui/WinApp.h"
 #include "model/ProjectModel.h"
 #include "report/QorinFile.h"
-#include "report/driver/CalculationReport.h"
+#include "reportdriver/CalculationReport.h"
 #include "tests/support/TestSupport.h"
 
 using testing_support::ReadFileBytes;

@@ -7,7 +7,7 @@
 #include "dxf/DxfFile.h"
 #include "dxf/DxfLine.h"
 #include "dxf/DxfText.h"
-#include "figuredrawing/DxfOutput.h"
+#include "dxf/DxfOutput.h"
 #include "framework/core/Paths.h"
 #include "tests/dxf/DxfSummary.h"
 #include "tests/support/MessageBoxRecorder.h"

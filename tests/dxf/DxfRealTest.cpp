@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <gtest/gtest.h>
 
-#include "figuredrawing/DxfOutput.h"
+#include "dxf/DxfOutput.h"
 #include "framework/core/StdioFile.h"
 #include "tests/support/TestSupport.h"
 

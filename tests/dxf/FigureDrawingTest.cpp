@@ -4,7 +4,7 @@
 #include <cmath>
 #include <memory>
 
-#include "figuredrawing/DxfOutput.h"
+#include "dxf/DxfOutput.h"
 #include "figuredrawing/FigureDrawing.h"
 #include "framework/core/Paths.h"
 #include "tests/support/TestSupport.h"

@@ -8,7 +8,7 @@
 #include "dialogs/ReinforcementJointPositionDlg.h"
 #include "dialogs/ReinforcementJointResultDlg.h"
 #include "dialogs/ResultOverviewDlg.h"
-#include "doc/ZelkoDoc.h"
+#include "document/ZelkoDoc.h"
 #include "model/ProjectModel.h"
 #include "tests/qt/QtFixture.h"
 #include "tests/recalc/LibraryChain.h"

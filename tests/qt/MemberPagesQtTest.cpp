@@ -13,7 +13,7 @@
 #include "dialogs/WaleAutoDesignDlg.h"
 #include "dialogs/WaleDlg.h"
 #include "dialogs/WaleResultDlg.h"
-#include "doc/ZelkoDoc.h"
+#include "document/ZelkoDoc.h"
 #include "framework/ui/TabCtrl.h"
 #include "model/ProjectModel.h"
 #include "tests/qt/QtFixture.h"

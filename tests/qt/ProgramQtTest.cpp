@@ -11,7 +11,7 @@
 #include <QProcessEnvironment>
 
 #include "calc/Enums.h"
-#include "doc/ZelkoDoc.h"
+#include "document/ZelkoDoc.h"
 #include "framework/core/Paths.h"
 #include "model/ProjectModel.h"
 #include "tests/qt/QtFixture.h"

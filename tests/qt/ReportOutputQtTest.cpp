@@ -6,7 +6,7 @@
 
 #include "dialogs/DialogTemplates.h"
 #include "dialogs/ReportOutputDlg.h"
-#include "doc/ZelkoDoc.h"
+#include "document/ZelkoDoc.h"
 #include "model/ProjectModel.h"
 #include "tests/qt/QtFixture.h"
 

@@ -8,7 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "doc/ZelkoDoc.h"
+#include "document/ZelkoDoc.h"
 #include "framework/core/Paths.h"
 #include "framework/core/Profile.h"
 #include "model/ProjectModel.h"
@@ -34,7 +34,7 @@
 #include "report/chapters/SummaryChapter.h"
 #include "report/chapters/VerticalBeamChapter.h"
 #include "report/chapters/WaleChapter.h"
-#include "report/driver/CalculationReport.h"
+#include "reportdriver/CalculationReport.h"
 #include "tests/support/MessageBoxRecorder.h"
 #include "tests/support/TestSupport.h"
 

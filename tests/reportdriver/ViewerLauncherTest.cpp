@@ -10,7 +10,7 @@
 #include <unistd.h>
 
 #include "framework/core/Paths.h"
-#include "report/driver/ViewerLauncher.h"
+#include "reportdriver/ViewerLauncher.h"
 #include "tests/support/MessageBoxRecorder.h"
 #include "tests/support/TestSupport.h"
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "model/ProjectModel.h"
-#include "doc/ZelkoApp.h"
-#include "tests/doc/ModelFixture.h"
+#include "document/ZelkoApp.h"
+#include "tests/document/ModelFixture.h"
 
 using model_testing::Bytes;
 using model_testing::Sandbox;

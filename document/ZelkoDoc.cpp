@@ -1,4 +1,4 @@
-#include "doc/ZelkoDoc.h"
+#include "document/ZelkoDoc.h"
 
 #include "model/ModelReset.h"
 #include "model/ProjectModel.h"

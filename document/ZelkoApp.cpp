@@ -1,4 +1,4 @@
-#include "doc/ZelkoApp.h"
+#include "document/ZelkoApp.h"
 
 #include <memory>
 
@@ -6,7 +6,7 @@
 #include "model/ReplacingFile.h"
 #include "framework/core/Paths.h"
 #include "framework/core/MessageBox.h"
-#include "doc/ZelkoDoc.h"
+#include "document/ZelkoDoc.h"
 #include "framework/ui/DocTemplate.h"
 
 CZelkoApp theApp;

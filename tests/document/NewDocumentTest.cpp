@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "model/ProjectModel.h"
-#include "tests/doc/ModelFixture.h"
+#include "tests/document/ModelFixture.h"
 
 using model_testing::FillProject;
 using model_testing::Sandbox;

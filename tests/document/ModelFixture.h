@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "doc/ZelkoDoc.h"
+#include "document/ZelkoDoc.h"
 #include "framework/headless/HeadlessBackend.h"
 #include "tests/support/TestSupport.h"
 

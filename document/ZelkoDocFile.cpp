@@ -9,7 +9,7 @@
 #include "model/ModelReset.h"
 #include "model/ProjectModel.h"
 #include "model/ReplacingFile.h"
-#include "doc/ZelkoDoc.h"
+#include "document/ZelkoDoc.h"
 #include "calc/Mevanto.h"
 #include "framework/ui/Dialog.h"
 #include "framework/ui/WinApp.h"

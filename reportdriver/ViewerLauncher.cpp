@@ -1,4 +1,4 @@
-#include "report/driver/ViewerLauncher.h"
+#include "reportdriver/ViewerLauncher.h"
 
 #include <cstdlib>
 

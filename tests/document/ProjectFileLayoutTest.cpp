@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "model/ProjectModel.h"
-#include "tests/doc/ModelFixture.h"
+#include "tests/document/ModelFixture.h"
 
 using model_testing::Bytes;
 using model_testing::LoadProject;

@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "model/ProjectModel.h"
-#include "tests/doc/ModelFixture.h"
+#include "tests/document/ModelFixture.h"
 
 using model_testing::Bytes;
 using model_testing::Sandbox;

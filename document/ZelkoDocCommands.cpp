@@ -1,8 +1,8 @@
 // The document's file commands: open and recent file 1 ask to save a named project first;
 // saving goes through Save As whenever the file's extension does not fit the unit system.
-#include "doc/ZelkoDoc.h"
+#include "document/ZelkoDoc.h"
 
-#include "doc/ZelkoApp.h"
+#include "document/ZelkoApp.h"
 #include "framework/ui/Dialog.h"
 #include "framework/ui/FileDialog.h"
 #include "framework/ui/WinApp.h"

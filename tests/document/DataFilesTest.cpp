@@ -5,8 +5,8 @@
 
 #include "model/ProjectModel.h"
 #include "framework/core/Paths.h"
-#include "doc/ZelkoApp.h"
-#include "tests/doc/ModelFixture.h"
+#include "document/ZelkoApp.h"
+#include "tests/document/ModelFixture.h"
 #include "model/StandardRange.h"
 
 namespace {

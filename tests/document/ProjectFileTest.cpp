@@ -4,7 +4,7 @@
 
 #include "model/ProjectModel.h"
 #include "framework/core/FileFind.h"
-#include "tests/doc/ModelFixture.h"
+#include "tests/document/ModelFixture.h"
 
 using model_testing::FillProject;
 using model_testing::LoadProject;

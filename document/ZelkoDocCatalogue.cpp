@@ -8,8 +8,8 @@
 
 #include "model/ProjectModel.h"
 #include "model/ReplacingFile.h"
-#include "doc/ZelkoApp.h"
-#include "doc/ZelkoDoc.h"
+#include "document/ZelkoApp.h"
+#include "document/ZelkoDoc.h"
 #include "framework/core/Cp932.h"
 #include "framework/ui/Dialog.h"
 

@@ -1,4 +1,4 @@
-#include "tests/doc/ModelFixture.h"
+#include "tests/document/ModelFixture.h"
 #include "framework/core/Paths.h"
 
 #include <gtest/gtest.h>
@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "model/ProjectModel.h"
-#include "doc/ZelkoApp.h"
+#include "document/ZelkoApp.h"
 #include "framework/ui/FrameWnd.h"
 #include "framework/ui/WinApp.h"
 

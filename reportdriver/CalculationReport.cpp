@@ -1,8 +1,8 @@
-#include "report/driver/CalculationReport.h"
+#include "reportdriver/CalculationReport.h"
 
 #include <ctime>
 
-#include "doc/ZelkoDoc.h"
+#include "document/ZelkoDoc.h"
 #include "framework/core/MessageBox.h"
 #include "framework/core/Paths.h"
 #include "framework/core/Profile.h"
@@ -30,7 +30,7 @@
 #include "report/chapters/SummaryChapter.h"
 #include "report/chapters/VerticalBeamChapter.h"
 #include "report/chapters/WaleChapter.h"
-#include "report/driver/ViewerLauncher.h"
+#include "reportdriver/ViewerLauncher.h"
 
 namespace {
 

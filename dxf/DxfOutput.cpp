@@ -1,4 +1,4 @@
-#include "figuredrawing/DxfOutput.h"
+#include "dxf/DxfOutput.h"
 
 #include <charconv>
 #include <cmath>
