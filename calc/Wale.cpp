@@ -202,6 +202,9 @@ void CalcHbeam(int beamSection, int noWales, int nLevels, WaleStrutLevel* levels
     CalcWaleModel(plan, strutSpacings, &frameResults[0], &slopeResults[0], &model);
     ScaleWaleModel(model, nSteps, counts, waleDepths, nLevels, levels, beamResults, results);
 
+    // A level's envelope starts from its first result, so that a wale carrying no bending shows
+    // its reactions and its own verdict; a level installed in no step keeps the zero record.
+    bool started[kMaxWaleStrutLevels] = {};
     for (int s = 0; s < nSteps; ++s) {
         for (int j = 0; j < counts[s]; ++j) {
             WaleResult& r = results[s * kWaleTableStride + j];
@@ -209,13 +212,14 @@ void CalcHbeam(int beamSection, int noWales, int nLevels, WaleStrutLevel* levels
             if (level.waleSection < 0) {
                 // A level without a wale member carries its moment on nothing: it fails.
                 r.ok = 0;
-                continue;
+            } else {
+                r.sectionModulus = level.waleCount * steel[level.waleSection].modulus;
+                r.stress = WaleBendingStress(r.maxMoment, r.sectionModulus);
+                r.ok = r.stress <= conditions->sigmaHa ? 1 : 0;
             }
-            r.sectionModulus = level.waleCount * steel[level.waleSection].modulus;
-            r.stress = WaleBendingStress(r.maxMoment, r.sectionModulus);
-            r.ok = r.stress <= conditions->sigmaHa ? 1 : 0;
             // Per level the step with the highest stress; an equal stress keeps the earlier.
-            if (envelope[r.level].stress < r.stress) envelope[r.level] = r;
+            if (!started[r.level] || envelope[r.level].stress < r.stress) envelope[r.level] = r;
+            started[r.level] = true;
         }
     }
 }

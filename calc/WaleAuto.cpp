@@ -30,12 +30,15 @@ int CalcHbeamAuto(int beamSection, int nCandidates, int* candidates, int maxStac
     ScaleWaleModel(model, nSteps, counts.data(), waleDepths.data(), nLevels, choice, beamResults,
                    results.data());
 
-    // The design moment of each level: the largest over the steps, the earlier on ties.
+    // The design moment of each level: the largest over the steps, starting from its first
+    // result, the earlier on ties.
     double moments[kMaxWaleStrutLevels] = {};
+    bool installed[kMaxWaleStrutLevels] = {};
     for (int s = 0; s < nSteps; ++s)
         for (int j = 0; j < counts[s]; ++j) {
             const WaleResult& r = results[s * kWaleTableStride + j];
-            if (r.maxMoment > moments[r.level]) moments[r.level] = r.maxMoment;
+            if (!installed[r.level] || r.maxMoment > moments[r.level]) moments[r.level] = r.maxMoment;
+            installed[r.level] = true;
         }
 
     for (int i = 0; i < nLevels && i < kMaxWaleStrutLevels; ++i) {
@@ -52,7 +55,16 @@ int CalcHbeamAuto(int beamSection, int nCandidates, int* candidates, int maxStac
                 }
             }
         }
-        if (std::fabs(best) < 1e-6) return 0;
+        if (std::fabs(best) < 1e-6) {
+            // A wale that carries no bending (no stress even in the first candidate alone) is
+            // held by any member: it takes the first, once. A level installed in no step has
+            // nothing to design and gets none.
+            const bool holdsAnything = installed[i] && nCandidates > 0 && 0 < conditions->sigmaHa &&
+                                       WaleBendingStress(moments[i], steel[candidates[0]].modulus) == 0;
+            if (!holdsAnything) return 0;
+            choice[i].waleSection = candidates[0];
+            choice[i].waleCount = 1;
+        }
     }
     return 1;
 }

@@ -252,6 +252,92 @@ TEST(Wale, StepsLevelsAndTheEnvelope)
     EXPECT_EQ(c.At(2, 0).ok, 0);
 }
 
+// Two beams a side standing on the two struts hand their loads straight to the struts: every
+// result has moment and stress 0. Each installed level's envelope is still a real result (its
+// first: the stresses tie), carrying its reactions and passing; only a level installed in no
+// step keeps the zero record.
+TEST(Wale, AWaleCarryingNoBendingKeepsItsReactionsAndPasses)
+{
+    SetUnit(1);
+    WaleCase c;
+    c.beamsPerSide = 2;
+    c.eccentricity = 0;
+    c.slope.reactions[0] = 9.0;  // each beam loads the wale with the beam's own reaction
+    c.rows = {StrutRow(0.5), StrutRow(4.0), StrutRow(7.0)};
+    c.nLevels = 3;
+    c.levels[0] = {0.5, 1, -1, 1, 1};
+    c.levels[1] = {4.0, 1, -1, 1, 1};
+    c.levels[2] = {7.0, 1, -1, 1, 1};  // installed in no step
+    c.nSteps = 2;
+    c.tables.steps[0] = Step(5.0, {0, 1});
+    c.tables.steps[1] = Step(8.0, {0, 1});
+    c.tables.beams[0] = BeamWithSupports({{0.5, 6.0}, {4.0, 20.0}, {8.0, 5.0}});
+    c.tables.beams[1] = BeamWithSupports({{0.5, 7.0}, {4.0, 30.0}, {8.0, 5.0}});
+    c.Run();
+    for (int s = 0; s < 2; ++s)
+        for (int j = 0; j < 2; ++j) {
+            ASSERT_EQ(c.At(s, j).maxMoment, 0) << s << j;
+            ASSERT_EQ(c.At(s, j).stress, 0) << s << j;
+            ASSERT_GT(c.At(s, j).maxReaction, 0) << s << j;
+        }
+    for (int level = 0; level < 2; ++level) {
+        SCOPED_TRACE(level);
+        EXPECT_EQ(std::memcmp(&c.envelope[level], &c.At(0, level), sizeof(WaleResult)), 0);
+        EXPECT_EQ(c.envelope[level].ok, 1);
+        EXPECT_EQ(c.envelope[level].level, level);
+        EXPECT_DOUBLE_EQ(c.envelope[level].sectionModulus, 500);
+    }
+    EXPECT_DOUBLE_EQ(c.envelope[0].maxReaction, 6.0);  // the end beam's load, on its strut
+    EXPECT_DOUBLE_EQ(c.envelope[1].maxReaction, 20.0);
+    const WaleResult zero{};
+    EXPECT_EQ(std::memcmp(&c.envelope[2], &zero, sizeof zero), 0);
+
+    // The automatic choice: any member holds a zero moment, so each installed level takes the
+    // first candidate once, even when it is the largest; the level installed in no step still
+    // finds nothing.
+    std::vector<WaleStrutLevel> choice(kMaxWaleStrutLevels);
+    for (int i = 0; i < 3; ++i) choice[i].depth = c.levels[i].depth;
+    c.steel.push_back(Member(300, 150, 46, 5000, 3.3));
+    c.nLevels = 2;
+    EXPECT_EQ(c.Auto({2, 1}, 3, choice), 1);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(choice[i].waleSection, 2) << i;
+        EXPECT_EQ(choice[i].waleCount, 1) << i;
+    }
+    c.nLevels = 3;
+    EXPECT_EQ(c.Auto({2, 1}, 3, choice), 0);
+    EXPECT_EQ(choice[1].waleSection, 2);
+    EXPECT_EQ(choice[2].waleSection, -1);
+    EXPECT_EQ(choice[2].waleCount, 0);
+    // Without a candidate nothing is chosen.
+    c.nLevels = 1;
+    EXPECT_EQ(c.Auto({}, 3, choice), 0);
+    EXPECT_EQ(choice[0].waleSection, -1);
+}
+
+// A wale whose moment is real but too small to give a stress (0.0 after rounding) in the first
+// candidate is held by it as well; a moment that stresses every candidate up to the allowable
+// is still refused.
+TEST(Wale, AutomaticChoiceTakesTheFirstCandidateForAMomentThatGivesNoStress)
+{
+    SetUnit(1);
+    WaleCase c;
+    c.conditions.sigmaHa = 140;
+    c.tables.beams[0] = BeamWithSupports({{3.0, 1e-6}, {6.0, 40.0}});
+    c.Run();
+    ASSERT_GT(c.At(0, 0).maxMoment, 0);
+    ASSERT_EQ(c.At(0, 0).stress, 0);
+    std::vector<WaleStrutLevel> choice(kMaxWaleStrutLevels);
+    choice[0].depth = 3.0;
+    EXPECT_EQ(c.Auto({1}, 2, choice), 1);
+    EXPECT_EQ(choice[0].waleSection, 1);
+    EXPECT_EQ(choice[0].waleCount, 1);
+
+    c.tables.beams[0] = BeamWithSupports({{3.0, 1e6}, {6.0, 40.0}});
+    EXPECT_EQ(c.Auto({1}, 2, choice), 0);
+    EXPECT_EQ(choice[0].waleSection, -1);
+}
+
 TEST(Wale, WithoutWalesOnlyTheDepthTableIsBuilt)
 {
     SetUnit(2);
@@ -279,6 +365,8 @@ TEST(Wale, ALevelWithoutAWaleMemberFailsInsteadOfReadingBeforeTheCatalogue)
     c.Run();
     EXPECT_GT(c.At(0, 0).maxMoment, 0);
     EXPECT_EQ(c.At(0, 0).ok, 0);
+    // The envelope shows that failing result, not a record of nothing.
+    EXPECT_EQ(std::memcmp(&c.envelope[0], &c.At(0, 0), sizeof(WaleResult)), 0);
 }
 
 TEST(Wale, BeamCountsOutsideTheModelLoadNothing)

@@ -16,6 +16,16 @@ protected:
 
     // The project that build makes, with every result computed and every flag set.
     static void UseRecalculatedProject(void (*build)());
+
+    // A page of the project's document, run with a script.
+    template <class Dlg>
+    int RunPage(std::function<void(CDialogDriver&, Dlg&)> script)
+    {
+        Dlg dlg;
+        dlg.SetDocument(&doc);
+        UI().OnDialog(Dlg::IDD, [&](CDialogDriver& d) { script(d, dlg); });
+        return (int)dlg.DoModal();
+    }
 };
 
 // A page of a recalculated rectangular shaft on reinforcement rings, run with a script.
@@ -27,13 +37,7 @@ protected:
         ResultProjectTest::SetUp();
         UseRecalculatedProject(BuildRectangularRingProject);
     }
-    int Run(std::function<void(CDialogDriver&, Dlg&)> script)
-    {
-        Dlg dlg;
-        dlg.SetDocument(&doc);
-        UI().OnDialog(Dlg::IDD, [&](CDialogDriver& d) { script(d, dlg); });
-        return (int)dlg.DoModal();
-    }
+    int Run(std::function<void(CDialogDriver&, Dlg&)> script) { return RunPage<Dlg>(script); }
 };
 
 // A number as printf writes it with format.

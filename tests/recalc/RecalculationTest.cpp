@@ -9,12 +9,16 @@
 #include "dialogs/DialogTemplates.h"
 #include "dialogs/SpecialDesignDlg.h"
 #include "framework/headless/DialogDriver.h"
+#include "report/QorinFile.h"
+#include "report/UnitLabels.h"
+#include "report/chapters/SummaryChapter.h"
 #include "tests/recalc/LibraryChain.h"
 #include "tests/recalc/RecalcFixture.h"
 #include "tests/support/SampleProjects.h"
 
 using testing_support::BuildCircularProject;
 using testing_support::BuildOvalProject;
+using testing_support::BuildOvalStrutsAtTheBeamsProject;
 using testing_support::BuildRectangularRingProject;
 using testing_support::BuildRectangularBeamProject;
 using testing_support::BuildLargestProject;
@@ -312,6 +316,44 @@ TEST_F(RecalcTest, ResultsShowTheOverviewOrOfferTheRecalculation)
     Command(ID_SHOW_RESULTS);
     EXPECT_EQ(m_pagesShown, std::vector<UINT>{ID_SHOW_RESULTS});
     EXPECT_EQ(CHeadlessBackend::Get().MessageBoxes().size(), shown);
+}
+
+// ---- a wale without bending --------------------------------------------------------------------
+
+// The struts in plan stand where the vertical beams load the wales, so no wale bends. The
+// recalculation still stores each level's envelope as a real result: its reactions, which the
+// struts carry, moment and stress 0, passing; and the report's summary prints it so, unstarred.
+TEST_F(RecalcTest, AWaleWithoutBendingKeepsItsReactionsAndPassesInTheReport)
+{
+    BuildOvalStrutsAtTheBeamsProject();
+    Recalculate();
+    EXPECT_TRUE(Boxes().empty()) << Boxes().front().text.ToUtf8();
+    ASSERT_EQ(g_StrutLevelCount, 3);
+    const double reactions[] = {6.171, 20.470, 33.113};
+    for (int l = 0; l < 3; ++l) {
+        SCOPED_TRACE(l);
+        const WaleResult& w = g_WaleEnvelope[l];
+        EXPECT_NEAR(w.maxReaction, reactions[l], 0.0005);
+        EXPECT_DOUBLE_EQ(w.maxReaction, g_StrutEnvelope[l].axialForce);
+        EXPECT_EQ(w.maxMoment, 0);
+        EXPECT_EQ(w.stress, 0);
+        EXPECT_EQ(w.ok, 1);
+        EXPECT_EQ(w.level, l);
+        EXPECT_GT(w.sectionModulus, 0);
+    }
+
+    testing_support::TempFolder folder;
+    CQorinFile f;
+    f.SetOutputFolder(folder.Path());
+    const CString path = f.OpenReport("ZELKOSI.OUT");
+    SetUnitLabels(0);
+    WriteSummaryWaleTable(f);
+    f.CloseReport();
+    const std::string text = testing_support::ReadFileBytes(path);
+    EXPECT_NE(text.find(" 1@c; 0.500@c;H-250@c;1@c;   6.171@c;   0.000@c;   0.0@c; 140.0@c;"), std::string::npos) << text;
+    EXPECT_NE(text.find(" 2@c; 4.000@c;H-250@c;1@c;  20.470@c;   0.000@c;   0.0@c; 140.0@c;"), std::string::npos);
+    EXPECT_NE(text.find(" 3@c; 7.000@c;H-250@c;1@c;  33.113@c;   0.000@c;   0.0@c; 140.0@c;"), std::string::npos);
+    EXPECT_EQ(text.find("*"), std::string::npos);
 }
 
 // ---- the limit-depth table -------------------------------------------------------------------

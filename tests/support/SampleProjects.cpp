@@ -115,6 +115,39 @@ void BuildOvalProject(bool verticalBeams)
     g_LevellingConcrete[2] = 12.0;
 }
 
+void BuildOvalStrutsAtTheBeamsProject()
+{
+    StartProject("小判形立坑 縦梁 切梁位置", ShaftShape::Oval, 3.0, 3.314, 10.0);
+    // At rest, Ks 0.5: 18 kN/m3 down to 4 m, 19 kN/m3 below.
+    g_EarthPressureMethod = EarthPressureMethod::AtRest;
+    g_SoilLayerCount = 2;
+    g_SoilLayers[0] = SoilLayer{0.5, 0, 4.0, 18.0, 9.0, 30.0, 15.0, 0.0};
+    g_SoilLayers[1] = SoilLayer{0.5, 0, 10.0, 19.0, 9.0, 30.0, 15.0, 0.0};
+    SetSection(0, kPlate32, -1, 0, 5.0);
+    SetSection(1, kPlate45, -1, 0, 10.0);
+    g_LimitDepthRows[0] = LimitDepthRow{kPlate45, -1, 0, 0, 0, 0};
+    g_VerticalBeamsPerSide = 2;
+    g_VerticalBeamSection = kH300;
+    const double depths[] = {0.5, 4.0, 7.0, 10.0};
+    const int kinds[] = {SupportKind::Strut, SupportKind::Strut, SupportKind::Strut, SupportKind::LevellingConcrete};
+    SetStrutsAndSteps(4, depths, kinds, 10.0);
+    // Three steps, each excavated to the next row; the last puts the slab in place as well.
+    g_ConstructionStepCount = 3;
+    for (int s = 0; s < 3; ++s) {
+        ConstructionStep& step = g_ConstructionSteps[s];
+        step.excavationDepth = depths[s + 1];
+        for (int k = 0; k < kMaxStrutDepths; ++k) step.installed[k] = k <= s || (s == 2 && k == 3) ? 1 : 0;
+    }
+    g_ConstructionSteps[3] = ConstructionStep{};
+    g_NoWales = 0;
+    g_StrutsInPlan = 2;
+    g_VerticalBeamLayout = VerticalBeamLayout::AtNodes;
+    g_StrutEccentricity = 0.0;
+    g_LevellingConcrete[0] = 300.0;
+    g_LevellingConcrete[1] = 0.5;
+    g_LevellingConcrete[2] = 12.0;
+}
+
 void BuildRectangularRingProject()
 {
     StartProject("矩形立坑 補強リング", ShaftShape::Rectangular, 3.0, 4.0, 8.0);

@@ -44,6 +44,10 @@ void BuildCircularProject();
 // An oval shaft 3 x 6 m, 12 m deep: on two vertical beams a side with struts, strut depths,
 // construction steps and a levelling-concrete slab, or (verticalBeams false) a free frame.
 void BuildOvalProject(bool verticalBeams);
+// An oval shaft 3 x 3.314 m, 10 m deep, on two vertical beams a side with wales, struts at
+// 0.5, 4 and 7 m and a levelling-concrete slab at 10 m, in three steps: the two struts in plan
+// stand where the beams load the wale, so every wale carries its loads without bending.
+void BuildOvalStrutsAtTheBeamsProject();
 // A rectangular shaft 3 x 4 m without vertical beams, its sections on reinforcement rings with
 // four joints.
 void BuildRectangularRingProject();
