@@ -66,7 +66,21 @@ void CGroundWaterDlg::OnDepthFocus() { SetHint(kGroundWaterTopField.hint); }
 void CGroundWaterDlg::OnUnitWeightFocus() { SetHint(WaterUnitWeightField(g_UnitSystem).hint); }
 
 // The unit weight as typed becomes the default of new projects; the other defaults stay.
-void CGroundWaterDlg::OnSaveDefaults() { SaveDefaults({{DefaultValue::WaterUnitWeight, m_editUnitWeight.GetDouble()}}); }
+void CGroundWaterDlg::OnSaveDefaults()
+{
+    // Only a value the page would accept becomes the default of every new project; the check
+    // holds whether or not groundwater is considered, since the edit's value is what is saved.
+    if (!CheckUnitWeight()) return;
+    SaveDefaults({{DefaultValue::WaterUnitWeight, m_editUnitWeight.GetDouble()}});
+}
+
+BOOL CGroundWaterDlg::CheckUnitWeight()
+{
+    const double unitWeight = m_editUnitWeight.GetDouble();
+    const InputField& unitWeightField = WaterUnitWeightField(g_UnitSystem);
+    if (unitWeight >= unitWeightField.min && unitWeight <= unitWeightField.max) return TRUE;
+    return ShowInvalid(unitWeightField.refusal, IDC_UNIT_WEIGHT);
+}
 
 BOOL CGroundWaterDlg::Validate()
 {
@@ -78,11 +92,7 @@ BOOL CGroundWaterDlg::Validate()
         return ShowInvalid(kGroundWaterBottomField.refusal, IDC_BOTTOM);
     if (bottom > 0 && top >= bottom)
         return ShowInvalid("\"下面深度\" ＞ \"上面深度\" の範囲で入力してください。", IDC_TOP);
-    const double unitWeight = m_editUnitWeight.GetDouble();
-    const InputField& unitWeightField = WaterUnitWeightField(g_UnitSystem);
-    if (unitWeight < unitWeightField.min || unitWeight > unitWeightField.max)
-        return ShowInvalid(unitWeightField.refusal, IDC_UNIT_WEIGHT);
-    return TRUE;
+    return CheckUnitWeight();
 }
 
 BOOL CGroundWaterDlg::StoreData()

@@ -48,6 +48,8 @@ protected:
 private:
     // The nine controls that follow the check box.
     void EnableWaterControls(BOOL enable);
+    // γw of its edit within the unit system's range, else its message and the focus on it.
+    BOOL CheckUnitWeight();
 
     CFocusNotifyButton m_checkWater;
     CFormatEdit m_editTop, m_editBottom, m_editUnitWeight;

@@ -85,7 +85,8 @@ protected:
     void OnInsertRow() { DoRowCommand(IDC_ROW_INSERT); }
     void OnDeleteRow() { DoRowCommand(IDC_ROW_DELETE); }
     void OnCopyRow() { DoRowCommand(IDC_ROW_COPY); }
-    // 計算結果: the page's checks on its current values, then RunResults (nothing stored).
+    // 計算結果: the page's checks on its current values, then RunResults (which stores only
+    // where the page says so).
     void OnResults();
     // 自動設計: the current values read, then RunAutoDesign (which asks ConfirmAutoDesign).
     void OnAutoDesign();

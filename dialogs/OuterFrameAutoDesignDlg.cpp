@@ -225,6 +225,9 @@ BOOL COuterFrameAutoDesignDlg::StoreData()
     const BOOL fixedRing = method == OuterFrameAutoMethod::RingsFixedSteel;
     auto differ = [](const auto* a, const auto* b, int n) { return !std::equal(a, a + n, b); };
 
+    // The page opens a stored pitch of 0 as 0.5 m; the plates-only method stores no pitch, so
+    // for it that opening step is no change.
+    const double storedPitch = liner && g_AutoPitchCandidates[0] == 0 ? 0.5 : g_AutoPitchCandidates[0];
     BOOL changed = method != g_OuterFrameAutoMethod;
     if (liner) changed = changed || m_nPlateCount != g_AutoPlateCandidateCount || differ(m_Plates, g_AutoPlateCandidates, m_nPlateCount);
     else changed = changed || m_Plates[0] != g_AutoPlateCandidates[0];
@@ -233,7 +236,7 @@ BOOL COuterFrameAutoDesignDlg::StoreData()
                   differ(m_Pitches, g_AutoPitchCandidates, m_nPitchCount);
     else
         changed = changed || m_nRingCount != g_AutoRingCandidateCount || differ(m_Rings, g_AutoRingCandidates, m_nRingCount) ||
-                  m_Pitches[0] != g_AutoPitchCandidates[0];
+                  m_Pitches[0] != storedPitch;
     if (!changed) return TRUE;
 
     NoteChange();

@@ -387,10 +387,11 @@ void CReinforcementJointDlg::AfterStore()
     }
 }
 
-// The checks of the plates and bolts as they stand on the page; nothing is stored, so Cancel
-// after a look at the results still leaves the project as it was.
+// The page's checked rows are stored first, with their joint checks, so that the result dialog
+// (whose deflection table reads the stored checks) shows one consistent set of results.
 void CReinforcementJointDlg::RunResults()
 {
+    StoreData();
     CReinforcementJointResultDlg dlg(nullptr);
     dlg.DoModal();
 }

@@ -3,8 +3,8 @@
 // the joint plate (width Ｂf, thickness ｔf, bolt-hole diameter ｂo) on one tab and the joint
 // bolts (bolts carrying the joint, effective area Ａb of one bolt) on the other, and for the
 // whole page whether the neutral axis is considered. Storing runs the joint checks and the
-// joint positions and warns of each ring that bends more than it may. 計算結果 shows the checks of
-// the values as they stand on the page; only OK and ≪ store.
+// joint positions and warns of each ring that bends more than it may. 計算結果 stores the page's
+// checked values first (without the warning), then shows their checks.
 #pragma once
 
 #include "calc/Records.h"

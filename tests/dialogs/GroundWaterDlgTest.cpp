@@ -215,14 +215,14 @@ TEST_F(GroundWaterDlgTest, SavedDefaultTakesTheTypedUnitWeightAndTheModelForTheR
     g_DesignConditions.tauA = 225;
     g_LevellingConcrete[2] = 4.5;
     Run<Page>([](CDialogDriver& d, Page&) {
-        d.Type(Page::IDC_UNIT_WEIGHT, "25");  // out of range: saved as typed, nothing shown
+        d.Type(Page::IDC_UNIT_WEIGHT, "20");  // the largest the page accepts
         d.Click(Page::IDC_SAVE_DEFAULTS);
         EXPECT_EQ(HintOf(d), " 初期値として保存する");
         EXPECT_FALSE(d.Ended());
         d.Close();
     });
     EXPECT_TRUE(Messages().empty());
-    EXPECT_EQ(FileBytes("zelkosi_j.def"), "     2.000    180.000    210.000    225.000     25.000      4.500\n");
+    EXPECT_EQ(FileBytes("zelkosi_j.def"), "     2.000    180.000    210.000    225.000     20.000      4.500\n");
     EXPECT_EQ(g_WaterUnitWeight, 10.0);
 
     // With a file, only its unit weight changes.
@@ -233,4 +233,42 @@ TEST_F(GroundWaterDlgTest, SavedDefaultTakesTheTypedUnitWeightAndTheModelForTheR
         d.Close();
     });
     EXPECT_EQ(FileBytes("zelkosi_j.def"), "     2.100    120.000    140.000    150.000      9.800      3.000\n");
+}
+
+// A default outside the page's range would start every new project with a value the page and
+// the recalculation refuse: it is refused here, with the page's own message, whether or not
+// groundwater is considered, and the defaults file is left as it was.
+TEST_F(GroundWaterDlgTest, SaveDefaultsRefusesAUnitWeightThePageWouldRefuse)
+{
+    struct Case {
+        int unitSystem;
+        bool considerWater;
+        const char* typed;
+        const char* file;
+        const char* message;
+    } cases[] = {
+        {UnitSystem::SI, true, "25", "zelkosi_j.def", "\"水の単位体積重量 γw\" は 0.1 ～ 20.0 の範囲で入力してください。"},
+        {UnitSystem::SI, true, "0.09", "zelkosi_j.def", "\"水の単位体積重量 γw\" は 0.1 ～ 20.0 の範囲で入力してください。"},
+        {UnitSystem::SI, false, "25", "zelkosi_j.def", "\"水の単位体積重量 γw\" は 0.1 ～ 20.0 の範囲で入力してください。"},
+        {UnitSystem::Conventional, true, "2.1", "zelkomc_j.def", "\"水の単位体積重量 γw\" は 0.1 ～ 2.0 の範囲で入力してください。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        SetUp();
+        g_UnitSystem = c.unitSystem;
+        g_GroundWaterOn = c.considerWater ? 1 : 0;
+        WriteFile(c.file, "2.1 120 140 150 0.9 3.0\n");
+        int focus = 0;
+        Run<Page>([&](CDialogDriver& d, Page&) {
+            // The edit is disabled without groundwater, yet its text is what would be saved.
+            d.Item(Page::IDC_UNIT_WEIGHT)->SetWindowText(c.typed);
+            d.Click(Page::IDC_SAVE_DEFAULTS);
+            EXPECT_FALSE(d.Ended());
+            focus = FocusId();
+            d.Close();
+        });
+        EXPECT_EQ(Messages(), std::vector<CString>{CString("不正な入力があります。\n") + c.message});
+        EXPECT_EQ(focus, Page::IDC_UNIT_WEIGHT);
+        EXPECT_EQ(FileBytes(c.file), "2.1 120 140 150 0.9 3.0\n");
+    }
 }

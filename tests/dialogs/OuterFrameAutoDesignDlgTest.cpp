@@ -205,6 +205,43 @@ TEST_F(AutoDesignDlgTest, OpensWithTheStoredChoicesAndOkWithoutAChangeStoresNoth
     EXPECT_FALSE(doc.IsModified());
 }
 
+// A project without pitch candidates opens with 0.5 m: for the plates-only method, which stores
+// no pitch, that is no change of the project; for the fixed-pitch method the pitch it will
+// design with is the 0.5 m shown, and OK stores it.
+TEST_F(AutoDesignDlgTest, TheHalfMetreShownForNoStoredPitchIsAChangeOnlyWhereThePitchIsStored)
+{
+    struct Case {
+        int method;
+        bool modified;
+        std::vector<double> pitches;
+    } cases[] = {
+        {OuterFrameAutoMethod::PlatesOnly, false, {}},
+        {OuterFrameAutoMethod::RingsFixedPitch, true, {0.5}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.method);
+        SetUp();
+        g_OuterFrameAutoMethod = c.method;
+        g_AutoPlateCandidateCount = 2;
+        g_AutoPlateCandidates[0] = Plate32;
+        g_AutoPlateCandidates[1] = Plate45;
+        g_AutoRingCandidateCount = 2;
+        g_AutoRingCandidates[0] = H125;
+        g_AutoRingCandidates[1] = H150;
+        g_AutoPitchCandidateCount = 0;
+        std::fill(g_AutoPitchCandidates, g_AutoPitchCandidates + kMaxAutoPitchCandidates, 0.0);
+        doc.SetModifiedFlag(FALSE);
+        EXPECT_EQ(RunOptions([](CDialogDriver& d, Dlg&) {
+                      EXPECT_EQ(d.Text(Dlg::IDC_PITCH_COMBO), "0.5");
+                      d.Click(IDOK);
+                  }),
+                  IDOK);
+        EXPECT_TRUE(Messages().empty());
+        EXPECT_EQ(!!doc.IsModified(), c.modified);
+        EXPECT_EQ(std::vector<double>(g_AutoPitchCandidates, g_AutoPitchCandidates + g_AutoPitchCandidateCount), c.pitches);
+    }
+}
+
 // A candidate the catalogue no longer holds is not offered, so it is neither counted by the
 // checks nor passed to the design.
 TEST_F(AutoDesignDlgTest, CandidatesTheCatalogueNoLongerHoldsAreDropped)

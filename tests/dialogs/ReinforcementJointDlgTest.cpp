@@ -1,7 +1,7 @@
 // The reinforcement-joint page and its result dialog on a rectangular shaft with rings: the
 // catalogue defaults on first opening, both tabs, the refused values with their tab and cell,
-// the store with the joint checks, the deflection warning, 計算結果 without a store, a shaft
-// without any ring; the results of the plates as they stand on the page.
+// the store with the joint checks, the deflection warning, 計算結果 storing first, a shaft
+// without any ring; the results of the stored plates.
 #include <cstring>
 #include <functional>
 
@@ -199,26 +199,26 @@ TEST_F(JointPageTest, ARingThatBendsTooFarIsToldAndThePageStillCloses)
     EXPECT_EQ((UINT)MB_OK, LastBox().Buttons());
 }
 
-TEST_F(JointPageTest, ResultsShowTheValuesOnThePageAndStoreNothing)
+// 計算結果 stores the page's checked values with their joint checks before it opens the result
+// dialog, so that its tables (the deflection tab reads the stored checks) show one set of
+// results; Cancel afterwards does not take the store back. A refused value opens nothing.
+TEST_F(JointPageTest, ResultsStoreThePageFirstAndShowTheStoredChecks)
 {
     doc.SetModifiedFlag(FALSE);
-    const ProjectModel before = g_ProjectModel;
+    g_ResultsValid[ResultStage::Joints] = 0;
+    int opened = 0;
     UI().OnDialog(ResultDlg::IDD, [&](CDialogDriver& d) {
+        ++opened;
         auto* results = dynamic_cast<ResultDlg*>(d.Root());
         ASSERT_NE(nullptr, results);
         CInputGrid& g = results->m_Grid;
-        EXPECT_EQ(CString("120.0"), CellText(g, 2, 2));  // typed on the page, not stored
-        // The checks of the page's plates, as the library gives them.
-        JointPlate plates[kMaxOuterFrames];
-        std::copy(g_JointPlates, g_JointPlates + kMaxOuterFrames, plates);
-        plates[0].width = 120.0;
-        JointBolts bolts[kMaxOuterFrames];
-        std::copy(g_JointBolts, g_JointBolts + kMaxOuterFrames, bolts);
+        EXPECT_EQ(CString("120.0"), CellText(g, 2, 2));
+        // Already stored when the dialog opens, with the checks the library gives for them.
+        EXPECT_DOUBLE_EQ(120.0, g_JointPlates[0].width);
         JointPlateCheck pc[kMaxOuterFrames];
         JointBoltCheck bc[kMaxOuterFrames];
-        CalcTugitebu(g_OuterFrameCount, g_OuterFrames, &g_DesignConditions, g_FrameDesignPressures, g_JointCount,
-                     g_JointPositionsLong, g_JointPositionsShort, plates, bolts, g_OuterFrameResults,
-                     g_ClosedFormFrameForces, pc, bc);
+        LibraryChecks(pc, bc);
+        EXPECT_EQ(0, std::memcmp(pc, g_JointPlateChecks, sizeof pc));
         EXPECT_EQ(0, std::memcmp(pc, results->m_plateChecks, sizeof pc));
         EXPECT_EQ(Printed("%6.3f", pc[0].jointRatio[1]), CellText(g, 10, 2));
         EXPECT_EQ(5, g.GetFixedColCount());
@@ -229,9 +229,26 @@ TEST_F(JointPageTest, ResultsShowTheValuesOnThePageAndStoreNothing)
         d.Click(Dlg::IDC_RESULTS);
         d.Close();
     });
+    EXPECT_EQ(1, opened);
     EXPECT_EQ(InputDlgResult::Cancel, end);
+    EXPECT_TRUE(Messages().empty());  // no deflection warning from 計算結果
+    EXPECT_DOUBLE_EQ(120.0, g_JointPlates[0].width);
+    EXPECT_EQ(1, g_ResultsValid[ResultStage::Joints]);
+    EXPECT_EQ(1, g_InputDone[InputPage::ReinforcementJoints]);
+    EXPECT_TRUE(doc.IsModified());
+
+    // A value the page refuses: its message, nothing stored, no result dialog.
+    doc.SetModifiedFlag(FALSE);
+    const ProjectModel before = g_ProjectModel;
+    Run([&](CDialogDriver& d, Dlg& page) {
+        TypeInCell(d, page.m_Grid, 7, kRow0, "1000");
+        d.Click(Dlg::IDC_RESULTS);
+        d.Close();
+    });
+    EXPECT_EQ(1, opened);
+    EXPECT_EQ(std::vector<CString>{"不正な入力があります。\n\"継手板厚 ｔf\" は 0.1 ～ 999.9 の範囲で入力してください。"},
+              Messages());
     EXPECT_EQ(0, std::memcmp(before.jointPlates, g_JointPlates, sizeof g_JointPlates));
-    EXPECT_EQ(0, std::memcmp(before.jointPlateChecks, g_JointPlateChecks, sizeof g_JointPlateChecks));
     EXPECT_FALSE(doc.IsModified());
 }
 
