@@ -72,10 +72,14 @@ void SelectionBack(CQtPeer* peer)
     if (!AfxIsLiveWindow(h)) return;
     int start = 0, end = 0;
     if (auto* e = qobject_cast<QLineEdit*>(peer->Widget())) {
-        int a = e->hasSelectedText() ? e->selectionStart() : e->cursorPosition();
-        int b = e->hasSelectedText() ? a + (int)e->selectedText().size() : a;
-        start = AfxQtByteOfIndex(h->text, a);
-        end = AfxQtByteOfIndex(h->text, b);
+        // The anchor first, the caret second: Shift and an arrow go on from where the mouse left off.
+        int caret = e->cursorPosition(), anchor = caret;
+        if (e->hasSelectedText()) {
+            anchor = e->selectionStart();
+            if (anchor == caret) anchor = e->selectionEnd();
+        }
+        start = AfxQtByteOfIndex(h->text, anchor);
+        end = AfxQtByteOfIndex(h->text, caret);
     } else if (auto* m = qobject_cast<QPlainTextEdit*>(peer->Widget())) {
         QTextCursor c = m->textCursor();
         QString plain = m->toPlainText();
@@ -85,8 +89,8 @@ void SelectionBack(CQtPeer* peer)
             CString b;
             return AfxQtFromString(before, b) ? b.GetLength() : h->text.GetLength();
         };
-        start = bytes(c.selectionStart());
-        end = bytes(c.selectionEnd());
+        start = bytes(c.anchor());
+        end = bytes(c.position());
     } else {
         return;
     }

@@ -1,5 +1,6 @@
 #include "framework/ui/ComboBox.h"
 
+#include <algorithm>
 
 #include "framework/ui/Backend.h"
 #include "framework/ui/WindowClasses.h"
@@ -133,7 +134,9 @@ BOOL CComboBox::SetEditSel(int start, int end)
 DWORD CComboBox::GetEditSel() const
 {
     HWND e = IsWindow() ? AfxComboEdit(m_hWnd) : nullptr;
-    return e ? (DWORD)MAKELONG(e->selStart, e->selEnd) : 0;
+    if (!e) return 0;
+    // The anchor may lie after the caret (a selection made backwards); the range starts first.
+    return (DWORD)MAKELONG(std::min(e->selStart, e->selEnd), std::max(e->selStart, e->selEnd));
 }
 
 void CComboBox::ShowDropDown(BOOL show)

@@ -1,5 +1,6 @@
 #include "framework/ui/WindowClasses.h"
 
+#include <cstdlib>
 #include <cstring>
 
 #include "framework/core/Cp932.h"
@@ -86,21 +87,34 @@ void ClickButton(HWND h)
     AfxNotifyParent(h, BN_CLICKED);
 }
 
+// The caret is selEnd and the anchor selStart: with Shift a move takes the caret along and the
+// anchor stays, so the selection grows or shrinks from where it began; without Shift both move.
 void EditKey(HWND h, UINT vk)
 {
     const CString& t = h->text;
+    BOOL shift = (::GetKeyState(VK_SHIFT) & 0x8000) != 0;
+    BOOL control = (::GetKeyState(VK_CONTROL) & 0x8000) != 0;
     int caret = h->selEnd;
     switch (vk) {
     case VK_DELETE:
         if (h->style & ES_READONLY) return;
         if (h->selStart == h->selEnd) h->selEnd = NextChar(t, h->selEnd);
         AfxEditReplaceSel(h, "", TRUE);
+        return;
+    case 'A':
+        if (!control) return;
+        h->selStart = 0;
+        h->selEnd = t.GetLength();
         break;
-    case VK_HOME: h->selStart = h->selEnd = 0; break;
-    case VK_END: h->selStart = h->selEnd = t.GetLength(); break;
-    case VK_LEFT: h->selStart = h->selEnd = PrevChar(t, caret); break;
-    case VK_RIGHT: h->selStart = h->selEnd = NextChar(t, caret); break;
+    case VK_HOME: caret = 0; break;
+    case VK_END: caret = t.GetLength(); break;
+    case VK_LEFT: caret = PrevChar(t, caret); break;
+    case VK_RIGHT: caret = NextChar(t, caret); break;
     default: return;
+    }
+    if (vk != 'A') {
+        h->selEnd = caret;
+        if (!shift) h->selStart = caret;
     }
     Changed(h, AFX_CHANGED_SELECTION);
 }
@@ -129,7 +143,7 @@ void EditChar(HWND h, UINT ch)
         bytes[0] = (char)ch;
     }
     CString add(bytes);
-    int room = AfxEditLimit(h) - (h->text.GetLength() - (h->selEnd - h->selStart));
+    int room = AfxEditLimit(h) - (h->text.GetLength() - std::abs(h->selEnd - h->selStart));
     if (add.GetLength() > room) return;  // a full edit refuses the key
     AfxEditReplaceSel(h, add, TRUE);
 }

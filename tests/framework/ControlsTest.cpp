@@ -134,6 +134,52 @@ TEST_F(ControlsTest, EditLimitCountsBytesAndNeverSplitsACharacter)
     EXPECT_EQ(CString("A"), driver.Text(IDC_EDIT));
 }
 
+TEST_F(ControlsTest, ShiftWithHomeEndAndArrowsSelectsAndTypingReplacesTheSelection)
+{
+    CEdit edit;
+    ASSERT_TRUE(edit.Create(WS_VISIBLE | WS_TABSTOP, CRect(0, 0, 100, 20), &host, IDC_EDIT));
+    struct Press {
+        UINT vk;
+        BOOL shift, control;
+    };
+    const Press kHome{VK_HOME, FALSE, FALSE}, kEnd{VK_END, FALSE, FALSE}, kLeft{VK_LEFT, FALSE, FALSE},
+        kRight{VK_RIGHT, FALSE, FALSE}, kShiftHome{VK_HOME, TRUE, FALSE}, kShiftEnd{VK_END, TRUE, FALSE},
+        kShiftLeft{VK_LEFT, TRUE, FALSE}, kShiftRight{VK_RIGHT, TRUE, FALSE}, kCtrlA{'A', FALSE, TRUE},
+        kA{'A', FALSE, FALSE};
+    struct Case {
+        std::vector<Press> keys;
+        int selStart, selEnd;  // as GetSel reports it
+        const char* afterX;    // the text once "x" is typed
+    } cases[] = {
+        {{kEnd, kShiftHome}, 0, 6, "x"},
+        {{kHome, kShiftRight, kShiftRight}, 0, 4, "xAB"},  // a double-byte character at a time
+        {{kEnd, kShiftLeft}, 5, 6, "立坑Ax"},
+        {{kHome, kShiftEnd, kShiftLeft}, 0, 5, "xB"},
+        {{kEnd, kShiftLeft, kShiftLeft, kShiftLeft, kShiftRight}, 4, 6, "立坑x"},  // the caret comes back
+        {{kHome, kShiftRight, kShiftLeft}, 0, 0, "x立坑AB"},
+        {{kEnd, kShiftHome, kRight}, 2, 2, "立x坑AB"},  // a move without Shift drops the selection
+        {{kEnd, kShiftHome, kLeft}, 0, 0, "x立坑AB"},
+        {{kEnd, kShiftHome, kShiftEnd}, 6, 6, "立坑ABx"},
+        {{kHome, kCtrlA}, 0, 6, "x"},
+        {{kHome, kA}, 0, 0, "x立坑AB"},  // A without Ctrl selects nothing
+        {{kRight, kShiftHome}, 0, 2, "x坑AB"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        ++n;
+        edit.SetWindowText("立坑AB");
+        edit.SetFocus();
+        edit.SetSel(0, 0);
+        for (const Press& p : c.keys) driver.Key(p.vk, p.shift, p.control);
+        int a = -1, b = -1;
+        edit.GetSel(a, b);
+        EXPECT_EQ(c.selStart, a) << "case " << n;
+        EXPECT_EQ(c.selEnd, b) << "case " << n;
+        driver.TypeChars("x");
+        EXPECT_EQ(CString(c.afterX), driver.Text(IDC_EDIT)) << "case " << n;
+    }
+}
+
 TEST_F(ControlsTest, PastedTextGoesThroughTheSameLimit)
 {
     CEdit edit;

@@ -154,6 +154,36 @@ TEST_F(FormatEditTest, DigitsPointsAndDecimalsAreFiltered)
     EXPECT_EQ(CString("Shaft-1 a.b"), Text());
 }
 
+TEST_F(FormatEditTest, TypingOverAKeySelectedTextReplacesItWhenTheFilterTakesTheResult)
+{
+    CWindowDriver keys(&m_parent);
+    struct Case {
+        const char* spec;
+        const char* before;
+        int shiftLefts;  // Shift+Left presses from the end; -1 for Shift+Home
+        const char* typed;
+        const char* after;
+    } cases[] = {
+        {"+6.3f", "3.000", -1, "4", "4"},        // not "43.000"
+        {"+5.3f", "3.000", 3, "5", "3.5"},       // a full field takes a character over its selection
+        {"+2d", "99", -1, "12", "12"},
+        {"+6.3f", "1.234", -1, "a", "1.234"},    // refused: the text stays
+        {"+6.3f", "1.234", 2, ".", "1.234"},     // "1.2." has two points
+        {"-30s", "Shaft", 2, "ll", "Shall"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.spec) + " " + c.before + " " + c.typed);
+        m_edit->SetFocus();
+        m_edit->SetFormat(c.spec);
+        m_edit->SetWindowText(c.before);
+        keys.Key(VK_END);
+        if (c.shiftLefts < 0) keys.Key(VK_HOME, TRUE);
+        for (int i = 0; i < c.shiftLefts; ++i) keys.Key(VK_LEFT, TRUE);
+        keys.TypeChars(c.typed);
+        EXPECT_EQ(CString(c.after), Text());
+    }
+}
+
 TEST_F(FormatEditTest, PasteGoesThroughTheSameFilter)
 {
     struct Case {
