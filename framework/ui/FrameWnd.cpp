@@ -140,6 +140,10 @@ void CFrameWnd::InitialUpdateFrame(CDocument* doc, BOOL makeVisible)
     if (makeVisible) {
         ShowWindow(SW_SHOW);
         OnUpdateFrameTitle(TRUE);
+        // The keyboard goes to the active view unless it is already inside the frame: the
+        // commands route through that view from the first key.
+        if (m_pViewActive && m_pViewActive->IsWindowVisible() && !IsChild(CWnd::GetFocus()))
+            m_pViewActive->SetFocus();
     }
 }
 

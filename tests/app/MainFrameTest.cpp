@@ -169,6 +169,16 @@ TEST_F(MainFrameTest, KeysReachTheirCommandsAndHelpKeysDoNothing)
     EXPECT_EQ(View(), Frame()->GetActiveView());
 }
 
+TEST_F(MainFrameTest, TheTreeHasTheKeyboardFromTheStartSoTheFirstKeyReachesItsCommand)
+{
+    EXPECT_EQ(View(), CWnd::GetFocus());
+    CWindowDriver keys(Frame());
+    g_ProjectName = "変更";
+    keys.Key('N', FALSE, TRUE);
+    EXPECT_EQ(CString("新規"), g_ProjectName);
+    EXPECT_EQ(View(), CWnd::GetFocus()) << "a new project keeps the keyboard in the tree";
+}
+
 TEST_F(MainFrameTest, AClickIntoTheFigureLeavesTheTreeTheActiveView)
 {
     Frame()->SetActiveView(dynamic_cast<CView*>(Frame()->GetSplitter().GetPane(0, 1)));

@@ -134,6 +134,27 @@ TEST_F(ShellQtTest, TheAboutBoxShowsTheIconNameAndVersion)
     EXPECT_TRUE(shown);
 }
 
+TEST_F(ShellQtTest, TheFirstKeyAfterStartReachesItsCommandThroughTheTree)
+{
+    char program[] = "Zelkora";
+    char* argv[] = {program, nullptr};
+    m_zelkora.SetCommandLine(1, argv);
+    ASSERT_TRUE(m_zelkora.InitInstance());
+    auto* frame = dynamic_cast<CMainFrame*>(m_zelkora.m_pMainWnd);
+    ASSERT_NE(nullptr, frame);
+    QWidget* window = AfxQtWidget(frame);
+    window->activateWindow();
+    QApplication::processEvents();
+    QWidget* tree = AfxQtWidget(frame->GetSplitter().GetPane(0, 0));
+    EXPECT_EQ(tree, QApplication::focusWidget());
+    EXPECT_EQ(frame->GetSplitter().GetPane(0, 0), CWnd::GetFocus());
+    // Nothing clicked first: Ctrl+N where the keyboard is starts a new project.
+    g_ProjectName = "変更";
+    QWidget* keys = QApplication::focusWidget() ? QApplication::focusWidget() : window;
+    PressKey(keys, Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(CString("新規"), g_ProjectName);
+}
+
 TEST_F(ShellQtTest, AProjectDroppedOnTheWindowOpens)
 {
     CString path = m_folder.File("落とす.zkr");
