@@ -21,7 +21,9 @@ ALLOWED = {
     "framework/core": [],
     "framework/ui": CORE,
     "framework/headless": WINDOWS,
-    "framework/qt": WINDOWS,
+    # Qt's translations, for the Qt backend and the report viewer alike.
+    "framework/qtlocale": [],
+    "framework/qt": ["framework/qtlocale"] + WINDOWS,
     "calc": CORE,
     "model": ["calc"] + CORE,
     "figuredrawing": CORE,
@@ -39,7 +41,7 @@ ALLOWED = {
     "res/data": WRITERS + DOC,
     "app": ["dialogs", "ui", "figures", "report/driver", "report/chapters", "dxf/shape", "framework/qt", "res"]
            + WRITERS + DOC,
-    "viewer": ["report", "dxf", "figuredrawing"] + CORE,
+    "viewer": ["report", "dxf", "figuredrawing", "framework/qtlocale"] + CORE,
     # Programs that measure or test the layers may use any of them.
     "bench": None,
     "fuzz": None,

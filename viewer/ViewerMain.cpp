@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "framework/qtlocale/QtTranslations.h"
 #include "viewer/PageRenderer.h"
 #include "viewer/ReportDocument.h"
 #include "viewer/ViewerCommandLine.h"
@@ -43,6 +44,7 @@ int main(int argc, char** argv)
     // Converting needs no display.
     if (headless && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     std::unique_ptr<QGuiApplication> app(headless ? new QGuiApplication(argc, argv) : new QApplication(argc, argv));
+    AfxQtLoadJapanese(app.get());
 
     ViewerCommandLine command;
     if (!command.Parse(QCoreApplication::arguments())) {

@@ -23,6 +23,7 @@
 #include "framework/qt/QtStyle.h"
 #include "framework/qt/QtSurface.h"
 #include "framework/qt/QtText.h"
+#include "framework/qtlocale/QtTranslations.h"
 #include "framework/ui/Dialog.h"
 #include "framework/ui/FileDialog.h"
 #include "framework/ui/View.h"
@@ -119,6 +120,7 @@ CQtBackend& AfxQtInitialize(int& argc, char** argv)
         QFont font(QStringLiteral("IPAPGothic"));
         font.setPixelSize(12);
         QApplication::setFont(font);
+        AfxQtLoadJapanese(qApp);
     }
     if (!g_backend) g_backend = new CQtBackend;
     if (const char* folder = std::getenv("ZELKORA_GRAB_DIR")) {
@@ -408,6 +410,15 @@ int CQtBackend::GetSystemMetrics(int index)
     case SM_CYCAPTION: return style ? style->pixelMetric(QStyle::PM_TitleBarHeight) : 19;
     default: return AfxStandardSystemMetric(index);
     }
+}
+
+CRect CQtBackend::WorkAreaAt(CPoint point)
+{
+    QScreen* screen = QGuiApplication::screenAt(QPoint(point.x, point.y));
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    if (!screen) return CUiBackend::WorkAreaAt(point);
+    QRect a = screen->availableGeometry();
+    return CRect(a.left(), a.top(), a.left() + a.width(), a.top() + a.height());
 }
 
 COLORREF CQtBackend::GetSysColor(int index)

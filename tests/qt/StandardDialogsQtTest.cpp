@@ -1,8 +1,11 @@
-// Message boxes and file dialogs are Qt's own dialogs with the framework's buttons and icons.
+// Message boxes and file dialogs are Qt's own dialogs with the framework's buttons and icons,
+// speaking Japanese.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -85,6 +88,22 @@ TEST_F(StandardDialogsQtTest, SaveDialogOffersTheFiltersAndReturnsTheNameWithIts
     ASSERT_EQ(IDOK, dlg.DoModal());
     EXPECT_EQ(m_folder.File("立坑計算.zkr"), dlg.GetPathName());
     EXPECT_EQ((QStringList{Q(u8"ＳＩ単位 Data Files (*.zkr)"), Q(u8"従来単位 Data Files (*.zkq)")}), filters);
+}
+
+TEST_F(StandardDialogsQtTest, QtsOwnDialogsSpeakJapanese)
+{
+    QString cancel, lookIn;
+    WhenShown("QFileDialog", [&](QWidget* w) {
+        auto* box = w->findChild<QDialogButtonBox*>();
+        if (QPushButton* b = box ? box->button(QDialogButtonBox::Cancel) : nullptr) cancel = b->text();
+        if (auto* label = w->findChild<QLabel*>(QStringLiteral("lookInLabel"))) lookIn = label->text();
+        static_cast<QDialog*>(w)->reject();
+    });
+    CFileDialog dlg(TRUE, "zkr", nullptr, OFN_HIDEREADONLY, "ＳＩ単位 Data Files (*.zkr)|*.zkr||");
+    EXPECT_EQ(IDCANCEL, dlg.DoModal());
+    EXPECT_EQ(Q(u8"キャンセル"), cancel.remove('&'));
+    EXPECT_FALSE(lookIn.isEmpty());
+    EXPECT_NE(Q("Look in:"), lookIn);
 }
 
 TEST_F(StandardDialogsQtTest, FileNameWithoutACp932FormIsRefusedWithAMessage)
