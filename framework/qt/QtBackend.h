@@ -48,6 +48,7 @@ public:
     BOOL SetClipboardText(const CString& text) override;
     BOOL GetClipboardText(CString& text) override;
     void SetWaitCursor(BOOL on) override;
+    CRect WorkAreaAt(CPoint point) override;
 
 private:
     void GrabDialog(CDialog* dialog);

@@ -242,7 +242,7 @@ void CQtPeer::Create(CQtPeer* parent)
             r->setAutoExclusive(false);  // the framework clears the group
             b = r;
         } else {
-            auto* p = new QPushButton(host);
+            auto* p = new CQtPushButton(host);
             p->setAutoDefault(false);
             b = p;
         }
@@ -387,12 +387,49 @@ void CQtPeer::LayoutTop()
     int menu = MenuBarHeight();
     QSize client(m_hwnd->rect.Width(), m_hwnd->rect.Height());
     QSize whole(client.width(), client.height() + menu);
+    // A maximised or minimised window has the place the window manager gave it; a change the
+    // user made is not answered by moving the window back to where the framework had it.
+    BOOL normal = !(m_top->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen));
     // Dialogs keep the size their template gives; frames can be resized within their limits.
-    if (m_hwnd->className == AFX_WC_DIALOG && !(m_hwnd->style & WS_THICKFRAME)) m_top->setFixedSize(whole);
-    else m_top->resize(whole);
-    m_top->move(m_hwnd->rect.left, m_hwnd->rect.top);
+    if (m_hwnd->className == AFX_WC_DIALOG && !(m_hwnd->style & WS_THICKFRAME)) {
+        if (m_top->minimumSize() != whole || m_top->maximumSize() != whole) m_top->setFixedSize(whole);
+    } else if (normal && m_top->size() != whole) {
+        m_top->resize(whole);
+    }
+    QPoint place(m_hwnd->rect.left, m_hwnd->rect.top);
+    if (normal && !m_followingUser && m_top->pos() != place) m_top->move(place);
     if (m_menuBar) m_menuBar->setGeometry(0, 0, whole.width(), menu);
     m_widget->setGeometry(0, menu, client.width(), client.height());
+}
+
+void CQtPeer::ShowTop(BOOL visible)
+{
+    if (!visible) {
+        m_top->setVisible(false);
+        return;
+    }
+    Qt::WindowStates wanted = m_hwnd->showState == SW_SHOWMAXIMIZED   ? Qt::WindowMaximized
+                              : m_hwnd->showState == SW_SHOWMINIMIZED ? Qt::WindowMinimized
+                                                                      : Qt::WindowNoState;
+    Qt::WindowStates now = m_top->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized);
+    if (now != wanted && !m_followingUser) {
+        m_top->setWindowState((m_top->windowState() & ~now) | wanted);
+        // The window system places the window in its new state; the framework follows then.
+        QPointer<QWidget> top = m_top;
+        QMetaObject::invokeMethod(
+            top, [top] {
+                if (auto* t = dynamic_cast<CQtTopLevelWidget*>(top.data()); t && t->m_peer) t->m_peer->FollowTop();
+            },
+            Qt::QueuedConnection);
+    }
+    if (!m_top->isVisible()) m_top->setVisible(true);
+}
+
+void CQtPeer::FollowTop()
+{
+    if (!m_top || !m_widget || IsSyncing()) return;
+    ClientResizedByUser(m_widget->size());
+    if (AfxIsLiveWindow(m_hwnd) && m_top) MovedByUser(m_top->pos());
 }
 
 void CQtPeer::ClientResizedByUser(const QSize& size)
@@ -404,7 +441,31 @@ void CQtPeer::ClientResizedByUser(const QSize& size)
     MINMAXINFO mm = AfxQueryMinMaxInfo(h);
     int cx = qMax(size.width(), (int)mm.ptMinTrackSize.x);
     int cy = qMax(size.height(), (int)mm.ptMinTrackSize.y);
+    ++m_followingUser;
     wnd->SetWindowPos(nullptr, 0, 0, cx, cy, SWP_NOMOVE | SWP_NOZORDER);
+    --m_followingUser;
+}
+
+void CQtPeer::MovedByUser(const QPoint& position)
+{
+    HWND h = m_hwnd;
+    if (!h || !h->pWnd || (h->rect.left == position.x() && h->rect.top == position.y())) return;
+    ++m_followingUser;
+    h->pWnd->SetWindowPos(nullptr, position.x(), position.y(), 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    --m_followingUser;
+}
+
+void CQtPeer::WindowStateChangedByUser(Qt::WindowStates states)
+{
+    HWND h = m_hwnd;
+    if (!h || !h->pWnd) return;
+    int state = (states & Qt::WindowMinimized)   ? SW_SHOWMINIMIZED
+                : (states & Qt::WindowMaximized) ? SW_SHOWMAXIMIZED
+                                                 : SW_SHOWNORMAL;
+    if (state == h->showState) return;
+    ++m_followingUser;
+    h->pWnd->ShowWindow(state);
+    --m_followingUser;
 }
 
 void CQtPeer::Sync(UINT what)
@@ -453,7 +514,7 @@ void CQtPeer::SyncStyle()
     QWidget* w = m_widget;
     if (m_ownsWidget) {
         BOOL visible = (h->style & WS_VISIBLE) != 0;
-        if (m_top) m_top->setVisible(visible);
+        if (m_top) ShowTop(visible);
         else w->setVisible(visible);
     }
     w->setEnabled(!(h->style & WS_DISABLED));

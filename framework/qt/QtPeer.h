@@ -55,7 +55,13 @@ public:
     // A client DC drew on the picture outside WM_PAINT: it shows without a repaint.
     void ShowDrawing();
     void Paint(QWidget* on, const QRect& area);
+    // The user (or the window manager) resized, moved, maximised, minimised or restored the real
+    // window: the framework's window follows, and the peer does not push its old place back.
     void ClientResizedByUser(const QSize& size);
+    void MovedByUser(const QPoint& position);
+    void WindowStateChangedByUser(Qt::WindowStates states);
+    // The framework's window takes the real window's size and place.
+    void FollowTop();
     int MenuBarHeight() const;
 
 private:
@@ -69,6 +75,8 @@ private:
     void SyncMenu();
     void SyncZOrder();
     void LayoutTop();
+    // Shows, maximises, minimises or restores the real window as the framework's show state says.
+    void ShowTop(BOOL visible);
 
     HWND m_hwnd;
     Kind m_kind = Canvas;
@@ -78,6 +86,7 @@ private:
     QPointer<QScrollBar> m_scroll[2];
     BOOL m_ownsWidget = TRUE;
     int m_syncing = 0;
+    int m_followingUser = 0;  // inside a change the user made to the real window
     BOOL m_painting = FALSE;
     QImage m_buffer;
     BOOL m_bufferFresh = FALSE;  // made or resized since the last WM_PAINT

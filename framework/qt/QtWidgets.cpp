@@ -8,6 +8,9 @@
 #include <QMenuBar>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRegularExpression>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QTabBar>
 
 #include "framework/qt/QtPeer.h"
@@ -83,6 +86,49 @@ void CQtTopLevelWidget::resizeEvent(QResizeEvent*)
         client->setGeometry(0, menu, width(), height() - menu);
         if (!m_peer->IsSyncing()) m_peer->ClientResizedByUser(client->size());
     }
+}
+
+void CQtTopLevelWidget::moveEvent(QMoveEvent*)
+{
+    if (m_peer && !m_peer->IsSyncing() && isVisible()) m_peer->MovedByUser(pos());
+}
+
+void CQtTopLevelWidget::changeEvent(QEvent* e)
+{
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::WindowStateChange && m_peer && !m_peer->IsSyncing())
+        m_peer->WindowStateChangedByUser(windowState());
+}
+
+QRect CQtPushButton::TextRoom() const
+{
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    return style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+}
+
+bool CQtPushButton::Wraps() const
+{
+    QString plain = text();
+    plain.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+    QFontMetrics metrics(font());
+    QRect room = TextRoom();
+    return metrics.horizontalAdvance(plain) > room.width() && room.height() >= 2 * metrics.height();
+}
+
+void CQtPushButton::paintEvent(QPaintEvent* e)
+{
+    if (!Wraps()) {
+        QPushButton::paintEvent(e);
+        return;
+    }
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.text.clear();
+    painter.drawControl(QStyle::CE_PushButton, option);
+    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    painter.drawText(TextRoom(), Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, text());
 }
 
 void CQtComboBox::showPopup()

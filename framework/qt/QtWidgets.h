@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QComboBox>
+#include <QPushButton>
 #include <QWidget>
 
 #include "framework/ui/WinTypes.h"
@@ -35,10 +36,26 @@ public:
 protected:
     void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent*) override;
+    // Moved, maximised, minimised or restored by the user through the window manager.
+    void moveEvent(QMoveEvent*) override;
+    void changeEvent(QEvent* e) override;
     // Files dropped on a window that accepts them (DragAcceptFiles) reach it as WM_DROPFILES.
     void dragEnterEvent(QDragEnterEvent* e) override;
     void dropEvent(QDropEvent* e) override;
     bool focusNextPrevChild(bool) override { return false; }
+};
+
+// A push button whose text is wider than the button but whose height holds two lines shows the
+// text in lines, centred, as a multi-line button of the window system does.
+class CQtPushButton : public QPushButton {
+public:
+    explicit CQtPushButton(QWidget* parent) : QPushButton(parent) {}
+    // The room the text is drawn in, and whether the text goes there in lines.
+    QRect TextRoom() const;
+    bool Wraps() const;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
 };
 
 class CQtComboBox : public QComboBox {

@@ -35,6 +35,8 @@ void AfxSetBackend(CUiBackend* backend)
 
 int GetSystemMetrics(int index) { return AfxGetBackend()->GetSystemMetrics(index); }
 
+CRect CUiBackend::WorkAreaAt(CPoint) { return CRect(0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)); }
+
 int AfxStandardSystemMetric(int index)
 {
     switch (index) {

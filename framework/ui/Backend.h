@@ -75,6 +75,9 @@ public:
     virtual BOOL SetClipboardText(const CString& text) = 0;
     virtual BOOL GetClipboardText(CString& text) = 0;
     virtual void SetWaitCursor(BOOL /*on*/) {}
+    // The part of the screen at point that windows may take (without panels and docks); the
+    // whole screen where the backend knows of nothing else.
+    virtual CRect WorkAreaAt(CPoint point);
 };
 
 CUiBackend* AfxGetBackend();  // asserts that one is installed

@@ -562,8 +562,15 @@ BOOL CWnd::ShowWindow(int cmdShow)
     if (!IsWindow()) return FALSE;
     BOOL wasVisible = (m_hWnd->style & WS_VISIBLE) != 0;
     BOOL show = cmdShow != SW_HIDE;
-    if (cmdShow == SW_SHOWMAXIMIZED || cmdShow == SW_SHOWMINIMIZED || cmdShow == SW_SHOWNORMAL || cmdShow == SW_RESTORE)
-        m_hWnd->showState = cmdShow == SW_RESTORE ? SW_SHOWNORMAL : cmdShow;
+    int state = m_hWnd->showState;
+    if (cmdShow == SW_SHOWMAXIMIZED || cmdShow == SW_SHOWMINIMIZED || cmdShow == SW_SHOWNORMAL) state = cmdShow;
+    else if (cmdShow == SW_MINIMIZE) state = SW_SHOWMINIMIZED;
+    else if (cmdShow == SW_RESTORE) state = SW_SHOWNORMAL;
+    if (state != m_hWnd->showState) {
+        m_hWnd->showState = state;
+        // A shown window is maximised, minimised or restored where it is.
+        if (wasVisible && show) Changed(m_hWnd, AFX_CHANGED_VISIBLE);
+    }
     if (show == wasVisible) return wasVisible;
     if (show) m_hWnd->style |= WS_VISIBLE;
     else m_hWnd->style &= ~WS_VISIBLE;
@@ -743,6 +750,14 @@ void CWnd::CenterWindow(CWnd* alternateOwner)
     CRect r = m_hWnd->rect;
     int x = area.left + (area.Width() - r.Width()) / 2;
     int y = area.top + (area.Height() - r.Height()) / 2;
+    if (!(m_hWnd->style & WS_CHILD)) {
+        // Over an owner partly off the screen, or larger than it, the window stays where it
+        // can be reached: inside the work area, its top-left corner first.
+        CRect work = AfxGetBackend()->WorkAreaAt(area.CenterPoint());
+        int height = r.Height() + ((m_hWnd->style & WS_CAPTION) == WS_CAPTION ? ::GetSystemMetrics(SM_CYCAPTION) : 0);
+        x = std::max((int)work.left, std::min(x, (int)work.right - r.Width()));
+        y = std::max((int)work.top, std::min(y, (int)work.bottom - height));
+    }
     SetWindowPos(nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
 }
 
