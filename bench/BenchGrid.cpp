@@ -1,6 +1,7 @@
 // bench_grid: the largest table a page shows, the steel-section catalogue (19 x 103 with two
-// merged header rows): the median time of a full repaint, and of one key of a keyboard walk over
-// every cell (each key with the repaint it causes). Both should stay well under a frame (16 ms).
+// merged header rows): the median time of a full repaint (goal 2 ms), and of one key of a
+// keyboard walk over every cell, each key with the repaint it causes (goal 0.5 ms), and the 99th
+// percentile of those keys, which must stay under a frame (16 ms).
 // It runs on the headless backend (what the grid itself costs, drawing recorded), and with --qt
 // on the Qt backend offscreen (drawing with real fonts into the window's picture).
 #include <algorithm>
@@ -23,6 +24,15 @@ double Median(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
     return v.empty() ? 0 : v[v.size() / 2];
+}
+
+// The value below which the given share of the times lie.
+double Percentile(std::vector<double> v, double share)
+{
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    size_t i = (size_t)(share * (double)(v.size() - 1) + 0.5);
+    return v[std::min(i, v.size() - 1)];
 }
 
 double Since(std::chrono::steady_clock::time_point start)
@@ -128,11 +138,15 @@ int main(int argc, char** argv)
     grid.GetCurrentCell(&col, &row);
     std::printf("%s backend, grid 19 x 103: %d cells visited by %zu keys, ended on (%d, %d), %d scroll bar state\n",
                 qt ? "Qt offscreen" : "headless", visited, keys.size(), col, row, grid.m_nScrollBars);
-    std::printf("full repaint: median %.3f ms of %zu; key with its repaint: median %.3f ms, worst %.3f ms\n",
-                Median(repaint), repaint.size(), Median(keys), *std::max_element(keys.begin(), keys.end()));
+    std::printf("full repaint: median %.3f ms of %zu; key with its repaint: median %.3f ms, 99th percentile %.3f ms, "
+                "worst %.3f ms\n",
+                Median(repaint), repaint.size(), Median(keys), Percentile(keys, 0.99),
+                *std::max_element(keys.begin(), keys.end()));
     const char* suffix = qt ? "_qt" : "";
-    std::printf("BENCH grid_full_repaint%s median_ms=%.3f goal_ms=16\n", suffix, Median(repaint));
-    std::printf("BENCH grid_key_walk%s median_ms=%.3f goal_ms=16\n", suffix, Median(keys));
+    std::printf("BENCH grid_full_repaint%s median_ms=%.3f goal_ms=2\n", suffix, Median(repaint));
+    std::printf("BENCH grid_key_walk%s median_ms=%.3f goal_ms=0.5\n", suffix, Median(keys));
+    // The same keys' 99th percentile, in the median's form so that every figure reads alike.
+    std::printf("BENCH grid_key_walk_p99%s median_ms=%.3f goal_ms=16\n", suffix, Percentile(keys, 0.99));
     // The walk ends on the last column, at its bottom or top as the snake goes.
     int lastCol = grid.GetColCount() - 1;
     return col == lastCol && row == (lastCol % 2 ? grid.GetRowCount() - 1 : grid.GetFixedRowCount()) ? 0 : 1;

@@ -1,5 +1,6 @@
 #include "framework/core/Profile.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <sys/stat.h>
 #include <fstream>
@@ -125,6 +126,44 @@ bool Save(const std::string& path, const std::vector<Line>& lines)
     return std::rename(temp.c_str(), path.c_str()) == 0;
 }
 
+// Sets (or, with a null value, removes) one entry of a section in the lines of the file; a new
+// entry follows the section's last line, a new section goes at the end.
+void Put(std::vector<Line>& lines, const std::string& sec, const std::string& key, LPCTSTR value)
+{
+    std::vector<Line> out;
+    bool done = false;
+    Line newLine{sec, key, key + "=" + Escape(ToUtf8(value ? value : ""))};
+    int lastOfSection = -1;
+    for (const Line& l : lines) {
+        if (!l.key.empty() && SameName(l.section, sec) && SameName(l.key, key)) {
+            if (value && !done) out.push_back(newLine);
+            done = true;
+            continue;
+        }
+        out.push_back(l);
+        if (SameName(l.section, sec) && !Trim(l.text).empty()) lastOfSection = static_cast<int>(out.size()) - 1;
+    }
+    if (!done && value) {
+        if (lastOfSection < 0) {
+            out.push_back(Line{sec, std::string(), "[" + sec + "]"});
+            out.push_back(newLine);
+        } else {
+            out.insert(out.begin() + lastOfSection + 1, newLine);
+        }
+    }
+    lines.swap(out);
+}
+
+// Writes the file only when its text changes: a write that changes nothing (the same value
+// again, the removal of an entry that is not there) leaves the file alone.
+bool SaveIfChanged(const std::string& path, const std::vector<Line>& before, const std::vector<Line>& after)
+{
+    bool same = before.size() == after.size() &&
+                std::equal(before.begin(), before.end(), after.begin(),
+                           [](const Line& a, const Line& b) { return a.text == b.text; });
+    return same || Save(path, after);
+}
+
 }  // namespace
 
 CString CProfile::GetFilePath()
@@ -175,34 +214,26 @@ BOOL CProfile::WriteString(LPCTSTR section, LPCTSTR entry, LPCTSTR value)
     std::string sec = ToUtf8(section);
     std::vector<Line> lines = Load(path);
     std::vector<Line> out;
-    bool done = false;
     if (!entry) {
         // Remove the section with its entries.
         for (const Line& l : lines)
             if (!SameName(l.section, sec)) out.push_back(l);
-        return Save(path, out) ? TRUE : FALSE;
+    } else {
+        out = lines;
+        Put(out, sec, ToUtf8(entry), value);
     }
-    std::string key = ToUtf8(entry);
-    Line newLine{sec, key, key + "=" + Escape(ToUtf8(value ? value : ""))};
-    int lastOfSection = -1;
-    for (const Line& l : lines) {
-        if (!l.key.empty() && SameName(l.section, sec) && SameName(l.key, key)) {
-            if (value && !done) out.push_back(newLine);
-            done = true;
-            continue;
-        }
-        out.push_back(l);
-        if (SameName(l.section, sec) && !Trim(l.text).empty()) lastOfSection = static_cast<int>(out.size()) - 1;
-    }
-    if (!done && value) {
-        if (lastOfSection < 0) {
-            out.push_back(Line{sec, std::string(), "[" + sec + "]"});
-            out.push_back(newLine);
-        } else {
-            out.insert(out.begin() + lastOfSection + 1, newLine);
-        }
-    }
-    return Save(path, out) ? TRUE : FALSE;
+    return SaveIfChanged(path, lines, out) ? TRUE : FALSE;
+}
+
+BOOL CProfile::WriteEntries(LPCTSTR section, const std::vector<Entry>& entries)
+{
+    std::string path = OsPath();
+    if (path.empty() || !section) return FALSE;
+    std::string sec = ToUtf8(section);
+    std::vector<Line> lines = Load(path);
+    std::vector<Line> out = lines;
+    for (const Entry& e : entries) Put(out, sec, ToUtf8(e.name), e.remove ? nullptr : (LPCTSTR)e.value);
+    return SaveIfChanged(path, lines, out) ? TRUE : FALSE;
 }
 
 void AfxSetProfileName(LPCTSTR registryKey, LPCTSTR appName)

@@ -7,6 +7,8 @@
 // calculation library read the same one.
 #pragma once
 
+#include <vector>
+
 #include "framework/core/String.h"
 
 class CProfile {
@@ -17,8 +19,18 @@ public:
     static UINT GetInt(LPCTSTR section, LPCTSTR entry, int defaultValue);
     static CString GetString(LPCTSTR section, LPCTSTR entry, LPCTSTR defaultValue = nullptr);
     static BOOL WriteInt(LPCTSTR section, LPCTSTR entry, int value);
-    // A null value removes the entry; a null entry removes the whole section.
+    // A null value removes the entry; a null entry removes the whole section. A write that
+    // changes nothing (the same value again, the removal of what is not there) leaves the file
+    // untouched.
     static BOOL WriteString(LPCTSTR section, LPCTSTR entry, LPCTSTR value);
+
+    // Several entries of one section written at once, with one write of the file.
+    struct Entry {
+        CString name;
+        CString value;
+        BOOL remove = FALSE;  // TRUE: the entry goes
+    };
+    static BOOL WriteEntries(LPCTSTR section, const std::vector<Entry>& entries);
 };
 
 // Chooses the profile of this process: registry key (folder) and application name (file).

@@ -34,6 +34,9 @@ namespace {
 
 CQtBackend* g_backend = nullptr;
 
+// The pixels a framework rectangle covers (right and bottom edges excluded).
+QRect PixelsOf(const CRect& r) { return QRect(r.left, r.top, r.Width(), r.Height()); }
+
 QString Utf8(const char* text) { return QString::fromUtf8(text); }
 
 // A message box without Cancel has no answer for Escape or its close box: they do nothing, so
@@ -166,8 +169,13 @@ void CQtBackend::WindowChanged(HWND h, UINT what)
 
 void CQtBackend::WindowInvalidated(HWND h)
 {
-    if (CQtPeer* peer = CQtPeer::Of(h))
-        if (QWidget* w = peer->Widget()) w->update();
+    CQtPeer* peer = CQtPeer::Of(h);
+    QWidget* w = peer ? peer->Widget() : nullptr;
+    if (!w) return;
+    // A painted window's picture is in client coordinates: only its invalid part is shown
+    // again, so a cell that changes does not repaint the window's scroll bars and the rest.
+    if (peer->IsCustom() && !h->invalid.IsRectEmpty()) w->update(PixelsOf(h->invalid));
+    else w->update();
 }
 
 std::unique_ptr<CDrawSurface> CQtBackend::CreateSurface(HWND window)
@@ -175,8 +183,9 @@ std::unique_ptr<CDrawSurface> CQtBackend::CreateSurface(HWND window)
     CQtPeer* peer = CQtPeer::Of(window);
     if (peer && peer->IsCustom() && peer->Widget()) {
         BOOL painting = peer->IsPainting();
-        return std::make_unique<CQtSurface>(&peer->Buffer(), [window, peer, painting] {
-            if (!painting && AfxIsLiveWindow(window) && CQtPeer::Of(window) == peer) peer->ShowDrawing();
+        // Only the part drawn on is shown again (a paint DC's invalid part; anywhere for a client DC).
+        return std::make_unique<CQtSurface>(&peer->Buffer(), [window, peer, painting](const QRect& drawn) {
+            if (!painting && AfxIsLiveWindow(window) && CQtPeer::Of(window) == peer) peer->ShowDrawing(drawn);
         });
     }
     return std::make_unique<CQtSurface>(QSize(16, 16));

@@ -20,6 +20,7 @@
 #include <functional>
 
 #include "framework/core/Paths.h"
+#include "framework/qt/QtImages.h"
 #include "framework/qt/QtMenu.h"
 #include "framework/qt/QtText.h"
 #include "framework/qt/QtWidgets.h"
@@ -671,7 +672,7 @@ void CQtPeer::SyncItems()
                 item->setText(0, AfxQtString(c->text));
                 // The item's image from the tree's image list, a picture of res/.
                 CString image = h->imageList ? h->imageList->GetImageName(c->image) : CString();
-                if (!image.IsEmpty()) item->setIcon(0, QIcon(AfxQtString(AfxGetResourceFolder() + image)));
+                if (!image.IsEmpty()) item->setIcon(0, AfxQtIcon(image));
                 item->setData(0, Qt::UserRole, QVariant::fromValue<quintptr>(reinterpret_cast<quintptr>(c.get())));
                 add(item, *c);
                 item->setExpanded(c->expanded);
@@ -687,7 +688,7 @@ void CQtPeer::SyncItems()
         bar->clear();
         if (!tools) break;
         // The button images are one strip, one square per button that is not a separator.
-        QPixmap strip(AfxQtString(AfxGetProgramFolder() + tools->GetImageName()));
+        const QPixmap& strip = AfxQtPixmap(AfxGetProgramFolder() + tools->GetImageName());
         int buttons = 0;
         for (int i = 0; i < tools->GetCount(); ++i)
             if (tools->GetItemID(i) != ID_SEPARATOR) ++buttons;
@@ -876,9 +877,11 @@ QImage& CQtPeer::Buffer()
     return m_buffer;
 }
 
-void CQtPeer::ShowDrawing()
+void CQtPeer::ShowDrawing(const QRect& area)
 {
-    if (m_widget) m_widget->update();
+    if (!m_widget) return;
+    if (area.isEmpty()) m_widget->update();
+    else m_widget->update(area);
 }
 
 void CQtPeer::Paint(QWidget* on, const QRect& area)

@@ -52,8 +52,9 @@ public:
     // Canvas windows paint through their WM_PAINT into this image, which the widget shows.
     QImage& Buffer();
     BOOL IsPainting() const { return m_painting; }
-    // A client DC drew on the picture outside WM_PAINT: it shows without a repaint.
-    void ShowDrawing();
+    // A DC drew on the picture outside the widget's paint event: it shows without a repaint
+    // (only the area given, when there is one).
+    void ShowDrawing(const QRect& area = QRect());
     void Paint(QWidget* on, const QRect& area);
     // The user (or the window manager) resized, moved, maximised, minimised or restored the real
     // window: the framework's window follows, and the peer does not push its old place back.

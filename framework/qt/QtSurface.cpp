@@ -2,13 +2,15 @@
 
 #include <QFontMetrics>
 #include <QGuiApplication>
-#include <QHash>
 #include <QPixmap>
 #include <QPrinter>
 #include <QScreen>
 #include <QtMath>
 
-#include "framework/core/Paths.h"
+#include <string>
+#include <unordered_map>
+
+#include "framework/qt/QtImages.h"
 #include "framework/qt/QtText.h"
 #include "framework/ui/Backend.h"
 #include "framework/ui/Resource.h"
@@ -58,20 +60,31 @@ double AngleOf(const CRect& r, const CPoint& p)
     return qRadiansToDegrees(std::atan2(-(p.y - cy) / ry, (p.x - cx) / rx));
 }
 
-const QPixmap& BitmapOf(const CString& name)
+// A logical font as Qt draws it on a device of some resolution, with its metrics. Making the
+// font and its metrics anew for each text call was most of the time a grid took to paint.
+struct DeviceFont {
+    QFont font;
+    QFontMetrics metrics;
+};
+
+const DeviceFont& FontOn(const LOGFONT& lf, QPaintDevice* device)
 {
-    static QHash<QString, QPixmap> cache;
-    QString key = AfxQtString(name);
+    static std::unordered_map<std::string, DeviceFont> cache;
+    int dpi = device ? device->logicalDpiY() : 0;
+    std::string key(reinterpret_cast<const char*>(&lf), sizeof lf);
+    key.append(reinterpret_cast<const char*>(&dpi), sizeof dpi);
     auto it = cache.find(key);
-    if (it != cache.end()) return *it;
-    // Resource names are relative to the resource folder (res/ beside the program).
-    QString path = key.startsWith('/') ? key : AfxQtString(AfxGetResourceFolder()) + key;
-    return *cache.insert(key, QPixmap(path));
+    if (it != cache.end()) return it->second;
+    if (cache.size() >= 512) cache.clear();
+    QFont font = AfxQtFont(lf);
+    QFontMetrics metrics = device ? QFontMetrics(font, device) : QFontMetrics(font);
+    return cache.emplace(key, DeviceFont{font, metrics}).first->second;
 }
 
 }  // namespace
 
-CQtSurface::CQtSurface(QPaintDevice* device, std::function<void()> done) : m_device(device), m_done(std::move(done))
+CQtSurface::CQtSurface(QPaintDevice* device, std::function<void(const QRect&)> done)
+    : m_device(device), m_done(std::move(done))
 {
     if (m_device) m_painter.begin(m_device);
 }
@@ -91,7 +104,13 @@ CQtSurface::CQtSurface(std::unique_ptr<QPrinter> printer) : m_printer(std::move(
 CQtSurface::~CQtSurface()
 {
     if (m_painter.isActive()) m_painter.end();
-    if (m_done) m_done();
+    if (m_done) m_done(m_limit);
+}
+
+void CQtSurface::LimitTo(const CRect& area)
+{
+    // Nothing is limited by an empty area: an empty paint draws nowhere anyway.
+    if (!area.IsRectEmpty()) m_limit = Inner(area);
 }
 
 void CQtSurface::Apply(const AfxDrawCall& call)
@@ -100,8 +119,13 @@ void CQtSurface::Apply(const AfxDrawCall& call)
     m_painter.setBrush(ToBrush(call.brush));
     m_painter.setBackgroundMode(call.bkMode == TRANSPARENT ? Qt::TransparentMode : Qt::OpaqueMode);
     m_painter.setBackground(QBrush(ToColor(call.bkColor)));
-    if (!call.clip.IsRectEmpty()) m_painter.setClipRect(Inner(call.clip));
-    else m_painter.setClipping(false);
+    if (!m_limit.isEmpty()) {
+        m_painter.setClipRect(call.clip.IsRectEmpty() ? m_limit : m_limit.intersected(Inner(call.clip)));
+    } else if (!call.clip.IsRectEmpty()) {
+        m_painter.setClipRect(Inner(call.clip));
+    } else {
+        m_painter.setClipping(false);
+    }
 }
 
 void CQtSurface::Draw(const AfxDrawCall& call)
@@ -170,9 +194,9 @@ void CQtSurface::Draw(const AfxDrawCall& call)
 
 void CQtSurface::DrawText(const AfxDrawCall& call)
 {
-    QFont font = AfxQtFont(call.font);
-    m_painter.setFont(font);
-    QFontMetrics fm(font, m_device);
+    const DeviceFont& df = FontOn(call.font, m_device);
+    m_painter.setFont(df.font);
+    const QFontMetrics& fm = df.metrics;
     QString text = AfxQtString(call.text);
     if ((call.flags & ETO_OPAQUE) && !call.rect.IsRectEmpty()) m_painter.fillRect(Inner(call.rect), ToColor(call.bkColor));
     if ((call.flags & ETO_CLIPPED) && !call.rect.IsRectEmpty()) m_painter.setClipRect(Inner(call.rect), Qt::IntersectClip);
@@ -218,7 +242,7 @@ void CQtSurface::DrawBitmap(const AfxDrawCall& call)
 {
     // Only resource bitmaps have pixels here; a drawn memory bitmap has none to copy.
     if (call.bitmap.IsEmpty()) return;
-    const QPixmap& pixmap = BitmapOf(call.bitmap);
+    const QPixmap& pixmap = AfxQtPixmap(call.bitmap);
     if (pixmap.isNull()) return;
     QPoint src = call.points.empty() ? QPoint() : QPoint(call.points[0].x, call.points[0].y);
     m_painter.drawPixmap(Inner(call.rect).topLeft(), pixmap, QRect(src, QSize(call.rect.Width(), call.rect.Height())));
@@ -236,13 +260,13 @@ void CQtSurface::ScrollArea(const AfxDrawCall& call)
 
 CSize CQtSurface::TextExtent(const LOGFONT& font, const char* text, int length)
 {
-    QFontMetrics fm(AfxQtFont(font), m_device);
+    const QFontMetrics& fm = FontOn(font, m_device).metrics;
     return CSize(fm.horizontalAdvance(AfxQtString(text, length)), fm.height());
 }
 
 void CQtSurface::Metrics(const LOGFONT& font, TEXTMETRIC& tm)
 {
-    QFontMetrics fm(AfxQtFont(font), m_device);
+    const QFontMetrics& fm = FontOn(font, m_device).metrics;
     tm.tmHeight = fm.height();
     tm.tmAscent = fm.ascent();
     tm.tmDescent = fm.descent();

@@ -14,8 +14,9 @@ class QPrinter;
 
 class CQtSurface : public CDrawSurface {
 public:
-    // Paints on device (not owned). done runs when the surface goes (a window repaints then).
-    explicit CQtSurface(QPaintDevice* device, std::function<void()> done = {});
+    // Paints on device (not owned). done runs when the surface goes (a window shows what was
+    // drawn then) with the area drawn on: the limit, or an empty rectangle for anywhere.
+    explicit CQtSurface(QPaintDevice* device, std::function<void(const QRect& drawn)> done = {});
     // Paints on an image of its own: text is measured, the drawing is not kept (memory DCs,
     // windows without a canvas).
     explicit CQtSurface(const QSize& scratch);
@@ -28,6 +29,7 @@ public:
     void Metrics(const LOGFONT& font, TEXTMETRIC& tm) override;
     int DeviceCaps(int index) override;
     void EndPage() override;
+    void LimitTo(const CRect& area) override;
 
     // FALSE when the device could not be opened (a printer that refused the job).
     BOOL IsOpen() const { return m_painter.isActive(); }
@@ -43,6 +45,7 @@ private:
     std::unique_ptr<QPrinter> m_printer;
     QPaintDevice* m_device = nullptr;
     QPainter m_painter;
-    std::function<void()> m_done;
+    std::function<void(const QRect&)> m_done;
+    QRect m_limit;  // empty: no limit
     BOOL m_pageEnded = FALSE;
 };

@@ -1,12 +1,22 @@
 #include "framework/qt/QtText.h"
 
 #include <QFontMetrics>
+#include <QHash>
 #include <QStringList>
 
 #include <cstring>
 #include <string>
 
-QString AfxQtString(const CString& text) { return QString::fromStdString(text.ToUtf8()); }
+QString AfxQtString(const CString& text)
+{
+    // Bytes below 0x80 are the same characters in CP932 and Latin-1 (the numbers a grid draws,
+    // most of its texts): no conversion to set up for them.
+    const char* bytes = text;
+    int length = text.GetLength();
+    for (int i = 0; i < length; ++i)
+        if (static_cast<unsigned char>(bytes[i]) >= 0x80) return QString::fromStdString(text.ToUtf8());
+    return QString::fromLatin1(bytes, length);
+}
 
 QString AfxQtString(const char* text, int length) { return AfxQtString(CString(text, length)); }
 
@@ -54,7 +64,9 @@ QString AfxQtFamily(const char* faceName)
     return AfxQtString(CString(faceName));
 }
 
-QFont AfxQtFont(const LOGFONT& lf)
+namespace {
+
+QFont MakeFont(const LOGFONT& lf)
 {
     QFont font;
     // Japanese text never falls back to a font without the glyphs.
@@ -74,6 +86,20 @@ QFont AfxQtFont(const LOGFONT& lf)
     font.setUnderline(lf.lfUnderline != 0);
     font.setStrikeOut(lf.lfStrikeOut != 0);
     return font;
+}
+
+}  // namespace
+
+QFont AfxQtFont(const LOGFONT& lf)
+{
+    // Painting asks for the same few fonts thousands of times; a font kept keeps its loaded
+    // font engine too. The key is the whole record, so no field can be forgotten.
+    static QHash<QByteArray, QFont> cache;
+    QByteArray key(reinterpret_cast<const char*>(&lf), sizeof lf);
+    auto it = cache.constFind(key);
+    if (it != cache.constEnd()) return *it;
+    if (cache.size() >= 512) cache.clear();  // a program that makes fonts without end stays bounded
+    return *cache.insert(key, MakeFont(lf));
 }
 
 CSize AfxQtDialogBaseUnits(const LOGFONT& lf)

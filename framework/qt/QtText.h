@@ -18,7 +18,8 @@ int AfxQtIndexOfByte(const CString& text, int byteOffset);
 int AfxQtByteOfIndex(const CString& text, int index);
 
 // The Qt font of a logical font: "ＭＳ ゴシック" is IPAGothic, "ＭＳ 明朝" IPAMincho (and their
-// proportional forms); the height follows the sign rule of lfHeight.
+// proportional forms); the height follows the sign rule of lfHeight. Each font is made once and
+// kept.
 QFont AfxQtFont(const LOGFONT& font);
 // The family a Windows face name maps to (the name itself when it is not one of them).
 QString AfxQtFamily(const char* faceName);

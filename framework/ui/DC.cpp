@@ -327,6 +327,7 @@ CPaintDC::CPaintDC(CWnd* wnd)
     m_ps.rcPaint = client;
     if (wnd->IsWindow() && wnd->m_hWnd->needsPaint) {
         m_ps.rcPaint = wnd->m_hWnd->invalid;
+        if (m_surface) m_surface->LimitTo(m_ps.rcPaint);
         m_ps.fErase = TRUE;
         wnd->m_hWnd->needsPaint = FALSE;
         wnd->m_hWnd->invalid.SetRectEmpty();

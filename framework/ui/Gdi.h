@@ -87,4 +87,7 @@ public:
     virtual int DeviceCaps(int index) = 0;
     // Printing: the current page is complete.
     virtual void EndPage() {}
+    // A paint DC draws on the window's invalid part only (clipped to it, as a window system
+    // clips a paint); a backend may show just that part again.
+    virtual void LimitTo(const CRect&) {}
 };

@@ -284,12 +284,16 @@ void CRecentFileList::ReadList()
 
 void CRecentFileList::WriteList() const
 {
+    // The whole list in one write of the profile (none when it has not changed).
+    std::vector<CProfile::Entry> entries;
     for (int i = 0; i < m_size; ++i) {
-        CString entry;
-        entry.Format(m_entryFormat, i + 1);
-        if (i < (int)m_files.size()) AfxWriteProfileString(m_section, entry, m_files[(size_t)i]);
-        else AfxWriteProfileString(m_section, entry, nullptr);
+        CProfile::Entry e;
+        e.name.Format(m_entryFormat, i + 1);
+        if (i < (int)m_files.size()) e.value = m_files[(size_t)i];
+        else e.remove = TRUE;
+        entries.push_back(e);
     }
+    CProfile::WriteEntries(m_section, entries);
 }
 
 void CRecentFileList::UpdateMenu(CCmdUI* ui)

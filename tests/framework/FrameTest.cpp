@@ -1,6 +1,9 @@
 // The main window: menu, accelerators, toolbar and status bar from resources, a static
 // splitter with two views, command routing through view, document, frame and application,
 // menu updates (with a replaced window procedure), the recent-file list and dropped files.
+#include <sys/stat.h>
+
+#include "framework/core/Profile.h"
 #include "framework/headless/HeadlessTest.h"
 #include "framework/ui/ControlBar.h"
 #include "framework/ui/DC.h"
@@ -320,6 +323,12 @@ TEST_F(FrameTest, RecentFilesFillTheFileMenuAndSurviveARestart)
     again.ReadList();
     EXPECT_EQ(b, again[0]);
     EXPECT_EQ(a, again[1]);
+    // An unchanged list is not written again (the file would get a new inode).
+    struct stat before {}, after {};
+    ASSERT_EQ(0, ::stat(CProfile::GetFilePath().ToUtf8().c_str(), &before));
+    app.SaveStdProfileSettings();
+    ASSERT_EQ(0, ::stat(CProfile::GetFilePath().ToUtf8().c_str(), &after));
+    EXPECT_EQ(before.st_ino, after.st_ino);
 }
 
 TEST_F(FrameTest, DroppedFileIsOpened)

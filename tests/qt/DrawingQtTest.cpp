@@ -7,10 +7,14 @@
 #include <QPrinter>
 #include <QWidget>
 #include <QApplication>
+#include <QFontMetrics>
+#include <QScreen>
 #include <QScrollBar>
 #include <QWheelEvent>
 
 #include "framework/core/File.h"
+#include "framework/qt/QtImages.h"
+#include "framework/qt/QtText.h"
 #include "framework/ui/DC.h"
 #include "framework/ui/FrameWnd.h"
 #include "framework/ui/View.h"
@@ -121,6 +125,123 @@ TEST_F(DrawingQtTest, ClientDcDrawingStaysUntilTheWindowIsInvalidated)
     EXPECT_EQ(qRgb(255, 255, 255), repainted.pixel(70, 70));
     EXPECT_EQ(qRgb(255, 0, 0), repainted.pixel(20, 20));
     wnd.DestroyWindow();
+}
+
+// Paints its whole client area in one colour, whatever part is invalid.
+class CFilledWnd : public CWnd {
+public:
+    COLORREF m_color = RGB(255, 0, 0);
+
+protected:
+    void OnPaint()
+    {
+        CPaintDC dc(this);
+        CRect client;
+        GetClientRect(&client);
+        dc.FillSolidRect(&client, m_color);
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CFilledWnd, CWnd)
+    ON_WM_PAINT()
+END_MESSAGE_MAP()
+
+// What the screen shows of a window (its flushed pixels), not a fresh rendering of it.
+QImage OnScreen(CWnd* wnd)
+{
+    QWidget* widget = AfxQtWidget(wnd);
+    QCoreApplication::processEvents();
+    return widget->screen()->grabWindow(widget->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+TEST_F(DrawingQtTest, AnInvalidPartIsPaintedClippedToItAndShown)
+{
+    CFilledWnd wnd;
+    ASSERT_TRUE(wnd.CreateEx(0, "ZkFilled", "filled", WS_POPUP | WS_VISIBLE, 0, 0, 200, 200, nullptr, nullptr));
+    ASSERT_EQ(qRgb(255, 0, 0), OnScreen(&wnd).pixel(100, 100));
+    // Painted by the framework's own pass and by Qt's, as happens in the program.
+    struct Round {
+        BOOL framework;
+        COLORREF color;
+        CRect part;
+    } rounds[] = {{TRUE, RGB(0, 0, 255), CRect(10, 10, 50, 50)}, {FALSE, RGB(0, 160, 0), CRect(100, 100, 120, 120)}};
+    for (const Round& r : rounds) {
+        wnd.m_color = r.color;
+        wnd.InvalidateRect(&r.part);
+        if (r.framework) AfxPaintInvalidWindows();
+        QImage screen = OnScreen(&wnd);
+        QRgb color = qRgb(GetRValue(r.color), GetGValue(r.color), GetBValue(r.color));
+        EXPECT_EQ(color, screen.pixel(r.part.left, r.part.top)) << r.framework;
+        EXPECT_EQ(color, screen.pixel(r.part.right - 1, r.part.bottom - 1)) << r.framework;
+        // The paint draws on the invalid part only, as a window system clips it.
+        EXPECT_EQ(qRgb(255, 0, 0), screen.pixel(r.part.right, r.part.bottom)) << r.framework;
+        QImage picture = Grab(&wnd, "invalid-part").convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(qRgb(255, 0, 0), picture.pixel(r.part.right + 10, r.part.bottom + 10)) << r.framework;
+    }
+    EXPECT_EQ(qRgb(0, 0, 255), OnScreen(&wnd).pixel(20, 20)) << "the first part stays";
+    // A client DC drawing while the window waits for its paint is not clipped to the invalid part.
+    wnd.InvalidateRect(CRect(0, 0, 5, 5));
+    {
+        CClientDC dc(&wnd);
+        dc.FillSolidRect(150, 150, 20, 20, RGB(255, 255, 0));
+    }
+    EXPECT_EQ(qRgb(255, 255, 0), OnScreen(&wnd).pixel(160, 160));
+    wnd.DestroyWindow();
+}
+
+TEST_F(DrawingQtTest, KeptFontsMeasureEachFontAsItsOwn)
+{
+    CFilledWnd wnd;
+    ASSERT_TRUE(wnd.CreateEx(0, "ZkFilled", "fonts", WS_POPUP | WS_VISIBLE, 0, 0, 100, 100, nullptr, nullptr));
+    struct Case {
+        LONG height;
+        LONG weight;
+        const char* face;
+    } cases[] = {{-12, FW_NORMAL, "ＭＳ ゴシック"}, {-24, FW_NORMAL, "ＭＳ ゴシック"}, {24, FW_NORMAL, "ＭＳ ゴシック"},
+                 {-24, FW_BOLD, "ＭＳ Ｐゴシック"}, {-16, FW_NORMAL, "ＭＳ 明朝"}};
+    const char* text = "Ab12 断面積";
+    std::vector<CSize> first;
+    // Each font twice, the others in between: a font kept must be the one asked for.
+    for (int round = 0; round < 2; ++round)
+        for (size_t i = 0; i < std::size(cases); ++i) {
+            LOGFONT lf;
+            lf.lfHeight = cases[i].height;
+            lf.lfWeight = cases[i].weight;
+            std::strcpy(lf.lfFaceName, cases[i].face);
+            CFont font;
+            font.CreateFontIndirect(&lf);
+            CClientDC dc(&wnd);
+            CFont* old = dc.SelectObject(&font);
+            CSize size = dc.GetTextExtent(text);
+            dc.SelectObject(old);
+            QFontMetrics fresh(AfxQtFont(lf));
+            EXPECT_EQ(fresh.horizontalAdvance(AfxQtString(CString(text))), size.cx) << i;
+            EXPECT_EQ(fresh.height(), size.cy) << i;
+            if (round == 0) first.push_back(size);
+            else EXPECT_EQ(first[i], size) << i;
+        }
+    EXPECT_LT(first[0].cx, first[1].cx);
+    EXPECT_LT(first[0].cy, first[1].cy);
+    wnd.DestroyWindow();
+}
+
+TEST_F(DrawingQtTest, APictureFileIsReadOnceAndKept)
+{
+    CString path = m_folder.File("kept.png");
+    QImage image(8, 4, QImage::Format_RGB32);
+    image.fill(QColor(10, 20, 30));
+    ASSERT_TRUE(image.save(AfxQtString(path), "PNG"));
+    const QPixmap& pixmap = AfxQtPixmap(path);
+    ASSERT_EQ(QSize(8, 4), pixmap.size());
+    QIcon icon = AfxQtIcon(path);
+    ASSERT_FALSE(icon.isNull());
+    // Gone from the disk, the picture is still there: it is not read again.
+    ASSERT_TRUE(QFile::remove(AfxQtString(path)));
+    EXPECT_EQ(pixmap.cacheKey(), AfxQtPixmap(path).cacheKey());
+    EXPECT_EQ(icon.cacheKey(), AfxQtIcon(path).cacheKey());
+    EXPECT_EQ(qRgb(10, 20, 30), AfxQtIcon(path).pixmap(8, 4).toImage().pixel(1, 1));
+    EXPECT_TRUE(AfxQtPixmap(m_folder.File("missing.png")).isNull());
 }
 
 TEST_F(DrawingQtTest, MouseAndKeysReachACustomWindowAsMessages)
@@ -328,3 +449,12 @@ TEST_F(DrawingQtTest, PrintDialogChoosesAFileAndThePages)
 }
 
 }  // namespace
+
+TEST(QtText, AsciiAndCp932TextReachQtAsTheirCharacters)
+{
+    std::string ascii;
+    for (int b = 1; b < 0x80; ++b) ascii += static_cast<char>(b);
+    for (const CString& text : {CString(ascii.c_str()), CString("H-125 断面積ｱ\\"), CString()})
+        EXPECT_EQ(QString::fromStdString(text.ToUtf8()), AfxQtString(text)) << text.ToUtf8();
+    EXPECT_EQ(QString(QChar(0x5C)), AfxQtString(CString("\\")));
+}

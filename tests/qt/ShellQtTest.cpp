@@ -93,6 +93,9 @@ TEST_F(ShellQtTest, AProjectOnTheCommandLineShowsInTitlePanesAndTree)
     ASSERT_EQ(13, input->childCount());
     EXPECT_EQ(Q(u8"均しコンクリート"), input->child(12)->text(0));
     EXPECT_FALSE(input->icon(0).isNull());
+    // The pages share their image: one picture, read once.
+    EXPECT_FALSE(input->child(1)->icon(0).isNull());
+    EXPECT_EQ(input->child(1)->icon(0).cacheKey(), input->child(12)->icon(0).cacheKey());
     EXPECT_EQ(3, tree->topLevelItem(1)->childCount());
 
     // Editing marks the title.
