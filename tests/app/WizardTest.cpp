@@ -161,7 +161,9 @@ TEST_F(WizardTest, ALongWalkRunsEveryPageFromTheSameCallLevel)
 }
 
 // The allowable external pressure of the first catalogue plate over a circular shaft of the
-// project's size: the library computes it in the unit system it was last told.
+// project's size, with neither the bending nor the compression check: the library computes it
+// in the unit system it was last told. The calculation is the probe; the values it must give
+// are worked out in the test.
 double AllowableOfTheFirstPlate()
 {
     LimitDepthRow rows[kLimitDepthRows] = {};
@@ -174,16 +176,17 @@ double AllowableOfTheFirstPlate()
     return rows[0].allowablePressure;
 }
 
+// The plate's buckling pressure 2 E I / r³ with I 100 cm⁴ and r 2 m: in SI units E 2.0·10⁵ N/mm²
+// = 2.0·10⁸ kN/m² and I 10⁻⁶ m⁴ give 2 x 2.0·10⁸ x 10⁻⁶ / 8 = 50 kN/m²; in conventional units
+// E 2.0·10⁶ kgf/cm² = 2.0·10⁷ tf/m² gives 5 tf/m².
 TEST_F(WizardTest, TheLibraryTakesTheUnitSystemWhenTheShaftTypePageEndsAndTheDesignConditionsOpen)
 {
     ASSERT_GT(g_LinerPlateCount, 0);
-    g_DesignConditions.shortSide = 3.0;
+    g_LinerPlates[0].inertia = 100.0;
+    g_DesignConditions.shortSide = 4.0;
     g_DesignConditions.shaftDepth = 10.0;
-    SetUnit(CalcUnit::SI);
-    const double si = AllowableOfTheFirstPlate();
-    SetUnit(CalcUnit::Conventional);
-    const double conventional = AllowableOfTheFirstPlate();
-    ASSERT_NE(si, conventional);
+    g_DesignConditions.elasticModulus = 2.0;
+    const double si = 50.0, conventional = 5.0;
 
     struct Case {
         const char* name;
@@ -208,7 +211,7 @@ TEST_F(WizardTest, TheLibraryTakesTheUnitSystemWhenTheShaftTypePageEndsAndTheDes
         m_endCodes = {c.endCode};
         View()->OpenPage(c.page);
         const double expected = toSI ? si : conventional;
-        EXPECT_EQ(expected, c.page == ID_DESIGN_CONDITIONS ? whileOpen : AllowableOfTheFirstPlate());
+        EXPECT_NEAR(expected, c.page == ID_DESIGN_CONDITIONS ? whileOpen : AllowableOfTheFirstPlate(), 1e-9);
     }
     m_pageAction = nullptr;
     g_UnitSystem = UnitSystem::SI;

@@ -1,18 +1,17 @@
-// The recalculation of complete projects: every page that applies to the shape passes, its
-// library calls run in order on the stored model, the flags are set, the overview opens; and
-// the two questions that stop the walk without a message.
+// The recalculation of complete projects: every page that applies to the shape passes, every
+// stage stores its results, the flags are set, the overview opens; and the two questions that
+// stop the walk without a message.
 #include <gtest/gtest.h>
 
 #include <functional>
 
-#include "calc/Mevanto.h"
 #include "dialogs/DialogTemplates.h"
 #include "dialogs/SpecialDesignDlg.h"
 #include "framework/headless/DialogDriver.h"
 #include "report/QorinFile.h"
 #include "report/UnitLabels.h"
 #include "report/chapters/SummaryChapter.h"
-#include "tests/recalc/LibraryChain.h"
+#include "tests/recalc/HandProjects.h"
 #include "tests/recalc/RecalcFixture.h"
 #include "tests/support/SampleProjects.h"
 
@@ -22,6 +21,8 @@ using testing_support::BuildOvalStrutsAtTheBeamsProject;
 using testing_support::BuildRectangularRingProject;
 using testing_support::BuildRectangularBeamProject;
 using testing_support::BuildLargestProject;
+using hand_projects::BuildCircularInGroundwater;
+using hand_projects::kStiffPlate;
 
 namespace {
 
@@ -46,12 +47,12 @@ const ShapeCase kShapes[] = {
 
 class RecalculationOfShapes : public RecalcTest, public testing::WithParamInterface<ShapeCase> {};
 
-TEST_P(RecalculationOfShapes, EveryPagePassesAndTheResultsAreTheLibrarysOwn)
+// The sample projects are too large to work by hand: this checks that every stage of each
+// shape ran and stored a result; RecalculatedValuesTest checks the values on small projects.
+TEST_P(RecalculationOfShapes, EveryPagePassesAndEveryStageStoresItsResults)
 {
     const ShapeCase& c = GetParam();
     c.build();
-    auto expected = std::make_unique<ProjectModel>(g_ProjectModel);
-    LibraryChain(*expected);
 
     Recalculate();
 
@@ -68,45 +69,37 @@ TEST_P(RecalculationOfShapes, EveryPagePassesAndTheResultsAreTheLibrarysOwn)
     EXPECT_EQ(inputDone, (std::vector<int>{1, 1, 1, m, m, m, m, m, lc, j, j}));
     EXPECT_EQ(resultsValid, (std::vector<int>{1, 1, m, m, m, lc, j}));
 
-    const ProjectModel& e = *expected;
     ASSERT_GT(g_EarthPressureCount, 0);
-    EXPECT_EQ(g_EarthPressureCount, e.earthPressureCount);
-    EXPECT_EQ(g_LateralPressureCount, e.lateralPressureCount);
-    EXPECT_DOUBLE_EQ(g_LateralPressures[g_LateralPressureCount - 1].pBottom,
-                     e.lateralPressures[e.lateralPressureCount - 1].pBottom);
+    ASSERT_GT(g_LateralPressureCount, 0);
+    EXPECT_GT(g_LateralPressures[g_LateralPressureCount - 1].pBottom, 0);
     for (int i = 0; i < g_OuterFrameCount; ++i) {
-        EXPECT_DOUBLE_EQ(g_OuterFrames[i].zTop, e.outerFrames[i].zTop);
+        SCOPED_TRACE(i);
+        // The tops follow from the bottoms above them.
+        EXPECT_DOUBLE_EQ(g_OuterFrames[i].zTop, i == 0 ? g_DesignConditions.topDepth : g_OuterFrames[i - 1].zBottom);
         EXPECT_GT(g_FrameDesignPressures[i], 0);
-        EXPECT_DOUBLE_EQ(g_FrameDesignPressures[i], e.frameDesignPressures[i]);
         EXPECT_GT(g_OuterFrameResults[i].plateArea, 0);
-        EXPECT_DOUBLE_EQ(g_OuterFrameResults[i].plateStress, e.outerFrameResults[i].plateStress);
-        EXPECT_DOUBLE_EQ(g_OuterFrameResults[i].bucklingPressure, e.outerFrameResults[i].bucklingPressure);
-        EXPECT_DOUBLE_EQ(g_OuterFrameResults[i].plateCheck[0].ratio, e.outerFrameResults[i].plateCheck[0].ratio);
+        EXPECT_GT(g_OuterFrameResults[i].axialForce, 0);
+        EXPECT_GT(g_OuterFrameResults[i].designMoment, 0);
     }
     EXPECT_GT(g_LimitDepthRows[0].allowablePressure, 0);
-    EXPECT_DOUBLE_EQ(g_LimitDepthRows[0].allowablePressure, e.limitDepthRows[0].allowablePressure);
-    EXPECT_DOUBLE_EQ(g_LimitDepthRows[0].limitDepth, e.limitDepthRows[0].limitDepth);
+    EXPECT_GT(g_LimitDepthRows[0].limitDepth, 0);
     if (c.joints) {
         EXPECT_EQ(g_HasReinforcementRings, 1);
         EXPECT_GT(g_JointBoltChecks[1].boltShearStress[0], 0);
-        EXPECT_DOUBLE_EQ(g_JointBoltChecks[1].boltShearStress[0], e.jointBoltChecks[1].boltShearStress[0]);
-        EXPECT_DOUBLE_EQ(g_JointPositions[0].jointPosition[0], e.jointPositions[0].jointPosition[0]);
-        EXPECT_DOUBLE_EQ(g_JointPlateChecks[0].jointRatio[1], e.jointPlateChecks[0].jointRatio[1]);
+        EXPECT_GT(g_JointPositions[0].jointPosition[0], 0);
+        EXPECT_GT(g_JointPlateChecks[0].jointRatio[1], 0);
     }
     if (c.members) {
         const int last = g_ConstructionStepCount - 1;
         EXPECT_GT(g_VerticalBeamResults[last].maxMoment, 0);
-        EXPECT_DOUBLE_EQ(g_VerticalBeamResults[last].maxMoment, e.verticalBeamResults[last].maxMoment);
-        EXPECT_EQ(g_WaleCounts[last], e.waleCounts[last]);
+        EXPECT_GT(g_WaleCounts[last], 0);
         EXPECT_GT(g_StrutEnvelope[0].stress, 0);
-        EXPECT_DOUBLE_EQ(g_StrutEnvelope[0].stress, e.strutEnvelope[0].stress);
-        EXPECT_DOUBLE_EQ(g_StrutEnvelope[1].axialForce, e.strutEnvelope[1].axialForce);
+        EXPECT_GT(g_StrutEnvelope[1].axialForce, 0);
     }
     if (c.concrete) {
         const int last = g_ConstructionStepCount - 1;
         EXPECT_EQ(g_ConcreteStepFlags[last], 1);
         EXPECT_GT(g_ConcreteResults[last].stress, 0);
-        EXPECT_DOUBLE_EQ(g_ConcreteResults[last].stress, e.concreteResults[last].stress);
     }
 }
 
@@ -358,18 +351,21 @@ TEST_F(RecalcTest, AWaleWithoutBendingKeepsItsReactionsAndPassesInTheReport)
 
 // ---- the limit-depth table -------------------------------------------------------------------
 
+// The hand-worked circular shaft (see RecalculatedValuesTest): the stiff plate carries its
+// buckling pressure 200 down to the shaft bottom, the soft one 60 down to 4.5 m. A ring of
+// I 100 cm⁴ at a pitch of 0.5 m adds 200 cm⁴ a metre to the stiff plate's 400:
+// 2 x 2.0·10⁸ x 6·10⁻⁶ / 8 = 300.
 TEST_F(RecalcTest, ALimitDepthRowTheCataloguesCannotServeGetsNoResultAndNeverReachesTheLibrary)
 {
-    BuildCircularProject();
+    BuildCircularInGroundwater();
+    const int ring = 3;
+    g_SteelSections[ring].inertia = 100.0;
     g_LimitDepthRows[2] = LimitDepthRow{g_LinerPlateCount, -1, 0, 7, 7, 7};   // plate beyond the catalogue
     g_LimitDepthRows[3] = LimitDepthRow{kMaxLinerPlates + 5, -1, 0, 7, 7, 7};  // beyond the table
     g_LimitDepthRows[4] = LimitDepthRow{2, g_SteelSectionCount, 0.5, 7, 7, 7}; // ring beyond the catalogue
     g_LimitDepthRows[5] = LimitDepthRow{2, 3, 0.0, 7, 7, 7};                   // ring without a pitch
     g_LimitDepthRows[6] = LimitDepthRow{-3, -1, 0, 7, 7, 7};                   // no row of any catalogue
-    g_LimitDepthRows[7] = LimitDepthRow{2, 3, 0.5, 0, 0, 0};                   // a sound row among them
-    auto expected = std::make_unique<ProjectModel>(g_ProjectModel);
-    for (int i = 2; i <= 6; ++i) expected->limitDepthRows[i].linerPlate = -1;
-    LibraryChain(*expected);
+    g_LimitDepthRows[7] = LimitDepthRow{kStiffPlate, ring, 0.5, 7, 7, 7};      // a sound row among them
 
     Recalculate();
     EXPECT_TRUE(Boxes().empty());
@@ -382,11 +378,14 @@ TEST_F(RecalcTest, ALimitDepthRowTheCataloguesCannotServeGetsNoResultAndNeverRea
     }
     // The indices stay as the user left them.
     EXPECT_EQ(g_LimitDepthRows[2].linerPlate, g_LinerPlateCount);
-    for (int i : {0, 1, 7}) {
-        SCOPED_TRACE(i);
-        EXPECT_GT(g_LimitDepthRows[i].allowablePressure, 0);
-        EXPECT_DOUBLE_EQ(g_LimitDepthRows[i].allowablePressure, expected->limitDepthRows[i].allowablePressure);
-        EXPECT_DOUBLE_EQ(g_LimitDepthRows[i].limitDepth, expected->limitDepthRows[i].limitDepth);
+    struct Served {
+        int row;
+        double allowable, limitDepth;
+    } const served[] = {{0, 200, 6.0}, {1, 60, 4.5}, {7, 300, 6.0}};
+    for (const Served& e : served) {
+        SCOPED_TRACE(e.row);
+        EXPECT_NEAR(g_LimitDepthRows[e.row].allowablePressure, e.allowable, 1e-6);
+        EXPECT_NEAR(g_LimitDepthRows[e.row].limitDepth, e.limitDepth, 1e-9);
     }
     // An unused row stays as it is.
     EXPECT_EQ(g_LimitDepthRows[9].linerPlate, -1);
