@@ -1,10 +1,8 @@
 // The levelling-concrete page driven as a user in both unit systems: its values, units and
-// hints, the slab stored and checked as the library checks it with the report's slab option,
-// the refused values, an unchanged page, the saved default and the result dialog over the
-// unsaved values.
+// hints, the slab stored and checked with the report's slab option, the refused values, an
+// unchanged page, the saved default and the result dialog over the unsaved values. The slab
+// checks are worked by hand from a vertical-beam reaction stored in the test.
 #include <gtest/gtest.h>
-
-#include <algorithm>
 
 #include "calc/Enums.h"
 #include "calc/Mevanto.h"
@@ -18,25 +16,29 @@ using LevellingConcreteDlgTest = StrutPageTest;
 using Page = CLevellingConcreteDlg;
 using Result = CLevellingConcreteResultDlg;
 
-struct Slab {
-    int flags[kMaxConstructionSteps] = {};
-    ConcreteResult results[kMaxConstructionSteps] = {};
-};
-
-Slab LibrarySlab(double t, double lambda, double sigma)
+// The project's units, told to the calculation library as the document does when it loads a
+// project or its design conditions change.
+void UseUnits(int unit)
 {
-    Slab s;
-    double values[3] = {t, lambda, sigma};
-    CalcConcrete(g_VerticalBeamSpacing, values, g_StrutDepthCount, g_StrutDepths, g_ConstructionStepCount,
-                 g_ConstructionSteps, g_VerticalBeamResults, s.flags, s.results);
-    return s;
+    g_UnitSystem = unit;
+    SetUnit(unit == UnitSystem::SI ? CalcUnit::SI : CalcUnit::Conventional);
 }
 
-CString Fmt(const char* spec, double v)
+// The last step's vertical beam as the slab sees it: the beams stand `spacing` m apart and rest
+// on the struts at 2, 5 and 8 m and on the slab at 10 m, which takes `reaction` (kN or tf). The
+// struts carry other reactions, so that the slab's check shows which support it read.
+void StoreSlabReaction(double spacing, double reaction)
 {
-    CString s;
-    s.Format(spec, v);
-    return s.Trim();
+    g_VerticalBeamSpacing = spacing;
+    VerticalBeamResult& beam = g_VerticalBeamResults[2];
+    beam = VerticalBeamResult{};
+    beam.spanCount = 3;
+    const double depths[] = {2.0, 5.0, 8.0, 10.0};
+    const double reactions[] = {50.0, 60.0, 70.0, reaction};
+    for (int t = 1; t <= 4; ++t) {
+        beam.pointDepths[t] = depths[t - 1];
+        beam.supportReactions[t - 1] = reactions[t - 1];
+    }
 }
 
 void TypeValues(CDialogDriver& d, LPCTSTR t, LPCTSTR lambda, LPCTSTR sigma)
@@ -48,22 +50,33 @@ void TypeValues(CDialogDriver& d, LPCTSTR t, LPCTSTR lambda, LPCTSTR sigma)
 
 }  // namespace
 
-TEST_F(LevellingConcreteDlgTest, StoresTheSlabAndChecksItAsTheLibraryDoes)
+// The slab takes the reaction R over a strip one beam spacing s = 2.0 m wide, reduced by λ:
+// A = s t λ, σs = R / A rounded to 0.1.
+//   SI: A = 2.0 m × 300 mm × 0.8 = 480 000 mm²; R = 3139.2 kN: 3 139 200 / 480 000 = 6.54,
+//       σs = 6.5 N/mm², equal to σsc 6.5, which passes.
+//   conventional: A = 2.0 m × 30.5 cm × 0.8 = 4880 cm²; R = 366 tf: σs = 366 000 / 4880
+//       = 75.0 kgf/cm² over σsc 65.
+// Only the last step has the slab in place; the earlier steps keep empty records.
+TEST_F(LevellingConcreteDlgTest, StoresTheSlabAndChecksIt)
 {
     struct Case {
         int unit;
         const char *t, *lambda, *sigma;
         double storedT, storedSigma;
         double thicknessMm;
+        double reaction;
+        double area, stress;
+        int ok;
     } cases[] = {
-        {UnitSystem::SI, "300", "0.8", "6.5", 300, 6.5, 300},
-        {UnitSystem::Conventional, "30.5", "0.8", "65", 30.5, 65, 305},
+        {UnitSystem::SI, "300", "0.8", "6.5", 300, 6.5, 300, 3139.2, 480000.0, 6.5, 1},
+        {UnitSystem::Conventional, "30.5", "0.8", "65", 30.5, 65, 305, 366.0, 4880.0, 75.0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.unit);
         SetUp();
-        g_UnitSystem = c.unit;
+        UseUnits(c.unit);
         StoreUsualProject(ShaftShape::Oval, H150, 1);
+        StoreSlabReaction(2.0, c.reaction);
         const BOOL si = c.unit == UnitSystem::SI;
         g_LevellingConcrete[0] = si ? 200 : 20;
         g_LevellingConcrete[1] = 1.0;
@@ -95,14 +108,14 @@ TEST_F(LevellingConcreteDlgTest, StoresTheSlabAndChecksItAsTheLibraryDoes)
         EXPECT_DOUBLE_EQ(g_LevellingConcrete[0], c.storedT);
         EXPECT_DOUBLE_EQ(g_LevellingConcrete[1], 0.8);
         EXPECT_DOUBLE_EQ(g_LevellingConcrete[2], c.storedSigma);
-        const Slab expected = LibrarySlab(c.storedT, 0.8, c.storedSigma);
-        for (int s = 0; s < kMaxConstructionSteps; ++s) {
-            EXPECT_EQ(g_ConcreteStepFlags[s], expected.flags[s]) << s;
-            EXPECT_DOUBLE_EQ(g_ConcreteResults[s].stress, expected.results[s].stress) << s;
-            EXPECT_DOUBLE_EQ(g_ConcreteResults[s].axialForce, expected.results[s].axialForce) << s;
-        }
+        EXPECT_EQ(g_ConcreteStepFlags[0], 0);
+        EXPECT_EQ(g_ConcreteStepFlags[1], 0);
         EXPECT_EQ(g_ConcreteStepFlags[2], 1);
-        EXPECT_GT(g_ConcreteResults[2].axialForce, 0.0);
+        EXPECT_DOUBLE_EQ(g_ConcreteResults[1].axialForce, 0.0);
+        EXPECT_DOUBLE_EQ(g_ConcreteResults[2].axialForce, c.reaction);
+        EXPECT_NEAR(g_ConcreteResults[2].area, c.area, 1e-6);
+        EXPECT_NEAR(g_ConcreteResults[2].stress, c.stress, 1e-9);
+        EXPECT_EQ(g_ConcreteResults[2].ok, c.ok);
         EXPECT_EQ(g_LevellingConcreteMode, 1);
         EXPECT_DOUBLE_EQ(g_LevellingConcreteThickness, c.thicknessMm);
         EXPECT_EQ(g_ResultsValid[ResultStage::LevellingConcrete], 1);
@@ -140,7 +153,7 @@ TEST_F(LevellingConcreteDlgTest, RefusesValuesOutOfRange)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         SetUp();
-        g_UnitSystem = c.unit;
+        UseUnits(c.unit);
         StoreUsualProject(ShaftShape::Rectangular, H150, 1);
         doc.SetModifiedFlag(FALSE);
         RunDlg<Page>([&](CDialogDriver& d, Page&) {
@@ -172,13 +185,15 @@ TEST_F(LevellingConcreteDlgTest, AnUnchangedPageChecksOnlyWhenTheResultsAreNotVa
     g_ResultsValid[ResultStage::LevellingConcrete] = 1;
     g_ConcreteResults[2].stress = 12345.0;
     g_LevellingConcreteMode = 0;
+    // A = 2.0 m × 200 mm × 1.0 = 400 000 mm²; R = 320 kN: σs = 320 000 / 400 000 = 0.8 N/mm².
+    StoreSlabReaction(2.0, 320.0);
     RunDlg<Page>([](CDialogDriver& d, Page&) { d.Click(IDC_PAGE_PREV); });
     EXPECT_DOUBLE_EQ(g_ConcreteResults[2].stress, 12345.0);
     EXPECT_EQ(g_LevellingConcreteMode, 1);  // every store gives the report the slab
     EXPECT_DOUBLE_EQ(g_LevellingConcreteThickness, 200.0);
     g_ResultsValid[ResultStage::LevellingConcrete] = 0;
     RunDlg<Page>([](CDialogDriver& d, Page&) { d.Click(IDOK); });
-    EXPECT_DOUBLE_EQ(g_ConcreteResults[2].stress, LibrarySlab(200, 1.0, 5.5).results[2].stress);
+    EXPECT_NEAR(g_ConcreteResults[2].stress, 0.8, 1e-9);
     EXPECT_EQ(g_ResultsValid[ResultStage::LevellingConcrete], 1);
     EXPECT_FALSE(doc.IsModified());
 }
@@ -210,21 +225,31 @@ TEST_F(LevellingConcreteDlgTest, SavesTheAllowableStressAsTheDefault)
     EXPECT_FALSE(doc.IsModified());
 }
 
-// The result dialog checks the values as typed on the page, one row per step with the slab.
+// The result dialog checks the values as typed on the page, one row per step with the slab: a
+// slab far too thin for what it carries, whose stress fails.
+//   SI: A = 2.0 m × 1 mm × 0.5 = 1000 mm²; R = 240 kN: σs = 240 000 / 1000 = 240.0 N/mm² over 0.1.
+//   conventional: A = 2.0 m × 0.1 cm × 0.5 = 10 cm²; R = 24 tf: σs = 24 000 / 10 = 2400.0 kgf/cm²
+//       over 1.
 TEST_F(LevellingConcreteDlgTest, ResultsShowTheStepsWithTheSlabForTheUnsavedValues)
 {
-    for (int unit : {UnitSystem::SI, UnitSystem::Conventional}) {
-        SCOPED_TRACE(unit);
+    struct Case {
+        int unit;
+        const char *t, *sigma;
+        double reaction;
+        const char *axialForce, *area, *stress, *allowable;
+    } cases[] = {
+        {UnitSystem::SI, "1", "0.1", 240.0, "240.000", "1000.0", "240.0", "0.1"},
+        {UnitSystem::Conventional, "0.1", "1", 24.0, "24.000", "10.0", "2400.0", "1.0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.unit);
         SetUp();
-        g_UnitSystem = unit;
+        UseUnits(c.unit);
         StoreUsualProject(ShaftShape::Oval, H150, 1);
-        const BOOL si = unit == UnitSystem::SI;
+        StoreSlabReaction(2.0, c.reaction);
+        const BOOL si = c.unit == UnitSystem::SI;
         g_LevellingConcrete[0] = si ? 200 : 20;
         g_LevellingConcrete[2] = si ? 5.5 : 55;
-        // A slab far too thin for what it carries: its stress fails.
-        const double t = si ? 1 : 0.1, sigma = si ? 0.1 : 1;
-        const Slab expected = LibrarySlab(t, 0.5, sigma);
-        ASSERT_EQ(expected.results[2].ok, 0);
         UI().OnDialog(Result::IDD, [&](CDialogDriver& d) {
             CInputGrid& g = static_cast<Result*>(d.Dialog())->m_Grid;
             ASSERT_EQ(g.GetRowCount(), 2);  // the slab is in place in the last step only
@@ -234,15 +259,15 @@ TEST_F(LevellingConcreteDlgTest, ResultsShowTheStepsWithTheSlabForTheUnsavedValu
             EXPECT_EQ(CellText(g, 3, 0), si ? "発生圧縮応力度\nσs(N/mm^2)" : "発生圧縮応力度\nσs(kgf/cm^2)");
             EXPECT_EQ(CellText(g, 4, 0), si ? "許容圧縮応力度\nσsc(N/mm^2)" : "許容圧縮応力度\nσsc(kgf/cm^2)");
             EXPECT_EQ(CellText(g, 0, 1), "3");
-            EXPECT_EQ(CellText(g, 1, 1), Fmt("%10.3f", expected.results[2].axialForce));
-            EXPECT_EQ(CellText(g, 2, 1), Fmt("%10.1f", expected.results[2].area));
-            EXPECT_EQ(CellText(g, 3, 1), Fmt("%10.1f", expected.results[2].stress));
+            EXPECT_EQ(CellText(g, 1, 1), c.axialForce);
+            EXPECT_EQ(CellText(g, 2, 1), c.area);
+            EXPECT_EQ(CellText(g, 3, 1), c.stress);
             EXPECT_EQ(g.GetCellMark(3, 1), 1);
-            EXPECT_EQ(CellText(g, 4, 1), Fmt("%10.1f", sigma));
+            EXPECT_EQ(CellText(g, 4, 1), c.allowable);
             d.Click(IDOK);
         });
         RunDlg<Page>([&](CDialogDriver& d, Page&) {
-            TypeValues(d, si ? "1" : "0.1", "0.5", si ? "0.1" : "1");
+            TypeValues(d, c.t, "0.5", c.sigma);
             d.Click(Page::IDC_RESULTS);
             d.Close();
         });

@@ -1,11 +1,11 @@
 // The reinforcement-joint page and its result dialog on a rectangular shaft with rings: the
 // catalogue defaults on first opening, both tabs, the refused values with their tab and cell,
 // the store with the joint checks, the deflection warning, 計算結果 storing first, a shaft
-// without any ring; the results of the stored plates.
+// without any ring; the results of the stored plates. The joint checks and positions are worked
+// by hand from frame forces stored in the test.
 #include <cstring>
 #include <functional>
 
-#include "calc/Mevanto.h"
 #include "dialogs/ReinforcementJointDlg.h"
 #include "dialogs/ReinforcementJointResultDlg.h"
 #include "tests/dialogs/ResultProjectFixture.h"
@@ -22,22 +22,58 @@ constexpr int kRow0 = Dlg::kFirstRow;
 
 class JointPageTest : public RingPageTest<Dlg> {
 protected:
-    // The joint checks the library gives for the stored joints.
-    static void LibraryChecks(JointPlateCheck* plates, JointBoltCheck* bolts)
+    // What the joint checks read, stored by hand in both sections: the 3 m × 4 m frame
+    // (k = B / L = 0.75) under p = 24 kN/m² has the corner moment
+    // M_b = −p L² (k² − k + 1) / 12 = −24 · 16 · 0.8125 / 12 = −26 kN·m/m, the moments
+    // M_a = 22 and M_c = 1 at the middle of the long and the short side, the axial forces
+    // p B / 2 = 36 (long side) and p L / 2 = 48 kN/m (short side), and the long side's design
+    // moment max(|M_a|, |M_b|) = 26. The ring, one every 0.5 m with the catalogue's height and
+    // inertia, takes half the axial force and half the bending. Four joints: at 1.0 and 2.0 m on
+    // the long side and at 1.5 and 0.75 m on the short side, where M(x) = M_b + p x (side − x) / 2:
+    //   long: −26 + 12 · 1 · 3 = 10 and −26 + 12 · 2 · 2 = 22, the larger 22;
+    //   short: −26 + 12 · 1.5 · 1.5 = 1 and −26 + 12 · 0.75 · 2.25 = −5.75, the larger 5.75.
+    // One ring at a joint: N_J = 0.5 · 36 · 0.5 = 9 kN and M_J = 0.5 · 22 · 0.5 = 5.5 kN·m on the
+    // long side; N_J = 0.5 · 48 · 0.5 = 12 kN and M_J = 0.5 · 5.75 · 0.5 = 1.4375 kN·m on the short.
+    void StoreHandFrameForces()
     {
-        JointPlate p[kMaxOuterFrames];
-        JointBolts b[kMaxOuterFrames];
-        std::copy(g_JointPlates, g_JointPlates + kMaxOuterFrames, p);
-        std::copy(g_JointBolts, g_JointBolts + kMaxOuterFrames, b);
-        CalcTugitebu(g_OuterFrameCount, g_OuterFrames, &g_DesignConditions, g_FrameDesignPressures, g_JointCount,
-                     g_JointPositionsLong, g_JointPositionsShort, p, b, g_OuterFrameResults, g_ClosedFormFrameForces,
-                     plates, bolts);
+        for (int i = 0; i < 2; ++i) {
+            g_FrameDesignPressures[i] = 24.0;
+            g_ClosedFormFrameForces[i] = ClosedFormFrameForces{22.0, -26.0, 1.0, 36.0, 48.0};
+            OuterFrameResult& r = g_OuterFrameResults[i];
+            r.ringHeight = Ring(i).height;
+            r.ringInertia = Ring(i).inertia * 1e4 / g_OuterFrames[i].ringPitch;  // mm⁴ per m
+            r.designMoment = 26.0;
+            r.ringAxialShare = 0.5;
+            r.ringBendingShare = 0.5;
+        }
+        g_JointCount = 4;
+        g_JointPositionsLong[0] = 1000.0;
+        g_JointPositionsLong[1] = 2000.0;
+        g_JointPositionsShort[0] = 1500.0;
+        g_JointPositionsShort[1] = 750.0;
     }
     const SteelSection& Ring(int section) { return g_SteelSections[g_OuterFrames[section].ringSection]; }
 };
 
+// The catalogue's joint of H-150: plate Bf 150, tf 12, bo 18 mm; 2 bolts a side (half of the
+// plate's 4) of Ab 157 mm². Net plate area a_p = (150 − 2 · 18) · 12 = 1368 mm², ring height
+// h = 150 mm, plate modulus Z = a_p (h + tf)² / (h + 2 tf) = 1368 · 162² / 174 = 206 332 mm³.
+// Long side with the forces of StoreHandFrameForces, σHa 140 N/mm²:
+//   N / (2 a_p σHa) + M / (Z σHa) = 9000 / (2 · 1368 · 140) + 5.5e6 / (206 332 · 140)
+//   = 0.0235 + 0.1904 = 0.214;
+//   bolts P = N / 2 + M / H = 4.5 + 5.5 / 0.15 = 41.17 kN, τ = 41 167 / (2 · 157) = 131.1 N/mm²,
+//   over τa 80.
+// H-200: plate 200, 12, 22; 4 bolts of 245 mm²: a_p = 156 · 12 = 1872, Z = 1872 · 212² / 224
+//   = 375 603: 9000 / (2 · 1872 · 140) + 5.5e6 / (375 603 · 140) = 0.0172 + 0.1046 = 0.122;
+//   P = 4.5 + 5.5 / 0.2 = 32 kN, τ = 32 000 / (4 · 245) = 32.7 N/mm².
+// Deflection of the H-150 ring (I = 1620 cm⁴ every 0.5 m: 3.24e7 mm⁴ per m, E = 2.0e5 N/mm²):
+//   5 p L⁴ / (384 E I) − β M_d L² / (8 E I)
+//   = 5 · 0.024 · 4000⁴ / (384 · 2e5 · 3.24e4) − 0.5 · 26 000 · 4000² / (8 · 2e5 · 3.24e4)
+//   = 12.346 − 4.012 = 8.333 mm, under L / 200 = 20 mm: no warning.
 TEST_F(JointPageTest, FirstOpeningShowsTheCatalogueJointsAndStoresThemAfterTheBoltTabIsSeen)
 {
+    StoreHandFrameForces();
+    ASSERT_EQ(1620.0, Ring(0).inertia);
     for (JointPlate& p : g_JointPlates) p = JointPlate{};
     for (JointBolts& b : g_JointBolts) b = JointBolts{};
     g_ResultsValid[ResultStage::Joints] = 0;
@@ -77,11 +113,24 @@ TEST_F(JointPageTest, FirstOpeningShowsTheCatalogueJointsAndStoresThemAfterTheBo
         EXPECT_EQ(Ring(i).boltsPerPlate / 2, g_JointBolts[i].boltCount) << i;
         EXPECT_DOUBLE_EQ(Ring(i).boltArea * 100, g_JointBolts[i].boltArea) << i;
     }
-    JointPlateCheck plates[kMaxOuterFrames];
-    JointBoltCheck bolts[kMaxOuterFrames];
-    LibraryChecks(plates, bolts);
-    EXPECT_EQ(0, std::memcmp(plates, g_JointPlateChecks, sizeof plates));
-    EXPECT_EQ(0, std::memcmp(bolts, g_JointBoltChecks, sizeof bolts));
+    const JointPlateCheck& plate = g_JointPlateChecks[0];
+    EXPECT_NEAR(10.0, plate.longSideMoments[0], 1e-9);
+    EXPECT_NEAR(22.0, plate.longSideMoments[1], 1e-9);
+    EXPECT_NEAR(1.0, plate.shortSideMoments[0], 1e-9);
+    EXPECT_NEAR(-5.75, plate.shortSideMoments[1], 1e-9);
+    EXPECT_NEAR(5.75, plate.maxSideMoment[1], 1e-9);
+    EXPECT_NEAR(9.0, plate.jointAxialForce[0], 1e-9);
+    EXPECT_NEAR(5.5, plate.jointMoment[0], 1e-9);
+    EXPECT_NEAR(206332.14, plate.jointPlateModulus[0], 0.01);
+    EXPECT_NEAR(0.214, plate.jointRatio[0], 1e-9);
+    EXPECT_NEAR(0.122, g_JointPlateChecks[1].jointRatio[0], 1e-9);
+    EXPECT_NEAR(41.1667, g_JointBoltChecks[0].boltForce[0], 1e-4);
+    EXPECT_NEAR(131.1, g_JointBoltChecks[0].boltShearStress[0], 1e-9);
+    EXPECT_EQ(0, g_JointBoltChecks[0].boltOk[0]);
+    EXPECT_NEAR(32.7, g_JointBoltChecks[1].boltShearStress[0], 1e-9);
+    EXPECT_EQ(1, g_JointBoltChecks[1].boltOk[0]);
+    EXPECT_NEAR(8.333, plate.ringDeflection, 1e-3);
+    EXPECT_NEAR(20.0, plate.allowableDeflection, 1e-9);
     EXPECT_EQ(1, g_ResultsValid[ResultStage::Joints]);
     EXPECT_EQ(1, g_InputDone[InputPage::ReinforcementJoints]);
     EXPECT_TRUE(doc.IsModified());
@@ -136,8 +185,18 @@ TEST_F(JointPageTest, RefusedValuesOpenTheirTabOnTheirCell)
     }
 }
 
+// With the neutral axis the pair of plates counts with its own inertia, about the ring axis:
+// area 2 a_p = 2736 mm²; Z = 2 ((Bf − 2 bo) tf³ / 12 + a_p ((h + tf) / 2)²) / (h / 2 + tf)
+// = 2 (114 · 12³ / 12 + 1368 · 81²) / 87 = 2 (16 416 + 8 975 448) / 87 = 206 710 mm³; long side
+// 9000 / (2 · 1368 · 140) + 5.5e6 / (206 710 · 140) = 0.0235 + 0.1900 = 0.214.
+// The joints proposed again: M(x) = 0 where x = side / 2 − √(side² / 4 − 2 |M_b| / p), from the
+// corner; they move onto the bolt holes, 157 mm apart and 33 mm off the corner (typeⅠ):
+//   long: 2 − √(4 − 52 / 24) = 0.64599 m; (645.99 − 33) / 157 = 3.904 → 4 holes: 4 · 157 + 33 = 661;
+//   short: 1.5 − √(2.25 − 52 / 24) = 1.21132 m; (1211.32 − 33) / 157 = 7.505 → 8: 1289 mm.
 TEST_F(JointPageTest, TheNeutralAxisAloneIsAChangeAndRerunsTheChecks)
 {
+    StoreHandFrameForces();
+    ASSERT_EQ(CornerType::TypeI, g_CornerType);
     for (JointPlateCheck& c : g_JointPlateChecks) c = JointPlateCheck{};
     for (JointPosition& p : g_JointPositions) p = JointPosition{};
     doc.SetModifiedFlag(FALSE);
@@ -147,17 +206,23 @@ TEST_F(JointPageTest, TheNeutralAxisAloneIsAChangeAndRerunsTheChecks)
     });
     for (int i = 0; i < g_OuterFrameCount; ++i) EXPECT_EQ(1, g_JointPlates[i].neutralAxis);
     EXPECT_TRUE(doc.IsModified());
-    EXPECT_NE(0.0, g_JointPlateChecks[0].jointRatio[0]);
-    JointPlateCheck plates[kMaxOuterFrames];
-    JointBoltCheck bolts[kMaxOuterFrames];
-    LibraryChecks(plates, bolts);
-    EXPECT_EQ(0, std::memcmp(plates, g_JointPlateChecks, sizeof plates));
-    // The joint positions are proposed again after the checks.
-    JointPosition positions[kMaxOuterFrames] = {};
-    CalcTugitebuPos(g_CornerType, g_OuterFrameCount, g_OuterFrames, &g_DesignConditions, g_FrameDesignPressures,
-                    g_ClosedFormFrameForces, positions);
-    EXPECT_NE(0.0, g_JointPositions[0].jointPosition[0]);
-    EXPECT_EQ(0, std::memcmp(positions, g_JointPositions, sizeof positions));
+    const JointPlateCheck& plate = g_JointPlateChecks[0];
+    EXPECT_NEAR(2736.0, plate.jointPlateArea[0], 1e-9);
+    EXPECT_NEAR(206709.52, plate.jointPlateModulus[0], 0.01);
+    EXPECT_NEAR(0.214, plate.jointRatio[0], 1e-9);
+    // Both sections carry the same forces, so both get the same joints.
+    for (int i = 0; i < g_OuterFrameCount; ++i) {
+        SCOPED_TRACE(i);
+        const JointPosition& p = g_JointPositions[i];
+        EXPECT_EQ(0, p.onMidSide[0]);
+        EXPECT_EQ(0, p.onMidSide[1]);
+        EXPECT_NEAR(645.99, p.rootPosition[0], 0.01);
+        EXPECT_NEAR(1211.32, p.rootPosition[1], 0.01);
+        EXPECT_EQ(4.0, p.roundedPitchCount[0]);
+        EXPECT_EQ(8.0, p.roundedPitchCount[1]);
+        EXPECT_NEAR(661.0, p.jointPosition[0], 1e-9);
+        EXPECT_NEAR(1289.0, p.jointPosition[1], 1e-9);
+    }
 }
 
 TEST_F(JointPageTest, AnUnchangedPageRecomputesOnlyInvalidResults)
@@ -202,8 +267,12 @@ TEST_F(JointPageTest, ARingThatBendsTooFarIsToldAndThePageStillCloses)
 // 計算結果 stores the page's checked values with their joint checks before it opens the result
 // dialog, so that its tables (the deflection tab reads the stored checks) show one set of
 // results; Cancel afterwards does not take the store back. A refused value opens nothing.
+// The H-150 plate made 120 mm wide: a_p = (120 − 2 · 18) · 12 = 1008 mm²,
+// Z = 1008 · 162² / 174 = 152 034 mm³; short side 12 000 / (2 · 1008 · 140)
+// + 1.4375e6 / (152 034 · 140) = 0.0425 + 0.0675 = 0.110.
 TEST_F(JointPageTest, ResultsStoreThePageFirstAndShowTheStoredChecks)
 {
+    StoreHandFrameForces();
     doc.SetModifiedFlag(FALSE);
     g_ResultsValid[ResultStage::Joints] = 0;
     int opened = 0;
@@ -213,14 +282,11 @@ TEST_F(JointPageTest, ResultsStoreThePageFirstAndShowTheStoredChecks)
         ASSERT_NE(nullptr, results);
         CInputGrid& g = results->m_Grid;
         EXPECT_EQ(CString("120.0"), CellText(g, 2, 2));
-        // Already stored when the dialog opens, with the checks the library gives for them.
+        // Already stored when the dialog opens, with their checks: the dialog's own are the same.
         EXPECT_DOUBLE_EQ(120.0, g_JointPlates[0].width);
-        JointPlateCheck pc[kMaxOuterFrames];
-        JointBoltCheck bc[kMaxOuterFrames];
-        LibraryChecks(pc, bc);
-        EXPECT_EQ(0, std::memcmp(pc, g_JointPlateChecks, sizeof pc));
-        EXPECT_EQ(0, std::memcmp(pc, results->m_plateChecks, sizeof pc));
-        EXPECT_EQ(Printed("%6.3f", pc[0].jointRatio[1]), CellText(g, 10, 2));
+        EXPECT_NEAR(0.110, g_JointPlateChecks[0].jointRatio[1], 1e-9);
+        EXPECT_EQ(0, std::memcmp(g_JointPlateChecks, results->m_plateChecks, sizeof results->m_plateChecks));
+        EXPECT_EQ(CString("0.110"), CellText(g, 10, 2));
         EXPECT_EQ(5, g.GetFixedColCount());
         d.Click(IDOK);
     });
