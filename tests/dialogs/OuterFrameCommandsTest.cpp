@@ -1,5 +1,5 @@
 // The dialogs the outer-frame page opens, driven from the page as a user: the results of the
-// rows as they stand (tabs by shape and checks, values against the library, red marks), the
+// rows as they stand (tabs by shape and checks, values worked out by hand, red marks), the
 // limit-depth table (checked before a trial calculation, copied back only on OK, stale members
 // repaired for good) and the scale figure (its ring chains, and what it leaves alone).
 #include <gtest/gtest.h>
@@ -19,14 +19,6 @@ namespace {
 using OuterFrameCommandsTest = OuterFramePageTest;
 using Page = COuterFrameDlg;
 constexpr int R0 = Page::kFirstRow;
-
-CString Formatted(LPCTSTR format, double value)
-{
-    CString text;
-    text.Format(format, value);
-    text.TrimLeft();
-    return text;
-}
 
 std::vector<CString> TabTexts(COuterFrameResultDlg& dlg)
 {
@@ -115,17 +107,24 @@ TEST_F(OuterFrameCommandsTest, ResultTabsFollowTheShapeAndThePagesUnsavedChecks)
     }
 }
 
-// The result dialog computes the rows as the page holds them, unsaved, into its own tables.
-TEST_F(OuterFrameCommandsTest, ResultsAreTheLibrarysForTheRowsAsTyped)
+// The result dialog computes the rows as the page holds them, unsaved, into its own tables. On
+// the linear ground (p = 10 z) the typed sections 0-4 m and 4-10 m are designed for 40 and
+// 100 kN/m²; circular, R 1.5 m, E 2.0:
+//   section 1, 3.2-mm plate (I 965 000 mm⁴): qa = 4·10^8 · 965 000·10^-12 / 1.5³ = 114.370;
+//     M = 0.01 · 1.5² · 40 / (1 − 40/(1.5 · 114.370)) = 1.173649, N = 40 · 1.5 = 60;
+//     σL = 60 000/3867 + 1 173 649/38 610 = 45.9 N/mm² (A 3867 mm², Z 38 610 mm³).
+//   section 2, 4.0-mm plate with H-125 every metre (I 1 158 000 + 8 390 000 mm⁴):
+//     qa = 4·10^8 · 9 548 000·10^-12 / 3.375 = 1131.615; M = 2.25 / (1 − 100/1697.422)
+//     = 2.390852, N = 150, shared by area 4806 : 3000 (0.615680 | 0.384320) and by second
+//     moment (0.121282 | 0.878718): σH = 150 000 · 0.384320/3000 + 2 390 852 · 0.878718/134 000
+//     = 19.22 + 15.68 = 34.9; the axial stress N/(A_L + A_H) = 150 000/7806 = 19.2 in both.
+// No section buckles (qa above p), so no buckling value is red.
+TEST_F(OuterFrameCommandsTest, ResultsAreComputedForTheRowsAsTyped)
 {
+    UseLinearGround();
     StoreRows({{10.0, Plate27, -1, 0}});
     g_CompressionCheckMode = CompressionCheck::Separate;
     const ProjectModel before = g_ProjectModel;
-    const OuterFrame typed[kMaxOuterFrames] = {{Plate32, -1, 0, 0, 4, 4}, {Plate40, H125, 1.0, 4, 10, 6},
-                                               {-1, -1, 0, 0, 0, 0}, {-1, -1, 0, 0, 0, 0}, {-1, -1, 0, 0, 0, 0},
-                                               {-1, -1, 0, 0, 0, 0}, {-1, -1, 0, 0, 0, 0}, {-1, -1, 0, 0, 0, 0},
-                                               {-1, -1, 0, 0, 0, 0}, {-1, -1, 0, 0, 0, 0}};
-    const FrameResults expected = LibraryResults(2, typed, 1, CompressionCheck::Separate, 0, 0);
     UI().OnDialog(COuterFrameResultDlg::IDD, [&](CDialogDriver& d) {
         auto& dlg = *static_cast<COuterFrameResultDlg*>(d.Dialog());
         CResultGrid& g = dlg.m_Grid;
@@ -136,25 +135,25 @@ TEST_F(OuterFrameCommandsTest, ResultsAreTheLibrarysForTheRowsAsTyped)
         EXPECT_EQ(CellText(g, 4, 3), "H-125");
         EXPECT_EQ(CellText(g, 5, 3), "1.0");
         EXPECT_EQ(CellText(g, 3, 2), "");
-        for (int i = 0; i < 2; ++i) {
-            const double qa = expected.results[i].bucklingPressure, ph = expected.pressures[i];
-            EXPECT_EQ(CellText(g, 6, 2 + i), Formatted("%8.3f", qa)) << i;
-            EXPECT_EQ(CellText(g, 7, 2 + i), Formatted("%8.3f", ph)) << i;
-            EXPECT_EQ(g.GetCellMark(6, 2 + i), qa < ph ? 1 : 0) << i;
-        }
+        EXPECT_EQ(CellText(g, 6, 2), "114.370");
+        EXPECT_EQ(CellText(g, 7, 2), "40.000");
+        EXPECT_EQ(CellText(g, 6, 3), "1131.615");
+        EXPECT_EQ(CellText(g, 7, 3), "100.000");
+        EXPECT_EQ(g.GetCellMark(6, 2), 0);
+        EXPECT_EQ(g.GetCellMark(6, 3), 0);
         // Back and forth: each table is laid out as on its first showing.
         for (int round = 0; round < 2; ++round) {
             d.Pick(COuterFrameResultDlg::IDC_TAB, 1);
             EXPECT_EQ(CellText(g, 6, 0), "ﾗｲﾅｰ");
             EXPECT_EQ(CellText(g, 8, 0), "補強材");
-            EXPECT_EQ(CellText(g, 6, 2), Formatted("%10.1f", expected.results[0].plateStress));
+            EXPECT_EQ(CellText(g, 6, 2), "45.9");
             EXPECT_EQ(CellText(g, 7, 2), "180.0");
             EXPECT_EQ(CellText(g, 8, 2), "");  // no ring in section 1
             EXPECT_EQ(CellText(g, 9, 2), "");
-            EXPECT_EQ(CellText(g, 8, 3), Formatted("%10.1f", expected.results[1].ringStress));
+            EXPECT_EQ(CellText(g, 8, 3), "34.9");
             d.Pick(COuterFrameResultDlg::IDC_TAB, 2);
             EXPECT_EQ(HintOf(d), " 圧縮力に対する検討結果を表示");
-            EXPECT_EQ(CellText(g, 6, 3), Formatted("%10.1f", expected.results[1].plateAxialStress));
+            EXPECT_EQ(CellText(g, 6, 3), "19.2");
             d.Pick(COuterFrameResultDlg::IDC_TAB, 0);
             EXPECT_EQ(g.GetColCount(), 8);
             EXPECT_EQ(CellText(g, 6, 0), "許容外圧\nｑa(kN/m^2)");
@@ -176,12 +175,14 @@ TEST_F(OuterFrameCommandsTest, ResultsAreTheLibrarysForTheRowsAsTyped)
     EXPECT_FALSE(doc.IsModified());
 }
 
+// One section 0-10 m, the 3.2-mm plate with H-125 every metre, p = 100 kN/m² at its bottom:
+// qa = 4·10^8 · (965 000 + 8 390 000)·10^-12 / 3.375 = 1108.741, M = 2.25 / (1 − 100/1663.111)
+// = 2.393944, N = 150; the plate's shares 3867/6867 = 0.563128 of N and 965 000/9 355 000
+// = 0.103153 of M: σL = 150 000 · 0.563128/3867 + 2 393 944 · 0.103153/38 610 = 21.84 + 6.40
+// = 28.2 N/mm².
 TEST_F(OuterFrameCommandsTest, AStressEqualToItsAllowableIsNotRed)
 {
-    const OuterFrame rows[kMaxOuterFrames] = {{Plate32, H125, 1.0, 0, 10, 10}};
-    const FrameResults r = LibraryResults(1, rows, 1, 0, 0, 0);
-    const double stress = r.results[0].plateStress;
-    ASSERT_GT(stress, 0.0);
+    const double stress = 28.2;
     struct Case {
         double allowable;
         int mark;
@@ -189,11 +190,13 @@ TEST_F(OuterFrameCommandsTest, AStressEqualToItsAllowableIsNotRed)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.allowable);
         SetUp();
+        UseLinearGround();
         g_DesignConditions.sigmaLa = c.allowable;
         StoreRows({{10.0, Plate32, H125, 1.0}});
         UI().OnDialog(COuterFrameResultDlg::IDD, [&](CDialogDriver& d) {
             auto& dlg = *static_cast<COuterFrameResultDlg*>(d.Dialog());
             d.Pick(COuterFrameResultDlg::IDC_TAB, 1);
+            EXPECT_EQ(CellText(dlg.m_Grid, 6, 2), "28.2");
             EXPECT_EQ(dlg.m_Grid.GetCellMark(6, 2), c.mark);
             d.Click(IDOK);
         });
@@ -227,43 +230,61 @@ void EmptyLimitDepthRows()
 
 }  // namespace
 
+// Oval shaft (r 1.5 m), stored without beams and with the compression in the member check; the
+// page sets two beams a side and the compression checked apart, unsaved. The frame on two beams
+// (λ = L − B = 1.57 m) carries, per unit pressure, N = r = 1.5 and M = 0.177161 (its centre
+// moment λ²/8 + (2/λ)φ1 + C, φ1 = −C/(Ka + 2/λ), C = −λ²/12, Ka = (2π/r)/(π² − 8)). A set
+// carries the smallest of its buckling pressure, its combined-stress limit σa/(αN/A + βM/Z) and
+// (compression apart) its axial limit σa A/(αN), with A in m², Z in m³, σa in kN/m²:
+//   3.2 mm alone: 180 000 / (1.5/0.003867 + 0.177161/0.00003861) = 180 000 / (387.90 + 4588.47)
+//     = 36.171 (buckling 114.370, axial 464.04). The steps of the linear ground carry 10 × their
+//     bottom: 35 at 3.5 m is carried, 40 at 4.0 m is not.
+//   4.0 mm with H-125 every 0.5 m (ring per metre: A 6000 mm², Z 268 000 mm³, I 16 780 000
+//     mm⁴; shares α 0.444753 | 0.555247, β 0.064556 | 0.935444): the ring's
+//     210 000 / (0.555247 · 1.5/0.006 + 0.935444 · 0.177161/0.000268) = 210 000 / (138.81 + 618.37)
+//     = 277.343 governs (plate 466.73, buckling 2125.99, axial 1296.72 and 1512.84); the whole
+//     shaft, 100 at 10 m, is carried.
+// With the stored settings the 3.2-mm plate would be checked without beams (8.25) or by the
+// buckling interaction (33.72), and stop at 0.5 or 3.0 m.
 TEST_F(OuterFrameCommandsTest, LimitDepthComputesWithThePagesUnsavedSettingsAndReturnsOnOk)
 {
+    UseLinearGround();
     EmptyLimitDepthRows();
     g_LimitDepthRows[0] = UsedRow(Plate32, -1, 0);
-    g_LimitDepthRows[1] = UsedRow(Plate40, H125, 1.0);
+    g_LimitDepthRows[1] = UsedRow(Plate40, H125, 0.5);
     UseShape(ShaftShape::Oval, 0);
-    LimitDepthRow expected[kLimitDepthRows];
     UI().OnDialog(CLimitDepthDlg::IDD, [&](CDialogDriver& d) {
         auto& dlg = *static_cast<CLimitDepthDlg*>(d.Dialog());
-        EXPECT_EQ(dlg.m_nBeamsPerSide, 4);  // the page's combo, not the stored 0
+        EXPECT_EQ(dlg.m_nBeamsPerSide, 2);  // the page's combo, not the stored 0
         EXPECT_EQ(dlg.m_nCompressionCheck, CompressionCheck::Separate);
         EXPECT_EQ(CellText(dlg.m_Grid, 1, 2), "3.2");
         EXPECT_EQ(CellText(dlg.m_Grid, 2, 3), RingCellText(H125));
-        EXPECT_EQ(CellText(dlg.m_Grid, 3, 3), "1.0");
+        EXPECT_EQ(CellText(dlg.m_Grid, 3, 3), "0.5");
         EXPECT_EQ(CellText(dlg.m_Grid, 5, 0), "側圧\n(kN/m^2)");
-        std::copy(g_LimitDepthRows, g_LimitDepthRows + kLimitDepthRows, expected);
-        DesignConditions dc = g_DesignConditions;
-        CalcSwakuLimit(g_ShaftShape, &dc, 1, CompressionCheck::Separate, 4, expected, g_LateralPressureCount,
-                       g_LateralPressures, g_LinerPlates, g_SteelSections, 0);
         d.Click(CLimitDepthDlg::IDC_TRIAL);
-        EXPECT_EQ(CellText(dlg.m_Grid, 4, 3), Formatted("%6.3f", expected[1].limitDepth));
-        EXPECT_EQ(CellText(dlg.m_Grid, 6, 3), Formatted("%8.3f", expected[1].allowablePressure));
+        EXPECT_EQ(CellText(dlg.m_Grid, 4, 2), "3.500");
+        EXPECT_EQ(CellText(dlg.m_Grid, 5, 2), "35.000");
+        EXPECT_EQ(CellText(dlg.m_Grid, 6, 2), "36.171");
+        EXPECT_EQ(CellText(dlg.m_Grid, 4, 3), "10.000");
+        EXPECT_EQ(CellText(dlg.m_Grid, 6, 3), "277.343");
         EXPECT_EQ(g_LimitDepthRows[1].limitDepth, 0.0);  // a trial stores nothing
         d.Click(IDOK);
     });
     RunPage([](CDialogDriver& d, Page&) {
-        d.Pick(Page::IDC_BEAM_COUNT, 3);  // "4"
+        d.Pick(Page::IDC_BEAM_COUNT, 1);  // "2"
         d.Pick(Page::IDC_COMPRESSION, CompressionCheck::Separate);
         d.Click(Page::IDC_LIMIT_DEPTH);  // the section table is empty: not checked
         d.Close();
     });
     EXPECT_TRUE(Messages().empty());
-    ASSERT_GT(expected[1].limitDepth, 0.0);
+    struct Expected {
+        double limitDepth, lateral, allowable;
+    } expected[] = {{3.5, 35.0, 36.170983}, {10.0, 100.0, 277.343115}};
     for (int i = 0; i < 2; ++i) {
-        EXPECT_DOUBLE_EQ(g_LimitDepthRows[i].limitDepth, expected[i].limitDepth) << i;
-        EXPECT_DOUBLE_EQ(g_LimitDepthRows[i].lateralPressure, expected[i].lateralPressure) << i;
-        EXPECT_DOUBLE_EQ(g_LimitDepthRows[i].allowablePressure, expected[i].allowablePressure) << i;
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(g_LimitDepthRows[i].limitDepth, expected[i].limitDepth, 1e-9);
+        EXPECT_NEAR(g_LimitDepthRows[i].lateralPressure, expected[i].lateral, 1e-9);
+        EXPECT_NEAR(g_LimitDepthRows[i].allowablePressure, expected[i].allowable, 1e-5);
     }
     EXPECT_EQ(g_LimitDepthRows[2].linerPlate, -1);
     EXPECT_EQ(g_VerticalBeamsPerSide, 0);  // the page itself was cancelled
@@ -475,41 +496,57 @@ TEST_F(OuterFrameCommandsTest, NegativeBendingIsToldAndShownAsNotComputable)
     EXPECT_EQ(LastBox().Buttons(), (UINT)MB_OK);
 }
 
-TEST_F(OuterFrameCommandsTest, JudgementTablesShowTheLibrarysValuesByShape)
+// The member checks on the linear ground, sections 0-4 m (3.2 mm alone, p 40) and 4-10 m
+// (4.0 mm with H-125 every metre, p 100; shares α 0.615680 | 0.384320, β 0.121282 | 0.878718).
+// ratio = αN·1000/(A σca) + βM·10^6/(Z σba), σba = σLa 180 (plate) or σHa 210 (ring); σca from
+// λ = l_k/i: above 92 1.2·10^6/(6700 + λ²) · σ/140, from 18 to 92 (140 − 0.82(λ − 18)) · σ/140.
+// Plate i 15.80 | 15.52 mm, ring i 52.9 mm; A 3867 | 4806 | 3000 mm², Z 38 610 | 46 330 |
+// 134 000 mm³.
+// Rectangle B 3.0, L 4.0 without beams: the corner moment 1.083333 p governs both sides
+// (M 43.333 | 108.333); N short side L/2 · p = 80 | 200, long side B/2 · p = 60 | 150;
+// l_k = half the side, 1500 | 2000 mm.
+//   section 1 short: λ 94.94, σca 98.2: 80 000/(3867 · 98.2) + 43 333 333/(38 610 · 180)
+//     = 0.211 + 6.235 = 6.446; long: λ 126.58, σca 67.9: 0.229 + 6.235 = 6.464.
+//   section 2 plate short: λ 96.65, σca 96.2: 0.266 + 1.576 = 1.842; long: λ 128.87, σca 66.2:
+//     0.290 + 1.576 = 1.866. Ring short: λ 28.36, σca 197.3: 0.130 + 3.383 = 3.513; long:
+//     λ 37.81, σca 185.6: 0.104 + 3.383 = 3.486.
+// Oval on two beams a side (λ 1.57 m, compression in the member check): M = 0.177161 p (7.086 |
+// 17.716), N = 1.5 p (60 | 150), l_k = λ = 1570 mm.
+//   section 1: λ 99.37, σca 93.1: 60 000/(3867 · 93.1) + 7 086 429/(38 610 · 180) = 0.167 + 1.020
+//     = 1.186.
+//   section 2 plate: λ 101.16, σca 91.1: 0.211 + 0.258 = 0.469; ring: λ 29.68, σca 195.6: 0.098
+//     + 0.553 = 0.651.
+TEST_F(OuterFrameCommandsTest, JudgementTablesShowTheMemberChecksByShape)
 {
     struct Case {
         int shape;
         int beams;
         int tab;
         int cols;  // judgement columns
+        // Per section: the liner's sides, then the ring's; a ratio above 1 is red (mark 1).
+        // Section 1 has no ring: its ring cells stay empty.
+        std::vector<std::vector<const char*>> cells;
+        std::vector<std::vector<int>> marks;
     } cases[] = {
-        {ShaftShape::Rectangular, 0, 0, 4},
-        {ShaftShape::Oval, 2, 1, 2},
+        {ShaftShape::Rectangular, 0, 0, 4, {{"6.446", "6.464", "", ""}, {"1.842", "1.866", "3.513", "3.486"}},
+         {{1, 1, 0, 0}, {1, 1, 1, 1}}},
+        {ShaftShape::Oval, 2, 1, 2, {{"1.186", ""}, {"0.469", "0.651"}}, {{1, 0}, {0, 0}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shape);
         SetUp();
+        UseLinearGround();
         UseShape(c.shape, c.beams);
         StoreRows({{4.0, Plate32, -1, 0}, {10.0, Plate40, H125, 1.0}});
-        const FrameResults expected = LibraryResults(2, g_OuterFrames, g_BendingCompressionCheck, g_CompressionCheckMode,
-                                                     c.beams, 0);
-        ASSERT_GT(expected.results[1].plateCheck[0].ratio, 0.0);
-        ASSERT_GT(expected.results[1].ringCheck[0].ratio, 0.0);
         UI().OnDialog(COuterFrameResultDlg::IDD, [&](CDialogDriver& d) {
             auto& dlg = *static_cast<COuterFrameResultDlg*>(d.Dialog());
             if (c.tab) d.Pick(COuterFrameResultDlg::IDC_TAB, c.tab);
             CResultGrid& g = dlg.m_Grid;
             EXPECT_EQ(g.GetColCount(), 6 + c.cols);
             for (int i = 0; i < 2; ++i) {
-                const OuterFrameResult& r = expected.results[i];
-                const double liner[2] = {r.plateCheck[0].ratio, r.plateCheck[1].ratio};
-                const double ring[2] = {r.ringCheck[0].ratio, r.ringCheck[1].ratio};
-                const int sides = c.cols / 2;
-                for (int side = 0; side < sides; ++side) {
-                    EXPECT_EQ(CellText(g, 6 + side, 2 + i), Formatted("%7.3f", liner[side])) << i << side;
-                    EXPECT_EQ(g.GetCellMark(6 + side, 2 + i), liner[side] > 1.0 ? 1 : 0);
-                    // Section 1 has no ring: its ring judgement stays empty.
-                    EXPECT_EQ(CellText(g, 6 + sides + side, 2 + i), i == 0 ? CString() : Formatted("%7.3f", ring[side]));
+                for (int col = 0; col < c.cols; ++col) {
+                    EXPECT_EQ(CellText(g, 6 + col, 2 + i), c.cells[i][col]) << i << " " << col;
+                    EXPECT_EQ(g.GetCellMark(6 + col, 2 + i), c.marks[i][col]) << i << " " << col;
                 }
             }
             d.Click(IDOK);

@@ -1,7 +1,7 @@
 // The outer-frame page driven as a user for every shape: what it shows, the rows it stores and
-// the results it computes (against the library called directly), the refused inputs with their
-// messages and cells, the special-design questions (asked before anything is stored), the
-// joints reset by a change, and the automatic design's three outcomes.
+// the results it computes (worked out by hand on a ground of linear pressure), the refused
+// inputs with their messages and cells, the special-design questions (asked before anything
+// is stored), the joints reset by a change, and the automatic design's three outcomes.
 #include <gtest/gtest.h>
 
 #include "calc/Enums.h"
@@ -26,19 +26,6 @@ void ExpectFrame(const OuterFrame& f, int plate, int ring, double pitch, double 
     EXPECT_DOUBLE_EQ(f.zTop, top);
     EXPECT_DOUBLE_EQ(f.zBottom, bottom);
     EXPECT_DOUBLE_EQ(f.length, bottom - top);
-}
-
-void ExpectSameResult(const OuterFrameResult& a, const OuterFrameResult& b)
-{
-    EXPECT_DOUBLE_EQ(a.bucklingPressure, b.bucklingPressure);
-    EXPECT_DOUBLE_EQ(a.plateStress, b.plateStress);
-    EXPECT_DOUBLE_EQ(a.ringStress, b.ringStress);
-    EXPECT_DOUBLE_EQ(a.plateAxialStress, b.plateAxialStress);
-    EXPECT_DOUBLE_EQ(a.ringAxialStress, b.ringAxialStress);
-    for (int side = 0; side < 2; ++side) {
-        EXPECT_DOUBLE_EQ(a.plateCheck[side].ratio, b.plateCheck[side].ratio);
-        EXPECT_DOUBLE_EQ(a.ringCheck[side].ratio, b.ringCheck[side].ratio);
-    }
 }
 
 }  // namespace
@@ -137,25 +124,60 @@ TEST_F(OuterFrameDlgTest, ChoosingRectangularBeamsSetsTheirDistanceAndTheNextBut
     });
 }
 
-// Each shape stores its rows and settings and runs the outer-frame calculation: the stored
-// pressures and results are those of the library for the same sections.
-TEST_F(OuterFrameDlgTest, StoresTheRowsAndComputesThemAsTheLibraryDoes)
+// Each shape stores its rows and settings and runs the outer-frame calculation on them. On the
+// linear ground (p = 10 z) the sections 0-4 m and 4-10 m are designed for p = 40 and 100 kN/m²
+// whatever the shape. Section 1 is the 3.2-mm plate alone (I 96.5 cm⁴ = 965 000 mm⁴), section 2
+// the 4.0-mm plate (I 1 158 000 mm⁴) with H-125 rings (I 839 cm⁴) every metre, so I 9 548 000 mm⁴.
+//
+// Plan geometry, B 3.0 m: r = B/2 = 1.5 m, except a rectangle on one beam at d = 1.5 m, whose
+// radius is the far span L − d = 4.0 − 1.5 = 2.5 m. Oval on 2 beams: spacing λ = (L − B)/(n − 1)
+// = 4.57 − 3.0 = 1.57 m; oval without beams: l = (L − B)/2 = 0.785 m, k = l/r = 0.523333; a
+// rectangle: k = B/L = 0.75.
+//
+// Buckling, circle and oval: qa = 2E·10^8·I·10^-12 / r³ = 4·10^8·965 000·10^-12 / 3.375
+// = 114.370 and 4·10^8·9 548 000·10^-12 / 3.375 = 1131.615 kN/m²; none for a rectangle.
+//
+// Forces per metre of height (p = 40 | p = 100):
+// - circle: N = p r = 60 | 150; M = 0.01 r² p / (1 − p/1.5qa) = 0.9 / (1 − 40/171.556) = 1.173649
+//   | 2.25 / (1 − 100/1697.422) = 2.390852.
+// - oval on 2 beams (slope deflection, one straight span): C = −λ²/12 = −0.205408, arc stiffness
+//   Ka = (2π/r)/(π² − 8) = 2.240469, φ1 = −C/(Ka + 2/λ) = 0.058448, M1,0 = Ka φ1 = 0.130952,
+//   centre moment λ²/8 + (2/λ)φ1 + C = 0.177161 (the largest), so M = 7.086429 | 17.716071;
+//   N = p r = 60 | 150; beam reaction (4/(πr))·M1,0 + λ/2 = 0.896155 per unit pressure,
+//   35.846213 | 89.615533.
+// - oval without beams: M_a = r² (2k² + 3πk + 12) k / (12k + 6π) = 0.819066 governs, so
+//   M = 32.762642 | 81.906604; N = p (r + l) = 2.285 p = 91.4 | 228.5.
+// - rectangle on one beam at d 1.5 (a = 2.5, B 3.0; C_d = −0.1875, C_B = 0.75, C_a = −0.520833):
+//   the closed form gives φ1 = −0.224091, φ2 = 0.138352, φ3 = 0.052273 and the far corner's
+//   M3,2 = (2/a)φ2 + (4/a)φ3 − C_a = 0.715152 as the largest moment, so M = 28.606061 | 71.515152;
+//   N = max(B/2, max(d, a)/2) p = 1.5 p = 60 | 150; beam reaction R2 = S2,3 + S2,1 = 1.588364 p
+//   = 63.534545 | 158.836364.
+// - rectangle without beams: the corner moment L² (k² − k + 1)/12 = 16 · 0.8125/12 = 1.083333 p
+//   governs, M = 43.333333 | 108.333333; N = B/2 · p = 60 | 150.
+TEST_F(OuterFrameDlgTest, StoresTheRowsAndComputesThemForTheShapeAndItsBeams)
 {
     struct Case {
         int shape;
         int beamPick;     // position in the beam-count combo
         int beams;        // what it stands for
         double distance;  // rectangular: the distance typed
+        double radius, spacing, ratioK, halfStraight;
+        double buckling[2], moment[2], axial[2], reaction[2];
     } cases[] = {
-        {ShaftShape::Circular, -1, 0, 0},
-        {ShaftShape::Oval, 1, 2, 0},
-        {ShaftShape::Oval, 0, 0, 0},
-        {ShaftShape::Rectangular, 1, 1, 1.5},
-        {ShaftShape::Rectangular, 0, 0, 0},
+        {ShaftShape::Circular, -1, 0, 0, 1.5, 0, 0, 0, {114.370370, 1131.614815}, {1.173649, 2.390852}, {60, 150},
+         {0, 0}},
+        {ShaftShape::Oval, 1, 2, 0, 1.5, 1.57, 0, 0, {114.370370, 1131.614815}, {7.086429, 17.716071}, {60, 150},
+         {35.846213, 89.615533}},
+        {ShaftShape::Oval, 0, 0, 0, 1.5, 0, 0.523333, 0.785, {114.370370, 1131.614815}, {32.762642, 81.906604},
+         {91.4, 228.5}, {0, 0}},
+        {ShaftShape::Rectangular, 1, 1, 1.5, 2.5, 1.5, 0.75, 0, {0, 0}, {28.606061, 71.515152}, {60, 150},
+         {63.534545, 158.836364}},
+        {ShaftShape::Rectangular, 0, 0, 0, 1.5, 0, 0.75, 0, {0, 0}, {43.333333, 108.333333}, {60, 150}, {0, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "shape " << c.shape << " beams " << c.beams);
         SetUp();
+        UseLinearGround();
         UseShape(c.shape, 0);
         g_JointCount = 8;
         g_JointPositionsLong[0] = 300;
@@ -177,18 +199,22 @@ TEST_F(OuterFrameDlgTest, StoresTheRowsAndComputesThemAsTheLibraryDoes)
         ExpectFrame(g_OuterFrames[1], Plate40, H125, 1.0, 4.0, 10.0);
         for (int i = 2; i < kMaxOuterFrames; ++i) ExpectFrame(g_OuterFrames[i], -1, -1, 0, 0, 0);
         EXPECT_EQ(g_VerticalBeamsPerSide, c.beams);
-        if (c.shape == ShaftShape::Rectangular) {
-            EXPECT_DOUBLE_EQ(g_VerticalBeamSpacing, c.distance);
-            EXPECT_EQ(g_HasReinforcementRings, 1);
-        }
-        const FrameResults expected = LibraryResults(2, g_OuterFrames, g_BendingCompressionCheck, g_CompressionCheckMode,
-                                                     c.beams, c.distance);
+        // Only a rectangular shaft keeps the ring flag of its sections.
+        EXPECT_EQ(g_HasReinforcementRings, c.shape == ShaftShape::Rectangular ? 1 : 0);
+        EXPECT_NEAR(g_FrameRadius, c.radius, 1e-9);
+        EXPECT_NEAR(g_VerticalBeamSpacing, c.spacing, 1e-9);
+        EXPECT_NEAR(g_FrameRatioK, c.ratioK, 1e-6);
+        EXPECT_NEAR(g_OvalHalfStraightLength, c.halfStraight, 1e-9);
+        const double pressures[2] = {40.0, 100.0};
         for (int i = 0; i < 2; ++i) {
             SCOPED_TRACE(i);
-            EXPECT_DOUBLE_EQ(g_FrameDesignPressures[i], expected.pressures[i]);
-            ExpectSameResult(g_OuterFrameResults[i], expected.results[i]);
+            const OuterFrameResult& r = g_OuterFrameResults[i];
+            EXPECT_NEAR(g_FrameDesignPressures[i], pressures[i], 1e-9);
+            EXPECT_NEAR(r.bucklingPressure, c.buckling[i], 1e-5);
+            EXPECT_NEAR(r.designMoment, c.moment[i], 1e-5);
+            EXPECT_NEAR(r.axialForce, c.axial[i], 1e-9);
+            EXPECT_NEAR(r.beamReaction, c.reaction[i], 1e-5);
         }
-        EXPECT_GT(g_FrameDesignPressures[1], 0.0);
         // The outer frame is computed; what rests on it is to be done again.
         EXPECT_EQ(g_ResultsValid[ResultStage::Pressures], 1);
         EXPECT_EQ(g_ResultsValid[ResultStage::OuterFrame], 1);
@@ -200,6 +226,46 @@ TEST_F(OuterFrameDlgTest, StoresTheRowsAndComputesThemAsTheLibraryDoes)
         EXPECT_EQ(g_JointPositionsLong[0], 0.0);
         EXPECT_EQ(g_JointPlates[1].width, 0.0);
         EXPECT_TRUE(doc.IsModified());
+    }
+}
+
+// The circular sections of the store above, checked as the page is set when OK is clicked:
+// bending check off, compression checked apart.
+// Section 1 alone takes N 60 kN/m and M 1.173649 kN·m/m (A 3867 mm², Z 38 610 mm³):
+//   σL = 60 000/3867 + 1 173 649/38 610 = 15.52 + 30.40 = 45.9; axial 15.5 N/mm².
+// Section 2 shares N 150 and M 2.390852 by area (A 4806 + 3000 mm²: 0.615680 | 0.384320) and by
+// second moment (0.121282 | 0.878718), Z 46 330 | 134 000 mm³:
+//   σL = 150 000 · 0.615680/4806 + 2 390 852 · 0.121282/46 330 = 19.22 + 6.26 = 25.5;
+//   σH = 150 000 · 0.384320/3000 + 2 390 852 · 0.878718/134 000 = 19.22 + 15.68 = 34.9;
+//   axial N/(A_L + A_H) = 150 000/7806 = 19.2 in both.
+TEST_F(OuterFrameDlgTest, CircularSectionsAreCheckedAsThePageIsSet)
+{
+    UseLinearGround();
+    ASSERT_EQ(g_BendingCompressionCheck, 1);
+    RunPage([](CDialogDriver& d, Page& page) {
+        TypeFrameRow(d, page, 0, "4", Plate32, -1, nullptr);
+        TypeFrameRow(d, page, 1, "10", Plate40, H125, "1.0");
+        d.Click(Page::IDC_BENDING_CHECK);
+        d.Pick(Page::IDC_COMPRESSION, CompressionCheck::Separate);
+        d.Click(IDOK);
+        EXPECT_TRUE(d.Ended());
+    });
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(g_BendingCompressionCheck, 0);
+    EXPECT_EQ(g_CompressionCheckMode, CompressionCheck::Separate);
+    struct Expected {
+        double plateStress, ringStress, plateAxial, ringAxial;
+    } expected[] = {{45.9, 0.0, 15.5, 0.0}, {25.5, 34.9, 19.2, 19.2}};
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        const OuterFrameResult& r = g_OuterFrameResults[i];
+        EXPECT_NEAR(r.plateStress, expected[i].plateStress, 1e-9);
+        EXPECT_NEAR(r.ringStress, expected[i].ringStress, 1e-9);
+        EXPECT_NEAR(r.plateAxialStress, expected[i].plateAxial, 1e-9);
+        EXPECT_NEAR(r.ringAxialStress, expected[i].ringAxial, 1e-9);
+        EXPECT_EQ(r.bendingOk, 0);  // the check is off: computed, never passed
+        EXPECT_EQ(r.axialOk, 1);
+        EXPECT_EQ(r.bucklingOk, 1);
     }
 }
 
@@ -451,35 +517,40 @@ void ChoosePlatesOnly(CHeadlessBackend& ui, std::vector<int> plates)
 
 }  // namespace
 
-TEST_F(OuterFrameDlgTest, AutomaticDesignFillsTheGridWithTheLibrarysSections)
+// Plates only, circular shaft (R 1.5 m, bending check on), on the linear ground: the 0.5-m steps
+// down to 10 m carry p = 10 × their bottom. A plate carries the smaller of its buckling pressure
+// Pb = 4·10^8 · I · 10^-12 / R³ and the pressure at which its bending stress reaches σLa 180,
+// the smaller root of a p² − b p + c = 0 with P = 1.5 Pb, a = R Z/A, b = P a + 0.01 P R² + Sp Z,
+// c = P Sp Z (Sp = 180 000 kN/m², A in m², Z in m³):
+//   2.7 mm (A 3275 mm², Z 33 410 mm³, I 835 000 mm⁴): Pb 98.963, a 0.015302, b 11.625339,
+//     c 892.7152, so 86.680;
+//   3.2 mm (A 3867, Z 38 610, I 965 000): Pb 114.370, a 0.014977, b 13.379141, c 1192.2768,
+//     so 100.398; the thicker plates carry more.
+// The 2.7-mm plate thus carries the steps down to 8.5 m (85 ≤ 86.680 < 90) and the 3.2-mm plate
+// the rest down to 10 m (100 ≤ 100.398): two sections.
+TEST_F(OuterFrameDlgTest, AutomaticDesignFillsTheGridWithTheWeakestPlatesThatCarry)
 {
+    UseLinearGround();
     StoreRows({{10.0, Plate70, -1, 0}});
     ChoosePlatesOnly(UI(), {Plate27, Plate32, Plate40, Plate45, Plate53, Plate60, Plate70});
     UI().AnswerMessageBox(IDYES);
-    OuterFrame expected[kMaxOuterFrames];
-    int n = 0;
     RunPage([&](CDialogDriver& d, Page& page) {
         d.Click(IDC_PAGE_AUTO_DESIGN);
-        int plates[kMaxAutoPlateCandidates] = {0, 1, 2, 3, 4, 5, 6};
-        DesignConditions dc = g_DesignConditions;
-        n = CalcSwakuAuto(g_ShaftShape, &dc, 1, 0, 0, 0, 7, plates, 0, g_AutoRingCandidates, 0, g_AutoPitchCandidates,
-                          g_LateralPressureCount, g_LateralPressures, g_LinerPlates, g_SteelSections, expected, 0);
-        ASSERT_GT(n, 1);
-        for (int i = 0; i < n; ++i) {
-            EXPECT_EQ(CellText(page.m_Grid, 2, R0 + i), PlateCellText(expected[i].linerPlate)) << i;
-            CString depth;
-            depth.Format("%.3f", expected[i].zBottom);
-            EXPECT_EQ(CellText(page.m_Grid, 1, R0 + i), depth) << i;
-        }
-        EXPECT_EQ(CellText(page.m_Grid, 1, R0 + n), "");
+        EXPECT_EQ(CellText(page.m_Grid, 1, R0), "8.500");
+        EXPECT_EQ(CellText(page.m_Grid, 2, R0), "2.7");
+        EXPECT_EQ(CellText(page.m_Grid, 1, R0 + 1), "10.000");
+        EXPECT_EQ(CellText(page.m_Grid, 2, R0 + 1), "3.2");
+        EXPECT_EQ(CellText(page.m_Grid, 1, R0 + 2), "");
+        EXPECT_EQ(CellText(page.m_Grid, 2, R0 + 2), "");
         ExpectCurrentCell(page.m_Grid, 1, R0);
         // Nothing reaches the project before OK.
         EXPECT_EQ(g_OuterFrameCount, 1);
         d.Click(IDOK);
     });
     EXPECT_EQ(Messages(), std::vector<CString>{"自動算出結果を入力ﾃﾞｰﾀに上書きしてよろしいですか？"});
-    ASSERT_EQ(g_OuterFrameCount, n);
-    for (int i = 0; i < n; ++i) EXPECT_EQ(g_OuterFrames[i].linerPlate, expected[i].linerPlate) << i;
+    ASSERT_EQ(g_OuterFrameCount, 2);
+    ExpectFrame(g_OuterFrames[0], Plate27, -1, 0, 0.0, 8.5);
+    ExpectFrame(g_OuterFrames[1], Plate32, -1, 0, 8.5, 10.0);
     EXPECT_EQ(g_OuterFrameAutoMethod, OuterFrameAutoMethod::PlatesOnly);
     EXPECT_EQ(g_AutoPlateCandidateCount, 7);
 }

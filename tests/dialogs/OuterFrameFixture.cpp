@@ -41,27 +41,20 @@ void OuterFramePageTest::StoreRows(std::initializer_list<Row> rows)
     g_OuterFrameCount = i;
 }
 
-OuterFramePageTest::FrameResults OuterFramePageTest::LibraryResults(int count, const OuterFrame* frames, int bending,
-                                                                    int compression, int beams, double distance)
+void OuterFramePageTest::UseLinearGround()
 {
-    FrameResults r;
-    OuterFrame rows[kMaxOuterFrames];
-    std::copy(frames, frames + kMaxOuterFrames, rows);
-    SoilLayer layers[kMaxSoilLayers];
-    std::copy(g_SoilLayers, g_SoilLayers + kMaxSoilLayers, layers);
-    PressureSegment lateral[kMaxPressureSegments];
-    std::copy(g_LateralPressures, g_LateralPressures + kMaxPressureSegments, lateral);
-    DesignConditions dc = g_DesignConditions;
-    CalcPhSwaku(g_SoilLayerCount, layers, dc.surcharge, g_EarthPressureMethod, g_GroundWaterOn, g_GroundWaterTop,
-                g_GroundWaterBottom, g_WaterUnitWeight, g_UseCorrectedPressure, g_ConstantPressureBelow,
-                g_ConstantPressureDepth, count, rows, g_LateralPressureCount, lateral, r.pressures);
-    SlopeDeflectionResult slope[kMaxOuterFrames] = {};
-    double slopeTerms[kSlopeDeflectionTermCount] = {}, closedTerms[kClosedFormTermCount] = {};
-    ClosedFormFrameForces closed[kMaxOuterFrames] = {};
-    double radius = 0, k = 0, half = 0, spacing = distance;
-    CalcSwaku(g_ShaftShape, count, rows, &dc, r.pressures, bending, compression, beams, r.results, slope, slopeTerms,
-              closed, closedTerms, &radius, &spacing, &k, &half, g_LinerPlates, g_SteelSections);
-    return r;
+    g_EarthPressureMethod = EarthPressureMethod::AtRest;
+    g_SoilLayerCount = 1;
+    std::fill(g_SoilLayers, g_SoilLayers + kMaxSoilLayers, SoilLayer{});
+    g_SoilLayers[0] = SoilLayer{0.5, 0.0, 20.0, 20.0, 10.0, 30.0, 0.0, 0.0};
+    g_DesignConditions.surcharge = 0.0;
+    g_GroundWaterOn = 0;
+    g_ConstantPressureBelow = 0;
+    g_UseCorrectedPressure = 0;
+    g_DesignConditions.sigmaLa = 180.0;
+    g_DesignConditions.sigmaHa = 210.0;
+    g_DesignConditions.elasticModulus = 2.0;
+    ComputeStoredPressures();
 }
 
 void TypeFrameRow(CDialogDriver& d, COuterFrameDlg& page, int section, LPCTSTR depth, int plate, int ring,

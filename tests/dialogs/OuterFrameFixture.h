@@ -1,9 +1,11 @@
 // The fixture of the outer-frame pages: the ground of the soil pages (a circular shaft 10 m
 // deep, D 3.0 m, in two layers with groundwater, its pressures computed), the member catalogues
-// the program ships (liner plates 2.7 to 7.0 mm; H-100 to H-400), and the three shapes.
+// the program ships (liner plates 2.7 to 7.0 mm; H-100 to H-400), and the three shapes; on
+// request a ground of linear pressure, for results worked out by hand.
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 
 #include "dialogs/OuterFrameDlg.h"
 #include "tests/dialogs/SoilPageFixture.h"
@@ -31,13 +33,12 @@ protected:
     // Runs the page with the script (the page's document is the fixture's).
     int RunPage(std::function<void(CDialogDriver&, COuterFrameDlg&)> script) { return Run<COuterFrameDlg>(script); }
 
-    // What the library gives for sections (count, rows) and the page's settings.
-    struct FrameResults {
-        double pressures[kMaxOuterFrames] = {};
-        OuterFrameResult results[kMaxOuterFrames] = {};
-    };
-    static FrameResults LibraryResults(int count, const OuterFrame* frames, int bending, int compression, int beams,
-                                       double distance);
+    // A ground whose pressure is worked out in a line, for the values the tests check by hand:
+    // one dry at-rest layer (Ks 0.5, γt 20 kN/m³) down to 20 m, no surcharge and no water, so
+    // that the lateral pressure is p = 0.5 · 20 z = 10 z kN/m² and a frame is designed for the
+    // pressure at its bottom; σLa 180 and σHa 210 N/mm², E 2.0 × 10^5 N/mm². The stored
+    // pressures are computed again.
+    static void UseLinearGround();
 };
 
 // Types a row of the outer-frame grid as a user: depth, then plate and ring picked by their
