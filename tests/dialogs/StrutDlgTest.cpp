@@ -1,11 +1,10 @@
 // The strut page driven as a user on both shaft shapes: the levels it shows, the members it
-// stores with the strut calculation run as the library runs it, the refused rows, a catalogue
+// stores with the struts computed to the values worked out by hand, the refused rows, a catalogue
 // that shrank, the automatic design (its options, its three outcomes, and its refusal while the
 // earlier results are missing) and the result dialog over the unsaved rows.
 #include <gtest/gtest.h>
 
 #include "calc/Enums.h"
-#include "calc/Mevanto.h"
 #include "dialogs/StrutAutoDesignDlg.h"
 #include "dialogs/StrutDlg.h"
 #include "dialogs/StrutResultDlg.h"
@@ -23,11 +22,24 @@ void ChooseStrut(CDialogDriver& d, Page& page, int level, int section, LPCTSTR c
     ChooseMember(d, page.m_Grid, level, section < 0 ? CString() : Page::MemberText(section), count);
 }
 
+// The struts under the fixture's hand loads. The force of a strut: with wales (oval) the wale's
+// strut reaction 1.5 R, without (rectangular) the vertical beam's reaction R at its depth, R on
+// the virtual support being (VerticalBeamDlgTest.cpp) 120, 125, 125 at 2 m in steps 1 to 3,
+// 55 and 70 at 5 m, 75 at 8 m. So per step, shallow to deep:
+//   oval: 180; 187.5, 82.5; 187.5, 105, 112.5 kN
+//   rectangular: 120; 125, 55; 125, 70, 75 kN
+const double kOvalForces[3][3] = {{180}, {187.5, 82.5}, {187.5, 105, 112.5}};
+const double kRectangularForces[3][3] = {{120}, {125, 55}, {125, 70, 75}};
+// Its length 1000 B − ring H − 2 (beam H + wale H) mm: 3000 − 125 − 2 (200 + 150) = 2175 under
+// the H150 wales of the oval shaft, 3000 − 125 − 2 × 200 = 2475 without wales. λ = length / i_y;
+// for 18 < λ ≤ 92 σca = (140 − 0.82 (λ − 18)) × 210 / 140, beyond
+// σca = 1.2·10⁶ / (6700 + λ²) × 210 / 140; σ = N·10³ / (count × A·10²), both rounded to 0.1.
+
 }  // namespace
 
 TEST_F(StrutDlgTest, ShowsTheLevelsWithTheirMembers)
 {
-    StoreUsualProject(ShaftShape::Oval, H175, 2);
+    StoreHandLoadedProject(ShaftShape::Oval, H175, 2);
     g_StrutLevels[1].strutSection = -1;
     RunDlg<Page>([](CDialogDriver& d, Page& page) {
         CInputGrid& g = page.m_Grid;
@@ -56,12 +68,18 @@ TEST_F(StrutDlgTest, ShowsTheLevelsWithTheirMembers)
     });
 }
 
-TEST_F(StrutDlgTest, StoresTheMembersAndComputesThemAsTheLibraryDoes)
+// One H150 (A 39.65 cm², i_y 37.7 mm), two H175 (102.84 cm², 43.7 mm), two H200 (127.06 cm²,
+// 50.2 mm):
+//   oval, 2175 mm: λ 57.69, 49.77, 43.33 → σca 161.2, 170.9, 178.8;
+//     the largest forces 187.5, 105, 112.5 → σ 47.3, 10.2, 8.9
+//   rectangular, 2475 mm: λ 65.65, 56.64, 49.30 → σca 151.4, 162.5, 171.5;
+//     the largest forces 125, 70, 75 → σ 31.5, 6.8, 5.9
+TEST_F(StrutDlgTest, StoresTheMembersAndComputesThem)
 {
     for (int shape : {ShaftShape::Oval, ShaftShape::Rectangular}) {
         SCOPED_TRACE(shape);
         SetUp();
-        StoreUsualProject(shape);
+        StoreHandLoadedProject(shape);
         RunDlg<Page>([](CDialogDriver& d, Page& page) {
             ChooseStrut(d, page, 0, H150, "1");
             ChooseStrut(d, page, 1, H175, "2");
@@ -76,11 +94,21 @@ TEST_F(StrutDlgTest, StoresTheMembersAndComputesThemAsTheLibraryDoes)
             EXPECT_EQ(g_StrutLevels[i].strutCount, counts[i]);
             EXPECT_EQ(g_StrutLevels[i].waleSection, H150);  // the wale fields travel unchanged
         }
-        const StrutResults expected = LibraryStruts(g_StrutLevelCount, g_StrutLevels);
-        for (int i = 0; i < 3; ++i) ExpectSameStrut(g_StrutEnvelope[i], expected.envelope[i]);
+        const bool oval = shape == ShaftShape::Oval;
+        const double(&forces)[3][3] = oval ? kOvalForces : kRectangularForces;
+        const double allowable[2][3] = {{151.4, 162.5, 171.5}, {161.2, 170.9, 178.8}};
+        const double stresses[2][3] = {{31.5, 6.8, 5.9}, {47.3, 10.2, 8.9}};
+        for (int i = 0; i < 3; ++i) {
+            const StrutResult& e = g_StrutEnvelope[i];
+            EXPECT_NEAR(e.axialForce, forces[2][i], 1e-9) << i;
+            EXPECT_NEAR(e.allowableStress, allowable[oval][i], 1e-9) << i;
+            EXPECT_NEAR(e.stress, stresses[oval][i], 1e-9) << i;
+            EXPECT_EQ(e.ok, 1) << i;
+            EXPECT_EQ(e.level, i);
+        }
         for (int s = 0; s < 3; ++s)
-            for (int j = 0; j < g_WaleCounts[s]; ++j) ExpectSameStrut(g_StrutResults[s][j], expected.steps[s][j]);
-        EXPECT_GT(g_StrutEnvelope[2].axialForce, 0.0);
+            for (int j = 0; j <= s; ++j)
+                EXPECT_NEAR(g_StrutResults[s][j].axialForce, forces[s][j], 1e-9) << s << "," << j;
         EXPECT_EQ(g_ResultsValid[ResultStage::Struts], 1);
         EXPECT_EQ(g_InputDone[InputPage::Struts], 1);
         EXPECT_TRUE(doc.IsModified());
@@ -105,7 +133,7 @@ TEST_F(StrutDlgTest, RefusesLevelsWithoutMemberOrCount)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         SetUp();
-        StoreUsualProject(c.shape, H125, 1);
+        StoreHandLoadedProject(c.shape, H125, 1);
         RunDlg<Page>([&](CDialogDriver& d, Page& page) {
             ChooseStrut(d, page, 1, c.section, c.count);
             d.Click(IDOK);
@@ -128,7 +156,7 @@ TEST_F(StrutDlgTest, RefusesLevelsWithoutMemberOrCount)
 
 TEST_F(StrutDlgTest, AnUnchangedPageWithValidResultsComputesNothing)
 {
-    StoreUsualProject(ShaftShape::Oval, H150, 1);
+    StoreHandLoadedProject(ShaftShape::Oval, H150, 1);
     g_ResultsValid[ResultStage::Struts] = 1;
     g_StrutEnvelope[0].axialForce = 12345.0;
     g_InputDone[InputPage::Struts] = 0;
@@ -139,7 +167,7 @@ TEST_F(StrutDlgTest, AnUnchangedPageWithValidResultsComputesNothing)
     // Results not valid: the same rows are computed again.
     g_ResultsValid[ResultStage::Struts] = 0;
     RunDlg<Page>([](CDialogDriver& d, Page&) { d.Click(IDOK); });
-    EXPECT_DOUBLE_EQ(g_StrutEnvelope[0].axialForce, LibraryStruts(g_StrutLevelCount, g_StrutLevels).envelope[0].axialForce);
+    EXPECT_NEAR(g_StrutEnvelope[0].axialForce, kOvalForces[1][0], 1e-9);
     EXPECT_EQ(g_ResultsValid[ResultStage::Struts], 1);
 }
 
@@ -156,7 +184,7 @@ TEST_F(StrutDlgTest, AChangeThatCannotBeComputedLeavesTheResultsNotValid)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        StoreUsualProject(ShaftShape::Oval, H150, 1);
+        StoreHandLoadedProject(ShaftShape::Oval, H150, 1);
         if (c.unloadBeam) g_VerticalBeamSection = g_SteelSectionCount + 2;
         if (c.unloadWale) g_StrutLevels[1].waleSection = g_SteelSectionCount + 2;
         g_ResultsValid[ResultStage::Struts] = 1;
@@ -174,7 +202,7 @@ TEST_F(StrutDlgTest, AChangeThatCannotBeComputedLeavesTheResultsNotValid)
 
 TEST_F(StrutDlgTest, MembersTheCatalogueNoLongerHoldsAreResetOnce)
 {
-    StoreUsualProject(ShaftShape::Rectangular, H150, 1);
+    StoreHandLoadedProject(ShaftShape::Rectangular, H150, 1);
     g_StrutLevels[2].strutSection = g_SteelSectionCount + 3;
     g_ResultsValid[ResultStage::Struts] = 1;
     RunDlg<Page>([](CDialogDriver& d, Page& page) {
@@ -203,7 +231,7 @@ TEST_F(StrutDlgTest, AutomaticDesignNamesTheMissingEarlierResults)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.missing);
         SetUp();
-        StoreUsualProject(c.shape, H150, 1);
+        StoreHandLoadedProject(c.shape, H150, 1);
         g_ResultsValid[ResultStage::VerticalBeam] = c.beam;
         g_ResultsValid[ResultStage::Wales] = c.wales;
         RunDlg<Page>([](CDialogDriver& d, Page&) {
@@ -217,7 +245,7 @@ TEST_F(StrutDlgTest, AutomaticDesignNamesTheMissingEarlierResults)
     }
     // A rectangular shaft has no wale page: its vertical beam is enough.
     SetUp();
-    StoreUsualProject(ShaftShape::Rectangular, H150, 1);
+    StoreHandLoadedProject(ShaftShape::Rectangular, H150, 1);
     g_ResultsValid[ResultStage::Wales] = 0;
     BOOL opened = FALSE;
     UI().OnDialog(CStrutAutoDesignDlg::IDD, [&](CDialogDriver& d) {
@@ -232,12 +260,31 @@ TEST_F(StrutDlgTest, AutomaticDesignNamesTheMissingEarlierResults)
     EXPECT_TRUE(Messages().empty());
 }
 
-TEST_F(StrutDlgTest, AutomaticDesignProposesWhatTheLibraryChooses)
+// The design proposes per level the candidate and count with the highest stress below σca,
+// from the level's largest force. With every area a tenth of the catalogue's (H150 3.965,
+// H175 5.142, H200 6.353 cm²) both the section and the count matter (σ / σca as above):
+//   oval, 187.5 kN: one or two H150 472.9 / 236.4, one or two H175 364.6 / 182.3 (σca 170.9) and
+//     one H200 295.1 fail; two H200 147.6 < 178.8
+//   oval, 105 kN: two H150 132.4 and one H200 165.3 < 178.8 pass: one H200 (one H175 204.2 fails)
+//   oval, 112.5 kN: one H200 177.1 < 178.8 beats two H150 141.9
+//   rectangular, 125 kN: two H150 157.6 > 151.4 and one H200 196.8 > 171.5 fail; two H175 121.5
+//     beats two H200 98.4
+//   rectangular, 70 kN: one H175 136.1 < 162.5 beats one H200 110.2 and two H150 88.3
+//   rectangular, 75 kN: one H175 145.9 < 162.5 (one H150 189.2 fails)
+TEST_F(StrutDlgTest, AutomaticDesignProposesTheBestFittingMembers)
 {
+    struct Proposal {
+        int section;
+        const char* count;
+    };
     for (int shape : {ShaftShape::Oval, ShaftShape::Rectangular}) {
         SCOPED_TRACE(shape);
         SetUp();
-        StoreUsualProject(shape, -1, 1);
+        StoreHandLoadedProject(shape, -1, 1);
+        for (int i = 0; i < g_SteelSectionCount; ++i) g_SteelSections[i].area *= 0.1;
+        const Proposal oval[3] = {{H200, "2"}, {H200, "1"}, {H200, "1"}};
+        const Proposal rectangular[3] = {{H175, "2"}, {H175, "1"}, {H175, "1"}};
+        const Proposal* expected = shape == ShaftShape::Oval ? oval : rectangular;
         g_StrutCandidateCount = 0;
         g_StrutMaxStack = 0;  // never stored: the default is offered
         UI().OnDialog(CStrutAutoDesignDlg::IDD, [](CDialogDriver& d) {
@@ -257,20 +304,11 @@ TEST_F(StrutDlgTest, AutomaticDesignProposesWhatTheLibraryChooses)
         });
         UI().AnswerMessageBox(IDOK);   // the refused single candidate
         UI().AnswerMessageBox(IDYES);  // the proposal taken
-        RunDlg<Page>([](CDialogDriver& d, Page& page) {
+        RunDlg<Page>([&](CDialogDriver& d, Page& page) {
             d.Click(IDC_PAGE_AUTO_DESIGN);
-            WaleStrutLevel expected[kMaxWaleStrutLevels];
-            std::copy(g_StrutLevels, g_StrutLevels + kMaxWaleStrutLevels, expected);
-            ASSERT_EQ(CalcKbeamAuto(g_NoWales, g_StrutCandidateCount, g_StrutCandidates, g_StrutMaxStack, g_StrutLevelCount,
-                                    g_VerticalBeamSection, &g_DesignConditions, g_ConstructionStepCount, g_ConstructionSteps,
-                                    g_OuterFrameCount, g_OuterFrames, g_VerticalBeamResults, &g_WaleResults[0][0],
-                                    g_WaleCounts, &g_WaleDepths[0][0], g_LinerPlates, g_SteelSections, expected),
-                      1);
             for (int i = 0; i < 3; ++i) {
-                EXPECT_EQ(CellText(page.m_Grid, kMember, i + 1), Page::MemberText(expected[i].strutSection)) << i;
-                CString count;
-                count.Format("%d", expected[i].strutCount);
-                EXPECT_EQ(CellText(page.m_Grid, kCount, i + 1), count) << i;
+                EXPECT_EQ(CellText(page.m_Grid, kMember, i + 1), Page::MemberText(expected[i].section)) << i;
+                EXPECT_EQ(CellText(page.m_Grid, kCount, i + 1), expected[i].count) << i;
             }
             ExpectCurrentCell(page.m_Grid, kMember, 1);
             // Nothing is stored before the page is applied.
@@ -301,7 +339,7 @@ TEST_F(StrutDlgTest, AutomaticDesignDeclinedOrWithoutAMemberChangesNothing)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         SetUp();
-        StoreUsualProject(ShaftShape::Oval, H150, 1);
+        StoreHandLoadedProject(ShaftShape::Oval, H150, 1);
         g_StrutCandidateCount = 0;
         for (int k : c.candidates) g_StrutCandidates[g_StrutCandidateCount++] = k;
         g_StrutMaxStack = 1;
@@ -320,20 +358,17 @@ TEST_F(StrutDlgTest, AutomaticDesignDeclinedOrWithoutAMemberChangesNothing)
     }
 }
 
-// The result dialog computes the rows as they stand on the page, not the stored ones.
+// The result dialog computes the rows as they stand on the page, not the stored ones: level 2 on
+// two H200 (127.06 cm², λ 43.33, σca 178.8) carries 105 kN at 8.3 N/mm²; the others keep one
+// H100 (21.59 cm², i_y 24.9 mm, λ 2175 / 24.9 = 87.35, σca 124.7): 187.5 → 86.8, 112.5 → 52.1.
 TEST_F(StrutDlgTest, ResultsShowTheUnsavedRowsPerStepAndAsEnvelope)
 {
     for (int unit : {UnitSystem::SI, UnitSystem::Conventional}) {
         SCOPED_TRACE(unit);
         SetUp();
         g_UnitSystem = unit;
-        StoreUsualProject(ShaftShape::Oval, H100, 1);
+        StoreHandLoadedProject(ShaftShape::Oval, H100, 1);
         const ProjectModel before = g_ProjectModel;
-        WaleStrutLevel working[kMaxWaleStrutLevels];
-        std::copy(g_StrutLevels, g_StrutLevels + kMaxWaleStrutLevels, working);
-        working[1].strutSection = H200;
-        working[1].strutCount = 2;
-        const StrutResults expected = LibraryStruts(g_StrutLevelCount, working);
         UI().OnDialog(CStrutResultDlg::IDD, [&](CDialogDriver& d) {
             auto& dlg = *static_cast<CStrutResultDlg*>(d.Dialog());
             CInputGrid& g = dlg.m_Grid;
@@ -348,23 +383,23 @@ TEST_F(StrutDlgTest, ResultsShowTheUnsavedRowsPerStepAndAsEnvelope)
             EXPECT_EQ(CellText(g, 2, 3), g_SteelSections[H200].name);
             EXPECT_EQ(CellText(g, 3, 3), "H-200");
             EXPECT_EQ(CellText(g, 4, 3), "2");
+            const struct {
+                const char *force, *stress, *allowable;
+            } envelope[3] = {{"187.500", "86.8", "124.7"}, {"105.000", "8.3", "178.8"}, {"112.500", "52.1", "124.7"}};
             for (int i = 0; i < 3; ++i) {
-                CString force;
-                force.Format("%8.3f", expected.envelope[i].axialForce);
-                EXPECT_EQ(CellText(g, 5, 2 + i), force.Trim()) << i;
-                EXPECT_EQ(g.GetCellMark(6, 2 + i), expected.envelope[i].ok ? 0 : 1) << i;
+                EXPECT_EQ(CellText(g, 5, 2 + i), envelope[i].force) << i;
+                EXPECT_EQ(CellText(g, 6, 2 + i), envelope[i].stress) << i;
+                EXPECT_EQ(CellText(g, 7, 2 + i), envelope[i].allowable) << i;
+                EXPECT_EQ(g.GetCellMark(6, 2 + i), 0) << i;
             }
             // Step 2 installs the upper two levels; the row below is empty.
             d.Pick(CStrutResultDlg::IDC_TAB, 2);
             EXPECT_EQ(d.Text(CStrutResultDlg::IDC_STEP_NAME), "施工名称：二次掘削");
             EXPECT_EQ(HintOf(d), " 施工ｽﾃｯﾌﾟ2の断面検討結果を表示");
             ASSERT_EQ(g_WaleCounts[1], 2);
-            for (int j = 0; j < 2; ++j) {
-                CString force;
-                force.Format("%8.3f", expected.steps[1][j].axialForce);
-                EXPECT_EQ(CellText(g, 5, 2 + j), force.Trim()) << j;
-                EXPECT_EQ(CellText(g, 0, 2 + j), j == 0 ? "1" : "2");
-            }
+            for (int j = 0; j < 2; ++j) EXPECT_EQ(CellText(g, 0, 2 + j), j == 0 ? "1" : "2");
+            EXPECT_EQ(CellText(g, 5, 2), "187.500");
+            EXPECT_EQ(CellText(g, 5, 3), "82.500");
             EXPECT_EQ(CellText(g, 1, 3), "5.000");
             EXPECT_EQ(CellText(g, 0, 4), "");
             EXPECT_EQ(CellText(g, 5, 4), "");
@@ -386,23 +421,28 @@ TEST_F(StrutDlgTest, ResultsShowTheUnsavedRowsPerStepAndAsEnvelope)
     }
 }
 
-// A strut that does not hold shows its stress red, in its steps and in the envelope.
+// A strut that does not hold shows its stress red, in its steps and in the envelope; one that
+// holds stays black. One H100 with half its area (10.795 cm²) without wales: 2475 mm long,
+// λ = 2475 / 24.9 = 99.40 > 92, σca = 1.2·10⁶ / (6700 + λ²) × 210 / 140 = 108.6 N/mm²;
+// σ = 125 → 115.8 (red), 70 → 64.8, 75 → 69.5 in step 3; 120 → 111.2 (red) in step 1.
 TEST_F(StrutDlgTest, ResultsMarkAFailingStressRed)
 {
-    StoreUsualProject(ShaftShape::Rectangular, H100, 1);
-    g_SteelSections[H100].area *= 0.01;
-    const StrutResults expected = LibraryStruts(g_StrutLevelCount, g_StrutLevels);
-    ASSERT_EQ(expected.envelope[2].ok, 0);
+    StoreHandLoadedProject(ShaftShape::Rectangular, H100, 1);
+    g_SteelSections[H100].area *= 0.5;
     UI().OnDialog(CStrutResultDlg::IDD, [&](CDialogDriver& d) {
         CInputGrid& g = static_cast<CStrutResultDlg*>(d.Dialog())->m_Grid;
         for (int i = 0; i < 3; ++i) {
-            EXPECT_EQ(g.GetCellMark(6, 2 + i), expected.envelope[i].ok ? 0 : 1) << i;
+            EXPECT_EQ(g.GetCellMark(6, 2 + i), i == 0 ? 1 : 0) << i;
             EXPECT_EQ(g.GetCellMark(5, 2 + i), 0) << i;
         }
+        EXPECT_EQ(CellText(g, 6, 2), "115.8");
+        EXPECT_EQ(CellText(g, 7, 2), "108.6");
         d.Pick(CStrutResultDlg::IDC_TAB, 3);
-        EXPECT_EQ(g.GetCellMark(6, 4), expected.steps[2][2].ok ? 0 : 1);
+        for (int j = 0; j < 3; ++j) EXPECT_EQ(g.GetCellMark(6, 2 + j), j == 0 ? 1 : 0) << j;
         d.Pick(CStrutResultDlg::IDC_TAB, 1);  // one level: no mark left below it
-        EXPECT_EQ(g.GetCellMark(6, 4), 0);
+        EXPECT_EQ(CellText(g, 6, 2), "111.2");
+        EXPECT_EQ(g.GetCellMark(6, 2), 1);
+        EXPECT_EQ(g.GetCellMark(6, 3), 0);
         d.Click(IDOK);
     });
     RunDlg<Page>([](CDialogDriver& d, Page&) {
@@ -416,7 +456,7 @@ TEST_F(StrutDlgTest, ResultsMarkAFailingStressRed)
 // page buttons both ways; it never shrinks below its first size.
 TEST_F(StrutDlgTest, TheTableGrowsWithThePage)
 {
-    StoreUsualProject(ShaftShape::Oval, H150, 1);
+    StoreHandLoadedProject(ShaftShape::Oval, H150, 1);
     RunDlg<Page>([](CDialogDriver& d, Page& page) {
         CRect window, grid0, ok0, insert0, auto0;
         d.Root()->GetWindowRect(&window);

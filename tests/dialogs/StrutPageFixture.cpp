@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 
 #include "calc/Enums.h"
-#include "calc/Mevanto.h"
 #include "tests/dialogs/StrutProject.h"
 
 void StrutPageTest::SetUp()
@@ -62,28 +62,34 @@ void StrutPageTest::StoreUsualProject(int shape, int strutSection, int strutCoun
     ComputeEarlierStages();
 }
 
+void StrutPageTest::StoreHandLoadedProject(int shape, int strutSection, int strutCount)
+{
+    StoreUsualProject(shape, strutSection, strutCount);
+    UseHandLoads();
+    ComputeEarlierStages();
+}
+
+void StrutPageTest::UseHandLoads()
+{
+    std::fill(g_LateralPressures, g_LateralPressures + kMaxPressureSegments, PressureSegment{});
+    g_LateralPressureCount = 1;
+    g_LateralPressures[0] = PressureSegment{0.0, 15.0, 10.0, 15.0};
+    for (int i = 0; i < g_OuterFrameCount; ++i) {
+        g_FrameDesignPressures[i] = 15.0;
+        g_OuterFrameResults[i].beamReaction = 30.0;
+    }
+    double(&reactions)[7] = g_SlopeDeflectionResults[0].reactions;
+    std::fill(std::begin(reactions), std::end(reactions), 0.0);
+    reactions[0] = 15.0;
+    reactions[1] = 30.0;
+    if (g_ShaftShape == ShaftShape::Oval) {
+        const DesignConditions& dc = g_DesignConditions;
+        g_VerticalBeamSpacing = (dc.longSide - dc.shortSide) / (g_VerticalBeamsPerSide - 1);
+    }
+    g_DesignConditions.sigmaHa = 210.0;
+}
+
 void StrutPageTest::ComputeEarlierStages() { ASSERT_TRUE(ComputeVerticalBeamAndWales()); }
-
-StrutPageTest::StrutResults StrutPageTest::LibraryStruts(int count, const WaleStrutLevel* levels)
-{
-    StrutResults r;
-    WaleStrutLevel rows[kMaxWaleStrutLevels];
-    std::copy(levels, levels + kMaxWaleStrutLevels, rows);
-    DesignConditions dc = g_DesignConditions;
-    CalcKbeam(g_NoWales, count, rows, g_VerticalBeamSection, &dc, g_ConstructionStepCount, g_ConstructionSteps,
-              g_OuterFrameCount, g_OuterFrames, g_VerticalBeamResults, &g_WaleResults[0][0], g_WaleCounts,
-              &g_WaleDepths[0][0], &r.steps[0][0], r.envelope, g_LinerPlates, g_SteelSections);
-    return r;
-}
-
-void StrutPageTest::ExpectSameStrut(const StrutResult& a, const StrutResult& b)
-{
-    EXPECT_DOUBLE_EQ(a.axialForce, b.axialForce);
-    EXPECT_DOUBLE_EQ(a.stress, b.stress);
-    EXPECT_DOUBLE_EQ(a.allowableStress, b.allowableStress);
-    EXPECT_EQ(a.ok, b.ok);
-    EXPECT_EQ(a.level, b.level);
-}
 
 void ChooseMember(CDialogDriver& d, CInputGrid& g, int level, const CString& member, LPCTSTR count)
 {

@@ -35,15 +35,17 @@ protected:
     // (4 m: row 1; 7 m: rows 1-2; 10 m: rows 1-4); vertical beam H200; the vertical beam and
     // the wales computed by the library, their results valid.
     static void StoreUsualProject(int shape, int strutSection = -1, int strutCount = 1);
+    // The usual table under loads simple enough to work the members out by hand: the outer
+    // frame's pressures and reactions replaced (UseHandLoads) before the vertical beam and the
+    // wales are computed.
+    static void StoreHandLoadedProject(int shape, int strutSection = -1, int strutCount = 1);
+    // A lateral pressure of 15 kN/m² from the top to 10 m; the design pressure of every frame
+    // section 15 kN/m² and its vertical-beam reaction 30 kN/m, so the load width is 30 / 15 = 2 m
+    // and the beam carries q = 15 × 2 = 30 kN/m; the first section's frame reactions at the
+    // vertical beams R1 = 15 and R2 = 30 kN/m (a wale takes 0.5 R at its end beams and R at the
+    // inner ones); the beam spacing of the oval shaft (L − B) / 3 = 1.57 / 3 m; σHa 210 N/mm².
+    static void UseHandLoads();
     static void ComputeEarlierStages();
-
-    struct StrutResults {
-        StrutResult steps[kMaxConstructionSteps][kMaxWaleStrutLevels] = {};
-        StrutResult envelope[kMaxWaleStrutLevels] = {};
-    };
-    // The library's strut results for these levels and the stored earlier stages.
-    static StrutResults LibraryStruts(int count, const WaleStrutLevel* levels);
-    static void ExpectSameStrut(const StrutResult& a, const StrutResult& b);
 
     template <class Dlg>
     int RunDlg(std::function<void(CDialogDriver&, Dlg&)> script)

@@ -1,14 +1,14 @@
 // The vertical-beam page driven as a user on both shaft shapes: the section and end support
-// stored and computed as the library computes them (with the wale step of a rectangular shaft
-// and the struts when their results were valid), the results that rest on the beam left to be
-// computed again, the refused inputs, a catalogue that shrank, construction steps the library
+// stored and computed to the values worked out by hand (with the wale step of a rectangular
+// shaft and the struts when their results were valid), the results that rest on the beam left
+// to be computed again, the refused inputs, a catalogue that shrank, construction steps the library
 // refuses, the automatic design's outcomes and the result dialog over the unsaved choice.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "calc/Enums.h"
-#include "calc/Mevanto.h"
 #include "dialogs/VerticalBeamAutoDesignDlg.h"
 #include "dialogs/VerticalBeamDlg.h"
 #include "dialogs/VerticalBeamResultDlg.h"
@@ -22,34 +22,72 @@ using VerticalBeamDlgTest = StrutPageTest;
 using Page = CVerticalBeamDlg;
 using Result = CVerticalBeamResultDlg;
 
+// Sections of the shipped catalogue (the fixture names the lighter ones for its tests only).
+constexpr int kH150 = 2, kH175 = 3, kH200 = 4, kH300 = 6, kH400 = 8;
+
 const char kStepWithoutSupports[] =
     "施工ｽﾃｯﾌﾟﾃﾞｰﾀに掘削深位置以外に切梁が無いﾃﾞｰﾀがあります。\n[施工ｽﾃｯﾌﾟ] ﾒﾆｭｰで修正してください。";
 
-struct Beam {
-    int ok = 0;
-    VerticalBeamResult steps[kMaxConstructionSteps] = {};
+// The beam under the hand loads of the fixture: q = 30 kN/m from the top (0 m) down, struts at
+// 2, 5 and 8 m, the levelling concrete at 10 m. Each span is a simple beam; the first also
+// carries the 2-m overhang above the 2-m strut. A span L with an overhang a above it:
+//   lower reaction RA = qL/2 − qa²/(2L), upper RB = q(L + a) − RA, and the moment of largest
+//   magnitude the one at the upper support, −qa²/2 = −60 kN·m (the span's own RA²/(2q) is smaller).
+// A plain span L: RA = RB = qL/2, M = qL²/8. A cantilever L free at the excavation level:
+//   RA = 0, RB = qL, M = −qL²/2 at the strut.
+// Step 1, excavated to 4 m, supports 2 and 4 m: one span, always simple: L 2, a 2:
+//   RA = 30 − 30 = 0, RB = 30·4 − 0 = 120.
+// Step 2, 7 m, supports 2, 5 and 7 m: span 2-5 (L 3, a 2): RA = 45 − 20 = 25, RB = 150 − 25 = 125;
+//   span 5-7 (L 2) on the virtual support: RA = RB = 30, M = 30·4/8 = 15; reactions 125,
+//   30 + 25 = 55, 30. As a cantilever: RB = 60, M = −60; reactions 125, 60 + 25 = 85, 0.
+// Step 3, 10 m, supports 2, 5, 8 and 10 m (the slab: no virtual support, so the end support
+//   changes nothing): span 5-8 RA = RB = 45, M = 30·9/8 = 33.75; span 8-10 RA = RB = 30, M = 15;
+//   reactions 125, 25 + 45 = 70, 45 + 30 = 75, 30.
+// Every step: the largest moment 60 kN·m (the first span), the largest reaction 120 or 125 kN.
+struct HandStep {
+    int spanCount;
+    double reactions[4];
+    double moments[3];  // extremeMoment of each span, kN·m
+};
+const HandStep kVirtualSupport[3] = {
+    {1, {120, 0}, {-60}},
+    {2, {125, 55, 30}, {-60, 15}},
+    {3, {125, 70, 75, 30}, {-60, 33.75, 15}},
+};
+const HandStep kCantilever[3] = {
+    kVirtualSupport[0],
+    {2, {125, 85, 0}, {-60, -60}},
+    kVirtualSupport[2],
 };
 
-// What the library gives for the stored project with this section and end support.
-Beam LibraryBeam(int section, int endSupport)
+// σ = |M| × 10⁶ / (Z × 10³) in N/mm², rounded to 0.1, against σHa 210.
+//   H150 (Z 216 cm³): 60 → 277.8 (fails), 33.75 → 156.3, 15 → 69.4
+//   H175 (Z 331 cm³): 60 → 181.3, 33.75 → 102.0, 15 → 45.3
+//   H200 (Z 472 cm³): 60 → 127.1, 33.75 → 71.5, 15 → 31.8
+double HandStress(double moment, int section)
 {
-    Beam b;
-    b.ok = CalcTbeam(section, g_StrutDepthCount, g_StrutDepths, g_ConstructionStepCount, g_ConstructionSteps,
-                     &g_DesignConditions, g_LateralPressureCount, g_LateralPressures, g_FrameDesignPressures,
-                     g_OuterFrameCount, g_OuterFrameResults, b.steps, g_SteelSections, endSupport);
-    return b;
+    struct Row {
+        int section;
+        double m60, m33, m15;
+    } rows[] = {{kH150, 277.8, 156.3, 69.4}, {kH175, 181.3, 102.0, 45.3}, {kH200, 127.1, 71.5, 31.8}};
+    const double m = std::fabs(moment);
+    for (const Row& r : rows)
+        if (r.section == section) return m == 60 ? r.m60 : m == 33.75 ? r.m33 : r.m15;
+    ADD_FAILURE() << "no hand stress for section " << section;
+    return 0;
 }
 
-void ExpectSameBeam(const VerticalBeamResult& a, const VerticalBeamResult& b)
+void ExpectHandBeam(const VerticalBeamResult& r, const HandStep& e, int section)
 {
-    EXPECT_EQ(a.spanCount, b.spanCount);
-    EXPECT_DOUBLE_EQ(a.maxMoment, b.maxMoment);
-    EXPECT_DOUBLE_EQ(a.maxReaction, b.maxReaction);
-    EXPECT_EQ(a.ok, b.ok);
-    for (int q = 0; q < a.spanCount; ++q) {
-        EXPECT_DOUBLE_EQ(a.spans[q].stress, b.spans[q].stress) << q;
-        EXPECT_DOUBLE_EQ(a.spans[q].extremeMoment, b.spans[q].extremeMoment) << q;
+    ASSERT_EQ(r.spanCount, e.spanCount);
+    for (int k = 0; k <= e.spanCount; ++k) EXPECT_NEAR(r.supportReactions[k], e.reactions[k], 1e-9) << k;
+    for (int q = 0; q < e.spanCount; ++q) {
+        EXPECT_NEAR(r.spans[q].extremeMoment, e.moments[q], 1e-9) << q;
+        EXPECT_NEAR(r.spans[q].stress, HandStress(e.moments[q], section), 1e-9) << q;
     }
+    EXPECT_NEAR(r.maxMoment, 60.0, 1e-9);
+    EXPECT_NEAR(r.maxReaction, e.reactions[0], 1e-9);
+    EXPECT_EQ(r.ok, section == kH150 ? 0 : 1);
 }
 
 CString Fmt(const char* spec, double v)
@@ -59,19 +97,21 @@ CString Fmt(const char* spec, double v)
     return s.Trim();
 }
 
-// Heavier sections of the shipped catalogue.
-constexpr int kH300 = 6, kH400 = 8;
-
 int ComboSelection(CDialogDriver& d) { return static_cast<CComboBox*>(d.Item(Page::IDC_SECTION))->GetCurSel(); }
 
 }  // namespace
 
-TEST_F(VerticalBeamDlgTest, StoresTheBeamAndComputesItAsTheLibraryDoes)
+// The struts were valid, so they are computed again from the new beam: without wales a strut
+// takes the beam's reaction at its depth, the largest over the steps (2 m: 120, 125, 125;
+// 5 m: 85 on the cantilever of step 2, 70; 8 m: 75); an oval shaft's struts take the stored
+// wales, still those of the former beam on its virtual support: 1.5 × 125, 1.5 × 70 and
+// 1.5 × 75 (the wale working is in WaleDlgTest.cpp).
+TEST_F(VerticalBeamDlgTest, StoresTheBeamAndComputesIt)
 {
     for (int shape : {ShaftShape::Oval, ShaftShape::Rectangular}) {
         SCOPED_TRACE(shape);
         SetUp();
-        StoreUsualProject(shape, H150, 1);
+        StoreHandLoadedProject(shape, H150, 1);
         std::fill(g_ResultsValid, g_ResultsValid + kResultStages, 1);
         RunDlg<Page>([](CDialogDriver& d, Page&) {
             EXPECT_EQ(ComboSelection(d), H200);
@@ -86,9 +126,10 @@ TEST_F(VerticalBeamDlgTest, StoresTheBeamAndComputesItAsTheLibraryDoes)
         EXPECT_TRUE(Messages().empty());
         EXPECT_EQ(g_VerticalBeamSection, H175);
         EXPECT_EQ(g_VerticalBeamEndSupport, VerticalBeamEndSupport::Cantilever);
-        const Beam expected = LibraryBeam(H175, VerticalBeamEndSupport::Cantilever);
-        ASSERT_EQ(expected.ok, 1);
-        for (int s = 0; s < g_ConstructionStepCount; ++s) ExpectSameBeam(g_VerticalBeamResults[s], expected.steps[s]);
+        for (int s = 0; s < 3; ++s) {
+            SCOPED_TRACE(s);
+            ExpectHandBeam(g_VerticalBeamResults[s], kCantilever[s], H175);
+        }
         EXPECT_TRUE(doc.IsModified());
         EXPECT_EQ(g_InputDone[InputPage::VerticalBeam], 1);
         EXPECT_EQ(g_ResultsValid[ResultStage::VerticalBeam], 1);
@@ -98,14 +139,15 @@ TEST_F(VerticalBeamDlgTest, StoresTheBeamAndComputesItAsTheLibraryDoes)
         EXPECT_EQ(g_ResultsValid[ResultStage::LevellingConcrete], 0);
         EXPECT_EQ(g_ResultsValid[ResultStage::Struts], 1);
         // The struts were valid: computed again from the new beam.
-        const StrutResults struts = LibraryStruts(g_StrutLevelCount, g_StrutLevels);
-        for (int i = 0; i < g_StrutLevelCount; ++i) ExpectSameStrut(g_StrutEnvelope[i], struts.envelope[i]);
+        const double oval[3] = {187.5, 105.0, 112.5}, rectangular[3] = {125.0, 85.0, 75.0};
+        for (int i = 0; i < 3; ++i)
+            EXPECT_NEAR(g_StrutEnvelope[i].axialForce, shape == ShaftShape::Oval ? oval[i] : rectangular[i], 1e-9) << i;
     }
 }
 
 TEST_F(VerticalBeamDlgTest, ANewEndSupportAloneIsAChangeAndARectangularShaftGetsItsWaleStep)
 {
-    StoreUsualProject(ShaftShape::Rectangular);
+    StoreHandLoadedProject(ShaftShape::Rectangular);
     std::fill(g_WaleCounts, g_WaleCounts + kMaxConstructionSteps, 0);
     RunDlg<Page>([](CDialogDriver& d, Page&) {
         d.Click(Page::IDC_CANTILEVER);
@@ -115,7 +157,8 @@ TEST_F(VerticalBeamDlgTest, ANewEndSupportAloneIsAChangeAndARectangularShaftGets
     // Only the end support changed: a change all the same.
     EXPECT_TRUE(doc.IsModified());
     EXPECT_EQ(g_VerticalBeamEndSupport, VerticalBeamEndSupport::Cantilever);
-    ExpectSameBeam(g_VerticalBeamResults[2], LibraryBeam(H200, VerticalBeamEndSupport::Cantilever).steps[2]);
+    // Step 2 is the one whose lowest span hangs free.
+    ExpectHandBeam(g_VerticalBeamResults[1], kCantilever[1], H200);
     // The installed levels per step: 1, 2 and 3 of the usual steps.
     EXPECT_EQ(g_WaleCounts[0], 1);
     EXPECT_EQ(g_WaleCounts[1], 2);
@@ -125,7 +168,7 @@ TEST_F(VerticalBeamDlgTest, ANewEndSupportAloneIsAChangeAndARectangularShaftGets
 
 TEST_F(VerticalBeamDlgTest, AnUnchangedPageRecomputesOnlyResultsThatAreNotValid)
 {
-    StoreUsualProject(ShaftShape::Oval, H150, 1);
+    StoreHandLoadedProject(ShaftShape::Oval, H150, 1);
     g_ResultsValid[ResultStage::Struts] = 1;
     g_ResultsValid[ResultStage::LevellingConcrete] = 1;
     g_StrutEnvelope[0].axialForce = 12345.0;
@@ -136,7 +179,7 @@ TEST_F(VerticalBeamDlgTest, AnUnchangedPageRecomputesOnlyResultsThatAreNotValid)
     // Not valid: the beam is computed again, the struts are not, nothing is marked.
     g_ResultsValid[ResultStage::VerticalBeam] = 0;
     RunDlg<Page>([](CDialogDriver& d, Page&) { d.Click(IDC_PAGE_PREV); });
-    ExpectSameBeam(g_VerticalBeamResults[2], LibraryBeam(H200, 0).steps[2]);
+    ExpectHandBeam(g_VerticalBeamResults[2], kVirtualSupport[2], H200);
     EXPECT_EQ(g_ResultsValid[ResultStage::VerticalBeam], 1);
     EXPECT_DOUBLE_EQ(g_StrutEnvelope[0].axialForce, 12345.0);
     EXPECT_EQ(g_ResultsValid[ResultStage::Wales], 1);
@@ -150,7 +193,7 @@ TEST_F(VerticalBeamDlgTest, ANewBeamWithoutASectionIsRefusedByEveryButton)
     for (int button : {(int)IDOK, (int)IDC_PAGE_PREV, (int)IDC_PAGE_NEXT, (int)Page::IDC_RESULTS}) {
         SCOPED_TRACE(button);
         SetUp();
-        StoreUsualProject(ShaftShape::Oval);
+        StoreHandLoadedProject(ShaftShape::Oval);
         g_VerticalBeamSection = -1;
         RunDlg<Page>([&](CDialogDriver& d, Page&) {
             EXPECT_EQ(ComboSelection(d), -1);
@@ -167,7 +210,7 @@ TEST_F(VerticalBeamDlgTest, ANewBeamWithoutASectionIsRefusedByEveryButton)
 
 TEST_F(VerticalBeamDlgTest, ASectionTheCatalogueLostIsResetAtOnceEvenWhenCancelled)
 {
-    StoreUsualProject(ShaftShape::Rectangular);
+    StoreHandLoadedProject(ShaftShape::Rectangular);
     g_VerticalBeamSection = g_SteelSectionCount;
     RunDlg<Page>([](CDialogDriver& d, Page&) {
         EXPECT_EQ(ComboSelection(d), -1);
@@ -183,13 +226,13 @@ TEST_F(VerticalBeamDlgTest, ASectionTheCatalogueLostIsResetAtOnceEvenWhenCancell
     EXPECT_TRUE(Messages().empty());
 }
 
-// A construction step that gives the beam fewer than two supports: the store says so and leaves
-// the beam's results not valid, and the result dialog shows no values.
+// A construction step that gives the beam fewer than two supports (the first installs no strut:
+// the excavation level alone) is refused: the store says so and leaves the beam's results not
+// valid, and the result dialog shows no values.
 TEST_F(VerticalBeamDlgTest, StepsTheLibraryRefusesAreToldAndLeaveTheResultsNotValid)
 {
-    StoreUsualProject(ShaftShape::Oval);
+    StoreHandLoadedProject(ShaftShape::Oval);
     StoreSteps({{4.0, "一次掘削", {}}, {10.0, "最終掘削", {0, 1, 2, 3}}});
-    ASSERT_EQ(LibraryBeam(H200, 0).ok, 0);
     UI().OnDialog(Result::IDD, [](CDialogDriver& d) {
         auto& dlg = *static_cast<Result*>(d.Dialog());
         EXPECT_EQ(CellText(dlg.m_Grid, 0, 1), "");
@@ -228,7 +271,7 @@ TEST_F(VerticalBeamDlgTest, ResultsOfTheFormerBeamAreNotLeftValid)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         SetUp();
-        StoreUsualProject(c.shape, H150, 1);
+        StoreHandLoadedProject(c.shape, H150, 1);
         if (c.stepWithoutSupports) StoreSteps({{4.0, "一次掘削", {}}, {10.0, "最終掘削", {0, 1, 2, 3}}});
         if (c.strutLost) g_StrutLevels[1].strutSection = g_SteelSectionCount + 1;
         std::fill(g_ResultsValid, g_ResultsValid + kResultStages, 1);
@@ -246,7 +289,7 @@ TEST_F(VerticalBeamDlgTest, ResultsOfTheFormerBeamAreNotLeftValid)
 
 TEST_F(VerticalBeamDlgTest, AutomaticDesignOptionsNeedTwoCandidatesAndStoreOnlyAChange)
 {
-    StoreUsualProject(ShaftShape::Oval);
+    StoreHandLoadedProject(ShaftShape::Oval);
     g_VerticalBeamCandidateCount = 2;
     g_VerticalBeamCandidates[0] = H150;
     g_VerticalBeamCandidates[1] = H200;
@@ -279,12 +322,18 @@ TEST_F(VerticalBeamDlgTest, AutomaticDesignOptionsNeedTwoCandidatesAndStoreOnlyA
     EXPECT_FALSE(doc.IsModified());
 }
 
+// The design takes the largest moment of all steps and proposes the passing candidate with the
+// highest stress. Here step 2 digs to 9 m, so on the cantilever chosen on the page its lowest
+// span (5-9 m, free at 9 m) carries M = −qL²/2 = −30·16/2 = −240 kN·m, more than the 60 kN·m of
+// every other span (on the stored virtual support it would be 30·16/8 = 60, and H175 would do).
+// σ = 240·10⁶ / (Z·10³): H200 (472 cm³) 508.5 fails σHa 210; H300 (1350) 177.8 passes;
+// H400 (3330) 72.1 passes with less: H300 is proposed.
 TEST_F(VerticalBeamDlgTest, AutomaticDesignOutcomes)
 {
     struct Case {
         const char* what;
         int shape;
-        bool weak;      // every section a hundred times too weak
+        bool weak;      // every section a thousand times too weak
         bool noSupport; // a step without a strut
         int answer;     // 0: no question
         const char* message;
@@ -297,8 +346,9 @@ TEST_F(VerticalBeamDlgTest, AutomaticDesignOutcomes)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         SetUp();
-        StoreUsualProject(c.shape);
+        StoreHandLoadedProject(c.shape);
         g_VerticalBeamSection = H100;
+        StoreSteps({{4.0, "一次掘削", {0}}, {9.0, "二次掘削", {0, 1}}, {10.0, "最終掘削", {0, 1, 2, 3}}});
         if (c.noSupport) StoreSteps({{4.0, "一次掘削", {}}, {10.0, "最終掘削", {0, 1, 2, 3}}});
         if (c.weak)
             for (int i = 0; i < g_SteelSectionCount; ++i) g_SteelSections[i].modulus *= 0.001;
@@ -308,17 +358,11 @@ TEST_F(VerticalBeamDlgTest, AutomaticDesignOutcomes)
             d.Click(IDOK);
         });
         if (c.answer) UI().AnswerMessageBox(c.answer);
-        int expected = 0;
         RunDlg<Page>([&](CDialogDriver& d, Page&) {
             d.Click(Page::IDC_CANTILEVER);  // the design takes the choice shown, not the stored one
             d.Click(IDC_PAGE_AUTO_DESIGN);
-            expected = CalcTbeamAuto(g_VerticalBeamCandidateCount, g_VerticalBeamCandidates, g_StrutDepthCount,
-                                     g_StrutDepths, g_ConstructionStepCount, g_ConstructionSteps, &g_DesignConditions,
-                                     g_LateralPressureCount, g_LateralPressures, g_FrameDesignPressures, g_OuterFrameCount,
-                                     g_OuterFrameResults, g_SteelSections, VerticalBeamEndSupport::Cantilever);
             if (c.answer == IDYES) {
-                ASSERT_GE(expected, H125);
-                EXPECT_EQ(ComboSelection(d), expected);
+                EXPECT_EQ(ComboSelection(d), kH300);
                 EXPECT_EQ(FocusId(), Page::IDC_SECTION);
             } else {
                 EXPECT_EQ(ComboSelection(d), H100);
@@ -326,30 +370,23 @@ TEST_F(VerticalBeamDlgTest, AutomaticDesignOutcomes)
             d.Close();  // nothing is stored before the page is applied
         });
         EXPECT_EQ(Messages(), std::vector<CString>{c.message});
-        // The library refuses with -1 when no candidate carries and -2 for a step without
-        // support; otherwise it names one of the candidates.
-        const int refusal = c.weak ? -1 : c.noSupport ? -2 : 0;
-        if (refusal) {
-            EXPECT_EQ(expected, refusal);
-        } else {
-            EXPECT_GE(expected, H125);
-        }
         EXPECT_EQ(g_VerticalBeamSection, H100);
         EXPECT_EQ(g_VerticalBeamCandidateCount, 6);
     }
 }
 
-// The result dialog computes the section shown on the page, not the stored one.
+// The result dialog computes the section and end support shown on the page (H150 on a
+// cantilever), not the stored ones (H200 on the virtual support): every step's largest moment,
+// 60 kN·m, gives 277.8 N/mm² on H150 (127.1 on H200), over σHa 210, so every step is red; in
+// step 2 the lowest span hangs free (RA 0, M −60; 30 and 15 on the virtual support).
 TEST_F(VerticalBeamDlgTest, ResultsShowTheUnsavedChoicePerStepAndAsOverview)
 {
     for (int unit : {UnitSystem::SI, UnitSystem::Conventional}) {
         SCOPED_TRACE(unit);
         SetUp();
         g_UnitSystem = unit;
-        StoreUsualProject(ShaftShape::Oval);
+        StoreHandLoadedProject(ShaftShape::Oval);
         const BOOL si = unit == UnitSystem::SI;
-        const Beam expected = LibraryBeam(H150, VerticalBeamEndSupport::Cantilever);
-        ASSERT_EQ(expected.ok, 1);
         UI().OnDialog(Result::IDD, [&](CDialogDriver& d) {
             auto& dlg = *static_cast<Result*>(d.Dialog());
             CInputGrid& g = dlg.m_Grid;
@@ -365,39 +402,46 @@ TEST_F(VerticalBeamDlgTest, ResultsShowTheUnsavedChoicePerStepAndAsOverview)
             EXPECT_EQ(CellText(s, 2, 1), si ? "Ｒa(kN)" : "Ｒa(tf)");
             EXPECT_EQ(CellText(s, 5, 0), "極値位置\nx(m)");
             EXPECT_EQ(CellText(s, 6, 0), si ? "発生応力度\nσs(N/mm^2)" : "発生応力度\nσs(kgf/cm^2)");
+            const char* maxReactions[3] = {"120.000", "125.000", "125.000"};
             for (int i = 0; i < 3; ++i) {
-                const VerticalBeamResult& r = expected.steps[i];
                 EXPECT_EQ(CellText(g, 0, i + 1), Fmt("%2.0f", i + 1));
-                EXPECT_EQ(CellText(g, 1, i + 1), Fmt("%8.3f", r.maxReaction)) << i;
-                EXPECT_EQ(CellText(g, 2, i + 1), Fmt("%8.3f", r.maxMoment)) << i;
-                EXPECT_EQ(CellText(g, 3, i + 1), Fmt("%10.1f", r.spans[r.maxMomentSpan].stress)) << i;
-                EXPECT_EQ(CellText(g, 4, i + 1), Fmt("%10.1f", g_DesignConditions.sigmaHa));
-                EXPECT_EQ(g.GetCellMark(3, i + 1), r.ok ? 0 : 1) << i;
+                EXPECT_EQ(CellText(g, 1, i + 1), maxReactions[i]) << i;
+                EXPECT_EQ(CellText(g, 2, i + 1), "60.000") << i;
+                EXPECT_EQ(CellText(g, 3, i + 1), "277.8") << i;
+                EXPECT_EQ(CellText(g, 4, i + 1), "210.0");
+                EXPECT_EQ(g.GetCellMark(3, i + 1), 1) << i;
             }
             EXPECT_TRUE(g.IsWindowVisible());
             EXPECT_FALSE(s.IsWindowVisible());
-            // The longest step (the last) first, then the first, which has fewer spans.
-            const VerticalBeamResult& last = expected.steps[2];
+            // The longest step (the last) first, then step 2 and the first, which have fewer spans.
             d.Pick(Result::IDC_TAB, 3);
             EXPECT_TRUE(s.IsWindowVisible());
             EXPECT_FALSE(g.IsWindowVisible());
             EXPECT_EQ(d.Text(Result::IDC_STEP_NAME), "施工名称：最終掘削");
             EXPECT_EQ(HintOf(d), " 施工ｽﾃｯﾌﾟ3の断面検討結果を表示");
-            ASSERT_EQ(s.GetRowCount(), 2 + last.spanCount);
-            for (int q = 0; q < last.spanCount; ++q) {
-                EXPECT_EQ(CellText(s, 2, 2 + q), Fmt("%8.3f", last.spans[q].reactionAtStart)) << q;
-                EXPECT_EQ(CellText(s, 4, 2 + q), Fmt("%8.3f", last.spans[q].extremeMoment)) << q;
-                EXPECT_EQ(CellText(s, 6, 2 + q), Fmt("%10.1f", last.spans[q].stress)) << q;
+            ASSERT_EQ(s.GetRowCount(), 2 + 3);
+            const struct {
+                const char *reactionAtStart, *moment, *stress;
+                int red;
+            } last[3] = {{"25.000", "-60.000", "277.8", 1},
+                         {"45.000", "33.750", "156.3", 0},
+                         {"30.000", "15.000", "69.4", 0}};
+            for (int q = 0; q < 3; ++q) {
+                EXPECT_EQ(CellText(s, 2, 2 + q), last[q].reactionAtStart) << q;
+                EXPECT_EQ(CellText(s, 4, 2 + q), last[q].moment) << q;
+                EXPECT_EQ(CellText(s, 6, 2 + q), last[q].stress) << q;
+                EXPECT_EQ(s.GetCellMark(6, 2 + q), last[q].red) << q;
             }
             CString range;
-            range.Format("%6.3f～%6.3f", last.pointDepths[0], last.pointDepths[2]);
+            range.Format("%6.3f～%6.3f", 0.0, 5.0);
             EXPECT_EQ(CellText(s, 1, 2), range);  // the first span from the top of the beam
-            range.Format("%6.3f～%6.3f", last.pointDepths[2], last.pointDepths[3]);
+            range.Format("%6.3f～%6.3f", 5.0, 8.0);
             EXPECT_EQ(CellText(s, 1, 3), range);
-            const VerticalBeamResult& first = expected.steps[0];
-            ASSERT_LT(first.spanCount, last.spanCount);
+            d.Pick(Result::IDC_TAB, 2);
+            EXPECT_EQ(CellText(s, 2, 3), "0.000");
+            EXPECT_EQ(CellText(s, 4, 3), "-60.000");
             d.Pick(Result::IDC_TAB, 1);
-            for (int row = 2 + first.spanCount; row < s.GetRowCount(); ++row)
+            for (int row = 2 + 1; row < s.GetRowCount(); ++row)
                 for (int c = 0; c < 8; ++c) EXPECT_EQ(CellText(s, c, row), "") << c << "," << row;
             d.Pick(Result::IDC_TAB, 0);
             EXPECT_TRUE(g.IsWindowVisible());
@@ -419,21 +463,23 @@ TEST_F(VerticalBeamDlgTest, ResultsShowTheUnsavedChoicePerStepAndAsOverview)
 }
 
 // A span that fails shows its stress red in its step and, holding the step's largest moment, in
-// the overview; a value a cell's format refuses never shows another step's text.
+// the overview; a span that passes stays black, and no mark is left below a shorter step. On
+// H100 (Z 75.6 cm³) the spans of step 3 give 60 → 793.7 and 33.75 → 446.4 N/mm², over σHa
+// 210, and 15 → 198.4, within it.
 TEST_F(VerticalBeamDlgTest, ResultsMarkAFailingSpanRed)
 {
-    StoreUsualProject(ShaftShape::Rectangular);
-    g_SteelSections[H100].modulus *= 0.01;
-    const Beam expected = LibraryBeam(H100, 0);
-    ASSERT_EQ(expected.steps[2].ok, 0);
+    StoreHandLoadedProject(ShaftShape::Rectangular);
     UI().OnDialog(Result::IDD, [&](CDialogDriver& d) {
         auto& dlg = *static_cast<Result*>(d.Dialog());
         EXPECT_EQ(dlg.m_Grid.GetCellMark(3, 3), 1);
         d.Pick(Result::IDC_TAB, 3);
-        const VerticalBeamResult& r = expected.steps[2];
-        for (int q = 0; q < r.spanCount; ++q) EXPECT_EQ(dlg.m_StepGrid.GetCellMark(6, 2 + q), r.spans[q].ok ? 0 : 1) << q;
+        const char* stresses[3] = {"793.7", "446.4", "198.4"};
+        for (int q = 0; q < 3; ++q) {
+            EXPECT_EQ(CellText(dlg.m_StepGrid, 6, 2 + q), stresses[q]) << q;
+            EXPECT_EQ(dlg.m_StepGrid.GetCellMark(6, 2 + q), q < 2 ? 1 : 0) << q;
+        }
         d.Pick(Result::IDC_TAB, 1);
-        EXPECT_EQ(dlg.m_StepGrid.GetCellMark(6, 2 + expected.steps[0].spanCount), 0);
+        EXPECT_EQ(dlg.m_StepGrid.GetCellMark(6, 2 + 1), 0);
         d.Click(IDOK);
     });
     RunDlg<Page>([](CDialogDriver& d, Page&) {
@@ -445,7 +491,7 @@ TEST_F(VerticalBeamDlgTest, ResultsMarkAFailingSpanRed)
 
 TEST_F(VerticalBeamDlgTest, ResultDialogGrowsButNeverShrinks)
 {
-    StoreUsualProject(ShaftShape::Oval);
+    StoreHandLoadedProject(ShaftShape::Oval);
     UI().OnDialog(Result::IDD, [](CDialogDriver& d) {
         auto& dlg = *static_cast<Result*>(d.Dialog());
         CRect before, grid0, tab0;
@@ -475,7 +521,7 @@ TEST_F(VerticalBeamDlgTest, ResultDialogGrowsButNeverShrinks)
 // text another step left there.
 TEST_F(VerticalBeamDlgTest, ARefusedValueNeverShowsAnotherStepsText)
 {
-    StoreUsualProject(ShaftShape::Oval);
+    StoreHandLoadedProject(ShaftShape::Oval);
     UI().OnDialog(Result::IDD, [&](CDialogDriver& d) {
         auto& dlg = *static_cast<Result*>(d.Dialog());
         dlg.m_Results[0].spans[0].extremePosition = -0.5;

@@ -1,15 +1,12 @@
 // The wale page of the oval shaft driven as a user: the levels and members it shows, the members
-// stored and computed as the library computes them, no wales at all, refused rows, the strut
+// stored and computed to the values worked out by hand, no wales at all, refused rows, the strut
 // spacings against the wale length (the strut position details opened on a mismatch, and a
 // change made there computing the wales again), no vertical-beam section to read the flange
 // from, row commands, a catalogue that shrank, the automatic design and the result dialog over
 // the unsaved rows.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "calc/Enums.h"
-#include "calc/Mevanto.h"
 #include "dialogs/StrutPositionDlg.h"
 #include "dialogs/WaleAutoDesignDlg.h"
 #include "dialogs/WaleDlg.h"
@@ -35,50 +32,38 @@ void ChooseWale(CDialogDriver& d, Page& page, int level, int section, LPCTSTR co
     ChooseMember(d, page.m_Grid, level, section < 0 ? CString() : MemberText(section), count);
 }
 
-struct Wales {
-    WaleResult steps[kMaxConstructionSteps][kMaxWaleStrutLevels] = {};
-    WaleResult envelope[kMaxWaleStrutLevels] = {};
-    int counts[kMaxConstructionSteps] = {};
-    double depths[kMaxConstructionSteps][kMaxWaleStrutLevels] = {};
+// The wales under the fixture's hand loads: four vertical beams a side, s = 1.57 / 3 m apart;
+// with le 0 the wale runs L_w = 3s = 1.57 m between the two struts at its ends and is a simple
+// beam. The first frame section's reactions R1 = 15 and R2 = 30 kN/m over its beam reaction
+// 30 kN/m put, for a vertical-beam reaction R at the level, 0.5 R on the end beams (over the
+// struts) and R on the two inner ones (at s and 2s). Each strut takes 0.5 R + R = 1.5 R; the
+// moment under an inner beam is (1.5 R − 0.5 R)·s = R·s, the largest.
+// The beam's reactions on its virtual support (VerticalBeamDlgTest.cpp): at 2 m 120, 125, 125
+// in steps 1 to 3; at 5 m 55, 70; at 8 m 75. So the envelope of each level (its largest R):
+//   2 m: M = 125 s = 65.417 kN·m, strut force 187.5 kN
+//   5 m: M = 70 s = 36.633 kN·m, 105 kN
+//   8 m: M = 75 s = 39.25 kN·m, 112.5 kN
+// σ = M·10⁶ / (count × Z·10³), rounded to 0.1, against σHa 210 (Z: H100 75.6, H150 216, H175
+// 331, H200 472 cm³).
+struct HandWale {
+    double moment, reaction, stress;
+    int ok, level;
 };
 
-// The library's wales for these levels and the stored project.
-Wales LibraryWales(int noWales, const WaleStrutLevel* levels)
+void ExpectWale(const WaleResult& r, const HandWale& e)
 {
-    Wales w;
-    WaleStrutLevel rows[kMaxWaleStrutLevels];
-    std::copy(levels, levels + kMaxWaleStrutLevels, rows);
-    double spacings[kMaxStrutSpacings];
-    std::copy(g_StrutSpacings, g_StrutSpacings + kMaxStrutSpacings, spacings);
-    CalcHbeam(g_VerticalBeamSection, noWales, g_StrutLevelCount, rows, g_StrutEccentricity, g_StrutsInPlan,
-              g_VerticalBeamLayout, spacings, g_VerticalBeamsPerSide, g_VerticalBeamSpacing, &g_DesignConditions,
-              g_StrutDepthCount, g_StrutDepths, g_ConstructionStepCount, g_ConstructionSteps, g_OuterFrameCount,
-              g_OuterFrameResults, g_SlopeDeflectionResults, g_VerticalBeamResults, &w.steps[0][0], w.envelope, w.counts,
-              &w.depths[0][0], g_SteelSections);
-    return w;
-}
-
-void ExpectSameWale(const WaleResult& a, const WaleResult& b)
-{
-    EXPECT_DOUBLE_EQ(a.maxMoment, b.maxMoment);
-    EXPECT_DOUBLE_EQ(a.maxReaction, b.maxReaction);
-    EXPECT_DOUBLE_EQ(a.stress, b.stress);
-    EXPECT_EQ(a.ok, b.ok);
-    EXPECT_EQ(a.level, b.level);
-}
-
-CString Fmt(const char* spec, double v)
-{
-    CString s;
-    s.Format(spec, v);
-    return s.Trim();
+    EXPECT_NEAR(r.maxMoment, e.moment, 5e-4);
+    EXPECT_NEAR(r.maxReaction, e.reaction, 1e-9);
+    EXPECT_NEAR(r.stress, e.stress, 1e-9);
+    EXPECT_EQ(r.ok, e.ok);
+    EXPECT_EQ(r.level, e.level);
 }
 
 }  // namespace
 
 TEST_F(WaleDlgTest, ShowsTheLevelsWithTheirMembers)
 {
-    StoreUsualProject(ShaftShape::Oval, H150, 1);
+    StoreHandLoadedProject(ShaftShape::Oval, H150, 1);
     g_StrutLevels[1].waleSection = H200;
     g_StrutLevels[1].waleCount = 3;
     RunDlg<Page>([](CDialogDriver& d, Page& page) {
@@ -103,9 +88,17 @@ TEST_F(WaleDlgTest, ShowsTheLevelsWithTheirMembers)
     });
 }
 
-TEST_F(WaleDlgTest, StoresTheMembersAndComputesThemAsTheLibraryDoes)
+// Level 1 on one H175: 65.417 / 331 → 197.6, within 210; level 2 on two H150: 36.633 / 432 →
+// 84.8; level 3 on three H200: 39.25 / 1416 → 27.7. Step 2 (struts at 2 and 5 m; R 125 and 55):
+// 197.6 and 28.783 / 432 → 66.6.
+// The struts were valid and are computed again with the new wales: forces 1.5 R as above; an
+// H125 strut (A 30 cm², i_y 31.3 mm) is 3000 − 125 (ring) − 2 × (200 + wale H) mm long, so
+// 2125, 2175 and 2075 mm under the wales H175, H150 and H200: λ = 67.89, 69.49, 66.29 and
+// σca = (140 − 0.82 (λ − 18)) × 210 / 140 = 148.6, 146.7, 150.6 N/mm²;
+// σ = N / A = 62.5, 35.0, 37.5.
+TEST_F(WaleDlgTest, StoresTheMembersAndComputesThem)
 {
-    StoreUsualProject(ShaftShape::Oval, H125, 1);
+    StoreHandLoadedProject(ShaftShape::Oval, H125, 1);
     g_ResultsValid[ResultStage::Struts] = 1;
     g_ResultsValid[ResultStage::Wales] = 1;
     RunDlg<Page>([](CDialogDriver& d, Page& page) {
@@ -120,16 +113,24 @@ TEST_F(WaleDlgTest, StoresTheMembersAndComputesThemAsTheLibraryDoes)
     EXPECT_EQ(g_StrutLevels[2].waleSection, H200);
     EXPECT_EQ(g_StrutLevels[2].waleCount, 3);
     EXPECT_EQ(g_StrutLevels[2].strutSection, H125);  // the strut fields travel unchanged
-    const Wales expected = LibraryWales(0, g_StrutLevels);
-    for (int i = 0; i < 3; ++i) ExpectSameWale(g_WaleEnvelope[i], expected.envelope[i]);
-    for (int s = 0; s < 3; ++s) {
-        EXPECT_EQ(g_WaleCounts[s], expected.counts[s]);
-        for (int j = 0; j < g_WaleCounts[s]; ++j) ExpectSameWale(g_WaleResults[s][j], expected.steps[s][j]);
+    const HandWale envelope[3] = {
+        {65.417, 187.5, 197.6, 1, 0}, {36.633, 105.0, 84.8, 1, 1}, {39.25, 112.5, 27.7, 1, 2}};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        ExpectWale(g_WaleEnvelope[i], envelope[i]);
     }
-    EXPECT_GT(g_WaleEnvelope[2].maxMoment, 0.0);
-    // The struts were valid: computed again from the new wales.
-    const StrutResults struts = LibraryStruts(g_StrutLevelCount, g_StrutLevels);
-    for (int i = 0; i < 3; ++i) ExpectSameStrut(g_StrutEnvelope[i], struts.envelope[i]);
+    EXPECT_EQ(g_WaleCounts[0], 1);
+    EXPECT_EQ(g_WaleCounts[1], 2);
+    EXPECT_EQ(g_WaleCounts[2], 3);
+    ExpectWale(g_WaleResults[1][0], {65.417, 187.5, 197.6, 1, 0});
+    ExpectWale(g_WaleResults[1][1], {28.783, 82.5, 66.6, 1, 1});
+    const double forces[3] = {187.5, 105.0, 112.5}, allowable[3] = {148.6, 146.7, 150.6};
+    const double stresses[3] = {62.5, 35.0, 37.5};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NEAR(g_StrutEnvelope[i].axialForce, forces[i], 1e-9) << i;
+        EXPECT_NEAR(g_StrutEnvelope[i].allowableStress, allowable[i], 1e-9) << i;
+        EXPECT_NEAR(g_StrutEnvelope[i].stress, stresses[i], 1e-9) << i;
+    }
     EXPECT_EQ(g_ResultsValid[ResultStage::Wales], 1);
     EXPECT_EQ(g_InputDone[InputPage::Wales], 1);
     EXPECT_TRUE(doc.IsModified());
@@ -137,7 +138,7 @@ TEST_F(WaleDlgTest, StoresTheMembersAndComputesThemAsTheLibraryDoes)
 
 TEST_F(WaleDlgTest, WithoutWalesEveryRowStoresNoMemberAndTheStrutsStandTwoAcross)
 {
-    StoreUsualProject(ShaftShape::Oval, H150, 1);
+    StoreHandLoadedProject(ShaftShape::Oval, H150, 1);
     g_VerticalBeamsPerSide = 2;
     g_StrutsInPlan = 3;
     g_StrutEccentricity = 0.2;
@@ -195,7 +196,7 @@ TEST_F(WaleDlgTest, RefusesRowsWithoutMemberOrWithTooFewWales)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         SetUp();
-        StoreUsualProject(ShaftShape::Oval, H125, 2);
+        StoreHandLoadedProject(ShaftShape::Oval, H125, 2);
         RunDlg<Page>([&](CDialogDriver& d, Page& page) {
             ChooseWale(d, page, 1, c.section, c.count);
             d.Click(IDOK);
@@ -240,7 +241,7 @@ TEST_F(WaleDlgTest, StrutSpacingsMustAddUpToTheWaleLength)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         SetUp();
-        StoreUsualProject(ShaftShape::Oval, H125, 1);
+        StoreHandLoadedProject(ShaftShape::Oval, H125, 1);
         g_StrutsInPlan = 3;
         g_StrutEccentricity = 0.1;
         g_VerticalBeamLayout = c.layout;
@@ -276,9 +277,12 @@ TEST_F(WaleDlgTest, StrutSpacingsMustAddUpToTheWaleLength)
 }
 
 // A change stored in the strut position details computes the wales again although no row changed.
+// With le 0.1 m the wale grows to 1.57 + 0.2 m and the beams stand 0.1 m inside the struts:
+// each strut still takes 1.5 R, and the moment under an inner beam is 1.5 R × (0.1 + s) − 0.5 R × s
+// = R (0.15 + 1.57 / 3); at 2 m (R 125) 84.167 kN·m.
 TEST_F(WaleDlgTest, AChangeOfTheStrutPositionsComputesTheWalesAgain)
 {
-    StoreUsualProject(ShaftShape::Oval, H125, 1);
+    StoreHandLoadedProject(ShaftShape::Oval, H125, 1);
     g_ResultsValid[ResultStage::Wales] = 1;
     g_WaleEnvelope[0].maxMoment = 12345.0;
     // Unchanged: nothing is computed.
@@ -296,15 +300,14 @@ TEST_F(WaleDlgTest, AChangeOfTheStrutPositionsComputesTheWalesAgain)
         d.Click(IDOK);
     });
     EXPECT_DOUBLE_EQ(g_StrutEccentricity, 0.1);
-    EXPECT_DOUBLE_EQ(g_WaleEnvelope[0].maxMoment, LibraryWales(0, g_StrutLevels).envelope[0].maxMoment);
-    EXPECT_NE(g_WaleEnvelope[0].maxMoment, 12345.0);
+    EXPECT_NEAR(g_WaleEnvelope[0].maxMoment, 84.167, 5e-4);
 }
 
 // Without a vertical-beam section the wales cannot be computed: the results and the automatic
 // design say so, and a store leaves the wale results not valid.
 TEST_F(WaleDlgTest, WithoutAVerticalBeamSectionNothingIsComputed)
 {
-    StoreUsualProject(ShaftShape::Oval, H125, 1);
+    StoreHandLoadedProject(ShaftShape::Oval, H125, 1);
     g_VerticalBeamSection = -1;
     g_ResultsValid[ResultStage::Wales] = 1;
     g_ResultsValid[ResultStage::Struts] = 1;
@@ -326,7 +329,7 @@ TEST_F(WaleDlgTest, WithoutAVerticalBeamSectionNothingIsComputed)
 
 TEST_F(WaleDlgTest, RowCommandsMoveTheMembersAgainstTheLevels)
 {
-    StoreUsualProject(ShaftShape::Oval, H125, 1);
+    StoreHandLoadedProject(ShaftShape::Oval, H125, 1);
     g_StrutLevels[0].waleSection = H175;
     g_StrutLevels[1].waleSection = H200;
     RunDlg<Page>([](CDialogDriver& d, Page& page) {
@@ -353,7 +356,7 @@ TEST_F(WaleDlgTest, RowCommandsMoveTheMembersAgainstTheLevels)
 
 TEST_F(WaleDlgTest, MembersTheCatalogueNoLongerHoldsAreResetOnce)
 {
-    StoreUsualProject(ShaftShape::Oval, H125, 1);
+    StoreHandLoadedProject(ShaftShape::Oval, H125, 1);
     g_StrutLevels[2].waleSection = g_SteelSectionCount + 1;
     g_ResultsValid[ResultStage::Wales] = 1;
     RunDlg<Page>([](CDialogDriver& d, Page& page) {
@@ -367,9 +370,14 @@ TEST_F(WaleDlgTest, MembersTheCatalogueNoLongerHoldsAreResetOnce)
     EXPECT_EQ(g_ResultsValid[ResultStage::Wales], 0);
 }
 
-TEST_F(WaleDlgTest, AutomaticDesignProposesWhatTheLibraryChooses)
+// The design proposes per level the candidate and count with the highest stress below σHa 210,
+// from the level's largest moment (H100, H150, H200; up to two stacked):
+//   2 m, 65.417 kN·m: two H100 432.6 and one H150 302.9 fail; two H150 151.4 beats one H200 138.6
+//   5 m, 36.633 kN·m: two H100 242.3 fail; one H150 169.6 beats one H200 77.6
+//   8 m, 39.25 kN·m: two H100 259.6 fail; one H150 181.7
+TEST_F(WaleDlgTest, AutomaticDesignProposesTheBestFittingMembers)
 {
-    StoreUsualProject(ShaftShape::Oval, H125, 1);
+    StoreHandLoadedProject(ShaftShape::Oval, H125, 1);
     g_WaleCandidateCount = 0;
     g_WaleMaxStack = 1;
     using Options = CWaleAutoDesignDlg;
@@ -388,22 +396,10 @@ TEST_F(WaleDlgTest, AutomaticDesignProposesWhatTheLibraryChooses)
     UI().AnswerMessageBox(IDYES);
     RunDlg<Page>([](CDialogDriver& d, Page& page) {
         d.Click(IDC_PAGE_AUTO_DESIGN);
-        WaleStrutLevel expected[kMaxWaleStrutLevels] = {};
+        const char* counts[3] = {"2", "1", "1"};
         for (int i = 0; i < 3; ++i) {
-            expected[i].depth = g_StrutLevels[i].depth;
-            expected[i].strutSection = g_StrutLevels[i].strutSection;
-            expected[i].strutCount = g_StrutLevels[i].strutCount;
-        }
-        double spacings[kMaxStrutSpacings] = {};
-        ASSERT_EQ(CalcHbeamAuto(g_VerticalBeamSection, g_WaleCandidateCount, g_WaleCandidates, g_WaleMaxStack, 3,
-                                g_StrutEccentricity, g_StrutsInPlan, g_VerticalBeamLayout, spacings, g_VerticalBeamsPerSide,
-                                g_VerticalBeamSpacing, &g_DesignConditions, g_StrutDepthCount, g_StrutDepths,
-                                g_ConstructionStepCount, g_ConstructionSteps, g_OuterFrameCount, g_OuterFrameResults,
-                                g_SlopeDeflectionResults, g_VerticalBeamResults, g_SteelSections, expected),
-                  1);
-        for (int i = 0; i < 3; ++i) {
-            EXPECT_EQ(CellText(page.m_Grid, kMember, i + 1), MemberText(expected[i].waleSection)) << i;
-            EXPECT_EQ(CellText(page.m_Grid, kCount, i + 1), Fmt("%1.0f", expected[i].waleCount)) << i;
+            EXPECT_EQ(CellText(page.m_Grid, kMember, i + 1), MemberText(H150)) << i;
+            EXPECT_EQ(CellText(page.m_Grid, kCount, i + 1), counts[i]) << i;
         }
         ExpectCurrentCell(page.m_Grid, kMember, 1);
         EXPECT_EQ(g_StrutLevels[0].waleSection, H150);  // nothing stored before the page is applied
@@ -418,7 +414,7 @@ TEST_F(WaleDlgTest, AutomaticDesignProposesWhatTheLibraryChooses)
 
 TEST_F(WaleDlgTest, AutomaticDesignWithoutACarryingMemberChangesNothing)
 {
-    StoreUsualProject(ShaftShape::Oval, H125, 1);
+    StoreHandLoadedProject(ShaftShape::Oval, H125, 1);
     g_WaleCandidateCount = 2;
     g_WaleCandidates[0] = H100;
     g_WaleCandidates[1] = H125;
@@ -434,22 +430,18 @@ TEST_F(WaleDlgTest, AutomaticDesignWithoutACarryingMemberChangesNothing)
     EXPECT_FALSE(doc.IsModified());  // the options did not change
 }
 
-// The result dialog computes the rows as they stand on the page, not the stored ones.
+// The result dialog computes the rows as they stand on the page, not the stored ones: level 2 on
+// one H100 (Z 75.6 cm³) gives 36.633 → 484.6 N/mm², over 210, and in step 2 (R 55 at 5 m)
+// 28.783 → 380.7; the others keep two H150 (432 cm³): 151.4 and 90.9, 151.4 in step 2.
 TEST_F(WaleDlgTest, ResultsShowTheUnsavedRowsPerStepAndAsEnvelope)
 {
     for (int unit : {UnitSystem::SI, UnitSystem::Conventional}) {
         SCOPED_TRACE(unit);
         SetUp();
         g_UnitSystem = unit;
-        StoreUsualProject(ShaftShape::Oval, H125, 1);
+        StoreHandLoadedProject(ShaftShape::Oval, H125, 1);
         const BOOL si = unit == UnitSystem::SI;
         const ProjectModel before = g_ProjectModel;
-        WaleStrutLevel working[kMaxWaleStrutLevels];
-        std::copy(g_StrutLevels, g_StrutLevels + kMaxWaleStrutLevels, working);
-        working[1].waleSection = H100;
-        working[1].waleCount = 1;
-        const Wales expected = LibraryWales(0, working);
-        ASSERT_EQ(expected.envelope[1].ok, 0);  // an H-100 alone does not hold
         UI().OnDialog(Result::IDD, [&](CDialogDriver& d) {
             CInputGrid& g = static_cast<Result*>(d.Dialog())->m_Grid;
             ASSERT_EQ(g.GetRowCount(), 5);
@@ -463,21 +455,27 @@ TEST_F(WaleDlgTest, ResultsShowTheUnsavedRowsPerStepAndAsEnvelope)
             EXPECT_EQ(CellText(g, 2, 3), g_SteelSections[H100].name);
             EXPECT_EQ(CellText(g, 3, 3), "H-100");
             EXPECT_EQ(CellText(g, 4, 3), "1");
+            const struct {
+                const char *reaction, *moment, *stress;
+                int red;
+            } envelope[3] = {{"187.500", "65.417", "151.4", 0},
+                             {"105.000", "36.633", "484.6", 1},
+                             {"112.500", "39.250", "90.9", 0}};
             for (int i = 0; i < 3; ++i) {
-                EXPECT_EQ(CellText(g, 5, 2 + i), Fmt("%8.3f", expected.envelope[i].maxReaction)) << i;
-                EXPECT_EQ(CellText(g, 6, 2 + i), Fmt("%8.3f", expected.envelope[i].maxMoment)) << i;
-                EXPECT_EQ(CellText(g, 7, 2 + i), Fmt("%10.1f", expected.envelope[i].stress)) << i;
-                EXPECT_EQ(g.GetCellMark(7, 2 + i), expected.envelope[i].ok ? 0 : 1) << i;
+                EXPECT_EQ(CellText(g, 5, 2 + i), envelope[i].reaction) << i;
+                EXPECT_EQ(CellText(g, 6, 2 + i), envelope[i].moment) << i;
+                EXPECT_EQ(CellText(g, 7, 2 + i), envelope[i].stress) << i;
+                EXPECT_EQ(g.GetCellMark(7, 2 + i), envelope[i].red) << i;
             }
             // Step 2 installs the upper two levels; the row below is empty.
             d.Pick(Result::IDC_TAB, 2);
             EXPECT_EQ(d.Text(Result::IDC_STEP_NAME), "施工名称：二次掘削");
             EXPECT_EQ(HintOf(d), " 施工ｽﾃｯﾌﾟ2の断面検討結果を表示");
-            ASSERT_EQ(expected.counts[1], 2);
-            for (int j = 0; j < 2; ++j) {
-                EXPECT_EQ(CellText(g, 6, 2 + j), Fmt("%8.3f", expected.steps[1][j].maxMoment)) << j;
-                EXPECT_EQ(g.GetCellMark(7, 2 + j), expected.steps[1][j].ok ? 0 : 1) << j;
-            }
+            EXPECT_EQ(CellText(g, 6, 2), "65.417");
+            EXPECT_EQ(CellText(g, 7, 3), "380.7");
+            EXPECT_EQ(CellText(g, 6, 3), "28.783");
+            EXPECT_EQ(g.GetCellMark(7, 2), 0);
+            EXPECT_EQ(g.GetCellMark(7, 3), 1);
             EXPECT_EQ(CellText(g, 1, 3), "5.000");
             for (int c = 0; c < 9; ++c) EXPECT_EQ(CellText(g, c, 4), "") << c;
             EXPECT_EQ(g.GetCellMark(7, 4), 0);
@@ -503,7 +501,7 @@ TEST_F(WaleDlgTest, ResultsShowTheUnsavedRowsPerStepAndAsEnvelope)
 // text the envelope or another step left there.
 TEST_F(WaleDlgTest, ARefusedValueNeverShowsAnotherStepsText)
 {
-    StoreUsualProject(ShaftShape::Oval, H125, 1);
+    StoreHandLoadedProject(ShaftShape::Oval, H125, 1);
     UI().OnDialog(Result::IDD, [&](CDialogDriver& d) {
         auto& dlg = *static_cast<Result*>(d.Dialog());
         ASSERT_NE(CellText(dlg.m_Grid, 5, 2), "");
@@ -522,7 +520,7 @@ TEST_F(WaleDlgTest, ARefusedValueNeverShowsAnotherStepsText)
 // Enlarging the page grows its table; the buttons keep to their edges; it never gets smaller.
 TEST_F(WaleDlgTest, ThePageGrowsItsTableOnly)
 {
-    StoreUsualProject(ShaftShape::Oval, H125, 1);
+    StoreHandLoadedProject(ShaftShape::Oval, H125, 1);
     RunDlg<Page>([](CDialogDriver& d, Page& page) {
         CRect before, grid0, ok0, insert0, detail0, check0;
         d.Dialog()->GetWindowRect(&before);
