@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 #include "calc/Enums.h"
 #include "model/InputRanges.h"
 #include "model/ProjectModel.h"
 #include "ui/DialogFont.h"
-#include "ui/DialogLayout.h"
+#include "ui/GridLayout.h"
 
 namespace {
 
@@ -48,29 +49,22 @@ BOOL CConstructionStepDlg::OnInitDialog()
     const int cols = kFirstMarkCol + m_nDepthRows;
     m_Grid.m_nDefaultColWidth = 10;
     if (m_Grid.CreateFromControl(this, IDC_PAGE_GRID, cols, kFirstRow + kRows, 1, kFirstRow)) {
-        m_Grid.SetRowHeight(0, 2 * std::abs(lf.lfHeight) + 8);
         m_nMarkList = m_Grid.AddList(CString("\n") + kMark, 100);
-        for (int c = 0; c < cols; ++c) {
-            const int chars = c == 0 ? 2 : c == kDepthCol ? 6 : c == kNameCol ? 20 : 8;
-            m_Grid.SetColWidth(c, ColWidthForChars(lf, chars));
-            m_Grid.SetCellAlign(c, 0, GridAlign::Center);
+        // One mark column per strut depth, headed by its kind and depth.
+        std::vector<CString> marks;
+        for (int c = kFirstMarkCol; c < cols; ++c) {
+            const StrutDepth& row = g_StrutDepths[c - kFirstMarkCol];
             CString header;
-            if (c == 0) header = "No";
-            else if (c == kDepthCol) header = "掘削深\n(m)";
-            else if (c == kNameCol) header = "施工名称";
-            else {
-                const StrutDepth& row = g_StrutDepths[c - kFirstMarkCol];
-                header.Format(row.kind == SupportKind::LevellingConcrete ? "ｺﾝｸﾘｰﾄ\n%6.3f m" : "切  梁\n%6.3f m", row.depth);
-            }
-            m_Grid.SetCellText(c, 0, header);
-            const char* format = c == 0 ? "2d" : c == kDepthCol ? kExcavationDepthField.format : c == kNameCol ? "30s" : "s";
-            const int align = c == kNameCol ? GridAlign::Left : c >= kFirstMarkCol ? GridAlign::Center : GridAlign::Right;
-            for (int r = kFirstRow; r < kFirstRow + kRows; ++r) {
-                m_Grid.SetCellFormat(c, r, format);
-                m_Grid.SetCellAlign(c, r, align);
-                if (c >= kFirstMarkCol) m_Grid.SetCellType(c, r, GridCellType::Toggle, m_nMarkList);
-            }
+            header.Format(row.kind == SupportKind::LevellingConcrete ? "ｺﾝｸﾘｰﾄ\n%6.3f m" : "切  梁\n%6.3f m", row.depth);
+            marks.push_back(header);
         }
+        std::vector<GridColumn> table = {{2, {"No"}, GridAlign::Right, "2d"},
+                                         {6, {"掘削深\n(m)"}, GridAlign::Right, kExcavationDepthField.format},
+                                         {20, {"施工名称"}, GridAlign::Left, "30s"}};
+        for (const CString& header : marks) table.push_back({8, {header}, GridAlign::Center, "s"});
+        CGridLayout(lf, kFirstRow).TallRow(0).Apply(m_Grid, table.data(), (int)table.size());
+        for (int c = kFirstMarkCol; c < cols; ++c)
+            for (int r = kFirstRow; r < kFirstRow + kRows; ++r) m_Grid.SetCellType(c, r, GridCellType::Toggle, m_nMarkList);
         for (int i = 0; i < kRows; ++i) {
             const int r = kFirstRow + i;
             CString number;

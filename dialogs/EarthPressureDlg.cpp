@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 #include "framework/ui/WinApp.h"
 #include "model/InputRanges.h"
 #include "model/ProjectModel.h"
 #include "stages/PressureChain.h"
 #include "ui/DialogFont.h"
+#include "ui/GridLayout.h"
 
 namespace {
 
@@ -68,37 +70,23 @@ BOOL CEarthPressureDlg::OnInitDialog()
 void CEarthPressureDlg::FillGrid(const LOGFONT& lf)
 {
     const int n = SegmentCount();
-    const int fontHeight = lf.lfHeight < 0 ? -lf.lfHeight : lf.lfHeight;
     const int kaCol = m_bCoulomb ? 2 : -1;
     const int corrected = CorrectedColumn(), calculated = corrected - 1;
-    const int cols = corrected + 1;
-    const int widths[] = {2, 6, 16};
 
-    for (int c = 0; c < cols; ++c) m_grid.SetColWidth(c, ColWidthForChars(lf, c < calculated ? widths[c] : 9));
-    m_grid.SetRowHeight(0, 2 * fontHeight + 8);
-
-    // Header: No, depth and Ka over both header rows; the pressure over its two columns.
-    for (int c = 0; c < calculated; ++c) m_grid.MergeCells(c, 0, c, 1);
-    m_grid.MergeCells(calculated, 0, corrected, 0);
-    m_grid.SetCellText(0, 0, "No");
-    m_grid.SetCellText(1, 0, "深度\n(m)");
-    if (kaCol > 0) m_grid.SetCellText(kaCol, 0, "ｸｰﾛﾝ主働土圧係数\nＫa");
-    m_grid.SetCellText(calculated, 0,
-                       g_UnitSystem == UnitSystem::Conventional ? "土圧強度\nｐa(tf/m^2)" : "土圧強度\nｐa(kN/m^2)");
-    m_grid.SetCellText(calculated, 1, "計算値");
-    m_grid.SetCellText(corrected, 1, "修正値");
-    for (int c = 0; c < cols; ++c)
-        for (int r = 0; r < kFirstRow; ++r) m_grid.SetCellAlign(c, r, GridAlign::Center);
+    // No, depth and Ka over both header rows; the pressure over its two columns.
+    const GridHeaderText pressure = {"土圧強度\nｐa(kN/m^2)", "土圧強度\nｐa(tf/m^2)"};
+    std::vector<GridColumn> table = {{2, {"No"}, GridAlign::Right, "2d"}, {6, {"深度\n(m)"}, GridAlign::Right, "+6.3f"}};
+    if (kaCol > 0) table.push_back({16, {"ｸｰﾛﾝ主働土圧係数\nＫa"}, GridAlign::Right, "+8.6f"});
+    table.push_back({9, {"計算値"}, GridAlign::Right, "+8.3f", pressure});
+    table.push_back({9, {"修正値"}, GridAlign::Right, "+8.3f", pressure});
+    CGridLayout(lf, kFirstRow, g_UnitSystem == UnitSystem::Conventional)
+        .TallRow(0)
+        .Apply(m_grid, table.data(), (int)table.size());
 
     for (int i = 0; i < n; ++i) {
         const int top = kFirstRow + 2 * i, bottom = top + 1;
         m_grid.MergeCells(0, top, 0, bottom);
         if (kaCol > 0) m_grid.MergeCells(kaCol, top, kaCol, bottom);
-        for (int r = top; r <= bottom; ++r)
-            for (int c = 0; c < cols; ++c) {
-                m_grid.SetCellAlign(c, r, GridAlign::Right);
-                m_grid.SetCellFormat(c, r, c == 0 ? "2d" : c == 1 ? "+6.3f" : c == kaCol ? "+8.6f" : "+8.3f");
-            }
         CString number;
         number.Format("%2d", i + 1);
         m_grid.SetCellText(0, top, number);

@@ -4,8 +4,6 @@
 #include "model/CatalogueIndex.h"
 #include "model/ProjectModel.h"
 #include "ui/CatalogueLabels.h"
-#include "ui/DialogLayout.h"
-#include "ui/InputGrid.h"
 
 namespace {
 
@@ -20,28 +18,11 @@ CString ListWithEmptyEntry(const std::vector<CString>& labels)
 
 }  // namespace
 
-void LayOutMemberTable(CInputGrid& grid, const LOGFONT& lf, int plateCol, const int* chars, const char* const* formats)
+void LayOutMemberTable(CInputGrid& grid, const LOGFONT& lf, const GridColumn* columns, int count, BOOL conventional)
 {
     const int headerRows = 2;
-    const int cols = grid.GetColCount(), rows = grid.GetRowCount();
-    const int fontHeight = lf.lfHeight < 0 ? -lf.lfHeight : lf.lfHeight;
-    for (int c = 0; c < cols; ++c) grid.SetColWidth(c, ColWidthForChars(lf, chars[c]));
-    grid.SetRowHeight(1, 2 * fontHeight + 8);
-    grid.MergeCells(0, 0, 0, 1);
-    grid.SetCellText(0, 0, "No");
-    grid.MergeCells(plateCol, 0, plateCol, 1);
-    grid.SetCellText(plateCol, 0, "板厚\n(mm)");
-    grid.MergeCells(plateCol + 1, 0, plateCol + 2, 0);
-    grid.SetCellText(plateCol + 1, 0, "補強材");
-    grid.SetCellText(plateCol + 1, 1, "鋼材名・呼称");
-    grid.SetCellText(plateCol + 2, 1, "間隔\n(m)");
-    for (int c = 0; c < cols; ++c) {
-        for (int r = 0; r < headerRows; ++r) grid.SetCellAlign(c, r, GridAlign::Center);
-        for (int r = headerRows; r < rows; ++r) {
-            grid.SetCellAlign(c, r, GridAlign::Right);
-            grid.SetCellFormat(c, r, formats[c]);
-        }
-    }
+    const int rows = grid.GetRowCount();
+    CGridLayout(lf, headerRows, conventional).TallRow(1).Apply(grid, columns, count);
     for (int r = headerRows; r < rows; ++r) {
         CString number;
         number.Format("%2d", r - headerRows + 1);

@@ -6,8 +6,8 @@
 
 #include "framework/core/String.h"
 #include "framework/ui/Gdi.h"
-
-class CInputGrid;
+#include "model/InputRanges.h"
+#include "ui/GridLayout.h"
 
 struct FrameMemberLists {
     int plate = 0;
@@ -15,12 +15,16 @@ struct FrameMemberLists {
     int pitch = 0;
 };
 
-// What both member tables share, over the grid's columns and its two header rows: the column
-// widths for chars[c] characters, the second header row two font heights + 8 high, "No" over
-// both header rows with the row numbers " 1", " 2"... below, "板厚\n(mm)" over plateCol and
-// "補強材" over the ring name and pitch columns right of it, header cells centred and data
-// cells right-aligned with formats[c].
-void LayOutMemberTable(CInputGrid& grid, const LOGFONT& lf, int plateCol, const int* chars, const char* const* formats);
+// The columns both member tables share: "No", the plate thickness and, under "補強材", the ring
+// and its pitch.
+inline constexpr GridColumn kMemberNoColumn = {2, {"No"}, GridAlign::Right, "2d"};
+inline constexpr GridColumn kMemberPlateColumn = {6, {"板厚\n(mm)"}, GridAlign::Right, "+3.1f"};
+inline constexpr GridColumn kMemberRingColumn = {32, {"鋼材名・呼称"}, GridAlign::Right, "s", {"補強材"}};
+inline constexpr GridColumn kMemberPitchColumn = {6, {"間隔\n(m)"}, GridAlign::Right, kRingPitchField.format, {"補強材"}};
+
+// Lays out a member table from its columns under two header rows, the second one two lines high,
+// with the row numbers " 1", " 2"... below "No".
+void LayOutMemberTable(CInputGrid& grid, const LOGFONT& lf, const GridColumn* columns, int count, BOOL conventional);
 
 // Adds the three lists to the grid (drop height 100 pixels) in the order plate, ring, pitch.
 FrameMemberLists AddFrameMemberLists(CInputGrid& grid);

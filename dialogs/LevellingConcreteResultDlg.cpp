@@ -5,10 +5,10 @@
 
 #include "dialogs/LevellingConcreteDlg.h"
 #include "dialogs/ResultCells.h"
+#include "dialogs/ResultTables.h"
 #include "model/ProjectModel.h"
 #include "stages/MemberStages.h"
 #include "ui/DialogFont.h"
-#include "ui/DialogLayout.h"
 
 namespace {
 constexpr int kCols = 5;
@@ -47,19 +47,10 @@ void CLevellingConcreteResultDlg::FillGrid(int rows)
     CopyWindowFont(this, &font, &lf);
     m_Grid.m_nDefaultColWidth = 10;
     if (!m_Grid.CreateFromControl(this, IDC_PAGE_GRID, kCols, rows + 1, 1, 1)) return;
-    const int chars[kCols] = {4, 10, 10, 14, 14};
-    for (int c = 0; c < kCols; ++c) m_Grid.SetColWidth(c, ColWidthForChars(lf, chars[c]));
-    m_Grid.SetRowHeight(0, 2 * std::abs((int)lf.lfHeight) + 8);
+    CGridLayout(lf, 1, g_UnitSystem == UnitSystem::Conventional).TallRow(0).Apply(m_Grid, kLevellingConcreteColumns);
     CRect sel(1, 0, 1, 0);
     m_Grid.SetSelection(&sel);
     MakeReadOnlyCells(m_Grid, 1);
-
-    const BOOL si = g_UnitSystem != UnitSystem::Conventional;
-    const char* heads[kCols] = {"施工\nNo", si ? "軸力\nＮs(kN)" : "軸力\nＮs(tf)",
-                                si ? "断面積\nＡc(mm^2)" : "断面積\nＡc(cm^2)",
-                                si ? "発生圧縮応力度\nσs(N/mm^2)" : "発生圧縮応力度\nσs(kgf/cm^2)",
-                                si ? "許容圧縮応力度\nσsc(N/mm^2)" : "許容圧縮応力度\nσsc(kgf/cm^2)"};
-    for (int c = 0; c < kCols; ++c) m_Grid.SetCellText(c, 0, heads[c]);
 
     int row = 1;
     const int steps = std::clamp(g_ConstructionStepCount, 0, (int)kMaxConstructionSteps);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 
 #include "dialogs/FrameMemberLists.h"
 #include "model/CatalogueIndex.h"
@@ -73,17 +74,14 @@ BOOL CLimitDepthDlg::OnInitDialog()
 
 void CLimitDepthDlg::FillGrid(const LOGFONT& lf)
 {
-    const BOOL si = g_UnitSystem != UnitSystem::Conventional;
-    const int chars[7] = {2, 6, 32, 6, 8, 10, 10};
-    const char* const formats[7] = {"2d", "+3.1f", "s", kRingPitchField.format, "+6.3f", "8.3f", "8.3f"};
-    LayOutMemberTable(m_Grid, lf, kPlateCol, chars, formats);
-    auto header = [this](int col, LPCTSTR text) {
-        m_Grid.MergeCells(col, 0, col, 1);
-        m_Grid.SetCellText(col, 0, text);
-    };
-    header(kDepthCol, "限界深度\n(m)");
-    header(kPressureCol, si ? "側圧\n(kN/m^2)" : "側圧\n(tf/m^2)");
-    header(kAllowableCol, si ? "許容外圧\n(kN/m^2)" : "許容外圧\n(tf/m^2)");
+    const GridColumn columns[] = {kMemberNoColumn,
+                                  kMemberPlateColumn,
+                                  kMemberRingColumn,
+                                  kMemberPitchColumn,
+                                  {8, {"限界深度\n(m)"}, GridAlign::Right, "+6.3f"},
+                                  {10, {"側圧\n(kN/m^2)", "側圧\n(tf/m^2)"}, GridAlign::Right, "8.3f"},
+                                  {10, {"許容外圧\n(kN/m^2)", "許容外圧\n(tf/m^2)"}, GridAlign::Right, "8.3f"}};
+    LayOutMemberTable(m_Grid, lf, columns, (int)std::size(columns), g_UnitSystem == UnitSystem::Conventional);
     const FrameMemberLists lists = AddFrameMemberLists(m_Grid);
     m_nPlateList = lists.plate;
     m_nRingList = lists.ring;

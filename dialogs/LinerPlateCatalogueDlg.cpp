@@ -2,9 +2,11 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 #include "document/ZelkoDoc.h"
 #include "model/CatalogueRanges.h"
+#include "ui/GridLayout.h"
 
 namespace {
 
@@ -49,20 +51,12 @@ BOOL CLinerPlateCatalogueDlg::OnInitDialog()
     CFont font;
     LOGFONT lf;
     CopyWindowFont(this, &font, &lf);
-    const int height = lf.lfHeight < 0 ? -lf.lfHeight : lf.lfHeight;
     m_grid.m_nDefaultColWidth = 10;
     if (m_grid.CreateFromControl(this, IDC_PAGE_GRID, 6, kRows + 1, 1, 1)) {
-        for (int c = 0; c < 6; ++c) {
-            m_grid.SetColWidth(c, ColWidthForChars(lf, kColumns[c].chars));
-            m_grid.SetCellText(c, 0, kColumns[c].header);
-            m_grid.SetCellAlign(c, 0, GridAlign::Center);
-        }
-        m_grid.SetRowHeight(0, 2 * height + 8);
+        std::vector<GridColumn> table;
+        for (const Column& c : kColumns) table.push_back({c.chars, {c.header}, GridAlign::Right, c.Format()});
+        CGridLayout(lf, 1).TallRow(0).Apply(m_grid, table.data(), (int)table.size());
         for (int r = 1; r <= kRows; ++r) {
-            for (int c = 0; c < 6; ++c) {
-                m_grid.SetCellFormat(c, r, kColumns[c].Format());
-                m_grid.SetCellAlign(c, r, GridAlign::Right);
-            }
             CString no;
             no.Format("%2d", r);
             m_grid.SetCellText(0, r, no);

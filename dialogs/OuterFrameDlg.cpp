@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 
 #include "calc/Enums.h"
 #include "dialogs/LimitDepthDlg.h"
@@ -176,11 +177,9 @@ BOOL COuterFrameDlg::OnInitDialog()
 
 void COuterFrameDlg::FillGrid(const LOGFONT& lf)
 {
-    const int chars[5] = {2, 6, 6, 32, 6};
-    const char* const formats[5] = {"2d", kFrameDepthField.format, "+3.1f", "s", kRingPitchField.format};
-    LayOutMemberTable(m_Grid, lf, kPlateCol, chars, formats);
-    m_Grid.MergeCells(kDepthCol, 0, kDepthCol, 1);
-    m_Grid.SetCellText(kDepthCol, 0, "深度\n(m)");
+    const GridColumn columns[] = {kMemberNoColumn, {6, {"深度\n(m)"}, GridAlign::Right, kFrameDepthField.format},
+                                  kMemberPlateColumn, kMemberRingColumn, kMemberPitchColumn};
+    LayOutMemberTable(m_Grid, lf, columns, (int)std::size(columns), FALSE);
     const FrameMemberLists lists = AddFrameMemberLists(m_Grid);
     m_nPlateList = lists.plate;
     m_nRingList = lists.ring;

@@ -143,7 +143,6 @@ void COuterFrameResultDlg::ShowTable(int kind)
 {
     const BOOL si = g_UnitSystem != UnitSystem::Conventional;
     const DesignConditions& dc = g_DesignConditions;
-    const int fontHeight = m_lf.lfHeight < 0 ? -m_lf.lfHeight : m_lf.lfHeight;
     auto hasRing = [this](int i) { return m_Frames[i].ringSection != -1; };
 
     int cols = 2;
@@ -157,7 +156,7 @@ void COuterFrameResultDlg::ShowTable(int kind)
             m_Grid.SetCellAlign(c, r, r < kHeaderRows ? GridAlign::Center : GridAlign::Right);
         }
     }
-    m_Grid.SetRowHeight(1, 2 * fontHeight + 8);
+    m_Grid.SetRowHeight(1, HeaderRowHeight(m_lf, 2));
     auto widths = [this](std::initializer_list<int> chars) {
         int c = kSectionCols;
         for (int n : chars) m_Grid.SetColWidth(c++, ColWidthForChars(m_lf, n));

@@ -13,6 +13,7 @@
 #include "ui/DialogBitmap.h"
 #include "ui/DialogFont.h"
 #include "ui/DialogLayout.h"
+#include "ui/GridLayout.h"
 #include "ui/PageBitmaps.h"
 
 CString g_JointPositionFormat;
@@ -74,16 +75,10 @@ BOOL CReinforcementJointPositionDlg::OnInitDialog()
     CopyWindowFont(this, &font, &lf);
     m_Grid.m_nDefaultColWidth = 10;
     if (m_Grid.CreateFromControl(this, IDC_PAGE_GRID, 3, kDataRows + 1, 1, 1)) {
-        m_Grid.SetColWidth(0, ColWidthForChars(lf, 2));
-        m_Grid.SetColWidth(1, ColWidthForChars(lf, 10));
-        m_Grid.SetColWidth(2, ColWidthForChars(lf, 10));
-        m_Grid.SetRowHeight(0, 2 * std::abs(lf.lfHeight) + 8);
-        const BOOL si = g_UnitSystem == UnitSystem::SI;
-        const char* headers[3] = {"No", si ? "長径方向\nx(mm)" : "長径方向\nx(cm)", si ? "短径方向\ny(mm)" : "短径方向\ny(cm)"};
-        for (int c = 0; c < 3; ++c) {
-            m_Grid.SetCellAlign(c, 0, GridAlign::Center);
-            m_Grid.SetCellText(c, 0, headers[c]);
-        }
+        // The rows follow the joint count: FillRows formats them.
+        CGridLayout(lf, 1, g_UnitSystem != UnitSystem::SI)
+            .TallRow(0)
+            .Apply(m_Grid, {{2, {"No"}}, {10, {"長径方向\nx(mm)", "長径方向\nx(cm)"}}, {10, {"短径方向\ny(mm)", "短径方向\ny(cm)"}}});
         FillRows();
     }
     CString count;

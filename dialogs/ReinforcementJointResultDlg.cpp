@@ -103,7 +103,7 @@ void CReinforcementJointResultDlg::FillSectionColumns()
 {
     m_Grid.SetColWidth(0, ColWidthForChars(m_lf, 2));
     m_Grid.SetColWidth(1, ColWidthForChars(m_lf, 6));
-    m_Grid.SetRowHeight(1, 2 * std::abs(m_lf.lfHeight) + 8);
+    m_Grid.SetRowHeight(1, HeaderRowHeight(m_lf, 2));
     MakeReadOnlyCells(m_Grid, kHeaderRows);
     m_Grid.MergeCells(0, 0, 0, 1);
     m_Grid.MergeCells(1, 0, 1, 1);

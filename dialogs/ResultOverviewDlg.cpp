@@ -161,11 +161,7 @@ void CResultOverviewDlg::ShowFocusedHint()
 
 int CResultOverviewDlg::Chars(int n) const { return ColWidthForChars(m_lf, n); }
 
-int CResultOverviewDlg::TwoLineHeight() const
-{
-    const int h = m_lf.lfHeight < 0 ? -m_lf.lfHeight : m_lf.lfHeight;
-    return 2 * h + 8;
-}
+int CResultOverviewDlg::TwoLineHeight() const { return HeaderRowHeight(m_lf, 2); }
 
 void CResultOverviewDlg::Widths(CResultGrid& grid, int firstCol, std::initializer_list<int> chars) const
 {

@@ -4,6 +4,7 @@
 
 #include "dialogs/ResultCells.h"
 #include "dialogs/ResultOverviewDlg.h"
+#include "dialogs/ResultTables.h"
 #include "model/CatalogueIndex.h"
 #include "model/ProjectModel.h"
 
@@ -53,17 +54,10 @@ void CResultOverviewDlg::FillVerticalBeamGrid(CResultGrid& grid)
 {
     grid.SetColCount(5);
     grid.SetRowCount(StepCount() + 1);
-    Widths(grid, 0, {4, 10, 12, 12, 13});
-    grid.SetRowHeight(0, TwoLineHeight());
+    CGridLayout(m_lf, 1, !IsSi()).TallRow(0).Apply(grid, kVerticalBeamColumns);
     MakeReadOnlyCells(grid, 1);
     SelectHeader(grid, 1);
     SetFormats(grid, 1, {"2d", "+8.3f", "+8.3f", "+10.1f", "+10.1f"});
-    const BOOL si = IsSi();
-    grid.SetCellText(0, 0, "施工\nNo");
-    grid.SetCellText(1, 0, si ? "支点反力\nＲSmax(kN)" : "支点反力\nＲSmax(tf)");
-    grid.SetCellText(2, 0, si ? "曲げﾓｰﾒﾝﾄ\nＭSmax(kN･m)" : "曲げﾓｰﾒﾝﾄ\nＭSmax(tf･m)");
-    grid.SetCellText(3, 0, si ? "発生応力度\nσs(N/mm^2)" : "発生応力度\nσs(kgf/cm^2)");
-    grid.SetCellText(4, 0, si ? "許容応力度\nσsa(N/mm^2)" : "許容応力度\nσsa(kgf/cm^2)");
     for (int s = 0; s < StepCount(); ++s) {
         const int r = s + 1;
         const VerticalBeamResult& beam = g_VerticalBeamResults[s];
@@ -140,17 +134,10 @@ void CResultOverviewDlg::FillLevellingConcreteGrid(CResultGrid& grid)
         if (g_ConcreteStepFlags[s] != 0) ++k;
     grid.SetColCount(5);
     grid.SetRowCount(k + 1);
-    Widths(grid, 0, {4, 10, 10, 14, 14});
-    grid.SetRowHeight(0, TwoLineHeight());
+    CGridLayout(m_lf, 1, !IsSi()).TallRow(0).Apply(grid, kLevellingConcreteColumns);
     MakeReadOnlyCells(grid, 1);
     SelectHeader(grid, 1);
     SetFormats(grid, 1, {"2d", "+10.3f", "+10.1f", "+10.1f", "+10.1f"});
-    const BOOL si = IsSi();
-    grid.SetCellText(0, 0, "施工\nNo");
-    grid.SetCellText(1, 0, si ? "軸力\nＮs(kN)" : "軸力\nＮs(tf)");
-    grid.SetCellText(2, 0, si ? "断面積\nＡc(mm^2)" : "断面積\nＡc(cm^2)");
-    grid.SetCellText(3, 0, si ? "発生圧縮応力度\nσs(N/mm^2)" : "発生圧縮応力度\nσs(kgf/cm^2)");
-    grid.SetCellText(4, 0, si ? "許容圧縮応力度\nσsc(N/mm^2)" : "許容圧縮応力度\nσsc(kgf/cm^2)");
     int r = 1;
     for (int s = 0; s < StepCount(); ++s) {
         if (g_ConcreteStepFlags[s] == 0) continue;

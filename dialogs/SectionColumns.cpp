@@ -1,12 +1,10 @@
 #include "dialogs/SectionColumns.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "model/CatalogueIndex.h"
 #include "model/ProjectModel.h"
-#include "ui/DialogLayout.h"
-#include "ui/InputGrid.h"
+#include "ui/GridLayout.h"
 
 void FillOuterFrameSectionColumns(CInputGrid& grid, const LOGFONT& lf, int firstRow)
 {
@@ -16,28 +14,17 @@ void FillOuterFrameSectionColumns(CInputGrid& grid, const LOGFONT& lf, int first
 void FillOuterFrameSectionColumns(CInputGrid& grid, const LOGFONT& lf, int firstRow, const OuterFrame* sections,
                                   int count)
 {
-    const int chars[kSectionColumns] = {2, 6, 4, 22, 5, 4};
-    const char* formats[kSectionColumns] = {"2d", "+6.3f", "+3.1f", "s", "s", "+3.1f"};
-    for (int c = 0; c < kSectionColumns; ++c) {
-        grid.SetColWidth(c, ColWidthForChars(lf, chars[c]));
-        for (int r = 0; r < grid.GetRowCount(); ++r) {
-            grid.SetCellType(c, r, GridCellType::Skip, 0);
-            grid.SetCellAlign(c, r, r < firstRow || c == 3 ? GridAlign::Center : GridAlign::Right);
-            if (r >= firstRow) grid.SetCellFormat(c, r, formats[c]);
-        }
-    }
-    grid.SetRowHeight(1, 2 * std::abs(lf.lfHeight) + 8);
-    grid.MergeCells(0, 0, 0, 1);
-    grid.MergeCells(1, 0, 1, 1);
-    grid.MergeCells(2, 0, 2, 1);
-    grid.MergeCells(3, 0, 5, 0);
-    grid.SetCellText(0, 0, "No");
-    grid.SetCellText(1, 0, "深度\n(m)");
-    grid.SetCellText(2, 0, "ﾗｲﾅｰ\n板厚\n(mm)");
-    grid.SetCellText(3, 0, "補強材");
-    grid.SetCellText(3, 1, "鋼材名\n");
-    grid.SetCellText(4, 1, "呼称\n");
-    grid.SetCellText(5, 1, "間隔\n(m)");
+    static const GridColumn columns[kSectionColumns] = {
+        {2, {"No"}, GridAlign::Right, "2d"},
+        {6, {"深度\n(m)"}, GridAlign::Right, "+6.3f"},
+        {4, {"ﾗｲﾅｰ\n板厚\n(mm)"}, GridAlign::Right, "+3.1f"},
+        {22, {"鋼材名\n"}, GridAlign::Center, "s", {"補強材"}},
+        {5, {"呼称\n"}, GridAlign::Right, "s", {"補強材"}},
+        {4, {"間隔\n(m)"}, GridAlign::Right, "+3.1f", {"補強材"}},
+    };
+    for (int c = 0; c < kSectionColumns; ++c)
+        for (int r = 0; r < grid.GetRowCount(); ++r) grid.SetCellType(c, r, GridCellType::Skip, 0);
+    CGridLayout(lf, firstRow).TallRow(1).Apply(grid, columns);
 
     const int n = std::clamp(count, 0, (int)kMaxOuterFrames);
     for (int i = 0; i < n && firstRow + i < grid.GetRowCount(); ++i) {

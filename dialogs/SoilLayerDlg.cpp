@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 #include "model/ProjectModel.h"
 #include "model/StandardRange.h"
 #include "stages/PressureChain.h"
 #include "ui/DialogFont.h"
-#include "ui/InputGrid.h"
+#include "ui/GridLayout.h"
 
 namespace {
 
@@ -66,38 +67,16 @@ BOOL CSoilLayerDlg::OnInitDialog()
 
 void CSoilLayerDlg::FillGrid(const LOGFONT& lf)
 {
-    const BOOL si = g_UnitSystem != UnitSystem::Conventional;
-    const int fontHeight = lf.lfHeight < 0 ? -lf.lfHeight : lf.lfHeight;
-    const int lastRow = kFirstRow + kRows - 1;
-
-    m_grid.SetColWidth(0, ColWidthForChars(lf, 2));
-    for (int c = 1; c <= m_nColumns; ++c) m_grid.SetColWidth(c, ColWidthForChars(lf, Column(c).chars));
-    m_grid.SetRowHeight(1, 2 * fontHeight + 8);
-
-    // Headers: one text over both header rows, but the two unit weights share "単位体積重量".
-    m_grid.MergeCells(0, 0, 0, 1);
-    m_grid.SetCellText(0, 0, "No");
+    // One text over both header rows, but the two unit weights share "単位体積重量".
+    std::vector<GridColumn> table{{2, {"No"}, GridAlign::Right, "2d"}};
     for (int c = 1; c <= m_nColumns; ++c) {
         const SoilLayerColumn& col = Column(c);
-        const char* header = !si && col.headerConventional ? col.headerConventional : col.header;
-        if (col.underUnitWeight) {
-            m_grid.SetCellText(c, 1, header);
-            if (c == 1 || !Column(c - 1).underUnitWeight) {
-                m_grid.MergeCells(c, 0, c + 1, 0);
-                m_grid.SetCellText(c, 0, "単位体積重量");
-            }
-        } else {
-            m_grid.MergeCells(c, 0, c, 1);
-            m_grid.SetCellText(c, 0, header);
-        }
+        table.push_back({col.chars, {col.header, col.headerConventional}, GridAlign::Right, col.input->format,
+                         col.underUnitWeight ? GridHeaderText{"単位体積重量"} : GridHeaderText{}});
     }
-    for (int c = 0; c <= m_nColumns; ++c) {
-        for (int r = 0; r < kFirstRow; ++r) m_grid.SetCellAlign(c, r, GridAlign::Center);
-        for (int r = kFirstRow; r <= lastRow; ++r) {
-            m_grid.SetCellAlign(c, r, GridAlign::Right);
-            m_grid.SetCellFormat(c, r, c == 0 ? "2d" : Column(c).input->format);
-        }
-    }
+    CGridLayout(lf, kFirstRow, g_UnitSystem == UnitSystem::Conventional)
+        .TallRow(1)
+        .Apply(m_grid, table.data(), (int)table.size());
     for (int i = 0; i < kRows; ++i) {
         CString number;
         number.Format("%2d", i + 1);

@@ -2,9 +2,11 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 #include "document/ZelkoDoc.h"
 #include "model/CatalogueRanges.h"
+#include "ui/GridLayout.h"
 
 namespace {
 
@@ -13,31 +15,33 @@ struct Column {
     const char* format;  // of the columns without an input field
     int chars;
     const InputField* input;  // format, checked range and refusal; nullptr for No and the name
+    const char* group;  // the header over it and its neighbours of the same group
+    int align;
     const char* Format() const { return input ? input->format : format; }
 };
 
 // Columns 1 to 10 are required in a used row; the joint columns 11 to 18 only serve rectangular
 // shafts and may stay empty (0), but what is entered must lie in their range.
 const Column kColumns[CSteelSectionCatalogueDlg::kCols] = {
-    {"No", "2d", 3, nullptr},
-    {"鋼材名", "20s", 21, nullptr},
-    {"H", nullptr, 3, &kSectionHeightField},
-    {"B", nullptr, 3, &kSectionWidthField},
-    {"t1", nullptr, 4, &kWebThicknessField},
-    {"t2", nullptr, 4, &kFlangeThicknessField},
-    {"断面積\nＡ(cm^2)", nullptr, 8, &kSectionAreaField},
-    {"断面係数\nＺ(cm^3)", nullptr, 9, &kSectionModulusField},
-    {"断面二次ﾓｰﾒﾝﾄ\nＩ(cm^4)", nullptr, 13, &kSectionSecondMomentField},
-    {"ｉ_x\n(cm)", nullptr, 7, &kGyrationRadiusXField},
-    {"ｉ_y\n(cm)", nullptr, 7, &kGyrationRadiusYField},
-    {"幅\n(cm)", nullptr, 8, &kSectionJointPlateWidthField},
-    {"板厚\n(cm)", nullptr, 8, &kSectionJointPlateThicknessField},
-    {"ﾎﾞﾙﾄ孔径\n(cm)", nullptr, 8, &kSectionBoltHoleField},
-    {"長さ\n(cm)", nullptr, 8, &kSectionJointPlateLengthField},
-    {"１枚当たり\n(本数)", nullptr, 10, &kSectionBoltsPerPlateField},
-    {"有効断面積\n(cm^2/本)", nullptr, 12, &kSectionBoltAreaField},
-    {"サイズ\n", nullptr, 10, &kBoltSizeField},
-    {"長さ\n(mm)", nullptr, 10, &kBoltLengthField},
+    {"No", "2d", 3, nullptr, nullptr, GridAlign::Right},
+    {"鋼材名", "20s", 21, nullptr, nullptr, GridAlign::Left},
+    {"H", nullptr, 3, &kSectionHeightField, nullptr, GridAlign::Right},
+    {"B", nullptr, 3, &kSectionWidthField, nullptr, GridAlign::Right},
+    {"t1", nullptr, 4, &kWebThicknessField, nullptr, GridAlign::Right},
+    {"t2", nullptr, 4, &kFlangeThicknessField, nullptr, GridAlign::Right},
+    {"断面積\nＡ(cm^2)", nullptr, 8, &kSectionAreaField, nullptr, GridAlign::Right},
+    {"断面係数\nＺ(cm^3)", nullptr, 9, &kSectionModulusField, nullptr, GridAlign::Right},
+    {"断面二次ﾓｰﾒﾝﾄ\nＩ(cm^4)", nullptr, 13, &kSectionSecondMomentField, nullptr, GridAlign::Right},
+    {"ｉ_x\n(cm)", nullptr, 7, &kGyrationRadiusXField, "断面二次半径", GridAlign::Right},
+    {"ｉ_y\n(cm)", nullptr, 7, &kGyrationRadiusYField, "断面二次半径", GridAlign::Right},
+    {"幅\n(cm)", nullptr, 8, &kSectionJointPlateWidthField, "継手板", GridAlign::Right},
+    {"板厚\n(cm)", nullptr, 8, &kSectionJointPlateThicknessField, "継手板", GridAlign::Right},
+    {"ﾎﾞﾙﾄ孔径\n(cm)", nullptr, 8, &kSectionBoltHoleField, "継手板", GridAlign::Right},
+    {"長さ\n(cm)", nullptr, 8, &kSectionJointPlateLengthField, "継手板", GridAlign::Right},
+    {"１枚当たり\n(本数)", nullptr, 10, &kSectionBoltsPerPlateField, "継手ﾎﾞﾙﾄ", GridAlign::Right},
+    {"有効断面積\n(cm^2/本)", nullptr, 12, &kSectionBoltAreaField, "継手ﾎﾞﾙﾄ", GridAlign::Right},
+    {"サイズ\n", nullptr, 10, &kBoltSizeField, "継手ﾎﾞﾙﾄ", GridAlign::Right},
+    {"長さ\n(mm)", nullptr, 10, &kBoltLengthField, "継手ﾎﾞﾙﾄ", GridAlign::Right},
 };
 
 // The field of each column from 2 on: a double, or one of the three whole numbers.
@@ -109,29 +113,12 @@ BOOL CSteelSectionCatalogueDlg::OnInitDialog()
     CopyWindowFont(this, &font, &lf);
     m_grid.m_nDefaultColWidth = 10;
     if (m_grid.CreateFromControl(this, IDC_PAGE_GRID, kCols, kRows + kHeaderRows, 1, kHeaderRows)) {
-        for (int c = 0; c < kCols; ++c) m_grid.SetColWidth(c, ColWidthForChars(lf, kColumns[c].chars));
-        for (int c = 0; c <= 8; ++c) {
-            m_grid.MergeCells(c, 0, c, 2);
-            m_grid.SetCellText(c, 0, kColumns[c].header);
-        }
-        m_grid.MergeCells(9, 0, 10, 0);
-        m_grid.SetCellText(9, 0, "断面二次半径");
-        m_grid.MergeCells(11, 0, 14, 0);
-        m_grid.SetCellText(11, 0, "継手板");
-        m_grid.MergeCells(15, 0, 18, 0);
-        m_grid.SetCellText(15, 0, "継手ﾎﾞﾙﾄ");
-        for (int c = 9; c < kCols; ++c) {
-            m_grid.MergeCells(c, 1, c, 2);
-            m_grid.SetCellText(c, 1, kColumns[c].header);
-        }
-        for (int c = 0; c < kCols; ++c)
-            for (int r = 0; r < kHeaderRows; ++r) m_grid.SetCellAlign(c, r, GridAlign::Center);
+        std::vector<GridColumn> table;
+        for (const Column& c : kColumns)
+            table.push_back({c.chars, {c.header}, c.align, c.Format(), {c.group}});
+        CGridLayout(lf, kHeaderRows).Apply(m_grid, table.data(), (int)table.size());
         for (int i = 0; i < kRows; ++i) {
             const int r = i + kHeaderRows;
-            for (int c = 0; c < kCols; ++c) {
-                m_grid.SetCellFormat(c, r, kColumns[c].Format());
-                m_grid.SetCellAlign(c, r, c == 1 ? GridAlign::Left : GridAlign::Right);
-            }
             CString no;
             no.Format("%3d", i + 1);
             m_grid.SetCellText(0, r, no);

@@ -8,7 +8,7 @@
 #include "model/InputRanges.h"
 #include "model/ProjectModel.h"
 #include "ui/DialogFont.h"
-#include "ui/DialogLayout.h"
+#include "ui/GridLayout.h"
 
 namespace {
 
@@ -55,25 +55,13 @@ BOOL CStrutDepthDlg::OnInitDialog()
     CFont font;
     LOGFONT lf;
     CopyWindowFont(this, &font, &lf);
-    const int fontHeight = std::abs(lf.lfHeight);
     m_Grid.m_nDefaultColWidth = 10;
     if (m_Grid.CreateFromControl(this, IDC_PAGE_GRID, 3, kFirstRow + kRows, 1, kFirstRow)) {
-        const int chars[3] = {2, 6, 6};
-        for (int c = 0; c < 3; ++c) m_Grid.SetColWidth(c, ColWidthForChars(lf, chars[c]));
-        m_Grid.SetRowHeight(0, 2 * fontHeight + 8);
-        m_Grid.SetCellText(0, 0, "No");
-        m_Grid.SetCellText(kDepthCol, 0, "深度\n(m)");
-        m_Grid.SetCellText(kTypeCol, 0, "ﾀｲﾌﾟ");
+        const GridColumn columns[3] = {{2, {"No"}, GridAlign::Right, "2d"},
+                                       {6, {"深度\n(m)"}, GridAlign::Right, kStrutDepthField.format},
+                                       {6, {"ﾀｲﾌﾟ"}, GridAlign::Center, "s"}};
+        CGridLayout(lf, kFirstRow).TallRow(0).Apply(m_Grid, columns);
         m_nTypeList = m_Grid.AddList(CString(kStrutText) + "\n" + kConcreteText, 100);
-        const char* formats[3] = {"2d", kStrutDepthField.format, "s"};
-        const int aligns[3] = {GridAlign::Right, GridAlign::Right, GridAlign::Center};
-        for (int c = 0; c < 3; ++c) {
-            m_Grid.SetCellAlign(c, 0, GridAlign::Center);
-            for (int r = kFirstRow; r < kFirstRow + kRows; ++r) {
-                m_Grid.SetCellFormat(c, r, formats[c]);
-                m_Grid.SetCellAlign(c, r, aligns[c]);
-            }
-        }
         for (int i = 0; i < kRows; ++i) {
             const int r = kFirstRow + i;
             CString number;

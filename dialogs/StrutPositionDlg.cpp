@@ -12,6 +12,7 @@
 #include "ui/DialogBitmap.h"
 #include "ui/DialogFont.h"
 #include "ui/DialogLayout.h"
+#include "ui/GridLayout.h"
 #include "ui/PageBitmaps.h"
 
 namespace {
@@ -59,13 +60,8 @@ BOOL CStrutPositionDlg::OnInitDialog()
     CopyWindowFont(this, &font, &lf);
     m_Grid.m_nDefaultColWidth = 10;
     if (m_Grid.CreateFromControl(this, IDC_PAGE_GRID, 2, 5, 1, 1)) {
-        m_Grid.SetColWidth(0, ColWidthForChars(lf, 2));
-        m_Grid.SetColWidth(1, ColWidthForChars(lf, 8));
-        m_Grid.SetRowHeight(0, 2 * std::abs(lf.lfHeight) + 8);
-        m_Grid.SetCellAlign(0, 0, GridAlign::Center);
-        m_Grid.SetCellAlign(1, 0, GridAlign::Center);
-        m_Grid.SetCellText(0, 0, "No");
-        m_Grid.SetCellText(1, 0, "切梁間隔\n(m)");
+        // The rows follow the strut count: BuildSpacingRows formats them.
+        CGridLayout(lf, 1).TallRow(0).Apply(m_Grid, {{2, {"No"}, GridAlign::Center}, {8, {"切梁間隔\n(m)"}}});
         BuildSpacingRows();
     }
     m_editEccentricity.SetDouble(kStrutEccentricityField.format, g_StrutEccentricity);

@@ -3,23 +3,18 @@
 #include <algorithm>
 
 #include "dialogs/ResultCells.h"
+#include "dialogs/ResultTables.h"
 #include "dialogs/VerticalBeamDlg.h"
 #include "model/CatalogueIndex.h"
 #include "model/ProjectModel.h"
 #include "stages/MemberStages.h"
 #include "ui/DialogFont.h"
-#include "ui/DialogLayout.h"
+#include "ui/GridLayout.h"
 
 namespace {
 
 constexpr int kOverviewCols = 5, kStepCols = 8;
 const char kOverviewHint[] = " 各施工ｽﾃｯﾌﾟの最大断面力に対する検討結果一覧を表示";
-
-void HeadRow(CInputGrid& grid, int row, const char* const* texts, int cols)
-{
-    for (int c = 0; c < cols; ++c)
-        if (texts[c] && *texts[c]) grid.SetCellText(c, row, texts[c]);
-}
 
 }  // namespace
 
@@ -76,22 +71,13 @@ void CVerticalBeamResultDlg::OnSize(UINT type, int cx, int cy)
 void CVerticalBeamResultDlg::FillOverviewGrid()
 {
     const BOOL si = g_UnitSystem != UnitSystem::Conventional;
-    const int headerHeight = 2 * std::abs((int)m_lf.lfHeight) + 8;
 
     m_Grid.m_nDefaultColWidth = 10;
     if (m_Grid.CreateFromControl(this, IDC_PAGE_GRID, kOverviewCols, m_nSteps + 1, 1, 1)) {
-        const int chars[kOverviewCols] = {4, 10, 12, 12, 13};
-        for (int c = 0; c < kOverviewCols; ++c) m_Grid.SetColWidth(c, ColWidthForChars(m_lf, chars[c]));
-        m_Grid.SetRowHeight(0, headerHeight);
+        CGridLayout(m_lf, 1, !si).TallRow(0).Apply(m_Grid, kVerticalBeamColumns);
         CRect sel(1, 0, 1, 0);
         m_Grid.SetSelection(&sel);
         MakeReadOnlyCells(m_Grid, 1);
-        const char* heads[kOverviewCols] = {
-            "施工\nNo", si ? "支点反力\nＲSmax(kN)" : "支点反力\nＲSmax(tf)",
-            si ? "曲げﾓｰﾒﾝﾄ\nＭSmax(kN･m)" : "曲げﾓｰﾒﾝﾄ\nＭSmax(tf･m)",
-            si ? "発生応力度\nσs(N/mm^2)" : "発生応力度\nσs(kgf/cm^2)",
-            si ? "許容応力度\nσsa(N/mm^2)" : "許容応力度\nσsa(kgf/cm^2)"};
-        HeadRow(m_Grid, 0, heads, kOverviewCols);
         for (int i = 0; i < m_nSteps && m_bComputed; ++i) {
             const VerticalBeamResult& r = m_Results[i];
             const int row = i + 1;
@@ -109,23 +95,21 @@ void CVerticalBeamResultDlg::FillOverviewGrid()
     for (int s = 0; s < m_nSteps; ++s) spans = std::max(spans, std::clamp(m_Results[s].spanCount, 0, (int)kMaxVerticalBeamSpans));
     m_StepGrid.m_nDefaultColWidth = 10;
     if (!m_StepGrid.CreateFromControl(this, IDC_STEP_GRID, kStepCols, spans + kStepHeaderRows, 1, kStepHeaderRows)) return;
-    const int chars[kStepCols] = {2, 14, 7, 7, 11, 8, 12, 13};
-    for (int c = 0; c < kStepCols; ++c) m_StepGrid.SetColWidth(c, ColWidthForChars(m_lf, chars[c]));
+    const GridHeaderText reaction = {"支点反力"};
+    const GridColumn columns[kStepCols] = {
+        {2, {"No"}, GridAlign::Right, "+2d"},
+        {14, {"深度\n(m)"}, GridAlign::Right, "s"},
+        {7, {"Ｒa(kN)", "Ｒa(tf)"}, GridAlign::Right, "8.3f", reaction},
+        {7, {"Ｒb(kN)", "Ｒb(tf)"}, GridAlign::Right, "8.3f", reaction},
+        {11, {"曲げﾓｰﾒﾝﾄ\nＭmax(kN･m)", "曲げﾓｰﾒﾝﾄ\nＭmax(tf･m)"}, GridAlign::Right, "8.3f"},
+        {8, {"極値位置\nx(m)"}, GridAlign::Right, "+6.3f"},
+        {12, {"発生応力度\nσs(N/mm^2)", "発生応力度\nσs(kgf/cm^2)"}, GridAlign::Right, "+10.1f"},
+        {13, {"許容応力度\nσsa(N/mm^2)", "許容応力度\nσsa(kgf/cm^2)"}, GridAlign::Right, "+10.1f"},
+    };
+    CGridLayout(m_lf, kStepHeaderRows, !si).Apply(m_StepGrid, columns);
     CRect sel(1, 0, 1, 0);
     m_StepGrid.SetSelection(&sel);
     MakeReadOnlyCells(m_StepGrid, kStepHeaderRows);
-    for (int c : {0, 1, 4, 5, 6, 7}) m_StepGrid.MergeCells(c, 0, c, 1);
-    m_StepGrid.MergeCells(2, 0, 3, 0);
-    const char* heads[kStepCols] = {"No", "深度\n(m)", "支点反力", "",
-                                    si ? "曲げﾓｰﾒﾝﾄ\nＭmax(kN･m)" : "曲げﾓｰﾒﾝﾄ\nＭmax(tf･m)", "極値位置\nx(m)",
-                                    si ? "発生応力度\nσs(N/mm^2)" : "発生応力度\nσs(kgf/cm^2)",
-                                    si ? "許容応力度\nσsa(N/mm^2)" : "許容応力度\nσsa(kgf/cm^2)"};
-    HeadRow(m_StepGrid, 0, heads, kStepCols);
-    m_StepGrid.SetCellText(2, 1, si ? "Ｒa(kN)" : "Ｒa(tf)");
-    m_StepGrid.SetCellText(3, 1, si ? "Ｒb(kN)" : "Ｒb(tf)");
-    const char* formats[kStepCols] = {"+2d", "s", "8.3f", "8.3f", "8.3f", "+6.3f", "+10.1f", "+10.1f"};
-    for (int r = kStepHeaderRows; r < m_StepGrid.GetRowCount(); ++r)
-        for (int c = 0; c < kStepCols; ++c) m_StepGrid.SetCellFormat(c, r, formats[c]);
 }
 
 void CVerticalBeamResultDlg::FillStepGrid(int step)

@@ -17,6 +17,11 @@ int ColWidthForChars(LOGFONT font, int chars)
     return (int)(std::labs(font.lfHeight) * (chars + 1.5) / 2.0);
 }
 
+int HeaderRowHeight(const LOGFONT& font, int lines)
+{
+    return lines * (int)std::labs(font.lfHeight) + 8;
+}
+
 CRect GetCtrlRect(CWnd* control)
 {
     if (!control) return CRect(0, 0, 0, 0);

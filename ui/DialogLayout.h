@@ -1,5 +1,5 @@
-// Layout helpers of the dialogs: the pixel size of dialog units, grid column widths, and the
-// anchoring that keeps controls in place when a resizable dialog changes size.
+// Layout helpers of the dialogs: the pixel size of dialog units, grid column widths and header
+// heights, and the anchoring that keeps controls in place when a resizable dialog changes size.
 #pragma once
 
 #include "framework/ui/Gdi.h"
@@ -28,6 +28,9 @@ CSize DlgUnits8ToPixels(CWnd* dialog);
 
 // The pixel width of a grid column for chars half-width characters: |lfHeight| × (chars + 1.5) / 2.
 int ColWidthForChars(LOGFONT font, int chars);
+
+// The pixel height of a grid header row that holds lines lines of text: lines × |lfHeight| + 8.
+int HeaderRowHeight(const LOGFONT& font, int lines);
 
 // A child control's rectangle in its parent's client coordinates (empty without a control).
 CRect GetCtrlRect(CWnd* control);

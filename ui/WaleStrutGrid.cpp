@@ -1,11 +1,9 @@
 #include "ui/WaleStrutGrid.h"
 
-#include <cstdlib>
-
 #include "model/InputRanges.h"
 #include "ui/CatalogueLabels.h"
 #include "ui/DialogFont.h"
-#include "ui/DialogLayout.h"
+#include "ui/GridLayout.h"
 
 BOOL CWaleStrutGrid::CreateMemberTable(CWnd* page, int controlId, int levels)
 {
@@ -15,10 +13,12 @@ BOOL CWaleStrutGrid::CreateMemberTable(CWnd* page, int controlId, int levels)
     CopyWindowFont(page, &font, &lf);
     m_nDefaultColWidth = 10;
     if (!CreateFromControl(page, controlId, 4, kFirstRow + levels, 2, kFirstRow)) return FALSE;
-    SetRowHeight(0, 2 * std::abs((int)lf.lfHeight) + 8);
-    const int chars[4] = {2, 6, 32, 6};
-    const char* headers[4] = {"No", "深度\n(m)", "使用部材", "重ね数\n(本)"};
-    const char* formats[4] = {"2d", "+6.3f", "s", "+1d"};
+    CGridLayout(lf, kFirstRow)
+        .TallRow(0)
+        .Apply(*this, {{2, {"No"}, GridAlign::Right, "2d"},
+                       {6, {"深度\n(m)"}, GridAlign::Right, "+6.3f"},
+                       {32, {"使用部材"}, GridAlign::Right, "s"},
+                       {6, {"重ね数\n(本)"}, GridAlign::Right, "+1d"}});
     CString items;
     for (const CString& label : CatalogueLabels(PickerCatalogue::SteelSections)) {
         if (!items.IsEmpty()) items += "\n";
@@ -26,15 +26,6 @@ BOOL CWaleStrutGrid::CreateMemberTable(CWnd* page, int controlId, int levels)
     }
     const int memberList = AddList(items, 100);
     const int countList = AddList("1\n2\n3", 50);
-    for (int c = 0; c < 4; ++c) {
-        SetColWidth(c, ColWidthForChars(lf, chars[c]));
-        SetCellAlign(c, 0, GridAlign::Center);
-        SetCellText(c, 0, headers[c]);
-        for (int r = kFirstRow; r < kFirstRow + levels; ++r) {
-            SetCellAlign(c, r, GridAlign::Right);
-            SetCellFormat(c, r, formats[c]);
-        }
-    }
     for (int r = kFirstRow; r < kFirstRow + levels; ++r) {
         SetCellType(kMemberCol, r, GridCellType::List, memberList);
         SetCellType(kCountCol, r, GridCellType::List, countList);
