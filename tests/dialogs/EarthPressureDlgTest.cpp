@@ -18,27 +18,8 @@ using Page = CEarthPressureDlg;
 using AtRest = CEarthPressureAtRestDlg;
 using Coulomb = CEarthPressureCoulombDlg;
 
-// The lateral pressure the library gives for what the model adopts.
-void ExpectLateralOfAdopted()
-{
-    PressureSegment adopted[kMaxPressureSegments], lateral[kMaxPressureSegments];
-    std::copy(g_AdoptedEarthPressures, g_AdoptedEarthPressures + kMaxPressureSegments, adopted);
-    PressureSegment water = g_WaterPressure;
-    const int n = CalcPh(g_EarthPressureCount, adopted, g_HasWaterPressure, &water, lateral);
-    EXPECT_EQ(g_LateralPressureCount, n);
-    for (int i = 0; i < kMaxPressureSegments; ++i) {
-        EXPECT_EQ(g_LateralPressures[i].pTop, lateral[i].pTop) << i;
-        EXPECT_EQ(g_LateralPressures[i].pBottom, lateral[i].pBottom) << i;
-    }
-}
-
-// A pressure as the table shows it and reads it back.
-double AsShown(double value)
-{
-    CString text;
-    text.Format("%.3f", value);
-    return std::atof(text);
-}
+// Pressures the table shows with three decimals and reads back from its text.
+constexpr double kShown = 5e-4;
 
 BOOL ProfileHoldsOption() { return !AfxGetProfileString("ini", "flagph", "").IsEmpty(); }
 
@@ -71,19 +52,24 @@ TEST_F(EarthPressureDlgTest, ShowsComputedAndAdoptedPressuresPerSegment)
         EXPECT_EQ(CellText(g, 3, 0), "土圧強度\nｐa(kN/m^2)");
         EXPECT_EQ(CellText(g, 3, 1), "計算値");
         EXPECT_EQ(CellText(g, 4, 1), "修正値");
-        // What the library computes for this ground, as the table formats it.
-        const Pressures library = LibraryPressures();
-        CString ka, top, bottom;
-        ka.Format("%.6f", library.coefficients[1]);
-        top.Format("%.3f", library.earth[1].pTop);
-        bottom.Format("%.3f", library.earth[1].pBottom);
-        EXPECT_EQ(CellText(g, 0, 4), " 2");
-        EXPECT_EQ(CellText(g, 1, 4), "3.000");
-        EXPECT_EQ(CellText(g, 1, 5), "4.000");
-        EXPECT_EQ(CellText(g, 2, 4), ka);
-        EXPECT_EQ(CellText(g, 3, 4), top);
-        EXPECT_EQ(CellText(g, 3, 5), bottom);
-        EXPECT_EQ(CellText(g, 4, 5), bottom);
+        // The ground by Coulomb (worked in SoilPageFixture.cpp): the segment 3-4 m of the first
+        // layer, and 4-12 m of the second, whose cohesion takes 2c√Ka off.
+        struct Segment {
+            int row;
+            const char *no, *top, *bottom, *ka, *pTop, *pBottom;
+        } segments[] = {{4, " 2", "3.000", "4.000", "0.301417", "19.291", "22.003"},
+                        {6, " 3", "4.000", "12.000", "0.246123", "13.006", "32.696"}};
+        for (const Segment& s : segments) {
+            SCOPED_TRACE(s.no);
+            EXPECT_EQ(CellText(g, 0, s.row), s.no);
+            EXPECT_EQ(CellText(g, 1, s.row), s.top);
+            EXPECT_EQ(CellText(g, 1, s.row + 1), s.bottom);
+            EXPECT_EQ(CellText(g, 2, s.row), s.ka);
+            EXPECT_EQ(CellText(g, 3, s.row), s.pTop);
+            EXPECT_EQ(CellText(g, 3, s.row + 1), s.pBottom);
+            EXPECT_EQ(CellText(g, 4, s.row), s.pTop);  // adopted as computed
+            EXPECT_EQ(CellText(g, 4, s.row + 1), s.pBottom);
+        }
         // Ka once per segment: the segment's second row is covered by the first.
         RECT first{}, second{};
         g.GetCellRect(2, 4, &first);
@@ -127,8 +113,9 @@ TEST_F(EarthPressureDlgTest, ShowsComputedAndAdoptedPressuresPerSegment)
 
 TEST_F(EarthPressureDlgTest, ACorrectionIsStoredAndTheLateralPressureBuiltOnIt)
 {
+    // The ground at rest (worked in SoilPageFixture.cpp) with 25.5 for the 32 at 3 m, where the
+    // water adds nothing yet.
     ComputeStoredPressures();
-    const PressureSegment computed0 = g_EarthPressures[0];
     Run<AtRest>([](CDialogDriver& d, AtRest& p) {
         d.Click(Page::IDC_USE_CORRECTED);
         TypeInCell(d, p.m_grid, 3, 3, "25.5");
@@ -137,9 +124,10 @@ TEST_F(EarthPressureDlgTest, ACorrectionIsStoredAndTheLateralPressureBuiltOnIt)
     EXPECT_TRUE(Messages().empty());
     EXPECT_EQ(g_UseCorrectedPressure, 1);
     EXPECT_EQ(g_AdoptedEarthPressures[0].pBottom, 25.5);
-    EXPECT_EQ(g_AdoptedEarthPressures[0].pTop, AsShown(computed0.pTop));  // read back from the table
-    EXPECT_EQ(g_EarthPressures[0].pBottom, computed0.pBottom);  // the computed table stays
-    ExpectLateralOfAdopted();
+    EXPECT_NEAR(g_AdoptedEarthPressures[0].pTop, 5.0, kShown);  // read back from the table
+    EXPECT_NEAR(g_AdoptedEarthPressures[2].pTop, 29.2, kShown);
+    EXPECT_NEAR(g_EarthPressures[0].pBottom, 32.0, 1e-9);  // the computed table stays
+    ExpectLateralPressures({{0, 5, 3, 25.5}, {3, 32, 4, 46.5}, {4, 39.2, 12, 151.2}}, kShown);
     EXPECT_EQ(g_ResultsValid[ResultStage::Pressures], 1);
     for (int i = 1; i < kResultStages; ++i) EXPECT_EQ(g_ResultsValid[i], 0) << i;
     EXPECT_TRUE(doc.IsModified());
@@ -201,7 +189,8 @@ TEST_F(EarthPressureDlgTest, ACorrectionLeftInItsCellIsKeptWhenThePageIsLeftByIt
         });
         EXPECT_EQ(end, c.end);
         EXPECT_EQ(g_AdoptedEarthPressures[1].pBottom, 33.25);
-        ExpectLateralOfAdopted();
+        // 33.25 for the 36.5 at 4 m, where the water adds 10 (the ground at rest).
+        ExpectLateralPressures({{0, 5, 3, 32}, {3, 32, 4, 43.25}, {4, 39.2, 12, 151.2}}, kShown);
     }
 }
 
@@ -241,7 +230,7 @@ TEST_F(EarthPressureDlgTest, TheMaximumPressureOptionIsTheUsersAndWrittenOnEvery
     EXPECT_EQ(AfxGetProfileInt("ini", "flagph", 7), 0u);
     EXPECT_FALSE(doc.IsModified());
     for (int i = 0; i < kResultStages; ++i) EXPECT_EQ(g_ResultsValid[i], 1) << i;
-    ExpectLateralOfAdopted();
+    ExpectModelPressures(GroundAtRest());
 }
 
 TEST_F(EarthPressureDlgTest, ChoosingTheComputedValuesAgainReplacesTheCorrections)
@@ -264,7 +253,7 @@ TEST_F(EarthPressureDlgTest, ChoosingTheComputedValuesAgainReplacesTheCorrection
         EXPECT_EQ(g_AdoptedEarthPressures[i].pTop, g_EarthPressures[i].pTop) << i;
         EXPECT_EQ(g_AdoptedEarthPressures[i].pBottom, g_EarthPressures[i].pBottom) << i;
     }
-    ExpectLateralOfAdopted();
+    ExpectModelPressures(GroundAtRest());
     EXPECT_TRUE(doc.IsModified());
 }
 
@@ -306,25 +295,26 @@ TEST_F(EarthPressureDlgTest, WithoutComputedPressuresOnlyTheHeaderAndTheOptionRe
     EXPECT_EQ(g_LateralPressureCount, 0);
 }
 
-TEST_F(EarthPressureDlgTest, AfterALayerChangeThePageShowsTheLibrarysNewPressures)
+// W 15 and γ' 11 for the second layer, which lies wholly in the water (p = Ks (W + Σγh)):
+//   0-3 m   0.5 · 15 = 7.5                  0.5 (15 + 54) = 34.5
+//   3-4 m   34.5                            0.5 (15 + 54 + 9) = 39
+//   4-12 m  0.4 (15 + 63) = 31.2            0.4 (15 + 63 + 88) = 66.4
+TEST_F(EarthPressureDlgTest, AfterALayerChangeThePageShowsTheNewPressures)
 {
     ComputeStoredPressures();
     Run<CSoilLayerAtRestDlg>([](CDialogDriver& d, CSoilLayerAtRestDlg& p) {
-        TypeInCell(d, p.m_grid, 3, 3, "21");
+        TypeInCell(d, p.m_grid, 4, 3, "11");
         d.Type(CSoilLayerAtRestDlg::IDC_SURCHARGE, "15");
         d.Click(IDC_PAGE_NEXT);
     });
-    ASSERT_EQ(g_SoilLayers[1].wetUnitWeight, 21.0);
-    const Pressures library = LibraryPressures();
+    ASSERT_EQ(g_SoilLayers[1].submergedUnitWeight, 11.0);
     Run<AtRest>([&](CDialogDriver& d, AtRest& p) {
-        ASSERT_EQ(p.m_grid.GetRowCount(), 2 + 2 * library.count);
-        for (int i = 0; i < library.count; ++i) {
-            CString top, bottom;
-            top.Format("%.3f", library.earth[i].pTop);
-            bottom.Format("%.3f", library.earth[i].pBottom);
-            EXPECT_EQ(CellText(p.m_grid, 2, 2 + 2 * i), top) << i;
-            EXPECT_EQ(CellText(p.m_grid, 2, 3 + 2 * i), bottom) << i;
-            EXPECT_EQ(CellText(p.m_grid, 3, 3 + 2 * i), bottom) << i;
+        const char* const shown[][2] = {{"7.500", "34.500"}, {"34.500", "39.000"}, {"31.200", "66.400"}};
+        ASSERT_EQ(p.m_grid.GetRowCount(), 2 + 2 * 3);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(CellText(p.m_grid, 2, 2 + 2 * i), shown[i][0]) << i;
+            EXPECT_EQ(CellText(p.m_grid, 2, 3 + 2 * i), shown[i][1]) << i;
+            EXPECT_EQ(CellText(p.m_grid, 3, 3 + 2 * i), shown[i][1]) << i;
         }
         d.Close();
     });

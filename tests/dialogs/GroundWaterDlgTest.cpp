@@ -165,6 +165,12 @@ TEST_F(GroundWaterDlgTest, WithoutGroundwaterTheEditsAreNeitherCheckedNorStored)
     });
 }
 
+// Water from 5 to 9 m splits the second layer twice; only 5-9 m weighs γ'. p = Ks (W + Σγh):
+//   0-4 m   0.5 · 10 = 5                 0.5 (10 + 72) = 41
+//   4-5 m   0.4 (10 + 72) = 32.8         0.4 (10 + 72 + 19) = 40.4
+//   5-9 m   40.4                         0.4 (10 + 91 + 40) = 56.4
+//   9-12 m  56.4                         0.4 (10 + 131 + 57) = 79.2
+// Water 0 at 5 m to 10 (9 − 5) = 40 at 9 m; the segment below the zone carries none.
 TEST_F(GroundWaterDlgTest, ANewWaterLevelRecomputesComputedPressuresAndClearsTheResults)
 {
     ComputeStoredPressures();
@@ -178,7 +184,8 @@ TEST_F(GroundWaterDlgTest, ANewWaterLevelRecomputesComputedPressuresAndClearsThe
     EXPECT_EQ(g_GroundWaterBottom, 9.0);
     EXPECT_EQ(g_ResultsValid[ResultStage::Pressures], 1);
     for (int i = 1; i < kResultStages; ++i) EXPECT_EQ(g_ResultsValid[i], 0) << i;
-    ExpectModelPressures(LibraryPressures());
+    ExpectModelPressures(Expected({{0, 5, 4, 41}, {4, 32.8, 5, 40.4}, {5, 40.4, 9, 56.4}, {9, 56.4, 12, 79.2}}, {},
+                                  {5, 0, 9, 40}, {{0, 5, 4, 41}, {4, 32.8, 5, 40.4}, {5, 40.4, 9, 96.4}, {9, 56.4, 12, 79.2}}));
     EXPECT_TRUE(doc.IsModified());
     EXPECT_EQ(doc.m_bDataChanged, 1);
 }

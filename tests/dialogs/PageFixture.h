@@ -3,6 +3,7 @@
 // defaults, catalogue and applied-standard files are written there).
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "dialogs/DialogTemplates.h"
@@ -43,6 +44,17 @@ protected:
         return texts;
     }
     const RecordedMessageBox& LastBox() { return UI().MessageBoxes().back(); }
+
+    // A page of the fixture's document, run modally with a script; returns how it ended.
+    template <class Dlg>
+    int RunPage(std::function<void(CDialogDriver&, Dlg&)> script)
+    {
+        Dlg dlg;
+        dlg.SetDocument(&doc);
+        UI().OnDialog(Dlg::IDD, [&](CDialogDriver& d) { script(d, dlg); });
+        return (int)dlg.DoModal();
+    }
+
     CString File(LPCTSTR name) const { return m_folder.File(name); }
     std::string FileBytes(LPCTSTR name) const { return testing_support::ReadFileBytes(m_folder.File(name)); }
     void WriteFile(LPCTSTR name, const std::string& bytes) { testing_support::WriteFileBytes(m_folder.File(name), bytes); }

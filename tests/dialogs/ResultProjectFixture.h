@@ -16,16 +16,6 @@ protected:
 
     // The project that build makes, with every result computed and every flag set.
     static void UseRecalculatedProject(void (*build)());
-
-    // A page of the project's document, run with a script.
-    template <class Dlg>
-    int RunPage(std::function<void(CDialogDriver&, Dlg&)> script)
-    {
-        Dlg dlg;
-        dlg.SetDocument(&doc);
-        UI().OnDialog(Dlg::IDD, [&](CDialogDriver& d) { script(d, dlg); });
-        return (int)dlg.DoModal();
-    }
 };
 
 // A page of a recalculated rectangular shaft on reinforcement rings, run with a script.

@@ -95,8 +95,9 @@ TEST_F(SoilConditionsDlgTest, AnotherMethodRecomputesEveryPressureWhenTheyHadBee
     for (int i = 1; i < kResultStages; ++i) EXPECT_EQ(g_ResultsValid[i], 0) << i;
     // The earth pressure of the new method, and the lateral pressure from it: no pressure
     // flagged valid is left from the old method.
-    ExpectModelPressures(LibraryPressures());
-    EXPECT_GT(g_SoilLayers[0].coulombCoefficient, 0.0);
+    ExpectModelPressures(GroundCoulomb(), 1e-6);
+    EXPECT_NEAR(g_SoilLayers[0].coulombCoefficient, 0.301417, 1e-6);
+    EXPECT_NEAR(g_SoilLayers[1].coulombCoefficient, 0.246123, 1e-6);
     EXPECT_TRUE(doc.IsModified());
 }
 

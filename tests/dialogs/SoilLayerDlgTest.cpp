@@ -1,6 +1,6 @@
 // The soil-layer pages (at-rest and Coulomb forms) driven as a user: the table as it opens,
-// refused tables with their messages and cells, the store with its flags and the pressure chain
-// against the library, the row commands (whole layers move, the other form's fields included)
+// refused tables with their messages and cells, the store with its flags and the pressures it
+// computes, the row commands (whole layers move, the other form's fields included)
 // and hand-corrected earth pressures that survive a recomputation where their segment does.
 #include <gtest/gtest.h>
 
@@ -180,6 +180,13 @@ TEST_F(SoilLayerDlgTest, TheLastLayerMayEndLessThanAMillimetreAboveTheShaftBotto
     }
 }
 
+// W 12.5 and a third layer to 15 m (Ks 0.45, γ' 11); the water reaches the new soil bottom.
+// The second layer's γt does not count: it lies wholly in the water. p = Ks (W + Σγh):
+//   0-3 m    0.5 · 12.5 = 6.25                  0.5 (12.5 + 54) = 33.25
+//   3-4 m    33.25                              0.5 (12.5 + 63) = 37.75
+//   4-12 m   0.4 (12.5 + 63) = 30.2             0.4 (12.5 + 143) = 62.2
+//   12-15 m  0.45 (12.5 + 143) = 69.975         0.45 (12.5 + 176) = 84.825
+// Water 0 at 3 m to 10 (15 − 3) = 120 at 15 m, so 10 at 4 m and 90 at 12 m.
 TEST_F(SoilLayerDlgTest, StoringAChangeRunsThePressureChainAndMarksTheLayersEntered)
 {
     ComputeStoredPressures();
@@ -203,7 +210,9 @@ TEST_F(SoilLayerDlgTest, StoringAChangeRunsThePressureChainAndMarksTheLayersEnte
     EXPECT_EQ(g_InputDone[InputPage::SoilLayers], 1);
     EXPECT_EQ(g_ResultsValid[ResultStage::Pressures], 1);
     for (int i = 1; i < kResultStages; ++i) EXPECT_EQ(g_ResultsValid[i], 0) << i;
-    ExpectModelPressures(LibraryPressures());
+    ExpectModelPressures(Expected({{0, 6.25, 3, 33.25}, {3, 33.25, 4, 37.75}, {4, 30.2, 12, 62.2}, {12, 69.975, 15, 84.825}},
+                                  {}, {3, 0, 15, 120},
+                                  {{0, 6.25, 3, 33.25}, {3, 33.25, 4, 47.75}, {4, 40.2, 12, 152.2}, {12, 159.975, 15, 204.825}}));
     EXPECT_TRUE(doc.IsModified());
 }
 
@@ -221,7 +230,7 @@ TEST_F(SoilLayerDlgTest, WithoutAChangeThePressuresAreComputedOnlyWhenNotValid)
     g_ResultsValid[ResultStage::Pressures] = 0;
     Run<Coulomb>([](CDialogDriver& d, Coulomb&) { d.Click(IDOK); });
     EXPECT_EQ(g_ResultsValid[ResultStage::Pressures], 1);
-    ExpectModelPressures(LibraryPressures());
+    ExpectModelPressures(GroundAtRest());  // the method of the project, not of the form
     EXPECT_FALSE(doc.IsModified());
 }
 
@@ -298,6 +307,11 @@ TEST_F(SoilLayerDlgTest, RowCommandsMoveWholeLayersWithTheOtherFormsFields)
     EXPECT_EQ(g_SoilLayers[3].frictionAngle, 40.0);
 }
 
+// Ks 0.4321 gives the second layer pressures with more decimals than the earth-pressure table
+// shows: 0.4321 (10 + 63) = 31.5433 at 4 m, read back from that table as 31.543. The layer page
+// keeps Ks as its own table shows it, 0.432, so with γ' 11 that segment becomes
+// 0.432 (10 + 63) = 31.536 and 0.432 (10 + 63 + 88) = 69.552 at 12 m, where the water adds 90
+// (10 at 4 m). The first layer: 5 | 32 at 3 m | 36.5 at 4 m.
 TEST_F(SoilLayerDlgTest, HandCorrectionsSurviveARecomputationWhereTheirSegmentStillIs)
 {
     g_SoilLayers[1].atRestCoefficient = 0.4321;  // pressures with more decimals than shown
@@ -317,24 +331,21 @@ TEST_F(SoilLayerDlgTest, HandCorrectionsSurviveARecomputationWhereTheirSegmentSt
 
     // Heavier soil below: the segments keep their depths, the corrections stay.
     Run<AtRest>([](CDialogDriver& d, AtRest& p) {
-        TypeInCell(d, p.m_grid, 3, 3, "21");
+        TypeInCell(d, p.m_grid, 4, 3, "11");
         d.Click(IDOK);
     });
     EXPECT_TRUE(Messages().empty());
     EXPECT_EQ(g_UseCorrectedPressure, 1);
     EXPECT_EQ(g_AdoptedEarthPressures[0].pBottom, 40.0);
-    EXPECT_EQ(g_AdoptedEarthPressures[0].pTop, g_EarthPressures[0].pTop);
+    EXPECT_NEAR(g_AdoptedEarthPressures[0].pTop, 5.0, 1e-9);
     EXPECT_EQ(g_AdoptedEarthPressures[1].pTop, 41.0);
     // An uncorrected value takes the new computed one, not the old one the table held.
-    const Pressures computed = LibraryPressures();
-    EXPECT_EQ(g_EarthPressures[2].pBottom, computed.earth[2].pBottom);
-    EXPECT_EQ(g_AdoptedEarthPressures[2].pBottom, computed.earth[2].pBottom);
-    EXPECT_EQ(g_AdoptedEarthPressures[1].pBottom, computed.earth[1].pBottom);
+    EXPECT_NEAR(g_EarthPressures[2].pBottom, 69.552, 1e-9);
+    EXPECT_NEAR(g_AdoptedEarthPressures[2].pBottom, 69.552, 1e-9);
+    EXPECT_NEAR(g_AdoptedEarthPressures[2].pTop, 31.536, 1e-9);  // not the 31.543 read back
+    EXPECT_NEAR(g_AdoptedEarthPressures[1].pBottom, 36.5, 1e-9);
     // The lateral pressure is built on what is adopted.
-    PressureSegment lateral[kMaxPressureSegments];
-    CalcPh(g_EarthPressureCount, g_AdoptedEarthPressures, g_HasWaterPressure, &g_WaterPressure, lateral);
-    EXPECT_EQ(g_LateralPressures[1].pTop, lateral[1].pTop);
-    EXPECT_EQ(g_LateralPressures[0].pBottom, lateral[0].pBottom);
+    ExpectLateralPressures({{0, 5, 3, 40}, {3, 41, 4, 46.5}, {4, 41.536, 12, 159.552}});
 
     // The first layer ends deeper: the segment from 3 m now ends at 5 m, its correction is
     // replaced and the user told; the first segment keeps its own.
@@ -346,7 +357,7 @@ TEST_F(SoilLayerDlgTest, HandCorrectionsSurviveARecomputationWhereTheirSegmentSt
     EXPECT_EQ(g_UseCorrectedPressure, 1);
     EXPECT_EQ(g_AdoptedEarthPressures[0].pBottom, 40.0);
     EXPECT_EQ(g_AdoptedEarthPressures[1].zBottom, 5.0);
-    EXPECT_EQ(g_AdoptedEarthPressures[1].pTop, g_EarthPressures[1].pTop);
+    EXPECT_NEAR(g_AdoptedEarthPressures[1].pTop, 32.0, 1e-9);
 }
 
 TEST_F(SoilLayerDlgTest, GrowingThePageGrowsTheTableOnly)

@@ -8,47 +8,84 @@ void SoilPageTest::SetUp()
     testing_support::SetGroundProject();
 }
 
-SoilPageTest::Pressures SoilPageTest::LibraryPressures()
+SoilPageTest::Pressures SoilPageTest::Expected(std::initializer_list<PressureSegment> earth,
+                                               std::initializer_list<double> coefficients, PressureSegment water,
+                                               std::initializer_list<PressureSegment> lateral)
 {
     Pressures p;
-    SoilLayer layers[kMaxSoilLayers];
-    std::copy(g_SoilLayers, g_SoilLayers + kMaxSoilLayers, layers);
-    p.count = CalcPa(g_SoilLayerCount, layers, p.earth, p.coefficients, g_DesignConditions.surcharge,
-                     g_EarthPressureMethod, g_GroundWaterOn, g_GroundWaterTop, g_GroundWaterBottom,
-                     g_ConstantPressureBelow, g_ConstantPressureDepth);
-    p.hasWater = CalcPw(g_GroundWaterTop, g_GroundWaterBottom, g_WaterUnitWeight,
-                        layers[g_SoilLayerCount - 1].bottomDepth, &p.water, g_GroundWaterOn);
-    PressureSegment earth[kMaxPressureSegments];
-    std::copy(p.earth, p.earth + kMaxPressureSegments, earth);
-    p.lateralCount = CalcPh(p.count, earth, p.hasWater, &p.water, p.lateral);
+    p.count = (int)earth.size();
+    std::copy(earth.begin(), earth.end(), p.earth);
+    std::copy(coefficients.begin(), coefficients.end(), p.coefficients);
+    p.hasWater = water.zBottom > 0.0 ? 1 : 0;
+    p.water = water;
+    std::copy(lateral.begin(), lateral.end(), p.lateral);
     return p;
+}
+
+// W = 10 kN/m²; the groundwater from 3 m down to the soil bottom (12 m) splits the first layer
+// at 3 m, and below 3 m the soil weighs γ'. p = Ks (W + Σγh):
+//   0-3 m   Ks 0.5, γt 18:  0.5 · 10 = 5                 0.5 (10 + 54) = 32
+//   3-4 m   Ks 0.5, γ' 9:   32                           0.5 (10 + 54 + 9) = 36.5
+//   4-12 m  Ks 0.4, γ' 10:  0.4 (10 + 63) = 29.2         0.4 (10 + 63 + 80) = 61.2
+// Water: 0 at 3 m to 10 (12 − 3) = 90 at 12 m. Lateral = earth + water at each end:
+//   5, 32 | 32, 36.5 + 10 = 46.5 | 29.2 + 10 = 39.2, 61.2 + 90 = 151.2
+SoilPageTest::Pressures SoilPageTest::GroundAtRest()
+{
+    return Expected({{0, 5, 3, 32}, {3, 32, 4, 36.5}, {4, 29.2, 12, 61.2}}, {}, {3, 0, 12, 90},
+                    {{0, 5, 3, 32}, {3, 32, 4, 46.5}, {4, 39.2, 12, 151.2}});
+}
+
+// Ka = cos²φ / (cos δ (1 + √(sin(φ + δ) sin φ / cos δ))²), and p = Ka (W + Σγh) − 2c√Ka:
+//   layer 1, φ 30°, δ 15°, c 0:   0.75 / (0.965926 (1 + √(0.707107 · 0.5 / 0.965926))²)
+//                                 = 0.75 / (0.965926 · 1.605000²) = 0.301417
+//   layer 2, φ 35°, δ 17.5°, c 5: 0.671010 / (0.953717 (1 + √(0.793353 · 0.573576 / 0.953717))²)
+//                                 = 0.671010 / (0.953717 · 1.690747²) = 0.246123, 2c√Ka = 10 · 0.496108
+//   0-3 m:   0.301417 · 10 = 3.014166            0.301417 · 64 = 19.290665
+//   3-4 m:   19.290665                           0.301417 · 73 = 22.003415
+//   4-12 m:  0.246123 · 73 − 4.961078 = 13.005897  0.246123 · 153 − 4.961078 = 32.695733
+// Lateral: the water as at rest, 10 at 4 m and 90 at 12 m: 32.003415 | 23.005897, 122.695733.
+SoilPageTest::Pressures SoilPageTest::GroundCoulomb()
+{
+    return Expected({{0, 3.014166, 3, 19.290665}, {3, 19.290665, 4, 22.003415}, {4, 13.005897, 12, 32.695733}},
+                    {0.301417, 0.301417, 0.246123}, {3, 0, 12, 90},
+                    {{0, 3.014166, 3, 19.290665}, {3, 19.290665, 4, 32.003415}, {4, 23.005897, 12, 122.695733}});
 }
 
 namespace {
 
-void ExpectSegment(const PressureSegment& actual, const PressureSegment& expected, const char* table, int i)
+void ExpectSegment(const PressureSegment& actual, const PressureSegment& expected, double tolerance,
+                   const char* table, int i)
 {
     SCOPED_TRACE(testing::Message() << table << " row " << i);
-    EXPECT_DOUBLE_EQ(actual.zTop, expected.zTop);
-    EXPECT_DOUBLE_EQ(actual.pTop, expected.pTop);
-    EXPECT_DOUBLE_EQ(actual.zBottom, expected.zBottom);
-    EXPECT_DOUBLE_EQ(actual.pBottom, expected.pBottom);
+    EXPECT_NEAR(actual.zTop, expected.zTop, tolerance);
+    EXPECT_NEAR(actual.pTop, expected.pTop, tolerance);
+    EXPECT_NEAR(actual.zBottom, expected.zBottom, tolerance);
+    EXPECT_NEAR(actual.pBottom, expected.pBottom, tolerance);
 }
 
 }  // namespace
 
-void SoilPageTest::ExpectModelPressures(const Pressures& p)
+void SoilPageTest::ExpectModelPressures(const Pressures& p, double tolerance)
 {
-    ASSERT_GT(p.count, 0);
     EXPECT_EQ(g_EarthPressureCount, p.count);
-    EXPECT_EQ(g_LateralPressureCount, p.lateralCount);
+    EXPECT_EQ(g_LateralPressureCount, p.count);
     EXPECT_EQ(g_HasWaterPressure, p.hasWater);
-    ExpectSegment(g_WaterPressure, p.water, "water", 0);
+    ExpectSegment(g_WaterPressure, p.water, tolerance, "water", 0);
     for (int i = 0; i < kMaxPressureSegments; ++i) {
-        ExpectSegment(g_EarthPressures[i], p.earth[i], "earth", i);
-        ExpectSegment(g_AdoptedEarthPressures[i], p.earth[i], "adopted", i);
-        ExpectSegment(g_LateralPressures[i], p.lateral[i], "lateral", i);
-        EXPECT_DOUBLE_EQ(g_EarthPressureCoefficients[i], p.coefficients[i]) << "coefficient " << i;
+        ExpectSegment(g_EarthPressures[i], p.earth[i], tolerance, "earth", i);
+        ExpectSegment(g_AdoptedEarthPressures[i], p.earth[i], tolerance, "adopted", i);
+        ExpectSegment(g_LateralPressures[i], p.lateral[i], tolerance, "lateral", i);
+        EXPECT_NEAR(g_EarthPressureCoefficients[i], p.coefficients[i], tolerance) << "coefficient " << i;
+    }
+}
+
+void SoilPageTest::ExpectLateralPressures(std::initializer_list<PressureSegment> lateral, double tolerance)
+{
+    EXPECT_EQ(g_LateralPressureCount, (int)lateral.size());
+    int i = 0;
+    for (const PressureSegment& expected : lateral) {
+        ExpectSegment(g_LateralPressures[i], expected, tolerance, "lateral", i);
+        ++i;
     }
 }
 
