@@ -216,6 +216,46 @@ TEST_F(SoilLayerDlgTest, StoringAChangeRunsThePressureChainAndMarksTheLayersEnte
     EXPECT_TRUE(doc.IsModified());
 }
 
+// The Coulomb form, one layer 6 m deep (φ 30°, δ 0), water from 3 m, the cohesion typed:
+// Ka = cos²30 / (1 + √(sin 30 sin 30))² = 0.75 / 1.5² = 1/3, which is tan²(45° − 30°/2).
+// p = Ka (W + Σγh) − 2c√Ka, 0 where negative. SI: W 10, γt 18, γ' 8, c 10 kN/m², 2c√Ka = 20/√3 = 11.547005:
+//   0-3 m  10/3 − 11.547005 = −8.213672 → 0       (10 + 54)/3 − 11.547005 = 9.786328
+//   3-6 m  9.786328                               (10 + 54 + 24)/3 − 11.547005 = 17.786328
+// water 0 at 3 m to 10 · 3 = 30 at 6 m. Conventional: W 1, γt 1.8, γ' 0.8, c 1 tf/m², γw 1: a tenth
+// of every value (2c√Ka = 1.154701; 0.978633, 1.778633; water 3).
+TEST_F(SoilLayerDlgTest, TheCoulombFormStoresCohesivePressuresInEitherUnit)
+{
+    struct Case {
+        int unit;
+        double w, wet, submerged, water;
+        const char* cohesion;
+        double p3, p6, lateral6;
+    } cases[] = {{UnitSystem::SI, 10.0, 18.0, 8.0, 10.0, "10", 9.786328, 17.786328, 47.786328},
+                 {UnitSystem::Conventional, 1.0, 1.8, 0.8, 1.0, "1", 0.978633, 1.778633, 4.778633}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cohesion);
+        SetUp();
+        g_UnitSystem = c.unit;
+        g_EarthPressureMethod = EarthPressureMethod::Coulomb;
+        g_DesignConditions.shaftDepth = 6.0;
+        g_DesignConditions.surcharge = c.w;
+        g_WaterUnitWeight = c.water;
+        g_SoilLayerCount = 1;
+        g_SoilLayers[0] = SoilLayer{0.5, 0.0, 6.0, c.wet, c.submerged, 30.0, 0.0, 0.0};
+        g_SoilLayers[1] = SoilLayer{};
+        Run<Coulomb>([&](CDialogDriver& d, Coulomb& p) {
+            TypeInCell(d, p.m_grid, 6, 2, c.cohesion);
+            d.Click(IDOK);
+        });
+        EXPECT_TRUE(Messages().empty());
+        const double third = 1.0 / 3.0;
+        ExpectModelPressures(Expected({{0, 0, 3, c.p3}, {3, c.p3, 6, c.p6}}, {third, third}, {3, 0, 6, 3 * c.water},
+                                      {{0, 0, 3, c.p3}, {3, c.p3, 6, c.lateral6}}),
+                             1e-6);
+        EXPECT_NEAR(g_SoilLayers[0].coulombCoefficient, third, 1e-12);
+    }
+}
+
 TEST_F(SoilLayerDlgTest, WithoutAChangeThePressuresAreComputedOnlyWhenNotValid)
 {
     ComputeStoredPressures();
