@@ -8,7 +8,6 @@
 #include <initializer_list>
 
 #include "calc/Enums.h"
-#include "calc/Mevanto.h"
 #include "model/ProjectModel.h"
 #include "stages/PressureChain.h"
 #include "tests/dialogs/PageFixture.h"
