@@ -28,7 +28,7 @@ void StartProject(const char* name, int shape, double B, double L, double H)
     g_NoWales = 1;
     g_StrutsInPlan = 2;
     g_JointCount = 4;
-    for (LimitDepthRow& row : g_LimitDepthRows) row = LimitDepthRow{-1, -1, 0, 0, 0, 0};
+    ClearLimitDepthRows();
     for (WaleStrutLevel& level : g_StrutLevels) level = WaleStrutLevel{0, -1, -1, 1, 1};
 }
 
@@ -105,6 +105,11 @@ void SetGroundWater(double top, double bottom)
     g_GroundWaterBottom = bottom;
 }
 
+void ClearLimitDepthRows()
+{
+    for (LimitDepthRow& row : g_LimitDepthRows) row = LimitDepthRow{-1, -1, 0, 0, 0, 0};
+}
+
 void SetStrutDepths(int n, const double* depths, const int* kinds)
 {
     g_StrutDepthCount = n;
@@ -141,23 +146,6 @@ int AddSteelSection(const SteelSection& section)
 {
     g_SteelSections[g_SteelSectionCount] = section;
     return g_SteelSectionCount++;
-}
-
-SteelSection HSection(const char* name, double h, double b, double t1, double t2, double area, double modulus,
-                      double inertia, double radiusX, double radiusY)
-{
-    SteelSection s{};
-    s.name = name;
-    s.height = h;
-    s.width = b;
-    s.webThickness = t1;
-    s.flangeThickness = t2;
-    s.area = area;
-    s.modulus = modulus;
-    s.inertia = inertia;
-    s.radiusX = radiusX;
-    s.radiusY = radiusY;
-    return s;
 }
 
 void BuildCircularProject()

@@ -1,8 +1,9 @@
 // The one builder of projects in the project model for tests. Which builder for what:
 // - the steps (a fresh project, the shaft, design values, soil, groundwater, outer-frame
-//   sections, strut depths and construction steps, catalogue rows): every scenario of the tests
-//   is made of them, the report chapters' scenarios too (tests/chapters adds the results it
-//   computes by hand on top);
+//   sections, strut depths, construction steps, catalogue rows; the rows themselves in
+//   CatalogueRows.h): every scenario is made of them. The report chapters' scenarios
+//   (tests/chapters) build their inputs from them and store on top the results they compute
+//   by hand;
 // - SetGroundProject: the ground of the page tests;
 // - the Build...Project functions: complete projects of every kind of shaft that recalculate
 //   without a fault, for the recalculation, dialog, drawing and batch tests (MakeBatchFixtures
@@ -15,6 +16,7 @@
 
 #include "calc/CatalogueRecords.h"
 #include "calc/SoilRecords.h"
+#include "tests/support/CatalogueRows.h"
 
 class CZelkoDoc;
 
@@ -48,10 +50,12 @@ void SetDesignValues(double surcharge, double sigmaLa, double sigmaHa, double ta
 void SetSoil(int method, std::initializer_list<SoilLayer> layers);
 // Groundwater from `top` down to `bottom` (0: no lower end).
 void SetGroundWater(double top, double bottom);
+// No limit-depth rows: every row without a liner plate or ring.
+void ClearLimitDepthRows();
 // Strut depths: row i at depths[i], of kind kinds[i].
 void SetStrutDepths(int n, const double* depths, const int* kinds);
 // n construction steps, step s excavated to excavations[s] with the strut-depth rows 0 to s in
-// place; named names[s], or "第s次掘削" without names.
+// place; named names[s], or 第1次掘削, 第2次掘削 ... without names.
 void SetConstructionSteps(int n, const double* excavations, const char* const* names = nullptr);
 
 // ---- catalogue rows ------------------------------------------------------------------------
@@ -62,11 +66,9 @@ void SetConstructionSteps(int n, const double* excavations, const char* const* n
 void SetLinerPlates(std::initializer_list<LinerPlate> plates);
 // The steel-section catalogue holds exactly these rows.
 void SetSteelSections(std::initializer_list<SteelSection> sections);
-// Appends a row to the steel-section catalogue; returns its index.
+// Appends a row to the steel-section catalogue; returns its index. Rows: HSection
+// (CatalogueRows.h).
 int AddSteelSection(const SteelSection& section);
-// An H-section row: its sizes in mm, A cm², Z cm³, I cm⁴, the radii of gyration in cm.
-SteelSection HSection(const char* name, double h, double b, double t1, double t2, double area, double modulus,
-                      double inertia, double radiusX, double radiusY);
 
 // ---- projects -----------------------------------------------------------------------------
 
