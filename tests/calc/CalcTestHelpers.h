@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "calc/Records.h"
+#include "tests/support/CatalogueRows.h"
 
 namespace calc_test {
 
@@ -55,18 +56,7 @@ inline LinerPlate Plate(double t, double area, double modulus, double inertia, d
 inline SteelSection Ring(const char* name, double area, double modulus, double inertia,
                          double radiusX, double radiusY)
 {
-    SteelSection s{};
-    s.name = name;
-    s.height = 125;
-    s.width = 65;
-    s.webThickness = 6;
-    s.flangeThickness = 8;
-    s.area = area;
-    s.modulus = modulus;
-    s.inertia = inertia;
-    s.radiusX = radiusX;
-    s.radiusY = radiusY;
-    return s;
+    return testing_support::HSection(name, 125, 65, 6, 8, area, modulus, inertia, radiusX, radiusY);
 }
 
 inline DesignConditions Conditions(double B, double L, double sigmaLa, double sigmaHa, double E)

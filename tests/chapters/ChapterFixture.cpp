@@ -9,6 +9,7 @@
 #include "model/ProjectModel.h"
 #include "report/ReportStyles.h"
 #include "report/UnitLabels.h"
+#include "tests/support/SampleProjects.h"
 
 namespace chapter_testing {
 
@@ -37,24 +38,34 @@ double Round(double v, int decimals)
     return std::floor(v * p + 0.5) / p;
 }
 
+// The catalogue rows of the scenarios: two liner plates and the ring H-125.
 void SetCatalogue()
 {
-    g_LinerPlateCount = 2;
-    g_LinerPlates[0] = {2.7, 35.0, 60.0, 160.0, 2.14};
-    g_LinerPlates[1] = {4.0, 52.0, 37.0, 240.0, 2.15};
-    g_SteelSectionCount = 1;
-    SteelSection& ring = g_SteelSections[0];
-    ring = SteelSection{};
-    ring.name = "H-125";
-    ring.height = 125;
-    ring.width = 125;
-    ring.webThickness = 6.5;
-    ring.flangeThickness = 9;
-    ring.area = 30.31;
-    ring.modulus = 134;
-    ring.inertia = 839;
-    ring.radiusX = 5.29;
-    ring.radiusY = 3.11;
+    testing_support::SetLinerPlates({LinerPlate{2.7, 35.0, 60.0, 160.0, 2.14}, LinerPlate{4.0, 52.0, 37.0, 240.0, 2.15}});
+    testing_support::SetSteelSections({testing_support::HSection("H-125", 125, 125, 6.5, 9, 30.31, 134, 839, 5.29, 3.11)});
+}
+
+// A fresh project in the unit system with the scenarios' catalogue rows, the shaft, W 10 kN/m²,
+// σLa 210 and τA 150 N/mm², the steel's allowable stress sigmaHa (N/mm²) and the compression
+// checks; values in the stored units.
+void StartScenario(const UnitScale& u, int shape, double B, double L, double H, double top, double sigmaHa,
+                   int bendingCheck, int mode)
+{
+    g_ProjectModel = ProjectModel{};
+    SetCatalogue();
+    g_UnitSystem = u.si ? UnitSystem::SI : UnitSystem::Conventional;
+    testing_support::SetShaft(shape, B, L, H, top);
+    testing_support::SetDesignValues(10 * u.force, 210 * u.stress, sigmaHa * u.stress, 150 * u.stress, u.E);
+    g_BendingCompressionCheck = bendingCheck;
+    g_CompressionCheckMode = mode;
+}
+
+// An outer-frame section below the last one (the first from the shaft top) with the design
+// pressure the scenario stores for it.
+void AddSection(int plate, int ring, double pitch, double zBottom, double ph)
+{
+    g_FrameDesignPressures[g_OuterFrameCount] = ph;
+    testing_support::AddFrame(plate, ring, pitch, zBottom);
 }
 
 // Section values of the plate and ring of a section, as the calculation stores them.
@@ -112,12 +123,6 @@ void FillStresses(const UnitScale& u, int i, double M, double N)
     r.axialOk = r.plateAxialStress <= dc.sigmaLa && (!ring || r.ringAxialStress <= dc.sigmaHa);
 }
 
-void SetFrame(int i, int plate, int ring, double pitch, double zTop, double zBottom, double ph)
-{
-    g_OuterFrames[i] = {plate, ring, pitch, zTop, zBottom, zBottom - zTop};
-    g_FrameDesignPressures[i] = ph;
-}
-
 // The liner plate or ring check of one member on the short side, by the displayed formulas.
 void FillMemberCheck(const UnitScale& u, MemberCheck& c, double lk, double radius, double area, double modulus,
                      double axialShare, double bendingShare, double allowable, BOOL reduced, double N, double M)
@@ -151,24 +156,14 @@ void FillMemberCheck(const UnitScale& u, MemberCheck& c, double lk, double radiu
 void SetUpCircular(Units units, int sections)
 {
     const UnitScale u = ScaleOf(units);
-    g_ProjectModel = ProjectModel{};
-    SetCatalogue();
+    StartScenario(u, ShaftShape::Circular, 4.0, 0.0, 10.0, 0.0, 120, 1, CompressionCheck::Separate);
     const double f = u.force;
-    g_UnitSystem = u.si ? UnitSystem::SI : UnitSystem::Conventional;
-    g_ShaftShape = ShaftShape::Circular;
-    g_DesignConditions = {10 * f, 4.0, 0.0, 10.0, 0.0, 210 * u.stress, 120 * u.stress, 150 * u.stress, u.E};
-    g_BendingCompressionCheck = 1;
-    g_CompressionCheckMode = CompressionCheck::Separate;
 
-    g_EarthPressureMethod = EarthPressureMethod::AtRest;
+    testing_support::SetSoil(EarthPressureMethod::AtRest, {SoilLayer{0.5, 0.0, 4.0, 18 * f, 9 * f, 30, 15, 0},
+                                                           SoilLayer{0.6, 0.0, 10.0, 19 * f, 10 * f, 25, 12.5, 5 * f}});
     g_ConstantPressureBelow = 1;
     g_ConstantPressureDepth = 15.0;
-    g_SoilLayerCount = 2;
-    g_SoilLayers[0] = {0.5, 0.0, 4.0, 18 * f, 9 * f, 30, 15, 0};
-    g_SoilLayers[1] = {0.6, 0.0, 10.0, 19 * f, 10 * f, 25, 12.5, 5 * f};
-    g_GroundWaterOn = 1;
-    g_GroundWaterTop = 3.0;
-    g_GroundWaterBottom = 0.0;
+    testing_support::SetGroundWater(3.0, 0.0);
     g_WaterUnitWeight = 10 * f;
     g_HasWaterPressure = 1;
     g_WaterPressure = {3.0, 0.0, 10.0, 70 * f};
@@ -178,10 +173,9 @@ void SetUpCircular(Units units, int sections)
     g_AdoptedEarthPressures[1] = {3.0, 32 * f, 4.0, 36.5 * f};
     g_AdoptedEarthPressures[2] = {4.0, 43.8 * f, 10.0, 79.8 * f};
 
-    g_OuterFrameCount = sections;
     g_FrameRadius = 2.0;
-    SetFrame(0, 0, -1, 0.0, 0.0, 5.0, 69.8 * f);
-    SetFrame(1, 1, 0, 2.0, 5.0, 10.0, 149.8 * f);
+    AddSection(0, -1, 0.0, 5.0, 69.8 * f);
+    if (sections > 1) AddSection(1, 0, 2.0, 10.0, 149.8 * f);
     for (int i = 0; i < sections; ++i) {
         FillSectionValues(u, i);
         // Timoshenko's moment with an initial deflection of 1 % of the radius, and N = ph·r.
@@ -196,29 +190,17 @@ void SetUpCircular(Units units, int sections)
 void SetUpOval(Units units, int mode)
 {
     const UnitScale u = ScaleOf(units);
-    g_ProjectModel = ProjectModel{};
-    SetCatalogue();
-    const double f = u.force;
-    g_UnitSystem = u.si ? UnitSystem::SI : UnitSystem::Conventional;
-    g_ShaftShape = ShaftShape::Oval;
-    g_VerticalBeamsPerSide = 0;
     // The steel's allowable stress is one and a half times the reference when compression is
     // judged with bending; otherwise low enough for the ring of section 2 to fail.
     const double sigmaHa = mode == CompressionCheck::WithBending ? 210 : 150;
-    g_DesignConditions = {10 * f, 3.0, 5.0, 8.0, 0.5, 210 * u.stress, sigmaHa * u.stress, 150 * u.stress, u.E};
-    g_BendingCompressionCheck = 0;
-    g_CompressionCheckMode = mode;
+    StartScenario(u, ShaftShape::Oval, 3.0, 5.0, 8.0, 0.5, sigmaHa, 0, mode);
+    const double f = u.force;
 
-    g_EarthPressureMethod = EarthPressureMethod::Coulomb;
-    g_ConstantPressureBelow = 0;
-    g_SoilLayerCount = 1;
-    g_SoilLayers[0] = {0.5, 0.333, 8.0, 18 * f, 9 * f, 30, 15, 2 * f};
-    g_GroundWaterOn = 0;
+    testing_support::SetSoil(EarthPressureMethod::Coulomb, {SoilLayer{0.5, 0.333, 8.0, 18 * f, 9 * f, 30, 15, 2 * f}});
     g_EarthPressureCount = 1;
     g_AdoptedEarthPressures[0] = {0.0, 1.2 * f, 8.0, 52.3 * f};
     g_EarthPressureCoefficients[0] = 0.301511;
 
-    g_OuterFrameCount = 2;
     g_FrameRadius = 1.5;
     g_OvalHalfStraightLength = 1.0;
     g_FrameRatioK = 1.0 / 1.5;
@@ -228,8 +210,8 @@ void SetUpOval(Units units, int mode)
     g_ClosedFormFrameTerms[2] = -k * (3 * pi - 6 + 6 * k + 2 * k * k) / (3 * pi + 6 * k) * r * r;
     g_ClosedFormFrameTerms[3] = r;
     g_ClosedFormFrameTerms[4] = r + g_OvalHalfStraightLength;
-    SetFrame(0, 0, -1, 0.0, 0.5, 4.0, 8 * f);
-    SetFrame(1, 1, 0, 2.0, 4.0, 8.0, 15 * f);
+    AddSection(0, -1, 0.0, 4.0, 8 * f);
+    AddSection(1, 0, 2.0, 8.0, 15 * f);
     for (int i = 0; i < 2; ++i) {
         const double ph = g_FrameDesignPressures[i];
         ClosedFormFrameForces& forces = g_ClosedFormFrameForces[i];
@@ -267,18 +249,11 @@ namespace {
 void SetUpSolvedFrame(Units units, int shape, double longSide, int beams, int mode, double cornerDistance)
 {
     const UnitScale u = ScaleOf(units);
-    g_ProjectModel = ProjectModel{};
-    SetCatalogue();
+    StartScenario(u, shape, 3.0, longSide, 8.0, 0.5, 150, 0, mode);
     const double f = u.force;
-    g_UnitSystem = u.si ? UnitSystem::SI : UnitSystem::Conventional;
-    g_ShaftShape = shape;
     g_VerticalBeamsPerSide = beams;
-    g_DesignConditions = {10 * f, 3.0, longSide, 8.0, 0.5, 210 * u.stress, 150 * u.stress, 150 * u.stress, u.E};
-    g_BendingCompressionCheck = 0;
-    g_CompressionCheckMode = mode;
-    g_OuterFrameCount = 2;
-    SetFrame(0, 0, -1, 0.0, 0.5, 4.0, 8 * f);
-    SetFrame(1, 1, 0, 2.0, 4.0, 8.0, 15 * f);
+    AddSection(0, -1, 0.0, 4.0, 8 * f);
+    AddSection(1, 0, 2.0, 8.0, 15 * f);
     g_VerticalBeamSpacing = cornerDistance;
     SetUnit(u.si ? 1 : 0);
     CalcSwaku(shape, g_OuterFrameCount, g_OuterFrames, &g_DesignConditions, g_FrameDesignPressures,

@@ -5,6 +5,7 @@
 #include "calc/Enums.h"
 #include "model/ProjectModel.h"
 #include "model/QuantityTally.h"
+#include "tests/support/SampleProjects.h"
 
 namespace chapter_testing {
 
@@ -16,60 +17,40 @@ double Force(Units units) { return IsSI(units) ? 1.0 : 0.1; }
 double Stress(Units units) { return IsSI(units) ? 1.0 : 10.0; }
 double Length(Units units) { return IsSI(units) ? 1.0 : 0.1; }
 
-void AddSection(int index, const char* name, double h, double b, double t1, double t2, double area, double modulus,
-                double inertia, double ix, double iy)
-{
-    SteelSection& s = g_SteelSections[index];
-    s = SteelSection{};
-    s.name = name;
-    s.height = h;
-    s.width = b;
-    s.webThickness = t1;
-    s.flangeThickness = t2;
-    s.area = area;
-    s.modulus = modulus;
-    s.inertia = inertia;
-    s.radiusX = ix;
-    s.radiusY = iy;
-    if (g_SteelSectionCount <= index) g_SteelSectionCount = index + 1;
-}
-
+// Appended after the ring section of the scenarios' catalogue, at kVerticalBeamSection,
+// kWaleSection and kStrutSection.
 void AddMemberSections()
 {
-    AddSection(kVerticalBeamSection, "H-200X200", 200, 200, 8, 12, 63.53, 472, 4720, 8.62, 5.02);
-    AddSection(kWaleSection, "H-250X250", 250, 250, 9, 14, 91.43, 860, 10700, 10.8, 6.29);
-    AddSection(kStrutSection, "H-300X300", 300, 300, 10, 15, 118.4, 1350, 20200, 13.1, 7.51);
+    using testing_support::HSection;
+    testing_support::AddSteelSection(HSection("H-200X200", 200, 200, 8, 12, 63.53, 472, 4720, 8.62, 5.02));
+    testing_support::AddSteelSection(HSection("H-250X250", 250, 250, 9, 14, 91.43, 860, 10700, 10.8, 6.29));
+    testing_support::AddSteelSection(HSection("H-300X300", 300, 300, 10, 15, 118.4, 1350, 20200, 13.1, 7.51));
 }
 
-// At-rest soil in one layer with its earth pressure; no groundwater (the frame scenarios of
-// vertical beams hold no soil of their own).
-void SetSoil(Units units)
+// The name the chapters print, at-rest soil in one layer with its earth pressure, no
+// groundwater (the frame scenarios of vertical beams hold no soil of their own) and no
+// limit-depth rows: a scenario sets its own.
+void CompleteProject(Units units)
 {
+    g_ProjectName = "試験立坑";
     const double f = Force(units);
-    g_EarthPressureMethod = EarthPressureMethod::AtRest;
-    g_SoilLayerCount = 1;
-    g_SoilLayers[0] = {0.5, 0.0, 10.0, 18 * f, 9 * f, 30, 15, 0};
+    testing_support::SetSoil(EarthPressureMethod::AtRest, {SoilLayer{0.5, 0.0, 10.0, 18 * f, 9 * f, 30, 15, 0}});
     g_EarthPressureCount = 1;
     g_AdoptedEarthPressures[0] = {0.0, 5 * f, 8.0, 77 * f};
     g_GroundWaterOn = 0;
+    testing_support::ClearLimitDepthRows();
 }
 
-// Step k (from 0) puts the strut depths up to k in place.
+// Strut depths at 2 m (strut), 5 m (strut) and 8 m (levelling concrete); step k (from 0) puts
+// the strut depths up to k in place.
 void SetStepsAndDepths()
 {
-    g_StrutDepthCount = 3;
-    g_StrutDepths[0] = {2.0, SupportKind::Strut};
-    g_StrutDepths[1] = {5.0, SupportKind::Strut};
-    g_StrutDepths[2] = {8.0, SupportKind::LevellingConcrete};
-    g_ConstructionStepCount = 3;
-    const double excavation[3] = {2.5, 5.5, 8.0};
+    const double depths[3] = {2.0, 5.0, 8.0};
+    const int kinds[3] = {SupportKind::Strut, SupportKind::Strut, SupportKind::LevellingConcrete};
+    testing_support::SetStrutDepths(3, depths, kinds);
+    const double excavations[3] = {2.5, 5.5, 8.0};
     const char* const names[3] = {"一次掘削", "二次掘削", "最終掘削"};
-    for (int k = 0; k < 3; ++k) {
-        ConstructionStep& step = g_ConstructionSteps[k];
-        step.excavationDepth = excavation[k];
-        step.name = names[k];
-        for (int j = 0; j < 3; ++j) step.installed[j] = j <= k ? 1 : 0;
-    }
+    testing_support::SetConstructionSteps(3, excavations, names);
 }
 
 void SetLevels(BOOL wales)
@@ -143,6 +124,16 @@ void SetLevellingConcrete(Units units)
     r.ok = 1;
 }
 
+// The members of a shaft on vertical beams (with wales or without) and their stored results.
+void AddMembers(Units units, BOOL wales)
+{
+    AddMemberSections();
+    SetStepsAndDepths();
+    SetLevels(wales);
+    SetMemberResults(units);
+    SetLevellingConcrete(units);
+}
+
 // A tally of two plate rows (SP-10 in two thicknesses, SP-9 only in the second column), the
 // assembly bolts and, by shape, corner angles, ring segments with their joint plates and bolts,
 // vertical beams, wales and struts.
@@ -206,34 +197,26 @@ void SetUpCircularProject(Units units)
 {
     SetUpCircular(units, 2);
     g_ProjectName = "試験立坑";
+    testing_support::ClearLimitDepthRows();
     g_LimitDepthRows[0] = {0, -1, 0.0, 66.5 * Force(units), 70.25 * Force(units), 4.625};
     g_LimitDepthRows[1] = {1, 0, 1.0, 120.125 * Force(units), 131.0 * Force(units), 8.5};
-    for (int j = 2; j < kLimitDepthRows; ++j) g_LimitDepthRows[j] = {-1, -1, 0, 0, 0, 0};
     SetTally(ShaftShape::Circular, FALSE, FALSE);
 }
 
 void SetUpOvalBeamsProject(Units units)
 {
     SetUpOvalBeams(units, 3, 0);
-    g_ProjectName = "試験立坑";
-    SetSoil(units);
-    for (int j = 0; j < kLimitDepthRows; ++j) g_LimitDepthRows[j] = {-1, -1, 0, 0, 0, 0};
-    AddMemberSections();
-    SetStepsAndDepths();
-    SetLevels(TRUE);
-    SetMemberResults(units);
-    SetLevellingConcrete(units);
+    CompleteProject(units);
+    AddMembers(units, TRUE);
     SetTally(ShaftShape::Oval, TRUE, TRUE);
 }
 
 void SetUpRectRingsProject(Units units)
 {
     SetUpRect(units, 0, 0.0);
-    g_ProjectName = "試験立坑";
-    SetSoil(units);
+    CompleteProject(units);
     g_HasReinforcementRings = 1;
     g_LimitDepthRows[0] = {1, 0, 1.0, 120.125 * Force(units), 131.0 * Force(units), 8.5};
-    for (int j = 1; j < kLimitDepthRows; ++j) g_LimitDepthRows[j] = {-1, -1, 0, 0, 0, 0};
     const double mm = Length(units), f = Force(units), s = Stress(units);
     g_JointCount = 6;
     const double longSide[4] = {800, 1600, 3400, 4200}, shortSide[4] = {700, 2300, 0, 0};
@@ -267,15 +250,9 @@ void SetUpRectRingsProject(Units units)
 void SetUpRectBeamsProject(Units units)
 {
     SetUpRect(units, 1, 0.0);
-    g_ProjectName = "試験立坑";
-    SetSoil(units);
+    CompleteProject(units);
     g_HasReinforcementRings = 1;
-    for (int j = 0; j < kLimitDepthRows; ++j) g_LimitDepthRows[j] = {-1, -1, 0, 0, 0, 0};
-    AddMemberSections();
-    SetStepsAndDepths();
-    SetLevels(FALSE);
-    SetMemberResults(units);
-    SetLevellingConcrete(units);
+    AddMembers(units, FALSE);
     SetTally(ShaftShape::Rectangular, TRUE, FALSE);
 }
 

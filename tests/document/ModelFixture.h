@@ -1,5 +1,5 @@
 // Shared set-up of the model and document tests: a sandbox for the data files and messages,
-// a full project of every shape, and the project file as bytes.
+// and the project file as bytes (the project with every field distinct is in SampleProjects.h).
 #pragma once
 
 #include <string>
@@ -38,10 +38,6 @@ private:
     size_t m_seen = 0;
     class CCountingApp* m_app = nullptr;
 };
-
-// Fills every stored input, option, flag and result of a project of the given shape with
-// distinct values (a few outer-frame sections with rings, some without).
-void FillProject(CZelkoDoc& doc, int shape, int unitSystem);
 
 // The project file of the current model, and a load from bytes (TRUE on success).
 std::string SaveProject(CZelkoDoc& doc, const Sandbox& sandbox);

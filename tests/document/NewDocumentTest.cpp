@@ -2,8 +2,9 @@
 
 #include "model/ProjectModel.h"
 #include "tests/document/ModelFixture.h"
+#include "tests/support/SampleProjects.h"
 
-using model_testing::FillProject;
+using testing_support::BuildEveryFieldDistinctProject;
 using model_testing::Sandbox;
 using testing_support::WriteFileBytes;
 
@@ -21,7 +22,7 @@ TEST(NewDocument, ResetsTheModelAndKeepsTheHeaderSpare)
 {
     Sandbox sandbox;
     CZelkoDoc doc;
-    FillProject(doc, ShaftShape::Oval, UnitSystem::Conventional);
+    BuildEveryFieldDistinctProject(doc, ShaftShape::Oval, UnitSystem::Conventional);
     g_LinerPlateCount = 3;  // the catalogues are not part of a project
     ASSERT_TRUE(doc.OnNewDocument());
     EXPECT_EQ(g_ProjectName, CString("新規"));
@@ -78,7 +79,7 @@ TEST(NewDocument, ShapeResetKeepsSoilAndProjectButClearsShapeInputs)
 {
     Sandbox sandbox;
     CZelkoDoc doc;
-    FillProject(doc, ShaftShape::Rectangular, UnitSystem::SI);
+    BuildEveryFieldDistinctProject(doc, ShaftShape::Rectangular, UnitSystem::SI);
     const int soilDone = g_InputDone[0];
     const double cohesion = g_SoilLayers[1].cohesion;
     const int resultsValid = g_ResultsValid[3];

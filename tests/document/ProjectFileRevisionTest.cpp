@@ -3,6 +3,7 @@
 
 #include "model/ProjectModel.h"
 #include "tests/document/ModelFixture.h"
+#include "tests/support/SampleProjects.h"
 
 using model_testing::Bytes;
 using model_testing::LoadProject;
@@ -513,7 +514,7 @@ TEST(ProjectFileRevisions, NewerTagIsRefusedWithAMessageAndANewDocument)
 {
     Sandbox sandbox;
     CZelkoDoc doc;
-    model_testing::FillProject(doc, ShaftShape::Oval, UnitSystem::Conventional);
+    testing_support::BuildEveryFieldDistinctProject(doc, ShaftShape::Oval, UnitSystem::Conventional);
     LegacyFile file;
     file.tag = "Version 4.00.001";
     EXPECT_TRUE(LoadProject(doc, sandbox, file.Build()));

@@ -5,8 +5,9 @@
 #include "model/ProjectModel.h"
 #include "framework/core/FileFind.h"
 #include "tests/document/ModelFixture.h"
+#include "tests/support/SampleProjects.h"
 
-using model_testing::FillProject;
+using testing_support::BuildEveryFieldDistinctProject;
 using model_testing::LoadProject;
 using model_testing::Sandbox;
 using model_testing::SaveProject;
@@ -43,7 +44,7 @@ TEST(ProjectFile, EveryShapeRoundTripsInBothUnitSystems)
             SCOPED_TRACE(testing::Message() << "shape " << shape << " unit " << unit);
             Sandbox sandbox;
             CZelkoDoc doc;
-            FillProject(doc, shape, unit);
+            BuildEveryFieldDistinctProject(doc, shape, unit);
             const int waleMaxStack = g_WaleMaxStack;
             const int strutMaxStack = g_StrutMaxStack;
             const double spare = g_HeaderSpare;
@@ -114,11 +115,11 @@ TEST(ProjectFile, TruncatedFileIsRefusedAndTheModelStaysAsItWas)
 {
     Sandbox sandbox;
     CZelkoDoc source;
-    FillProject(source, ShaftShape::Rectangular, UnitSystem::SI);
+    BuildEveryFieldDistinctProject(source, ShaftShape::Rectangular, UnitSystem::SI);
     std::string full = SaveProject(source, sandbox);
 
     CZelkoDoc doc;
-    FillProject(doc, ShaftShape::Oval, UnitSystem::Conventional);
+    BuildEveryFieldDistinctProject(doc, ShaftShape::Oval, UnitSystem::Conventional);
     g_ProjectName = "開いている物件";
     const std::string before = Snapshot(doc, sandbox);
     for (size_t cut = 0; cut < full.size(); cut += (cut < 200 ? 1 : 97)) {
@@ -141,7 +142,7 @@ TEST(ProjectFile, CountBeyondItsTableIsRefused)
     std::string bytes = SaveProject(doc, sandbox);
     // The soil section of a new circular project starts at byte 190 with the layer count.
     ASSERT_EQ(Hex(bytes.substr(190, 4)), "00 00 00 00");
-    FillProject(doc, ShaftShape::Oval, UnitSystem::SI);
+    BuildEveryFieldDistinctProject(doc, ShaftShape::Oval, UnitSystem::SI);
     const std::string before = Snapshot(doc, sandbox);
     for (int count : {11, -1, 0x7FFFFFFF}) {
         std::string bad = bytes;
@@ -162,7 +163,7 @@ TEST(ProjectFile, NonFiniteBeamDistanceIsRefused)
     // recalculation takes it as a length whenever it is not 0.
     Sandbox sandbox;
     CZelkoDoc doc;
-    FillProject(doc, ShaftShape::Rectangular, UnitSystem::SI);
+    BuildEveryFieldDistinctProject(doc, ShaftShape::Rectangular, UnitSystem::SI);
     const double marker = 1.234567890123;
     g_VerticalBeamSpacing = marker;
     std::string bytes = SaveProject(doc, sandbox);
@@ -173,7 +174,7 @@ TEST(ProjectFile, NonFiniteBeamDistanceIsRefused)
     EXPECT_TRUE(LoadProject(doc, sandbox, bytes));
     EXPECT_EQ(g_VerticalBeamSpacing, marker);
 
-    FillProject(doc, ShaftShape::Oval, UnitSystem::SI);
+    BuildEveryFieldDistinctProject(doc, ShaftShape::Oval, UnitSystem::SI);
     const std::string before = Snapshot(doc, sandbox);
     for (double value : {std::nan(""), HUGE_VAL, -HUGE_VAL}) {
         std::string bad = bytes;
@@ -190,7 +191,7 @@ TEST(ProjectFile, FailedSaveLeavesTheEarlierFileWhole)
 {
     Sandbox sandbox;
     CZelkoDoc doc;
-    FillProject(doc, ShaftShape::Oval, UnitSystem::SI);
+    BuildEveryFieldDistinctProject(doc, ShaftShape::Oval, UnitSystem::SI);
     CString path = sandbox.File("project.zkr");
     ASSERT_TRUE(doc.OnSaveDocument(path));
     const std::string earlier = ReadFileBytes(path);

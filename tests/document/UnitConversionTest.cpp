@@ -2,8 +2,9 @@
 
 #include "model/ProjectModel.h"
 #include "tests/document/ModelFixture.h"
+#include "tests/support/SampleProjects.h"
 
-using model_testing::FillProject;
+using testing_support::BuildEveryFieldDistinctProject;
 using model_testing::Sandbox;
 
 TEST(UnitConversion, SiToConventionalOnANewProject)
@@ -25,7 +26,7 @@ TEST(UnitConversion, ThereAndBackGivesTheInputsBackAndDropsResults)
 {
     Sandbox sandbox;
     CZelkoDoc doc;
-    FillProject(doc, ShaftShape::Rectangular, UnitSystem::SI);
+    BuildEveryFieldDistinctProject(doc, ShaftShape::Rectangular, UnitSystem::SI);
     const ProjectModel before = g_ProjectModel;
     const SoilLayer unusedLayer = g_SoilLayers[7];
     doc.ConvertUnits(1);
@@ -68,7 +69,7 @@ TEST(UnitConversion, KeepsTheRowsOfTheHandCorrectedEarthPressures)
     // so that a save right after the conversion still holds them.
     Sandbox sandbox;
     CZelkoDoc doc;
-    FillProject(doc, ShaftShape::Circular, UnitSystem::SI);
+    BuildEveryFieldDistinctProject(doc, ShaftShape::Circular, UnitSystem::SI);
     ASSERT_EQ(g_EarthPressureCount, 3);
     const double corrected = g_AdoptedEarthPressures[2].pTop;
     doc.ConvertUnits(1);
@@ -95,7 +96,7 @@ TEST(UnitConversion, KeepsTheVerticalBeamDistanceOfARectangularShaft)
     for (const Case& c : cases) {
         Sandbox sandbox;
         CZelkoDoc doc;
-        FillProject(doc, c.shape, UnitSystem::SI);
+        BuildEveryFieldDistinctProject(doc, c.shape, UnitSystem::SI);
         g_VerticalBeamsPerSide = 2;
         g_VerticalBeamSpacing = 0.85;
         doc.ConvertUnits(1);

@@ -5,6 +5,7 @@
 
 #include "model/ProjectModel.h"
 #include "model/QuantityTally.h"
+#include "tests/support/CatalogueRows.h"
 #include "tests/support/TestSupport.h"
 
 namespace shape_testing {
@@ -13,12 +14,7 @@ namespace {
 
 SteelSection Section(const char* name, double h, double b, double t1, double t2)
 {
-    SteelSection s{};
-    s.name = name;
-    s.height = h;
-    s.width = b;
-    s.webThickness = t1;
-    s.flangeThickness = t2;
+    SteelSection s = testing_support::HSection(name, h, b, t1, t2, 0, 0, 0, 0, 0);
     s.plateWidth = 10;      // cm
     s.plateThickness = 0.9;
     s.plateLength = 40;

@@ -1,7 +1,5 @@
 // The ground of the page tests (SampleProjects.h), apart from the other projects because it
 // tells the calculation library its units: only the programs that link the library use it.
-#include <algorithm>
-
 #include "calc/Enums.h"
 #include "calc/Mevanto.h"
 #include "model/ProjectModel.h"
@@ -18,17 +16,12 @@ void SetGroundProject()
     g_DesignConditions.shortSide = 3.0;
     g_DesignConditions.shaftDepth = 10.0;
     g_DesignConditions.topDepth = 0.0;
-    g_GroundWaterOn = 1;
-    g_GroundWaterTop = 3.0;
-    g_GroundWaterBottom = 0.0;
+    SetGroundWater(3.0, 0.0);
     g_WaterUnitWeight = 10.0;
-    g_EarthPressureMethod = EarthPressureMethod::AtRest;
     g_ConstantPressureBelow = 0;
     g_ConstantPressureDepth = 15.0;
-    g_SoilLayerCount = 2;
-    std::fill(g_SoilLayers, g_SoilLayers + kMaxSoilLayers, SoilLayer{});
-    g_SoilLayers[0] = SoilLayer{0.5, 0.0, 4.0, 18.0, 9.0, 30.0, 15.0, 0.0};
-    g_SoilLayers[1] = SoilLayer{0.4, 0.0, 12.0, 19.0, 10.0, 35.0, 17.5, 5.0};
+    SetSoil(EarthPressureMethod::AtRest, {SoilLayer{0.5, 0.0, 4.0, 18.0, 9.0, 30.0, 15.0, 0.0},
+                                          SoilLayer{0.4, 0.0, 12.0, 19.0, 10.0, 35.0, 17.5, 5.0}});
     g_UseCorrectedPressure = 0;
 }
 

@@ -1,5 +1,7 @@
 #include "tests/support/SampleProjects.h"
 
+#include <algorithm>
+
 #include "model/ProjectModel.h"
 
 namespace testing_support {
@@ -16,17 +18,17 @@ void StartProject(const char* name, int shape, double B, double L, double H)
 {
     g_ProjectModel = ProjectModel();
     g_ProjectName = name;
-    g_ShaftShape = shape;
     g_UnitSystem = UnitSystem::SI;
     g_CornerType = CornerType::TypeI;
-    g_DesignConditions = DesignConditions{10.0, B, L, H, 0.0, 140.0, 140.0, 80.0, 2.0};
+    SetShaft(shape, B, L, H, 0.0);
+    SetDesignValues(10.0, 140.0, 140.0, 80.0, 2.0);
     g_WaterUnitWeight = 10.0;
     g_BendingCompressionCheck = 1;
     g_CompressionCheckMode = CompressionCheck::Separate;
     g_NoWales = 1;
     g_StrutsInPlan = 2;
     g_JointCount = 4;
-    for (LimitDepthRow& row : g_LimitDepthRows) row = LimitDepthRow{-1, -1, 0, 0, 0, 0};
+    ClearLimitDepthRows();
     for (WaleStrutLevel& level : g_StrutLevels) level = WaleStrutLevel{0, -1, -1, 1, 1};
 }
 
@@ -67,27 +69,89 @@ void AddFrame(int plate, int ring, double pitch, double zBottom)
 
 void SetStrutsAndSteps(int n, const double* depths, const int* kinds, double bottom)
 {
-    g_StrutDepthCount = n;
-    for (int i = 0; i < n; ++i) g_StrutDepths[i] = StrutDepth{depths[i], kinds[i]};
-    g_ConstructionStepCount = n < kMaxConstructionSteps ? n : kMaxConstructionSteps;
-    for (int s = 0; s < g_ConstructionStepCount; ++s) {
-        ConstructionStep& step = g_ConstructionSteps[s];
-        step.excavationDepth = s == n - 1 ? bottom : depths[s] + 1.0;
-        step.name.Format("第%d次掘削", s + 1);
-        for (int k = 0; k < kMaxStrutDepths; ++k) step.installed[k] = k <= s ? 1 : 0;
-    }
+    SetStrutDepths(n, depths, kinds);
+    double excavations[kMaxConstructionSteps] = {};
+    const int steps = n < kMaxConstructionSteps ? n : kMaxConstructionSteps;
+    for (int s = 0; s < steps; ++s) excavations[s] = s == n - 1 ? bottom : depths[s] + 1.0;
+    SetConstructionSteps(steps, excavations);
     int levels = 0;
     for (int i = 0; i < n; ++i)
         if (kinds[i] == SupportKind::Strut) g_StrutLevels[levels++] = WaleStrutLevel{depths[i], kH250, kH250, 1, 1};
     g_StrutLevelCount = levels;
 }
 
+void SetDesignValues(double surcharge, double sigmaLa, double sigmaHa, double tauA, double E)
+{
+    DesignConditions& dc = g_DesignConditions;
+    dc.surcharge = surcharge;
+    dc.sigmaLa = sigmaLa;
+    dc.sigmaHa = sigmaHa;
+    dc.tauA = tauA;
+    dc.elasticModulus = E;
+}
+
+void SetSoil(int method, std::initializer_list<SoilLayer> layers)
+{
+    g_EarthPressureMethod = method;
+    g_SoilLayerCount = static_cast<int>(layers.size());
+    std::fill(g_SoilLayers, g_SoilLayers + kMaxSoilLayers, SoilLayer{});
+    std::copy(layers.begin(), layers.end(), g_SoilLayers);
+}
+
+void SetGroundWater(double top, double bottom)
+{
+    g_GroundWaterOn = 1;
+    g_GroundWaterTop = top;
+    g_GroundWaterBottom = bottom;
+}
+
+void ClearLimitDepthRows()
+{
+    for (LimitDepthRow& row : g_LimitDepthRows) row = LimitDepthRow{-1, -1, 0, 0, 0, 0};
+}
+
+void SetStrutDepths(int n, const double* depths, const int* kinds)
+{
+    g_StrutDepthCount = n;
+    for (int i = 0; i < n; ++i) g_StrutDepths[i] = StrutDepth{depths[i], kinds[i]};
+}
+
+void SetConstructionSteps(int n, const double* excavations, const char* const* names)
+{
+    g_ConstructionStepCount = n;
+    for (int s = 0; s < n; ++s) {
+        ConstructionStep& step = g_ConstructionSteps[s];
+        step.excavationDepth = excavations[s];
+        if (names)
+            step.name = names[s];
+        else
+            step.name.Format("第%d次掘削", s + 1);
+        for (int k = 0; k < kMaxStrutDepths; ++k) step.installed[k] = k <= s ? 1 : 0;
+    }
+}
+
+void SetLinerPlates(std::initializer_list<LinerPlate> plates)
+{
+    g_LinerPlateCount = static_cast<int>(plates.size());
+    std::copy(plates.begin(), plates.end(), g_LinerPlates);
+}
+
+void SetSteelSections(std::initializer_list<SteelSection> sections)
+{
+    g_SteelSectionCount = static_cast<int>(sections.size());
+    std::copy(sections.begin(), sections.end(), g_SteelSections);
+}
+
+int AddSteelSection(const SteelSection& section)
+{
+    g_SteelSections[g_SteelSectionCount] = section;
+    return g_SteelSectionCount++;
+}
+
 void BuildCircularProject()
 {
     StartProject("円形立坑", ShaftShape::Circular, 3.5, 3.5, 12.0);
-    g_GroundWaterOn = 1;
-    g_GroundWaterTop = 3.0;
-    g_GroundWaterBottom = 0.0;
+    SetGroundWater(3.0, 0.0);
     SetSoilLayers(EarthPressureMethod::Coulomb, 2, 12.0);
     SetSection(0, kPlate32, -1, 0, 4.0);
     SetSection(1, kPlate40, -1, 0, 8.0);
@@ -119,10 +183,8 @@ void BuildOvalStrutsAtTheBeamsProject()
 {
     StartProject("小判形立坑 縦梁 切梁位置", ShaftShape::Oval, 3.0, 3.314, 10.0);
     // At rest, Ks 0.5: 18 kN/m3 down to 4 m, 19 kN/m3 below.
-    g_EarthPressureMethod = EarthPressureMethod::AtRest;
-    g_SoilLayerCount = 2;
-    g_SoilLayers[0] = SoilLayer{0.5, 0, 4.0, 18.0, 9.0, 30.0, 15.0, 0.0};
-    g_SoilLayers[1] = SoilLayer{0.5, 0, 10.0, 19.0, 9.0, 30.0, 15.0, 0.0};
+    SetSoil(EarthPressureMethod::AtRest,
+            {SoilLayer{0.5, 0, 4.0, 18.0, 9.0, 30.0, 15.0, 0.0}, SoilLayer{0.5, 0, 10.0, 19.0, 9.0, 30.0, 15.0, 0.0}});
     SetSection(0, kPlate32, -1, 0, 5.0);
     SetSection(1, kPlate45, -1, 0, 10.0);
     g_LimitDepthRows[0] = LimitDepthRow{kPlate45, -1, 0, 0, 0, 0};
@@ -181,9 +243,7 @@ void BuildRectangularBeamProject()
 void BuildLargestProject()
 {
     StartProject("最大の小判形立坑", ShaftShape::Oval, 4.0, 12.0, 30.0);
-    g_GroundWaterOn = 1;
-    g_GroundWaterTop = 5.0;
-    g_GroundWaterBottom = 30.0;
+    SetGroundWater(5.0, 30.0);
     g_ConstantPressureBelow = 1;
     g_ConstantPressureDepth = 25.0;
     SetSoilLayers(EarthPressureMethod::AtRest, kMaxSoilLayers, 30.0);

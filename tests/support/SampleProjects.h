@@ -1,8 +1,24 @@
-// The one builder of projects in the project model for tests: the steps every scenario is made
-// of (a fresh project, the shaft, soil layers, outer-frame sections, strut rows with their
-// construction steps) and the sample projects built from them: the ground of the page tests
-// and complete projects of every kind of shaft.
+// The one builder of projects in the project model for tests. Which builder for what:
+// - the steps (a fresh project, the shaft, design values, soil, groundwater, outer-frame
+//   sections, strut depths, construction steps, catalogue rows; the rows themselves in
+//   CatalogueRows.h): every scenario is made of them. The report chapters' scenarios
+//   (tests/chapters) build their inputs from them and store on top the results they compute
+//   by hand;
+// - SetGroundProject: the ground of the page tests;
+// - the Build...Project functions: complete projects of every kind of shaft that recalculate
+//   without a fault, for the recalculation, dialog, drawing and batch tests (MakeBatchFixtures
+//   writes the batch fixtures from them byte for byte);
+// - BuildEveryFieldDistinctProject: every stored field of a project a value of its own, for
+//   the project-file round trips, where a field read into the wrong place must show.
 #pragma once
+
+#include <initializer_list>
+
+#include "calc/CatalogueRecords.h"
+#include "calc/SoilRecords.h"
+#include "tests/support/CatalogueRows.h"
+
+class CZelkoDoc;
 
 namespace testing_support {
 
@@ -26,6 +42,33 @@ void AddFrame(int plate, int ring, double pitch, double zBottom);
 // Strut rows at the depths given, a row of kind kinds[i]; one step per row, each excavated
 // 1 m below its deepest row (the last to the bottom), with every row above it in place.
 void SetStrutsAndSteps(int n, const double* depths, const int* kinds, double bottom);
+
+// The surcharge, the allowable stresses of the liner plate, of the steel members and of the
+// joint bolts, and E: the design conditions besides the shaft's sizes (SetShaft).
+void SetDesignValues(double surcharge, double sigmaLa, double sigmaHa, double tauA, double E);
+// The earth-pressure method and the soil layers, top down; the rows below them are cleared.
+void SetSoil(int method, std::initializer_list<SoilLayer> layers);
+// Groundwater from `top` down to `bottom` (0: no lower end).
+void SetGroundWater(double top, double bottom);
+// No limit-depth rows: every row without a liner plate or ring.
+void ClearLimitDepthRows();
+// Strut depths: row i at depths[i], of kind kinds[i].
+void SetStrutDepths(int n, const double* depths, const int* kinds);
+// n construction steps, step s excavated to excavations[s] with the strut-depth rows 0 to s in
+// place; named names[s], or 第1次掘削, 第2次掘削 ... without names.
+void SetConstructionSteps(int n, const double* excavations, const char* const* names = nullptr);
+
+// ---- catalogue rows ------------------------------------------------------------------------
+// For tests that print or compute from rows of their own instead of the catalogues the
+// program ships. The catalogues are no part of a project: a fresh project keeps them.
+
+// The liner-plate catalogue holds exactly these rows.
+void SetLinerPlates(std::initializer_list<LinerPlate> plates);
+// The steel-section catalogue holds exactly these rows.
+void SetSteelSections(std::initializer_list<SteelSection> sections);
+// Appends a row to the steel-section catalogue; returns its index. Rows: HSection
+// (CatalogueRows.h).
+int AddSteelSection(const SteelSection& section);
 
 // ---- projects -----------------------------------------------------------------------------
 
@@ -57,5 +100,12 @@ void BuildRectangularBeamProject();
 // beams a side with wales and 5 struts in plan, 10 soil layers, 10 ringed sections, 10
 // limit-depth rows, 15 strut depths (the last a levelling-concrete slab), 10 steps.
 void BuildLargestProject();
+
+// A project of the shape and unit system in `doc` with every stored input, option, flag and
+// result a distinct value (a few outer-frame sections with rings, some without), the
+// document's own stored fields included. The values are not round, so a field read into the
+// wrong place shows; the project is no sound design and is not meant to recalculate. Only for
+// programs that link the document.
+void BuildEveryFieldDistinctProject(CZelkoDoc& doc, int shape, int unitSystem);
 
 }  // namespace testing_support
