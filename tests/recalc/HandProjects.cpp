@@ -16,9 +16,7 @@ void SetRoundPlates()
 void SetOneLayer(double bottom)
 {
     g_DesignConditions.surcharge = 0.0;
-    g_EarthPressureMethod = EarthPressureMethod::AtRest;
-    g_SoilLayerCount = 1;
-    g_SoilLayers[0] = SoilLayer{0.5, 0, bottom, 20.0, 10.0, 30.0, 15.0, 0.0};
+    testing_support::SetSoil(EarthPressureMethod::AtRest, {SoilLayer{0.5, 0, bottom, 20.0, 10.0, 30.0, 15.0, 0.0}});
 }
 
 }  // namespace
@@ -27,9 +25,7 @@ void BuildCircularInGroundwater()
 {
     testing_support::StartProject("手計算 円形", ShaftShape::Circular, 4.0, 4.0, 6.0);
     SetOneLayer(6.0);
-    g_GroundWaterOn = 1;
-    g_GroundWaterTop = 2.0;
-    g_GroundWaterBottom = 0.0;
+    testing_support::SetGroundWater(2.0, 0.0);
     g_BendingCompressionCheck = 0;
     g_CompressionCheckMode = CompressionCheck::None;
     SetRoundPlates();
@@ -50,13 +46,12 @@ void BuildOnOneDryLayer(int shape, double B, double L, int beamsPerSide)
     if (shape == ShaftShape::Rectangular) g_VerticalBeamSpacing = 3.0;
     g_VerticalBeamSection = kBeamSection;
     g_SteelSections[kStrutSection].area = 100.0;
-    g_StrutDepthCount = 2;
-    g_StrutDepths[0] = StrutDepth{0.0, SupportKind::Strut};
-    g_StrutDepths[1] = StrutDepth{4.0, SupportKind::LevellingConcrete};
-    g_ConstructionStepCount = 1;
-    g_ConstructionSteps[0].excavationDepth = 4.0;
-    g_ConstructionSteps[0].name = "第1次掘削";
-    g_ConstructionSteps[0].installed[0] = g_ConstructionSteps[0].installed[1] = 1;
+    const double depths[] = {0.0, 4.0}, excavation[] = {4.0};
+    const int kinds[] = {SupportKind::Strut, SupportKind::LevellingConcrete};
+    testing_support::SetStrutDepths(2, depths, kinds);
+    // The one step digs to the slab: both rows are in place.
+    testing_support::SetConstructionSteps(1, excavation);
+    g_ConstructionSteps[0].installed[1] = 1;
     g_StrutLevelCount = 1;
     g_StrutLevels[0] = WaleStrutLevel{0.0, kStrutSection, kStrutSection, 1, 1};
     g_LevellingConcrete[0] = 300.0;
