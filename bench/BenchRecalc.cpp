@@ -17,7 +17,7 @@
 #include "calc/Mevanto.h"
 #include "document/ZelkoDoc.h"
 #include "model/ProjectModel.h"
-#include "tests/recalc/LibraryChain.h"
+#include "bench/LibraryChain.h"
 #include "tests/support/SampleProjects.h"
 
 namespace {

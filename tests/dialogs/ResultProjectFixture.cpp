@@ -1,7 +1,7 @@
 #include "tests/dialogs/ResultProjectFixture.h"
 
 #include "framework/core/Paths.h"
-#include "tests/recalc/LibraryChain.h"
+#include "app/Recalculation.h"
 
 void ResultProjectTest::SetUp()
 {
@@ -18,11 +18,11 @@ void ResultProjectTest::SetUp()
 void ResultProjectTest::UseRecalculatedProject(void (*build)())
 {
     build();
-    ProjectModel m = g_ProjectModel;
-    LibraryChain(m);
+    // The program's own walk computes the results, so the fixture holds what a user would see.
+    EXPECT_EQ(RecalculateModel(nullptr, nullptr), 0u);
+    ProjectModel& m = g_ProjectModel;
     for (int& done : m.inputDone) done = 1;
     for (int& valid : m.resultsValid) valid = 1;
-    g_ProjectModel = m;
 }
 
 CString Printed(LPCTSTR format, double value)

@@ -1,6 +1,6 @@
 // The fixture of the result tests: the page fixture with the member catalogues the program ships
 // (liner plates 2.7 to 7.0 mm, H-100 to H-400) and complete projects of every shape, their
-// results as the library gives them when the recalculation's calls are made on them.
+// results as the program's recalculation computes them.
 #pragma once
 
 #include <functional>

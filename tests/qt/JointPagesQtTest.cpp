@@ -8,10 +8,10 @@
 #include "dialogs/ReinforcementJointPositionDlg.h"
 #include "dialogs/ReinforcementJointResultDlg.h"
 #include "dialogs/ResultOverviewDlg.h"
+#include "app/Recalculation.h"
 #include "document/ZelkoDoc.h"
 #include "model/ProjectModel.h"
 #include "tests/qt/QtFixture.h"
-#include "tests/recalc/LibraryChain.h"
 #include "tests/support/SampleProjects.h"
 #include "ui/DialogLayout.h"
 #include "ui/PageBitmaps.h"
@@ -32,9 +32,7 @@ protected:
         ASSERT_TRUE(doc.LoadLinerPlateCatalogue());
         ASSERT_TRUE(doc.LoadSteelCatalogue());
         BuildRectangularRingProject();
-        ProjectModel m = g_ProjectModel;
-        LibraryChain(m);
-        g_ProjectModel = m;
+        ASSERT_EQ(RecalculateModel(nullptr, nullptr), 0u);
     }
     void TearDown() override
     {

@@ -13,11 +13,11 @@
 #include "dialogs/WaleAutoDesignDlg.h"
 #include "dialogs/WaleDlg.h"
 #include "dialogs/WaleResultDlg.h"
+#include "app/Recalculation.h"
 #include "document/ZelkoDoc.h"
 #include "framework/ui/TabCtrl.h"
 #include "model/ProjectModel.h"
 #include "tests/qt/QtFixture.h"
-#include "tests/recalc/LibraryChain.h"
 #include "tests/support/SampleProjects.h"
 #include "ui/DialogLayout.h"
 
@@ -37,9 +37,7 @@ protected:
         ASSERT_TRUE(doc.LoadSteelCatalogue());
         BuildOvalProject(true);
         SetUnit(1);
-        ProjectModel m = g_ProjectModel;
-        LibraryChain(m);
-        g_ProjectModel = m;
+        ASSERT_EQ(RecalculateModel(nullptr, nullptr), 0u);
     }
     void TearDown() override
     {

@@ -1,4 +1,4 @@
-#include "tests/recalc/LibraryChain.h"
+#include "bench/LibraryChain.h"
 
 #include "calc/Mevanto.h"
 
