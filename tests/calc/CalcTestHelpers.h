@@ -7,6 +7,7 @@
 
 #include "calc/Records.h"
 #include "tests/support/CatalogueRows.h"
+#include "tests/support/ExpectSegment.h"
 
 namespace calc_test {
 
@@ -35,14 +36,7 @@ inline SoilLayer CoulombLayer(double bottom, double wet, double submerged, doubl
     return l;
 }
 
-inline void ExpectSegment(const PressureSegment& s, double zTop, double pTop, double zBottom,
-                          double pBottom, double tolerance = 1e-9)
-{
-    EXPECT_NEAR(s.zTop, zTop, 1e-12);
-    EXPECT_NEAR(s.pTop, pTop, tolerance);
-    EXPECT_NEAR(s.zBottom, zBottom, 1e-12);
-    EXPECT_NEAR(s.pBottom, pBottom, tolerance);
-}
+using testing_support::ExpectSegment;
 
 inline double Radians(double degrees) { return degrees * std::acos(-1.0) / 180.0; }
 

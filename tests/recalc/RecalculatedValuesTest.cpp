@@ -6,19 +6,14 @@
 
 #include "tests/recalc/HandProjects.h"
 #include "tests/recalc/RecalcFixture.h"
+#include "tests/support/ExpectSegment.h"
+
+using testing_support::ExpectSegment;
 
 namespace {
 
 using hand_projects::BuildCircularInGroundwater;
 using hand_projects::BuildOnOneDryLayer;
-
-void ExpectSegment(const PressureSegment& s, double zTop, double pTop, double zBottom, double pBottom)
-{
-    EXPECT_NEAR(s.zTop, zTop, 1e-9);
-    EXPECT_NEAR(s.pTop, pTop, 1e-9);
-    EXPECT_NEAR(s.zBottom, zBottom, 1e-9);
-    EXPECT_NEAR(s.pBottom, pBottom, 1e-9);
-}
 
 class RecalculatedValues : public RecalcTest {
 protected:

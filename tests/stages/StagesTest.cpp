@@ -6,6 +6,9 @@
 #include "stages/MemberStages.h"
 #include "stages/OuterFrameStages.h"
 #include "stages/PressureChain.h"
+#include "tests/support/ExpectSegment.h"
+
+using testing_support::ExpectSegment;
 
 namespace {
 
@@ -24,14 +27,6 @@ void SetOneLayer(bool water)
     g_WaterUnitWeight = 10.0;
     g_ConstantPressureBelow = 0;
     g_UseCorrectedPressure = 0;
-}
-
-void ExpectSegment(const PressureSegment& s, double zTop, double pTop, double zBottom, double pBottom)
-{
-    EXPECT_NEAR(s.zTop, zTop, 1e-9);
-    EXPECT_NEAR(s.pTop, pTop, 1e-9);
-    EXPECT_NEAR(s.zBottom, zBottom, 1e-9);
-    EXPECT_NEAR(s.pBottom, pBottom, 1e-9);
 }
 
 }  // namespace
