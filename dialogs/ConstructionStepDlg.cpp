@@ -62,7 +62,7 @@ BOOL CConstructionStepDlg::OnInitDialog()
                                          {6, {"掘削深\n(m)"}, GridAlign::Right, kExcavationDepthField.format},
                                          {20, {"施工名称"}, GridAlign::Left, "30s"}};
         for (const CString& header : marks) table.push_back({8, {header}, GridAlign::Center, "s"});
-        CGridLayout(lf, kFirstRow).TallRow(0).Apply(m_Grid, table.data(), (int)table.size());
+        CGridLayout(lf, kFirstRow).TallRow(0).Apply(m_Grid, table);
         for (int c = kFirstMarkCol; c < cols; ++c)
             for (int r = kFirstRow; r < kFirstRow + kRows; ++r) m_Grid.SetCellType(c, r, GridCellType::Toggle, m_nMarkList);
         for (int i = 0; i < kRows; ++i) {

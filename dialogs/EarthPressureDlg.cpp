@@ -81,7 +81,7 @@ void CEarthPressureDlg::FillGrid(const LOGFONT& lf)
     table.push_back({9, {"修正値"}, GridAlign::Right, "+8.3f", pressure});
     CGridLayout(lf, kFirstRow, g_UnitSystem == UnitSystem::Conventional)
         .TallRow(0)
-        .Apply(m_grid, table.data(), (int)table.size());
+        .Apply(m_grid, table);
 
     for (int i = 0; i < n; ++i) {
         const int top = kFirstRow + 2 * i, bottom = top + 1;

@@ -22,7 +22,7 @@ void LayOutMemberTable(CInputGrid& grid, const LOGFONT& lf, const GridColumn* co
 {
     const int headerRows = 2;
     const int rows = grid.GetRowCount();
-    CGridLayout(lf, headerRows, conventional).TallRow(1).Apply(grid, columns, count);
+    CGridLayout(lf, headerRows, conventional).TallRow(1).Apply(grid, columns, count, 0);
     for (int r = headerRows; r < rows; ++r) {
         CString number;
         number.Format("%2d", r - headerRows + 1);

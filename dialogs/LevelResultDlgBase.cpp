@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "dialogs/ResultCells.h"
+#include "dialogs/ResultTables.h"
 #include "model/CatalogueIndex.h"
 #include "model/ProjectModel.h"
 #include "ui/DialogFont.h"
-#include "ui/DialogLayout.h"
 
 namespace {
 
@@ -47,30 +47,19 @@ BOOL CLevelResultDlgBase::OnInitDialog()
     return TRUE;
 }
 
-void CLevelResultDlgBase::CreateLevelGrid(int cols, const int chars[], const LPCTSTR headings[],
-                                          const LPCTSTR formats[])
+void CLevelResultDlgBase::CreateLevelGrid(const GridColumn* memberColumns, int count)
 {
+    const int cols = kLevelColumns + count;
     m_Grid.m_nDefaultColWidth = 10;
-    if (!m_Grid.CreateFromControl(this, IDC_PAGE_GRID, cols, m_nLevels + kHeaderRows, 5, kHeaderRows)) return;
+    if (!m_Grid.CreateFromControl(this, IDC_PAGE_GRID, cols, m_nLevels + kHeaderRows, kLevelColumns, kHeaderRows))
+        return;
     m_nCols = cols;
-    for (int c = 0; c < cols; ++c) m_Grid.SetColWidth(c, ColWidthForChars(m_lf, chars[c]));
-    for (int c = 0; c < cols; ++c)
-        if (c < 2 || c > 4) m_Grid.MergeCells(c, 0, c, 1);
-    m_Grid.MergeCells(2, 0, 4, 0);
-    CRect sel(5, 0, 5, 0);
-    m_Grid.SetSelection(&sel);
-
     MakeReadOnlyCells(m_Grid, kHeaderRows);
-    for (int c = 0; c < cols; ++c) {
-        if (*headings[c]) m_Grid.SetCellText(c, 0, headings[c]);
-        for (int r = kHeaderRows; r < kHeaderRows + m_nLevels; ++r) {
-            if (c == 2) m_Grid.SetCellAlign(c, r, GridAlign::Center);
-            m_Grid.SetCellFormat(c, r, formats[c]);
-        }
-    }
-    m_Grid.SetCellText(2, 1, "鋼材名");
-    m_Grid.SetCellText(3, 1, "呼称");
-    m_Grid.SetCellText(4, 1, "本数");
+    const CGridLayout layout(m_lf, kHeaderRows, g_UnitSystem == UnitSystem::Conventional);
+    layout.Apply(m_Grid, LevelColumns("+2d"));
+    layout.Apply(m_Grid, memberColumns, count, kLevelColumns);
+    CRect sel(kLevelColumns, 0, kLevelColumns, 0);
+    m_Grid.SetSelection(&sel);
     SetDlgItemText(IDC_STEP_NAME, "");
 }
 

@@ -11,6 +11,7 @@
 #include "dialogs/InputPage.h"
 #include "dialogs/StepResultTabs.h"
 #include "framework/ui/Resource.h"
+#include "ui/GridLayout.h"
 #include "ui/HelpButtons.h"
 #include "ui/ResultGrid.h"
 
@@ -47,10 +48,9 @@ protected:
     virtual int InstalledLevels(int step) const = 0;
     virtual void ShowStepRow(int row, int step, int j) = 0;
 
-    // The table of cols columns (widths in characters), with the member columns 2..4 under
-    // "使用部材" ("鋼材名", "呼称", "本数") and the headings of the other columns spanning
-    // both header rows; every cell read-only and each level row's cells given their format.
-    void CreateLevelGrid(int cols, const int chars[], const LPCTSTR headings[], const LPCTSTR formats[]);
+    // The table: the level columns (ResultTables.h), then count columns of the member's values;
+    // every cell read-only.
+    void CreateLevelGrid(const GridColumn* memberColumns, int count);
     // The level's row on the opener; null outside the levels shown.
     const WaleStrutLevel* ChosenLevel(int level) const;
     // Name and call ("H-200") of a loaded steel section in columns 2 and 3; nothing for one the

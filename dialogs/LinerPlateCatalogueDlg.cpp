@@ -55,7 +55,7 @@ BOOL CLinerPlateCatalogueDlg::OnInitDialog()
     if (m_grid.CreateFromControl(this, IDC_PAGE_GRID, 6, kRows + 1, 1, 1)) {
         std::vector<GridColumn> table;
         for (const Column& c : kColumns) table.push_back({c.chars, {c.header}, GridAlign::Right, c.Format()});
-        CGridLayout(lf, 1).TallRow(0).Apply(m_grid, table.data(), (int)table.size());
+        CGridLayout(lf, 1).TallRow(0).Apply(m_grid, table);
         for (int r = 1; r <= kRows; ++r) {
             CString no;
             no.Format("%2d", r);

@@ -4,6 +4,7 @@
 
 #include "calc/Enums.h"
 #include "dialogs/OuterFrameDlg.h"
+#include "dialogs/ResultTables.h"
 #include "dialogs/SectionColumns.h"
 #include "model/CatalogueIndex.h"
 #include "model/ProjectModel.h"
@@ -125,12 +126,6 @@ void COuterFrameResultDlg::LeaveCurrentTab()
     for (int c = kSectionCols; c < m_Grid.GetColCount(); ++c) m_Grid.UnmergeCell(c, 0);
 }
 
-void COuterFrameResultDlg::SetHeader(int col, LPCTSTR text, BOOL bothRows)
-{
-    if (bothRows) m_Grid.MergeCells(col, 0, col, 1);
-    m_Grid.SetCellText(col, bothRows ? 0 : 1, text);
-}
-
 void COuterFrameResultDlg::SetValue(int col, int row, double value, LPCTSTR format, BOOL fails)
 {
     m_Grid.SetCellFormat(col, row, format);
@@ -145,28 +140,35 @@ void COuterFrameResultDlg::ShowTable(int kind)
     const DesignConditions& dc = g_DesignConditions;
     auto hasRing = [this](int i) { return m_Frames[i].ringSection != -1; };
 
+    // Each tab has a column table of its own after the section columns; the cells of the tab
+    // left keep no text, mark or type (its merged headers were split on leaving it).
+    const auto stress = FrameStressColumns({11, 12, 11, 12});
+    const GridColumn* columns = kBucklingColumns;
     int cols = 2;
-    if (kind == BendingStress || kind == CompressionStress || kind == RectJudgement) cols = 4;
+    switch (kind) {
+    case BendingStress:
+    case CompressionStress:
+        columns = stress.data();
+        cols = (int)stress.size();
+        break;
+    case RectJudgement:
+        columns = kRectJudgementColumns;
+        cols = 4;
+        break;
+    case Judgement: columns = kOvalJudgementColumns; break;
+    }
     m_Grid.SetColCount(kSectionCols + cols);
     for (int c = kSectionCols; c < kSectionCols + cols; ++c) {
         for (int r = 0; r < m_Grid.GetRowCount(); ++r) {
             m_Grid.SetCellText(c, r, "");
             m_Grid.SetCellMark(c, r, 0);
             m_Grid.SetCellType(c, r, GridCellType::Skip, 0);
-            m_Grid.SetCellAlign(c, r, r < kHeaderRows ? GridAlign::Center : GridAlign::Right);
         }
     }
-    m_Grid.SetRowHeight(1, HeaderRowHeight(m_lf, 2));
-    auto widths = [this](std::initializer_list<int> chars) {
-        int c = kSectionCols;
-        for (int n : chars) m_Grid.SetColWidth(c++, ColWidthForChars(m_lf, n));
-    };
+    CGridLayout(m_lf, kHeaderRows, !si).TallRow(1).Apply(m_Grid, columns, cols, kSectionCols);
 
     switch (kind) {
     case Buckling: {
-        widths({10, 10});
-        SetHeader(6, si ? "許容外圧\nｑa(kN/m^2)" : "許容外圧\nｑa(tf/m^2)", TRUE);
-        SetHeader(7, si ? "設計側圧\nｐh(kN/m^2)" : "設計側圧\nｐh(tf/m^2)", TRUE);
         for (int i = 0; i < m_nFrameCount; ++i) {
             const double qa = m_Results[i].bucklingPressure, ph = m_DesignPressures[i];
             SetValue(6, kHeaderRows + i, qa, "+8.3f", qa < ph);
@@ -177,16 +179,6 @@ void COuterFrameResultDlg::ShowTable(int kind)
     case BendingStress:
     case CompressionStress: {
         const BOOL bending = kind == BendingStress;
-        widths({11, 12, 11, 12});
-        m_Grid.MergeCells(6, 0, 7, 0);
-        m_Grid.SetCellText(6, 0, "ﾗｲﾅｰ");
-        m_Grid.MergeCells(8, 0, 9, 0);
-        m_Grid.SetCellText(8, 0, "補強材");
-        const char* unit = si ? "(N/mm^2)" : "(kgf/cm^2)";
-        SetHeader(6, CString("発生応力度\nσ_L") + unit, FALSE);
-        SetHeader(7, CString("許容応力度\nσca") + unit, FALSE);
-        SetHeader(8, CString("発生応力度\nσ_H") + unit, FALSE);
-        SetHeader(9, CString("許容応力度\nσsa") + unit, FALSE);
         const BOOL circular = g_ShaftShape == ShaftShape::Circular;
         for (int i = 0; i < m_nFrameCount; ++i) {
             const int r = kHeaderRows + i;
@@ -209,9 +201,6 @@ void COuterFrameResultDlg::ShowTable(int kind)
         break;
     }
     case Judgement: {
-        widths({6, 6});
-        SetHeader(6, "ﾗｲﾅｰ\n判定値", TRUE);
-        SetHeader(7, "補強材\n判定値", TRUE);
         for (int i = 0; i < m_nFrameCount; ++i) {
             const double liner = m_Results[i].plateCheck[0].ratio;
             SetValue(6, kHeaderRows + i, liner, "+7.3f", liner > 1.0);
@@ -222,11 +211,6 @@ void COuterFrameResultDlg::ShowTable(int kind)
         break;
     }
     case RectJudgement: {
-        widths({6, 6, 6, 6});
-        SetHeader(6, "ﾗｲﾅｰ\n判定値\n(短辺)", TRUE);
-        SetHeader(7, "ﾗｲﾅｰ\n判定値\n(長辺)", TRUE);
-        SetHeader(8, "補強材\n判定値\n(短辺)", TRUE);
-        SetHeader(9, "補強材\n判定値\n(長辺)", TRUE);
         for (int i = 0; i < m_nFrameCount; ++i) {
             const int r = kHeaderRows + i;
             const OuterFrameResult& res = m_Results[i];

@@ -57,7 +57,6 @@ protected:
 private:
     void ReadOpener();
     void ShowTable(int kind);
-    void SetHeader(int col, LPCTSTR text, BOOL bothRows);
     void SetValue(int col, int row, double value, LPCTSTR format, BOOL fails);
 
     LOGFONT m_lf = {};

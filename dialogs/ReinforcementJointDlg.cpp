@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "dialogs/ReinforcementJointResultDlg.h"
+#include "dialogs/ResultTables.h"
 #include "dialogs/SectionColumns.h"
 #include "model/CatalogueIndex.h"
 #include "model/InputRanges.h"
@@ -11,7 +12,6 @@
 #include "model/StandardRange.h"
 #include "stages/JointStages.h"
 #include "ui/DialogFont.h"
-#include "ui/DialogLayout.h"
 
 namespace {
 
@@ -121,25 +121,21 @@ void CReinforcementJointDlg::FillTab(int tab)
     else FillPlateGrid();
 }
 
-void CReinforcementJointDlg::FillPlateGrid()
+void CReinforcementJointDlg::BeginTab(const GridColumn* columns, int count)
 {
-    m_Grid.SetColCount(kPlateCols);
-    const int widths[3] = {7, 7, 8};
-    for (int c = 6; c < kPlateCols; ++c) {
-        m_Grid.SetColWidth(c, ColWidthForChars(m_lf, widths[c - 6]));
+    m_Grid.SetColCount(kSectionColumns + count);
+    for (int c = kSectionColumns; c < kSectionColumns + count; ++c) {
         for (int r = 0; r < kFirstRow; ++r) {
-            m_Grid.SetCellAlign(c, r, GridAlign::Center);
             m_Grid.SetCellType(c, r, GridCellType::Skip, 0);
             m_Grid.SetCellText(c, r, "");
         }
     }
-    const BOOL si = g_UnitSystem == UnitSystem::SI;
-    m_Grid.MergeCells(6, 0, 7, 0);
-    m_Grid.SetCellText(6, 0, "継手板");
-    m_Grid.SetCellText(6, 1, si ? "幅\nＢf(mm)" : "幅\nＢf(cm)");
-    m_Grid.SetCellText(7, 1, si ? "板厚\nｔf(mm)" : "板厚\nｔf(cm)");
-    m_Grid.MergeCells(8, 0, 8, 1);
-    m_Grid.SetCellText(8, 0, si ? "ﾎﾞﾙﾄ孔径\nｂo(mm)" : "ﾎﾞﾙﾄ孔径\nｂo(cm)");
+    CGridLayout(m_lf, kFirstRow, g_UnitSystem != UnitSystem::SI).Apply(m_Grid, columns, count, kSectionColumns);
+}
+
+void CReinforcementJointDlg::FillPlateGrid()
+{
+    BeginTab(kJointPlateColumns, kPlateCols - kSectionColumns);
 
     for (int i = 0; i < FrameCount(); ++i) {
         const int r = kFirstRow + i;
@@ -158,7 +154,6 @@ void CReinforcementJointDlg::FillPlateGrid()
                 continue;
             }
             m_Grid.SetCellType(c, r, GridCellType::Edit, 0);
-            m_Grid.SetCellAlign(c, r, GridAlign::Right);
             m_Grid.SetCellFormat(c, r, JointPositionField(g_UnitSystem).format);
             m_Grid.SetCellValue(c, r, values[c - 6]);
         }
@@ -169,20 +164,8 @@ void CReinforcementJointDlg::FillPlateGrid()
 
 void CReinforcementJointDlg::FillBoltGrid()
 {
-    m_Grid.SetColCount(kBoltCols);
-    const BOOL si = g_UnitSystem == UnitSystem::SI;
-    m_Grid.SetColWidth(6, ColWidthForChars(m_lf, 10));
-    m_Grid.SetColWidth(7, ColWidthForChars(m_lf, 12));
-    for (int c = 6; c < kBoltCols; ++c) {
-        for (int r = 0; r < kFirstRow; ++r) {
-            m_Grid.SetCellAlign(c, r, GridAlign::Center);
-            m_Grid.SetCellType(c, r, GridCellType::Skip, 0);
-            m_Grid.SetCellText(c, r, "");
-        }
-        m_Grid.MergeCells(c, 0, c, 1);
-    }
-    m_Grid.SetCellText(6, 0, "負担本数\n(本)");
-    m_Grid.SetCellText(7, 0, si ? "有効断面積\nＡb(mm^2/本)" : "有効断面積\nＡb(cm^2/本)");
+    const auto columns = JointBoltColumns(12);
+    BeginTab(columns.data(), kBoltCols - kSectionColumns);
 
     for (int i = 0; i < FrameCount(); ++i) {
         const int r = kFirstRow + i;
@@ -200,7 +183,6 @@ void CReinforcementJointDlg::FillBoltGrid()
                 continue;
             }
             m_Grid.SetCellType(c, r, GridCellType::Edit, 0);
-            m_Grid.SetCellAlign(c, r, GridAlign::Right);
             m_Grid.SetCellFormat(c, r, formats[c - 6]);
             m_Grid.SetCellValue(c, r, values[c - 6]);
         }
@@ -209,15 +191,9 @@ void CReinforcementJointDlg::FillBoltGrid()
     m_Grid.Invalidate();
 }
 
-void CReinforcementJointDlg::ResetHeaderMerge(int tab)
+void CReinforcementJointDlg::ResetHeaderMerge()
 {
-    if (tab == kBoltTab) {
-        m_Grid.UnmergeCell(6, 0);
-        m_Grid.UnmergeCell(7, 0);
-    } else {
-        m_Grid.UnmergeCell(6, 0);
-        m_Grid.UnmergeCell(8, 0);
-    }
+    for (int c = kSectionColumns; c < m_Grid.GetColCount(); ++c) m_Grid.UnmergeCell(c, 0);
 }
 
 void CReinforcementJointDlg::ReadTab(int tab)
@@ -250,7 +226,7 @@ void CReinforcementJointDlg::ReadGrid() { ReadTab(m_Grid.m_nTabIndex); }
 
 void CReinforcementJointDlg::LeaveCurrentTab()
 {
-    ResetHeaderMerge(m_Grid.m_nTabIndex);
+    ResetHeaderMerge();
     ReadTab(m_Grid.m_nTabIndex);
 }
 
@@ -274,7 +250,7 @@ void CReinforcementJointDlg::ShowCurrentTabHint()
 
 void CReinforcementJointDlg::SwitchToTab(int tab)
 {
-    ResetHeaderMerge(m_Grid.m_nTabIndex);
+    ResetHeaderMerge();
     m_Tab.SetCurSel(tab);
     m_Grid.m_nTabIndex = tab;
     FillTab(tab);

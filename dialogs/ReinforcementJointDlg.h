@@ -12,6 +12,7 @@
 #include "dialogs/OwnedTabCtrl.h"
 #include "framework/ui/ComboBox.h"
 #include "framework/ui/Resource.h"
+#include "ui/GridLayout.h"
 #include "ui/HelpButtons.h"
 #include "ui/ReinforcementJointGrid.h"
 
@@ -70,7 +71,11 @@ private:
     void FillPlateGrid();
     void FillBoltGrid();
     void FillTab(int tab);
-    void ResetHeaderMerge(int tab);
+    // Makes the columns of a tab after the section columns from its column table: read-only
+    // headers, data cells right-aligned (each row's type and format follow its ring).
+    void BeginTab(const GridColumn* columns, int count);
+    // Splits the merged headers of the tab being left.
+    void ResetHeaderMerge();
     // Shows tab and its table with (kFirstDataCol + col offset, row) current, as a refusal does.
     void SwitchToTab(int tab);
     int FrameCount() const;

@@ -5,10 +5,10 @@
 
 #include "dialogs/ReinforcementJointDlg.h"
 #include "dialogs/ResultCells.h"
+#include "dialogs/ResultTables.h"
 #include "model/ProjectModel.h"
 #include "stages/JointStages.h"
 #include "ui/DialogFont.h"
-#include "ui/DialogLayout.h"
 
 namespace {
 
@@ -24,6 +24,11 @@ BEGIN_MESSAGE_MAP(CReinforcementJointResultDlg, CInputPage)
 END_MESSAGE_MAP()
 
 CReinforcementJointResultDlg::CReinforcementJointResultDlg(CWnd* pParent) : CInputPage(IDD, pParent, PageKind::None) {}
+
+CGridLayout CReinforcementJointResultDlg::Layout() const
+{
+    return CGridLayout(m_lf, kHeaderRows, g_UnitSystem != UnitSystem::SI);
+}
 
 int CReinforcementJointResultDlg::FrameCount() const { return std::clamp(g_OuterFrameCount, 0, (int)kMaxOuterFrames); }
 
@@ -69,7 +74,7 @@ BOOL CReinforcementJointResultDlg::OnInitDialog()
 
 // ---- tabs -------------------------------------------------------------------------------------------
 
-void CReinforcementJointResultDlg::LeaveCurrentTab() { ResetHeaderMerge(m_nTab); }
+void CReinforcementJointResultDlg::LeaveCurrentTab() { ResetHeaderMerge(); }
 
 void CReinforcementJointResultDlg::ShowCurrentTab()
 {
@@ -89,33 +94,22 @@ void CReinforcementJointResultDlg::ShowCurrentTabHint()
     }
 }
 
-void CReinforcementJointResultDlg::ResetHeaderMerge(int tab)
+void CReinforcementJointResultDlg::ResetHeaderMerge()
 {
-    static const int plate[] = {2, 4, 5, 8}, bolt[] = {2, 3, 4, 6, 8}, deflection[] = {2, 3};
-    if (tab == kBoltTab) for (int c : bolt) m_Grid.UnmergeCell(c, 0);
-    else if (tab == kDeflectionTab) for (int c : deflection) m_Grid.UnmergeCell(c, 0);
-    else for (int c : plate) m_Grid.UnmergeCell(c, 0);
+    for (int c = 2; c < m_Grid.GetColCount(); ++c) m_Grid.UnmergeCell(c, 0);
 }
 
 // ---- the tables -------------------------------------------------------------------------------------
 
 void CReinforcementJointResultDlg::FillSectionColumns()
 {
-    m_Grid.SetColWidth(0, ColWidthForChars(m_lf, 2));
-    m_Grid.SetColWidth(1, ColWidthForChars(m_lf, 6));
-    m_Grid.SetRowHeight(1, HeaderRowHeight(m_lf, 2));
     MakeReadOnlyCells(m_Grid, kHeaderRows);
-    m_Grid.MergeCells(0, 0, 0, 1);
-    m_Grid.MergeCells(1, 0, 1, 1);
+    Layout().TallRow(1).Apply(m_Grid, JointSectionColumns("+2d"));
     const RECT outside{5, 0, 5, 0};
     m_Grid.SetSelection(&outside);
-    m_Grid.SetCellText(0, 0, "No");
-    m_Grid.SetCellText(1, 0, "深度\n(m)");
     for (int i = 0; i < FrameCount(); ++i) {
         const int r = kHeaderRows + i;
-        m_Grid.SetCellFormat(0, r, "+2d");
         m_Grid.SetCellValue(0, r, i + 1);
-        m_Grid.SetCellFormat(1, r, "+6.3f");
         m_Grid.SetCellValue(1, r, g_OuterFrames[i].zBottom);
     }
 }
@@ -131,7 +125,6 @@ void CReinforcementJointResultDlg::BeginTable(int fixedCols, int cols)
             m_Grid.SetCellText(c, r, "");
             m_Grid.SetCellMark(c, r, 0);
             m_Grid.SetCellType(c, r, GridCellType::Skip, 0);
-            m_Grid.SetCellAlign(c, r, r < kHeaderRows ? GridAlign::Center : GridAlign::Right);
         }
     }
 }
@@ -139,23 +132,9 @@ void CReinforcementJointResultDlg::BeginTable(int fixedCols, int cols)
 void CReinforcementJointResultDlg::FillPlateGrid()
 {
     BeginTable(4, 11);
-    const int widths[9] = {7, 7, 8, 9, 9, 6, 9, 9, 6};
-    for (int c = 2; c < 11; ++c) m_Grid.SetColWidth(c, ColWidthForChars(m_lf, widths[c - 2]));
-    m_Grid.MergeCells(2, 0, 3, 0);
-    m_Grid.MergeCells(4, 0, 4, 1);
-    m_Grid.MergeCells(5, 0, 7, 0);
-    m_Grid.MergeCells(8, 0, 10, 0);
-    const BOOL si = g_UnitSystem == UnitSystem::SI;
-    m_Grid.SetCellText(2, 0, "継手板");
-    m_Grid.SetCellText(2, 1, si ? "幅\nＢf(mm)" : "幅\nＢf(cm)");
-    m_Grid.SetCellText(3, 1, si ? "板厚\nｔf(mm)" : "板厚\nｔf(cm)");
-    m_Grid.SetCellText(4, 0, si ? "ﾎﾞﾙﾄ孔径\nｂo(mm)" : "ﾎﾞﾙﾄ孔径\nｂo(cm)");
-    m_Grid.SetCellText(5, 0, "長辺");
-    m_Grid.SetCellText(8, 0, "短辺");
-    for (int c : {5, 8}) m_Grid.SetCellText(c, 1, si ? "軸力\nＮ_J(kN)" : "軸力\nＮ_J(tf)");
-    for (int c : {6, 9}) m_Grid.SetCellText(c, 1, si ? "曲げﾓｰﾒﾝﾄ\nＭ_J(kN･m)" : "曲げﾓｰﾒﾝﾄ\nＭ_J(tf･m)");
-    for (int c : {7, 10}) m_Grid.SetCellText(c, 1, "判定値\n");
-    const char* size = si ? "+6.1f" : "+6.2f";
+    Layout().Apply(m_Grid, kJointPlateColumns, 2);
+    Layout().Apply(m_Grid, kJointForceColumns, 5);
+    const char* size = g_UnitSystem == UnitSystem::SI ? "+6.1f" : "+6.2f";
     for (int i = 0; i < FrameCount(); ++i) {
         if (!HasRing(i)) continue;
         const int r = kHeaderRows + i;
@@ -178,23 +157,9 @@ void CReinforcementJointResultDlg::FillPlateGrid()
 void CReinforcementJointResultDlg::FillBoltGrid()
 {
     BeginTable(4, 9);
-    const int widths[7] = {10, 11, 8, 8, 16, 16, 16};
-    for (int c = 2; c < 9; ++c) m_Grid.SetColWidth(c, ColWidthForChars(m_lf, widths[c - 2]));
-    m_Grid.MergeCells(2, 0, 2, 1);
-    m_Grid.MergeCells(3, 0, 3, 1);
-    m_Grid.MergeCells(4, 0, 5, 0);
-    m_Grid.MergeCells(6, 0, 7, 0);
-    m_Grid.MergeCells(8, 0, 8, 1);
+    Layout().Apply(m_Grid, JointBoltColumns(11), 2);
+    Layout().Apply(m_Grid, kBoltStressColumns, 4);
     const BOOL si = g_UnitSystem == UnitSystem::SI;
-    m_Grid.SetCellText(2, 0, "負担本数\n(本)");
-    m_Grid.SetCellText(3, 0, si ? "有効断面積\nＡb(mm^2/本)" : "有効断面積\nＡb(cm^2/本)");
-    m_Grid.SetCellText(4, 0, "作用力");
-    m_Grid.SetCellText(6, 0, "発生せん断応力度");
-    m_Grid.SetCellText(8, 0, si ? "許容せん断応力度\nτa(N/mm^2)" : "許容せん断応力度\nτa(kgf/cm^2)");
-    m_Grid.SetCellText(4, 1, si ? "長辺\nＰ_J(kN)" : "長辺\nＰ_J(tf)");
-    m_Grid.SetCellText(5, 1, si ? "短辺\nＰ_J(kN)" : "短辺\nＰ_J(tf)");
-    m_Grid.SetCellText(6, 1, si ? "長辺\nτ(N/mm^2)" : "長辺\nτ(kgf/cm^2)");
-    m_Grid.SetCellText(7, 1, si ? "短辺\nτ(N/mm^2)" : "短辺\nτ(kgf/cm^2)");
     for (int i = 0; i < FrameCount(); ++i) {
         if (!HasRing(i)) continue;
         const int r = kHeaderRows + i;
@@ -214,12 +179,7 @@ void CReinforcementJointResultDlg::FillBoltGrid()
 void CReinforcementJointResultDlg::FillDeflectionGrid()
 {
     BeginTable(2, 4);
-    m_Grid.SetColWidth(2, ColWidthForChars(m_lf, 12));
-    m_Grid.SetColWidth(3, ColWidthForChars(m_lf, 17));
-    m_Grid.MergeCells(2, 0, 2, 1);
-    m_Grid.MergeCells(3, 0, 3, 1);
-    m_Grid.SetCellText(2, 0, "たわみ量\n(mm)");
-    m_Grid.SetCellText(3, 0, "許容たわみ量\n(mm)");
+    Layout().Apply(m_Grid, kDeflectionColumns, 2);
     for (int i = 0; i < FrameCount(); ++i) {
         const int r = kHeaderRows + i;
         if (!HasRing(i)) {

@@ -14,6 +14,7 @@
 #include "dialogs/InputPage.h"
 #include "dialogs/OwnedTabCtrl.h"
 #include "framework/ui/Resource.h"
+#include "ui/GridLayout.h"
 #include "ui/HelpButtons.h"
 #include "ui/ResultGrid.h"
 
@@ -51,10 +52,13 @@ private:
     void FillPlateGrid();
     void FillBoltGrid();
     void FillDeflectionGrid();
-    void ResetHeaderMerge(int tab);
+    // Splits the merged headers of the tab being left.
+    void ResetHeaderMerge();
     // Sets the fixed column count and the column count of a tab's table; its columns from 2 on
-    // read-only, headers centred and data right-aligned, all texts and marks cleared.
+    // read-only, all texts and marks cleared (the tab's column table lays them out).
     void BeginTable(int fixedCols, int cols);
+    // The layout of the tables' columns in the unit system in force.
+    CGridLayout Layout() const;
     int FrameCount() const;
 
     JointPlate m_plates[kMaxOuterFrames] = {};

@@ -159,24 +159,8 @@ void CResultOverviewDlg::ShowFocusedHint()
 
 // ---- shared layout of the tables -------------------------------------------------------------------
 
-int CResultOverviewDlg::Chars(int n) const { return ColWidthForChars(m_lf, n); }
-
-int CResultOverviewDlg::TwoLineHeight() const { return HeaderRowHeight(m_lf, 2); }
-
-void CResultOverviewDlg::Widths(CResultGrid& grid, int firstCol, std::initializer_list<int> chars) const
-{
-    int c = firstCol;
-    for (int n : chars) grid.SetColWidth(c++, Chars(n));
-}
-
 void CResultOverviewDlg::SelectHeader(CResultGrid& grid, int col)
 {
     const RECT one{col, 0, col, 0};
     grid.SetSelection(&one);
-}
-
-void CResultOverviewDlg::Header(CResultGrid& grid, int col1, int row1, int col2, int row2, LPCTSTR text)
-{
-    if (col1 != col2 || row1 != row2) grid.MergeCells(col1, row1, col2, row2);
-    grid.SetCellText(col1, row1, text);
 }

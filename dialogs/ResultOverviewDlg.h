@@ -8,9 +8,12 @@
 // grid of the tab being left and shows the grid of the new one.
 #pragma once
 
+#include <array>
+
 #include "dialogs/InputPage.h"
 #include "dialogs/OwnedTabCtrl.h"
 #include "framework/ui/Resource.h"
+#include "ui/GridLayout.h"
 #include "ui/HelpButtons.h"
 #include "ui/ResultGrid.h"
 
@@ -97,17 +100,13 @@ protected:
 private:
     void AddTab(int kind);
     void FillKind(int kind);
-    // Layout helpers of the tables.
-    int Chars(int n) const;
-    int TwoLineHeight() const;
-    void Widths(CResultGrid& grid, int firstCol, std::initializer_list<int> chars) const;
+    // Selects a header cell, so that no data cell shows selected.
     static void SelectHeader(CResultGrid& grid, int col);
-    // A header text over a block (merged when it covers more than one cell).
-    static void Header(CResultGrid& grid, int col1, int row1, int col2, int row2, LPCTSTR text);
-    // The wale and strut tables: their counts, widths, formats and the headers of the level
-    // columns; then the level columns of a row: No, depth, member name, designation and count.
-    void BeginLevelTable(CResultGrid& grid, std::initializer_list<int> widths,
-                         std::initializer_list<const char*> formats);
+    // The wale and strut tables: their counts and the layout of the level columns and of the
+    // member's columns after them; then the level columns of a row: No, depth, member name,
+    // designation and count.
+    template <std::size_t N>
+    void BeginLevelTable(CResultGrid& grid, const std::array<GridColumn, N>& memberColumns);
     static void FillLevelColumns(CResultGrid& grid, int level, int section, int count);
 
     int m_tabKinds[kMaxTabs] = {};

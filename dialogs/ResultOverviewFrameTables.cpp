@@ -4,6 +4,7 @@
 #include "calc/Enums.h"
 #include "dialogs/ResultCells.h"
 #include "dialogs/ResultOverviewDlg.h"
+#include "dialogs/ResultTables.h"
 #include "dialogs/SectionColumns.h"
 #include "model/ProjectModel.h"
 
@@ -15,6 +16,16 @@ constexpr int kHeaderRows = 2;
 int FrameCount() { return std::clamp(g_OuterFrameCount, 0, (int)kMaxOuterFrames); }
 bool HasRing(int section) { return g_OuterFrames[section].ringSection != -1; }
 bool IsSi() { return g_UnitSystem == UnitSystem::SI; }
+
+// The side-pressure table: the segment's number and depths, the Coulomb coefficient (of that
+// method only) and the pressures, at the segment's top and bottom.
+constexpr GridColumn kDepthColumns[2] = {{2, {"No"}, GridAlign::Right, "2d"}, {6, {"深度\n(m)"}, GridAlign::Right, "+6.3f"}};
+constexpr GridColumn kCoulombColumn{16, {"ｸｰﾛﾝ主働土圧係数"}, GridAlign::Right, "+8.6f"};
+constexpr GridColumn kPressureColumns[3] = {
+    {10, {"土圧強度\nｐa(kN/m^2)", "土圧強度\nｐa(tf/m^2)"}, GridAlign::Right, "+8.3f"},
+    {10, {"水圧強度\nｐw(kN/m^2)", "水圧強度\nｐw(tf/m^2)"}, GridAlign::Right, "+8.3f"},
+    {10, {"側圧強度\nｐh(kN/m^2)", "側圧強度\nｐh(tf/m^2)"}, GridAlign::Right, "+8.3f"},
+};
 
 // The counts of an outer-frame table, its fixed section columns and two header rows.
 void FrameTableSize(CResultGrid& grid, int cols)
@@ -35,36 +46,22 @@ void CResultOverviewDlg::FillSidePressureGrid(CResultGrid& grid, int coulomb)
     grid.SetRowCount(2 * n + 1);
     grid.SetFixedColCount(2);
     grid.SetFixedRowCount(1);
-    grid.SetColWidth(0, Chars(2));
-    grid.SetColWidth(1, Chars(6));
-    if (c) grid.SetColWidth(2, Chars(16));
-    Widths(grid, 2 + c, {10, 10, 10});
-    grid.SetRowHeight(0, TwoLineHeight());
+    CGridLayout layout(m_lf, 1, !IsSi());
+    layout.TallRow(0).Apply(grid, kDepthColumns);
+    if (c) layout.Apply(grid, {kCoulombColumn}, 2);
+    layout.Apply(grid, kPressureColumns, 2 + c);
     MakeReadOnlyCells(grid, 1);
+    // Each segment is two rows, its top and its bottom: its number and coefficient span both.
     for (int i = 0; i < n; ++i) {
         grid.MergeCells(0, 2 * i + 1, 0, 2 * i + 2);
         if (c) grid.MergeCells(2, 2 * i + 1, 2, 2 * i + 2);
     }
     SelectHeader(grid, 2);
 
-    const BOOL si = IsSi();
-    grid.SetCellText(0, 0, "No");
-    grid.SetCellText(1, 0, "深度\n(m)");
-    if (c) grid.SetCellText(2, 0, "ｸｰﾛﾝ主働土圧係数");
-    grid.SetCellText(2 + c, 0, si ? "土圧強度\nｐa(kN/m^2)" : "土圧強度\nｐa(tf/m^2)");
-    grid.SetCellText(3 + c, 0, si ? "水圧強度\nｐw(kN/m^2)" : "水圧強度\nｐw(tf/m^2)");
-    grid.SetCellText(4 + c, 0, si ? "側圧強度\nｐh(kN/m^2)" : "側圧強度\nｐh(tf/m^2)");
-
     for (int i = 0; i < n; ++i) {
         const int top = 2 * i + 1, bottom = 2 * i + 2;
         const PressureSegment& earth = g_AdoptedEarthPressures[i];
         const PressureSegment& lateral = g_LateralPressures[i];
-        for (int r : {top, bottom}) {
-            grid.SetCellFormat(0, r, "2d");
-            grid.SetCellFormat(1, r, "+6.3f");
-            if (c) grid.SetCellFormat(2, r, "+8.6f");
-            for (int col = 2 + c; col <= 4 + c; ++col) grid.SetCellFormat(col, r, "+8.3f");
-        }
         CString number;
         number.Format("%2d", i + 1);
         grid.SetCellText(0, top, number);
@@ -92,10 +89,7 @@ void CResultOverviewDlg::FillBucklingGrid(CResultGrid& grid)
     FrameTableSize(grid, 8);
     const int rows = grid.GetRowCount();
     FillSectionColumns(grid, 8, rows, kSectionCols, kHeaderRows);
-    Widths(grid, 6, {10, 10});
-    const BOOL si = IsSi();
-    Header(grid, 6, 0, 6, 1, si ? "許容外圧\nｑa(kN/m^2)" : "許容外圧\nｑa(tf/m^2)");
-    Header(grid, 7, 0, 7, 1, si ? "設計側圧\nｐh(kN/m^2)" : "設計側圧\nｐh(tf/m^2)");
+    CGridLayout(m_lf, kHeaderRows, !IsSi()).Apply(grid, kBucklingColumns, kSectionCols);
     for (int i = 0; i < FrameCount(); ++i) {
         const double qa = g_OuterFrameResults[i].bucklingPressure, ph = g_FrameDesignPressures[i];
         SetResultValue(grid, 6, kHeaderRows + i, qa, "+8.3f", qa < ph);
@@ -107,14 +101,7 @@ void CResultOverviewDlg::FillFrameStressGrid(CResultGrid& grid, int bending)
 {
     FrameTableSize(grid, 10);
     FillSectionColumns(grid, 10, grid.GetRowCount(), kSectionCols, kHeaderRows);
-    Widths(grid, 6, {11, 11, 11, 11});
-    Header(grid, 6, 0, 7, 0, "ﾗｲﾅｰ");
-    Header(grid, 8, 0, 9, 0, "補強材");
-    const char* unit = IsSi() ? "(N/mm^2)" : "(kgf/cm^2)";
-    grid.SetCellText(6, 1, CString("発生応力度\nσ_L") + unit);
-    grid.SetCellText(7, 1, CString("許容応力度\nσca") + unit);
-    grid.SetCellText(8, 1, CString("発生応力度\nσ_H") + unit);
-    grid.SetCellText(9, 1, CString("許容応力度\nσsa") + unit);
+    CGridLayout(m_lf, kHeaderRows, !IsSi()).Apply(grid, FrameStressColumns({11, 11, 11, 11}), kSectionCols);
 
     const DesignConditions& dc = g_DesignConditions;
     const bool circularBending = bending && g_ShaftShape == ShaftShape::Circular;
@@ -143,11 +130,7 @@ void CResultOverviewDlg::FillRectJudgementGrid(CResultGrid& grid)
 {
     FrameTableSize(grid, 10);
     FillSectionColumns(grid, 10, grid.GetRowCount(), kSectionCols, kHeaderRows);
-    Widths(grid, 6, {6, 6, 6, 6});
-    Header(grid, 6, 0, 6, 1, "ﾗｲﾅｰ\n判定値\n(短辺)");
-    Header(grid, 7, 0, 7, 1, "ﾗｲﾅｰ\n判定値\n(長辺)");
-    Header(grid, 8, 0, 8, 1, "補強材\n判定値\n(短辺)");
-    Header(grid, 9, 0, 9, 1, "補強材\n判定値\n(長辺)");
+    CGridLayout(m_lf, kHeaderRows, !IsSi()).Apply(grid, kRectJudgementColumns, kSectionCols);
     for (int i = 0; i < FrameCount(); ++i) {
         const int r = kHeaderRows + i;
         const OuterFrameResult& res = g_OuterFrameResults[i];
@@ -165,9 +148,7 @@ void CResultOverviewDlg::FillOvalJudgementGrid(CResultGrid& grid)
 {
     FrameTableSize(grid, 8);
     FillSectionColumns(grid, 8, grid.GetRowCount(), kSectionCols, kHeaderRows);
-    Widths(grid, 6, {6, 6});
-    Header(grid, 6, 0, 6, 1, "ﾗｲﾅｰ\n判定値");
-    Header(grid, 7, 0, 7, 1, "補強材\n判定値");
+    CGridLayout(m_lf, kHeaderRows, !IsSi()).Apply(grid, kOvalJudgementColumns, kSectionCols);
     for (int i = 0; i < FrameCount(); ++i) {
         const int r = kHeaderRows + i;
         // An oval frame keeps its one liner and ring value in the short-side fields.

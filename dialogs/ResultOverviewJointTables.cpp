@@ -4,6 +4,7 @@
 
 #include "dialogs/ResultCells.h"
 #include "dialogs/ResultOverviewDlg.h"
+#include "dialogs/ResultTables.h"
 #include "model/ProjectModel.h"
 
 namespace {
@@ -31,15 +32,8 @@ void SetFormat(CResultGrid& grid, int col, const char* spec)
 
 void CResultOverviewDlg::FillJointColumns(CResultGrid& grid, int /*cols*/, int rows, int selectCol, int firstRow)
 {
-    Widths(grid, 0, {2, 6});
-    grid.SetRowHeight(1, TwoLineHeight());
     MakeReadOnlyCells(grid, firstRow);
-    for (int r = firstRow; r < rows; ++r) {
-        grid.SetCellFormat(0, r, "2d");
-        grid.SetCellFormat(1, r, "+6.3f");
-    }
-    Header(grid, 0, 0, 0, 1, "No");
-    Header(grid, 1, 0, 1, 1, "深度\n(m)");
+    CGridLayout(m_lf, firstRow, !IsSi()).TallRow(1).Apply(grid, JointSectionColumns("2d"));
     SelectHeader(grid, selectCol);
     for (int i = 0; i < FrameCount() && firstRow + i < rows; ++i) {
         grid.SetCellValue(0, firstRow + i, i + 1);
@@ -51,21 +45,13 @@ void CResultOverviewDlg::FillJointPlateGrid(CResultGrid& grid)
 {
     JointTableSize(grid, 11, 5);
     FillJointColumns(grid, 11, grid.GetRowCount(), 5, kHeaderRows);
-    Widths(grid, 2, {7, 7, 8, 9, 9, 6, 9, 9, 6});
-    const BOOL si = IsSi();
-    const char* size = si ? "+6.1f" : "+6.2f";
+    const CGridLayout layout(m_lf, kHeaderRows, !IsSi());
+    layout.Apply(grid, kJointPlateColumns, 2);
+    layout.Apply(grid, kJointForceColumns, 5);
+    const char* size = IsSi() ? "+6.1f" : "+6.2f";
     for (int c : {2, 3, 4}) SetFormat(grid, c, size);
     for (int c : {5, 6, 8, 9}) SetFormat(grid, c, "+8.3f");
     for (int c : {7, 10}) SetFormat(grid, c, "+6.3f");
-    Header(grid, 2, 0, 3, 0, "継手板");
-    grid.SetCellText(2, 1, si ? "幅\nＢf(mm)" : "幅\nＢf(cm)");
-    grid.SetCellText(3, 1, si ? "板厚\nｔf(mm)" : "板厚\nｔf(cm)");
-    Header(grid, 4, 0, 4, 1, si ? "ﾎﾞﾙﾄ孔径\nｂo(mm)" : "ﾎﾞﾙﾄ孔径\nｂo(cm)");
-    Header(grid, 5, 0, 7, 0, "長辺");
-    Header(grid, 8, 0, 10, 0, "短辺");
-    for (int c : {5, 8}) grid.SetCellText(c, 1, si ? "軸力\nＮ_J(kN)" : "軸力\nＮ_J(tf)");
-    for (int c : {6, 9}) grid.SetCellText(c, 1, si ? "曲げﾓｰﾒﾝﾄ\nＭ_J(kN･m)" : "曲げﾓｰﾒﾝﾄ\nＭ_J(tf･m)");
-    for (int c : {7, 10}) grid.SetCellText(c, 1, "判定値\n");
 
     for (int i = 0; i < FrameCount(); ++i) {
         if (!HasRing(i)) continue;
@@ -88,21 +74,13 @@ void CResultOverviewDlg::FillJointBoltGrid(CResultGrid& grid)
 {
     JointTableSize(grid, 9, 4);
     FillJointColumns(grid, 9, grid.GetRowCount(), 4, kHeaderRows);
-    Widths(grid, 2, {10, 11, 8, 8, 16, 16, 16});
-    const BOOL si = IsSi();
+    const CGridLayout layout(m_lf, kHeaderRows, !IsSi());
+    layout.Apply(grid, JointBoltColumns(11), 2);
+    layout.Apply(grid, kBoltStressColumns, 4);
     SetFormat(grid, 2, "+2d");
-    SetFormat(grid, 3, si ? "+8.1f" : "+8.3f");
+    SetFormat(grid, 3, IsSi() ? "+8.1f" : "+8.3f");
     for (int c : {4, 5}) SetFormat(grid, c, "+8.3f");
     for (int c : {6, 7, 8}) SetFormat(grid, c, "+10.1f");
-    Header(grid, 2, 0, 2, 1, "負担本数\n(本)");
-    Header(grid, 3, 0, 3, 1, si ? "有効断面積\nＡb(mm^2/本)" : "有効断面積\nＡb(cm^2/本)");
-    Header(grid, 4, 0, 5, 0, "作用力");
-    Header(grid, 6, 0, 7, 0, "発生せん断応力度");
-    Header(grid, 8, 0, 8, 1, si ? "許容せん断応力度\nτa(N/mm^2)" : "許容せん断応力度\nτa(kgf/cm^2)");
-    grid.SetCellText(4, 1, si ? "長辺\nＰ_J(kN)" : "長辺\nＰ_J(tf)");
-    grid.SetCellText(5, 1, si ? "短辺\nＰ_J(kN)" : "短辺\nＰ_J(tf)");
-    grid.SetCellText(6, 1, si ? "長辺\nτ(N/mm^2)" : "長辺\nτ(kgf/cm^2)");
-    grid.SetCellText(7, 1, si ? "短辺\nτ(N/mm^2)" : "短辺\nτ(kgf/cm^2)");
 
     for (int i = 0; i < FrameCount(); ++i) {
         if (!HasRing(i)) continue;
@@ -123,9 +101,7 @@ void CResultOverviewDlg::FillDeflectionGrid(CResultGrid& grid)
 {
     JointTableSize(grid, 4, 2);
     FillJointColumns(grid, 4, grid.GetRowCount(), 2, kHeaderRows);
-    Widths(grid, 2, {12, 17});
-    Header(grid, 2, 0, 2, 1, "たわみ量\n(mm)");
-    Header(grid, 3, 0, 3, 1, "許容たわみ量\n(mm)");
+    CGridLayout(m_lf, kHeaderRows).Apply(grid, kDeflectionColumns, 2);
     for (int i = 0; i < FrameCount(); ++i) {
         const int r = kHeaderRows + i;
         if (!HasRing(i)) {

@@ -24,12 +24,12 @@ void SetFormats(CResultGrid& grid, int firstRow, std::initializer_list<const cha
     }
 }
 
-// The level tables: 5 fixed columns (No, depth, member) under two header rows.
+// The level tables: the level columns fixed, under two header rows.
 void LevelTableSize(CResultGrid& grid, int cols)
 {
     grid.SetColCount(cols);
     grid.SetRowCount(LevelCount() + kLevelHeaderRows);
-    grid.SetFixedColCount(5);
+    grid.SetFixedColCount(kLevelColumns);
     grid.SetFixedRowCount(kLevelHeaderRows);
 }
 
@@ -71,32 +71,20 @@ void CResultOverviewDlg::FillVerticalBeamGrid(CResultGrid& grid)
     }
 }
 
-void CResultOverviewDlg::BeginLevelTable(CResultGrid& grid, std::initializer_list<int> widths,
-                                         std::initializer_list<const char*> formats)
+template <std::size_t N>
+void CResultOverviewDlg::BeginLevelTable(CResultGrid& grid, const std::array<GridColumn, N>& memberColumns)
 {
-    LevelTableSize(grid, (int)widths.size());
-    Widths(grid, 0, widths);
+    LevelTableSize(grid, kLevelColumns + (int)N);
     MakeReadOnlyCells(grid, kLevelHeaderRows);
-    for (int r = kLevelHeaderRows; r < grid.GetRowCount(); ++r) grid.SetCellAlign(2, r, GridAlign::Center);
-    SetFormats(grid, kLevelHeaderRows, formats);
-    Header(grid, 0, 0, 0, 1, "No");
-    Header(grid, 1, 0, 1, 1, "深度\n(m)");
-    Header(grid, 2, 0, 4, 0, "使用部材");
-    grid.SetCellText(2, 1, "鋼材名");
-    grid.SetCellText(3, 1, "呼称");
-    grid.SetCellText(4, 1, "本数");
-    SelectHeader(grid, 5);
+    const CGridLayout layout(m_lf, kLevelHeaderRows, !IsSi());
+    layout.Apply(grid, LevelColumns("2d"));
+    layout.Apply(grid, memberColumns, kLevelColumns);
+    SelectHeader(grid, kLevelColumns);
 }
 
 void CResultOverviewDlg::FillWaleGrid(CResultGrid& grid)
 {
-    BeginLevelTable(grid, {2, 6, 22, 5, 4, 10, 12, 11, 12},
-                    {"2d", "+6.3f", "s", "s", "+1d", "+8.3f", "+8.3f", "+10.1f", "+10.1f"});
-    const BOOL si = IsSi();
-    Header(grid, 5, 0, 5, 1, si ? "支点反力\nＲLmax(kN)" : "支点反力\nＲLmax(tf)");
-    Header(grid, 6, 0, 6, 1, si ? "曲げﾓｰﾒﾝﾄ\nＭLmax(kN･m)" : "曲げﾓｰﾒﾝﾄ\nＭLmax(tf･m)");
-    Header(grid, 7, 0, 7, 1, si ? "発生応力度\nσs(N/mm^2)" : "発生応力度\nσs(kgf/cm^2)");
-    Header(grid, 8, 0, 8, 1, si ? "許容応力度\nσsa(N/mm^2)" : "許容応力度\nσsa(kgf/cm^2)");
+    BeginLevelTable(grid, WaleColumns({10, 12, 11, 12}));
     for (int l = 0; l < LevelCount(); ++l) {
         const int r = l + kLevelHeaderRows;
         const WaleStrutLevel& level = g_StrutLevels[l];
@@ -111,11 +99,7 @@ void CResultOverviewDlg::FillWaleGrid(CResultGrid& grid)
 
 void CResultOverviewDlg::FillStrutGrid(CResultGrid& grid)
 {
-    BeginLevelTable(grid, {2, 6, 22, 5, 4, 8, 14, 14}, {"2d", "+6.3f", "s", "s", "+1d", "+8.3f", "+10.1f", "+10.1f"});
-    const BOOL si = IsSi();
-    Header(grid, 5, 0, 5, 1, si ? "軸力\nＮs(kN)" : "軸力\nＮs(tf)");
-    Header(grid, 6, 0, 6, 1, si ? "発生圧縮応力度\nσs(N/mm^2)" : "発生圧縮応力度\nσs(kgf/cm^2)");
-    Header(grid, 7, 0, 7, 1, si ? "許容圧縮応力度\nσsb(N/mm^2)" : "許容圧縮応力度\nσsb(kgf/cm^2)");
+    BeginLevelTable(grid, StrutColumns({8, 14, 14}));
     for (int l = 0; l < LevelCount(); ++l) {
         const int r = l + kLevelHeaderRows;
         const WaleStrutLevel& level = g_StrutLevels[l];

@@ -76,7 +76,7 @@ void CSoilLayerDlg::FillGrid(const LOGFONT& lf)
     }
     CGridLayout(lf, kFirstRow, g_UnitSystem == UnitSystem::Conventional)
         .TallRow(1)
-        .Apply(m_grid, table.data(), (int)table.size());
+        .Apply(m_grid, table);
     for (int i = 0; i < kRows; ++i) {
         CString number;
         number.Format("%2d", i + 1);

@@ -30,6 +30,7 @@ BOOL CStandardRangeTableDlg::OnInitDialog()
     if (rings) SetWindowText("補強リングの曲げ加工範囲と径");
     m_grid.m_nDefaultColWidth = 10;
     if (m_grid.CreateFromControl(this, 1038, cols, rows, 1, 1)) {
+        // By hand, not from a column table: its header cells are data and each row has a height of its own.
         for (int r = 0; r < rows; ++r) m_grid.SetRowHeight(r, rowHeight);
         m_grid.SetColWidth(0, ColWidthForChars(lf, 10));
         for (int c = 1; c < cols; ++c) m_grid.SetColWidth(c, ColWidthForChars(lf, rings ? 18 : 6));

@@ -116,7 +116,7 @@ BOOL CSteelSectionCatalogueDlg::OnInitDialog()
         std::vector<GridColumn> table;
         for (const Column& c : kColumns)
             table.push_back({c.chars, {c.header}, c.align, c.Format(), {c.group}});
-        CGridLayout(lf, kHeaderRows).Apply(m_grid, table.data(), (int)table.size());
+        CGridLayout(lf, kHeaderRows).Apply(m_grid, table);
         for (int i = 0; i < kRows; ++i) {
             const int r = i + kHeaderRows;
             CString no;

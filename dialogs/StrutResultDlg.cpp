@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "dialogs/ResultTables.h"
 #include "dialogs/StrutDlg.h"
 #include "model/ProjectModel.h"
 #include "stages/MemberStages.h"
 
 namespace {
 
-constexpr int kCols = 8;
 constexpr int kMark = 1;
 
 }  // namespace
@@ -37,14 +37,8 @@ void CStrutResultDlg::Calculate()
 
 void CStrutResultDlg::FillOverviewGrid()
 {
-    const int chars[kCols] = {2, 6, 22, 5, 4, 9, 14, 14};
-    const BOOL si = g_UnitSystem != UnitSystem::Conventional;
-    const LPCTSTR row0[kCols] = {"No", "深度\n(m)", "使用部材", "", "",
-                                 si ? "軸力\nＮs(kN)" : "軸力\nＮs(tf)",
-                                 si ? "発生圧縮応力度\nσs(N/mm^2)" : "発生圧縮応力度\nσs(kgf/cm^2)",
-                                 si ? "許容圧縮応力度\nσsb(N/mm^2)" : "許容圧縮応力度\nσsb(kgf/cm^2)"};
-    const LPCTSTR formats[kCols] = {"+2d", "+6.3f", "s", "s", "+1d", "+8.3f", "+10.1f", "+10.1f"};
-    CreateLevelGrid(kCols, chars, row0, formats);
+    const auto columns = StrutColumns({9, 14, 14});
+    CreateLevelGrid(columns.data(), (int)columns.size());
 }
 
 void CStrutResultDlg::ShowLevelRow(int row, int level, double depth, const StrutResult& result)

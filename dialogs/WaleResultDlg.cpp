@@ -3,15 +3,10 @@
 #include <algorithm>
 
 #include "dialogs/ResultCells.h"
+#include "dialogs/ResultTables.h"
 #include "dialogs/WaleDlg.h"
 #include "model/ProjectModel.h"
 #include "stages/MemberStages.h"
-
-namespace {
-
-constexpr int kCols = 9;
-
-}  // namespace
 
 CWaleResultDlg::CWaleResultDlg(CWnd* pParent) : CLevelResultDlgBase(IDD, pParent) {}
 
@@ -42,15 +37,8 @@ void CWaleResultDlg::Calculate()
 
 void CWaleResultDlg::FillOverviewGrid()
 {
-    const int chars[kCols] = {2, 6, 22, 5, 4, 10, 12, 12, 13};
-    const BOOL si = g_UnitSystem != UnitSystem::Conventional;
-    const LPCTSTR row0[kCols] = {"No", "深度\n(m)", "使用部材", "", "",
-                                 si ? "支点反力\nＲLmax(kN)" : "支点反力\nＲLmax(tf)",
-                                 si ? "曲げﾓｰﾒﾝﾄ\nＭLmax(kN･m)" : "曲げﾓｰﾒﾝﾄ\nＭLmax(tf･m)",
-                                 si ? "発生応力度\nσs(N/mm^2)" : "発生応力度\nσs(kgf/cm^2)",
-                                 si ? "許容応力度\nσsa(N/mm^2)" : "許容応力度\nσsa(kgf/cm^2)"};
-    const LPCTSTR formats[kCols] = {"+2d", "+6.3f", "s", "s", "+1d", "+8.3f", "+8.3f", "+10.1f", "+10.1f"};
-    CreateLevelGrid(kCols, chars, row0, formats);
+    const auto columns = WaleColumns({10, 12, 12, 13});
+    CreateLevelGrid(columns.data(), (int)columns.size());
 }
 
 void CWaleResultDlg::ShowLevelRow(int row, int level, double depth, const WaleResult& result)

@@ -6,8 +6,8 @@
 // the values) the page does after Apply.
 #pragma once
 
-#include <cstddef>
 #include <initializer_list>
+#include <iterator>
 
 #include "framework/ui/Gdi.h"
 #include "ui/InputGrid.h"
@@ -48,15 +48,19 @@ public:
     CGridLayout& TallRow(int row, int lines = 2);
 
     // Lays out the grid's columns firstCol, firstCol + 1... from the table.
-    void Apply(CInputGrid& grid, const GridColumn* columns, int count, int firstCol = 0) const;
+    void Apply(CInputGrid& grid, const GridColumn* columns, int count, int firstCol) const;
     void Apply(CInputGrid& grid, std::initializer_list<GridColumn> columns, int firstCol = 0) const
     {
         Apply(grid, columns.begin(), (int)columns.size(), firstCol);
     }
-    template <std::size_t N>
-    void Apply(CInputGrid& grid, const GridColumn (&columns)[N], int firstCol = 0) const
+    // A table held in an array, a std::array (one a function makes for a page's widths or
+    // formats) or a vector. The pointer form takes its first column without a default, so that
+    // a table and a first column never read as a pointer and a count.
+    template <class Table>
+    auto Apply(CInputGrid& grid, const Table& columns, int firstCol = 0) const
+        -> decltype((void)std::data(columns), (void)std::size(columns))
     {
-        Apply(grid, columns, (int)N, firstCol);
+        Apply(grid, std::data(columns), (int)std::size(columns), firstCol);
     }
 
 private:

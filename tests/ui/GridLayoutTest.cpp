@@ -1,5 +1,9 @@
 // The layout of a grid from a column table: widths, the tall header row, header texts and
 // their merged blocks in both unit systems, and the data cells' alignment and format.
+#include <array>
+#include <functional>
+#include <vector>
+
 #include "ui/DialogLayout.h"
 #include "ui/GridLayout.h"
 
@@ -186,6 +190,41 @@ TEST_F(GridLayoutTest, ATableFromAColumnOnLeavesTheColumnsBeforeIt)
     EXPECT_EQ(CString("hole"), Stored(4, 0));
     EXPECT_EQ(0, CellHeight(4, 1));
     EXPECT_EQ(CString("+6.1f"), Format(3, 3));
+}
+
+TEST_F(GridLayoutTest, ATableInAnArrayAStdArrayOrAVectorStartsAtTheFirstColumnGiven)
+{
+    // The first column after a table is where it starts, never how many columns it has.
+    const GridColumn array[2] = {{7, {"a"}, GridAlign::Center, "s", {"g"}}, {8, {"b"}, GridAlign::Center, "s", {"g"}}};
+    const std::array<GridColumn, 2> made{{array[0], array[1]}};
+    const std::vector<GridColumn> vector(std::begin(array), std::end(array));
+    const std::function<void(const CGridLayout&, CInputGrid&)> applies[] = {
+        [&](const CGridLayout& l, CInputGrid& g) { l.Apply(g, array, 3); },
+        [&](const CGridLayout& l, CInputGrid& g) { l.Apply(g, made, 3); },
+        [&](const CGridLayout& l, CInputGrid& g) { l.Apply(g, vector, 3); },
+        [&](const CGridLayout& l, CInputGrid& g) { l.Apply(g, vector.data(), 2, 3); },
+    };
+    for (size_t k = 0; k < std::size(applies); ++k) {
+        CInputGrid grid;
+        ASSERT_TRUE(grid.CreateGrid(CRect(0, 0, 600, 300), &m_parent, 2, 6, 4, 1, 2));
+        const int untouched = grid.m_pColWidths[0];
+        applies[k](CGridLayout(m_lf, 2), grid);
+        for (int c : {0, 1, 2, 5}) {
+            EXPECT_EQ(untouched, grid.m_pColWidths[(size_t)c]) << k << " " << c;
+            EXPECT_EQ(GridAlign::Left, grid.m_pAligns[(size_t)(c * 4 + 2)]) << k << " " << c;
+        }
+        EXPECT_EQ(GridAlign::Center, grid.m_pAligns[(size_t)(3 * 4 + 2)]) << k;
+        EXPECT_EQ(ColWidthForChars(m_lf, 7), grid.m_pColWidths[3]) << k;
+        EXPECT_EQ(ColWidthForChars(m_lf, 8), grid.m_pColWidths[4]) << k;
+        CString text;
+        grid.GetCellText(3, 0, text);
+        EXPECT_EQ(CString("g"), text) << k;
+        grid.GetCellText(4, 1, text);
+        EXPECT_EQ(CString("b"), text) << k;
+        EXPECT_EQ(0, grid.m_pCellWidths[(size_t)(4 * 4 + 0)]) << k;  // the group spans both
+        EXPECT_EQ(CString("s"), grid.m_pFormats[(size_t)(4 * 4 + 3)]) << k;
+        grid.DestroyWindow();
+    }
 }
 
 }  // namespace
