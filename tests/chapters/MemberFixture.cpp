@@ -3,9 +3,10 @@
 #include <initializer_list>
 
 #include "calc/Enums.h"
-#include "calc/Mevanto.h"
 #include "framework/core/Paths.h"
 #include "model/ProjectModel.h"
+#include "stages/JointStages.h"
+#include "stages/MemberStages.h"
 
 namespace chapter_testing {
 
@@ -27,18 +28,9 @@ void ChooseSteps(std::initializer_list<int> chosen)
 
 void CalculateMembers()
 {
-    CalcTbeam(g_VerticalBeamSection, g_StrutDepthCount, g_StrutDepths, g_ConstructionStepCount, g_ConstructionSteps,
-              &g_DesignConditions, g_LateralPressureCount, g_LateralPressures, g_FrameDesignPressures, g_OuterFrameCount,
-              g_OuterFrameResults, g_VerticalBeamResults, g_SteelSections, g_VerticalBeamEndSupport);
-    CalcHbeam(g_VerticalBeamSection, g_NoWales, g_StrutLevelCount, g_StrutLevels, g_StrutEccentricity, g_StrutsInPlan,
-              g_VerticalBeamLayout, g_StrutSpacings, g_VerticalBeamsPerSide, g_VerticalBeamSpacing, &g_DesignConditions,
-              g_StrutDepthCount, g_StrutDepths, g_ConstructionStepCount, g_ConstructionSteps, g_OuterFrameCount,
-              g_OuterFrameResults, g_SlopeDeflectionResults, g_VerticalBeamResults, &g_WaleResults[0][0], g_WaleEnvelope,
-              g_WaleCounts, &g_WaleDepths[0][0], g_SteelSections);
-    CalcKbeam(g_NoWales, g_StrutLevelCount, g_StrutLevels, g_VerticalBeamSection, &g_DesignConditions,
-              g_ConstructionStepCount, g_ConstructionSteps, g_OuterFrameCount, g_OuterFrames, g_VerticalBeamResults,
-              &g_WaleResults[0][0], g_WaleCounts, &g_WaleDepths[0][0], &g_StrutResults[0][0], g_StrutEnvelope,
-              g_LinerPlates, g_SteelSections);
+    ComputeStoredVerticalBeam();
+    ComputeStoredWales();
+    ComputeStoredStruts();
 }
 
 }  // namespace
@@ -56,11 +48,8 @@ void SetUpRectRings(Units units)
 {
     SetUpRectRingsProject(units);
     g_CornerType = CornerType::TypeI;
-    CalcTugitebuPos(g_CornerType, g_OuterFrameCount, g_OuterFrames, &g_DesignConditions, g_FrameDesignPressures,
-                    g_ClosedFormFrameForces, g_JointPositions);
-    CalcTugitebu(g_OuterFrameCount, g_OuterFrames, &g_DesignConditions, g_FrameDesignPressures, g_JointCount,
-                 g_JointPositionsLong, g_JointPositionsShort, g_JointPlates, g_JointBolts, g_OuterFrameResults,
-                 g_ClosedFormFrameForces, g_JointPlateChecks, g_JointBoltChecks);
+    ComputeJointPositions();
+    ComputeStoredJoints();
 }
 
 void SetUpRectMembers(Units units)

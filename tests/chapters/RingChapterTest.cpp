@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "calc/Enums.h"
-#include "calc/Mevanto.h"
 #include "model/ProjectModel.h"
 #include "report/chapters/JointChapter.h"
 #include "report/chapters/JointPlateChapter.h"
 #include "report/chapters/RingChapterText.h"
 #include "report/chapters/RingDeflectionChapter.h"
+#include "stages/JointStages.h"
 #include "tests/chapters/MemberFixture.h"
 
 using namespace chapter_testing;
@@ -121,9 +121,7 @@ TEST_F(RingChapters, JointPlateFormulaUsesTheBoltHolesOfThePlate)
         SetUpRectRings(units);
         const double mm = units == Units::SI ? 1.0 : 0.1;
         g_JointPlates[1] = {1, 120 * mm, 9 * mm, 18 * mm};
-        CalcTugitebu(g_OuterFrameCount, g_OuterFrames, &g_DesignConditions, g_FrameDesignPressures, g_JointCount,
-                     g_JointPositionsLong, g_JointPositionsShort, g_JointPlates, g_JointBolts, g_OuterFrameResults,
-                     g_ClosedFormFrameForces, g_JointPlateChecks, g_JointBoltChecks);
+        ComputeStoredJoints();
         const std::vector<std::string> lines = WriteChapter(WriteJointPlateChapter);
         const bool si = units == Units::SI;
         EXPECT_TRUE(HasLine(lines, si ? u8"2×(120.0－2×18.0)×9.0  ＝ 1512.0 (mm^{2})" : u8"2×(12.00－2×1.80)×0.90  ＝ 15.12 (cm^{2})"));
@@ -187,8 +185,7 @@ TEST_F(RingChapters, JointPositionsAreDerivedInTheUnitOfTheirNumbers)
     for (const Case& c : cases) {
         SetUpRectRings(c.units);
         g_CornerType = c.corner;
-        CalcTugitebuPos(g_CornerType, g_OuterFrameCount, g_OuterFrames, &g_DesignConditions, g_FrameDesignPressures,
-                        g_ClosedFormFrameForces, g_JointPositions);
+        ComputeJointPositions();
         const std::vector<std::string> lines = WriteChapter(WriteJointChapter);
         for (const char* text : c.present) EXPECT_TRUE(HasLine(lines, text)) << text;
         EXPECT_FALSE(HasLine(lines, u8"0.157")) << c.corner;
