@@ -4,6 +4,9 @@
 // percentile of those keys, which must stay under a frame (16 ms).
 // It runs on the headless backend (what the grid itself costs, drawing recorded), and with --qt
 // on the Qt backend offscreen (drawing with real fonts into the window's picture).
+// With --qt --grab <folder> it saves the page as drawn and as the window system shows it, after
+// the full repaints (grid.png, grid-screen.png) and after the walk (walked.png, walked-screen.png):
+// a change to the drawing path must leave them the same to the pixel.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -12,6 +15,9 @@
 #include <vector>
 
 #include <QApplication>
+#include <QPixmap>
+#include <QScreen>
+#include <QWidget>
 
 #include "framework/headless/HeadlessBackend.h"
 #include "framework/qt/QtBackend.h"
@@ -77,11 +83,27 @@ void FillCatalogue(CInputGrid& grid)
     }
 }
 
+// The page as its widgets paint it, and as the window system shows it (what the last repaints
+// left on screen).
+void Grab(const char* folder, CWnd& page, const char* name)
+{
+    if (!folder) return;
+    QApplication::processEvents();
+    CString path;
+    path.Format("%s/%s.png", folder, name);
+    AfxQtGrabWindow(&page, path);
+    QWidget* top = AfxQtWidget(&page)->window();
+    QPixmap shown = top->screen()->grabWindow(top->winId());
+    path.Format("%s/%s-screen.png", folder, name);
+    shown.save(QString::fromLocal8Bit((const char*)path), "PNG");
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     BOOL qt = argc > 1 && std::strcmp(argv[1], "--qt") == 0;
+    const char* grabFolder = qt && argc > 3 && std::strcmp(argv[2], "--grab") == 0 ? argv[3] : nullptr;
     CHeadlessBackend* headless = nullptr;
     if (qt) {
         setenv("QT_QPA_PLATFORM", "offscreen", 0);
@@ -116,6 +138,7 @@ int main(int argc, char** argv)
         if (qt) QApplication::processEvents();
         repaint.push_back(Since(start));
     }
+    Grab(grabFolder, page, "grid");
 
     // Down the first column, up the next and so on: every cell is the current cell once.
     std::vector<double> keys;
@@ -134,6 +157,7 @@ int main(int argc, char** argv)
         press(VK_RIGHT);
         ++visited;
     }
+    Grab(grabFolder, page, "walked");
     int col = 0, row = 0;
     grid.GetCurrentCell(&col, &row);
     std::printf("%s backend, grid 19 x 103: %d cells visited by %zu keys, ended on (%d, %d), %d scroll bar state\n",
