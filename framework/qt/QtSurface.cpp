@@ -2,14 +2,13 @@
 
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QPaintEngine>
 #include <QPixmap>
 #include <QPrinter>
 #include <QScreen>
 #include <QtMath>
 
-#include <string>
-#include <unordered_map>
-
+#include "framework/qt/QtDeviceFont.h"
 #include "framework/qt/QtImages.h"
 #include "framework/qt/QtText.h"
 #include "framework/ui/Backend.h"
@@ -60,27 +59,6 @@ double AngleOf(const CRect& r, const CPoint& p)
     return qRadiansToDegrees(std::atan2(-(p.y - cy) / ry, (p.x - cx) / rx));
 }
 
-// A logical font as Qt draws it on a device of some resolution, with its metrics. Making the
-// font and its metrics anew for each text call was most of the time a grid took to paint.
-struct DeviceFont {
-    QFont font;
-    QFontMetrics metrics;
-};
-
-const DeviceFont& FontOn(const LOGFONT& lf, QPaintDevice* device)
-{
-    static std::unordered_map<std::string, DeviceFont> cache;
-    int dpi = device ? device->logicalDpiY() : 0;
-    std::string key(reinterpret_cast<const char*>(&lf), sizeof lf);
-    key.append(reinterpret_cast<const char*>(&dpi), sizeof dpi);
-    auto it = cache.find(key);
-    if (it != cache.end()) return it->second;
-    if (cache.size() >= 512) cache.clear();
-    QFont font = AfxQtFont(lf);
-    QFontMetrics metrics = device ? QFontMetrics(font, device) : QFontMetrics(font);
-    return cache.emplace(key, DeviceFont{font, metrics}).first->second;
-}
-
 }  // namespace
 
 CQtSurface::CQtSurface(QPaintDevice* device, std::function<void(const QRect&)> done)
@@ -113,19 +91,58 @@ void CQtSurface::LimitTo(const CRect& area)
     if (!area.IsRectEmpty()) m_limit = Inner(area);
 }
 
-void CQtSurface::Apply(const AfxDrawCall& call)
+void CQtSurface::UsePen(const AfxPen& pen)
 {
-    m_painter.setPen(ToPen(call.pen));
-    m_painter.setBrush(ToBrush(call.brush));
+    if (m_pen && m_pen->style == pen.style && m_pen->width == pen.width && m_pen->color == pen.color) return;
+    m_painter.setPen(ToPen(pen));
+    m_pen = pen;
+    m_textPen.reset();
+}
+
+void CQtSurface::UseTextPen(COLORREF color)
+{
+    if (m_textPen && *m_textPen == color) return;
+    m_painter.setPen(ToColor(color));
+    m_textPen = color;
+    m_pen.reset();
+}
+
+void CQtSurface::UseBrush(const AfxBrush& brush)
+{
+    if (m_brush && m_brush->style == brush.style && m_brush->color == brush.color && m_brush->hatch == brush.hatch)
+        return;
+    m_painter.setBrush(ToBrush(brush));
+    m_brush = brush;
+}
+
+void CQtSurface::UseBackground(const AfxDrawCall& call)
+{
+    if (m_background && m_background->mode == call.bkMode && m_background->color == call.bkColor) return;
     m_painter.setBackgroundMode(call.bkMode == TRANSPARENT ? Qt::TransparentMode : Qt::OpaqueMode);
     m_painter.setBackground(QBrush(ToColor(call.bkColor)));
-    if (!m_limit.isEmpty()) {
-        m_painter.setClipRect(call.clip.IsRectEmpty() ? m_limit : m_limit.intersected(Inner(call.clip)));
-    } else if (!call.clip.IsRectEmpty()) {
-        m_painter.setClipRect(Inner(call.clip));
-    } else {
-        m_painter.setClipping(false);
-    }
+    m_background = Background{call.bkMode, call.bkColor};
+}
+
+void CQtSurface::UseClip(const AfxDrawCall& call, const QRect* within)
+{
+    // Clips are rectangles here, so the clip of a call is one rectangle: the intersection.
+    Clip clip{FALSE, QRect()};
+    if (!m_limit.isEmpty()) clip = {TRUE, call.clip.IsRectEmpty() ? m_limit : m_limit.intersected(Inner(call.clip))};
+    else if (!call.clip.IsRectEmpty()) clip = {TRUE, Inner(call.clip)};
+    if (within) clip = {TRUE, clip.on ? clip.rect.intersected(*within) : *within};
+    if (m_clip && m_clip->on == clip.on && (!clip.on || m_clip->rect == clip.rect)) return;
+    if (clip.on) m_painter.setClipRect(clip.rect);
+    else m_painter.setClipping(false);
+    m_clip = clip;
+}
+
+void CQtSurface::Forget()
+{
+    m_pen.reset();
+    m_textPen.reset();
+    m_brush.reset();
+    m_background.reset();
+    m_clip.reset();
 }
 
 void CQtSurface::Draw(const AfxDrawCall& call)
@@ -134,28 +151,42 @@ void CQtSurface::Draw(const AfxDrawCall& call)
     if (m_pageEnded && m_printer) {
         m_printer->newPage();
         m_pageEnded = FALSE;
+        // A new page starts with a fresh painter state.
+        Forget();
     }
-    m_painter.save();
-    Apply(call);
+    if (call.op == AfxDrawCall::Text) {
+        // Text clips to its own rectangle as well, and needs no pen or brush of the call.
+        DrawText(call);
+        return;
+    }
+    UseBackground(call);
+    UseClip(call);
     const auto& pts = call.points;
     switch (call.op) {
     case AfxDrawCall::Line:
+        UsePen(call.pen);
         if (pts.size() >= 2) m_painter.drawLine(pts[0].x, pts[0].y, pts[1].x, pts[1].y);
         break;
     case AfxDrawCall::Polyline: {
+        UsePen(call.pen);
         QPolygon poly;
         for (const CPoint& p : pts) poly << QPoint(p.x, p.y);
         m_painter.drawPolyline(poly);
         break;
     }
     case AfxDrawCall::Rectangle:
+        UsePen(call.pen);
+        UseBrush(call.brush);
         m_painter.drawRect(QRect(call.rect.left, call.rect.top, call.rect.Width() - 1, call.rect.Height() - 1));
         break;
     case AfxDrawCall::Ellipse:
+        UsePen(call.pen);
+        UseBrush(call.brush);
         m_painter.drawEllipse(QRect(call.rect.left, call.rect.top, call.rect.Width() - 1, call.rect.Height() - 1));
         break;
     case AfxDrawCall::Arc: {
         if (pts.size() < 2) break;
+        UsePen(call.pen);
         double a1 = AngleOf(call.rect, pts[0]);
         double a2 = AngleOf(call.rect, pts[1]);
         double span = a2 - a1;
@@ -165,7 +196,8 @@ void CQtSurface::Draw(const AfxDrawCall& call)
         break;
     }
     case AfxDrawCall::FillRect:
-        m_painter.fillRect(Inner(call.rect), ToBrush(call.brush));
+        if (call.brush.style == BS_SOLID_BRUSH) m_painter.fillRect(Inner(call.rect), ToColor(call.brush.color));
+        else m_painter.fillRect(Inner(call.rect), ToBrush(call.brush));
         break;
     case AfxDrawCall::FrameRect: {
         QRect r = Inner(call.rect);
@@ -180,28 +212,33 @@ void CQtSurface::Draw(const AfxDrawCall& call)
         QPen pen(Qt::black);
         pen.setStyle(Qt::DotLine);
         m_painter.setPen(pen);
+        m_pen.reset();
+        m_textPen.reset();
         m_painter.setBrush(Qt::NoBrush);
+        m_brush.reset();
         m_painter.drawRect(QRect(call.rect.left, call.rect.top, call.rect.Width() - 1, call.rect.Height() - 1));
         break;
     }
     case AfxDrawCall::Edge: DrawEdge(call); break;
-    case AfxDrawCall::Text: DrawText(call); break;
+    case AfxDrawCall::Text: break;
     case AfxDrawCall::BitBlt: DrawBitmap(call); break;
     case AfxDrawCall::Scroll: ScrollArea(call); break;
     }
-    m_painter.restore();
 }
 
 void CQtSurface::DrawText(const AfxDrawCall& call)
 {
-    const DeviceFont& df = FontOn(call.font, m_device);
-    m_painter.setFont(df.font);
-    const QFontMetrics& fm = df.metrics;
-    QString text = AfxQtString(call.text);
-    if ((call.flags & ETO_OPAQUE) && !call.rect.IsRectEmpty()) m_painter.fillRect(Inner(call.rect), ToColor(call.bkColor));
-    if ((call.flags & ETO_CLIPPED) && !call.rect.IsRectEmpty()) m_painter.setClipRect(Inner(call.rect), Qt::IntersectClip);
+    CQtDeviceFont& df = CQtDeviceFont::Of(call.font, m_device);
+    const QFontMetrics& fm = df.Metrics();
+    UseBackground(call);
+    const BOOL clipped = (call.flags & ETO_CLIPPED) && !call.rect.IsRectEmpty();
+    const QRect own = Inner(call.rect);
+    UseClip(call, clipped ? &own : nullptr);
+    if ((call.flags & ETO_OPAQUE) && !call.rect.IsRectEmpty()) m_painter.fillRect(own, ToColor(call.bkColor));
     if (call.points.empty()) return;
-    int width = fm.horizontalAdvance(text);
+    const char* bytes = call.text;
+    const int length = call.text.GetLength();
+    int width = df.Width(bytes, length);
     // The reference point sits on the text's left, centre or right, top, baseline or bottom.
     int dx = 0, dy = 0;
     UINT h = call.textAlign & TA_CENTER;
@@ -210,13 +247,42 @@ void CQtSurface::DrawText(const AfxDrawCall& call)
     UINT v = call.textAlign & TA_BASELINE;
     if (v == TA_BASELINE) dy = -fm.ascent();
     else if (v == TA_BOTTOM) dy = -fm.height();
-    m_painter.translate(call.points[0].x, call.points[0].y);
-    // Escapement turns the baseline counter-clockwise (900: text running upwards).
-    if (call.font.lfEscapement) m_painter.rotate(-call.font.lfEscapement / 10.0);
-    QRect box(dx, dy, width, fm.height());
-    if (call.bkMode == OPAQUE) m_painter.fillRect(box, ToColor(call.bkColor));
-    m_painter.setPen(ToColor(call.textColor));
-    m_painter.drawText(QPoint(dx, dy + fm.ascent()), text);
+    UseTextPen(call.textColor);
+    const int x = call.points[0].x + dx, y = call.points[0].y + dy;
+    if (call.font.lfEscapement) {
+        // Escapement turns the baseline counter-clockwise (900: text running upwards).
+        m_painter.save();
+        m_painter.translate(call.points[0].x, call.points[0].y);
+        m_painter.rotate(-call.font.lfEscapement / 10.0);
+        if (call.bkMode == OPAQUE) m_painter.fillRect(QRect(dx, dy, width, fm.height()), ToColor(call.bkColor));
+        m_painter.setFont(df.Font());
+        m_painter.drawText(QPoint(dx, dy + fm.ascent()), AfxQtString(call.text));
+        m_painter.restore();
+        return;
+    }
+    if (call.bkMode == OPAQUE) m_painter.fillRect(QRect(x, y, width, fm.height()), ToColor(call.bkColor));
+    if (CanDrawGlyphs(call)) {
+        for (const QGlyphRun& run : df.Glyphs(bytes, length)) m_painter.drawGlyphRun(QPointF(x, y + fm.ascent()), run);
+    } else {
+        m_painter.setFont(df.Font());
+        m_painter.drawText(QPoint(x, y + fm.ascent()), AfxQtString(call.text));
+    }
+}
+
+BOOL CQtSurface::CanDrawGlyphs(const AfxDrawCall& call)
+{
+    // Glyphs drawn from a kept layout land on the same pixels as QPainter::drawText puts them
+    // on an image, with two exceptions kept on drawText: lines (underline, strike-out) are
+    // drawn differently, and on an opaque background drawText fills behind each script run of
+    // the text on its own, which may cover a slanted glyph of the run before. Plain ASCII is one
+    // run. A printer gets text, not glyphs.
+    if (m_painter.paintEngine()->type() != QPaintEngine::Raster) return FALSE;
+    if (call.font.lfUnderline || call.font.lfStrikeOut) return FALSE;
+    if (call.bkMode == TRANSPARENT) return TRUE;
+    const auto* bytes = reinterpret_cast<const unsigned char*>((const char*)call.text);
+    for (int i = 0, n = call.text.GetLength(); i < n; ++i)
+        if (bytes[i] < 0x20 || bytes[i] > 0x7E) return FALSE;
+    return TRUE;
 }
 
 void CQtSurface::DrawEdge(const AfxDrawCall& call)
@@ -255,18 +321,19 @@ void CQtSurface::ScrollArea(const AfxDrawCall& call)
     QRect area = Inner(call.rect).intersected(image->rect());
     QImage copy = image->copy(area);
     m_painter.setClipRect(area);
+    m_clip = Clip{TRUE, area};
     m_painter.drawImage(area.topLeft() + QPoint(call.points[0].x, call.points[0].y), copy);
 }
 
 CSize CQtSurface::TextExtent(const LOGFONT& font, const char* text, int length)
 {
-    const QFontMetrics& fm = FontOn(font, m_device).metrics;
-    return CSize(fm.horizontalAdvance(AfxQtString(text, length)), fm.height());
+    CQtDeviceFont& df = CQtDeviceFont::Of(font, m_device);
+    return CSize(df.Width(text, length), df.Metrics().height());
 }
 
 void CQtSurface::Metrics(const LOGFONT& font, TEXTMETRIC& tm)
 {
-    const QFontMetrics& fm = FontOn(font, m_device).metrics;
+    const QFontMetrics& fm = CQtDeviceFont::Of(font, m_device).Metrics();
     tm.tmHeight = fm.height();
     tm.tmAscent = fm.ascent();
     tm.tmDescent = fm.descent();

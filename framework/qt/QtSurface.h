@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "framework/ui/Gdi.h"
 
@@ -35,8 +36,20 @@ public:
     BOOL IsOpen() const { return m_painter.isActive(); }
 
 private:
-    void Apply(const AfxDrawCall& call);
+    // The painter keeps its pen, brush, background and clip from call to call: each is set only
+    // when a call needs another one (saving and restoring the painter around every call cost
+    // as much as the drawing).
+    void UsePen(const AfxPen& pen);
+    void UseTextPen(COLORREF color);
+    void UseBrush(const AfxBrush& brush);
+    void UseBackground(const AfxDrawCall& call);
+    // The call's clip within the paint's limit, and within also when given.
+    void UseClip(const AfxDrawCall& call, const QRect* within = nullptr);
+    // Forgets what the painter holds, after a restore or a change made behind the cache's back.
+    void Forget();
     void DrawText(const AfxDrawCall& call);
+    // TRUE when the call's text may be drawn from glyphs shaped once (see the definition).
+    BOOL CanDrawGlyphs(const AfxDrawCall& call);
     void DrawEdge(const AfxDrawCall& call);
     void DrawBitmap(const AfxDrawCall& call);
     void ScrollArea(const AfxDrawCall& call);
@@ -48,4 +61,17 @@ private:
     std::function<void(const QRect&)> m_done;
     QRect m_limit;  // empty: no limit
     BOOL m_pageEnded = FALSE;
+    struct Background {
+        int mode;
+        COLORREF color;
+    };
+    struct Clip {
+        BOOL on;
+        QRect rect;
+    };
+    std::optional<AfxPen> m_pen;
+    std::optional<COLORREF> m_textPen;  // the pen is a text colour (then m_pen is empty)
+    std::optional<AfxBrush> m_brush;
+    std::optional<Background> m_background;
+    std::optional<Clip> m_clip;
 };
