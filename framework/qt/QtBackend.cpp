@@ -174,7 +174,7 @@ void CQtBackend::WindowInvalidated(HWND h)
     if (!w) return;
     // A painted window's picture is in client coordinates: only its invalid part is shown
     // again, so a cell that changes does not repaint the window's scroll bars and the rest.
-    if (peer->IsCustom() && !h->invalid.IsRectEmpty()) w->update(PixelsOf(h->invalid));
+    if (peer->IsCustom()) peer->ShowDrawing(h->invalid.IsRectEmpty() ? QRect() : PixelsOf(h->invalid));
     else w->update();
 }
 

@@ -38,7 +38,8 @@ CQtDeviceFont& CQtDeviceFont::Of(const LOGFONT& lf, QPaintDevice* device)
 
 CQtDeviceFont::CQtDeviceFont(const QFont& font, QPaintDevice* device)
     : m_font(font), m_deviceFont(device ? QFont(font, device) : font),
-      m_metrics(device ? QFontMetrics(font, device) : QFontMetrics(font))
+      m_metrics(device ? QFontMetrics(font, device) : QFontMetrics(font)), m_ascent(m_metrics.ascent()),
+      m_height(m_metrics.height())
 {
 }
 

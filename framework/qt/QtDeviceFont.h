@@ -25,6 +25,9 @@ public:
 
     const QFont& Font() const { return m_font; }
     const QFontMetrics& Metrics() const { return m_metrics; }
+    // Metrics().ascent() and height(), which Qt looks up anew on every call.
+    int Ascent() const { return m_ascent; }
+    int Height() const { return m_height; }
     // The advance of a CP932 text, as QFontMetrics::horizontalAdvance gives it.
     int Width(const char* text, int length);
     // The glyphs of a CP932 text laid out on one line from x = 0 with the baseline at y = 0, as
@@ -42,5 +45,6 @@ private:
     QFont m_font;         // as given (a painter resolves it for its device itself)
     QFont m_deviceFont;   // resolved for the device's resolution, for layouts
     QFontMetrics m_metrics;
+    int m_ascent, m_height;
     std::unordered_map<std::string, Shaped> m_texts;
 };

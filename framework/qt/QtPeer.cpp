@@ -812,6 +812,8 @@ void CQtPeer::SyncScrollBars()
         if (!m_scroll[bar]) {
             m_scroll[bar] = new QScrollBar(bar == SB_VERT ? Qt::Vertical : Qt::Horizontal, m_widget);
             m_scroll[bar]->setFocusPolicy(Qt::NoFocus);
+            // The style paints every pixel of a bar: the picture beneath need not be painted first.
+            m_scroll[bar]->setAttribute(Qt::WA_OpaquePaintEvent);
             ConnectScrollBar(m_scroll[bar], h, this, h, bar == SB_VERT, nullptr);
         }
         QScrollBar* q = m_scroll[bar];
@@ -880,8 +882,13 @@ QImage& CQtPeer::Buffer()
 void CQtPeer::ShowDrawing(const QRect& area)
 {
     if (!m_widget) return;
-    if (area.isEmpty()) m_widget->update();
-    else m_widget->update(area);
+    // The window's own scroll bars cover the picture's edges and repaint themselves when they
+    // change: showing the picture again leaves them be (painting them was a sixth of a grid's
+    // repaint).
+    QRegion shown(area.isEmpty() ? m_widget->rect() : area);
+    for (const QPointer<QScrollBar>& bar : m_scroll)
+        if (bar && bar->isVisible()) shown -= bar->geometry();
+    m_widget->update(shown);
 }
 
 void CQtPeer::Paint(QWidget* on, const QRect& area)

@@ -52,8 +52,9 @@ public:
     // Canvas windows paint through their WM_PAINT into this image, which the widget shows.
     QImage& Buffer();
     BOOL IsPainting() const { return m_painting; }
-    // A DC drew on the picture outside the widget's paint event: it shows without a repaint
-    // (only the area given, when there is one).
+    // The picture changed (a DC drew on it outside the widget's paint event, or the window was
+    // invalidated): the area given, or all of it, shows again, except under the window's own
+    // scroll bars.
     void ShowDrawing(const QRect& area = QRect());
     void Paint(QWidget* on, const QRect& area);
     // The user (or the window manager) resized, moved, maximised, minimised or restored the real

@@ -115,12 +115,12 @@ void CQtSurface::UseBrush(const AfxBrush& brush)
     m_brush = brush;
 }
 
-void CQtSurface::UseBackground(const AfxDrawCall& call)
+void CQtSurface::UseBackground(int mode, COLORREF color)
 {
-    if (m_background && m_background->mode == call.bkMode && m_background->color == call.bkColor) return;
-    m_painter.setBackgroundMode(call.bkMode == TRANSPARENT ? Qt::TransparentMode : Qt::OpaqueMode);
-    m_painter.setBackground(QBrush(ToColor(call.bkColor)));
-    m_background = Background{call.bkMode, call.bkColor};
+    if (m_background && m_background->mode == mode && m_background->color == color) return;
+    m_painter.setBackgroundMode(mode == TRANSPARENT ? Qt::TransparentMode : Qt::OpaqueMode);
+    m_painter.setBackground(QBrush(ToColor(color)));
+    m_background = Background{mode, color};
 }
 
 void CQtSurface::UseClip(const AfxDrawCall& call, const QRect* within)
@@ -159,7 +159,11 @@ void CQtSurface::Draw(const AfxDrawCall& call)
         DrawText(call);
         return;
     }
-    UseBackground(call);
+    // A solid fill covers what lies beneath in either mode: it needs no background.
+    const BOOL solid = call.brush.style == BS_SOLID_BRUSH;
+    const BOOL fill = call.op == AfxDrawCall::FillRect || call.op == AfxDrawCall::FrameRect;
+    if (call.op == AfxDrawCall::Edge || (fill && solid)) UseBackground(TRANSPARENT, call.bkColor);
+    else UseBackground(call.bkMode, call.bkColor);
     UseClip(call);
     const auto& pts = call.points;
     switch (call.op) {
@@ -196,7 +200,7 @@ void CQtSurface::Draw(const AfxDrawCall& call)
         break;
     }
     case AfxDrawCall::FillRect:
-        if (call.brush.style == BS_SOLID_BRUSH) m_painter.fillRect(Inner(call.rect), ToColor(call.brush.color));
+        if (solid) m_painter.fillRect(Inner(call.rect), ToColor(call.brush.color));
         else m_painter.fillRect(Inner(call.rect), ToBrush(call.brush));
         break;
     case AfxDrawCall::FrameRect: {
@@ -229,8 +233,9 @@ void CQtSurface::Draw(const AfxDrawCall& call)
 void CQtSurface::DrawText(const AfxDrawCall& call)
 {
     CQtDeviceFont& df = CQtDeviceFont::Of(call.font, m_device);
-    const QFontMetrics& fm = df.Metrics();
-    UseBackground(call);
+    const BOOL glyphs = !call.font.lfEscapement && CanDrawGlyphs(call);
+    // The background behind the text is filled here; drawText fills it once more on its own.
+    UseBackground(glyphs ? TRANSPARENT : call.bkMode, call.bkColor);
     const BOOL clipped = (call.flags & ETO_CLIPPED) && !call.rect.IsRectEmpty();
     const QRect own = Inner(call.rect);
     UseClip(call, clipped ? &own : nullptr);
@@ -238,34 +243,34 @@ void CQtSurface::DrawText(const AfxDrawCall& call)
     if (call.points.empty()) return;
     const char* bytes = call.text;
     const int length = call.text.GetLength();
-    int width = df.Width(bytes, length);
+    const int width = df.Width(bytes, length), ascent = df.Ascent(), height = df.Height();
     // The reference point sits on the text's left, centre or right, top, baseline or bottom.
     int dx = 0, dy = 0;
     UINT h = call.textAlign & TA_CENTER;
     if (h == TA_CENTER) dx = -width / 2;
     else if (h == TA_RIGHT) dx = -width;
     UINT v = call.textAlign & TA_BASELINE;
-    if (v == TA_BASELINE) dy = -fm.ascent();
-    else if (v == TA_BOTTOM) dy = -fm.height();
+    if (v == TA_BASELINE) dy = -ascent;
+    else if (v == TA_BOTTOM) dy = -height;
     UseTextPen(call.textColor);
-    const int x = call.points[0].x + dx, y = call.points[0].y + dy;
     if (call.font.lfEscapement) {
         // Escapement turns the baseline counter-clockwise (900: text running upwards).
         m_painter.save();
         m_painter.translate(call.points[0].x, call.points[0].y);
         m_painter.rotate(-call.font.lfEscapement / 10.0);
-        if (call.bkMode == OPAQUE) m_painter.fillRect(QRect(dx, dy, width, fm.height()), ToColor(call.bkColor));
+        if (call.bkMode == OPAQUE) m_painter.fillRect(QRect(dx, dy, width, height), ToColor(call.bkColor));
         m_painter.setFont(df.Font());
-        m_painter.drawText(QPoint(dx, dy + fm.ascent()), AfxQtString(call.text));
+        m_painter.drawText(QPoint(dx, dy + ascent), AfxQtString(call.text));
         m_painter.restore();
         return;
     }
-    if (call.bkMode == OPAQUE) m_painter.fillRect(QRect(x, y, width, fm.height()), ToColor(call.bkColor));
-    if (CanDrawGlyphs(call)) {
-        for (const QGlyphRun& run : df.Glyphs(bytes, length)) m_painter.drawGlyphRun(QPointF(x, y + fm.ascent()), run);
+    const int x = call.points[0].x + dx, y = call.points[0].y + dy;
+    if (call.bkMode == OPAQUE) m_painter.fillRect(QRect(x, y, width, height), ToColor(call.bkColor));
+    if (glyphs) {
+        for (const QGlyphRun& run : df.Glyphs(bytes, length)) m_painter.drawGlyphRun(QPointF(x, y + ascent), run);
     } else {
         m_painter.setFont(df.Font());
-        m_painter.drawText(QPoint(x, y + fm.ascent()), AfxQtString(call.text));
+        m_painter.drawText(QPoint(x, y + ascent), AfxQtString(call.text));
     }
 }
 
@@ -275,7 +280,7 @@ BOOL CQtSurface::CanDrawGlyphs(const AfxDrawCall& call)
     // on an image, with two exceptions kept on drawText: lines (underline, strike-out) are
     // drawn differently, and on an opaque background drawText fills behind each script run of
     // the text on its own, which may cover a slanted glyph of the run before. Plain ASCII is one
-    // run. A printer gets text, not glyphs.
+    // run, and its background is the one DrawText fills. A printer gets text, not glyphs.
     if (m_painter.paintEngine()->type() != QPaintEngine::Raster) return FALSE;
     if (call.font.lfUnderline || call.font.lfStrikeOut) return FALSE;
     if (call.bkMode == TRANSPARENT) return TRUE;
@@ -328,7 +333,7 @@ void CQtSurface::ScrollArea(const AfxDrawCall& call)
 CSize CQtSurface::TextExtent(const LOGFONT& font, const char* text, int length)
 {
     CQtDeviceFont& df = CQtDeviceFont::Of(font, m_device);
-    return CSize(df.Width(text, length), df.Metrics().height());
+    return CSize(df.Width(text, length), df.Height());
 }
 
 void CQtSurface::Metrics(const LOGFONT& font, TEXTMETRIC& tm)

@@ -42,7 +42,9 @@ private:
     void UsePen(const AfxPen& pen);
     void UseTextPen(COLORREF color);
     void UseBrush(const AfxBrush& brush);
-    void UseBackground(const AfxDrawCall& call);
+    // Without a background (TRANSPARENT) the painter fills rectangles and draws glyphs itself;
+    // with one it goes through an emulation that draws it, several times slower.
+    void UseBackground(int mode, COLORREF color);
     // The call's clip within the paint's limit, and within also when given.
     void UseClip(const AfxDrawCall& call, const QRect* within = nullptr);
     // Forgets what the painter holds, after a restore or a change made behind the cache's back.
