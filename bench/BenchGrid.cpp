@@ -1,7 +1,9 @@
 // bench_grid: the largest table a page shows, the steel-section catalogue (19 x 103 with two
 // merged header rows): the median time of a full repaint (goal 2 ms), and of one key of a
 // keyboard walk over every cell, each key with the repaint it causes (goal 0.5 ms), and the 99th
-// percentile of those keys, which must stay under a frame (16 ms).
+// percentile of those keys, which must stay under a frame (16 ms). The walk is made several times
+// from the same start: its 99th percentile is reported as the median over the walks, so that it
+// is a median like every BENCH figure and one disturbed walk does not decide it.
 // It runs on the headless backend (what the grid itself costs, drawing recorded), and with --qt
 // on the Qt backend offscreen (drawing with real fonts into the window's picture).
 // With --qt --grab <folder> it saves the page as drawn and as the window system shows it, after
@@ -141,37 +143,56 @@ int main(int argc, char** argv)
     Grab(grabFolder, page, "grid");
 
     // Down the first column, up the next and so on: every cell is the current cell once.
-    std::vector<double> keys;
+    std::vector<double> keys, walkP99, times;
     auto press = [&](UINT vk) {
         if (headless) headless->ClearDrawing();
         auto start = std::chrono::steady_clock::now();
         AfxPressKey(vk);
         settle();
-        keys.push_back(Since(start));
+        times.push_back(Since(start));
     };
-    int visited = 1;
-    for (int c = 1; c < grid.GetColCount(); ++c) {
-        for (int r = grid.GetFixedRowCount() + 1; r < grid.GetRowCount(); ++r, ++visited) press(c % 2 ? VK_DOWN : VK_UP);
-        if (c + 1 == grid.GetColCount()) break;
-        press(VK_END);  // the caret to the end of the text, so that Right leaves the cell
-        press(VK_RIGHT);
-        ++visited;
+    const int kWalks = 5;
+    const int lastCol = grid.GetColCount() - 1;
+    const int endRow = lastCol % 2 ? grid.GetRowCount() - 1 : grid.GetFixedRowCount();
+    int visited = 0, col = 0, row = 0;
+    BOOL walksEnded = TRUE;
+    for (int w = 0; w < kWalks; ++w) {
+        times.clear();
+        if (w > 0) {
+            // Back to the start: the first scrolling cell, scrolled to the top left (not timed).
+            grid.SendMessage(WM_HSCROLL, SB_TOP);
+            grid.SendMessage(WM_VSCROLL, SB_TOP);
+            grid.SetCurrentCell(grid.GetFixedColCount(), grid.GetFixedRowCount());
+            settle();
+        }
+        visited = 1;
+        for (int c = 1; c < grid.GetColCount(); ++c) {
+            for (int r = grid.GetFixedRowCount() + 1; r < grid.GetRowCount(); ++r, ++visited)
+                press(c % 2 ? VK_DOWN : VK_UP);
+            if (c + 1 == grid.GetColCount()) break;
+            press(VK_END);  // the caret to the end of the text, so that Right leaves the cell
+            press(VK_RIGHT);
+            ++visited;
+        }
+        // The walk ends on the last column, at its bottom or top as the snake goes.
+        grid.GetCurrentCell(&col, &row);
+        walksEnded = walksEnded && col == lastCol && row == endRow;
+        if (w == 0) Grab(grabFolder, page, "walked");
+        walkP99.push_back(Percentile(times, 0.99));
+        keys.insert(keys.end(), times.begin(), times.end());
     }
-    Grab(grabFolder, page, "walked");
-    int col = 0, row = 0;
-    grid.GetCurrentCell(&col, &row);
-    std::printf("%s backend, grid 19 x 103: %d cells visited by %zu keys, ended on (%d, %d), %d scroll bar state\n",
-                qt ? "Qt offscreen" : "headless", visited, keys.size(), col, row, grid.m_nScrollBars);
-    std::printf("full repaint: median %.3f ms of %zu; key with its repaint: median %.3f ms, 99th percentile %.3f ms, "
-                "worst %.3f ms\n",
-                Median(repaint), repaint.size(), Median(keys), Percentile(keys, 0.99),
-                *std::max_element(keys.begin(), keys.end()));
+    std::printf("%s backend, grid 19 x 103: %d cells visited by %zu keys a walk, %d walks, the last ended on (%d, %d), "
+                "%d scroll bar state\n",
+                qt ? "Qt offscreen" : "headless", visited, keys.size() / kWalks, kWalks, col, row, grid.m_nScrollBars);
+    std::printf("full repaint: median %.3f ms of %zu; key with its repaint: median %.3f ms of all walks' keys, worst "
+                "%.3f ms;\n99th percentile of a walk's keys, median of %d walks: %.3f ms (walks:",
+                Median(repaint), repaint.size(), Median(keys), *std::max_element(keys.begin(), keys.end()), kWalks,
+                Median(walkP99));
+    for (double p : walkP99) std::printf(" %.3f", p);
+    std::printf(")\n");
     const char* suffix = qt ? "_qt" : "";
     std::printf("BENCH grid_full_repaint%s median_ms=%.3f goal_ms=2\n", suffix, Median(repaint));
     std::printf("BENCH grid_key_walk%s median_ms=%.3f goal_ms=0.5\n", suffix, Median(keys));
-    // The same keys' 99th percentile, in the median's form so that every figure reads alike.
-    std::printf("BENCH grid_key_walk_p99%s median_ms=%.3f goal_ms=16\n", suffix, Percentile(keys, 0.99));
-    // The walk ends on the last column, at its bottom or top as the snake goes.
-    int lastCol = grid.GetColCount() - 1;
-    return col == lastCol && row == (lastCol % 2 ? grid.GetRowCount() - 1 : grid.GetFixedRowCount()) ? 0 : 1;
+    std::printf("BENCH grid_key_walk_p99%s median_ms=%.3f goal_ms=16\n", suffix, Median(walkP99));
+    return walksEnded ? 0 : 1;
 }
