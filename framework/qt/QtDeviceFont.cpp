@@ -1,6 +1,8 @@
 #include "framework/qt/QtDeviceFont.h"
 
+#include <QImage>
 #include <QPaintDevice>
+#include <QPainter>
 #include <QTextLayout>
 #include <QTextOption>
 
@@ -39,7 +41,7 @@ CQtDeviceFont& CQtDeviceFont::Of(const LOGFONT& lf, QPaintDevice* device)
 CQtDeviceFont::CQtDeviceFont(const QFont& font, QPaintDevice* device)
     : m_font(font), m_deviceFont(device ? QFont(font, device) : font),
       m_metrics(device ? QFontMetrics(font, device) : QFontMetrics(font)), m_ascent(m_metrics.ascent()),
-      m_height(m_metrics.height())
+      m_height(m_metrics.height()), m_dpi(device ? device->logicalDpiY() : 0)
 {
 }
 
@@ -85,4 +87,42 @@ const QList<QGlyphRun>& CQtDeviceFont::Glyphs(const char* text, int length)
         run.setPositions(positions);
     }
     return s.runs;
+}
+
+BOOL CQtDeviceFont::GlyphsMatchOpaqueText(const char* text, int length)
+{
+    if (Entry(text, length).matchesOpaque >= 0) return Entry(text, length).matchesOpaque;
+    const int width = Width(text, length);
+    const QList<QGlyphRun> runs = Glyphs(text, length);
+    // The text on a white box within grey, black: a background drawn over a glyph or outside
+    // the box shows as a difference, whatever the colours of a real call.
+    const int margin = m_height;
+    QImage drawn(width + 2 * margin, m_height + 2 * margin, QImage::Format_RGB32);
+    if (m_dpi > 0) {
+        drawn.setDotsPerMeterX(qRound(m_dpi / 0.0254));
+        drawn.setDotsPerMeterY(qRound(m_dpi / 0.0254));
+    }
+    const QRect box(margin, margin, width, m_height);
+    drawn.fill(Qt::gray);
+    {
+        QPainter p(&drawn);
+        p.fillRect(box, Qt::white);
+    }
+    QImage glyphs = drawn.copy();
+    {
+        QPainter p(&drawn);
+        p.setBackgroundMode(Qt::OpaqueMode);
+        p.setBackground(Qt::white);
+        p.setPen(Qt::black);
+        p.setFont(m_font);
+        p.drawText(QPoint(margin, margin + m_ascent), AfxQtString(text, length));
+    }
+    {
+        QPainter p(&glyphs);
+        p.setPen(Qt::black);
+        for (const QGlyphRun& run : runs) p.drawGlyphRun(QPointF(margin, margin + m_ascent), run);
+    }
+    Shaped& s = Entry(text, length);
+    s.matchesOpaque = drawn == glyphs ? 1 : 0;
+    return s.matchesOpaque;
 }

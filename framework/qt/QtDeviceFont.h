@@ -33,11 +33,17 @@ public:
     // The glyphs of a CP932 text laid out on one line from x = 0 with the baseline at y = 0, as
     // QPainter::drawText places them. The reference holds until the next call.
     const QList<QGlyphRun>& Glyphs(const char* text, int length);
+    // TRUE when Glyphs drawn over the text's box filled with the background give the pixels
+    // QPainter::drawText gives there with an opaque background. drawText fills behind each
+    // script run of a text on its own, which may cover a slanted glyph of the run before or
+    // reach outside the box: whether it does is tried once per text, on a small image.
+    BOOL GlyphsMatchOpaqueText(const char* text, int length);
 
 private:
     struct Shaped {
         int width = -1;  // not measured yet
         BOOL laidOut = FALSE;
+        int matchesOpaque = -1;  // not tried yet
         QList<QGlyphRun> runs;
     };
     Shaped& Entry(const char* text, int length);
@@ -46,5 +52,6 @@ private:
     QFont m_deviceFont;   // resolved for the device's resolution, for layouts
     QFontMetrics m_metrics;
     int m_ascent, m_height;
+    int m_dpi;
     std::unordered_map<std::string, Shaped> m_texts;
 };

@@ -147,7 +147,7 @@ bool CQtInput::eventFilter(QObject* object, QEvent* event)
     if (event->type() == QEvent::Paint) {
         // A label the program paints: its WM_PAINT draws instead of the label.
         if (!direct || !peer->PaintsItself()) return false;
-        peer->Paint(direct, static_cast<QPaintEvent*>(event)->rect());
+        peer->Paint(direct, static_cast<QPaintEvent*>(event)->region());
         return true;
     }
     if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease || event->type() == QEvent::InputMethod)

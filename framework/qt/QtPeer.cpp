@@ -891,7 +891,7 @@ void CQtPeer::ShowDrawing(const QRect& area)
     m_widget->update(shown);
 }
 
-void CQtPeer::Paint(QWidget* on, const QRect& area)
+void CQtPeer::Paint(QWidget* on, const QRegion& area)
 {
     HWND h = m_hwnd;
     QImage& buffer = Buffer();
@@ -922,5 +922,17 @@ void CQtPeer::Paint(QWidget* on, const QRect& area)
         m_painting = FALSE;
     }
     QPainter p(on);
-    p.drawImage(area, m_buffer, area);
+    if (m_buffer.hasAlphaChannel()) {
+        p.drawImage(area.boundingRect(), m_buffer, area.boundingRect());
+        return;
+    }
+    // An opaque picture is copied rectangle by rectangle: Qt copies a rectangle's rows straight,
+    // while a copy clipped to a region of several rectangles (the picture around the scroll
+    // bars) goes through its general blending, spread over threads that a busy machine makes
+    // wait.
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    for (const QRect& r : area) {
+        p.setClipRect(r);
+        p.drawImage(r, m_buffer, r);
+    }
 }

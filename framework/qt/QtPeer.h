@@ -56,7 +56,7 @@ public:
     // invalidated): the area given, or all of it, shows again, except under the window's own
     // scroll bars.
     void ShowDrawing(const QRect& area = QRect());
-    void Paint(QWidget* on, const QRect& area);
+    void Paint(QWidget* on, const QRegion& area);
     // The user (or the window manager) resized, moved, maximised, minimised or restored the real
     // window: the framework's window follows, and the peer does not push its old place back.
     void ClientResizedByUser(const QSize& size);

@@ -233,7 +233,7 @@ void CQtSurface::Draw(const AfxDrawCall& call)
 void CQtSurface::DrawText(const AfxDrawCall& call)
 {
     CQtDeviceFont& df = CQtDeviceFont::Of(call.font, m_device);
-    const BOOL glyphs = !call.font.lfEscapement && CanDrawGlyphs(call);
+    const BOOL glyphs = !call.font.lfEscapement && CanDrawGlyphs(call, df);
     // The background behind the text is filled here; drawText fills it once more on its own.
     UseBackground(glyphs ? TRANSPARENT : call.bkMode, call.bkColor);
     const BOOL clipped = (call.flags & ETO_CLIPPED) && !call.rect.IsRectEmpty();
@@ -274,19 +274,21 @@ void CQtSurface::DrawText(const AfxDrawCall& call)
     }
 }
 
-BOOL CQtSurface::CanDrawGlyphs(const AfxDrawCall& call)
+BOOL CQtSurface::CanDrawGlyphs(const AfxDrawCall& call, CQtDeviceFont& font)
 {
     // Glyphs drawn from a kept layout land on the same pixels as QPainter::drawText puts them
-    // on an image, with two exceptions kept on drawText: lines (underline, strike-out) are
-    // drawn differently, and on an opaque background drawText fills behind each script run of
-    // the text on its own, which may cover a slanted glyph of the run before. Plain ASCII is one
-    // run, and its background is the one DrawText fills. A printer gets text, not glyphs.
+    // on an image, except for lines (underline, strike-out), which are drawn differently, and
+    // for the background drawText fills with an opaque one. Plain ASCII is one run whose
+    // background is the box DrawText fills anyway; other texts are tried. A printer gets text,
+    // not glyphs.
     if (m_painter.paintEngine()->type() != QPaintEngine::Raster) return FALSE;
     if (call.font.lfUnderline || call.font.lfStrikeOut) return FALSE;
     if (call.bkMode == TRANSPARENT) return TRUE;
-    const auto* bytes = reinterpret_cast<const unsigned char*>((const char*)call.text);
-    for (int i = 0, n = call.text.GetLength(); i < n; ++i)
-        if (bytes[i] < 0x20 || bytes[i] > 0x7E) return FALSE;
+    const char* text = call.text;
+    const int length = call.text.GetLength();
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text);
+    for (int i = 0; i < length; ++i)
+        if (bytes[i] < 0x20 || bytes[i] > 0x7E) return font.GlyphsMatchOpaqueText(text, length);
     return TRUE;
 }
 

@@ -11,6 +11,7 @@
 
 #include "framework/ui/Gdi.h"
 
+class CQtDeviceFont;
 class QPrinter;
 
 class CQtSurface : public CDrawSurface {
@@ -51,7 +52,7 @@ private:
     void Forget();
     void DrawText(const AfxDrawCall& call);
     // TRUE when the call's text may be drawn from glyphs shaped once (see the definition).
-    BOOL CanDrawGlyphs(const AfxDrawCall& call);
+    BOOL CanDrawGlyphs(const AfxDrawCall& call, CQtDeviceFont& font);
     void DrawEdge(const AfxDrawCall& call);
     void DrawBitmap(const AfxDrawCall& call);
     void ScrollArea(const AfxDrawCall& call);

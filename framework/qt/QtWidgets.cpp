@@ -36,7 +36,7 @@ CQtCanvasWidget::CQtCanvasWidget(CQtPeer* peer, QWidget* parent) : QWidget(paren
 
 void CQtCanvasWidget::paintEvent(QPaintEvent* e)
 {
-    if (m_peer) m_peer->Paint(this, e->rect());
+    if (m_peer) m_peer->Paint(this, e->region());
 }
 
 void CQtTopLevelWidget::closeEvent(QCloseEvent* e)
