@@ -190,6 +190,36 @@ TEST_F(DrawingQtTest, AnInvalidPartIsPaintedClippedToItAndShown)
     wnd.DestroyWindow();
 }
 
+TEST_F(DrawingQtTest, RepaintingAWindowLeavesItsScrollBarsShownAndABarShowsItsChange)
+{
+    CFilledWnd wnd;
+    ASSERT_TRUE(wnd.CreateEx(0, "ZkFilled", "bars", WS_POPUP | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL, 0, 0, 200, 200,
+                             nullptr, nullptr));
+    for (int bar : {SB_HORZ, SB_VERT}) {
+        wnd.SetScrollRange(bar, 0, 20);
+        wnd.ShowScrollBar(bar, TRUE);
+    }
+    const int s = ::GetSystemMetrics(SM_CXVSCROLL);
+    const QRect vertical(200 - s, 0, s, 200 - s), horizontal(0, 200 - s, 200 - s, s);
+    const QImage before = OnScreen(&wnd);
+    // The window paints all of its client area, under the bars too.
+    wnd.m_color = RGB(0, 0, 255);
+    wnd.Invalidate();
+    AfxPaintInvalidWindows();
+    const QImage after = OnScreen(&wnd);
+    EXPECT_EQ(qRgb(0, 0, 255), after.pixel(100, 100));
+    EXPECT_EQ(qRgb(0, 0, 255), after.pixel(200 - s / 2, 200 - s / 2)) << "the corner between the bars";
+    EXPECT_EQ(before.copy(vertical), after.copy(vertical));
+    EXPECT_EQ(before.copy(horizontal), after.copy(horizontal));
+    EXPECT_NE(qRgb(0, 0, 255), after.pixel(200 - s / 2, 100));
+    wnd.SetScrollPos(SB_VERT, 15);
+    const QImage scrolled = OnScreen(&wnd);
+    EXPECT_NE(after.copy(vertical), scrolled.copy(vertical)) << "the thumb moved";
+    EXPECT_EQ(after.copy(horizontal), scrolled.copy(horizontal));
+    EXPECT_EQ(qRgb(0, 0, 255), scrolled.pixel(100, 100));
+    wnd.DestroyWindow();
+}
+
 TEST_F(DrawingQtTest, KeptFontsMeasureEachFontAsItsOwn)
 {
     CFilledWnd wnd;
