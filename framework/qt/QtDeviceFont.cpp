@@ -23,18 +23,21 @@ CQtDeviceFont& CQtDeviceFont::Of(const LOGFONT& lf, QPaintDevice* device)
     static std::unordered_map<std::string, CQtDeviceFont> cache;
     // Painting asks for the font of the call before it nearly every time.
     static CQtDeviceFont* last = nullptr;
-    static std::string lastKey;
-    int dpi = device ? device->logicalDpiY() : 0;
+    static LOGFONT lastFont;
+    static int lastDpi = 0;
+    const int dpi = device ? device->logicalDpiY() : 0;
+    if (last && dpi == lastDpi && std::memcmp(&lf, &lastFont, sizeof lf) == 0) return *last;
+    // The key is the whole record, so no field can be forgotten.
     std::string key(reinterpret_cast<const char*>(&lf), sizeof lf);
     key.append(reinterpret_cast<const char*>(&dpi), sizeof dpi);
-    if (last && key == lastKey) return *last;
     auto it = cache.find(key);
     if (it == cache.end()) {
         if (cache.size() >= kMaxFonts) cache.clear();
         it = cache.emplace(key, CQtDeviceFont(AfxQtFont(lf), device)).first;
     }
     last = &it->second;
-    lastKey = std::move(key);
+    lastFont = lf;
+    lastDpi = dpi;
     return *last;
 }
 
