@@ -893,6 +893,7 @@ BOOL CZelkoDoc::OnOpenDocument(LPCTSTR path)
         AfxMessageBox(openError.GetErrorMessage(), MB_OK | MB_ICONEXCLAMATION);
         return FALSE;
     }
+    SetModifiedFlag(TRUE);  // from here a failed read is not the file nor the project before it
     try {
         CArchive ar(&file, CArchive::load);
         Serialize(ar);

@@ -94,7 +94,15 @@ CDocument* CSingleDocTemplate::OpenDocumentFile(LPCTSTR path, BOOL makeVisible)
         SetDefaultTitle(doc);
         if (!doc->OnNewDocument()) return nullptr;
     } else {
+        // A document marks itself modified once it starts reading; a file that could not even
+        // be opened (gone, no permission) leaves it as it was, edits and name included.
+        const BOOL wasModified = doc->IsModified();
+        doc->SetModifiedFlag(FALSE);
         if (!doc->OnOpenDocument(path)) {
+            if (!created && !doc->IsModified()) {
+                doc->SetModifiedFlag(wasModified);
+                return nullptr;
+            }
             // The failed read may have emptied the document; it becomes a fresh one rather
             // than a half-read one.
             SetDefaultTitle(doc);

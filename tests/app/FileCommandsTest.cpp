@@ -5,6 +5,7 @@
 #include "framework/ui/FileDialog.h"
 #include "model/ProjectModel.h"
 #include "tests/app/ShellFixture.h"
+#include "tests/support/TestSupport.h"
 
 namespace {
 
@@ -298,6 +299,32 @@ TEST_F(FileCommandsFixture, ARecentFileLeavesTheListOnlyWhenItWasTriedAndFailed)
     UI().AnswerMessageBox(IDNO);
     Command(ID_FILE_MRU_FILE1 + 1);
     EXPECT_EQ(std::vector<CString>{a}, recent());
+}
+
+TEST_F(FileCommandsFixture, AnOpenThatFailsKeepsTheProjectUnlessTheFileWasPartlyRead)
+{
+    // A file that is not there cannot take anything of the open project with it; one that
+    // turns out damaged part way leaves a new project, never a mixture.
+    const CString mine = m_folder.File("mine.zkr"), damaged = m_folder.File("damaged.zkr");
+    testing_support::WriteFileBytes(damaged, "これはテキストです\n");
+    const struct {
+        CString path;
+        BOOL kept;
+    } cases[] = {{m_folder.File("gone.zkr"), TRUE}, {damaged, FALSE}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<LPCTSTR>(c.path));
+        SaveProjectAs("元", mine);
+        const size_t boxes = UI().MessageBoxes().size();
+        UI().AnswerFileDialog(c.path);
+        Command(ID_FILE_OPEN);
+        ASSERT_EQ(boxes + 1, UI().MessageBoxes().size());
+        EXPECT_EQ((UINT)MB_ICONEXCLAMATION, UI().MessageBoxes().back().Icon());
+        Idle();
+        EXPECT_EQ(c.kept ? CString("元") : CString("新規"), g_ProjectName);
+        EXPECT_EQ(c.kept ? mine : CString(), Doc()->GetPathName());
+        EXPECT_EQ(c.kept ? CString("mine.zkr - Zelkora") : CString("新規 - Zelkora"), Title());
+        EXPECT_FALSE(Doc()->IsModified());
+    }
 }
 
 }  // namespace

@@ -198,6 +198,30 @@ TEST_F(DocumentTest, UnreadableFileLeavesAFreshDocumentNotAHalfReadOne)
     EXPECT_EQ(1u, UI().MessageBoxes().size());
 }
 
+TEST_F(DocumentTest, AFileThatCannotBeOpenedLeavesTheDocumentAsItWas)
+{
+    // Nothing of the file was read, so nothing of the open project is given up: neither its
+    // name nor its edits (kept after No, as they were before the open was tried).
+    const CString path = Saved(5);
+    const CString missing[] = {folder.File("gone.zkt"), folder.File("no-such-folder/proj.zkt")};
+    for (const CString& other : missing) {
+        SCOPED_TRACE(static_cast<LPCTSTR>(other));
+        for (BOOL modified : {FALSE, TRUE}) {
+            doc->m_value = modified ? 9 : 5;
+            doc->SetModifiedFlag(modified);
+            const size_t boxes = UI().MessageBoxes().size();
+            if (modified) UI().AnswerMessageBox(IDNO);
+            EXPECT_EQ(nullptr, app.OpenDocumentFile(other));
+            EXPECT_EQ(boxes + (modified ? 2u : 1u), UI().MessageBoxes().size());
+            EXPECT_EQ(modified ? 9 : 5, doc->m_value);
+            EXPECT_EQ(CString("立坑"), doc->m_name);
+            EXPECT_EQ(path, doc->GetPathName());
+            EXPECT_EQ(CString("proj.zkt"), doc->GetTitle());
+            EXPECT_EQ(modified, doc->IsModified());
+        }
+    }
+}
+
 TEST_F(DocumentTest, OverwritePromptAnsweredNoAsksForAnotherName)
 {
     Saved(5);
