@@ -313,10 +313,16 @@ void CRecentFileList::UpdateMenu(CCmdUI* ui)
         ui->m_bEnableChanged = FALSE;
         return;
     }
+    auto nameOf = [](const CString& path) { return path.Mid(path.ReverseFind('/') + 1); };
     for (size_t i = 0; i < m_files.size(); ++i) {
+        // The file name alone, unless another entry has the same one: then the whole path, so
+        // that the user can tell which file opens (and is saved over).
+        const CString name = nameOf(m_files[i]);
+        bool shared = false;
+        for (size_t j = 0; j < m_files.size(); ++j)
+            if (j != i && nameOf(m_files[j]) == name) shared = true;
         CString text;
-        int slash = m_files[i].ReverseFind('/');
-        text.Format("&%d %s", (int)i + 1, (LPCTSTR)m_files[i].Mid(slash + 1));
+        text.Format("&%d %s", (int)i + 1, (LPCTSTR)(shared ? m_files[i] : name));
         menu->InsertMenu((UINT)pos + (UINT)i, MF_BYPOSITION | MF_STRING, ID_FILE_MRU_FILE1 + (UINT)i, text);
     }
     ui->m_bEnableChanged = FALSE;

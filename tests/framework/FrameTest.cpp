@@ -331,6 +331,23 @@ TEST_F(FrameTest, RecentFilesFillTheFileMenuAndSurviveARestart)
     EXPECT_EQ(before.st_ino, after.st_ino);
 }
 
+TEST_F(FrameTest, RecentFilesOfTheSameNameShowTheirFolders)
+{
+    ASSERT_EQ(0, ::mkdir(folder.File("other").ToUtf8().c_str(), 0700));
+    CString a = folder.File("a.zkf"), b = folder.File("b.zkf"), otherA = folder.File("other/a.zkf");
+    for (const CString& f : {a, b, otherA}) testing_support::WriteFileBytes(f, "");
+    Start({a.ToUtf8().c_str()});
+    app.OpenDocumentFile(b);
+    app.OpenDocumentFile(otherA);
+    CMenu* file = frame->GetMenu()->GetSubMenu(0);
+    frame->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(file), 0);
+    CString texts[3];
+    for (UINT i = 0; i < 3; ++i) file->GetMenuString(ID_FILE_MRU_FILE1 + i, texts[i], MF_BYCOMMAND);
+    EXPECT_EQ(CString("&1 ") + otherA, texts[0]);
+    EXPECT_EQ(CString("&2 b.zkf"), texts[1]);
+    EXPECT_EQ(CString("&3 ") + a, texts[2]);
+}
+
 TEST_F(FrameTest, DroppedFileIsOpened)
 {
     Start();
