@@ -56,13 +56,24 @@ bool CPageRenderer::RenderPages(CReportDocument& document, QPagedPaintDevice& de
     return painter.end();
 }
 
+namespace {
+
+// The reason comes from the system and is not always translated: the sentence around it is ours.
+QString CannotWritePdf(const QString& path, const QString& reason)
+{
+    return reason.isEmpty() ? QString::fromUtf8(u8"%1: PDF を書けません。").arg(path)
+                            : QString::fromUtf8(u8"%1: PDF を書けません（%2）。").arg(path, reason);
+}
+
+}  // namespace
+
 bool CPageRenderer::WritePdf(CReportDocument& document, const QString& path, QString* error)
 {
     // Written beside the target and put in its place at the end: an old file stays whole when
     // the conversion fails.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        if (error) *error = QString("%1: %2").arg(path, file.errorString());
+        if (error) *error = CannotWritePdf(path, file.errorString());
         return false;
     }
     {
@@ -75,12 +86,12 @@ bool CPageRenderer::WritePdf(CReportDocument& document, const QString& path, QSt
         writer.setCreator(QStringLiteral("qorin"));
         if (!RenderPages(document, writer, 0, static_cast<int>(document.Pages().size()) - 1)) {
             file.cancelWriting();
-            if (error) *error = QString::fromUtf8(u8"%1: PDF を書けません。").arg(path);
+            if (error) *error = CannotWritePdf(path, QString());
             return false;
         }
     }
     if (!file.commit()) {
-        if (error) *error = QString("%1: %2").arg(path, file.errorString());
+        if (error) *error = CannotWritePdf(path, file.errorString());
         return false;
     }
     return true;

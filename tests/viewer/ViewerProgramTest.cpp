@@ -133,7 +133,7 @@ TEST(ViewerProgram, RefusesWhatItCannotRead)
         {{"--pdf", pdf}, u8"指定されていません"},
         {{"--pdf"}, u8"ファイル名がありません"},
         // A report it reads, a PDF it cannot write.
-        {{"--pdf", Path(folder.File("no-such-folder/out.pdf")), Path(folder.File("ok.OUT"))}, u8"no-such-folder/out.pdf"},
+        {{"--pdf", Path(folder.File("no-such-folder/out.pdf")), Path(folder.File("ok.OUT"))}, u8"no-such-folder/out.pdf: PDF を書けません（"},
     };
     for (const auto& c : cases) {
         ProcessResult run = Qorin(c.args);
