@@ -220,7 +220,7 @@ BOOL CShapeFigure::ReadPlateDivisionTable(LPCTSTR path)
         }
         bool countsFit = true;
         for (long long c : counts) countsFit = countsFit && c >= 0 && c <= kMaxRingPieces;
-        const long long pieces = counts[0] + counts[1] + counts[2];
+        const long long pieces = countsFit ? counts[0] + counts[1] + counts[2] : 0;
         if (!countsFit || pieces == 0 || pieces > kMaxRingPieces) {
             m_strTableError.Format("プレート割付表 warituke.dat の %d 行目のピース数が正しくありません。", lineNumber);
             break;

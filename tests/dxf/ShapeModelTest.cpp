@@ -246,6 +246,9 @@ TEST_F(ShapeModel, PlateDivisionTableIsCheckedWhenRead)
          "プレート割付表 warituke.dat の 1 行目のピース数が正しくありません。"},
         {"a pitch count beyond int", Table(1, "1.2 4294967320 3 0 0"), false,
          "プレート割付表 warituke.dat の 1 行目のピッチ数が正しくありません。"},
+        // Counts past long long are read as its largest value: no sum is made of refused counts.
+        {"counts beyond long long", Table(1, "1.2 24 214748364724 99999999999999999999999 1"), false,
+         "プレート割付表 warituke.dat の 1 行目のピース数が正しくありません。"},
         {"a negative count", Table(1, "1.2 24 -1 2 2"), false,
          "プレート割付表 warituke.dat の 1 行目のピース数が正しくありません。"},
         {"40 pieces, the most a ring holds", Table(1, "1.2 400 40 0 0"), true, ""},
