@@ -472,6 +472,10 @@ LRESULT AfxDefClassProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam)
     }
     if (Is(h, AFX_WC_TABCONTROL) || Is(h, AFX_WC_TREEVIEW)) {
         if (message == WM_GETDLGCODE) return DLGC_WANTARROWS;
+        if (message == WM_KEYDOWN && Is(h, AFX_WC_TABCONTROL) && (wParam == VK_LEFT || wParam == VK_RIGHT)) {
+            // A focused tab control chooses its neighbouring tab, as a click on it would.
+            if (auto* tab = dynamic_cast<CTabCtrl*>(h->pWnd)) tab->AfxUserSelect(h->curSel + (wParam == VK_RIGHT ? 1 : -1));
+        }
         return 0;
     }
     return 0;

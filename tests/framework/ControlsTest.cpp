@@ -208,6 +208,32 @@ TEST_F(ControlsTest, TabChangeAsksTheParentWhichMayRefuse)
     EXPECT_EQ(3u, host.log.size());
 }
 
+TEST_F(ControlsTest, ArrowKeysOnAFocusedTabControlChooseTheNeighbouringTab)
+{
+    CTabCtrl tab;
+    ASSERT_TRUE(tab.Create(WS_VISIBLE | WS_TABSTOP, CRect(0, 0, 200, 100), &host, IDC_TAB));
+    tab.InsertItem(0, "座屈");
+    tab.InsertItem(1, "曲げ圧縮力");
+    tab.InsertItem(2, "圧縮力");
+    tab.SetFocus();
+    struct Case {
+        UINT vk;
+        int selected;
+    } cases[] = {{VK_LEFT, 0}, {VK_RIGHT, 1}, {VK_RIGHT, 2}, {VK_RIGHT, 2}, {VK_LEFT, 1}, {VK_UP, 1}};
+    int n = 0;
+    for (const Case& c : cases) {
+        ++n;
+        driver.Key(c.vk);
+        EXPECT_EQ(c.selected, tab.GetCurSel()) << "key " << n;
+    }
+    // Only real changes are announced, each as a click would be.
+    EXPECT_EQ((std::vector<CString>{"changing", "changed 1", "changing", "changed 2", "changing", "changed 1"}),
+              host.log);
+    host.refuseTabChange = TRUE;
+    driver.Key(VK_RIGHT);
+    EXPECT_EQ(1, tab.GetCurSel());
+}
+
 TEST_F(ControlsTest, TreeKeepsImagesAndHandlesItsOwnDoubleClick)
 {
     static const std::vector<AfxImageTemplate> icons = {{9205, AFX_IMAGE_ICON, "input.png"}, {9206, AFX_IMAGE_ICON, "page.png"}};
