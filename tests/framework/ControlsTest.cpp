@@ -102,6 +102,63 @@ TEST_F(ControlsTest, ComboSelectionFollowsInsertionsAndDeletions)
     EXPECT_EQ(0, combo.GetCount());
 }
 
+TEST_F(ControlsTest, ListBoxKeysMoveTheCaretAndChooseAsTheListsSelectionStyleSays)
+{
+    struct Press {
+        UINT vk;
+        BOOL shift, control;
+    };
+    const Press kUp{VK_UP, FALSE, FALSE}, kDown{VK_DOWN, FALSE, FALSE}, kHome{VK_HOME, FALSE, FALSE},
+        kEnd{VK_END, FALSE, FALSE}, kShiftUp{VK_UP, TRUE, FALSE}, kShiftDown{VK_DOWN, TRUE, FALSE},
+        kShiftEnd{VK_END, TRUE, FALSE}, kCtrlDown{VK_DOWN, FALSE, TRUE}, kSpace{VK_SPACE, FALSE, FALSE},
+        kCtrlSpace{VK_SPACE, FALSE, TRUE};
+    struct Case {
+        DWORD style;
+        std::vector<Press> keys;
+        const char* expected;  // the selected items, then the caret
+    } cases[] = {
+        {0, {kDown}, "0|0"},  // nothing chosen yet: the first item
+        {0, {kDown, kDown, kDown, kUp}, "1|1"},
+        {0, {kEnd, kDown}, "4|4"},
+        {0, {kEnd, kHome, kUp}, "0|0"},
+        {0, {kDown, kSpace}, "0|0"},
+        {LBS_EXTENDEDSEL, {kDown, kDown}, "1|1"},
+        {LBS_EXTENDEDSEL, {kDown, kShiftDown, kShiftDown}, "0,1,2|2"},
+        {LBS_EXTENDEDSEL, {kDown, kDown, kShiftDown, kShiftDown, kShiftUp}, "1,2|2"},
+        {LBS_EXTENDEDSEL, {kDown, kDown, kShiftUp, kShiftUp, kShiftUp}, "0,1|0"},  // back past the anchor
+        {LBS_EXTENDEDSEL, {kDown, kShiftEnd}, "0,1,2,3,4|4"},
+        {LBS_EXTENDEDSEL, {kDown, kCtrlDown, kCtrlDown, kCtrlSpace}, "0,2|2"},
+        {LBS_EXTENDEDSEL, {kDown, kCtrlSpace}, "|0"},  // turned off again
+        {LBS_EXTENDEDSEL, {kDown, kCtrlDown, kCtrlSpace, kShiftDown}, "1,2|2"},  // Space set the anchor
+        {LBS_EXTENDEDSEL, {kDown, kSpace}, "0|0"},
+        {LBS_MULTIPLESEL, {kDown, kDown, kSpace, kDown, kDown, kSpace}, "1,3|3"},
+        {LBS_MULTIPLESEL, {kDown, kSpace, kSpace}, "|0"},
+        {LBS_MULTIPLESEL, {kEnd}, "|4"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        ++n;
+        CListBox list;
+        ASSERT_TRUE(list.Create(WS_VISIBLE | WS_TABSTOP | LBS_NOTIFY | c.style, CRect(0, 0, 100, 80), &host, IDC_LIST));
+        for (const char* item : {"2.7", "3.2", "4.0", "4.5", "5.3"}) list.AddString(item);
+        list.SetFocus();
+        for (const Press& p : c.keys) driver.Key(p.vk, p.shift, p.control);
+        CString shown;
+        for (int i = 0; i < list.GetCount(); ++i) {
+            BOOL selected = c.style ? list.GetSel(i) > 0 : list.GetCurSel() == i;
+            if (!selected) continue;
+            if (!shown.IsEmpty()) shown += ",";
+            CString index;
+            index.Format("%d", i);
+            shown += index;
+        }
+        CString caret;
+        caret.Format("|%d", c.style ? list.GetCaretIndex() : list.GetCurSel());
+        EXPECT_EQ(CString(c.expected), shown + caret) << "case " << n;
+        list.DestroyWindow();
+    }
+}
+
 TEST_F(ControlsTest, EditLimitCountsBytesAndNeverSplitsACharacter)
 {
     CEdit edit;
