@@ -98,6 +98,9 @@ void CInputPage::FocusCell(CInputGrid& grid, int col, int row)
     // takes the focus, so that the editor opens over the cell made current.
     AfxPumpMessages();
     GotoDlgCtrl(&grid);
+    // A page button pressed by its access key leaves the focus in the grid: what was typed in the
+    // open cell is committed before the editor moves to the refused cell, not dropped with it.
+    grid.CommitEditor();
     CRect cell(col, row, col, row);
     grid.SetSelection(&cell);
     grid.SetCurrentCell(col, row);

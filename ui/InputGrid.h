@@ -69,6 +69,9 @@ public:
     // The commit of typed text. A number cell refuses a text that is not a number (FALSE, the cell
     // unchanged); an empty text commits as 0 in the cell's format.
     BOOL SetCellTextAsValue(int col, int row, CString text);
+    // Commits the editor's text to the cell it is attached to when it was modified; FALSE when the
+    // cell refuses it.
+    BOOL CommitEditor();
     BOOL SetCellFormat(int col, int row, CString spec);
     BOOL SetCellType(int col, int row, int type, int listId);
     BOOL SetCellAlign(int col, int row, int align);
@@ -164,9 +167,6 @@ protected:
     void OriginCell(int& col, int& row) const;
     void ScrollIntoView(int col, int row);
     void ScrollTo(int bar, int first);
-    // Commits the editor's text to the cell it is attached to when it was modified; FALSE when the
-    // cell refuses it.
-    BOOL CommitEditor();
     // FALSE, with the cell kept open and its text selected, while the current number cell holds
     // a text that is not a number; the current cell must not move then.
     BOOL CanLeaveCurrentCell();

@@ -394,13 +394,23 @@ void CQtPeer::LayoutTop()
     // Dialogs keep the size their template gives; frames can be resized within their limits.
     if (m_hwnd->className == AFX_WC_DIALOG && !(m_hwnd->style & WS_THICKFRAME)) {
         if (m_top->minimumSize() != whole || m_top->maximumSize() != whole) m_top->setFixedSize(whole);
-    } else if (normal && m_top->size() != whole) {
-        m_top->resize(whole);
+    } else {
+        KeepMinimumSize(menu);
+        if (normal && m_top->size() != whole) m_top->resize(whole);
     }
     QPoint place(m_hwnd->rect.left, m_hwnd->rect.top);
     if (normal && !m_followingUser && m_top->pos() != place) m_top->move(place);
     if (m_menuBar) m_menuBar->setGeometry(0, 0, whole.width(), menu);
     m_widget->setGeometry(0, menu, client.width(), client.height());
+}
+
+void CQtPeer::KeepMinimumSize(int menu)
+{
+    // The window manager is told the smallest size the window answers to, so that dragging a
+    // border stops there instead of cutting off what the window would not shrink.
+    MINMAXINFO mm = AfxQueryMinMaxInfo(m_hwnd);
+    QSize least(qMax(0, (int)mm.ptMinTrackSize.x), qMax(0, (int)mm.ptMinTrackSize.y) + menu);
+    if (m_top->minimumSize() != least) m_top->setMinimumSize(least);
 }
 
 void CQtPeer::ShowTop(BOOL visible)
@@ -409,6 +419,7 @@ void CQtPeer::ShowTop(BOOL visible)
         m_top->setVisible(false);
         return;
     }
+    if (m_hwnd->className != AFX_WC_DIALOG || (m_hwnd->style & WS_THICKFRAME)) KeepMinimumSize(MenuBarHeight());
     Qt::WindowStates wanted = m_hwnd->showState == SW_SHOWMAXIMIZED   ? Qt::WindowMaximized
                               : m_hwnd->showState == SW_SHOWMINIMIZED ? Qt::WindowMinimized
                                                                       : Qt::WindowNoState;

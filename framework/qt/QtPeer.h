@@ -77,6 +77,8 @@ private:
     void SyncMenu();
     void SyncZOrder();
     void LayoutTop();
+    // A resizable window: the smallest size its WM_GETMINMAXINFO allows, as the real window's minimum.
+    void KeepMinimumSize(int menu);
     // Shows, maximises, minimises or restores the real window as the framework's show state says.
     void ShowTop(BOOL visible);
 

@@ -1,5 +1,6 @@
 #include "framework/ui/WindowClasses.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -117,6 +118,58 @@ void EditKey(HWND h, UINT vk)
         if (!shift) h->selStart = caret;
     }
     Changed(h, AFX_CHANGED_SELECTION);
+}
+
+// The keys of a list box. Up, Down, Home and End move the caret; a single- or extended-selection
+// list selects the item they reach (Shift extends from the anchor, Ctrl moves the caret alone), a
+// multiple-selection list leaves the choice to Space, which turns the caret's item on or off
+// (Ctrl+Space in an extended-selection list).
+void ListKey(HWND h, UINT vk)
+{
+    const int n = (int)h->items.size();
+    if (n == 0) return;
+    const BOOL extended = (h->style & LBS_EXTENDEDSEL) != 0;
+    const BOOL multiple = !extended && (h->style & LBS_MULTIPLESEL) != 0;
+    const BOOL shift = (::GetKeyState(VK_SHIFT) & 0x8000) != 0;
+    const BOOL control = (::GetKeyState(VK_CONTROL) & 0x8000) != 0;
+    const int caret = (extended || multiple) ? h->caret : h->curSel;
+    int target;
+    switch (vk) {
+    case VK_UP: target = caret < 0 ? 0 : std::max(caret - 1, 0); break;
+    case VK_DOWN: target = caret < 0 ? 0 : std::min(caret + 1, n - 1); break;
+    case VK_HOME: target = 0; break;
+    case VK_END: target = n - 1; break;
+    case VK_SPACE: {
+        if (!(multiple || (extended && control)) || caret < 0 || caret >= n) return;
+        std::vector<int> chosen;
+        for (int i = 0; i < n; ++i)
+            if ((i == caret) != (h->items[(size_t)i].selected != FALSE)) chosen.push_back(i);
+        const int anchor = caret;
+        AfxListUserSelect(h, chosen);
+        if (AfxIsLiveWindow(h)) h->caret = h->anchor = anchor;
+        return;
+    }
+    default: return;
+    }
+    if (multiple || (extended && control && !shift)) {
+        h->caret = target;
+        Changed(h, AFX_CHANGED_SELECTION);
+        return;
+    }
+    if (extended && shift) {
+        const int anchor = h->anchor >= 0 && h->anchor < n ? h->anchor : (caret >= 0 ? caret : target);
+        std::vector<int> range;
+        for (int i = anchor;; i += (target >= anchor ? 1 : -1)) {
+            range.push_back(i);
+            if (i == target) break;
+        }
+        AfxListUserSelect(h, range);  // the caret ends on the target
+        if (AfxIsLiveWindow(h)) h->anchor = anchor;
+        return;
+    }
+    if (!extended && target == h->curSel) return;
+    AfxListUserSelect(h, {target});
+    if (AfxIsLiveWindow(h)) h->anchor = target;
 }
 
 void EditChar(HWND h, UINT ch)
@@ -462,6 +515,7 @@ LRESULT AfxDefClassProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam)
         switch (message) {
         case WM_SETFOCUS: AfxNotifyParent(h, LBN_SETFOCUS); return 0;
         case WM_KILLFOCUS: AfxNotifyParent(h, LBN_KILLFOCUS); return 0;
+        case WM_KEYDOWN: ListKey(h, (UINT)wParam); return 0;
         case WM_GETDLGCODE: return DLGC_WANTARROWS | DLGC_WANTCHARS;
         default: return 0;
         }
@@ -472,6 +526,10 @@ LRESULT AfxDefClassProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam)
     }
     if (Is(h, AFX_WC_TABCONTROL) || Is(h, AFX_WC_TREEVIEW)) {
         if (message == WM_GETDLGCODE) return DLGC_WANTARROWS;
+        if (message == WM_KEYDOWN && Is(h, AFX_WC_TABCONTROL) && (wParam == VK_LEFT || wParam == VK_RIGHT)) {
+            // A focused tab control chooses its neighbouring tab, as a click on it would.
+            if (auto* tab = dynamic_cast<CTabCtrl*>(h->pWnd)) tab->AfxUserSelect(h->curSel + (wParam == VK_RIGHT ? 1 : -1));
+        }
         return 0;
     }
     return 0;

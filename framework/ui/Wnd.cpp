@@ -574,7 +574,14 @@ BOOL CWnd::ShowWindow(int cmdShow)
     if (show == wasVisible) return wasVisible;
     if (show) m_hWnd->style |= WS_VISIBLE;
     else m_hWnd->style &= ~WS_VISIBLE;
-    if (!show && (g_focus == m_hWnd || IsChild(GetFocus()))) g_focus = nullptr;
+    if (!show && (g_focus == m_hWnd || IsChild(GetFocus()))) {
+        // A hidden control gives the focus back to its dialog, so that the keys still reach it
+        // (Enter, Escape, Tab); elsewhere nobody keeps the focus.
+        HWND parent = (m_hWnd->style & WS_CHILD) ? m_hWnd->parent : nullptr;
+        if (AfxIsLiveWindow(parent) && parent->pWnd && parent->className == AFX_WC_DIALOG) parent->pWnd->SetFocus();
+        else g_focus = nullptr;
+        if (!IsWindow()) return wasVisible;
+    }
     Changed(m_hWnd, AFX_CHANGED_VISIBLE);
     SendMessage(WM_SHOWWINDOW, show, 0);
     if (show) Invalidate();

@@ -183,6 +183,34 @@ TEST_F(ConstructionStepDlgTest, RowCommandsMoveWholeSteps)
     EXPECT_EQ(Messages(), std::vector<CString>{"最下行にﾃﾞｰﾀがある為、実行できません。"});
 }
 
+// The page buttons' access keys press them without taking the focus from the grid: a name still
+// being typed when another row is refused stays in its cell, and the next apply stores it.
+TEST_F(ConstructionStepDlgTest, TextTypedBeforeARefusalOfAnotherCellIsKept)
+{
+    for (UINT button : {IDC_PAGE_NEXT, IDC_PAGE_PREV}) {
+        SCOPED_TRACE(button);
+        SetUp();
+        StoreUsualProject(ShaftShape::Oval);
+        RunDlg<Page>([&](CDialogDriver& d, Page& page) {
+            CInputGrid& g = page.m_Grid;
+            g.SetCellText(kName, 2, "");
+            d.Focus(IDC_PAGE_GRID);
+            g.SetCurrentCell(kName, 1);
+            d.TypeChars("一次");
+            d.Item(button)->SendMessage(BM_CLICK);
+            EXPECT_FALSE(d.Ended());
+            ExpectCurrentCell(g, kName, 2);
+            EXPECT_EQ(CellText(g, kName, 1), "一次");
+            d.TypeChars("二次");
+            d.Click(IDOK);
+            EXPECT_TRUE(d.Ended());
+        });
+        EXPECT_EQ(Messages(), std::vector<CString>{"不正な入力があります。\n\"施工名称\" が未入力です。"});
+        EXPECT_EQ(g_ConstructionSteps[0].name, "一次");
+        EXPECT_EQ(g_ConstructionSteps[1].name, "二次");
+    }
+}
+
 // The name holds 30 bytes: 30 half-width or 15 full-width characters.
 TEST_F(ConstructionStepDlgTest, TheNameTakesThirtyBytes)
 {

@@ -102,6 +102,63 @@ TEST_F(ControlsTest, ComboSelectionFollowsInsertionsAndDeletions)
     EXPECT_EQ(0, combo.GetCount());
 }
 
+TEST_F(ControlsTest, ListBoxKeysMoveTheCaretAndChooseAsTheListsSelectionStyleSays)
+{
+    struct Press {
+        UINT vk;
+        BOOL shift, control;
+    };
+    const Press kUp{VK_UP, FALSE, FALSE}, kDown{VK_DOWN, FALSE, FALSE}, kHome{VK_HOME, FALSE, FALSE},
+        kEnd{VK_END, FALSE, FALSE}, kShiftUp{VK_UP, TRUE, FALSE}, kShiftDown{VK_DOWN, TRUE, FALSE},
+        kShiftEnd{VK_END, TRUE, FALSE}, kCtrlDown{VK_DOWN, FALSE, TRUE}, kSpace{VK_SPACE, FALSE, FALSE},
+        kCtrlSpace{VK_SPACE, FALSE, TRUE};
+    struct Case {
+        DWORD style;
+        std::vector<Press> keys;
+        const char* expected;  // the selected items, then the caret
+    } cases[] = {
+        {0, {kDown}, "0|0"},  // nothing chosen yet: the first item
+        {0, {kDown, kDown, kDown, kUp}, "1|1"},
+        {0, {kEnd, kDown}, "4|4"},
+        {0, {kEnd, kHome, kUp}, "0|0"},
+        {0, {kDown, kSpace}, "0|0"},
+        {LBS_EXTENDEDSEL, {kDown, kDown}, "1|1"},
+        {LBS_EXTENDEDSEL, {kDown, kShiftDown, kShiftDown}, "0,1,2|2"},
+        {LBS_EXTENDEDSEL, {kDown, kDown, kShiftDown, kShiftDown, kShiftUp}, "1,2|2"},
+        {LBS_EXTENDEDSEL, {kDown, kDown, kShiftUp, kShiftUp, kShiftUp}, "0,1|0"},  // back past the anchor
+        {LBS_EXTENDEDSEL, {kDown, kShiftEnd}, "0,1,2,3,4|4"},
+        {LBS_EXTENDEDSEL, {kDown, kCtrlDown, kCtrlDown, kCtrlSpace}, "0,2|2"},
+        {LBS_EXTENDEDSEL, {kDown, kCtrlSpace}, "|0"},  // turned off again
+        {LBS_EXTENDEDSEL, {kDown, kCtrlDown, kCtrlSpace, kShiftDown}, "1,2|2"},  // Space set the anchor
+        {LBS_EXTENDEDSEL, {kDown, kSpace}, "0|0"},
+        {LBS_MULTIPLESEL, {kDown, kDown, kSpace, kDown, kDown, kSpace}, "1,3|3"},
+        {LBS_MULTIPLESEL, {kDown, kSpace, kSpace}, "|0"},
+        {LBS_MULTIPLESEL, {kEnd}, "|4"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        ++n;
+        CListBox list;
+        ASSERT_TRUE(list.Create(WS_VISIBLE | WS_TABSTOP | LBS_NOTIFY | c.style, CRect(0, 0, 100, 80), &host, IDC_LIST));
+        for (const char* item : {"2.7", "3.2", "4.0", "4.5", "5.3"}) list.AddString(item);
+        list.SetFocus();
+        for (const Press& p : c.keys) driver.Key(p.vk, p.shift, p.control);
+        CString shown;
+        for (int i = 0; i < list.GetCount(); ++i) {
+            BOOL selected = c.style ? list.GetSel(i) > 0 : list.GetCurSel() == i;
+            if (!selected) continue;
+            if (!shown.IsEmpty()) shown += ",";
+            CString index;
+            index.Format("%d", i);
+            shown += index;
+        }
+        CString caret;
+        caret.Format("|%d", c.style ? list.GetCaretIndex() : list.GetCurSel());
+        EXPECT_EQ(CString(c.expected), shown + caret) << "case " << n;
+        list.DestroyWindow();
+    }
+}
+
 TEST_F(ControlsTest, EditLimitCountsBytesAndNeverSplitsACharacter)
 {
     CEdit edit;
@@ -206,6 +263,32 @@ TEST_F(ControlsTest, TabChangeAsksTheParentWhichMayRefuse)
     EXPECT_EQ((std::vector<CString>{"changing", "changing", "changed 1"}), host.log);
     tab.SetCurSel(0);  // the program's own change tells nobody
     EXPECT_EQ(3u, host.log.size());
+}
+
+TEST_F(ControlsTest, ArrowKeysOnAFocusedTabControlChooseTheNeighbouringTab)
+{
+    CTabCtrl tab;
+    ASSERT_TRUE(tab.Create(WS_VISIBLE | WS_TABSTOP, CRect(0, 0, 200, 100), &host, IDC_TAB));
+    tab.InsertItem(0, "座屈");
+    tab.InsertItem(1, "曲げ圧縮力");
+    tab.InsertItem(2, "圧縮力");
+    tab.SetFocus();
+    struct Case {
+        UINT vk;
+        int selected;
+    } cases[] = {{VK_LEFT, 0}, {VK_RIGHT, 1}, {VK_RIGHT, 2}, {VK_RIGHT, 2}, {VK_LEFT, 1}, {VK_UP, 1}};
+    int n = 0;
+    for (const Case& c : cases) {
+        ++n;
+        driver.Key(c.vk);
+        EXPECT_EQ(c.selected, tab.GetCurSel()) << "key " << n;
+    }
+    // Only real changes are announced, each as a click would be.
+    EXPECT_EQ((std::vector<CString>{"changing", "changed 1", "changing", "changed 2", "changing", "changed 1"}),
+              host.log);
+    host.refuseTabChange = TRUE;
+    driver.Key(VK_RIGHT);
+    EXPECT_EQ(1, tab.GetCurSel());
 }
 
 TEST_F(ControlsTest, TreeKeepsImagesAndHandlesItsOwnDoubleClick)

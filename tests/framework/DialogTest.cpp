@@ -190,6 +190,34 @@ TEST_F(DialogTest, EscapeCloseBoxAndCancelStoreNothing)
     }
 }
 
+// A dialog that hides the focused control (a table swapped for another on a tab change) keeps
+// the keyboard: the focus goes back to the dialog, where Enter, Escape and Tab still act.
+TEST_F(DialogTest, HidingTheFocusedControlLeavesTheKeysToTheDialog)
+{
+    const std::pair<UINT, int> ends[] = {{VK_RETURN, IDOK}, {VK_ESCAPE, IDCANCEL}};
+    for (const auto& [key, code] : ends) {
+        SCOPED_TRACE(key);
+        CExampleDlg dlg;
+        UI().OnDialog(IDD_EXAMPLE, [&](CDialogDriver& d) {
+            d.Focus(IDC_EX_STEPS);
+            d.Item(IDC_EX_STEPS)->ShowWindow(SW_HIDE);
+            EXPECT_EQ(static_cast<CWnd*>(&dlg), CWnd::GetFocus());
+            d.Key(key);
+            EXPECT_TRUE(d.Ended());
+        });
+        EXPECT_EQ(code, dlg.DoModal());
+    }
+    CExampleDlg dlg;
+    UI().OnDialog(IDD_EXAMPLE, [&](CDialogDriver& d) {
+        d.Focus(IDC_EX_STEPS);
+        d.Item(IDC_EX_STEPS)->ShowWindow(SW_HIDE);
+        d.Key(VK_TAB);
+        EXPECT_EQ(d.Item(IDC_EX_NAME), CWnd::GetFocus());
+        d.Close();
+    });
+    EXPECT_EQ(IDCANCEL, dlg.DoModal());
+}
+
 TEST_F(DialogTest, EndDialogInsideOnInitDialogSkipsTheScript)
 {
     CExampleDlg dlg;

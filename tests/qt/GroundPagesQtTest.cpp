@@ -3,6 +3,7 @@
 // earth-pressure forms. A user enters the water level and a layer, sees the earth pressure and
 // corrects it by hand.
 #include <QApplication>
+#include <QCoreApplication>
 #include <QtTest/QTest>
 
 #include "dialogs/DialogTemplates.h"
@@ -125,6 +126,36 @@ TEST_F(GroundPagesQtTest, GroundwaterLayersAndACorrectedEarthPressureOnScreen)
         EXPECT_EQ(g_AdoptedEarthPressures[0].pBottom, 30.5);
         EXPECT_EQ(g_LateralPressures[0].pBottom, 30.5);  // above the water
     }
+}
+
+TEST_F(GroundPagesQtTest, DraggingAGridPageSmallerStopsAtItsDesignedSize)
+{
+    CSoilLayerAtRestDlg dlg;
+    OnDialog(CSoilLayerAtRestDlg::IDD, [&](CDialog* d) {
+        QWidget* window = AfxQtWidget(d)->window();
+        const QSize designed = window->size();
+        CRect client;
+        d->GetClientRect(&client);
+        const CSize designedClient = client.Size();
+        // The window manager learns the limit before the user drags, so OK and Cancel stay in view.
+        EXPECT_EQ(designed, window->minimumSize());
+        window->resize(designed.width() / 2, designed.height() / 3);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(designed, window->size());
+        d->GetClientRect(&client);
+        EXPECT_EQ(designedClient, client.Size());
+        // Growing it grows the grid.
+        CRect gridBefore;
+        dlg.m_grid.GetWindowRect(&gridBefore);
+        window->resize(designed.width() + 120, designed.height() + 90);
+        QCoreApplication::processEvents();
+        CRect gridAfter;
+        dlg.m_grid.GetWindowRect(&gridAfter);
+        EXPECT_EQ(gridBefore.Width() + 120, gridAfter.Width());
+        EXPECT_EQ(gridBefore.Height() + 90, gridAfter.Height());
+        d->EndDialog(IDCANCEL);
+    });
+    EXPECT_EQ(IDCANCEL, dlg.DoModal());
 }
 
 TEST_F(GroundPagesQtTest, CoulombFormsOnScreen)
