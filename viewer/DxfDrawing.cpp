@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -328,6 +329,11 @@ bool CDxfDrawing::LoadBytes(const QByteArray& bytes, QString* error)
         }
         m_shapes.push_back(std::move(s));
     }
+    // A POLYLINE that no SEQEND closed (another entity, the section's end or the file's end came
+    // first) may hold fewer than two vertices: nothing to draw, and nothing a renderer may index.
+    m_shapes.erase(std::remove_if(m_shapes.begin(), m_shapes.end(),
+                                  [](const DxfShape& s) { return s.kind == DxfShape::Polyline && s.points.size() < 2; }),
+                   m_shapes.end());
     if (!sawEof) {
         // A file cut short is damaged: what it held may be half of the figure.
         m_shapes.clear();

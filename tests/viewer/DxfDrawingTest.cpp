@@ -142,6 +142,17 @@ TEST(DxfDrawing, DamagedFilesAreRefused)
         ASSERT_EQ(d.Shapes().size(), 1u);
         EXPECT_EQ(d.Shapes()[0].closed, std::string(flags).find("32767") != std::string::npos);
     }
+    // A POLYLINE left without SEQEND keeps no vertex-less shape for the renderer to index.
+    for (const char* after : {"  0\nLINE\n 10\n0\n 20\n0\n 11\n1\n 21\n1\n  0\nENDSEC\n", "  0\nENDSEC\n", ""}) {
+        CDxfDrawing open;
+        ASSERT_TRUE(open.LoadBytes(QByteArray("  0\nSECTION\n  2\nENTITIES\n  0\nPOLYLINE\n 70\n1\n") + after +
+                                   "  0\nEOF\n"))
+            << after;
+        EXPECT_EQ(Count(open, DxfShape::Polyline), 0) << after;
+        Recorder drawn;
+        CFigureRenderer::Draw(open, QRectF(0, 0, 100, 100), false, true, drawn);
+        EXPECT_EQ(drawn.paths, 0) << after;
+    }
     // A line type of absurd dashes draws with dashes a painter can divide by its pen width.
     CDxfDrawing dashed;
     ASSERT_TRUE(dashed.LoadBytes("  0\nSECTION\n  2\nTABLES\n  0\nLTYPE\n  2\nHUGE\n 49\n1.7e308\n 49\n-1.7e308\n"
