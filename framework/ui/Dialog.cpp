@@ -28,6 +28,27 @@ bool IsRadio(CWnd* w)
     return t == BS_RADIOBUTTON || t == BS_AUTORADIOBUTTON;
 }
 
+// The character a label marks with '&' ("物件名(&N)" marks N), upper-cased; 0 when none ("&&" is
+// an ampersand of the text).
+UINT MnemonicOf(const CString& text)
+{
+    const char* s = text;
+    for (size_t i = 0; s[i]; ++i) {
+        if (s[i] != '&') continue;
+        char c = s[i + 1];
+        if (c == '&') { ++i; continue; }
+        if (c >= 'a' && c <= 'z') c = (char)(c - 'a' + 'A');
+        return ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) ? (UINT)(unsigned char)c : 0;
+    }
+    return 0;
+}
+
+bool IsLabel(HWND h)
+{
+    return h->className == AFX_WC_STATIC ||
+           (h->className == AFX_WC_BUTTON && (h->style & BS_TYPEMASK) == BS_GROUPBOX);
+}
+
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CDialog, CWnd)
@@ -160,6 +181,7 @@ void CDialog::PrevDlgCtrl() const { const_cast<CDialog*>(this)->SendMessage(WM_N
 
 BOOL CDialog::IsDialogMessage(MSG* msg)
 {
+    if (msg && msg->message == WM_SYSKEYDOWN && IsWindow()) return GotoLabelledControl((UINT)msg->wParam);
     if (!msg || msg->message != WM_KEYDOWN || !IsWindow()) return FALSE;  // Alt keys are the menu's
     CWnd* focus = GetFocus();
     if (!focus || (focus != this && !IsChild(focus))) return FALSE;
@@ -200,6 +222,24 @@ BOOL CDialog::IsDialogMessage(MSG* msg)
         return FALSE;
     default: return FALSE;
     }
+}
+
+BOOL CDialog::GotoLabelledControl(UINT vk)
+{
+    // Alt with the letter a label marks moves the focus to the control the label names: the next
+    // tab stop after it (the checked button of a radio group). Push buttons and check boxes
+    // answer their own letters in the window system.
+    CWnd* focus = GetFocus();
+    if (!focus || (focus != this && !IsChild(focus))) return FALSE;
+    for (HWND k : std::vector<HWND>(m_hWnd->children)) {
+        if (!AfxIsLiveWindow(k) || !IsLabel(k) || !k->pWnd) continue;
+        if (!(k->style & WS_VISIBLE) || (k->style & WS_DISABLED)) continue;
+        if (MnemonicOf(k->text) != vk) continue;
+        CWnd* target = GetNextDlgTabItem(k->pWnd);
+        if (target && target != k->pWnd) GotoDlgCtrl(target);
+        return TRUE;
+    }
+    return FALSE;
 }
 
 BOOL AfxPressKey(UINT vk)

@@ -46,6 +46,8 @@ protected:
     // Builds the window and its controls from the template under the given owner.
     BOOL CreateFromTemplate(const AfxDialogTemplate* t, CWnd* owner);
     LRESULT HandleInitDialog(WPARAM, LPARAM);
+    // Alt with a label's marked letter: the focus goes to the control the label names.
+    BOOL GotoLabelledControl(UINT vk);
 
     UINT m_nIDTemplate = 0;
     CWnd* m_pParentWnd = nullptr;

@@ -283,6 +283,53 @@ TEST_F(DialogTest, TabFollowsTheTemplateOrderAndEntersARadioGroupAtItsCheckedBut
     EXPECT_EQ(IDCANCEL, dlg.DoModal());
 }
 
+TEST_F(DialogTest, AltWithALabelsLetterFocusesTheControlItNames)
+{
+    struct Case {
+        const char* what;
+        UINT key;
+        UINT hiddenLabel;  // 0: every label shown
+        UINT focusAfter;   // the focus stays on OK when 0
+    };
+    const Case cases[] = {
+        {"label of an edit", 'N', 0, IDC_EX_NAME},
+        {"label of a radio group: its checked button", 'K', 0, IDC_EX_SHAPE2},
+        {"a letter no label marks", 'Z', 0, 0},
+        {"a hidden label", 'N', IDC_EX_LABEL, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CExampleDlg dlg;
+        dlg.m_nShape = 1;
+        UI().OnDialog(IDD_EXAMPLE, [&](CDialogDriver& d) {
+            d.Type(IDC_EX_NAME, "A1");
+            if (c.hiddenLabel) d.Item(c.hiddenLabel)->ShowWindow(SW_HIDE);
+            d.Focus(IDOK);
+            d.Key(c.key, FALSE, FALSE, TRUE);
+            EXPECT_EQ(d.Item(c.focusAfter ? c.focusAfter : (UINT)IDOK), CWnd::GetFocus());
+            EXPECT_FALSE(d.Ended());
+            // Reaching a radio group by its label checks no other button.
+            EXPECT_EQ(1u, d.Dialog()->IsDlgButtonChecked(IDC_EX_SHAPE2));
+            EXPECT_EQ(0u, d.Dialog()->IsDlgButtonChecked(IDC_EX_SHAPE1));
+            d.Close();
+        });
+        EXPECT_EQ(IDCANCEL, dlg.DoModal());
+    }
+    // The edit reached by its label has its whole text selected, as Tab leaves it.
+    CExampleDlg dlg;
+    UI().OnDialog(IDD_EXAMPLE, [](CDialogDriver& d) {
+        d.Type(IDC_EX_NAME, "A1");
+        d.Focus(IDC_EX_STEPS);
+        d.Key('N', FALSE, FALSE, TRUE);
+        int start = -1, end = -1;
+        static_cast<CEdit*>(d.Item(IDC_EX_NAME))->GetSel(start, end);
+        EXPECT_EQ(0, start);
+        EXPECT_EQ(2, end);
+        d.Close();
+    });
+    dlg.DoModal();
+}
+
 TEST_F(DialogTest, NestedDialogWithoutParentIsOwnedByItsOpener)
 {
     CExampleDlg dlg;
@@ -472,8 +519,8 @@ TEST_F(DialogTest, BackendHearsOfEveryWindowParentFirst)
     backend.OnDialog(IDD_EXAMPLE, [](CDialogDriver& d) { d.Key(VK_ESCAPE); });
     EXPECT_EQ(IDCANCEL, dlg.DoModal());
     AfxSetBackend(&UI());
-    // The dialog, its twelve controls and the edit field of the drop-down combo.
-    EXPECT_EQ(14u, backend.created.size());
+    // The dialog, its thirteen controls and the edit field of the drop-down combo.
+    EXPECT_EQ(15u, backend.created.size());
     EXPECT_EQ(0, backend.orphans);
 }
 

@@ -18,4 +18,5 @@ enum : unsigned {
     IDC_EX_NESTED = 1019,    // opens the nested dialog
     IDC_EX_LABEL = 1020,     // static
     IDC_EX_VALUE = 1021,     // edit of the nested dialog
+    IDC_EX_SHAPE_LABEL = 1022,  // static naming the radio group
 };
