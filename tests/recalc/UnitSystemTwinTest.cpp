@@ -14,12 +14,22 @@
 #include <vector>
 
 #include "calc/Mevanto.h"
+#include "document/ZelkoDoc.h"
+#include "stages/OuterFrameStages.h"
 #include "tests/recalc/RecalcFixture.h"
 #include "tests/support/SampleProjects.h"
 
 namespace {
 
 using Values = std::vector<double>;
+
+// A case's text as a test name: letters and digits, everything else '_'.
+std::string TestName(const char* text)
+{
+    std::string name;
+    for (const char* p = text; *p; ++p) name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+    return name;
+}
 
 // SI value per conventional value of each kind of quantity.
 constexpr double kPressure = 10.0;  // kN/m² per tf/m², kN per tf, kN·m per tf·m
@@ -399,11 +409,61 @@ TEST_P(UnitSystemTwins, GiveTheSameDesignStageByStage)
 }
 
 INSTANTIATE_TEST_SUITE_P(EverySampleProject, UnitSystemTwins, testing::ValuesIn(kTwins),
-                         [](const testing::TestParamInfo<TwinCase>& info) {
-                             std::string name;
-                             for (const char* p = info.param.name; *p; ++p)
-                                 name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-                             return name;
-                         });
+                         [](const testing::TestParamInfo<TwinCase>& info) { return TestName(info.param.name); });
+
+}  // namespace
+
+// A project opened while the library holds the other unit system: the file's reader tells the
+// library the project's units, so a page that computes at once (before any recalculation)
+// gives again what the program stored when it saved the recalculated project.
+namespace {
+
+struct OpenCase {
+    const char* file;
+    int libraryBefore;
+};
+void PrintTo(const OpenCase& c, std::ostream* os) { *os << c.file; }
+
+const OpenCase kOpens[] = {
+    {"circular.zkq", CalcUnit::SI},
+    {"oval_beams.zkq", CalcUnit::SI},
+    {"rectangular_rings.zkq", CalcUnit::SI},
+    {"oval_free.zkr", CalcUnit::Conventional},
+    {"rectangular_beams.zkr", CalcUnit::Conventional},
+};
+
+// Results of the outer-frame page and the limit-depth table that go through the unit factors.
+Values PageResults()
+{
+    Values v;
+    ForFrames(v, [](Values& w, int i) {
+        const OuterFrameResult& r = g_OuterFrameResults[i];
+        w.insert(w.end(), {r.plateStress, r.ringStress, r.plateAxialStress, r.bucklingPressure, r.plateModulus});
+    });
+    for (const LimitDepthRow& r : g_LimitDepthRows)
+        if (r.linerPlate >= 0) v.push_back(r.allowablePressure);
+    return v;
+}
+
+class OpeningAProject : public RecalcTest, public testing::WithParamInterface<OpenCase> {};
+
+TEST_P(OpeningAProject, ComputesAPageInTheFilesUnits)
+{
+    SetUnit(GetParam().libraryBefore);
+    ASSERT_TRUE(Doc()->OnOpenDocument(CString(ZELKORA_SOURCE_DIR "/tests/batch/fixtures/") + GetParam().file));
+    ASSERT_GT(g_OuterFrameCount, 0);
+    const Values stored = PageResults();
+
+    // The outer-frame page's store and the limit-depth table, as the pages run them.
+    ComputeOuterFrame();
+    ComputeStoredLimitDepths();
+
+    const Values computed = PageResults();
+    ASSERT_EQ(stored.size(), computed.size());
+    for (size_t i = 0; i < stored.size(); ++i) EXPECT_NEAR(computed[i], stored[i], 1e-9 * (1 + std::fabs(stored[i]))) << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(OtherUnitSystemBefore, OpeningAProject, testing::ValuesIn(kOpens),
+                         [](const testing::TestParamInfo<OpenCase>& info) { return TestName(info.param.file); });
 
 }  // namespace
