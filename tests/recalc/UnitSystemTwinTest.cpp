@@ -1,9 +1,13 @@
-// Every sample project recalculated in SI units and again as its twin in conventional units
-// (1 tf taken as 10 kN, the factor the unit conversion uses): the two designs must be the same,
-// every result of every stage corresponding by its unit's factor up to the rounding of the
-// stresses. The twin is recalculated while the library still holds the SI units of the first
-// run, so a recalculation that forgets to tell the library the project's unit system shows as
-// results off by powers of ten.
+// The two unit systems and the calculation library's units.
+// - Every sample project recalculated in SI units and again as its twin in conventional units
+//   (1 tf taken as 10 kN, the factor the unit conversion uses): the two designs must be the
+//   same, every result of every stage corresponding by its unit's factor up to the rounding of
+//   the stresses. The twin is recalculated while the library still holds the SI units of the
+//   first run, so a recalculation that forgets to tell the library the project's unit system
+//   shows as results off by powers of ten.
+// - The other places where the project's unit system is set or changes: opening a project
+//   file, and the shaft-type page. A page that computes after them must compute in the
+//   project's units.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -14,7 +18,11 @@
 #include <vector>
 
 #include "calc/Mevanto.h"
+#include "dialogs/DialogTemplates.h"
+#include "dialogs/ShaftTypeDlg.h"
 #include "document/ZelkoDoc.h"
+#include "framework/headless/DialogDriver.h"
+#include "stages/PressureChain.h"
 #include "stages/OuterFrameStages.h"
 #include "tests/recalc/RecalcFixture.h"
 #include "tests/support/SampleProjects.h"
@@ -465,5 +473,67 @@ TEST_P(OpeningAProject, ComputesAPageInTheFilesUnits)
 
 INSTANTIATE_TEST_SUITE_P(OtherUnitSystemBefore, OpeningAProject, testing::ValuesIn(kOpens),
                          [](const testing::TestParamInfo<OpenCase>& info) { return TestName(info.param.file); });
+
+}  // namespace
+
+// The shaft-type page, where the unit system is chosen: whatever the user does there, Cancel
+// included, the library follows the project's units when the page closes, so the pages after it
+// compute as the recalculation does.
+namespace {
+
+struct ShaftTypeCase {
+    const char* name;
+    int projectUnits;   // of the project when the page opens
+    int libraryBefore;  // what the library holds then
+    int pick;           // list position of the unit combo box: 0 conventional, 1 SI; -1 Cancel
+};
+void PrintTo(const ShaftTypeCase& c, std::ostream* os) { *os << c.name; }
+
+const ShaftTypeCase kShaftTypeCases[] = {
+    {"SI to conventional", UnitSystem::SI, CalcUnit::SI, 0},
+    {"conventional to SI", UnitSystem::Conventional, CalcUnit::Conventional, 1},
+    {"cancelled over a stale library", UnitSystem::Conventional, CalcUnit::SI, -1},
+};
+
+class ShaftTypePage : public RecalcTest, public testing::WithParamInterface<ShaftTypeCase> {};
+
+TEST_P(ShaftTypePage, LeavesTheLibraryInTheProjectsUnits)
+{
+    const ShaftTypeCase& c = GetParam();
+    RegisterDialogTemplates();
+    SetPageRunner(ID_SHAFT_TYPE, [] { CShaftTypeDlg dlg(nullptr); return (int)dlg.DoModal(); });
+    testing_support::BuildRectangularRingProject();
+    if (c.projectUnits == UnitSystem::Conventional) {
+        g_UnitSystem = UnitSystem::Conventional;
+        Doc()->ConvertUnits(1);
+    }
+    ASSERT_EQ(RecalculateModel(nullptr, Doc()), 0u);
+    SetUnit(c.libraryBefore);
+    const int pick = c.pick;
+    CHeadlessBackend::Get().OnDialog(CShaftTypeDlg::IDD, [pick](CDialogDriver& d) {
+        if (pick < 0) {
+            d.Click(IDCANCEL);
+            return;
+        }
+        d.Pick(CShaftTypeDlg::IDC_UNIT, pick);
+        d.Click(IDOK);
+    });
+    View()->OpenPage(ID_SHAFT_TYPE);
+    ASSERT_EQ(g_UnitSystem, c.pick < 0 ? c.projectUnits : c.pick == 0 ? UnitSystem::Conventional : UnitSystem::SI);
+
+    // The soil and outer-frame pages' stores, as they run them.
+    RunPressureChain();
+    ComputeOuterFrame();
+    ComputeStoredLimitDepths();
+    const Values byThePages = PageResults();
+    ASSERT_EQ(RecalculateModel(nullptr, Doc()), 0u);
+    const Values recalculated = PageResults();
+    ASSERT_EQ(byThePages.size(), recalculated.size());
+    for (size_t i = 0; i < byThePages.size(); ++i)
+        EXPECT_NEAR(byThePages[i], recalculated[i], 1e-9 * (1 + std::fabs(recalculated[i]))) << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(UnitChoices, ShaftTypePage, testing::ValuesIn(kShaftTypeCases),
+                         [](const testing::TestParamInfo<ShaftTypeCase>& info) { return TestName(info.param.name); });
 
 }  // namespace
