@@ -94,7 +94,7 @@ const QList<QGlyphRun>& CQtDeviceFont::Glyphs(const char* text, int length)
 
 BOOL CQtDeviceFont::GlyphsMatchOpaqueText(const char* text, int length)
 {
-    if (Entry(text, length).matchesOpaque >= 0) return Entry(text, length).matchesOpaque;
+    if (const int known = Entry(text, length).matchesOpaque; known >= 0) return known;
     const int width = Width(text, length);
     const QList<QGlyphRun> runs = Glyphs(text, length);
     // The text on a white box within grey, black: a background drawn over a glyph or outside
