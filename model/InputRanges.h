@@ -240,3 +240,13 @@ inline const InputField& BoltAreaField(int unitSystem)
 constexpr double kBeamDistanceTolerance = 0.000001;
 inline bool IsBeamDistanceTooSmall(double d) { return !(d >= kBeamDistanceTolerance); }
 inline bool IsBeamDistanceTooLarge(double d, double longSide) { return d > longSide / 2 + kBeamDistanceTolerance; }
+
+// ---- report and drawing options ----------------------------------------------------------------
+
+// Scale of the A1 shape drawing: 0 lets the drawing choose its own.
+inline constexpr InputField kDrawingScaleField = {0.0, 999.0, "+3.0f", nullptr, nullptr};
+// Thickness of the levelling concrete the drawings show, mm.
+inline constexpr InputField kDrawnConcreteThicknessField = {0.0, 999.9, "+5.1f", nullptr, nullptr};
+// Bolt holes at each corner of a standard rectangular shaft of corner type III; before drawing
+// the page asks for 1 to 10 with a difference of two along each side.
+inline constexpr InputField kCornerHoleCountField = {0, 99, "+2d", nullptr, nullptr};

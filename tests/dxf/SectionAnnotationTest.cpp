@@ -182,3 +182,18 @@ TEST_F(SectionAnnotation, LevellingConcreteAtTheBottom)
     EXPECT_TRUE(HasLine(m_records, "D-STR-DIME", Point2D(o.x + xl, o.y - 12600), Point2D(o.x + xl + 3500, o.y - 12600)));
     EXPECT_TRUE(HasText(" 均しコンクリート", o, xl, -12600, 0, 0));
 }
+
+// A mode no page offers (a file holding one is refused) is no levelling concrete: the section
+// draws none, as its labels and the quantities have none.
+TEST_F(SectionAnnotation, LevellingConcreteOfAModeNoPageOffersIsNotDrawn)
+{
+    SetShaft(ShaftShape::Oval, 3.0, 6.0, 12.1, 0.3);
+    AddFrame(kPlate32, -1, 0, 12.4);
+    g_LevellingConcreteMode = 2;
+    g_LevellingConcreteThickness = 200;
+    g_StrutDepths[g_StrutDepthCount++] = StrutDepth{12.3, SupportKind::LevellingConcrete};
+    Draw();
+    const Point2D o = m_figure.m_ptSection11;
+    EXPECT_FALSE(HasLine(m_records, "D-STR-LINE", Point2D(o.x + 25, o.y - 11900), Point2D(o.x + 5975, o.y - 11900)));
+    EXPECT_FALSE(HasText(" 均しコンクリート", o, 6000 - 25 - 500, -12600, 0, 0));
+}
