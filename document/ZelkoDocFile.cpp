@@ -51,8 +51,9 @@ public:
 
     void Int(int& v) { if (m_loading) m_ar >> v; else m_ar << v; }
     void Double(double& v) { if (m_loading) m_ar >> v; else m_ar << v; }
-    // A text cut inside its last character (a lead byte without its trail byte) is read
-    // without the broken byte: the rest of the program handles whole characters only.
+    // A text ends at its first NUL (as everywhere the program hands it on), and a text cut
+    // inside its last character (a lead byte without its trail byte) is read without the
+    // broken byte: the rest of the program handles whole characters only.
     void String(CString& v)
     {
         if (!m_loading) {
@@ -61,7 +62,7 @@ public:
         }
         m_ar >> v;
         const std::string& bytes = v.Bytes();
-        const size_t whole = cp932::WholeCharsLength(bytes);
+        const size_t whole = cp932::WholeCharsLength(bytes.substr(0, bytes.find('\0')));
         if (whole != bytes.size())
             v = CString(bytes.data(), static_cast<int>(whole));
     }

@@ -192,13 +192,15 @@ std::string ModelOutOfRange()
             c.Range(r.spans[j].partCount, 0, kMaxSpanParts, "vertical-beam span parts");
         c.Range(g_WaleCounts[s], 0, kMaxWaleStrutLevels, "wale results");
     }
-    // A name cut inside its last character never reaches the report.
-    const std::string& name = g_ProjectName.Bytes();
-    c.Need(cp932::WholeCharsLength(name) == name.size(), "project name");
-    for (int i = 0; i < g_ConstructionStepCount && i < kMaxConstructionSteps; ++i) {
-        const std::string& step = g_ConstructionSteps[i].name.Bytes();
-        c.Need(cp932::WholeCharsLength(step) == step.size(), "step name");
-    }
+    // A name cut inside its last character, or hiding bytes behind a NUL, never reaches the
+    // report.
+    auto whole = [](const CString& text) {
+        const std::string& bytes = text.Bytes();
+        return bytes.find('\0') == std::string::npos && cp932::WholeCharsLength(bytes) == bytes.size();
+    };
+    c.Need(whole(g_ProjectName), "project name");
+    for (int i = 0; i < g_ConstructionStepCount && i < kMaxConstructionSteps; ++i)
+        c.Need(whole(g_ConstructionSteps[i].name), "step name");
     return c.first;
 }
 

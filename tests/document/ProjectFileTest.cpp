@@ -352,6 +352,12 @@ TEST(ProjectFile, NameCutInsideItsLastCharacterIsReadWithoutTheBrokenByte)
     ASSERT_TRUE(LoadProject(doc, sandbox, bytes));
     EXPECT_EQ(g_ProjectName, CString("\x97\xA7\x8D\x42"));
     EXPECT_EQ(g_ConstructionSteps[1].name, CString("S"));
+    // The same lead byte before a NUL, which ends the text wherever it is read.
+    g_ProjectName = CString("\x97\xA7\x8D\x42\x82\0", 6);
+    g_ConstructionSteps[1].name = CString("S\0T", 3);
+    ASSERT_TRUE(LoadProject(doc, sandbox, SaveProject(doc, sandbox)));
+    EXPECT_EQ(g_ProjectName, CString("\x97\xA7\x8D\x42"));
+    EXPECT_EQ(g_ConstructionSteps[1].name, CString("S"));
     // A whole double-byte character at the end, and a trail byte that is a plain letter, stay.
     g_ProjectName = CString("\x97\xA7\x8D\x42\x82\x60", 6);
     ASSERT_TRUE(LoadProject(doc, sandbox, SaveProject(doc, sandbox)));
