@@ -300,23 +300,23 @@ void CReportLayout::Figure(const FigureRef& figure)
     const double left = Indent(figure.margin + figure.left, cell);
     const double avail = TextRight() - left;
     QSizeF size = FigureSize(path, figure.width * unit, figure.height * unit);
-    // Its width is where it starts: a figure whose lettering would stand smaller than can be
-    // read on paper is drawn larger.
-    const double smallest = m_figures.SmallestText(path);
-    const double extent = m_figures.Extents(path).width();
-    if (smallest > 0 && extent > 0 && size.width() > 0) {
-        const double lettering = smallest * size.width() / extent;
-        if (lettering < kFigureText) size *= kFigureText / lettering;
-    }
     // Never wider than the text area, never taller than a page.
-    const double shrink =
-        std::min({1.0, (TextRight() - TextLeft()) / size.width(), (TextBottom() - TextTop()) / size.height()});
-    size *= shrink;
+    const double room = std::min((TextRight() - TextLeft()) / size.width(), (TextBottom() - TextTop()) / size.height());
+    // Its width is where it starts: a figure whose lettering would stand smaller than can be
+    // read on paper is drawn larger, as far as that room allows.
+    const double smallest = m_figures.SmallestText(path);
+    const QRectF extents = m_figures.Extents(path);
+    if (smallest > 0 && extents.width() > 0 && extents.height() > 0 && size.width() > 0 && size.height() > 0) {
+        // The drawing keeps its proportions in the box a Height may give it too.
+        const double lettering = smallest * std::min(size.width() / extents.width(), size.height() / extents.height());
+        if (lettering < kFigureText) size *= std::max(1.0, std::min(kFigureText / lettering, room));
+    }
+    size *= std::min(1.0, room);
     const double gap = figure.top * kBlankLine;
     Place(gap + size.height());
     PageItem item;
     item.kind = PageItem::Figure;
-    // Centred right of its margin; one wider than that room moves left as far as it must.
+    // Centred right of its margin; one wider than the space there moves left as far as it must.
     const double x = std::max(TextLeft(), std::min(left + (avail - size.width()) / 2, TextRight() - size.width()));
     item.rect = QRectF(x, m_y + gap, size.width(), size.height());
     item.text = path;

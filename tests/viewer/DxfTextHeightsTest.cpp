@@ -27,6 +27,15 @@ QByteArray Entities(const QByteArray& entities)
     return kTables + "  0\nSECTION\n  2\nENTITIES\n" + entities + "  0\nENDSEC\n  0\nEOF\n";
 }
 
+// The smallest text the full reader gives to draw, 0 when none.
+double SmallestDrawn(const CDxfDrawing& drawing)
+{
+    double drawn = 0;
+    for (const DxfShape& s : drawing.Shapes())
+        if (s.kind == DxfShape::Text && (drawn == 0 || s.height < drawn)) drawn = s.height;
+    return drawn;
+}
+
 }  // namespace
 
 TEST(DxfTextHeights, TheSmallestTextDrawn)
@@ -58,10 +67,7 @@ TEST(DxfTextHeights, TheSmallestTextDrawn)
         // The full reader draws exactly that smallest text.
         CDxfDrawing drawing;
         if (!drawing.LoadBytes(c.bytes)) continue;
-        double drawn = 0;
-        for (const DxfShape& s : drawing.Shapes())
-            if (s.kind == DxfShape::Text && (drawn == 0 || s.height < drawn)) drawn = s.height;
-        EXPECT_DOUBLE_EQ(drawn, c.smallest);
+        EXPECT_DOUBLE_EQ(SmallestDrawn(drawing), c.smallest);
     }
 }
 
@@ -80,9 +86,7 @@ TEST(DxfTextHeights, AgreesWithTheFullReaderOnTheProgramsFigures)
         SCOPED_TRACE(name.toStdString());
         CDxfDrawing drawing;
         if (!drawing.Load(dir.filePath(name))) continue;  // the sample's damaged figure
-        double drawn = 0;
-        for (const DxfShape& s : drawing.Shapes())
-            if (s.kind == DxfShape::Text && (drawn == 0 || s.height < drawn)) drawn = s.height;
+        const double drawn = SmallestDrawn(drawing);
         withText += drawn > 0;
         EXPECT_DOUBLE_EQ(CDxfTextHeights::SmallestInFile(dir.filePath(name)), drawn);
     }

@@ -457,11 +457,12 @@ namespace {
 // text when 0).
 std::string FigureBytes(double width, double height, double text)
 {
+    auto number = [](double x) { return QString::number(x, 'g', 17).toStdString(); };
     std::string dxf = "  0\nSECTION\n  2\nHEADER\n  9\n$EXTMIN\n 10\n0\n 20\n0\n  9\n$EXTMAX\n 10\n" +
-                      std::to_string(width) + "\n 20\n" + std::to_string(height) + "\n  0\nENDSEC\n" +
-                      "  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n 10\n0\n 20\n0\n 11\n" + std::to_string(width) +
-                      "\n 21\n" + std::to_string(height) + "\n";
-    if (text > 0) dxf += "  0\nTEXT\n 10\n1\n 20\n1\n 40\n" + std::to_string(text) + "\n  1\nA\n";
+                      number(width) + "\n 20\n" + number(height) + "\n  0\nENDSEC\n" +
+                      "  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n 10\n0\n 20\n0\n 11\n" + number(width) + "\n 21\n" +
+                      number(height) + "\n";
+    if (text > 0) dxf += "  0\nTEXT\n 10\n1\n 20\n1\n 40\n" + number(text) + "\n  1\nA\n";
     return dxf + "  0\nENDSEC\n  0\nEOF\n";
 }
 
@@ -486,6 +487,8 @@ TEST(ReportLayout, AFigureIsDrawnSoLargeThatItsSmallestTextStandsSixPoints)
          "@Grap=f.dxf;Width=5;LeftMargin=10;FontName=ＭＳ 明朝;ExternalLeading=6;Align=center", 5 * unit},
         {"one that would need more: the text area's width, over its margin", 100, 20, 0.5,
          "@Grap=f.dxf;Width=5;LeftMargin=10;FontName=ＭＳ 明朝;ExternalLeading=6;Align=center", areaWidth},
+        {"a text next to nothing high: the text area's width, no further", 100, 20, 1e-320,
+         "@Grap=f.dxf;Width=5;FontName=ＭＳ 明朝;ExternalLeading=6;Align=center", areaWidth},
         {"a tall one: a page's height", 20, 200, 0.5,
          "@Grap=f.dxf;Width=5;LeftMargin=10;FontName=ＭＳ 明朝;ExternalLeading=6;Align=center", areaHeight / 10},
         {"a Width beyond the text area: the text area's width", 100, 50, 4,
@@ -519,6 +522,21 @@ TEST(ReportLayout, AFigureIsDrawnSoLargeThatItsSmallestTextStandsSixPoints)
         ASSERT_TRUE(text);
         EXPECT_NEAR(text->size, c.text * c.drawnWidth / c.width, 1e-6);
     }
+
+    // A box of other proportions (a Width and a Height): the drawing fits its height, and the
+    // box grows until the text drawn in it stands 6 points.
+    testing_support::TempFolder folder;
+    testing_support::WriteFileBytes(folder.File("f.dxf"), FigureBytes(100, 50, 2.5));
+    auto laid = Layout(Lines({"@Grap=f.dxf;Width=20;Height=5;FontName=ＭＳ 明朝;ExternalLeading=6;Align=center"}),
+                       QString::fromUtf8(folder.Path().Bytes().c_str()));
+    const QRectF rect = laid->pages[0].items[0].rect;
+    const double grown = 6.0 / (2.5 * 5 * unit / 50);
+    EXPECT_NEAR(rect.width(), 20 * unit * grown, 1e-6);
+    EXPECT_NEAR(rect.height(), 5 * unit * grown, 1e-6);
+    RecordingCanvas canvas;
+    CFigureRenderer::Draw(laid->figures.Get(laid->pages[0].items[0].text).drawing, rect, false, true, canvas);
+    ASSERT_TRUE(canvas.Text("A"));
+    EXPECT_NEAR(canvas.Text("A")->size, 6.0, 1e-6);
 }
 
 TEST(ReportLayout, AnEquationBlockStaysWholeOnThePageOfTheLineLeadingIntoIt)

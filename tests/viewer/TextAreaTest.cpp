@@ -342,8 +342,9 @@ TEST_F(TextAreaTest, FigureLetteringStandsSixPointsAsFarAsTheTextAreaAndAPageAll
                 const QRectF extents = document.Figures().Extents(item.text);
                 if (smallest <= 0 || extents.width() <= 0) continue;
                 ++figures;
-                // The drawing keeps its proportions: its lettering scales with its width.
-                const double lettering = smallest * item.rect.width() / extents.width();
+                // The drawing keeps its proportions in its box.
+                const double lettering = smallest * std::min(item.rect.width() / extents.width(),
+                                                             item.rect.height() / extents.height());
                 const bool atLimit = item.rect.width() >= areaWidth - 0.01 || item.rect.height() >= areaHeight - 0.01;
                 EXPECT_GE(lettering, atLimit ? 4.0 : CReportLayout::kFigureText - 1e-6)
                     << "sheet " << p + 1 << ": " << item.label.toStdString() << " " << item.rect.width() << " pt wide";
