@@ -2,6 +2,8 @@
 
 #include <QFileInfo>
 
+#include "viewer/DxfTextHeights.h"
+
 const CFigureCache::Entry& CFigureCache::Get(const QString& path)
 {
     auto it = m_entries.find(path);
@@ -35,4 +37,11 @@ QRectF CFigureCache::Extents(const QString& path)
         if (entry.state == Ready) extents = entry.drawing.Extents();
     }
     return m_extents.emplace(path, extents).first->second;
+}
+
+double CFigureCache::SmallestText(const QString& path)
+{
+    auto it = m_smallestText.find(path);
+    if (it != m_smallestText.end()) return it->second;
+    return m_smallestText.emplace(path, CDxfTextHeights::SmallestInFile(path)).first->second;
 }

@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
@@ -82,7 +81,7 @@ bool CPageRenderer::WritePdf(CReportDocument& document, const QString& path, QSt
         writer.setPageSize(QPageSize(QSizeF(s.pageWidth, s.pageHeight), QPageSize::Millimeter));
         writer.setPageMargins(QMarginsF(0, 0, 0, 0));
         writer.setResolution(1200);
-        writer.setTitle(QFileInfo(document.Path()).fileName());
+        writer.setTitle(document.DocumentName());
         writer.setCreator(QStringLiteral("qorin"));
         if (!RenderPages(document, writer, 0, static_cast<int>(document.Pages().size()) - 1)) {
             file.cancelWriting();

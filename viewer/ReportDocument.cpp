@@ -79,6 +79,11 @@ bool CReportDocument::OpenWith(const QString& path, const CReportSettings& setti
     return true;
 }
 
+QString CReportDocument::DocumentName() const
+{
+    return m_projectName.isEmpty() ? QFileInfo(m_path).completeBaseName() : m_projectName;
+}
+
 void CReportDocument::ReadFigures()
 {
     for (const ReportPage& page : m_pages)

@@ -24,6 +24,9 @@ public:
     // The name of the project file the report was written from, without its extension, as
     // the report's cover or input data give it; empty when the report does not tell.
     const QString& ProjectName() const { return m_projectName; }
+    // What the report is called where it leaves the viewer (a PDF's title and file name, a
+    // print job): the project's name, else the report file's name without its extension.
+    QString DocumentName() const;
     const CReportSettings& Settings() const { return m_settings; }
     const std::vector<ReportPage>& Pages() const { return m_pages; }
     const std::vector<ContentsEntry>& Contents() const { return m_contents; }

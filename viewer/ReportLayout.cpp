@@ -161,17 +161,28 @@ void CReportLayout::Record(const MarkupDocument& document, size_t& index)
         break;
     case MarkupRecord::Text:
         if (r.text.isEmpty()) Blank((r.font.size + r.font.leading) * m_blankFactor);
-        else TextLine(r.font, r.text, false, 0);
+        // A line that leads into an equation stays on the equation's page.
+        else TextLine(r.font, r.text, false, 0, EquationBlock(document, index));
         break;
-    case MarkupRecord::Heading:
+    case MarkupRecord::Heading: {
         // A heading stays with the line after it: one that would end a page starts the next.
-        Place(2 * (r.font.size + r.font.leading));
+        // Set right after a line, it keeps the empty line above it that headings have.
+        const double line = r.font.size + r.font.leading;
+        const MarkupRecord* before = index >= 2 ? &document.records[index - 2] : nullptr;
+        const bool afterLine = before && ((before->kind == MarkupRecord::Text && !before->text.isEmpty()) ||
+                                          before->kind == MarkupRecord::Plain || before->kind == MarkupRecord::Equation);
+        Place((afterLine ? 3 : 2) * line);
+        if (afterLine && m_pageUsed) m_y += line;
         TextLine(r.font, r.text, true, r.level);
         break;
+    }
     case MarkupRecord::Plain:
         TextLine(PlainFont(), r.text, false, -1);
         break;
     case MarkupRecord::Equation:
+        // Equations that follow each other are one block: never split over a page break.
+        if (index < 2 || document.records[index - 2].kind != MarkupRecord::Equation)
+            Place(EquationBlock(document, index - 1));
         Equation(r);
         break;
     case MarkupRecord::Figure:
@@ -198,7 +209,7 @@ void CReportLayout::Record(const MarkupDocument& document, size_t& index)
     }
 }
 
-void CReportLayout::TextLine(const RecordFont& font, const QString& text, bool heading, int level)
+void CReportLayout::TextLine(const RecordFont& font, const QString& text, bool heading, int level, double keepWith)
 {
     const TextFace face = Face(font);
     std::vector<MarkupNode> nodes;
@@ -210,7 +221,7 @@ void CReportLayout::TextLine(const RecordFont& font, const QString& text, bool h
     const auto lines = CLineBreaker::Break(nodes, face, TextRight() - left);
     for (size_t i = 0; i < lines.size(); ++i) {
         const InlineBox box = CInlineLayout::Measure(lines[i], face);
-        Place(height);
+        Place(i + 1 == lines.size() ? height + keepWith : height);
         if (heading && i == 0)
             m_contents.push_back(ContentsEntry{level, CInlineMarkup::PlainText(nodes).trimmed(),
                                                static_cast<int>(m_pages.size()) - 1});
@@ -228,28 +239,45 @@ void CReportLayout::TextLine(const RecordFont& font, const QString& text, bool h
     }
 }
 
-void CReportLayout::Equation(const MarkupRecord& record)
+CReportLayout::SetEquation CReportLayout::Set(const MarkupRecord& record) const
 {
-    TextFace face = Face(record.font);
-    const double x = Indent(record.font.margin, Cell(record.font));
+    SetEquation set;
+    set.face = Face(record.font);
+    set.x = Indent(record.font.margin, Cell(record.font));
     // A formula cannot be broken: a block wider than the text area is set smaller as a whole.
-    std::vector<std::vector<MarkupNode>> lines;
     double widest = 0;
     for (const QString& line : record.formula) {
-        lines.push_back(CInlineMarkup::ParseFormula(line));
-        widest = std::max(widest, CInlineLayout::Measure(lines.back(), face).width);
+        set.lines.push_back(CInlineMarkup::ParseFormula(line));
+        widest = std::max(widest, CInlineLayout::Measure(set.lines.back(), set.face).width);
     }
-    const double fit = widest > TextRight() - x ? (TextRight() - x) / widest : 1.0;
-    face.size *= fit;
-    const double size = record.font.size * fit;
-    for (const std::vector<MarkupNode>& nodes : lines) {
-        const InlineBox box = CInlineLayout::Measure(nodes, face);
-        const double height = std::max(size, box.ascent + box.descent) + record.font.leading * fit;
-        Place(height);
+    const double fit = widest > TextRight() - set.x ? (TextRight() - set.x) / widest : 1.0;
+    set.face.size *= fit;
+    set.size = record.font.size * fit;
+    for (const std::vector<MarkupNode>& nodes : set.lines) {
+        const InlineBox box = CInlineLayout::Measure(nodes, set.face);
+        set.heights.push_back(std::max(set.size, box.ascent + box.descent) + record.font.leading * fit);
+    }
+    return set;
+}
+
+double CReportLayout::EquationBlock(const MarkupDocument& document, size_t from) const
+{
+    double height = 0;
+    for (size_t i = from; i < document.records.size() && document.records[i].kind == MarkupRecord::Equation; ++i)
+        for (double h : Set(document.records[i]).heights) height += h;
+    return height;
+}
+
+void CReportLayout::Equation(const MarkupRecord& record)
+{
+    const SetEquation set = Set(record);
+    for (size_t i = 0; i < set.lines.size(); ++i) {
+        const InlineBox box = CInlineLayout::Measure(set.lines[i], set.face);
+        Place(set.heights[i]);
         // A tall formula keeps the room of a line above and below its baseline.
-        const double above = std::max(box.ascent, CInlineLayout::kAscent * size);
-        CInlineLayout::Emit(nodes, face, QPointF(x, m_y + above), Qt::black, Items());
-        m_y += height;
+        const double above = std::max(box.ascent, CInlineLayout::kAscent * set.size);
+        CInlineLayout::Emit(set.lines[i], set.face, QPointF(set.x, m_y + above), Qt::black, Items());
+        m_y += set.heights[i];
         m_pageUsed = true;
     }
 }
@@ -273,13 +301,24 @@ void CReportLayout::Figure(const FigureRef& figure)
     const double avail = TextRight() - left;
     QSizeF size = FigureSize(path, figure.width * unit, figure.height * unit);
     // Never wider than the text area, never taller than a page.
-    double shrink = std::min({1.0, avail / size.width(), (TextBottom() - TextTop()) / size.height()});
-    size *= shrink;
+    const double room = std::min((TextRight() - TextLeft()) / size.width(), (TextBottom() - TextTop()) / size.height());
+    // Its width is where it starts: a figure whose lettering would stand smaller than can be
+    // read on paper is drawn larger, as far as that room allows.
+    const double smallest = m_figures.SmallestText(path);
+    const QRectF extents = m_figures.Extents(path);
+    if (smallest > 0 && extents.width() > 0 && extents.height() > 0 && size.width() > 0 && size.height() > 0) {
+        // The drawing keeps its proportions in the box a Height may give it too.
+        const double lettering = smallest * std::min(size.width() / extents.width(), size.height() / extents.height());
+        if (lettering < kFigureText) size *= std::max(1.0, std::min(kFigureText / lettering, room));
+    }
+    size *= std::min(1.0, room);
     const double gap = figure.top * kBlankLine;
     Place(gap + size.height());
     PageItem item;
     item.kind = PageItem::Figure;
-    item.rect = QRectF(left + (avail - size.width()) / 2, m_y + gap, size.width(), size.height());
+    // Centred right of its margin; one wider than the space there moves left as far as it must.
+    const double x = std::max(TextLeft(), std::min(left + (avail - size.width()) / 2, TextRight() - size.width()));
+    item.rect = QRectF(x, m_y + gap, size.width(), size.height());
     item.text = path;
     item.label = figure.file;
     item.face.gothic = IsGothic(figure.fontName);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "viewer/FigureCache.h"
+#include "viewer/InlineMarkup.h"
 #include "viewer/MarkupRecord.h"
 #include "viewer/PageItem.h"
 #include "viewer/ReportSettings.h"
@@ -20,6 +21,8 @@ public:
     static constexpr double kBaseSize = 10.0;
     // A margin takes at most this share of the text area's width, so every record has room.
     static constexpr double kMaxIndent = 0.75;
+    // Points of a figure's smallest text on paper, as far as the text area and a page allow.
+    static constexpr double kFigureText = 6.0;
 
     CReportLayout(const CReportSettings& settings, CFigureCache& figures, const QString& folder);
 
@@ -38,7 +41,19 @@ private:
     void NewPage(bool explicitFeed);
     void Place(double height);  // moves to a new page when `height` does not fit
     void Blank(double height);
-    void TextLine(const RecordFont& font, const QString& text, bool heading, int level);
+    // `keepWith`: the height of what must stand on the page of the line's last line.
+    void TextLine(const RecordFont& font, const QString& text, bool heading, int level, double keepWith = 0);
+    // An equation record set for its place: its lines, at one size, and the height of each.
+    struct SetEquation {
+        TextFace face;
+        double x = 0;
+        double size = 0;
+        std::vector<std::vector<MarkupNode>> lines;
+        std::vector<double> heights;
+    };
+    SetEquation Set(const MarkupRecord& record) const;
+    // The height of the equations that stand together from record `from` on (0 when it is none).
+    double EquationBlock(const MarkupDocument& document, size_t from) const;
     void Equation(const MarkupRecord& record);
     void Figure(const FigureRef& figure);
     void Table(const MarkupRecord& record);

@@ -1,6 +1,5 @@
 #include "viewer/ReportPrinter.h"
 
-#include <QFileInfo>
 #include <algorithm>
 
 #include "viewer/PageRenderer.h"
@@ -12,7 +11,7 @@ void CReportPrinter::SetUp(QPrinter& printer, const CReportDocument& document)
     printer.setPageSize(QPageSize(QSizeF(s.pageWidth, s.pageHeight), QPageSize::Millimeter));
     printer.setPageOrientation(s.pageWidth > s.pageHeight ? QPageLayout::Landscape : QPageLayout::Portrait);
     printer.setFullPage(true);
-    printer.setDocName(QFileInfo(document.Path()).fileName());
+    printer.setDocName(document.DocumentName());
     printer.setFromTo(1, static_cast<int>(document.Pages().size()));
 }
 

@@ -205,9 +205,7 @@ QString CViewerWindow::SuggestedPdfPath() const
     // The report itself lies in a temporary folder the user would not find again.
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty() || !QFileInfo(folder).isDir()) folder = QDir::homePath();
-    QString name = m_document->ProjectName();
-    if (name.isEmpty()) name = QFileInfo(m_document->Path()).completeBaseName();
-    return QDir(folder).filePath(name + ".pdf");
+    return QDir(folder).filePath(m_document->DocumentName() + ".pdf");
 }
 
 void CViewerWindow::SaveAsPdf()

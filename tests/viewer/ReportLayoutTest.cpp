@@ -234,14 +234,16 @@ TEST(ReportLayout, PageFeedsAndFullPages)
 
 TEST(ReportLayout, AHeadingDoesNotEndAPage)
 {
-    for (int lines : {46, 47}) {
+    for (int lines : {45, 46}) {
         QByteArray bytes;
         for (int i = 0; i < lines; ++i) bytes += Lines({"@Font;FontSize=10.0;ExternalLeading=5;LeftMargin=0;UnderLine=0;Text=x"});
-        bytes += Lines({"@Title;FontSize=10.0;ExternalLeading=5;LeftMargin=0;UnderLine=0;Section=2;Text=H;",
+        bytes += Lines({"@Font;FontSize=10.0;ExternalLeading=5;LeftMargin=0;UnderLine=0;Text=",
+                        "@Title;FontSize=10.0;ExternalLeading=5;LeftMargin=0;UnderLine=0;Section=2;Text=H;",
                         "@Font;FontSize=10.0;ExternalLeading=5;LeftMargin=0;UnderLine=0;Text=after"});
         auto laid = Layout(bytes);
-        // 48 lines fit: after 46 the heading and its line still do, after 47 both go on.
-        const size_t page = lines == 46 ? 0 : 1;
+        // 48 lines fit: after 45 and an empty line the heading and its line still do, after 46
+        // both go on.
+        const size_t page = lines == 45 ? 0 : 1;
         ASSERT_EQ(laid->pages.size(), page + 1) << lines;
         EXPECT_TRUE(FindText(laid->pages[page], "H")) << lines;
         EXPECT_TRUE(FindText(laid->pages[page], "after")) << lines;
@@ -447,4 +449,150 @@ TEST(ReportLayout, ALongHeadingGoesOnBelowInTheContentsWithItsNumberOnItsLastLin
     EXPECT_EQ(texts[3]->text, "1");
     EXPECT_DOUBLE_EQ(texts[3]->from.y(), texts[2]->from.y());
     EXPECT_NEAR(texts[3]->from.x() + texts[3]->advance, Mm(210 - 15), 1e-9);
+}
+
+namespace {
+
+// A figure of `width` × `height` drawing units whose one text stands `text` units high (no
+// text when 0).
+std::string FigureBytes(double width, double height, double text)
+{
+    auto number = [](double x) { return QString::number(x, 'g', 17).toStdString(); };
+    std::string dxf = "  0\nSECTION\n  2\nHEADER\n  9\n$EXTMIN\n 10\n0\n 20\n0\n  9\n$EXTMAX\n 10\n" +
+                      number(width) + "\n 20\n" + number(height) + "\n  0\nENDSEC\n" +
+                      "  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n 10\n0\n 20\n0\n 11\n" + number(width) + "\n 21\n" +
+                      number(height) + "\n";
+    if (text > 0) dxf += "  0\nTEXT\n 10\n1\n 20\n1\n 40\n" + number(text) + "\n  1\nA\n";
+    return dxf + "  0\nENDSEC\n  0\nEOF\n";
+}
+
+}  // namespace
+
+TEST(ReportLayout, AFigureIsDrawnSoLargeThatItsSmallestTextStandsSixPoints)
+{
+    // A4, default margins: the text area is 175 mm wide and 257 mm high; a Width unit is
+    // 3.528 mm, about 10 points.
+    const double areaWidth = Mm(175), areaHeight = Mm(257), unit = Mm(3.528);
+    const struct {
+        const char* name;
+        double width, height, text;  // the drawing, in its units
+        const char* record;
+        double drawnWidth;           // points
+    } cases[] = {
+        {"its text at its Width would stand 5 points: a fifth wider, 240 points", 100, 50, 2.5,
+         "@Grap=f.dxf;Width=20;LeftMargin=10;FontName=ＭＳ 明朝;ExternalLeading=6;Align=center", 240},
+        {"its text stands 8 points at its Width: as its Width gives", 100, 50, 4,
+         "@Grap=f.dxf;Width=20;LeftMargin=10;FontName=ＭＳ 明朝;ExternalLeading=6;Align=center", 20 * unit},
+        {"no text: as its Width gives", 100, 50, 0,
+         "@Grap=f.dxf;Width=5;LeftMargin=10;FontName=ＭＳ 明朝;ExternalLeading=6;Align=center", 5 * unit},
+        {"one that would need more: the text area's width, over its margin", 100, 20, 0.5,
+         "@Grap=f.dxf;Width=5;LeftMargin=10;FontName=ＭＳ 明朝;ExternalLeading=6;Align=center", areaWidth},
+        {"a text next to nothing high: the text area's width, no further", 100, 20, 1e-320,
+         "@Grap=f.dxf;Width=5;FontName=ＭＳ 明朝;ExternalLeading=6;Align=center", areaWidth},
+        {"a tall one: a page's height", 20, 200, 0.5,
+         "@Grap=f.dxf;Width=5;LeftMargin=10;FontName=ＭＳ 明朝;ExternalLeading=6;Align=center", areaHeight / 10},
+        {"a Width beyond the text area: the text area's width", 100, 50, 4,
+         "@Grap=f.dxf;Width=80;FontName=ＭＳ 明朝;ExternalLeading=6;Align=center", areaWidth},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing_support::TempFolder folder;
+        testing_support::WriteFileBytes(folder.File("f.dxf"), FigureBytes(c.width, c.height, c.text));
+        auto laid = Layout(Lines({c.record}), QString::fromUtf8(folder.Path().Bytes().c_str()));
+        ASSERT_EQ(laid->pages.size(), 1u);
+        ASSERT_EQ(laid->pages[0].items.size(), 1u);
+        const QRectF rect = laid->pages[0].items[0].rect;
+        EXPECT_NEAR(rect.width(), c.drawnWidth, 1e-6);
+        EXPECT_NEAR(rect.height(), c.drawnWidth * c.height / c.width, 1e-6);
+        // Within the text area, centred right of its margin as far as that room allows.
+        EXPECT_GE(rect.left(), Mm(20) - 1e-9);
+        EXPECT_LE(rect.right(), Mm(195) + 1e-9);
+        const double roomLeft = Mm(20) + 10 * 5.0;
+        if (c.drawnWidth <= Mm(195) - roomLeft) {
+            EXPECT_NEAR(rect.center().x(), (roomLeft + Mm(195)) / 2, 1e-6);
+        }
+
+        // Drawn: its text at the size the layout gave it.
+        RecordingCanvas canvas;
+        const CFigureCache::Entry& entry = laid->figures.Get(laid->pages[0].items[0].text);
+        ASSERT_EQ(entry.state, CFigureCache::Ready);
+        CFigureRenderer::Draw(entry.drawing, rect, false, true, canvas);
+        const RecordingCanvas::Call* text = canvas.Text("A");
+        if (c.text == 0) continue;
+        ASSERT_TRUE(text);
+        EXPECT_NEAR(text->size, c.text * c.drawnWidth / c.width, 1e-6);
+    }
+
+    // A box of other proportions (a Width and a Height): the drawing fits its height, and the
+    // box grows until the text drawn in it stands 6 points.
+    testing_support::TempFolder folder;
+    testing_support::WriteFileBytes(folder.File("f.dxf"), FigureBytes(100, 50, 2.5));
+    auto laid = Layout(Lines({"@Grap=f.dxf;Width=20;Height=5;FontName=ＭＳ 明朝;ExternalLeading=6;Align=center"}),
+                       QString::fromUtf8(folder.Path().Bytes().c_str()));
+    const QRectF rect = laid->pages[0].items[0].rect;
+    const double grown = 6.0 / (2.5 * 5 * unit / 50);
+    EXPECT_NEAR(rect.width(), 20 * unit * grown, 1e-6);
+    EXPECT_NEAR(rect.height(), 5 * unit * grown, 1e-6);
+    RecordingCanvas canvas;
+    CFigureRenderer::Draw(laid->figures.Get(laid->pages[0].items[0].text).drawing, rect, false, true, canvas);
+    ASSERT_TRUE(canvas.Text("A"));
+    EXPECT_NEAR(canvas.Text("A")->size, 6.0, 1e-6);
+}
+
+TEST(ReportLayout, AnEquationBlockStaysWholeOnThePageOfTheLineLeadingIntoIt)
+{
+    const char* line = "@Font;Name=ＭＳ 明朝;FontSize=10.0;Scale=1.0;ExternalLeading=5;LeftMargin=10;UnderLine=0;Text=x";
+    const char* leadIn = "@Font;Name=ＭＳ 明朝;FontSize=10.0;Scale=1.0;ExternalLeading=5;LeftMargin=10;UnderLine=0;"
+                         "Text=従って切梁の発生応力度σ@_{s}は";
+    const char* begin = "@equation_Begin;Name=ＭＳ 明朝;FontSize=10.0;Scale=1.0;ExternalLeading=5;LeftMargin=10;";
+    // 48 lines of 15 points fill a page; the fraction takes more than a line.
+    for (int lines : {40, 46, 47}) {
+        SCOPED_TRACE(lines);
+        QByteArray bytes;
+        for (int i = 0; i < lines; ++i) bytes += Lines({line});
+        bytes += Lines({leadIn, begin, "σ_{s} ＝ @frac{Ｎ_{s}}{Ａ} ＝ @frac{6.764×10^{3 }}{118.400}", "@equation_End", begin,
+                        "　_{ } ＝ 57.1 ≦ σ_{HNa}  ＝ 1383.4 (kgf/cm^{2})", "@equation_End", "@f;", line});
+        auto laid = Layout(bytes);
+        auto pageOf = [&](const QString& text) {
+            for (size_t p = 0; p < laid->pages.size(); ++p)
+                if (FindText(laid->pages[p], text)) return static_cast<int>(p);
+            return -1;
+        };
+        const int lead = pageOf(U(u8"従って切梁の発生応力度σ"));
+        EXPECT_EQ(pageOf(U(u8"σ")), lead);
+        EXPECT_EQ(pageOf(U(u8"6.764×10")), lead);
+        EXPECT_EQ(pageOf(U(u8"  ＝ 1383.4 (kgf/cm")), lead);
+        // It moves only when the block does not fit below the line before it.
+        EXPECT_EQ(lead, lines <= 40 ? 0 : 1);
+        EXPECT_EQ(laid->pages.size(), lines <= 40 ? 2u : 3u);
+    }
+}
+
+TEST(ReportLayout, AHeadingRightAfterALineKeepsTheEmptyLineAboveIt)
+{
+    const char* text = "@Font;Name=ＭＳ 明朝;FontSize=10.0;Scale=1.0;ExternalLeading=5;LeftMargin=0;UnderLine=0;Text=";
+    const char* heading = "@Title;Name=ＭＳ ゴシック;FontSize=10.0;Scale=1.0;ExternalLeading=5;LeftMargin=0;UnderLine=0;"
+                          "Section=1;Text=H;";
+    const char* formula = "@equation_Begin;Name=ＭＳ 明朝;FontSize=10.0;Scale=1.0;ExternalLeading=5;LeftMargin=10;";
+    const QByteArray line = QByteArray(text) + "a";
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        double top;  // of the heading's line, points below the text area's top
+    } cases[] = {
+        {"after an empty line", Lines({line.constData(), text, heading}), 30},
+        {"right after a line", Lines({line.constData(), heading}), 30},
+        {"right after an equation", Lines({formula, "ｙ ＝ １", "@equation_End", heading}), 30},
+        {"right after a heading", Lines({heading, heading}), 15},
+        {"at the head of a page", Lines({line.constData(), "@f;", heading}), 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto laid = Layout(c.bytes);
+        const PageItem* h = nullptr;
+        for (const PageItem& i : laid->pages.back().items)
+            if (i.kind == PageItem::Text && i.text == "H") h = &i;
+        ASSERT_TRUE(h);
+        EXPECT_NEAR(h->from.y(), Mm(20) + c.top + 8.8, 1e-9);
+    }
 }

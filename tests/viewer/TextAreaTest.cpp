@@ -6,14 +6,17 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <map>
 
 #include "tests/support/TestSupport.h"
 #include "tests/viewer/ViewerTestSupport.h"
 #include "viewer/InlineMarkup.h"
 #include "viewer/MarkupParser.h"
 #include "viewer/ReportDocument.h"
+#include "viewer/ReportLayout.h"
 
 using viewer_test::Path;
 
@@ -79,6 +82,10 @@ QString Comparable(QString text)
     return text;
 }
 
+// A text as it is searched for in PdfPageTexts: as Comparable gives it, without full-width
+// blanks (poppler may end a word at one).
+QString Searchable(const QString& text) { return Comparable(text).remove(QChar(0x3000)); }
+
 struct Word {
     int page;
     double left, right, bottom;
@@ -127,6 +134,60 @@ QString PdfLines(std::vector<Word> words)
         out += '\n';
     }
     return out;
+}
+
+// The PDF's text page by page, as PdfLines gives it, without full-width blanks.
+QStringList PdfPageTexts(const std::vector<Word>& words)
+{
+    QStringList pages;
+    for (const Word& w : words) {
+        while (pages.size() < w.page) pages << QString();
+    }
+    for (qsizetype p = 0; p < pages.size(); ++p) {
+        std::vector<Word> page;
+        for (const Word& w : words)
+            if (w.page == p + 1) page.push_back(w);
+        pages[p] = Searchable(PdfLines(page));
+    }
+    return pages;
+}
+
+// The size in points of every text of a PDF, as poppler's pdftohtml reads it (to a third of a
+// point), with the page (from 1) and the text.
+struct PdfText {
+    double size;
+    int page;
+    QString text;
+};
+
+std::vector<PdfText> PdfTextSizes(const QString& pdf)
+{
+    QProcess p;
+    p.start("pdftohtml", {"-xml", "-i", "-stdout", "-zoom", "3", pdf});
+    EXPECT_TRUE(p.waitForFinished(120000));
+    EXPECT_EQ(p.exitCode(), 0) << "pdftohtml (poppler-utils): " << p.readAllStandardError().toStdString();
+    const QString xml = QString::fromUtf8(p.readAllStandardOutput());
+    static const QRegularExpression token("<page number=\"(\\d+)\"|<fontspec id=\"(\\d+)\" size=\"(-?\\d+)\"|"
+                                          "<text [^>]*font=\"(\\d+)\">(.*)</text>");
+    std::map<QString, double> fonts;
+    std::vector<PdfText> texts;
+    int page = 0;
+    for (auto it = token.globalMatch(xml); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        if (!m.captured(1).isEmpty()) page = m.captured(1).toInt();
+        else if (!m.captured(2).isEmpty()) fonts[m.captured(2)] = m.captured(3).toDouble() / 3;
+        else texts.push_back(PdfText{fonts[m.captured(4)], page, m.captured(5)});
+    }
+    return texts;
+}
+
+// The longest run of a line's markup tree, as Searchable gives it.
+QString LongestRun(const std::vector<MarkupNode>& nodes)
+{
+    QString longest;
+    for (const MarkupNode& n : nodes)
+        if (n.kind == MarkupNode::Run && Searchable(n.text).size() > longest.size()) longest = Searchable(n.text);
+    return longest;
 }
 
 // The texts of every table cell of a report as a reader finds them: the runs of the line and
@@ -196,6 +257,18 @@ protected:
         ASSERT_EQ(s_fixtures.size(), 11);  // five shapes in both unit systems, one of inputs only
     }
 
+    // The report converted by `qorin --pdf` (once for the suite); empty when that failed.
+    static QString Pdf(const QString& report)
+    {
+        const QString pdf = report + ".pdf";
+        if (QFileInfo::exists(pdf)) return pdf;
+        QProcess qorin;
+        qorin.start(QORIN_PROGRAM, {"--pdf", pdf, report});
+        const bool ok = qorin.waitForFinished(120000) && qorin.exitCode() == 0;
+        EXPECT_TRUE(ok) << qorin.readAllStandardError().toStdString();
+        return ok ? pdf : QString();
+    }
+
     static testing_support::TempFolder* s_folder;
     static QStringList s_golden, s_fixtures, s_failures;
 };
@@ -225,11 +298,8 @@ TEST_F(TextAreaTest, EveryWordOfTheFixtureReportsPdfLiesInsideAndEveryCellIsTher
         QString error;
         ASSERT_TRUE(document.Open(report, QString(), &error)) << error.toStdString();
         const TextArea area = AreaOf(document.Settings());
-        const QString pdf = report + ".pdf";
-        QProcess qorin;
-        qorin.start(QORIN_PROGRAM, {"--pdf", pdf, report});
-        ASSERT_TRUE(qorin.waitForFinished(120000));
-        ASSERT_EQ(qorin.exitCode(), 0) << qorin.readAllStandardError().toStdString();
+        const QString pdf = Pdf(report);
+        ASSERT_FALSE(pdf.isEmpty());
 
         const std::vector<Word> words = PdfWords(pdf);
         ASSERT_GT(words.size(), 1000u);
@@ -251,5 +321,81 @@ TEST_F(TextAreaTest, EveryWordOfTheFixtureReportsPdfLiesInsideAndEveryCellIsTher
             if (!lines.contains(cell)) missing << cell;
         EXPECT_TRUE(missing.isEmpty()) << missing.size() << " of " << cells.size() << " cells missing, among them: "
                                        << missing.mid(0, 10).join(" | ").toStdString();
+    }
+}
+
+TEST_F(TextAreaTest, FigureLetteringStandsSixPointsAsFarAsTheTextAreaAndAPageAllow)
+{
+    for (const QString& report : s_fixtures) {
+        SCOPED_TRACE(report.toStdString());
+        CReportDocument document;
+        QString error;
+        ASSERT_TRUE(document.Open(report, QString(), &error)) << error.toStdString();
+        const CReportSettings& s = document.Settings();
+        const double areaWidth = (s.pageWidth - s.marginLeft - s.marginRight) * s.PointsPerMm();
+        const double areaHeight = (s.pageHeight - s.marginTop - s.marginBottom) * s.PointsPerMm();
+        int figures = 0;
+        for (size_t p = 0; p < document.Pages().size(); ++p)
+            for (const PageItem& item : document.Pages()[p].items) {
+                if (item.kind != PageItem::Figure) continue;
+                const double smallest = document.Figures().SmallestText(item.text);
+                const QRectF extents = document.Figures().Extents(item.text);
+                if (smallest <= 0 || extents.width() <= 0) continue;
+                ++figures;
+                // The drawing keeps its proportions in its box.
+                const double lettering = smallest * std::min(item.rect.width() / extents.width(),
+                                                             item.rect.height() / extents.height());
+                const bool atLimit = item.rect.width() >= areaWidth - 0.01 || item.rect.height() >= areaHeight - 0.01;
+                EXPECT_GE(lettering, atLimit ? 4.0 : CReportLayout::kFigureText - 1e-6)
+                    << "sheet " << p + 1 << ": " << item.label.toStdString() << " " << item.rect.width() << " pt wide";
+            }
+        EXPECT_GE(figures, 2);
+
+        // On paper: nothing of the PDF smaller than 4 points.
+        const QString pdf = Pdf(report);
+        ASSERT_FALSE(pdf.isEmpty());
+        const std::vector<PdfText> texts = PdfTextSizes(pdf);
+        ASSERT_GT(texts.size(), 500u);
+        int small = 0;
+        for (const PdfText& t : texts)
+            if (t.size < 4.0 - 1e-6 && ++small <= 5)
+                ADD_FAILURE() << "page " << t.page << ": \"" << t.text.toStdString() << "\" at " << t.size << " pt";
+        EXPECT_EQ(small, 0);
+    }
+}
+
+TEST_F(TextAreaTest, NoEquationBlockIsSplitFromTheLineLeadingIntoIt)
+{
+    for (const QString& report : s_fixtures) {
+        SCOPED_TRACE(report.toStdString());
+        MarkupDocument document;
+        QString error;
+        ASSERT_TRUE(CMarkupParser::ParseFile(report, document, &error)) << error.toStdString();
+        const QString pdf = Pdf(report);
+        ASSERT_FALSE(pdf.isEmpty());
+        const QStringList pages = PdfPageTexts(PdfWords(pdf));
+        // Walking through the report and the PDF together: each lead-in line, then on its page
+        // the last line of its block (their longest runs: poppler reads a script as a line of
+        // its own).
+        qsizetype page = 0, at = 0;
+        int blocks = 0;
+        const auto& records = document.records;
+        for (size_t i = 0; i + 1 < records.size(); ++i) {
+            if (records[i].kind != MarkupRecord::Text || records[i].text.isEmpty() ||
+                records[i + 1].kind != MarkupRecord::Equation)
+                continue;
+            size_t last = i + 1;
+            while (last + 1 < records.size() && records[last + 1].kind == MarkupRecord::Equation) ++last;
+            const QString lead = LongestRun(CInlineMarkup::ParseText(records[i].text));
+            const QString run = LongestRun(CInlineMarkup::ParseFormula(records[last].formula.back()));
+            for (; page < pages.size(); ++page, at = 0)
+                if ((at = pages[page].indexOf(lead, at)) >= 0) break;
+            ASSERT_LT(page, pages.size()) << "lead-in not found: " << lead.toStdString();
+            at += lead.size();
+            EXPECT_GE(pages[page].indexOf(run, at), 0)
+                << "page " << page + 1 << ": \"" << lead.toStdString() << "\" without \"" << run.toStdString() << "\"";
+            ++blocks;
+        }
+        EXPECT_GT(blocks, 5);
     }
 }

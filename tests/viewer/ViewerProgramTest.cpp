@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 
 #include "tests/support/TestSupport.h"
 #include "tests/viewer/ReportPdfCheck.h"
@@ -72,6 +73,9 @@ TEST(ViewerProgram, ConvertsAReportToPdfWithItsTextsInOrderAndItsContentsPagesRi
     QString error;
     ASSERT_TRUE(document.Open(report, QString(), &error));
     EXPECT_EQ(PdfPages(pdf), static_cast<int>(document.Pages().size()));
+    // Its title is the project's name, not the report file's.
+    ProcessResult info = Execute("pdfinfo", {pdf});
+    EXPECT_TRUE(info.out.contains(QRegularExpression("Title:\\s+sample\\n"))) << info.out.toStdString();
 
     // The cover, the contents, then every heading in order.
     const QString text = PdfText(pdf);

@@ -152,6 +152,8 @@ TEST_F(ViewerWindowTest, PrintsThePageRangeOnTheReportsSheet)
     const QString text = QString::fromUtf8(info.readAllStandardOutput());
     EXPECT_TRUE(text.contains(QRegularExpression("Pages:\\s+2\\n"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QRegularExpression("Page size:\\s+595(\\.\\d+)? x 84[12](\\.\\d+)? pts"))) << text.toStdString();
+    // The print job, and so the PDF's title, is the project's name, as the file name is.
+    EXPECT_TRUE(text.contains(QRegularExpression("Title:\\s+sample\\n"))) << text.toStdString();
     // Sheet 2 is the contents: printed first, with the body's first heading on it.
     QProcess first;
     first.start("pdftotext", {"-f", "1", "-l", "1", pdf, "-"});
