@@ -1,5 +1,6 @@
 #include "app/MainFrame.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "app/CommandIds.h"
@@ -10,11 +11,13 @@
 #include "calc/Enums.h"
 #include "document/ZelkoApp.h"
 #include "document/ZelkoDoc.h"
+#include "figures/ScaleFigurePane.h"
 #include "framework/core/Paths.h"
 #include "framework/ui/Backend.h"
 #include "framework/ui/Dialog.h"
 #include "framework/ui/DocTemplate.h"
 #include "framework/ui/GdiObject.h"
+#include "framework/ui/ImageList.h"
 #include "framework/ui/Resource.h"
 #include "framework/ui/View.h"
 #include "framework/ui/WinApp.h"
@@ -39,6 +42,9 @@ BEGIN_MESSAGE_MAP(CMainFrame, CFrameWnd)
 END_MESSAGE_MAP()
 
 namespace {
+
+// Room left and right of an item's text in the tree.
+constexpr int kPaneTextMargin = 4;
 
 constexpr int kFrameWidth = 640;
 constexpr int kFrameHeight = 480;
@@ -116,7 +122,36 @@ BOOL CMainFrame::OnCreateClient(LPCREATESTRUCT, CCreateContext* context)
     if (!treeClass || !m_wndSplitter.CreateView(0, 0, treeClass, pane, context)) return FALSE;
     if (!m_wndSplitter.CreateView(0, 1, RUNTIME_CLASS(CScaleView), pane, context)) return FALSE;
     if (CWnd* tree = m_wndSplitter.GetPane(0, 0)) tree->ShowScrollBar(SB_HORZ, FALSE);
+    KeepPanesReadable();
     return TRUE;
+}
+
+void CMainFrame::KeepPanesReadable()
+{
+    int treeMin = 0;
+    if (auto* view = dynamic_cast<CTreeView*>(m_wndSplitter.GetPane(0, 0))) {
+        // The top items whole, after their button and icon, beside a vertical scroll bar.
+        CTreeCtrl& tree = view->GetTreeCtrl();
+        CClientDC dc(view);
+        CFont* font = view->GetFont();
+        CFont* old = font ? dc.SelectObject(font) : nullptr;
+        const CImageList* images = tree.GetImageList(TVSIL_NORMAL);
+        const int icon = images ? (int)images->GetImageSize().cx : 16;
+        for (HTREEITEM item = tree.GetRootItem(); item; item = tree.GetNextSiblingItem(item))
+            treeMin = std::max(treeMin, (int)dc.GetTextExtent(tree.GetItemText(item)).cx);
+        treeMin += 2 * icon + 2 * kPaneTextMargin + ::GetSystemMetrics(SM_CXVSCROLL);
+        if (old) dc.SelectObject(old);
+    }
+    int figureMin = 0;
+    if (CWnd* figure = m_wndSplitter.GetPane(0, 1)) {
+        CClientDC dc(figure);
+        figureMin = ScaleFigurePaneMinWidth(&dc);
+    }
+    int current = 0, minimum = 0;
+    m_wndSplitter.GetColumnInfo(0, current, minimum);
+    m_wndSplitter.SetColumnInfo(0, current, treeMin);
+    m_wndSplitter.SetColumnInfo(1, 0, figureMin);
+    m_wndSplitter.RecalcLayout();
 }
 
 void CMainFrame::OnDestroy()

@@ -39,6 +39,9 @@ public:
     int m_bCreated = 0;
 
 protected:
+    // Neither pane of the splitter can be dragged or squeezed narrower than its content at its
+    // smallest: the tree its top items, the figure its top line.
+    void KeepPanesReadable();
     int OnCreate(LPCREATESTRUCT cs);
     void OnDestroy();
     void OnUpdateUnitPane(CCmdUI* ui);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "calc/Enums.h"
 #include "figures/GroundSymbol.h"
@@ -11,6 +12,9 @@
 namespace {
 
 int StoredFrameCount() { return std::clamp(g_OuterFrameCount, 0, (int)kMaxOuterFrames); }
+
+const char kPlanTitle[] = "平面図";
+const char kUnitTitle[] = "単位(mm)";
 
 }  // namespace
 
@@ -86,8 +90,8 @@ void CScaleFigure::Draw(const CRect& client)
     m_side.OffsetRect(shift, 0);
 
     // 10-11. Titles, ground symbol and ground line.
-    dc->DrawText(client.left, client.top, "平面図", TextBelow, TextRightOf);
-    dc->DrawText(client.right, client.top, "単位(mm)", TextBelow, TextLeftOf);
+    dc->DrawText(client.left, client.top, kPlanTitle, TextBelow, TextRightOf);
+    dc->DrawText(client.right, client.top, kUnitTitle, TextBelow, TextLeftOf);
     dc->DrawText(client.left, groundY - top - RoundTol(std::fabs(Ht) * s), "側面図", TextBelow, TextRightOf);
     DrawGroundSymbol(dc, CPoint(client.left, groundY));
     if (Ht < 0) {
@@ -121,6 +125,20 @@ void CScaleFigure::Draw(const CRect& client)
     // 15. The centre line through plan and side view.
     const int cx = m_plan.CenterPoint().x;
     dc->DrawChainLine(CPoint(cx, client.top), CPoint(cx, m_side.bottom + bottom));
+}
+
+int CScaleFigure::NarrowestWidth(CDC* dc)
+{
+    // A title stands one average character in from its edge (CFigureDC::DrawText); each half
+    // of the pane holds the wider title, so the centre line of a centred figure passes between
+    // them, a character clear of both.
+    int half = 0;
+    for (const char* title : {kPlanTitle, kUnitTitle}) {
+        const CSize size = dc->GetTextExtent(title);
+        const int character = size.cx / (int)std::strlen(title);
+        half = std::max(half, character + size.cx + character);
+    }
+    return 2 * half;
 }
 
 void CScaleFigure::ComputeMemberPositions()

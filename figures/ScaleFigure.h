@@ -15,6 +15,10 @@ public:
     void Init(CFigureDC* dc, BOOL showStruts, BOOL showLabels);
     // The whole figure in the client rectangle.
     void Draw(const CRect& client);
+    // The narrowest pane the figure is readable in: the two titles of its top line, each where
+    // Draw puts it, clear of each other and of the centre line in the pane's middle; dc has the
+    // figure's base font selected.
+    static int NarrowestWidth(CDC* dc);
     // g_HasReinforcementRings := 1 when a stored outer-frame section has a ring, else 0.
     static void UpdateRingFlag();
 

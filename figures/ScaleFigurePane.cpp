@@ -6,13 +6,22 @@
 #include "figures/ScaleFigure.h"
 #include "figures/SpecialFont.h"
 
+namespace {
+
+void SelectPaneFont(CDC* dc, CSpecialFont& font)
+{
+    font.CreateSpecialFont(dc, "ＭＳ 明朝", 118, FW_NORMAL, TRUE);
+    dc->SelectObject(&font);
+}
+
+}  // namespace
+
 void DrawScaleFigurePane(CDC* dc, const CRect& client)
 {
     const int saved = dc->SaveDC();
     dc->FillSolidRect(&client, RGB(255, 255, 255));
     CSpecialFont font;
-    font.CreateSpecialFont(dc, "ＭＳ 明朝", 118, FW_NORMAL, TRUE);
-    dc->SelectObject(&font);
+    SelectPaneFont(dc, font);
     auto context = std::make_unique<CFigureDC>(dc);
     context->Enable(TRUE);
     context->CreateFonts();
@@ -20,4 +29,14 @@ void DrawScaleFigurePane(CDC* dc, const CRect& client)
     figure.Init(context.get(), TRUE, TRUE);
     figure.Draw(client);
     dc->RestoreDC(saved);
+}
+
+int ScaleFigurePaneMinWidth(CDC* dc)
+{
+    const int saved = dc->SaveDC();
+    CSpecialFont font;
+    SelectPaneFont(dc, font);
+    const int width = CScaleFigure::NarrowestWidth(dc);
+    dc->RestoreDC(saved);
+    return width;
 }

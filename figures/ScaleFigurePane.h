@@ -5,3 +5,5 @@
 #include "framework/ui/DC.h"
 
 void DrawScaleFigurePane(CDC* dc, const CRect& client);
+// The narrowest the pane may be and still show the figure's top line whole.
+int ScaleFigurePaneMinWidth(CDC* dc);

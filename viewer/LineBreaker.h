@@ -1,7 +1,6 @@
-// Breaks a line of inline markup into lines no wider than the room they have. A line breaks
-// between characters, but not inside a word of half-width letters and digits (a number, a unit)
-// unless that word alone is wider than the room, and never before a subscript or superscript.
-// Blanks at a break are dropped, so a continuation starts with its first character.
+// Breaks a line of inline markup into lines no wider than the room they have, where the
+// program's line-break rule lets text break (CLineBreakRule), and never before a subscript or
+// superscript.
 #pragma once
 
 #include <vector>

@@ -20,6 +20,7 @@
 #include <QTreeWidget>
 #include <QWheelEvent>
 
+#include "framework/qtlocale/JapaneseFileModel.h"
 #include "viewer/PageRenderer.h"
 #include "viewer/PageView.h"
 #include "viewer/ReportPrinter.h"
@@ -210,8 +211,11 @@ QString CViewerWindow::SuggestedPdfPath() const
 
 void CViewerWindow::SaveAsPdf()
 {
-    QString path = QFileDialog::getSaveFileName(this, U(u8"PDF として保存"), SuggestedPdfPath(), U(u8"PDF (*.pdf)"));
-    if (path.isEmpty()) return;
+    QFileDialog dialog(this, U(u8"PDF として保存"), SuggestedPdfPath(), U(u8"PDF (*.pdf)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    CJapaneseFileModel::Install(dialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+    QString path = dialog.selectedFiles().first();
     if (!path.endsWith(".pdf", Qt::CaseInsensitive)) path += ".pdf";
     QString error;
     if (!CPageRenderer::WritePdf(*m_document, path, &error)) QMessageBox::warning(this, windowTitle(), error);

@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "framework/core/Paths.h"
+
 namespace {
 
 // The file's name on a line of its own above the sentence, when the name is known.
@@ -26,22 +28,34 @@ BOOL CException::GetErrorMessage(LPTSTR buffer, UINT maxLength, UINT* helpContex
     return TRUE;
 }
 
-int CFileException::OsErrorToCause(int error)
+int CFileException::OsErrorToCause(int error, LPCTSTR creating)
 {
     switch (error) {
     case 0: return none;
-    case ENOENT: return fileNotFound;
+    case ENOENT: {
+        if (!creating) return fileNotFound;
+        CString path(creating);
+        int slash = path.ReverseFind('/');
+        CString folder = slash > 0 ? path.Left(slash) : slash == 0 ? CString("/") : CString(".");
+        return AfxFolderExists(folder) ? folderRefusesFile : folderNotFound;
+    }
     case ENOTDIR:
-    case ENAMETOOLONG: return badPath;
+    case ELOOP: return badPath;
+    case ENAMETOOLONG: return nameTooLong;
+    case EINVAL:
+    case EILSEQ: return badName;
     case EMFILE:
     case ENFILE: return tooManyOpenFiles;
     case EACCES:
-    case EPERM:
-    case EROFS:
-    case EISDIR: return accessDenied;
-    case ENOSPC: return diskFull;
+    case EPERM: return accessDenied;
+    case EROFS: return readOnlyFolder;
+    case EISDIR: return isFolder;
+    case EEXIST: return alreadyExists;
+    case ENOSPC:
+    case EDQUOT: return diskFull;
     case EIO: return hardIO;
-    case EBUSY: return sharingViolation;
+    case EBUSY:
+    case ETXTBSY: return sharingViolation;
     default: return generic;
     }
 }
@@ -65,6 +79,12 @@ CString CFileException::GetErrorMessage() const
     case diskFull: what = "ディスクがいっぱいです。"; break;
     case endOfFile: what = "ファイルの終わりを越えて読み込もうとしました。"; break;
     case badName: what = "ファイル名に使用できない文字が含まれています。"; break;
+    case folderNotFound: what = "保存先のフォルダが見つかりません。"; break;
+    case folderRefusesFile: what = "このフォルダにはファイルを作成できません。"; break;
+    case readOnlyFolder: what = "読み取り専用の場所のため書き込めません。"; break;
+    case isFolder: what = "ファイルではなくフォルダです。"; break;
+    case alreadyExists: what = "同じ名前のファイルが既にあります。"; break;
+    case nameTooLong: what = "ファイル名が長すぎます。"; break;
     default: what = "ファイルの処理中にエラーが発生しました。"; break;
     }
     return WithFileName(m_strFileName, what);

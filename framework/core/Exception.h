@@ -32,12 +32,20 @@ public:
         diskFull,
         endOfFile,
         badName,  // the name cannot be represented in CP932 or is not valid
+        folderNotFound,    // the folder a new file goes into does not exist
+        folderRefusesFile, // the folder exists but takes no new file (a system folder such as /proc)
+        readOnlyFolder,    // the file system is mounted read-only
+        isFolder,          // the name is a folder's
+        alreadyExists,
+        nameTooLong,
     };
     explicit CFileException(int cause = none, LONG osError = -1, LPCTSTR fileName = nullptr)
         : m_cause(cause), m_lOsError(osError), m_strFileName(fileName) {}
     CString GetErrorMessage() const override;
     using CException::GetErrorMessage;
-    static int OsErrorToCause(int error);
+    // The cause of a failed call from its error number. When the call created `creating`, a
+    // missing entry is its folder's (missing, or one that takes no new files), not the file's.
+    static int OsErrorToCause(int error, LPCTSTR creating = nullptr);
 
     int m_cause;
     LONG m_lOsError;

@@ -55,7 +55,7 @@ BOOL CFile::Open(LPCTSTR fileName, UINT openFlags, CFileException* error)
     m_fd = OpenDescriptor(fileName, openFlags, e);
     if (m_fd < 0) {
         if (error) {
-            error->m_cause = (e == EINVAL) ? CFileException::badName : CFileException::OsErrorToCause(e);
+            error->m_cause = CFileException::OsErrorToCause(e, (openFlags & modeCreate) ? fileName : nullptr);
             error->m_lOsError = e;
             error->m_strFileName = fileName;
         }

@@ -24,7 +24,7 @@ BOOL CReplacingFile::Open(CFileException* error)
         m_temp.Empty();
         if (error) {
             int e = AfxGetLastError();
-            error->m_cause = CFileException::OsErrorToCause(e);
+            error->m_cause = CFileException::OsErrorToCause(e, m_target);
             error->m_lOsError = e;
             error->m_strFileName = m_target;
         }

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPrintDialog>
@@ -23,6 +24,7 @@
 #include "framework/qt/QtStyle.h"
 #include "framework/qt/QtSurface.h"
 #include "framework/qt/QtText.h"
+#include "framework/qtlocale/JapaneseFileModel.h"
 #include "framework/qtlocale/QtTranslations.h"
 #include "framework/ui/Dialog.h"
 #include "framework/ui/FileDialog.h"
@@ -38,6 +40,9 @@ CQtBackend* g_backend = nullptr;
 QRect PixelsOf(const CRect& r) { return QRect(r.left, r.top, r.Width(), r.Height()); }
 
 QString Utf8(const char* text) { return QString::fromUtf8(text); }
+
+// What a message box takes beside its icon and text: its margins and the gap between them.
+constexpr int kMessageBoxChrome = 64;
 
 // A message box without Cancel has no answer for Escape or its close box: they do nothing, so
 // a stray Escape never answers "No" to a question such as whether to save.
@@ -272,7 +277,6 @@ int CQtBackend::MessageBox(const AfxMessageBoxRequest& request)
 {
     QMessageBox box(OwnerWidget(request.owner));
     box.setWindowTitle(AfxQtString(request.caption));
-    box.setText(AfxQtString(request.text));
     box.setTextFormat(Qt::PlainText);
     switch (request.type & MB_ICONMASK) {
     case MB_ICONHAND: box.setIcon(QMessageBox::Critical); break;
@@ -281,6 +285,25 @@ int CQtBackend::MessageBox(const AfxMessageBoxRequest& request)
     case MB_ICONASTERISK: box.setIcon(QMessageBox::Information); break;
     default: box.setIcon(QMessageBox::NoIcon); break;
     }
+    // Qt's box wraps any line longer than about 500 pixels where its text engine likes, also
+    // inside a word. The text comes set in lines instead: a line stays whole up to five eighths
+    // of the screen's width (less the icon), and a longer one breaks where Japanese text may
+    // break. The label is kept as wide as its longest line, so Qt has nothing left to wrap.
+    const QScreen* screen = box.screen() ? box.screen() : QGuiApplication::primaryScreen();
+    const int screenWidth = screen ? screen->availableGeometry().width() : 1024;
+    // Beyond this width Qt's box breaks anywhere, even inside a word.
+    const int qtHardLimit = screenWidth <= 1024 ? screenWidth : qMin(screenWidth - 480, 1000);
+    const int boxWidth = qMin(screenWidth * 5 / 8, qtHardLimit);
+    const int textWidth = qMax(boxWidth - box.iconPixmap().width() - kMessageBoxChrome, 120);
+    const QString lines = AfxQtBreakLines(AfxQtString(request.text), box.font(), textWidth);
+    box.setText(lines);
+    if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+        int widest = 0;
+        for (const QString& line : lines.split(QLatin1Char('\n')))
+            widest = qMax(widest, QFontMetrics(label->font()).horizontalAdvance(line));
+        label->setMinimumWidth(widest + 1);
+    }
+
     struct Choice {
         int id;
         const char* text;
@@ -336,6 +359,7 @@ BOOL CQtBackend::FileDialog(AfxFileDialogRequest& request, CString& path)
     QFileDialog dialog(OwnerWidget(request.owner), AfxQtString(request.title), AfxQtString(request.initialDir));
     // Qt's own dialog: the same on every desktop and usable offscreen.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    CJapaneseFileModel::Install(dialog);
     dialog.setAcceptMode(request.open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     dialog.setFileMode(request.open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     if (!request.open && !(request.flags & OFN_OVERWRITEPROMPT)) dialog.setOption(QFileDialog::DontConfirmOverwrite);

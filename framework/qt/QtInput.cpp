@@ -335,12 +335,7 @@ bool CQtInput::SplitterMouse(CQtPeer* peer, QWidget* receiver, QEvent* event)
             else receiver->unsetCursor();
             return false;
         }
-        CWnd* left = splitter->GetPane(0, m_dragColumn);
-        if (!left) return true;
-        int current = 0, minimum = 0;
-        splitter->GetColumnInfo(m_dragColumn, current, minimum);
-        int width = std::max(minimum, x - m_dragOffset - (int)left->m_hWnd->rect.left);
-        splitter->SetColumnInfo(m_dragColumn, width, minimum);
+        splitter->TrackColumnSize(x - m_dragOffset, m_dragColumn);
         splitter->RecalcLayout();
         return true;
     }

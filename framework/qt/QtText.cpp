@@ -6,6 +6,9 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
+
+#include "framework/core/LineBreakRule.h"
 
 QString AfxQtString(const CString& text)
 {
@@ -107,4 +110,29 @@ CSize AfxQtDialogBaseUnits(const LOGFONT& lf)
     QFontMetrics fm(AfxQtFont(lf));
     int width = fm.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
     return CSize((width / 26 + 1) / 2, fm.height());
+}
+
+QString AfxQtBreakLines(const QString& text, const QFont& font, int width)
+{
+    const QFontMetricsF metrics(font);
+    QStringList out;
+    for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
+        std::vector<CLineBreakRule::Piece> pieces;
+        std::vector<int> starts;  // UTF-16 index of each piece
+        for (int i = 0; i < paragraph.size();) {
+            const int length = paragraph[i].isHighSurrogate() && i + 1 < paragraph.size() ? 2 : 1;
+            const QString character = paragraph.mid(i, length);
+            CLineBreakRule::Piece p;
+            p.width = metrics.horizontalAdvance(character);
+            p.character = character.toUcs4().value(0);
+            p.blank = CLineBreakRule::IsBlank(p.character);
+            pieces.push_back(p);
+            starts.push_back(i);
+            i += length;
+        }
+        starts.push_back((int)paragraph.size());
+        for (const auto& [first, end] : CLineBreakRule::Lines(pieces, width))
+            out << paragraph.mid(starts[first], starts[end] - starts[first]);
+    }
+    return out.join(QLatin1Char('\n'));
 }

@@ -26,3 +26,6 @@ QString AfxQtFamily(const char* faceName);
 // Average character width and character height of a font in pixels, as the window system
 // computes dialog base units (the 52 Latin letters' width / 26, rounded; the cell height).
 CSize AfxQtDialogBaseUnits(const LOGFONT& font);
+// Text set in lines at most width pixels wide in font, broken where the program's line-break
+// rule lets text break (CLineBreakRule); the text's own line ends stay.
+QString AfxQtBreakLines(const QString& text, const QFont& font, int width);

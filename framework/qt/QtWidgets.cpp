@@ -145,6 +145,7 @@ void CQtComboBox::hidePopup()
 
 void CQtStatusBarWidget::paintEvent(QPaintEvent*)
 {
+    constexpr int kStatusGap = 2;
     QPainter p(this);
     p.fillRect(rect(), AfxQtSysColor(COLOR_BTNFACE));
     if (!AfxIsLiveWindow(m_hwnd)) return;
@@ -158,9 +159,9 @@ void CQtStatusBarWidget::paintEvent(QPaintEvent*)
     int room = qMax(0, width() - 4 - fixed);
     for (const AfxItem& pane : panes) {
         int w = (pane.style & SBPS_STRETCH) ? room / qMax(1, stretch) : pane.width + 6;
-        // Below the bar's top gap a pane reaches the bar's foot: its text gets the font's
-        // whole height, and no strip of the face is left under its edge.
-        QRect r(x, 2, w - 2, height() - 2);
+        // A pane keeps the platform's border of two pixels above and below it, so its lower
+        // edge shows also where nothing lies under the bar (a maximised window).
+        QRect r(x, kStatusGap, w - 2, height() - 2 * kStatusGap);
         if (!(pane.style & SBPS_NOBORDERS)) {
             p.setPen(AfxQtSysColor(COLOR_BTNSHADOW));
             p.drawLine(r.topLeft(), r.topRight());
@@ -171,7 +172,13 @@ void CQtStatusBarWidget::paintEvent(QPaintEvent*)
         }
         if (!(pane.style & SBPS_DISABLED)) {
             p.setPen(AfxQtSysColor(COLOR_BTNTEXT));
-            p.drawText(r.adjusted(3, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft, AfxQtString(pane.text));
+            // The font's cell may be a pixel taller than the pane's inside, its letters are not:
+            // the text is cut at the pane's sides only.
+            p.save();
+            p.setClipRect(QRect(r.left() + 1, 0, qMax(0, r.width() - 2), height()));
+            p.drawText(r.adjusted(3, 1, -2, -1), Qt::AlignVCenter | Qt::AlignLeft | Qt::TextDontClip,
+                       AfxQtString(pane.text));
+            p.restore();
         }
         x += w;
     }

@@ -1,5 +1,7 @@
 #include "framework/ui/SplitterWnd.h"
 
+#include <algorithm>
+
 #include "framework/ui/FrameWnd.h"
 #include "framework/ui/View.h"
 #include "framework/ui/WindowClasses.h"
@@ -88,10 +90,19 @@ void CSplitterWnd::RecalcLayout()
     if (!IsWindow()) return;
     CRect client;
     GetClientRect(&client);
-    // Every column but the last keeps its ideal width; the last takes what is left.
+    std::vector<int> widths(m_colIdeal.begin(), m_colIdeal.end());
+    // The last column's minimum is taken from the columns before it, the nearest first.
+    int lastRoom = client.Width() - m_splitterGap * (m_cols - 1);
+    for (int c = 0; c + 1 < m_cols; ++c) lastRoom -= std::max(widths[(size_t)c], 0);
+    for (int c = m_cols - 2; c >= 0 && lastRoom < m_colMin[(size_t)(m_cols - 1)]; --c) {
+        int give = std::min(m_colMin[(size_t)(m_cols - 1)] - lastRoom, widths[(size_t)c] - m_colMin[(size_t)c]);
+        if (give <= 0) continue;
+        widths[(size_t)c] -= give;
+        lastRoom += give;
+    }
     int x = 0;
     for (int c = 0; c < m_cols; ++c) {
-        int w = c + 1 < m_cols ? m_colIdeal[(size_t)c] : client.Width() - x;
+        int w = c + 1 < m_cols ? widths[(size_t)c] : client.Width() - x;
         if (w < 0) w = 0;
         int y = 0;
         for (int r = 0; r < m_rows; ++r) {
@@ -102,6 +113,19 @@ void CSplitterWnd::RecalcLayout()
         }
         x += w + m_splitterGap;
     }
+}
+
+void CSplitterWnd::TrackColumnSize(int x, int col)
+{
+    if (col < 0 || col + 1 >= m_cols) return;
+    CWnd* pane = GetPane(0, col);
+    if (!pane) return;
+    CRect client;
+    GetClientRect(&client);
+    int most = client.Width() - (int)pane->m_hWnd->rect.left - m_splitterGap;
+    for (int c = col + 1; c < m_cols; ++c) most -= m_colMin[(size_t)c] + (c + 1 < m_cols ? m_splitterGap : 0);
+    int width = std::min(x - (int)pane->m_hWnd->rect.left, most);
+    m_colIdeal[(size_t)col] = std::max(width, m_colMin[(size_t)col]);
 }
 
 void CSplitterWnd::OnSize(UINT, int, int) { RecalcLayout(); }

@@ -23,7 +23,14 @@ public:
     void GetColumnInfo(int col, int& current, int& minimum) const;
     int GetRowCount() const { return m_rows; }
     int GetColumnCount() const { return m_cols; }
+    // Lays the panes out: every column but the last at its ideal width, the last taking the
+    // rest. When the window is too narrow for that, the columns before the last give up width
+    // (down to their minimum) so that every column keeps its minimum while there is room.
     virtual void RecalcLayout();
+    // The user drags the bar right of column col to x (splitter client coordinates): the
+    // column's new ideal width, kept between its minimum and what leaves the columns after it
+    // their minimums.
+    virtual void TrackColumnSize(int x, int col);
 
 protected:
     void OnSize(UINT type, int cx, int cy);

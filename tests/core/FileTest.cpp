@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <fstream>
 #include <sys/stat.h>
 #include <thread>
@@ -185,4 +187,69 @@ TEST(ReplacingFile, TheTargetChangesOnlyWhenTheNewFileIsComplete)
     CFileException error;
     EXPECT_FALSE(nowhere.Open(&error));
     EXPECT_EQ(error.m_strFileName, dir.File("missing/x.zkr"));
+}
+
+TEST(FileErrors, EachSystemErrorNamesItsOwnCause)
+{
+    TempFolder dir;
+    const CString inMissing = dir.File("missing/x.zkr"), inExisting = dir.File("x.zkr");
+    const struct {
+        int error;
+        CString creating;
+        const char* sentence;
+    } cases[] = {
+        {ENOENT, "", "ファイルが見つかりません。"},
+        {ENOENT, inMissing, "保存先のフォルダが見つかりません。"},
+        // An existing folder that still answers "no such entry" to a new name takes no files.
+        {ENOENT, inExisting, "このフォルダにはファイルを作成できません。"},
+        {EACCES, "", "アクセスが拒否されました。"},
+        {EPERM, inExisting, "アクセスが拒否されました。"},
+        {EROFS, inExisting, "読み取り専用の場所のため書き込めません。"},
+        {ENOSPC, "", "ディスクがいっぱいです。"},
+        {EDQUOT, "", "ディスクがいっぱいです。"},
+        {EISDIR, "", "ファイルではなくフォルダです。"},
+        {ENOTDIR, inExisting, "パスが正しくありません。"},
+        {EEXIST, inExisting, "同じ名前のファイルが既にあります。"},
+        {ENAMETOOLONG, "", "ファイル名が長すぎます。"},
+        {EINVAL, inExisting, "ファイル名に使用できない文字が含まれています。"},
+        {EMFILE, "", "開いているファイルが多すぎます。"},
+        {EIO, "", "入出力エラーが発生しました。"},
+        {EXDEV, "", "ファイルの処理中にエラーが発生しました。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::strerror(c.error) + std::string(c.creating.IsEmpty() ? "" : " creating"));
+        const int cause = CFileException::OsErrorToCause(c.error, c.creating.IsEmpty() ? nullptr : (LPCTSTR)c.creating);
+        EXPECT_EQ(CString(c.sentence), CFileException(cause, c.error).GetErrorMessage());
+    }
+}
+
+TEST(FileErrors, FailedOpensAndSavesSayWhatTheSystemSaid)
+{
+    TempFolder dir;
+    WriteFileBytes(dir.File("plain"), "x");
+    const struct {
+        CString path;
+        UINT flags;
+        int cause;
+    } cases[] = {
+        {"/proc/x.zkr", CFile::modeCreate | CFile::modeWrite, CFileException::folderRefusesFile},
+        {dir.File("missing/x.zkr"), CFile::modeCreate | CFile::modeWrite, CFileException::folderNotFound},
+        {dir.File("missing.zkr"), CFile::modeRead, CFileException::fileNotFound},
+        {dir.File("plain/x.zkr"), CFile::modeCreate | CFile::modeWrite, CFileException::badPath},
+        {dir.Path(), CFile::modeRead, CFileException::isFolder},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<LPCTSTR>(c.path));
+        CFile file;
+        CFileException error;
+        EXPECT_FALSE(file.Open(c.path, c.flags, &error));
+        EXPECT_EQ(c.cause, error.m_cause);
+        EXPECT_EQ(c.path, error.m_strFileName);
+    }
+
+    // A save goes through a file made beside its target: its failure names the target's folder.
+    CReplacingFile proc("/proc/x.zkr");
+    CFileException error;
+    EXPECT_FALSE(proc.Open(&error));
+    EXPECT_EQ(CString("/proc/x.zkr\nこのフォルダにはファイルを作成できません。"), error.GetErrorMessage());
 }

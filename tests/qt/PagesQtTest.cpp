@@ -71,9 +71,10 @@ TEST_F(PagesQtTest, ShaftTypeDesignConditionsAndCatalogueOnScreen)
         ASSERT_LT(unit.bottom + 1, picture.height());
         for (int x = unit.left; x < unit.right; ++x)
             ASSERT_EQ(picture.pixel(x, unit.bottom - 1), picture.pixel(x, unit.bottom + 1)) << x;
-        // The hint bar's pane ends at the dialog's foot: its lower edge is the last row.
-        const COLORREF edge = GetSysColor(COLOR_BTNHIGHLIGHT);
-        EXPECT_EQ(picture.pixel(picture.width() / 2, picture.height() - 1), qRgb(GetRValue(edge), GetGValue(edge), GetBValue(edge)));
+        // The hint bar's pane ends two rows above the dialog's foot: its lower edge shows.
+        const COLORREF edge = GetSysColor(COLOR_BTNHIGHLIGHT), face = GetSysColor(COLOR_BTNFACE);
+        EXPECT_EQ(picture.pixel(picture.width() / 2, picture.height() - 3), qRgb(GetRValue(edge), GetGValue(edge), GetBValue(edge)));
+        EXPECT_EQ(picture.pixel(picture.width() / 2, picture.height() - 1), qRgb(GetRValue(face), GetGValue(face), GetBValue(face)));
         // The oval's picture is drawn over the hidden placeholder: not all of it is background.
         const QRgb background = picture.pixel(placeholder.left + 1, placeholder.top + 1);
         int other = 0;

@@ -9,6 +9,7 @@
 #include <QUrl>
 #include <QToolBar>
 #include <QTreeWidget>
+#include <QtTest/QTest>
 
 #include "app/CommandIds.h"
 #include "app/CommandTable.h"
@@ -16,10 +17,12 @@
 #include "app/ProgramResources.h"
 #include "app/ZelkoAppShell.h"
 #include "calc/Enums.h"
+#include "figures/ScaleFigurePane.h"
 #include "document/ZelkoApp.h"
 #include "document/ZelkoDoc.h"
 #include "framework/ui/DocTemplate.h"
 #include "framework/core/Paths.h"
+#include "framework/ui/DC.h"
 #include "model/ProjectModel.h"
 #include "tests/qt/QtFixture.h"
 
@@ -185,6 +188,87 @@ TEST_F(ShellQtTest, AProjectDroppedOnTheWindowOpens)
     EXPECT_EQ(path, m_zelkora.GetFirstDocTemplate()->GetOnlyDocument()->GetPathName());
     EXPECT_EQ(CString("ドロップ"), g_ProjectName);
     EXPECT_EQ(Q(u8"落とす.zkr - Zelkora"), window->windowTitle());
+}
+
+TEST_F(ShellQtTest, TheSplitterKeepsBothPanesReadableWhenDraggedAndWhenTheWindowShrinks)
+{
+    char program[] = "Zelkora";
+    char* argv[] = {program, nullptr};
+    m_zelkora.SetCommandLine(1, argv);
+    ASSERT_TRUE(m_zelkora.InitInstance());
+    auto* frame = dynamic_cast<CMainFrame*>(m_zelkora.m_pMainWnd);
+    ASSERT_NE(nullptr, frame);
+    QWidget* window = AfxQtWidget(frame);
+    window->resize(780, 560);
+    QCoreApplication::processEvents();
+
+    CSplitterWnd& splitter = frame->GetSplitter();
+    CWnd* tree = splitter.GetPane(0, 0);
+    CWnd* figure = splitter.GetPane(0, 1);
+    CClientDC dc(figure);
+    // The figure's top line, "平面図" and "単位(mm)", needs more than a hundred pixels.
+    const int figureMin = ScaleFigurePaneMinWidth(&dc);
+    ASSERT_GT(figureMin, 100);
+    auto width = [](CWnd* pane) {
+        CRect r;
+        pane->GetClientRect(&r);
+        return (int)r.Width();
+    };
+
+    // The bar dragged with the mouse to the window's right edge, then to its left edge.
+    QWidget* bar = AfxQtWidget(&splitter);
+    const int y = 100;
+    for (int to : {bar->width() - 2, 2}) {
+        const int from = (int)tree->m_hWnd->rect.right + 1;
+        QTest::mousePress(bar, Qt::LeftButton, Qt::NoModifier, QPoint(from, y));
+        QTest::mouseMove(bar, QPoint((from + to) / 2, y));
+        QTest::mouseMove(bar, QPoint(to, y));
+        QTest::mouseRelease(bar, Qt::LeftButton, Qt::NoModifier, QPoint(to, y));
+        EXPECT_GE(width(figure), figureMin) << to;
+        EXPECT_GT(width(tree), 100) << to;  // the tree's top items stay whole
+    }
+    // Far right again, then the window shrinks: the tree gives up its width.
+    const int from = (int)tree->m_hWnd->rect.right + 1;
+    QTest::mousePress(bar, Qt::LeftButton, Qt::NoModifier, QPoint(from, y));
+    QTest::mouseMove(bar, QPoint(bar->width() - 2, y));
+    QTest::mouseRelease(bar, Qt::LeftButton, Qt::NoModifier, QPoint(bar->width() - 2, y));
+    const int draggedTree = width(tree);
+    window->resize(420, 400);
+    QCoreApplication::processEvents();
+    EXPECT_GE(width(figure), figureMin);
+    EXPECT_LT(width(tree), draggedTree);
+    Grab(frame, "zelkora-narrow-after-drag");
+    // Grown again, the tree takes the width it was dragged to.
+    window->resize(780, 560);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(draggedTree, width(tree));
+}
+
+TEST_F(ShellQtTest, TheStatusPanesKeepTheirLowerEdgeAboveTheBarsFoot)
+{
+    char program[] = "Zelkora";
+    char* argv[] = {program, nullptr};
+    m_zelkora.SetCommandLine(1, argv);
+    ASSERT_TRUE(m_zelkora.InitInstance());
+    auto* frame = dynamic_cast<CMainFrame*>(m_zelkora.m_pMainWnd);
+    ASSERT_NE(nullptr, frame);
+    AfxIdle();
+    for (bool maximised : {false, true}) {
+        if (maximised) AfxQtWidget(frame)->showMaximized();
+        QCoreApplication::processEvents();
+        QImage picture = AfxQtWidget(&frame->GetStatusBar())->grab().toImage();
+        ASSERT_FALSE(picture.isNull());
+        // Across the unit pane (right of the first pane's middle): its lower edge in the
+        // highlight colour, two rows of the face under it, as the platform's bar draws it.
+        const COLORREF face = GetSysColor(COLOR_BTNFACE), edge = GetSysColor(COLOR_BTNHIGHLIGHT);
+        const QRgb faceRgb = qRgb(GetRValue(face), GetGValue(face), GetBValue(face));
+        const QRgb edgeRgb = qRgb(GetRValue(edge), GetGValue(edge), GetBValue(edge));
+        const int x = picture.width() - 100, foot = picture.height() - 1;
+        EXPECT_EQ(faceRgb, picture.pixel(x, foot)) << maximised;
+        EXPECT_EQ(faceRgb, picture.pixel(x, foot - 1)) << maximised;
+        EXPECT_EQ(edgeRgb, picture.pixel(x, foot - 2)) << maximised;
+    }
+    Grab(frame, "zelkora-maximised");
 }
 
 }  // namespace

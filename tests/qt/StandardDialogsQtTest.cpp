@@ -9,8 +9,13 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QHeaderView>
+#include <QThread>
+#include <QTreeView>
+#include <map>
 #include <QtTest/QTest>
 
+#include "framework/core/Paths.h"
 #include "framework/qt/QtText.h"
 #include "framework/ui/FileDialog.h"
 #include "tests/qt/QtFixture.h"
@@ -123,6 +128,94 @@ TEST_F(StandardDialogsQtTest, FileNameWithoutACp932FormIsRefusedWithAMessage)
     CFileDialog dlg(FALSE, "zkr", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, "Zelko Files (*.zkr)|*.zkr||");
     EXPECT_EQ(IDCANCEL, dlg.DoModal());
     EXPECT_TRUE(warning.contains(Q(u8"使えない文字"))) << warning.toStdString();
+}
+
+TEST_F(StandardDialogsQtTest, AMessageBoxBreaksItsLinesWhereJapaneseTextMayBreak)
+{
+    // The question of the design-conditions page for an oval shaft: its first line is wider
+    // than the box keeps a line on this screen.
+    const char* question = "\"立坑短径 Ｂ\"・\"立坑長径 Ｌ\"・\"立坑深度 Ｈ\"に標準設計範囲外の入力が行われています。\n\n"
+                           "以降の入力・計算は特殊設計となりますがよろしいですか？\n\n"
+                           "『 標準設計範囲：  1.5～6.5(m)  入力間隔 0.1(m) 』";
+    QString shown;
+    int labelWidth = 0, labelHeight = 0;
+    QFont font;
+    WhenShown("QMessageBox", [&](QWidget* w) {
+        auto* box = static_cast<QMessageBox*>(w);
+        if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+            shown = label->text();
+            labelWidth = label->contentsRect().width();
+            labelHeight = label->height();
+            font = label->font();
+        }
+        box->grab().save(QString::fromStdString((AfxGetProgramFolder() + "../test-grabs/message-box-lines.png").ToUtf8()));
+        ButtonNamed(box, Q(u8"はい(&Y)"))->click();
+    });
+    EXPECT_EQ(IDYES, AfxMessageBox(question, MB_YESNO | MB_ICONQUESTION));
+    // Nothing of the text is lost or changed; only line ends come in.
+    const QString text = AfxQtString(CString(question));
+    EXPECT_EQ(QString(text).remove('\n'), QString(shown).remove('\n'));
+    const QStringList lines = shown.split('\n');
+    ASSERT_GT(lines.size(), text.split('\n').size()) << "the long line was not broken";
+    // Each line fits the label, so Qt breaks none of them again: the label is as high as its lines.
+    const QFontMetrics metrics(font);
+    for (const QString& line : lines) EXPECT_LE(metrics.horizontalAdvance(line), labelWidth) << line.toStdString();
+    EXPECT_LT(labelHeight, (lines.size() + 1) * metrics.lineSpacing());
+    // No line begins with what closes, and no half-width word is cut.
+    const QString closing = Q(u8"。、」』）)ぁぃぅぇぉっゃゅょァィゥェォッャュョー");
+    auto halfWidth = [](QChar c) { return c.unicode() > 0x20 && c.unicode() < 0x7F; };
+    for (int i = 1; i < lines.size(); ++i) {
+        if (lines[i].isEmpty() || lines[i - 1].isEmpty()) continue;
+        EXPECT_FALSE(closing.contains(lines[i].front())) << lines[i].toStdString();
+        EXPECT_FALSE(halfWidth(lines[i - 1].back()) && halfWidth(lines[i].front())) << lines[i].toStdString();
+    }
+}
+
+TEST_F(StandardDialogsQtTest, TheFileDialogGivesTypesSizesAndDatesInJapanese)
+{
+    ASSERT_TRUE(AfxCreateFolder(m_folder.File("図面")));
+    testing_support::WriteFileBytes(m_folder.File("立坑.zkr"), std::string(2048, 'x'));
+    std::map<QString, QStringList> rows;  // name: size, type, date
+    int typeWidth = 0, dateWidth = 0, viewWidth = 0, headerLength = 0;
+    QFont font;
+    WhenShown("QFileDialog", [&](QWidget* w) {
+        auto* view = w->findChild<QTreeView*>(QStringLiteral("treeView"));
+        ASSERT_NE(nullptr, view);
+        QAbstractItemModel* model = view->model();
+        // The folder is read in the background.
+        for (int i = 0; i < 200 && model->rowCount(view->rootIndex()) < 2; ++i) {
+            QCoreApplication::processEvents();
+            QThread::msleep(10);
+        }
+        for (int r = 0; r < model->rowCount(view->rootIndex()); ++r) {
+            const QModelIndex name = model->index(r, 0, view->rootIndex());
+            QStringList columns;
+            for (int c = 1; c < 4; ++c) columns << model->index(r, c, view->rootIndex()).data().toString();
+            rows[name.data().toString()] = columns;
+        }
+        typeWidth = view->header()->sectionSize(2);
+        dateWidth = view->header()->sectionSize(3);
+        headerLength = view->header()->length();
+        viewWidth = view->viewport()->width();
+        font = view->font();
+        w->grab().save(QString::fromStdString((AfxGetProgramFolder() + "../test-grabs/file-dialog-japanese.png").ToUtf8()));
+        static_cast<QDialog*>(w)->reject();
+    });
+    CFileDialog dlg(FALSE, "zkr", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, "Data Files (*.zkr)|*.zkr||");
+    dlg.m_ofn.lpstrInitialDir = m_folder.Path();
+    EXPECT_EQ(IDCANCEL, dlg.DoModal());
+    ASSERT_EQ(1u, rows.count(Q(u8"図面")));
+    ASSERT_EQ(1u, rows.count(Q(u8"立坑.zkr")));
+    EXPECT_EQ((QStringList{"", Q(u8"ファイル フォルダー")}), rows[Q(u8"図面")].mid(0, 2));
+    EXPECT_EQ((QStringList{"2.0 KB", Q(u8"ZKR ファイル")}), rows[Q(u8"立坑.zkr")].mid(0, 2));
+    // The date as Japanese writes it: year first, with slashes.
+    const QString today = QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd"));
+    EXPECT_TRUE(rows[Q(u8"立坑.zkr")][2].startsWith(today)) << rows[Q(u8"立坑.zkr")][2].toStdString();
+    // Neither column is cut, and all four show without scrolling.
+    const QFontMetrics metrics(font);
+    EXPECT_GT(typeWidth, metrics.horizontalAdvance(Q(u8"ファイル フォルダー")));
+    EXPECT_GT(dateWidth, metrics.horizontalAdvance(rows[Q(u8"立坑.zkr")][2]));
+    EXPECT_LE(headerLength, viewWidth);
 }
 
 }  // namespace
