@@ -29,6 +29,17 @@ namespace {
 
 QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
+// The toolbar shows an action's marked letter ("印刷(P)"): Alt with that letter runs it from
+// anywhere in the window, besides the action's own shortcut and its letter in the open menu.
+void AddMarkedLetter(QAction* action)
+{
+    const QKeySequence letter = QKeySequence::mnemonic(action->text());
+    if (letter.isEmpty()) return;
+    QList<QKeySequence> keys = action->shortcuts();
+    keys.append(letter);
+    action->setShortcuts(keys);
+}
+
 }  // namespace
 
 CViewerWindow::CViewerWindow(std::unique_ptr<CReportDocument> document, QWidget* parent)
@@ -55,8 +66,10 @@ CViewerWindow::CViewerWindow(std::unique_ptr<CReportDocument> document, QWidget*
 
     QToolBar* bar = addToolBar(U(u8"ページ"));
     bar->setObjectName("pages");
-    bar->addAction(print);
-    bar->addAction(pdf);
+    for (QAction* action : {print, pdf}) {
+        bar->addAction(action);
+        AddMarkedLetter(action);
+    }
     bar->addSeparator();
     // The page keys turn the sheets wherever the focus is (the sheet's scroll area would only
     // scroll with them).

@@ -1,8 +1,10 @@
-// The viewer's window offscreen, driven through Qt events: page keys, the contents pane, zoom,
-// printing a page range to a PDF printer, and where saving and printing to a file offer to write.
+// The viewer's window offscreen, driven through Qt events: page keys, the toolbar's marked
+// letters, the contents pane, zoom, printing a page range to a PDF printer, and where saving and
+// printing to a file offer to write.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFileDialog>
 #include <QKeyEvent>
@@ -78,6 +80,42 @@ TEST_F(ViewerWindowTest, PageKeysTurnTheSheetsWhereverTheFocusIsAndStopAtTheEnds
             QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(s.key));
             EXPECT_EQ(window->CurrentPage(), s.page) << "after key " << s.key;
             EXPECT_EQ(counter->value(), s.page + 1) << "after key " << s.key;
+        }
+    }
+}
+
+TEST_F(ViewerWindowTest, AltWithTheToolbarsMarkedLettersPrintsAndSavesWhereverTheFocusIs)
+{
+    // The toolbar shows "印刷(P)" and "PDF として保存(A)": Alt with the letter opens what it names
+    // from the sheet, the contents pane and the page box.
+    QWidget* scroll = window->findChild<QScrollArea*>();
+    QWidget* tree = window->findChild<QTreeWidget*>();
+    QWidget* counter = window->findChild<QSpinBox*>();
+    for (QWidget* focus : {scroll, tree, counter}) {
+        ASSERT_TRUE(focus);
+        SCOPED_TRACE(focus->metaObject()->className());
+        const struct {
+            Qt::Key key;
+            const char* dialog;
+        } letters[] = {{Qt::Key_P, "QPrintDialog"}, {Qt::Key_A, "QFileDialog"}};
+        for (const auto& l : letters) {
+            window->activateWindow();  // back from the dialog before
+            ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+            focus->setFocus();
+            ASSERT_TRUE(focus->hasFocus());
+            QString opened;
+            QTimer watcher;
+            watcher.setInterval(0);
+            QObject::connect(&watcher, &QTimer::timeout, [&] {
+                auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                if (!dialog) return;
+                opened = dialog->inherits(l.dialog) ? l.dialog : dialog->metaObject()->className();
+                dialog->reject();
+            });
+            watcher.start();
+            QTest::keyClick(QApplication::focusWidget(), l.key, Qt::AltModifier);
+            watcher.stop();
+            EXPECT_EQ(opened.toStdString(), l.dialog);
         }
     }
 }
