@@ -5,11 +5,11 @@
 #include "app/MainFrame.h"
 #include "app/PageValidators.h"
 #include "app/ZelkoView.h"
-#include "calc/Mevanto.h"
 #include "dialogs/SpecialDesignDlg.h"
 #include "document/ZelkoDoc.h"
 #include "model/ProjectModel.h"
 #include "stages/OuterFrameStages.h"
+#include "stages/UnitSystemStage.h"
 
 namespace {
 
@@ -71,7 +71,7 @@ const char kReadyPrompt[] = "ﾍﾙﾌﾟを表示するには [F1] を押して
 UINT RecalculateModel(CWnd* owner, CZelkoDoc* doc)
 {
     // The library computes in the project's unit system, however the project came in.
-    SetUnit(g_UnitSystem == UnitSystem::SI ? CalcUnit::SI : CalcUnit::Conventional);
+    TellLibraryTheUnitSystem();
     CPageValidators validators(owner, doc);
     if (UINT failed = RunSteps(validators, kCommonSteps)) return failed;
     ComputeStoredLimitDepths();

@@ -5,12 +5,12 @@
 #include "app/MainFrame.h"
 #include "app/PageRules.h"
 #include "calc/Enums.h"
-#include "calc/Mevanto.h"
 #include "document/ZelkoDoc.h"
 #include "framework/ui/DC.h"
 #include "framework/ui/FrameWnd.h"
 #include "framework/ui/WinApp.h"
 #include "model/ProjectModel.h"
+#include "stages/UnitSystemStage.h"
 
 IMPLEMENT_DYNCREATE(CZelkoView, CTreeView)
 
@@ -57,11 +57,6 @@ const ActionItem kActions[] = {
     {ID_SHOW_RESULTS, "計算結果の表示"},
     {ID_REPORT_OUTPUT, "計算書の出力"},
 };
-
-void TellLibraryTheUnitSystem()
-{
-    SetUnit(g_UnitSystem == UnitSystem::SI ? CalcUnit::SI : CalcUnit::Conventional);
-}
 
 // The command states of the menus and the toolbar follow at once.
 void IdleUpdate()

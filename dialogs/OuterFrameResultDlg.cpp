@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "calc/Enums.h"
+#include "dialogs/FrameResultTables.h"
 #include "dialogs/OuterFrameDlg.h"
-#include "dialogs/ResultTables.h"
 #include "dialogs/SectionColumns.h"
 #include "model/CatalogueIndex.h"
 #include "model/ProjectModel.h"
@@ -15,7 +15,6 @@ namespace {
 
 constexpr int kSectionCols = kSectionColumns;
 constexpr int kHeaderRows = 2;
-constexpr int kMark = 1;
 
 LPCTSTR HintOfKind(int kind)
 {
@@ -126,37 +125,15 @@ void COuterFrameResultDlg::LeaveCurrentTab()
     for (int c = kSectionCols; c < m_Grid.GetColCount(); ++c) m_Grid.UnmergeCell(c, 0);
 }
 
-void COuterFrameResultDlg::SetValue(int col, int row, double value, LPCTSTR format, BOOL fails)
-{
-    m_Grid.SetCellFormat(col, row, format);
-    m_Grid.SetCellText(col, row, "");
-    m_Grid.SetCellValue(col, row, value);
-    m_Grid.SetCellMark(col, row, fails ? kMark : 0);
-}
-
 void COuterFrameResultDlg::ShowTable(int kind)
 {
-    const BOOL si = g_UnitSystem != UnitSystem::Conventional;
-    const DesignConditions& dc = g_DesignConditions;
-    auto hasRing = [this](int i) { return m_Frames[i].ringSection != -1; };
+    int cols = kBucklingTableColumns;
+    if (kind == BendingStress || kind == CompressionStress) cols = kFrameStressTableColumns;
+    else if (kind == RectJudgement) cols = kJudgementTableColumns(2);
+    else if (kind == Judgement) cols = kJudgementTableColumns(1);
 
     // Each tab has a column table of its own after the section columns; the cells of the tab
     // left keep no text, mark or type (its merged headers were split on leaving it).
-    const auto stress = FrameStressColumns({11, 12, 11, 12});
-    const GridColumn* columns = kBucklingColumns;
-    int cols = 2;
-    switch (kind) {
-    case BendingStress:
-    case CompressionStress:
-        columns = stress.data();
-        cols = (int)stress.size();
-        break;
-    case RectJudgement:
-        columns = kRectJudgementColumns;
-        cols = 4;
-        break;
-    case Judgement: columns = kOvalJudgementColumns; break;
-    }
     m_Grid.SetColCount(kSectionCols + cols);
     for (int c = kSectionCols; c < kSectionCols + cols; ++c) {
         for (int r = 0; r < m_Grid.GetRowCount(); ++r) {
@@ -165,65 +142,14 @@ void COuterFrameResultDlg::ShowTable(int kind)
             m_Grid.SetCellType(c, r, GridCellType::Skip, 0);
         }
     }
-    CGridLayout(m_lf, kHeaderRows, !si).TallRow(1).Apply(m_Grid, columns, cols, kSectionCols);
 
+    const FrameResultRows rows{m_nFrameCount, m_Frames, m_Results, m_DesignPressures};
     switch (kind) {
-    case Buckling: {
-        for (int i = 0; i < m_nFrameCount; ++i) {
-            const double qa = m_Results[i].bucklingPressure, ph = m_DesignPressures[i];
-            SetValue(6, kHeaderRows + i, qa, "+8.3f", qa < ph);
-            SetValue(7, kHeaderRows + i, ph, "+8.3f", FALSE);
-        }
-        break;
-    }
-    case BendingStress:
-    case CompressionStress: {
-        const BOOL bending = kind == BendingStress;
-        const BOOL circular = g_ShaftShape == ShaftShape::Circular;
-        for (int i = 0; i < m_nFrameCount; ++i) {
-            const int r = kHeaderRows + i;
-            const OuterFrameResult& res = m_Results[i];
-            auto stress = [&](int col, double value, double allowable) {
-                if (bending && circular && value < 0) {
-                    m_Grid.SetCellFormat(col, r, "s");
-                    m_Grid.SetCellText(col, r, "計算不可");
-                    m_Grid.SetCellMark(col, r, kMark);
-                } else {
-                    SetValue(col, r, value, "+10.1f", value > allowable);
-                }
-            };
-            stress(6, bending ? res.plateStress : res.plateAxialStress, dc.sigmaLa);
-            SetValue(7, r, dc.sigmaLa, "+10.1f", FALSE);
-            if (!hasRing(i)) continue;
-            stress(8, bending ? res.ringStress : res.ringAxialStress, dc.sigmaHa);
-            SetValue(9, r, dc.sigmaHa, "+10.1f", FALSE);
-        }
-        break;
-    }
-    case Judgement: {
-        for (int i = 0; i < m_nFrameCount; ++i) {
-            const double liner = m_Results[i].plateCheck[0].ratio;
-            SetValue(6, kHeaderRows + i, liner, "+7.3f", liner > 1.0);
-            if (!hasRing(i)) continue;
-            const double ring = m_Results[i].ringCheck[0].ratio;
-            SetValue(7, kHeaderRows + i, ring, "+7.3f", ring > 1.0);
-        }
-        break;
-    }
-    case RectJudgement: {
-        for (int i = 0; i < m_nFrameCount; ++i) {
-            const int r = kHeaderRows + i;
-            const OuterFrameResult& res = m_Results[i];
-            for (int side = 0; side < 2; ++side) {
-                const double liner = res.plateCheck[side].ratio;
-                SetValue(6 + side, r, liner, "+7.3f", liner > 1.0);
-                if (!hasRing(i)) continue;
-                const double ring = res.ringCheck[side].ratio;
-                SetValue(8 + side, r, ring, "+7.3f", ring > 1.0);
-            }
-        }
-        break;
-    }
+    case Buckling: FillBucklingTable(m_Grid, m_lf, rows); break;
+    case BendingStress: FillFrameStressTable(m_Grid, m_lf, rows, TRUE, {11, 12, 11, 12}); break;
+    case CompressionStress: FillFrameStressTable(m_Grid, m_lf, rows, FALSE, {11, 12, 11, 12}); break;
+    case RectJudgement: FillJudgementTable(m_Grid, m_lf, rows, 2, "+7.3f"); break;
+    case Judgement: FillJudgementTable(m_Grid, m_lf, rows, 1, "+7.3f"); break;
     }
     m_Grid.UpdateLayout();
     m_Grid.Invalidate();

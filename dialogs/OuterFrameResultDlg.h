@@ -57,7 +57,6 @@ protected:
 private:
     void ReadOpener();
     void ShowTable(int kind);
-    void SetValue(int col, int row, double value, LPCTSTR format, BOOL fails);
 
     LOGFONT m_lf = {};
     int m_nFrameCount = 0;

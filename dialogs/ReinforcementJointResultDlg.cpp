@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "dialogs/JointResultTables.h"
 #include "dialogs/ReinforcementJointDlg.h"
-#include "dialogs/ResultCells.h"
-#include "dialogs/ResultTables.h"
 #include "model/ProjectModel.h"
 #include "stages/JointStages.h"
 #include "ui/DialogFont.h"
@@ -13,8 +12,6 @@
 namespace {
 
 constexpr int kHeaderRows = 2;
-
-bool HasRing(int section) { return g_OuterFrames[section].ringSection != -1; }
 
 }  // namespace
 
@@ -24,11 +21,6 @@ BEGIN_MESSAGE_MAP(CReinforcementJointResultDlg, CInputPage)
 END_MESSAGE_MAP()
 
 CReinforcementJointResultDlg::CReinforcementJointResultDlg(CWnd* pParent) : CInputPage(IDD, pParent, PageKind::None) {}
-
-CGridLayout CReinforcementJointResultDlg::Layout() const
-{
-    return CGridLayout(m_lf, kHeaderRows, g_UnitSystem != UnitSystem::SI);
-}
 
 int CReinforcementJointResultDlg::FrameCount() const { return std::clamp(g_OuterFrameCount, 0, (int)kMaxOuterFrames); }
 
@@ -101,17 +93,16 @@ void CReinforcementJointResultDlg::ResetHeaderMerge()
 
 // ---- the tables -------------------------------------------------------------------------------------
 
+JointResultRows CReinforcementJointResultDlg::Rows() const
+{
+    return {FrameCount(), g_OuterFrames, m_plates, m_bolts, m_plateChecks, m_boltChecks};
+}
+
 void CReinforcementJointResultDlg::FillSectionColumns()
 {
-    MakeReadOnlyCells(m_Grid, kHeaderRows);
-    Layout().TallRow(1).Apply(m_Grid, JointSectionColumns("+2d"));
+    FillJointSectionColumns(m_Grid, m_lf, Rows(), "+2d");
     const RECT outside{5, 0, 5, 0};
     m_Grid.SetSelection(&outside);
-    for (int i = 0; i < FrameCount(); ++i) {
-        const int r = kHeaderRows + i;
-        m_Grid.SetCellValue(0, r, i + 1);
-        m_Grid.SetCellValue(1, r, g_OuterFrames[i].zBottom);
-    }
 }
 
 void CReinforcementJointResultDlg::BeginTable(int fixedCols, int cols)
@@ -132,24 +123,7 @@ void CReinforcementJointResultDlg::BeginTable(int fixedCols, int cols)
 void CReinforcementJointResultDlg::FillPlateGrid()
 {
     BeginTable(4, 11);
-    Layout().Apply(m_Grid, kJointPlateColumns, 2);
-    Layout().Apply(m_Grid, kJointForceColumns, 5);
-    const char* size = g_UnitSystem == UnitSystem::SI ? "+6.1f" : "+6.2f";
-    for (int i = 0; i < FrameCount(); ++i) {
-        if (!HasRing(i)) continue;
-        const int r = kHeaderRows + i;
-        const JointPlate& plate = m_plates[i];
-        SetResultValue(m_Grid, 2, r, plate.width, size, FALSE);
-        SetResultValue(m_Grid, 3, r, plate.thickness, size, FALSE);
-        SetResultValue(m_Grid, 4, r, plate.holeDiameter, size, FALSE);
-        const JointPlateCheck& check = m_plateChecks[i];
-        for (int side = 0; side < 2; ++side) {  // long side, then short side
-            const int c = 5 + 3 * side;
-            SetResultValue(m_Grid, c, r, check.jointAxialForce[side], "+8.3f", FALSE);
-            SetResultValue(m_Grid, c + 1, r, check.jointMoment[side], "+8.3f", FALSE);
-            SetResultValue(m_Grid, c + 2, r, check.jointRatio[side], "+6.3f", check.jointOk[side] == 0);
-        }
-    }
+    FillJointPlateTable(m_Grid, m_lf, Rows());
     m_Grid.UpdateLayout();
     m_Grid.Invalidate();
 }
@@ -157,21 +131,7 @@ void CReinforcementJointResultDlg::FillPlateGrid()
 void CReinforcementJointResultDlg::FillBoltGrid()
 {
     BeginTable(4, 9);
-    Layout().Apply(m_Grid, JointBoltColumns(11), 2);
-    Layout().Apply(m_Grid, kBoltStressColumns, 4);
-    const BOOL si = g_UnitSystem == UnitSystem::SI;
-    for (int i = 0; i < FrameCount(); ++i) {
-        if (!HasRing(i)) continue;
-        const int r = kHeaderRows + i;
-        const JointBoltCheck& check = m_boltChecks[i];
-        SetResultValue(m_Grid, 2, r, m_bolts[i].boltCount, "+2d", FALSE);
-        SetResultValue(m_Grid, 3, r, m_bolts[i].boltArea, si ? "+8.1f" : "+8.3f", FALSE);
-        for (int side = 0; side < 2; ++side) {  // long side, then short side
-            SetResultValue(m_Grid, 4 + side, r, check.boltForce[side], "+8.3f", FALSE);
-            SetStressValue(m_Grid, 6 + side, r, check.boltShearStress[side], "+9.1f", check.boltOk[side] == 0);
-        }
-        SetResultValue(m_Grid, 8, r, g_DesignConditions.tauA, "+9.1f", FALSE);
-    }
+    FillJointBoltTable(m_Grid, m_lf, Rows(), "+9.1f");
     m_Grid.UpdateLayout();
     m_Grid.Invalidate();
 }
@@ -179,20 +139,9 @@ void CReinforcementJointResultDlg::FillBoltGrid()
 void CReinforcementJointResultDlg::FillDeflectionGrid()
 {
     BeginTable(2, 4);
-    Layout().Apply(m_Grid, kDeflectionColumns, 2);
-    for (int i = 0; i < FrameCount(); ++i) {
-        const int r = kHeaderRows + i;
-        if (!HasRing(i)) {
-            m_Grid.SetCellText(2, r, "----");
-            m_Grid.SetCellText(3, r, "----");
-            continue;
-        }
-        // The page shows what it would store: the checks of its own plates, which nothing has
-        // stored yet. A ring that bends further than it may is marked as any failed check.
-        const JointPlateCheck& check = m_plateChecks[i];
-        SetResultValue(m_Grid, 2, r, check.ringDeflection, "+6.1f", check.ringDeflection > check.allowableDeflection);
-        SetResultValue(m_Grid, 3, r, check.allowableDeflection, "+6.1f", FALSE);
-    }
+    // The page shows what it would store: the checks of its own plates, which nothing has
+    // stored yet.
+    FillDeflectionTable(m_Grid, m_lf, Rows());
     m_Grid.UpdateLayout();
     m_Grid.Invalidate();
 }

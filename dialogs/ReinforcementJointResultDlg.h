@@ -12,9 +12,9 @@
 #include "calc/Records.h"
 #include "calc/ResultRecords.h"
 #include "dialogs/InputPage.h"
+#include "dialogs/JointResultTables.h"
 #include "dialogs/OwnedTabCtrl.h"
 #include "framework/ui/Resource.h"
-#include "ui/GridLayout.h"
 #include "ui/HelpButtons.h"
 #include "ui/ResultGrid.h"
 
@@ -57,8 +57,8 @@ private:
     // Sets the fixed column count and the column count of a tab's table; its columns from 2 on
     // read-only, all texts and marks cleared (the tab's column table lays them out).
     void BeginTable(int fixedCols, int cols);
-    // The layout of the tables' columns in the unit system in force.
-    CGridLayout Layout() const;
+    // The sections, the opener's plates and bolts and the checks computed for them.
+    JointResultRows Rows() const;
     int FrameCount() const;
 
     JointPlate m_plates[kMaxOuterFrames] = {};

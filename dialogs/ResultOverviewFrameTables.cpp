@@ -1,12 +1,12 @@
 // The overview's tables of the side pressure and of the outer-frame sections.
 #include <algorithm>
 
-#include "calc/Enums.h"
+#include "dialogs/FrameResultTables.h"
 #include "dialogs/ResultCells.h"
 #include "dialogs/ResultOverviewDlg.h"
-#include "dialogs/ResultTables.h"
 #include "dialogs/SectionColumns.h"
 #include "model/ProjectModel.h"
+#include "ui/GridLayout.h"
 
 namespace {
 
@@ -14,7 +14,7 @@ constexpr int kSectionCols = kSectionColumns;
 constexpr int kHeaderRows = 2;
 
 int FrameCount() { return std::clamp(g_OuterFrameCount, 0, (int)kMaxOuterFrames); }
-bool HasRing(int section) { return g_OuterFrames[section].ringSection != -1; }
+FrameResultRows StoredFrameRows() { return {FrameCount(), g_OuterFrames, g_OuterFrameResults, g_FrameDesignPressures}; }
 bool IsSi() { return g_UnitSystem == UnitSystem::SI; }
 
 // The side-pressure table: the segment's number and depths, the Coulomb coefficient (of that
@@ -86,76 +86,28 @@ void CResultOverviewDlg::FillSectionColumns(CResultGrid& grid, int /*cols*/, int
 
 void CResultOverviewDlg::FillBucklingGrid(CResultGrid& grid)
 {
-    FrameTableSize(grid, 8);
-    const int rows = grid.GetRowCount();
-    FillSectionColumns(grid, 8, rows, kSectionCols, kHeaderRows);
-    CGridLayout(m_lf, kHeaderRows, !IsSi()).Apply(grid, kBucklingColumns, kSectionCols);
-    for (int i = 0; i < FrameCount(); ++i) {
-        const double qa = g_OuterFrameResults[i].bucklingPressure, ph = g_FrameDesignPressures[i];
-        SetResultValue(grid, 6, kHeaderRows + i, qa, "+8.3f", qa < ph);
-        SetResultValue(grid, 7, kHeaderRows + i, ph, "+8.3f", FALSE);
-    }
+    FrameTableSize(grid, kSectionCols + kBucklingTableColumns);
+    FillSectionColumns(grid, grid.GetColCount(), grid.GetRowCount(), kSectionCols, kHeaderRows);
+    FillBucklingTable(grid, m_lf, StoredFrameRows());
 }
 
 void CResultOverviewDlg::FillFrameStressGrid(CResultGrid& grid, int bending)
 {
-    FrameTableSize(grid, 10);
-    FillSectionColumns(grid, 10, grid.GetRowCount(), kSectionCols, kHeaderRows);
-    CGridLayout(m_lf, kHeaderRows, !IsSi()).Apply(grid, FrameStressColumns({11, 11, 11, 11}), kSectionCols);
-
-    const DesignConditions& dc = g_DesignConditions;
-    const bool circularBending = bending && g_ShaftShape == ShaftShape::Circular;
-    for (int i = 0; i < FrameCount(); ++i) {
-        const int r = kHeaderRows + i;
-        const OuterFrameResult& res = g_OuterFrameResults[i];
-        auto stress = [&](int col, double value, double allowable) {
-            if (circularBending && value < 0) {
-                // A negative bending moment of a circular frame: the check cannot be made.
-                grid.SetCellFormat(col, r, "s");
-                grid.SetCellMark(col, r, 1);
-                grid.SetCellText(col, r, "計算不可");
-            } else {
-                SetStressValue(grid, col, r, value, "+10.1f", value > allowable);
-            }
-        };
-        stress(6, bending ? res.plateStress : res.plateAxialStress, dc.sigmaLa);
-        SetResultValue(grid, 7, r, dc.sigmaLa, "+10.1f", FALSE);
-        if (!HasRing(i)) continue;
-        stress(8, bending ? res.ringStress : res.ringAxialStress, dc.sigmaHa);
-        SetResultValue(grid, 9, r, dc.sigmaHa, "+10.1f", FALSE);
-    }
+    FrameTableSize(grid, kSectionCols + kFrameStressTableColumns);
+    FillSectionColumns(grid, grid.GetColCount(), grid.GetRowCount(), kSectionCols, kHeaderRows);
+    FillFrameStressTable(grid, m_lf, StoredFrameRows(), bending, {11, 11, 11, 11});
 }
 
 void CResultOverviewDlg::FillRectJudgementGrid(CResultGrid& grid)
 {
-    FrameTableSize(grid, 10);
-    FillSectionColumns(grid, 10, grid.GetRowCount(), kSectionCols, kHeaderRows);
-    CGridLayout(m_lf, kHeaderRows, !IsSi()).Apply(grid, kRectJudgementColumns, kSectionCols);
-    for (int i = 0; i < FrameCount(); ++i) {
-        const int r = kHeaderRows + i;
-        const OuterFrameResult& res = g_OuterFrameResults[i];
-        for (int side = 0; side < 2; ++side) {
-            const double liner = res.plateCheck[side].ratio;
-            SetResultValue(grid, 6 + side, r, liner, "+6.3f", liner > 1.0);
-            if (!HasRing(i)) continue;
-            const double ring = res.ringCheck[side].ratio;
-            SetResultValue(grid, 8 + side, r, ring, "+6.3f", ring > 1.0);
-        }
-    }
+    FrameTableSize(grid, kSectionCols + kJudgementTableColumns(2));
+    FillSectionColumns(grid, grid.GetColCount(), grid.GetRowCount(), kSectionCols, kHeaderRows);
+    FillJudgementTable(grid, m_lf, StoredFrameRows(), 2, "+6.3f");
 }
 
 void CResultOverviewDlg::FillOvalJudgementGrid(CResultGrid& grid)
 {
-    FrameTableSize(grid, 8);
-    FillSectionColumns(grid, 8, grid.GetRowCount(), kSectionCols, kHeaderRows);
-    CGridLayout(m_lf, kHeaderRows, !IsSi()).Apply(grid, kOvalJudgementColumns, kSectionCols);
-    for (int i = 0; i < FrameCount(); ++i) {
-        const int r = kHeaderRows + i;
-        // An oval frame keeps its one liner and ring value in the short-side fields.
-        const double liner = g_OuterFrameResults[i].plateCheck[0].ratio;
-        SetResultValue(grid, 6, r, liner, "+6.3f", liner > 1.0);
-        if (!HasRing(i)) continue;
-        const double ring = g_OuterFrameResults[i].ringCheck[0].ratio;
-        SetResultValue(grid, 7, r, ring, "+6.3f", ring > 1.0);
-    }
+    FrameTableSize(grid, kSectionCols + kJudgementTableColumns(1));
+    FillSectionColumns(grid, grid.GetColCount(), grid.GetRowCount(), kSectionCols, kHeaderRows);
+    FillJudgementTable(grid, m_lf, StoredFrameRows(), 1, "+6.3f");
 }

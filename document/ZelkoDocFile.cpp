@@ -11,11 +11,11 @@
 #include "model/ProjectModel.h"
 #include "model/ReplacingFile.h"
 #include "document/ZelkoDoc.h"
-#include "calc/Mevanto.h"
 #include "framework/core/Cp932.h"
 #include "framework/ui/Dialog.h"
 #include "framework/ui/WinApp.h"
 #include "model/StandardRange.h"
+#include "stages/UnitSystemStage.h"
 
 namespace {
 
@@ -897,7 +897,7 @@ void CZelkoDoc::LoadProject(CArchive& ar)
                 m_bSpecialDesign = 0;
         }
     }
-    SetUnit(g_UnitSystem != UnitSystem::Conventional ? CalcUnit::SI : CalcUnit::Conventional);
+    TellLibraryTheUnitSystem();
     if (revision <= 6 && g_GroundWaterOn == 1) {
         // Water pressure was computed differently before revision 7.
         AfxMessageBox(kOldDataMessage, MB_OK);

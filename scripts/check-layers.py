@@ -5,17 +5,43 @@ Each folder of the tree is a layer that may include its own files and the layers
 below, nothing else. A file belongs to the longest folder of the table that holds it; a source
 folder that the table does not know is an error too, so a new folder is placed before it is used.
 
+The calculation library is two layers: its records (the structures, enumerations and table
+sizes that cross between the program and the library, CALC_RECORDS), which the model and
+everything above it may include, and its stages (every other header of calc/: the exports and
+the library's insides), which only stages/ calls, and the one report figure named in
+STAGE_CALLERS. A new header of calc/ is a stage until it is named a record here.
+
     scripts/check-layers.py [ROOT]
 """
 import os
 import re
 import sys
 
+# The headers of calc/ that hold records only; the layer they form.
+CALC_RECORDS = {
+    "calc/BeamRecords.h",
+    "calc/CatalogueRecords.h",
+    "calc/Enums.h",
+    "calc/Records.h",
+    "calc/ResultRecords.h",
+    "calc/ShaftRecords.h",
+    "calc/SoilRecords.h",
+    "calc/TableLimits.h",
+}
+RECORDS = "calc/records"
+
+# Files outside stages/ that call a stage of the library, with why.
+STAGE_CALLERS = {
+    # Draws the vertical beam's moment line with the library's cantilever formula, so that the
+    # figure and the calculation cannot differ.
+    "report/VerticalBeamFigure.cpp",
+}
+
 CORE = ["framework/core"]
-MODEL = ["model", "calc"] + CORE
+MODEL = ["model", RECORDS] + CORE
 WRITERS = ["figuredrawing", "dxf", "report"] + MODEL
 WINDOWS = ["framework/ui"] + CORE
-DOC = ["document", "model", "calc"] + WINDOWS
+DOC = ["document", "model", RECORDS] + WINDOWS
 
 ALLOWED = {
     "framework/core": [],
@@ -24,16 +50,18 @@ ALLOWED = {
     # Qt's translations, for the Qt backend and the report viewer alike.
     "framework/qtlocale": [],
     "framework/qt": ["framework/qtlocale"] + WINDOWS,
-    "calc": CORE,
-    "model": ["calc"] + CORE,
+    RECORDS: CORE,
+    "calc": [RECORDS] + CORE,
+    "model": [RECORDS] + CORE,
     "figuredrawing": ["dxf"] + CORE,
     "dxf": MODEL,
     "report": ["figuredrawing", "dxf"] + MODEL,
     "dxf/shape": WRITERS,
     "report/chapters": WRITERS,
-    "document": ["model", "calc"] + WINDOWS,
+    # The document tells the library the unit system of a project it reads, through its stage.
+    "document": ["model", RECORDS, "stages"] + WINDOWS,
     # The calculation stages: the library's calls, fed from the model or a dialog's own tables.
-    "stages": MODEL,
+    "stages": ["calc"] + MODEL,
     "ui": DOC,
     "figures": ["ui", "dxf"] + DOC,
     "reportdriver": ["report/chapters", "dxf/shape"] + WRITERS + DOC,
@@ -56,6 +84,8 @@ SKIP = {".git", "scripts", "cmake", ".ci"}
 
 
 def layer_of(path):
+    if path in CALC_RECORDS:
+        return RECORDS
     best = None
     for layer in ALLOWED:
         if path == layer or path.startswith(layer + "/"):
@@ -78,7 +108,7 @@ def table_disagreements(root):
     section = readme.split("## How the code is layered", 1)[-1].split("\n## ", 1)[0]
     named = set(re.findall(r"`([a-z/]+)`", section))
     for layer in ALLOWED:
-        if layer in PROGRAMS or layer == "res/data":
+        if layer in PROGRAMS or layer in ("res/data", RECORDS):
             continue
         if layer not in built:
             problems.append(f"{layer}: a layer here, but not in CMakeLists.txt's ZELKORA_PARTS")
@@ -118,7 +148,16 @@ def main():
                 target_layer = layer_of(target)
                 if target_layer is None or target_layer == layer or target_layer in allowed:
                     continue
-                problems.append(f"{path}: includes {target} ({target_layer} is not below {layer})")
+                if target_layer == "calc" and path in STAGE_CALLERS:
+                    continue
+                if target_layer == "calc":
+                    problems.append(f"{path}: includes {target}, a stage of the calculation library: only stages/ "
+                                    "calls the library")
+                else:
+                    problems.append(f"{path}: includes {target} ({target_layer} is not below {layer})")
+    for name in sorted(CALC_RECORDS | STAGE_CALLERS):
+        if os.path.exists(os.path.join(root, "CMakeLists.txt")) and not os.path.exists(os.path.join(root, name)):
+            problems.append(f"{name}: named in scripts/check-layers.py, but no such file")
     problems += table_disagreements(root)
     for p in problems:
         print(p)

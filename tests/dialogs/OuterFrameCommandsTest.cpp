@@ -496,6 +496,50 @@ TEST_F(OuterFrameCommandsTest, NegativeBendingIsToldAndShownAsNotComputable)
     EXPECT_EQ(LastBox().Buttons(), (UINT)MB_OK);
 }
 
+// A stress the library gives negative (a value its check cannot judge) is shown with its sign
+// and red, as the results overview shows it, instead of leaving its cell empty; only the bending
+// tab of a circular shaft says 計算不可 instead.
+TEST_F(OuterFrameCommandsTest, ANegativeStressIsShownWithItsSignAndRed)
+{
+    struct Case {
+        int shape;
+        int beams;
+        int tab;
+        double OuterFrameResult::*field;
+        int col;  // 6 the liner, 8 the ring
+        const char* text;
+    } cases[] = {
+        {ShaftShape::Circular, 0, 2, &OuterFrameResult::plateAxialStress, 6, "-12.5"},
+        {ShaftShape::Circular, 0, 2, &OuterFrameResult::ringAxialStress, 8, "-3.5"},
+        {ShaftShape::Oval, 2, 1, &OuterFrameResult::plateStress, 6, "-12.5"},
+        {ShaftShape::Oval, 2, 1, &OuterFrameResult::ringStress, 8, "-3.5"},
+        {ShaftShape::Circular, 0, 1, &OuterFrameResult::ringStress, 8, "計算不可"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        SCOPED_TRACE(c.shape);
+        SetUp();
+        UseLinearGround();
+        UseShape(c.shape, c.beams);
+        g_BendingCompressionCheck = 1;
+        g_CompressionCheckMode = CompressionCheck::Separate;
+        StoreRows({{10.0, Plate40, H125, 1.0}});
+        UI().OnDialog(COuterFrameResultDlg::IDD, [&](CDialogDriver& d) {
+            auto& dlg = *static_cast<COuterFrameResultDlg*>(d.Dialog());
+            dlg.m_Results[0].*c.field = c.col == 6 ? -12.5 : -3.5;
+            d.Pick(COuterFrameResultDlg::IDC_TAB, c.tab);
+            EXPECT_EQ(CellText(dlg.m_Grid, c.col, 2), c.text);
+            EXPECT_EQ(dlg.m_Grid.GetCellMark(c.col, 2), 1);
+            EXPECT_EQ(dlg.m_Grid.GetCellMark(14 - c.col, 2), 0);  // the other member's stress passes
+            d.Click(IDOK);
+        });
+        RunPage([](CDialogDriver& d, Page&) {
+            d.Click(Page::IDC_RESULTS);
+            d.Close();
+        });
+    }
+}
+
 // The member checks on the linear ground, sections 0-4 m (3.2 mm alone, p 40) and 4-10 m
 // (4.0 mm with H-125 every metre, p 100; shares α 0.615680 | 0.384320, β 0.121282 | 0.878718).
 // ratio = αN·1000/(A σca) + βM·10^6/(Z σba), σba = σLa 180 (plate) or σHa 210 (ring); σca from

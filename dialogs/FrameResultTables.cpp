@@ -1,0 +1,85 @@
+#include "dialogs/FrameResultTables.h"
+
+#include <algorithm>
+
+#include "calc/Enums.h"
+#include "dialogs/ResultCells.h"
+#include "dialogs/ResultTables.h"
+#include "dialogs/SectionColumns.h"
+#include "model/ProjectModel.h"
+#include "ui/GridLayout.h"
+
+namespace {
+
+constexpr int kHeaderRows = 2;
+constexpr int kFirstCol = kSectionColumns;
+
+// Row 1 keeps the two-line height the section columns gave it.
+CGridLayout Layout(const LOGFONT& lf)
+{
+    CGridLayout layout(lf, kHeaderRows, g_UnitSystem != UnitSystem::SI);
+    layout.TallRow(1);
+    return layout;
+}
+
+int RowCount(const FrameResultRows& rows) { return std::clamp(rows.count, 0, (int)kMaxOuterFrames); }
+
+bool HasRing(const FrameResultRows& rows, int section) { return rows.frames[section].ringSection != -1; }
+
+}  // namespace
+
+void FillBucklingTable(CInputGrid& grid, const LOGFONT& lf, const FrameResultRows& rows)
+{
+    Layout(lf).Apply(grid, kBucklingColumns, kFirstCol);
+    for (int i = 0; i < RowCount(rows); ++i) {
+        const int r = kHeaderRows + i;
+        const double qa = rows.results[i].bucklingPressure, ph = rows.designPressures[i];
+        SetResultValue(grid, kFirstCol, r, qa, "+8.3f", qa < ph);
+        SetResultValue(grid, kFirstCol + 1, r, ph, "+8.3f", FALSE);
+    }
+}
+
+void FillFrameStressTable(CInputGrid& grid, const LOGFONT& lf, const FrameResultRows& rows, BOOL bending,
+                          const int (&widths)[4])
+{
+    Layout(lf).Apply(grid, FrameStressColumns(widths), kFirstCol);
+    const DesignConditions& dc = g_DesignConditions;
+    const bool circularBending = bending && g_ShaftShape == ShaftShape::Circular;
+    for (int i = 0; i < RowCount(rows); ++i) {
+        const int r = kHeaderRows + i;
+        const OuterFrameResult& res = rows.results[i];
+        auto stress = [&](int col, double value, double allowable) {
+            if (circularBending && value < 0) {
+                // A negative bending moment of a circular frame: the check cannot be made.
+                grid.SetCellFormat(col, r, "s");
+                grid.SetCellText(col, r, "計算不可");
+                grid.SetCellMark(col, r, 1);
+            } else {
+                SetStressValue(grid, col, r, value, "+10.1f", value > allowable);
+            }
+        };
+        stress(kFirstCol, bending ? res.plateStress : res.plateAxialStress, dc.sigmaLa);
+        SetResultValue(grid, kFirstCol + 1, r, dc.sigmaLa, "+10.1f", FALSE);
+        if (!HasRing(rows, i)) continue;
+        stress(kFirstCol + 2, bending ? res.ringStress : res.ringAxialStress, dc.sigmaHa);
+        SetResultValue(grid, kFirstCol + 3, r, dc.sigmaHa, "+10.1f", FALSE);
+    }
+}
+
+void FillJudgementTable(CInputGrid& grid, const LOGFONT& lf, const FrameResultRows& rows, int sides,
+                        LPCTSTR format)
+{
+    if (sides == 2) Layout(lf).Apply(grid, kRectJudgementColumns, kFirstCol);
+    else Layout(lf).Apply(grid, kOvalJudgementColumns, kFirstCol);
+    for (int i = 0; i < RowCount(rows); ++i) {
+        const int r = kHeaderRows + i;
+        const OuterFrameResult& res = rows.results[i];
+        for (int side = 0; side < sides; ++side) {
+            const double liner = res.plateCheck[side].ratio;
+            SetResultValue(grid, kFirstCol + side, r, liner, format, liner > 1.0);
+            if (!HasRing(rows, i)) continue;
+            const double ring = res.ringCheck[side].ratio;
+            SetResultValue(grid, kFirstCol + sides + side, r, ring, format, ring > 1.0);
+        }
+    }
+}
