@@ -78,6 +78,9 @@ void CalcKbeam(int noWales, int nLevels, WaleStrutLevel* levels, int beamSection
             CalcStrutLength(levels[i].strutSection, noWales ? -1 : levels[i].waleSection,
                             beamSection, ringHeight, conditions, steel, &perLevel[i]);
 
+    // A level's envelope starts from its first result, so that a strut carrying no force shows
+    // its length, allowable stress and verdict; a level installed in no step keeps the zero record.
+    bool started[kMaxWaleStrutLevels] = {};
     for (int s = 0; s < nSteps; ++s) {
         for (int j = 0; j < counts[s]; ++j) {
             StrutResult& r = results[s * kWaleTableStride + j];
@@ -96,7 +99,8 @@ void CalcKbeam(int noWales, int nLevels, WaleStrutLevel* levels, int beamSection
                 r.ok = r.stress <= r.allowableStress ? 1 : 0;
             }
             // Per level the step with the highest stress; an equal stress keeps the earlier.
-            if (envelope[r.level].stress < r.stress) envelope[r.level] = r;
+            if (!started[r.level] || envelope[r.level].stress < r.stress) envelope[r.level] = r;
+            started[r.level] = true;
         }
     }
 }

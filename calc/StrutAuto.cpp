@@ -23,20 +23,26 @@ int CalcKbeamAuto(int noWales, int nCandidates, int* candidates, int maxStack, i
 
     // The design force of each level: the largest over the steps.
     double forces[kMaxWaleStrutLevels] = {};
+    bool installed[kMaxWaleStrutLevels] = {};
     for (int s = 0; s < nSteps; ++s)
         for (int j = 0; j < counts[s]; ++j) {
             const StrutResult& r = results[s * kWaleTableStride + j];
             if (r.axialForce > forces[r.level]) forces[r.level] = r.axialForce;
+            installed[r.level] = true;
         }
 
     const double ringHeight = MaxRingHeight(nFrames, frames, steel);
     for (int i = 0; i < nLevels && i < kMaxWaleStrutLevels; ++i) {
         // The member that fits with the highest stress: the smallest sufficient one.
         double best = 0;
+        int firstHolding = -1;  // the first candidate that a single strut without stress fits
         for (int c = 0; c < nCandidates; ++c) {
             StrutResult trial{};
             CalcStrutLength(candidates[c], noWales ? -1 : choice[i].waleSection, beamSection,
                             ringHeight, conditions, steel, &trial);
+            if (firstHolding < 0 && 0 < trial.allowableStress &&
+                StrutCompressiveStress(forces[i], steel[candidates[c]].area) == 0)
+                firstHolding = candidates[c];
             for (int count = 1; count <= maxStack; ++count) {
                 const double stress =
                     StrutCompressiveStress(forces[i], count * steel[candidates[c]].area);
@@ -47,7 +53,14 @@ int CalcKbeamAuto(int noWales, int nCandidates, int* candidates, int maxStack, i
                 }
             }
         }
-        if (std::fabs(best) < 1e-6) return 0;
+        if (std::fabs(best) < 1e-6) {
+            // A strut that carries no force (no stress even alone) is held by any member its
+            // length allows: it takes the first such, once. A level installed in no step has
+            // nothing to design and gets none.
+            if (!installed[i] || firstHolding < 0) return 0;
+            choice[i].strutSection = firstHolding;
+            choice[i].strutCount = 1;
+        }
     }
     return 1;
 }

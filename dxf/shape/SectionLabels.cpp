@@ -145,7 +145,9 @@ void CShapeFigure::DrawSectionLabels(int which)
         // 5. Member labels of a strut row.
         if (row.kind != SupportKind::Strut) continue;
         const WaleStrutLevel& level = g_StrutLevels[i];
-        const SteelSection* wale = SteelSectionAt(level.waleSection);
+        // A wale member the page keeps while wales are not used is not there: no label, and the
+        // leaders point at the strut stack.
+        const SteelSection* wale = WalesUsed() ? SteelSectionAt(level.waleSection) : nullptr;
         const SteelSection* strut = SteelSectionAt(level.strutSection);
         CString s;
         if (a4) {

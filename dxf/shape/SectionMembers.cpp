@@ -84,7 +84,7 @@ void CShapeFigure::DrawSection11Members()
     const double x0 = m_ptSection11.x, y0 = m_ptSection11.y;
     const double a = m_dShaftWidth, l = m_dShaftLength, h = m_dShaftDepth;
     const bool oval = g_ShaftShape == ShaftShape::Oval;
-    const bool wales = oval && g_NoWales == 0;
+    const bool wales = WalesUsed();
     const double dv = g_VerticalBeamSpacing * 1000.0, e = g_StrutEccentricity * 1000.0;
     double pos[14];
     GetVerticalBeamPositions(pos);
@@ -207,7 +207,7 @@ void CShapeFigure::DrawSection22Members()
     const double u = m_dScale * m_dTextScale;
     const double x0 = m_ptSection22.x, y0 = m_ptSection22.y;
     const double a = m_dShaftWidth, h = m_dShaftDepth, ci = m_dWallInnerOffset;
-    const bool wales = g_ShaftShape == ShaftShape::Oval && g_NoWales == 0;
+    const bool wales = WalesUsed();
     const SteelSection* beam = SteelSectionAt(g_VerticalBeamSection);
     const Size vb = SizeOf(beam);
 

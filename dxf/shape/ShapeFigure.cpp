@@ -32,6 +32,8 @@ const SteelSection* SteelSectionAt(int index)
     return (index >= 0 && index < kMaxSteelSections) ? &g_SteelSections[index] : nullptr;
 }
 
+bool WalesUsed() { return g_ShaftShape == ShaftShape::Oval && g_NoWales == 0; }
+
 double LinerPlateThickness(int index)
 {
     return (index >= 0 && index < kMaxLinerPlates) ? g_LinerPlates[index].thickness : 0.0;

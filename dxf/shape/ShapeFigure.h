@@ -66,6 +66,9 @@ double DivideOrZero(double a, double b);
 // The catalogue entry of a member index, or nullptr for a member not chosen (-1) or outside
 // the catalogue: nothing is ever read at such an index.
 const SteelSection* SteelSectionAt(int index);
+// Wales stand at the strut levels: an oval shaft with wales chosen (a rectangular shaft has none,
+// and a wale member kept on the page while wales are not used is not there).
+bool WalesUsed();
 // The thickness (mm) of a liner-plate index, 0 outside the catalogue.
 double LinerPlateThickness(int index);
 // The catalogue name without its trailing blanks.

@@ -159,3 +159,41 @@ TEST(Batch, AnInvalidPageStopsTheRunWithItsMessage)
     EXPECT_NE(run.output.find(u8"ﾀﾞｲｱﾛｸﾞﾎﾞｯｸｽに不正な入力があります。"), std::string::npos) << run.output;
     EXPECT_FALSE(AfxFolderExists(folder.File("out")));
 }
+
+TEST(Batch, DrawingsLabelAWaleOnlyWhereWalesStand)
+{
+    // Both fixtures keep a wale member on every level, the oval one with wales not used, the
+    // rectangular one as a rectangular shaft never has wales: their drawings label only the
+    // struts. The oval one with its wales used labels both.
+    testing_support::MessageBoxRecorder boxes;
+    TempFolder folder;
+    CZelkoDoc doc;
+    ASSERT_TRUE(doc.LoadLinerPlateCatalogue() && doc.LoadSteelCatalogue());
+    ASSERT_TRUE(doc.OnOpenDocument(Fixture("oval_beams.zkr")));
+    ASSERT_EQ(g_NoWales, 1);
+    g_NoWales = 0;
+    ASSERT_TRUE(doc.OnSaveDocument(folder.File("oval_wales.zkr")));
+    const struct {
+        CString project;
+        bool wales;
+    } cases[] = {
+        {Fixture("oval_beams.zkr"), false},
+        {Fixture("rectangular_beams.zkr"), false},
+        {folder.File("oval_wales.zkr"), true},
+    };
+    const std::string wale = CString("腹起:").Bytes(), strut = CString("切梁:").Bytes();
+    int run = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.project.ToUtf8());
+        CString out;
+        out.Format("out%d", ++run);
+        out = folder.File(out);
+        const BatchRun batch = RunBatch(c.project, out);
+        ASSERT_EQ(batch.status, 0) << batch.output;
+        for (const char* sheet : {"/A1.dxf", "/A4.dxf"}) {
+            const std::string dxf = testing_support::ReadFileBytes(out + sheet);
+            EXPECT_EQ(dxf.find(wale) != std::string::npos, c.wales) << sheet;
+            EXPECT_NE(dxf.find(strut), std::string::npos) << sheet;
+        }
+    }
+}

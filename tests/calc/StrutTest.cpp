@@ -207,14 +207,82 @@ TEST(Strut, AutomaticChoice)
     EXPECT_EQ(choice[7].strutCount, 0);
     EXPECT_EQ(choice[7].waleSection, 5);  // the wale columns untouched
 
-    // A level without force in any step finds nothing.
+    // A level without force in any step is held by the first candidate, once.
     c.wales[kMaxStrutDepths + 1].maxReaction = 0;
-    EXPECT_EQ(c.Auto({3, 4}, 3, choice), 0);
-    EXPECT_EQ(choice[1].strutSection, -1);
+    EXPECT_EQ(c.Auto({3, 4}, 3, choice), 1);
+    EXPECT_EQ(choice[1].strutSection, 3);
+    EXPECT_EQ(choice[1].strutCount, 1);
 
     c.nLevels = 0;
     EXPECT_EQ(c.Auto({3}, 1, choice), 1);
     for (const WaleStrutLevel& row : choice) EXPECT_EQ(row.strutSection, -1);
+}
+
+// A stiff ground: every strut carries 0 in every step, with wales (the wales hand on nothing) and
+// without (the vertical beams' supports take nothing). Each installed level's envelope is still a
+// real result (its first: the stresses tie) with the level's length, slenderness and allowable
+// stress, passing; only a level installed in no step keeps the zero record.
+TEST(Strut, AStrutCarryingNoForceKeepsItsLengthAndPasses)
+{
+    SetUnit(2);
+    for (int noWales : {0, 1}) {
+        SCOPED_TRACE(noWales);
+        StrutCase c;
+        c.noWales = noWales;
+        c.nLevels = 3;
+        c.levels[1] = {6.0, 2, 3, 1, 1};
+        c.levels[2] = {8.0, 2, 3, 1, 1};  // installed in no step
+        c.nSteps = 2;
+        c.counts[0] = 1;
+        c.counts[1] = 2;
+        c.depths[kMaxStrutDepths + 0] = 3.0;
+        c.depths[kMaxStrutDepths + 1] = 6.0;
+        c.wales[0].maxReaction = 0;
+        for (int s = 0; s < 2; ++s) c.tables.beams[s] = BeamWithSupports({{3.0, 0}, {6.0, 0}, {9.0, 0}});
+        c.Run();
+        // 400 - 15 - 2 · (20 + 30) cm with wales, 400 - 15 - 2 · 20 without; i_y 3.0 cm.
+        const double length = noWales ? 345 : 285;
+        for (int level = 0; level < 2; ++level) {
+            SCOPED_TRACE(level);
+            const StrutResult& first = c.At(level, level);
+            EXPECT_EQ(first.level, level);
+            EXPECT_EQ(std::memcmp(&c.envelope[level], &first, sizeof(StrutResult)), 0);
+            EXPECT_EQ(c.envelope[level].axialForce, 0);
+            EXPECT_EQ(c.envelope[level].stress, 0);
+            EXPECT_DOUBLE_EQ(c.envelope[level].strutLength, length);
+            EXPECT_DOUBLE_EQ(c.envelope[level].slenderness, length / 3.0);
+            EXPECT_DOUBLE_EQ(c.envelope[level].allowableStress,
+                             length / 3.0 > 93 ? LongColumn(length / 3.0, 1400, false)
+                                               : std::floor((1400 - 8.4 * (length / 3.0 - 20)) * 10 + 0.5) / 10);
+            EXPECT_EQ(c.envelope[level].ok, 1);
+        }
+        EXPECT_DOUBLE_EQ(c.envelope[0].totalArea, 40);
+        EXPECT_DOUBLE_EQ(c.envelope[1].totalArea, 20);
+        const StrutResult zero{};
+        EXPECT_EQ(std::memcmp(&c.envelope[2], &zero, sizeof zero), 0);
+
+        // The automatic choice: a strut without force takes, once, the first candidate whose
+        // length leaves it an allowable stress: not candidate 4, so slender (i_y 0.01 cm) that
+        // its allowable stress is 0.0, but 3. The level installed in no step finds nothing.
+        c.steel.push_back(Member(200, 100, 20, 180, 0.01));
+        std::vector<WaleStrutLevel> choice = c.levels;
+        c.nLevels = 2;
+        EXPECT_EQ(c.Auto({4, 3}, 3, choice), 1);
+        for (int level = 0; level < 2; ++level) {
+            EXPECT_EQ(choice[level].strutSection, 3) << level;
+            EXPECT_EQ(choice[level].strutCount, 1) << level;
+        }
+        c.nLevels = 3;
+        EXPECT_EQ(c.Auto({4, 3}, 3, choice), 0);
+        EXPECT_EQ(choice[1].strutSection, 3);
+        EXPECT_EQ(choice[2].strutSection, -1);
+        EXPECT_EQ(choice[2].strutCount, 0);
+        // No candidate the length allows, or none at all: nothing is chosen.
+        c.nLevels = 1;
+        EXPECT_EQ(c.Auto({4}, 3, choice), 0);
+        EXPECT_EQ(choice[0].strutSection, -1);
+        EXPECT_EQ(c.Auto({}, 3, choice), 0);
+    }
 }
 
 TEST(Strut, ALevelWithoutAStrutMemberFailsInsteadOfReadingBeforeTheCatalogue)

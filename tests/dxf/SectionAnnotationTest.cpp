@@ -20,12 +20,15 @@ protected:
     void SetUp() override { ResetModel(); }
 
     // The whole A1 drawing at scale 50.
-    void Draw()
+    void Draw() { ASSERT_TRUE(DrawSheet(m_figure, 50, 1)); }
+    // A whole drawing of the sheet by a figure loaded from the model, its records read back.
+    bool DrawSheet(CShapeFigure& figure, double scale, int sheet)
     {
-        Load(m_figure);
+        Load(figure);
         const CString path = m_folder.File("section.dxf");
-        ASSERT_TRUE(m_figure.WriteDxf(path, 50, 1, FALSE));
+        if (!figure.WriteDxf(path, scale, sheet, FALSE)) return false;
         m_records = ReadEntities(path);
+        return true;
     }
 
     // The oval shaft of the levelling-concrete tests, its lowest strut-depth row the slab, in
@@ -198,4 +201,69 @@ TEST_F(SectionAnnotation, LevellingConcreteOfAModeNoPageOffersIsNotDrawn)
     const Point2D o = m_figure.m_ptSection11;
     EXPECT_FALSE(HasLine(m_records, "D-STR-LINE", Point2D(o.x + 25, o.y - 11900), Point2D(o.x + 5975, o.y - 11900)));
     EXPECT_FALSE(HasText(" 均しコンクリート", o, 6000 - 25 - 500, -12600, 0, 0));
+}
+
+// The wale labels stand only where wales do: an oval shaft with wales used. Without them (wales
+// not used on an oval shaft, or a rectangular shaft, which never has any) a wale member the page
+// still holds gets no label on either sheet, and the leaders of section 2-2 point at the strut
+// stack alone. Levels at the shaft top, in the middle and at the bottom of a shaft 10 m deep, two
+// H-300 wales (stack 600) and one H-250 strut (stack 250) each; A1 at scale 50 (u = 50: the
+// labels stand 20u = 1000 below their level, the leader a dimension offset of 225 above that).
+TEST_F(SectionAnnotation, WaleLabelsOnlyWhereWalesStand)
+{
+    struct Case {
+        const char* name;
+        int shape, beamsPerSide, noWales;
+        bool wales;
+    } cases[] = {
+        {"oval with wales", ShaftShape::Oval, 2, 0, true},
+        {"oval without wales", ShaftShape::Oval, 2, 1, false},
+        {"rectangular", ShaftShape::Rectangular, 1, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetModel();
+        SetShaft(c.shape, 3.0, 6.0, 10.0, 0);
+        g_CornerType = CornerType::TypeI;
+        AddFrame(kPlate32, -1, 0, 10.0);
+        SetBeams(c.beamsPerSide, 3.0, kH200, c.noWales, 2, 3.0);
+        for (double depth : {0.0, 5.0, 10.0}) AddLevel(depth, kH300, kH250, 2, 1);
+        auto count = [&](const char* text) {
+            int n = 0;
+            for (const Record& r : m_records)
+                if (r.type == "TEXT" && r.Text() == CString(text).Bytes()) ++n;
+            return n;
+        };
+        // Each level's wale name and size line only with wales, the strut's always.
+        auto expectLabels = [&](const char* waleSize, const char* strutSize) {
+            EXPECT_EQ(count(" 腹起:H-300X300"), c.wales ? 3 : 0);
+            EXPECT_EQ(count(waleSize), c.wales ? 3 : 0);
+            EXPECT_EQ(count(" 切梁:H-250X250"), 3);
+            EXPECT_EQ(count(strutSize), 3);
+        };
+
+        CShapeFigure a1;
+        ASSERT_TRUE(DrawSheet(a1, 50, 1));
+        expectLabels("H-300×300×10.0×15.0", "H-250×250×9.0×14.0");
+        // Section 2-2's strut leaders, from 775 below the level: at the top 125 below the half
+        // stack of the wales (300) or of the struts (125); at the bottom that half stack above
+        // the bottom, less 125; in the middle always half the strut stack below the level.
+        const double top = a1.m_ptSection22.y;
+        const double x = a1.m_ptSection22.x + a1.m_dShaftWidth / 2;
+        const double half = c.wales ? 300 : 125;
+        const struct {
+            double depth, tip;
+        } leaders[] = {{0, -half - 125}, {5000, -5125}, {10000, -10000 + half - 125}};
+        for (const auto& l : leaders)
+            EXPECT_TRUE(HasLine(m_records, "D-STR-DIME", Point2D(x, top - l.depth - 775), Point2D(x, top + l.tip))) << l.depth;
+        // Section 1-1's wale leader at the top points at the underside of the wale stack.
+        const Point2D o11 = a1.m_ptSection11;
+        const double xw = o11.x + a1.m_dShaftWidth / 2 + 500;
+        EXPECT_EQ(HasLine(m_records, "D-STR-DIME", Point2D(xw, o11.y - 775), Point2D(xw, o11.y - 600)), c.wales);
+
+        // A4: the two lines of each member beside the chain.
+        CShapeFigure a4;
+        ASSERT_TRUE(DrawSheet(a4, 0.0, 2));
+        expectLabels(" 300×300", " 250×250");
+    }
 }

@@ -3,7 +3,10 @@
 // stop the walk without a message.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
+#include <initializer_list>
+#include <string>
 
 #include "dialogs/DialogTemplates.h"
 #include "dialogs/SpecialDesignDlg.h"
@@ -311,6 +314,32 @@ TEST_F(RecalcTest, ResultsShowTheOverviewOrOfferTheRecalculation)
     EXPECT_EQ(CHeadlessBackend::Get().MessageBoxes().size(), shown);
 }
 
+// ---- members that carry no load ----------------------------------------------------------------
+
+namespace {
+
+std::string Formatted(const char* format, double value)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, format, value);
+    return text;
+}
+
+// The bytes of a report holding the given tables of the summary, in SI units.
+std::string SummaryTables(std::initializer_list<void (*)(CQorinFile&)> tables)
+{
+    testing_support::TempFolder folder;
+    CQorinFile f;
+    f.SetOutputFolder(folder.Path());
+    const CString path = f.OpenReport("ZELKOSI.OUT");
+    SetUnitLabels(0);
+    for (auto table : tables) table(f);
+    f.CloseReport();
+    return testing_support::ReadFileBytes(path);
+}
+
+}  // namespace
+
 // ---- a wale without bending --------------------------------------------------------------------
 
 // The struts in plan stand where the vertical beams load the wales, so no wale bends. The
@@ -335,18 +364,67 @@ TEST_F(RecalcTest, AWaleWithoutBendingKeepsItsReactionsAndPassesInTheReport)
         EXPECT_GT(w.sectionModulus, 0);
     }
 
-    testing_support::TempFolder folder;
-    CQorinFile f;
-    f.SetOutputFolder(folder.Path());
-    const CString path = f.OpenReport("ZELKOSI.OUT");
-    SetUnitLabels(0);
-    WriteSummaryWaleTable(f);
-    f.CloseReport();
-    const std::string text = testing_support::ReadFileBytes(path);
+    const std::string text = SummaryTables({WriteSummaryWaleTable});
     EXPECT_NE(text.find(" 1@c; 0.500@c;H-250@c;1@c;   6.171@c;   0.000@c;   0.0@c; 140.0@c;"), std::string::npos) << text;
     EXPECT_NE(text.find(" 2@c; 4.000@c;H-250@c;1@c;  20.470@c;   0.000@c;   0.0@c; 140.0@c;"), std::string::npos);
     EXPECT_NE(text.find(" 3@c; 7.000@c;H-250@c;1@c;  33.113@c;   0.000@c;   0.0@c; 140.0@c;"), std::string::npos);
     EXPECT_EQ(text.find("*"), std::string::npos);
+}
+
+// ---- struts that carry no force -----------------------------------------------------------------
+
+// In a stiff clay the earth pressure clamps at 0 over the whole depth: every strut carries 0 in
+// every step. The recalculation still stores each level's envelope as a real result, with the
+// allowable stress its length gives (H-250 struts, i_y 63.2 mm), passing; and the report's
+// summary prints it so, unstarred. Likewise the wales, where there are any.
+TEST_F(RecalcTest, AStrutCarryingNoForcePassesInTheReport)
+{
+    struct Case {
+        const char* name;
+        void (*build)();
+        int noWales;
+        const char* allowable;  // σca of every level, by hand
+    } cases[] = {
+        // 3000 - 200 (the highest ring) - 2 x 300 (the beams) = 2200 mm, λ 34.81: 140 - 0.82 x 16.81
+        {"oval without wales", [] { BuildOvalProject(true); }, 1, "126.2"},
+        // - 2 x 250 (the wales) = 1700 mm, λ 26.90: 140 - 0.82 x 8.90
+        {"oval with wales", [] { BuildOvalProject(true); }, 0, "132.7"},
+        // 3000 - 50 (no rings) - 2 x 300 = 2350 mm, λ 37.18: 140 - 0.82 x 19.18
+        {"rectangular on beams", BuildRectangularBeamProject, 1, "124.3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.build();
+        g_NoWales = c.noWales;
+        testing_support::SetStiffClay();
+        Recalculate();
+        ASSERT_TRUE(Boxes().empty()) << Boxes().front().text.ToUtf8();
+        ASSERT_EQ(g_StrutLevelCount, 3);
+        for (int s = 0; s < g_ConstructionStepCount; ++s)
+            for (int j = 0; j < g_WaleCounts[s]; ++j) ASSERT_EQ(g_StrutResults[s][j].axialForce, 0) << s << j;
+        for (int l = 0; l < 3; ++l) {
+            SCOPED_TRACE(l);
+            const StrutResult& r = g_StrutEnvelope[l];
+            EXPECT_EQ(r.level, l);
+            EXPECT_EQ(r.stress, 0);
+            EXPECT_EQ(Formatted("%.1f", r.allowableStress), c.allowable);
+            EXPECT_GT(r.strutLength, 0);
+            EXPECT_EQ(r.ok, 1);
+            if (c.noWales) continue;
+            EXPECT_EQ(g_WaleEnvelope[l].level, l);
+            EXPECT_EQ(g_WaleEnvelope[l].ok, 1);
+            EXPECT_GT(g_WaleEnvelope[l].sectionModulus, 0);
+        }
+
+        const std::string text = c.noWales ? SummaryTables({WriteSummaryStrutTable})
+                                           : SummaryTables({WriteSummaryStrutTable, WriteSummaryWaleTable});
+        for (int l = 0; l < 3; ++l) {
+            const std::string line = " " + std::to_string(l + 1) + "@c;" + Formatted("%6.3f", g_StrutLevels[l].depth) +
+                                     "@c;H-250@c;1@c;   0.000@c;   0.0@c; " + c.allowable + "@c;";
+            EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+        }
+        EXPECT_EQ(text.find("*"), std::string::npos) << text;
+    }
 }
 
 // ---- the limit-depth table -------------------------------------------------------------------

@@ -105,6 +105,13 @@ void SetGroundWater(double top, double bottom)
     g_GroundWaterBottom = bottom;
 }
 
+void SetStiffClay()
+{
+    g_DesignConditions.surcharge = 0;
+    g_EarthPressureMethod = EarthPressureMethod::Coulomb;
+    for (int i = 0; i < g_SoilLayerCount; ++i) g_SoilLayers[i].cohesion = 80.0;
+}
+
 void ClearLimitDepthRows()
 {
     for (LimitDepthRow& row : g_LimitDepthRows) row = LimitDepthRow{-1, -1, 0, 0, 0, 0};

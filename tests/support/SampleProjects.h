@@ -50,6 +50,9 @@ void SetDesignValues(double surcharge, double sigmaLa, double sigmaHa, double ta
 void SetSoil(int method, std::initializer_list<SoilLayer> layers);
 // Groundwater from `top` down to `bottom` (0: no lower end).
 void SetGroundWater(double top, double bottom);
+// A stiff clay: no surcharge and the Coulomb method with a cohesion of 80 kN/m² in every layer,
+// so that the earth pressure clamps at 0 over the whole depth and no member carries a load.
+void SetStiffClay();
 // No limit-depth rows: every row without a liner plate or ring.
 void ClearLimitDepthRows();
 // Strut depths: row i at depths[i], of kind kinds[i].
