@@ -1,5 +1,5 @@
 // Start-up: the command line, the catalogues, the applied standards, the working folder, the
-// cover-page default; and the work folder beside the program.
+// cover-page default; and the work folder, beside the program or the user's own.
 #include "document/ZelkoApp.h"
 #include "framework/core/Paths.h"
 #include "framework/core/Profile.h"
