@@ -29,8 +29,9 @@ struct ReportSteps {
     // chosen automatically, filling the quantity tally unless specialDesign. FALSE when no
     // complete drawing was written (its message has been shown).
     std::function<BOOL(const CString& path, int specialDesign)> writeShapeDrawing;
-    // Writes the report (reportUnit 0 SI, 1 conventional) and starts the viewer.
-    std::function<void(CZelkoDoc* doc, int reportUnit)> writeReport;
+    // Writes the report (reportUnit 0 SI, 1 conventional) and starts the viewer; drawingWritten
+    // tells whether the shape drawing is there for the report to embed.
+    std::function<void(CZelkoDoc* doc, int reportUnit, BOOL drawingWritten)> writeReport;
 
     BOOL IsComplete() const { return runDialog && writeShapeDrawing && writeReport; }
 };

@@ -22,6 +22,7 @@
 #include "framework/ui/View.h"
 #include "framework/ui/WinApp.h"
 #include "model/ProjectModel.h"
+#include "model/QuantityTally.h"
 #include "ui/DialogFont.h"
 
 IMPLEMENT_DYNCREATE(CMainFrame, CFrameWnd)
@@ -245,14 +246,20 @@ void CMainFrame::OnReportOutput()
     ReportSteps steps = GetReportSteps();
     if (!steps.IsComplete()) return;
     if (steps.runDialog() != IDOK) return;
-    // Without its work folder the drawing would land in whatever folder is current.
-    CString folder = GetWorkFolder();
-    if (folder.IsEmpty()) return;
-    CString path = folder + "keijyo.dxf";
-    // The drawing of an earlier project must never reach this report.
-    if (AfxFileExists(path)) AfxDeleteFile(path);
-    if (!steps.writeShapeDrawing(path, doc->m_bSpecialDesign) || !AfxFileExists(path)) return;
-    steps.writeReport(doc, g_UnitSystem == UnitSystem::SI ? 0 : 1);
+    // The drawing goes to the work folder, from where the report takes it; without the folder
+    // there is no drawing, but the report is still written and says so in the figure's place.
+    BOOL drawn = FALSE;
+    const CString folder = GetWorkFolder();
+    if (!folder.IsEmpty()) {
+        const CString path = folder + "keijyo.dxf";
+        // The drawing of an earlier project must never reach this report.
+        if (AfxFileExists(path)) AfxDeleteFile(path);
+        drawn = steps.writeShapeDrawing(path, doc->m_bSpecialDesign) && AfxFileExists(path);
+    }
+    // The quantity chapter prints what this drawing counted: nothing of an earlier run or
+    // project when there is no drawing.
+    if (!drawn) ResetQuantityTally();
+    steps.writeReport(doc, g_UnitSystem == UnitSystem::SI ? 0 : 1, drawn);
 }
 
 void CMainFrame::OnViewToolBar() { ShowControlBar(&m_wndToolBar, !m_wndToolBar.IsWindowVisible(), FALSE); }

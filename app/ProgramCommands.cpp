@@ -46,7 +46,9 @@ ReportSteps ProgramReportSteps()
     steps.writeShapeDrawing = [](const CString& path, int specialDesign) {
         return WriteShapeDrawing(path, 0.0, ShapeSheet::A4, specialDesign);
     };
-    steps.writeReport = [](CZelkoDoc* doc, int reportUnit) { WriteCalculationReport(doc, reportUnit, TRUE); };
+    steps.writeReport = [](CZelkoDoc* doc, int reportUnit, BOOL drawingWritten) {
+        WriteCalculationReport(doc, reportUnit, drawingWritten);
+    };
     return steps;
 }
 

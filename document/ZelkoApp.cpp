@@ -4,6 +4,7 @@
 
 #include "model/ProjectModel.h"
 #include "model/ReplacingFile.h"
+#include "framework/core/Exception.h"
 #include "framework/core/Paths.h"
 #include "framework/core/MessageBox.h"
 #include "document/ZelkoDoc.h"
@@ -186,11 +187,15 @@ CString GetModuleFolder() { return AfxGetProgramFolder(); }
 
 CString GetWorkFolder()
 {
-    CString folder = GetModuleFolder() + "Tmp/";
+    CString folder = AfxGetWorkFolder();
     if (AfxFolderExists(folder)) return folder;
-    if (!AfxCreateFolder(folder)) {
+    if (!AfxCreateFolders(folder)) {
+        // The folder and the system's reason, so that the user can put it right.
+        const int error = AfxGetLastError();
+        const CFileException reason(CFileException::OsErrorToCause(error), error, folder);
         CString text;
-        text.Format("Error No %d\n\nフォルダの作成に失敗しました。", AfxGetLastError());
+        text.Format("Error No %d\n\nフォルダの作成に失敗しました。\n\n%s", error,
+                    static_cast<LPCTSTR>(reason.GetErrorMessage()));
         AfxMessageBox(text, MB_OK);
         return CString();
     }

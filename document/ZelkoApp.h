@@ -80,6 +80,7 @@ extern CZelkoApp theApp;
 
 // The folder of the running program with its trailing "/".
 CString GetModuleFolder();
-// The work folder "Tmp/" in the program folder, made when it is missing; "" (after a message
-// with the system's error number) when it cannot be made.
+// The work folder (AfxGetWorkFolder: "Tmp/" beside the program, or the user's own folder when
+// the program's folder may not be written), made when it is missing; "" (after a message with
+// the system's error number, the folder and the system's reason) when it cannot be made.
 CString GetWorkFolder();

@@ -1,5 +1,6 @@
 #include "dxf/DxfFile.h"
 
+#include "framework/core/Exception.h"
 #include "framework/core/MessageBox.h"
 #include "dxf/DxfOutput.h"
 #include "framework/core/Paths.h"
@@ -41,8 +42,10 @@ CString DxfFile::TemplateFailureMessage(int cause)
 
 BOOL DxfFile::Open(CStdioFile& file, LPCTSTR path, double width, double height, double scale)
 {
-    if (!file.Open(path, CFile::modeCreate | CFile::modeWrite | CFile::typeText)) {
-        AfxMessageBox("ＤＸＦファイル作成に失敗しました。");
+    CFileException error;
+    if (!file.Open(path, CFile::modeCreate | CFile::modeWrite | CFile::typeText, &error)) {
+        // The file and the system's reason, so that the user can put it right.
+        AfxMessageBox(CString("ＤＸＦファイル作成に失敗しました。\n\n") + error.GetErrorMessage());
         return FALSE;
     }
     if (!CopyTemplate(file, "Header.dx$", width, height, scale)) {

@@ -214,7 +214,7 @@ CString WriteReportFolder(CZelkoDoc* doc, int unitSystem, LPCTSTR folder, BOOL s
 
     const CString program = AfxGetProgramFolder();
     CViewerLauncher launcher;
-    launcher.CopyFiles(program + "Tmp/*.dxf", folder);
+    launcher.CopyFiles(AfxGetWorkFolder() + "*.dxf", folder);
     launcher.CopyFiles(program + "CmnDxf/*.dxf", folder);
     launcher.CopyFiles(program + "qorin.ini", folder);
     return path;

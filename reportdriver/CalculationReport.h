@@ -1,9 +1,9 @@
 // The report driver: writes the whole calculation report of the open project and shows it.
 //
 // The report folder holds the report file ("ZELKOSI.OUT" in SI, "ZELKOMKS.OUT" in conventional
-// units), the figures the chapters draw, copies of the figures of the work folder Tmp (the
-// shape drawing keijyo.dxf) and of the fixed figures in CmnDxf beside the program, and the
-// viewer's settings file qorin.ini from beside the program.
+// units), the figures the chapters draw, copies of the figures of the work folder
+// (AfxGetWorkFolder: the shape drawing keijyo.dxf) and of the fixed figures in CmnDxf beside the
+// program, and the viewer's settings file qorin.ini from beside the program.
 #pragma once
 
 #include "framework/core/String.h"

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "framework/core/Cp932.h"
+#include "framework/core/Profile.h"
 
 extern char** environ;
 
@@ -88,6 +89,46 @@ CString AfxGetTempFolder()
     return WithSlash(folder);
 }
 
+CString AfxGetCacheFolder()
+{
+    // A relative setting is ignored, as the desktop conventions ask.
+    const char* xdg = std::getenv("XDG_CACHE_HOME");
+    const char* home = std::getenv("HOME");
+    std::string os;
+    if (xdg && xdg[0] == '/') os = xdg;
+    else if (home && home[0] == '/') os = std::string(home) + "/.cache";
+    CString folder;
+    if (os.empty() || !AfxPathFromOs(os, folder)) return CString();
+    return WithSlash(folder);
+}
+
+namespace {
+
+// TRUE when this process may make and remove files in the folder.
+bool MayWriteInto(const std::string& folder) { return access(folder.c_str(), W_OK | X_OK) == 0; }
+
+}  // namespace
+
+CString AfxGetWorkFolder()
+{
+    const CString program = AfxGetProgramFolder();
+    const CString beside = program + "Tmp/";
+    std::string besideOs, programOs;
+    if (ToOs(beside, besideOs) && ToOs(program, programOs)) {
+        struct stat st;
+        if (stat(besideOs.c_str(), &st) == 0) {
+            if (S_ISDIR(st.st_mode) && MayWriteInto(besideOs)) return beside;
+        } else if (errno == ENOENT && MayWriteInto(programOs)) {
+            return beside;
+        }
+    }
+    // An installed program's folder belongs to root: each user gets a folder of their own.
+    const CString cache = AfxGetCacheFolder();
+    const CString own = AfxGetProfileFolderName();
+    if (cache.IsEmpty() || own.IsEmpty()) return beside;
+    return cache + own;
+}
+
 BOOL AfxCreateTempFile(LPCTSTR folder, LPCTSTR prefix, CString& path)
 {
     std::string os;
@@ -129,6 +170,26 @@ BOOL AfxCreateFolder(LPCTSTR path)
     std::string os;
     if (!ToOs(path, os)) return FALSE;
     return mkdir(os.c_str(), 0777) == 0 ? TRUE : Fail(errno);
+}
+
+BOOL AfxCreateFolders(LPCTSTR path)
+{
+    std::string os;
+    if (!ToOs(path, os)) return FALSE;
+    while (os.size() > 1 && os.back() == '/') os.pop_back();
+    if (os.empty()) return Fail(ENOENT);
+    // From the top down, so that the first folder that cannot be made names the failure.
+    for (size_t end = os.find('/', 1);; end = os.find('/', end + 1)) {
+        const std::string folder = os.substr(0, end);
+        struct stat st;
+        if (stat(folder.c_str(), &st) == 0) {
+            if (!S_ISDIR(st.st_mode)) return Fail(ENOTDIR);
+        } else if (mkdir(folder.c_str(), 0777) != 0 && errno != EEXIST) {
+            return Fail(errno);
+        }
+        if (end == std::string::npos) break;
+    }
+    return AfxFolderExists(path) ? TRUE : Fail(ENOTDIR);
 }
 
 BOOL AfxRemoveFolder(LPCTSTR path)

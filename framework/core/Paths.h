@@ -20,6 +20,16 @@ CString AfxGetProgramFolder();
 void AfxSetProgramFolder(LPCTSTR folder);
 // $TMPDIR, else /tmp, with a trailing "/".
 CString AfxGetTempFolder();
+// The user's cache folder with a trailing "/": $XDG_CACHE_HOME when it is an absolute path,
+// else $HOME/.cache; empty when neither is known.
+CString AfxGetCacheFolder();
+// The program's work folder, with a trailing "/", for files the program writes and reads back
+// (the report's shape drawing): "Tmp/" beside the program while the program may write there (a
+// Tmp folder it may write into or, without one, a program folder it may make one in); else the
+// user's own folder in the cache folder, named as the profile is
+// (~/.cache/Korvane/Zelkora/). Beside the program when the cache folder or the profile's name
+// is not known. Only names the folder: AfxCreateFolders makes it.
+CString AfxGetWorkFolder();
 // Creates a new, empty file named `prefix` + a unique part + ".tmp" in `folder` (atomically).
 BOOL AfxCreateTempFile(LPCTSTR folder, LPCTSTR prefix, CString& path);
 // Creates a new, empty folder with a unique name starting with `prefix` in `folder`.
@@ -28,6 +38,9 @@ BOOL AfxCreateTempFolder(LPCTSTR folder, LPCTSTR prefix, CString& path);
 BOOL AfxFileExists(LPCTSTR path);
 BOOL AfxFolderExists(LPCTSTR path);
 BOOL AfxCreateFolder(LPCTSTR path);
+// Makes a folder and every missing folder above it. FALSE, with the error of the first one that
+// could not be made (ENOTDIR when a file stands where a folder belongs), when it cannot.
+BOOL AfxCreateFolders(LPCTSTR path);
 BOOL AfxRemoveFolder(LPCTSTR path);
 BOOL AfxDeleteFile(LPCTSTR path);
 // Copies a file; with `failIfExists` an existing target is left alone and the copy fails.

@@ -244,6 +244,12 @@ void AfxSetProfileName(LPCTSTR registryKey, LPCTSTR appName)
 
 void AfxSetProfileRoot(LPCTSTR root) { g_root = root; }
 
+CString AfxGetProfileFolderName()
+{
+    if (g_appName.IsEmpty()) return CString();
+    return (g_registryKey.IsEmpty() ? CString() : g_registryKey + "/") + g_appName + "/";
+}
+
 UINT AfxGetProfileInt(LPCTSTR section, LPCTSTR entry, int defaultValue) { return CProfile::GetInt(section, entry, defaultValue); }
 CString AfxGetProfileString(LPCTSTR section, LPCTSTR entry, LPCTSTR defaultValue) { return CProfile::GetString(section, entry, defaultValue); }
 BOOL AfxWriteProfileInt(LPCTSTR section, LPCTSTR entry, int value) { return CProfile::WriteInt(section, entry, value); }

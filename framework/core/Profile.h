@@ -35,6 +35,9 @@ public:
 
 // Chooses the profile of this process: registry key (folder) and application name (file).
 void AfxSetProfileName(LPCTSTR registryKey, LPCTSTR appName);
+// The relative folder that names this process's own files in a per-user folder, as the profile
+// is named: "Korvane/Zelkora/"; empty until AfxSetProfileName has chosen an application name.
+CString AfxGetProfileFolderName();
 // Puts the profile folder somewhere else than the user's configuration folder (tests do).
 // An empty root returns to the default.
 void AfxSetProfileRoot(LPCTSTR root);

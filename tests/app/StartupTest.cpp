@@ -1,5 +1,5 @@
 // Start-up: the command line, the catalogues, the applied standards, the working folder, the
-// cover-page default; and the work folder beside the program.
+// cover-page default; and the work folder, beside the program or the user's own.
 #include "document/ZelkoApp.h"
 #include "framework/core/Paths.h"
 #include "framework/core/Profile.h"
@@ -119,6 +119,8 @@ TEST_F(StartupTest, WithoutRecentFilesTheCurrentFolderStays)
 
 TEST_F(StartupTest, TheWorkFolderIsKeptMadeOrRefused)
 {
+    testing_support::TempFolder cache;
+    testing_support::EnvironmentOverride cacheVariable("XDG_CACHE_HOME", cache.Path());
     AfxSetProgramFolder(m_folder.Path());
     // Made when missing.
     EXPECT_EQ(m_folder.File("Tmp/"), GetWorkFolder());
@@ -127,13 +129,21 @@ TEST_F(StartupTest, TheWorkFolderIsKeptMadeOrRefused)
     testing_support::WriteFileBytes(m_folder.File("Tmp/keep.txt"), "x");
     EXPECT_EQ(m_folder.File("Tmp/"), GetWorkFolder());
     EXPECT_TRUE(AfxFileExists(m_folder.File("Tmp/keep.txt")));
-    // Refused when it cannot be made.
+    // Where the program's folder gives no Tmp folder, the user's own is made.
     testing_support::TempFolder other;
     AfxSetProgramFolder(other.Path());
     testing_support::WriteFileBytes(other.File("Tmp"), "x");
+    EXPECT_EQ(cache.File("Korvane/Zelkora/"), GetWorkFolder());
+    EXPECT_TRUE(AfxFolderExists(cache.File("Korvane/Zelkora")));
+    EXPECT_TRUE(UI().MessageBoxes().empty());
+    // Refused, naming the folder and the reason, when that cannot be made either.
+    testing_support::WriteFileBytes(cache.File("blocked"), "x");
+    testing_support::EnvironmentOverride blocked("XDG_CACHE_HOME", cache.File("blocked"));
     EXPECT_EQ(CString(), GetWorkFolder());
     ASSERT_EQ(1u, UI().MessageBoxes().size());
-    EXPECT_EQ(CString("Error No 17\n\nフォルダの作成に失敗しました。"), UI().MessageBoxes()[0].text);
+    EXPECT_EQ(CString("Error No 20\n\nフォルダの作成に失敗しました。\n\n") + cache.File("blocked/Korvane/Zelkora/") +
+                  "\nパスが正しくありません。",
+              UI().MessageBoxes()[0].text);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "framework/core/FileFind.h"
 #include "framework/core/Paths.h"
+#include "framework/core/Profile.h"
 #include "framework/core/ReplacingFile.h"
 #include "framework/core/StdioFile.h"
 #include "tests/support/TestSupport.h"
@@ -133,6 +134,64 @@ TEST(Paths, TemporaryNamesCopiesAndFolders)
     CString program = AfxGetProgramFolder();
     EXPECT_EQ(program.Right(1), "/");
     EXPECT_EQ(AfxGetTempFolder().Right(1), "/");
+}
+
+TEST(Paths, TheWorkFolderIsBesideTheProgramWhileItMayBeWrittenThereElseTheUsersOwn)
+{
+    TempFolder home;
+    testing_support::ProfileSandbox profile("Zelkora");
+    testing_support::EnvironmentOverride homeVariable("HOME", home.Path() + "user");
+    struct Case {
+        const char* name;
+        const char* tmp;    // "folder", "file" or "" (none) beside the program
+        bool programThere;  // the program's folder exists
+        const char* cache;  // $XDG_CACHE_HOME: "" unset, "rel" relative, "abs" absolute
+        bool profileNamed;
+        const char* expected;  // "beside", "home" (~/.cache/...) or "xdg"
+    } cases[] = {
+        {"a Tmp folder beside the program", "folder", true, "abs", true, "beside"},
+        {"no Tmp, a program folder to make it in", "", true, "abs", true, "beside"},
+        {"a file named Tmp beside the program", "file", true, "abs", true, "xdg"},
+        {"a program folder that cannot be written", "", false, "abs", true, "xdg"},
+        {"no cache variable: the home's .cache", "file", true, "", true, "home"},
+        {"a relative cache variable is ignored", "file", true, "rel", true, "home"},
+        {"no profile name: beside the program", "file", true, "abs", false, "beside"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder program;
+        const CString programFolder = c.programThere ? program.Path() : program.File("gone/");
+        if (CString(c.tmp) == "folder") AfxCreateFolder(program.File("Tmp"));
+        if (CString(c.tmp) == "file") WriteFileBytes(program.File("Tmp"), "x");
+        const CString cache = CString(c.cache) == "abs" ? home.File("xdg") : CString(c.cache) == "rel" ? CString("xdg") : CString();
+        testing_support::EnvironmentOverride cacheVariable("XDG_CACHE_HOME", cache);
+        AfxSetProfileName("Korvane", c.profileNamed ? "Zelkora" : "");
+        AfxSetProgramFolder(programFolder);
+        const CString expected = CString(c.expected) == "beside" ? programFolder + "Tmp/"
+                                 : CString(c.expected) == "xdg"  ? home.File("xdg/Korvane/Zelkora/")
+                                                                 : home.File("user/.cache/Korvane/Zelkora/");
+        EXPECT_EQ(AfxGetWorkFolder(), expected);
+        // Only named, never made.
+        EXPECT_FALSE(AfxFolderExists(home.File("xdg/Korvane")));
+    }
+    AfxSetProgramFolder("");
+}
+
+TEST(Paths, FoldersAreMadeWithTheFoldersAboveThem)
+{
+    TempFolder dir;
+    EXPECT_TRUE(AfxCreateFolders(dir.File("a/b/c/")));
+    EXPECT_TRUE(AfxFolderExists(dir.File("a/b/c")));
+    // What is there stays.
+    WriteFileBytes(dir.File("a/b/c/keep.txt"), "x");
+    EXPECT_TRUE(AfxCreateFolders(dir.File("a/b/c")));
+    EXPECT_TRUE(AfxFileExists(dir.File("a/b/c/keep.txt")));
+    // A file where a folder belongs, on the way or at the end.
+    WriteFileBytes(dir.File("file"), "x");
+    for (const char* path : {"file/d/", "file"}) {
+        EXPECT_FALSE(AfxCreateFolders(dir.File(path))) << path;
+        EXPECT_EQ(AfxGetLastError(), ENOTDIR) << path;
+    }
 }
 
 TEST(Paths, StartProcessDoesNotWait)

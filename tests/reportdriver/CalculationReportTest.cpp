@@ -276,6 +276,22 @@ TEST_F(CalculationReport, ReportFolderHoldsTheReportFiguresAndSettings)
     }
 }
 
+TEST_F(CalculationReport, TheShapeDrawingIsTakenFromTheUsersOwnFolderWhenTheProgramsGivesNone)
+{
+    // A file where the Tmp folder belongs, with a drawing of its own name that is no figure.
+    WriteFileBytes(m_program.File("Tmp"), "not a folder");
+    TempFolder cache;
+    testing_support::EnvironmentOverride cacheVariable("XDG_CACHE_HOME", cache.Path());
+    ProfileSandbox profile("Zelkora");
+    ASSERT_TRUE(AfxCreateFolders(cache.File("Korvane/Zelkora")));
+    WriteFileBytes(cache.File("Korvane/Zelkora/keijyo.dxf"), "shape");
+    TempFolder report;
+    MessageBoxRecorder boxes;
+    EXPECT_EQ(WriteReportFolder(nullptr, 0, report.Path(), TRUE), report.File("ZELKOSI.OUT"));
+    EXPECT_TRUE(boxes.Shown().empty());
+    EXPECT_EQ(ReadFileBytes(report.File("keijyo.dxf")), "shape");
+}
+
 TEST_F(CalculationReport, AReportFileThatCannotBeOpenedStopsTheReport)
 {
     // The folder is gone: the report stops with a message and nothing is copied anywhere.
