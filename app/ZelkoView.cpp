@@ -40,6 +40,7 @@ BEGIN_MESSAGE_MAP(CZelkoView, CTreeView)
     ZELKO_PAGE_COMMAND(ID_PLATE_THICKNESS_TABLE, OnPlateThicknessTable)
     ON_WM_CREATE()
     ON_NOTIFY_REFLECT(NM_DBLCLK, OnDoubleClick)
+    ON_NOTIFY_REFLECT(NM_RETURN, OnReturn)
 END_MESSAGE_MAP()
 
 namespace {
@@ -173,6 +174,8 @@ void CZelkoView::OnDoubleClick(NMHDR*, LRESULT* result)
         if (CFrameWnd* frame = GetParentFrame()) frame->PostMessage(WM_COMMAND, command, 0);
     *result = 0;
 }
+
+void CZelkoView::OnReturn(NMHDR* header, LRESULT* result) { OnDoubleClick(header, result); }
 
 void CZelkoView::OnUpdateCommand(CCmdUI* ui) { ui->Enable(IsCommandEnabled(ui->m_nID)); }
 

@@ -74,6 +74,8 @@ protected:
     int OnCreate(LPCREATESTRUCT cs);
     void OnUpdateCommand(CCmdUI* ui);
     void OnDoubleClick(NMHDR* header, LRESULT* result);
+    // Enter on an item opens it as a double click does.
+    void OnReturn(NMHDR* header, LRESULT* result);
 
 private:
     void BeforePage(UINT command);

@@ -86,12 +86,6 @@ CQtPeer::Kind KindOf(HWND h)
 
 BOOL IsCheckList(HWND h) { return (h->style & LBS_OWNERDRAWFIXED) && (h->style & LBS_HASSTRINGS); }
 
-CTreeCtrl* TreeOf(HWND h)
-{
-    if (auto* view = dynamic_cast<CTreeView*>(h->pWnd)) return &view->GetTreeCtrl();
-    return dynamic_cast<CTreeCtrl*>(h->pWnd);
-}
-
 AfxTreeNode* NodeOf(QTreeWidgetItem* item)
 {
     return item ? reinterpret_cast<AfxTreeNode*>(item->data(0, Qt::UserRole).value<quintptr>()) : nullptr;
@@ -328,17 +322,23 @@ void CQtPeer::Create(CQtPeer* parent)
     case Tree: {
         auto* t = new QTreeWidget(host);
         t->setHeaderHidden(true);
+        t->setItemDelegate(new CQtTreeRows(t));
+        t->setUniformRowHeights(true);
         QObject::connect(t, &QTreeWidget::currentItemChanged, t, [h, self](QTreeWidgetItem* item) {
             if (!Alive(h, self) || self->IsSyncing()) return;
-            if (CTreeCtrl* tree = TreeOf(h)) tree->SelectItem(NodeOf(item));
+            // A click chooses as the keys do, and the owner hears of it.
+            if (CTreeCtrl* tree = AfxTreeCtrlOf(h)) {
+                if (item) tree->AfxUserSelect(NodeOf(item));
+                else tree->SelectItem(nullptr);
+            }
         });
         QObject::connect(t, &QTreeWidget::itemDoubleClicked, t, [h, self](QTreeWidgetItem* item) {
             if (!Alive(h, self)) return;
-            if (CTreeCtrl* tree = TreeOf(h)) tree->AfxUserDoubleClick(NodeOf(item));
+            if (CTreeCtrl* tree = AfxTreeCtrlOf(h)) tree->AfxUserDoubleClick(NodeOf(item));
         });
         auto expand = [h, self](QTreeWidgetItem* item, UINT code) {
             if (!Alive(h, self) || self->IsSyncing()) return;
-            if (CTreeCtrl* tree = TreeOf(h)) tree->Expand(NodeOf(item), code);
+            if (CTreeCtrl* tree = AfxTreeCtrlOf(h)) tree->Expand(NodeOf(item), code);
         };
         QObject::connect(t, &QTreeWidget::itemExpanded, t, [expand](QTreeWidgetItem* i) { expand(i, TVE_EXPAND); });
         QObject::connect(t, &QTreeWidget::itemCollapsed, t, [expand](QTreeWidgetItem* i) { expand(i, TVE_COLLAPSE); });
@@ -676,6 +676,8 @@ void CQtPeer::SyncItems()
     }
     case Tree: {
         auto* t = static_cast<QTreeWidget*>(m_widget.data());
+        if (CTreeCtrl* tree = AfxTreeCtrlOf(h))
+            if (auto* rows = dynamic_cast<CQtTreeRows*>(t->itemDelegate())) rows->m_height = tree->GetItemHeight();
         t->clear();
         std::function<void(QTreeWidgetItem*, const AfxTreeNode&)> add = [&](QTreeWidgetItem* parent, const AfxTreeNode& n) {
             for (const auto& c : n.children) {

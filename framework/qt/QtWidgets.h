@@ -1,10 +1,12 @@
 // The widgets the peers are made of where Qt has none that fits as it is: the client area of a
 // window the program paints, the real window around a top-level window, a combo box that tells
-// of its list dropping down, the status bar's panes and the tab strip with its page frame.
+// of its list dropping down, the status bar's panes, the tab strip with its page frame and the
+// rows of a tree.
 #pragma once
 
 #include <QComboBox>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QWidget>
 
 #include "framework/ui/WinTypes.h"
@@ -90,4 +92,19 @@ public:
 protected:
     void resizeEvent(QResizeEvent*) override { Layout(); }
     void paintEvent(QPaintEvent*) override;
+};
+
+// The rows of a tree as high as the framework counts them (CTreeCtrl::GetItemHeight), so that a
+// page of the keys is the page the window shows.
+class CQtTreeRows : public QStyledItemDelegate {
+public:
+    explicit CQtTreeRows(QObject* parent) : QStyledItemDelegate(parent) {}
+    int m_height = 0;
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        if (m_height > 0) size.setHeight(m_height);
+        return size;
+    }
 };

@@ -9,6 +9,7 @@
 #include "framework/ui/GdiObject.h"
 #include "framework/ui/ListBox.h"
 #include "framework/ui/Resource.h"
+#include "framework/ui/TabCtrl.h"
 #include "framework/ui/WinApp.h"
 
 namespace {
@@ -185,6 +186,9 @@ BOOL CDialog::IsDialogMessage(MSG* msg)
     if (!msg || msg->message != WM_KEYDOWN || !IsWindow()) return FALSE;  // Alt keys are the menu's
     CWnd* focus = GetFocus();
     if (!focus || (focus != this && !IsChild(focus))) return FALSE;
+    // The tabs turn whichever control has the focus, even one that takes every key itself.
+    if (msg->wParam == VK_TAB && (GetKeyState(VK_CONTROL) & 0x8000) && TurnTab((GetKeyState(VK_SHIFT) & 0x8000) != 0))
+        return TRUE;
     UINT code = (UINT)focus->SendMessage(WM_GETDLGCODE, msg->wParam, reinterpret_cast<LPARAM>(msg));
     if (!IsWindow() || !focus->IsWindow()) return TRUE;
     if (code & DLGC_WANTALLKEYS) return FALSE;
@@ -222,6 +226,20 @@ BOOL CDialog::IsDialogMessage(MSG* msg)
         return FALSE;
     default: return FALSE;
     }
+}
+
+BOOL CDialog::TurnTab(BOOL back)
+{
+    for (HWND k : m_hWnd->children) {
+        if (!AfxIsLiveWindow(k) || k->className != AFX_WC_TABCONTROL) continue;
+        if (!(k->style & WS_VISIBLE) || (k->style & WS_DISABLED)) continue;
+        auto* tabs = dynamic_cast<CTabCtrl*>(k->pWnd);
+        if (!tabs) continue;
+        const int count = tabs->GetItemCount(), current = tabs->GetCurSel();
+        if (count > 0) tabs->AfxUserSelect(current < 0 ? (back ? count - 1 : 0) : (current + (back ? count - 1 : 1)) % count);
+        return TRUE;
+    }
+    return FALSE;
 }
 
 BOOL CDialog::GotoLabelledControl(UINT vk)

@@ -48,6 +48,8 @@ protected:
     LRESULT HandleInitDialog(WPARAM, LPARAM);
     // Alt with a label's marked letter: the focus goes to the control the label names.
     BOOL GotoLabelledControl(UINT vk);
+    // Ctrl+Tab (back with Shift): the dialog's tab control chooses its next tab, round the end.
+    BOOL TurnTab(BOOL back);
 
     UINT m_nIDTemplate = 0;
     CWnd* m_pParentWnd = nullptr;

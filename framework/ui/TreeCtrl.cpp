@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "framework/ui/Backend.h"
+#include "framework/ui/DC.h"
 #include "framework/ui/ImageList.h"
+#include "framework/ui/View.h"
 #include "framework/ui/WindowClasses.h"
 
 namespace {
@@ -20,6 +22,26 @@ UINT Count(const AfxTreeNode* n)
     UINT k = 0;
     for (const auto& c : n->children) k += 1 + Count(c.get());
     return k;
+}
+
+// The rows the tree shows, top to bottom: every item whose parents are all expanded.
+void AddRows(const AfxTreeNode* n, std::vector<HTREEITEM>& rows)
+{
+    for (const auto& c : n->children) {
+        rows.push_back(c.get());
+        if (c->expanded) AddRows(c.get(), rows);
+    }
+}
+
+// A notification to the owner, or to the tree's own class when it has no parent.
+void Notify(HWND h, UINT code)
+{
+    NMHDR nm{h, h->id, code};
+    if (h->parent) ::SendMessage(h->parent, WM_NOTIFY, h->id, reinterpret_cast<LPARAM>(&nm));
+    else if (h->pWnd) {
+        LRESULT r = 0;
+        h->pWnd->OnChildNotify(WM_NOTIFY, reinterpret_cast<WPARAM>(&r), reinterpret_cast<LPARAM>(&nm), &r);
+    }
 }
 
 }  // namespace
@@ -201,15 +223,90 @@ CImageList* CTreeCtrl::SetImageList(CImageList* list, int)
 
 CImageList* CTreeCtrl::GetImageList(int) const { return IsWindow() ? m_hWnd->imageList : nullptr; }
 
+int CTreeCtrl::GetItemHeight() const
+{
+    if (!IsWindow()) return 0;
+    CClientDC dc(const_cast<CTreeCtrl*>(this));
+    CFont* old = GetFont() ? dc.SelectObject(GetFont()) : nullptr;
+    TEXTMETRIC tm{};
+    dc.GetTextMetrics(&tm);
+    if (old) dc.SelectObject(old);
+    int height = (int)tm.tmHeight + 4;
+    if (m_hWnd->imageList) height = std::max(height, (int)m_hWnd->imageList->GetImageSize().cy + 2);
+    return std::max(height, 1);
+}
+
 void CTreeCtrl::AfxUserDoubleClick(HTREEITEM item)
 {
     if (!IsWindow()) return;
     if (item) SelectItem(item);
+    if (IsWindow()) Notify(m_hWnd, NM_DBLCLK);
+}
+
+BOOL CTreeCtrl::AfxUserSelect(HTREEITEM item)
+{
+    if (!IsWindow() || !item || item == m_hWnd->treeSel || !Contains(&m_hWnd->treeRoot, item)) return FALSE;
     HWND h = m_hWnd;
-    NMHDR nm{h, h->id, NM_DBLCLK};
-    if (h->parent) ::SendMessage(h->parent, WM_NOTIFY, h->id, reinterpret_cast<LPARAM>(&nm));
-    else if (h->pWnd) {
-        LRESULT r = 0;
-        h->pWnd->OnChildNotify(WM_NOTIFY, reinterpret_cast<WPARAM>(&r), reinterpret_cast<LPARAM>(&nm), &r);
+    SelectItem(item);
+    if (AfxIsLiveWindow(h)) Notify(h, TVN_SELCHANGED);
+    return TRUE;
+}
+
+void CTreeCtrl::AfxUserKey(UINT vk)
+{
+    if (!IsWindow()) return;
+    HWND h = m_hWnd;
+    if (vk == VK_RETURN) {
+        Notify(h, NM_RETURN);
+        return;
     }
+    std::vector<HTREEITEM> rows;
+    AddRows(&h->treeRoot, rows);
+    if (rows.empty()) return;
+    const int last = (int)rows.size() - 1;
+    // An item inside a collapsed one stands at the row of the item that hides it.
+    HTREEITEM sel = h->treeSel;
+    int at = -1;
+    for (HTREEITEM n = sel; n && n != &h->treeRoot && at < 0; n = n->parent) {
+        auto it = std::find(rows.begin(), rows.end(), n);
+        if (it != rows.end()) at = (int)(it - rows.begin());
+    }
+    CRect client;
+    GetClientRect(&client);
+    // A page goes on from the row it starts at to the last row of a window full.
+    const int page = std::max(1, client.Height() / GetItemHeight() - 1);
+    HTREEITEM target = nullptr;
+    switch (vk) {
+    case VK_UP: target = rows[(size_t)std::max(at - 1, 0)]; break;
+    case VK_DOWN: target = rows[(size_t)(at < 0 ? 0 : std::min(at + 1, last))]; break;
+    case VK_HOME: target = rows.front(); break;
+    case VK_END: target = rows.back(); break;
+    case VK_PRIOR: target = rows[(size_t)std::max(at - page, 0)]; break;
+    case VK_NEXT: target = rows[(size_t)(at < 0 ? 0 : std::min(at + page, last))]; break;
+    case VK_LEFT:
+        if (!sel) return;
+        if (sel->expanded && !sel->children.empty()) {
+            Expand(sel, TVE_COLLAPSE);
+            return;
+        }
+        target = sel->parent != &h->treeRoot ? sel->parent : nullptr;
+        break;
+    case VK_RIGHT:
+        if (!sel || sel->children.empty()) return;
+        if (!sel->expanded) {
+            Expand(sel, TVE_EXPAND);
+            return;
+        }
+        target = sel->children.front().get();
+        break;
+    default: return;
+    }
+    if (target) AfxUserSelect(target);
+}
+
+CTreeCtrl* AfxTreeCtrlOf(HWND h)
+{
+    if (!AfxIsLiveWindow(h) || h->className != AFX_WC_TREEVIEW) return nullptr;
+    if (auto* view = dynamic_cast<CTreeView*>(h->pWnd)) return &view->GetTreeCtrl();
+    return dynamic_cast<CTreeCtrl*>(h->pWnd);
 }

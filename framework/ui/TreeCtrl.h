@@ -40,6 +40,20 @@ public:
     UINT GetCount() const;
     CImageList* SetImageList(CImageList* list, int kind);
     CImageList* GetImageList(int kind) const;
+    // The height of one row: the taller of the font's line and the images, so that the keys
+    // page by as many rows as the window shows in every backend.
+    int GetItemHeight() const;
     // What a user's double click on an item does: selects it and sends NM_DBLCLK.
     void AfxUserDoubleClick(HTREEITEM item);
+    // What a user's choice of an item does, by a click or a key: selects it and, when the
+    // selection moved, tells the owner with TVN_SELCHANGED.
+    BOOL AfxUserSelect(HTREEITEM item);
+    // A key pressed while the tree has the focus: Up, Down, Home, End, PageUp and PageDown move
+    // the selection through the rows shown; Right expands (or goes to the first child of an
+    // expanded item), Left collapses (or goes to the parent); Enter sends NM_RETURN.
+    void AfxUserKey(UINT vk);
 };
+
+// The tree control behind a window of the tree class (a CTreeCtrl, or a CTreeView's own); null
+// for any other window.
+CTreeCtrl* AfxTreeCtrlOf(HWND h);

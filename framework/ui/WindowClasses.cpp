@@ -530,6 +530,8 @@ LRESULT AfxDefClassProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam)
             // A focused tab control chooses its neighbouring tab, as a click on it would.
             if (auto* tab = dynamic_cast<CTabCtrl*>(h->pWnd)) tab->AfxUserSelect(h->curSel + (wParam == VK_RIGHT ? 1 : -1));
         }
+        if (message == WM_KEYDOWN && Is(h, AFX_WC_TREEVIEW))
+            if (CTreeCtrl* tree = AfxTreeCtrlOf(h)) tree->AfxUserKey((UINT)wParam);
         return 0;
     }
     return 0;

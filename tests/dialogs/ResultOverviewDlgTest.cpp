@@ -396,6 +396,41 @@ TEST_F(ResultOverviewTest, SwitchingTabsShowsOneGridAndItsHint)
     EXPECT_FALSE(doc.IsModified());
 }
 
+TEST_F(ResultOverviewTest, CtrlTabTurnsTheTabsRoundWhereverTheFocusIs)
+{
+    UseRecalculatedProject(BuildRectangularRingProject);
+    Open([&](CDialogDriver& d, CResultOverviewDlg& dlg) {
+        ASSERT_EQ(5, dlg.GetTabCount());
+        struct Case {
+            int focus;  // where the focus is before the keys
+            BOOL back;
+            int tab;
+        } cases[] = {
+            {IDOK, FALSE, 1},
+            {IDOK, FALSE, 2},
+            {IDOK, TRUE, 1},
+            {CResultOverviewDlg::IDC_TAB, TRUE, 0},
+            {CResultOverviewDlg::IDC_TAB, TRUE, 4},  // round the front
+            {CResultOverviewDlg::PlaceholderOf(DeflectionTable), FALSE, 0},  // the table takes other keys
+        };
+        int n = 0;
+        for (const Case& c : cases) {
+            ++n;
+            if (c.focus == IDOK || c.focus == CResultOverviewDlg::IDC_TAB) d.Focus(c.focus);
+            else d.Mouse(c.focus, WM_LBUTTONDOWN, CPoint(5, 5));
+            ASSERT_EQ(c.focus, FocusId()) << "case " << n;
+            d.Key(VK_TAB, c.back, TRUE);
+            EXPECT_EQ(c.tab, dlg.m_Tab.GetCurSel()) << "case " << n;
+            EXPECT_TRUE(dlg.GridOf(dlg.KindAt(c.tab)).IsWindowVisible()) << "case " << n;
+            if (c.focus != CResultOverviewDlg::PlaceholderOf(DeflectionTable)) {
+                EXPECT_EQ(c.focus, FocusId()) << "case " << n;
+            }
+        }
+        EXPECT_FALSE(d.Ended());
+        d.Click(IDOK);
+    });
+}
+
 TEST_F(ResultOverviewTest, GrowingTheWindowStretchesTheTablesAndKeepsOkCentred)
 {
     UseRecalculatedProject(BuildCircularProject);

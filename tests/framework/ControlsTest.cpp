@@ -37,6 +37,12 @@ protected:
         log.push_back(s);
     }
     void OnTreeDblClk(NMHDR*, LRESULT*) { log.push_back("parent dblclk"); }
+    void OnTreeSelChanged(NMHDR*, LRESULT*)
+    {
+        auto* tree = static_cast<CTreeCtrl*>(GetDlgItem(IDC_TREE));
+        log.push_back("selected " + tree->GetItemText(tree->GetSelectedItem()));
+    }
+    void OnTreeReturn(NMHDR*, LRESULT*) { log.push_back("return"); }
     DECLARE_MESSAGE_MAP()
 };
 
@@ -44,6 +50,8 @@ BEGIN_MESSAGE_MAP(CHost, CWnd)
     ON_NOTIFY(TCN_SELCHANGING, IDC_TAB, OnTabChanging)
     ON_NOTIFY(TCN_SELCHANGE, IDC_TAB, OnTabChange)
     ON_NOTIFY(NM_DBLCLK, IDC_TREE, OnTreeDblClk)
+    ON_NOTIFY(TVN_SELCHANGED, IDC_TREE, OnTreeSelChanged)
+    ON_NOTIFY(NM_RETURN, IDC_TREE, OnTreeReturn)
 END_MESSAGE_MAP()
 
 // A tree that handles its own double click, before its parent would.
@@ -323,6 +331,68 @@ TEST_F(ControlsTest, TreeKeepsImagesAndHandlesItsOwnDoubleClick)
     tree.DeleteItem(root);
     EXPECT_EQ(nullptr, tree.GetSelectedItem());
     EXPECT_EQ(0u, tree.GetCount());
+}
+
+TEST_F(ControlsTest, TreeKeysMoveTheSelectionThroughTheShownRowsAndTellTheOwner)
+{
+    CTreeCtrl tree;
+    ASSERT_TRUE(tree.Create(WS_VISIBLE | WS_TABSTOP | TVS_HASBUTTONS, CRect(0, 0, 200, 100), &host, IDC_TREE));
+    // A window of four rows: a page moves three.
+    tree.SetWindowPos(nullptr, 0, 0, 200, 4 * tree.GetItemHeight(), SWP_NOMOVE | SWP_NOZORDER);
+    HTREEITEM input = tree.InsertItem("入力");
+    for (const char* page : {"立坑形式", "設計条件", "地下水"}) tree.InsertItem(page, input);
+    HTREEITEM output = tree.InsertItem("計算・出力");
+    for (const char* action : {"再計算の実行", "計算結果の表示"}) tree.InsertItem(action, output);
+    tree.Expand(input, TVE_EXPAND);
+    tree.Expand(output, TVE_EXPAND);
+    tree.SetFocus();
+    struct Case {
+        UINT vk;
+        const char* selected;
+        BOOL inputOpen, outputOpen;
+    } cases[] = {
+        {VK_UP, "入力", TRUE, TRUE},  // nothing chosen yet: the first row
+        {VK_DOWN, "立坑形式", TRUE, TRUE},
+        {VK_END, "計算結果の表示", TRUE, TRUE},
+        {VK_DOWN, "計算結果の表示", TRUE, TRUE},
+        {VK_UP, "再計算の実行", TRUE, TRUE},
+        {VK_HOME, "入力", TRUE, TRUE},
+        {VK_NEXT, "地下水", TRUE, TRUE},
+        {VK_NEXT, "計算結果の表示", TRUE, TRUE},
+        {VK_PRIOR, "地下水", TRUE, TRUE},
+        {VK_UP, "設計条件", TRUE, TRUE},
+        {VK_LEFT, "入力", TRUE, TRUE},  // a leaf goes to its parent
+        {VK_LEFT, "入力", FALSE, TRUE},  // an open item closes
+        {VK_LEFT, "入力", FALSE, TRUE},  // a closed item at the top stays
+        {VK_DOWN, "計算・出力", FALSE, TRUE},  // past the closed item's children
+        {VK_UP, "入力", FALSE, TRUE},
+        {VK_RIGHT, "入力", TRUE, TRUE},  // a closed item opens
+        {VK_RIGHT, "立坑形式", TRUE, TRUE},  // an open one leads to its first child
+        {VK_RIGHT, "立坑形式", TRUE, TRUE},  // a leaf stays
+        {VK_PRIOR, "入力", TRUE, TRUE},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        ++n;
+        driver.Key(c.vk);
+        EXPECT_EQ(CString(c.selected), tree.GetItemText(tree.GetSelectedItem())) << "key " << n;
+        EXPECT_EQ(c.inputOpen, tree.IsExpanded(input)) << "key " << n;
+        EXPECT_EQ(c.outputOpen, tree.IsExpanded(output)) << "key " << n;
+    }
+    // The owner hears of each move as of a click, and of nothing else.
+    EXPECT_EQ((std::vector<CString>{"selected 入力", "selected 立坑形式", "selected 計算結果の表示",
+                                    "selected 再計算の実行", "selected 入力", "selected 地下水",
+                                    "selected 計算結果の表示", "selected 地下水", "selected 設計条件",
+                                    "selected 入力", "selected 計算・出力", "selected 入力", "selected 立坑形式",
+                                    "selected 入力"}),
+              host.log);
+    // An item hidden in a closed parent moves on from its parent's row; Enter tells the owner.
+    host.log.clear();
+    tree.SelectItem(tree.GetNextSiblingItem(tree.GetChildItem(input)));
+    tree.Expand(input, TVE_COLLAPSE);
+    driver.Key(VK_DOWN);
+    driver.Key(VK_RETURN);
+    EXPECT_EQ((std::vector<CString>{"selected 計算・出力", "return"}), host.log);
 }
 
 TEST_F(ControlsTest, ScrollPositionStaysWithinRangeAndPage)

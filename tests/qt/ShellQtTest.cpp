@@ -16,6 +16,7 @@
 #include "app/MainFrame.h"
 #include "app/ProgramResources.h"
 #include "app/ZelkoAppShell.h"
+#include "app/ZelkoView.h"
 #include "calc/Enums.h"
 #include "figures/ScaleFigurePane.h"
 #include "document/ZelkoApp.h"
@@ -23,6 +24,7 @@
 #include "framework/ui/DocTemplate.h"
 #include "framework/core/Paths.h"
 #include "framework/ui/DC.h"
+#include "framework/qt/QtText.h"
 #include "model/ProjectModel.h"
 #include "tests/qt/QtFixture.h"
 
@@ -159,6 +161,56 @@ TEST_F(ShellQtTest, TheFirstKeyAfterStartReachesItsCommandThroughTheTree)
     QWidget* keys = QApplication::focusWidget() ? QApplication::focusWidget() : window;
     PressKey(keys, Qt::Key_N, Qt::ControlModifier);
     EXPECT_EQ(CString("新規"), g_ProjectName);
+}
+
+TEST_F(ShellQtTest, TheTreeFollowsTheKeysAndEnterOpensThePage)
+{
+    char program[] = "Zelkora";
+    char* argv[] = {program, nullptr};
+    m_zelkora.SetCommandLine(1, argv);
+    ASSERT_TRUE(m_zelkora.InitInstance());
+    auto* frame = dynamic_cast<CMainFrame*>(m_zelkora.m_pMainWnd);
+    ASSERT_NE(nullptr, frame);
+    AfxQtWidget(frame)->activateWindow();
+    QApplication::processEvents();
+    auto* view = dynamic_cast<CZelkoView*>(frame->GetSplitter().GetPane(0, 0));
+    ASSERT_NE(nullptr, view);
+    auto* tree = static_cast<QTreeWidget*>(AfxQtWidget(view));
+    ASSERT_EQ(tree, QApplication::focusWidget());
+    CTreeCtrl& items = view->GetTreeCtrl();
+    // The circular shaft's rows all fit in the pane: a page goes to the first or the last.
+    const struct {
+        Qt::Key key;
+        const char* selected;
+        bool inputOpen;
+    } steps[] = {
+        {Qt::Key_Down, "入力", true},          {Qt::Key_Down, "立坑形式", true},
+        {Qt::Key_End, "計算書の出力", true},   {Qt::Key_Up, "計算結果の表示", true},
+        {Qt::Key_Home, "入力", true},          {Qt::Key_PageDown, "計算書の出力", true},
+        {Qt::Key_PageUp, "入力", true},        {Qt::Key_Left, "入力", false},
+        {Qt::Key_Down, "計算・出力", false},   {Qt::Key_Left, "計算・出力", false},
+        {Qt::Key_Up, "入力", false},           {Qt::Key_Right, "入力", true},
+        {Qt::Key_Right, "立坑形式", true},     {Qt::Key_Down, "設計条件", true},
+        {Qt::Key_Left, "入力", true},          {Qt::Key_Right, "立坑形式", true},
+    };
+    int n = 0;
+    for (const auto& s : steps) {
+        ++n;
+        PressKey(tree, s.key);
+        EXPECT_EQ(CString(s.selected), items.GetItemText(items.GetSelectedItem())) << "key " << n;
+        ASSERT_NE(nullptr, tree->currentItem()) << "key " << n;
+        EXPECT_EQ(AfxQtString(CString(s.selected)), tree->currentItem()->text(0)) << "key " << n;
+        EXPECT_EQ(s.inputOpen, tree->topLevelItem(0)->isExpanded()) << "key " << n;
+    }
+    // Enter opens the chosen page as a double click does.
+    int opened = 0;
+    SetPageRunner(ID_SHAFT_TYPE, [&] {
+        ++opened;
+        return IDCANCEL;
+    });
+    PressKey(tree, Qt::Key_Return);
+    AfxPumpMessages();
+    EXPECT_EQ(1, opened);
 }
 
 TEST_F(ShellQtTest, AProjectDroppedOnTheWindowOpens)
