@@ -85,7 +85,7 @@ TEST(DxfEnvelope, DrawingThatCannotBeCompletedIsNotLeftBehind)
         EXPECT_FALSE(DxfFile::Open(file, out.File("no/such/folder.dxf"), 210, 297, 1));
         ASSERT_EQ(messages.Shown().size(), 1u);
         EXPECT_EQ(messages.Shown()[0], "ＤＸＦファイル作成に失敗しました。\n\n" + out.File("no/such/folder.dxf") +
-                                           "\nファイルが見つかりません。");
+                                           "\n保存先のフォルダが見つかりません。");
     }
 }
 

@@ -322,7 +322,7 @@ TEST_F(ShapeModel, RunThatCannotWriteItsFileFailsAndLeavesNoTally)
     Load(figure);
     EXPECT_FALSE(figure.WriteDxf("/nonexistent-folder/keijyo.dxf", 0.0, 2, FALSE));
     ASSERT_EQ(messages.Shown().size(), 1u);
-    EXPECT_EQ(messages.Shown()[0], "ＤＸＦファイル作成に失敗しました。\n\n/nonexistent-folder/keijyo.dxf\nファイルが見つかりません。");
+    EXPECT_EQ(messages.Shown()[0], "ＤＸＦファイル作成に失敗しました。\n\n/nonexistent-folder/keijyo.dxf\n保存先のフォルダが見つかりません。");
     EXPECT_EQ(g_TallyPlateCounts[10][0], 0);
     EXPECT_EQ(g_BoltsM16x30, 0);
     EXPECT_EQ(g_TallyWaleLengths[0], 0.0);
