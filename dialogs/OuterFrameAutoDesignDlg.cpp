@@ -4,6 +4,7 @@
 
 #include "calc/Enums.h"
 #include "model/CatalogueIndex.h"
+#include "model/Tolerance.h"
 #include "ui/CatalogueLabels.h"
 #include "ui/InputDlgBase.h"
 
@@ -214,7 +215,7 @@ BOOL COuterFrameAutoDesignDlg::Validate()
     if (fixedRing && m_nPitchCount < 2) return ShowInvalid("\"検討ﾋﾟｯﾁ\" は２つ以上設定してください。", IDC_PITCH_LIST);
     if (fixedPitch && m_nRingCount < 2)
         return ShowInvalid("\"検討対象部材(補強ﾘﾝｸﾞ)\" は２部材以上設定してください。", IDC_RING_LIST);
-    if (fixedPitch && m_Pitches[0] < 0.0001) return ShowInvalid("\"検討ﾋﾟｯﾁ\" が未入力です。", IDC_PITCH_COMBO);
+    if (fixedPitch && m_Pitches[0] < kEnteredMagnitude) return ShowInvalid("\"検討ﾋﾟｯﾁ\" が未入力です。", IDC_PITCH_COMBO);
     return TRUE;
 }
 
