@@ -195,7 +195,7 @@ int CPageValidators::ValidateOuterFrame()
             const OuterFrame& f = g_OuterFrames[i];
             ok = InRange(f.zBottom, kStoredFrameDepthField) && IsLoadedLinerPlate(f.linerPlate) && ok;
             // A ring spreads its section over its pitch: the pitch must be a length.
-            if (f.ringSection != -1) ok = IsLoadedSteelSection(f.ringSection) && f.ringPitch >= 0.001 && ok;
+            if (f.ringSection != -1) ok = IsLoadedSteelSection(f.ringSection) && InRange(f.ringPitch, kStoredRingPitchField) && ok;
             if (i > 0) ok = f.zBottom > g_OuterFrames[i - 1].zBottom && ok;
             ok = f.zBottom > dc.topDepth && ok;
         }
@@ -368,12 +368,16 @@ int CPageValidators::ValidateWales()
         for (int i = 0; i < g_StrutLevelCount; ++i)
             ok = IsLoadedSteelSection(g_StrutLevels[i].waleSection) && IsMemberStack(g_StrutLevels[i].waleCount) && ok;
         ok = g_StrutsInPlan >= kMinStrutsInPlan && g_StrutsInPlan <= kMaxStrutsInPlan && ok;
+        ok = InRange(g_StrutEccentricity, kStrutEccentricityField) && ok;
         if (ok && g_StrutsInPlan != 2) {
             // The spacings of the struts in plan add up to the wale's length.
             const double length = StrutSpacingTotal(g_VerticalBeamLayout, g_StrutEccentricity);
             double sum = 0;
-            for (int i = 0; i < g_StrutsInPlan - 1; ++i) sum += g_StrutSpacings[i];
-            ok = std::fabs(sum - length) <= 0.0001;
+            for (int i = 0; i < g_StrutsInPlan - 1; ++i) {
+                ok = InRange(g_StrutSpacings[i], kStrutSpacingField) && ok;
+                sum += g_StrutSpacings[i];
+            }
+            ok = std::fabs(sum - length) <= 0.0001 && ok;
         }
     }
     if (!ok) {

@@ -7,6 +7,7 @@
 #include "framework/ui/DC.h"
 #include "framework/ui/FrameWnd.h"
 #include "framework/ui/WinApp.h"
+#include "model/InputRanges.h"
 #include "model/ProjectModel.h"
 #include "model/Tolerance.h"
 
@@ -68,9 +69,9 @@ BOOL CReportOutputDlg::OnInitDialog()
     }
 
     m_comboLevelling.SetCurSel(g_LevellingConcreteMode);
-    m_editThickness.SetDouble("+5.1f", g_LevellingConcreteThickness);
-    m_editScale.SetDouble("+3.0f", g_ShapeDxfScale);
-    for (int i = 0; i < 4; ++i) m_editCornerCounts[i].SetInt("+2d", g_CornerHoleCounts[kCornerSlot[i]]);
+    m_editThickness.SetDouble(kDrawnConcreteThicknessField.format, g_LevellingConcreteThickness);
+    m_editScale.SetDouble(kDrawingScaleField.format, g_ShapeDxfScale);
+    for (int i = 0; i < 4; ++i) m_editCornerCounts[i].SetInt(kCornerHoleCountField.format, g_CornerHoleCounts[kCornerSlot[i]]);
     m_comboCornerChoice.SetCurSel(g_CornerHoleChoice);
     for (int i = 0; i < 5; ++i) m_checkItems[i].SetCheck(*kItemGlobals[i] ? 1 : 0);
 

@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <memory>
 
+#include "model/CatalogueRanges.h"
 #include "model/ProjectModel.h"
 #include "model/ReplacingFile.h"
 #include "document/ZelkoApp.h"
@@ -58,6 +59,25 @@ void RequireFinite(std::initializer_list<double> values, const CString& path)
             AfxThrowArchiveException(CArchiveException::badSchema, path);
 }
 
+// A catalogue value the catalogue page refuses is damage as well: the calculation divides by
+// the section values, the drawings count with the joint data. A joint value may be 0 (the
+// page leaves the joint data of a section optional).
+struct CatalogueValue {
+    double value;
+    const InputField& field;
+    bool optional;
+};
+
+void RequireAdmitted(std::initializer_list<CatalogueValue> values, const CString& path)
+{
+    for (const CatalogueValue& v : values) {
+        if (v.optional && v.value == 0.0)
+            continue;
+        if (!(v.value >= v.field.min && v.value <= v.field.max))
+            AfxThrowArchiveException(CArchiveException::badSchema, path);
+    }
+}
+
 // The name as it goes into its 21-byte field: at most 20 bytes, cut before a double-byte
 // character that would not fit whole, and always followed by NULs.
 void NameToField(const CString& name, char (&field)[kSteelFileNameBytes])
@@ -100,6 +120,12 @@ BOOL CZelkoDoc::LoadLinerPlateCatalogue()
             LinerPlate& p = rows[i];
             ar >> p.thickness >> p.area >> p.modulus >> p.inertia >> p.radius;
             RequireFinite({p.thickness, p.area, p.modulus, p.inertia, p.radius}, path);
+            RequireAdmitted({{p.thickness, kPlateThicknessField, false},
+                             {p.area, kPlateAreaField, false},
+                             {p.modulus, kPlateSectionModulusField, false},
+                             {p.inertia, kPlateSecondMomentField, false},
+                             {p.radius, kPlateGyrationRadiusField, false}},
+                            path);
         }
     } catch (CException* e) {
         ReportFileError(e);
@@ -147,6 +173,24 @@ BOOL CZelkoDoc::LoadSteelCatalogue()
                            s.radiusX, s.radiusY, s.plateWidth, s.plateThickness, s.holeDiameter, s.plateLength,
                            s.boltArea},
                           path);
+            RequireAdmitted({{s.height, kSectionHeightField, false},
+                             {s.width, kSectionWidthField, false},
+                             {s.webThickness, kWebThicknessField, false},
+                             {s.flangeThickness, kFlangeThicknessField, false},
+                             {s.area, kSectionAreaField, false},
+                             {s.modulus, kSectionModulusField, false},
+                             {s.inertia, kSectionSecondMomentField, false},
+                             {s.radiusX, kGyrationRadiusXField, false},
+                             {s.radiusY, kGyrationRadiusYField, false},
+                             {s.plateWidth, kSectionJointPlateWidthField, true},
+                             {s.plateThickness, kSectionJointPlateThicknessField, true},
+                             {s.holeDiameter, kSectionBoltHoleField, true},
+                             {s.plateLength, kSectionJointPlateLengthField, true},
+                             {double(s.boltsPerPlate), kSectionBoltsPerPlateField, true},
+                             {s.boltArea, kSectionBoltAreaField, true},
+                             {double(s.boltSize), kBoltSizeField, true},
+                             {double(s.boltLength), kBoltLengthField, true}},
+                            path);
         }
     } catch (CException* e) {
         ReportFileError(e);

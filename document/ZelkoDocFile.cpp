@@ -6,11 +6,13 @@
 #include <cstring>
 #include <memory>
 
+#include "model/InputRanges.h"
 #include "model/ModelReset.h"
 #include "model/ProjectModel.h"
 #include "model/ReplacingFile.h"
 #include "document/ZelkoDoc.h"
 #include "calc/Mevanto.h"
+#include "framework/core/Cp932.h"
 #include "framework/ui/Dialog.h"
 #include "framework/ui/WinApp.h"
 #include "model/StandardRange.h"
@@ -49,7 +51,21 @@ public:
 
     void Int(int& v) { if (m_loading) m_ar >> v; else m_ar << v; }
     void Double(double& v) { if (m_loading) m_ar >> v; else m_ar << v; }
-    void String(CString& v) { if (m_loading) m_ar >> v; else m_ar << v; }
+    // A text ends at its first NUL (as everywhere the program hands it on), and a text cut
+    // inside its last character (a lead byte without its trail byte) is read without the
+    // broken byte: the rest of the program handles whole characters only.
+    void String(CString& v)
+    {
+        if (!m_loading) {
+            m_ar << v;
+            return;
+        }
+        m_ar >> v;
+        const std::string& bytes = v.Bytes();
+        const size_t whole = cp932::WholeCharsLength(bytes.substr(0, bytes.find('\0')));
+        if (whole != bytes.size())
+            v = CString(bytes.data(), static_cast<int>(whole));
+    }
     void Doubles(double* v, int n) { for (int i = 0; i < n; ++i) Double(v[i]); }
     void Ints(int* v, int n) { for (int i = 0; i < n; ++i) Int(v[i]); }
     void Segment(PressureSegment& p)
@@ -95,6 +111,35 @@ public:
         Int(v);
         if (m_loading)
             Bound(v, lo, hi);
+    }
+    // A value a page enters or picks, which later stages use as a length, a divisor, a scale or
+    // a count: within what the page admits, or 0, which a new project leaves in a field not
+    // entered yet. (A value in units of force or of mm/cm is only finite here: converting a
+    // project to the other unit system may leave it beyond that system's page, and the
+    // recalculation checks it against the page before any use.)
+    void Field(double& v, const InputField& field)
+    {
+        Input(v);
+        if (m_loading && v != 0.0 && !IsInRangeTol(v, field.min, field.max))
+            ThrowDamaged(m_ar);
+    }
+    void Fields(double* v, int n, const InputField& field) { for (int i = 0; i < n; ++i) Field(v[i], field); }
+    void Field(int& v, const InputField& field)
+    {
+        Int(v);
+        if (m_loading && v != 0 && (v < field.min || v > field.max))
+            ThrowDamaged(m_ar);
+    }
+    // A choice of two, tested as 0 or 1 throughout.
+    void Flag(int& v) { Enum(v, 0, 1); }
+    // A ring's pitch spreads its section over it: with a ring it lies within the stored range
+    // (without one it is never read).
+    void RingPitch(double& pitch, int ringSection)
+    {
+        Input(pitch);
+        if (m_loading && ringSection != -1 &&
+            !IsInRangeTol(pitch, kStoredRingPitchField.min, kStoredRingPitchField.max))
+            ThrowDamaged(m_ar);
     }
     void Catalogue(int& index, int capacity)
     {
@@ -168,33 +213,33 @@ void ProjectStream::Shaft()
 
 void ProjectStream::GroundWater()
 {
-    Int(g_GroundWaterOn);
-    Input(g_GroundWaterTop);
+    Flag(g_GroundWaterOn);
+    Field(g_GroundWaterTop, kGroundWaterTopField);
     if (!OldTag())
-        Input(g_GroundWaterBottom);
+        Field(g_GroundWaterBottom, kGroundWaterBottomField);
     Input(g_WaterUnitWeight);
 }
 
 void ProjectStream::SoilConditions()
 {
-    Int(g_EarthPressureMethod);
-    Int(g_ConstantPressureBelow);
-    Input(g_ConstantPressureDepth);
+    Enum(g_EarthPressureMethod, EarthPressureMethod::AtRest, EarthPressureMethod::Coulomb);
+    Flag(g_ConstantPressureBelow);
+    Field(g_ConstantPressureDepth, kConstantPressureDepthField);
 }
 
 void ProjectStream::SoilLayers()
 {
     Count(g_SoilLayerCount, 0, kMaxSoilLayers);
-    Int(g_UseCorrectedPressure);
+    Flag(g_UseCorrectedPressure);
     for (int i = 0; i < g_SoilLayerCount; ++i) {
         SoilLayer& l = g_SoilLayers[i];
-        Input(l.atRestCoefficient);
+        Field(l.atRestCoefficient, kAtRestCoefficientField);
         Double(l.coulombCoefficient);  // computed by the calculation
-        Input(l.bottomDepth);
+        Field(l.bottomDepth, kSoilDepthField);
         Input(l.wetUnitWeight);
         Input(l.submergedUnitWeight);
-        Input(l.frictionAngle);
-        Input(l.wallFrictionAngle);
+        Field(l.frictionAngle, kFrictionAngleField);
+        Field(l.wallFrictionAngle, kWallFrictionAngleField);
         Input(l.cohesion);
     }
     Count(g_EarthPressureCount, 0, kMaxPressureSegments);
@@ -207,10 +252,10 @@ void ProjectStream::DesignConditionsSection()
 {
     DesignConditions& d = g_DesignConditions;
     Input(d.surcharge);
-    Input(d.shortSide);
-    Input(d.longSide);
-    Input(d.shaftDepth);
-    Input(d.topDepth);
+    Field(d.shortSide, kShortSideField);
+    Field(d.longSide, kLongSideField);
+    Field(d.shaftDepth, kShaftDepthField);
+    Field(d.topDepth, kTopDepthField);
     if (m_loading) {
         // Older files hold σLa right after Ht; newer ones a negative marker and the name.
         double next;
@@ -228,7 +273,7 @@ void ProjectStream::DesignConditionsSection()
         ThrowDamaged(m_ar);
     Input(d.sigmaHa);
     Input(d.tauA);
-    Input(d.elasticModulus);
+    Field(d.elasticModulus, kStoredElasticModulusField);
 }
 
 void ProjectStream::OuterFrames()
@@ -242,24 +287,24 @@ void ProjectStream::OuterFrames()
         OuterFrame& f = g_OuterFrames[i];
         Catalogue(f.linerPlate, kMaxLinerPlates);
         Catalogue(f.ringSection, kMaxSteelSections);
-        Input(f.ringPitch);
+        RingPitch(f.ringPitch, f.ringSection);
         Input(f.zTop);
-        Input(f.zBottom);
+        Field(f.zBottom, kFrameDepthField);
         Input(f.length);
     }
-    Int(g_OuterFrameAutoMethod);
+    Enum(g_OuterFrameAutoMethod, OuterFrameAutoMethod::PlatesOnly, OuterFrameAutoMethod::RingsFixedPitch);
     Count(g_AutoPlateCandidateCount, 0, kMaxAutoPlateCandidates);
     Catalogues(g_AutoPlateCandidates, g_AutoPlateCandidateCount, kMaxLinerPlates);
     Count(g_AutoRingCandidateCount, 0, kMaxMemberCandidates);
     Catalogues(g_AutoRingCandidates, g_AutoRingCandidateCount, kMaxSteelSections);
     Count(g_AutoPitchCandidateCount, 0, kMaxAutoPitchCandidates);
-    Inputs(g_AutoPitchCandidates, g_AutoPitchCandidateCount);
+    Fields(g_AutoPitchCandidates, g_AutoPitchCandidateCount, kRingPitchField);
     if (OldTag())
         return;
     for (LimitDepthRow& row : g_LimitDepthRows) {
         Catalogue(row.linerPlate, kMaxLinerPlates);
         Catalogue(row.ringSection, kMaxSteelSections);
-        Input(row.ringPitch);
+        RingPitch(row.ringPitch, row.ringSection);
         Double(row.allowablePressure);
         Double(row.lateralPressure);
         Double(row.limitDepth);
@@ -270,8 +315,8 @@ void ProjectStream::StrutDepths()
 {
     Count(g_StrutDepthCount, 0, kMaxStrutDepths);
     for (int i = 0; i < g_StrutDepthCount; ++i) {
-        Input(g_StrutDepths[i].depth);
-        Int(g_StrutDepths[i].kind);
+        Field(g_StrutDepths[i].depth, kStrutDepthField);
+        Enum(g_StrutDepths[i].kind, SupportKind::Strut, SupportKind::LevellingConcrete);
     }
 }
 
@@ -280,9 +325,10 @@ void ProjectStream::ConstructionSteps()
     Count(g_ConstructionStepCount, 0, kMaxConstructionSteps);
     for (int s = 0; s < g_ConstructionStepCount; ++s) {
         ConstructionStep& step = g_ConstructionSteps[s];
-        Input(step.excavationDepth);
+        Field(step.excavationDepth, kExcavationDepthField);
         String(step.name);
-        Ints(step.installed, g_StrutDepthCount);
+        for (int k = 0; k < g_StrutDepthCount; ++k)
+            Flag(step.installed[k]);
     }
 }
 
@@ -298,22 +344,22 @@ void ProjectStream::VerticalBeam()
 void ProjectStream::WalesAndStruts()
 {
     Count(g_StrutLevelCount, 0, kMaxWaleStrutLevels);
-    Int(g_NoWales);
+    Flag(g_NoWales);
     for (int i = 0; i < g_StrutLevelCount; ++i) {
         WaleStrutLevel& l = g_StrutLevels[i];
-        Input(l.depth);
+        Field(l.depth, kStrutDepthField);
         Catalogue(l.waleSection, kMaxSteelSections);
         Catalogue(l.strutSection, kMaxSteelSections);
-        Int(l.waleCount);
+        Field(l.waleCount, kMemberStackField);
         if (OldTag())
             l.strutCount = l.waleCount;
         else
-            Int(l.strutCount);
+            Field(l.strutCount, kMemberStackField);
     }
-    Input(g_StrutEccentricity);
+    Field(g_StrutEccentricity, kStrutEccentricityField);
     Count(g_StrutsInPlan, kMinStrutsInPlan, kMaxStrutsInPlan);
-    Int(g_VerticalBeamLayout);
-    Inputs(g_StrutSpacings, g_StrutsInPlan - 1);
+    Enum(g_VerticalBeamLayout, VerticalBeamLayout::AtNodes, VerticalBeamLayout::InStraightPart);
+    Fields(g_StrutSpacings, g_StrutsInPlan - 1, kStrutSpacingField);
     Count(g_WaleCandidateCount, 0, kMaxMemberCandidates);
     Catalogues(g_WaleCandidates, g_WaleCandidateCount, kMaxSteelSections);
     Enum(g_WaleMaxStack, 1, kMaxMemberStack);
@@ -327,7 +373,9 @@ void ProjectStream::WalesAndStruts()
 
 void ProjectStream::LevellingConcreteSection()
 {
-    Inputs(g_LevellingConcrete, 3);
+    Input(g_LevellingConcrete[0]);
+    Field(g_LevellingConcrete[1], kConcreteReductionField);
+    Input(g_LevellingConcrete[2]);
 }
 
 void ProjectStream::ReinforcementJoints()
@@ -343,13 +391,13 @@ void ProjectStream::ReinforcementJoints()
     for (int i = 0; i < g_OuterFrameCount; ++i) {
         JointPlate& p = g_JointPlates[i];
         if (!OldTag())
-            Int(p.neutralAxis);
+            Flag(p.neutralAxis);
         Input(p.width);
         Input(p.thickness);
         Input(p.holeDiameter);
     }
     for (int i = 0; i < g_OuterFrameCount; ++i) {
-        Int(g_JointBolts[i].boltCount);
+        Field(g_JointBolts[i].boltCount, kBoltCountField);
         Input(g_JointBolts[i].boltArea);
     }
 }
@@ -747,26 +795,25 @@ void StreamSections(ProjectStream& io)
 void StreamHeaderOptions(ProjectStream& io)
 {
     if (io.From(4)) {
-        io.Int(g_LevellingConcreteMode);
-        io.Input(g_LevellingConcreteThickness);
-        io.Input(g_ShapeDxfScale);
+        io.Flag(g_LevellingConcreteMode);
+        io.Field(g_LevellingConcreteThickness, kDrawnConcreteThicknessField);
+        io.Field(g_ShapeDxfScale, kDrawingScaleField);
         io.Input(g_HeaderSpare);
-        io.Int(g_CornerHoleChoice);
-        io.Int(g_CornerHoleCounts[2]);
-        io.Int(g_CornerHoleCounts[3]);
-        io.Int(g_CornerHoleCounts[0]);
-        io.Int(g_CornerHoleCounts[1]);
+        io.Flag(g_CornerHoleChoice);
+        for (int slot : {2, 3, 0, 1})
+            io.Field(g_CornerHoleCounts[slot], kCornerHoleCountField);
     }
     if (io.From(5)) {
-        io.Int(g_ReportCoverPage);
-        io.Int(g_ReportInputData);
-        io.Int(g_ReportStructuralCalc);
-        io.Int(g_ReportSummary);
-        io.Int(g_ReportQuantities);
+        io.Flag(g_ReportCoverPage);
+        io.Flag(g_ReportInputData);
+        io.Flag(g_ReportStructuralCalc);
+        io.Flag(g_ReportSummary);
+        io.Flag(g_ReportQuantities);
     }
     io.Enum(g_CornerType, CornerType::TypeI, CornerType::TypeIV);
     if (io.From(10)) {
-        io.Ints(g_ReportSteps, kMaxConstructionSteps);
+        for (int& step : g_ReportSteps)
+            io.Flag(step);
     } else {
         for (int& step : g_ReportSteps)
             step = 1;

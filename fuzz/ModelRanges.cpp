@@ -2,7 +2,10 @@
 
 #include <cmath>
 
+#include "framework/core/Cp932.h"
+#include "model/InputRanges.h"
 #include "model/ProjectModel.h"
+#include "model/StandardRange.h"
 
 namespace fuzz {
 
@@ -23,6 +26,19 @@ struct Checker {
         Finite(p.zBottom, what);
         Finite(p.pBottom, what);
     }
+    // A value a page enters: 0 (not entered yet) or within the page's range.
+    void Field(double v, const InputField& f, const char* what)
+    {
+        Finite(v, what);
+        Need(v == 0.0 || IsInRangeTol(v, f.min, f.max), what);
+    }
+    void Field(int v, const InputField& f, const char* what) { Need(v == 0 || (v >= f.min && v <= f.max), what); }
+    void Flag(int v, const char* what) { Range(v, 0, 1, what); }
+    // A ring's pitch, read only with a ring: a length within the stored range.
+    void RingPitch(double v, const char* what)
+    {
+        Need(IsInRangeTol(v, kStoredRingPitchField.min, kStoredRingPitchField.max), what);
+    }
     void Plate(int v, const char* what) { Range(v, -1, kMaxLinerPlates - 1, what); }
     void Steel(int v, const char* what) { Range(v, -1, kMaxSteelSections - 1, what); }
 };
@@ -35,26 +51,49 @@ std::string ModelOutOfRange()
     c.Range(g_UnitSystem, UnitSystem::Conventional, UnitSystem::SI, "unit system");
     c.Range(g_ShaftShape, ShaftShape::Circular, ShaftShape::Rectangular, "shaft shape");
     c.Range(g_CornerType, CornerType::TypeI, CornerType::TypeIV, "corner type");
-    c.Finite(g_LevellingConcreteThickness, "levelling-concrete thickness");
-    c.Finite(g_ShapeDxfScale, "drawing scale");
-    c.Finite(g_GroundWaterTop, "groundwater top");
-    c.Finite(g_GroundWaterBottom, "groundwater bottom");
+    c.Flag(g_LevellingConcreteMode, "levelling-concrete mode");
+    c.Field(g_LevellingConcreteThickness, kDrawnConcreteThicknessField, "levelling-concrete thickness");
+    c.Field(g_ShapeDxfScale, kDrawingScaleField, "drawing scale");
+    c.Flag(g_CornerHoleChoice, "corner-hole choice");
+    for (int count : g_CornerHoleCounts)
+        c.Field(count, kCornerHoleCountField, "corner-hole count");
+    for (int item : {g_ReportCoverPage, g_ReportInputData, g_ReportStructuralCalc, g_ReportSummary, g_ReportQuantities})
+        c.Flag(item, "report item");
+    for (int step : g_ReportSteps)
+        c.Flag(step, "report step");
+    c.Flag(g_GroundWaterOn, "groundwater");
+    c.Field(g_GroundWaterTop, kGroundWaterTopField, "groundwater top");
+    c.Field(g_GroundWaterBottom, kGroundWaterBottomField, "groundwater bottom");
+    // Values in units of force or of mm/cm are finite only: a converted project may hold them
+    // beyond the other system's page (the recalculation checks them).
     c.Finite(g_WaterUnitWeight, "unit weight of water");
-    c.Finite(g_ConstantPressureDepth, "constant-pressure depth");
+    c.Range(g_EarthPressureMethod, EarthPressureMethod::AtRest, EarthPressureMethod::Coulomb, "earth-pressure method");
+    c.Flag(g_ConstantPressureBelow, "constant pressure below");
+    c.Field(g_ConstantPressureDepth, kConstantPressureDepthField, "constant-pressure depth");
+    c.Flag(g_UseCorrectedPressure, "corrected pressure");
     c.Range(g_SoilLayerCount, 0, kMaxSoilLayers, "soil layers");
     for (int i = 0; i < g_SoilLayerCount && i < kMaxSoilLayers; ++i) {
         const SoilLayer& l = g_SoilLayers[i];
-        for (double v : {l.atRestCoefficient, l.bottomDepth, l.wetUnitWeight, l.submergedUnitWeight,
-                         l.frictionAngle, l.wallFrictionAngle, l.cohesion})
-            c.Finite(v, "soil layer");
+        c.Field(l.atRestCoefficient, kAtRestCoefficientField, "soil layer Ks");
+        c.Field(l.bottomDepth, kSoilDepthField, "soil layer depth");
+        c.Finite(l.wetUnitWeight, "soil layer unit weight");
+        c.Finite(l.submergedUnitWeight, "soil layer unit weight");
+        c.Field(l.frictionAngle, kFrictionAngleField, "soil layer friction angle");
+        c.Field(l.wallFrictionAngle, kWallFrictionAngleField, "soil layer friction angle");
+        c.Finite(l.cohesion, "soil layer cohesion");
     }
     c.Range(g_EarthPressureCount, 0, kMaxPressureSegments, "earth-pressure rows");
     for (int i = 0; i < g_EarthPressureCount && i < kMaxPressureSegments; ++i)
         c.Finite(g_AdoptedEarthPressures[i], "adopted earth pressure");
     const DesignConditions& d = g_DesignConditions;
-    for (double v : {d.surcharge, d.shortSide, d.longSide, d.shaftDepth, d.topDepth, d.sigmaLa, d.sigmaHa, d.tauA,
-                     d.elasticModulus})
-        c.Finite(v, "design conditions");
+    c.Finite(d.surcharge, "surcharge");
+    c.Field(d.shortSide, kShortSideField, "short side");
+    c.Field(d.longSide, kLongSideField, "long side");
+    c.Field(d.shaftDepth, kShaftDepthField, "shaft depth");
+    c.Field(d.topDepth, kTopDepthField, "top depth");
+    for (double v : {d.sigmaLa, d.sigmaHa, d.tauA})
+        c.Finite(v, "allowable stress");
+    c.Field(d.elasticModulus, kStoredElasticModulusField, "modulus");
     c.Range(g_OuterFrameCount, 0, kMaxOuterFrames, "outer-frame sections");
     c.Range(g_BendingCompressionCheck, 0, 1, "bending check");
     c.Range(g_CompressionCheckMode, CompressionCheck::None, CompressionCheck::WithBending, "compression check");
@@ -63,9 +102,14 @@ std::string ModelOutOfRange()
         const OuterFrame& f = g_OuterFrames[i];
         c.Plate(f.linerPlate, "outer-frame liner plate");
         c.Steel(f.ringSection, "outer-frame ring");
-        for (double v : {f.ringPitch, f.zTop, f.zBottom, f.length})
+        for (double v : {f.zTop, f.length})
             c.Finite(v, "outer-frame section");
+        c.Field(f.zBottom, kFrameDepthField, "outer-frame depth");
+        c.Finite(f.ringPitch, "outer-frame ring pitch");
+        if (f.ringSection != -1) c.RingPitch(f.ringPitch, "outer-frame ring pitch");
     }
+    c.Range(g_OuterFrameAutoMethod, OuterFrameAutoMethod::PlatesOnly, OuterFrameAutoMethod::RingsFixedPitch,
+            "automatic design");
     c.Range(g_AutoPlateCandidateCount, 0, kMaxAutoPlateCandidates, "plate candidates");
     for (int i = 0; i < g_AutoPlateCandidateCount && i < kMaxAutoPlateCandidates; ++i)
         c.Plate(g_AutoPlateCandidates[i], "plate candidate");
@@ -74,33 +118,43 @@ std::string ModelOutOfRange()
         c.Steel(g_AutoRingCandidates[i], "ring candidate");
     c.Range(g_AutoPitchCandidateCount, 0, kMaxAutoPitchCandidates, "pitch candidates");
     for (int i = 0; i < g_AutoPitchCandidateCount && i < kMaxAutoPitchCandidates; ++i)
-        c.Finite(g_AutoPitchCandidates[i], "pitch candidate");
+        c.Field(g_AutoPitchCandidates[i], kRingPitchField, "pitch candidate");
     for (const LimitDepthRow& row : g_LimitDepthRows) {
         c.Plate(row.linerPlate, "limit-depth liner plate");
         c.Steel(row.ringSection, "limit-depth ring");
         c.Finite(row.ringPitch, "limit-depth pitch");
+        if (row.ringSection != -1) c.RingPitch(row.ringPitch, "limit-depth pitch");
     }
     c.Range(g_StrutDepthCount, 0, kMaxStrutDepths, "strut depths");
-    for (int i = 0; i < g_StrutDepthCount && i < kMaxStrutDepths; ++i)
-        c.Finite(g_StrutDepths[i].depth, "strut depth");
+    for (int i = 0; i < g_StrutDepthCount && i < kMaxStrutDepths; ++i) {
+        c.Field(g_StrutDepths[i].depth, kStrutDepthField, "strut depth");
+        c.Range(g_StrutDepths[i].kind, SupportKind::Strut, SupportKind::LevellingConcrete, "support kind");
+    }
     c.Range(g_ConstructionStepCount, 0, kMaxConstructionSteps, "construction steps");
-    for (int i = 0; i < g_ConstructionStepCount && i < kMaxConstructionSteps; ++i)
-        c.Finite(g_ConstructionSteps[i].excavationDepth, "excavation depth");
+    for (int i = 0; i < g_ConstructionStepCount && i < kMaxConstructionSteps; ++i) {
+        c.Field(g_ConstructionSteps[i].excavationDepth, kExcavationDepthField, "excavation depth");
+        for (int k = 0; k < g_StrutDepthCount && k < kMaxStrutDepths; ++k)
+            c.Flag(g_ConstructionSteps[i].installed[k], "installed flag");
+    }
     c.Steel(g_VerticalBeamSection, "vertical-beam section");
     c.Range(g_VerticalBeamEndSupport, 0, 1, "end support");
     c.Range(g_VerticalBeamCandidateCount, 0, kMaxMemberCandidates, "vertical-beam candidates");
     for (int i = 0; i < g_VerticalBeamCandidateCount && i < kMaxMemberCandidates; ++i)
         c.Steel(g_VerticalBeamCandidates[i], "vertical-beam candidate");
     c.Range(g_StrutLevelCount, 0, kMaxWaleStrutLevels, "strut levels");
+    c.Flag(g_NoWales, "no wales");
     for (int i = 0; i < g_StrutLevelCount && i < kMaxWaleStrutLevels; ++i) {
-        c.Finite(g_StrutLevels[i].depth, "strut level depth");
+        c.Field(g_StrutLevels[i].depth, kStrutDepthField, "strut level depth");
+        c.Field(g_StrutLevels[i].waleCount, kMemberStackField, "wales stacked");
+        c.Field(g_StrutLevels[i].strutCount, kMemberStackField, "struts stacked");
         c.Steel(g_StrutLevels[i].waleSection, "wale section");
         c.Steel(g_StrutLevels[i].strutSection, "strut section");
     }
-    c.Finite(g_StrutEccentricity, "strut eccentricity");
+    c.Field(g_StrutEccentricity, kStrutEccentricityField, "strut eccentricity");
     c.Range(g_StrutsInPlan, 2, kMaxStrutsInPlan, "struts in plan");
+    c.Range(g_VerticalBeamLayout, VerticalBeamLayout::AtNodes, VerticalBeamLayout::InStraightPart, "beam layout");
     for (int i = 0; i + 1 < g_StrutsInPlan && i < kMaxStrutSpacings; ++i)
-        c.Finite(g_StrutSpacings[i], "strut spacing");
+        c.Field(g_StrutSpacings[i], kStrutSpacingField, "strut spacing");
     c.Range(g_WaleCandidateCount, 0, kMaxMemberCandidates, "wale candidates");
     for (int i = 0; i < g_WaleCandidateCount && i < kMaxMemberCandidates; ++i)
         c.Steel(g_WaleCandidates[i], "wale candidate");
@@ -109,17 +163,20 @@ std::string ModelOutOfRange()
         c.Steel(g_StrutCandidates[i], "strut candidate");
     c.Range(g_WaleMaxStack, 1, 3, "wale stack");
     c.Range(g_StrutMaxStack, 1, 3, "strut stack");
-    for (double v : g_LevellingConcrete)
-        c.Finite(v, "levelling concrete");
+    c.Finite(g_LevellingConcrete[0], "levelling concrete");
+    c.Field(g_LevellingConcrete[1], kConcreteReductionField, "levelling concrete");
+    c.Finite(g_LevellingConcrete[2], "levelling concrete");
     c.Need(g_JointCount == 4 || g_JointCount == 6 || g_JointCount == 8, "joints per ring");
     for (int i = 0; i < kJointPositionSlots; ++i) {
         c.Finite(g_JointPositionsLong[i], "joint position");
         c.Finite(g_JointPositionsShort[i], "joint position");
     }
     for (int i = 0; i < g_OuterFrameCount && i < kMaxOuterFrames; ++i) {
+        c.Flag(g_JointPlates[i].neutralAxis, "joint neutral axis");
         c.Finite(g_JointPlates[i].width, "joint plate");
         c.Finite(g_JointPlates[i].thickness, "joint plate");
         c.Finite(g_JointPlates[i].holeDiameter, "joint plate");
+        c.Field(g_JointBolts[i].boltCount, kBoltCountField, "joint bolts");
         c.Finite(g_JointBolts[i].boltArea, "joint bolts");
     }
     c.Range(g_LateralPressureCount, 0, kMaxPressureSegments, "lateral-pressure rows");
@@ -135,6 +192,15 @@ std::string ModelOutOfRange()
             c.Range(r.spans[j].partCount, 0, kMaxSpanParts, "vertical-beam span parts");
         c.Range(g_WaleCounts[s], 0, kMaxWaleStrutLevels, "wale results");
     }
+    // A name cut inside its last character, or hiding bytes behind a NUL, never reaches the
+    // report.
+    auto whole = [](const CString& text) {
+        const std::string& bytes = text.Bytes();
+        return bytes.find('\0') == std::string::npos && cp932::WholeCharsLength(bytes) == bytes.size();
+    };
+    c.Need(whole(g_ProjectName), "project name");
+    for (int i = 0; i < g_ConstructionStepCount && i < kMaxConstructionSteps; ++i)
+        c.Need(whole(g_ConstructionSteps[i].name), "step name");
     return c.first;
 }
 

@@ -11,6 +11,7 @@
 #include "framework/core/StdioFile.h"
 #include "fuzz/ModelRanges.h"
 #include "fuzz/ViewerTargets.h"
+#include "model/CatalogueRanges.h"
 #include "model/DefaultValues.h"
 #include "model/ProjectModel.h"
 
@@ -64,6 +65,12 @@ Verdict Accepted(const std::string& outOfRange)
     return v;
 }
 
+// Whether a catalogue value lies where the catalogue page admits it (a joint value may be 0).
+bool Admitted(double v, const InputField& field, bool optional = false)
+{
+    return (optional && v == 0.0) || (v >= field.min && v <= field.max);
+}
+
 // A small catalogue of each kind, so that a refused file has something to leave alone.
 void FillCatalogues()
 {
@@ -106,6 +113,10 @@ Verdict ReadLinerPlateCatalogue(const std::string& bytes)
         const LinerPlate& p = g_LinerPlates[i];
         for (double v : {p.thickness, p.area, p.modulus, p.inertia, p.radius})
             if (!std::isfinite(v)) broken = "liner plate value";
+        if (!Admitted(p.thickness, kPlateThicknessField) || !Admitted(p.area, kPlateAreaField) ||
+            !Admitted(p.modulus, kPlateSectionModulusField) || !Admitted(p.inertia, kPlateSecondMomentField) ||
+            !Admitted(p.radius, kPlateGyrationRadiusField))
+            broken = "liner plate value beyond the catalogue page";
     }
     return Accepted(broken);
 }
@@ -127,6 +138,19 @@ Verdict ReadSteelCatalogue(const std::string& bytes)
                          t.boltArea})
             if (!std::isfinite(v)) broken = "steel section value";
         if (t.name.GetLength() > kSteelFileNameBytes - 1) broken = "steel section name";
+        const bool section = Admitted(t.height, kSectionHeightField) && Admitted(t.width, kSectionWidthField) &&
+                             Admitted(t.webThickness, kWebThicknessField) &&
+                             Admitted(t.flangeThickness, kFlangeThicknessField) && Admitted(t.area, kSectionAreaField) &&
+                             Admitted(t.modulus, kSectionModulusField) && Admitted(t.inertia, kSectionSecondMomentField) &&
+                             Admitted(t.radiusX, kGyrationRadiusXField) && Admitted(t.radiusY, kGyrationRadiusYField);
+        const bool joint = Admitted(t.plateWidth, kSectionJointPlateWidthField, true) &&
+                           Admitted(t.plateThickness, kSectionJointPlateThicknessField, true) &&
+                           Admitted(t.holeDiameter, kSectionBoltHoleField, true) &&
+                           Admitted(t.plateLength, kSectionJointPlateLengthField, true) &&
+                           Admitted(t.boltsPerPlate, kSectionBoltsPerPlateField, true) &&
+                           Admitted(t.boltArea, kSectionBoltAreaField, true) && Admitted(t.boltSize, kBoltSizeField, true) &&
+                           Admitted(t.boltLength, kBoltLengthField, true);
+        if (!section || !joint) broken = "steel section value beyond the catalogue page";
     }
     return Accepted(broken);
 }

@@ -150,6 +150,9 @@ inline constexpr InputField kFrameDepthField = {
 inline constexpr InputField kStoredFrameDepthField = {0.001, 99.999, nullptr, " 入力範囲 ： 0.001 ～ 99.999", nullptr};
 // Pitch of the reinforcing rings, m: picked from the list 0.5 to 4.0, the page checks its 50 cm step.
 inline constexpr InputField kRingPitchField = {0.5, 4.0, "+4.1f", " 入力範囲 ： 0.5 ～ 4.0", nullptr};
+// The recalculation admits a stored pitch below the list's 0.5 m: the automatic design gives a
+// section shorter than its pitch its length as pitch. No ring is ever pitched wider than 4.0 m.
+inline constexpr InputField kStoredRingPitchField = {0.001, 4.0, nullptr, nullptr, nullptr};
 
 // ---- strut depths, construction steps, strut positions --------------------------------------------
 
@@ -237,3 +240,13 @@ inline const InputField& BoltAreaField(int unitSystem)
 constexpr double kBeamDistanceTolerance = 0.000001;
 inline bool IsBeamDistanceTooSmall(double d) { return !(d >= kBeamDistanceTolerance); }
 inline bool IsBeamDistanceTooLarge(double d, double longSide) { return d > longSide / 2 + kBeamDistanceTolerance; }
+
+// ---- report and drawing options ----------------------------------------------------------------
+
+// Scale of the A1 shape drawing: 0 lets the drawing choose its own.
+inline constexpr InputField kDrawingScaleField = {0.0, 999.0, "+3.0f", nullptr, nullptr};
+// Thickness of the levelling concrete the drawings show, mm.
+inline constexpr InputField kDrawnConcreteThicknessField = {0.0, 999.9, "+5.1f", nullptr, nullptr};
+// Bolt holes at each corner of a standard rectangular shaft of corner type III; before drawing
+// the page asks for 1 to 10 with a difference of two along each side.
+inline constexpr InputField kCornerHoleCountField = {0, 99, "+2d", nullptr, nullptr};

@@ -2,7 +2,9 @@
 
 #include "calc/Mevanto.h"
 #include "model/CatalogueIndex.h"
+#include "model/InputRanges.h"
 #include "model/ProjectModel.h"
+#include "model/StandardRange.h"
 
 namespace {
 
@@ -10,7 +12,8 @@ namespace {
 // ring has a pitch to spread its section over.
 bool IsServableLimitRow(const LimitDepthRow& row)
 {
-    return IsLoadedLimitDepthRow(row) && (row.ringSection == -1 || row.ringPitch >= 0.001);
+    return IsLoadedLimitDepthRow(row) &&
+           (row.ringSection == -1 || IsInRangeTol(row.ringPitch, kStoredRingPitchField.min, kStoredRingPitchField.max));
 }
 
 }  // namespace

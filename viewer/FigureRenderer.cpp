@@ -17,10 +17,26 @@ const double kDashScale = 0.7;
 // than this (points, about 3.5 m) draws as a solid line anyway.
 const double kLongestDash = 1e4;
 
+// How far beyond its extents, in extents, a point of a drawing is still drawn where it lies: a
+// point farther out (a damaged coordinate such as -1e308) is drawn at that distance, in its
+// direction, so that nothing reaches the canvas as infinity. Either way it lies off the figure.
+const double kFarOut = 1000;
+
 struct Transform {
     double scale = 1;
     QPointF offset;   // page point of the drawing's origin
-    QPointF Map(QPointF p) const { return QPointF(offset.x() + p.x() * scale, offset.y() - p.y() * scale); }
+    QRectF far;       // drawing units: the extents and kFarOut extents around them
+    double farSize = 0;
+    QPointF Clamp(QPointF p) const
+    {
+        return QPointF(std::clamp(p.x(), far.left(), far.right()), std::clamp(p.y(), far.top(), far.bottom()));
+    }
+    double Clamp(double length) const { return std::min(length, farSize); }
+    QPointF Map(QPointF p) const
+    {
+        p = Clamp(p);
+        return QPointF(offset.x() + p.x() * scale, offset.y() - p.y() * scale);
+    }
 };
 
 // Points along an arc from a to b whose bulge is tan(quarter of the included angle).
@@ -77,6 +93,8 @@ void CFigureRenderer::Draw(const CDxfDrawing& drawing, const QRectF& target, boo
     const double left = target.left() + (target.width() - w) / 2;
     const double bottom = target.top() + (target.height() + h) / 2;
     t.offset = QPointF(left - ext.left() * t.scale, bottom + ext.top() * t.scale);
+    t.farSize = kFarOut * std::max(ext.width(), ext.height());
+    t.far = ext.adjusted(-t.farSize, -t.farSize, t.farSize, t.farSize);
 
     for (const DxfShape& s : drawing.Shapes()) {
         Stroke stroke;
@@ -90,7 +108,7 @@ void CFigureRenderer::Draw(const CDxfDrawing& drawing, const QRectF& target, boo
         case DxfShape::Circle:
         case DxfShape::Arc: {
             const QPointF c = t.Map(s.points[0]);
-            const double r = s.radius * t.scale;
+            const double r = t.Clamp(s.radius) * t.scale;
             const QRectF box(c.x() - r, c.y() - r, 2 * r, 2 * r);
             double start = s.kind == DxfShape::Circle ? 0 : s.start;
             double sweep = s.kind == DxfShape::Circle ? 360 : std::fmod(s.end - s.start + 720.0, 360.0);
@@ -124,14 +142,15 @@ void CFigureRenderer::Draw(const CDxfDrawing& drawing, const QRectF& target, boo
         case DxfShape::Text: {
             TextFace face;
             face.gothic = gothic;
-            face.size = s.height * t.scale;
+            const double height = t.Clamp(s.height);
+            face.size = height * t.scale;
             face.scale = s.widthFactor;
             const double a = qDegreesToRadians(s.rotation);
             const QPointF u(std::cos(a), std::sin(a)), v(-std::sin(a), std::cos(a));
             // Width and height in drawing units.
-            double width = CTextCells::Of(s.text) * s.height * s.widthFactor / 2;
-            QPointF origin = s.points[0];
-            const QPointF p = s.alignPoint;
+            double width = t.Clamp(CTextCells::Of(s.text) * height * s.widthFactor / 2);
+            QPointF origin = t.Clamp(s.points[0]);
+            const QPointF p = t.Clamp(s.alignPoint);
             if (s.hAlign == 3 || s.hAlign == 5) {
                 // Aligned or fitted between the two points.
                 const double span = std::hypot(p.x() - origin.x(), p.y() - origin.y());
@@ -142,9 +161,9 @@ void CFigureRenderer::Draw(const CDxfDrawing& drawing, const QRectF& target, boo
             } else if (s.hAlign == 1 || s.hAlign == 2 || s.hAlign == 4 || s.vAlign != 0) {
                 const double along = s.hAlign == 1 || s.hAlign == 4 ? width / 2 : s.hAlign == 2 ? width : 0;
                 double up = 0;
-                if (s.hAlign == 4 || s.vAlign == 2) up = -s.height / 2;
-                else if (s.vAlign == 1) up = CInlineLayout::kDescent * s.height;
-                else if (s.vAlign == 3) up = -s.height;
+                if (s.hAlign == 4 || s.vAlign == 2) up = -height / 2;
+                else if (s.vAlign == 1) up = CInlineLayout::kDescent * height;
+                else if (s.vAlign == 3) up = -height;
                 origin = p - u * along + v * up;
             }
             canvas.DrawText(face, t.Map(origin), s.text, width * t.scale, s.rotation, stroke.colour);

@@ -418,6 +418,30 @@ private:
     int m_at = 0;
 };
 
+// The text of a file that is not CP932 throughout, line by line: a character of a line that is
+// not CP932 becomes the replacement mark, and the line (from 1) is listed. Line ends (CR LF, CR,
+// LF) are never part of a double-byte character, so a broken one cannot swallow them.
+std::string DecodeLines(const std::string& raw, std::vector<int>& undecodable)
+{
+    std::string out;
+    int line = 1;
+    size_t start = 0;
+    while (start <= raw.size()) {
+        size_t end = raw.find_first_of("\r\n", start);
+        if (end == std::string::npos) end = raw.size();
+        bool replaced = false;
+        out += cp932::ToUtf8Replacing(raw.substr(start, end - start), &replaced);
+        if (replaced) undecodable.push_back(line);
+        if (end == raw.size()) break;
+        size_t next = end + 1;
+        if (raw[end] == '\r' && next < raw.size() && raw[next] == '\n') ++next;
+        out += raw.substr(end, next - end);
+        ++line;
+        start = next;
+    }
+    return out;
+}
+
 }  // namespace
 
 bool CMarkupParser::Parse(const QByteArray& bytes, MarkupDocument& document, QString* error,
@@ -428,11 +452,9 @@ bool CMarkupParser::Parse(const QByteArray& bytes, MarkupDocument& document, QSt
         if (error) *error = QString::fromUtf8(u8"テキストファイルではありません（NUL 文字を含みます）。");
         return false;
     }
-    std::string utf8, why;
-    if (!cp932::ToUtf8(std::string(bytes.constData(), static_cast<size_t>(bytes.size())), utf8, &why)) {
-        if (error) *error = QString::fromUtf8(u8"CP932 のテキストではありません（") + QString::fromStdString(why) + QString::fromUtf8(u8"）。");
-        return false;
-    }
+    const std::string raw(bytes.constData(), static_cast<size_t>(bytes.size()));
+    std::string utf8;
+    if (!cp932::ToUtf8(raw, utf8)) utf8 = DecodeLines(raw, document.undecodableLines);
     QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     text.replace('\r', '\n');

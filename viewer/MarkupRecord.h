@@ -95,4 +95,5 @@ struct MarkupRecord {
 struct MarkupDocument {
     std::vector<MarkupRecord> records;
     std::vector<int> malformedLines;   // first line of every record that could not be read
+    std::vector<int> undecodableLines; // every line holding a character that is not CP932
 };

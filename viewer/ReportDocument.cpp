@@ -29,6 +29,15 @@ QString ProjectNameOf(const MarkupDocument& document)
     return QString();
 }
 
+// "count 件 ... （行 1, 2, ...）": at most ten line numbers.
+QString LineList(const std::vector<int>& lines)
+{
+    QStringList shown;
+    for (size_t i = 0; i < lines.size() && i < 10; ++i) shown << QString::number(lines[i]);
+    if (lines.size() > 10) shown << "...";
+    return shown.join(", ");
+}
+
 }  // namespace
 
 bool CReportDocument::Open(const QString& path, const QString& programFolder, QString* error)
@@ -51,6 +60,7 @@ bool CReportDocument::OpenWith(const QString& path, const CReportSettings& setti
     m_pages.clear();
     m_contents.clear();
     m_malformed.clear();
+    m_undecodable.clear();
     m_settingsProblems.clear();
     m_projectName.clear();
     MarkupDocument document;
@@ -60,6 +70,7 @@ bool CReportDocument::OpenWith(const QString& path, const CReportSettings& setti
         return false;
     }
     m_malformed = document.malformedLines;
+    m_undecodable = document.undecodableLines;
     m_projectName = ProjectNameOf(document);
     CReportLayout layout(m_settings, *m_figures, QFileInfo(path).absolutePath());
     layout.Run(document);
@@ -78,15 +89,16 @@ void CReportDocument::ReadFigures()
 QString CReportDocument::Problems() const
 {
     QStringList said;
-    if (!m_malformed.empty()) {
-        QStringList lines;
-        for (size_t i = 0; i < m_malformed.size() && i < 10; ++i) lines << QString::number(m_malformed[i]);
-        if (m_malformed.size() > 10) lines << "...";
+    if (!m_undecodable.empty())
+        said << QString::fromUtf8(u8"%1: CP932 でない文字を含む行 %2 件を置換文字（\uFFFD）で表示しました（行 %3）。")
+                    .arg(m_path)
+                    .arg(m_undecodable.size())
+                    .arg(LineList(m_undecodable));
+    if (!m_malformed.empty())
         said << QString::fromUtf8(u8"%1: 読めない記述 %2 件をそのまま文字で表示しました（行 %3）。")
                     .arg(m_path)
                     .arg(m_malformed.size())
-                    .arg(lines.join(", "));
-    }
+                    .arg(LineList(m_malformed));
     // A figure file that cannot be read is drawn as a marked box; those read so far are named.
     QStringList damaged;
     for (const ReportPage& page : m_pages)

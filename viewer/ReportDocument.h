@@ -15,7 +15,7 @@ class CReportDocument {
 public:
     // Reads the report and its settings (qorin.ini beside the report, else `settingsPath`'s
     // fallback, see CReportSettings::Locate) and lays it out. FALSE, with the reason in
-    // `error`, when the file cannot be read or is not CP932 text.
+    // `error`, when the file cannot be read or is not text.
     bool Open(const QString& path, const QString& programFolder, QString* error);
     // As Open, with the settings given.
     bool OpenWith(const QString& path, const CReportSettings& settings, QString* error);
@@ -35,6 +35,7 @@ public:
     // when there were none), to be shown once.
     QString Problems() const;
     const std::vector<int>& MalformedLines() const { return m_malformed; }
+    const std::vector<int>& UndecodableLines() const { return m_undecodable; }
     QString SettingsProblems() const { return m_settingsProblems; }
 
 private:
@@ -44,6 +45,7 @@ private:
     std::vector<ReportPage> m_pages;
     std::vector<ContentsEntry> m_contents;
     std::vector<int> m_malformed;
+    std::vector<int> m_undecodable;
     QString m_settingsProblems;
     QString m_projectName;
 };

@@ -111,7 +111,7 @@ void CShapeFigure::DrawSection(int which)
     DrawSectionDimensions(which);
 
     // Levelling concrete.
-    if (g_LevellingConcreteMode != 0) {
+    if (g_LevellingConcreteMode == 1) {
         const double t = g_LevellingConcreteThickness;
         const double hp = g_DesignConditions.shaftDepth, htp = g_DesignConditions.topDepth;
         double dc = h - t;

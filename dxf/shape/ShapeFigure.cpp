@@ -309,7 +309,7 @@ void CShapeFigure::LoadProject(int shape, int /*cornerType*/, const DesignCondit
                 if (k != n - 1) SetRingMember(k, frame.ringSection);
             }
         }
-        if (j == count - 1 && g_LevellingConcreteMode == 0 && IsZeroTol(m_dDepthExcess)) {
+        if (j == count - 1 && g_LevellingConcreteMode != 1 && IsZeroTol(m_dDepthExcess)) {
             SetRingMember(last, frame.ringSection);
         }
     }

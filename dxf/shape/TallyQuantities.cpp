@@ -139,7 +139,7 @@ void CShapeFigure::TallyQuantities()
         const double t = ring.plateThickness;
         const double h = ring.HasMember() ? ring.H : 0.0;
         const double tNext = (s > 0 && s < n - 1) ? m_Rings[s + 1].plateThickness : 0.0;
-        const BOOL noJoint = s == n - 1 && !(h > 0 && g_LevellingConcreteMode == 0);
+        const BOOL noJoint = s == n - 1 && !(h > 0 && g_LevellingConcreteMode != 1);
         const std::vector<PlatePiece>& pieces = (s == 0 || s % 2 == 1) ? m_OddRingPieces : m_EvenRingPieces;
         for (const PlatePiece& piece : pieces) TallyPlatePiece(piece.kind, piece.size, t, tNext, h, noJoint);
     }

@@ -72,26 +72,50 @@ bool ToUtf8(const std::string& text, std::string& out, std::string* error)
     return false;
 }
 
-std::string ToUtf8Lossy(const std::string& text)
+namespace {
+
+// CP932 to UTF-8 character by character, each invalid one given to `invalid` to write.
+template <typename Invalid>
+std::string ToUtf8Each(const std::string& text, Invalid invalid)
 {
     std::string out;
     if (ToUtf8(text, out)) return out;
     out.clear();
     for (size_t i = 0; i < text.size();) {
         size_t n = CharLength(text.data(), i, text.size());
+        // A lead byte before a byte that cannot trail it is invalid alone: the byte after it
+        // (a delimiter, a line end) stays what it is.
+        if (n == 2 && !IsTrailByte(static_cast<unsigned char>(text[i + 1]))) n = 1;
         std::string piece;
-        if (ToUtf8(text.substr(i, n), piece)) {
+        if (ToUtf8(text.substr(i, n), piece))
             out += piece;
-        } else {
-            for (size_t k = 0; k < n; ++k) {
-                char hex[8];
-                std::snprintf(hex, sizeof hex, "\\x%02X", static_cast<unsigned char>(text[i + k]));
-                out += hex;
-            }
-        }
+        else
+            invalid(text.substr(i, n), out);
         i += n;
     }
     return out;
+}
+
+}  // namespace
+
+std::string ToUtf8Lossy(const std::string& text)
+{
+    return ToUtf8Each(text, [](const std::string& bad, std::string& out) {
+        for (char c : bad) {
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "\\x%02X", static_cast<unsigned char>(c));
+            out += hex;
+        }
+    });
+}
+
+std::string ToUtf8Replacing(const std::string& text, bool* replaced)
+{
+    if (replaced) *replaced = false;
+    return ToUtf8Each(text, [replaced](const std::string&, std::string& out) {
+        out += "\xEF\xBF\xBD";
+        if (replaced) *replaced = true;
+    });
 }
 
 }  // namespace cp932

@@ -42,6 +42,19 @@ SteelSection Section(const char* name, double seed)
     return s;
 }
 
+// A one-row steel catalogue file as the program writes it, of a section spoilt by `spoil`.
+std::string SteelFileOf(CZelkoDoc& doc, const Sandbox& sandbox, void (*spoil)(SteelSection&))
+{
+    const int count = g_SteelSectionCount;
+    const SteelSection kept = g_SteelSections[0];
+    g_SteelSectionCount = 1;
+    spoil(g_SteelSections[0] = Section("H-250", 5.0));
+    EXPECT_TRUE(doc.SaveSteelCatalogue());
+    g_SteelSectionCount = count;
+    g_SteelSections[0] = kept;
+    return ReadFileBytes(sandbox.File("hk_data.bzi"));
+}
+
 }  // namespace
 
 TEST(Catalogue, LinerPlatesRoundTripBitForBit)
@@ -50,7 +63,8 @@ TEST(Catalogue, LinerPlatesRoundTripBitForBit)
     CatalogueGuard guard;
     CZelkoDoc doc;
     g_LinerPlateCount = 3;
-    g_LinerPlates[0] = LinerPlate{2.7, 1.0 / 3.0, std::nextafter(1.0, 2.0), 1e-300, -0.0};
+    // Bits no decimal text gives back, at and beside the bounds the catalogue page admits.
+    g_LinerPlates[0] = LinerPlate{2.7, 1.0 / 3.0, std::nextafter(1.0, 2.0), std::nextafter(0.001, 1.0), 99.999};
     g_LinerPlates[1] = LinerPlate{3.2, 41.25, 50.5, 125.0, 1.75};
     g_LinerPlates[2] = LinerPlate{7.0, 0.1, 0.2, 0.3, 0.4};
     ASSERT_TRUE(doc.SaveLinerPlateCatalogue());
@@ -150,6 +164,9 @@ TEST(Catalogue, DamagedOrMissingFilesLeaveTheCatalogueAsItWas)
     g_LinerPlates[0] = LinerPlate{2.7, 1, 2, 3, 4};
     g_SteelSectionCount = 1;
     g_SteelSections[0] = Section("H-100", 3.0);
+    auto plate = [](double t, double a, double z, double i, double r) {
+        return Bytes().Int(1).Double(t).Double(a).Double(z).Double(i).Double(r).Data();
+    };
     struct Case {
         const char* what;
         const char* file;
@@ -159,8 +176,28 @@ TEST(Catalogue, DamagedOrMissingFilesLeaveTheCatalogueAsItWas)
         {"plate count -1", "lp_data.bzi", Bytes().Int(-1).Data()},
         {"plates short", "lp_data.bzi", Bytes().Int(3).Doubles(1.0, 5 * 2 + 3).Data()},
         {"plate count cut", "lp_data.bzi", std::string("\x01\x00", 2)},
+        // Values the catalogue page refuses: divisors of the stress checks, and lengths.
+        {"plate area 0", "lp_data.bzi", plate(2.7, 0, 20, 30, 1.5)},
+        {"plate modulus 0", "lp_data.bzi", plate(2.7, 10, 0, 30, 1.5)},
+        {"plate inertia 0", "lp_data.bzi", plate(2.7, 10, 20, 0, 1.5)},
+        {"plate radius 0", "lp_data.bzi", plate(2.7, 10, 20, 30, 0)},
+        {"plate thickness negative", "lp_data.bzi", plate(-2.7, 10, 20, 30, 1.5)},
+        {"plate area beyond the page", "lp_data.bzi", plate(2.7, 10000, 20, 30, 1.5)},
         {"steel count 101", "hk_data.bzi", Bytes().Int(101).Data()},
         {"steel short", "hk_data.bzi", Bytes().Int(1).Data() + std::string(100, '\0')},
+        {"section height 0", "hk_data.bzi", SteelFileOf(doc, sandbox, [](SteelSection& s) { s.height = 0; })},
+        {"section area 0", "hk_data.bzi", SteelFileOf(doc, sandbox, [](SteelSection& s) { s.area = 0; })},
+        {"section modulus negative", "hk_data.bzi", SteelFileOf(doc, sandbox, [](SteelSection& s) { s.modulus = -1; })},
+        {"section inertia 0", "hk_data.bzi", SteelFileOf(doc, sandbox, [](SteelSection& s) { s.inertia = 0; })},
+        {"section radius 0", "hk_data.bzi", SteelFileOf(doc, sandbox, [](SteelSection& s) { s.radiusY = 0; })},
+        {"web thickness negative", "hk_data.bzi",
+         SteelFileOf(doc, sandbox, [](SteelSection& s) { s.webThickness = -9; })},
+        // Joint data may be left out (0), but a count or a length given must be one the page takes.
+        {"bolts per plate INT_MAX", "hk_data.bzi",
+         SteelFileOf(doc, sandbox, [](SteelSection& s) { s.boltsPerPlate = std::numeric_limits<int>::max(); })},
+        {"bolts per plate -1", "hk_data.bzi", SteelFileOf(doc, sandbox, [](SteelSection& s) { s.boltsPerPlate = -1; })},
+        {"joint plate length 1e9", "hk_data.bzi", SteelFileOf(doc, sandbox, [](SteelSection& s) { s.plateLength = 1e9; })},
+        {"bolt size 100", "hk_data.bzi", SteelFileOf(doc, sandbox, [](SteelSection& s) { s.boltSize = 100; })},
     };
     for (const Case& c : cases) {
         sandbox.ClearMessages();
@@ -180,6 +217,19 @@ TEST(Catalogue, DamagedOrMissingFilesLeaveTheCatalogueAsItWas)
     ASSERT_TRUE(doc.LoadLinerPlateCatalogue());
     EXPECT_EQ(g_LinerPlateCount, 0);
     EXPECT_EQ(g_LinerPlates[0].thickness, 2.7);
+
+    // Joint data left out, and values at the bounds of the page, are read.
+    WriteFileBytes(sandbox.File("hk_data.bzi"), SteelFileOf(doc, sandbox, [](SteelSection& s) {
+                       s.plateWidth = s.plateThickness = s.holeDiameter = s.plateLength = s.boltArea = 0;
+                       s.boltsPerPlate = s.boltSize = s.boltLength = 0;
+                       s.height = 999;
+                       s.area = 0.001;
+                   }));
+    ASSERT_TRUE(doc.LoadSteelCatalogue());
+    EXPECT_EQ(g_SteelSections[0].height, 999.0);
+    WriteFileBytes(sandbox.File("lp_data.bzi"), plate(0.1, 9999.999, 0.001, 999999.999, 99.999));
+    ASSERT_TRUE(doc.LoadLinerPlateCatalogue());
+    EXPECT_EQ(g_LinerPlates[0].area, 9999.999);
 }
 
 TEST(Catalogue, FailedSaveKeepsTheEarlierFile)

@@ -81,7 +81,7 @@ private:
     void Section5()
     {
         m_b.Double(10.0).Double(3.0).Double(m_shape == ShaftShape::Circular ? 0.0 : 5.0).Double(9.0).Double(0.0);
-        m_b.Double(-100.0).String("").Double(140.0).Double(140.0).Double(100.0).Double(200000.0);
+        m_b.Double(-100.0).String("").Double(140.0).Double(140.0).Double(100.0).Double(2.0);
     }
     void Section6()
     {
@@ -109,7 +109,8 @@ private:
         m_b.Int(1).Int(0).Int(1);        // wale candidates, wale stack
         m_b.Int(1).Int(0).Int(2);        // strut candidates, strut stack
     }
-    void Section11() { Ds(3); }
+    // Thickness, reduction factor (at most 1) and allowable stress of the levelling concrete.
+    void Section11() { m_b.Double(D()).Double(0.75).Double(D()); }
     void Section12()
     {
         m_b.Int(4);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
+#include <vector>
 
 #include "model/ProjectModel.h"
 #include "framework/core/FileFind.h"
@@ -221,4 +223,143 @@ TEST(ProjectFile, SaveIntoAMissingFolderFailsWithAMessage)
     doc.OnNewDocument();
     EXPECT_FALSE(doc.OnSaveDocument(sandbox.File("no-such-folder/project.zkr")));
     EXPECT_EQ(sandbox.Messages().size(), 1u);
+}
+
+namespace {
+
+// A value a later stage uses as a length, a divisor, a scale or a count, set in a project to a
+// marker the page accepts (found once in the file), and values of it the page never accepts.
+struct StoredValueCase {
+    const char* what;
+    int shape;
+    void (*set)(double marker);
+    double marker;
+    std::vector<double> refused;
+};
+
+const StoredValueCase kStoredValues[] = {
+    {"drawing scale", ShaftShape::Rectangular, [](double v) { g_ShapeDxfScale = v; }, 998.765, {1e308, 1e6, 999.5, -1}},
+    {"drawn concrete thickness", ShaftShape::Oval, [](double v) { g_LevellingConcreteThickness = v; }, 987.654,
+     {1e300, 1000, -5}},
+    {"ring pitch", ShaftShape::Rectangular, [](double v) { g_OuterFrames[0].ringPitch = v; }, 3.87654321,
+     {4294967296.0, 1e9, 4.5, -0.5, 1e-300}},
+    {"limit-depth pitch", ShaftShape::Circular,
+     [](double v) {
+         g_LimitDepthRows[0].ringSection = 1;
+         g_LimitDepthRows[0].ringPitch = v;
+     },
+     2.87654321, {2147483648.0, 4.001, -1}},
+    {"pitch candidate", ShaftShape::Circular, [](double v) { g_AutoPitchCandidates[0] = v; }, 3.5123, {0.49, 1e9}},
+    {"strut spacing", ShaftShape::Oval, [](double v) { g_StrutSpacings[1] = v; }, 12.3456789, {1e9, -1, 100}},
+    {"strut eccentricity", ShaftShape::Oval, [](double v) { g_StrutEccentricity = v; }, -4.87654321, {-5.5, 1e6}},
+    {"shaft depth", ShaftShape::Circular, [](double v) { g_DesignConditions.shaftDepth = v; }, 45.6789123, {0.25, 1e7}},
+    {"friction angle", ShaftShape::Oval, [](double v) { g_SoilLayers[1].frictionAngle = v; }, 33.3456789, {90, -1}},
+    {"levelling-concrete reduction", ShaftShape::Oval, [](double v) { g_LevellingConcrete[1] = v; }, 0.87654321,
+     {1.5, -1}},
+    {"top depth", ShaftShape::Rectangular, [](double v) { g_DesignConditions.topDepth = v; }, -9.87654321,
+     {-10, 1e300}},
+};
+
+// The open project and the document, to compare before and after a refused read.
+std::string OpenProjectState(CZelkoDoc& doc, const Sandbox& sandbox)
+{
+    return Snapshot(doc, sandbox) + static_cast<LPCTSTR>(g_ProjectName);
+}
+
+}  // namespace
+
+TEST(ProjectFile, StoredValueNoPageAcceptsIsRefused)
+{
+    for (const StoredValueCase& c : kStoredValues) {
+        SCOPED_TRACE(c.what);
+        Sandbox sandbox;
+        CZelkoDoc doc;
+        BuildEveryFieldDistinctProject(doc, c.shape, UnitSystem::SI);
+        c.set(c.marker);
+        const std::string bytes = SaveProject(doc, sandbox);
+        const std::string stored(reinterpret_cast<const char*>(&c.marker), sizeof c.marker);
+        const size_t at = bytes.find(stored);
+        ASSERT_NE(at, std::string::npos);
+        ASSERT_EQ(bytes.find(stored, at + 1), std::string::npos);
+        EXPECT_TRUE(LoadProject(doc, sandbox, bytes));
+
+        BuildEveryFieldDistinctProject(doc, ShaftShape::Oval, UnitSystem::Conventional);
+        g_ProjectName = "開いている物件";
+        const std::string before = OpenProjectState(doc, sandbox);
+        for (double value : c.refused) {
+            std::string bad = bytes;
+            bad.replace(at, sizeof value, std::string(reinterpret_cast<const char*>(&value), sizeof value));
+            sandbox.ClearMessages();
+            EXPECT_FALSE(LoadProject(doc, sandbox, bad)) << value;
+            ASSERT_EQ(sandbox.Messages().size(), 1u) << value;
+            EXPECT_NE(sandbox.Messages()[0].Find("ファイルの形式が正しくありません。"), -1);
+            EXPECT_EQ(OpenProjectState(doc, sandbox), before) << value;
+        }
+    }
+}
+
+TEST(ProjectFile, HeaderChoiceOrCountNoPageAcceptsIsRefused)
+{
+    Sandbox sandbox;
+    CZelkoDoc doc;
+    doc.OnNewDocument();
+    g_ShaftShape = ShaftShape::Rectangular;
+    const std::string bytes = SaveProject(doc, sandbox);
+    // The header options (StartsWithTagRevisionUnitAndHeaderOptions): the levelling-concrete
+    // mode at 25, the corner-hole choice at 53 and the first corner-hole count at 57, the
+    // first report item at 73 and the first report step at 97.
+    struct Case {
+        const char* what;
+        size_t at;
+        std::vector<int> accepted, refused;
+    } const cases[] = {
+        {"levelling-concrete mode", 25, {0, 1}, {2147483647, -1, 2}},
+        {"corner-hole choice", 53, {0, 1}, {2, -1}},
+        {"corner-hole count", 57, {0, 10, 99}, {INT_MIN, INT_MAX, 1000000, -1, 100}},
+        {"report item", 73, {0, 1}, {2, -1}},
+        {"report step", 97, {0, 1}, {2, INT_MIN}},
+    };
+    BuildEveryFieldDistinctProject(doc, ShaftShape::Oval, UnitSystem::SI);
+    const std::string before = Snapshot(doc, sandbox);
+    for (const Case& c : cases) {
+        for (int value : c.refused) {
+            std::string bad = bytes;
+            bad.replace(c.at, 4, model_testing::Bytes().Int(value).Data());
+            sandbox.ClearMessages();
+            EXPECT_FALSE(LoadProject(doc, sandbox, bad)) << c.what << " " << value;
+            ASSERT_EQ(sandbox.Messages().size(), 1u);
+            EXPECT_EQ(Snapshot(doc, sandbox), before) << c.what << " " << value;
+        }
+    }
+    for (const Case& c : cases) {
+        for (int value : c.accepted) {
+            std::string good = bytes;
+            good.replace(c.at, 4, model_testing::Bytes().Int(value).Data());
+            EXPECT_TRUE(LoadProject(doc, sandbox, good)) << c.what << " " << value;
+        }
+    }
+}
+
+TEST(ProjectFile, NameCutInsideItsLastCharacterIsReadWithoutTheBrokenByte)
+{
+    Sandbox sandbox;
+    CZelkoDoc doc;
+    BuildEveryFieldDistinctProject(doc, ShaftShape::Oval, UnitSystem::SI);
+    // "立坑" and the lead byte of "Ａ" (82 60) without its trail byte.
+    g_ProjectName = CString("\x97\xA7\x8D\x42\x82", 5);
+    g_ConstructionSteps[1].name = CString("S\x82", 2);
+    const std::string bytes = SaveProject(doc, sandbox);
+    ASSERT_TRUE(LoadProject(doc, sandbox, bytes));
+    EXPECT_EQ(g_ProjectName, CString("\x97\xA7\x8D\x42"));
+    EXPECT_EQ(g_ConstructionSteps[1].name, CString("S"));
+    // The same lead byte before a NUL, which ends the text wherever it is read.
+    g_ProjectName = CString("\x97\xA7\x8D\x42\x82\0", 6);
+    g_ConstructionSteps[1].name = CString("S\0T", 3);
+    ASSERT_TRUE(LoadProject(doc, sandbox, SaveProject(doc, sandbox)));
+    EXPECT_EQ(g_ProjectName, CString("\x97\xA7\x8D\x42"));
+    EXPECT_EQ(g_ConstructionSteps[1].name, CString("S"));
+    // A whole double-byte character at the end, and a trail byte that is a plain letter, stay.
+    g_ProjectName = CString("\x97\xA7\x8D\x42\x82\x60", 6);
+    ASSERT_TRUE(LoadProject(doc, sandbox, SaveProject(doc, sandbox)));
+    EXPECT_EQ(g_ProjectName, CString("\x97\xA7\x8D\x42\x82\x60", 6));
 }

@@ -180,6 +180,11 @@ TEST_F(QuantityTally, RingSegmentsJointPlatesAndBolts)
     g_LevellingConcreteMode = 1;
     Write();
     EXPECT_EQ(g_TallyRingCounts[0], 2);
+    // A mode no page offers is no levelling concrete, in every part of the tally alike.
+    g_LevellingConcreteMode = 2;
+    Write();
+    EXPECT_EQ(g_TallyRingCounts[0], 3);
+    EXPECT_EQ(g_TallyJointPlateCounts[0], 3 * 4 * 2);
 }
 
 TEST_F(QuantityTally, MembersOfAShaftWithVerticalBeams)

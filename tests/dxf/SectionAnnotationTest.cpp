@@ -28,6 +28,18 @@ protected:
         m_records = ReadEntities(path);
     }
 
+    // The oval shaft of the levelling-concrete tests, its lowest strut-depth row the slab, in
+    // the given levelling-concrete mode.
+    void DrawSlabAtTheBottom(int mode)
+    {
+        SetShaft(ShaftShape::Oval, 3.0, 6.0, 12.1, 0.3);
+        AddFrame(kPlate32, -1, 0, 12.4);
+        g_LevellingConcreteMode = mode;
+        g_LevellingConcreteThickness = 200;
+        g_StrutDepths[g_StrutDepthCount++] = StrutDepth{12.3, SupportKind::LevellingConcrete};
+        Draw();
+    }
+
     // TRUE when a TEXT of this text stands at (x, y) relative to `origin`, on the layer, with
     // this rotation and justification.
     bool HasText(const CString& text, const Point2D& origin, double x, double y, double rotation = 90,
@@ -164,12 +176,7 @@ TEST_F(SectionAnnotation, GroundMarkAboveAndBelowTheShaftTop)
 // the section is full and the concrete spans both walls' inner faces.
 TEST_F(SectionAnnotation, LevellingConcreteAtTheBottom)
 {
-    SetShaft(ShaftShape::Oval, 3.0, 6.0, 12.1, 0.3);
-    AddFrame(kPlate32, -1, 0, 12.4);
-    g_LevellingConcreteMode = 1;
-    g_LevellingConcreteThickness = 200;
-    g_StrutDepths[g_StrutDepthCount++] = StrutDepth{12.3, SupportKind::LevellingConcrete};
-    Draw();
+    DrawSlabAtTheBottom(1);
     const Point2D o = m_figure.m_ptSection11;
     EXPECT_TRUE(HasLine(m_records, "D-STR-LINE", Point2D(o.x + 25, o.y - 11900), Point2D(o.x + 5975, o.y - 11900)));
     EXPECT_TRUE(HasLine(m_records, "D-STR-LINE", Point2D(o.x + 25, o.y - 12100), Point2D(o.x + 5975, o.y - 12100)));
@@ -181,4 +188,14 @@ TEST_F(SectionAnnotation, LevellingConcreteAtTheBottom)
     const double xl = 6000 - 25 - 500;
     EXPECT_TRUE(HasLine(m_records, "D-STR-DIME", Point2D(o.x + xl, o.y - 12600), Point2D(o.x + xl + 3500, o.y - 12600)));
     EXPECT_TRUE(HasText(" 均しコンクリート", o, xl, -12600, 0, 0));
+}
+
+// A mode no page offers (a file holding one is refused) is no levelling concrete: the section
+// draws none, as its labels and the quantities have none.
+TEST_F(SectionAnnotation, LevellingConcreteOfAModeNoPageOffersIsNotDrawn)
+{
+    DrawSlabAtTheBottom(2);
+    const Point2D o = m_figure.m_ptSection11;
+    EXPECT_FALSE(HasLine(m_records, "D-STR-LINE", Point2D(o.x + 25, o.y - 11900), Point2D(o.x + 5975, o.y - 11900)));
+    EXPECT_FALSE(HasText(" 均しコンクリート", o, 6000 - 25 - 500, -12600, 0, 0));
 }

@@ -69,6 +69,13 @@ TEST(DamagedFiles, EachKnownFaultIsRefused)
         {"project", "project-rect-beam-spacing-nan.zkr"},
         {"plate-division", "warituke-piece-count-overflow.dat"},
         {"figure", "dxf-text-align-cast.dxf"},
+        // Values no page or catalogue page accepts, which later stages count, divide or scale by.
+        {"project", "project-ring-pitch-4294967296.zkq"},
+        {"project", "project-corner-hole-counts-int-min.zkr"},
+        {"project", "project-drawing-scale-1e308.zkr"},
+        {"project", "project-levelling-mode-int-max.zkr"},
+        {"liner-plates", "lp_data-zero-area.bzi"},
+        {"steel", "hk_data-bolts-per-plate-int-max.bzi"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
@@ -77,8 +84,13 @@ TEST(DamagedFiles, EachKnownFaultIsRefused)
         EXPECT_FALSE(verdict.accepted);
         EXPECT_EQ(verdict.broken, "");
     }
+    // A name cut inside its last character is read without the broken byte.
+    fuzz::Verdict name =
+        fuzz::FindReader("project")(ReadAll(CString(ZELKORA_SOURCE_DIR "/fuzz/corpus/project/project-name-lone-lead-byte.zkr")));
+    EXPECT_TRUE(name.accepted);
+    EXPECT_EQ(name.broken, "");
     // A report is read whatever its records hold: these lay out and draw soundly.
-    for (const char* file : {"colspan-overflow.OUT", "figure-left-overflow.OUT"}) {
+    for (const char* file : {"colspan-overflow.OUT", "figure-left-overflow.OUT", "name-lone-lead-byte.OUT"}) {
         SCOPED_TRACE(file);
         fuzz::Verdict verdict =
             fuzz::FindReader("report")(ReadAll(CString(ZELKORA_SOURCE_DIR "/fuzz/corpus/report/") + file));

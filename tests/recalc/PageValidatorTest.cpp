@@ -94,6 +94,11 @@ const InvalidCase kInvalid[] = {
      InputPage::OuterFrame, ResultStage::OuterFrame},
     {"RingWithNegativePitch", Rings, [] { g_OuterFrames[1].ringPitch = -0.5; }, "外枠", ID_OUTER_FRAME,
      InputPage::OuterFrame, ResultStage::OuterFrame},
+    // No page pitches a ring wider than 4.0 m: a pitch far beyond reaches the drawing's casts.
+    {"RingPitchBeyondFourMetres", Rings, [] { g_OuterFrames[1].ringPitch = 4.0 + 1e-6; }, "外枠", ID_OUTER_FRAME,
+     InputPage::OuterFrame, ResultStage::OuterFrame},
+    {"RingPitchOfAMillionKilometres", Rings, [] { g_OuterFrames[0].ringPitch = 1e9; }, "外枠", ID_OUTER_FRAME,
+     InputPage::OuterFrame, ResultStage::OuterFrame},
     // A stored beam distance is used as it stands: what the outer-frame page refuses stops here.
     {"BeamDistanceDenormal", RectBeams, [] { g_VerticalBeamSpacing = 1e-310; }, "外枠", ID_OUTER_FRAME,
      InputPage::OuterFrame, ResultStage::OuterFrame},
@@ -155,6 +160,19 @@ const InvalidCase kInvalid[] = {
          g_StrutsInPlan = 3;
          g_StrutSpacings[0] = 1.5;
          g_StrutSpacings[1] = 1.499;
+     },
+     "腹起し", ID_WALES, InputPage::Wales, ResultStage::Wales},
+    // The strut-position page's ranges, also where the spacings still add up to the wale.
+    {"EccentricityBeyondItsRange", OvalBeams, [] { g_NoWales = 0; g_StrutEccentricity = 10.0; }, "腹起し", ID_WALES,
+     InputPage::Wales, ResultStage::Wales},
+    {"NegativeSpacingMadeUpByTheNext", OvalBeams,
+     [] {
+         g_NoWales = 0;
+         g_StrutsInPlan = 3;
+         g_StrutEccentricity = 0.2;
+         g_VerticalBeamLayout = VerticalBeamLayout::InStraightPart;
+         g_StrutSpacings[0] = -1.0;
+         g_StrutSpacings[1] = 4.1;
      },
      "腹起し", ID_WALES, InputPage::Wales, ResultStage::Wales},
     {"NoStrutMember", RectBeams, [] { g_StrutLevels[2].strutSection = -1; }, "切梁", ID_STRUTS, InputPage::Struts,
@@ -261,6 +279,8 @@ const PassingCase kPassing[] = {
     // Half the long side (within the page's micrometre), and 0: not entered, the frame takes its own.
     {"BeamDistanceAtHalfTheLongSide", RectBeams, [] { g_VerticalBeamSpacing = 2.0 + 0.9e-6; }},
     {"BeamDistanceNotEntered", RectBeams, [] { g_VerticalBeamSpacing = 0.0; }},
+    {"RingPitchAtFourMetres", Rings, [] { g_OuterFrames[1].ringPitch = 4.0; }},
+    {"EccentricityAtItsBounds", OvalBeams, [] { g_NoWales = 0; g_StrutEccentricity = 9.999; }},
     // The slab row alone decides whether the slab is checked.
     {"SlabValuesUnreadWithoutASlabRow", RectBeams, [] { g_LevellingConcrete[1] = 0; }},
 };

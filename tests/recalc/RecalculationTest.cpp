@@ -366,11 +366,12 @@ TEST_F(RecalcTest, ALimitDepthRowTheCataloguesCannotServeGetsNoResultAndNeverRea
     g_LimitDepthRows[5] = LimitDepthRow{2, 3, 0.0, 7, 7, 7};                   // ring without a pitch
     g_LimitDepthRows[6] = LimitDepthRow{-3, -1, 0, 7, 7, 7};                   // no row of any catalogue
     g_LimitDepthRows[7] = LimitDepthRow{kStiffPlate, ring, 0.5, 7, 7, 7};      // a sound row among them
+    g_LimitDepthRows[8] = LimitDepthRow{2, 3, 2147483648.0, 7, 7, 7};         // a pitch no page offers
 
     Recalculate();
     EXPECT_TRUE(Boxes().empty());
     EXPECT_EQ(m_pagesShown, std::vector<UINT>{ID_SHOW_RESULTS});
-    for (int i = 2; i <= 6; ++i) {
+    for (int i : {2, 3, 4, 5, 6, 8}) {
         SCOPED_TRACE(i);
         EXPECT_EQ(g_LimitDepthRows[i].allowablePressure, 0);
         EXPECT_EQ(g_LimitDepthRows[i].limitDepth, 0);

@@ -2,6 +2,7 @@
 // because it fills the document's own stored fields as well: only the programs that link the
 // document use it.
 #include "document/ZelkoDoc.h"
+#include "model/InputRanges.h"
 #include "model/ProjectModel.h"
 #include "tests/support/SampleProjects.h"
 
@@ -18,6 +19,14 @@ struct Counter {
     // Indices of a catalogue row: inside the table, as every file the program writes holds.
     int Plate() { return I() % kMaxLinerPlates; }
     int Steel() { return I() % kMaxSteelSections; }
+    // An input inside the range of its page, as every file the program writes holds: distinct
+    // too, a golden-ratio step along the range.
+    double In(const InputField& f)
+    {
+        ++n;
+        const double step = n * 0.6180339887498949;
+        return f.min + (f.max - f.min) * (step - static_cast<int>(step));
+    }
 };
 
 void Fill(Counter& c, double* v, int count) { for (int i = 0; i < count; ++i) v[i] = c.D(); }
@@ -57,17 +66,22 @@ void BuildEveryFieldDistinctProject(CZelkoDoc& doc, int shape, int unitSystem)
     doc.m_strAppliedStandard = "道路土工指針";
     g_ProjectName = "試験立坑 No.1";
     g_CornerType = shape == ShaftShape::Rectangular ? 1 : 3;
-    g_DesignConditions = DesignConditions{c.D(), c.D(), c.D(), c.D(), c.D(), c.D(), c.D(), c.D(), c.D()};
+    g_DesignConditions = DesignConditions{c.In(kSurchargeField), c.In(kShortSideField), c.In(kLongSideField),
+                                          c.In(kShaftDepthField), c.In(kTopDepthField),
+                                          c.In(SigmaLaField(unitSystem)), c.In(SigmaHaField(unitSystem)),
+                                          c.In(TauAField(unitSystem)), c.In(kStoredElasticModulusField)};
     g_GroundWaterOn = 1;
-    g_GroundWaterTop = c.D();
-    g_GroundWaterBottom = c.D();
-    g_WaterUnitWeight = c.D();
+    g_GroundWaterTop = c.In(kGroundWaterTopField);
+    g_GroundWaterBottom = c.In(kGroundWaterBottomField);
+    g_WaterUnitWeight = c.In(kStoredWaterUnitWeightField);
     g_EarthPressureMethod = 1;
     g_ConstantPressureBelow = 0;
-    g_ConstantPressureDepth = c.D();
+    g_ConstantPressureDepth = c.In(kConstantPressureDepthField);
     g_SoilLayerCount = 4;
     for (SoilLayer& l : g_SoilLayers)
-        l = SoilLayer{c.D(), c.D(), c.D(), c.D(), c.D(), c.D(), c.D(), c.D()};
+        l = SoilLayer{c.In(kAtRestCoefficientField), c.D(), c.In(kSoilDepthField), c.In(kWetUnitWeightField),
+                      c.In(kSubmergedUnitWeightField), c.In(kFrictionAngleField), c.In(kWallFrictionAngleField),
+                      c.In(kCohesionField)};
     g_UseCorrectedPressure = 1;
     for (PressureSegment& p : g_AdoptedEarthPressures)
         Fill(c, p);
@@ -77,26 +91,27 @@ void BuildEveryFieldDistinctProject(CZelkoDoc& doc, int shape, int unitSystem)
     g_CompressionCheckMode = 2;
     g_VerticalBeamsPerSide = shape == ShaftShape::Oval ? 3 : (shape == ShaftShape::Rectangular ? 2 : 0);
     for (int i = 0; i < kMaxOuterFrames; ++i)
-        g_OuterFrames[i] = OuterFrame{i % 3, i % 2 == 0 ? i + 1 : -1, c.D(), c.D(), c.D(), c.D()};
+        g_OuterFrames[i] = OuterFrame{i % 3, i % 2 == 0 ? i + 1 : -1, c.In(kStoredRingPitchField), c.D(),
+                                      c.In(kFrameDepthField), c.D()};
     g_OuterFrameAutoMethod = 2;
     g_AutoPlateCandidateCount = 3;
     for (int& plate : g_AutoPlateCandidates) plate = c.Plate();
     g_AutoRingCandidateCount = 5;
     for (int& ring : g_AutoRingCandidates) ring = c.Steel();
     g_AutoPitchCandidateCount = 8;
-    Fill(c, g_AutoPitchCandidates, kMaxAutoPitchCandidates);
+    for (double& pitch : g_AutoPitchCandidates) pitch = c.In(kRingPitchField);
     for (LimitDepthRow& row : g_LimitDepthRows)
-        row = LimitDepthRow{c.Plate(), c.Steel(), c.D(), c.D(), c.D(), c.D()};
+        row = LimitDepthRow{c.Plate(), c.Steel(), c.In(kStoredRingPitchField), c.D(), c.D(), c.D()};
 
     g_StrutDepthCount = 5;
     for (StrutDepth& d : g_StrutDepths)
-        d = StrutDepth{c.D(), 0};
+        d = StrutDepth{c.In(kStrutDepthField), 0};
     g_StrutDepths[4].kind = SupportKind::LevellingConcrete;
     g_ConstructionStepCount = 3;
     for (ConstructionStep& s : g_ConstructionSteps) {
-        s.excavationDepth = c.D();
+        s.excavationDepth = c.In(kExcavationDepthField);
         s.name.Format("第%d段階", c.I());
-        Fill(c, s.installed, kMaxStrutDepths);
+        for (int& installed : s.installed) installed = c.I() % 2;
     }
     g_VerticalBeamSection = 7;
     g_VerticalBeamEndSupport = 1;
@@ -105,24 +120,27 @@ void BuildEveryFieldDistinctProject(CZelkoDoc& doc, int shape, int unitSystem)
     g_StrutLevelCount = 4;
     g_NoWales = shape == ShaftShape::Oval ? 0 : 1;
     for (WaleStrutLevel& l : g_StrutLevels)
-        l = WaleStrutLevel{c.D(), c.Steel(), c.Steel(), 2, 3};
-    g_StrutEccentricity = c.D();
+        l = WaleStrutLevel{c.In(kStrutDepthField), c.Steel(), c.Steel(), 2, 3};
+    g_StrutEccentricity = c.In(kStrutEccentricityField);
     g_StrutsInPlan = 4;
     g_VerticalBeamLayout = 1;
-    Fill(c, g_StrutSpacings, 3);
+    for (int i = 0; i < 3; ++i) g_StrutSpacings[i] = c.In(kStrutSpacingField);
     g_WaleCandidateCount = 7;
     for (int& wale : g_WaleCandidates) wale = c.Steel();
     g_WaleMaxStack = 2;
     g_StrutCandidateCount = 9;
     for (int& strut : g_StrutCandidates) strut = c.Steel();
     g_StrutMaxStack = 3;
-    Fill(c, g_LevellingConcrete, 3);
+    g_LevellingConcrete[0] = c.In(kStoredConcreteThicknessField);
+    g_LevellingConcrete[1] = c.In(kConcreteReductionField);
+    g_LevellingConcrete[2] = c.In(kStoredConcreteStressField);
     g_JointCount = 8;
-    Fill(c, g_JointPositionsLong, kJointPositionSlots);
-    Fill(c, g_JointPositionsShort, kJointPositionSlots);
+    for (double& position : g_JointPositionsLong) position = c.In(JointPositionField(unitSystem));
+    for (double& position : g_JointPositionsShort) position = c.In(JointPositionField(unitSystem));
     for (int i = 0; i < kMaxOuterFrames; ++i) {
-        g_JointPlates[i] = JointPlate{1, c.D(), c.D(), c.D()};
-        g_JointBolts[i] = JointBolts{c.I(), c.D()};
+        g_JointPlates[i] =
+            JointPlate{1, c.In(kJointPlateWidthField), c.In(kJointPlateThicknessField), c.In(kBoltHoleDiameterField)};
+        g_JointBolts[i] = JointBolts{c.I() % 99 + 1, c.In(BoltAreaField(unitSystem))};
     }
 
     g_ReportCoverPage = 0;
@@ -132,9 +150,9 @@ void BuildEveryFieldDistinctProject(CZelkoDoc& doc, int shape, int unitSystem)
     g_ReportQuantities = 0;
     for (int i = 0; i < kMaxConstructionSteps; ++i)
         g_ReportSteps[i] = i % 2;
-    g_ShapeDxfScale = c.D();
+    g_ShapeDxfScale = c.In(kDrawingScaleField);
     g_LevellingConcreteMode = 1;
-    g_LevellingConcreteThickness = c.D();
+    g_LevellingConcreteThickness = c.In(kDrawnConcreteThicknessField);
     g_CornerHoleChoice = 0;
     for (int i = 0; i < kCornerHoleSlots; ++i)
         g_CornerHoleCounts[i] = 2 + i;

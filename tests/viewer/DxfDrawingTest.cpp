@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <cmath>
 
 #include "tests/support/TestSupport.h"
 #include "tests/viewer/SampleReport.h"
@@ -19,16 +20,21 @@ class Recorder : public CPageCanvas {
 public:
     std::vector<QString> texts;
     std::vector<QPointF> textOrigins;
+    std::vector<double> textSizes;   // face size, face scale and advance of every text
+    std::vector<QPointF> lineEnds;
     int lines = 0, paths = 0, filled = 0;
     std::vector<qreal> dashes;   // of every line drawn
-    void DrawText(const TextFace&, QPointF origin, const QString& text, double, double, const QColor&) override
+    void DrawText(const TextFace& face, QPointF origin, const QString& text, double advance, double,
+                  const QColor&) override
     {
         texts.push_back(text);
         textOrigins.push_back(origin);
+        textSizes.insert(textSizes.end(), {face.size, face.scale, advance});
     }
-    void DrawLine(QPointF, QPointF, const Stroke& stroke) override
+    void DrawLine(QPointF a, QPointF b, const Stroke& stroke) override
     {
         ++lines;
+        lineEnds.insert(lineEnds.end(), {a, b});
         dashes.insert(dashes.end(), stroke.dashes.begin(), stroke.dashes.end());
     }
     void DrawPath(const QPainterPath&, const Stroke&, const QColor& fill) override
@@ -174,4 +180,27 @@ TEST(DxfDrawing, DamagedFilesAreRefused)
     EXPECT_NEAR(d.Extents().left(), 5.0, 1e-6);
     EXPECT_NEAR(d.Extents().width(), 20.0, 1e-6);
     EXPECT_NEAR(d.Extents().height(), 10.0, 1e-6);
+}
+
+TEST(DxfDrawing, CoordinatesFarOutsideTheExtentsReachTheCanvasFinite)
+{
+    // Header extents (0,0)-(2,100); a line, and texts aligned to a point, at x = -1e308.
+    const QByteArray header = "  0\nSECTION\n  2\nHEADER\n  9\n$EXTMIN\n 10\n0.0\n 20\n0.0\n  9\n$EXTMAX\n 10\n2\n"
+                              " 20\n100.0\n  0\nENDSEC\n  0\nSECTION\n  2\nENTITIES\n";
+    CDxfDrawing d;
+    ASSERT_TRUE(d.LoadBytes(header + "  0\nLINE\n 10\n0\n 20\n0\n 11\n-1e308\n 21\n100\n"
+                                     "  0\nTEXT\n 10\n1\n 20\n1\n 40\n1\n  1\nA\n 72\n3\n 11\n-1e308\n 21\n1\n"
+                                     "  0\nTEXT\n 10\n1\n 20\n1\n 40\n1\n  1\nB\n 72\n1\n 11\n-1e308\n 21\n1\n"
+                                     "  0\nENDSEC\n  0\nEOF\n"));
+    // Ten points to the drawing unit: -1e308 would map to -inf.
+    Recorder canvas;
+    CFigureRenderer::Draw(d, QRectF(0, 0, 1000, 1000), false, true, canvas);
+    ASSERT_EQ(canvas.lineEnds.size(), 2u);
+    ASSERT_EQ(canvas.texts.size(), 2u);
+    for (QPointF p : canvas.lineEnds) EXPECT_TRUE(std::isfinite(p.x()) && std::isfinite(p.y())) << p.x();
+    for (QPointF p : canvas.textOrigins) EXPECT_TRUE(std::isfinite(p.x()) && std::isfinite(p.y())) << p.x();
+    for (double v : canvas.textSizes) EXPECT_TRUE(std::isfinite(v)) << v;
+    // The far end still lies where the line goes: off the figure, to its left.
+    EXPECT_LT(canvas.lineEnds[1].x(), -1e4);
+    EXPECT_NEAR(canvas.lineEnds[0].x(), 490, 1e-9);
 }

@@ -1,5 +1,5 @@
 // The report file read into records: every record the writer writes, the chart example of the
-// writer's own description, malformed records kept as text, and files that are not CP932.
+// writer's own description, malformed records kept as text, and bytes that are not CP932.
 #include <gtest/gtest.h>
 
 #include "tests/viewer/ViewerTestSupport.h"
@@ -273,24 +273,38 @@ TEST(MarkupParser, RecordsAfterABrokenBlockAreReadAgain)
     EXPECT_EQ(doc.records.back().text, "next");
 }
 
-TEST(MarkupParser, RefusesBytesThatAreNotCp932Text)
+TEST(MarkupParser, ShowsBytesThatAreNotCp932AsTheReplacementMarkAndListsTheirLines)
 {
-    const QByteArray refused[] = {
-        QByteArray("@f;\r\n\x80\r\n"),          // a byte CP932 does not use
-        QByteArray("@f;\r\n\xFD\xFE\r\n"),
-        QByteArray("@f;\r\n\x82"),                // a lead byte without its second byte
-        QByteArray("@f;\r\n\0\r\n", 7),           // not text at all
+    const QString mark(QChar(0xFFFD));
+    const struct {
+        QByteArray bytes;
+        QString shown;      // the second record's text
+    } cases[] = {
+        {QByteArray("@f;\r\n\x80\r\n"), mark},                    // a byte CP932 does not use
+        {QByteArray("@f;\r\n\xFD\xFE\r\n"), mark + mark},
+        {QByteArray("@f;\r\n\x82"), mark},                          // a lead byte without its second byte
+        {QByteArray("@f;\r\nA\x82\r\n"), "A" + mark},               // the same before the line end
+        {QByteArray("@f;\n\x97\xA7\x82;B\n"), U(u8"立") + mark + ";B"},  // and before a delimiter
     };
-    for (const QByteArray& bytes : refused) {
+    for (const auto& c : cases) {
         MarkupDocument doc;
         QString error;
-        EXPECT_FALSE(CMarkupParser::Parse(bytes, doc, &error)) << bytes.toHex().constData();
-        EXPECT_FALSE(error.isEmpty());
-        EXPECT_TRUE(doc.records.empty());
+        ASSERT_TRUE(CMarkupParser::Parse(c.bytes, doc, &error)) << c.bytes.toHex().constData();
+        ASSERT_EQ(doc.records.size(), 2u) << c.bytes.toHex().constData();
+        EXPECT_EQ(doc.records[1].text, c.shown) << c.bytes.toHex().constData();
+        EXPECT_EQ(doc.undecodableLines, std::vector<int>{2});
     }
-    // Plain ASCII is CP932; lines may end in LF alone.
+    // Every line is counted, whatever its end: the third of CR, LF and CR LF.
+    MarkupDocument lines;
+    ASSERT_TRUE(CMarkupParser::Parse(QByteArray("@f;\rok\r\n\x80\n\x80\n"), lines, nullptr));
+    EXPECT_EQ(lines.undecodableLines, (std::vector<int>{3, 4}));
+    // A NUL is no text at all.
     MarkupDocument doc;
     QString error;
+    EXPECT_FALSE(CMarkupParser::Parse(QByteArray("@f;\r\n\0\r\n", 7), doc, &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_TRUE(doc.records.empty());
+    // Plain ASCII is CP932; lines may end in LF alone.
     EXPECT_TRUE(CMarkupParser::Parse("@f;\nplain\n", doc, &error));
     ASSERT_EQ(doc.records.size(), 2u);
     EXPECT_EQ(doc.records[1].text, "plain");

@@ -119,8 +119,8 @@ TEST(ViewerProgram, TitlePageCoverStaysOnOneSheet)
 TEST(ViewerProgram, RefusesWhatItCannotRead)
 {
     testing_support::TempFolder folder;
-    const QString notCp932 = Path(folder.File("bad.OUT"));
-    testing_support::WriteFileBytes(folder.File("bad.OUT"), std::string("@f;\r\n\x80\x81\xFF\r\n"));
+    const QString notText = Path(folder.File("bad.OUT"));
+    testing_support::WriteFileBytes(folder.File("bad.OUT"), std::string("@f;\r\n\0\r\n", 7));
     const QString pdf = Path(folder.File("out.pdf"));
     testing_support::WriteFileBytes(folder.File("out.pdf"), "earlier");
     testing_support::WriteFileBytes(folder.File("ok.OUT"), "@Font;LeftMargin=0;UnderLine=0;Text=ok\r\n");
@@ -128,7 +128,7 @@ TEST(ViewerProgram, RefusesWhatItCannotRead)
         QStringList args;
         const char* says;
     } cases[] = {
-        {{"--pdf", pdf, notCp932}, u8"CP932"},
+        {{"--pdf", pdf, notText}, u8"テキストファイルではありません"},
         {{"--pdf", pdf, Path(folder.File("missing.OUT"))}, u8"開くことができません"},
         {{"--pdf", pdf}, u8"指定されていません"},
         {{"--pdf"}, u8"ファイル名がありません"},
@@ -173,6 +173,8 @@ TEST(ViewerProgram, DamagedFilesEndInASoundPageAndOneLine)
     } cases[] = {
         {"report/colspan-overflow.OUT", nullptr, u8"読めない記述 1 件", "B@2147483647c;"},
         {"report/figure-left-overflow.OUT", nullptr, u8"読めない記述 1 件", "Left=2147483647"},
+        // A project name cut inside its last character, as a report held it: the line is shown.
+        {"report/name-lone-lead-byte.OUT", nullptr, u8"CP932 でない文字を含む行 1 件", u8"データファイル：立坑"},
         {nullptr, "figure/dxf-text-align-cast.dxf", u8"読めない図のファイル 1 件", u8"図のファイルを読めません"},
     };
     for (const auto& c : cases) {
