@@ -125,7 +125,7 @@ BOOL COuterFrameDlg::OnInitDialog()
         for (int id : {IDC_BEAM_COUNT, IDC_BEAM_COUNT_LABEL, IDC_BEAM_COUNT_UNIT}) GetDlgItem(id)->EnableWindow(FALSE);
     } else if (shape == ShaftShape::Oval) {
         m_comboBeams.AddString("0");
-        for (int n = 2; n <= 14; ++n) {
+        for (int n = 2; n <= kOvalBeamsPerSideField.max; ++n) {
             CString item;
             item.Format("%d", n);
             m_comboBeams.AddString(item);
@@ -202,8 +202,8 @@ void COuterFrameDlg::OnBeamCountChange() { UpdateBeamDistance(TRUE); }
 
 void COuterFrameDlg::OnBeamCountFocus()
 {
-    if (g_ShaftShape == ShaftShape::Oval) SetHint(" 入力範囲 ： 0 及び 2 ～ 14");
-    else if (IsRectangular()) SetHint(" 入力範囲 :  0, 1, 2");
+    if (g_ShaftShape == ShaftShape::Oval) SetHint(kOvalBeamsPerSideField.hint);
+    else if (IsRectangular()) SetHint(kRectBeamsPerSideField.hint);
 }
 
 void COuterFrameDlg::OnBeamDistanceFocus()
@@ -317,8 +317,7 @@ void COuterFrameDlg::ReadGrid()
 
 BOOL COuterFrameDlg::IsValidRingPitch(double pitch)
 {
-    const int mm = (int)(pitch * 1000);
-    return mm % 500 == 0;
+    return IsRingPitchStep(pitch);
 }
 
 BOOL COuterFrameDlg::IsWholeMultiple(double x, double step)

@@ -22,7 +22,7 @@ namespace {
 
 constexpr int kDataRows = CReinforcementJointPositionDlg::kSlots;
 
-int KnownJointCount(int count) { return count == 6 || count == 8 ? count : 4; }
+int KnownJointCount(int count) { return IsJointCount(count) ? count : 4; }
 
 // Rows 3 and 4 of six joints have no y position.
 bool HasShortCell(int jointCount, int row) { return jointCount != 6 || row <= 2; }
@@ -167,7 +167,7 @@ BOOL CReinforcementJointPositionDlg::StoreData()
     return TRUE;
 }
 
-void CReinforcementJointPositionDlg::OnJointCountFocus() { SetHint(" 入力範囲 ： 4, 6, 8"); }
+void CReinforcementJointPositionDlg::OnJointCountFocus() { SetHint(kJointCountHint); }
 
 void CReinforcementJointPositionDlg::OnJointCountChange()
 {

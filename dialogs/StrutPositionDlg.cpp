@@ -30,7 +30,7 @@ END_MESSAGE_MAP()
 
 CStrutPositionDlg::CStrutPositionDlg(CWnd* pParent)
     : CInputPage(IDD, pParent, PageKind::None),
-      m_nStruts(std::clamp(g_StrutsInPlan, (int)kMinStrutsInPlan, (int)kMaxStrutSpacings + 1)),
+      m_nStruts(std::clamp(g_StrutsInPlan, (int)kStrutsInPlanField.min, (int)kStrutsInPlanField.max)),
       m_nLayout(g_VerticalBeamLayout)
 {
     std::fill(std::begin(m_Spacings), std::end(m_Spacings), 0.0);
@@ -122,7 +122,7 @@ void CStrutPositionDlg::OnStrutCountChange()
 {
     CString text;
     m_comboStruts.GetWindowText(text);
-    m_nStruts = std::clamp(std::atoi(text), (int)kMinStrutsInPlan, (int)kMaxStrutSpacings + 1);
+    m_nStruts = std::clamp(std::atoi(text), (int)kStrutsInPlanField.min, (int)kStrutsInPlanField.max);
     if (m_nStruts == 2) {
         m_Grid.ShowWindow(SW_HIDE);
     } else {
