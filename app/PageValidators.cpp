@@ -1,12 +1,11 @@
 #include "app/PageValidators.h"
 
-#include <cmath>
-
 #include "document/ZelkoDoc.h"
 #include "framework/core/MessageBox.h"
 #include "framework/ui/Wnd.h"
 #include "model/CatalogueIndex.h"
 #include "model/InputRanges.h"
+#include "model/InputRules.h"
 #include "model/ProjectModel.h"
 #include "model/StandardRange.h"
 #include "stages/JointStages.h"
@@ -21,20 +20,6 @@ SpecialDesignQuestion& TheSpecialDesignQuestion()
     static SpecialDesignQuestion ask;
     return ask;
 }
-
-// Every range of the stored inputs is inclusive at both ends.
-bool InRange(double x, double lo, double hi) { return IsInRangeTol(x, lo, hi) != FALSE; }
-bool InRange(double x, const InputField& field) { return InRange(x, field.min, field.max); }
-
-// The last depth of a table may lie at the shaft bottom Ht + H, not below it.
-bool NotBelowShaftBottom(double depth)
-{
-    const DesignConditions& dc = g_DesignConditions;
-    return depth - dc.topDepth - dc.shaftDepth <= 1e-5;
-}
-
-// A stacked member count, as the member pages offer it.
-bool IsMemberStack(int count) { return count >= kMemberStackField.min && count <= kMemberStackField.max; }
 
 void SetFlags(int inputPage, int resultStage, int value)
 {
@@ -78,16 +63,16 @@ int CPageValidators::ValidateProjectName()
 int CPageValidators::ValidateDesignConditions()
 {
     const DesignConditions& dc = g_DesignConditions;
-    bool ok = InRange(dc.shortSide, kShortSideField);
-    if (g_ShaftShape != ShaftShape::Circular) ok = InRange(dc.longSide, kLongSideField) && dc.shortSide <= dc.longSide && ok;
-    ok = InRange(dc.topDepth, kTopDepthField) && ok;
+    bool ok = IsInRange(dc.shortSide, kShortSideField);
+    if (g_ShaftShape != ShaftShape::Circular) ok = IsInRange(dc.longSide, kLongSideField) && IsShortSideWithinLongSide(dc.shortSide, dc.longSide) && ok;
+    ok = IsInRange(dc.topDepth, kTopDepthField) && ok;
     // The depth from the same lower bound as the design-conditions page.
-    ok = InRange(dc.shaftDepth, kShaftDepthField) && ok;
-    ok = InRange(dc.elasticModulus, kStoredElasticModulusField) && ok;
+    ok = IsInRange(dc.shaftDepth, kShaftDepthField) && ok;
+    ok = IsInRange(dc.elasticModulus, kStoredElasticModulusField) && ok;
     // The allowable stresses divide in every check: a zero (as a defaults file may leave it)
     // must not reach the calculation.
-    ok = InRange(dc.sigmaLa, SigmaLaField(g_UnitSystem)) && InRange(dc.sigmaHa, SigmaHaField(g_UnitSystem)) && ok;
-    if (g_ShaftShape == ShaftShape::Rectangular) ok = InRange(dc.tauA, TauAField(g_UnitSystem)) && ok;
+    ok = IsInRange(dc.sigmaLa, SigmaLaField(g_UnitSystem)) && IsInRange(dc.sigmaHa, SigmaHaField(g_UnitSystem)) && ok;
+    if (g_ShaftShape == ShaftShape::Rectangular) ok = IsInRange(dc.tauA, TauAField(g_UnitSystem)) && ok;
     SetFlags(InputPage::DesignConditions, -1, ok ? 1 : 0);
     return ok ? 1 : Invalid("設計条件");
 }
@@ -95,15 +80,15 @@ int CPageValidators::ValidateDesignConditions()
 int CPageValidators::ValidateGroundWater()
 {
     if (!g_GroundWaterOn) return 1;
-    bool ok = InRange(g_GroundWaterTop, kGroundWaterTopField) && InRange(g_GroundWaterBottom, kGroundWaterBottomField) &&
-              InRange(g_WaterUnitWeight, kStoredWaterUnitWeightField);
-    if (g_GroundWaterBottom > 0) ok = g_GroundWaterBottom > g_GroundWaterTop && ok;
+    bool ok = IsInRange(g_GroundWaterTop, kGroundWaterTopField) && IsInRange(g_GroundWaterBottom, kGroundWaterBottomField) &&
+              IsInRange(g_WaterUnitWeight, kStoredWaterUnitWeightField);
+    ok = IsGroundWaterBottomBelowTop(g_GroundWaterTop, g_GroundWaterBottom) && ok;
     return ok ? 1 : Invalid("地下水位");
 }
 
 int CPageValidators::ValidateSoilConditions()
 {
-    if (g_ConstantPressureBelow && !InRange(g_ConstantPressureDepth, kConstantPressureDepthField)) return Invalid("土質条件");
+    if (g_ConstantPressureBelow && !IsInRange(g_ConstantPressureDepth, kConstantPressureDepthField)) return Invalid("土質条件");
     return 1;
 }
 
@@ -114,18 +99,16 @@ int CPageValidators::ValidateSoilLayers()
     bool ok = n > 0 && n <= kMaxSoilLayers;
     for (int i = 0; ok && i < n; ++i) {
         const SoilLayer& layer = g_SoilLayers[i];
-        ok = InRange(layer.bottomDepth, kSoilDepthField) && InRange(layer.wetUnitWeight, kWetUnitWeightField) &&
-             InRange(layer.submergedUnitWeight, kSubmergedUnitWeightField) && InRange(layer.cohesion, kCohesionField);
+        ok = IsInRange(layer.bottomDepth, kSoilDepthField) && IsInRange(layer.wetUnitWeight, kWetUnitWeightField) &&
+             IsInRange(layer.submergedUnitWeight, kSubmergedUnitWeightField) && IsInRange(layer.cohesion, kCohesionField);
         if (i > 0) ok = ok && layer.bottomDepth > g_SoilLayers[i - 1].bottomDepth;
         if (g_EarthPressureMethod == EarthPressureMethod::AtRest)
-            ok = ok && InRange(layer.atRestCoefficient, kAtRestCoefficientField);
+            ok = ok && IsInRange(layer.atRestCoefficient, kAtRestCoefficientField);
         else
-            ok = ok && InRange(layer.frictionAngle, kFrictionAngleField) && InRange(layer.wallFrictionAngle, kWallFrictionAngleField);
+            ok = ok && IsInRange(layer.frictionAngle, kFrictionAngleField) && IsInRange(layer.wallFrictionAngle, kWallFrictionAngleField);
     }
-    // The layers reach the shaft bottom to the millimetre.
-    if (n > 0 && n <= kMaxSoilLayers)
-        ok = CompareMm(g_SoilLayers[n - 1].bottomDepth, dc.shaftDepth + dc.topDepth) != -1 && ok;
-    ok = InRange(dc.surcharge, kSurchargeField) && ok;
+    if (n > 0 && n <= kMaxSoilLayers) ok = DoLayersReachShaftBottom(g_SoilLayers[n - 1].bottomDepth, dc) && ok;
+    ok = IsInRange(dc.surcharge, kSurchargeField) && ok;
     if (!ok) {
         SetFlags(InputPage::SoilLayers, ResultStage::Pressures, 0);
         return Invalid("土層");
@@ -149,8 +132,8 @@ int CPageValidators::ValidateEarthPressureCorrection()
     if (g_UseCorrectedPressure) {
         bool ok = true;
         for (int i = 0; i < n; ++i)
-            ok = InRange(g_AdoptedEarthPressures[i].pTop, kCorrectedPressureField) &&
-                 InRange(g_AdoptedEarthPressures[i].pBottom, kCorrectedPressureField) && ok;
+            ok = IsInRange(g_AdoptedEarthPressures[i].pTop, kCorrectedPressureField) &&
+                 IsInRange(g_AdoptedEarthPressures[i].pBottom, kCorrectedPressureField) && ok;
         if (!ok) return Invalid("土圧強度の修正");
     }
     RecomputeLateralPressure();
@@ -193,13 +176,13 @@ int CPageValidators::ValidateOuterFrame()
         }
         for (int i = 0; i < n; ++i) {
             const OuterFrame& f = g_OuterFrames[i];
-            ok = InRange(f.zBottom, kStoredFrameDepthField) && IsLoadedLinerPlate(f.linerPlate) && ok;
+            ok = IsInRange(f.zBottom, kStoredFrameDepthField) && IsLoadedLinerPlate(f.linerPlate) && ok;
             // A ring spreads its section over its pitch: the pitch must be a length.
-            if (f.ringSection != -1) ok = IsLoadedSteelSection(f.ringSection) && InRange(f.ringPitch, kStoredRingPitchField) && ok;
+            if (f.ringSection != -1) ok = IsLoadedSteelSection(f.ringSection) && IsInRange(f.ringPitch, kStoredRingPitchField) && ok;
             if (i > 0) ok = f.zBottom > g_OuterFrames[i - 1].zBottom && ok;
             ok = f.zBottom > dc.topDepth && ok;
         }
-        ok = std::fabs(g_OuterFrames[n - 1].zBottom - dc.topDepth - dc.shaftDepth) <= 1e-5 && ok;
+        ok = IsAtShaftBottom(g_OuterFrames[n - 1].zBottom, dc) && ok;
         // A rectangular shaft's stored beam distance is used as it stands unless it is 0 (not
         // entered: the frame takes its own), so it must be one the outer-frame page accepts.
         const double d = g_VerticalBeamSpacing;
@@ -246,13 +229,13 @@ int CPageValidators::ValidateOuterFrame()
 int CPageValidators::ValidateJointPositions()
 {
     const int count = g_JointCount;
-    bool ok = count == 4 || count == 6 || count == 8;
+    bool ok = IsJointCount(count);
     const int longEntries = count == 4 ? 2 : 4;
     const int shortEntries = count == 8 ? 4 : 2;
     // mm in SI units, cm in conventional units: the range the joint-position page admits.
     const InputField& position = JointPositionField(g_UnitSystem);
-    for (int i = 0; i < longEntries; ++i) ok = InRange(g_JointPositionsLong[i], position) && ok;
-    for (int i = 0; i < shortEntries; ++i) ok = InRange(g_JointPositionsShort[i], position) && ok;
+    for (int i = 0; i < longEntries; ++i) ok = IsInRange(g_JointPositionsLong[i], position) && ok;
+    for (int i = 0; i < shortEntries; ++i) ok = IsInRange(g_JointPositionsShort[i], position) && ok;
     if (!ok) {
         SetFlags(InputPage::JointPositions, -1, 0);
         return Invalid("継手位置");
@@ -269,10 +252,10 @@ int CPageValidators::ValidateReinforcementJoints()
         if (g_OuterFrames[i].ringSection == -1) continue;
         const JointPlate& plate = g_JointPlates[i];
         const JointBolts& bolts = g_JointBolts[i];
-        ok = InRange(plate.width, kJointPlateWidthField) && InRange(plate.thickness, kJointPlateThicknessField) &&
-             InRange(plate.holeDiameter, kBoltHoleDiameterField) && plate.width - 2 * plate.holeDiameter >= 0 && ok;
-        ok = bolts.boltCount >= kBoltCountField.min && bolts.boltCount <= kBoltCountField.max &&
-             InRange(bolts.boltArea, BoltAreaField(g_UnitSystem)) && ok;
+        ok = IsInRange(plate.width, kJointPlateWidthField) && IsInRange(plate.thickness, kJointPlateThicknessField) &&
+             IsInRange(plate.holeDiameter, kBoltHoleDiameterField) && HasJointPlateNetWidth(plate.width, plate.holeDiameter) && ok;
+        ok = IsInRange(bolts.boltCount, kBoltCountField) &&
+             IsInRange(bolts.boltArea, BoltAreaField(g_UnitSystem)) && ok;
     }
     if (!ok) {
         SetFlags(InputPage::ReinforcementJoints, ResultStage::Joints, 0);
@@ -293,12 +276,12 @@ int CPageValidators::ValidateStrutDepths()
     int concreteRows = 0;
     for (int i = 0; ok && i < n; ++i) {
         const StrutDepth& row = g_StrutDepths[i];
-        ok = InRange(row.depth, kStrutDepthField) && row.depth >= dc.topDepth && ok;
+        ok = IsInRange(row.depth, kStrutDepthField) && IsNotAboveShaftTop(row.depth, dc) && ok;
         // Equal depths pass: two supports may share a level.
         if (i > 0) ok = row.depth >= g_StrutDepths[i - 1].depth && ok;
         if (row.kind == SupportKind::LevellingConcrete) ++concreteRows;
     }
-    if (ok) ok = NotBelowShaftBottom(g_StrutDepths[n - 1].depth) && concreteRows <= 1;
+    if (ok) ok = IsNotBelowShaftBottom(g_StrutDepths[n - 1].depth, dc) && concreteRows <= 1;
     if (!ok) {
         SetFlags(InputPage::StrutDepths, -1, 0);
         return Invalid("切梁深度");
@@ -321,8 +304,8 @@ int CPageValidators::ValidateConstructionSteps()
     for (int s = 0; ok && s < nSteps; ++s) {
         const ConstructionStep& step = g_ConstructionSteps[s];
         const double depth = step.excavationDepth;
-        ok = InRange(depth, kExcavationDepthField) && !step.name.IsEmpty() && depth >= dc.topDepth &&
-             NotBelowShaftBottom(depth) && ok;
+        ok = IsInRange(depth, kExcavationDepthField) && !step.name.IsEmpty() && IsNotAboveShaftTop(depth, dc) &&
+             IsNotBelowShaftBottom(depth, dc) && ok;
         int installed = 0, lastInstalled = -1;
         for (int k = 0; k < nRows; ++k) {
             if (!step.installed[k]) continue;
@@ -336,7 +319,7 @@ int CPageValidators::ValidateConstructionSteps()
         // a span.
         if (installed == 1) {
             const StrutDepth& row = g_StrutDepths[lastInstalled];
-            ok = row.kind == SupportKind::Strut && std::fabs(depth - row.depth) >= 1e-5 && ok;
+            ok = row.kind == SupportKind::Strut && !IsSameDepth(depth, row.depth) && ok;
         }
     }
     for (int k = 0; ok && k < nRows; ++k) ok = everyRowInstalled[k];
@@ -366,18 +349,14 @@ int CPageValidators::ValidateWales()
               g_StrutLevelCount <= kMaxWaleStrutLevels;
     if (ok && g_NoWales == 0) {
         for (int i = 0; i < g_StrutLevelCount; ++i)
-            ok = IsLoadedSteelSection(g_StrutLevels[i].waleSection) && IsMemberStack(g_StrutLevels[i].waleCount) && ok;
-        ok = g_StrutsInPlan >= kMinStrutsInPlan && g_StrutsInPlan <= kMaxStrutsInPlan && ok;
-        ok = InRange(g_StrutEccentricity, kStrutEccentricityField) && ok;
+            ok = IsLoadedSteelSection(g_StrutLevels[i].waleSection) && IsInRange(g_StrutLevels[i].waleCount, kMemberStackField) && ok;
+        ok = IsInRange(g_StrutsInPlan, kStrutsInPlanField) && ok;
+        ok = IsInRange(g_StrutEccentricity, kStrutEccentricityField) && ok;
         if (ok && g_StrutsInPlan != 2) {
             // The spacings of the struts in plan add up to the wale's length.
             const double length = StrutSpacingTotal(g_VerticalBeamLayout, g_StrutEccentricity);
-            double sum = 0;
-            for (int i = 0; i < g_StrutsInPlan - 1; ++i) {
-                ok = InRange(g_StrutSpacings[i], kStrutSpacingField) && ok;
-                sum += g_StrutSpacings[i];
-            }
-            ok = std::fabs(sum - length) <= 0.0001 && ok;
+            for (int i = 0; i < g_StrutsInPlan - 1; ++i) ok = IsInRange(g_StrutSpacings[i], kStrutSpacingField) && ok;
+            ok = DoStrutSpacingsAddUp(g_StrutSpacings, g_StrutsInPlan - 1, length) && ok;
         }
     }
     if (!ok) {
@@ -394,7 +373,7 @@ int CPageValidators::ValidateStruts()
     bool ok = g_StrutLevelCount >= 0 && g_StrutLevelCount <= kMaxWaleStrutLevels;
     // The stack count multiplies the strut's area, with wales too: no count, no strut.
     for (int i = 0; ok && i < g_StrutLevelCount; ++i)
-        ok = IsLoadedSteelSection(g_StrutLevels[i].strutSection) && IsMemberStack(g_StrutLevels[i].strutCount);
+        ok = IsLoadedSteelSection(g_StrutLevels[i].strutSection) && IsInRange(g_StrutLevels[i].strutCount, kMemberStackField);
     if (!ok) {
         SetFlags(InputPage::Struts, ResultStage::Struts, 0);
         return Invalid("切梁");
@@ -408,8 +387,8 @@ int CPageValidators::ValidateLevellingConcrete()
 {
     if (!HasLevellingConcreteRow()) return 1;
     const double* c = g_LevellingConcrete;
-    if (!InRange(c[0], kStoredConcreteThicknessField) || !InRange(c[1], kConcreteReductionField) ||
-        !InRange(c[2], kStoredConcreteStressField)) {
+    if (!IsInRange(c[0], kStoredConcreteThicknessField) || !IsInRange(c[1], kConcreteReductionField) ||
+        !IsInRange(c[2], kStoredConcreteStressField)) {
         SetFlags(InputPage::LevellingConcrete, ResultStage::LevellingConcrete, 0);
         return Invalid("均しｺﾝｸﾘｰﾄ");
     }

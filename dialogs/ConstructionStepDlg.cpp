@@ -7,6 +7,7 @@
 
 #include "calc/Enums.h"
 #include "model/InputRanges.h"
+#include "model/InputRules.h"
 #include "model/ProjectModel.h"
 #include "ui/DialogFont.h"
 #include "ui/GridLayout.h"
@@ -14,11 +15,8 @@
 namespace {
 
 constexpr int kFirstRow = 1;  // grid row of step 1
-// A row counts as entered from this depth magnitude on.
-constexpr double kEntered = 0.0001;
 // Below the table, a depth counts as data above this magnitude.
 constexpr double kDataAfter = 0.001;
-constexpr double kSameDepth = 0.00001;
 const char kMark[] = "◎";
 
 }  // namespace
@@ -119,18 +117,18 @@ BOOL CConstructionStepDlg::ShowUninstalledRow(int depthRow)
 
 BOOL CConstructionStepDlg::Validate()
 {
-    const double ht = g_DesignConditions.topDepth, h = g_DesignConditions.shaftDepth;
+    const double ht = g_DesignConditions.topDepth;
     m_nCount = 0;
     int end = kRows;
     for (int i = 0; i < kRows; ++i) {
         const ConstructionStep& step = m_Steps[i];
         const int n = InstalledCount(i);
-        if (!(std::fabs(step.excavationDepth) >= kEntered || !step.name.IsEmpty() || n > 0)) {
+        if (!(std::fabs(step.excavationDepth) >= kEnteredMagnitude || !step.name.IsEmpty() || n > 0)) {
             end = i;
             break;
         }
         const int r = kFirstRow + i;
-        if (step.excavationDepth < kExcavationDepthField.min || step.excavationDepth > kExcavationDepthField.max)
+        if (!IsInRange(step.excavationDepth, kExcavationDepthField))
             return ShowInvalidCell(m_Grid, kDepthCol, r, kExcavationDepthField.refusal);
         if (step.name.IsEmpty()) return ShowInvalidCell(m_Grid, kNameCol, r, "\"施工名称\" が未入力です。");
         int only = -1;
@@ -139,15 +137,15 @@ BOOL CConstructionStepDlg::Validate()
         if (n == 0 || (n == 1 && g_StrutDepths[only].kind == SupportKind::LevellingConcrete))
             return ShowInvalidCell(m_Grid, kFirstMarkCol, r, "\"切梁位置\" が未入力です。");
         CString text;
-        if (step.excavationDepth < ht) {
+        if (!IsNotAboveShaftTop(step.excavationDepth, g_DesignConditions)) {
             text.Format("\"掘削深\" が \"立坑上面の深度 Ｈt\"( %6.3f m ) より浅くなっています。", ht);
             return ShowInvalidCell(m_Grid, kDepthCol, r, text);
         }
-        if (step.excavationDepth - ht - h > kSameDepth) {
-            text.Format("\"掘削深\" が \"立坑深度 Ｈ ＋ 立坑上面の深度 Ｈt\"( %6.3f m ) より深くなっています。", h + ht);
+        if (!IsNotBelowShaftBottom(step.excavationDepth, g_DesignConditions)) {
+            text.Format("\"掘削深\" が \"立坑深度 Ｈ ＋ 立坑上面の深度 Ｈt\"( %6.3f m ) より深くなっています。", ShaftBottomDepth(g_DesignConditions));
             return ShowInvalidCell(m_Grid, kDepthCol, r, text);
         }
-        if (n == 1 && std::fabs(g_StrutDepths[only].depth - step.excavationDepth) <= kSameDepth)
+        if (n == 1 && IsSameDepth(g_StrutDepths[only].depth, step.excavationDepth))
             return ShowInvalidCell(m_Grid, kFirstMarkCol + only, r, "\"掘削深\" 以外に \"切梁位置\" が指定されていません。");
         ++m_nCount;
     }
@@ -181,7 +179,7 @@ BOOL CConstructionStepDlg::IsLastRowUsed()
     CString depth, name;
     m_Grid.GetCellText(kDepthCol, r, depth);
     m_Grid.GetCellText(kNameCol, r, name);
-    BOOL used = std::fabs(std::atof(depth)) >= kEntered || !name.IsEmpty();
+    BOOL used = std::fabs(std::atof(depth)) >= kEnteredMagnitude || !name.IsEmpty();
     for (int k = 0; k < m_nDepthRows && !used; ++k) used = m_Grid.GetCellListIndex(kFirstMarkCol + k, r) == 1;
     return used ? TellLastRowUsed() : FALSE;
 }

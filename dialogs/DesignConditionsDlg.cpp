@@ -8,8 +8,10 @@
 #include "framework/ui/DC.h"
 #include "model/DefaultValues.h"
 #include "model/InputRanges.h"
+#include "model/InputRules.h"
 #include "model/ProjectModel.h"
 #include "model/StandardRange.h"
+#include "model/Tolerance.h"
 #include "ui/PageBitmaps.h"
 
 namespace {
@@ -19,7 +21,8 @@ const char* const kNoStandard = "(指定なし)";
 // Whether a length differs from the one the page opened with, to the millimetre.
 BOOL DiffersMm(double value, double initial)
 {
-    return static_cast<long long>(value * 1000 + 1e-8) != static_cast<long long>(initial * 1000 + 1e-8);
+    return static_cast<long long>(value * 1000 + kWholeNumberNudge) !=
+           static_cast<long long>(initial * 1000 + kWholeNumberNudge);
 }
 
 CZelkoApp* ZelkoApp() { return dynamic_cast<CZelkoApp*>(AfxGetApp()); }
@@ -173,7 +176,7 @@ BOOL CDesignConditionsDlg::Validate()
     const BOOL sizesAsOpened = !DiffersMm(B, m_dInitB) && !DiffersMm(H, m_dInitH);
 
     if (g_ShaftShape == ShaftShape::Circular) {
-        if (B < kDiameterField.min || B > kDiameterField.max) return ShowInvalid(kDiameterField.refusal, IDC_SHORT);
+        if (!IsInRange(B, kDiameterField)) return ShowInvalid(kDiameterField.refusal, IDC_SHORT);
         if (IsStandardCircle(B, H)) {
             special = 0;
         } else if (!(special == 1 && sizesAsOpened)) {
@@ -184,9 +187,9 @@ BOOL CDesignConditionsDlg::Validate()
             special = 1;
         }
     } else {
-        if (B < kShortSideField.min || B > kShortSideField.max) return ShowInvalid(kShortSideField.refusal, IDC_SHORT);
-        if (L < kLongSideField.min || L > kLongSideField.max) return ShowInvalid(kLongSideField.refusal, IDC_LONG);
-        if (B > L) return ShowInvalid("\"立坑短径 Ｂ\" ＜ \"立坑長径 Ｌ\" の範囲で入力してください。", IDC_SHORT);
+        if (!IsInRange(B, kShortSideField)) return ShowInvalid(kShortSideField.refusal, IDC_SHORT);
+        if (!IsInRange(L, kLongSideField)) return ShowInvalid(kLongSideField.refusal, IDC_LONG);
+        if (!IsShortSideWithinLongSide(B, L)) return ShowInvalid("\"立坑短径 Ｂ\" ＜ \"立坑長径 Ｌ\" の範囲で入力してください。", IDC_SHORT);
 
         const BOOL asOpened = sizesAsOpened && !DiffersMm(L, m_dInitL);
         const CString question = "\"立坑短径 Ｂ\"・\"立坑長径 Ｌ\"・\"立坑深度 Ｈ\"に標準設計範囲外の入力が行われています。\n\n"
@@ -212,19 +215,19 @@ BOOL CDesignConditionsDlg::Validate()
         }
     }
 
-    if (!IsInRangeTol(m_editTopDepth.GetDouble(), kTopDepthField.min, kTopDepthField.max))
+    if (!IsInRange(m_editTopDepth.GetDouble(), kTopDepthField))
         return ShowInvalid(kTopDepthField.refusal, IDC_TOP_DEPTH);
-    if (!IsInRangeTol(H, kShaftDepthField.min, kShaftDepthField.max)) return ShowInvalid(kShaftDepthField.refusal, IDC_DEPTH);
+    if (!IsInRange(H, kShaftDepthField)) return ShowInvalid(kShaftDepthField.refusal, IDC_DEPTH);
     const double E = m_editModulus.GetDouble();
-    if (E < kElasticModulusField.min || E > kElasticModulusField.max)
+    if (!IsInRange(E, kElasticModulusField))
         return ShowInvalid(kElasticModulusField.refusal, IDC_MODULUS);
 
     const BOOL si = g_UnitSystem == UnitSystem::SI;
     const InputField& sigmaLaField = SigmaLaField(g_UnitSystem);
     const InputField& sigmaHaField = SigmaHaField(g_UnitSystem);
     const InputField& tauAField = TauAField(g_UnitSystem);
-    if (!IsInRangeTol(SigmaLa(), sigmaLaField.min, sigmaLaField.max)) return ShowInvalid(sigmaLaField.refusal, IDC_SIGMA_LA);
-    if (!IsInRangeTol(SigmaHa(), sigmaHaField.min, sigmaHaField.max)) return ShowInvalid(sigmaHaField.refusal, IDC_SIGMA_HA);
+    if (!IsInRange(SigmaLa(), sigmaLaField)) return ShowInvalid(sigmaLaField.refusal, IDC_SIGMA_LA);
+    if (!IsInRange(SigmaHa(), sigmaHaField)) return ShowInvalid(sigmaHaField.refusal, IDC_SIGMA_HA);
     if (g_ShaftShape != ShaftShape::Circular) {
         const double base = si ? 140.0 : 1400.0;
         const double ratio = SigmaHa() / base;
@@ -238,7 +241,7 @@ BOOL CDesignConditionsDlg::Validate()
             return FALSE;
         }
     }
-    if (g_ShaftShape == ShaftShape::Rectangular && !IsInRangeTol(TauA(), tauAField.min, tauAField.max))
+    if (g_ShaftShape == ShaftShape::Rectangular && !IsInRange(TauA(), tauAField))
         return ShowInvalid(tauAField.refusal, IDC_TAU_A);
     if (doc) doc->m_bSpecialDesign = special;
     return TRUE;
@@ -383,19 +386,19 @@ void CDesignConditionsDlg::OnSaveDefaults()
     const InputField& sigmaHaField = SigmaHaField(g_UnitSystem);
     const InputField& tauAField = TauAField(g_UnitSystem);
     const double E = m_editModulus.GetDouble();
-    if (E < kElasticModulusField.min || E > kElasticModulusField.max) {
+    if (!IsInRange(E, kElasticModulusField)) {
         ShowInvalid(kElasticModulusField.refusal, IDC_MODULUS);
         return;
     }
-    if (!IsInRangeTol(SigmaLa(), sigmaLaField.min, sigmaLaField.max)) {
+    if (!IsInRange(SigmaLa(), sigmaLaField)) {
         ShowInvalid(sigmaLaField.refusal, IDC_SIGMA_LA);
         return;
     }
-    if (!IsInRangeTol(SigmaHa(), sigmaHaField.min, sigmaHaField.max)) {
+    if (!IsInRange(SigmaHa(), sigmaHaField)) {
         ShowInvalid(sigmaHaField.refusal, IDC_SIGMA_HA);
         return;
     }
-    if (g_ShaftShape == ShaftShape::Rectangular && !IsInRangeTol(TauA(), tauAField.min, tauAField.max)) {
+    if (g_ShaftShape == ShaftShape::Rectangular && !IsInRange(TauA(), tauAField)) {
         ShowInvalid(tauAField.refusal, IDC_TAU_A);
         return;
     }

@@ -151,7 +151,7 @@ BOOL CEarthPressureDlg::Validate()
     for (int i = 0; i < SegmentCount(); ++i) {
         const double ends[2] = {m_pressures[i].pTop, m_pressures[i].pBottom};
         for (int e = 0; e < 2; ++e)
-            if (ends[e] < kCorrectedPressureField.min || ends[e] > kCorrectedPressureField.max)
+            if (!IsInRange(ends[e], kCorrectedPressureField))
                 return ShowInvalidCell(m_grid, CorrectedColumn(), kFirstRow + 2 * i + e, kCorrectedPressureField.refusal);
     }
     return TRUE;

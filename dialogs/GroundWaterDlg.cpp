@@ -2,6 +2,7 @@
 
 #include "model/DefaultValues.h"
 #include "model/InputRanges.h"
+#include "model/InputRules.h"
 #include "model/ProjectModel.h"
 #include "stages/PressureChain.h"
 
@@ -78,7 +79,7 @@ BOOL CGroundWaterDlg::CheckUnitWeight()
 {
     const double unitWeight = m_editUnitWeight.GetDouble();
     const InputField& unitWeightField = WaterUnitWeightField(g_UnitSystem);
-    if (unitWeight >= unitWeightField.min && unitWeight <= unitWeightField.max) return TRUE;
+    if (IsInRange(unitWeight, unitWeightField)) return TRUE;
     return ShowInvalid(unitWeightField.refusal, IDC_UNIT_WEIGHT);
 }
 
@@ -86,11 +87,11 @@ BOOL CGroundWaterDlg::Validate()
 {
     if (!m_bConsiderWater) return TRUE;
     const double top = m_editTop.GetDouble(), bottom = m_editBottom.GetDouble();
-    if (top < kGroundWaterTopField.min || top > kGroundWaterTopField.max)
+    if (!IsInRange(top, kGroundWaterTopField))
         return ShowInvalid(kGroundWaterTopField.refusal, IDC_TOP);
-    if (bottom < kGroundWaterBottomField.min || bottom > kGroundWaterBottomField.max)
+    if (!IsInRange(bottom, kGroundWaterBottomField))
         return ShowInvalid(kGroundWaterBottomField.refusal, IDC_BOTTOM);
-    if (bottom > 0 && top >= bottom)
+    if (!IsGroundWaterBottomBelowTop(top, bottom))
         return ShowInvalid("\"下面深度\" ＞ \"上面深度\" の範囲で入力してください。", IDC_TOP);
     return CheckUnitWeight();
 }

@@ -81,10 +81,10 @@ BOOL CLevellingConcreteDlg::Validate()
     CurrentValues(v);
     const InputField& thickness = ConcreteThicknessField(PageUnits());
     const InputField& stress = ConcreteStressField(PageUnits());
-    if (v[0] < thickness.min || v[0] > thickness.max) return ShowInvalid(thickness.refusal, IDC_THICKNESS);
-    if (v[1] < kConcreteReductionField.min || v[1] > kConcreteReductionField.max)
+    if (!IsInRange(v[0], thickness)) return ShowInvalid(thickness.refusal, IDC_THICKNESS);
+    if (!IsInRange(v[1], kConcreteReductionField))
         return ShowInvalid(kConcreteReductionField.refusal, IDC_LAMBDA);
-    if (v[2] < stress.min || v[2] > stress.max) return ShowInvalid(stress.refusal, IDC_STRESS);
+    if (!IsInRange(v[2], stress)) return ShowInvalid(stress.refusal, IDC_STRESS);
     return TRUE;
 }
 

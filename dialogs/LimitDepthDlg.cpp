@@ -8,13 +8,13 @@
 #include "model/CatalogueIndex.h"
 #include "model/InputRanges.h"
 #include "model/ProjectModel.h"
+#include "model/Tolerance.h"
 #include "stages/OuterFrameStages.h"
 #include "ui/DialogFont.h"
 
 namespace {
 
 constexpr int kPlateCol = 1, kRingCol = 2, kPitchCol = 3, kDepthCol = 4, kPressureCol = 5, kAllowableCol = 6;
-constexpr double kEntered = 0.00001;
 
 BOOL ResetUnloadedMembers(LimitDepthRow& row)
 {
@@ -122,10 +122,10 @@ BOOL CLimitDepthDlg::Validate()
     int i = 0;
     for (; i < kRows; ++i) {
         const LimitDepthRow& row = m_Rows[i];
-        if (row.linerPlate == -1 && row.ringSection == -1 && std::fabs(row.ringPitch) < kEntered) break;
+        if (row.linerPlate == -1 && row.ringSection == -1 && std::fabs(row.ringPitch) < kEnteredFineMagnitude) break;
         if (row.linerPlate == -1)
             return ShowInvalidCell(m_Grid, kPlateCol, kFirstRow + i, "\"ﾗｲﾅｰ板厚\" が入力されていません。");
-        if (row.ringSection != -1 && std::fabs(row.ringPitch) < kEntered)
+        if (row.ringSection != -1 && std::fabs(row.ringPitch) < kEnteredFineMagnitude)
             return ShowInvalidCell(m_Grid, kPitchCol, kFirstRow + i, "\"間隔\" が入力されていません。");
     }
     for (int j = i + 1; j < kRows; ++j) {

@@ -6,6 +6,7 @@
 
 #include "document/ZelkoDoc.h"
 #include "model/CatalogueRanges.h"
+#include "model/Tolerance.h"
 #include "ui/GridLayout.h"
 
 namespace {
@@ -31,7 +32,7 @@ double* Values(LinerPlate& p) { return &p.thickness; }  // t, A, Z, I, i in the 
 BOOL IsEmpty(LinerPlate& p)
 {
     for (int k = 0; k < 5; ++k)
-        if (std::fabs(Values(p)[k]) >= 0.0001) return FALSE;
+        if (std::fabs(Values(p)[k]) >= kEnteredMagnitude) return FALSE;
     return TRUE;
 }
 
@@ -87,13 +88,13 @@ BOOL CLinerPlateCatalogueDlg::Validate()
         for (int k = 0; k < 5; ++k) {
             const Column& col = kColumns[k + 1];
             const double v = Values(m_rows[r])[k];
-            if (v < col.input->min || v > col.input->max) return ShowInvalidCell(m_grid, k + 1, r + 1, col.input->refusal);
+            if (!IsInRange(v, *col.input)) return ShowInvalidCell(m_grid, k + 1, r + 1, col.input->refusal);
         }
         ++m_nCount;
     }
     for (; r < kRows; ++r)
         for (int k = 0; k < 5; ++k)
-            if (std::fabs(Values(m_rows[r])[k]) > 0.0001)
+            if (std::fabs(Values(m_rows[r])[k]) > kEnteredMagnitude)
                 return ShowInvalidCell(m_grid, k + 1, r + 1, "未入力行の後に数値が入力されています。");
     if (m_nCount == 0) return ShowInvalidCell(m_grid, 1, 1, "部材ﾃﾞｰﾀが１件も入力されていません。");
     return TRUE;
@@ -117,7 +118,7 @@ BOOL CLinerPlateCatalogueDlg::IsLastRowUsed()
     CString text;
     for (int c = 1; c <= 5; ++c) {
         m_grid.GetCellText(c, kRows, text);
-        if (std::fabs(std::atof(text)) >= 0.0001) return TellLastRowUsed();
+        if (std::fabs(std::atof(text)) >= kEnteredMagnitude) return TellLastRowUsed();
     }
     return FALSE;
 }

@@ -4,6 +4,8 @@
 
 #include "calc/Enums.h"
 #include "model/CatalogueIndex.h"
+#include "model/InputRanges.h"
+#include "model/Tolerance.h"
 #include "ui/CatalogueLabels.h"
 #include "ui/InputDlgBase.h"
 
@@ -25,14 +27,14 @@ int KeepLoaded(const int (&stored)[N], int count, int (&out)[N], BOOL (*isLoaded
 // beyond the last step has none.
 int PitchStep(double pitch)
 {
-    const int step = (int)(pitch * 2 + 1e-9) - 1;
+    const int step = (int)(pitch / kRingPitchStep + g_Tolerance) - 1;
     return step >= 0 && step < COuterFrameAutoDesignDlg::kPitchSteps ? step : -1;
 }
 
 CString PitchText(int step)
 {
     CString text;
-    text.Format("%3.1f", (step + 1) * 0.5);
+    text.Format("%3.1f", (step + 1) * kRingPitchStep);
     return text;
 }
 
@@ -196,7 +198,7 @@ void COuterFrameAutoDesignDlg::OnKillFocusPitchList()
 {
     m_nPitchCount = 0;
     for (int step = 0; step < kPitchSteps; ++step)
-        if (m_listPitch.GetSel(step) > 0) m_Pitches[m_nPitchCount++] = (step + 1) * 0.5;
+        if (m_listPitch.GetSel(step) > 0) m_Pitches[m_nPitchCount++] = (step + 1) * kRingPitchStep;
 }
 
 BOOL COuterFrameAutoDesignDlg::Validate()
@@ -214,7 +216,7 @@ BOOL COuterFrameAutoDesignDlg::Validate()
     if (fixedRing && m_nPitchCount < 2) return ShowInvalid("\"検討ﾋﾟｯﾁ\" は２つ以上設定してください。", IDC_PITCH_LIST);
     if (fixedPitch && m_nRingCount < 2)
         return ShowInvalid("\"検討対象部材(補強ﾘﾝｸﾞ)\" は２部材以上設定してください。", IDC_RING_LIST);
-    if (fixedPitch && m_Pitches[0] < 0.0001) return ShowInvalid("\"検討ﾋﾟｯﾁ\" が未入力です。", IDC_PITCH_COMBO);
+    if (fixedPitch && m_Pitches[0] < kEnteredMagnitude) return ShowInvalid("\"検討ﾋﾟｯﾁ\" が未入力です。", IDC_PITCH_COMBO);
     return TRUE;
 }
 

@@ -14,6 +14,7 @@
 #include "document/ZelkoDoc.h"
 #include "model/CatalogueIndex.h"
 #include "model/InputRanges.h"
+#include "model/InputRules.h"
 #include "model/ProjectModel.h"
 #include "model/StandardRange.h"
 #include "stages/OuterFrameStages.h"
@@ -22,9 +23,6 @@
 namespace {
 
 constexpr int kDepthCol = 1, kPlateCol = 2, kRingCol = 3, kPitchCol = 4;
-// Below these magnitudes a depth or a pitch counts as not entered.
-constexpr double kEntered = 0.00001;
-constexpr double kEmptyAfter = 0.0001;
 
 OuterFrame EmptyFrame()
 {
@@ -127,7 +125,7 @@ BOOL COuterFrameDlg::OnInitDialog()
         for (int id : {IDC_BEAM_COUNT, IDC_BEAM_COUNT_LABEL, IDC_BEAM_COUNT_UNIT}) GetDlgItem(id)->EnableWindow(FALSE);
     } else if (shape == ShaftShape::Oval) {
         m_comboBeams.AddString("0");
-        for (int n = 2; n <= 14; ++n) {
+        for (int n = 2; n <= kOvalBeamsPerSideField.max; ++n) {
             CString item;
             item.Format("%d", n);
             m_comboBeams.AddString(item);
@@ -204,8 +202,8 @@ void COuterFrameDlg::OnBeamCountChange() { UpdateBeamDistance(TRUE); }
 
 void COuterFrameDlg::OnBeamCountFocus()
 {
-    if (g_ShaftShape == ShaftShape::Oval) SetHint(" 入力範囲 ： 0 及び 2 ～ 14");
-    else if (IsRectangular()) SetHint(" 入力範囲 :  0, 1, 2");
+    if (g_ShaftShape == ShaftShape::Oval) SetHint(kOvalBeamsPerSideField.hint);
+    else if (IsRectangular()) SetHint(kRectBeamsPerSideField.hint);
 }
 
 void COuterFrameDlg::OnBeamDistanceFocus()
@@ -271,7 +269,7 @@ BOOL COuterFrameDlg::IsLastRowUsed()
     CString depth, pitch;
     m_Grid.GetCellText(kDepthCol, r, depth);
     m_Grid.GetCellText(kPitchCol, r, pitch);
-    if (std::fabs(std::atof(depth)) >= kEntered || std::fabs(std::atof(pitch)) >= kEntered ||
+    if (std::fabs(std::atof(depth)) >= kEnteredFineMagnitude || std::fabs(std::atof(pitch)) >= kEnteredFineMagnitude ||
         CellCatalogueIndex(m_Grid, kPlateCol, r) != -1 || CellCatalogueIndex(m_Grid, kRingCol, r) != -1)
         return TellLastRowUsed();
     return FALSE;
@@ -319,8 +317,7 @@ void COuterFrameDlg::ReadGrid()
 
 BOOL COuterFrameDlg::IsValidRingPitch(double pitch)
 {
-    const int mm = (int)(pitch * 1000);
-    return mm % 500 == 0;
+    return IsRingPitchStep(pitch);
 }
 
 BOOL COuterFrameDlg::IsWholeMultiple(double x, double step)
@@ -347,12 +344,12 @@ BOOL COuterFrameDlg::Validate()
     int i = 0;
     for (; i < kRows; ++i) {
         const OuterFrame& f = m_Frames[i];
-        if (std::fabs(f.zBottom) < kEntered && f.linerPlate == -1 && f.ringSection == -1 && std::fabs(f.ringPitch) < kEntered)
+        if (std::fabs(f.zBottom) < kEnteredFineMagnitude && f.linerPlate == -1 && f.ringSection == -1 && std::fabs(f.ringPitch) < kEnteredFineMagnitude)
             break;
-        if (f.zBottom < kFrameDepthField.min || f.zBottom > kFrameDepthField.max)
+        if (!IsInRange(f.zBottom, kFrameDepthField))
             return refuse(kDepthCol, i, kFrameDepthField.refusal);
         if (f.linerPlate == -1) return refuse(kPlateCol, i, "\"ﾗｲﾅｰ板厚\" が入力されていません。");
-        if (f.ringSection != -1 && std::fabs(f.ringPitch) < kEntered)
+        if (f.ringSection != -1 && std::fabs(f.ringPitch) < kEnteredFineMagnitude)
             return refuse(kPitchCol, i, "\"間隔\" が入力されていません。");
         if (i > 0 && f.zBottom <= m_Frames[i - 1].zBottom)
             return refuse(kDepthCol, i, "\"深度\" は浅い順に入力してください。");
@@ -366,15 +363,15 @@ BOOL COuterFrameDlg::Validate()
     for (int j = i + 1; j < kRows; ++j) {
         const OuterFrame& f = m_Frames[j];
         int col = 0;
-        if (std::fabs(f.zBottom) > kEmptyAfter) col = kDepthCol;
+        if (std::fabs(f.zBottom) > kEnteredMagnitude) col = kDepthCol;
         else if (f.linerPlate != -1) col = kPlateCol;
         else if (f.ringSection != -1) col = kRingCol;
-        else if (std::fabs(f.ringPitch) > kEmptyAfter) col = kPitchCol;
+        else if (std::fabs(f.ringPitch) > kEnteredMagnitude) col = kPitchCol;
         if (col) return refuse(col, j, "未入力行の後に数値が入力されています。");
     }
     if (m_nFrameCount == 0) return refuse(kDepthCol, 0, "外枠ﾃﾞｰﾀが１件も入力されていません。");
     const int last = m_nFrameCount - 1;
-    if (std::fabs(m_Frames[last].zBottom - Ht - H) > kEntered) {
+    if (!IsAtShaftBottom(m_Frames[last].zBottom, g_DesignConditions)) {
         CString text;
         text.Format("最終ﾃﾞｰﾀの \"深度\" は \"立坑深度 Ｈ ＋ 立坑上面の深度 Ｈt\"( %6.3f m ) と同じ値を入力してください。",
                     H + Ht);

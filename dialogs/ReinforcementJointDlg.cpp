@@ -8,6 +8,7 @@
 #include "dialogs/SectionColumns.h"
 #include "model/CatalogueIndex.h"
 #include "model/InputRanges.h"
+#include "model/InputRules.h"
 #include "model/ProjectModel.h"
 #include "model/StandardRange.h"
 #include "stages/JointStages.h"
@@ -278,12 +279,12 @@ BOOL CReinforcementJointDlg::Validate()
         const JointPlate& p = m_plates[i];
         const JointBolts& b = m_bolts[i];
         int failed = -1;
-        if (!IsInRangeTol(p.width, kJointPlateWidthField.min, kJointPlateWidthField.max)) failed = 0;
-        else if (!IsInRangeTol(p.thickness, kJointPlateThicknessField.min, kJointPlateThicknessField.max)) failed = 1;
-        else if (!IsInRangeTol(p.holeDiameter, kBoltHoleDiameterField.min, kBoltHoleDiameterField.max)) failed = 2;
-        else if (p.width - 2 * p.holeDiameter < 0) failed = 3;
-        else if (b.boltCount < kBoltCountField.min || b.boltCount > kBoltCountField.max) failed = 4;
-        else if (!IsInRangeTol(b.boltArea, BoltAreaField(g_UnitSystem).min, BoltAreaField(g_UnitSystem).max)) failed = 5;
+        if (!IsInRange(p.width, kJointPlateWidthField)) failed = 0;
+        else if (!IsInRange(p.thickness, kJointPlateThicknessField)) failed = 1;
+        else if (!IsInRange(p.holeDiameter, kBoltHoleDiameterField)) failed = 2;
+        else if (!HasJointPlateNetWidth(p.width, p.holeDiameter)) failed = 3;
+        else if (!IsInRange(b.boltCount, kBoltCountField)) failed = 4;
+        else if (!IsInRange(b.boltArea, BoltAreaField(g_UnitSystem))) failed = 5;
         if (failed < 0) continue;
         const Refusal& refusal = refusals[failed];
         AfxMessageBox(CString("不正な入力があります。\n") + refusal.text, MB_OK | MB_ICONEXCLAMATION);

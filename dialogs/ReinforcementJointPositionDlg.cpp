@@ -22,7 +22,7 @@ namespace {
 
 constexpr int kDataRows = CReinforcementJointPositionDlg::kSlots;
 
-int KnownJointCount(int count) { return count == 6 || count == 8 ? count : 4; }
+int KnownJointCount(int count) { return IsJointCount(count) ? count : 4; }
 
 // Rows 3 and 4 of six joints have no y position.
 bool HasShortCell(int jointCount, int row) { return jointCount != 6 || row <= 2; }
@@ -139,12 +139,12 @@ void CReinforcementJointPositionDlg::ReadGrid()
 BOOL CReinforcementJointPositionDlg::Validate()
 {
     // The range the recalculation checks the stored positions against, in the unit in force.
-    const double lo = JointPositionField(g_UnitSystem).min, hi = JointPositionField(g_UnitSystem).max;
+    const InputField& position = JointPositionField(g_UnitSystem);
     const int nx = LongEntries(m_nJointCount), ny = ShortEntries(m_nJointCount);
     for (int i = 0; i < nx; ++i)
-        if (!IsInRangeTol(m_longPositions[i], lo, hi)) return ShowInvalidCell(m_Grid, 1, i + 1, RangeMessage(g_UnitSystem));
+        if (!IsInRange(m_longPositions[i], position)) return ShowInvalidCell(m_Grid, 1, i + 1, RangeMessage(g_UnitSystem));
     for (int i = 0; i < ny; ++i)
-        if (!IsInRangeTol(m_shortPositions[i], lo, hi))
+        if (!IsInRange(m_shortPositions[i], position))
             return ShowInvalidCell(m_Grid, 2, i + 1, RangeMessage(g_UnitSystem));
     return TRUE;
 }
@@ -167,7 +167,7 @@ BOOL CReinforcementJointPositionDlg::StoreData()
     return TRUE;
 }
 
-void CReinforcementJointPositionDlg::OnJointCountFocus() { SetHint(" 入力範囲 ： 4, 6, 8"); }
+void CReinforcementJointPositionDlg::OnJointCountFocus() { SetHint(kJointCountHint); }
 
 void CReinforcementJointPositionDlg::OnJointCountChange()
 {

@@ -134,7 +134,7 @@ BOOL CReportOutputDlg::CheckCornerHoles(const Options& o)
     // The controls of kCornerIds: long side, short, long, short, in that order.
     for (int i = 0; i < 4; ++i) {
         const int count = o.cornerHoleCounts[kCornerSlot[i]];
-        if (count < 1 || count > 10) {
+        if (!IsInRange(count, kDrawnCornerHoleCountField)) {
             AfxMessageBox(i % 2 == 0 ? "長辺のコーナー孔数を 1 ～10 の範囲で設定してください。"
                                      : "短辺のコーナー孔数を 1 ～10 の範囲で設定してください。");
             return FALSE;

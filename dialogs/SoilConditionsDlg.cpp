@@ -81,7 +81,7 @@ BOOL CSoilConditionsDlg::Validate()
 {
     if (!m_bConstantBelow) return TRUE;
     const double depth = m_editDepth.GetDouble();
-    if (depth < kConstantPressureDepthField.min || depth > kConstantPressureDepthField.max)
+    if (!IsInRange(depth, kConstantPressureDepthField))
         return ShowInvalid(kConstantPressureDepthField.refusal, IDC_DEPTH);
     return TRUE;
 }

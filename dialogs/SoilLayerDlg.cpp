@@ -6,15 +6,13 @@
 #include <vector>
 
 #include "model/ProjectModel.h"
-#include "model/StandardRange.h"
+#include "model/InputRules.h"
 #include "stages/PressureChain.h"
 #include "ui/DialogFont.h"
 #include "ui/GridLayout.h"
 
 namespace {
 
-// Below this magnitude a cell counts as empty.
-constexpr double kEmptyBelow = 0.0001;
 
 }  // namespace
 
@@ -101,13 +99,13 @@ void CSoilLayerDlg::ReadGrid()
 BOOL CSoilLayerDlg::IsEmptyLayer(const SoilLayer& layer) const
 {
     for (int c = 1; c <= m_nColumns; ++c)
-        if (std::fabs(layer.*Column(c).field) >= kEmptyBelow) return FALSE;
+        if (std::fabs(layer.*Column(c).field) >= kEnteredMagnitude) return FALSE;
     return TRUE;
 }
 
 BOOL CSoilLayerDlg::Validate()
 {
-    const double shaftBottom = g_DesignConditions.shaftDepth + g_DesignConditions.topDepth;
+    const double shaftBottom = ShaftBottomDepth(g_DesignConditions);
     CString lastDepthMessage;
     lastDepthMessage.Format("最終ﾃﾞｰﾀの \"深度\" が \"立坑深度 Ｈ ＋ 立坑上面の深度 Ｈt\"( %6.3f m ) より小さい値になっています。",
                             shaftBottom);
@@ -117,7 +115,7 @@ BOOL CSoilLayerDlg::Validate()
         for (int c = 1; c <= m_nColumns; ++c) {
             const SoilLayerColumn& col = Column(c);
             const double v = m_layers[i].*col.field;
-            if (v < col.input->min || v > col.input->max)
+            if (!IsInRange(v, *col.input))
                 return ShowInvalidCell(m_grid, c, kFirstRow + i, col.input->refusal);
         }
         if (i > 0 && m_layers[i].bottomDepth <= m_layers[i - 1].bottomDepth)
@@ -126,13 +124,13 @@ BOOL CSoilLayerDlg::Validate()
     }
     for (; i < kRows; ++i)
         for (int c = 1; c <= m_nColumns; ++c)
-            if (std::fabs(m_layers[i].*Column(c).field) > kEmptyBelow)
+            if (std::fabs(m_layers[i].*Column(c).field) > kEnteredMagnitude)
                 return ShowInvalidCell(m_grid, c, kFirstRow + i, "未入力行の後に数値が入力されています。");
     if (m_nLayers == 0) return ShowInvalidCell(m_grid, 1, kFirstRow, "土層ﾃﾞｰﾀが１件も入力されていません。");
-    if (CompareMm(m_layers[m_nLayers - 1].bottomDepth, shaftBottom) == -1)
+    if (!DoLayersReachShaftBottom(m_layers[m_nLayers - 1].bottomDepth, g_DesignConditions))
         return ShowInvalidCell(m_grid, 1, kFirstRow + m_nLayers - 1, lastDepthMessage);
     const double surcharge = m_editSurcharge.GetDouble();
-    if (surcharge < kSurchargeField.min || surcharge > kSurchargeField.max)
+    if (!IsInRange(surcharge, kSurchargeField))
         return ShowInvalid(kSurchargeField.refusal, IDC_SURCHARGE);
     return TRUE;
 }
@@ -162,7 +160,7 @@ BOOL CSoilLayerDlg::IsLastRowUsed()
     CString text;
     for (int c = 1; c <= m_nColumns; ++c) {
         m_grid.GetCellText(c, kFirstRow + kRows - 1, text);
-        if (std::fabs(std::atof(text)) >= kEmptyBelow) return TellLastRowUsed();
+        if (std::fabs(std::atof(text)) >= kEnteredMagnitude) return TellLastRowUsed();
     }
     return FALSE;
 }

@@ -6,6 +6,7 @@
 
 #include "document/ZelkoDoc.h"
 #include "model/CatalogueRanges.h"
+#include "model/Tolerance.h"
 #include "ui/GridLayout.h"
 
 namespace {
@@ -91,7 +92,7 @@ BOOL IsUsed(const SteelSection& s)
 {
     if (!s.name.IsEmpty()) return TRUE;
     for (int c = 2; c <= 10; ++c)
-        if (std::fabs(Value(s, c)) >= 0.0001) return TRUE;
+        if (std::fabs(Value(s, c)) >= kEnteredMagnitude) return TRUE;
     return FALSE;
 }
 
@@ -159,13 +160,13 @@ BOOL CSteelSectionCatalogueDlg::Validate()
         for (int c = 2; c <= 10; ++c) {
             const double v = Value(s, c);
             const InputField& field = *kColumns[c].input;
-            if (v < field.min || v > field.max) return ShowInvalidCell(m_grid, c, r, field.refusal);
+            if (!IsInRange(v, field)) return ShowInvalidCell(m_grid, c, r, field.refusal);
         }
         // Joint data are optional, but a value that is given must be usable.
         for (int c = 11; c < kCols; ++c) {
             const double v = Value(s, c);
             const InputField& field = *kColumns[c].input;
-            if (v != 0.0 && (v < field.min || v > field.max)) return ShowInvalidCell(m_grid, c, r, field.refusal);
+            if (v != 0.0 && !IsInRange(v, field)) return ShowInvalidCell(m_grid, c, r, field.refusal);
         }
         ++m_nCount;
     }
@@ -174,7 +175,7 @@ BOOL CSteelSectionCatalogueDlg::Validate()
         if (!m_rows[i].name.IsEmpty())
             return ShowInvalidCell(m_grid, 1, r, "未入力行の後に数値が入力されています。");
         for (int c = 2; c <= 10; ++c)
-            if (std::fabs(Value(m_rows[i], c)) > 0.0001)
+            if (std::fabs(Value(m_rows[i], c)) > kEnteredMagnitude)
                 return ShowInvalidCell(m_grid, c, r, "未入力行の後に数値が入力されています。");
     }
     if (m_nCount == 0) return ShowInvalidCell(m_grid, 1, kHeaderRows, "部材ﾃﾞｰﾀが１件も入力されていません。");
@@ -203,7 +204,7 @@ BOOL CSteelSectionCatalogueDlg::IsLastRowUsed()
     if (!text.IsEmpty()) return TellLastRowUsed();
     for (int c = 2; c < kCols; ++c) {
         m_grid.GetCellText(c, r, text);
-        if (std::fabs(std::atof(text)) >= 0.0001) return TellLastRowUsed();
+        if (std::fabs(std::atof(text)) >= kEnteredMagnitude) return TellLastRowUsed();
     }
     return FALSE;
 }

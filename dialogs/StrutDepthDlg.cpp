@@ -6,6 +6,7 @@
 
 #include "calc/Enums.h"
 #include "model/InputRanges.h"
+#include "model/InputRules.h"
 #include "model/ProjectModel.h"
 #include "ui/DialogFont.h"
 #include "ui/GridLayout.h"
@@ -13,9 +14,6 @@
 namespace {
 
 constexpr int kFirstRow = 1;  // grid row of depth 1
-// A later row belongs to the table from this magnitude on; below it a depth counts as not entered.
-constexpr double kEntered = 0.0001;
-constexpr double kDeeperTolerance = 0.00001;
 const char kStrutText[] = "切  梁";
 const char kConcreteText[] = "ｺﾝｸﾘｰﾄ";
 
@@ -102,16 +100,16 @@ BOOL CStrutDepthDlg::Validate()
     int end = kRows;  // the first row after the table
     for (int i = 0; i < kRows; ++i) {
         const StrutDepth& row = m_Depths[i];
-        if (i > 0 && std::fabs(row.depth) < kEntered && row.kind == SupportKind::Strut) {
+        if (i > 0 && std::fabs(row.depth) < kEnteredMagnitude && row.kind == SupportKind::Strut) {
             end = i;
             break;
         }
         const int r = kFirstRow + i;
-        if (row.depth < kStrutDepthField.min || row.depth > kStrutDepthField.max)
+        if (!IsInRange(row.depth, kStrutDepthField))
             return ShowInvalidCell(m_Grid, kDepthCol, r, kStrutDepthField.refusal);
         if (i > 0 && row.depth < m_Depths[i - 1].depth)
             return ShowInvalidCell(m_Grid, kDepthCol, r, "\"深度\" は浅い順に入力してください。");
-        if (row.depth < ht) {
+        if (!IsNotAboveShaftTop(row.depth, g_DesignConditions)) {
             CString text;
             text.Format("\"深度\" が \"立坑上面の深度 Ｈt\"( %6.3f m ) より浅くなっています。", ht);
             return ShowInvalidCell(m_Grid, kDepthCol, r, text);
@@ -121,13 +119,13 @@ BOOL CStrutDepthDlg::Validate()
     // Whatever stands below the end of the table would be dropped without a word: a depth of
     // any magnitude that counts as entered, or a row switched to the levelling concrete.
     for (int i = end; i < kRows; ++i)
-        if (std::fabs(m_Depths[i].depth) >= kEntered || m_Depths[i].kind != SupportKind::Strut)
+        if (std::fabs(m_Depths[i].depth) >= kEnteredMagnitude || m_Depths[i].kind != SupportKind::Strut)
             return ShowInvalidCell(m_Grid, kDepthCol, kFirstRow + i, "未入力行の後に数値が入力されています。");
     // A table of nothing but the empty first row is no strut at the ground surface.
-    if (m_nCount == 1 && std::fabs(m_Depths[0].depth) < kEntered && m_Depths[0].kind == SupportKind::Strut)
+    if (m_nCount == 1 && std::fabs(m_Depths[0].depth) < kEnteredMagnitude && m_Depths[0].kind == SupportKind::Strut)
         return ShowInvalidCell(m_Grid, kDepthCol, kFirstRow, "ﾃﾞｰﾀが１件も入力されていません。");
-    const double bottom = g_DesignConditions.shaftDepth + ht;
-    if (m_nCount > 0 && m_Depths[m_nCount - 1].depth - bottom > kDeeperTolerance) {
+    const double bottom = ShaftBottomDepth(g_DesignConditions);
+    if (m_nCount > 0 && !IsNotBelowShaftBottom(m_Depths[m_nCount - 1].depth, g_DesignConditions)) {
         CString text;
         text.Format("最終ﾃﾞｰﾀの \"深度\" が \"立坑深度 Ｈ ＋ 立坑上面の深度 Ｈt\"( %6.3f m ) より深くなっています。", bottom);
         return ShowInvalidCell(m_Grid, kDepthCol, kFirstRow + m_nCount - 1, text);
@@ -143,7 +141,7 @@ BOOL CStrutDepthDlg::IsLastRowUsed()
     const int r = kFirstRow + kRows - 1;
     CString text;
     m_Grid.GetCellText(kDepthCol, r, text);
-    if (std::fabs(std::atof(text)) >= kEntered || m_Grid.GetCellListIndex(kTypeCol, r) != 0) return TellLastRowUsed();
+    if (std::fabs(std::atof(text)) >= kEnteredMagnitude || m_Grid.GetCellListIndex(kTypeCol, r) != 0) return TellLastRowUsed();
     return FALSE;
 }
 
@@ -219,7 +217,7 @@ BOOL CStrutDepthDlg::StepsNoLongerFit()
             only = k;
             if (g_StrutDepths[k].depth > step.excavationDepth) return TRUE;
         }
-        if (installed == 1 && std::fabs(g_StrutDepths[only].depth - step.excavationDepth) <= kDeeperTolerance) return TRUE;
+        if (installed == 1 && IsSameDepth(g_StrutDepths[only].depth, step.excavationDepth)) return TRUE;
     }
     for (int k = 0; k < rows; ++k) {
         BOOL used = FALSE;

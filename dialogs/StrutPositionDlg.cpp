@@ -8,6 +8,7 @@
 #include "framework/ui/DC.h"
 #include "model/CatalogueIndex.h"
 #include "model/InputRanges.h"
+#include "model/InputRules.h"
 #include "stages/MemberStages.h"
 #include "ui/DialogBitmap.h"
 #include "ui/DialogFont.h"
@@ -15,11 +16,6 @@
 #include "ui/GridLayout.h"
 #include "ui/PageBitmaps.h"
 
-namespace {
-
-constexpr double kSumTolerance = 0.0001;
-
-}  // namespace
 
 BEGIN_MESSAGE_MAP(CStrutPositionDlg, CInputPage)
 ON_CBN_SELCHANGE(IDC_STRUT_COUNT, OnStrutCountChange)
@@ -34,7 +30,7 @@ END_MESSAGE_MAP()
 
 CStrutPositionDlg::CStrutPositionDlg(CWnd* pParent)
     : CInputPage(IDD, pParent, PageKind::None),
-      m_nStruts(std::clamp(g_StrutsInPlan, (int)kMinStrutsInPlan, (int)kMaxStrutSpacings + 1)),
+      m_nStruts(std::clamp(g_StrutsInPlan, (int)kStrutsInPlanField.min, (int)kStrutsInPlanField.max)),
       m_nLayout(g_VerticalBeamLayout)
 {
     std::fill(std::begin(m_Spacings), std::end(m_Spacings), 0.0);
@@ -126,7 +122,7 @@ void CStrutPositionDlg::OnStrutCountChange()
 {
     CString text;
     m_comboStruts.GetWindowText(text);
-    m_nStruts = std::clamp(std::atoi(text), (int)kMinStrutsInPlan, (int)kMaxStrutSpacings + 1);
+    m_nStruts = std::clamp(std::atoi(text), (int)kStrutsInPlanField.min, (int)kStrutsInPlanField.max);
     if (m_nStruts == 2) {
         m_Grid.ShowWindow(SW_HIDE);
     } else {
@@ -167,16 +163,12 @@ BOOL CStrutPositionDlg::Validate()
     const double total = CalcWaleLength(FALSE);
     if (total < 0) return ShowRefusal("総切梁間隔がマイナスとなります。", 0);
     const double le = m_editEccentricity.GetDouble();
-    if (le < kStrutEccentricityField.min || le > kStrutEccentricityField.max)
+    if (!IsInRange(le, kStrutEccentricityField))
         return ShowInvalid(kStrutEccentricityField.refusal, IDC_ECCENTRICITY);
     if (m_nStruts == 2) return TRUE;
-    double sum = 0.0;
-    for (int j = 0; j < m_nStruts - 1; ++j) {
-        if (m_Spacings[j] < kStrutSpacingField.min || m_Spacings[j] > kStrutSpacingField.max)
-            return ShowInvalidCell(m_Grid, 1, j + 1, kStrutSpacingField.refusal);
-        sum += m_Spacings[j];
-    }
-    if (std::fabs(sum - total) > kSumTolerance) {
+    for (int j = 0; j < m_nStruts - 1; ++j)
+        if (!IsInRange(m_Spacings[j], kStrutSpacingField)) return ShowInvalidCell(m_Grid, 1, j + 1, kStrutSpacingField.refusal);
+    if (!DoStrutSpacingsAddUp(m_Spacings, m_nStruts - 1, total)) {
         CString text;
         text.Format("\"切梁間隔\" の総和が 総切梁間隔( %6.3f m ) と一致していません。", total);
         return ShowInvalidCell(m_Grid, 1, 1, text);

@@ -62,7 +62,7 @@ protected:
     void OnLayoutChange() { UpdateWaleLengthLabel(); }
     void OnEccentricityKillFocus() { UpdateWaleLengthLabel(); }
     void OnEccentricityFocus() { SetHint(kStrutEccentricityField.hint); }
-    void OnStrutCountFocus() { SetHint(" 入力範囲 ： 2 ～ 5"); }
+    void OnStrutCountFocus() { SetHint(kStrutsInPlanField.hint); }
     void OnLayoutFocus() { SetHint(" リストから選択してください。"); }
     void OnAutoSpacing();
     void OnPaint();

@@ -9,6 +9,7 @@
 #include "dialogs/WaleAutoDesignDlg.h"
 #include "dialogs/WaleResultDlg.h"
 #include "model/CatalogueIndex.h"
+#include "model/InputRules.h"
 #include "model/ProjectModel.h"
 #include "stages/MemberStages.h"
 #include "ui/DialogLayout.h"
@@ -153,9 +154,7 @@ BOOL CWaleDlg::CheckStrutSpacing()
         return FALSE;
     }
     const int spacings = std::clamp(g_StrutsInPlan - 1, 0, (int)kMaxStrutSpacings);
-    double sum = 0.0;
-    for (int k = 0; k < spacings; ++k) sum += g_StrutSpacings[k];
-    if (std::fabs(sum - length) > 0.0001) {
+    if (!DoStrutSpacingsAddUp(g_StrutSpacings, spacings, length)) {
         CString text;
         text.Format("\"切梁間隔\" の総和が 腹起し長( %6.3f m ) と一致していません。", length);
         ShowInvalid(text, 0);

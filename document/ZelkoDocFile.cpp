@@ -120,14 +120,14 @@ public:
     void Field(double& v, const InputField& field)
     {
         Input(v);
-        if (m_loading && v != 0.0 && !IsInRangeTol(v, field.min, field.max))
+        if (m_loading && v != 0.0 && !IsInRange(v, field))
             ThrowDamaged(m_ar);
     }
     void Fields(double* v, int n, const InputField& field) { for (int i = 0; i < n; ++i) Field(v[i], field); }
     void Field(int& v, const InputField& field)
     {
         Int(v);
-        if (m_loading && v != 0 && (v < field.min || v > field.max))
+        if (m_loading && v != 0 && !IsInRange(v, field))
             ThrowDamaged(m_ar);
     }
     // A choice of two, tested as 0 or 1 throughout.
@@ -137,8 +137,7 @@ public:
     void RingPitch(double& pitch, int ringSection)
     {
         Input(pitch);
-        if (m_loading && ringSection != -1 &&
-            !IsInRangeTol(pitch, kStoredRingPitchField.min, kStoredRingPitchField.max))
+        if (m_loading && ringSection != -1 && !IsInRange(pitch, kStoredRingPitchField))
             ThrowDamaged(m_ar);
     }
     void Catalogue(int& index, int capacity)
@@ -357,7 +356,7 @@ void ProjectStream::WalesAndStruts()
             Field(l.strutCount, kMemberStackField);
     }
     Field(g_StrutEccentricity, kStrutEccentricityField);
-    Count(g_StrutsInPlan, kMinStrutsInPlan, kMaxStrutsInPlan);
+    Count(g_StrutsInPlan, (int)kStrutsInPlanField.min, (int)kStrutsInPlanField.max);
     Enum(g_VerticalBeamLayout, VerticalBeamLayout::AtNodes, VerticalBeamLayout::InStraightPart);
     Fields(g_StrutSpacings, g_StrutsInPlan - 1, kStrutSpacingField);
     Count(g_WaleCandidateCount, 0, kMaxMemberCandidates);
@@ -382,7 +381,7 @@ void ProjectStream::ReinforcementJoints()
 {
     Int(g_JointCount);
     // Joints per ring come in 4, 6 or 8.
-    if (m_loading && g_JointCount != 4 && g_JointCount != 6 && g_JointCount != 8)
+    if (m_loading && !IsJointCount(g_JointCount))
         ThrowDamaged(m_ar);
     for (int i = 0; i < kJointPositionSlots; ++i) {
         Input(g_JointPositionsLong[i]);

@@ -1,3 +1,5 @@
 #include "figures/RoundTol.h"
 
-int RoundTol(double x) { return x >= 0 ? (int)(x + 1e-8) : (int)(x - 1e-8); }
+#include "model/Tolerance.h"
+
+int RoundTol(double x) { return x >= 0 ? (int)(x + kWholeNumberNudge) : (int)(x - kWholeNumberNudge); }

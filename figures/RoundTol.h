@@ -3,5 +3,6 @@
 // The scale figures compare depths and pitches in whole millimetres through it.
 #pragma once
 
-// trunc(x + 1e-8) for x >= 0, trunc(x - 1e-8) otherwise.
+// trunc(x + kWholeNumberNudge) for x >= 0, trunc(x - kWholeNumberNudge) otherwise (1e-8,
+// model/Tolerance.h).
 int RoundTol(double x);

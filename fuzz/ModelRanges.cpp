@@ -5,7 +5,6 @@
 #include "framework/core/Cp932.h"
 #include "model/InputRanges.h"
 #include "model/ProjectModel.h"
-#include "model/StandardRange.h"
 
 namespace fuzz {
 
@@ -30,14 +29,14 @@ struct Checker {
     void Field(double v, const InputField& f, const char* what)
     {
         Finite(v, what);
-        Need(v == 0.0 || IsInRangeTol(v, f.min, f.max), what);
+        Need(v == 0.0 || IsInRange(v, f), what);
     }
-    void Field(int v, const InputField& f, const char* what) { Need(v == 0 || (v >= f.min && v <= f.max), what); }
+    void Field(int v, const InputField& f, const char* what) { Need(v == 0 || IsInRange(v, f), what); }
     void Flag(int v, const char* what) { Range(v, 0, 1, what); }
     // A ring's pitch, read only with a ring: a length within the stored range.
     void RingPitch(double v, const char* what)
     {
-        Need(IsInRangeTol(v, kStoredRingPitchField.min, kStoredRingPitchField.max), what);
+        Need(IsInRange(v, kStoredRingPitchField), what);
     }
     void Plate(int v, const char* what) { Range(v, -1, kMaxLinerPlates - 1, what); }
     void Steel(int v, const char* what) { Range(v, -1, kMaxSteelSections - 1, what); }
@@ -151,7 +150,7 @@ std::string ModelOutOfRange()
         c.Steel(g_StrutLevels[i].strutSection, "strut section");
     }
     c.Field(g_StrutEccentricity, kStrutEccentricityField, "strut eccentricity");
-    c.Range(g_StrutsInPlan, 2, kMaxStrutsInPlan, "struts in plan");
+    c.Range(g_StrutsInPlan, (int)kStrutsInPlanField.min, (int)kStrutsInPlanField.max, "struts in plan");
     c.Range(g_VerticalBeamLayout, VerticalBeamLayout::AtNodes, VerticalBeamLayout::InStraightPart, "beam layout");
     for (int i = 0; i + 1 < g_StrutsInPlan && i < kMaxStrutSpacings; ++i)
         c.Field(g_StrutSpacings[i], kStrutSpacingField, "strut spacing");
@@ -166,7 +165,7 @@ std::string ModelOutOfRange()
     c.Finite(g_LevellingConcrete[0], "levelling concrete");
     c.Field(g_LevellingConcrete[1], kConcreteReductionField, "levelling concrete");
     c.Finite(g_LevellingConcrete[2], "levelling concrete");
-    c.Need(g_JointCount == 4 || g_JointCount == 6 || g_JointCount == 8, "joints per ring");
+    c.Need(IsJointCount(g_JointCount), "joints per ring");
     for (int i = 0; i < kJointPositionSlots; ++i) {
         c.Finite(g_JointPositionsLong[i], "joint position");
         c.Finite(g_JointPositionsShort[i], "joint position");

@@ -7,4 +7,10 @@ struct InputField {
     const char* format;   // the page's format for the value (nullptr: not an edit of its own)
     const char* hint;     // written into the status bar while the field has the focus
     const char* refusal;  // the message that refuses a value outside the range
+    // How far beyond either bound a value still passes: 0 for a plain comparison, or
+    // kRangeTolerance (model/Tolerance.h) where the page widens the bounds.
+    double tolerance = 0.0;
 };
+
+// The one range test of a field, for the page, its grid and the recalculation alike.
+inline bool IsInRange(double v, const InputField& f) { return v >= f.min - f.tolerance && v <= f.max + f.tolerance; }

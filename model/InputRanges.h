@@ -1,12 +1,14 @@
 // The input fields of the pages, grouped by page: range, format, hint and refusal of each, read
 // by the page, its grid and the recalculation's check of the stored project, so that a project
-// the page accepts can be recalculated. Where the recalculation admits a different range than
-// the page, it has an entry of its own that says why.
+// the page accepts can be recalculated. A field whose page compares with bounds widened by
+// kRangeTolerance carries it, so that every check of that field widens them alike. Where the
+// recalculation admits a different range than the page, it has an entry of its own that says why.
 #pragma once
 
 #include "calc/Enums.h"
 #include "model/InputField.h"
 #include "model/ProjectModel.h"
+#include "model/Tolerance.h"
 
 // A field whose range and texts follow the unit system: the SI entry or the conventional one.
 inline const InputField& ByUnitSystem(int unitSystem, const InputField& si, const InputField& conventional)
@@ -43,10 +45,10 @@ inline const char* PlanSizeHint(int shape, int cornerType, bool longSide)
 // Depth of the shaft top Ht, m (negative above the ground).
 inline constexpr InputField kTopDepthField = {
     -9.999, 99.999, "6.3f", " 入力範囲 ： -9.999 ～ 99.999",
-    "\"立坑上面の深度 Ｈt\" は -9.999 ～ 99.999 の範囲で入力してください。"};
+    "\"立坑上面の深度 Ｈt\" は -9.999 ～ 99.999 の範囲で入力してください。", kRangeTolerance};
 // Shaft depth H, m.
 inline constexpr InputField kShaftDepthField = {
-    0.5, 99.999, "+6.3f", " 入力範囲 ： 0.5 ～ 99.999", "\"立坑深度 Ｈ\" は 0.5 ～ 99.999 の範囲で入力してください。"};
+    0.5, 99.999, "+6.3f", " 入力範囲 ： 0.5 ～ 99.999", "\"立坑深度 Ｈ\" は 0.5 ～ 99.999 の範囲で入力してください。", kRangeTolerance};
 // Modulus E, in the unit of either system.
 inline constexpr InputField kElasticModulusField = {
     1.0, 9.9, "+5.2f", " 入力範囲 ： 1.0 ～ 9.9 →初期設定可能", "\"ﾔﾝｸﾞ係数 Ｅ\" は 1.0 ～ 9.9 の範囲で入力してください。"};
@@ -56,20 +58,20 @@ inline constexpr InputField kStoredElasticModulusField = {1.0, 99.9, nullptr, nu
 // in conventional units.
 inline constexpr InputField kSigmaLaFieldSI = {
     10.0, 900.0, "+3.0f", " 入力範囲 ： 10 ～ 900  選択肢 120 or 180 →初期設定可能",
-    "\"σca\" は 10 ～ 900 の範囲で入力してください。"};
+    "\"σca\" は 10 ～ 900 の範囲で入力してください。", kRangeTolerance};
 inline constexpr InputField kSigmaLaFieldConventional = {
     10.0, 9000.0, "+4.0f", " 入力範囲 ： 10 ～ 9000  選択肢 1200 or 1800 →初期設定可能",
-    "\"σca\" は 10 ～ 9000 の範囲で入力してください。"};
+    "\"σca\" は 10 ～ 9000 の範囲で入力してください。", kRangeTolerance};
 inline constexpr InputField kSigmaHaFieldSI = {
     10.0, 900.0, "+3.0f", " 入力範囲 ： 10 ～ 900 選択肢 140 or 210 →初期設定可能",
-    "\"σsa\" は 10 ～ 900 の範囲で入力してください。"};
+    "\"σsa\" は 10 ～ 900 の範囲で入力してください。", kRangeTolerance};
 inline constexpr InputField kSigmaHaFieldConventional = {
     10.0, 9000.0, "+4.0f", " 入力範囲 ： 10 ～ 9000  選択肢 1400 or 2100 →初期設定可能",
-    "\"σsa\" は 10 ～ 9000 の範囲で入力してください。"};
+    "\"σsa\" は 10 ～ 9000 の範囲で入力してください。", kRangeTolerance};
 inline constexpr InputField kTauAFieldSI = {
-    10.0, 900.0, "+3.0f", " 入力範囲 ： 10 ～ 900  →初期設定可能", "\"τa\" は 10 ～ 900 の範囲で入力してください。"};
+    10.0, 900.0, "+3.0f", " 入力範囲 ： 10 ～ 900  →初期設定可能", "\"τa\" は 10 ～ 900 の範囲で入力してください。", kRangeTolerance};
 inline constexpr InputField kTauAFieldConventional = {
-    10.0, 9000.0, "+4.0f", " 入力範囲 ： 10 ～ 9000  →初期設定可能", "\"τa\" は 10 ～ 9000 の範囲で入力してください。"};
+    10.0, 9000.0, "+4.0f", " 入力範囲 ： 10 ～ 9000  →初期設定可能", "\"τa\" は 10 ～ 9000 の範囲で入力してください。", kRangeTolerance};
 inline const InputField& SigmaLaField(int unitSystem)
 {
     return ByUnitSystem(unitSystem, kSigmaLaFieldSI, kSigmaLaFieldConventional);
@@ -153,6 +155,15 @@ inline constexpr InputField kRingPitchField = {0.5, 4.0, "+4.1f", " 入力範囲
 // The recalculation admits a stored pitch below the list's 0.5 m: the automatic design gives a
 // section shorter than its pitch its length as pitch. No ring is ever pitched wider than 4.0 m.
 inline constexpr InputField kStoredRingPitchField = {0.001, 4.0, nullptr, nullptr, nullptr};
+// The pitch list and the automatic design's pitch steps go by half metres from 0.5 m.
+constexpr double kRingPitchStep = 0.5;
+// Whether a pitch lies on the list's half-metre steps (to the millimetre, as the grid holds it).
+inline bool IsRingPitchStep(double pitch) { return (int)(pitch * 1000) % (int)(kRingPitchStep * 1000) == 0; }
+
+// Vertical beams per side, picked from the list: an oval shaft 0 or 2 to 14, a rectangular one
+// 0, 1 or 2.
+inline constexpr InputField kOvalBeamsPerSideField = {0, kMaxVerticalBeamsPerSide, nullptr, " 入力範囲 ： 0 及び 2 ～ 14", nullptr};
+inline constexpr InputField kRectBeamsPerSideField = {0, 2, nullptr, " 入力範囲 :  0, 1, 2", nullptr};
 
 // ---- strut depths, construction steps, strut positions --------------------------------------------
 
@@ -168,6 +179,9 @@ inline constexpr InputField kStrutEccentricityField = {
 // Spacing of the struts in plan, m.
 inline constexpr InputField kStrutSpacingField = {
     0.001, 99.999, "+7.4f", " 入力範囲 ： 0.001 ～ 99.999", "\"切梁間隔\" は 0.001 ～ 99.999 の範囲で入力してください。"};
+
+// Struts in plan, picked from the list.
+inline constexpr InputField kStrutsInPlanField = {kMinStrutsInPlan, kMaxStrutsInPlan, nullptr, " 入力範囲 ： 2 ～ 5", nullptr};
 
 // Members stacked at one level, wales and struts alike: picked, not typed.
 inline constexpr InputField kMemberStackField = {1, kMaxMemberStack, nullptr, " 入力範囲 ： 1 ～ 3", nullptr};
@@ -207,9 +221,9 @@ inline constexpr InputField kStoredConcreteStressField = {0.1, 99.9, nullptr, nu
 // Positions of the reinforcement joints along a side: mm in SI units, cm in conventional units
 // (the same lengths in both systems; the grid names the SI range in both).
 inline constexpr InputField kJointPositionFieldSI = {
-    1.0, 9999.9, "+6.1f", " 入力範囲 ： 1.0 ～ 9999.9", "継手位置は 1.0 ～ 9999.9 の範囲で入力してください。"};
+    1.0, 9999.9, "+6.1f", " 入力範囲 ： 1.0 ～ 9999.9", "継手位置は 1.0 ～ 9999.9 の範囲で入力してください。", kRangeTolerance};
 inline constexpr InputField kJointPositionFieldConventional = {
-    0.1, 999.99, "+6.2f", " 入力範囲 ： 1.0 ～ 9999.9", "継手位置は 0.1 ～ 999.99 の範囲で入力してください。"};
+    0.1, 999.99, "+6.2f", " 入力範囲 ： 1.0 ～ 9999.9", "継手位置は 0.1 ～ 999.99 の範囲で入力してください。", kRangeTolerance};
 inline const InputField& JointPositionField(int unitSystem)
 {
     return ByUnitSystem(unitSystem, kJointPositionFieldSI, kJointPositionFieldConventional);
@@ -217,20 +231,24 @@ inline const InputField& JointPositionField(int unitSystem)
 // Joint plate width Bf, thickness tf and bolt-hole diameter bo, in the joint positions' unit and
 // format (JointPositionField).
 inline constexpr InputField kJointPlateWidthField = {
-    0.1, 999.9, nullptr, " 入力範囲 ： 0.1 ～ 999.9", "\"継手板幅 Ｂf\" は 0.1 ～ 999.9 の範囲で入力してください。"};
+    0.1, 999.9, nullptr, " 入力範囲 ： 0.1 ～ 999.9", "\"継手板幅 Ｂf\" は 0.1 ～ 999.9 の範囲で入力してください。", kRangeTolerance};
 inline constexpr InputField kJointPlateThicknessField = {
-    0.1, 999.9, nullptr, " 入力範囲 ： 0.1 ～ 999.9", "\"継手板厚 ｔf\" は 0.1 ～ 999.9 の範囲で入力してください。"};
+    0.1, 999.9, nullptr, " 入力範囲 ： 0.1 ～ 999.9", "\"継手板厚 ｔf\" は 0.1 ～ 999.9 の範囲で入力してください。", kRangeTolerance};
 inline constexpr InputField kBoltHoleDiameterField = {
-    0.1, 999.9, nullptr, " 入力範囲 ： 0.1 ～ 999.9", "\"ﾎﾞﾙﾄ孔径 ｂo\" は 0.1 ～ 999.9 の範囲で入力してください。"};
+    0.1, 999.9, nullptr, " 入力範囲 ： 0.1 ～ 999.9", "\"ﾎﾞﾙﾄ孔径 ｂo\" は 0.1 ～ 999.9 の範囲で入力してください。", kRangeTolerance};
+// Joints per ring of a rectangular shaft: 4, 6 or 8, picked from the list.
+inline bool IsJointCount(int count) { return count == 4 || count == 6 || count == 8; }
+constexpr const char* kJointCountHint = " 入力範囲 ： 4, 6, 8";
+
 // Bolts per plate.
 inline constexpr InputField kBoltCountField = {
     1, 99, "+2d", " 入力範囲 ： 1 ～ 99", "\"ﾎﾞﾙﾄ本数\" は 1 ～ 99 の範囲で入力してください。"};
 // Effective bolt area Ab: mm^2 in SI units, cm^2 in conventional units, the same bounds in both;
 // the hint names 0.1 as the lower bound, the check and its refusal 0.001.
 inline constexpr InputField kBoltAreaFieldSI = {
-    0.001, 99999.9, "+10.1f", " 入力範囲 ： 0.1 ～ 99999.9", "\"有効断面積 Ａb\" は 0.001 ～ 99999.9 の範囲で入力してください。"};
+    0.001, 99999.9, "+10.1f", " 入力範囲 ： 0.1 ～ 99999.9", "\"有効断面積 Ａb\" は 0.001 ～ 99999.9 の範囲で入力してください。", kRangeTolerance};
 inline constexpr InputField kBoltAreaFieldConventional = {
-    0.001, 99999.9, "+10.3f", " 入力範囲 ： 0.1 ～ 99999.9", "\"有効断面積 Ａb\" は 0.001 ～ 99999.9 の範囲で入力してください。"};
+    0.001, 99999.9, "+10.3f", " 入力範囲 ： 0.1 ～ 99999.9", "\"有効断面積 Ａb\" は 0.001 ～ 99999.9 の範囲で入力してください。", kRangeTolerance};
 inline const InputField& BoltAreaField(int unitSystem)
 {
     return ByUnitSystem(unitSystem, kBoltAreaFieldSI, kBoltAreaFieldConventional);
@@ -250,3 +268,5 @@ inline constexpr InputField kDrawnConcreteThicknessField = {0.0, 999.9, "+5.1f",
 // Bolt holes at each corner of a standard rectangular shaft of corner type III; before drawing
 // the page asks for 1 to 10 with a difference of two along each side.
 inline constexpr InputField kCornerHoleCountField = {0, 99, "+2d", nullptr, nullptr};
+// The counts the page asks for before drawing.
+inline constexpr InputField kDrawnCornerHoleCountField = {1, 10, nullptr, nullptr, nullptr};

@@ -128,13 +128,13 @@ BOOL CheckStandardRingMember(const OuterFrame* sections, int count, int* bad)
 
 BOOL IsInRangeTol(double x, double lo, double hi)
 {
-    return (lo - 1e-10 <= x && x <= hi + 1e-10) ? TRUE : FALSE;
+    return (lo - kRangeTolerance <= x && x <= hi + kRangeTolerance) ? TRUE : FALSE;
 }
 
 int CompareMm(double a, double b)
 {
     volatile double d = a - b;
-    double biased = d >= 0.0 ? d + 1e-10 : d - 1e-10;
+    double biased = d >= 0.0 ? d + kMmNudge : d - kMmNudge;
     if (std::trunc(biased * 1000.0) == 0.0)
         return 0;
     return d > 0.0 ? 1 : -1;

@@ -21,7 +21,7 @@ BOOL CheckStandardPlateThickness(const OuterFrame* sections, int count, int* bad
 // Ring member of every section with a ring allowed for the diameter; as above.
 BOOL CheckStandardRingMember(const OuterFrame* sections, int count, int* bad);
 
-// TRUE when lo - 1e-10 <= x <= hi + 1e-10.
+// TRUE when lo - kRangeTolerance <= x <= hi + kRangeTolerance (model/Tolerance.h: 1e-10).
 BOOL IsInRangeTol(double x, double lo, double hi);
 // -1, 0 or 1 as a is below, equal to or above b to the millimetre (a and b in m).
 int CompareMm(double a, double b);

@@ -5,6 +5,29 @@
 // The absolute tolerance of every comparison below; 1e-9 for the whole run.
 extern const double g_Tolerance;
 
+// ---- the program's other tolerances, each named after what it tolerates ------------------------
+
+// How far beyond either bound a value still passes the range test of a field whose page checks
+// with widened bounds (InputField::tolerance).
+constexpr double kRangeTolerance = 1e-10;
+// A difference moved this far away from zero before it is truncated to whole millimetres, so that
+// 0.0029999999 m counts as the 3 mm it stands for (CompareMm).
+constexpr double kMmNudge = 1e-10;
+// A real moved this far away from zero before it is truncated to a whole number (RoundTol, a
+// page's test whether a dimension changed to the millimetre).
+constexpr double kWholeNumberNudge = 1e-8;
+// Two depths (m) within this distance are one level: a table's last depth at the shaft bottom, a
+// strut at its step's excavation depth.
+constexpr double kSameDepthTolerance = 0.00001;
+// The strut spacings (m) add up to the wale length within this distance.
+constexpr double kSpacingSumTolerance = 0.0001;
+// A table cell counts as entered from this magnitude on; below it, as empty.
+constexpr double kEnteredMagnitude = 0.0001;
+// The outer-frame and limit-depth tables count a depth or a pitch entered from this smaller
+// magnitude on (a depth of 0.00005 m is a depth there), and the strut-depth grid clears a row
+// left below it.
+constexpr double kEnteredFineMagnitude = 0.00001;
+
 // 1 when a and b differ by at most g_Tolerance (both bounds inclusive), else 0.
 int IsEqualTol(double a, double b);
 // 1 when x lies within g_Tolerance of zero (inclusive), else 0.

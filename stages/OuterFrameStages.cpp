@@ -4,7 +4,6 @@
 #include "model/CatalogueIndex.h"
 #include "model/InputRanges.h"
 #include "model/ProjectModel.h"
-#include "model/StandardRange.h"
 
 namespace {
 
@@ -13,7 +12,7 @@ namespace {
 bool IsServableLimitRow(const LimitDepthRow& row)
 {
     return IsLoadedLimitDepthRow(row) &&
-           (row.ringSection == -1 || IsInRangeTol(row.ringPitch, kStoredRingPitchField.min, kStoredRingPitchField.max));
+           (row.ringSection == -1 || IsInRange(row.ringPitch, kStoredRingPitchField));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/InputRanges.h"
 #include "model/ProjectModel.h"
 
 std::vector<CString> CatalogueLabels(int catalogue)
@@ -26,7 +27,7 @@ std::vector<CString> HalfStepLabels()
 {
     std::vector<CString> labels;
     CString text;
-    for (double step = 0.5; step <= 2.0; step += 0.5) {
+    for (double step = kRingPitchStep; step <= 2.0; step += kRingPitchStep) {
         text.Format("%3.1f", step);
         labels.push_back(text);
     }

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "model/InputRanges.h"
+#include "model/Tolerance.h"
 
 BOOL CStrutDepthGrid::CreateFromControl(CWnd* parent, int controlId, int cols, int rows, int fixedCols, int fixedRows)
 {
@@ -31,7 +32,7 @@ void CStrutDepthGrid::OnCurrentCellChanged()
         GetCellText(depthCol + 1, m_nCurRow, type) && type.IsEmpty())
         SetCellText(depthCol + 1, m_nCurRow, "切  梁");
     if (m_nPrevRow > m_nFixedRows && m_nPrevRow != m_nCurRow && GetCellText(depthCol, m_nPrevRow, depth) &&
-        std::atof(depth) < 0.00001) {
+        std::atof(depth) < kEnteredFineMagnitude) {
         SetCellText(depthCol, m_nPrevRow, "");
         SetCellText(depthCol + 1, m_nPrevRow, "");
     }

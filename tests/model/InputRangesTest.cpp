@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -150,3 +151,32 @@ TEST(InputRanges, UnitSystemPicksItsEntry)
     EXPECT_EQ(SigmaHaField(UnitSystem::SI).max, 900.0);
     EXPECT_EQ(TauAField(UnitSystem::Conventional).max, 9000.0);
 }
+
+namespace {
+
+// The one range test: inclusive bounds, widened by 1e-10 only for the fields whose pages widen
+// them, so a page and the recalculation's check of its stored value decide alike.
+TEST(InputRanges, RangeTestWidensOnlyTheFieldsThatSaySo)
+{
+    struct Case {
+        const char* what;
+        const InputField& field;
+        double value;
+        bool inRange;
+    };
+    const Case cases[] = {
+        {"B at its lower bound", kShortSideField, 1.0, true},
+        {"B a hair below: plain bounds", kShortSideField, 1.0 - 5e-11, false},
+        {"Hwu a hair above the ground: plain bounds", kGroundWaterTopField, -5e-11, false},
+        {"H a hair above: widened bounds", kShaftDepthField, 99.999 + 5e-11, true},
+        {"H beyond the widening", kShaftDepthField, 99.999 + 2e-10, false},
+        {"sigmaHa a hair above 900", kSigmaHaFieldSI, 900.0 + 5e-11, true},
+        {"Ab a hair below 0.001", kBoltAreaFieldSI, 0.001 - 5e-11, true},
+        {"bolts per plate 0", kBoltCountField, 0, false},
+        {"bolts per plate 99", kBoltCountField, 99, true},
+        {"not a number", kSigmaHaFieldSI, std::nan(""), false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(IsInRange(c.value, c.field), c.inRange) << c.what;
+}
+
+}  // namespace

@@ -36,6 +36,9 @@ const InvalidCase kInvalid[] = {
      "物件名・立坑形式", ID_SHAFT_TYPE, -1, -1},
     {"DiameterTooSmall", Circular, [] { g_DesignConditions.shortSide = 0.999; }, "設計条件", ID_DESIGN_CONDITIONS,
      InputPage::DesignConditions, -1},
+    // The recalculation compares a field as its page does: plainly where the page does.
+    {"WidthAHairBelowItsPlainBound", RectBeams, [] { g_DesignConditions.shortSide = 1.0 - 5e-11; }, "設計条件",
+     ID_DESIGN_CONDITIONS, InputPage::DesignConditions, -1},
     {"WidthAboveLength", RectBeams, [] { g_DesignConditions.shortSide = 4.5; }, "設計条件", ID_DESIGN_CONDITIONS,
      InputPage::DesignConditions, -1},
     {"DepthBelowThePagesRange", Circular, [] { g_DesignConditions.shaftDepth = 0.499; }, "設計条件",
@@ -52,6 +55,7 @@ const InvalidCase kInvalid[] = {
     {"SteelStressAboveTheSIRange", Circular, [] { g_DesignConditions.sigmaHa = 901; }, "設計条件",
      ID_DESIGN_CONDITIONS, InputPage::DesignConditions, -1},
     {"WaterBottomAboveItsTop", Circular, [] { g_GroundWaterBottom = 2.0; }, "地下水位", ID_GROUND_WATER, -1, -1},
+    {"WaterTopAHairAboveTheGround", Circular, [] { g_GroundWaterTop = -5e-11; }, "地下水位", ID_GROUND_WATER, -1, -1},
     {"NoWaterUnitWeight", Circular, [] { g_WaterUnitWeight = 0; }, "地下水位", ID_GROUND_WATER, -1, -1},
     {"ConstantPressureAtTheSurface", Circular, [] { g_ConstantPressureBelow = 1; g_ConstantPressureDepth = 0; },
      "土質条件", ID_SOIL_CONDITIONS, -1, -1},
@@ -251,6 +255,8 @@ const PassingCase kPassing[] = {
     {"FramesEndANinthOfAHundredthAbove", Circular, [] { g_OuterFrames[2].zBottom = 12.0 - 0.9e-5; }},
     {"ShearStressOfACircleNotRead", Circular, [] { g_DesignConditions.tauA = 0; }},
     {"SteelStressAtTheSIUpperBound", Circular, [] { g_DesignConditions.sigmaHa = 900; }},
+    // Its page widens the stresses' bounds by 1e-10, and so does the recalculation.
+    {"SteelStressAHairAboveTheSIUpperBound", Circular, [] { g_DesignConditions.sigmaHa = 900 + 5e-11; }},
     {"EqualStrutDepths", RectBeams, [] { g_StrutDepths[1].depth = g_StrutDepths[0].depth; }},
     {"TwoInstalledRowsAtTheExcavationLevel", OvalBeams,
      [] {

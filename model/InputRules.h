@@ -1,0 +1,49 @@
+// The rules that compare one input with another (or with a stored value), each written once for
+// the page that checks it and for the recalculation's check of the stored project, so that the
+// two never drift apart. Lengths and depths in metres.
+#pragma once
+
+#include <cmath>
+
+#include "calc/Records.h"
+#include "model/StandardRange.h"
+#include "model/Tolerance.h"
+
+// Depth of the shaft bottom, Ht + H.
+inline double ShaftBottomDepth(const DesignConditions& dc) { return dc.shaftDepth + dc.topDepth; }
+
+// The short side B of an oval or rectangular shaft is at most its long side L (equal passes).
+inline bool IsShortSideWithinLongSide(double shortSide, double longSide) { return !(shortSide > longSide); }
+
+// Groundwater with a bottom (a bottom of 0 stands for down to the last layer) ends below its top.
+inline bool IsGroundWaterBottomBelowTop(double top, double bottom) { return !(bottom > 0 && top >= bottom); }
+
+// The soil layers reach the shaft bottom, to the millimetre.
+inline bool DoLayersReachShaftBottom(double lastLayerBottom, const DesignConditions& dc)
+{
+    return CompareMm(lastLayerBottom, ShaftBottomDepth(dc)) != -1;
+}
+
+// A depth of a table that starts at the shaft top lies at or below it.
+inline bool IsNotAboveShaftTop(double depth, const DesignConditions& dc) { return !(depth < dc.topDepth); }
+
+// Two depths within kSameDepthTolerance of each other are one level.
+inline bool IsSameDepth(double a, double b) { return std::fabs(a - b) <= kSameDepthTolerance; }
+// A depth of a table that ends at the shaft bottom may lie there, not below it.
+inline bool IsNotBelowShaftBottom(double depth, const DesignConditions& dc)
+{
+    return !(depth - ShaftBottomDepth(dc) > kSameDepthTolerance);
+}
+// The outer frame's last section ends at the shaft bottom.
+inline bool IsAtShaftBottom(double depth, const DesignConditions& dc) { return IsSameDepth(depth, ShaftBottomDepth(dc)); }
+
+// A joint plate keeps a net width after its two bolt holes: Bf − 2·bo ≥ 0.
+inline bool HasJointPlateNetWidth(double width, double holeDiameter) { return !(width - 2 * holeDiameter < 0); }
+
+// The first count strut spacings in plan add up to the wale length.
+inline bool DoStrutSpacingsAddUp(const double* spacings, int count, double waleLength)
+{
+    double sum = 0.0;
+    for (int k = 0; k < count; ++k) sum += spacings[k];
+    return !(std::fabs(sum - waleLength) > kSpacingSumTolerance);
+}
