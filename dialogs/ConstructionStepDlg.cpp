@@ -9,14 +9,13 @@
 #include "model/InputRanges.h"
 #include "model/InputRules.h"
 #include "model/ProjectModel.h"
+#include "model/Tolerance.h"
 #include "ui/DialogFont.h"
 #include "ui/GridLayout.h"
 
 namespace {
 
 constexpr int kFirstRow = 1;  // grid row of step 1
-// Below the table, a depth counts as data above this magnitude.
-constexpr double kDataAfter = 0.001;
 const char kMark[] = "◎";
 
 }  // namespace
@@ -162,7 +161,7 @@ BOOL CConstructionStepDlg::Validate()
         const ConstructionStep& step = m_Steps[i];
         const int r = kFirstRow + i;
         int col = -1;
-        if (std::fabs(step.excavationDepth) > kDataAfter) col = kDepthCol;
+        if (std::fabs(step.excavationDepth) > kStepDepthDataMagnitude) col = kDepthCol;
         else if (!step.name.IsEmpty()) col = kNameCol;
         else
             for (int k = 0; k < m_nDepthRows && col < 0; ++k)

@@ -17,6 +17,7 @@
 #include "model/InputRules.h"
 #include "model/ProjectModel.h"
 #include "model/StandardRange.h"
+#include "model/Tolerance.h"
 #include "stages/OuterFrameStages.h"
 #include "ui/DialogFont.h"
 
@@ -322,7 +323,7 @@ BOOL COuterFrameDlg::IsValidRingPitch(double pitch)
 
 BOOL COuterFrameDlg::IsWholeMultiple(double x, double step)
 {
-    const double eps = 0.000001;
+    const double eps = kWholeMultipleTolerance;
     if (std::fabs(x) < eps || std::fabs(step) < eps || x * step < 0) return FALSE;
     if (std::fabs(x - step) < eps) return TRUE;
     const double s = std::fabs(step);

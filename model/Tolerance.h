@@ -27,6 +27,28 @@ constexpr double kEnteredMagnitude = 0.0001;
 // magnitude on (a depth of 0.00005 m is a depth there), and the strut-depth grid clears a row
 // left below it.
 constexpr double kEnteredFineMagnitude = 0.00001;
+// Two depths (m) of the shape drawings within this distance are one level: a strut at its
+// section's top or bottom, a ring reaching its section's bottom.
+constexpr double kDrawingDepthTolerance = 0.0001;
+// A ring pitch (mm) of the section dimensions at most this is no pitch: the part is one run.
+constexpr double kNoPitchMagnitude = 0.0001;
+// A report value is moved this far away from zero before it is formatted, so that a decimal half
+// written a hair low by binary fractions still rounds up as printed (CQorinFile::Nudge).
+constexpr double kPrintNudge = 1e-10;
+// A divisor within this of zero gives a ratio of 0 in the report instead of a division.
+constexpr double kZeroDivisor = 1e-10;
+// The steel's allowable stress counts as 1.5 times the reference stress within this ratio.
+constexpr double kIncreaseFactorTolerance = 0.00001;
+// The vertical beam stands in the middle of the long side (m) within these distances: inclusive
+// in the rectangular frame's moment figure, strict and narrower in its chapter text. The two
+// tests differ and are kept as they print.
+constexpr double kBeamInMiddleFigureTolerance = 0.0001;
+constexpr double kBeamInMiddleTextTolerance = 0.00001;
+// Below the construction-step table, a depth (m) counts as data above this magnitude.
+constexpr double kStepDepthDataMagnitude = 0.001;
+// A frame length (m) is a whole multiple of its ring pitch when what is left is within this of
+// one pitch; a length or pitch below it is none.
+constexpr double kWholeMultipleTolerance = 0.000001;
 
 // 1 when a and b differ by at most g_Tolerance (both bounds inclusive), else 0.
 int IsEqualTol(double a, double b);

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "model/Tolerance.h"
+
 namespace {
 
 CString Printf(LPCTSTR format, ...)
@@ -18,7 +20,7 @@ CString Printf(LPCTSTR format, ...)
 
 }  // namespace
 
-double CQorinFile::Nudge(double x) { return x >= 0.0 ? x + 1e-10 : x - 1e-10; }
+double CQorinFile::Nudge(double x) { return x >= 0.0 ? x + kPrintNudge : x - kPrintNudge; }
 
 CString CQorinFile::FormatValue(LPCTSTR format, double v) { return Printf(format, Nudge(v)); }
 

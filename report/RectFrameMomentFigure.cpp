@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "model/ProjectModel.h"
+#include "model/Tolerance.h"
 #include "report/FrameMomentCurve.h"
 #include "report/ReportFigure.h"
 #include "report/ReportFigures.h"
@@ -72,7 +73,7 @@ void DrawOnBeams(CFigureCanvas& canvas, CFrameMomentCurve& curve, int n, FigureP
     // Node moments are labelled with their own sign, as the frame chapters print them.
     Label(canvas, FigurePoint{q.x, q.y + static_cast<int>(k * T[10])}, q, T[10], 2, TRUE);
     const int xb = q.x + static_cast<int>(s * d);
-    const bool beamInMiddle = n == 1 && std::fabs(d - r) <= 0.0001;
+    const bool beamInMiddle = n == 1 && std::fabs(d - r) <= kBeamInMiddleFigureTolerance;
     Label(canvas, FigurePoint{xb, q.y + static_cast<int>(k * T[12])}, FigurePoint{xb, q.y}, T[12],
           beamInMiddle ? 0x22 : 2, TRUE);
     if (n == 1) {

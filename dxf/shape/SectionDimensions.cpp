@@ -103,7 +103,7 @@ void CShapeFigure::DrawSectionDimensions(int which)
             int n = 0;
             double b = z;
             bool remainder = true;
-            if (p <= 0.0001) {
+            if (p <= kNoPitchMagnitude) {
                 n = 1;
                 p = r;
                 remainder = false;

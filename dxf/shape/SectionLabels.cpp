@@ -183,11 +183,11 @@ void CShapeFigure::DrawSectionLabels(int which)
         const double half = wale ? nw * hw / 2 : ns * hs / 2;
         double tip = 0.0;
         bool hasTip = true;
-        if (row.depth - htp < 0.0001) {
+        if (row.depth - htp < kDrawingDepthTolerance) {
             tip = waleLabel ? top - di - nw * hw : top - di - half - ns * hs / 2;
-        } else if (hp + htp - row.depth < 0.0001) {
+        } else if (hp + htp - row.depth < kDrawingDepthTolerance) {
             tip = waleLabel ? top - h : top - h + half - ns * hs / 2;
-        } else if (row.depth - htp > 0.0001) {
+        } else if (row.depth - htp > kDrawingDepthTolerance) {
             tip = waleLabel ? top - di - nw * hw / 2 : top - di - ns * hs / 2;
         } else {
             hasTip = false;

@@ -291,7 +291,7 @@ void CShapeFigure::LoadProject(int shape, int /*cornerType*/, const DesignCondit
         int j = 0;
         for (int i = 1; m_dDrawDepth + 0.001 > d && i < n; ++i, d += 0.5) {
             m_Rings[i].plateThickness = LinerPlateThickness(frames[j].linerPlate);
-            if (j < count - 1 && d >= frames[j].zBottom - ht - 0.0001) ++j;
+            if (j < count - 1 && d >= frames[j].zBottom - ht - kDrawingDepthTolerance) ++j;
         }
     }
 

@@ -4,6 +4,7 @@
 
 #include "calc/Enums.h"
 #include "model/ProjectModel.h"
+#include "model/Tolerance.h"
 #include "report/QorinFile.h"
 #include "report/UnitLabels.h"
 #include "report/chapters/ChapterText.h"
@@ -36,7 +37,7 @@ AllowableStressText AllowableStressTextForReport()
     const double reference = g_UnitSystem == UnitSystem::SI ? 140.0 : 1400.0;
     const double sigmaHa = g_DesignConditions.sigmaHa;
     const double k = sigmaHa / reference;
-    if (std::fabs(k - 1.5) < 0.00001) {
+    if (std::fabs(k - 1.5) < kIncreaseFactorTolerance) {
         t.increaseTail.Format("また仮設構造であるから%.1lf割増とし", (k - 1) * 10);
         t.factor.Format("%.2lf", k);
     } else {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "model/ProjectModel.h"
+#include "model/Tolerance.h"
 #include "report/QorinFile.h"
 #include "report/ReportFigures.h"
 #include "report/UnitLabels.h"
@@ -68,7 +69,7 @@ void WriteClosedFormLegend(CQorinFile& f)
 
 bool IsSymmetricRectFrame()
 {
-    return g_VerticalBeamsPerSide == 1 && std::fabs(g_VerticalBeamSpacing - g_DesignConditions.longSide / 2) < 0.00001;
+    return g_VerticalBeamsPerSide == 1 && std::fabs(g_VerticalBeamSpacing - g_DesignConditions.longSide / 2) < kBeamInMiddleTextTolerance;
 }
 
 void WriteRectFrameChapter(CQorinFile& f, const ChapterColumns& columns)

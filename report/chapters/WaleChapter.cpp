@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/ProjectModel.h"
+#include "model/Tolerance.h"
 #include "report/QorinFile.h"
 #include "report/ReportFigures.h"
 #include "report/UnitLabels.h"
@@ -101,7 +102,7 @@ void WriteLevel(CQorinFile& f, const ChapterColumns& columns, int step, int leve
 
 }  // namespace
 
-double SafeRatio(double a, double x) { return std::fabs(x) < 1e-10 ? 0.0 : a / x; }
+double SafeRatio(double a, double x) { return std::fabs(x) < kZeroDivisor ? 0.0 : a / x; }
 
 void WriteWaleReactionTable(CQorinFile& f)
 {

@@ -9,7 +9,7 @@ class CQorinFile;
 
 void WriteWaleChapter(CQorinFile& f, const ChapterColumns& columns);
 
-// a / x, and 0 when |x| < 1e-10.
+// a / x, and 0 when |x| < kZeroDivisor (1e-10, model/Tolerance.h).
 double SafeRatio(double a, double x);
 
 // Tables of the step and level the chapter is writing (its loops set them), at margin 10.
