@@ -257,9 +257,12 @@ TEST_F(ShellQtTest, TheSplitterKeepsBothPanesReadableWhenDraggedAndWhenTheWindow
     CSplitterWnd& splitter = frame->GetSplitter();
     CWnd* tree = splitter.GetPane(0, 0);
     CWnd* figure = splitter.GetPane(0, 1);
-    CClientDC dc(figure);
-    // The figure's top line, "平面図" and "単位(mm)", needs more than a hundred pixels.
-    const int figureMin = ScaleFigurePaneMinWidth(&dc);
+    // The figure's top line, "平面図" and "単位(mm)", needs more than a hundred pixels. The
+    // device context is let go at once: a painter kept open over the resizes below is invalid.
+    const int figureMin = [figure] {
+        CClientDC dc(figure);
+        return ScaleFigurePaneMinWidth(&dc);
+    }();
     ASSERT_GT(figureMin, 100);
     auto width = [](CWnd* pane) {
         CRect r;
