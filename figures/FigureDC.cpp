@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "figures/RoundTol.h"
+
 namespace {
 
 // Exchanges x and y: vertical dimensions and sideways H-sections are built as their
@@ -39,9 +41,9 @@ void CFigureDC::CreateFonts()
     m_resolution = m_dc->GetDeviceCaps(LOGPIXELSY);
 }
 
-int CFigureDC::MmToDevice(int mm) const { return (int)(m_resolution * mm / 25.4); }
+int CFigureDC::MmToDevice(int mm) const { return ToDevice(m_resolution * mm / 25.4); }
 
-int CFigureDC::MmToDevice(double mm) const { return (int)(m_resolution * mm / 25.4); }
+int CFigureDC::MmToDevice(double mm) const { return ToDevice(m_resolution * mm / 25.4); }
 
 CFigureDC* CFigureDC::ResetDimensionLabels()
 {

@@ -6,7 +6,8 @@
 // outline of an H-section member.
 //
 // Coordinates are device units of the wrapped context (x to the right, y downwards); all
-// arithmetic on them is integer arithmetic, and real values are truncated toward zero.
+// arithmetic on them is integer arithmetic, and real values are truncated toward zero (ToDevice,
+// figures/RoundTol.h).
 #pragma once
 
 #include "framework/ui/Object.h"

@@ -68,21 +68,24 @@ void CScaleFigure::Draw(const CRect& client)
         m_scale = std::min(roomX / P, roomY / heightUsed);
         const int limit = dc->MmToDevice(shape == ShaftShape::Circular ? 50 : shape == ShaftShape::Oval ? 80 : 60);
         if (P * m_scale > limit) m_scale = limit / P;
+        // Sizes so small that the pane over them overflows (a denormal B) give no scale either.
+        if (!std::isfinite(m_scale)) m_scale = 0;
     }
     const double s = m_scale;
 
     // 6-8. Plan and side-view rectangles, the ground line between them.
     m_plan.top = client.top + top;
-    m_plan.bottom = m_plan.top + (int)(B * s);
+    m_plan.bottom = m_plan.top + ToDevice(B * s);
     m_plan.left = client.left + left + band;
-    m_plan.right = m_plan.left + (int)(P * s);
+    m_plan.right = m_plan.left + ToDevice(P * s);
     const int aboveGround = Ht < 0 ? RoundTol(std::fabs(Ht) * s) : 0;
     const int groundY = client.top + m_plan.Height() + gap + top + aboveGround;
-    m_side = CRect(m_plan.left, groundY, m_plan.right, groundY + (int)((Ht + H) * s));
-    m_ht = (int)(Ht * s);
+    m_side = CRect(m_plan.left, groundY, m_plan.right, groundY + ToDevice((Ht + H) * s));
+    m_ht = ToDevice(Ht * s);
 
     // 9. The centre line in the middle of the pane, unless that gives up a margin.
-    const int needL = (int)(P / 2 * s) + left + band, needR = (int)(P / 2 * s) + right, mid = client.Width() / 2;
+    const int halfPlan = ToDevice(P / 2 * s);
+    const int needL = halfPlan + left + band, needR = halfPlan + right, mid = client.Width() / 2;
     int shift = 0;
     if (mid >= needL && mid >= needR) shift = mid - needL;
     else if (needL < needR) shift = client.Width() - needL - needR;
@@ -103,9 +106,9 @@ void CScaleFigure::Draw(const CRect& client)
 
     // 12-14. Member sizes, positions and tables, then the views of the shape.
     m_halfMm = dc->MmToDevice(0.5);
-    m_symbol = (int)(s * 0.2);
+    m_symbol = ToDevice(s * 0.2);
     m_halfSymbol = m_symbol / 2;
-    m_smallSymbol = (int)(s * 0.02);
+    m_smallSymbol = ToDevice(s * 0.02);
     if (m_frameCount >= 1 && s > 0) {
         ComputeMemberPositions();
         m_bands = BuildPlateBands(g_OuterFrames, m_frameCount, m_side, m_ht, s);
@@ -144,23 +147,23 @@ int CScaleFigure::NarrowestWidth(CDC* dc)
 void CScaleFigure::ComputeMemberPositions()
 {
     const double B = g_DesignConditions.shortSide, L = g_DesignConditions.longSide, s = m_scale;
-    const int halfB = (int)(B / 2 * s);
+    const int halfB = ToDevice(B / 2 * s);
     m_beamX.clear();
     m_strutX.clear();
     if (m_beams == 0) return;
     if (g_ShaftShape == ShaftShape::Oval && m_beams >= 2) {
         // From the centre of one end semicircle to the other.
         for (int i = 0; i < m_beams - 1; ++i)
-            m_beamX.push_back(m_plan.left + halfB + (int)(i * s * (L - B) / (m_beams - 1)));
+            m_beamX.push_back(m_plan.left + halfB + ToDevice(i * s * (L - B) / (m_beams - 1)));
         m_beamX.push_back(m_plan.right - halfB);
     }
-    const int e0 = (int)(g_StrutEccentricity * s);
+    const int e0 = ToDevice(g_StrutEccentricity * s);
     m_strutX.assign(m_struts, 0);
     m_strutX[0] = m_plan.left + halfB - e0;
     double sum = 0;
     for (int i = 1; i < m_struts - 1; ++i) {
         sum += g_StrutSpacings[i - 1];
-        m_strutX[i] = m_strutX[0] + (int)(sum * s);
+        m_strutX[i] = m_strutX[0] + ToDevice(sum * s);
     }
     m_strutX[m_struts - 1] = m_plan.right - halfB + e0;
 }

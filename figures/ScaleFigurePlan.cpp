@@ -146,8 +146,8 @@ void CScaleFigure::DrawRectangularPlan()
     // 2. A member per vertical beam, measured from the innermost outline.
     m_memberRects.clear();
     const int T = m_symbol + m_halfMm, D = m_halfMm + 2 * m_symbol;
-    const int x0 = (int)(q.left + d * s);
-    const int x1 = g_HasReinforcementRings ? (int)(q.left + L * s - d * s) : (int)(q.right - d * s);
+    const int x0 = ToDevice(q.left + d * s);
+    const int x1 = g_HasReinforcementRings ? ToDevice(q.left + L * s - d * s) : ToDevice(q.right - d * s);
     for (int i = 0; i < m_beams; ++i) {
         const int X = i == 0 ? x0 : x1;
         int l, r;
@@ -175,7 +175,7 @@ void CScaleFigure::DrawRectangularPlan()
     if (m_beams == 0 && g_HasReinforcementRings) DrawRectangularJoints();
 
     // 4-5. The beams in the liner plate, then their members.
-    const int bx0 = (int)(pl + d * s), bx1 = (int)(pr - d * s);
+    const int bx0 = ToDevice(pl + d * s), bx1 = ToDevice(pr - d * s);
     for (int i = 0; i < m_beams; ++i) {
         const int X = i == 0 ? bx0 : bx1;
         dc->DrawHSection(CPoint(X, q.top), HSectionDown, m_smallSymbol, m_symbol);
@@ -211,8 +211,8 @@ void CScaleFigure::DrawRectangularJoints()
     for (int i = 0; i < 4; ++i) {
         JL[i] = ModelLengthInMm(g_JointPositionsLong[i]);
         JS[i] = ModelLengthInMm(g_JointPositionsShort[i]);
-        jl[i] = (int)(JL[i] * s / 1000);
-        js[i] = (int)(JS[i] * s / 1000);
+        jl[i] = ToDevice(JL[i] * s / 1000);
+        js[i] = ToDevice(JS[i] * s / 1000);
     }
     // A chain of dimensions through the joints of one side, with a mark at each joint.
     auto chain = [&](int type, int offset, const std::vector<CPoint>& points, const std::vector<double>& values) {

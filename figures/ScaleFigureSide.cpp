@@ -30,8 +30,8 @@ void CScaleFigure::BuildSupportLevels()
 
     m_concreteBottom = m_concreteTop = 0;
     if (rows > 0 && g_StrutDepths[rows - 1].kind == SupportKind::LevellingConcrete) {
-        m_concreteBottom = (int)((Ht + H - g_StrutDepths[rows - 1].depth) * s);
-        m_concreteTop = (int)(ConcreteThicknessInMm() * s * 0.001);
+        m_concreteBottom = ToDevice((Ht + H - g_StrutDepths[rows - 1].depth) * s);
+        m_concreteTop = ToDevice(ConcreteThicknessInMm() * s * 0.001);
     }
 
     double prev = 0;
@@ -71,22 +71,22 @@ void CScaleFigure::BuildSupportLevels()
         const WaleStrutLevel& row = g_StrutLevels[k];
         level.strutRow = k;
         level.stack = std::clamp((int)row.waleCount, 1, 3);
-        const int y = m_side.top + (int)(depth * s);
+        const int y = m_side.top + ToDevice(depth * s);
         CRect& m0 = level.member[0];
         if (g_StrutEccentricity >= 0) {
             m0.left = m_strutX.front() - m_halfSymbol;
             m0.right = m_strutX.back() + m_halfSymbol;
         } else {
-            m0.left = (int)(m_side.left + B / 2 * s - m_halfSymbol);
-            m0.right = (int)(m_side.right - B / 2 * s + m_halfSymbol + m_halfMm);
+            m0.left = ToDevice(m_side.left + B / 2 * s - m_halfSymbol);
+            m0.right = ToDevice(m_side.right - B / 2 * s + m_halfSymbol + m_halfMm);
         }
         m0.top = y - m_halfSymbol;
         m0.bottom = y + m_halfSymbol;
         level.labelY = y;
         level.labelX = m0.right;
         if (rectangular)
-            level.labelX = m_beams >= 2 ? (int)(m_side.right - d * s + m_halfSymbol)
-                                        : (int)(m_side.left + d * s + m_halfSymbol);
+            level.labelX = m_beams >= 2 ? ToDevice(m_side.right - d * s + m_halfSymbol)
+                                        : ToDevice(m_side.left + d * s + m_halfSymbol);
         // Members at the shaft top or bottom stay inside the shaft.
         if (level.stack == 1) {
             m0.OffsetRect(0, m_halfSymbol * atEnd);
@@ -107,7 +107,7 @@ void CScaleFigure::BuildSupportLevels()
             for (int m = 0; m < m_struts; ++m) {
                 int x;
                 if (!rectangular) x = m_strutX[m];
-                else x = m == 0 ? (int)(m_side.left + d * s) : (int)(m_side.right - d * s);
+                else x = m == 0 ? ToDevice(m_side.left + d * s) : ToDevice(m_side.right - d * s);
                 level.strutPoint[level.pointCount++] = CPoint(x, level.member[l].top);
             }
         }
@@ -166,7 +166,7 @@ void CScaleFigure::DrawVerticalBeams(int lowerEnd)
     if (g_ShaftShape == ShaftShape::Rectangular) {
         xs.clear();
         for (int i = 0; i < m_beams; ++i)
-            xs.push_back(i == 0 ? (int)(m_side.left + d * s) : (int)(m_side.right - d * s));
+            xs.push_back(i == 0 ? ToDevice(m_side.left + d * s) : ToDevice(m_side.right - d * s));
     }
     const int top = m_side.top + m_ht;
     for (int x : xs) {

@@ -1,6 +1,30 @@
 #include "figures/SideViewTables.h"
 
+#include <algorithm>
+
 #include "figures/RoundTol.h"
+
+namespace {
+
+// The rings a section adds below its top ring: one per whole pitch in its length.
+int RingsOf(const OuterFrame& f)
+{
+    return f.ringSection != -1 && f.ringPitch > 0 ? RoundTol(f.length / f.ringPitch) : 0;
+}
+
+// A section whose ring count stops at the figures' limit lies beyond the cap.
+static_assert(kMaxRingMarks < kFigureWholeLimit);
+
+// Rings of all sections: a top ring and one per pitch each.
+long long RingCount(const OuterFrame* frames, int count)
+{
+    long long rings = 0;
+    for (int i = 0; i < count; ++i)
+        if (frames[i].ringSection != -1) rings += 1 + std::max(RingsOf(frames[i]), 0);
+    return rings;
+}
+
+}  // namespace
 
 std::vector<PlateBand> BuildPlateBands(const OuterFrame* frames, int count, const CRect& side, int ht, double scale)
 {
@@ -17,7 +41,7 @@ std::vector<PlateBand> BuildPlateBands(const OuterFrame* frames, int count, cons
         }
     }
     for (size_t j = 1; j < bands.size(); ++j)
-        bands[j].boundary = CPoint(side.left, bands[j - 1].boundary.y + (int)(bands[j].length * scale));
+        bands[j].boundary = CPoint(side.left, bands[j - 1].boundary.y + ToDevice(bands[j].length * scale));
     if (bands.size() > 1) bands.back().boundary.y = side.bottom;
     return bands;
 }
@@ -26,14 +50,15 @@ RingMarks BuildRingMarks(const OuterFrame* frames, int count, const CRect& side,
                          double depth, int markX)
 {
     RingMarks result;
+    if (RingCount(frames, count) > kMaxRingMarks) return result;
     // marks[j] is the mark being built; marks before it are counted.
     std::vector<RingMark>& marks = result.marks;
     marks.resize(1);
-    marks[0].position = CPoint(markX, side.top + (int)(topDepth * scale));
+    marks[0].position = CPoint(markX, side.top + ToDevice(topDepth * scale));
     size_t j = 0;
     double z = topDepth;
     BOOL lastHadRing = FALSE;
-    auto yAt = [&](double d) { return side.top + (int)(d * scale); };
+    auto yAt = [&](double d) { return side.top + ToDevice(d * scale); };
     auto ensureMark = [&]() {
         if (marks.size() > j) return;
         marks.push_back(RingMark());
@@ -61,7 +86,7 @@ RingMarks BuildRingMarks(const OuterFrame* frames, int count, const CRect& side,
             marks[j - 1].runStart = TRUE;
             marks[j - 1].ringSection = f.ringSection;
         }
-        const int rings = f.ringPitch > 0 ? RoundTol(f.length / f.ringPitch) : 0;
+        const int rings = RingsOf(f);
         for (int k = 0; k < rings; ++k) {
             ensureMark();
             z += f.ringPitch;

@@ -32,10 +32,16 @@ struct RingMarks {
 // Entry 0 holds the shaft top, entry j the lower end of band j; the last one is side.bottom.
 std::vector<PlateBand> BuildPlateBands(const OuterFrame* frames, int count, const CRect& side, int ht, double scale);
 
+// The most rings a side view shows: more than the deepest shaft the pages admit (9.999 m above
+// the ground to 99.999 m below) holds at the finest pitch stored (0.001 m), 110,000 rings.
+constexpr long long kMaxRingMarks = 120000;
+
 // One mark per ring, x = markX; a ring run starts at the top of a ringed section after a
 // section without rings or at a change of ring section. A last section whose length is not a
 // whole number of pitches gets one more ring at the shaft bottom, and unless the shaft ends in
 // a section without rings the lowest mark lies exactly on the bottom line. topDepth and depth
-// are Ht and H in metres. A section without a usable pitch adds no rings.
+// are Ht and H in metres. A section without a usable pitch adds no rings; a shaft of more than
+// kMaxRingMarks rings (a pitch finer than any page admits, read from a file) gets none at all,
+// rather than a ring per fraction of a device unit.
 RingMarks BuildRingMarks(const OuterFrame* frames, int count, const CRect& side, double scale, double topDepth,
                          double depth, int markX);

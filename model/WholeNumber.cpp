@@ -1,5 +1,6 @@
 #include "model/WholeNumber.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -19,4 +20,12 @@ BOOL MetresToWholeMm(double metres, int& mm)
     if (!std::isfinite(metres))
         return FALSE;
     return ToWholeNumber(RoundPow10(metres * 1000.0, 0, RoundHalfUp), mm);
+}
+
+int WholeNumberWithin(double value, int bound)
+{
+    if (std::isnan(value))
+        return 0;
+    const double limit = static_cast<double>(bound);
+    return static_cast<int>(std::clamp(value, -limit, limit));
 }

@@ -10,3 +10,7 @@
 BOOL ToWholeNumber(double value, int& whole);
 // A length or thickness in metres as whole millimetres, halves up; FALSE as above.
 BOOL MetresToWholeMm(double metres, int& mm);
+// value toward zero as an int no further from zero than bound (0 < bound <= INT_MAX): beyond
+// it, and at either infinity, the bound of its sign; NaN, which has no side, is 0. For what is
+// drawn whatever a value holds, where a value far beyond any product only needs to stay far.
+int WholeNumberWithin(double value, int bound);

@@ -1,5 +1,6 @@
 #include "tests/figures/FigureTesting.h"
 
+#include "calc/Enums.h"
 #include "figures/ScaleFigurePane.h"
 
 namespace figure_testing {
@@ -20,6 +21,36 @@ void ResetModel()
     g_SteelSectionCount = 2;
     g_SteelSections[0].name = "H-150";
     g_SteelSections[1].name = "H-200";
+}
+
+void SetShaftWithEveryPart(int shape, int beams)
+{
+    ResetModel();
+    SetShaft(shape, 3.0, 6.0, 10.0, 1.0);
+    AddFrame(0, 0, 1.0, 5.0);
+    AddFrame(0, 1, 0.5, 11.0);
+    g_VerticalBeamsPerSide = beams;
+    g_VerticalBeamSpacing = 1.0;
+    g_NoWales = 0;
+    g_StrutsInPlan = 3;
+    g_StrutSpacings[0] = g_StrutSpacings[1] = 1.5;
+    g_StrutEccentricity = 0.2;
+    g_StrutDepthCount = 3;
+    g_StrutDepths[0] = StrutDepth{1.0, SupportKind::Strut};
+    g_StrutDepths[1] = StrutDepth{6.0, SupportKind::Strut};
+    g_StrutDepths[2] = StrutDepth{11.0, SupportKind::LevellingConcrete};
+    g_LevellingConcrete[0] = 300;
+    g_StrutLevelCount = 2;
+    g_StrutLevels[0] = WaleStrutLevel{1.0, 0, 1, 3, 2};
+    g_StrutLevels[1] = WaleStrutLevel{6.0, 1, 1, 2, 3};
+    g_ConstructionStepCount = 1;
+    for (int k = 0; k < 3; ++k) g_ConstructionSteps[0].installed[k] = 1;
+    g_VerticalBeamResults[0].hasTopOverhang = 1;
+    g_JointCount = 8;
+    for (int i = 0; i < 4; ++i) {
+        g_JointPositionsLong[i] = 1000 + 100 * i;
+        g_JointPositionsShort[i] = 600 + 100 * i;
+    }
 }
 
 std::vector<RecordedDrawCall> DrawPane(CHeadlessBackend& ui, const CRect& client)

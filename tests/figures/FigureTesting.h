@@ -14,6 +14,11 @@ namespace figure_testing {
 // Puts the whole model back to zero (no sections, no rows) and keeps the catalogues; the
 // catalogue gets one liner plate (t = 2.7 mm) and two steel sections.
 void ResetModel();
+// B 3 m, L 6 m, H 10 m below a shaft top 1 m down, in two ringed sections (1 m and 0.5 m
+// pitch), with `beams` vertical beams per side 1 m from the ends, wales, three struts in plan
+// off the beams by 0.2 m, two strut levels of stacked members and the levelling concrete, all
+// in place, and eight joints: every part of the figure the shape draws.
+void SetShaftWithEveryPart(int shape, int beams);
 using testing_support::AddFrame;
 using testing_support::SetShaft;
 

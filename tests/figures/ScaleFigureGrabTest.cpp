@@ -114,4 +114,29 @@ TEST_F(ScaleFigureGrabTest, EveryShapeShowsOnAWhitePane)
     }
 }
 
+TEST_F(ScaleFigureGrabTest, StoredValuesFarBeyondThePagesStillGiveAPicture)
+{
+    // Members, rings and joints far outside the pane (coordinates up to a few hundred million
+    // units) and a pitch finer than any page admits: the pane is painted, its titles show.
+    struct Case {
+        const char* name;
+        int shape, beams;
+        double value;
+    } cases[] = {
+        {"figure-stored-oval-far", ShaftShape::Oval, 3, 1e308},
+        {"figure-stored-rectangular-far", ShaftShape::Rectangular, 0, -1e308},
+        {"figure-stored-circular-fine", ShaftShape::Circular, 0, 0.0005},
+    };
+    for (const Case& c : cases) {
+        SetShaftWithEveryPart(c.shape, c.beams);
+        g_StrutDepths[1].depth = g_StrutEccentricity = g_VerticalBeamSpacing = c.value;
+        g_StrutSpacings[0] = g_LevellingConcrete[0] = c.value;
+        for (double& p : g_JointPositionsLong) p = c.value;
+        g_OuterFrames[1].ringPitch = c.value;
+        QImage image = Grab(c.name);
+        ASSERT_EQ(QSize(480, 640), image.size()) << c.name;
+        EXPECT_GT(DarkPixels(image, QRect(0, 0, 60, 20)), 20) << c.name;
+    }
+}
+
 }  // namespace

@@ -70,6 +70,31 @@ TEST(SideViewTablesTest, RingMarksStartRunsAtRingChangesAndEndOnTheBottomLine)
     }
 }
 
+TEST(SideViewTablesTest, AShaftWithMoreRingsThanAnyPageAdmitsGetsNoMarks)
+{
+    // The deepest shaft the pages admit, from 9.999 m above the ground to 99.999 m below, at the
+    // finest stored pitch keeps every ring; a pitch finer than any page admits, read from a
+    // file, gives none rather than a ring per fraction of a device unit.
+    struct Case {
+        const char* name;
+        std::vector<OuterFrame> frames;
+        size_t marks;
+    } cases[] = {
+        {"109.998 m at 0.001 m", {Section(0, 0, 0.001, -9.999, 99.999)}, 109999},
+        {"two sections at 0.001 m", {Section(0, 0, 0.001, -9.999, 50), Section(0, 1, 0.001, 50, 99.999)}, 109999},
+        {"99.999 m at 0.0005 m", {Section(0, 0, 0.0005, 0, 99.999)}, 0},
+        {"a pitch of the smallest double", {Section(0, 0, 4.9e-324, 0, 10)}, 0},
+        {"a section 1e308 m long", {Section(0, 0, 1.0, 0, 10), Section(0, 0, 1.0, 10, 1e308)}, 0},
+        {"rings beyond the cap in a section without a ring",
+         {Section(0, -1, 0.0005, 0, 99.999), Section(0, 0, 1.0, 99.999, 101.999)}, 3},
+    };
+    for (const Case& c : cases) {
+        RingMarks rings = BuildRingMarks(c.frames.data(), (int)c.frames.size(), CRect(0, 0, 100, 1000), 0.01,
+                                         c.frames[0].zTop, c.frames.back().zBottom - c.frames[0].zTop, 105);
+        EXPECT_EQ(c.marks, rings.marks.size()) << c.name;
+    }
+}
+
 TEST(SideViewTablesTest, PlateBandsMergeSectionsOfOnePlate)
 {
     const OuterFrame frames[] = {Section(0, 0, 1.0, 1, 3), Section(0, 1, 1.0, 3, 6), Section(2, -1, 0, 6, 8.5)};

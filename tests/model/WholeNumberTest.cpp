@@ -39,3 +39,19 @@ TEST(WholeNumber, ASizeThatIsNoNumberIsNoStandardSize)
     EXPECT_FALSE(IsStandardRect(3.220, std::numeric_limits<double>::infinity(), 9.0));
     EXPECT_TRUE(IsStandardOval(3.0, 3.0 + 0.157 * 4, 9.0));
 }
+
+TEST(WholeNumber, WithinABoundEveryDoubleHasAWholeNumber)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        double value;
+        int bound;
+        int whole;
+    } cases[] = {
+        {2.9, 10, 2},           {-2.9, 10, -2},        {10.5, 10, 10},          {-1e308, 10, -10},
+        {3e9, INT32_MAX, INT32_MAX}, {-3e9, INT32_MAX, -INT32_MAX}, {inf, 7, 7}, {-inf, 7, -7},
+        {NAN, 7, 0},            {4.9e-324, 7, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.whole, WholeNumberWithin(c.value, c.bound)) << c.value << " within " << c.bound;
+}
