@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "framework/headless/HeadlessBackend.h"
+#include "framework/headless/HeadlessTest.h"
 #include "model/ProjectModel.h"
 #include "tests/support/SampleProjects.h"
 
@@ -21,6 +22,25 @@ void ResetModel();
 void SetShaftWithEveryPart(int shape, int beams);
 using testing_support::AddFrame;
 using testing_support::SetShaft;
+
+// A headless test on a model put back to zero by ResetModel; the model it found is restored
+// afterwards.
+class FigureModelTest : public CHeadlessTest {
+protected:
+    void SetUp() override
+    {
+        CHeadlessTest::SetUp();
+        m_saved = g_ProjectModel;
+        ResetModel();
+    }
+    void TearDown() override
+    {
+        g_ProjectModel = m_saved;
+        CHeadlessTest::TearDown();
+    }
+
+    ProjectModel m_saved;
+};
 
 // Draws the figure pane into a memory DC of the headless backend and returns what it drew.
 std::vector<RecordedDrawCall> DrawPane(CHeadlessBackend& ui, const CRect& client);

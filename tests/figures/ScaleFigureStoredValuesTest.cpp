@@ -1,8 +1,8 @@
 // The figure pane draws a project as it is read, before anything checks its values: a project
 // opens with values its pages refuse, and the recalculation names the page later. Whatever
-// finite number a stored field holds, the pane draws without an overflowing conversion, within
-// coordinates an int holds with room to spare, and with a bounded number of calls (the
-// sanitizer build aborts on the first undefined conversion).
+// finite number a stored field holds, the pane draws without an overflowing conversion (the
+// sanitizer build aborts on the first), at positions a painter's fixed-point coordinates hold,
+// and with a bounded number of calls.
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
@@ -11,29 +11,13 @@
 #include "calc/Enums.h"
 #include "figures/RoundTol.h"
 #include "figures/SideViewTables.h"
-#include "framework/headless/HeadlessTest.h"
 #include "tests/figures/FigureTesting.h"
 
 using namespace figure_testing;
 
 namespace {
 
-class ScaleFigureStoredValuesTest : public CHeadlessTest {
-protected:
-    void SetUp() override
-    {
-        CHeadlessTest::SetUp();
-        m_saved = g_ProjectModel;
-        ResetModel();
-    }
-    void TearDown() override
-    {
-        g_ProjectModel = m_saved;
-        CHeadlessTest::TearDown();
-    }
-
-    ProjectModel m_saved;
-};
+using ScaleFigureStoredValuesTest = FigureModelTest;
 
 // Each shaft draws every part of the figure its shape has.
 struct Shaft {

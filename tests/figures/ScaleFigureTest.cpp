@@ -14,22 +14,9 @@ using namespace figure_testing;
 
 namespace {
 
-class ScaleFigureTest : public CHeadlessTest {
+class ScaleFigureTest : public FigureModelTest {
 protected:
-    void SetUp() override
-    {
-        CHeadlessTest::SetUp();
-        m_saved = g_ProjectModel;
-        ResetModel();
-    }
-    void TearDown() override
-    {
-        g_ProjectModel = m_saved;
-        CHeadlessTest::TearDown();
-    }
     std::vector<RecordedDrawCall> Draw(int cx = 800, int cy = 800) { return DrawPane(UI(), CRect(0, 0, cx, cy)); }
-
-    ProjectModel m_saved;
 };
 
 // H-sections are the only polylines of the figure; the direction shows in the outline's first
