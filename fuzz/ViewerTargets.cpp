@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "viewer/DxfDrawing.h"
+#include "viewer/DxfSurvey.h"
+#include "viewer/FigureCache.h"
 #include "viewer/FigureRenderer.h"
 #include "viewer/PageRenderer.h"
 #include "viewer/ReportDocument.h"
@@ -109,10 +111,19 @@ Verdict ReadViewerFigure(const std::string& bytes)
     if (headerRead && (!Finite(header) || header.width() <= 0 || header.height() <= 0)) v.broken = "header extents";
     const QRectF extents = drawing.Extents();
     if (!Finite(extents)) v.broken = "extents that are not finite";
+    // What the layout's quick pass finds and lays the figure out by.
+    const QRectF shown =
+        CFigureCache::ShownExtents(headerRead ? header : QRectF(),
+                                   CDxfSurvey::Of(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()))).drawn);
+    if (!Finite(shown)) v.broken = "shown extents that are not finite";
     CheckingCanvas canvas;
-    // Drawn into a box as a report figure is, when it has something to scale to.
-    if (extents.width() > 0 && extents.height() > 0)
+    // Drawn into a box as a report figure is, when it has something to scale to: as declared,
+    // and as the layout shows it.
+    if (extents.width() > 0 && extents.height() > 0) {
         CFigureRenderer::Draw(drawing, QRectF(50, 60, 400, 300), false, true, canvas);
+        if (shown.width() > 0 && shown.height() > 0)
+            CFigureRenderer::Draw(drawing, QRectF(50, 60, 400, 300), false, true, canvas, shown);
+    }
     if (v.broken.empty()) v.broken = canvas.broken;
     return v;
 }

@@ -41,16 +41,6 @@ bool IsSixteenBitInteger(const QString& value)
 
 int Integer(const QString& value) { return static_cast<int>(std::lround(Number(value))); }
 
-// "%%c", "%%d" and "%%p" are the diameter, degree and plus-minus signs of DXF texts.
-QString DecodeText(QString text)
-{
-    text.replace(QLatin1String("%%c"), QString::fromUtf8(u8"⌀"), Qt::CaseInsensitive);
-    text.replace(QLatin1String("%%d"), QString::fromUtf8(u8"°"), Qt::CaseInsensitive);
-    text.replace(QLatin1String("%%p"), QString::fromUtf8(u8"±"), Qt::CaseInsensitive);
-    text.replace(QLatin1String("%%%"), QLatin1String("%"));
-    return text;
-}
-
 class EntityReader {
 public:
     EntityReader(const std::map<QString, Layer>& layers, const std::map<QString, QVector<qreal>>& lineTypes)
@@ -108,6 +98,15 @@ bool Has(const std::vector<Group>& groups, int code)
 }
 
 }  // namespace
+
+QString CDxfDrawing::DecodeText(QString text)
+{
+    text.replace(QLatin1String("%%c"), QString::fromUtf8(u8"⌀"), Qt::CaseInsensitive);
+    text.replace(QLatin1String("%%d"), QString::fromUtf8(u8"°"), Qt::CaseInsensitive);
+    text.replace(QLatin1String("%%p"), QString::fromUtf8(u8"±"), Qt::CaseInsensitive);
+    text.replace(QLatin1String("%%%"), QLatin1String("%"));
+    return text;
+}
 
 bool CDxfDrawing::ReadHeaderExtents(const QString& path, QRectF& extents)
 {

@@ -29,6 +29,23 @@ QString ProjectNameOf(const MarkupDocument& document)
     return QString();
 }
 
+// The project's name (物件名) as the report's cover ("データタイトル：name") or its input-data
+// chapter ("物件名   name") gives it; empty when neither does or the name is empty.
+QString ProjectTitleOf(const MarkupDocument& document)
+{
+    const QString cover = QString::fromUtf8(u8"データタイトル：");
+    const QString chapter = QString::fromUtf8(u8"物件名");
+    for (const MarkupRecord& r : document.records) {
+        if (r.kind != MarkupRecord::Text) continue;
+        const QString text = CInlineMarkup::PlainText(CInlineMarkup::ParseText(r.text)).trimmed();
+        QString name;
+        if (text.startsWith(cover)) name = text.mid(cover.size()).trimmed();
+        else if (text.startsWith(chapter + ' ')) name = text.mid(chapter.size()).trimmed();
+        if (!name.isEmpty()) return name;
+    }
+    return QString();
+}
+
 // "count 件 ... （行 1, 2, ...）": at most ten line numbers.
 QString LineList(const std::vector<int>& lines)
 {
@@ -63,6 +80,7 @@ bool CReportDocument::OpenWith(const QString& path, const CReportSettings& setti
     m_undecodable.clear();
     m_settingsProblems.clear();
     m_projectName.clear();
+    m_title.clear();
     MarkupDocument document;
     QString why;
     if (!CMarkupParser::ParseFile(path, document, &why, m_settings)) {
@@ -72,6 +90,8 @@ bool CReportDocument::OpenWith(const QString& path, const CReportSettings& setti
     m_malformed = document.malformedLines;
     m_undecodable = document.undecodableLines;
     m_projectName = ProjectNameOf(document);
+    m_title = ProjectTitleOf(document);
+    if (m_title.isEmpty()) m_title = m_settings.projectName.trimmed();
     CReportLayout layout(m_settings, *m_figures, QFileInfo(path).absolutePath());
     layout.Run(document);
     m_pages = layout.Pages();
@@ -83,6 +103,8 @@ QString CReportDocument::DocumentName() const
 {
     return m_projectName.isEmpty() ? QFileInfo(m_path).completeBaseName() : m_projectName;
 }
+
+QString CReportDocument::DocumentTitle() const { return m_title.isEmpty() ? m_projectName : m_title; }
 
 void CReportDocument::ReadFigures()
 {

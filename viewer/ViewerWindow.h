@@ -4,6 +4,7 @@
 
 #include <QMainWindow>
 #include <memory>
+#include <vector>
 
 #include "viewer/ReportDocument.h"
 
@@ -20,8 +21,14 @@ public:
 
     void ShowPage(int index);
     int CurrentPage() const;
-    void ZoomBy(double factor);
+    // One zoom step up or down from the zoom shown.
+    void ZoomIn();
+    void ZoomOut();
     double Zoom() const;
+    // The zoom steps (1.0, the sheet at its real size, among them) and the one next to a zoom
+    // upwards (`direction` > 0) or downwards; the zoom itself where there is none further.
+    static const std::vector<double>& ZoomSteps();
+    static double NextZoomStep(double zoom, int direction);
     void FitWidth();
     void Print();
     void SaveAsPdf();
