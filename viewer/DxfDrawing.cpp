@@ -108,41 +108,6 @@ QString CDxfDrawing::DecodeText(QString text)
     return text;
 }
 
-bool CDxfDrawing::ReadHeaderExtents(const QString& path, QRectF& extents)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    QString variable;
-    double values[2][2] = {{0, 0}, {0, 0}};  // $EXTMIN, $EXTMAX: x, y
-    bool seen[2] = {false, false};
-    for (;;) {
-        const QByteArray codeLine = file.readLine(256);
-        const QByteArray valueLine = file.readLine(4096);
-        if (codeLine.isEmpty() || valueLine.isEmpty()) return false;
-        bool ok = false;
-        const int code = codeLine.trimmed().toInt(&ok);
-        if (!ok) return false;
-        const QByteArray value = valueLine.trimmed();
-        if (code == 0 && value == "ENDSEC") break;  // the end of the header: no need to read on
-        if (code == 9) {
-            variable = QString::fromLatin1(value);
-            continue;
-        }
-        const int which = variable == "$EXTMIN" ? 0 : variable == "$EXTMAX" ? 1 : -1;
-        if (which < 0 || (code != 10 && code != 20)) continue;
-        const double v = value.toDouble(&ok);
-        if (!ok || !std::isfinite(v)) return false;
-        values[which][code == 10 ? 0 : 1] = v;
-        seen[which] = true;
-    }
-    // Extents whose size overflows a double give nothing to scale to.
-    if (!seen[0] || !seen[1] || !(values[1][0] - values[0][0] > 0) || !(values[1][1] - values[0][1] > 0) ||
-        !std::isfinite(values[1][0] - values[0][0]) || !std::isfinite(values[1][1] - values[0][1]))
-        return false;
-    extents = QRectF(QPointF(values[0][0], values[0][1]), QPointF(values[1][0], values[1][1]));
-    return true;
-}
-
 bool CDxfDrawing::Load(const QString& path, QString* error)
 {
     QFile file(path);

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QtMath>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <iterator>
@@ -45,11 +46,41 @@ bool Is(QByteArrayView value, const char* name)
     return static_cast<size_t>(value.size()) == n && qstrnicmp(value.data(), name, n) == 0;
 }
 
+// A group code: digits with blanks around them. FALSE for anything else.
+bool Code(QByteArrayView line, int& code)
+{
+    const QByteArrayView t = line.trimmed();
+    if (t.isEmpty() || t.size() > 9) return false;
+    qsizetype i = t[0] == '-' ? 1 : 0;
+    if (i == t.size()) return false;
+    int n = 0;
+    for (; i < t.size(); ++i) {
+        if (t[i] < '0' || t[i] > '9') return false;
+        n = n * 10 + (t[i] - '0');
+    }
+    code = t[0] == '-' ? -n : n;
+    return true;
+}
+
+// A number of the drawing, FALSE where it does not read as a finite one. Most read at once
+// without Qt's general conversion: a figure holds thousands.
+bool ReadNumber(QByteArrayView value, double& v)
+{
+    const char* first = value.data();
+    const char* const last = first + value.size();
+    if (first != last && *first == '+') ++first;
+    const std::from_chars_result r = std::from_chars(first, last, v);
+    if (r.ec == std::errc() && r.ptr == last) return std::isfinite(v);
+    bool ok = false;
+    v = value.toDouble(&ok);
+    return ok && std::isfinite(v);
+}
+
+// A number as the full reader takes it: 0 where it does not read or is not finite.
 double Number(QByteArrayView value)
 {
-    bool ok = false;
-    const double v = value.toDouble(&ok);
-    return ok && std::isfinite(v) ? v : 0.0;
+    double v = 0;
+    return ReadNumber(value, v) ? v : 0.0;
 }
 
 // The bounds of what is drawn, y upwards.
@@ -130,7 +161,7 @@ struct Vertices {
     }
 };
 
-enum Section { Other, Tables, Entities };
+enum Section { Other, Header, Tables, Entities };
 enum Record { None, SectionStart, Layer, Line, Arc, Circle, Solid, Face, Text, LwPolyline, Polyline, Vertex };
 
 Record KindOf(QByteArrayView type)
@@ -147,25 +178,34 @@ Record KindOf(QByteArrayView type)
 }
 
 // The groups of one record that the pass reads: the first of each code, as the full reader
-// takes them, and the text raw.
+// takes them, read as numbers only where the record needs them, and the text raw.
 struct Groups {
     static constexpr int kCodes = 80;
-    double value[kCodes] = {};
-    bool seen[kCodes] = {};
-    QByteArray layer = "0";
+    QByteArrayView raw[kCodes];
+    unsigned stamp[kCodes] = {};  // == record: given in this record
+    unsigned record = 1;
+    QByteArrayView layer = "0";
     QByteArrayView text;
     bool hasText = false;
     Vertices lw;  // an LWPOLYLINE's vertices
 
     void Clear()
     {
-        std::fill(std::begin(seen), std::end(seen), false);
+        ++record;
         layer = "0";
         text = QByteArrayView();
         hasText = false;
-        lw = Vertices();
+        lw.points.clear();
+        lw.bulges.clear();
     }
-    double Get(int code, double fallback = 0.0) const { return seen[code] ? value[code] : fallback; }
+    bool Seen(int code) const { return stamp[code] == record; }
+    void Set(int code, QByteArrayView value)
+    {
+        if (Seen(code)) return;
+        raw[code] = value;
+        stamp[code] = record;
+    }
+    double Get(int code, double fallback = 0.0) const { return Seen(code) ? Number(raw[code]) : fallback; }
     QPointF Point(int code) const { return QPointF(Get(code), Get(code + 10)); }
     // A 16-bit group; the full reader refuses a drawing where one holds more.
     int Integer(int code) const { return static_cast<int>(std::lround(std::clamp(Get(code), -32768.0, 32767.0))); }
@@ -188,6 +228,12 @@ CDxfSurvey CDxfSurvey::Of(const QByteArray& bytes)
     Bounds bounds;
     Vertices polyline;  // an old-style POLYLINE gathering its VERTEX records
     bool inPolyline = false;
+    bool sectionNamed = false;
+    // The header's $EXTMIN and $EXTMAX: x, y.
+    int variable = -1;
+    double extents[2][2] = {{0, 0}, {0, 0}};
+    bool extentsSeen[2] = {false, false};
+    bool headerDamaged = false;
 
     // Closes the record that a "0" group ends.
     auto close = [&] {
@@ -200,7 +246,7 @@ CDxfSurvey CDxfSurvey::Of(const QByteArray& bytes)
             }
             return;
         }
-        const bool visible = !layersOff.count(g.layer.toUpper());
+        const bool visible = layersOff.empty() || !layersOff.count(g.layer.toByteArray().toUpper());
         switch (record) {
         case Line:
             if (!visible) break;
@@ -223,7 +269,7 @@ CDxfSurvey CDxfSurvey::Of(const QByteArray& bytes)
         case Face:
             if (!visible) break;
             for (int k = 0; k < 3; ++k) bounds.Add(g.Point(10 + k));
-            if (g.seen[13]) bounds.Add(g.Point(13));
+            if (g.Seen(13)) bounds.Add(g.Point(13));
             break;
         case Text: {
             const double height = g.Get(40);
@@ -240,7 +286,7 @@ CDxfSurvey CDxfSurvey::Of(const QByteArray& bytes)
             s.hAlign = g.Integer(72);
             s.vAlign = g.Integer(73);
             s.points = {g.Point(10)};
-            s.alignPoint = (s.hAlign != 0 || s.vAlign != 0) && !g.seen[11] ? s.points[0] : g.Point(11);
+            s.alignPoint = (s.hAlign != 0 || s.vAlign != 0) && !g.Seen(11) ? s.points[0] : g.Point(11);
             bounds.Add(CDxfTextBox::Bounds(s));
             break;
         }
@@ -265,13 +311,13 @@ CDxfSurvey CDxfSurvey::Of(const QByteArray& bytes)
     };
 
     while (lines.Next(codeLine) && lines.Next(raw)) {
-        bool ok = false;
-        const int code = codeLine.trimmed().toInt(&ok);
-        if (!ok) break;
+        int code = 0;
+        if (!Code(codeLine, code)) break;
         const QByteArrayView value = raw.trimmed();
         if (code == 0) {
             close();
             record = KindOf(value);
+            sectionNamed = false;
             if (record != Vertex) endPolyline();
             name = "0";
             layerColour = 7;
@@ -281,7 +327,21 @@ CDxfSurvey CDxfSurvey::Of(const QByteArray& bytes)
             continue;
         }
         if (record == SectionStart) {
-            if (code == 2) section = Is(value, "TABLES") ? Tables : Is(value, "ENTITIES") ? Entities : Other;
+            if (!sectionNamed && code == 2) {
+                section = Is(value, "HEADER")     ? Header
+                          : Is(value, "TABLES")   ? Tables
+                          : Is(value, "ENTITIES") ? Entities
+                                                  : Other;
+                sectionNamed = true;
+            } else if (section == Header && code == 9) {
+                variable = Is(value, "$EXTMIN") ? 0 : Is(value, "$EXTMAX") ? 1 : -1;
+            } else if (section == Header && variable >= 0 && (code == 10 || code == 20)) {
+                // A value that does not read leaves the header without extents.
+                double v = 0;
+                if (!ReadNumber(value, v)) headerDamaged = true;
+                extents[variable][code == 10 ? 0 : 1] = v;
+                extentsSeen[variable] = true;
+            }
             continue;
         }
         if (record == Layer) {
@@ -291,7 +351,7 @@ CDxfSurvey CDxfSurvey::Of(const QByteArray& bytes)
         }
         if (record == None || section != Entities) continue;
         if (code == 8) {
-            g.layer = value.toByteArray();
+            g.layer = value;
         } else if (code == 1) {
             g.text = raw;
             g.hasText = !raw.isEmpty();
@@ -303,14 +363,18 @@ CDxfSurvey CDxfSurvey::Of(const QByteArray& bytes)
                 if (code == 20) g.lw.points.back().setY(Number(value));
                 else g.lw.bulges.back() = Number(value);
             }
-        } else if (code >= 0 && code < Groups::kCodes && !g.seen[code]) {
-            g.value[code] = Number(value);
-            g.seen[code] = true;
+        } else if (code >= 0 && code < Groups::kCodes) {
+            g.Set(code, value);
         }
     }
     close();
     endPolyline();
     survey.drawn = bounds.Rect();
+    // Extents whose size overflows a double give nothing to scale to.
+    const double width = extents[1][0] - extents[0][0], height = extents[1][1] - extents[0][1];
+    if (extentsSeen[0] && extentsSeen[1] && !headerDamaged && width > 0 && height > 0 && std::isfinite(width) &&
+        std::isfinite(height))
+        survey.declared = QRectF(QPointF(extents[0][0], extents[0][1]), QPointF(extents[1][0], extents[1][1]));
     return survey;
 }
 

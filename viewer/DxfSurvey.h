@@ -1,6 +1,6 @@
 // What the layout needs to know of a DXF figure before it draws any, found by one quick pass
-// over its groups without reading the drawing for display: the height of its smallest text and
-// the extent of what it draws. A report may hold hundreds of figures, and the layout needs both
+// over its groups without reading the drawing for display: the extents its header declares, the
+// height of its smallest text and the extent of what it draws. A report may hold hundreds of figures, and the layout needs both
 // for every one of them before the first page shows.
 #pragma once
 
@@ -10,6 +10,9 @@
 
 class CDxfSurvey {
 public:
+    // The extents the header gives ($EXTMIN, $EXTMAX); empty when it gives none, gives one that
+    // does not read as a finite number, or gives no area.
+    QRectF declared;
     // The height (drawing units) of the smallest text the viewer draws: a TEXT entity of the
     // entities section with a text and a height above zero, on a layer that is not off. 0 when
     // the drawing has none or the file cannot be read.

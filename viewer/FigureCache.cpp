@@ -38,10 +38,8 @@ QRectF CFigureCache::Extents(const QString& path)
 {
     auto it = m_extents.find(path);
     if (it != m_extents.end()) return it->second;
-    // A header without extents leaves what is drawn, found without reading the drawing whole.
-    QRectF declared;
-    if (!CDxfDrawing::ReadHeaderExtents(path, declared)) declared = QRectF();
-    const QRectF shown = ShownExtents(declared, Survey(path).drawn);
+    const CDxfSurvey& survey = Survey(path);
+    const QRectF shown = ShownExtents(survey.declared, survey.drawn);
     return m_extents.emplace(path, shown).first->second;
 }
 

@@ -206,3 +206,30 @@ TEST(DxfSurvey, WhatIsDrawnHoldsEveryEntityOfTheProgramsFigures)
     }
     EXPECT_GE(checked, 2);
 }
+
+TEST(DxfSurvey, TheExtentsTheHeaderDeclares)
+{
+    auto header = [](const QByteArray& variables) {
+        return "  0\nSECTION\n  2\nHEADER\n" + variables + "  0\nENDSEC\n" + Entities(Line(0, 0, 1, 1));
+    };
+    const QByteArray min = "  9\n$EXTMIN\n 10\n-5\n 20\n2\n 30\n0\n", max = "  9\n$EXTMAX\n 10\n400\n 20\n300\n";
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        QRectF declared;
+    } cases[] = {
+        {"both", header(min + max), QRectF(QPointF(-5, 2), QPointF(400, 300))},
+        {"after a variable of a name group", header("  9\n$DIMSTYLE\n  2\nSTANDARD\n" + min + max),
+         QRectF(QPointF(-5, 2), QPointF(400, 300))},
+        {"only one", header(max), QRectF()},
+        {"a value that does not read", header(min + "  9\n$EXTMAX\n 10\nwide\n 20\n300\n"), QRectF()},
+        {"no area", header(min + "  9\n$EXTMAX\n 10\n-5\n 20\n300\n"), QRectF()},
+        {"a size beyond a double", header("  9\n$EXTMIN\n 10\n-1e308\n 20\n0\n  9\n$EXTMAX\n 10\n1e308\n 20\n1\n"), QRectF()},
+        {"no header", Entities(Line(0, 0, 1, 1)), QRectF()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(CDxfSurvey::Of(c.bytes).declared, c.declared);
+        EXPECT_EQ(CDxfSurvey::Of(c.bytes).drawn, QRectF(0, 0, 1, 1));
+    }
+}
