@@ -8,19 +8,25 @@
 
 namespace {
 
+// What the lines of the report that begin with one of the two labels give after them, in the
+// report's order: the cover's "label：value" and the input-data chapter's "label   value".
+QStringList LabelledValues(const MarkupDocument& document, const QString& cover, const QString& chapter)
+{
+    QStringList values;
+    for (const MarkupRecord& r : document.records) {
+        if (r.kind != MarkupRecord::Text) continue;
+        const QString text = CInlineMarkup::PlainText(CInlineMarkup::ParseText(r.text)).trimmed();
+        if (text.startsWith(cover)) values << text.mid(cover.size()).trimmed();
+        else if (text.startsWith(chapter + ' ')) values << text.mid(chapter.size()).trimmed();
+    }
+    return values;
+}
+
 // The project file the report was written from, as its cover ("データファイル：name") or its
 // input-data chapter ("ファイル名   name") names it, without its extension; empty when neither does.
 QString ProjectNameOf(const MarkupDocument& document)
 {
-    const QString cover = QString::fromUtf8(u8"データファイル：");
-    const QString chapter = QString::fromUtf8(u8"ファイル名");
-    for (const MarkupRecord& r : document.records) {
-        if (r.kind != MarkupRecord::Text) continue;
-        const QString text = CInlineMarkup::PlainText(CInlineMarkup::ParseText(r.text)).trimmed();
-        QString file;
-        if (text.startsWith(cover)) file = text.mid(cover.size()).trimmed();
-        else if (text.startsWith(chapter + ' ')) file = text.mid(chapter.size()).trimmed();
-        else continue;
+    for (QString file : LabelledValues(document, QString::fromUtf8(u8"データファイル："), QString::fromUtf8(u8"ファイル名"))) {
         file.replace('/', '_');
         file.replace('\\', '_');
         file = QFileInfo(file).completeBaseName();
@@ -33,16 +39,8 @@ QString ProjectNameOf(const MarkupDocument& document)
 // chapter ("物件名   name") gives it; empty when neither does or the name is empty.
 QString ProjectTitleOf(const MarkupDocument& document)
 {
-    const QString cover = QString::fromUtf8(u8"データタイトル：");
-    const QString chapter = QString::fromUtf8(u8"物件名");
-    for (const MarkupRecord& r : document.records) {
-        if (r.kind != MarkupRecord::Text) continue;
-        const QString text = CInlineMarkup::PlainText(CInlineMarkup::ParseText(r.text)).trimmed();
-        QString name;
-        if (text.startsWith(cover)) name = text.mid(cover.size()).trimmed();
-        else if (text.startsWith(chapter + ' ')) name = text.mid(chapter.size()).trimmed();
+    for (const QString& name : LabelledValues(document, QString::fromUtf8(u8"データタイトル："), QString::fromUtf8(u8"物件名")))
         if (!name.isEmpty()) return name;
-    }
     return QString();
 }
 

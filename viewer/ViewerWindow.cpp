@@ -19,6 +19,7 @@
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QWheelEvent>
+#include <vector>
 
 #include "framework/qtlocale/JapaneseFileModel.h"
 #include "viewer/PageRenderer.h"
@@ -145,17 +146,11 @@ void CViewerWindow::ShowPage(int index)
     UpdateState();
 }
 
-const std::vector<double>& CViewerWindow::ZoomSteps()
-{
-    static const std::vector<double> steps{0.1, 0.25, 0.5, 0.75, 1.0, 1.25, 1.5, 2.0, 3.0, 4.0, 6.0, 8.0};
-    return steps;
-}
-
 double CViewerWindow::NextZoomStep(double zoom, int direction)
 {
     // A zoom within rounding of a step stands at that step.
     const double slack = 1e-6;
-    const std::vector<double>& steps = ZoomSteps();
+    static const std::vector<double> steps{0.1, 0.25, 0.5, 0.75, 1.0, 1.25, 1.5, 2.0, 3.0, 4.0, 6.0, 8.0};
     if (direction > 0) {
         for (double step : steps)
             if (step > zoom * (1 + slack)) return step;

@@ -4,7 +4,6 @@
 
 #include <QMainWindow>
 #include <memory>
-#include <vector>
 
 #include "viewer/ReportDocument.h"
 
@@ -25,9 +24,9 @@ public:
     void ZoomIn();
     void ZoomOut();
     double Zoom() const;
-    // The zoom steps (1.0, the sheet at its real size, among them) and the one next to a zoom
-    // upwards (`direction` > 0) or downwards; the zoom itself where there is none further.
-    static const std::vector<double>& ZoomSteps();
+    // The zoom step next to a zoom upwards (`direction` > 0) or downwards, from 10 % to 800 %
+    // with 100 %, the sheet at its real size, among them; the zoom itself where there is none
+    // further.
     static double NextZoomStep(double zoom, int direction);
     void FitWidth();
     void Print();

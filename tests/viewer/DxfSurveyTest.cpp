@@ -88,9 +88,33 @@ TEST(DxfSurvey, AgreesWithTheFullReaderOnTheProgramsFigures)
         SCOPED_TRACE(name.toStdString());
         CDxfDrawing drawing;
         if (!drawing.Load(dir.filePath(name))) continue;  // the sample's damaged figure
-        const double drawn = SmallestDrawn(drawing);
-        withText += drawn > 0;
-        EXPECT_DOUBLE_EQ(CDxfSurvey::OfFile(dir.filePath(name)).smallestText, drawn);
+        const CDxfSurvey survey = CDxfSurvey::OfFile(dir.filePath(name));
+        const double smallest = SmallestDrawn(drawing);
+        withText += smallest > 0;
+        EXPECT_DOUBLE_EQ(survey.smallestText, smallest);
+        EXPECT_EQ(survey.declared, drawing.Extents());
+        // What is drawn holds every entity: a line's, a polyline's, a solid's points, a
+        // circle's box, an arc's ends, a text's box.
+        const QRectF drawn = survey.drawn.adjusted(-1e-6, -1e-6, 1e-6, 1e-6);
+        ASSERT_FALSE(drawn.isEmpty());
+        for (const DxfShape& s : drawing.Shapes()) {
+            std::vector<QPointF> points = s.points;
+            if (s.kind == DxfShape::Circle) {
+                const QPointF r(s.radius, s.radius);
+                points = {s.points[0] - r, s.points[0] + r};
+            } else if (s.kind == DxfShape::Arc) {
+                const auto at = [&](double degrees) {
+                    const double a = degrees * M_PI / 180;
+                    return s.points[0] + QPointF(std::cos(a), std::sin(a)) * s.radius;
+                };
+                points = {at(s.start), at(s.end)};
+            } else if (s.kind == DxfShape::Text) {
+                const QRectF box = CDxfTextBox::Bounds(s);
+                points = {box.topLeft(), box.bottomRight()};
+            }
+            for (const QPointF& p : points)
+                EXPECT_TRUE(drawn.contains(p)) << "kind " << s.kind << " at " << p.x() << ", " << p.y();
+        }
     }
     EXPECT_GE(withText, 2);
 }
@@ -166,45 +190,6 @@ TEST(DxfSurvey, TheExtentOfWhatIsDrawn)
         QByteArray crlf = c.bytes;
         EXPECT_EQ(CDxfSurvey::Of(crlf.replace("\n", "\r\n")).drawn, drawn);
     }
-}
-
-TEST(DxfSurvey, WhatIsDrawnHoldsEveryEntityOfTheProgramsFigures)
-{
-    testing_support::TempFolder folder;
-    sample_report::Options options;
-    options.chapters = 1;
-    options.textLines = 0;
-    ASSERT_FALSE(sample_report::Write(folder.Path(), options).IsEmpty());
-    const QDir dir(Path(folder.Path()));
-    int checked = 0;
-    for (const QString& name : dir.entryList({"*.dxf"}, QDir::Files)) {
-        SCOPED_TRACE(name.toStdString());
-        CDxfDrawing drawing;
-        if (!drawing.Load(dir.filePath(name))) continue;  // the sample's damaged figure
-        const QRectF drawn = CDxfSurvey::OfFile(dir.filePath(name)).drawn.adjusted(-1e-6, -1e-6, 1e-6, 1e-6);
-        ASSERT_FALSE(drawn.isEmpty());
-        for (const DxfShape& s : drawing.Shapes()) {
-            // A line's, a polyline's, a solid's points; a circle's box; an arc's ends; a text's box.
-            std::vector<QPointF> points = s.points;
-            if (s.kind == DxfShape::Circle) {
-                const QPointF r(s.radius, s.radius);
-                points = {s.points[0] - r, s.points[0] + r};
-            } else if (s.kind == DxfShape::Arc) {
-                const auto at = [&](double degrees) {
-                    const double a = degrees * M_PI / 180;
-                    return s.points[0] + QPointF(std::cos(a), std::sin(a)) * s.radius;
-                };
-                points = {at(s.start), at(s.end)};
-            } else if (s.kind == DxfShape::Text) {
-                const QRectF box = CDxfTextBox::Bounds(s);
-                points = {box.topLeft(), box.bottomRight()};
-            }
-            for (const QPointF& p : points)
-                EXPECT_TRUE(drawn.contains(p)) << "kind " << s.kind << " at " << p.x() << ", " << p.y();
-        }
-        ++checked;
-    }
-    EXPECT_GE(checked, 2);
 }
 
 TEST(DxfSurvey, TheExtentsTheHeaderDeclares)
