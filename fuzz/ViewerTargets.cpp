@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "viewer/DxfDrawing.h"
+#include "viewer/DxfSurvey.h"
+#include "viewer/FigureCache.h"
 #include "viewer/FigureRenderer.h"
 #include "viewer/PageRenderer.h"
 #include "viewer/ReportDocument.h"
@@ -98,21 +100,31 @@ Verdict ReadViewerFigure(const std::string& bytes)
     ReaderSandbox sandbox;
     QString path;
     if (!Put(sandbox, "f.dxf", bytes, path)) return Verdict{false, "the input could not be written"};
-    QRectF header;
-    const bool headerRead = CDxfDrawing::ReadHeaderExtents(path, header);
+    // What the layout's quick pass finds: the header's extents and what is drawn.
+    const CDxfSurvey survey = CDxfSurvey::Of(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
     CDxfDrawing drawing;
     QString error;
     if (!drawing.LoadBytes(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())), &error))
         return Verdict{false, error.isEmpty() ? "refused without a reason" : ""};
     Verdict v;
     v.accepted = true;
-    if (headerRead && (!Finite(header) || header.width() <= 0 || header.height() <= 0)) v.broken = "header extents";
+    if (!survey.declared.isNull() &&
+        (!Finite(survey.declared) || survey.declared.width() <= 0 || survey.declared.height() <= 0))
+        v.broken = "header extents";
+    if (!Finite(survey.drawn)) v.broken = "drawn extents that are not finite";
     const QRectF extents = drawing.Extents();
     if (!Finite(extents)) v.broken = "extents that are not finite";
+    // What the layout lays the figure out by.
+    const QRectF shown = CFigureCache::ShownExtents(survey.declared, survey.drawn);
+    if (!Finite(shown)) v.broken = "shown extents that are not finite";
     CheckingCanvas canvas;
-    // Drawn into a box as a report figure is, when it has something to scale to.
-    if (extents.width() > 0 && extents.height() > 0)
+    // Drawn into a box as a report figure is, when it has something to scale to: as declared,
+    // and as the layout shows it.
+    if (extents.width() > 0 && extents.height() > 0) {
         CFigureRenderer::Draw(drawing, QRectF(50, 60, 400, 300), false, true, canvas);
+        if (shown.width() > 0 && shown.height() > 0)
+            CFigureRenderer::Draw(drawing, QRectF(50, 60, 400, 300), false, true, canvas, shown);
+    }
     if (v.broken.empty()) v.broken = canvas.broken;
     return v;
 }

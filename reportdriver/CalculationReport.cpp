@@ -31,6 +31,7 @@
 #include "report/chapters/VerticalBeamChapter.h"
 #include "report/chapters/WaleChapter.h"
 #include "reportdriver/ViewerLauncher.h"
+#include "reportdriver/ViewerSettingsFile.h"
 
 namespace {
 
@@ -217,6 +218,10 @@ CString WriteReportFolder(CZelkoDoc* doc, int unitSystem, LPCTSTR folder, BOOL s
     launcher.CopyFiles(AfxGetWorkFolder() + "*.dxf", folder);
     launcher.CopyFiles(program + "CmnDxf/*.dxf", folder);
     launcher.CopyFiles(program + "qorin.ini", folder);
+    // A name that cannot be written leaves the report without it, as a copy that fails does.
+    CString settings(folder);
+    if (settings.Right(1) != "/") settings += '/';
+    CViewerSettingsFile::WriteProjectName(settings + "qorin.ini", g_ProjectName);
     return path;
 }
 

@@ -41,16 +41,6 @@ bool IsSixteenBitInteger(const QString& value)
 
 int Integer(const QString& value) { return static_cast<int>(std::lround(Number(value))); }
 
-// "%%c", "%%d" and "%%p" are the diameter, degree and plus-minus signs of DXF texts.
-QString DecodeText(QString text)
-{
-    text.replace(QLatin1String("%%c"), QString::fromUtf8(u8"⌀"), Qt::CaseInsensitive);
-    text.replace(QLatin1String("%%d"), QString::fromUtf8(u8"°"), Qt::CaseInsensitive);
-    text.replace(QLatin1String("%%p"), QString::fromUtf8(u8"±"), Qt::CaseInsensitive);
-    text.replace(QLatin1String("%%%"), QLatin1String("%"));
-    return text;
-}
-
 class EntityReader {
 public:
     EntityReader(const std::map<QString, Layer>& layers, const std::map<QString, QVector<qreal>>& lineTypes)
@@ -109,39 +99,13 @@ bool Has(const std::vector<Group>& groups, int code)
 
 }  // namespace
 
-bool CDxfDrawing::ReadHeaderExtents(const QString& path, QRectF& extents)
+QString CDxfDrawing::DecodeText(QString text)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    QString variable;
-    double values[2][2] = {{0, 0}, {0, 0}};  // $EXTMIN, $EXTMAX: x, y
-    bool seen[2] = {false, false};
-    for (;;) {
-        const QByteArray codeLine = file.readLine(256);
-        const QByteArray valueLine = file.readLine(4096);
-        if (codeLine.isEmpty() || valueLine.isEmpty()) return false;
-        bool ok = false;
-        const int code = codeLine.trimmed().toInt(&ok);
-        if (!ok) return false;
-        const QByteArray value = valueLine.trimmed();
-        if (code == 0 && value == "ENDSEC") break;  // the end of the header: no need to read on
-        if (code == 9) {
-            variable = QString::fromLatin1(value);
-            continue;
-        }
-        const int which = variable == "$EXTMIN" ? 0 : variable == "$EXTMAX" ? 1 : -1;
-        if (which < 0 || (code != 10 && code != 20)) continue;
-        const double v = value.toDouble(&ok);
-        if (!ok || !std::isfinite(v)) return false;
-        values[which][code == 10 ? 0 : 1] = v;
-        seen[which] = true;
-    }
-    // Extents whose size overflows a double give nothing to scale to.
-    if (!seen[0] || !seen[1] || !(values[1][0] - values[0][0] > 0) || !(values[1][1] - values[0][1] > 0) ||
-        !std::isfinite(values[1][0] - values[0][0]) || !std::isfinite(values[1][1] - values[0][1]))
-        return false;
-    extents = QRectF(QPointF(values[0][0], values[0][1]), QPointF(values[1][0], values[1][1]));
-    return true;
+    text.replace(QLatin1String("%%c"), QString::fromUtf8(u8"⌀"), Qt::CaseInsensitive);
+    text.replace(QLatin1String("%%d"), QString::fromUtf8(u8"°"), Qt::CaseInsensitive);
+    text.replace(QLatin1String("%%p"), QString::fromUtf8(u8"±"), Qt::CaseInsensitive);
+    text.replace(QLatin1String("%%%"), QLatin1String("%"));
+    return text;
 }
 
 bool CDxfDrawing::Load(const QString& path, QString* error)

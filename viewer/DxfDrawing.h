@@ -37,9 +37,9 @@ public:
     bool Load(const QString& path, QString* error = nullptr);
     bool LoadBytes(const QByteArray& bytes, QString* error = nullptr);
 
-    // The extents the file's header gives, read without the entities (what a layout needs);
-    // FALSE when the file cannot be read or its header gives none.
-    static bool ReadHeaderExtents(const QString& path, QRectF& extents);
+    // A text as it is drawn: "%%c", "%%d" and "%%p" are the diameter, degree and plus-minus
+    // signs of DXF texts.
+    static QString DecodeText(QString text);
 
     const std::vector<DxfShape>& Shapes() const { return m_shapes; }
     // The drawing's extents from its header when they enclose something, else the bounds of

@@ -2,8 +2,6 @@
 
 #include <QFileInfo>
 
-#include "viewer/DxfTextHeights.h"
-
 const CFigureCache::Entry& CFigureCache::Get(const QString& path)
 {
     auto it = m_entries.find(path);
@@ -27,21 +25,29 @@ const CFigureCache::Entry* CFigureCache::Find(const QString& path) const
     return it == m_entries.end() ? nullptr : it->second.get();
 }
 
+QRectF CFigureCache::ShownExtents(const QRectF& declared, const QRectF& drawn)
+{
+    const bool hasDeclared = declared.width() > 0 && declared.height() > 0;
+    if (!(drawn.width() > 0 && drawn.height() > 0)) return hasDeclared ? declared : QRectF();
+    if (!hasDeclared || drawn.width() < kDrawnShare * declared.width() || drawn.height() < kDrawnShare * declared.height())
+        return drawn;
+    return declared;
+}
+
 QRectF CFigureCache::Extents(const QString& path)
 {
     auto it = m_extents.find(path);
     if (it != m_extents.end()) return it->second;
-    QRectF extents;
-    if (!CDxfDrawing::ReadHeaderExtents(path, extents)) {
-        const Entry& entry = Get(path);
-        if (entry.state == Ready) extents = entry.drawing.Extents();
-    }
-    return m_extents.emplace(path, extents).first->second;
+    const CDxfSurvey& survey = Survey(path);
+    const QRectF shown = ShownExtents(survey.declared, survey.drawn);
+    return m_extents.emplace(path, shown).first->second;
 }
 
-double CFigureCache::SmallestText(const QString& path)
+double CFigureCache::SmallestText(const QString& path) { return Survey(path).smallestText; }
+
+const CDxfSurvey& CFigureCache::Survey(const QString& path)
 {
-    auto it = m_smallestText.find(path);
-    if (it != m_smallestText.end()) return it->second;
-    return m_smallestText.emplace(path, CDxfTextHeights::SmallestInFile(path)).first->second;
+    auto it = m_surveys.find(path);
+    if (it != m_surveys.end()) return it->second;
+    return m_surveys.emplace(path, CDxfSurvey::OfFile(path)).first->second;
 }

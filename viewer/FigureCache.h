@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "viewer/DxfDrawing.h"
+#include "viewer/DxfSurvey.h"
 
 class CFigureCache {
 public:
@@ -16,19 +17,31 @@ public:
         CDxfDrawing drawing;
         QString error;
     };
+    // A figure is laid out by what it draws where that is under this share of the extents its
+    // drawing declares in width or height: a sheet declared much larger than its drawing would
+    // leave white beside or under it and shrink its lettering.
+    static constexpr double kDrawnShare = 0.9;
 
     // The figure at that full path, read on first use.
     const Entry& Get(const QString& path);
     // The figure if it has been read, else nullptr.
     const Entry* Find(const QString& path) const;
-    // Its extents, from the file's header when it gives them (without reading the entities),
-    // else from the whole figure; empty for a figure that is missing or cannot be read.
+    // The part of the drawing a figure shows: ShownExtents of the extents its file's header
+    // declares and of what it draws, both found without reading the drawing for display; empty
+    // for a figure that is missing or draws nothing.
     QRectF Extents(const QString& path);
     // The height of its smallest text in drawing units, 0 when it has none (or cannot be read).
     double SmallestText(const QString& path);
 
+    // What it draws where that is under kDrawnShare of the declared extents in width or height
+    // (or where the drawing declares none), else the declared extents. A drawn extent without
+    // width or height gives nothing to lay out by.
+    static QRectF ShownExtents(const QRectF& declared, const QRectF& drawn);
+
 private:
+    const CDxfSurvey& Survey(const QString& path);
+
     std::map<QString, std::unique_ptr<Entry>> m_entries;
     std::map<QString, QRectF> m_extents;
-    std::map<QString, double> m_smallestText;
+    std::map<QString, CDxfSurvey> m_surveys;
 };

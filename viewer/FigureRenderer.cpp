@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "viewer/DxfTextBox.h"
 #include "viewer/InlineLayout.h"
-#include "viewer/TextCells.h"
 
 namespace {
 
@@ -83,9 +83,9 @@ QColor CFigureRenderer::Colour(int number, bool colours)
 }
 
 void CFigureRenderer::Draw(const CDxfDrawing& drawing, const QRectF& target, bool gothic, bool colours,
-                           CPageCanvas& canvas)
+                           CPageCanvas& canvas, const QRectF& shown)
 {
-    const QRectF ext = drawing.Extents();
+    const QRectF ext = shown.width() > 0 && shown.height() > 0 ? shown : drawing.Extents();
     if (ext.width() <= 0 || ext.height() <= 0 || target.width() <= 0 || target.height() <= 0) return;
     Transform t;
     t.scale = std::min(target.width() / ext.width(), target.height() / ext.height());
@@ -143,30 +143,11 @@ void CFigureRenderer::Draw(const CDxfDrawing& drawing, const QRectF& target, boo
             TextFace face;
             face.gothic = gothic;
             const double height = t.Clamp(s.height);
+            const CDxfTextBox::Placement at =
+                CDxfTextBox::Place(s, height, t.Clamp(s.points[0]), t.Clamp(s.alignPoint), t.farSize);
             face.size = height * t.scale;
-            face.scale = s.widthFactor;
-            const double a = qDegreesToRadians(s.rotation);
-            const QPointF u(std::cos(a), std::sin(a)), v(-std::sin(a), std::cos(a));
-            // Width and height in drawing units.
-            double width = t.Clamp(CTextCells::Of(s.text) * height * s.widthFactor / 2);
-            QPointF origin = t.Clamp(s.points[0]);
-            const QPointF p = t.Clamp(s.alignPoint);
-            if (s.hAlign == 3 || s.hAlign == 5) {
-                // Aligned or fitted between the two points.
-                const double span = std::hypot(p.x() - origin.x(), p.y() - origin.y());
-                if (span > 0) {
-                    face.scale *= span / std::max(1e-9, width);
-                    width = span;
-                }
-            } else if (s.hAlign == 1 || s.hAlign == 2 || s.hAlign == 4 || s.vAlign != 0) {
-                const double along = s.hAlign == 1 || s.hAlign == 4 ? width / 2 : s.hAlign == 2 ? width : 0;
-                double up = 0;
-                if (s.hAlign == 4 || s.vAlign == 2) up = -height / 2;
-                else if (s.vAlign == 1) up = CInlineLayout::kDescent * height;
-                else if (s.vAlign == 3) up = -height;
-                origin = p - u * along + v * up;
-            }
-            canvas.DrawText(face, t.Map(origin), s.text, width * t.scale, s.rotation, stroke.colour);
+            face.scale = s.widthFactor * at.stretch;
+            canvas.DrawText(face, t.Map(at.origin), s.text, at.width * t.scale, s.rotation, stroke.colour);
             break;
         }
         }

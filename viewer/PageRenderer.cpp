@@ -22,7 +22,8 @@ void CPageRenderer::Render(const ReportPage& page, CReportDocument& document, CP
         case PageItem::Figure: {
             const CFigureCache::Entry& entry = document.Figures().Get(item.text);
             if (entry.state == CFigureCache::Ready)
-                CFigureRenderer::Draw(entry.drawing, item.rect, item.face.gothic, document.Settings().figureColours, canvas);
+                CFigureRenderer::Draw(entry.drawing, item.rect, item.face.gothic, document.Settings().figureColours, canvas,
+                                      document.Figures().Extents(item.text));
             else
                 CFigureRenderer::DrawMissing(item.rect, item.label, entry.state, canvas);
             break;
@@ -81,7 +82,7 @@ bool CPageRenderer::WritePdf(CReportDocument& document, const QString& path, QSt
         writer.setPageSize(QPageSize(QSizeF(s.pageWidth, s.pageHeight), QPageSize::Millimeter));
         writer.setPageMargins(QMarginsF(0, 0, 0, 0));
         writer.setResolution(1200);
-        writer.setTitle(document.DocumentName());
+        writer.setTitle(document.DocumentTitle());
         writer.setCreator(QStringLiteral("qorin"));
         if (!RenderPages(document, writer, 0, static_cast<int>(document.Pages().size()) - 1)) {
             file.cancelWriting();

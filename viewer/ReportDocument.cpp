@@ -8,24 +8,39 @@
 
 namespace {
 
+// What the lines of the report that begin with one of the two labels give after them, in the
+// report's order: the cover's "label：value" and the input-data chapter's "label   value".
+QStringList LabelledValues(const MarkupDocument& document, const QString& cover, const QString& chapter)
+{
+    QStringList values;
+    for (const MarkupRecord& r : document.records) {
+        if (r.kind != MarkupRecord::Text) continue;
+        const QString text = CInlineMarkup::PlainText(CInlineMarkup::ParseText(r.text)).trimmed();
+        if (text.startsWith(cover)) values << text.mid(cover.size()).trimmed();
+        else if (text.startsWith(chapter + ' ')) values << text.mid(chapter.size()).trimmed();
+    }
+    return values;
+}
+
 // The project file the report was written from, as its cover ("データファイル：name") or its
 // input-data chapter ("ファイル名   name") names it, without its extension; empty when neither does.
 QString ProjectNameOf(const MarkupDocument& document)
 {
-    const QString cover = QString::fromUtf8(u8"データファイル：");
-    const QString chapter = QString::fromUtf8(u8"ファイル名");
-    for (const MarkupRecord& r : document.records) {
-        if (r.kind != MarkupRecord::Text) continue;
-        const QString text = CInlineMarkup::PlainText(CInlineMarkup::ParseText(r.text)).trimmed();
-        QString file;
-        if (text.startsWith(cover)) file = text.mid(cover.size()).trimmed();
-        else if (text.startsWith(chapter + ' ')) file = text.mid(chapter.size()).trimmed();
-        else continue;
+    for (QString file : LabelledValues(document, QString::fromUtf8(u8"データファイル："), QString::fromUtf8(u8"ファイル名"))) {
         file.replace('/', '_');
         file.replace('\\', '_');
         file = QFileInfo(file).completeBaseName();
         if (!file.isEmpty()) return file;
     }
+    return QString();
+}
+
+// The project's name (物件名) as the report's cover ("データタイトル：name") or its input-data
+// chapter ("物件名   name") gives it; empty when neither does or the name is empty.
+QString ProjectTitleOf(const MarkupDocument& document)
+{
+    for (const QString& name : LabelledValues(document, QString::fromUtf8(u8"データタイトル："), QString::fromUtf8(u8"物件名")))
+        if (!name.isEmpty()) return name;
     return QString();
 }
 
@@ -63,6 +78,7 @@ bool CReportDocument::OpenWith(const QString& path, const CReportSettings& setti
     m_undecodable.clear();
     m_settingsProblems.clear();
     m_projectName.clear();
+    m_title.clear();
     MarkupDocument document;
     QString why;
     if (!CMarkupParser::ParseFile(path, document, &why, m_settings)) {
@@ -72,6 +88,8 @@ bool CReportDocument::OpenWith(const QString& path, const CReportSettings& setti
     m_malformed = document.malformedLines;
     m_undecodable = document.undecodableLines;
     m_projectName = ProjectNameOf(document);
+    m_title = ProjectTitleOf(document);
+    if (m_title.isEmpty()) m_title = m_settings.projectName.trimmed();
     CReportLayout layout(m_settings, *m_figures, QFileInfo(path).absolutePath());
     layout.Run(document);
     m_pages = layout.Pages();
@@ -83,6 +101,8 @@ QString CReportDocument::DocumentName() const
 {
     return m_projectName.isEmpty() ? QFileInfo(m_path).completeBaseName() : m_projectName;
 }
+
+QString CReportDocument::DocumentTitle() const { return m_title.isEmpty() ? m_projectName : m_title; }
 
 void CReportDocument::ReadFigures()
 {

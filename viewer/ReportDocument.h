@@ -24,9 +24,17 @@ public:
     // The name of the project file the report was written from, without its extension, as
     // the report's cover or input data give it; empty when the report does not tell.
     const QString& ProjectName() const { return m_projectName; }
-    // What the report is called where it leaves the viewer (a PDF's title and file name, a
-    // print job): the project's name, else the report file's name without its extension.
+    // The file name offered for the report where it leaves the viewer (saving as PDF, printing
+    // to a file): the project file's name, else the report file's name without its extension.
     QString DocumentName() const;
+    // The project's name (物件名) as the report's cover or input data give it, else as the
+    // settings file gives it (the report command writes it there for a report that holds
+    // neither); empty when none does.
+    const QString& Title() const { return m_title; }
+    // What the report is called where it leaves the viewer (a PDF's title, a print job): its
+    // Title, else the project file's name; never the report file's own name, which only tells
+    // the unit system.
+    QString DocumentTitle() const;
     const CReportSettings& Settings() const { return m_settings; }
     const std::vector<ReportPage>& Pages() const { return m_pages; }
     const std::vector<ContentsEntry>& Contents() const { return m_contents; }
@@ -51,4 +59,5 @@ private:
     std::vector<int> m_undecodable;
     QString m_settingsProblems;
     QString m_projectName;
+    QString m_title;
 };

@@ -11,7 +11,7 @@ void CReportPrinter::SetUp(QPrinter& printer, const CReportDocument& document)
     printer.setPageSize(QPageSize(QSizeF(s.pageWidth, s.pageHeight), QPageSize::Millimeter));
     printer.setPageOrientation(s.pageWidth > s.pageHeight ? QPageLayout::Landscape : QPageLayout::Portrait);
     printer.setFullPage(true);
-    printer.setDocName(document.DocumentName());
+    printer.setDocName(document.DocumentTitle());
     printer.setFromTo(1, static_cast<int>(document.Pages().size()));
 }
 

@@ -40,9 +40,14 @@ bool CReportSettings::Load(const QString& path, QString* problems)
     ReadFlag(ini, "Page/PageNumbers", pageNumbers, bad);
     ReadNumber(ini, "Figure/WidthUnit", figureUnit, 0.1, 100, bad);
     ReadFlag(ini, "Figure/Colours", figureColours, bad);
+    // A name written without quotes that holds a comma reads as a list.
+    const QVariant name = ini.value("Report/ProjectName");
+    projectName = name.typeId() == QMetaType::QStringList ? name.toStringList().join(", ") : name.toString();
     // The text area must keep room for a line and a column.
     if (pageWidth - marginLeft - marginRight < 20 || pageHeight - marginTop - marginBottom < 20) {
+        const QString kept = projectName;
         *this = CReportSettings();
+        projectName = kept;
         bad << QStringLiteral("Page");
     }
     if (problems) *problems = bad.join(", ");

@@ -1,5 +1,6 @@
-// The viewer's settings file qorin.ini: the sheet, its margins and the unit of a figure's
-// width. Every value has a default, so a missing file or key leaves the default in place.
+// The viewer's settings file qorin.ini: the sheet, its margins, the unit of a figure's width
+// and the project's name. Every value has a default, so a missing file or key leaves the
+// default in place.
 #pragma once
 
 #include <QString>
@@ -21,6 +22,8 @@ public:
     bool figureColours = true;
     // Number the pages after the contents at the foot of each page.
     bool pageNumbers = true;
+    // The project's name (物件名), which names the report where the report itself does not.
+    QString projectName;
 
     // Reads the file; FALSE when it cannot be read (the defaults stay). A value that does not
     // read as a number, or lies outside its range, keeps its default and is named in `problems`.

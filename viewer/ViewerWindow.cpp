@@ -19,6 +19,7 @@
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QWheelEvent>
+#include <vector>
 
 #include "framework/qtlocale/JapaneseFileModel.h"
 #include "viewer/PageRenderer.h"
@@ -89,9 +90,9 @@ CViewerWindow::CViewerWindow(std::unique_ptr<CReportDocument> document, QWidget*
     pageAction(U(u8"最後"), QKeySequence(Qt::Key_End),
                [this] { ShowPage(static_cast<int>(m_document->Pages().size()) - 1); });
     bar->addSeparator();
-    QAction* zoomOut = bar->addAction(U(u8"縮小"), this, [this] { ZoomBy(1 / 1.25); });
+    QAction* zoomOut = bar->addAction(U(u8"縮小"), this, &CViewerWindow::ZoomOut);
     zoomOut->setShortcut(QKeySequence::ZoomOut);
-    QAction* zoomIn = bar->addAction(U(u8"拡大"), this, [this] { ZoomBy(1.25); });
+    QAction* zoomIn = bar->addAction(U(u8"拡大"), this, &CViewerWindow::ZoomIn);
     zoomIn->setShortcut(QKeySequence::ZoomIn);
     bar->addAction(U(u8"幅に合わせる"), this, &CViewerWindow::FitWidth);
     m_zoomLabel = new QLabel;
@@ -145,9 +146,30 @@ void CViewerWindow::ShowPage(int index)
     UpdateState();
 }
 
-void CViewerWindow::ZoomBy(double factor)
+double CViewerWindow::NextZoomStep(double zoom, int direction)
 {
-    m_view->SetZoom(m_view->Zoom() * factor);
+    // A zoom within rounding of a step stands at that step.
+    const double slack = 1e-6;
+    static const std::vector<double> steps{0.1, 0.25, 0.5, 0.75, 1.0, 1.25, 1.5, 2.0, 3.0, 4.0, 6.0, 8.0};
+    if (direction > 0) {
+        for (double step : steps)
+            if (step > zoom * (1 + slack)) return step;
+        return zoom;
+    }
+    for (auto it = steps.rbegin(); it != steps.rend(); ++it)
+        if (*it < zoom * (1 - slack)) return *it;
+    return zoom;
+}
+
+void CViewerWindow::ZoomIn()
+{
+    m_view->SetZoom(NextZoomStep(m_view->Zoom(), 1));
+    UpdateState();
+}
+
+void CViewerWindow::ZoomOut()
+{
+    m_view->SetZoom(NextZoomStep(m_view->Zoom(), -1));
     UpdateState();
 }
 
@@ -182,7 +204,8 @@ bool CViewerWindow::eventFilter(QObject* watched, QEvent* event)
     const int delta = wheel->angleDelta().y();
     if (delta == 0) return false;
     if (wheel->modifiers() & Qt::ControlModifier) {
-        ZoomBy(delta > 0 ? 1.1 : 1 / 1.1);
+        if (delta > 0) ZoomIn();
+        else ZoomOut();
         return true;
     }
     QScrollBar* bar = m_scroll->verticalScrollBar();

@@ -20,8 +20,14 @@ public:
 
     void ShowPage(int index);
     int CurrentPage() const;
-    void ZoomBy(double factor);
+    // One zoom step up or down from the zoom shown.
+    void ZoomIn();
+    void ZoomOut();
     double Zoom() const;
+    // The zoom step next to a zoom upwards (`direction` > 0) or downwards, from 10 % to 800 %
+    // with 100 %, the sheet at its real size, among them; the zoom itself where there is none
+    // further.
+    static double NextZoomStep(double zoom, int direction);
     void FitWidth();
     void Print();
     void SaveAsPdf();

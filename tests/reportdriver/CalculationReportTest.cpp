@@ -276,6 +276,48 @@ TEST_F(CalculationReport, ReportFolderHoldsTheReportFiguresAndSettings)
     }
 }
 
+TEST_F(CalculationReport, TheProjectsNameGoesIntoTheViewersSettingsBesideTheReport)
+{
+    // The viewer names a report by it where the report holds no cover and no input data. The
+    // name is in UTF-8 and quoted whole: a comma, a semicolon, quotes and a leading "@" are
+    // part of it.
+    const std::string comment =
+        "; The project's name, by which the viewer names the report where the report holds none.\n";
+    struct Case {
+        const char* name;
+        const char* programSettings;  // nullptr: none beside the program
+        std::string expected;         // the report folder's qorin.ini; empty: none
+    } cases[] = {
+        {"北工区　第２立坑", "[Page]\nWidth=210\n",
+         "[Page]\nWidth=210\n\n[Report]\n" + comment + std::string(u8"ProjectName=\"北工区　第２立坑\"\n")},
+        {"@東, 第2; \"A\\B\"", nullptr,
+         "[Report]\n" + comment + std::string(u8"ProjectName=\"@@東, 第2; \\\"A\\\\B\\\"\"\n")},
+        // An earlier name of the copied file goes; the rest of it stays.
+        {"新", "[Report]\nprojectname = 旧\nOther=1\n",
+         "[Report]\nOther=1\n\n[Report]\n" + comment + std::string(u8"ProjectName=\"新\"\n")},
+        {"", "[Page]\n", "[Page]\n"},
+        {"", nullptr, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        if (c.programSettings) WriteFileBytes(m_program.File("qorin.ini"), c.programSettings);
+        else AfxDeleteFile(m_program.File("qorin.ini"));
+        g_ProjectName = c.name;
+        TempFolder report;
+        MessageBoxRecorder boxes;
+        EXPECT_EQ(WriteReportFolder(nullptr, 0, report.Path(), TRUE), report.File("ZELKOSI.OUT"));
+        EXPECT_TRUE(boxes.Shown().empty());
+        if (c.expected.empty()) {
+            EXPECT_FALSE(AfxFileExists(report.File("qorin.ini")));
+        } else {
+            EXPECT_EQ(ReadFileBytes(report.File("qorin.ini")), c.expected);
+        }
+        // Nothing is left beside it.
+        EXPECT_FALSE(AfxFileExists(report.File("qorin.ini.new")));
+    }
+}
+
 TEST_F(CalculationReport, TheShapeDrawingIsTakenFromTheUsersOwnFolderWhenTheProgramsGivesNone)
 {
     // A file where the Tmp folder belongs, with a drawing of its own name that is no figure.

@@ -7,6 +7,7 @@
 #include "tests/viewer/ViewerTestSupport.h"
 #include "viewer/FigureRenderer.h"
 #include "viewer/PageRenderer.h"
+#include "viewer/ReportDocument.h"
 #include "viewer/ReportLayout.h"
 
 using viewer_test::Lines;
@@ -537,6 +538,105 @@ TEST(ReportLayout, AFigureIsDrawnSoLargeThatItsSmallestTextStandsSixPoints)
     CFigureRenderer::Draw(laid->figures.Get(laid->pages[0].items[0].text).drawing, rect, false, true, canvas);
     ASSERT_TRUE(canvas.Text("A"));
     EXPECT_NEAR(canvas.Text("A")->size, 6.0, 1e-6);
+}
+
+TEST(ReportLayout, AFigureShowsWhatItDrawsWhereItsDeclaredSheetIsMuchLarger)
+{
+    // Declared 100 × 50: what is drawn stands for it where it is under 90 % of that in width or
+    // height.
+    const QRectF declared(0, 0, 100, 50);
+    const struct {
+        const char* name;
+        QRectF drawn, shown;
+    } rules[] = {
+        {"under 90 % wide", QRectF(10, 5, 89, 45), QRectF(10, 5, 89, 45)},
+        {"under 90 % high", QRectF(0, 0, 100, 44), QRectF(0, 0, 100, 44)},
+        {"90 % each way", QRectF(5, 2, 90, 45), declared},
+        {"a frame drawn round the sheet", declared, declared},
+        {"beyond the sheet and low", QRectF(-10, 0, 120, 30), QRectF(-10, 0, 120, 30)},
+        {"a line without height", QRectF(0, 10, 50, 0), declared},
+        {"nothing drawn", QRectF(), declared},
+    };
+    for (const auto& r : rules) {
+        SCOPED_TRACE(r.name);
+        EXPECT_EQ(CFigureCache::ShownExtents(declared, r.drawn), r.shown);
+    }
+    EXPECT_EQ(CFigureCache::ShownExtents(QRectF(), QRectF(1, 2, 3, 4)), QRectF(1, 2, 3, 4));
+    EXPECT_TRUE(CFigureCache::ShownExtents(QRectF(), QRectF()).isEmpty());
+
+    // Laid out and drawn: a sheet declared 400 × 300 whose drawing, a box of 200 × 100 with a
+    // text 5 high, stands in its lower left, alone, with the sheet's frame drawn round it, and
+    // nearly as large as the sheet. The figure is centred right of its margin, its text at 6
+    // points where the room allows, and its drawing fills its box.
+    auto box = [](double x0, double y0, double x1, double y1) {
+        auto line = [](double a, double b, double c, double d) {
+            auto n = [](double v) { return QString::number(v).toStdString(); };
+            return "  0\nLINE\n 10\n" + n(a) + "\n 20\n" + n(b) + "\n 11\n" + n(c) + "\n 21\n" + n(d) + "\n";
+        };
+        return line(x0, y0, x1, y0) + line(x1, y0, x1, y1) + line(x1, y1, x0, y1) + line(x0, y1, x0, y0);
+    };
+    const std::string header = "  0\nSECTION\n  2\nHEADER\n  9\n$EXTMIN\n 10\n0\n 20\n0\n  9\n$EXTMAX\n 10\n400\n 20\n"
+                               "300\n  0\nENDSEC\n  0\nSECTION\n  2\nENTITIES\n";
+    const std::string text = "  0\nTEXT\n 10\n20\n 20\n30\n 40\n5\n  1\nA\n";
+    const std::string end = "  0\nENDSEC\n  0\nEOF\n";
+    const double roomLeft = Mm(20) + 10 * 5.0;
+    const struct {
+        const char* name;
+        std::string dxf;
+        QRectF lines;  // the bounds of its lines
+        QRectF shown;
+        double width;  // points
+    } figures[] = {
+        {"a box in the sheet's corner: the box, its text 6 points", header + box(10, 20, 210, 120) + text + end,
+         QRectF(10, 20, 200, 100), QRectF(10, 20, 200, 100), 6.0 / 5 * 200},
+        {"with the sheet's frame drawn: the sheet", header + box(10, 20, 210, 120) + box(0, 0, 400, 300) + text + end,
+         QRectF(0, 0, 400, 300), QRectF(0, 0, 400, 300), 6.0 / 5 * 400},
+        {"nearly the whole sheet drawn: the sheet", header + box(10, 20, 390, 295) + text + end,
+         QRectF(10, 20, 380, 275), QRectF(0, 0, 400, 300), 6.0 / 5 * 400},
+    };
+    CReportSettings settings;
+    settings.pageNumbers = false;
+    for (const auto& f : figures) {
+        SCOPED_TRACE(f.name);
+        testing_support::TempFolder folder;
+        testing_support::WriteFileBytes(folder.File("f.dxf"), f.dxf);
+        testing_support::WriteFileBytes(
+            folder.File("R.OUT"),
+            Lines({"@Grap=f.dxf;Width=20;LeftMargin=10;FontName=ＭＳ 明朝;ExternalLeading=6;Align=center"}).toStdString());
+        CReportDocument document;
+        QString error;
+        ASSERT_TRUE(document.OpenWith(viewer_test::Path(folder.File("R.OUT")), settings, &error)) << error.toStdString();
+        ASSERT_EQ(document.Pages().size(), 1u);
+        ASSERT_EQ(document.Pages()[0].items.size(), 1u);
+        const PageItem& item = document.Pages()[0].items[0];
+        EXPECT_EQ(document.Figures().Extents(item.text), f.shown);
+        EXPECT_NEAR(item.rect.width(), f.width, 1e-6);
+        EXPECT_NEAR(item.rect.height(), f.width * f.shown.height() / f.shown.width(), 1e-6);
+        if (f.width <= Mm(195) - roomLeft) {
+            EXPECT_NEAR(item.rect.center().x(), (roomLeft + Mm(195)) / 2, 1e-6);
+        }
+
+        // Drawn as the pages draw it: the lines stand where the shown part puts them (a box
+        // that is what is shown reaches the figure's edges), the text at the size the layout
+        // gave it.
+        RecordingCanvas canvas;
+        CPageRenderer::Render(document.Pages()[0], document, canvas);
+        double left = 1e9, right = -1e9, top = 1e9, bottom = -1e9;
+        for (const RecordingCanvas::Call& c : canvas.calls) {
+            if (c.kind != 'L') continue;
+            left = std::min({left, c.a.x(), c.b.x()});
+            right = std::max({right, c.a.x(), c.b.x()});
+            top = std::min({top, c.a.y(), c.b.y()});
+            bottom = std::max({bottom, c.a.y(), c.b.y()});
+        }
+        const double scale = item.rect.width() / f.shown.width();
+        EXPECT_NEAR(left, item.rect.left() + (f.lines.left() - f.shown.left()) * scale, 1e-6);
+        EXPECT_NEAR(right, item.rect.left() + (f.lines.right() - f.shown.left()) * scale, 1e-6);
+        EXPECT_NEAR(bottom, item.rect.bottom() - (f.lines.top() - f.shown.top()) * scale, 1e-6);
+        EXPECT_NEAR(top, item.rect.bottom() - (f.lines.bottom() - f.shown.top()) * scale, 1e-6);
+        ASSERT_TRUE(canvas.Text("A"));
+        EXPECT_NEAR(canvas.Text("A")->size, 5 * scale, 1e-6);
+    }
 }
 
 TEST(ReportLayout, AnEquationBlockStaysWholeOnThePageOfTheLineLeadingIntoIt)

@@ -73,9 +73,9 @@ TEST(ViewerProgram, ConvertsAReportToPdfWithItsTextsInOrderAndItsContentsPagesRi
     QString error;
     ASSERT_TRUE(document.Open(report, QString(), &error));
     EXPECT_EQ(PdfPages(pdf), static_cast<int>(document.Pages().size()));
-    // Its title is the project's name, not the report file's.
+    // Its title is the project's name (物件名), not the report file's nor the project file's.
     ProcessResult info = Execute("pdfinfo", {pdf});
-    EXPECT_TRUE(info.out.contains(QRegularExpression("Title:\\s+sample\\n"))) << info.out.toStdString();
+    EXPECT_TRUE(info.out.contains(QRegularExpression(U(u8"Title:\\s+試験立坑\\n")))) << info.out.toStdString();
 
     // The cover, the contents, then every heading in order.
     const QString text = PdfText(pdf);
@@ -103,6 +103,47 @@ TEST(ViewerProgram, ConvertsAReportToPdfWithItsTextsInOrderAndItsContentsPagesRi
     // Scripts and table cells come through as text too; the missing figure says so.
     EXPECT_TRUE(text.contains(U(u8"応力度 N/mm")));
     EXPECT_TRUE(text.contains(U(u8"nothere.dxf")));
+}
+
+TEST(ViewerProgram, ThePdfsTitleIsTheProjectsNameFromTheReportElseFromTheSettingsFile)
+{
+    // A report of only a chapter, as the report command writes it without cover and input
+    // data, beside the settings file the command wrote the project's name into (UTF-8, quoted
+    // whole), or given in the command line's settings form.
+    const QByteArray chapter = viewer_test::Lines({"@Title;Section=1;Text=1. 設計条件;", "@Font;FontSize=10.0;Text=本文"});
+    const QByteArray settings = QString::fromUtf8(u8"[Page]\nWidth=210\n\n[Report]\n"
+                                                  u8"ProjectName=\"@@東, 第2; \\\"立坑\\\"\"\n").toUtf8();
+    const QString named = U(u8"@東, 第2; \"立坑\"");
+    const struct {
+        const char* name;
+        QByteArray report;
+        bool beside, given;  // where the settings file lies
+        QString title;       // empty: none
+    } cases[] = {
+        {"the settings file beside the report", chapter, true, false, named},
+        {"the settings file of the command line", chapter, false, true, named},
+        {"the report's own name before the settings'",
+         viewer_test::Lines({"@Font;FontSize=10.0;LeftMargin=6;UnderLine=0;Text=物件名                南工区"}) + chapter,
+         true, false, U(u8"南工区")},
+        {"no name anywhere: none, not the report file's", chapter, false, false, QString()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing_support::TempFolder folder;
+        testing_support::WriteFileBytes(folder.File("ZELKOSI.OUT"), c.report.toStdString());
+        if (c.beside) testing_support::WriteFileBytes(folder.File("qorin.ini"), settings.toStdString());
+        if (c.given) testing_support::WriteFileBytes(folder.File("elsewhere.ini"), settings.toStdString());
+        const QString pdf = Path(folder.File("out.pdf"));
+        QStringList arguments{"--pdf", pdf};
+        if (c.given) arguments << "/ini\"" + Path(folder.File("elsewhere.ini")) + "\"";
+        ProcessResult run = Qorin(arguments << Path(folder.File("ZELKOSI.OUT")));
+        ASSERT_EQ(run.code, 0) << run.err.toStdString();
+        const ProcessResult info = Execute("pdfinfo", {pdf});
+        ASSERT_EQ(info.code, 0) << info.err.toStdString();
+        const QRegularExpressionMatch title = QRegularExpression("(?m)^Title:[ \\t]*(.*)$").match(info.out);
+        EXPECT_EQ(title.hasMatch() ? title.captured(1).trimmed() : QString(), c.title) << info.out.toStdString();
+        EXPECT_FALSE(info.out.contains("ZELKOSI")) << info.out.toStdString();
+    }
 }
 
 TEST(ViewerProgram, TitlePageCoverStaysOnOneSheet)

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -19,6 +20,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <QWheelEvent>
+#include <algorithm>
 
 #include "tests/support/TestSupport.h"
 #include "tests/viewer/SampleReport.h"
@@ -163,15 +165,37 @@ TEST_F(ViewerWindowTest, WheelTurnsThePageAtTheFootOfASheet)
     EXPECT_EQ(bar->value(), bar->maximum());
 }
 
-TEST_F(ViewerWindowTest, ZoomInAndOut)
+TEST_F(ViewerWindowTest, ZoomInAndOutByStepsThatHoldTheRealSize)
 {
-    const double start = window->Zoom();
-    window->ZoomBy(1.25);
-    EXPECT_NEAR(window->Zoom(), start * 1.25, 1e-9);
-    window->ZoomBy(1 / 1.25);
-    EXPECT_NEAR(window->Zoom(), start, 1e-9);
-    window->ZoomBy(1000);
-    EXPECT_LE(window->Zoom(), 8.0);
+    // From between two steps to the next one each way; from a step (or within rounding of
+    // one) to its neighbour; nothing further at the ends.
+    const struct {
+        double zoom;
+        double in, out;
+    } cases[] = {
+        {1.13, 1.25, 1.0}, {0.9, 1.0, 0.75}, {1.0, 1.25, 0.75}, {1.0 + 1e-9, 1.25, 0.75},
+        {0.1, 0.25, 0.1},  {8.0, 8.0, 6.0},  {0.3, 0.5, 0.25},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.zoom);
+        EXPECT_DOUBLE_EQ(CViewerWindow::NextZoomStep(c.zoom, 1), c.in);
+        EXPECT_DOUBLE_EQ(CViewerWindow::NextZoomStep(c.zoom, -1), c.out);
+    }
+
+    // The window from the sheet's width, whatever zoom that is: step by step to 100 %, shown as
+    // such, and in and back.
+    window->FitWidth();
+    for (int i = 0; i < 20 && window->Zoom() > 1.0; ++i) window->ZoomOut();
+    for (int i = 0; i < 20 && window->Zoom() < 1.0; ++i) window->ZoomIn();
+    EXPECT_DOUBLE_EQ(window->Zoom(), 1.0);
+    const QList<QLabel*> labels = window->findChildren<QLabel*>();
+    EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [](QLabel* l) { return l->text().trimmed() == "100%"; }));
+    window->ZoomIn();
+    EXPECT_DOUBLE_EQ(window->Zoom(), 1.25);
+    window->ZoomOut();
+    EXPECT_DOUBLE_EQ(window->Zoom(), 1.0);
+    for (int i = 0; i < 20; ++i) window->ZoomIn();
+    EXPECT_DOUBLE_EQ(window->Zoom(), 8.0);
 }
 
 TEST_F(ViewerWindowTest, PrintsThePageRangeOnTheReportsSheet)
@@ -190,8 +214,8 @@ TEST_F(ViewerWindowTest, PrintsThePageRangeOnTheReportsSheet)
     const QString text = QString::fromUtf8(info.readAllStandardOutput());
     EXPECT_TRUE(text.contains(QRegularExpression("Pages:\\s+2\\n"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QRegularExpression("Page size:\\s+595(\\.\\d+)? x 84[12](\\.\\d+)? pts"))) << text.toStdString();
-    // The print job, and so the PDF's title, is the project's name, as the file name is.
-    EXPECT_TRUE(text.contains(QRegularExpression("Title:\\s+sample\\n"))) << text.toStdString();
+    // The print job, and so the PDF's title, is the project's name (物件名).
+    EXPECT_TRUE(text.contains(QRegularExpression(U(u8"Title:\\s+試験立坑\\n")))) << text.toStdString();
     // Sheet 2 is the contents: printed first, with the body's first heading on it.
     QProcess first;
     first.start("pdftotext", {"-f", "1", "-l", "1", pdf, "-"});
@@ -260,5 +284,42 @@ TEST(ReportDocument, TheProjectsNameComesFromTheCoverOrTheInputData)
         QString error;
         ASSERT_TRUE(document.OpenWith(Path(folder.File("R.OUT")), CReportSettings(), &error)) << error.toStdString();
         EXPECT_EQ(document.ProjectName(), U(c.name)) << c.line;
+    }
+}
+
+TEST(ReportDocument, TheTitleIsTheProjectsNameFromTheReportElseFromTheSettings)
+{
+    const char* cover = "@Font;Name=ＭＳ ゴシック;FontSize=10.0;LeftMargin=12;UnderLine=0;Text=データファイル：立坑 A.zkr";
+    const struct {
+        const char* name;
+        std::vector<const char*> lines;
+        const char* settings;  // the project's name in the settings
+        const char* title;
+    } cases[] = {
+        {"the cover's", {cover, "@Font;FontSize=10.0;LeftMargin=12;UnderLine=0;Text=データタイトル：北工区　第２立坑"}, u8"設定",
+         u8"北工区　第２立坑"},
+        {"the input data's", {"@Font;FontSize=10.0;LeftMargin=6;UnderLine=0;Text=物件名                南工区"}, u8"設定",
+         u8"南工区"},
+        {"an empty one on the cover: the input data's",
+         {"@Font;FontSize=10.0;LeftMargin=12;UnderLine=0;Text=データタイトル：",
+          "@Font;FontSize=10.0;LeftMargin=6;UnderLine=0;Text=物件名                南工区"},
+         u8"", u8"南工区"},
+        {"none in the report: the settings'", {"@Font;FontSize=10.0;LeftMargin=6;UnderLine=0;Text=物件名一覧"},
+         u8"  東工区 ", u8"東工区"},
+        {"none at all: the project file's name", {cover}, u8"", u8"立坑 A"},
+        {"nothing that names it: none, never the report file's name", {"@Font;FontSize=10.0;Text=x"}, u8"", u8""},
+    };
+    testing_support::TempFolder folder;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string bytes;
+        for (const char* line : c.lines) bytes += std::string(line) + "\r\n";
+        testing_support::WriteFileBytes(folder.File("ZELKOSI.OUT"), bytes);
+        CReportSettings settings;
+        settings.projectName = U(c.settings);
+        CReportDocument document;
+        QString error;
+        ASSERT_TRUE(document.OpenWith(Path(folder.File("ZELKOSI.OUT")), settings, &error)) << error.toStdString();
+        EXPECT_EQ(document.DocumentTitle(), U(c.title));
     }
 }
