@@ -18,6 +18,7 @@ namespace {
 const char kDesktopEntryPath[] = "applications/zelkora.desktop";
 const char kMimePath[] = "mime/packages/zelkora.xml";
 const char kIconPath[] = "icons/hicolor/32x32/apps/zelkora.png";
+const char kLauncherPath[] = "zelkora/Zelkora";
 
 std::string DesktopEntry(const std::string& programPath)
 {
@@ -85,31 +86,70 @@ bool WriteReplacing(const std::string& path, const std::string& content)
     return false;
 }
 
+// A path a desktop entry can name: absolute, without control characters.
+bool CanStandInEntry(const std::string& path)
+{
+    for (unsigned char c : path)
+        if (c < 0x20 || c == 0x7F) return false;
+    return !path.empty() && path[0] == '/';
+}
+
+// Makes `link` a symbolic link to `target` (made beside it and renamed over it) unless it is
+// one already. FALSE when it cannot be made; `made` tells whether it had to be.
+bool LinkTo(const std::string& link, const std::string& target, bool& made)
+{
+    made = false;
+    std::vector<char> current(target.size() + 2);
+    ssize_t n = readlink(link.c_str(), current.data(), current.size());
+    if (n >= 0 && std::string(current.data(), (size_t)n) == target) return true;
+    std::error_code ec;
+    std::filesystem::create_directories(std::filesystem::path(link).parent_path(), ec);
+    if (ec) return false;
+    std::string temp = link + "." + std::to_string(getpid()) + ".new";
+    unlink(temp.c_str());
+    if (symlink(target.c_str(), temp.c_str()) != 0) return false;
+    if (std::rename(temp.c_str(), link.c_str()) != 0) {
+        unlink(temp.c_str());
+        return false;
+    }
+    made = true;
+    return true;
+}
+
+// Takes away a link made for an earlier place of the program (never anything else).
+void RemoveLink(const std::string& link)
+{
+    struct stat st;
+    if (lstat(link.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) unlink(link.c_str());
+}
+
 }  // namespace
 
 std::string DesktopExecArgument(const std::string& path)
 {
-    // Inside double quotes '"', '`', '$' and '\' take a backslash; then the escape rule of
-    // every string value doubles each backslash; "%" starts a field code, so it is doubled.
-    std::string quoted;
+    // Quoted only where the desktop-entry rules demand it, for a path holding one of their
+    // reserved characters: the generic xdg-open takes the first word of Exec, quotes and all,
+    // as the program's name. Inside the quotes '"', '`', '$' and '\' take a backslash; then
+    // the escape rule of every string value doubles each backslash. "%" starts a field code,
+    // quoted or not, so it is doubled.
+    const bool quote = path.find_first_of(" \t\n\"'\\<>~|&;$*?#()`") != std::string::npos;
+    std::string escaped;
     for (char c : path) {
-        if (c == '"' || c == '`' || c == '$' || c == '\\') quoted += '\\';
-        quoted += c;
+        if (quote && (c == '"' || c == '`' || c == '$' || c == '\\')) escaped += '\\';
+        escaped += c;
     }
-    std::string result = "\"";
-    for (char c : quoted) {
+    std::string result = quote ? "\"" : "";
+    for (char c : escaped) {
         if (c == '\\') result += "\\\\";
         else if (c == '%') result += "%%";
         else result += c;
     }
-    return result + "\"";
+    return quote ? result + "\"" : result;
 }
 
 std::vector<DesktopFile> DesktopIntegrationFiles(const std::string& programPath, const std::string& iconPng)
 {
-    for (unsigned char c : programPath)
-        if (c < 0x20 || c == 0x7F) return {};
-    if (programPath.empty() || programPath[0] != '/') return {};
+    if (!CanStandInEntry(programPath)) return {};
     std::vector<DesktopFile> files = {{kDesktopEntryPath, DesktopEntry(programPath)}, {kMimePath, kMimeTypes}};
     if (!iconPng.empty()) files.push_back({kIconPath, iconPng});
     return files;
@@ -121,7 +161,20 @@ std::vector<std::string> RegisterWithDesktop(const std::string& programPath, con
     std::string data = XdgDataHome();
     if (data.empty()) return written;
     try {
-        for (const DesktopFile& f : DesktopIntegrationFiles(programPath, iconPng)) {
+        // The generic xdg-open (a desktop without its own opener) splits Exec at blanks and
+        // keeps quotes, so a program whose path must be quoted is named there by a link to it
+        // in the data folder, whose own path is plain. Without that link, the quoted path.
+        std::string exec = programPath;
+        const std::string launcher = data + "/" + kLauncherPath;
+        if (CanStandInEntry(programPath) && DesktopExecArgument(programPath) != programPath &&
+            DesktopExecArgument(launcher) == launcher) {
+            bool made = false;
+            if (LinkTo(launcher, programPath, made)) exec = launcher;
+            if (made) written.push_back(kLauncherPath);
+        } else {
+            RemoveLink(launcher);
+        }
+        for (const DesktopFile& f : DesktopIntegrationFiles(exec, iconPng)) {
             std::string path = data + "/" + f.relativePath;
             std::string old;
             if (ReadWhole(path, old) && old == f.content) continue;

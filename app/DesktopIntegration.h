@@ -17,12 +17,16 @@ struct DesktopFile {
 // stand in a desktop entry (a control character in it).
 std::vector<DesktopFile> DesktopIntegrationFiles(const std::string& programPath, const std::string& iconPng);
 
-// An Exec argument of a desktop entry: the path in double quotes with the reserved
-// characters escaped, "%" doubled.
+// An Exec argument of a desktop entry: the path as it stands, or, when it holds a character
+// the desktop-entry rules reserve (a blank, a quote, "$"...), in double quotes with '"', '`',
+// '$' and '\' escaped; "%" doubled either way.
 std::string DesktopExecArgument(const std::string& path);
 
 // Writes, under XdgDataHome(), each file that is missing or differs (each through a file
 // beside it that replaces it whole), then lets the desktop's tools that exist refresh their
-// databases for what changed. Returns the relative paths written. Nothing here stops the
-// program: a failure leaves the desktop as it was.
+// databases for what changed. A program whose path needs quoting in Exec is named there by a
+// symbolic link to it, "zelkora/Zelkora" under the data folder (made or moved as needed, and
+// taken away once the program's path needs no quoting). Returns the relative paths written
+// (the link among them when it was made). Nothing here stops the program: a failure leaves
+// the desktop as it was.
 std::vector<std::string> RegisterWithDesktop(const std::string& programPath, const std::string& iconPng);

@@ -269,6 +269,68 @@ BOOL AfxSetCurrentFolder(LPCTSTR path)
     return chdir(os.c_str()) == 0 ? TRUE : Fail(errno);
 }
 
+namespace {
+
+// An absolute path without "." and ".." parts or doubled slashes, by its text alone.
+std::string TidyAbsolutePath(const std::string& path)
+{
+    std::vector<std::string> parts;
+    size_t start = 0;
+    while (start <= path.size()) {
+        size_t slash = path.find('/', start);
+        if (slash == std::string::npos) slash = path.size();
+        std::string part = path.substr(start, slash - start);
+        if (part == "..") {
+            if (!parts.empty()) parts.pop_back();
+        } else if (!part.empty() && part != ".") {
+            parts.push_back(part);
+        }
+        start = slash + 1;
+    }
+    std::string tidy;
+    for (const std::string& part : parts) tidy += "/" + part;
+    return tidy.empty() ? "/" : tidy;
+}
+
+// The folder part as the system resolves it, then the last name; empty when the folder is not
+// there. A path ending in "/", "." or ".." names a folder and is resolved whole.
+std::string ResolvedPath(const std::string& absolute)
+{
+    std::string folder = absolute, name;
+    size_t slash = absolute.rfind('/');
+    std::string last = absolute.substr(slash + 1);
+    if (!last.empty() && last != "." && last != "..") {
+        folder = absolute.substr(0, slash + 1);
+        name = last;
+    }
+    char* real = realpath(folder.c_str(), nullptr);
+    if (!real) return std::string();
+    std::string resolved = real;
+    std::free(real);
+    if (name.empty()) return resolved;
+    return resolved == "/" ? "/" + name : resolved + "/" + name;
+}
+
+}  // namespace
+
+CString AfxFullPath(LPCTSTR path)
+{
+    const CString given = path ? path : "";
+    std::string os;
+    if (given.IsEmpty() || !ToOs(given, os)) return given;
+    if (os[0] != '/') {
+        char folder[PATH_MAX + 1];
+        if (!getcwd(folder, sizeof folder)) return given;
+        os = std::string(folder) + "/" + os;
+    }
+    // A folder resolved to a name outside CP932 (through a link) is kept by its text instead.
+    CString full;
+    std::string resolved = ResolvedPath(os);
+    if (!resolved.empty() && AfxPathFromOs(resolved, full)) return full;
+    if (AfxPathFromOs(TidyAbsolutePath(os), full)) return full;
+    return given;
+}
+
 int AfxGetLastError() { return g_lastError; }
 
 BOOL AfxStartProcess(LPCTSTR commandLine)

@@ -52,6 +52,14 @@ BOOL AfxReplaceFile(LPCTSTR source, LPCTSTR target);
 CString AfxGetCurrentFolder();
 BOOL AfxSetCurrentFolder(LPCTSTR path);
 
+// The full path of the file `path` names, so that two names of one file give one text: a
+// relative name is taken from the current folder, and the folder part becomes the operating
+// system's own (".", ".." and symbolic links resolved); the last name stays as given, so a
+// link to a project keeps its name. A folder that is not there is tidied by its text alone.
+// Empty for empty; the path as given when no full path can be made for it (the current folder
+// unknown, or a name outside CP932).
+CString AfxFullPath(LPCTSTR path);
+
 // The error number of the last failing call of this file (errno).
 int AfxGetLastError();
 

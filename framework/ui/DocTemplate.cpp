@@ -1,5 +1,6 @@
 #include "framework/ui/DocTemplate.h"
 
+#include "framework/core/Paths.h"
 #include "framework/ui/Document.h"
 #include "framework/ui/FrameWnd.h"
 #include "framework/ui/Resource.h"
@@ -63,8 +64,13 @@ void CDocTemplate::SetDefaultTitle(CDocument* doc)
 
 CSingleDocTemplate::~CSingleDocTemplate() { delete m_pOnlyDoc; }
 
-CDocument* CSingleDocTemplate::OpenDocumentFile(LPCTSTR path, BOOL makeVisible)
+CDocument* CSingleDocTemplate::OpenDocumentFile(LPCTSTR name, BOOL makeVisible)
 {
+    // The document keeps the full path: a relative name (from the command line) would name
+    // another file once the current folder changes, and its recent-file entry would not match
+    // the same file opened through a dialog.
+    const CString fullPath = AfxFullPath(name);
+    LPCTSTR path = name ? (LPCTSTR)fullPath : nullptr;
     CDocument* doc = m_pOnlyDoc;
     CFrameWnd* frame = nullptr;
     BOOL created = FALSE;

@@ -254,9 +254,10 @@ CRecentFileList::CRecentFileList(UINT start, LPCTSTR section, LPCTSTR entryForma
 
 void CRecentFileList::Add(LPCTSTR path)
 {
-    CString p = path;
-    m_files.erase(std::remove_if(m_files.begin(), m_files.end(), [&](const CString& f) { return f.CompareNoCase(p) == 0; }),
-                  m_files.end());
+    // Full paths only, so that a file named relatively once and fully once is one entry. The
+    // names of this system tell capitals from small letters: "A.zkr" and "a.zkr" are two files.
+    const CString p = AfxFullPath(path);
+    m_files.erase(std::remove(m_files.begin(), m_files.end(), p), m_files.end());
     m_files.insert(m_files.begin(), p);
     if ((int)m_files.size() > m_size) m_files.resize((size_t)m_size);
 }
@@ -277,8 +278,10 @@ void CRecentFileList::ReadList()
     for (int i = 0; i < m_size; ++i) {
         CString entry;
         entry.Format(m_entryFormat, i + 1);
-        CString f = AfxGetProfileString(m_section, entry, "");
-        if (!f.IsEmpty()) m_files.push_back(f);
+        // A list an older run kept may hold a relative name (taken from the current folder, as
+        // the open would take it) and so name one file twice: the newer entry stays.
+        CString f = AfxFullPath(AfxGetProfileString(m_section, entry, ""));
+        if (!f.IsEmpty() && std::find(m_files.begin(), m_files.end(), f) == m_files.end()) m_files.push_back(f);
     }
 }
 

@@ -24,8 +24,8 @@ public:
     BOOL m_bShowSplash = TRUE;
 };
 
-// The most recently opened files, newest first, kept in the profile section "Recent File List"
-// as "File1", "File2"...
+// The most recently opened files, newest first, as full paths (AfxFullPath), one entry per
+// file, kept in the profile section "Recent File List" as "File1", "File2"...
 class CRecentFileList {
 public:
     CRecentFileList(UINT start, LPCTSTR section, LPCTSTR entryFormat, int size);

@@ -48,6 +48,40 @@ TEST_F(StartupTest, AProjectNamedOnTheCommandLineOpensAndAnUnreadableOneEndsTheP
     EXPECT_EQ(CString("立坑.zkr - Zelkora"), Title());
 }
 
+// Named relatively on the command line, the project still gets its full path: the title, the
+// recent-file list and Save then agree with the same file opened through the dialog, whatever
+// the current folder is by then.
+TEST_F(StartupTest, AProjectNamedRelativelyOnTheCommandLineKeepsItsFullPath)
+{
+    const CString path = m_folder.File("twin.zkr");
+    {
+        CZelkoDoc writer;
+        writer.OnNewDocument();
+        g_ProjectName = "双子";
+        ASSERT_TRUE(writer.OnSaveDocument(path));
+    }
+    ASSERT_TRUE(AfxSetCurrentFolder(m_folder.Path()));
+    ASSERT_TRUE(Start({"twin.zkr"}));
+    EXPECT_EQ(path, Doc()->GetPathName());
+    EXPECT_EQ(CString("twin.zkr - Zelkora"), Title());
+    UI().AnswerFileDialog(path);
+    Command(ID_FILE_OPEN);
+    ASSERT_EQ(1, m_app->m_pRecentFileList->GetCount());
+    EXPECT_EQ(path, (*m_app->m_pRecentFileList)[0]);
+
+    testing_support::TempFolder elsewhere;
+    ASSERT_TRUE(AfxSetCurrentFolder(elsewhere.Path()));
+    g_ProjectName = "保存後";
+    Doc()->SetModifiedFlag(TRUE);
+    Command(ID_FILE_SAVE);
+    EXPECT_FALSE(Doc()->IsModified());
+    EXPECT_FALSE(AfxFileExists(elsewhere.File("twin.zkr")));
+    CZelkoDoc reader;
+    ASSERT_TRUE(reader.OnOpenDocument(path));
+    EXPECT_EQ(CString("保存後"), g_ProjectName);
+    EXPECT_EQ(1, m_app->m_pRecentFileList->GetCount());
+}
+
 TEST_F(StartupTest, AnUnreadableProjectOnTheCommandLineEndsTheStartAfterItsMessage)
 {
     CString path = m_folder.File("broken.zkr");

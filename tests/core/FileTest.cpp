@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 
 #include "framework/core/FileFind.h"
 #include "framework/core/Paths.h"
@@ -192,6 +193,44 @@ TEST(Paths, FoldersAreMadeWithTheFoldersAboveThem)
         EXPECT_FALSE(AfxCreateFolders(dir.File(path))) << path;
         EXPECT_EQ(AfxGetLastError(), ENOTDIR) << path;
     }
+}
+
+// Full paths: relative names from the current folder, the folder part as the system resolves
+// it (so ".." after a link goes where the system goes), the last name kept, a missing folder
+// tidied by its text, and CP932 names whose second byte is a backslash or an at sign intact.
+TEST(Paths, FullPathsNameEachFileOneWay)
+{
+    TempFolder dir;
+    ASSERT_TRUE(AfxCreateFolders(dir.File("a/b")));
+    ASSERT_TRUE(AfxCreateFolder(dir.File("設計")));
+    std::string os;
+    ASSERT_TRUE(AfxPathToOs(dir.Path(), os));
+    ASSERT_EQ(0, symlink((os + "a/b").c_str(), (os + "link").c_str()));
+    WriteFileBytes(dir.File("設計/v3.zkr"), "");
+    ASSERT_EQ(0, symlink((os + "設計/v3.zkr").c_str(), (os + "twin.zkr").c_str()));
+    const CString before = AfxGetCurrentFolder();
+    ASSERT_TRUE(AfxSetCurrentFolder(dir.Path()));
+    struct Case {
+        CString given, full;
+    } cases[] = {
+        {"twin.zkr", dir.File("twin.zkr")},
+        {"./設計/../twin.zkr", dir.File("twin.zkr")},
+        {"設計//表　ソ.zkr", dir.File("設計/表　ソ.zkr")},
+        {"link/x.zkr", dir.File("a/b/x.zkr")},
+        {"link/../x.zkr", dir.File("a/x.zkr")},
+        {dir.File("a/b/."), dir.File("a/b")},
+        {dir.File("a/b/"), dir.File("a/b")},
+        {"/nonexistent-zelko/a/./b//../c.zkr", "/nonexistent-zelko/a/c.zkr"},
+        {"/../nonexistent-zelko/x.zkr", "/nonexistent-zelko/x.zkr"},
+        {"/", "/"},
+        {"", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.full, AfxFullPath(c.given)) << c.given.ToUtf8();
+    // Without a current folder (it was removed) a relative name stays as given.
+    ASSERT_TRUE(AfxSetCurrentFolder(dir.File("a/b")));
+    ASSERT_TRUE(AfxRemoveFolder(dir.File("a/b")));
+    EXPECT_EQ(CString("x.zkr"), AfxFullPath("x.zkr"));
+    AfxSetCurrentFolder(before);
 }
 
 TEST(Paths, StartProcessDoesNotWait)

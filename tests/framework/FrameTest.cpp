@@ -3,6 +3,7 @@
 // menu updates (with a replaced window procedure), the recent-file list and dropped files.
 #include <sys/stat.h>
 
+#include "framework/core/Paths.h"
 #include "framework/core/Profile.h"
 #include "framework/headless/HeadlessTest.h"
 #include "framework/ui/ControlBar.h"
@@ -346,6 +347,56 @@ TEST_F(FrameTest, RecentFilesOfTheSameNameShowTheirFolders)
     EXPECT_EQ(CString("&1 ") + otherA, texts[0]);
     EXPECT_EQ(CString("&2 b.zkf"), texts[1]);
     EXPECT_EQ(CString("&3 ") + a, texts[2]);
+}
+
+// A relative name is taken from the current folder as the file is opened, and the list keeps
+// full paths, so one file is one entry however it was named.
+TEST_F(FrameTest, OneFileNamedRelativelyAndFullyIsOneRecentEntry)
+{
+    ASSERT_TRUE(AfxCreateFolder(folder.File("設計")));
+    CString a = folder.File("設計/表.zkf"), b = folder.File("b.zkf");
+    for (const CString& f : {a, b}) testing_support::WriteFileBytes(f, "");
+    CString before = AfxGetCurrentFolder();
+    ASSERT_TRUE(AfxSetCurrentFolder(folder.File("設計")));
+    const std::string relative = CString("表.zkf").ToUtf8();  // the command line is UTF-8
+    Start({relative.c_str()});
+    EXPECT_EQ(a, doc->GetPathName());
+    EXPECT_EQ(CString("表.zkf"), doc->GetTitle());
+    for (const char* name : {"../b.zkf", "./表.zkf", "..//設計/./表.zkf"}) app.OpenDocumentFile(name);
+    app.OpenDocumentFile(a);
+    AfxSetCurrentFolder(before);
+    ASSERT_EQ(2, app.m_pRecentFileList->GetCount());
+    EXPECT_EQ(a, (*app.m_pRecentFileList)[0]);
+    EXPECT_EQ(b, (*app.m_pRecentFileList)[1]);
+    // Names that differ only in capitals are two files here.
+    CString upper = folder.File("B.zkf");
+    testing_support::WriteFileBytes(upper, "");
+    app.OpenDocumentFile(upper);
+    EXPECT_EQ(3, app.m_pRecentFileList->GetCount());
+}
+
+// A list kept by an older run may hold relative names: they are read as full paths from the
+// folder the program starts in, and a file already listed keeps its newer place.
+TEST_F(FrameTest, AStoredRelativeRecentEntryIsReadAsAFullPathWithoutRepeats)
+{
+    CString twin = folder.File("twin.zkf");
+    const std::vector<CString> stored = {twin, "../twin.zkf", "./gone/../other.zkf", "other.zkf"};
+    for (size_t i = 0; i < stored.size(); ++i) {
+        CString entry;
+        entry.Format("File%d", (int)i + 1);
+        AfxWriteProfileString("Recent File List", entry, stored[i]);
+    }
+    ASSERT_TRUE(AfxCreateFolder(folder.File("sub")));
+    CString before = AfxGetCurrentFolder();
+    ASSERT_TRUE(AfxSetCurrentFolder(folder.File("sub")));
+    app.LoadStdProfileSettings(4);
+    AfxSetCurrentFolder(before);
+    ASSERT_EQ(2, app.m_pRecentFileList->GetCount());
+    EXPECT_EQ(twin, (*app.m_pRecentFileList)[0]);
+    EXPECT_EQ(folder.File("sub/other.zkf"), (*app.m_pRecentFileList)[1]);
+    app.SaveStdProfileSettings();
+    EXPECT_EQ(folder.File("sub/other.zkf"), AfxGetProfileString("Recent File List", "File2", ""));
+    EXPECT_EQ(CString(), AfxGetProfileString("Recent File List", "File3", ""));
 }
 
 TEST_F(FrameTest, DroppedFileIsOpened)

@@ -73,7 +73,12 @@ TEST_F(ProgramQtTest, TheProgramOpensAProjectNamedOnItsCommandLineAndRegistersWi
     QFile entry(QString::fromStdString(m_folder.File("share/applications/zelkora.desktop").ToUtf8()));
     ASSERT_TRUE(entry.open(QIODevice::ReadOnly));
     QString text = QString::fromUtf8(entry.readAll());
-    EXPECT_TRUE(text.contains("Exec=\"" + Program() + "\" %f")) << text.toStdString();
+    // The program as it stands, without quotes; a build folder whose path would need them is
+    // named through the link the program keeps in the data folder.
+    const QString link = QString::fromStdString(m_folder.File("share/zelkora/Zelkora").ToUtf8());
+    EXPECT_TRUE(text.contains("\nExec=" + Program() + " %f\n") ||
+                (QFile::symLinkTarget(link) == Program() && text.contains("\nExec=" + link + " %f\n")))
+        << text.toStdString();
     // The registration's files; a second start finds them in place and writes none of them.
     std::vector<ino_t> files;
     for (const char* name : {"share/applications/zelkora.desktop", "share/mime/packages/zelkora.xml",
