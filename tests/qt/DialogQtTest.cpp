@@ -105,6 +105,19 @@ TEST_F(DialogQtTest, TabFollowsTheTemplateOrderAndTheWidgetFocusFollowsTheFramew
     EXPECT_EQ(expected, dlg.log);
 }
 
+TEST_F(DialogQtTest, EveryControlReachedByTabShowsTheFocus)
+{
+    // From the name through both drop-down lists, the radio group, the check box, the list and
+    // the three push buttons, round to the name again.
+    CExampleFormDlg dlg;
+    OnDialog(IDD_EXAMPLE, [&](CDialog* d) {
+        ExpectEveryTabStopShows(d, 9, "example-focus");
+        EXPECT_EQ(d->GetDlgItem(IDC_EX_NAME), CWnd::GetFocus());
+        Click(Peer(d, IDCANCEL));
+    });
+    EXPECT_EQ(IDCANCEL, dlg.DoModal());
+}
+
 TEST_F(DialogQtTest, ChoosingFromTheDropDownListNotifiesLikeAClickInTheList)
 {
     CExampleFormDlg dlg;
