@@ -147,10 +147,7 @@ void CQtBackend::WindowCreated(HWND h)
     auto* peer = new CQtPeer(h, parent);
     m_input->Register(peer->Widget(), peer);
     if (peer->TopWidget() != peer->Widget()) m_input->Register(peer->TopWidget(), peer);
-    // A window opened by a key (a menu command chosen by keys, Enter on a button) is worked
-    // by keys: its focus frame shows from the first control on.
-    if (QWidget* top = peer->TopWidget(); top && top->isWindow() && m_input->KeyboardLast())
-        CQtInput::ShowFocusFrames(top);
+    m_input->WindowOpened(peer->TopWidget());
 }
 
 void CQtBackend::WindowDestroyed(HWND h)

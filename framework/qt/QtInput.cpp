@@ -10,6 +10,7 @@
 #include <QPaintEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QVariant>
 #include <QWheelEvent>
 
 #include "framework/core/Cp932.h"
@@ -20,6 +21,9 @@
 #include "framework/ui/WindowClasses.h"
 
 namespace {
+
+// The property of a window opened by a key until it shows.
+const char kOpenedByKey[] = "zelkoraOpenedByKey";
 
 UINT VirtualKey(const QKeyEvent* k)
 {
@@ -109,6 +113,11 @@ void CQtInput::ShowFocusFrames(QWidget* window)
     if (QWidget* focus = QApplication::focusWidget(); focus && focus->window() == window) focus->update();
 }
 
+void CQtInput::WindowOpened(QWidget* window)
+{
+    if (window && window->isWindow() && m_keyboardLast) window->setProperty(kOpenedByKey, true);
+}
+
 void CQtInput::Register(QWidget* widget, CQtPeer* peer)
 {
     if (widget) m_peers.insert(widget, peer);
@@ -140,6 +149,16 @@ CQtPeer* CQtInput::PeerFor(QObject* object, QWidget** direct) const
 
 bool CQtInput::eventFilter(QObject* object, QEvent* event)
 {
+    if (event->type() == QEvent::Show) {
+        // Qt clears a window's mark while it makes the window for the screen: a window opened
+        // by a key is marked once it shows.
+        auto* w = qobject_cast<QWidget*>(object);
+        if (w && w->isWindow() && w->property(kOpenedByKey).toBool()) {
+            w->setProperty(kOpenedByKey, QVariant());
+            ShowFocusFrames(w);
+        }
+        return false;
+    }
     switch (event->type()) {
     case QEvent::KeyPress: case QEvent::KeyRelease: case QEvent::InputMethod: case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease: case QEvent::MouseButtonDblClick: case QEvent::MouseMove: case QEvent::Wheel:

@@ -18,9 +18,9 @@ public:
     void Unregister(CQtPeer* peer);
     // The modifier keys of the last input event (GetKeyState).
     Qt::KeyboardModifiers Modifiers() const { return m_modifiers; }
-    // TRUE when the last key or button pressed was a key: a window opened now shows its focus
-    // frame from the start.
-    BOOL KeyboardLast() const { return m_keyboardLast; }
+    // A new top-level window: opened while the last key or button pressed was a key (a menu
+    // command chosen by keys, Enter on a button), it shows its focus frame from the start.
+    void WindowOpened(QWidget* window);
     // From now on the controls of window show the focus frame when they have the focus.
     static void ShowFocusFrames(QWidget* window);
 
