@@ -1,6 +1,7 @@
-// What the shell's commands open, filled in by the dialogs, the recalculation and the report
-// output as each of them lands. The shell itself holds no stand-in: a command without an entry
-// is disabled (menu, toolbar, tree item), and the wizard stops before a page that has none.
+// What the shell's commands open: a table from command id to the dialog it shows, the work it
+// does on the input tree (the recalculation) and the three steps of the report. The shell holds
+// no stand-in: a command without an entry is disabled (menu, toolbar, tree item), and the
+// wizard stops before a page that has none.
 //
 // The program's own entries are listed in one place, RegisterProgramCommands
 // (app/ProgramCommands.cpp); a test installs small pages of its own with SetPageRunner.
@@ -21,7 +22,7 @@ using PageRunner = std::function<int()>;
 // CZelkoView::OpenPage, refresh the tree and reach the document through the view.
 using ViewCommand = std::function<void(CZelkoView& view)>;
 
-// The three steps of the report command, each supplied by the issue that builds it.
+// The three steps of the report command; the command is enabled only when all three are set.
 struct ReportSteps {
     // The report-output dialog; 1 (OK) when it stored the choices, 2 when cancelled.
     std::function<int()> runDialog;
@@ -53,5 +54,5 @@ const ReportSteps& GetReportSteps();
 // Empties the whole table (tests).
 void ClearCommandTable();
 
-// Fills the table with every dialog and command of the program that has landed.
+// Fills the table with every dialog and command of the program.
 void RegisterProgramCommands();

@@ -143,14 +143,25 @@ void CMainFrame::KeepPanesReadable()
         treeMin += 2 * icon + 2 * kPaneTextMargin + ::GetSystemMetrics(SM_CXVSCROLL);
         if (old) dc.SelectObject(old);
     }
+    int current = 0, minimum = 0;
+    m_wndSplitter.GetColumnInfo(0, current, minimum);
+    m_wndSplitter.SetColumnInfo(0, current, treeMin);
+    KeepFigureReadable();
+}
+
+void CMainFrame::KeepFigureReadable()
+{
+    CWnd* figure = m_wndSplitter.GetPane(0, 1);
+    if (!figure) return;
     int figureMin = 0;
-    if (CWnd* figure = m_wndSplitter.GetPane(0, 1)) {
+    {
         CClientDC dc(figure);
         figureMin = ScaleFigurePaneMinWidth(&dc);
     }
     int current = 0, minimum = 0;
-    m_wndSplitter.GetColumnInfo(0, current, minimum);
-    m_wndSplitter.SetColumnInfo(0, current, treeMin);
+    m_wndSplitter.GetColumnInfo(1, current, minimum);
+    if (figureMin == minimum) return;
+    // The last column's ideal width is never used: it takes what the columns before it leave.
     m_wndSplitter.SetColumnInfo(1, 0, figureMin);
     m_wndSplitter.RecalcLayout();
 }

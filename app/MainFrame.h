@@ -36,6 +36,9 @@ public:
     CStatusBar& GetStatusBar() { return m_wndStatusBar; }
     CFlatToolBar& GetToolBar() { return m_wndToolBar; }
     CSplitterWnd& GetSplitter() { return m_wndSplitter; }
+    // The figure pane's smallest width follows the model (its margins widen with labels): the
+    // figure pane calls this whenever the document changes.
+    void KeepFigureReadable();
     int m_bCreated = 0;
 
 protected:

@@ -1,5 +1,5 @@
-// What the program's commands open. Each dialog, the recalculation and the report output add
-// their lines here as they land; until then their commands stay disabled. A page's line:
+// What the program's commands open: one line for each dialog, the recalculation and the report
+// output; a command without a line stays disabled. A page's line:
 //
 //     SetPageRunner(ID_SHAFT_TYPE, [] { CShaftTypeDlg dlg(nullptr); return (int)dlg.DoModal(); });
 //

@@ -13,6 +13,12 @@ void CScaleView::OnDraw(CDC* dc)
     DrawScaleFigurePane(dc, client);
 }
 
+void CScaleView::OnUpdate(CView* sender, LPARAM hint, CObject* hintObject)
+{
+    CView::OnUpdate(sender, hint, hintObject);
+    if (CMainFrame* frame = dynamic_cast<CMainFrame*>(GetParentFrame())) frame->KeepFigureReadable();
+}
+
 BOOL CScaleView::PreTranslateMessage(MSG* msg)
 {
     if (CMainFrame* frame = dynamic_cast<CMainFrame*>(GetParentFrame())) {

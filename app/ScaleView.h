@@ -11,4 +11,6 @@ public:
     void OnDraw(CDC* dc) override;
     BOOL PreTranslateMessage(MSG* msg) override;
     void OnActivateView(BOOL activate, CView* activated, CView* deactivated) override;
+    // Repaints, and keeps the pane wide enough to draw the changed model.
+    void OnUpdate(CView* sender, LPARAM hint, CObject* hintObject) override;
 };

@@ -119,12 +119,19 @@ CReportOutputDlg::Options CReportOutputDlg::ReadControls()
     return o;
 }
 
+BOOL CReportOutputDlg::Refuse(LPCTSTR message, int control)
+{
+    AfxMessageBox(message);
+    // As a failed data check does: the user can type the value again at once (an edit's text
+    // is selected, so typing replaces it).
+    GotoDlgCtrl(GetDlgItem(control));
+    return FALSE;
+}
+
 BOOL CReportOutputDlg::CheckConcrete(const Options& o)
 {
-    if (o.levellingMode != 0 && IsZeroTol(o.levellingThickness)) {
-        AfxMessageBox("コンクリートの厚さを入力してください。");
-        return FALSE;
-    }
+    if (o.levellingMode != 0 && IsZeroTol(o.levellingThickness))
+        return Refuse("コンクリートの厚さを入力してください。", IDC_THICKNESS);
     return TRUE;
 }
 
@@ -134,20 +141,16 @@ BOOL CReportOutputDlg::CheckCornerHoles(const Options& o)
     // The controls of kCornerIds: long side, short, long, short, in that order.
     for (int i = 0; i < 4; ++i) {
         const int count = o.cornerHoleCounts[kCornerSlot[i]];
-        if (!IsInRange(count, kDrawnCornerHoleCountField)) {
-            AfxMessageBox(i % 2 == 0 ? "長辺のコーナー孔数を 1 ～10 の範囲で設定してください。"
-                                     : "短辺のコーナー孔数を 1 ～10 の範囲で設定してください。");
-            return FALSE;
-        }
+        if (!IsInRange(count, kDrawnCornerHoleCountField))
+            return Refuse(i % 2 == 0 ? "長辺のコーナー孔数を 1 ～10 の範囲で設定してください。"
+                                     : "短辺のコーナー孔数を 1 ～10 の範囲で設定してください。",
+                          kCornerIds[i]);
     }
-    if (std::abs(o.cornerHoleCounts[2] - o.cornerHoleCounts[0]) < 2) {
-        AfxMessageBox("長辺のコーナー孔数に２個の差をつけて入力してください。");
-        return FALSE;
-    }
-    if (std::abs(o.cornerHoleCounts[3] - o.cornerHoleCounts[1]) < 2) {
-        AfxMessageBox("短辺のコーナー孔数に２個の差をつけて入力してください。");
-        return FALSE;
-    }
+    // Two counts too close: the first of the pair takes the focus.
+    if (std::abs(o.cornerHoleCounts[2] - o.cornerHoleCounts[0]) < 2)
+        return Refuse("長辺のコーナー孔数に２個の差をつけて入力してください。", IDC_CORNER_LONG_LEFT);
+    if (std::abs(o.cornerHoleCounts[3] - o.cornerHoleCounts[1]) < 2)
+        return Refuse("短辺のコーナー孔数に２個の差をつけて入力してください。", IDC_CORNER_SHORT_LEFT);
     return TRUE;
 }
 
@@ -179,16 +182,12 @@ BOOL CReportOutputDlg::StoreOptions()
     const BOOL steps = UsesStepList();
     if (steps) {
         const int count = std::clamp(g_ConstructionStepCount, 0, kMaxConstructionSteps);
-        if (std::none_of(o.steps, o.steps + count, [](int checked) { return checked != 0; })) {
-            AfxMessageBox("施工ステップのチェックを１個以上設定して下さい。");
-            return FALSE;
-        }
+        if (std::none_of(o.steps, o.steps + count, [](int checked) { return checked != 0; }))
+            return Refuse("施工ステップのチェックを１個以上設定して下さい。", IDC_STEPS);
     }
     if (!CheckCornerHoles(o)) return FALSE;
-    if (std::none_of(o.items, o.items + 5, [](int item) { return item != 0; })) {
-        AfxMessageBox("計算書項目を１つ以上選択してください。");
-        return FALSE;
-    }
+    if (std::none_of(o.items, o.items + 5, [](int item) { return item != 0; }))
+        return Refuse("計算書項目を１つ以上選択してください。", IDC_COVER);
     Store(o, steps);
     return TRUE;
 }

@@ -4,7 +4,8 @@
 // model. OK ("計算書出力") checks and stores them and ends the dialog; "形状図 DXF 出力" checks and
 // stores them and writes the A1 shape drawing beside the project file, and the dialog stays.
 //
-// The values are checked before any is stored: a failed check shows why and stores nothing.
+// The values are checked before any is stored: a failed check shows why, stores nothing and
+// puts the focus on the control whose value it refused.
 #pragma once
 
 #include "framework/ui/Button.h"
@@ -77,6 +78,8 @@ private:
         int steps[10];
     };
     Options ReadControls();
+    // Shows why a value is refused and moves the focus to the control that holds it; FALSE.
+    BOOL Refuse(LPCTSTR message, int control);
     BOOL CheckConcrete(const Options& o);
     BOOL CheckCornerHoles(const Options& o);
     // Stores the values, marking the project modified when one changed; the steps only for a

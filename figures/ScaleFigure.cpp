@@ -25,11 +25,30 @@ void CScaleFigure::Init(CFigureDC* dc, BOOL showStruts, BOOL showLabels)
     m_showLabels = showLabels;
 }
 
-void CScaleFigure::UpdateRingFlag()
+void CScaleFigure::UpdateRingFlag() { g_HasReinforcementRings = HasRing() ? 1 : 0; }
+
+BOOL CScaleFigure::HasRing()
 {
     const int count = StoredFrameCount();
-    g_HasReinforcementRings = std::any_of(g_OuterFrames, g_OuterFrames + count,
-                                          [](const OuterFrame& f) { return f.ringSection != -1; }) ? 1 : 0;
+    return std::any_of(g_OuterFrames, g_OuterFrames + count, [](const OuterFrame& f) { return f.ringSection != -1; });
+}
+
+CScaleFigure::Margins CScaleFigure::HorizontalMargins() const
+{
+    const CFigureDC* dc = m_dc;
+    const int shape = g_ShaftShape;
+    const int frames = StoredFrameCount();
+    BOOL allSame = TRUE;
+    for (int i = 1; i < frames; ++i)
+        if (g_OuterFrames[i].linerPlate != g_OuterFrames[0].linerPlate) allSame = FALSE;
+    const int topMm = RoundTol(g_DesignConditions.topDepth * 1000);
+    Margins m;
+    m.left = dc->MmToDevice(10);
+    const int extra = m_showStruts && m_showLabels && g_VerticalBeamsPerSide >= 2 ? dc->MmToDevice(10) : 0;
+    m.band = extra + dc->MmToDevice(allSame && topMm == 0 ? 15 : 20);
+    const BOOL wideRight = m_showLabels && (HasRing() || (shape == ShaftShape::Oval && g_VerticalBeamsPerSide > 0));
+    m.right = dc->MmToDevice(wideRight ? 55 : 25);
+    return m;
 }
 
 void CScaleFigure::Draw(const CRect& client)
@@ -44,19 +63,12 @@ void CScaleFigure::Draw(const CRect& client)
     m_struts = std::clamp(g_StrutsInPlan, 2, (int)kMaxStrutsInPlan);
 
     // 1-2. Margins and the label band left of the figure.
-    BOOL allSame = TRUE;
-    for (int i = 1; i < m_frameCount; ++i)
-        if (g_OuterFrames[i].linerPlate != g_OuterFrames[0].linerPlate) allSame = FALSE;
-    const int topMm = RoundTol(Ht * 1000);
     const int top = dc->MmToDevice(shape == ShaftShape::Rectangular ? 10 : 5);
     const int gap = dc->MmToDevice(shape == ShaftShape::Circular ? 15 : 30);
     const int bottom = dc->MmToDevice(5);
-    const int left = dc->MmToDevice(10);
-    const int extra = m_showStruts && m_showLabels && g_VerticalBeamsPerSide >= 2 ? dc->MmToDevice(10) : 0;
-    const int band = extra + dc->MmToDevice(allSame && topMm == 0 ? 15 : 20);
     UpdateRingFlag();
-    const BOOL wideRight = m_showLabels && (g_HasReinforcementRings || (shape == ShaftShape::Oval && m_beams > 0));
-    const int right = dc->MmToDevice(wideRight ? 55 : 25);
+    const Margins margins = HorizontalMargins();
+    const int left = margins.left, band = margins.band, right = margins.right;
 
     // 3-5. One scale for plan and side view, the plan no wider than its limit. Before B, L or
     // the depth are entered there is no scale, and only the empty frame is drawn.
@@ -130,7 +142,7 @@ void CScaleFigure::Draw(const CRect& client)
     dc->DrawChainLine(CPoint(cx, client.top), CPoint(cx, m_side.bottom + bottom));
 }
 
-int CScaleFigure::NarrowestWidth(CDC* dc)
+int CScaleFigure::NarrowestWidth(CDC* dc) const
 {
     // A title stands one average character in from its edge (CFigureDC::DrawText); each half
     // of the pane holds the wider title, so the centre line of a centred figure passes between
@@ -141,7 +153,10 @@ int CScaleFigure::NarrowestWidth(CDC* dc)
         const int character = size.cx / (int)std::strlen(title);
         half = std::max(half, character + size.cx + character);
     }
-    return 2 * half;
+    // Draw gives the plan and the side view only what its margins leave of the width: the
+    // shaft shows while a plan a centimetre wide fits between them.
+    const Margins m = HorizontalMargins();
+    return std::max(2 * half, m.left + m.band + m_dc->MmToDevice(10) + m.right);
 }
 
 void CScaleFigure::ComputeMemberPositions()

@@ -15,10 +15,11 @@ public:
     void Init(CFigureDC* dc, BOOL showStruts, BOOL showLabels);
     // The whole figure in the client rectangle.
     void Draw(const CRect& client);
-    // The narrowest pane the figure is readable in: the two titles of its top line, each where
-    // Draw puts it, clear of each other and of the centre line in the pane's middle; dc has the
-    // figure's base font selected.
-    static int NarrowestWidth(CDC* dc);
+    // The narrowest pane the figure is readable in, for the model as it is now: the two titles
+    // of its top line, each where Draw puts it, clear of each other and of the centre line in
+    // the pane's middle, and the shaft itself drawn between its margins; dc has the figure's
+    // base font selected, and Init's context has read it.
+    int NarrowestWidth(CDC* dc) const;
     // g_HasReinforcementRings := 1 when a stored outer-frame section has a ring, else 0.
     static void UpdateRingFlag();
 
@@ -38,6 +39,16 @@ private:
         int labelY = 0;
         BOOL fixedX = FALSE;    // the label point stands on the wall
     };
+
+    // What Draw keeps clear across the pane: a margin left, the label band between it and
+    // the figure, and a margin right (wider where labels stand right of the side view).
+    struct Margins {
+        int left = 0;
+        int band = 0;
+        int right = 0;
+    };
+    Margins HorizontalMargins() const;
+    static BOOL HasRing();
 
     // Layout and sizes.
     void ComputeMemberPositions();

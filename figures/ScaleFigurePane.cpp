@@ -36,7 +36,11 @@ int ScaleFigurePaneMinWidth(CDC* dc)
     const int saved = dc->SaveDC();
     CSpecialFont font;
     SelectPaneFont(dc, font);
-    const int width = CScaleFigure::NarrowestWidth(dc);
+    CFigureDC context(dc);
+    context.CreateFonts();
+    CScaleFigure figure;
+    figure.Init(&context, TRUE, TRUE);
+    const int width = figure.NarrowestWidth(dc);
     dc->RestoreDC(saved);
     return width;
 }

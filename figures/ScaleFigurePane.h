@@ -5,5 +5,6 @@
 #include "framework/ui/DC.h"
 
 void DrawScaleFigurePane(CDC* dc, const CRect& client);
-// The narrowest the pane may be and still show the figure's top line whole.
+// The narrowest the pane may be and still show the figure's top line whole and the shaft of
+// the model as it is now.
 int ScaleFigurePaneMinWidth(CDC* dc);

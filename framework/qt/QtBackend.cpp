@@ -147,6 +147,7 @@ void CQtBackend::WindowCreated(HWND h)
     auto* peer = new CQtPeer(h, parent);
     m_input->Register(peer->Widget(), peer);
     if (peer->TopWidget() != peer->Widget()) m_input->Register(peer->TopWidget(), peer);
+    m_input->WindowOpened(peer->TopWidget());
 }
 
 void CQtBackend::WindowDestroyed(HWND h)

@@ -10,6 +10,7 @@
 #include <QPaintEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QVariant>
 #include <QWheelEvent>
 
 #include "framework/core/Cp932.h"
@@ -20,6 +21,9 @@
 #include "framework/ui/WindowClasses.h"
 
 namespace {
+
+// The property of a window opened by a key until it shows.
+const char kOpenedByKey[] = "zelkoraOpenedByKey";
 
 UINT VirtualKey(const QKeyEvent* k)
 {
@@ -99,6 +103,21 @@ void SelectionBack(CQtPeer* peer)
 
 }  // namespace
 
+void CQtInput::ShowFocusFrames(QWidget* window)
+{
+    // The style draws a button's or a check box's focus frame only in a window marked as one
+    // the keyboard works in; a mouse user sees none, as on the desktop. Once the keyboard has
+    // been used the frames stay, whatever the mouse does after.
+    if (!window || window->testAttribute(Qt::WA_KeyboardFocusChange)) return;
+    window->setAttribute(Qt::WA_KeyboardFocusChange);
+    if (QWidget* focus = QApplication::focusWidget(); focus && focus->window() == window) focus->update();
+}
+
+void CQtInput::WindowOpened(QWidget* window)
+{
+    if (window && window->isWindow() && m_keyboardLast) window->setProperty(kOpenedByKey, true);
+}
+
 void CQtInput::Register(QWidget* widget, CQtPeer* peer)
 {
     if (widget) m_peers.insert(widget, peer);
@@ -130,6 +149,16 @@ CQtPeer* CQtInput::PeerFor(QObject* object, QWidget** direct) const
 
 bool CQtInput::eventFilter(QObject* object, QEvent* event)
 {
+    if (event->type() == QEvent::Show) {
+        // Qt clears a window's mark while it makes the window for the screen: a window opened
+        // by a key is marked once it shows.
+        auto* w = qobject_cast<QWidget*>(object);
+        if (w && w->isWindow() && w->property(kOpenedByKey).toBool()) {
+            w->setProperty(kOpenedByKey, QVariant());
+            ShowFocusFrames(w);
+        }
+        return false;
+    }
     switch (event->type()) {
     case QEvent::KeyPress: case QEvent::KeyRelease: case QEvent::InputMethod: case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease: case QEvent::MouseButtonDblClick: case QEvent::MouseMove: case QEvent::Wheel:
@@ -179,6 +208,9 @@ bool CQtInput::Key(CQtPeer* peer, QEvent* event)
     auto* k = static_cast<QKeyEvent*>(event);
     m_modifiers = k->modifiers();
     if (event->type() == QEvent::KeyRelease) return true;
+    // Before the key moves the focus, so that the control it lands on shows it at once.
+    m_keyboardLast = TRUE;
+    if (QWidget* w = peer->Widget()) ShowFocusFrames(w->window());
     UINT vk = VirtualKey(k);
     if (vk == VK_SHIFT || vk == VK_CONTROL || vk == VK_MENU) return true;
     if (k->key() == Qt::Key_Backtab) m_modifiers |= Qt::ShiftModifier;
@@ -249,6 +281,7 @@ bool CQtInput::Mouse(CQtPeer* peer, QWidget* receiver, QEvent* event)
     }
     auto* m = static_cast<QMouseEvent*>(event);
     m_modifiers = m->modifiers();
+    if (event->type() == QEvent::MouseButtonPress) m_keyboardLast = FALSE;
     if (event->type() == QEvent::MouseButtonPress && !(h->style & WS_DISABLED)) {
         // A click focuses the control first; the focus change may already answer (a check
         // on leaving a field), and the click goes on only if the control is still there.

@@ -18,6 +18,11 @@ public:
     void Unregister(CQtPeer* peer);
     // The modifier keys of the last input event (GetKeyState).
     Qt::KeyboardModifiers Modifiers() const { return m_modifiers; }
+    // A new top-level window: opened while the last key or button pressed was a key (a menu
+    // command chosen by keys, Enter on a button), it shows its focus frame from the start.
+    void WindowOpened(QWidget* window);
+    // From now on the controls of window show the focus frame when they have the focus.
+    static void ShowFocusFrames(QWidget* window);
 
 protected:
     bool eventFilter(QObject* object, QEvent* event) override;
@@ -32,6 +37,7 @@ private:
 
     QHash<const QObject*, CQtPeer*> m_peers;
     Qt::KeyboardModifiers m_modifiers;
+    BOOL m_keyboardLast = FALSE;
     HWND m_dragSplitter = nullptr;
     int m_dragColumn = -1;
     int m_dragOffset = 0;

@@ -1,4 +1,4 @@
-// The program's command table: every page that has landed opens from its command (with the
+// The program's command table: every page opens from its command (with the
 // earth-pressure method choosing between the two kinds of soil-layer and correction pages),
 // and the recalculation, the results and the report are registered.
 #include "calc/Enums.h"

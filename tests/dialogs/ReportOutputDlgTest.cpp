@@ -3,6 +3,8 @@
 // shape drawing written from its button.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "dialogs/DialogTemplates.h"
 #include "dialogs/ReportOutputDlg.h"
 #include "document/ZelkoDoc.h"
@@ -136,12 +138,21 @@ TEST_F(ReportOutputDlgTest, TypeThreeCornerHoles)
         const char* counts[4];  // IDC_CORNER_LONG_LEFT and the three controls after it
         const char* message;
         int stored[4];
+        int focus;  // the control that takes the focus after the message
     } cases[] = {
-        {{"5", "5", "3", "3"}, nullptr, {3, 3, 5, 5}},
-        {{"4", "5", "3", "3"}, "長辺のコーナー孔数に２個の差をつけて入力してください。", {1, 1, 1, 1}},
-        {{"5", "0", "3", "3"}, "短辺のコーナー孔数を 1 ～10 の範囲で設定してください。", {1, 1, 1, 1}},
-        {{"11", "5", "3", "3"}, "長辺のコーナー孔数を 1 ～10 の範囲で設定してください。", {1, 1, 1, 1}},
-        {{"5", "5", "3", "4"}, "短辺のコーナー孔数に２個の差をつけて入力してください。", {1, 1, 1, 1}},
+        {{"5", "5", "3", "3"}, nullptr, {3, 3, 5, 5}, 0},
+        {{"4", "5", "3", "3"}, "長辺のコーナー孔数に２個の差をつけて入力してください。", {1, 1, 1, 1},
+         Dlg::IDC_CORNER_LONG_LEFT},
+        {{"5", "0", "3", "3"}, "短辺のコーナー孔数を 1 ～10 の範囲で設定してください。", {1, 1, 1, 1},
+         Dlg::IDC_CORNER_SHORT_LEFT},
+        {{"11", "5", "3", "3"}, "長辺のコーナー孔数を 1 ～10 の範囲で設定してください。", {1, 1, 1, 1},
+         Dlg::IDC_CORNER_LONG_LEFT},
+        {{"5", "5", "3", "4"}, "短辺のコーナー孔数に２個の差をつけて入力してください。", {1, 1, 1, 1},
+         Dlg::IDC_CORNER_SHORT_LEFT},
+        {{"5", "5", "11", "3"}, "長辺のコーナー孔数を 1 ～10 の範囲で設定してください。", {1, 1, 1, 1},
+         Dlg::IDC_CORNER_LONG_RIGHT},
+        {{"5", "5", "3", "0"}, "短辺のコーナー孔数を 1 ～10 の範囲で設定してください。", {1, 1, 1, 1},
+         Dlg::IDC_CORNER_SHORT_RIGHT},
     };
     for (const Case& c : cases) {
         SetUp();
@@ -156,11 +167,50 @@ TEST_F(ReportOutputDlgTest, TypeThreeCornerHoles)
             }
             d.Click(IDOK);
             EXPECT_EQ(d.Ended(), c.message == nullptr) << c.counts[0];
-            if (!d.Ended()) d.Close();
+            if (d.Ended()) return;
+            // The refused count has the focus with its text selected: the next digit replaces it.
+            EXPECT_EQ(d.Item(c.focus), CWnd::GetFocus()) << c.message;
+            d.TypeChars("7");
+            EXPECT_EQ(d.Text(c.focus), "7") << c.message;
+            d.Close();
         });
         dlg.DoModal();
         EXPECT_EQ(Messages(), c.message ? std::vector<CString>{c.message} : std::vector<CString>{});
         for (int i = 0; i < 4; ++i) EXPECT_EQ(g_CornerHoleCounts[i], c.stored[i]) << c.counts[0] << " slot " << i;
+        Mark();
+    }
+}
+
+TEST_F(ReportOutputDlgTest, ARefusedValueTakesTheFocus)
+{
+    // Each refusal of OK puts the focus on what it refused, wherever the focus was before.
+    struct Case {
+        const char* what;
+        std::function<void()> model;
+        std::function<void(CDialogDriver&)> enter;
+        int focus;
+    } cases[] = {
+        {"concrete thickness", [] { g_LevellingConcreteMode = 1; }, [](CDialogDriver& d) { d.Type(Dlg::IDC_THICKNESS, "0"); },
+         Dlg::IDC_THICKNESS},
+        {"no step", [] { g_ShaftShape = 1; g_VerticalBeamsPerSide = 2; },
+         [](CDialogDriver& d) { Steps(d).SetCheck(0, 0); Steps(d).SetCheck(1, 0); }, Dlg::IDC_STEPS},
+        {"no item", [] {},
+         [](CDialogDriver& d) { d.Click(Dlg::IDC_COVER); d.Click(Dlg::IDC_CALCULATION); }, Dlg::IDC_COVER},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        c.model();
+        CReportOutputDlg dlg(nullptr, &doc);
+        UI().OnDialog(Dlg::IDD, [&](CDialogDriver& d) {
+            c.enter(d);
+            d.Focus(Dlg::IDC_SCALE);
+            d.Click(IDOK);
+            ASSERT_FALSE(d.Ended()) << c.what;
+            EXPECT_EQ(d.Item(c.focus), CWnd::GetFocus()) << c.what;
+            d.Close();
+        });
+        dlg.DoModal();
+        EXPECT_EQ(Messages().size(), 1u) << c.what;
         Mark();
     }
 }

@@ -3,10 +3,12 @@
 // 55 mm = 207; the base font is 15 high (11.8 pt), the small fonts 10 (a byte is 5 wide).
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 
 #include "calc/Enums.h"
 #include "figures/ScaleFigure.h"
+#include "figures/ScaleFigurePane.h"
 #include "framework/headless/HeadlessTest.h"
 #include "tests/figures/FigureTesting.h"
 
@@ -465,6 +467,51 @@ TEST_F(ScaleFigureTest, NarrowPaneKeepsTheRightMarginAndGivesUpTheCentring)
     auto ellipses = CallsOf(calls, AfxDrawCall::Ellipse);
     ASSERT_FALSE(ellipses.empty());
     EXPECT_EQ(401 - 207 - 2 * 50, ellipses[0].rect.left);
+}
+
+TEST_F(ScaleFigureTest, ThePaneAtItsNarrowestStillDrawsTheShaft)
+{
+    // The narrowest pane is the figure's margins (left 37, band, right) and a plan 10 mm (37)
+    // wide; with only the margins there is no room and no scale, and the pane shows no shaft.
+    struct Case {
+        const char* name;
+        std::function<void()> model;
+        int narrowest;
+    } cases[] = {
+        {"circle", [] { SetShaft(ShaftShape::Circular, 3.0, 0, 10.0, 0); AddFrame(0, -1, 0, 10.0); },
+         37 + 56 + 94 + 37},
+        {"circle with rings", [] { SetShaft(ShaftShape::Circular, 3.0, 0, 10.0, 0); AddFrame(0, 0, 1.0, 10.0); },
+         37 + 56 + 207 + 37},
+        {"oval with beams",
+         [] {
+             SetShaft(ShaftShape::Oval, 3.0, 6.0, 10.0, 0);
+             g_VerticalBeamsPerSide = 2;
+             AddFrame(0, -1, 0, 10.0);
+         },
+         37 + (37 + 56) + 207 + 37},
+        {"rectangle of two plates",
+         [] {
+             SetShaft(ShaftShape::Rectangular, 3.0, 5.0, 8.0, 0);
+             g_VerticalBeamsPerSide = 0;
+             g_LinerPlateCount = 2;
+             g_LinerPlates[1] = g_LinerPlates[0];
+             AddFrame(0, -1, 0, 4.0);
+             AddFrame(1, -1, 0, 8.0);
+         },
+         37 + 75 + 94 + 37},
+    };
+    // Every shaft here is 3 m across: the plan's dimension "3000" shows that it was drawn.
+    auto drawsShaft = [](const std::vector<RecordedDrawCall>& calls) { return TextCall(calls, "3000") != nullptr; };
+    for (const Case& c : cases) {
+        ResetModel();
+        c.model();
+        CDC dc;
+        dc.CreateCompatibleDC(nullptr);
+        const int narrowest = ScaleFigurePaneMinWidth(&dc);
+        EXPECT_EQ(c.narrowest, narrowest) << c.name;
+        EXPECT_TRUE(drawsShaft(Draw(narrowest, 800))) << c.name;
+        EXPECT_FALSE(drawsShaft(Draw(narrowest - 37, 800))) << c.name;
+    }
 }
 
 TEST_F(ScaleFigureTest, EachLevelTakesItsStrutsFromItsOwnRow)

@@ -105,6 +105,40 @@ TEST_F(DialogQtTest, TabFollowsTheTemplateOrderAndTheWidgetFocusFollowsTheFramew
     EXPECT_EQ(expected, dlg.log);
 }
 
+TEST_F(DialogQtTest, EveryControlReachedByTabShowsTheFocus)
+{
+    // From the name through both drop-down lists, the radio group, the check box, the list and
+    // the three push buttons, round to the name again.
+    CExampleFormDlg dlg;
+    OnDialog(IDD_EXAMPLE, [&](CDialog* d) {
+        ExpectEveryTabStopShows(d, 9, "example-focus");
+        EXPECT_EQ(d->GetDlgItem(IDC_EX_NAME), CWnd::GetFocus());
+        Click(Peer(d, IDCANCEL));
+    });
+    EXPECT_EQ(IDCANCEL, dlg.DoModal());
+}
+
+TEST_F(DialogQtTest, ADialogOpenedByAKeyShowsTheFocusFromTheStart)
+{
+    // "詳細..." pressed with the mouse, then with Enter: only the second dialog is marked as
+    // one the keyboard works in, before any key is pressed in it.
+    CExampleFormDlg dlg;
+    std::vector<bool> marked;
+    OnDialog(IDD_EXAMPLE, [&](CDialog* d) {
+        Click(Peer(d, IDC_EX_NESTED));
+        d->GotoDlgCtrl(d->GetDlgItem(IDC_EX_NESTED));
+        PressKey(Peer(d, IDC_EX_NESTED), Qt::Key_Return);
+        Click(Peer(d, IDCANCEL));
+    });
+    for (int i = 0; i < 2; ++i)
+        OnDialog(IDD_EXAMPLE_NESTED, [&](CDialog* d) {
+            marked.push_back(AfxQtWidget(d)->testAttribute(Qt::WA_KeyboardFocusChange));
+            Click(Peer(d, IDCANCEL));
+        });
+    EXPECT_EQ(IDCANCEL, dlg.DoModal());
+    EXPECT_EQ((std::vector<bool>{false, true}), marked);
+}
+
 TEST_F(DialogQtTest, ChoosingFromTheDropDownListNotifiesLikeAClickInTheList)
 {
     CExampleFormDlg dlg;

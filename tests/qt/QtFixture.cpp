@@ -6,6 +6,8 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QtTest/QTest>
+#include <algorithm>
+#include <string>
 
 #include "framework/core/Paths.h"
 #include "tests/framework/res/ExampleDialog.h"
@@ -124,6 +126,27 @@ QImage QtTest::Grab(CWnd* window, const char* name)
     CString::FromUtf8((folder + "/" + name + ".png").toStdString(), path);
     EXPECT_TRUE(AfxQtGrabWindow(window, path)) << name;
     return QImage(QString::fromStdString(path.ToUtf8()));
+}
+
+void QtTest::ExpectEveryTabStopShows(CDialog* dialog, int steps, const char* name)
+{
+    QImage before = Grab(dialog, (std::string(name) + "-0").c_str());
+    for (int stop = 1; stop <= steps; ++stop) {
+        CWnd* from = CWnd::GetFocus();
+        ASSERT_NE(nullptr, from);
+        PressKey(AfxQtWidget(from), Qt::Key_Tab);
+        CWnd* to = CWnd::GetFocus();
+        ASSERT_NE(from, to) << "stop " << stop;
+        const QImage after = Grab(dialog, (std::string(name) + "-" + std::to_string(stop)).c_str());
+        ASSERT_EQ(before.size(), after.size());
+        const CRect r = GetCtrlRect(to);
+        int changed = 0;
+        for (int y = std::max(0, (int)r.top); y < std::min(after.height(), (int)r.bottom); ++y)
+            for (int x = std::max(0, (int)r.left); x < std::min(after.width(), (int)r.right); ++x)
+                changed += before.pixel(x, y) != after.pixel(x, y);
+        EXPECT_GT(changed, 0) << "stop " << stop << ": control " << to->GetDlgCtrlID() << " shows no focus";
+        before = after;
+    }
 }
 
 int InkIn(const QImage& image, const CRect& rect)

@@ -38,6 +38,10 @@ protected:
     static void Click(QWidget* widget, QPoint at = QPoint());
     // What the window shows now, also saved under the test's folder as name.png.
     QImage Grab(CWnd* window, const char* name);
+    // Presses Tab in the dialog steps times from where the focus is and checks that each stop
+    // shows where the focus is: the picture after the key differs from the one before inside
+    // the control that took the focus. The pictures are kept as name-<stop>.png.
+    void ExpectEveryTabStopShows(CDialog* dialog, int steps, const char* name);
 
     testing_support::TempFolder m_folder;
     CWinApp m_app{"Zelkora"};

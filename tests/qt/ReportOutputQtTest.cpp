@@ -1,7 +1,9 @@
 // The report-output dialog as a real window offscreen, grabbed to <build>/test-grabs/ for a
 // look: an oval shaft on vertical beams with its construction steps to choose, and a
 // rectangular shaft whose TypeⅢ corner-hole counts stand around the drawn plan.
+#include <QApplication>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QScrollBar>
 
 #include "dialogs/DialogTemplates.h"
@@ -12,8 +14,26 @@
 
 namespace {
 
-using ReportOutputQtTest = QtTest;
 using Dlg = CReportOutputDlg;
+
+// The dialog's templates registered and the project model given back after each test.
+class ReportOutputQtTest : public QtTest {
+protected:
+    void SetUp() override
+    {
+        QtTest::SetUp();
+        RegisterDialogTemplates();
+        m_saved = g_ProjectModel;
+    }
+    void TearDown() override
+    {
+        g_ProjectModel = m_saved;
+        QtTest::TearDown();
+    }
+
+    ProjectModel m_saved;
+    CZelkoDoc m_doc;
+};
 
 CRect ControlRect(CDialog* d, int id)
 {
@@ -83,6 +103,51 @@ TEST_F(ReportOutputQtTest, StepsAndCornerHolesOnScreen)
         EXPECT_EQ(dlg.DoModal(), IDCANCEL);
     }
     g_ProjectModel = saved;
+}
+
+TEST_F(ReportOutputQtTest, EveryTabStopShowsWhereTheFocusIs)
+{
+    // A circular shaft: the five report items, the step list, the scale, the levelling
+    // concrete and its thickness, then the three push buttons.
+    g_ShaftShape = ShaftShape::Circular;
+    CReportOutputDlg dlg(nullptr, &m_doc);
+    OnDialog(CReportOutputDlg::IDD, [&](CDialog* d) {
+        EXPECT_EQ(d->GetDlgItem(Dlg::IDC_COVER), CWnd::GetFocus());
+        ExpectEveryTabStopShows(d, 12, "report-output-focus");
+        Click(Peer(d, IDCANCEL));
+    });
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+}
+
+TEST_F(ReportOutputQtTest, ARefusedCountTakesTheFocusOnScreen)
+{
+    g_ShaftShape = ShaftShape::Rectangular;
+    g_CornerType = 3;
+    g_ReportCoverPage = 1;
+    g_CornerHoleCounts[0] = g_CornerHoleCounts[2] = 5;  // the long sides' counts
+    g_CornerHoleCounts[1] = g_CornerHoleCounts[3] = 3;  // the short sides' counts
+    CReportOutputDlg dlg(nullptr, &m_doc);
+    OnDialog(CReportOutputDlg::IDD, [&](CDialog* d) {
+        QWidget* shortLeft = Peer(d, Dlg::IDC_CORNER_SHORT_LEFT);
+        d->GotoDlgCtrl(d->GetDlgItem(Dlg::IDC_CORNER_SHORT_LEFT));
+        TypeKeys(shortLeft, Q("0"));
+        QString message;
+        WhenShown("QMessageBox", [&](QWidget* w) {
+            message = static_cast<QMessageBox*>(w)->text();
+            static_cast<QMessageBox*>(w)->accept();
+        });
+        Click(Peer(d, IDOK));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Q(u8"短辺のコーナー孔数を 1 ～10 の範囲で設定してください。"), message);
+        // The count is ready to be typed again: the next digit replaces it.
+        EXPECT_EQ(shortLeft, QApplication::focusWidget());
+        TypeKeys(shortLeft, Q("4"));
+        CString typed;
+        d->GetDlgItem(Dlg::IDC_CORNER_SHORT_LEFT)->GetWindowText(typed);
+        EXPECT_EQ(CString("4"), typed);
+        Click(Peer(d, IDCANCEL));
+    });
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
 }
 
 }  // namespace

@@ -48,6 +48,16 @@ protected:
         QtTest::TearDown();
     }
 
+    // Starts the program without a project on its command line; its main window.
+    CMainFrame* Start()
+    {
+        static char program[] = "Zelkora";
+        static char* argv[] = {program, nullptr};
+        m_zelkora.SetCommandLine(1, argv);
+        if (!m_zelkora.InitInstance()) return nullptr;
+        return dynamic_cast<CMainFrame*>(m_zelkora.m_pMainWnd);
+    }
+
     testing_support::ProfileSandbox m_profile{"Zelkora"};
     CZelkoAppShell m_shell;
     CZelkoApp m_zelkora;
@@ -297,6 +307,53 @@ TEST_F(ShellQtTest, TheSplitterKeepsBothPanesReadableWhenDraggedAndWhenTheWindow
     window->resize(780, 560);
     QCoreApplication::processEvents();
     EXPECT_EQ(draggedTree, width(tree));
+}
+
+TEST_F(ShellQtTest, TheFigurePanesNarrowestWidthFollowsTheProject)
+{
+    // Rings widen the figure's right margin for their labels: once the project has them, the
+    // pane keeps room to draw the shaft between its margins, and the bar stops earlier.
+    const ProjectModel saved = g_ProjectModel;
+    CMainFrame* frame = Start();
+    ASSERT_NE(nullptr, frame);
+    AfxQtWidget(frame)->resize(780, 560);
+    QCoreApplication::processEvents();
+    CSplitterWnd& splitter = frame->GetSplitter();
+    CWnd* figure = splitter.GetPane(0, 1);
+    auto narrowest = [figure] {
+        CClientDC dc(figure);
+        return ScaleFigurePaneMinWidth(&dc);
+    };
+    auto kept = [&splitter] {
+        int current = 0, minimum = 0;
+        splitter.GetColumnInfo(1, current, minimum);
+        return minimum;
+    };
+    const int before = kept();
+    EXPECT_EQ(narrowest(), before);
+
+    g_ShaftShape = ShaftShape::Circular;
+    g_DesignConditions.shortSide = 3;
+    g_DesignConditions.shaftDepth = 10;
+    g_OuterFrameCount = 1;
+    g_OuterFrames[0] = OuterFrame{0, 0, 1.0, 0, 10, 10};
+    frame->GetActiveDocument()->UpdateAllViews(nullptr);
+    const int after = kept();
+    EXPECT_EQ(narrowest(), after);
+    EXPECT_GT(after, before);
+
+    // The bar dragged to the window's right edge stops where the figure keeps that width.
+    QWidget* bar = AfxQtWidget(&splitter);
+    CWnd* tree = splitter.GetPane(0, 0);
+    const int from = (int)tree->m_hWnd->rect.right + 1, to = bar->width() - 2, y = 100;
+    QTest::mousePress(bar, Qt::LeftButton, Qt::NoModifier, QPoint(from, y));
+    QTest::mouseMove(bar, QPoint(to, y));
+    QTest::mouseRelease(bar, Qt::LeftButton, Qt::NoModifier, QPoint(to, y));
+    CRect r;
+    figure->GetClientRect(&r);
+    EXPECT_EQ(after, r.Width());
+    Grab(frame, "zelkora-figure-at-its-narrowest");
+    g_ProjectModel = saved;
 }
 
 TEST_F(ShellQtTest, TheStatusPanesKeepTheirLowerEdgeAboveTheBarsFoot)
