@@ -24,3 +24,10 @@ void CQtStyle::drawComplexControl(ComplexControl control, const QStyleOptionComp
     painter->drawRect(thumb.adjusted(0, 0, -1, -1));
     painter->restore();
 }
+
+int CQtStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                        QStyleHintReturn* returnData) const
+{
+    if (hint == SH_Menu_AllowActiveAndDisabled) return 1;
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+}
