@@ -207,17 +207,20 @@ TEST_F(MainFrameQtTest, ToolbarButtonsAndMenuItemsShowTheirPromptsOnTheMessageLi
     auto line = [&] { return frame->m_wndStatusBar.GetPaneText(0); };
     const CString recalcPrompt = "入力ﾃﾞｰﾀのﾁｪｯｸ、及び再計算の実行", idle = " ";
     QWidget* window = AfxQtWidget(frame);
-    QWidget* tree = AfxQtWidget(frame->m_wndSplitter.GetPane(0, 0));
-
     auto* tools = static_cast<QToolBar*>(AfxQtWidget(&frame->m_wndToolBar));
     QWidget* recalc = tools->widgetForAction(tools->actions()[2]);
     ASSERT_NE(nullptr, recalc);
-    QTest::mouseMove(recalc);
+    // Offscreen, Qt tells no widget of the pointer crossing it: the button gets its enter and
+    // leave events here as the window system's pointer would give them.
+    QPointF centre = recalc->rect().center();
+    QEnterEvent enter(centre, recalc->mapTo(window, centre), recalc->mapToGlobal(centre));
+    QApplication::sendEvent(recalc, &enter);
     EXPECT_EQ(recalcPrompt, line());
     AfxIdle();
     EXPECT_EQ(recalcPrompt, line());
     Grab(frame, "toolbar-prompt");
-    QTest::mouseMove(tree, QPoint(20, 20));
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(recalc, &leave);
     EXPECT_EQ(idle, line());
 
     // The 条件 menu opened and its first item highlighted by a key.
