@@ -25,6 +25,15 @@ void CQtStyle::drawComplexControl(ComplexControl control, const QStyleOptionComp
     painter->restore();
 }
 
+void CQtStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                           const QWidget* widget) const
+{
+    // Fusion draws no highlight behind a greyed item.
+    if (element == CE_MenuItem && (option->state & State_Selected) && !(option->state & State_Enabled))
+        painter->fillRect(option->rect, option->palette.brush(QPalette::Active, QPalette::Highlight));
+    QProxyStyle::drawControl(element, option, painter, widget);
+}
+
 int CQtStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                         QStyleHintReturn* returnData) const
 {
