@@ -1,7 +1,9 @@
 #include "framework/qt/QtMenu.h"
 
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 
 #include "framework/qt/QtText.h"
 #include "framework/ui/Menu.h"
@@ -9,11 +11,43 @@
 
 namespace {
 
+// What a popup tells its owner beyond Qt's signals: the mouse resting on a separator (Qt
+// highlights none) and the end of the whole menu, once no popup of it stays open. The end is
+// told as the last popup hides, before the command of a chosen item runs, so that what the
+// command puts on the message line stays there.
+class CPopupWatcher : public QObject {
+public:
+    CPopupWatcher(QMenu* qmenu, CMenu* menu, HWND owner) : QObject(qmenu), m_menu(menu), m_owner(owner)
+    {
+        qmenu->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        auto* qmenu = qobject_cast<QMenu*>(watched);
+        if (qmenu && e->type() == QEvent::MouseMove) {
+            QAction* at = qmenu->actionAt(static_cast<QMouseEvent*>(e)->position().toPoint());
+            int pos = at && at->isSeparator() ? (int)qmenu->actions().indexOf(at) : -1;
+            if (pos >= 0) AfxMenuSelect(m_owner, m_menu, (UINT)pos);
+        } else if (qmenu && e->type() == QEvent::Hide && !QApplication::activePopupWidget()) {
+            AfxMenuClosed(m_owner);
+        }
+        return QObject::eventFilter(watched, e);
+    }
+
+private:
+    CMenu* m_menu;
+    HWND m_owner;
+};
+
 // Fills a menu from the framework's menu; a popup refreshes itself from the framework each time
 // it opens, after WM_INITMENUPOPUP has let the owner update it.
 void FillMenu(QMenu* qmenu, CMenu* menu, HWND owner);
 
-QAction* AddItem(QMenu* qmenu, QMenuBar* bar, const CMenu::Item& item, int pos, HWND owner)
+// The item at a position of menu, added to a popup (qmenu) or to the menu bar. Highlighting an
+// item, opening a popup and closing the whole menu reach the owner as WM_MENUSELECT.
+QAction* AddItem(QMenu* qmenu, QMenuBar* bar, CMenu* menu, const CMenu::Item& item, int pos, HWND owner)
 {
     if (item.flags & MF_SEPARATOR) return qmenu ? qmenu->addSeparator() : nullptr;
     QString text = AfxQtString(item.text);
@@ -24,7 +58,12 @@ QAction* AddItem(QMenu* qmenu, QMenuBar* bar, const CMenu::Item& item, int pos, 
             if (!AfxIsLiveWindow(owner)) return;
             ::SendMessage(owner, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(popup), MAKELPARAM(pos, FALSE));
             FillMenu(sub, popup, owner);
+            AfxMenuSelect(owner, menu, (UINT)pos);
         });
+        // The title of a submenu inside a popup; the menu bar's titles count once their popup opens.
+        if (qmenu)
+            QObject::connect(sub->menuAction(), &QAction::hovered, sub, [=] { AfxMenuSelect(owner, menu, (UINT)pos); });
+        new CPopupWatcher(sub, popup, owner);
         FillMenu(sub, popup, owner);
         sub->menuAction()->setEnabled(!(item.flags & (MF_GRAYED | MF_DISABLED)));
         return sub->menuAction();
@@ -37,6 +76,7 @@ QAction* AddItem(QMenu* qmenu, QMenuBar* bar, const CMenu::Item& item, int pos, 
     QObject::connect(action, &QAction::triggered, action, [owner, id] {
         if (AfxIsLiveWindow(owner)) ::SendMessage(owner, WM_COMMAND, MAKEWPARAM(id, 0), 0);
     });
+    if (qmenu) QObject::connect(action, &QAction::hovered, action, [=] { AfxMenuSelect(owner, menu, (UINT)pos); });
     return action;
 }
 
@@ -47,7 +87,7 @@ void FillMenu(QMenu* qmenu, CMenu* menu, HWND owner)
     qmenu->clear();
     if (!menu) return;
     int pos = 0;
-    for (const CMenu::Item& item : menu->Items()) AddItem(qmenu, nullptr, item, pos++, owner);
+    for (const CMenu::Item& item : menu->Items()) AddItem(qmenu, nullptr, menu, item, pos++, owner);
 }
 
 }  // namespace
@@ -58,5 +98,5 @@ void AfxQtFillMenuBar(QMenuBar* bar, CMenu* menu, HWND owner)
     bar->clear();
     if (!menu) return;
     int pos = 0;
-    for (const CMenu::Item& item : menu->Items()) AddItem(nullptr, bar, item, pos++, owner);
+    for (const CMenu::Item& item : menu->Items()) AddItem(nullptr, bar, menu, item, pos++, owner);
 }

@@ -347,7 +347,7 @@ void CQtPeer::Create(CQtPeer* parent)
     }
     case StatusBar: m_widget = new CQtStatusBarWidget(h, host); break;
     case ToolBar: {
-        auto* t = new QToolBar(host);
+        auto* t = new CQtToolBar(h, host);
         t->setFocusPolicy(Qt::NoFocus);
         t->setMovable(false);
         m_widget = t;

@@ -59,6 +59,9 @@ void CQtStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* optio
 void CQtStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                            const QWidget* widget) const
 {
+    // Fusion draws no highlight behind a greyed item.
+    if (element == CE_MenuItem && (option->state & State_Selected) && !(option->state & State_Enabled))
+        painter->fillRect(option->rect, option->palette.brush(QPalette::Active, QPalette::Highlight));
     QProxyStyle::drawControl(element, option, painter, widget);
     if (element == CE_PushButton) {
         // Fusion shows a focused push button only by the outline a default button has anyway.
@@ -73,4 +76,11 @@ void CQtStyle::drawControl(ControlElement element, const QStyleOption* option, Q
     // A list without rows has no row to frame: its own border is drawn dotted (what lies
     // inside the border is the list's area, painted over the frame).
     DrawDottedFrame(painter, option, option->rect);
+}
+
+int CQtStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                        QStyleHintReturn* returnData) const
+{
+    if (hint == SH_Menu_AllowActiveAndDisabled) return 1;
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
 }

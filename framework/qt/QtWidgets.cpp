@@ -1,5 +1,6 @@
 #include "framework/qt/QtWidgets.h"
 
+#include <QActionEvent>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -12,6 +13,7 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QTabBar>
+#include <QToolButton>
 
 #include "framework/qt/QtPeer.h"
 #include "framework/qt/QtText.h"
@@ -182,6 +184,33 @@ void CQtStatusBarWidget::paintEvent(QPaintEvent*)
         }
         x += w;
     }
+}
+
+void CQtToolBar::actionEvent(QActionEvent* e)
+{
+    QToolBar::actionEvent(e);
+    if (e->type() != QEvent::ActionAdded) return;
+    if (QWidget* button = widgetForAction(e->action())) button->installEventFilter(this);
+}
+
+bool CQtToolBar::eventFilter(QObject* watched, QEvent* e)
+{
+    if ((e->type() == QEvent::Enter || e->type() == QEvent::Leave) && AfxIsLiveWindow(m_hwnd)) {
+        auto* button = qobject_cast<QToolButton*>(watched);
+        auto* tools = dynamic_cast<CToolBar*>(m_hwnd->pWnd);
+        int index = button ? actions().indexOf(button->defaultAction()) : -1;
+        if (tools && index >= 0) {
+            if (e->type() == QEvent::Leave) {
+                ::SendMessage(m_hwnd, WM_MOUSELEAVE, 0, 0);
+            } else {
+                CRect r;
+                tools->GetItemRect(index, &r);
+                CPoint centre = r.CenterPoint();
+                ::SendMessage(m_hwnd, WM_MOUSEMOVE, 0, MAKELPARAM(centre.x, centre.y));
+            }
+        }
+    }
+    return QToolBar::eventFilter(watched, e);
 }
 
 CQtTabWidget::CQtTabWidget(QWidget* parent) : QWidget(parent), m_bar(new QTabBar(this))

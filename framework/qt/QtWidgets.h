@@ -1,12 +1,13 @@
 // The widgets the peers are made of where Qt has none that fits as it is: the client area of a
 // window the program paints, the real window around a top-level window, a combo box that tells
-// of its list dropping down, the status bar's panes, the tab strip with its page frame and the
-// rows of a tree.
+// of its list dropping down, the status bar's panes, a toolbar that tells where the mouse rests,
+// the tab strip with its page frame and the rows of a tree.
 #pragma once
 
 #include <QComboBox>
 #include <QPushButton>
 #include <QStyledItemDelegate>
+#include <QToolBar>
 #include <QWidget>
 
 #include "framework/ui/WinTypes.h"
@@ -78,6 +79,19 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override;
+};
+
+// The toolbar: one action per framework button, separators included, in the framework's order.
+// The mouse entering a button is WM_MOUSEMOVE at that button's place in the framework's bar
+// (CToolBar::GetItemRect), leaving it WM_MOUSELEAVE, so the bar shows its fly-by prompts.
+class CQtToolBar : public QToolBar {
+public:
+    CQtToolBar(HWND h, QWidget* parent) : QToolBar(parent), m_hwnd(h) {}
+    HWND m_hwnd;
+
+protected:
+    void actionEvent(QActionEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 };
 
 // The tab control: the tabs along the top and the page frame under them. The pages are

@@ -115,6 +115,9 @@ protected:                                                           \
 #define ON_WM_CTLCOLOR() AFX_WND_ENTRY(WM_CTLCOLORSTATIC, return reinterpret_cast<LRESULT>(AFX_THIS(t)->OnCtlColor(reinterpret_cast<CDC*>(w), CWnd::FromHandle(reinterpret_cast<HWND>(l)), CTLCOLOR_STATIC));)
 #define ON_WM_HELPINFO() AFX_WND_ENTRY(WM_HELP, return AFX_THIS(t)->OnHelpInfo(reinterpret_cast<HELPINFO*>(l));)
 #define ON_WM_INITMENUPOPUP() AFX_WND_ENTRY(WM_INITMENUPOPUP, AFX_THIS(t)->OnInitMenuPopup(reinterpret_cast<CMenu*>(w), LOWORD(l), (BOOL)HIWORD(l)); return 0;)
+// WM_MENUSELECT: (item id, or position of a popup; MF_ flags, 0xFFFF when the menu closed; menu).
+#define ON_WM_MENUSELECT() AFX_WND_ENTRY(WM_MENUSELECT, AFX_THIS(t)->OnMenuSelect(LOWORD(w), HIWORD(w), reinterpret_cast<HMENU>(l)); return 0;)
+#define ON_WM_MOUSELEAVE() AFX_WND_ENTRY(WM_MOUSELEAVE, AFX_THIS(t)->OnMouseLeave(); return 0;)
 #define ON_WM_DROPFILES() AFX_WND_ENTRY(WM_DROPFILES, AFX_THIS(t)->OnDropFiles(reinterpret_cast<HDROP>(w)); return 0;)
 #define ON_WM_WINDOWPOSCHANGING() AFX_WND_ENTRY(WM_WINDOWPOSCHANGING, AFX_THIS(t)->OnWindowPosChanging(reinterpret_cast<WINDOWPOS*>(l)); return 0;)
 #define ON_WM_CLOSE() AFX_WND_ENTRY(WM_CLOSE, AFX_THIS(t)->OnClose(); return 0;)

@@ -9,7 +9,21 @@ IMPLEMENT_DYNAMIC(CControlBar, CWnd)
 IMPLEMENT_DYNAMIC(CStatusBar, CControlBar)
 IMPLEMENT_DYNAMIC(CToolBar, CControlBar)
 
+BEGIN_MESSAGE_MAP(CToolBar, CControlBar)
+    ON_WM_MOUSEMOVE()
+    ON_WM_MOUSELEAVE()
+END_MESSAGE_MAP()
+
 CSize CControlBar::CalcFixedLayout(BOOL, BOOL) { return CSize(0, 0); }
+
+void CControlBar::SetStatusText(INT_PTR nHit)
+{
+    if (!(m_dwStyle & CBRS_FLYBY) || nHit == m_nHitLast) return;
+    // Leaving the bar's empty parts keeps whatever another part of the program put there.
+    if (nHit == -1 && m_nHitLast == -1) return;
+    m_nHitLast = nHit;
+    if (CFrameWnd* frame = GetParentFrame()) frame->SetMessageText(nHit == -1 ? (UINT)AFX_IDS_IDLEMESSAGE : (UINT)nHit);
+}
 
 void CWnd::RepositionBars(UINT idFirst, UINT idLast, UINT idLeftOver, UINT flag, LPRECT rectParam, LPCRECT rectClient,
                           BOOL stretch)
@@ -238,6 +252,36 @@ CString CToolBar::GetButtonToolTip(int index) const
     int nl = text.Find('\n');
     return nl >= 0 ? text.Mid(nl + 1) : CString();
 }
+
+void CToolBar::GetItemRect(int index, LPRECT rect) const
+{
+    if (!rect) return;
+    *rect = CRect(0, 0, 0, 0);
+    if (index < 0 || index >= (int)m_buttons.size()) return;
+    int x = 0;
+    for (int i = 0; i < index; ++i) x += m_buttons[(size_t)i].id == ID_SEPARATOR ? kSeparatorWidth : m_sizeButton.cx;
+    int width = m_buttons[(size_t)index].id == ID_SEPARATOR ? kSeparatorWidth : m_sizeButton.cx;
+    *rect = CRect(x, 3, x + width, 3 + m_sizeButton.cy);
+}
+
+int CToolBar::HitTest(CPoint point) const
+{
+    for (int i = 0; i < (int)m_buttons.size(); ++i) {
+        if (m_buttons[(size_t)i].id == ID_SEPARATOR) continue;
+        CRect r;
+        GetItemRect(i, &r);
+        if (r.PtInRect(point)) return i;
+    }
+    return -1;
+}
+
+void CToolBar::OnMouseMove(UINT, CPoint point)
+{
+    int index = HitTest(point);
+    SetStatusText(index >= 0 ? (INT_PTR)m_buttons[(size_t)index].id : -1);
+}
+
+void CToolBar::OnMouseLeave() { SetStatusText(-1); }
 
 CSize CToolBar::CalcFixedLayout(BOOL, BOOL)
 {

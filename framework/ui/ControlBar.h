@@ -27,7 +27,12 @@ public:
     void OnUpdateCmdUI(CFrameWnd* target, BOOL disableIfNoHandler) override = 0;
 
 protected:
+    // With CBRS_FLYBY the frame's message line shows the prompt of the command under the
+    // mouse (nHit, a command id) and the idle prompt once the mouse has left it (nHit -1).
+    void SetStatusText(INT_PTR nHit);
+
     DWORD m_dwStyle = 0;
+    INT_PTR m_nHitLast = -1;
 };
 
 class CStatusBar : public CControlBar {
@@ -65,9 +70,21 @@ public:
     int CommandToIndex(UINT id) const;
     BOOL IsButtonEnabled(int index) const;
     CString GetButtonToolTip(int index) const;
+    // A button's place in the bar's client area: buttons and separators side by side from
+    // the left edge, a separator kSeparatorWidth wide.
+    void GetItemRect(int index, LPRECT rect) const;
+    // The index of the button (not a separator) at a point of the client area, or -1.
+    int HitTest(CPoint point) const;
     CString GetImageName() const { return m_image; }
     CSize CalcFixedLayout(BOOL stretch, BOOL horizontal) override;
     void OnUpdateCmdUI(CFrameWnd* target, BOOL disableIfNoHandler) override;
+
+    static constexpr int kSeparatorWidth = 8;
+
+protected:
+    void OnMouseMove(UINT flags, CPoint point);
+    void OnMouseLeave();
+    DECLARE_MESSAGE_MAP()
 
 private:
     struct Button {

@@ -16,6 +16,8 @@ BEGIN_MESSAGE_MAP(CFrameWnd, CWnd)
     ON_WM_SIZE()
     ON_WM_CLOSE()
     ON_WM_INITMENUPOPUP()
+    ON_WM_MENUSELECT()
+    ON_MESSAGE(WM_SETMESSAGESTRING, OnSetMessageString)
     ON_WM_DROPFILES()
 END_MESSAGE_MAP()
 
@@ -174,6 +176,36 @@ CWnd* CFrameWnd::GetMessageBar() { return GetDlgItem(AFX_IDW_STATUS_BAR); }
 void CFrameWnd::SetMessageText(LPCTSTR text)
 {
     if (CStatusBar* bar = dynamic_cast<CStatusBar*>(GetMessageBar())) bar->SetPaneText(0, text);
+}
+
+void CFrameWnd::SetMessageText(UINT nID) { SendMessage(WM_SETMESSAGESTRING, nID); }
+
+void CFrameWnd::GetMessageString(UINT nID, CString& rMessage) const
+{
+    rMessage.Empty();
+    if (nID == 0 || !AfxLoadString(nID, rMessage)) return;
+    int nl = rMessage.Find('\n');
+    if (nl >= 0) rMessage = rMessage.Left(nl);
+}
+
+LRESULT CFrameWnd::OnSetMessageString(WPARAM wParam, LPARAM)
+{
+    UINT id = (UINT)wParam;
+    CString text;
+    if (id != AFX_IDS_IDLEMESSAGE) GetMessageString(id, text);
+    if (text.IsEmpty()) AfxLoadString(AFX_IDS_IDLEMESSAGE, text);
+    SetMessageText(text);
+    return 0;
+}
+
+void CFrameWnd::OnMenuSelect(UINT nItemID, UINT nFlags, HMENU hSysMenu)
+{
+    UINT id = nItemID;
+    if ((nFlags == 0xFFFF && !hSysMenu) || (nFlags & (MF_POPUP | MF_SEPARATOR)))
+        id = AFX_IDS_IDLEMESSAGE;  // the menu closed, or a popup's title or a separator is highlighted
+    else if (nItemID >= ID_FILE_MRU_FILE1 && nItemID <= ID_FILE_MRU_FILE16)
+        id = ID_FILE_MRU_FILE1;  // every entry of the recent-file list shares one prompt
+    SetMessageText(id);
 }
 
 BOOL CFrameWnd::OnCommand(WPARAM wParam, LPARAM lParam)

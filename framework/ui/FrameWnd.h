@@ -52,6 +52,10 @@ public:
     void ShowControlBar(CControlBar* bar, BOOL show, BOOL delay);
     // The message line: pane 0 of the status bar.
     void SetMessageText(LPCTSTR text);
+    // The prompt of a command on the message line (WM_SETMESSAGESTRING).
+    void SetMessageText(UINT nID);
+    // A command's prompt: the part of its string before "\n"; empty when it has none.
+    virtual void GetMessageString(UINT nID, CString& rMessage) const;
     CWnd* GetMessageBar();
 
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, void* pHandlerInfo) override;
@@ -74,6 +78,12 @@ protected:
     void OnSize(UINT type, int cx, int cy);
     void OnClose();
     void OnInitMenuPopup(CMenu* popup, UINT index, BOOL sysMenu);
+    // The highlighted menu item's prompt on the message line, the idle prompt once the menu
+    // closes.
+    void OnMenuSelect(UINT nItemID, UINT nFlags, HMENU hSysMenu);
+    // wParam: the string id whose prompt pane 0 shows; a command without a prompt, and
+    // AFX_IDS_IDLEMESSAGE, give the idle prompt.
+    LRESULT OnSetMessageString(WPARAM wParam, LPARAM lParam);
     void OnDropFiles(HDROP drop);
     void PostNcDestroy() override;
 

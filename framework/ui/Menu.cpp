@@ -1,5 +1,7 @@
 #include "framework/ui/Menu.h"
 
+#include "framework/ui/Wnd.h"
+
 BOOL CMenu::CreateMenu()
 {
     m_items.clear();
@@ -173,6 +175,21 @@ UINT CMenu::CheckMenuItem(UINT idOrPos, UINT flags)
     UINT old = item.flags & MF_CHECKED;
     item.flags = (item.flags & ~MF_CHECKED) | (flags & MF_CHECKED);
     return old;
+}
+
+void AfxMenuSelect(HWND owner, CMenu* menu, UINT pos)
+{
+    if (!AfxIsLiveWindow(owner) || !menu || pos >= menu->GetMenuItemCount()) return;
+    const CMenu::Item& item = menu->Items()[pos];
+    UINT flags = item.flags & (MF_GRAYED | MF_DISABLED | MF_CHECKED | MF_SEPARATOR);
+    if (item.popup) flags |= MF_POPUP;
+    UINT id = (flags & MF_POPUP) ? pos : (flags & MF_SEPARATOR) ? 0 : item.id;
+    ::SendMessage(owner, WM_MENUSELECT, MAKEWPARAM(id, flags), reinterpret_cast<LPARAM>(menu));
+}
+
+void AfxMenuClosed(HWND owner)
+{
+    if (AfxIsLiveWindow(owner)) ::SendMessage(owner, WM_MENUSELECT, MAKEWPARAM(0, 0xFFFF), 0);
 }
 
 BOOL CAcceleratorTable::Load(UINT id)

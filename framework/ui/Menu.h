@@ -53,6 +53,14 @@ private:
     std::vector<Item> m_items;
 };
 
+// What a backend or a test driver tells a menu's owner while the user works in an open menu:
+// the item at a position of a menu became highlighted (by the mouse or by keys; an opened
+// popup highlights its own title), or the whole menu closed. Both are WM_MENUSELECT, whose
+// word parameters are the item's command id (a popup's position) and its MF_ flags, or 0xFFFF
+// flags and no menu when the menu closed.
+void AfxMenuSelect(HWND owner, CMenu* menu, UINT pos);
+void AfxMenuClosed(HWND owner);
+
 // The key table of a window: keys to command ids.
 class CAcceleratorTable {
 public:

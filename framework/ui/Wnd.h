@@ -191,6 +191,8 @@ protected:
     HBRUSH OnCtlColor(CDC*, CWnd*, UINT) { return reinterpret_cast<HBRUSH>(Default()); }
     BOOL OnHelpInfo(HELPINFO*) { return (BOOL)Default(); }
     void OnInitMenuPopup(CMenu*, UINT, BOOL) { Default(); }
+    void OnMenuSelect(UINT, UINT, HMENU) { Default(); }
+    void OnMouseLeave() { Default(); }
     void OnDropFiles(HDROP) { Default(); }
     void OnClose() { Default(); }
     void OnWindowPosChanging(WINDOWPOS*) { Default(); }

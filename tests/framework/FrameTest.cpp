@@ -1,6 +1,7 @@
 // The main window: menu, accelerators, toolbar and status bar from resources, a static
 // splitter with two views, command routing through view, document, frame and application,
-// menu updates (with a replaced window procedure), the recent-file list and dropped files.
+// menu updates (with a replaced window procedure), the recent-file list, dropped files and the
+// prompts of the message line.
 #include <sys/stat.h>
 
 #include "framework/core/Paths.h"
@@ -32,6 +33,9 @@ const std::vector<AfxStringTemplate> kStrings = {
     {IDR_MAIN, "Zelkora\nProject\nProject\nProject Files (*.zkf)\n.zkf\nZelkora.Project\nProject"},
     {ID_SHAPE_PANE, " 円形立坑 \n"},
     {ID_RECALC, "入力ﾃﾞｰﾀのﾁｪｯｸ、及び再計算の実行\n再計算"},
+    {AFX_IDS_IDLEMESSAGE, " "},
+    {ID_FILE_MRU_FILE1, "最新のﾌｧｲﾙ"},
+    {ID_APP_EXIT, "ｱﾌﾟﾘｹｰｼｮﾝを終了します"},
 };
 
 class CFrameDoc : public CDocument {
@@ -397,6 +401,102 @@ TEST_F(FrameTest, AStoredRelativeRecentEntryIsReadAsAFullPathWithoutRepeats)
     app.SaveStdProfileSettings();
     EXPECT_EQ(folder.File("sub/other.zkf"), AfxGetProfileString("Recent File List", "File2", ""));
     EXPECT_EQ(CString(), AfxGetProfileString("Recent File List", "File3", ""));
+}
+
+// The message line while the user moves through the menu: each highlighted item puts its
+// command's prompt there (the text before "\n"), what has none gives the idle prompt, and
+// neither the idle update nor a later highlight of nothing keeps an old prompt.
+TEST_F(FrameTest, HighlightedMenuItemShowsItsPromptUntilTheMenuCloses)
+{
+    CString a = folder.File("a.zkf"), b = folder.File("b.zkf");
+    testing_support::WriteFileBytes(a, "");
+    testing_support::WriteFileBytes(b, "");
+    Start({b.ToUtf8().c_str()});
+    app.OpenDocumentFile(a);
+    CWindowDriver driver(frame);
+    CMenu* bar = frame->GetMenu();
+    CMenu* file = bar->GetSubMenu(0);
+    frame->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(file), 0);
+    ASSERT_EQ(ID_FILE_MRU_FILE1 + 1, file->GetMenuItemID(3));
+    CMenu* conditions = bar->GetSubMenu(1);
+    CMenu* help = bar->GetSubMenu(2);
+    const CString before = "前の表示", idle = " ";
+    struct Case {
+        const char* what;
+        CMenu* menu;
+        UINT pos;
+        CString prompt;
+    };
+    const Case cases[] = {
+        {"a command's prompt ends before its tool tip", conditions, 1, "入力ﾃﾞｰﾀのﾁｪｯｸ、及び再計算の実行"},
+        {"a string without a tool tip is the whole prompt", file, 4, "ｱﾌﾟﾘｹｰｼｮﾝを終了します"},
+        {"the first recent file", file, 2, "最新のﾌｧｲﾙ"},
+        {"a later recent file shares that prompt", file, 3, "最新のﾌｧｲﾙ"},
+        {"a command without a string", help, 1, idle},
+        {"a separator", file, 1, idle},
+        {"a popup's title in the menu bar", bar, 1, idle},
+        {"no item at that position", file, 9, before},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        frame->SetMessageText(before);
+        AfxMenuSelect(frame->m_hWnd, c.menu, c.pos);
+        EXPECT_EQ(c.prompt, frame->m_wndStatusBar.GetPaneText(0));
+        driver.Pump();  // the idle update leaves the message line to the menu
+        EXPECT_EQ(c.prompt, frame->m_wndStatusBar.GetPaneText(0));
+    }
+    AfxMenuSelect(frame->m_hWnd, conditions, 1);
+    AfxMenuClosed(frame->m_hWnd);
+    EXPECT_EQ(idle, frame->m_wndStatusBar.GetPaneText(0));
+    // Closing gives the idle prompt whatever the line showed.
+    frame->SetMessageText(before);
+    AfxMenuClosed(frame->m_hWnd);
+    EXPECT_EQ(idle, frame->m_wndStatusBar.GetPaneText(0));
+}
+
+// Fly-by prompts: the mouse resting on a toolbar button shows its command's prompt while the
+// bar has CBRS_FLYBY; leaving the button, for a separator or out of the bar, gives the idle
+// prompt, and moving over the bar's empty parts keeps what the program put on the line.
+TEST_F(FrameTest, ToolbarButtonUnderTheMouseShowsItsPromptWithFlyBy)
+{
+    Start();
+    CWindowDriver driver(frame);
+    CToolBar& tools = frame->m_wndToolBar;
+    CRect open, separator, recalc;
+    tools.GetItemRect(0, &open);
+    tools.GetItemRect(1, &separator);
+    tools.GetItemRect(2, &recalc);
+    EXPECT_EQ(open.right + CToolBar::kSeparatorWidth, recalc.left);
+    EXPECT_EQ(2, tools.HitTest(CPoint(recalc.right - 1, recalc.bottom - 1)));
+    EXPECT_EQ(-1, tools.HitTest(separator.CenterPoint()));
+    EXPECT_EQ(-1, tools.HitTest(CPoint(recalc.right, recalc.top)));
+    auto line = [&] { return frame->m_wndStatusBar.GetPaneText(0); };
+    auto move = [&](CPoint at) { driver.Mouse(59392, WM_MOUSEMOVE, at); };
+    const CString prompt = "入力ﾃﾞｰﾀのﾁｪｯｸ、及び再計算の実行", idle = " ", program = "計算中...";
+
+    frame->SetMessageText(program);
+    move(recalc.CenterPoint());
+    EXPECT_EQ(program, line()) << "without CBRS_FLYBY the bar shows no prompt";
+
+    tools.SetBarStyle(tools.GetBarStyle() | CBRS_FLYBY);
+    move(recalc.CenterPoint());
+    EXPECT_EQ(prompt, line());
+    move(recalc.TopLeft());
+    EXPECT_EQ(prompt, line());
+    move(separator.CenterPoint());
+    EXPECT_EQ(idle, line());
+    frame->SetMessageText(program);
+    move(CPoint(recalc.right + 40, recalc.top + 2));
+    EXPECT_EQ(program, line());
+    move(open.CenterPoint());  // a button whose command has no string
+    EXPECT_EQ(idle, line());
+    move(recalc.CenterPoint());
+    EXPECT_EQ(prompt, line());
+    driver.Mouse(59392, WM_MOUSELEAVE, CPoint());
+    EXPECT_EQ(idle, line());
+    frame->SetMessageText(program);
+    driver.Mouse(59392, WM_MOUSELEAVE, CPoint());
+    EXPECT_EQ(program, line());
 }
 
 TEST_F(FrameTest, DroppedFileIsOpened)

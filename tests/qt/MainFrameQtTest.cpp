@@ -1,6 +1,7 @@
 // A main window built as the program builds its own: document template, frame with toolbar,
 // status bar and a static splitter holding a tree view and a drawn view, shown as real windows.
 #include <QApplication>
+#include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -21,7 +22,7 @@ const UINT IDR_MAIN = 9228, ID_RECALC = 42783, ID_SHAPE_PANE = 59143;
 
 const AfxMenuTemplate kMenu = {IDR_MAIN,
                                {
-                                   {"ﾌｧｲﾙ(&F)", 0, {{"開く(&O)...", ID_FILE_OPEN}, {nullptr, 0}, {"終了(&X)", ID_APP_EXIT}}},
+                                   {"ﾌｧｲﾙ(&F)", 0, {{"開く(&O)...", ID_FILE_OPEN}, {nullptr, 0}, {"最新のﾌｧｲﾙ", ID_FILE_MRU_FILE1}, {"終了(&X)", ID_APP_EXIT}}},
                                    {"条件(&C)", 0, {{"再計算の実行(&C)\tCtrl+R", ID_RECALC}}},
                                }};
 const AfxAcceleratorTemplate kKeys = {IDR_MAIN, {{FVIRTKEY | FCONTROL, 'R', ID_RECALC}}};
@@ -31,6 +32,8 @@ const std::vector<AfxStringTemplate> kStrings = {
     {ID_SHAPE_PANE, " 円形立坑 \n"},
     {ID_FILE_OPEN, "ファイルを開きます\n開く"},
     {ID_RECALC, "入力ﾃﾞｰﾀのﾁｪｯｸ、及び再計算の実行\n再計算"},
+    {AFX_IDS_IDLEMESSAGE, " "},
+    {ID_FILE_MRU_FILE1, "最新のﾌｧｲﾙ"},
 };
 
 class CQtDoc : public CDocument {
@@ -40,7 +43,11 @@ public:
     void Serialize(CArchive&) override {}
 
 protected:
-    void OnRecalc() { ++recalcs; }
+    void OnRecalc()
+    {
+        ++recalcs;
+        if (auto* frame = dynamic_cast<CFrameWnd*>(AfxGetMainWnd())) frame->SetMessageText("再計算しました");
+    }
     DECLARE_MESSAGE_MAP()
 };
 IMPLEMENT_DYNCREATE(CQtDoc, CDocument)
@@ -183,6 +190,80 @@ TEST_F(MainFrameQtTest, FrameWithBarsAndSplitterShowsAndRoutesAcceleratorsAndToo
     QTest::mouseRelease(splitter, Qt::LeftButton, Qt::NoModifier, gap + QPoint(40, 0));
     EXPECT_EQ(before.Width() + 40, left->m_hWnd->rect.Width());
     EXPECT_EQ(before.Width() + 40, AfxQtWidget(left)->width());
+    frame->DestroyWindow();
+}
+
+// The message line follows the mouse over the toolbar and the highlight in the menus, by the
+// mouse and by keys (a greyed item included), and shows the idle prompt once they are left.
+TEST_F(MainFrameQtTest, ToolbarButtonsAndMenuItemsShowTheirPromptsOnTheMessageLine)
+{
+    m_app.AddDocTemplate(new CSingleDocTemplate(IDR_MAIN, RUNTIME_CLASS(CQtDoc), RUNTIME_CLASS(CQtMainFrame),
+                                                RUNTIME_CLASS(CQtTreeView)));
+    m_app.OnFileNew();
+    auto* frame = static_cast<CQtMainFrame*>(m_app.m_pMainWnd);
+    ASSERT_NE(nullptr, frame);
+    AfxIdle();
+    frame->m_wndToolBar.SetBarStyle(frame->m_wndToolBar.GetBarStyle() | CBRS_FLYBY);
+    auto line = [&] { return frame->m_wndStatusBar.GetPaneText(0); };
+    const CString recalcPrompt = "入力ﾃﾞｰﾀのﾁｪｯｸ、及び再計算の実行", idle = " ";
+    QWidget* window = AfxQtWidget(frame);
+    auto* tools = static_cast<QToolBar*>(AfxQtWidget(&frame->m_wndToolBar));
+    QWidget* recalc = tools->widgetForAction(tools->actions()[2]);
+    ASSERT_NE(nullptr, recalc);
+    // Offscreen, Qt tells no widget of the pointer crossing it: the button gets its enter and
+    // leave events here as the window system's pointer would give them.
+    QPointF centre = recalc->rect().center();
+    QEnterEvent enter(centre, recalc->mapTo(window, centre), recalc->mapToGlobal(centre));
+    QApplication::sendEvent(recalc, &enter);
+    EXPECT_EQ(recalcPrompt, line());
+    AfxIdle();
+    EXPECT_EQ(recalcPrompt, line());
+    Grab(frame, "toolbar-prompt");
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(recalc, &leave);
+    EXPECT_EQ(idle, line());
+
+    // The 条件 menu opened and its first item highlighted by a key.
+    QMenuBar* bar = window->findChild<QMenuBar*>();
+    ASSERT_NE(nullptr, bar);
+    QMenu* conditions = bar->actions()[1]->menu();
+    frame->SetMessageText("前の表示");
+    bar->setActiveAction(bar->actions()[1]);
+    ASSERT_TRUE(conditions->isVisible());
+    EXPECT_EQ(idle, line());  // the popup's title
+    if (conditions->activeAction() == nullptr) PressKey(conditions, Qt::Key_Down);
+    EXPECT_EQ(conditions->actions()[0], conditions->activeAction());
+    EXPECT_EQ(recalcPrompt, line());
+    PressKey(conditions, Qt::Key_Escape);
+    EXPECT_FALSE(conditions->isVisible());
+    EXPECT_EQ(idle, line());
+    // A chosen item: the menu closes before its command runs, so the command's own text stays.
+    bar->setActiveAction(bar->actions()[1]);
+    ASSERT_TRUE(conditions->isVisible());
+    if (conditions->activeAction() == nullptr) PressKey(conditions, Qt::Key_Down);
+    PressKey(conditions, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(1, static_cast<CQtDoc*>(frame->GetActiveDocument())->recalcs);
+    EXPECT_EQ(CString("再計算しました"), line());
+
+    // The ﾌｧｲﾙ menu by the mouse: an item, the separator, then the greyed recent-file item by key.
+    QMenu* file = bar->actions()[0]->menu();
+    bar->setActiveAction(bar->actions()[0]);
+    ASSERT_TRUE(file->isVisible());
+    QList<QAction*> items = file->actions();
+    ASSERT_EQ(4, items.size());
+    QTest::mouseMove(file, file->actionGeometry(items[0]).center());
+    EXPECT_EQ(CString("ファイルを開きます"), line());
+    QTest::mouseMove(file, file->actionGeometry(items[1]).center());
+    EXPECT_EQ(idle, line());
+    QTest::mouseMove(file, file->actionGeometry(items[0]).center());
+    PressKey(file, Qt::Key_Down);
+    EXPECT_FALSE(items[2]->isEnabled());
+    EXPECT_EQ(items[2], file->activeAction());
+    EXPECT_EQ(CString("最新のﾌｧｲﾙ"), line());
+    Grab(frame, "menu-prompt");
+    file->hide();
+    EXPECT_EQ(idle, line());
     frame->DestroyWindow();
 }
 
