@@ -197,3 +197,37 @@ TEST(Batch, DrawingsLabelAWaleOnlyWhereWalesStand)
         }
     }
 }
+
+TEST(Batch, StoredCorrectionsThatFitNoComputedSegmentStopAtTheCorrectionPage)
+{
+    // Damaged projects (PROVENANCE.md): no adopted segment, one of three, one ending at 50 m
+    // where the computed one ends at 3 m, one starting at −1e308 m.
+    for (const char* name : {"project-corrected-pressure-no-rows.zkr", "project-corrected-pressure-fewer-rows.zkr",
+                             "project-corrected-pressure-depth-50.zkr",
+                             "project-corrected-pressure-ztop-minus-1e308.zkr"}) {
+        SCOPED_TRACE(name);
+        TempFolder folder;
+        const BatchRun run = RunBatch(Fixture(name), folder.File("out"));
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.output, u8"土圧強度の分布が変わった為、深度の合わなくなった修正値は計算値に置き換えました。 "
+                              u8"[土圧強度の確認・修正] で確認してください。\n"
+                              u8"[条件][土圧強度の修正] ﾀﾞｲｱﾛｸﾞﾎﾞｯｸｽに不正な入力があります。\n");
+        EXPECT_FALSE(AfxFolderExists(folder.File("out")));
+    }
+}
+
+TEST(Batch, ARectangularShaftFiftyMetresLongGivesItsDrawingsAndReport)
+{
+    // The long side the design-conditions page admits up to 99.999 m; the joint positions of its
+    // rings work with square metres far beyond int in millimetres.
+    TempFolder folder;
+    const CString out = folder.File("out");
+    const BatchRun run = RunBatch(Fixture("project-rect-rings-longside-50.zkr"), out);
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(run.output, "");
+    const std::string report = testing_support::ReadFileBytes(out + "/report/ZELKOSI.OUT");
+    EXPECT_FALSE(report.empty());
+    for (const char* bad : {"nan", "inf", "NAN", "INF"}) EXPECT_EQ(report.find(bad), std::string::npos) << bad;
+    ExpectDxfFilesPass(out + "/*.dxf", "longside-50");
+    ExpectDxfFilesPass(out + "/report/*.dxf", "longside-50");
+}
