@@ -114,19 +114,24 @@ int CPageValidators::ValidateSoilLayers()
         return Invalid("土層");
     }
 
-    ComputeEarthAndWaterPressures();
-    // Hand-corrected pressures stay; otherwise the computed ones are adopted.
-    if (g_UseCorrectedPressure == 0) {
-        for (PressureSegment& row : g_AdoptedEarthPressures) row = PressureSegment{};
-        for (int i = 0; i < g_EarthPressureCount && i < kMaxPressureSegments; ++i)
-            g_AdoptedEarthPressures[i] = g_EarthPressures[i];
-    }
+    // Hand-corrected pressures stay where their depths still are, as on the pages; otherwise the
+    // computed ones are adopted. A file or a store that recomputed nothing (a new γw alone, then
+    // a new water level) can leave corrections on segments that exist no more.
+    const StoredPressureFit fit = RunPressureChainOnStoredSegments();
     SetFlags(InputPage::SoilLayers, ResultStage::Pressures, 1);
+    if (g_UseCorrectedPressure && fit.unfit > 0) {
+        // What was computed from the old segments no longer stands, and nothing is computed
+        // from the adopted ones before the user has seen them on the correction page.
+        Ask(kCorrectionsReplacedNotice, nullptr, MB_OK | MB_ICONEXCLAMATION);
+        for (int stage = ResultStage::OuterFrame; stage < kResultStages; ++stage) g_ResultsValid[stage] = 0;
+        m_bPressuresToConfirm = TRUE;
+    }
     return 1;
 }
 
 int CPageValidators::ValidateEarthPressureCorrection()
 {
+    if (m_bPressuresToConfirm) return Invalid("土圧強度の修正");
     const int n = g_EarthPressureCount;
     if (n < 0 || n > kMaxPressureSegments) return Invalid("土圧強度の修正");
     if (g_UseCorrectedPressure) {

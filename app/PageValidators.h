@@ -54,4 +54,7 @@ private:
 
     CWnd* m_owner;
     CZelkoDoc* m_doc;
+    // Set by the soil-layer check when stored corrected pressures did not fit the segments it
+    // computed: the correction check then fails, so that the user confirms them on their page.
+    BOOL m_bPressuresToConfirm = FALSE;
 };

@@ -1,14 +1,27 @@
 #include "calc/Numerics.h"
 
+#include <climits>
 #include <cmath>
-#include <cstdint>
 
 #include "calc/Enums.h"
 #include "calc/UnitSystem.h"
 
-int MillimetreCount(double x)
+namespace {
+
+// A whole number held in a double as an int: beyond int's range the nearest bound, NaN 0.
+int SaturatedInt(double whole)
 {
-    return static_cast<int32_t>(x * 1000.0 + 1e-8);
+    if (whole >= static_cast<double>(INT_MAX)) return INT_MAX;
+    if (whole <= static_cast<double>(INT_MIN)) return INT_MIN;
+    if (std::isnan(whole)) return 0;
+    return static_cast<int>(whole);
+}
+
+}  // namespace
+
+double MillimetreCount(double x)
+{
+    return std::trunc(x * 1000.0 + 1e-8);
 }
 
 int IsZeroAtMm(double x)
@@ -18,8 +31,8 @@ int IsZeroAtMm(double x)
 
 int CompareAtMm(double a, double b)
 {
-    const int ma = MillimetreCount(a);
-    const int mb = MillimetreCount(b);
+    const double ma = MillimetreCount(a);
+    const double mb = MillimetreCount(b);
     if (ma > mb) return 1;
     if (ma < mb) return -1;
     return 0;
@@ -27,17 +40,19 @@ int CompareAtMm(double a, double b)
 
 int QuotientAtMm(double a, double b)
 {
-    const int ma = MillimetreCount(a);
-    const int mb = MillimetreCount(b);
+    const double ma = MillimetreCount(a);
+    const double mb = MillimetreCount(b);
     if (mb == 0) return 0;
-    if (ma % mb == 0) return 0;
-    return ma / mb;
+    // fmod is exact, and so is the truncated quotient of two counts below 2^53 that do not
+    // divide: it lies at least 1/|mb| from a whole number, farther than the division can err.
+    if (std::fmod(ma, mb) == 0) return 0;
+    return SaturatedInt(std::trunc(ma / mb));
 }
 
 int IsNonZeroAtMm(double x)
 {
     const double moved = x < 0.0 ? x - 1e-10 : x + 1e-10;
-    return static_cast<int32_t>(moved * 1000.0) != 0 ? 1 : 0;
+    return std::trunc(moved * 1000.0) != 0.0 ? 1 : 0;
 }
 
 double RoundTo(double x, int n)

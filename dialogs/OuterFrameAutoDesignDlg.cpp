@@ -1,6 +1,7 @@
 #include "dialogs/OuterFrameAutoDesignDlg.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "calc/Enums.h"
 #include "model/CatalogueIndex.h"
@@ -24,11 +25,12 @@ int KeepLoaded(const int (&stored)[N], int count, int (&out)[N], BOOL (*isLoaded
 }
 
 // Pitch step k (0-based) of the pitch controls is (k + 1) × 0.5 m; a pitch below 0.5 m or
-// beyond the last step has none.
+// beyond the last step has none. The step is counted in a double and converted only once it is
+// known to be one of the controls': a stored pitch may lie far beyond int.
 int PitchStep(double pitch)
 {
-    const int step = (int)(pitch / kRingPitchStep + g_Tolerance) - 1;
-    return step >= 0 && step < COuterFrameAutoDesignDlg::kPitchSteps ? step : -1;
+    const double step = std::trunc(pitch / kRingPitchStep + g_Tolerance) - 1;
+    return step >= 0 && step < COuterFrameAutoDesignDlg::kPitchSteps ? static_cast<int>(step) : -1;
 }
 
 CString PitchText(int step)

@@ -33,6 +33,8 @@ BOOL IsCorrected(const PressureSegment& adopted, const PressureSegment& computed
     return !ShownAlike(adopted.pTop, computed.pTop) || !ShownAlike(adopted.pBottom, computed.pBottom);
 }
 
+BOOL IsEmpty(const PressureSegment& s) { return s.zTop == 0 && s.pTop == 0 && s.zBottom == 0 && s.pBottom == 0; }
+
 }  // namespace
 
 void ComputeEarthAndWaterPressures()
@@ -45,9 +47,9 @@ void ComputeEarthAndWaterPressures()
                                 g_SoilLayers[g_SoilLayerCount - 1].bottomDepth, &g_WaterPressure, g_GroundWaterOn);
 }
 
-int RunPressureChain()
+StoredPressureFit RunPressureChainOnStoredSegments()
 {
-    if (g_SoilLayerCount < 1 || g_SoilLayerCount > kMaxSoilLayers) return 0;
+    if (g_SoilLayerCount < 1 || g_SoilLayerCount > kMaxSoilLayers) return StoredPressureFit{};
     const int oldCount = SegmentCount(g_EarthPressureCount);
     PressureSegment oldComputed[kMaxPressureSegments], oldAdopted[kMaxPressureSegments];
     std::copy(g_EarthPressures, g_EarthPressures + kMaxPressureSegments, oldComputed);
@@ -59,21 +61,30 @@ int RunPressureChain()
     std::fill(g_AdoptedEarthPressures, g_AdoptedEarthPressures + kMaxPressureSegments, PressureSegment{});
     std::copy(g_EarthPressures, g_EarthPressures + count, g_AdoptedEarthPressures);
 
-    int replaced = 0;
+    StoredPressureFit fit;
     if (g_UseCorrectedPressure) {
-        for (int i = 0; i < oldCount; ++i) {
-            if (!IsCorrected(oldAdopted[i], oldComputed[i])) continue;
-            if (i < count && SameDepths(oldAdopted[i], g_EarthPressures[i])) {
-                g_AdoptedEarthPressures[i].pTop = oldAdopted[i].pTop;
-                g_AdoptedEarthPressures[i].pBottom = oldAdopted[i].pBottom;
-            } else {
-                ++replaced;
+        for (int i = 0; i < kMaxPressureSegments; ++i) {
+            if (i >= oldCount) {
+                if (i < count || !IsEmpty(oldAdopted[i])) ++fit.unfit;
+                continue;
             }
+            const BOOL corrected = IsCorrected(oldAdopted[i], oldComputed[i]);
+            if (i < count && SameDepths(oldAdopted[i], g_EarthPressures[i])) {
+                if (corrected) {
+                    g_AdoptedEarthPressures[i].pTop = oldAdopted[i].pTop;
+                    g_AdoptedEarthPressures[i].pBottom = oldAdopted[i].pBottom;
+                }
+                continue;
+            }
+            ++fit.unfit;
+            if (corrected) ++fit.replaced;
         }
     }
     RecomputeLateralPressure();
-    return replaced;
+    return fit;
 }
+
+int RunPressureChain() { return RunPressureChainOnStoredSegments().replaced; }
 
 void RecomputeLateralPressure()
 {
@@ -81,10 +92,11 @@ void RecomputeLateralPressure()
                                     &g_WaterPressure, g_LateralPressures);
 }
 
+const char kCorrectionsReplacedNotice[] =
+    "土圧強度の分布が変わった為、深度の合わなくなった修正値は計算値に置き換えました。\n"
+    "[土圧強度の確認・修正] で確認してください。";
+
 void RunPressureChainFromPage()
 {
-    if (RunPressureChain() > 0)
-        AfxMessageBox("土圧強度の分布が変わった為、深度の合わなくなった修正値は計算値に置き換えました。\n"
-                      "[土圧強度の確認・修正] で確認してください。",
-                      MB_OK | MB_ICONEXCLAMATION);
+    if (RunPressureChain() > 0) AfxMessageBox(kCorrectionsReplacedNotice, MB_OK | MB_ICONEXCLAMATION);
 }

@@ -24,3 +24,21 @@ void RecomputeLateralPressure();
 
 // RunPressureChain for a page's store: tells the user when hand corrections were replaced.
 void RunPressureChainFromPage();
+
+// How the earth-pressure segments stored before the chain ran fit the ones it computed.
+struct StoredPressureFit {
+    // Corrected segments replaced by the computed ones: their depths no longer exist.
+    int replaced = 0;
+    // Stored segments that fit no computed segment: the replaced corrections, any other segment
+    // whose depths are not those of the computed segment in its place at the millimetre, a
+    // computed segment for which nothing was stored, and a segment stored beyond the stored
+    // count. Counted only while the corrected earth pressure is in use.
+    int unfit = 0;
+};
+
+// RunPressureChain, saying how the stored segments fit. The recalculation runs it on what a file
+// or an earlier store left, where any segment that does not fit must be shown to the user.
+StoredPressureFit RunPressureChainOnStoredSegments();
+
+// The notice shown when corrected pressures were replaced by computed ones.
+extern const char kCorrectionsReplacedNotice[];

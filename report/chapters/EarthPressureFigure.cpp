@@ -27,12 +27,23 @@ enum {
     kLeftBelow = CFigureCanvas::anchorLeftOf | CFigureCanvas::anchorBelow,
 };
 
+// How far from the axes a scaled value may reach, in canvas units: far beyond the drawing area,
+// and far inside int, so that a stored value off the figure (a depth of −1e308 m, a pressure
+// beyond the largest one) is drawn at the edge of that reach instead of overflowing a cast.
+constexpr double kReach = 1e6;
+
+int CanvasUnits(double v)
+{
+    if (std::isnan(v)) return 0;
+    return static_cast<int>(std::trunc(std::clamp(v, -kReach, kReach)));
+}
+
 struct Scale {
     double x = 0.0;  // canvas units per pressure unit
     double y = 0.0;  // canvas units per metre of depth
 
-    int X(double p, int origin = kAxisX) const { return static_cast<int>(std::trunc(x * p)) + origin; }
-    int Y(double z) const { return kGroundY - static_cast<int>(std::trunc(y * z)); }
+    int X(double p, int origin = kAxisX) const { return CanvasUnits(x * p) + origin; }
+    int Y(double z) const { return kGroundY - CanvasUnits(y * z); }
 };
 
 // A profile without pressure or without depth has no scale in that direction: its values then

@@ -60,6 +60,7 @@ void ExpectDxfFilesPass(const CString& pattern, const std::string& name)
 const char* const kProjects[] = {"circular", "oval_beams", "oval_free", "rectangular_rings", "rectangular_beams"};
 
 CString Fixture(const std::string& name) { return CString(ZELKORA_SOURCE_DIR "/tests/batch/fixtures/") + name.c_str(); }
+CString Damaged(const std::string& name) { return CString(ZELKORA_SOURCE_DIR "/tests/batch/damaged/") + name.c_str(); }
 
 }  // namespace
 
@@ -196,4 +197,46 @@ TEST(Batch, DrawingsLabelAWaleOnlyWhereWalesStand)
             EXPECT_NE(dxf.find(strut), std::string::npos) << sheet;
         }
     }
+}
+
+TEST(Batch, StoredCorrectionsThatFitNoComputedSegmentStopAtTheCorrectionPage)
+{
+    // Damaged projects (damaged/PROVENANCE.md): no adopted segment, one of three, one ending at 50 m
+    // where the computed one ends at 3 m, one starting at −1e308 m.
+    for (const char* name : {"project-corrected-pressure-no-rows.zkr", "project-corrected-pressure-fewer-rows.zkr",
+                             "project-corrected-pressure-depth-50.zkr",
+                             "project-corrected-pressure-ztop-minus-1e308.zkr"}) {
+        SCOPED_TRACE(name);
+        TempFolder folder;
+        const BatchRun run = RunBatch(Damaged(name), folder.File("out"));
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.output, u8"土圧強度の分布が変わった為、深度の合わなくなった修正値は計算値に置き換えました。 "
+                              u8"[土圧強度の確認・修正] で確認してください。\n"
+                              u8"[条件][土圧強度の修正] ﾀﾞｲｱﾛｸﾞﾎﾞｯｸｽに不正な入力があります。\n");
+        EXPECT_FALSE(AfxFolderExists(folder.File("out")));
+    }
+}
+
+TEST(Batch, ARectangularShaftFiftyMetresLongGivesItsDrawingsAndReport)
+{
+    // The long side the design-conditions page admits up to 99.999 m; the joint positions of its
+    // rings work with discriminants (m²) beyond int in millimetres.
+    TempFolder folder;
+    const CString out = folder.File("out");
+    const BatchRun run = RunBatch(Damaged("project-rect-rings-longside-50.zkr"), out);
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(run.output, "");
+    const std::string report = testing_support::ReadFileBytes(out + "/report/ZELKOSI.OUT");
+    EXPECT_FALSE(report.empty());
+    for (const char* bad : {"nan", "inf", "NAN", "INF"}) EXPECT_EQ(report.find(bad), std::string::npos) << bad;
+    // The joints of the first section (p 41 kN/m², |M_B| 8059.917 kN·m/m) on the long side:
+    // x = 25 − √(625 − 2 · 8059.917 / 41) = 9.7739 m, moved onto the bolt holes
+    // (9773.9 − 33) / 157 = 62.04 → 62 · 157 + 33 = 9767 mm. On the short side no root: the
+    // discriminant 61.5² − 4 · 20.5 · 8059.917 < 0 (of the second section, −2.3e9 in
+    // millimetres, beyond int), and the joint goes to mid-span.
+    EXPECT_NE(report.find("ｘ_{0} ＝ 9773.9 (mm)"), std::string::npos);
+    EXPECT_NE(report.find("(62.0×157)＋33 ＝ 9767.0 (mm)"), std::string::npos);
+    EXPECT_NE(report.find("ｘ_{o} ＝ @frac{3000.0}{2} ＝ 1500.0 (mm)"), std::string::npos);
+    ExpectDxfFilesPass(out + "/*.dxf", "longside-50");
+    ExpectDxfFilesPass(out + "/report/*.dxf", "longside-50");
 }

@@ -89,6 +89,47 @@ TEST(JointPosition, ZeroMomentPointMovedOntoTheBoltHoles)
     }
 }
 
+// Long sides the design-conditions page admits (up to 99.999 m) and the largest pressures its
+// soil pages can give: the discriminant, in millimetres, lies far beyond int, and the root is
+// the one worked by hand from x = L/2 − √(L²/4 − 2|M_B|/p), in SI units (mm).
+TEST(JointPosition, LongSidesAndLargePressuresGiveTheRootWorkedByHand)
+{
+    struct Row {
+        double L, p, momentB;
+        int corner;
+        int onMidSide;
+        double root, pitches, rounded, joint;  // mm, pitches of 157 mm from the corner offset
+    };
+    const Row table[] = {
+        // D = 2500² − 4 · 50 · 1000 = 6,050,000; x = 25 − √605 = 0.403252 m;
+        // (403.252 − 33) / 157 = 2.358 → 2 → 2 · 157 + 33 = 347 mm.
+        {50.0, 100.0, -1000.0, 1, 0, (25 - std::sqrt(605.0)) * 1000, ((25 - std::sqrt(605.0)) * 1000 - 33) / 157, 2, 347},
+        // D = 749992.5² − 4 · 7500 · 1e6 = 5.32e11; x = 49.9995 − √(2499.95 − 133.333) = 1.351615 m;
+        // (1351.615 − 40) / 157 = 8.354 → 8 → 8 · 157 + 40 = 1296 mm.
+        {99.999, 15000.0, -1e6, 3, 0, (49.9995 - std::sqrt(49.9995 * 49.9995 - 2e6 / 15000)) * 1000,
+         ((49.9995 - std::sqrt(49.9995 * 49.9995 - 2e6 / 15000)) * 1000 - 40) / 157, 8, 1296},
+        // The corner moment at p·L²/8 (a double root) and beyond it (no root): mid-side.
+        {50.0, 100.0, -31250.0, 1, 1, 0, 0, 0, 25000},
+        {99.999, 15000.0, -2 * 15000 * 99.999 * 99.999 / 8, 1, 1, 0, 0, 0, 49999.5},
+    };
+    for (const Row& row : table) {
+        SCOPED_TRACE(testing::Message() << "L " << row.L << " p " << row.p << " M " << row.momentB);
+        SetUnit(1);
+        JointCase c;
+        c.conditions.longSide = row.L;
+        c.pressures[0] = row.p;
+        c.closed[0].momentB = row.momentB;
+        c.Positions(row.corner);
+        const JointPosition& out = c.positions[0];
+        EXPECT_EQ(out.onMidSide[0], row.onMidSide);
+        EXPECT_NEAR(out.jointPosition[0], row.joint, 1e-6);
+        if (row.onMidSide) continue;
+        EXPECT_NEAR(out.rootPosition[0], row.root, 1e-6);
+        EXPECT_NEAR(out.pitchCount[0], row.pitches, 1e-9);
+        EXPECT_DOUBLE_EQ(out.roundedPitchCount[0], row.rounded);
+    }
+}
+
 TEST(JointPosition, NoUsableZeroPutsTheJointMidSide)
 {
     SetUnit(2);

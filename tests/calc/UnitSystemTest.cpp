@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cmath>
+
 #include "calc/Mevanto.h"
 #include "calc/Numerics.h"
 #include "calc/UnitSystem.h"
@@ -70,6 +73,53 @@ TEST(Numerics, MillimetrePrecisionComparisons)
     struct { double a, b; int quotient; } quotients[] = {
         {2.5, 1.0, 2}, {2.0, 1.0, 0}, {0.5, 1.0, 0}, {1.0, 0.0, 0}, {1.0, 0.0009, 0},
         {10.0, 0.3, 33}, {9.9, 0.3, 0},
+    };
+    for (const auto& c : quotients) {
+        SCOPED_TRACE(testing::Message() << c.a << " / " << c.b);
+        EXPECT_EQ(QuotientAtMm(c.a, c.b), c.quotient);
+    }
+}
+
+// Values beyond int in millimetres (2147483.647 m and more: a discriminant in square metres, a
+// pressure) keep their sign and size: none counts as zero, and each compares by its count.
+TEST(Numerics, MillimetreCountsBeyondIntKeepTheirSignAndSize)
+{
+    EXPECT_EQ(MillimetreCount(2147483.647), 2147483647.0);
+    EXPECT_EQ(MillimetreCount(2147483.648), 2147483648.0);
+    EXPECT_EQ(MillimetreCount(-6050000.0), -6050000000.0);
+
+    struct { double x; int zero; int nonZero; } lengths[] = {
+        {2147483.648, 0, 1}, {-2147483.649, 0, 1}, {6050000.0, 0, 1}, {1e300, 0, 1}, {-1e308, 0, 1},
+        {HUGE_VAL, 0, 1}, {-HUGE_VAL, 0, 1},
+    };
+    for (const auto& c : lengths) {
+        SCOPED_TRACE(c.x);
+        EXPECT_EQ(IsZeroAtMm(c.x), c.zero);
+        EXPECT_EQ(IsNonZeroAtMm(c.x), c.nonZero);
+    }
+
+    struct { double a, b; int compare; } pairs[] = {
+        // Both beyond int: once both would have counted alike.
+        {3000000.0, 2200000.0, 1}, {2200000.0, 3000000.0, -1}, {-3000000.0, -2200000.0, -1},
+        {-1e308, 0.0, -1}, {1e308, -1e308, 1}, {1e300, 1e299, 1}, {5e9, 5e9, 0},
+        // One millimetre apart beyond int still differs.
+        {2147483.648, 2147483.649, -1}, {4294967.296, 4294967.296, 0},
+    };
+    for (const auto& c : pairs) {
+        SCOPED_TRACE(testing::Message() << c.a << " vs " << c.b);
+        EXPECT_EQ(CompareAtMm(c.a, c.b), c.compare);
+    }
+
+    struct { double a, b; int quotient; } quotients[] = {
+        {5000000.0, 2000000.0, 2},       // 2.5 pitches of counts beyond int
+        {4000000.0, 2000000.0, 0},       // an exact multiple
+        {3000000.0, 0.7, 4285714},       // 3e9 mm / 700 mm
+        {-3000000.0, 0.7, -4285714},
+        {1e300, 0.7, INT_MAX},           // 1e303 mm, 68 mm past a multiple of 700: beyond int
+        {-1e300, 0.7, INT_MIN},
+        {1e300, 0.001, 0},               // a whole count of millimetres is a multiple of 1 mm
+        {0.5, 1e300, 0},
+        {std::nan(""), 1.0, 0},
     };
     for (const auto& c : quotients) {
         SCOPED_TRACE(testing::Message() << c.a << " / " << c.b);

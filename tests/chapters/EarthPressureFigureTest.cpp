@@ -1,6 +1,7 @@
 // The earth- and water-pressure figure on the recording drawing component.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <sstream>
 
@@ -121,6 +122,38 @@ TEST(EarthPressureFigure, WithoutPressureOrDepthDrawsItsAxesAndIsSaved)
         EXPECT_TRUE(Has(log, "line 250 1200 250 320")) << c.segments << " " << c.segment.zBottom;
         EXPECT_TRUE(Has(log, "line 20 1200 200 1200"));  // the ground line at depth 0
         for (const std::string& call : log) EXPECT_EQ(call.find("nan"), std::string::npos) << call;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(EarthPressureFigure, ValuesFarOffTheFigureStayWithinTheCanvasReach)
+{
+    // Stored segments a recalculation would have stopped at, reaching the report from stored
+    // results all the same: each point is drawn at most a million canvas units off the axes.
+    const PressureSegment cases[] = {
+        {-1e308, 5.0, 3.0, 32.0},  // a top far above the ground
+        {0.0, -1e308, 3.0, 32.0},  // a pressure far below zero
+        {0.0, 5.0, 3.0, 1e308},    // the largest pressure sets the scale: the others shrink to 0
+        {-3e9, 5.0, 3.0, 32.0},
+    };
+    for (const PressureSegment& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.zTop << " " << c.pTop << " " << c.pBottom);
+        SetUpCircular(Units::SI, 1);
+        g_GroundWaterOn = 0;
+        g_EarthPressureCount = 1;
+        g_AdoptedEarthPressures[0] = c;
+        ReportUnderTest report;
+        RecordingDrawing::Log().clear();
+        EXPECT_FALSE(DrawEarthPressureFigure(report.File().GetOutputFolder(), "Doatuzu.dxf").IsEmpty());
+        for (const std::string& call : RecordingDrawing::Log()) {
+            if (call.rfind("line ", 0) != 0) continue;
+            std::istringstream in(call.substr(5));
+            double v;
+            while (in >> v) EXPECT_LE(std::fabs(v), 1e6 + 1500) << call;
+        }
     }
 }
 

@@ -3,6 +3,9 @@
 // catalogue entries dropped, and an OK without a change.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include "calc/Enums.h"
 #include "dialogs/OuterFrameAutoDesignDlg.h"
 #include "framework/ui/ListBox.h"
@@ -200,6 +203,26 @@ TEST_F(AutoDesignDlgTest, OpensWithTheStoredChoicesAndOkWithoutAChangeStoresNoth
         EXPECT_EQ(static_cast<CComboBox*>(d.Item(Dlg::IDC_RING_COMBO))->GetCurSel(), H125);
         EXPECT_EQ(Selected(d, Dlg::IDC_PITCH_LIST), (std::vector<int>{1, 4}));
         d.Click(IDOK);
+    });
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_FALSE(doc.IsModified());
+}
+
+// A project stores its pitch candidates as they were saved: one far beyond int in half metres,
+// below the first step or past the last, selects no step, while the others keep theirs.
+TEST_F(AutoDesignDlgTest, StoredPitchesOffTheStepsSelectNone)
+{
+    g_OuterFrameAutoMethod = OuterFrameAutoMethod::RingsFixedSteel;
+    g_AutoPlateCandidateCount = 1;
+    g_AutoPlateCandidates[0] = Plate45;
+    g_AutoRingCandidateCount = 1;
+    g_AutoRingCandidates[0] = H125;
+    const double pitches[] = {1e10, -1e10, 0.49, 4.5, 1.5, 1e300};
+    g_AutoPitchCandidateCount = 6;
+    std::copy(std::begin(pitches), std::end(pitches), g_AutoPitchCandidates);
+    RunOptions([](CDialogDriver& d, Dlg&) {
+        EXPECT_EQ(Selected(d, Dlg::IDC_PITCH_LIST), (std::vector<int>{2}));
+        d.Close();
     });
     EXPECT_TRUE(Messages().empty());
     EXPECT_FALSE(doc.IsModified());

@@ -73,10 +73,12 @@ const InvalidCase kInvalid[] = {
      InputPage::SoilLayers, ResultStage::Pressures},
     {"CorrectedPressureAbove999", Circular,
      [] {
+         // On the segments the soil layers give (water from 3 m), so that the corrections stay.
          g_UseCorrectedPressure = 1;
-         g_EarthPressureCount = 2;
-         g_AdoptedEarthPressures[0] = PressureSegment{0, 10, 6, 1000};
-         g_AdoptedEarthPressures[1] = PressureSegment{6, 50, 12, 80};
+         g_EarthPressureCount = 3;
+         g_AdoptedEarthPressures[0] = PressureSegment{0, 10, 3, 20};
+         g_AdoptedEarthPressures[1] = PressureSegment{3, 20, 6, 1000};
+         g_AdoptedEarthPressures[2] = PressureSegment{6, 50, 12, 80};
      },
      "土圧強度の修正", ID_EARTH_PRESSURE_CORRECTION, -1, -1},
     {"NoOuterFrame", Circular, [] { g_OuterFrameCount = 0; }, "外枠", ID_OUTER_FRAME, InputPage::OuterFrame,
