@@ -7,6 +7,7 @@
 #include <string>
 
 #include "framework/core/Cp932.h"
+#include "viewer/DxfLines.h"
 
 namespace {
 
@@ -113,24 +114,30 @@ bool CDxfDrawing::ReadHeaderExtents(const QString& path, QRectF& extents)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return false;
-    QString variable;
+    // Read as far as the header's end (the first section's "ENDSEC" line), not further.
+    QByteArray bytes;
+    for (qint64 chunk = 4096;; chunk *= 4) {
+        const QByteArray more = file.read(chunk);
+        bytes += more;
+        const qsizetype end = bytes.indexOf("ENDSEC");
+        if (more.isEmpty() || (end >= 0 && bytes.indexOf('\n', end) >= 0)) break;
+    }
+    CDxfLines lines(bytes.constData(), bytes.size());
+    QByteArrayView codeLine, value;
+    int which = -1;                           // of the variable the groups belong to
     double values[2][2] = {{0, 0}, {0, 0}};  // $EXTMIN, $EXTMAX: x, y
     bool seen[2] = {false, false};
     for (;;) {
-        const QByteArray codeLine = file.readLine(256);
-        const QByteArray valueLine = file.readLine(4096);
-        if (codeLine.isEmpty() || valueLine.isEmpty()) return false;
-        bool ok = false;
-        const int code = codeLine.trimmed().toInt(&ok);
-        if (!ok) return false;
-        const QByteArray value = valueLine.trimmed();
+        if (!lines.Next(codeLine) || !lines.Next(value)) return false;
+        int code = 0;
+        if (!CDxfLines::Code(codeLine, code)) return false;
         if (code == 0 && value == "ENDSEC") break;  // the end of the header: no need to read on
         if (code == 9) {
-            variable = QString::fromLatin1(value);
+            which = value == "$EXTMIN" ? 0 : value == "$EXTMAX" ? 1 : -1;
             continue;
         }
-        const int which = variable == "$EXTMIN" ? 0 : variable == "$EXTMAX" ? 1 : -1;
         if (which < 0 || (code != 10 && code != 20)) continue;
+        bool ok = false;
         const double v = value.toDouble(&ok);
         if (!ok || !std::isfinite(v)) return false;
         values[which][code == 10 ? 0 : 1] = v;

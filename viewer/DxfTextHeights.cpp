@@ -6,28 +6,9 @@
 #include <cstring>
 #include <set>
 
+#include "viewer/DxfLines.h"
+
 namespace {
-
-// The lines of the file as views into it (no copies: a report may hold hundreds of figures),
-// without their line ends and the blanks around them.
-class Lines {
-public:
-    explicit Lines(const QByteArray& bytes) : m_at(bytes.constData()), m_end(bytes.constData() + bytes.size()) {}
-
-    bool Next(QByteArrayView& line)
-    {
-        if (m_at >= m_end) return false;
-        const char* stop = static_cast<const char*>(std::memchr(m_at, '\n', static_cast<size_t>(m_end - m_at)));
-        if (!stop) stop = m_end;
-        line = QByteArrayView(m_at, stop - m_at).trimmed();
-        m_at = stop + 1;
-        return true;
-    }
-
-private:
-    const char* m_at;
-    const char* m_end;
-};
 
 bool Is(QByteArrayView value, const char* name)
 {
@@ -41,7 +22,7 @@ double CDxfTextHeights::Smallest(const QByteArray& bytes)
 {
     enum Section { Other, Tables, Entities };
     enum Record { None, SectionStart, Layer, Text };
-    Lines lines(bytes);
+    CDxfLines lines(bytes.constData(), bytes.size());
     QByteArrayView codeLine, value;
     Section section = Other;
     Record record = None;
@@ -59,9 +40,8 @@ double CDxfTextHeights::Smallest(const QByteArray& bytes)
             smallest = height;
     };
     while (lines.Next(codeLine) && lines.Next(value)) {
-        bool ok = false;
-        const int code = codeLine.toInt(&ok);
-        if (!ok) break;
+        int code = 0;
+        if (!CDxfLines::Code(codeLine, code)) break;
         if (code == 0) {
             close();
             record = Is(value, "SECTION") ? SectionStart : Is(value, "LAYER") ? Layer : Is(value, "TEXT") ? Text : None;
@@ -87,6 +67,7 @@ double CDxfTextHeights::Smallest(const QByteArray& bytes)
             } else if (code == 1) {
                 hasText = !value.isEmpty();
             } else if (code == 40) {
+                bool ok = false;
                 const double h = value.toDouble(&ok);
                 height = ok && std::isfinite(h) ? h : 0;
             }
