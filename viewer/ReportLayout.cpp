@@ -31,6 +31,17 @@ TextFace Face(const RecordFont& font)
 
 double Cell(const RecordFont& font) { return font.CellWidth(); }
 
+// What was measured of record `at` before it was laid out, taken from `measured`; else made now.
+template <typename T, typename Make>
+T Measured(std::map<size_t, T>& measured, size_t at, Make make)
+{
+    auto it = measured.find(at);
+    if (it == measured.end()) return make();
+    T value = std::move(it->second);
+    measured.erase(it);
+    return value;
+}
+
 PageItem LineItem(QPointF a, QPointF b, double width, QVector<qreal> dashes = {})
 {
     PageItem item;
@@ -331,14 +342,7 @@ double CReportLayout::Extent(size_t at)
 
 void CReportLayout::TextLine(const RecordFont& font, const QString& text, bool heading, int level, size_t at)
 {
-    SetLines set;
-    auto broken = m_broken.find(at);
-    if (broken != m_broken.end()) {
-        set = std::move(broken->second);
-        m_broken.erase(broken);
-    } else {
-        set = Break(font, text, level < 0);
-    }
+    const SetLines set = Measured(m_broken, at, [&] { return Break(font, text, level < 0); });
     const TextFace face = set.face;
     const double height = font.size + font.leading;
     const double left = set.left;
@@ -551,14 +555,7 @@ void CReportLayout::Table(const MarkupRecord& record)
     const Chart& chart = record.chart;
     const int nCols = chart.columns;
     const int nRows = static_cast<int>(chart.rows.size());
-    SetTable set;
-    auto measured = m_tables.find(m_at);
-    if (measured != m_tables.end()) {
-        set = std::move(measured->second);
-        m_tables.erase(measured);
-    } else {
-        set = SetChart(record);
-    }
+    const SetTable set = Measured(m_tables, m_at, [&] { return SetChart(record); });
     if (set.gap > 0) {
         Place(set.gap);
         m_y += set.gap;

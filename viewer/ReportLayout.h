@@ -1,6 +1,7 @@
 // Lays a report's records out on sheets: every record placed at its font, margin and
 // alignment, page feeds and pages that fill up, the title page, the contents built from the
-// headings with their page numbers, tables with their rules and spans, equations and figures.
+// headings with their page numbers, tables with their rules and spans, equations and figures,
+// and what belongs together kept on one page.
 // The result is a list of drawing calls per page.
 #pragma once
 
@@ -127,7 +128,7 @@ private:
     double m_blankFactor = 1.0;    // shrinks empty lines on a title page that would not fit
     const MarkupDocument* m_document = nullptr;
     size_t m_at = 0;               // the record being laid out
-    size_t m_groupEnd = 0;         // one past the last record kept together with the one before
+    size_t m_groupEnd = 0;         // one past the last record of the group being laid out
     size_t m_stretchEnd = 0;       // the next record that begins a page of its own
     std::vector<double> m_extents; // Extent of each record, negative until measured
     std::map<size_t, SetLines> m_broken;  // text records measured before they are laid out

@@ -463,6 +463,20 @@ TEST_F(TextAreaTest, APageBreakKeepsHeadingsWithWhatFollowsAndLeavesNoPageOfOneO
             EXPECT_GE(BodyLines(pages[p - 1]), CKeepTogether::kFewestLines) << "sheet " << p;
             EXPECT_GE(BodyLines(pages[p]), CKeepTogether::kFewestLines) << "sheet " << p + 1;
         }
+        // On paper: no page of the PDF holds only one or two lines besides its number.
+        const QString pdf = Pdf(report);
+        ASSERT_FALSE(pdf.isEmpty());
+        static const QRegularExpression number("^-\\d+-$");
+        std::vector<std::vector<Word>> pdfPages(pages.size());
+        for (const Word& w : PdfWords(pdf)) {
+            ASSERT_LE(static_cast<size_t>(w.page), pages.size());
+            pdfPages[static_cast<size_t>(w.page - 1)].push_back(w);
+        }
+        for (size_t p = 0; p < pdfPages.size(); ++p) {
+            QStringList lines = PdfLines(pdfPages[p]).split('\n', Qt::SkipEmptyParts);
+            lines.removeIf([](const QString& line) { return number.match(line).hasMatch(); });
+            EXPECT_GE(lines.size(), CKeepTogether::kFewestLines) << "page " << p + 1 << ": " << lines.join(" / ").toStdString();
+        }
 
         // No page but the last ends with a heading; a heading and the lines after it stand on
         // the page of the figure they lead into.
