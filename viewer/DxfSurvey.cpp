@@ -14,52 +14,15 @@
 
 #include "framework/core/Cp932.h"
 #include "viewer/DxfDrawing.h"
+#include "viewer/DxfLines.h"
 #include "viewer/DxfTextBox.h"
 
 namespace {
-
-// The lines of the file as views into it (no copies: a report may hold hundreds of figures),
-// without their line ends.
-class Lines {
-public:
-    explicit Lines(const QByteArray& bytes) : m_at(bytes.constData()), m_end(bytes.constData() + bytes.size()) {}
-
-    bool Next(QByteArrayView& line)
-    {
-        if (m_at >= m_end) return false;
-        const char* stop = static_cast<const char*>(std::memchr(m_at, '\n', static_cast<size_t>(m_end - m_at)));
-        if (!stop) stop = m_end;
-        line = QByteArrayView(m_at, stop - m_at);
-        if (line.endsWith('\r')) line.chop(1);
-        m_at = stop + 1;
-        return true;
-    }
-
-private:
-    const char* m_at;
-    const char* m_end;
-};
 
 bool Is(QByteArrayView value, const char* name)
 {
     const size_t n = std::strlen(name);
     return static_cast<size_t>(value.size()) == n && qstrnicmp(value.data(), name, n) == 0;
-}
-
-// A group code: digits with blanks around them. FALSE for anything else.
-bool Code(QByteArrayView line, int& code)
-{
-    const QByteArrayView t = line.trimmed();
-    if (t.isEmpty() || t.size() > 9) return false;
-    qsizetype i = t[0] == '-' ? 1 : 0;
-    if (i == t.size()) return false;
-    int n = 0;
-    for (; i < t.size(); ++i) {
-        if (t[i] < '0' || t[i] > '9') return false;
-        n = n * 10 + (t[i] - '0');
-    }
-    code = t[0] == '-' ? -n : n;
-    return true;
 }
 
 // A number of the drawing, FALSE where it does not read as a finite one. Most read at once
@@ -216,7 +179,7 @@ struct Groups {
 CDxfSurvey CDxfSurvey::Of(const QByteArray& bytes)
 {
     CDxfSurvey survey;
-    Lines lines(bytes);
+    CDxfLines lines(bytes.constData(), bytes.size());
     QByteArrayView codeLine, raw;
     Section section = Other;
     Record record = None;
@@ -310,9 +273,9 @@ CDxfSurvey CDxfSurvey::Of(const QByteArray& bytes)
         inPolyline = false;
     };
 
-    while (lines.Next(codeLine) && lines.Next(raw)) {
+    while (lines.NextUntrimmed(codeLine) && lines.NextUntrimmed(raw)) {
         int code = 0;
-        if (!Code(codeLine, code)) break;
+        if (!CDxfLines::Code(codeLine.trimmed(), code)) break;
         const QByteArrayView value = raw.trimmed();
         if (code == 0) {
             close();

@@ -28,6 +28,7 @@ struct ReportPage {
     std::vector<PageItem> items;
     int number = 0;           // printed page number; 0 for the cover and the contents
     bool titlePage = false;
+    bool overflow = false;    // begun where the page before it was full (a break the layout chose)
 };
 
 // A heading as the contents lists it.

@@ -7,6 +7,7 @@
 
 #include "viewer/InlineLayout.h"
 #include "viewer/InlineMarkup.h"
+#include "viewer/KeepTogether.h"
 #include "viewer/LineBreaker.h"
 
 namespace {
@@ -29,6 +30,17 @@ TextFace Face(const RecordFont& font)
 }
 
 double Cell(const RecordFont& font) { return font.CellWidth(); }
+
+// What was measured of record `at` before it was laid out, taken from `measured`; else made now.
+template <typename T, typename Make>
+T Measured(std::map<size_t, T>& measured, size_t at, Make make)
+{
+    auto it = measured.find(at);
+    if (it == measured.end()) return make();
+    T value = std::move(it->second);
+    measured.erase(it);
+    return value;
+}
 
 PageItem LineItem(QPointF a, QPointF b, double width, QVector<qreal> dashes = {})
 {
@@ -123,9 +135,15 @@ void CReportLayout::NewPage(bool explicitFeed)
     m_fedPage = explicitFeed;
 }
 
+void CReportLayout::BreakPage()
+{
+    NewPage(false);
+    m_pages.back().overflow = true;
+}
+
 void CReportLayout::Place(double height)
 {
-    if (m_pageUsed && m_y + height > TextBottom() + 0.01) NewPage(false);
+    if (m_pageUsed && m_y + height > TextBottom() + 0.01) BreakPage();
 }
 
 void CReportLayout::Blank(double height)
@@ -144,45 +162,50 @@ void CReportLayout::Run(const MarkupDocument& document)
     m_pending.clear();
     m_contentsPage = -1;
     m_firstNumbered = 0;
+    m_document = &document;
+    m_groupEnd = m_stretchEnd = 0;
+    m_extents.assign(document.records.size(), -1.0);
+    m_broken.clear();
+    m_tables.clear();
     NewPage(true);
     for (size_t i = 0; i < document.records.size();) Record(document, i);
     // A page feed at the very end leaves nothing to show.
     while (m_pages.size() > 1 && m_pages.back().items.empty()) m_pages.pop_back();
     NumberPages();
     FillContents();
+    m_document = nullptr;
 }
 
 void CReportLayout::Record(const MarkupDocument& document, size_t& index)
 {
+    m_at = index;
     const MarkupRecord& r = document.records[index++];
+    if (!m_titlePage && !CKeepTogether::BeginsPage(r) && (m_at >= m_groupEnd || !CKeepTogether::Joined(document, m_at)))
+        KeepGroup(m_at);
     switch (r.kind) {
     case MarkupRecord::Blank:
         Blank(kBlankLine * m_blankFactor);
         break;
     case MarkupRecord::Text:
         if (r.text.isEmpty()) Blank((r.font.size + r.font.leading) * m_blankFactor);
-        // A line that leads into an equation stays on the equation's page.
-        else TextLine(r.font, r.text, false, 0, EquationBlock(document, index));
+        else TextLine(r.font, r.text, false, 0, m_at);
         break;
     case MarkupRecord::Heading: {
-        // A heading stays with the line after it: one that would end a page starts the next.
-        // Set right after a line, it keeps the empty line above it that headings have.
+        // What follows a heading is kept with it (KeepGroup).
         const double line = r.font.size + r.font.leading;
-        const MarkupRecord* before = index >= 2 ? &document.records[index - 2] : nullptr;
-        const bool afterLine = before && ((before->kind == MarkupRecord::Text && !before->text.isEmpty()) ||
-                                          before->kind == MarkupRecord::Plain || before->kind == MarkupRecord::Equation);
-        Place((afterLine ? 3 : 2) * line);
+        const bool afterLine = AfterLine(m_at);
+        Place((afterLine ? 2 : 1) * line);
         if (afterLine && m_pageUsed) m_y += line;
-        TextLine(r.font, r.text, true, r.level);
+        TextLine(r.font, r.text, true, r.level, m_at);
         break;
     }
     case MarkupRecord::Plain:
-        TextLine(PlainFont(), r.text, false, -1);
+        TextLine(PlainFont(), r.text, false, -1, m_at);
         break;
     case MarkupRecord::Equation:
         // Equations that follow each other are one block: never split over a page break.
         if (index < 2 || document.records[index - 2].kind != MarkupRecord::Equation)
-            Place(EquationBlock(document, index - 1));
+            Place(EquationBlock(index - 1));
         Equation(r);
         break;
     case MarkupRecord::Figure:
@@ -209,21 +232,126 @@ void CReportLayout::Record(const MarkupDocument& document, size_t& index)
     }
 }
 
-void CReportLayout::TextLine(const RecordFont& font, const QString& text, bool heading, int level, double keepWith)
+bool CReportLayout::AfterLine(size_t heading) const
 {
-    const TextFace face = Face(font);
+    if (heading == 0) return false;
+    const MarkupRecord& before = m_document->records[heading - 1];
+    return CKeepTogether::IsLine(before) || before.kind == MarkupRecord::Equation;
+}
+
+CReportLayout::SetLines CReportLayout::Break(const RecordFont& font, const QString& text, bool plain) const
+{
+    SetLines set;
+    set.face = Face(font);
     std::vector<MarkupNode> nodes;
-    if (level < 0) nodes.push_back(MarkupNode{MarkupNode::Run, text, {}, {}});  // shown as it stands
+    if (plain) nodes.push_back(MarkupNode{MarkupNode::Run, text, {}, {}});  // shown as it stands
     else nodes = CInlineMarkup::ParseText(text);
-    const double height = font.size + font.leading;
-    const double left = Indent(font.margin, Cell(font));
+    set.left = Indent(font.margin, Cell(font));
     // A line longer than the text area goes on below, from its own margin.
-    const auto lines = CLineBreaker::Break(nodes, face, TextRight() - left);
+    set.lines = CLineBreaker::Break(nodes, set.face, TextRight() - set.left);
+    return set;
+}
+
+void CReportLayout::KeepGroup(size_t at)
+{
+    const MarkupDocument& document = *m_document;
+    if (at >= m_stretchEnd) m_stretchEnd = CKeepTogether::StretchEnd(document, at);
+    // The group: its records as far as they are joined and a page holds them.
+    double height = Extent(at);
+    size_t end = at + 1;
+    for (; end < m_stretchEnd && CKeepTogether::Joined(document, end); ++end) {
+        double next = Extent(end);
+        const MarkupRecord& r = document.records[end];
+        if (r.kind == MarkupRecord::Figure) {
+            // A figure behind its heading and lead-in shares their page down to its own size.
+            const FigureSizes sizes = SizeFigure(r.figure);
+            next = std::clamp(PageHeight() - height, sizes.gap + sizes.own.height(), next);
+        }
+        if (height + next > PageHeight() + 0.01) break;
+        height += next;
+    }
+    m_groupEnd = end;
+    if (!m_pageUsed) return;
+    if (m_y + height > TextBottom() + 0.01) {
+        BreakPage();
+        return;
+    }
+    // Where what follows the group to the end of its stretch would not fit either, the group
+    // goes on with it rather than leave one or two lines alone on the stretch's last page.
+    const int tail = CKeepTogether::LinesIn(document, end, m_stretchEnd, CKeepTogether::kFewestLines);
+    if (tail == 0 || tail >= CKeepTogether::kFewestLines) return;
+    const double whole = height + ExtentOf(end, m_stretchEnd);
+    if (m_y + whole > TextBottom() + 0.01 && whole <= PageHeight() + 0.01) BreakPage();
+}
+
+double CReportLayout::ExtentOf(size_t from, size_t to)
+{
+    while (to > from && CKeepTogether::IsBlank(m_document->records[to - 1])) --to;
+    double height = 0;
+    for (size_t i = from; i < to; ++i) height += Extent(i);
+    return height;
+}
+
+double CReportLayout::Extent(size_t at)
+{
+    if (m_extents[at] >= 0) return m_extents[at];
+    const MarkupRecord& r = m_document->records[at];
+    double height = 0;
+    switch (r.kind) {
+    case MarkupRecord::Blank:
+        height = kBlankLine * m_blankFactor;
+        break;
+    case MarkupRecord::Text:
+    case MarkupRecord::Heading:
+    case MarkupRecord::Plain: {
+        const RecordFont font = r.kind == MarkupRecord::Plain ? PlainFont() : r.font;
+        const double line = font.size + font.leading;
+        if (r.text.isEmpty() && r.kind == MarkupRecord::Text) {
+            height = line;
+            break;
+        }
+        SetLines set = Break(font, r.text, r.kind == MarkupRecord::Plain);
+        height = static_cast<double>(set.lines.size()) * line;
+        if (r.kind == MarkupRecord::Heading && AfterLine(at)) height += line;
+        m_broken[at] = std::move(set);
+        break;
+    }
+    case MarkupRecord::Equation:
+        for (double h : Set(r).heights) height += h;
+        break;
+    case MarkupRecord::Figure: {
+        const FigureSizes sizes = SizeFigure(r.figure);
+        height = sizes.gap + sizes.least.height();
+        break;
+    }
+    case MarkupRecord::Table: {
+        // Its first rows: a heading or a lead-in never ends a page above a table.
+        SetTable set = SetChart(r);
+        height = set.gap;
+        const int rows = static_cast<int>(r.chart.rows.size());
+        for (int row = 0, blocks = 0; row < rows && blocks < 2; ++blocks)
+            for (const int end = set.BlockEnd(r.chart, row); row < end; ++row) height += set.rowH[row];
+        m_tables[at] = std::move(set);
+        break;
+    }
+    default:
+        break;
+    }
+    return m_extents[at] = height;
+}
+
+void CReportLayout::TextLine(const RecordFont& font, const QString& text, bool heading, int level, size_t at)
+{
+    const SetLines set = Measured(m_broken, at, [&] { return Break(font, text, level < 0); });
+    const TextFace face = set.face;
+    const double height = font.size + font.leading;
+    const double left = set.left;
+    const auto& lines = set.lines;
     for (size_t i = 0; i < lines.size(); ++i) {
         const InlineBox box = CInlineLayout::Measure(lines[i], face);
-        Place(i + 1 == lines.size() ? height + keepWith : height);
+        Place(height);
         if (heading && i == 0)
-            m_contents.push_back(ContentsEntry{level, CInlineMarkup::PlainText(nodes).trimmed(),
+            m_contents.push_back(ContentsEntry{level, CInlineMarkup::PlainText(CInlineMarkup::ParseText(text)).trimmed(),
                                                static_cast<int>(m_pages.size()) - 1});
         double x = left;
         if (font.align == RecordFont::AlignCenter) x += (TextRight() - x - box.width) / 2;
@@ -260,11 +388,11 @@ CReportLayout::SetEquation CReportLayout::Set(const MarkupRecord& record) const
     return set;
 }
 
-double CReportLayout::EquationBlock(const MarkupDocument& document, size_t from) const
+double CReportLayout::EquationBlock(size_t from)
 {
     double height = 0;
-    for (size_t i = from; i < document.records.size() && document.records[i].kind == MarkupRecord::Equation; ++i)
-        for (double h : Set(document.records[i]).heights) height += h;
+    for (size_t i = from; i < m_document->records.size() && m_document->records[i].kind == MarkupRecord::Equation; ++i)
+        height += Extent(i);
     return height;
 }
 
@@ -292,16 +420,16 @@ QSizeF CReportLayout::FigureSize(const QString& path, double width, double heigh
     return QSizeF(width, height);
 }
 
-void CReportLayout::Figure(const FigureRef& figure)
+CReportLayout::FigureSizes CReportLayout::SizeFigure(const FigureRef& figure) const
 {
     const double unit = m_settings.figureUnit * m_settings.PointsPerMm();
-    const double cell = kBaseSize / 2;
     const QString path = FigurePath(figure.file);
-    const double left = Indent(figure.margin + figure.left, cell);
-    const double avail = TextRight() - left;
-    QSizeF size = FigureSize(path, figure.width * unit, figure.height * unit);
+    const QSizeF size = FigureSize(path, figure.width * unit, figure.height * unit);
     // Never wider than the text area, never taller than a page.
-    const double room = std::min((TextRight() - TextLeft()) / size.width(), (TextBottom() - TextTop()) / size.height());
+    const double room = std::min((TextRight() - TextLeft()) / size.width(), PageHeight() / size.height());
+    FigureSizes sizes;
+    sizes.gap = figure.top * kBlankLine;
+    sizes.own = sizes.least = sizes.full = size * std::min(1.0, room);
     // Its width is where it starts: a figure whose lettering would stand smaller than can be
     // read on paper is drawn larger, as far as that room allows.
     const double smallest = m_figures.SmallestText(path);
@@ -309,10 +437,30 @@ void CReportLayout::Figure(const FigureRef& figure)
     if (smallest > 0 && extents.width() > 0 && extents.height() > 0 && size.width() > 0 && size.height() > 0) {
         // The drawing keeps its proportions in the box a Height may give it too.
         const double lettering = smallest * std::min(size.width() / extents.width(), size.height() / extents.height());
-        if (lettering < kFigureText) size *= std::max(1.0, std::min(kFigureText / lettering, room));
+        auto grown = [&](double points) {
+            return lettering < points ? size * std::max(1.0, std::min(points / lettering, room)) * std::min(1.0, room)
+                                      : sizes.own;
+        };
+        sizes.full = grown(kFigureText);
+        sizes.least = grown(kFigureLeast);
     }
-    size *= std::min(1.0, room);
-    const double gap = figure.top * kBlankLine;
+    return sizes;
+}
+
+void CReportLayout::Figure(const FigureRef& figure)
+{
+    const double cell = kBaseSize / 2;
+    const QString path = FigurePath(figure.file);
+    const double left = Indent(figure.margin + figure.left, cell);
+    const double avail = TextRight() - left;
+    const FigureSizes sizes = SizeFigure(figure);
+    const double gap = sizes.gap;
+    // Where it fits on this page at its own size, it grows only as far as the room left allows;
+    // else it starts the next page and grows there.
+    QSizeF size = sizes.full;
+    const double room = TextBottom() - m_y - gap;
+    if (m_pageUsed && size.height() > room && room >= sizes.own.height() - 0.01 && size.height() > 0)
+        size *= std::max(0.0, room) / size.height();
     Place(gap + size.height());
     PageItem item;
     item.kind = PageItem::Figure;
@@ -327,21 +475,32 @@ void CReportLayout::Figure(const FigureRef& figure)
     m_pageUsed = true;
 }
 
-void CReportLayout::Table(const MarkupRecord& record)
+int CReportLayout::SetTable::BlockEnd(const Chart& chart, int r) const
+{
+    // Rows joined by a row span stay on one page.
+    int end = r + 1;
+    for (int k = r; k < end; ++k)
+        for (int c = 0; c < chart.columns; ++c)
+            if (IsAnchor(k, c)) end = std::max(end, k + chart.rows[k][c].rowSpan);
+    return std::min(end, static_cast<int>(chart.rows.size()));
+}
+
+CReportLayout::SetTable CReportLayout::SetChart(const MarkupRecord& record) const
 {
     const Chart& chart = record.chart;
     const RecordFont& font = record.font;
     const int nCols = chart.columns;
     const int nRows = static_cast<int>(chart.rows.size());
+    SetTable set;
     double x0 = Indent(font.margin, Cell(font));
     if (chart.left >= 0 && chart.top >= 0) {
         x0 = Indent(chart.left, Cell(font));
-        Place(chart.top * kBlankLine);
-        m_y += chart.top * kBlankLine;
+        set.gap = chart.top * kBlankLine;
     }
 
     // Which anchor cell covers each position of the grid.
-    std::vector<std::vector<int>> owner(static_cast<size_t>(nRows), std::vector<int>(static_cast<size_t>(nCols), -1));
+    std::vector<std::vector<int>>& owner = set.owner;
+    owner.assign(static_cast<size_t>(nRows), std::vector<int>(static_cast<size_t>(nCols), -1));
     for (int r = 0; r < nRows; ++r)
         for (int c = 0; c < nCols; ++c) {
             if (owner[r][c] != -1) continue;
@@ -355,18 +514,20 @@ void CReportLayout::Table(const MarkupRecord& record)
     // A table wider than the room right of its margin is set smaller as a whole: columns,
     // texts and rules alike.
     const double fit = std::min(1.0, (TextRight() - x0) / TableWidth(record, owner));
-    TextFace face = Face(font);
+    set.fit = fit;
+    TextFace& face = set.face;
+    face = Face(font);
     face.size *= fit;
-    const double size = font.size * fit;
-    const double cell = Cell(font) * fit;
-    const double tableBorder = chart.tableBorder * fit;
-    const double cellBorder = chart.cellBorder * fit;
-    std::vector<double> colX(static_cast<size_t>(nCols) + 1, x0);
+    const double size = set.size = font.size * fit;
+    const double cell = set.cell = Cell(font) * fit;
+    std::vector<double>& colX = set.colX;
+    colX.assign(static_cast<size_t>(nCols) + 1, x0);
     for (int c = 0; c < nCols; ++c) colX[c + 1] = colX[c] + chart.widths[c] * cell;
 
     // Row heights: a line of the table font, more where a figure needs it.
     const double pad = 0.3 * size;
-    std::vector<double> rowH(static_cast<size_t>(nRows), size + font.leading * fit);
+    std::vector<double>& rowH = set.rowH;
+    rowH.assign(static_cast<size_t>(nRows), size + font.leading * fit);
     auto cellWidth = [&](int c, const ChartCell& a) { return colX[c + a.colSpan] - colX[c]; };
     auto needed = [&](int c, const ChartCell& a) {
         QString fig = CellFigure(a.text);
@@ -386,23 +547,52 @@ void CReportLayout::Table(const MarkupRecord& record)
             double need = needed(c, a);
             if (need > sum) rowH[r + a.rowSpan - 1] += need - sum;
         }
+    return set;
+}
 
+void CReportLayout::Table(const MarkupRecord& record)
+{
+    const Chart& chart = record.chart;
+    const int nCols = chart.columns;
+    const int nRows = static_cast<int>(chart.rows.size());
+    const SetTable set = Measured(m_tables, m_at, [&] { return SetChart(record); });
+    if (set.gap > 0) {
+        Place(set.gap);
+        m_y += set.gap;
+    }
+    const std::vector<std::vector<int>>& owner = set.owner;
+    auto isAnchor = [&](int r, int c) { return set.IsAnchor(r, c); };
+    const TextFace& face = set.face;
+    const double size = set.size, cell = set.cell, pad = 0.3 * size;
+    const std::vector<double>& colX = set.colX;
+    const std::vector<double>& rowH = set.rowH;
+    auto cellWidth = [&](int c, const ChartCell& a) { return colX[c + a.colSpan] - colX[c]; };
+    const double tableBorder = chart.tableBorder * set.fit;
+    const double cellBorder = chart.cellBorder * set.fit;
+    const double x0 = colX[0];
     const double right = colX[nCols];
     auto border = [&](double y) { Items().push_back(LineItem(QPointF(x0, y), QPointF(right, y), tableBorder)); };
+    // The lines after the table to the end of its stretch: its last rows do not stand alone
+    // on a page with fewer.
+    if (m_at >= m_stretchEnd) m_stretchEnd = CKeepTogether::StretchEnd(*m_document, m_at);
+    const int after = CKeepTogether::LinesIn(*m_document, m_at + 1, m_stretchEnd, CKeepTogether::kFewestLines);
 
     int r = 0;
     bool segmentOpen = false;
     while (r < nRows) {
-        // Rows joined by a row span stay on one page.
-        int end = r + 1;
-        for (int k = r; k < end; ++k)
-            for (int c = 0; c < nCols; ++c)
-                if (isAnchor(k, c)) end = std::max(end, k + chart.rows[k][c].rowSpan);
+        const int end = set.BlockEnd(chart, r);
         double blockH = 0;
         for (int k = r; k < end; ++k) blockH += rowH[k];
+        double need = blockH;
+        const int rest = nRows - end + after;
+        if (m_pageUsed && rest > 0 && rest < CKeepTogether::kFewestLines) {
+            double whole = ExtentOf(m_at + 1, m_stretchEnd);
+            for (int k = r; k < nRows; ++k) whole += rowH[k];
+            if (m_y + whole > TextBottom() + 0.01 && whole <= PageHeight() + 0.01) need = whole;
+        }
         const size_t pageBefore = m_pages.size();
-        if (segmentOpen && m_y + blockH > TextBottom() + 0.01) border(m_y);  // close the part on this page
-        Place(blockH);
+        if (segmentOpen && m_y + need > TextBottom() + 0.01) border(m_y);  // close the part on this page
+        Place(need);
         if (!segmentOpen || m_pages.size() != pageBefore) border(m_y);
         segmentOpen = true;
         for (; r < end; ++r) {
@@ -527,8 +717,10 @@ void CReportLayout::TitlePage(const MarkupDocument& document, size_t& index)
     }
     const double room = TextBottom() - m_y;
     if (blank > 0 && blank + fixed > room) m_blankFactor = std::max(0.0, (room - fixed) / blank);
+    m_titlePage = true;
     while (index < document.records.size() && document.records[index].kind != MarkupRecord::TitlePageEnd)
         Record(document, index);
+    m_titlePage = false;
     if (index < document.records.size()) ++index;  // past the end record
     m_blankFactor = 1.0;
     NewPage(false);

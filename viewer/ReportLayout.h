@@ -1,10 +1,13 @@
 // Lays a report's records out on sheets: every record placed at its font, margin and
 // alignment, page feeds and pages that fill up, the title page, the contents built from the
-// headings with their page numbers, tables with their rules and spans, equations and figures.
+// headings with their page numbers, tables with their rules and spans, equations and figures,
+// and what belongs together kept on one page.
 // The result is a list of drawing calls per page.
 #pragma once
 
 #include <QString>
+#include <cstdint>
+#include <map>
 #include <vector>
 
 #include "viewer/FigureCache.h"
@@ -23,6 +26,9 @@ public:
     static constexpr double kMaxIndent = 0.75;
     // Points of a figure's smallest text on paper, as far as the text area and a page allow.
     static constexpr double kFigureText = 6.0;
+    // Points of a figure's smallest text that it is not set below to stay on a page with little
+    // room left, where a page of its own sets it larger: it starts the next page instead.
+    static constexpr double kFigureLeast = 5.0;
 
     CReportLayout(const CReportSettings& settings, CFigureCache& figures, const QString& folder);
 
@@ -39,10 +45,28 @@ public:
 
 private:
     void NewPage(bool explicitFeed);
+    void BreakPage();           // a page that is full goes on on the next
     void Place(double height);  // moves to a new page when `height` does not fit
     void Blank(double height);
-    // `keepWith`: the height of what must stand on the page of the line's last line.
-    void TextLine(const RecordFont& font, const QString& text, bool heading, int level, double keepWith = 0);
+    // `at`: the record the line comes from, when it has been measured before.
+    void TextLine(const RecordFont& font, const QString& text, bool heading, int level, size_t at = SIZE_MAX);
+    // The lines a text record is broken into, in the face and from the left end it is set at.
+    struct SetLines {
+        TextFace face;
+        double left = 0;
+        std::vector<std::vector<MarkupNode>> lines;
+    };
+    SetLines Break(const RecordFont& font, const QString& text, bool plain) const;
+    // Keeps the records from `at` on that belong together on one page (as far as a page holds
+    // them), and sees that no page the layout breaks ends its stretch with one or two lines.
+    void KeepGroup(size_t at);
+    // Points record `at` takes on a page: a table its first rows, a figure the least size it
+    // is set at.
+    double Extent(size_t at);
+    // Points of records [from, to), the empty lines at their end left out.
+    double ExtentOf(size_t from, size_t to);
+    // A heading set right after a line keeps the empty line above it that headings have.
+    bool AfterLine(size_t heading) const;
     // An equation record set for its place: its lines, at one size, and the height of each.
     struct SetEquation {
         TextFace face;
@@ -53,9 +77,27 @@ private:
     };
     SetEquation Set(const MarkupRecord& record) const;
     // The height of the equations that stand together from record `from` on (0 when it is none).
-    double EquationBlock(const MarkupDocument& document, size_t from) const;
+    double EquationBlock(size_t from);
     void Equation(const MarkupRecord& record);
+    // A figure at its own size (its Width, within a page), at the least size it is set at, and
+    // at the size its lettering asks for; `gap` is the space above it.
+    struct FigureSizes {
+        QSizeF own, least, full;
+        double gap = 0;
+    };
+    FigureSizes SizeFigure(const FigureRef& figure) const;
     void Figure(const FigureRef& figure);
+    // A table record set for its place: the grid of anchor cells, its scale, columns and rows.
+    struct SetTable {
+        std::vector<std::vector<int>> owner;  // which anchor cell covers each position
+        TextFace face;
+        double fit = 1, size = 0, cell = 0, gap = 0;
+        std::vector<double> colX, rowH;
+        bool IsAnchor(int r, int c) const { return owner[r][c] == r * static_cast<int>(colX.size() - 1) + c; }
+        // One past the last row that rows from `r` on span into.
+        int BlockEnd(const Chart& chart, int r) const;
+    };
+    SetTable SetChart(const MarkupRecord& record) const;
     void Table(const MarkupRecord& record);
     void ContentsPages(const ContentsStyle& style, const MarkupDocument& document, size_t from);
     void TitlePage(const MarkupDocument& document, size_t& index);
@@ -71,6 +113,7 @@ private:
     // The left end of a record indented by `cells` cells of `cellWidth` points.
     double Indent(double cells, double cellWidth) const;
     std::vector<PageItem>& Items() { return m_pages.back().items; }
+    double PageHeight() const { return TextBottom() - TextTop(); }
 
     const CReportSettings& m_settings;
     CFigureCache& m_figures;
@@ -83,6 +126,14 @@ private:
     bool m_pageUsed = false;       // something was placed on the current page
     bool m_fedPage = false;        // the current page was begun by a page feed
     double m_blankFactor = 1.0;    // shrinks empty lines on a title page that would not fit
+    const MarkupDocument* m_document = nullptr;
+    size_t m_at = 0;               // the record being laid out
+    size_t m_groupEnd = 0;         // one past the last record of the group being laid out
+    size_t m_stretchEnd = 0;       // the next record that begins a page of its own
+    std::vector<double> m_extents; // Extent of each record, negative until measured
+    std::map<size_t, SetLines> m_broken;  // text records measured before they are laid out
+    std::map<size_t, SetTable> m_tables;  // tables measured before they are laid out
+    bool m_titlePage = false;      // laying out a title page, which keeps to one sheet by itself
     // Contents lines whose page number is filled in after the body is laid out.
     struct PendingNumber {
         int page;

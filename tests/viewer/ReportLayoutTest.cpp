@@ -222,9 +222,12 @@ TEST(ReportLayout, PageFeedsAndFullPages)
         EXPECT_EQ(laid->pages.size(), c.pages) << *c.lines.begin() << " ... " << c.lines.size();
     }
     // A page that fills up goes on on the next one; its top does not start with empty lines.
+    // (Three lines go on, as a page the layout begins never holds fewer.)
     QByteArray bytes;
     for (int i = 0; i < 48; ++i) bytes += Lines({"@Font;FontSize=10.0;ExternalLeading=5;LeftMargin=0;UnderLine=0;Text=x"});
-    bytes += Lines({"@Font;FontSize=10.0;ExternalLeading=5;LeftMargin=0;UnderLine=0;Text=", "@Font;FontSize=10.0;ExternalLeading=5;LeftMargin=0;UnderLine=0;Text=last"});
+    bytes += Lines({"@Font;FontSize=10.0;ExternalLeading=5;LeftMargin=0;UnderLine=0;Text=", "@Font;FontSize=10.0;ExternalLeading=5;LeftMargin=0;UnderLine=0;Text=last",
+                    "@Font;FontSize=10.0;ExternalLeading=5;LeftMargin=0;UnderLine=0;Text=y",
+                    "@Font;FontSize=10.0;ExternalLeading=5;LeftMargin=0;UnderLine=0;Text=z"});
     auto laid = Layout(bytes);
     ASSERT_EQ(laid->pages.size(), 2u);
     EXPECT_EQ(Texts(laid->pages[0]).size(), 48u);  // 257 mm hold 48 lines of 15 points
@@ -694,5 +697,124 @@ TEST(ReportLayout, AHeadingRightAfterALineKeepsTheEmptyLineAboveIt)
             if (i.kind == PageItem::Text && i.text == "H") h = &i;
         ASSERT_TRUE(h);
         EXPECT_NEAR(h->from.y(), Mm(20) + c.top + 8.8, 1e-9);
+    }
+}
+
+namespace {
+
+// A text line of 15 points; 48 of them fill a page of the default settings.
+QByteArray Line(const char* text)
+{
+    return Lines({(std::string("@Font;FontSize=10.0;ExternalLeading=5;LeftMargin=0;UnderLine=0;Text=") + text).c_str()});
+}
+
+// `count` lines "x" without an empty line between: one block.
+QByteArray Filler(int count)
+{
+    QByteArray bytes;
+    for (int i = 0; i < count; ++i) bytes += Line("x");
+    return bytes;
+}
+
+// A block of lines "<name>1" … "<name><count>".
+QByteArray Block(const char* name, int count)
+{
+    QByteArray bytes;
+    for (int i = 1; i <= count; ++i) bytes += Line((name + std::to_string(i)).c_str());
+    return bytes;
+}
+
+int PageOf(const Laid& laid, const QString& text)
+{
+    for (size_t p = 0; p < laid.pages.size(); ++p)
+        if (FindText(laid.pages[p], text)) return static_cast<int>(p);
+    return -1;
+}
+
+const char* const kHeading = "@Title;Name=ＭＳ ゴシック;FontSize=10.0;Scale=1.0;ExternalLeading=5;LeftMargin=0;"
+                             "UnderLine=0;Section=1;Text=H;";
+
+}  // namespace
+
+TEST(ReportLayout, AFigureKeepsItsHeadingAndGrowsOnlyAsFarAsItsPageHasRoom)
+{
+    // Width 20 is about 200 points: a drawing 100 × 50 units stands 200 × 100 points at its own size,
+    // a text 2.5 units high 5 points there, so that it grows to 240 × 120 for 6 points.
+    const double area = Mm(257), unit = Mm(3.528);
+    const struct {
+        const char* name;
+        int lines;                   // filler lines and an empty line before the heading
+        double width, height, text;  // the drawing, in its units
+        int page;                    // of the heading, its unit line and the figure
+        double drawnHeight;          // points
+    } cases[] = {
+        {"room for its grown size", 30, 100, 50, 2.5, 0, 120},
+        {"room for its own size only: it grows as far as the page's foot", 38, 100, 50, 2.5, 0, area - 41 * 15},
+        {"no room for its own size: the next page with its heading and unit line, grown", 40, 100, 50, 2.5, 1, 120},
+        {"nothing to grow for and no room: the next page at its own size", 40, 100, 50, 0, 1, 10 * unit},
+        // Its text would stand 4 points at its own size: 5 is the least it is set at to stay.
+        {"room for its own size, too small to read: the next page, grown", 38, 100, 50, 2.0, 1, 150},
+        {"a page of its own below its heading and unit line: as large as the room there", 0, 100, 200, 1, 0, area - 30},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing_support::TempFolder folder;
+        testing_support::WriteFileBytes(folder.File("f.dxf"), FigureBytes(c.width, c.height, c.text));
+        QByteArray bytes;
+        if (c.lines > 0) bytes += Filler(c.lines) + Line("");
+        bytes += Lines({kHeading}) + Line("単位(mm)") +
+                 Lines({"@Grap=f.dxf;Width=20;FontName=ＭＳ 明朝;ExternalLeading=6;Align=center"});
+        auto laid = Layout(bytes, QString::fromUtf8(folder.Path().Bytes().c_str()));
+        ASSERT_EQ(laid->pages.size(), static_cast<size_t>(c.page + 1));
+        EXPECT_EQ(PageOf(*laid, "H"), c.page);
+        EXPECT_EQ(PageOf(*laid, U(u8"単位(mm)")), c.page);
+        const std::vector<PageItem>& items = laid->pages[c.page].items;
+        ASSERT_EQ(items.back().kind, PageItem::Figure);
+        EXPECT_NEAR(items.back().rect.height(), c.drawnHeight, 1e-6);
+        EXPECT_NEAR(items.back().rect.width(), c.drawnHeight * c.width / c.height, 1e-6);
+        EXPECT_LE(items.back().rect.bottom(), Mm(20) + area + 1e-6);
+        if (c.page > 0) {
+            EXPECT_EQ(Texts(laid->pages[0]).back()->text, "x");
+        }
+    }
+}
+
+TEST(ReportLayout, LinesThatBelongTogetherAreNotSplitOverAPageBreak)
+{
+    const char* equation = "@equation_Begin;Name=ＭＳ 明朝;FontSize=10.0;Scale=1.0;ExternalLeading=5;LeftMargin=10;";
+    const QByteArray end = Lines({"@f;"}) + Line("end");
+    const QByteArray table = Lines({"@Chart_Begin;Name=ＭＳ 明朝;FontSize=10.0;Scale=1.0;ExternalLeading=5;LeftMargin=0;"
+                                    "VAlign=center;TableBorder=0.4;CellBorder=0.4;",
+                                    "Column=1;10;Switch=4;", "4;", "r1@c;", "4;", "r2@c;", "4;", "r3@c;", "4;", "r4@c;",
+                                    "4;", "r5@c;", "@Chart_End;"});
+    // 48 lines fill a page: a filler of n lines and an empty line leave room for 47 - n.
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        const char* first;  // the first text of the second page
+    } cases[] = {
+        {"a block of three lines with room for two goes on whole", Filler(45) + Line("") + Block("b", 3) + end, "b1"},
+        {"a block of six lines with room for five goes on whole", Filler(42) + Line("") + Block("b", 6) + end, "b1"},
+        {"a longer block keeps two lines at a page's foot", Filler(46) + Line("") + Block("b", 10) + Line("") + Filler(9) + end,
+         "b1"},
+        {"and two at the next page's head", Filler(38) + Line("") + Block("b", 10) + Line("") + Filler(9) + end, "b9"},
+        {"and three where they end what comes before a page feed", Filler(38) + Line("") + Block("b", 10) + end, "b8"},
+        {"a verdict stays with its equation and the equation with its lead-in",
+         Filler(45) + Line("") + Line("lead") + Lines({equation, "ｙ ＝ １", "@equation_End"}) + Line("verdict") + end,
+         "lead"},
+        {"two lines do not stand alone on the last page before a page feed",
+         Filler(44) + Line("") + Block("a", 2) + Line("") + Block("c", 2) + end, "a1"},
+        {"nor two rows of a table", Filler(43) + Line("") + table + end, "r3"},
+        {"a heading and the line after it go on together", Filler(45) + Line("") + Lines({kHeading}) + Block("h", 3) + end,
+         "H"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto laid = Layout(c.bytes);
+        ASSERT_EQ(laid->pages.size(), 3u);
+        EXPECT_EQ(Texts(laid->pages[1])[0]->text, c.first);
+        EXPECT_EQ(Texts(laid->pages[2])[0]->text, "end");
+        EXPECT_TRUE(laid->pages[1].overflow);
+        EXPECT_FALSE(laid->pages[2].overflow);
     }
 }

@@ -9,11 +9,14 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <cmath>
 #include <map>
+#include <set>
 
 #include "tests/support/TestSupport.h"
 #include "tests/viewer/ViewerTestSupport.h"
 #include "viewer/InlineMarkup.h"
+#include "viewer/KeepTogether.h"
 #include "viewer/MarkupParser.h"
 #include "viewer/ReportDocument.h"
 #include "viewer/ReportLayout.h"
@@ -346,7 +349,14 @@ TEST_F(TextAreaTest, FigureLetteringStandsSixPointsAsFarAsTheTextAreaAndAPageAll
                 const double lettering = smallest * std::min(item.rect.width() / extents.width(),
                                                              item.rect.height() / extents.height());
                 const bool atLimit = item.rect.width() >= areaWidth - 0.01 || item.rect.height() >= areaHeight - 0.01;
-                EXPECT_GE(lettering, atLimit ? 4.0 : CReportLayout::kFigureText - 1e-6)
+                // One that shares its page with what stands above it grows only to the page's
+                // foot: to 5 points at least, or nearly what a page of its own would give.
+                const bool atFoot = item.rect.bottom() >= (s.pageHeight - s.marginBottom) * s.PointsPerMm() - 0.01;
+                const double onAPage = smallest * std::min(areaWidth / extents.width(), areaHeight / extents.height());
+                const double least = atLimit ? 4.0
+                                     : atFoot ? std::min(CReportLayout::kFigureLeast, 0.95 * onAPage)
+                                              : CReportLayout::kFigureText;
+                EXPECT_GE(lettering, std::max(4.0, least) - 1e-6)
                     << "sheet " << p + 1 << ": " << item.label.toStdString() << " " << item.rect.width() << " pt wide";
             }
         EXPECT_GE(figures, 2);
@@ -398,4 +408,116 @@ TEST_F(TextAreaTest, NoEquationBlockIsSplitFromTheLineLeadingIntoIt)
         }
         EXPECT_GT(blocks, 5);
     }
+}
+
+namespace {
+
+// The lines a page shows, its number left out: the texts at one baseline are one line, and a
+// figure counts as many lines as a page must hold at least.
+int BodyLines(const ReportPage& page)
+{
+    std::set<long> baselines;
+    for (const PageItem& item : page.items) {
+        if (item.kind == PageItem::Figure) return CKeepTogether::kFewestLines;
+        if (item.kind != PageItem::Text || item.text.trimmed().isEmpty()) continue;
+        if (page.number > 0 && item.text == QString("- %1 -").arg(page.number)) continue;
+        baselines.insert(std::lround(item.from.y() * 10));
+    }
+    return static_cast<int>(baselines.size());
+}
+
+// The text of a page's last line, its number left out; empty where a figure ends the page.
+QString LastLine(const ReportPage& page)
+{
+    double last = -1;
+    for (const PageItem& item : page.items)
+        if (item.kind == PageItem::Text && !item.text.trimmed().isEmpty() &&
+            !(page.number > 0 && item.text == QString("- %1 -").arg(page.number)))
+            last = std::max(last, item.from.y());
+    for (const PageItem& item : page.items)
+        if (item.kind == PageItem::Figure && item.rect.bottom() > last) return QString();
+    QString text;
+    for (const PageItem& item : page.items)
+        if (item.kind == PageItem::Text && std::abs(item.from.y() - last) < 0.05) text += item.text;
+    return text.trimmed();
+}
+
+}  // namespace
+
+TEST_F(TextAreaTest, APageBreakKeepsHeadingsWithWhatFollowsAndLeavesNoPageOfOneOrTwoLines)
+{
+    const QString shape = QString::fromUtf8(u8"形状寸法");
+    int figuresWithHeadings = 0, shapes = 0;
+    for (const QString& report : s_fixtures) {
+        SCOPED_TRACE(report.toStdString());
+        CReportDocument document;
+        QString error;
+        ASSERT_TRUE(document.Open(report, QString(), &error)) << error.toStdString();
+        MarkupDocument markup;
+        ASSERT_TRUE(CMarkupParser::ParseFile(report, markup, &error)) << error.toStdString();
+        const std::vector<ReportPage>& pages = document.Pages();
+
+        // A page the layout began holds three lines or more, and so does the page before it.
+        for (size_t p = 1; p < pages.size(); ++p) {
+            if (!pages[p].overflow) continue;
+            EXPECT_GE(BodyLines(pages[p - 1]), CKeepTogether::kFewestLines) << "sheet " << p;
+            EXPECT_GE(BodyLines(pages[p]), CKeepTogether::kFewestLines) << "sheet " << p + 1;
+        }
+        // On paper: no page of the PDF holds only one or two lines besides its number.
+        const QString pdf = Pdf(report);
+        ASSERT_FALSE(pdf.isEmpty());
+        static const QRegularExpression number("^-\\d+-$");
+        std::vector<std::vector<Word>> pdfPages(pages.size());
+        for (const Word& w : PdfWords(pdf)) {
+            ASSERT_LE(static_cast<size_t>(w.page), pages.size());
+            pdfPages[static_cast<size_t>(w.page - 1)].push_back(w);
+        }
+        for (size_t p = 0; p < pdfPages.size(); ++p) {
+            QStringList lines = PdfLines(pdfPages[p]).split('\n', Qt::SkipEmptyParts);
+            lines.removeIf([](const QString& line) { return number.match(line).hasMatch(); });
+            EXPECT_GE(lines.size(), CKeepTogether::kFewestLines) << "page " << p + 1 << ": " << lines.join(" / ").toStdString();
+        }
+
+        // No page but the last ends with a heading; a heading and the lines after it stand on
+        // the page of the figure they lead into.
+        const std::vector<ContentsEntry>& headings = document.Contents();
+        for (const ContentsEntry& h : headings) {
+            if (h.page + 1 < static_cast<int>(pages.size())) {
+                EXPECT_NE(LastLine(pages[static_cast<size_t>(h.page)]), h.text) << "sheet " << h.page + 1;
+            }
+        }
+        std::map<QString, std::vector<int>> figurePages;  // by label, in the order of the pages
+        for (size_t p = 0; p < pages.size(); ++p)
+            for (const PageItem& item : pages[p].items)
+                if (item.kind == PageItem::Figure) figurePages[item.label].push_back(static_cast<int>(p));
+        std::map<QString, size_t> figuresSeen;
+        size_t heading = 0;
+        const ContentsEntry* leading = nullptr;  // the heading the records since lead into what follows
+        int shapeHeadings = 0, shapesHere = 0;
+        for (const ContentsEntry& h : headings) shapeHeadings += h.text == shape;
+        for (const MarkupRecord& r : markup.records) {
+            if (r.kind == MarkupRecord::Heading) {
+                ASSERT_LT(heading, headings.size());
+                leading = &headings[heading++];
+            } else if (r.kind == MarkupRecord::Figure) {
+                const std::vector<int>& on = figurePages[r.figure.file];
+                const size_t nth = figuresSeen[r.figure.file]++;
+                ASSERT_LT(nth, on.size()) << r.figure.file.toStdString();
+                if (leading) {
+                    EXPECT_EQ(on[nth], leading->page) << leading->text.toStdString() << " / " << r.figure.file.toStdString();
+                    ++figuresWithHeadings;
+                    shapesHere += leading->text == shape;
+                }
+                leading = nullptr;
+            } else if (!CKeepTogether::IsLine(r) && !CKeepTogether::IsBlank(r)) {
+                leading = nullptr;
+            }
+        }
+        EXPECT_EQ(heading, headings.size());
+        // "形状寸法" and its unit line on the page of the shape drawing.
+        EXPECT_EQ(shapesHere, shapeHeadings);
+        shapes += shapesHere;
+    }
+    EXPECT_GE(figuresWithHeadings, 20);
+    EXPECT_GE(shapes, 10);
 }
