@@ -138,12 +138,7 @@ int CPageValidators::ValidateOuterFrame()
             break;
         }
     }
-    if (g_ShaftShape == ShaftShape::Rectangular && g_VerticalBeamsPerSide == 0) {
-        g_HasReinforcementRings = 0;
-        for (int i = 0; i < n; ++i)
-            if (g_OuterFrames[i].ringSection != -1) g_HasReinforcementRings = 1;
-    }
-    SettleWalesByBeams(g_ProjectModel);
+    SettleRingsAndWales(g_ProjectModel);
     SetFlags(InputPage::OuterFrame, ResultStage::OuterFrame, 1);
     return 1;
 }

@@ -106,8 +106,13 @@ bool OuterFramePasses(const ProjectModel& m)
     return true;
 }
 
-void SettleWalesByBeams(ProjectModel& m)
+void SettleRingsAndWales(ProjectModel& m)
 {
+    if (m.shaftShape == ShaftShape::Rectangular && m.verticalBeamsPerSide == 0) {
+        m.hasReinforcementRings = 0;
+        for (int i = 0; i < m.outerFrameCount && i < kMaxOuterFrames; ++i)
+            if (m.outerFrames[i].ringSection != -1) m.hasReinforcementRings = 1;
+    }
     if (m.verticalBeamsPerSide > 2) m.noWales = 0;
 }
 
@@ -280,7 +285,7 @@ bool StoredInputsPass(const ProjectModel& stored)
         return false;
     DeriveOuterFrameTops(m);
     if (!OuterFramePasses(m)) return false;
-    SettleWalesByBeams(m);
+    SettleRingsAndWales(m);
     if (VisitsJointPages(m) && !(JointPositionsPass(m) && ReinforcementJointsPass(m))) return false;
     if (!VisitsMemberPages(m)) return true;
     if (!StrutDepthsPass(m)) return false;

@@ -4,9 +4,9 @@
 // open project before the page's calculation; opening a project runs the whole walk on a copy,
 // so that results stored beside a value the recalculation would refuse are not shown as valid.
 //
-// The checks that derive values before they check (the outer frame's tops and lengths, the strut
-// levels rebuilt from the strut depths, the wales of a shaft with more than two beams a side)
-// write them into the model they are given, as the recalculation stores them.
+// The steps that derive values on the way (the outer frame's tops and lengths, the rings and
+// wales settled after the outer frame, the strut levels rebuilt from the strut depths) write them
+// into the model they are given, as the recalculation stores them.
 #pragma once
 
 #include "model/ProjectModel.h"
@@ -22,8 +22,10 @@ bool EarthPressureCorrectionPasses(const ProjectModel& m);
 // before the outer frame is checked, whatever the file held.
 void DeriveOuterFrameTops(ProjectModel& m);
 bool OuterFramePasses(const ProjectModel& m);
-// A shaft with more than two vertical beams a side has wales: settled once the outer frame passed.
-void SettleWalesByBeams(ProjectModel& m);
+// Settled once the outer frame passed: a rectangular shaft without vertical beams has
+// reinforcement rings when any section has a ring (the joint pages follow), a shaft with more
+// than two vertical beams a side has wales.
+void SettleRingsAndWales(ProjectModel& m);
 
 bool JointPositionsPass(const ProjectModel& m);
 bool ReinforcementJointsPass(const ProjectModel& m);
