@@ -7,6 +7,7 @@
 #include "app/ZelkoView.h"
 #include "dialogs/SpecialDesignDlg.h"
 #include "document/ZelkoDoc.h"
+#include "model/PageChecks.h"
 #include "model/ProjectModel.h"
 #include "stages/OuterFrameStages.h"
 #include "stages/UnitSystemStage.h"
@@ -75,9 +76,9 @@ UINT RecalculateModel(CWnd* owner, CZelkoDoc* doc)
     CPageValidators validators(owner, doc);
     if (UINT failed = RunSteps(validators, kCommonSteps)) return failed;
     ComputeStoredLimitDepths();
-    if (g_ShaftShape == ShaftShape::Rectangular && g_HasReinforcementRings == 1 && g_VerticalBeamsPerSide == 0)
+    if (VisitsJointPages(g_ProjectModel))
         if (UINT failed = RunSteps(validators, kJointSteps)) return failed;
-    if (g_ShaftShape != ShaftShape::Circular && g_VerticalBeamsPerSide != 0)
+    if (VisitsMemberPages(g_ProjectModel))
         if (UINT failed = RunSteps(validators, kMemberSteps)) return failed;
     return 0;
 }

@@ -9,6 +9,7 @@
 #include "model/CatalogueIndex.h"
 #include "model/InputRanges.h"
 #include "model/InputRules.h"
+#include "model/PageChecks.h"
 #include "stages/MemberStages.h"
 #include "ui/DialogBitmap.h"
 #include "ui/DialogFont.h"

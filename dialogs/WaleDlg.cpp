@@ -10,6 +10,7 @@
 #include "dialogs/WaleResultDlg.h"
 #include "model/CatalogueIndex.h"
 #include "model/InputRules.h"
+#include "model/PageChecks.h"
 #include "model/ProjectModel.h"
 #include "stages/MemberStages.h"
 #include "ui/DialogLayout.h"

@@ -8,6 +8,7 @@
 
 #include "model/InputRanges.h"
 #include "model/ModelReset.h"
+#include "model/PageChecks.h"
 #include "model/ProjectModel.h"
 #include "model/ReplacingFile.h"
 #include "document/ZelkoDoc.h"
@@ -112,11 +113,11 @@ public:
         if (m_loading)
             Bound(v, lo, hi);
     }
-    // A value a page enters or picks, which later stages use as a length, a divisor, a scale or
-    // a count: within what the page admits, or 0, which a new project leaves in a field not
-    // entered yet. (A value in units of force or of mm/cm is only finite here: converting a
-    // project to the other unit system may leave it beyond that system's page, and the
-    // recalculation checks it against the page before any use.)
+    // A value that a later stage uses as a scale, a count or a divisor before any check reads it
+    // (the drawings, the automatic design, the figures' member stacks): within what its page
+    // admits, or 0, which a new project leaves in a field not entered yet. Every other value the
+    // recalculation checks is read as stored: the recalculation names its page, and the open
+    // marks the stored results as not valid (CZelkoDoc::LoadProject).
     void Field(double& v, const InputField& field)
     {
         Input(v);
@@ -132,7 +133,8 @@ public:
     }
     // A choice of two, tested as 0 or 1 throughout.
     void Flag(int& v) { Enum(v, 0, 1); }
-    // A ring's pitch spreads its section over it: with a ring it lies within the stored range
+    // A limit-depth row's ring pitch spreads its ring over it in the limit-depth calculation,
+    // which runs without a check of its own: with a ring it lies within the stored range
     // (without one it is never read).
     void RingPitch(double& pitch, int ringSection)
     {
@@ -213,9 +215,9 @@ void ProjectStream::Shaft()
 void ProjectStream::GroundWater()
 {
     Flag(g_GroundWaterOn);
-    Field(g_GroundWaterTop, kGroundWaterTopField);
+    Input(g_GroundWaterTop);
     if (!OldTag())
-        Field(g_GroundWaterBottom, kGroundWaterBottomField);
+        Input(g_GroundWaterBottom);
     Input(g_WaterUnitWeight);
 }
 
@@ -223,7 +225,7 @@ void ProjectStream::SoilConditions()
 {
     Enum(g_EarthPressureMethod, EarthPressureMethod::AtRest, EarthPressureMethod::Coulomb);
     Flag(g_ConstantPressureBelow);
-    Field(g_ConstantPressureDepth, kConstantPressureDepthField);
+    Input(g_ConstantPressureDepth);
 }
 
 void ProjectStream::SoilLayers()
@@ -232,13 +234,13 @@ void ProjectStream::SoilLayers()
     Flag(g_UseCorrectedPressure);
     for (int i = 0; i < g_SoilLayerCount; ++i) {
         SoilLayer& l = g_SoilLayers[i];
-        Field(l.atRestCoefficient, kAtRestCoefficientField);
+        Input(l.atRestCoefficient);
         Double(l.coulombCoefficient);  // computed by the calculation
-        Field(l.bottomDepth, kSoilDepthField);
+        Input(l.bottomDepth);
         Input(l.wetUnitWeight);
         Input(l.submergedUnitWeight);
-        Field(l.frictionAngle, kFrictionAngleField);
-        Field(l.wallFrictionAngle, kWallFrictionAngleField);
+        Input(l.frictionAngle);
+        Input(l.wallFrictionAngle);
         Input(l.cohesion);
     }
     Count(g_EarthPressureCount, 0, kMaxPressureSegments);
@@ -251,10 +253,10 @@ void ProjectStream::DesignConditionsSection()
 {
     DesignConditions& d = g_DesignConditions;
     Input(d.surcharge);
-    Field(d.shortSide, kShortSideField);
-    Field(d.longSide, kLongSideField);
-    Field(d.shaftDepth, kShaftDepthField);
-    Field(d.topDepth, kTopDepthField);
+    Input(d.shortSide);
+    Input(d.longSide);
+    Input(d.shaftDepth);
+    Input(d.topDepth);
     if (m_loading) {
         // Older files hold σLa right after Ht; newer ones a negative marker and the name.
         double next;
@@ -272,7 +274,7 @@ void ProjectStream::DesignConditionsSection()
         ThrowDamaged(m_ar);
     Input(d.sigmaHa);
     Input(d.tauA);
-    Field(d.elasticModulus, kStoredElasticModulusField);
+    Input(d.elasticModulus);
 }
 
 void ProjectStream::OuterFrames()
@@ -286,9 +288,9 @@ void ProjectStream::OuterFrames()
         OuterFrame& f = g_OuterFrames[i];
         Catalogue(f.linerPlate, kMaxLinerPlates);
         Catalogue(f.ringSection, kMaxSteelSections);
-        RingPitch(f.ringPitch, f.ringSection);
+        Input(f.ringPitch);
         Input(f.zTop);
-        Field(f.zBottom, kFrameDepthField);
+        Input(f.zBottom);
         Input(f.length);
     }
     Enum(g_OuterFrameAutoMethod, OuterFrameAutoMethod::PlatesOnly, OuterFrameAutoMethod::RingsFixedPitch);
@@ -314,7 +316,7 @@ void ProjectStream::StrutDepths()
 {
     Count(g_StrutDepthCount, 0, kMaxStrutDepths);
     for (int i = 0; i < g_StrutDepthCount; ++i) {
-        Field(g_StrutDepths[i].depth, kStrutDepthField);
+        Input(g_StrutDepths[i].depth);
         Enum(g_StrutDepths[i].kind, SupportKind::Strut, SupportKind::LevellingConcrete);
     }
 }
@@ -324,7 +326,7 @@ void ProjectStream::ConstructionSteps()
     Count(g_ConstructionStepCount, 0, kMaxConstructionSteps);
     for (int s = 0; s < g_ConstructionStepCount; ++s) {
         ConstructionStep& step = g_ConstructionSteps[s];
-        Field(step.excavationDepth, kExcavationDepthField);
+        Input(step.excavationDepth);
         String(step.name);
         for (int k = 0; k < g_StrutDepthCount; ++k)
             Flag(step.installed[k]);
@@ -346,7 +348,7 @@ void ProjectStream::WalesAndStruts()
     Flag(g_NoWales);
     for (int i = 0; i < g_StrutLevelCount; ++i) {
         WaleStrutLevel& l = g_StrutLevels[i];
-        Field(l.depth, kStrutDepthField);
+        Input(l.depth);
         Catalogue(l.waleSection, kMaxSteelSections);
         Catalogue(l.strutSection, kMaxSteelSections);
         Field(l.waleCount, kMemberStackField);
@@ -355,10 +357,10 @@ void ProjectStream::WalesAndStruts()
         else
             Field(l.strutCount, kMemberStackField);
     }
-    Field(g_StrutEccentricity, kStrutEccentricityField);
+    Input(g_StrutEccentricity);
     Count(g_StrutsInPlan, (int)kStrutsInPlanField.min, (int)kStrutsInPlanField.max);
     Enum(g_VerticalBeamLayout, VerticalBeamLayout::AtNodes, VerticalBeamLayout::InStraightPart);
-    Fields(g_StrutSpacings, g_StrutsInPlan - 1, kStrutSpacingField);
+    Inputs(g_StrutSpacings, g_StrutsInPlan - 1);
     Count(g_WaleCandidateCount, 0, kMaxMemberCandidates);
     Catalogues(g_WaleCandidates, g_WaleCandidateCount, kMaxSteelSections);
     Enum(g_WaleMaxStack, 1, kMaxMemberStack);
@@ -372,9 +374,7 @@ void ProjectStream::WalesAndStruts()
 
 void ProjectStream::LevellingConcreteSection()
 {
-    Input(g_LevellingConcrete[0]);
-    Field(g_LevellingConcrete[1], kConcreteReductionField);
-    Input(g_LevellingConcrete[2]);
+    Inputs(g_LevellingConcrete, 3);
 }
 
 void ProjectStream::ReinforcementJoints()
@@ -396,7 +396,7 @@ void ProjectStream::ReinforcementJoints()
         Input(p.holeDiameter);
     }
     for (int i = 0; i < g_OuterFrameCount; ++i) {
-        Field(g_JointBolts[i].boltCount, kBoltCountField);
+        Int(g_JointBolts[i].boltCount);
         Input(g_JointBolts[i].boltArea);
     }
 }
@@ -905,6 +905,12 @@ void CZelkoDoc::LoadProject(CArchive& ar)
     }
     if (g_ShaftShape != ShaftShape::Oval)
         g_NoWales = 1;
+    // A file of an older revision, of the other unit system or touched by hand may hold a value
+    // its page refuses: it opens as stored, and the recalculation names that page. Until then
+    // nothing may be drawn, counted or reported from it, so the stored results are marked as not
+    // valid; the inputs, their completion flags and the results themselves stay as read.
+    if (!StoredInputsPass(g_ProjectModel))
+        ClearRows(g_ResultsValid);
 }
 
 void CZelkoDoc::Serialize(CArchive& ar)

@@ -4,6 +4,7 @@
 
 #include "framework/core/Cp932.h"
 #include "model/InputRanges.h"
+#include "model/PageChecks.h"
 #include "model/ProjectModel.h"
 
 namespace fuzz {
@@ -33,7 +34,7 @@ struct Checker {
     }
     void Field(int v, const InputField& f, const char* what) { Need(v == 0 || IsInRange(v, f), what); }
     void Flag(int v, const char* what) { Range(v, 0, 1, what); }
-    // A ring's pitch, read only with a ring: a length within the stored range.
+    // A limit-depth row's ring pitch, read only with a ring: a length within the stored range.
     void RingPitch(double v, const char* what)
     {
         Need(IsInRange(v, kStoredRingPitchField), what);
@@ -61,38 +62,29 @@ std::string ModelOutOfRange()
     for (int step : g_ReportSteps)
         c.Flag(step, "report step");
     c.Flag(g_GroundWaterOn, "groundwater");
-    c.Field(g_GroundWaterTop, kGroundWaterTopField, "groundwater top");
-    c.Field(g_GroundWaterBottom, kGroundWaterBottomField, "groundwater bottom");
-    // Values in units of force or of mm/cm are finite only: a converted project may hold them
-    // beyond the other system's page (the recalculation checks them).
+    // The values the recalculation checks are finite only: a file may hold them beyond their
+    // page, and then its stored results are not valid (checked at the end).
+    c.Finite(g_GroundWaterTop, "groundwater top");
+    c.Finite(g_GroundWaterBottom, "groundwater bottom");
     c.Finite(g_WaterUnitWeight, "unit weight of water");
     c.Range(g_EarthPressureMethod, EarthPressureMethod::AtRest, EarthPressureMethod::Coulomb, "earth-pressure method");
     c.Flag(g_ConstantPressureBelow, "constant pressure below");
-    c.Field(g_ConstantPressureDepth, kConstantPressureDepthField, "constant-pressure depth");
+    c.Finite(g_ConstantPressureDepth, "constant-pressure depth");
     c.Flag(g_UseCorrectedPressure, "corrected pressure");
     c.Range(g_SoilLayerCount, 0, kMaxSoilLayers, "soil layers");
     for (int i = 0; i < g_SoilLayerCount && i < kMaxSoilLayers; ++i) {
         const SoilLayer& l = g_SoilLayers[i];
-        c.Field(l.atRestCoefficient, kAtRestCoefficientField, "soil layer Ks");
-        c.Field(l.bottomDepth, kSoilDepthField, "soil layer depth");
-        c.Finite(l.wetUnitWeight, "soil layer unit weight");
-        c.Finite(l.submergedUnitWeight, "soil layer unit weight");
-        c.Field(l.frictionAngle, kFrictionAngleField, "soil layer friction angle");
-        c.Field(l.wallFrictionAngle, kWallFrictionAngleField, "soil layer friction angle");
-        c.Finite(l.cohesion, "soil layer cohesion");
+        for (double v : {l.atRestCoefficient, l.bottomDepth, l.wetUnitWeight, l.submergedUnitWeight, l.frictionAngle,
+                         l.wallFrictionAngle, l.cohesion})
+            c.Finite(v, "soil layer");
     }
     c.Range(g_EarthPressureCount, 0, kMaxPressureSegments, "earth-pressure rows");
     for (int i = 0; i < g_EarthPressureCount && i < kMaxPressureSegments; ++i)
         c.Finite(g_AdoptedEarthPressures[i], "adopted earth pressure");
     const DesignConditions& d = g_DesignConditions;
-    c.Finite(d.surcharge, "surcharge");
-    c.Field(d.shortSide, kShortSideField, "short side");
-    c.Field(d.longSide, kLongSideField, "long side");
-    c.Field(d.shaftDepth, kShaftDepthField, "shaft depth");
-    c.Field(d.topDepth, kTopDepthField, "top depth");
-    for (double v : {d.sigmaLa, d.sigmaHa, d.tauA})
-        c.Finite(v, "allowable stress");
-    c.Field(d.elasticModulus, kStoredElasticModulusField, "modulus");
+    for (double v : {d.surcharge, d.shortSide, d.longSide, d.shaftDepth, d.topDepth, d.sigmaLa, d.sigmaHa, d.tauA,
+                     d.elasticModulus})
+        c.Finite(v, "design conditions");
     c.Range(g_OuterFrameCount, 0, kMaxOuterFrames, "outer-frame sections");
     c.Range(g_BendingCompressionCheck, 0, 1, "bending check");
     c.Range(g_CompressionCheckMode, CompressionCheck::None, CompressionCheck::WithBending, "compression check");
@@ -101,11 +93,8 @@ std::string ModelOutOfRange()
         const OuterFrame& f = g_OuterFrames[i];
         c.Plate(f.linerPlate, "outer-frame liner plate");
         c.Steel(f.ringSection, "outer-frame ring");
-        for (double v : {f.zTop, f.length})
+        for (double v : {f.ringPitch, f.zTop, f.zBottom, f.length})
             c.Finite(v, "outer-frame section");
-        c.Field(f.zBottom, kFrameDepthField, "outer-frame depth");
-        c.Finite(f.ringPitch, "outer-frame ring pitch");
-        if (f.ringSection != -1) c.RingPitch(f.ringPitch, "outer-frame ring pitch");
     }
     c.Range(g_OuterFrameAutoMethod, OuterFrameAutoMethod::PlatesOnly, OuterFrameAutoMethod::RingsFixedPitch,
             "automatic design");
@@ -126,12 +115,12 @@ std::string ModelOutOfRange()
     }
     c.Range(g_StrutDepthCount, 0, kMaxStrutDepths, "strut depths");
     for (int i = 0; i < g_StrutDepthCount && i < kMaxStrutDepths; ++i) {
-        c.Field(g_StrutDepths[i].depth, kStrutDepthField, "strut depth");
+        c.Finite(g_StrutDepths[i].depth, "strut depth");
         c.Range(g_StrutDepths[i].kind, SupportKind::Strut, SupportKind::LevellingConcrete, "support kind");
     }
     c.Range(g_ConstructionStepCount, 0, kMaxConstructionSteps, "construction steps");
     for (int i = 0; i < g_ConstructionStepCount && i < kMaxConstructionSteps; ++i) {
-        c.Field(g_ConstructionSteps[i].excavationDepth, kExcavationDepthField, "excavation depth");
+        c.Finite(g_ConstructionSteps[i].excavationDepth, "excavation depth");
         for (int k = 0; k < g_StrutDepthCount && k < kMaxStrutDepths; ++k)
             c.Flag(g_ConstructionSteps[i].installed[k], "installed flag");
     }
@@ -143,17 +132,17 @@ std::string ModelOutOfRange()
     c.Range(g_StrutLevelCount, 0, kMaxWaleStrutLevels, "strut levels");
     c.Flag(g_NoWales, "no wales");
     for (int i = 0; i < g_StrutLevelCount && i < kMaxWaleStrutLevels; ++i) {
-        c.Field(g_StrutLevels[i].depth, kStrutDepthField, "strut level depth");
+        c.Finite(g_StrutLevels[i].depth, "strut level depth");
         c.Field(g_StrutLevels[i].waleCount, kMemberStackField, "wales stacked");
         c.Field(g_StrutLevels[i].strutCount, kMemberStackField, "struts stacked");
         c.Steel(g_StrutLevels[i].waleSection, "wale section");
         c.Steel(g_StrutLevels[i].strutSection, "strut section");
     }
-    c.Field(g_StrutEccentricity, kStrutEccentricityField, "strut eccentricity");
+    c.Finite(g_StrutEccentricity, "strut eccentricity");
     c.Range(g_StrutsInPlan, (int)kStrutsInPlanField.min, (int)kStrutsInPlanField.max, "struts in plan");
     c.Range(g_VerticalBeamLayout, VerticalBeamLayout::AtNodes, VerticalBeamLayout::InStraightPart, "beam layout");
     for (int i = 0; i + 1 < g_StrutsInPlan && i < kMaxStrutSpacings; ++i)
-        c.Field(g_StrutSpacings[i], kStrutSpacingField, "strut spacing");
+        c.Finite(g_StrutSpacings[i], "strut spacing");
     c.Range(g_WaleCandidateCount, 0, kMaxMemberCandidates, "wale candidates");
     for (int i = 0; i < g_WaleCandidateCount && i < kMaxMemberCandidates; ++i)
         c.Steel(g_WaleCandidates[i], "wale candidate");
@@ -162,9 +151,8 @@ std::string ModelOutOfRange()
         c.Steel(g_StrutCandidates[i], "strut candidate");
     c.Range(g_WaleMaxStack, 1, 3, "wale stack");
     c.Range(g_StrutMaxStack, 1, 3, "strut stack");
-    c.Finite(g_LevellingConcrete[0], "levelling concrete");
-    c.Field(g_LevellingConcrete[1], kConcreteReductionField, "levelling concrete");
-    c.Finite(g_LevellingConcrete[2], "levelling concrete");
+    for (double v : g_LevellingConcrete)
+        c.Finite(v, "levelling concrete");
     c.Need(IsJointCount(g_JointCount), "joints per ring");
     for (int i = 0; i < kJointPositionSlots; ++i) {
         c.Finite(g_JointPositionsLong[i], "joint position");
@@ -175,7 +163,6 @@ std::string ModelOutOfRange()
         c.Finite(g_JointPlates[i].width, "joint plate");
         c.Finite(g_JointPlates[i].thickness, "joint plate");
         c.Finite(g_JointPlates[i].holeDiameter, "joint plate");
-        c.Field(g_JointBolts[i].boltCount, kBoltCountField, "joint bolts");
         c.Finite(g_JointBolts[i].boltArea, "joint bolts");
     }
     c.Range(g_LateralPressureCount, 0, kMaxPressureSegments, "lateral-pressure rows");
@@ -200,6 +187,10 @@ std::string ModelOutOfRange()
     c.Need(whole(g_ProjectName), "project name");
     for (int i = 0; i < g_ConstructionStepCount && i < kMaxConstructionSteps; ++i)
         c.Need(whole(g_ConstructionSteps[i].name), "step name");
+    // Results stored beside a value the recalculation refuses are not valid.
+    bool anyValid = false;
+    for (int valid : g_ResultsValid) anyValid = anyValid || valid != 0;
+    c.Need(!anyValid || StoredInputsPass(g_ProjectModel), "valid results beside a value the recalculation refuses");
     return c.first;
 }
 

@@ -5,6 +5,8 @@
 // recalculation admits a different range than the page, it has an entry of its own that says why.
 #pragma once
 
+#include <cmath>
+
 #include "calc/Enums.h"
 #include "model/InputField.h"
 #include "model/ProjectModel.h"
@@ -158,7 +160,12 @@ inline constexpr InputField kStoredRingPitchField = {0.001, 4.0, nullptr, nullpt
 // The pitch list and the automatic design's pitch steps go by half metres from 0.5 m.
 constexpr double kRingPitchStep = 0.5;
 // Whether a pitch lies on the list's half-metre steps (to the millimetre, as the grid holds it).
-inline bool IsRingPitchStep(double pitch) { return (int)(pitch * 1000) % (int)(kRingPitchStep * 1000) == 0; }
+inline bool IsRingPitchStep(double pitch)
+{
+    // A pitch beyond what an int holds in millimetres is on no step (and a NaN on none either).
+    if (!(std::fabs(pitch) < 2.0e6)) return false;
+    return (int)(pitch * 1000) % (int)(kRingPitchStep * 1000) == 0;
+}
 
 // Vertical beams per side, picked from the list: an oval shaft 0 or 2 to 14, a rectangular one
 // 0, 1 or 2.

@@ -49,15 +49,6 @@ int DesignVerticalBeam(int endSupport)
 
 // ---- wales -----------------------------------------------------------------------------------
 
-double StrutSpacingTotal(int layout, double eccentricity)
-{
-    const DesignConditions& dc = g_DesignConditions;
-    double length = dc.longSide - dc.shortSide + 2 * eccentricity;
-    if (layout != VerticalBeamLayout::AtNodes && IsLoadedSteelSection(g_VerticalBeamSection))
-        length -= g_SteelSections[g_VerticalBeamSection].width * 0.001;
-    return length;
-}
-
 void ComputeWales(int noWales, int nLevels, WaleStrutLevel* levels, double* spacings, WaleResult* results,
                   WaleResult* envelope, int* counts, double* depths)
 {

@@ -20,10 +20,6 @@ int ComputeStoredVerticalBeam();
 // two supports.
 int DesignVerticalBeam(int endSupport);
 
-// The total of the strut spacings in plan, L − B + 2·le, less the vertical beam's flange width
-// when the beams stand in the straight part (layout not AtNodes) and the stored section is loaded.
-double StrutSpacingTotal(int layout, double eccentricity);
-
 // CalcHbeam of the levels given (spacings are completed in place) into the tables given.
 void ComputeWales(int noWales, int nLevels, WaleStrutLevel* levels, double* spacings, WaleResult* results,
                   WaleResult* envelope, int* counts, double* depths);

@@ -1,7 +1,7 @@
-// The report command: refused without complete results, nothing after a cancelled dialog; the
-// shape drawing in the work folder (beside the program, or the user's own folder when the
-// program's folder cannot be written), and the report also when the drawing fails, then
-// without it and with no drawing or quantities of an earlier project.
+// The report command: refused without complete results (also those an open marked as not valid),
+// nothing after a cancelled dialog; the shape drawing in the work folder (beside the program, or
+// the user's own folder when the program's folder cannot be written), and the report also when
+// the drawing fails, then without it and with no drawing or quantities of an earlier project.
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -107,6 +107,21 @@ TEST_F(ReportCommandTest, IncompleteResultsAreRefusedBeforeTheDialog)
         EXPECT_EQ(CString("計算結果がありません。再計算を実行してください。"), UI().MessageBoxes().back().text);
         EXPECT_EQ(0, m_dialogs);
     }
+}
+
+TEST_F(ReportCommandTest, AnOpenedProjectWithValuesItsPagesRefuseAsksForTheRecalculation)
+{
+    // Complete results stored beside inputs the recalculation refuses (a new project has no soil
+    // layer): the open marks them as not valid, and the command asks for the recalculation.
+    ASSERT_TRUE(Doc()->AreResultsComplete());
+    const CString path = m_folder.File("refused-values.zkr");
+    ASSERT_TRUE(Doc()->OnSaveDocument(path));
+    ASSERT_TRUE(Doc()->OnOpenDocument(path));
+    EXPECT_TRUE(UI().MessageBoxes().empty());
+    Command(ID_REPORT_OUTPUT);
+    ASSERT_EQ(1u, UI().MessageBoxes().size());
+    EXPECT_EQ(CString("計算結果がありません。再計算を実行してください。"), UI().MessageBoxes().back().text);
+    EXPECT_EQ(0, m_dialogs);
 }
 
 TEST_F(ReportCommandTest, ACancelledDialogWritesNothing)

@@ -2,10 +2,12 @@
 // recalculated and gives the A1 and A4 drawings and its report folder, and every DXF written
 // passes the ezdxf audit; a project holding inputs only gives the same report; an unreadable
 // project and an invalid input page end non-zero with their messages and write nothing. The
-// fixtures themselves hold what the program stores when it saves a recalculated project.
+// fixtures themselves hold what the program stores when it saves a recalculated project. Projects
+// handed to the team, each holding a value its page refuses, open and stop at that page.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <iterator>
 #include <vector>
 
 #include "document/ZelkoDoc.h"
@@ -239,4 +241,55 @@ TEST(Batch, ARectangularShaftFiftyMetresLongGivesItsDrawingsAndReport)
     EXPECT_NE(report.find("ｘ_{o} ＝ @frac{3000.0}{2} ＝ 1500.0 (mm)"), std::string::npos);
     ExpectDxfFilesPass(out + "/*.dxf", "longside-50");
     ExpectDxfFilesPass(out + "/report/*.dxf", "longside-50");
+}
+
+TEST(Batch, HandedProjectsWithValuesTheirPageRefusesOpenAndStopAtThatPage)
+{
+    // The files and what each must do, as their cases.json says (PROVENANCE.md): none is refused
+    // at open; a value a check of the recalculation refuses stops the run with that page's
+    // message, values no check of the project reads give the report and the drawings.
+    const struct {
+        const char* file;
+        const char* page;  // nullptr: the report and the drawings are written
+    } cases[] = {
+        {"atrest-friction-angles-unread.zkr", nullptr},
+        {"coulomb-ks-unread.zkr", nullptr},
+        {"levelling-slab-unread.zkr", nullptr},
+        {"design-short-side-0.8.zkr", u8"設計条件"},
+        {"design-modulus-150.zkr", u8"設計条件"},
+        {"design-depth-120.zkr", u8"設計条件"},
+        {"groundwater-top-120.zkr", u8"地下水位"},
+        {"constant-depth-150.zkr", u8"土質条件"},
+        {"layer-ks-negative.zkr", u8"土層"},
+        {"layer-friction-50.zkr", u8"土層"},
+        {"ring-pitch-0.0005.zkr", u8"外枠"},
+        {"bolts-150.zkr", u8"補強材継手部"},
+        {"strut-depth-negative.zkr", u8"切梁深度"},
+        {"levelling-lambda-0.05.zkr", u8"均しｺﾝｸﾘｰﾄ"},
+    };
+    TempFolder folder;
+    int run = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        CString out;
+        out.Format("out%d", ++run);
+        out = folder.File(out);
+        const BatchRun batch = RunBatch(Fixture(std::string("stored-out-of-range/") + c.file), out);
+        if (!c.page) {
+            EXPECT_EQ(batch.status, 0) << batch.output;
+            EXPECT_EQ(batch.output, "");
+            EXPECT_TRUE(AfxFileExists(out + "/A1.dxf") && AfxFileExists(out + "/A4.dxf"));
+            EXPECT_TRUE(AfxFileExists(out + "/report/keijyo.dxf"));
+            ExpectDxfFilesPass(out + "/*.dxf", c.file);
+        } else {
+            EXPECT_EQ(batch.status, 1);
+            EXPECT_EQ(batch.output, std::string(u8"[条件][") + c.page + u8"] ﾀﾞｲｱﾛｸﾞﾎﾞｯｸｽに不正な入力があります。\n");
+            EXPECT_FALSE(AfxFolderExists(out));
+        }
+    }
+    // Every file of the folder is one of the cases.
+    CFileFind find;
+    int files = 0;
+    for (BOOL more = find.FindFile(Fixture("stored-out-of-range/*.zkr")); more; ++files) more = find.FindNextFile();
+    EXPECT_EQ(files, static_cast<int>(std::size(cases)));
 }

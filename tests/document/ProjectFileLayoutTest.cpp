@@ -216,6 +216,16 @@ private:
     Bytes m_b;
 };
 
+// The hand-laid values are no project the recalculation accepts, so the open marks the results
+// the file stores as valid (all seven 1) as not valid; put back, the project saves as it was read.
+void ExpectResultsMarkedNotValid()
+{
+    for (int& valid : g_ResultsValid) {
+        EXPECT_EQ(valid, 0);
+        valid = 1;
+    }
+}
+
 }  // namespace
 
 TEST(ProjectFileLayout, HandLaidFilesOpenAndSaveBackByteForByte)
@@ -256,6 +266,7 @@ TEST(ProjectFileLayout, HandLaidFilesOpenAndSaveBackByteForByte)
         } else {
             EXPECT_EQ(g_HasReinforcementRings, resetFlag);  // no joint results, no flag
         }
+        ExpectResultsMarkedNotValid();
         EXPECT_EQ(SaveProject(doc, sandbox), file);
     }
 }
@@ -272,6 +283,7 @@ TEST(ProjectFileLayout, BytesAfterTheLastSectionAreIgnored)
     CZelkoDoc doc;
     doc.OnNewDocument();
     ASSERT_TRUE(LoadProject(doc, sandbox, file + trailing.Data()));
+    ExpectResultsMarkedNotValid();
     EXPECT_EQ(SaveProject(doc, sandbox), file);
 }
 
@@ -288,5 +300,6 @@ TEST(ProjectFileLayout, RectangularFlagOfZeroIsReadAtItsPlace)
     g_HasReinforcementRings = 1;
     ASSERT_TRUE(LoadProject(doc, sandbox, file));
     EXPECT_EQ(g_HasReinforcementRings, 0);
+    ExpectResultsMarkedNotValid();
     EXPECT_EQ(SaveProject(doc, sandbox), file);
 }

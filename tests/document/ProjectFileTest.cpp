@@ -52,6 +52,7 @@ TEST(ProjectFile, EveryShapeRoundTripsInBothUnitSystems)
             const double spare = g_HeaderSpare;
             const PressureSegment adopted = g_AdoptedEarthPressures[2];
             const CString stepName = g_ConstructionSteps[1].name;
+            const std::vector<int> resultsValid(g_ResultsValid, g_ResultsValid + kResultStages);
             std::string saved = SaveProject(doc, sandbox);
             ASSERT_FALSE(saved.empty());
 
@@ -77,7 +78,11 @@ TEST(ProjectFile, EveryShapeRoundTripsInBothUnitSystems)
             } else {
                 EXPECT_EQ(g_StrutDepthCount, 1);  // not in a circular file: reset value
             }
-            // Everything the file holds comes back bit for bit: saving again gives the same bytes.
+            // Distinct values fail the recalculation's checks: the open marks the stored results
+            // as not valid. Everything else the file holds comes back bit for bit: with the
+            // result flags put back, saving again gives the same bytes.
+            EXPECT_EQ(std::vector<int>(g_ResultsValid, g_ResultsValid + kResultStages), std::vector<int>(kResultStages, 0));
+            std::copy(resultsValid.begin(), resultsValid.end(), g_ResultsValid);
             EXPECT_EQ(SaveProject(other, sandbox), saved);
         }
     }
@@ -227,36 +232,47 @@ TEST(ProjectFile, SaveIntoAMissingFolderFailsWithAMessage)
 
 namespace {
 
-// A value a later stage uses as a length, a divisor, a scale or a count, set in a project to a
-// marker the page accepts (found once in the file), and values of it the page never accepts.
+// A value of a page, set in a project to a marker its page accepts (found once in the file), then
+// stored as other values. A value the recalculation checks opens as stored, whatever it is: the
+// recalculation names its page. A value a later stage uses as a scale, a count or a divisor
+// before any check refuses the file beyond its page's range. Numbers that are not finite refuse
+// it everywhere.
 struct StoredValueCase {
     const char* what;
     int shape;
     void (*set)(double marker);
     double marker;
     std::vector<double> refused;
+    std::vector<double> opened;
 };
 
+const double kNaN = std::nan("");
+const double kInf = HUGE_VAL;
+
 const StoredValueCase kStoredValues[] = {
-    {"drawing scale", ShaftShape::Rectangular, [](double v) { g_ShapeDxfScale = v; }, 998.765, {1e308, 1e6, 999.5, -1}},
+    {"drawing scale", ShaftShape::Rectangular, [](double v) { g_ShapeDxfScale = v; }, 998.765, {1e308, 1e6, 999.5, -1, kNaN},
+     {0, 999}},
     {"drawn concrete thickness", ShaftShape::Oval, [](double v) { g_LevellingConcreteThickness = v; }, 987.654,
-     {1e300, 1000, -5}},
-    {"ring pitch", ShaftShape::Rectangular, [](double v) { g_OuterFrames[0].ringPitch = v; }, 3.87654321,
-     {4294967296.0, 1e9, 4.5, -0.5, 1e-300}},
+     {1e300, 1000, -5}, {0}},
     {"limit-depth pitch", ShaftShape::Circular,
      [](double v) {
          g_LimitDepthRows[0].ringSection = 1;
          g_LimitDepthRows[0].ringPitch = v;
      },
-     2.87654321, {2147483648.0, 4.001, -1}},
-    {"pitch candidate", ShaftShape::Circular, [](double v) { g_AutoPitchCandidates[0] = v; }, 3.5123, {0.49, 1e9}},
-    {"strut spacing", ShaftShape::Oval, [](double v) { g_StrutSpacings[1] = v; }, 12.3456789, {1e9, -1, 100}},
-    {"strut eccentricity", ShaftShape::Oval, [](double v) { g_StrutEccentricity = v; }, -4.87654321, {-5.5, 1e6}},
-    {"shaft depth", ShaftShape::Circular, [](double v) { g_DesignConditions.shaftDepth = v; }, 45.6789123, {0.25, 1e7}},
-    {"friction angle", ShaftShape::Oval, [](double v) { g_SoilLayers[1].frictionAngle = v; }, 33.3456789, {90, -1}},
-    {"levelling-concrete reduction", ShaftShape::Oval, [](double v) { g_LevellingConcrete[1] = v; }, 0.87654321,
+     2.87654321, {2147483648.0, 4.001, -1, 0}, {0.001, 4.0}},
+    {"pitch candidate", ShaftShape::Circular, [](double v) { g_AutoPitchCandidates[0] = v; }, 3.5123, {0.49, 1e9}, {0.5}},
+    {"ring pitch", ShaftShape::Rectangular, [](double v) { g_OuterFrames[0].ringPitch = v; }, 3.87654321, {kInf},
+     {4294967296.0, 1e9, 4.5, -0.5, 1e-300}},
+    {"strut spacing", ShaftShape::Oval, [](double v) { g_StrutSpacings[1] = v; }, 12.3456789, {kNaN}, {1e9, -1, 100}},
+    {"strut eccentricity", ShaftShape::Oval, [](double v) { g_StrutEccentricity = v; }, -4.87654321, {-kInf},
+     {-5.5, 1e6}},
+    {"shaft depth", ShaftShape::Circular, [](double v) { g_DesignConditions.shaftDepth = v; }, 45.6789123, {kNaN},
+     {0.25, 1e7}},
+    {"friction angle", ShaftShape::Oval, [](double v) { g_SoilLayers[1].frictionAngle = v; }, 33.3456789, {kInf},
+     {90, -1}},
+    {"levelling-concrete reduction", ShaftShape::Oval, [](double v) { g_LevellingConcrete[1] = v; }, 0.87654321, {kNaN},
      {1.5, -1}},
-    {"top depth", ShaftShape::Rectangular, [](double v) { g_DesignConditions.topDepth = v; }, -9.87654321,
+    {"top depth", ShaftShape::Rectangular, [](double v) { g_DesignConditions.topDepth = v; }, -9.87654321, {kNaN},
      {-10, 1e300}},
 };
 
@@ -268,7 +284,7 @@ std::string OpenProjectState(CZelkoDoc& doc, const Sandbox& sandbox)
 
 }  // namespace
 
-TEST(ProjectFile, StoredValueNoPageAcceptsIsRefused)
+TEST(ProjectFile, StoredValueOpensAsStoredOrIsRefused)
 {
     for (const StoredValueCase& c : kStoredValues) {
         SCOPED_TRACE(c.what);
@@ -276,12 +292,27 @@ TEST(ProjectFile, StoredValueNoPageAcceptsIsRefused)
         CZelkoDoc doc;
         BuildEveryFieldDistinctProject(doc, c.shape, UnitSystem::SI);
         c.set(c.marker);
+        const std::vector<int> resultsValid(g_ResultsValid, g_ResultsValid + kResultStages);
         const std::string bytes = SaveProject(doc, sandbox);
         const std::string stored(reinterpret_cast<const char*>(&c.marker), sizeof c.marker);
         const size_t at = bytes.find(stored);
         ASSERT_NE(at, std::string::npos);
         ASSERT_EQ(bytes.find(stored, at + 1), std::string::npos);
         EXPECT_TRUE(LoadProject(doc, sandbox, bytes));
+
+        for (double value : c.opened) {
+            std::string good = bytes;
+            good.replace(at, sizeof value, std::string(reinterpret_cast<const char*>(&value), sizeof value));
+            sandbox.ClearMessages();
+            ASSERT_TRUE(LoadProject(doc, sandbox, good)) << value;
+            EXPECT_TRUE(sandbox.Messages().empty()) << value;
+            // The value as stored: with the result flags the file held (a project whose every
+            // field is distinct fails the recalculation's checks, so the open clears them), the
+            // project saves byte for byte.
+            EXPECT_EQ(std::vector<int>(g_ResultsValid, g_ResultsValid + kResultStages), std::vector<int>(kResultStages, 0));
+            std::copy(resultsValid.begin(), resultsValid.end(), g_ResultsValid);
+            EXPECT_EQ(SaveProject(doc, sandbox), good) << value;
+        }
 
         BuildEveryFieldDistinctProject(doc, ShaftShape::Oval, UnitSystem::Conventional);
         g_ProjectName = "開いている物件";

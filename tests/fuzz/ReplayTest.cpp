@@ -69,8 +69,8 @@ TEST(DamagedFiles, EachKnownFaultIsRefused)
         {"project", "project-rect-beam-spacing-nan.zkr"},
         {"plate-division", "warituke-piece-count-overflow.dat"},
         {"figure", "dxf-text-align-cast.dxf"},
-        // Values no page or catalogue page accepts, which later stages count, divide or scale by.
-        {"project", "project-ring-pitch-4294967296.zkq"},
+        // Values no page or catalogue page accepts, which later stages count, divide or scale by
+        // before any check.
         {"project", "project-corner-hole-counts-int-min.zkr"},
         {"project", "project-drawing-scale-1e308.zkr"},
         {"project", "project-levelling-mode-int-max.zkr"},
@@ -84,11 +84,16 @@ TEST(DamagedFiles, EachKnownFaultIsRefused)
         EXPECT_FALSE(verdict.accepted);
         EXPECT_EQ(verdict.broken, "");
     }
-    // A name cut inside its last character is read without the broken byte.
-    fuzz::Verdict name =
-        fuzz::FindReader("project")(ReadAll(CString(ZELKORA_SOURCE_DIR "/fuzz/corpus/project/project-name-lone-lead-byte.zkr")));
-    EXPECT_TRUE(name.accepted);
-    EXPECT_EQ(name.broken, "");
+    // A name cut inside its last character is read without the broken byte. A ring pitch no
+    // page accepts opens as stored, for the recalculation to name the outer frame, and its stored
+    // results are not valid (the fuzz model check holds both).
+    for (const char* file : {"project-name-lone-lead-byte.zkr", "project-ring-pitch-4294967296.zkq"}) {
+        SCOPED_TRACE(file);
+        fuzz::Verdict verdict =
+            fuzz::FindReader("project")(ReadAll(CString(ZELKORA_SOURCE_DIR "/fuzz/corpus/project/") + file));
+        EXPECT_TRUE(verdict.accepted);
+        EXPECT_EQ(verdict.broken, "");
+    }
     // A report is read whatever its records hold: these lay out and draw soundly.
     for (const char* file : {"colspan-overflow.OUT", "figure-left-overflow.OUT", "name-lone-lead-byte.OUT"}) {
         SCOPED_TRACE(file);

@@ -4,7 +4,9 @@
 
 #include <cmath>
 #include <functional>
+#include <string>
 
+#include "model/PageChecks.h"
 #include "tests/recalc/RecalcFixture.h"
 #include "tests/support/SampleProjects.h"
 
@@ -196,13 +198,29 @@ const InvalidCase kInvalid[] = {
      InputPage::LevellingConcrete, ResultStage::LevellingConcrete},
 };
 
-class InvalidPage : public RecalcTest, public testing::WithParamInterface<InvalidCase> {};
+class InvalidPage : public RecalcTest, public testing::WithParamInterface<InvalidCase> {
+protected:
+    // The project as the program saves it: every stored value.
+    std::string SavedProject()
+    {
+        const CString path = m_folder.File("checked.zkr");
+        EXPECT_TRUE(Doc()->OnSaveDocument(path));
+        return testing_support::ReadFileBytes(path);
+    }
+};
+
+// The faults only the library finds: opening a project cannot see them.
+bool OnlyTheLibraryRefuses(const InvalidCase& c) { return std::string(c.name) == "BeamCalculationRefusesAStep"; }
 
 TEST_P(InvalidPage, StopsWithItsMessageAndOpensItsPage)
 {
     const InvalidCase& c = GetParam();
     c.build();
     c.spoil();
+    // Opening the project runs the same checks: it sees the fault, and writes nothing back.
+    const std::string before = SavedProject();
+    EXPECT_EQ(StoredInputsPass(g_ProjectModel), OnlyTheLibraryRefuses(c));
+    EXPECT_EQ(SavedProject(), before);
     // Flags of an earlier run, which the failing page must take back.
     for (int& f : g_InputDone) f = 1;
     for (int& f : g_ResultsValid) f = 1;
@@ -300,6 +318,7 @@ TEST_P(PassingPage, RecalculatesToTheOverview)
     const PassingCase& c = GetParam();
     c.build();
     c.change();
+    EXPECT_TRUE(StoredInputsPass(g_ProjectModel));
     Recalculate();
     for (const RecordedMessageBox& box : Boxes()) ADD_FAILURE() << box.text.ToUtf8();
     EXPECT_EQ(m_pagesShown, std::vector<UINT>{ID_SHOW_RESULTS});

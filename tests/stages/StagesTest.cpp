@@ -2,6 +2,7 @@
 
 #include "calc/Enums.h"
 #include "calc/Mevanto.h"
+#include "model/PageChecks.h"
 #include "model/ProjectModel.h"
 #include "stages/MemberStages.h"
 #include "stages/OuterFrameStages.h"

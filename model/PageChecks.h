@@ -1,0 +1,61 @@
+// The recalculation's checks of each input page's stored values: the ranges of the page's fields
+// and the rules between them, read from a project model with the catalogues loaded now, and
+// nothing else (no calculation, no message, no flag). The recalculation runs each check on the
+// open project before the page's calculation; opening a project runs the whole walk on a copy,
+// so that results stored beside a value the recalculation would refuse are not shown as valid.
+//
+// The steps that derive values on the way (the outer frame's tops and lengths, the rings and
+// wales settled after the outer frame, the strut levels rebuilt from the strut depths) write them
+// into the model they are given, as the recalculation stores them.
+#pragma once
+
+#include "model/ProjectModel.h"
+
+bool ProjectNamePasses(const ProjectModel& m);
+bool DesignConditionsPass(const ProjectModel& m);
+bool GroundWaterPasses(const ProjectModel& m);
+bool SoilConditionsPass(const ProjectModel& m);
+bool SoilLayersPass(const ProjectModel& m);
+bool EarthPressureCorrectionPasses(const ProjectModel& m);
+
+// Every section's top is Ht or the bottom of the section above, its length bottom − top: set
+// before the outer frame is checked, whatever the file held.
+void DeriveOuterFrameTops(ProjectModel& m);
+bool OuterFramePasses(const ProjectModel& m);
+// Settled once the outer frame passed: a rectangular shaft without vertical beams has
+// reinforcement rings when any section has a ring (the joint pages follow), a shaft with more
+// than two vertical beams a side has wales.
+void SettleRingsAndWales(ProjectModel& m);
+
+bool JointPositionsPass(const ProjectModel& m);
+bool ReinforcementJointsPass(const ProjectModel& m);
+
+bool StrutDepthsPass(const ProjectModel& m);
+// One strut level per strut row of the strut depths, in table order, at the row's depth; the
+// members of each level stay. Made once the strut depths passed.
+void RebuildStrutLevels(ProjectModel& m);
+bool ConstructionStepsPass(const ProjectModel& m);
+bool VerticalBeamSectionPasses(const ProjectModel& m);
+bool WalesPass(const ProjectModel& m);
+bool StrutsPass(const ProjectModel& m);
+// Whether a strut-depth row in use is the levelling concrete.
+bool HasLevellingConcreteRow(const ProjectModel& m);
+// Passes at once without a levelling-concrete row.
+bool LevellingConcretePasses(const ProjectModel& m);
+
+// The pages the recalculation visits after the outer frame: the two joint pages of a rectangular
+// shaft with rings and without vertical beams, the six member pages of a shaft on vertical beams.
+bool VisitsJointPages(const ProjectModel& m);
+bool VisitsMemberPages(const ProjectModel& m);
+
+// The total of the strut spacings in plan, L − B + 2·le, less the vertical beam's flange width
+// when the beams stand in the straight part (layout not AtNodes) and the stored section is loaded.
+double StrutSpacingTotal(const ProjectModel& m, int layout, double eccentricity);
+inline double StrutSpacingTotal(int layout, double eccentricity)
+{
+    return StrutSpacingTotal(g_ProjectModel, layout, eccentricity);
+}
+
+// Whether every page the recalculation would visit for this project passes its checks, walked in
+// the recalculation's order on a copy of the model (nothing is written back).
+bool StoredInputsPass(const ProjectModel& m);
