@@ -15,6 +15,8 @@ QStringList LabelledValues(const MarkupDocument& document, const QString& cover,
     QStringList values;
     for (const MarkupRecord& r : document.records) {
         if (r.kind != MarkupRecord::Text) continue;
+        // Most lines hold neither label: they are not parsed (a report holds tens of thousands).
+        if (!r.text.contains(cover) && !r.text.contains(chapter)) continue;
         const QString text = CInlineMarkup::PlainText(CInlineMarkup::ParseText(r.text)).trimmed();
         if (text.startsWith(cover)) values << text.mid(cover.size()).trimmed();
         else if (text.startsWith(chapter + ' ')) values << text.mid(chapter.size()).trimmed();
