@@ -1,7 +1,6 @@
 #include "reportdriver/ViewerSettingsFile.h"
 
 #include <cctype>
-#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -9,6 +8,7 @@
 
 #include "framework/core/Cp932.h"
 #include "framework/core/Paths.h"
+#include "framework/core/ReplacingFile.h"
 
 namespace {
 
@@ -69,18 +69,15 @@ BOOL CViewerSettingsFile::WriteProjectName(LPCTSTR path, LPCTSTR projectName)
         "; The project's name, by which the viewer names the report where the report holds none.");
     lines.push_back("ProjectName=" + Quoted(cp932::ToUtf8Replacing(projectName)));
     // Written beside the file and put in its place: a report folder never keeps half a file.
-    const std::string temp = osPath + ".new";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        for (const std::string& l : lines) out << l << '\n';
-        out.flush();
-        if (!out) {
-            std::remove(temp.c_str());
-            return FALSE;
-        }
-    }
-    if (std::rename(temp.c_str(), osPath.c_str()) != 0) {
-        std::remove(temp.c_str());
+    std::string text;
+    for (const std::string& l : lines) text += l + '\n';
+    CReplacingFile file(path);
+    if (!file.Open(nullptr)) return FALSE;
+    try {
+        file.File().Write(text.data(), static_cast<UINT>(text.size()));
+        file.Commit();
+    } catch (CException* e) {
+        e->Delete();
         return FALSE;
     }
     return TRUE;

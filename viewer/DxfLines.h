@@ -11,21 +11,6 @@ class CDxfLines {
 public:
     CDxfLines(const char* data, qsizetype size) : m_at(data), m_end(data + size) {}
 
-    // The next line without its line end and the blanks around it; false at the end.
-    bool Next(QByteArrayView& line)
-    {
-        if (m_at >= m_end) return false;
-        const char* stop = static_cast<const char*>(std::memchr(m_at, '\n', static_cast<size_t>(m_end - m_at)));
-        if (!stop) stop = m_end;
-        const char* from = m_at;
-        const char* to = stop;
-        while (from < to && IsBlank(*from)) ++from;
-        while (to > from && IsBlank(to[-1])) --to;
-        line = QByteArrayView(from, to - from);
-        m_at = stop + 1;
-        return true;
-    }
-
     // The next line as it stands but for its line end: a text's own blanks are part of it.
     bool NextUntrimmed(QByteArrayView& line)
     {
@@ -35,6 +20,14 @@ public:
         line = QByteArrayView(m_at, stop - m_at);
         if (line.endsWith('\r')) line.chop(1);
         m_at = stop + 1;
+        return true;
+    }
+
+    // The next line without its line end and the blanks around it; false at the end.
+    bool Next(QByteArrayView& line)
+    {
+        if (!NextUntrimmed(line)) return false;
+        line = line.trimmed();
         return true;
     }
 
@@ -59,8 +52,6 @@ public:
     }
 
 private:
-    static bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
-
     const char* m_at;
     const char* m_end;
 };

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "model/ProjectModel.h"
+#include "model/WholeNumber.h"
 #include "report/FigureCanvas.h"
 
 namespace {
@@ -30,13 +31,9 @@ enum {
 // How far from the axes a scaled value may reach, in canvas units: far beyond the drawing area,
 // and far inside int, so that a stored value off the figure (a depth of −1e308 m, a pressure
 // beyond the largest one) is drawn at the edge of that reach instead of overflowing a cast.
-constexpr double kReach = 1e6;
+constexpr int kReach = 1000000;
 
-int CanvasUnits(double v)
-{
-    if (std::isnan(v)) return 0;
-    return static_cast<int>(std::trunc(std::clamp(v, -kReach, kReach)));
-}
+int CanvasUnits(double v) { return WholeNumberWithin(v, kReach); }
 
 struct Scale {
     double x = 0.0;  // canvas units per pressure unit
