@@ -74,7 +74,7 @@ int CPageValidators::ValidateSoilLayers()
     // a new water level) can leave corrections on segments that exist no more.
     const StoredPressureFit fit = RunPressureChainOnStoredSegments();
     SetFlags(InputPage::SoilLayers, ResultStage::Pressures, 1);
-    if (g_UseCorrectedPressure && fit.unfit > 0) {
+    if (g_UseCorrectedPressure && !fit.fits) {
         // What was computed from the old segments no longer stands, and nothing is computed
         // from the adopted ones before the user has seen them on the correction page.
         Ask(kCorrectionsReplacedNotice, nullptr, MB_OK | MB_ICONEXCLAMATION);

@@ -16,6 +16,7 @@
 #include "framework/ui/Dialog.h"
 #include "framework/ui/WinApp.h"
 #include "model/StandardRange.h"
+#include "stages/PressureChain.h"
 #include "stages/UnitSystemStage.h"
 
 namespace {
@@ -909,7 +910,7 @@ void CZelkoDoc::LoadProject(CArchive& ar)
     // its page refuses: it opens as stored, and the recalculation names that page. Until then
     // nothing may be drawn, counted or reported from it, so the stored results are marked as not
     // valid; the inputs, their completion flags and the results themselves stay as read.
-    if (!StoredInputsPass(g_ProjectModel))
+    if (!StoredInputsPass(g_ProjectModel, ComputedEarthPressureRows))
         ClearRows(g_ResultsValid);
 }
 

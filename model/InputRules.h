@@ -47,3 +47,26 @@ inline bool DoStrutSpacingsAddUp(const double* spacings, int count, double waleL
     for (int k = 0; k < count; ++k) sum += spacings[k];
     return !(std::fabs(sum - waleLength) > kSpacingSumTolerance);
 }
+
+// An adopted earth-pressure row stands on a computed row when its two depths are the computed
+// row's to the millimetre; its pressures may be the user's corrections.
+inline bool IsOnComputedRow(const PressureSegment& adopted, const PressureSegment& computed)
+{
+    return CompareMm(adopted.zTop, computed.zTop) == 0 && CompareMm(adopted.zBottom, computed.zBottom) == 0;
+}
+
+// The adopted earth-pressure rows stand on the rows the soil layers compute: as many rows, each on
+// the computed row in its place, and nothing stored beyond the count. Both tables hold
+// kMaxPressureSegments rows; a count outside the table fits nothing.
+inline bool DoAdoptedRowsFitComputed(const PressureSegment* adopted, int adoptedCount,
+                                     const PressureSegment* computed, int computedCount)
+{
+    if (adoptedCount != computedCount || adoptedCount < 0 || adoptedCount > kMaxPressureSegments) return false;
+    for (int i = 0; i < adoptedCount; ++i)
+        if (!IsOnComputedRow(adopted[i], computed[i])) return false;
+    for (int i = adoptedCount; i < kMaxPressureSegments; ++i) {
+        const PressureSegment& s = adopted[i];
+        if (!(s.zTop == 0 && s.pTop == 0 && s.zBottom == 0 && s.pBottom == 0)) return false;
+    }
+    return true;
+}

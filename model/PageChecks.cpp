@@ -70,6 +70,14 @@ bool EarthPressureCorrectionPasses(const ProjectModel& m)
     return true;
 }
 
+bool CorrectedPressuresFit(const ProjectModel& m, EarthPressureRowsOf& computedRows)
+{
+    if (!m.useCorrectedPressure) return true;
+    PressureSegment computed[kMaxPressureSegments] = {};
+    const int count = computedRows(m, computed);
+    return DoAdoptedRowsFitComputed(m.adoptedEarthPressures, m.earthPressureCount, computed, count);
+}
+
 // ---- outer frame -----------------------------------------------------------------------------
 
 void DeriveOuterFrameTops(ProjectModel& m)
@@ -275,13 +283,13 @@ bool VisitsMemberPages(const ProjectModel& m)
     return m.shaftShape != ShaftShape::Circular && m.verticalBeamsPerSide != 0;
 }
 
-bool StoredInputsPass(const ProjectModel& stored)
+bool StoredInputsPass(const ProjectModel& stored, EarthPressureRowsOf& computedRows)
 {
     // The model is large: the copy lives on the heap.
     const auto scratch = std::make_unique<ProjectModel>(stored);
     ProjectModel& m = *scratch;
     if (!ProjectNamePasses(m) || !DesignConditionsPass(m) || !GroundWaterPasses(m) || !SoilConditionsPass(m) ||
-        !SoilLayersPass(m) || !EarthPressureCorrectionPasses(m))
+        !SoilLayersPass(m) || !CorrectedPressuresFit(m, computedRows) || !EarthPressureCorrectionPasses(m))
         return false;
     DeriveOuterFrameTops(m);
     if (!OuterFramePasses(m)) return false;

@@ -6,17 +6,12 @@
 
 #include "calc/Mevanto.h"
 #include "framework/core/MessageBox.h"
+#include "model/InputRules.h"
 #include "model/ProjectModel.h"
-#include "model/StandardRange.h"
 
 namespace {
 
 int SegmentCount(int count) { return std::min(std::max(count, 0), kMaxPressureSegments); }
-
-BOOL SameDepths(const PressureSegment& a, const PressureSegment& b)
-{
-    return CompareMm(a.zTop, b.zTop) == 0 && CompareMm(a.zBottom, b.zBottom) == 0;
-}
 
 // Whether two pressures read alike at the three decimals the earth-pressure page shows: a value
 // the page read back from its table unchanged is no correction of the user's.
@@ -33,16 +28,31 @@ BOOL IsCorrected(const PressureSegment& adopted, const PressureSegment& computed
     return !ShownAlike(adopted.pTop, computed.pTop) || !ShownAlike(adopted.pBottom, computed.pBottom);
 }
 
-BOOL IsEmpty(const PressureSegment& s) { return s.zTop == 0 && s.pTop == 0 && s.zBottom == 0 && s.pBottom == 0; }
+// CalcPa on a model's soil inputs, into the given layers (the Coulomb Ka), rows and coefficients.
+int CalcPaOf(const ProjectModel& m, SoilLayer* layers, PressureSegment* rows, double* coefficients)
+{
+    return CalcPa(m.soilLayerCount, layers, rows, coefficients, m.designConditions.surcharge, m.earthPressureMethod,
+                  m.groundWaterOn, m.groundWaterTop, m.groundWaterBottom, m.constantPressureBelow,
+                  m.constantPressureDepth);
+}
 
 }  // namespace
 
+int ComputedEarthPressureRows(const ProjectModel& m, PressureSegment* rows)
+{
+    std::fill(rows, rows + kMaxPressureSegments, PressureSegment{});
+    if (m.soilLayerCount < 1 || m.soilLayerCount > kMaxSoilLayers) return 0;
+    // CalcPa writes Ka into the layers it is given and reads no state of the library (not even
+    // the unit system): on copies, the model stays as it stands.
+    SoilLayer layers[kMaxSoilLayers];
+    std::copy(m.soilLayers, m.soilLayers + kMaxSoilLayers, layers);
+    double coefficients[kMaxPressureSegments];
+    return CalcPaOf(m, layers, rows, coefficients);
+}
+
 void ComputeEarthAndWaterPressures()
 {
-    g_EarthPressureCount = CalcPa(g_SoilLayerCount, g_SoilLayers, g_EarthPressures, g_EarthPressureCoefficients,
-                                  g_DesignConditions.surcharge, g_EarthPressureMethod, g_GroundWaterOn,
-                                  g_GroundWaterTop, g_GroundWaterBottom, g_ConstantPressureBelow,
-                                  g_ConstantPressureDepth);
+    g_EarthPressureCount = CalcPaOf(g_ProjectModel, g_SoilLayers, g_EarthPressures, g_EarthPressureCoefficients);
     g_HasWaterPressure = CalcPw(g_GroundWaterTop, g_GroundWaterBottom, g_WaterUnitWeight,
                                 g_SoilLayers[g_SoilLayerCount - 1].bottomDepth, &g_WaterPressure, g_GroundWaterOn);
 }
@@ -50,7 +60,7 @@ void ComputeEarthAndWaterPressures()
 StoredPressureFit RunPressureChainOnStoredSegments()
 {
     if (g_SoilLayerCount < 1 || g_SoilLayerCount > kMaxSoilLayers) return StoredPressureFit{};
-    const int oldCount = SegmentCount(g_EarthPressureCount);
+    const int storedCount = g_EarthPressureCount, oldCount = SegmentCount(storedCount);
     PressureSegment oldComputed[kMaxPressureSegments], oldAdopted[kMaxPressureSegments];
     std::copy(g_EarthPressures, g_EarthPressures + kMaxPressureSegments, oldComputed);
     std::copy(g_AdoptedEarthPressures, g_AdoptedEarthPressures + kMaxPressureSegments, oldAdopted);
@@ -63,21 +73,17 @@ StoredPressureFit RunPressureChainOnStoredSegments()
 
     StoredPressureFit fit;
     if (g_UseCorrectedPressure) {
-        for (int i = 0; i < kMaxPressureSegments; ++i) {
-            if (i >= oldCount) {
-                if (i < count || !IsEmpty(oldAdopted[i])) ++fit.unfit;
-                continue;
-            }
+        fit.fits = DoAdoptedRowsFitComputed(oldAdopted, storedCount, g_EarthPressures, count);
+        for (int i = 0; i < oldCount; ++i) {
             const BOOL corrected = IsCorrected(oldAdopted[i], oldComputed[i]);
-            if (i < count && SameDepths(oldAdopted[i], g_EarthPressures[i])) {
+            if (i < count && IsOnComputedRow(oldAdopted[i], g_EarthPressures[i])) {
                 if (corrected) {
                     g_AdoptedEarthPressures[i].pTop = oldAdopted[i].pTop;
                     g_AdoptedEarthPressures[i].pBottom = oldAdopted[i].pBottom;
                 }
-                continue;
+            } else if (corrected) {
+                ++fit.replaced;
             }
-            ++fit.unfit;
-            if (corrected) ++fit.replaced;
         }
     }
     RecomputeLateralPressure();

@@ -4,6 +4,8 @@
 // store; the earth-pressure page recomputes only the lateral pressure from what it adopted.
 #pragma once
 
+#include "model/ProjectModel.h"
+
 // CalcPa into the earth pressures and their coefficients and CalcPw into the water pressure,
 // from the stored soil layers and groundwater. Needs at least one soil layer.
 void ComputeEarthAndWaterPressures();
@@ -29,16 +31,19 @@ void RunPressureChainFromPage();
 struct StoredPressureFit {
     // Corrected segments replaced by the computed ones: their depths no longer exist.
     int replaced = 0;
-    // Stored segments that fit no computed segment: the replaced corrections, any other segment
-    // whose depths are not those of the computed segment in its place at the millimetre, a
-    // computed segment for which nothing was stored, and a segment stored beyond the stored
-    // count. Counted only while the corrected earth pressure is in use.
-    int unfit = 0;
+    // Whether the stored adopted segments stood on the computed ones (DoAdoptedRowsFitComputed).
+    // Judged only while the corrected earth pressure is in use.
+    bool fits = true;
 };
 
 // RunPressureChain, saying how the stored segments fit. The recalculation runs it on what a file
 // or an earlier store left, where any segment that does not fit must be shown to the user.
 StoredPressureFit RunPressureChainOnStoredSegments();
+
+// The earth-pressure rows CalcPa computes from a model's soil inputs, into rows (room for
+// kMaxPressureSegments), without changing the model or the library's state: the count. The soil
+// inputs must have passed their pages' checks; without a layer in the table, no row.
+int ComputedEarthPressureRows(const ProjectModel& m, PressureSegment* rows);
 
 // The notice shown when corrected pressures were replaced by computed ones.
 extern const char kCorrectionsReplacedNotice[];

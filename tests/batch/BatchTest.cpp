@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
+#include <functional>
 #include <iterator>
 #include <vector>
 
@@ -201,21 +203,87 @@ TEST(Batch, DrawingsLabelAWaleOnlyWhereWalesStand)
     }
 }
 
-TEST(Batch, StoredCorrectionsThatFitNoComputedSegmentStopAtTheCorrectionPage)
+TEST(Batch, StoredCorrectionsAreHeldAgainstTheComputedSegmentsAtOpenAndInTheRecalculation)
 {
-    // Damaged projects (damaged/PROVENANCE.md): no adopted segment, one of three, one ending at 50 m
-    // where the computed one ends at 3 m, one starting at −1e308 m.
-    for (const char* name : {"project-corrected-pressure-no-rows.zkr", "project-corrected-pressure-fewer-rows.zkr",
-                             "project-corrected-pressure-depth-50.zkr",
-                             "project-corrected-pressure-ztop-minus-1e308.zkr"}) {
-        SCOPED_TRACE(name);
-        TempFolder folder;
-        const BatchRun run = RunBatch(Damaged(name), folder.File("out"));
-        EXPECT_EQ(run.status, 1);
-        EXPECT_EQ(run.output, u8"土圧強度の分布が変わった為、深度の合わなくなった修正値は計算値に置き換えました。 "
+    testing_support::MessageBoxRecorder boxes;
+    CZelkoDoc doc;
+    ASSERT_TRUE(doc.LoadLinerPlateCatalogue() && doc.LoadSteelCatalogue());
+    TempFolder folder;
+    // circular.zkr (its soil layers compute three segments: 0-3, 3-6 and 6-12 m, every result
+    // valid) with the corrected earth pressure switched on and the segments as each case stores
+    // them, saved by the document.
+    auto corrected = [&](LPCTSTR name, const std::function<void()>& segments) {
+        EXPECT_TRUE(doc.OnOpenDocument(Fixture("circular.zkr")));
+        EXPECT_TRUE(doc.AreResultsComplete());
+        EXPECT_EQ(g_EarthPressureCount, 3);
+        g_UseCorrectedPressure = 1;
+        segments();
+        EXPECT_TRUE(doc.OnSaveDocument(folder.File(name)));
+        return folder.File(name);
+    };
+    const struct {
+        CString project;
+        bool fits;
+    } cases[] = {
+        // Damaged projects (damaged/PROVENANCE.md): no adopted segment (and no valid result), one
+        // of three, one ending at 50 m where the computed one ends at 3 m, one starting at −1e308 m.
+        {Damaged("project-corrected-pressure-no-rows.zkr"), false},
+        {Damaged("project-corrected-pressure-fewer-rows.zkr"), false},
+        {Damaged("project-corrected-pressure-depth-50.zkr"), false},
+        {Damaged("project-corrected-pressure-ztop-minus-1e308.zkr"), false},
+        // No adopted segment beside valid results.
+        {corrected("no-segment.zkr",
+                   [] {
+                       g_EarthPressureCount = 0;
+                       std::fill(std::begin(g_AdoptedEarthPressures), std::end(g_AdoptedEarthPressures), PressureSegment{});
+                   }),
+         false},
+        // A boundary two millimetres deeper than the computed one.
+        {corrected("two-millimetres.zkr",
+                   [] {
+                       g_AdoptedEarthPressures[1].zBottom += 0.002;
+                       g_AdoptedEarthPressures[2].zTop += 0.002;
+                   }),
+         false},
+        // A correction on a segment within the millimetre of the computed one.
+        {corrected("fitting.zkr",
+                   [] {
+                       g_AdoptedEarthPressures[1].zBottom += 0.0009;
+                       g_AdoptedEarthPressures[1].pBottom = 45.0;
+                   }),
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.project.ToUtf8());
+        const std::string stored = testing_support::ReadFileBytes(c.project);
+        const size_t shown = boxes.Shown().size();
+        ASSERT_TRUE(doc.OnOpenDocument(c.project));
+        // Silently, with the inputs and the corrections as stored.
+        EXPECT_EQ(boxes.Shown().size(), shown);
+        EXPECT_FALSE(doc.IsModified());
+        EXPECT_EQ(g_UseCorrectedPressure, 1);
+        if (c.fits) {
+            EXPECT_TRUE(doc.AreResultsComplete());
+            ASSERT_TRUE(doc.OnSaveDocument(folder.File("again.zkr")));
+            EXPECT_EQ(testing_support::ReadFileBytes(folder.File("again.zkr")), stored);
+        } else {
+            for (int stage = 0; stage < kResultStages; ++stage) EXPECT_EQ(g_ResultsValid[stage], 0) << stage;
+        }
+
+        TempFolder runFolder;
+        const CString out = runFolder.File("out");
+        const BatchRun batch = RunBatch(c.project, out);
+        if (c.fits) {
+            EXPECT_EQ(batch.status, 0) << batch.output;
+            EXPECT_EQ(batch.output, "");
+            EXPECT_TRUE(AfxFileExists(out + "/report/ZELKOSI.OUT"));
+            continue;
+        }
+        EXPECT_EQ(batch.status, 1);
+        EXPECT_EQ(batch.output, u8"土圧強度の分布が変わった為、深度の合わなくなった修正値は計算値に置き換えました。 "
                               u8"[土圧強度の確認・修正] で確認してください。\n"
                               u8"[条件][土圧強度の修正] ﾀﾞｲｱﾛｸﾞﾎﾞｯｸｽに不正な入力があります。\n");
-        EXPECT_FALSE(AfxFolderExists(folder.File("out")));
+        EXPECT_FALSE(AfxFolderExists(out));
     }
 }
 

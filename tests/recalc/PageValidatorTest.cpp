@@ -7,6 +7,7 @@
 #include <string>
 
 #include "model/PageChecks.h"
+#include "stages/PressureChain.h"
 #include "tests/recalc/RecalcFixture.h"
 #include "tests/support/SampleProjects.h"
 
@@ -219,7 +220,7 @@ TEST_P(InvalidPage, StopsWithItsMessageAndOpensItsPage)
     c.spoil();
     // Opening the project runs the same checks: it sees the fault, and writes nothing back.
     const std::string before = SavedProject();
-    EXPECT_EQ(StoredInputsPass(g_ProjectModel), OnlyTheLibraryRefuses(c));
+    EXPECT_EQ(StoredInputsPass(g_ProjectModel, ComputedEarthPressureRows), OnlyTheLibraryRefuses(c));
     EXPECT_EQ(SavedProject(), before);
     // Flags of an earlier run, which the failing page must take back.
     for (int& f : g_InputDone) f = 1;
@@ -318,7 +319,7 @@ TEST_P(PassingPage, RecalculatesToTheOverview)
     const PassingCase& c = GetParam();
     c.build();
     c.change();
-    EXPECT_TRUE(StoredInputsPass(g_ProjectModel));
+    EXPECT_TRUE(StoredInputsPass(g_ProjectModel, ComputedEarthPressureRows));
     Recalculate();
     for (const RecordedMessageBox& box : Boxes()) ADD_FAILURE() << box.text.ToUtf8();
     EXPECT_EQ(m_pagesShown, std::vector<UINT>{ID_SHOW_RESULTS});

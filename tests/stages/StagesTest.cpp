@@ -81,6 +81,34 @@ TEST(PressureChainStage, CorrectionSurvivesARecomputationOfTheSameDepths)
     ExpectSegment(g_AdoptedEarthPressures[0], 0, 5, 10, 120);
 }
 
+// The rows an opened project's corrections are held against are the chain's own, computed on
+// copies: the model keeps its layers (Ka included), its segments and their coefficients.
+TEST(PressureChainStage, RowsComputedForAStoredProjectLeaveItAsItStands)
+{
+    SetOneLayer(true);
+    g_EarthPressureMethod = EarthPressureMethod::Coulomb;
+    g_SoilLayers[0].frictionAngle = 30.0;
+    const ProjectModel stored = g_ProjectModel;
+
+    PressureSegment rows[kMaxPressureSegments];
+    const int count = ComputedEarthPressureRows(g_ProjectModel, rows);
+
+    EXPECT_EQ(g_SoilLayers[0].coulombCoefficient, 0.0);
+    EXPECT_EQ(g_EarthPressureCount, stored.earthPressureCount);
+    for (int i = 0; i < kMaxPressureSegments; ++i) {
+        EXPECT_EQ(g_EarthPressureCoefficients[i], stored.earthPressureCoefficients[i]);
+        EXPECT_EQ(g_EarthPressures[i].zBottom, stored.earthPressures[i].zBottom);
+    }
+    RunPressureChain();
+    EXPECT_GT(g_SoilLayers[0].coulombCoefficient, 0.0);
+    ASSERT_EQ(count, 2);
+    ASSERT_EQ(g_EarthPressureCount, 2);
+    for (int i = 0; i < count; ++i) {
+        const PressureSegment& s = g_EarthPressures[i];
+        ExpectSegment(rows[i], s.zTop, s.pTop, s.zBottom, s.pBottom, 0);
+    }
+}
+
 // L − B + 2 le, less the flange width only when the beams stand in the straight part and the
 // stored section is loaded: 6 − 3 + 0.4 = 3.4, with a 300-mm flange 3.1.
 TEST(WaleStage, StrutSpacingTotal)
