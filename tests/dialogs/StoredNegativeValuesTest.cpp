@@ -87,7 +87,8 @@ TEST_F(StoredNegativeValuesTest, APageShowsTheStoredNumberAndRefusesItWithoutSto
         Messages();
         const CString expected = CString("不正な入力があります。\n") + c.refusal;
 
-        // OK on the page as it opened, then Escape from the grid (the page's OK too).
+        // The page run twice, untouched: ended once with OK, once with Escape in the grid (which is
+        // a grid page's OK); each time it stays open on the cell until Cancel.
         for (bool escape : {false, true}) {
             SCOPED_TRACE(escape ? "Escape" : "OK");
             const int result = c.run([&](CDialogDriver& d, CInputGrid& g) {
