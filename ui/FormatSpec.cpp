@@ -133,7 +133,7 @@ BOOL FormatCellNumber(const CString& specText, double value, CString& out)
         out = FormatNumber(CString(), false, 'f', value);
         return TRUE;
     }
-    if (spec[0] == '+' && !(value >= 0)) return FALSE;
+    if (!FormatSpec(spec).Admits(value)) return FALSE;
     out = FormatNumber(spec, true, type, value);
     return TRUE;
 }

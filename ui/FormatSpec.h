@@ -22,6 +22,8 @@ public:
     BOOL HasWidth() const { return m_hasWidth; }
     BOOL ForbidsMinus() const { return !m_spec.IsEmpty() && m_spec[0] == '+'; }
     BOOL IsNumber() const { return m_type == 'd' || m_type == 'f'; }
+    // Whether a number may be stored under this format: a "+" number format takes none below 0.
+    BOOL Admits(double value) const { return !(IsNumber() && ForbidsMinus()) || value >= 0; }
 
     // The text the control would hold: its text with the selection [start, end) replaced.
     static CString BuildCandidate(const CString& text, int start, int end, const CString& insert);

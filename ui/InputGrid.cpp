@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "framework/ui/Backend.h"
+#include "ui/FormatSpec.h"
 #include "ui/GridDropList.h"
 
 namespace {
@@ -448,8 +449,17 @@ BOOL CInputGrid::GetCellText(int col, int row, CString& out)
 BOOL CInputGrid::SetCellValue(int col, int row, double value)
 {
     if (!IsValidCell(col, row)) return FALSE;
+    const CString& spec = m_pFormats[(size_t)Index(col, row)];
     CString text;
-    if (!FormatCellNumber(m_pFormats[(size_t)Index(col, row)], value, text)) return FALSE;
+    if (!FormatCellNumber(spec, value, text)) {
+        // A number the cell's format forbids (below 0 under "+") comes from the project, not from
+        // typing, which SetCellTextAsValue refuses. An empty cell would read back as 0 and replace
+        // the stored value with one the engineer never saw; shown as the formatted edit shows it,
+        // the format's sign left out, it reads back as stored and the page's check refuses it.
+        // A result table leaves the cell empty.
+        if (!m_bShowsForbiddenNumbers || !(value < 0)) return FALSE;
+        text = FormatSpec(spec).ShowNumber(value);
+    }
     return SetCellText(col, row, text);
 }
 
@@ -470,7 +480,10 @@ BOOL CInputGrid::SetCellTextAsValue(int col, int row, CString text)
     // What typing lets through on the way to a number ("-", ".") is not a number: refused
     // rather than stored as 0. An empty cell still means 0.
     if (!trimmed.IsEmpty() && !IsNumberText(trimmed)) return FALSE;
-    return SetCellValue(col, row, std::atof(trimmed));
+    const double value = std::atof(trimmed);
+    // A negative number typed or pasted into a "+" cell is refused; the cell keeps its text.
+    if (!FormatSpec(m_pFormats[(size_t)Index(col, row)]).Admits(value)) return FALSE;
+    return SetCellValue(col, row, value);
 }
 
 BOOL CInputGrid::SetCellFormat(int col, int row, CString spec)

@@ -65,9 +65,11 @@ public:
     BOOL IsValidCell(int col, int row) const;
     BOOL SetCellText(int col, int row, LPCTSTR text);
     BOOL GetCellText(int col, int row, CString& out);
+    // A number in the cell's format: the way a page puts the project's numbers into its cells.
+    // One the format forbids (below 0 under "+") is shown all the same (m_bShowsForbiddenNumbers).
     BOOL SetCellValue(int col, int row, double value);
-    // The commit of typed text. A number cell refuses a text that is not a number (FALSE, the cell
-    // unchanged); an empty text commits as 0 in the cell's format.
+    // The commit of typed text. A number cell refuses a text that is not a number and a negative
+    // number under "+" (FALSE, the cell unchanged); an empty text commits as 0 in the cell's format.
     BOOL SetCellTextAsValue(int col, int row, CString text);
     // Commits the editor's text to the cell it is attached to when it was modified; FALSE when the
     // cell refuses it.
@@ -191,6 +193,11 @@ protected:
     void AllocateCells(int cols, int rows);
     void OnEditorKillFocus(CGridCellEdit* editor);
     void HideEditor();
+
+    // What SetCellValue does with a number the cell's format forbids (below 0 under "+"): an
+    // input page shows it, since it is a stored value that the page's check must see and refuse;
+    // a result table leaves the cell empty.
+    BOOL m_bShowsForbiddenNumbers = TRUE;
 
     DECLARE_MESSAGE_MAP()
 

@@ -1,6 +1,10 @@
 // The grid's cell model: creation sizes, cell types and lists, number formatting and the commit
 // of typed text, list lookup, merging, resizing and toggles.
+#include <cstdlib>
+#include <string>
+
 #include "tests/ui/GridFixture.h"
+#include "ui/ResultGrid.h"
 
 namespace {
 
@@ -84,9 +88,9 @@ TEST_F(InputGridModelTest, ValuesAreShownInTheCellsFormat)
         BOOL stored;
         const char* text;
     } cases[] = {
-        {"+6.3f", 1.5, TRUE, "1.500"},  {"2d", 3.7, TRUE, "3"},           {"+3.1f", -2, FALSE, "old"},
+        {"+6.3f", 1.5, TRUE, "1.500"},  {"2d", 3.7, TRUE, "3"},           {"+3.1f", -2, TRUE, "-2.0"},
         {"30s", 12.5, TRUE, "12.500000"}, {"", 1, TRUE, "1.000000"},     {"-8.3f", 1.5, TRUE, "1.500   "},
-        {"+8.3f", 0, TRUE, "0.000"},    {"+2d", -0.5, FALSE, "old"},     {"2d", -3.7, TRUE, "-3"},
+        {"+8.3f", 0, TRUE, "0.000"},    {"+2d", -0.5, TRUE, "0"},        {"2d", -3.7, TRUE, "-3"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.spec);
@@ -122,6 +126,47 @@ TEST_F(InputGridModelTest, TypedTextCommitsAsANumberOnlyWhenItIsOne)
         EXPECT_EQ(c.stored, m_grid->SetCellTextAsValue(2, 5, c.typed));
         EXPECT_EQ(CString(c.text), Stored(2, 5));
     }
+}
+
+// A page puts the project's numbers into its cells with SetCellValue. A number the cell's format
+// forbids (below 0 under "+") is shown as stored, the format's sign left out, so that the page
+// reads back that number and its check refuses it; an empty cell would read back as 0. Typed or
+// pasted, the same number is refused. A result table leaves such a cell empty.
+TEST_F(InputGridModelTest, AStoredNumberTheFormatForbidsIsShownATypedOneRefused)
+{
+    Make(5, 12, 1, 2);
+    struct Case {
+        const char* spec;
+        double value;
+        const char* shown;
+    } cases[] = {
+        {"+3.1f", -2, "-2.0"},          {"+5.3f", -0.4, "-0.400"}, {"+8.3f", -12.5, "-12.500"},
+        {"+5.3f", -1.0 / 3, "-0.333"},  // rounded to the cell's decimals, as a positive number is
+        {"+2d", -3.7, "-3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.spec) + " " + c.shown);
+        m_grid->SetCellFormat(2, 5, c.spec);
+        m_grid->SetCellText(2, 5, "old");
+        EXPECT_TRUE(m_grid->SetCellValue(2, 5, c.value));
+        EXPECT_EQ(CString(c.shown), Stored(2, 5));
+        EXPECT_EQ(std::atof(Text(2, 5)), std::atof(c.shown));
+        m_grid->SetCellText(2, 5, "old");
+        EXPECT_FALSE(m_grid->SetCellTextAsValue(2, 5, c.shown));
+        EXPECT_EQ(CString("old"), Stored(2, 5));
+    }
+    // The current cell's editor shows it too, and what the page reads from there is the number.
+    m_grid->SetCellFormat(1, 2, "+5.3f");
+    m_grid->SetCellValue(1, 2, -0.4);
+    m_grid->PlaceCellEditor();
+    EXPECT_EQ(CString("-0.400"), Text(1, 2));
+
+    m_grid = std::make_unique<CResultGrid>();
+    Make(5, 12, 1, 2);
+    m_grid->SetCellFormat(2, 5, "+3.1f");
+    m_grid->SetCellText(2, 5, "old");
+    EXPECT_FALSE(m_grid->SetCellValue(2, 5, -2));
+    EXPECT_EQ(CString("old"), Stored(2, 5));
 }
 
 TEST_F(InputGridModelTest, ListIndexIsThatOfTheWholeEntry)
