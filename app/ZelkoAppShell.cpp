@@ -59,10 +59,8 @@ void RegisterProgramWithDesktop()
 void EnterFolderOfRecentFile()
 {
     if (!App().m_pRecentFileList || App().m_pRecentFileList->GetCount() == 0) return;
-    CString recent = (*App().m_pRecentFileList)[0];
-    int slash = recent.ReverseFind('/');
-    if (slash < 0) return;
-    AfxSetCurrentFolder(slash == 0 ? CString("/") : recent.Left(slash));
+    CString folder = AfxFolderOf((*App().m_pRecentFileList)[0]);
+    if (!folder.IsEmpty()) AfxSetCurrentFolder(folder);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "document/ZelkoDoc.h"
 
 #include "document/ZelkoApp.h"
+#include "framework/core/Paths.h"
 #include "framework/ui/Dialog.h"
 #include "framework/ui/FileDialog.h"
 #include "framework/ui/WinApp.h"
@@ -95,6 +96,11 @@ BOOL CZelkoDoc::SaveAsForUnitSystem()
     if (ExtensionOf(name) == kExtensions[1 - i] && name.GetLength() >= 4)
         name = name.Left(name.GetLength() - 4) + "." + kExtensions[i];
     CFileDialog dlg(FALSE, kExtensions[i], name, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, kFilters[i], AfxGetMainWnd());
+    // A project that has a file is proposed in its own folder, wherever the current folder is,
+    // so that Enter writes it where it was and never makes a second copy elsewhere. An
+    // untitled project, or one whose folder has gone, starts in the current folder.
+    CString folder = AfxFolderOf(GetPathName());
+    if (!folder.IsEmpty() && AfxFolderExists(folder)) dlg.m_ofn.lpstrInitialDir = folder;
     if (dlg.DoModal() != IDOK) return FALSE;
     CString path = dlg.GetPathName();
     if (!OnSaveDocument(path)) return FALSE;

@@ -269,6 +269,14 @@ BOOL AfxSetCurrentFolder(LPCTSTR path)
     return chdir(os.c_str()) == 0 ? TRUE : Fail(errno);
 }
 
+CString AfxFolderOf(LPCTSTR path)
+{
+    CString p(path);
+    int slash = p.ReverseFind('/');
+    if (slash < 0) return CString();
+    return slash == 0 ? CString("/") : p.Left(slash);
+}
+
 namespace {
 
 // An absolute path without "." and ".." parts or doubled slashes, by its text alone.

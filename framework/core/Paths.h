@@ -51,6 +51,9 @@ BOOL AfxReplaceFile(LPCTSTR source, LPCTSTR target);
 
 CString AfxGetCurrentFolder();
 BOOL AfxSetCurrentFolder(LPCTSTR path);
+// The folder a path names its file in, without a trailing "/" ("/" for a file at the root);
+// empty for a bare file name.
+CString AfxFolderOf(LPCTSTR path);
 
 // The full path of the file `path` names, so that two names of one file give one text: a
 // relative name is taken from the current folder, and the folder part becomes the operating

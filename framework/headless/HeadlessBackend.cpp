@@ -174,7 +174,12 @@ BOOL CHeadlessBackend::FileDialog(AfxFileDialogRequest& request, CString& path)
     } else {
         CString a = m_fileAnswers.front();
         m_fileAnswers.pop_front();
-        if (a != "\x01") {
+        if (a == "\x02") {
+            if (request.initialName.IsEmpty()) ADD_FAILURE() << "Enter in a file dialog that proposes no name";
+            else if (request.initialName.Find('/') >= 0) a = request.initialName;
+            else a = request.initialDir + (request.initialDir.Right(1) == "/" ? "" : "/") + request.initialName;
+        }
+        if (a != "\x01" && a != "\x02") {
             rec.answered = TRUE;
             rec.path = a;
         }

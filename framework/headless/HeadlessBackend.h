@@ -59,9 +59,11 @@ public:
     const std::vector<RecordedMessageBox>& MessageBoxes() const { return m_boxes; }
     int PendingMessageBoxAnswers() const { return (int)m_boxAnswers.size(); }
 
-    // Answers for the next file dialogs: a path (CP932) or a cancel.
+    // Answers for the next file dialogs: a path (CP932), a cancel, or Enter on what the dialog
+    // proposes (its initial name in its initial folder).
     void AnswerFileDialog(LPCTSTR path) { m_fileAnswers.push_back(CString(path)); }
     void CancelFileDialog() { m_fileAnswers.push_back(CString("\x01")); }
+    void AcceptProposedFile() { m_fileAnswers.push_back(CString("\x02")); }
     const std::vector<RecordedFileDialog>& FileDialogs() const { return m_files; }
     int PendingFileDialogAnswers() const { return (int)m_fileAnswers.size(); }
 

@@ -363,7 +363,9 @@ BOOL CQtBackend::FileDialog(AfxFileDialogRequest& request, CString& path)
     CJapaneseFileModel::Install(dialog);
     dialog.setAcceptMode(request.open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     dialog.setFileMode(request.open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-    if (!request.open && !(request.flags & OFN_OVERWRITEPROMPT)) dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    // CFileDialog asks before an existing file is replaced, after it has added the default
+    // extension; Qt's own question would be a second one.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
     QStringList filters = NameFilters(request.filter);
     if (!filters.isEmpty()) {
         dialog.setNameFilters(filters);

@@ -13,6 +13,7 @@ CFileDialog::CFileDialog(BOOL openFileDialog, LPCTSTR defaultExt, LPCTSTR fileNa
 
 INT_PTR CFileDialog::DoModal()
 {
+    CString folder = m_ofn.lpstrInitialDir ? CString(m_ofn.lpstrInitialDir) : AfxGetCurrentFolder();
     for (;;) {
         AfxFileDialogRequest request;
         request.open = m_bOpen;
@@ -25,7 +26,7 @@ INT_PTR CFileDialog::DoModal()
         request.filterIndex = (int)m_ofn.nFilterIndex;
         request.defaultExt = m_defExt;
         request.initialName = m_fileName;
-        request.initialDir = m_ofn.lpstrInitialDir ? CString(m_ofn.lpstrInitialDir) : AfxGetCurrentFolder();
+        request.initialDir = folder;
         request.flags = m_ofn.Flags;
         CString path;
         if (!AfxGetBackend()->FileDialog(request, path) || path.IsEmpty()) return IDCANCEL;
@@ -38,11 +39,17 @@ INT_PTR CFileDialog::DoModal()
             text.Format("%s は既に存在します。\n上書きしますか?", (LPCTSTR)path.Mid(slash + 1));
             CString caption = request.title.IsEmpty() ? CString("名前を付けて保存") : request.title;
             if (AfxShowMessageBox(owner, text, caption, MB_YESNO | MB_ICONEXCLAMATION) != IDYES) {
+                // Back to the dialog in the folder the user had gone to, as the window
+                // system's dialog does.
                 m_fileName = path.Mid(slash + 1);
-                continue;  // back to the dialog, as the window system's dialog does
+                if (!AfxFolderOf(path).IsEmpty()) folder = AfxFolderOf(path);
+                continue;
             }
         }
         m_path = path;
+        // The folder of the chosen file becomes the current folder, so that the next dialog
+        // starts where the user last worked.
+        if (!(m_ofn.Flags & OFN_NOCHANGEDIR) && !GetFolderPath().IsEmpty()) AfxSetCurrentFolder(GetFolderPath());
         return IDOK;
     }
 }
@@ -67,8 +74,4 @@ CString CFileDialog::GetFileTitle() const
     return dot >= 0 ? name.Left(dot) : name;
 }
 
-CString CFileDialog::GetFolderPath() const
-{
-    int slash = m_path.ReverseFind('/');
-    return slash >= 0 ? m_path.Left(slash) : CString();
-}
+CString CFileDialog::GetFolderPath() const { return AfxFolderOf(m_path); }

@@ -1,6 +1,7 @@
 // CFileDialog: asks for a file to open or a name to save under. The backend shows the dialog;
-// the default extension and the overwrite question are applied here, the same for every
-// backend.
+// the default extension, the overwrite question and the move of the current folder to the
+// chosen file's folder (on OK, unless OFN_NOCHANGEDIR) are applied here, the same for every
+// backend. The dialog starts in m_ofn.lpstrInitialDir, else in the current folder.
 #pragma once
 
 #include "framework/ui/Dialog.h"

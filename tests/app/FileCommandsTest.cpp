@@ -1,7 +1,13 @@
 // The document's life through the file commands: new, edit, save, reopen; the Save As that a
 // file of the other unit system's extension leads to; the save question before an open, with
 // every answer, and what a cancelled dialog leaves.
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "framework/core/Paths.h"
+#include "framework/ui/FrameWnd.h"
 #include "framework/ui/FileDialog.h"
 #include "model/ProjectModel.h"
 #include "tests/app/ShellFixture.h"
@@ -324,6 +330,99 @@ TEST_F(FileCommandsFixture, AnOpenThatFailsKeepsTheProjectUnlessTheFileWasPartly
         EXPECT_EQ(c.kept ? mine : CString(), Doc()->GetPathName());
         EXPECT_EQ(c.kept ? CString("mine.zkr - Zelkora") : CString("新規 - Zelkora"), Title());
         EXPECT_FALSE(Doc()->IsModified());
+    }
+}
+
+// Files in a folder, names only.
+std::vector<std::string> FilesIn(const CString& folder)
+{
+    std::vector<std::string> names;
+    std::string os;
+    if (!AfxPathToOs(folder, os)) return names;
+    for (const auto& entry : std::filesystem::directory_iterator(os)) names.push_back(entry.path().filename().string());
+    return names;
+}
+
+TEST_F(FileCommandsFixture, SaveAsOfAnOpenedProjectProposesItsOwnFolderAndEnterRewritesIt)
+{
+    // The program runs in one folder; the project lies in another. However it was opened,
+    // Enter in Save As asks to overwrite and writes the project where it was, nothing else.
+    const CString start = m_folder.File("start"), elsewhere = m_folder.File("elsewhere");
+    ASSERT_TRUE(AfxCreateFolder(start));
+    ASSERT_TRUE(AfxCreateFolder(elsewhere));
+    const CString p = elsewhere + "/p.zkr", other = elsewhere + "/other.zkr";
+    const struct {
+        const char* name;
+        std::function<void()> open;
+    } ways[] = {
+        {"open dialog", [&] {
+             UI().AnswerFileDialog(p);
+             Command(ID_FILE_OPEN);
+         }},
+        {"second recent file", [&] { Command(ID_FILE_MRU_FILE1 + 1); }},
+        {"dropped file", [&] {
+             Frame()->SendMessage(WM_DROPFILES, reinterpret_cast<WPARAM>(AfxMakeDrop({p})));
+         }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        SaveProjectAs("元", p);
+        SaveProjectAs("他", other);  // recent files: other, then p
+        Command(ID_FILE_NEW);
+        ASSERT_TRUE(AfxSetCurrentFolder(start));
+
+        way.open();
+        ASSERT_EQ(p, Doc()->GetPathName());
+        Edit("変更");
+        const size_t boxes = UI().MessageBoxes().size();
+        UI().AcceptProposedFile();
+        UI().AnswerMessageBox(IDYES);
+        Command(ID_FILE_SAVE_AS);
+
+        const AfxFileDialogRequest& saveAs = UI().FileDialogs().back().request;
+        EXPECT_EQ(elsewhere, saveAs.initialDir);
+        EXPECT_EQ(CString("p.zkr"), saveAs.initialName);
+        ASSERT_EQ(boxes + 1, UI().MessageBoxes().size());
+        EXPECT_EQ(CString("p.zkr は既に存在します。\n上書きしますか?"), UI().MessageBoxes().back().text);
+        EXPECT_EQ(CString("変更"), StoredName(p));
+        EXPECT_EQ(p, Doc()->GetPathName());
+        EXPECT_FALSE(Doc()->IsModified());
+        EXPECT_TRUE(FilesIn(start).empty());
+    }
+}
+
+TEST_F(FileCommandsFixture, SaveAsOfAProjectWithoutAFolderOfItsOwnStartsInTheCurrentFolder)
+{
+    // The current folder is where the last file dialog ended with OK.
+    const CString chosen = m_folder.File("chosen"), gone = m_folder.File("gone");
+    ASSERT_TRUE(AfxCreateFolder(chosen));
+    ASSERT_TRUE(AfxCreateFolder(gone));
+    SaveProjectAs("開く", chosen + "/a.zkr");
+    SaveProjectAs("消える", gone + "/b.zkr");
+    ASSERT_TRUE(AfxSetCurrentFolder(m_folder.Path()));
+    UI().AnswerFileDialog(chosen + "/a.zkr");
+    Command(ID_FILE_OPEN);
+    ASSERT_EQ(chosen, AfxGetCurrentFolder());
+
+    const struct {
+        const char* name;
+        std::function<void()> prepare;
+    } cases[] = {
+        {"untitled", [&] { Command(ID_FILE_NEW); }},
+        {"its folder has gone", [&] {
+             Command(ID_FILE_MRU_FILE1 + 1);
+             ASSERT_EQ(gone + "/b.zkr", Doc()->GetPathName());
+             ASSERT_TRUE(AfxDeleteFile(gone + "/b.zkr"));
+             ASSERT_TRUE(AfxRemoveFolder(gone));
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.prepare();
+        UI().CancelFileDialog();
+        Command(ID_FILE_SAVE_AS);
+        EXPECT_EQ(chosen, UI().FileDialogs().back().request.initialDir);
+        EXPECT_EQ(chosen, AfxGetCurrentFolder());
     }
 }
 

@@ -11,7 +11,6 @@ void ShellTest::SetUp()
     CHeadlessTest::SetUp();
     RegisterShellResources();
     ClearCommandTable();
-    m_startFolder = AfxGetCurrentFolder();
     m_app = std::make_unique<CZelkoApp>();
     m_shell.m_bRegisterWithDesktop = FALSE;
     m_app->SetShell(&m_shell);
@@ -26,7 +25,6 @@ void ShellTest::TearDown()
     m_app->ExitInstance();
     m_app.reset();
     AfxSetProgramFolder("");
-    AfxSetCurrentFolder(m_startFolder);
     ClearCommandTable();
     CHeadlessTest::TearDown();
 }

@@ -50,7 +50,6 @@ protected:
 
     testing_support::ProfileSandbox m_profile{"Zelkora"};
     testing_support::TempFolder m_folder;
-    CString m_startFolder;
     std::unique_ptr<CZelkoApp> m_app;
     CZelkoAppShell m_shell;
 };

@@ -47,6 +47,8 @@ private:
 
 void QtTest::SetUp()
 {
+    // A file dialog ended with OK moves the current folder; the test gives it back at the end.
+    m_startFolder = AfxGetCurrentFolder();
     RegisterExampleDialogs();
     CQtBackend::Get().SetModalHook([this](CDialog* dialog) {
         auto it = m_actions.find(dialog->GetTemplateId());
@@ -70,6 +72,7 @@ void QtTest::TearDown()
     }
     for (const auto& a : m_actions) EXPECT_TRUE(a.second.empty()) << "dialog " << a.first << " was not shown";
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (!m_startFolder.IsEmpty()) AfxSetCurrentFolder(m_startFolder);
 }
 
 void QtTest::OnDialog(UINT templateId, std::function<void(CDialog*)> action)

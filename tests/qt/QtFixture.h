@@ -48,6 +48,7 @@ protected:
 
 private:
     std::map<UINT, std::deque<std::function<void(CDialog*)>>> m_actions;
+    CString m_startFolder;
     std::vector<QObject*> m_watchers;
 };
 

@@ -12,6 +12,7 @@
 #include <QHeaderView>
 #include <QThread>
 #include <QTreeView>
+#include <functional>
 #include <map>
 #include <QtTest/QTest>
 
@@ -93,6 +94,37 @@ TEST_F(StandardDialogsQtTest, SaveDialogOffersTheFiltersAndReturnsTheNameWithIts
     ASSERT_EQ(IDOK, dlg.DoModal());
     EXPECT_EQ(m_folder.File("立坑計算.zkr"), dlg.GetPathName());
     EXPECT_EQ((QStringList{Q(u8"ＳＩ単位 Data Files (*.zkr)"), Q(u8"従来単位 Data Files (*.zkq)")}), filters);
+}
+
+TEST_F(StandardDialogsQtTest, EnterOnAnExistingFileInTheGivenFolderAsksOnceThenTakesIt)
+{
+    const CString folder = m_folder.File("project");
+    ASSERT_TRUE(AfxCreateFolder(folder));
+    testing_support::WriteFileBytes(folder + "/p.zkr", "old");
+    QString startedIn;
+    QStringList questions;
+    // Every question that shows is noted and answered Yes.
+    std::function<void(QWidget*)> answerYes = [&](QWidget* m) {
+        auto* box = static_cast<QMessageBox*>(m);
+        questions << box->text();
+        WhenShown("QMessageBox", answerYes);
+        if (QAbstractButton* yes = box->button(QMessageBox::Yes)) yes->click();
+        else if (QAbstractButton* b = ButtonNamed(box, Q(u8"はい(&Y)"))) b->click();
+        else box->accept();
+    };
+    WhenShown("QFileDialog", [&](QWidget* w) {
+        startedIn = static_cast<QFileDialog*>(w)->directory().absolutePath();
+        WhenShown("QMessageBox", answerYes);
+        QWidget* name = w->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QTest::keyClick(name ? name : w, Qt::Key_Return);
+    });
+    CFileDialog dlg(FALSE, "zkr", "p.zkr", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, "Data Files (*.zkr)|*.zkr||");
+    dlg.m_ofn.lpstrInitialDir = folder;
+    ASSERT_EQ(IDOK, dlg.DoModal());
+    EXPECT_EQ(QString::fromStdString(folder.ToUtf8()), startedIn);
+    EXPECT_EQ(std::string(u8"p.zkr は既に存在します。\n上書きしますか?"), questions.join(" / ").toStdString());
+    EXPECT_EQ(folder + "/p.zkr", dlg.GetPathName());
+    EXPECT_EQ(folder, AfxGetCurrentFolder());
 }
 
 TEST_F(StandardDialogsQtTest, QtsOwnDialogsSpeakJapanese)
