@@ -12,6 +12,30 @@ bool CKeepTogether::IsBlank(const MarkupRecord& record)
     return record.kind == MarkupRecord::Blank || (record.kind == MarkupRecord::Text && record.text.isEmpty());
 }
 
+bool CKeepTogether::IsSubHeading(const MarkupRecord& record)
+{
+    if (!IsLine(record)) return false;
+    // The text is held in Unicode: no trail byte of a double-byte character is ever taken for
+    // a bracket or a digit.
+    const QString& text = record.text;
+    const qsizetype size = text.size();
+    auto blank = [&](qsizetype i) { return text[i] == QChar(' ') || text[i] == QChar(0x3000); };
+    qsizetype i = 0;
+    while (i < size && blank(i)) ++i;
+    if (i == size || text[i] != QChar(0xFF08)) return false;  // "（"
+    const qsizetype digits = ++i;
+    while (i < size && text[i].unicode() >= 0xFF10 && text[i].unicode() <= 0xFF19) ++i;  // "０"-"９"
+    if (i == digits || i == size || text[i] != QChar(0xFF09)) return false;              // "）"
+    ++i;
+    qsizetype end = size;
+    while (end > i && blank(end - 1)) --end;
+    while (i < end && blank(i)) ++i;
+    if (i == end || end - i > kSubHeadingTitle) return false;
+    for (; i < end; ++i)
+        if (text[i] == QChar(0xFF1D) || text[i] == QChar('=') || text[i] == QChar(0x3002)) return false;  // "＝", "。"
+    return true;
+}
+
 bool CKeepTogether::BeginsPage(const MarkupRecord& record)
 {
     return record.kind == MarkupRecord::PageFeed || record.kind == MarkupRecord::Contents ||
@@ -26,10 +50,10 @@ bool CKeepTogether::Joined(const MarkupDocument& document, size_t at)
     const MarkupRecord& before = records[at - 1];
     if (BeginsPage(here) || BeginsPage(before)) return false;
 
-    // A heading keeps what follows it, across the empty lines between.
+    // A heading, or a numbered sub-heading, keeps what follows it, across the empty lines between.
     size_t k = at;
     while (k > 0 && IsBlank(records[k - 1])) --k;
-    if (k > 0 && records[k - 1].kind == MarkupRecord::Heading) return true;
+    if (k > 0 && (records[k - 1].kind == MarkupRecord::Heading || IsSubHeading(records[k - 1]))) return true;
 
     const bool figureLike = here.kind == MarkupRecord::Equation || here.kind == MarkupRecord::Figure ||
                             here.kind == MarkupRecord::Table;

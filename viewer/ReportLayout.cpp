@@ -203,9 +203,12 @@ void CReportLayout::Record(const MarkupDocument& document, size_t& index)
         TextLine(PlainFont(), r.text, false, -1, m_at);
         break;
     case MarkupRecord::Equation:
-        // Equations that follow each other are one block: never split over a page break.
-        if (index < 2 || document.records[index - 2].kind != MarkupRecord::Equation)
-            Place(EquationBlock(index - 1));
+        // Equations that follow each other are one block: never split over a page break, unless
+        // a page cannot hold it; then it goes on from where it stands, below what leads into it.
+        if (index < 2 || document.records[index - 2].kind != MarkupRecord::Equation) {
+            const double block = EquationBlock(index - 1);
+            if (block <= PageHeight() + 0.01) Place(block);
+        }
         Equation(r);
         break;
     case MarkupRecord::Figure:

@@ -818,3 +818,66 @@ TEST(ReportLayout, LinesThatBelongTogetherAreNotSplitOverAPageBreak)
         EXPECT_FALSE(laid->pages[2].overflow);
     }
 }
+
+TEST(ReportLayout, ANumberedSubHeadingGoesOnWithItsLeadInEquationAndVerdict)
+{
+    const char* equation = "@equation_Begin;Name=ＭＳ 明朝;FontSize=10.0;Scale=1.0;ExternalLeading=5;LeftMargin=10;";
+    // 48 lines fill a page: 43 lines and an empty line leave the line below free for the line
+    // tried, and an empty line, a lead-in, an equation and a verdict do not fit after it.
+    const struct {
+        const char* name;
+        const char* line;  // as the report writes it (CP932)
+        const char* text;  // as the page shows it (UTF-8)
+        bool heads;        // it goes on with what it heads
+    } cases[] = {
+        {"a sub-heading", "（２）許容圧縮応力度", u8"（２）許容圧縮応力度", true},
+        {"behind blanks, two digits", "　 （１２）断面の決定", u8"　 （１２）断面の決定", true},
+        {"a title of 20 characters", "（１）あいうえおかきくけこさしすせそたちつてと",
+         u8"（１）あいうえおかきくけこさしすせそたちつてと", true},
+        {"a title of 21 characters is a sentence", "（１）あいうえおかきくけこさしすせそたちつてとな",
+         u8"（１）あいうえおかきくけこさしすせそたちつてとな", false},
+        {"a value", "（１）荷重強度 ＝ 3.0", u8"（１）荷重強度 ＝ 3.0", false},
+        {"a sentence", "（１）荷重強度を次に示す。", u8"（１）荷重強度を次に示す。", false},
+        {"no title", "（１）", u8"（１）", false},
+        {"no number", "（）荷重強度", u8"（）荷重強度", false},
+        {"a half-width digit", "（1）荷重強度", u8"（1）荷重強度", false},
+        {"half-width brackets", "(1)荷重強度", u8"(1)荷重強度", false},
+        {"a bracket not first", "荷重（１）強度", u8"荷重（１）強度", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto laid = Layout(Filler(43) + Line("") + Line(c.line) + Line("") + Line("lead") +
+                           Lines({equation, "ｙ ＝ １", "@equation_End"}) + Line("verdict") + Lines({"@f;"}) + Line("end"));
+        ASSERT_EQ(laid->pages.size(), 3u);
+        EXPECT_EQ(PageOf(*laid, U(c.text)), c.heads ? 1 : 0);
+        EXPECT_EQ(Texts(laid->pages[1])[0]->text, c.heads ? U(c.text) : QString("lead"));
+        EXPECT_EQ(PageOf(*laid, "verdict"), 1);
+    }
+}
+
+TEST(ReportLayout, WhatANumberedSubHeadingKeepsStillBreaksWhereItIsLongerThanAPageOrAFeedFollows)
+{
+    const char* begin = "@equation_Begin;Name=ＭＳ 明朝;FontSize=10.0;Scale=1.0;ExternalLeading=5;LeftMargin=10;";
+    QByteArray run;  // equations that follow each other, more than a page holds
+    for (int i = 1; i <= 60; ++i) run += Lines({begin, ("ｙ ＝ " + std::to_string(i)).c_str(), "@equation_End"});
+    // After 44 lines the sub-heading goes on with the run, which fills that page and goes on.
+    auto laid = Layout(Filler(43) + Line("") + Line("（１）荷重強度") + Line("") + run);
+    ASSERT_EQ(laid->pages.size(), 3u);
+    EXPECT_EQ(Texts(laid->pages[1])[0]->text, U(u8"（１）荷重強度"));
+    EXPECT_TRUE(laid->pages[1].overflow);
+    EXPECT_TRUE(laid->pages[2].overflow);
+    int equations = 0;
+    for (const ReportPage& page : laid->pages)
+        for (const PageItem* t : Texts(page)) equations += t->text.startsWith(U(u8"ｙ ＝ "));
+    EXPECT_EQ(equations, 60);
+    const double bottom = Mm(297 - 20);
+    for (size_t p = 1; p < 3; ++p)
+        for (const PageItem* t : Texts(laid->pages[p])) EXPECT_LE(t->from.y(), bottom) << t->text.toStdString();
+    EXPECT_GT(Texts(laid->pages[1]).back()->from.y(), bottom - 30);  // the run fills its first page
+
+    // A page feed right after it ends its page there, as the report asks.
+    laid = Layout(Filler(10) + Line("") + Line("（１）荷重強度") + Lines({"@f;"}) + Line("lead"));
+    ASSERT_EQ(laid->pages.size(), 2u);
+    EXPECT_EQ(PageOf(*laid, U(u8"（１）荷重強度")), 0);
+    EXPECT_EQ(PageOf(*laid, "lead"), 1);
+}

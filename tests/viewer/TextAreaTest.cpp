@@ -223,6 +223,44 @@ QStringList CellTexts(const QString& report)
     return cells;
 }
 
+// The report of the oval shaft on vertical beams (`fixture`) as the writer writes it when its
+// levelling concrete is checked in `steps` construction steps, each failing: the concrete's step
+// as the fixture has it, once per step, its stress above the allowable one and the verdict
+// below. Written beside the fixture's report (its figures and settings); the path, or empty.
+QString SeveralLevellingSteps(const QString& fixture, int steps)
+{
+    QFile in(fixture);
+    if (!in.open(QIODevice::ReadOnly)) return QString();
+    const QByteArray raw = in.readAll();
+    std::string utf8;
+    if (!cp932::ToUtf8(std::string(raw.constData(), static_cast<size_t>(raw.size())), utf8)) return QString();
+    const QStringList lines = QString::fromStdString(utf8).split("\r\n");
+    // (A list finds a line that the expression matches whole.)
+    const qsizetype chapter = lines.indexOf(QRegularExpression(QString::fromUtf8(u8"@Title;.*Text=コンクリートの応力照査;")));
+    const qsizetype step = lines.indexOf(QRegularExpression(QString::fromUtf8(u8".*Text=施工ステップ .*")), chapter);
+    const qsizetype end = lines.indexOf("@f;", step);
+    if (chapter < 0 || step < 1 || end < 0) return QString();
+    const QStringList one = lines.mid(step - 1, end - step + 1);  // from the empty line above it
+    QStringList out = lines.mid(0, step - 1);
+    for (int s = 1; s <= steps; ++s) {
+        for (QString line : one) {
+            line.replace(QRegularExpression(QString::fromUtf8(u8"施工ステップ \\d+")), QString::fromUtf8(u8"施工ステップ %1").arg(s));
+            line.replace(QRegularExpression(QString::fromUtf8(u8"第\\d+次掘削")), QString::fromUtf8(u8"第%1次掘削").arg(s));
+            line.replace(QRegularExpression(QString::fromUtf8(u8"＝ [0-9.]+ ≦ σ_\\{ca\\}")), QString::fromUtf8(u8"＝ 12.8 ＞ σ_{ca}"));
+            out << line;
+        }
+        out << QString::fromUtf8(u8"@Font;Name=ＭＳ 明朝;FontSize=10.0;Scale=1.0;ExternalLeading=5;LeftMargin=12;UnderLine=0;"
+                                 u8"Text=よって危険である。");
+    }
+    out << lines.mid(end);
+    std::string bytes;
+    if (!cp932::FromUtf8(out.join("\r\n").toStdString(), bytes)) return QString();
+    QFile file(QFileInfo(fixture).dir().filePath(QString("LEVELLING%1.OUT").arg(steps)));
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()))
+        return QString();
+    return file.fileName();
+}
+
 class TextAreaTest : public testing::Test {
 protected:
     // Written once for the whole suite: the golden reports and the fixture reports.
@@ -247,6 +285,13 @@ protected:
             }
             s_fixtures << out + (name.endsWith(".zkr") ? "/report/ZELKOSI.OUT" : "/report/ZELKOMKS.OUT");
         }
+        for (const QString& report : s_fixtures)
+            if (report.contains("oval_beams.zkr/"))
+                for (int steps : {3, 6, 9}) {
+                    const QString derived = SeveralLevellingSteps(report, steps);
+                    if (derived.isEmpty()) s_failures << "no levelling steps derived from " + report;
+                    s_derived << derived;
+                }
     }
     static void TearDownTestSuite()
     {
@@ -274,10 +319,12 @@ protected:
 
     static testing_support::TempFolder* s_folder;
     static QStringList s_golden, s_fixtures, s_failures;
+    // Reports derived from a fixture's, as the writer writes them for other projects.
+    static QStringList s_derived;
 };
 
 testing_support::TempFolder* TextAreaTest::s_folder = nullptr;
-QStringList TextAreaTest::s_golden, TextAreaTest::s_fixtures, TextAreaTest::s_failures;
+QStringList TextAreaTest::s_golden, TextAreaTest::s_fixtures, TextAreaTest::s_failures, TextAreaTest::s_derived;
 
 }  // namespace
 
@@ -520,4 +567,49 @@ TEST_F(TextAreaTest, APageBreakKeepsHeadingsWithWhatFollowsAndLeavesNoPageOfOneO
     }
     EXPECT_GE(figuresWithHeadings, 20);
     EXPECT_GE(shapes, 10);
+}
+
+TEST_F(TextAreaTest, NoPageOfThePdfButTheLastEndsWithAHeadingASubHeadingOrAFiguresLead)
+{
+    static const QRegularExpression number("^-\\d+-$");
+    int headings = 0, subHeadings = 0, leads = 0;
+    // The derived reports: one sub-heading falls at a page's foot where nothing keeps it.
+    ASSERT_EQ(s_derived.size(), 3);
+    for (const QString& report : s_fixtures + s_derived) {
+        SCOPED_TRACE(report.toStdString());
+        MarkupDocument markup;
+        QString error;
+        ASSERT_TRUE(CMarkupParser::ParseFile(report, markup, &error)) << error.toStdString();
+        // The lines that lead into what follows them, as the PDF shows them.
+        std::set<QString> leading;
+        const auto& records = markup.records;
+        for (size_t i = 0; i < records.size(); ++i) {
+            const MarkupRecord& r = records[i];
+            const bool heading = r.kind == MarkupRecord::Heading;
+            const bool subHeading = CKeepTogether::IsSubHeading(r);
+            const bool lead = CKeepTogether::IsLine(r) && i + 1 < records.size() && records[i + 1].kind == MarkupRecord::Figure;
+            if (!heading && !subHeading && !lead) continue;
+            headings += heading;
+            subHeadings += subHeading;
+            leads += lead;
+            leading.insert(Searchable(CInlineMarkup::PlainText(CInlineMarkup::ParseText(r.text))));
+        }
+        leading.erase(QString());
+        const QString pdf = Pdf(report);
+        ASSERT_FALSE(pdf.isEmpty());
+        std::map<int, std::vector<Word>> pages;
+        for (const Word& w : PdfWords(pdf)) pages[w.page].push_back(w);
+        ASSERT_GT(pages.size(), 1u);
+        for (auto it = pages.begin(); std::next(it) != pages.end(); ++it) {
+            QStringList lines = PdfLines(it->second).split('\n', Qt::SkipEmptyParts);
+            lines.removeIf([](const QString& line) { return number.match(line).hasMatch(); });
+            if (lines.isEmpty()) continue;
+            const QString last = Searchable(lines.back());
+            EXPECT_EQ(leading.count(last), 0u) << "page " << it->first << " ends with " << last.toStdString();
+        }
+    }
+    // Every fixture has headings and figures; those on vertical beams and with struts number their checks.
+    EXPECT_GE(headings, 100);
+    EXPECT_GE(leads, 15);
+    EXPECT_GE(subHeadings, 20);
 }
