@@ -124,15 +124,13 @@ BOOL COuterFrameDlg::OnInitDialog()
 
     if (shape == ShaftShape::Circular) {
         for (int id : {IDC_BEAM_COUNT, IDC_BEAM_COUNT_LABEL, IDC_BEAM_COUNT_UNIT}) GetDlgItem(id)->EnableWindow(FALSE);
-    } else if (shape == ShaftShape::Oval) {
-        m_comboBeams.AddString("0");
-        for (int n = 2; n <= kOvalBeamsPerSideField.max; ++n) {
+    } else {
+        for (int n = 0; n <= kMaxVerticalBeamsPerSide; ++n) {
+            if (!IsListedBeamsPerSide(shape, n)) continue;
             CString item;
             item.Format("%d", n);
             m_comboBeams.AddString(item);
         }
-    } else {
-        for (LPCTSTR item : {"0", "1", "2"}) m_comboBeams.AddString(item);
     }
     CString stored;
     stored.Format("%1d", g_VerticalBeamsPerSide);

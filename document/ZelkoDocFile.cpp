@@ -283,8 +283,13 @@ void ProjectStream::OuterFrames()
     Count(g_OuterFrameCount, 0, kMaxOuterFrames);
     Enum(g_BendingCompressionCheck, 0, 1);
     Enum(g_CompressionCheckMode, CompressionCheck::None, CompressionCheck::WithBending);
-    // Sizes the wale records and the slope-deflection blocks that follow.
+    // Sizes the wale records and the slope-deflection blocks that follow. The frame, the wales,
+    // the figures and the drawings of an oval or rectangular shaft switch on it, index by it and
+    // divide by it less one: a count its outer-frame page does not list is damage (the shape,
+    // read in the first section, is known here). No stage reads a circular shaft's count.
     Count(g_VerticalBeamsPerSide, 0, kMaxVerticalBeamsPerSide);
+    if (m_loading && g_ShaftShape != ShaftShape::Circular && !IsListedBeamsPerSide(g_ShaftShape, g_VerticalBeamsPerSide))
+        ThrowDamaged(m_ar);
     for (int i = 0; i < g_OuterFrameCount; ++i) {
         OuterFrame& f = g_OuterFrames[i];
         Catalogue(f.linerPlate, kMaxLinerPlates);

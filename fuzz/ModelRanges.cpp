@@ -90,6 +90,9 @@ std::string ModelOutOfRange()
     c.Range(g_BendingCompressionCheck, 0, 1, "bending check");
     c.Range(g_CompressionCheckMode, CompressionCheck::None, CompressionCheck::WithBending, "compression check");
     c.Range(g_VerticalBeamsPerSide, 0, kMaxVerticalBeamsPerSide, "vertical beams per side");
+    // An oval or rectangular shaft's count is one its outer-frame page lists.
+    if (g_ShaftShape != ShaftShape::Circular)
+        c.Need(IsListedBeamsPerSide(g_ShaftShape, g_VerticalBeamsPerSide), "vertical beams per side of the shape");
     for (int i = 0; i < g_OuterFrameCount && i < kMaxOuterFrames; ++i) {
         const OuterFrame& f = g_OuterFrames[i];
         c.Plate(f.linerPlate, "outer-frame liner plate");

@@ -171,6 +171,17 @@ inline bool IsRingPitchStep(double pitch)
 // 0, 1 or 2.
 inline constexpr InputField kOvalBeamsPerSideField = {0, kMaxVerticalBeamsPerSide, nullptr, " 入力範囲 ： 0 及び 2 ～ 14", nullptr};
 inline constexpr InputField kRectBeamsPerSideField = {0, 2, nullptr, " 入力範囲 :  0, 1, 2", nullptr};
+// Whether the outer-frame page of an oval or rectangular shaft lists the count. An oval's beams
+// part its straight length into n − 1 spacings, so one beam per side is not listed; a circular
+// shaft lists none.
+inline bool IsListedBeamsPerSide(int shape, int n)
+{
+    switch (shape) {
+    case ShaftShape::Oval: return n != 1 && IsInRange(n, kOvalBeamsPerSideField);
+    case ShaftShape::Rectangular: return IsInRange(n, kRectBeamsPerSideField);
+    default: return false;
+    }
+}
 
 // ---- strut depths, construction steps, strut positions --------------------------------------------
 

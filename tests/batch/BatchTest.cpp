@@ -287,6 +287,24 @@ TEST(Batch, StoredCorrectionsAreHeldAgainstTheComputedSegmentsAtOpenAndInTheReca
     }
 }
 
+TEST(Batch, BeamCountsTheShapesPageDoesNotListAreRefusedAsDamaged)
+{
+    // Damaged projects (damaged/PROVENANCE.md): a rectangular shaft on 3 and on 6 vertical beams
+    // per side, an oval one on 1. Each ends with the reader's message naming the file; nothing is
+    // drawn, computed or written from the count.
+    for (const char* name : {"project-rect-beams-per-side-3.zkq", "project-rect-beams-per-side-6.zkq",
+                             "project-oval-beams-per-side-1.zkr"}) {
+        SCOPED_TRACE(name);
+        TempFolder folder;
+        const BatchRun run = RunBatch(Damaged(name), folder.File("out"));
+        EXPECT_EQ(run.status, 1);
+        EXPECT_NE(run.output.find(u8"ファイルの形式が正しくありません。"), std::string::npos) << run.output;
+        EXPECT_NE(run.output.find(name), std::string::npos) << run.output;
+        for (const char* bad : {"nan", "inf"}) EXPECT_EQ(run.output.find(bad), std::string::npos) << run.output;
+        EXPECT_FALSE(AfxFolderExists(folder.File("out")));
+    }
+}
+
 TEST(Batch, ARectangularShaftFiftyMetresLongGivesItsDrawingsAndReport)
 {
     // The long side the design-conditions page admits up to 99.999 m; the joint positions of its

@@ -1,6 +1,9 @@
 // Project files of older revisions, written by hand in their own layouts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "model/ProjectModel.h"
 #include "tests/document/ModelFixture.h"
 #include "tests/support/SampleProjects.h"
@@ -556,5 +559,60 @@ TEST(ProjectFileRevisions, UnboundedCountsAreCheckedToo)
         EXPECT_FALSE(LoadProject(doc, sandbox, file.Build()));
         EXPECT_EQ(sandbox.Messages().size(), 1u);
         EXPECT_EQ(g_ProjectName, CString("元の物件"));
+    }
+}
+
+TEST(ProjectFileRevisions, VerticalBeamsPerSideOpenOnlyAsTheShapesPageListsThem)
+{
+    // The outer-frame page lists 0, 1 and 2 for a rectangular shaft and 0, 2 to 14 for an oval
+    // one; nothing reads a circular shaft's count, which is held to its table only. A file of
+    // today's layout, of revision 7 (a rectangular shaft without member sections) and one under
+    // an old tag alike.
+    const struct {
+        int shape;
+        std::vector<int> listed;
+    } shapes[] = {
+        {ShaftShape::Circular, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}},
+        {ShaftShape::Oval, {0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}},
+        {ShaftShape::Rectangular, {0, 1, 2}},
+    };
+    const struct {
+        const char* tag;
+        int revision;
+    } layouts[] = {{"Version 4.00.000", 11}, {"Version 4.00.000", 7}, {"Version 1.00.000", 1}};
+    for (const auto& layout : layouts) {
+        for (const auto& s : shapes) {
+            for (int n = 0; n <= kMaxVerticalBeamsPerSide; ++n) {
+                SCOPED_TRACE(testing::Message() << layout.tag << " revision " << layout.revision << " shape " << s.shape
+                                                << " beams " << n);
+                const bool listed = std::find(s.listed.begin(), s.listed.end(), n) != s.listed.end();
+                Sandbox sandbox;
+                CZelkoDoc doc;
+                doc.OnNewDocument();
+                g_ProjectName = "元の物件";
+                LegacyFile file;
+                file.tag = layout.tag;
+                file.revision = layout.revision;
+                file.shaftCode = 120 + s.shape;
+                file.frames = 2;
+                file.beamsPerSide = n;
+                file.steps = 2;
+                file.levels = 2;
+                file.waleCount = 1;
+                file.strutsInPlan = 3;
+                sandbox.ClearMessages();
+                EXPECT_EQ(LoadProject(doc, sandbox, file.Build()), listed ? TRUE : FALSE);
+                const std::vector<CString> messages = sandbox.Messages();
+                const bool formatMessage = !messages.empty() && messages.back().Find("ファイルの形式が正しくありません。") != -1;
+                if (listed) {
+                    EXPECT_FALSE(formatMessage);
+                    EXPECT_EQ(g_VerticalBeamsPerSide, n);
+                    EXPECT_EQ(g_ShaftShape, s.shape);
+                } else {
+                    EXPECT_TRUE(formatMessage);
+                    EXPECT_EQ(g_ProjectName, CString("元の物件"));
+                }
+            }
+        }
     }
 }

@@ -76,6 +76,11 @@ TEST(DamagedFiles, EachKnownFaultIsRefused)
         {"project", "project-levelling-mode-int-max.zkr"},
         {"liner-plates", "lp_data-zero-area.bzi"},
         {"steel", "hk_data-bolts-per-plate-int-max.bzi"},
+        // Vertical beams per side that the shape's outer-frame page does not list, which the
+        // frame, the figures and the drawings index or divide by.
+        {"project", "project-rect-beams-per-side-3.zkq"},
+        {"project", "project-rect-beams-per-side-6.zkq"},
+        {"project", "project-oval-beams-per-side-1.zkr"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
