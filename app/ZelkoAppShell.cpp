@@ -39,6 +39,14 @@ void RebuildMenuOfMainFrame()
     if (CMainFrame* frame = GetMainFrame()) frame->RebuildConditionsMenu();
 }
 
+// The tree's icons, the menus and the toolbar follow the stored results as judged.
+void ShowJudgedResults()
+{
+    CMainFrame* frame = GetMainFrame();
+    if (auto* view = frame ? dynamic_cast<CZelkoView*>(frame->GetSplitter().GetPane(0, 0)) : nullptr)
+        view->RefreshTreeState();
+}
+
 // The desktop entry, the project files' MIME types and the icon; a failure costs nothing but
 // the registration.
 void RegisterProgramWithDesktop()
@@ -82,7 +90,8 @@ BOOL CZelkoAppShell::InitInstance()
     if (m_bRegisterWithDesktop) RegisterProgramWithDesktop();
 
     // A project named on the command line that cannot be opened ends the program, after the
-    // message that says why.
+    // message that says why. Its stored results are judged once the catalogues are loaded.
+    app.AwaitCatalogues();
     CCommandLineInfo info;
     app.ParseCommandLine(info);
     if (info.m_nShellCommand == CCommandLineInfo::FileOpen) {
@@ -94,6 +103,7 @@ BOOL CZelkoAppShell::InitInstance()
 
     RebuildMenuOfMainFrame();
     app.LoadCatalogues();
+    ShowJudgedResults();
     app.m_nAppliedStandards = app.LoadAppliedStandards();
     app.m_pMainWnd->DragAcceptFiles(TRUE);
     EnterFolderOfRecentFile();
