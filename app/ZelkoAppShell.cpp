@@ -39,14 +39,6 @@ void RebuildMenuOfMainFrame()
     if (CMainFrame* frame = GetMainFrame()) frame->RebuildConditionsMenu();
 }
 
-// The tree's icons, the menus and the toolbar follow the stored results as judged.
-void ShowJudgedResults()
-{
-    CMainFrame* frame = GetMainFrame();
-    if (auto* view = frame ? dynamic_cast<CZelkoView*>(frame->GetSplitter().GetPane(0, 0)) : nullptr)
-        view->RefreshTreeState();
-}
-
 // The desktop entry, the project files' MIME types and the icon; a failure costs nothing but
 // the registration.
 void RegisterProgramWithDesktop()
@@ -103,12 +95,20 @@ BOOL CZelkoAppShell::InitInstance()
 
     RebuildMenuOfMainFrame();
     app.LoadCatalogues();
-    ShowJudgedResults();
     app.m_nAppliedStandards = app.LoadAppliedStandards();
     app.m_pMainWnd->DragAcceptFiles(TRUE);
     EnterFolderOfRecentFile();
     if (app.GetProfileInt("PrintSetting", "coverpage", 10) == 10) app.WriteProfileInt("PrintSetting", "coverpage", 0);
     return TRUE;
+}
+
+// Called before the message about a catalogue that could not be read, so that the box stands
+// over the state as judged.
+void CZelkoAppShell::OnStoredResultsJudged()
+{
+    CMainFrame* frame = GetMainFrame();
+    if (auto* view = frame ? dynamic_cast<CZelkoView*>(frame->GetSplitter().GetPane(0, 0)) : nullptr)
+        view->RefreshTreeState();
 }
 
 void CZelkoAppShell::OnFileNew()

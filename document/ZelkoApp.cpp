@@ -175,7 +175,7 @@ BOOL CZelkoApp::LoadCatalogues()
     BOOL steel = doc && doc->LoadSteelCatalogue();
     // Judged against what could be read: a check that needs a catalogue that failed refuses.
     m_bCataloguesAwaited = FALSE;
-    if (doc) doc->JudgeDeferredResults();
+    if (doc && doc->JudgeDeferredResults() && m_pShell) m_pShell->OnStoredResultsJudged();
     if (plates && steel) return TRUE;
     static const char* const kMessages[] = {
         "部材ﾌｧｲﾙがｵｰﾌﾟﾝできません。",

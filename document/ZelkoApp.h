@@ -12,6 +12,9 @@
 class CAppShell : public CCmdTarget {
 public:
     virtual BOOL InitInstance() = 0;
+    // The open project's stored results have just been judged anew (start-up, once the
+    // catalogues are loaded): the windows show what they enable.
+    virtual void OnStoredResultsJudged() {}
 };
 
 class CZelkoApp : public CWinApp {
@@ -43,8 +46,8 @@ public:
     void OnAppAbout();
 
     // Reads both member catalogues through the open document, then has the document judge the
-    // stored results it was asked to keep until now (AwaitCatalogues). FALSE, after a message
-    // naming the catalogue that failed, when either could not be read.
+    // stored results it was asked to keep until now (AwaitCatalogues) and the shell show them.
+    // FALSE, after a message naming the catalogue that failed, when either could not be read.
     BOOL LoadCatalogues();
     // Start-up opens the project named on the command line before it loads the catalogues, and
     // the checks of a project's stored values read the catalogues. From this call to the next

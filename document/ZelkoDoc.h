@@ -42,8 +42,8 @@ public:
     // once, or, while the application awaits its catalogues (CZelkoApp::AwaitCatalogues), once
     // they are loaded: JudgeDeferredResults.
     void JudgeStoredResults();
-    // JudgeStoredResults for a project whose read left it for later; else nothing.
-    void JudgeDeferredResults();
+    // JudgeStoredResults for a project whose read left it for later (TRUE); else nothing.
+    BOOL JudgeDeferredResults();
     // Writes the project to path, beside it first and then in its place, so an error leaves
     // the earlier file whole; shows the error and returns FALSE on failure. A project written
     // clears the modified flag.

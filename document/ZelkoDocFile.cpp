@@ -924,10 +924,12 @@ void CZelkoDoc::JudgeStoredResults()
         ClearRows(g_ResultsValid);
 }
 
-void CZelkoDoc::JudgeDeferredResults()
+BOOL CZelkoDoc::JudgeDeferredResults()
 {
-    if (m_bJudgementDeferred)
-        JudgeStoredResults();
+    if (!m_bJudgementDeferred)
+        return FALSE;
+    JudgeStoredResults();
+    return TRUE;
 }
 
 void CZelkoDoc::Serialize(CArchive& ar)
