@@ -80,7 +80,8 @@ BOOL CZelkoAppShell::InitInstance()
     if (m_bRegisterWithDesktop) RegisterProgramWithDesktop();
 
     // A project named on the command line that cannot be opened ends the program, after the
-    // message that says why.
+    // message that says why. Its stored results are judged once the catalogues are loaded.
+    app.AwaitCatalogues();
     CCommandLineInfo info;
     app.ParseCommandLine(info);
     if (info.m_nShellCommand == CCommandLineInfo::FileOpen) {
@@ -97,6 +98,15 @@ BOOL CZelkoAppShell::InitInstance()
     EnterFolderOfRecentFile();
     if (app.GetProfileInt("PrintSetting", "coverpage", 10) == 10) app.WriteProfileInt("PrintSetting", "coverpage", 0);
     return TRUE;
+}
+
+// Called before the message about a catalogue that could not be read, so that the box stands
+// over the state as judged.
+void CZelkoAppShell::OnStoredResultsJudged()
+{
+    CMainFrame* frame = GetMainFrame();
+    if (auto* view = frame ? dynamic_cast<CZelkoView*>(frame->GetSplitter().GetPane(0, 0)) : nullptr)
+        view->RefreshTreeState();
 }
 
 void CZelkoAppShell::OnFileNew()

@@ -12,6 +12,8 @@ public:
     static const char* const kTitle;
 
     BOOL InitInstance() override;
+    // Refreshes the input tree (its icons, the menus and the toolbar follow).
+    void OnStoredResultsJudged() override;
 
     void OnFileNew();
     void OnFileOpen();

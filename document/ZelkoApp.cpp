@@ -173,6 +173,9 @@ BOOL CZelkoApp::LoadCatalogues()
     CZelkoDoc* doc = docTemplate ? dynamic_cast<CZelkoDoc*>(docTemplate->GetOnlyDocument()) : nullptr;
     BOOL plates = doc && doc->LoadLinerPlateCatalogue();
     BOOL steel = doc && doc->LoadSteelCatalogue();
+    // Judged against what could be read: a check that needs a catalogue that failed refuses.
+    m_bCataloguesAwaited = FALSE;
+    if (doc && doc->JudgeDeferredResults() && m_pShell) m_pShell->OnStoredResultsJudged();
     if (plates && steel) return TRUE;
     static const char* const kMessages[] = {
         "部材ﾌｧｲﾙがｵｰﾌﾟﾝできません。",

@@ -12,6 +12,9 @@
 class CAppShell : public CCmdTarget {
 public:
     virtual BOOL InitInstance() = 0;
+    // The open project's stored results have just been judged anew (start-up, once the
+    // catalogues are loaded): the windows show what they enable.
+    virtual void OnStoredResultsJudged() {}
 };
 
 class CZelkoApp : public CWinApp {
@@ -42,9 +45,16 @@ public:
     void OnFileMru(UINT id);
     void OnAppAbout();
 
-    // Reads both member catalogues through the open document. FALSE, after a message naming
-    // the catalogue that failed, when either could not be read.
+    // Reads both member catalogues through the open document, then has the document judge the
+    // stored results it was asked to keep until now (AwaitCatalogues) and the shell show them.
+    // FALSE, after a message naming the catalogue that failed, when either could not be read.
     BOOL LoadCatalogues();
+    // Start-up opens the project named on the command line before it loads the catalogues, and
+    // the checks of a project's stored values read the catalogues. From this call to the next
+    // LoadCatalogues a project read keeps its stored result flags and is judged by
+    // LoadCatalogues; every other read judges them at once.
+    void AwaitCatalogues() { m_bCataloguesAwaited = TRUE; }
+    BOOL AreCataloguesAwaited() const { return m_bCataloguesAwaited; }
 
     // The folder of the data files beside the program, with a trailing "/" (the framework's
     // program folder, which a test may move).
@@ -74,6 +84,7 @@ private:
     CString AppliedStandardPath(int unitSystem) const;
 
     CAppShell* m_pShell = nullptr;
+    BOOL m_bCataloguesAwaited = FALSE;
 };
 
 extern CZelkoApp theApp;

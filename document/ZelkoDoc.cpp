@@ -28,6 +28,7 @@ void ResetDrawingOptions()
 BOOL CZelkoDoc::OnNewDocument()
 {
     if (!CDocument::OnNewDocument()) return FALSE;
+    m_bJudgementDeferred = FALSE;
     ResetProject();
     return TRUE;
 }

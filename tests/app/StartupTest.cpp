@@ -1,5 +1,9 @@
 // Start-up: the command line, the catalogues, the applied standards, the working folder, the
 // cover-page default; and the work folder, beside the program or the user's own.
+#include <iterator>
+#include <string>
+#include <vector>
+
 #include "document/ZelkoApp.h"
 #include "framework/core/Paths.h"
 #include "framework/core/Profile.h"
@@ -111,6 +115,66 @@ TEST_F(StartupTest, AMissingCatalogueIsNamedAndTheWindowStillOpens)
         EXPECT_EQ(CString(c.message), UI().MessageBoxes()[0].text);
         EXPECT_EQ((UINT)MB_OK, UI().MessageBoxes()[0].type);
         EXPECT_NE(nullptr, Frame());
+    }
+}
+
+// A project named on the command line is read before the catalogues are loaded, and the checks
+// of its stored values read the catalogues: its results must be judged as ファイル > 開く judges
+// them later, neither thrown away for want of a catalogue not loaded yet nor kept valid when a
+// catalogue cannot be read at all. The fixtures are projects the program saved after a
+// recalculation, every result valid.
+TEST_F(StartupTest, AProjectOpenedAtStartIsJudgedWithTheCataloguesAsAnOpenLaterIs)
+{
+    struct Case {
+        const char* file;
+        std::vector<CString> missing;
+        bool valid;
+    } cases[] = {
+        {"circular.zkr", {}, true},
+        {"oval_beams.zkr", {}, true},
+        {"rectangular_rings.zkq", {}, true},
+        {"circular.zkr", {"lp_data.bzi"}, false},
+        {"oval_beams.zkr", {"hk_data.bzi"}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file + (c.missing.empty() ? std::string() : " without " + c.missing[0].ToUtf8()));
+        TearDown();
+        SetUp();
+        AddTestPages({ID_EARTH_PRESSURE_CORRECTION, ID_OUTER_FRAME});
+        for (const char* name : {"lp_data.bzi", "hk_data.bzi"}) AfxDeleteFile(m_folder.File(name));
+        UseDataFolder(c.missing);
+        // A program just started holds no catalogue rows.
+        g_LinerPlateCount = 0;
+        g_SteelSectionCount = 0;
+        const CString path = m_folder.File(c.file);
+        const std::string stored = testing_support::ReadFileBytes(CString(ZELKORA_SOURCE_DIR "/tests/batch/fixtures/") + c.file);
+        ASSERT_FALSE(stored.empty());
+        testing_support::WriteFileBytes(path, stored);
+
+        ASSERT_TRUE(Start({path}));
+        EXPECT_EQ(c.missing.empty() ? 0u : 1u, UI().MessageBoxes().size());
+        const std::vector<int> atStart(std::begin(g_ResultsValid), std::end(g_ResultsValid));
+        EXPECT_EQ(c.valid, (bool)Doc()->AreResultsComplete());
+        if (!c.valid) {
+            EXPECT_EQ(std::vector<int>(kResultStages, 0), atStart);
+        }
+        EXPECT_FALSE(Doc()->IsModified());
+        // The tree and the menus show the judged state: the outer frame needs valid pressures.
+        int image = -1, selected = -1;
+        View()->GetTreeCtrl().GetItemImage(View()->CommandToItem(ID_OUTER_FRAME), image, selected);
+        EXPECT_EQ(c.valid ? CZelkoView::kImagePage : CZelkoView::kImageDisabled, image);
+        EXPECT_EQ(c.valid, (bool)MenuItemEnabled(ID_OUTER_FRAME));
+
+        // Saved at once, a project whose results stand is the file it was read from.
+        if (c.valid) {
+            Command(ID_FILE_SAVE);
+            EXPECT_EQ(testing_support::Hex(stored), testing_support::Hex(testing_support::ReadFileBytes(path)));
+        }
+        // ファイル > 開く, with the catalogues as start-up left them, judges the same.
+        UI().AnswerFileDialog(path);
+        Command(ID_FILE_OPEN);
+        EXPECT_EQ(atStart, std::vector<int>(std::begin(g_ResultsValid), std::end(g_ResultsValid)));
+        EXPECT_FALSE(Doc()->IsModified());
     }
 }
 
