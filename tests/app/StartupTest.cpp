@@ -131,7 +131,14 @@ TEST_F(StartupTest, AProjectOpenedAtStartIsJudgedWithTheCataloguesAsAnOpenLaterI
         bool valid;
     } cases[] = {
         {"circular.zkr", {}, true},
+        {"circular.zkq", {}, true},
         {"oval_beams.zkr", {}, true},
+        {"oval_beams.zkq", {}, true},
+        {"oval_free.zkr", {}, true},
+        {"oval_free.zkq", {}, true},
+        {"rectangular_beams.zkr", {}, true},
+        {"rectangular_beams.zkq", {}, true},
+        {"rectangular_rings.zkr", {}, true},
         {"rectangular_rings.zkq", {}, true},
         {"circular.zkr", {"lp_data.bzi"}, false},
         {"oval_beams.zkr", {"hk_data.bzi"}, false},
