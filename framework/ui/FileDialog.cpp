@@ -34,6 +34,7 @@ INT_PTR CFileDialog::DoModal()
         // A name typed without an extension gets the default one.
         int slash = path.ReverseFind('/');
         if (!m_defExt.IsEmpty() && path.Mid(slash + 1).Find('.') < 0) path += "." + m_defExt;
+        const CString chosenFolder = AfxFolderOf(path);
         if (!m_bOpen && (m_ofn.Flags & OFN_OVERWRITEPROMPT) && AfxFileExists(path)) {
             CString text;
             text.Format("%s は既に存在します。\n上書きしますか?", (LPCTSTR)path.Mid(slash + 1));
@@ -42,14 +43,14 @@ INT_PTR CFileDialog::DoModal()
                 // Back to the dialog in the folder the user had gone to, as the window
                 // system's dialog does.
                 m_fileName = path.Mid(slash + 1);
-                if (!AfxFolderOf(path).IsEmpty()) folder = AfxFolderOf(path);
+                if (!chosenFolder.IsEmpty()) folder = chosenFolder;
                 continue;
             }
         }
         m_path = path;
         // The folder of the chosen file becomes the current folder, so that the next dialog
         // starts where the user last worked.
-        if (!(m_ofn.Flags & OFN_NOCHANGEDIR) && !GetFolderPath().IsEmpty()) AfxSetCurrentFolder(GetFolderPath());
+        if (!(m_ofn.Flags & OFN_NOCHANGEDIR) && !chosenFolder.IsEmpty()) AfxSetCurrentFolder(chosenFolder);
         return IDOK;
     }
 }
