@@ -76,6 +76,7 @@ bool CReportDocument::OpenWith(const QString& path, const CReportSettings& setti
     m_figures = std::make_unique<CFigureCache>();
     m_pages.clear();
     m_contents.clear();
+    m_numbers = CSheetNumbers();
     m_malformed.clear();
     m_undecodable.clear();
     m_settingsProblems.clear();
@@ -96,6 +97,7 @@ bool CReportDocument::OpenWith(const QString& path, const CReportSettings& setti
     layout.Run(document);
     m_pages = layout.Pages();
     m_contents = layout.Contents();
+    m_numbers = CSheetNumbers(m_pages, layout.ContentsPage());
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include "viewer/MarkupRecord.h"
 #include "viewer/PageItem.h"
 #include "viewer/ReportSettings.h"
+#include "viewer/SheetNumbers.h"
 
 class CReportDocument {
 public:
@@ -38,6 +39,8 @@ public:
     const CReportSettings& Settings() const { return m_settings; }
     const std::vector<ReportPage>& Pages() const { return m_pages; }
     const std::vector<ContentsEntry>& Contents() const { return m_contents; }
+    // Which sheet carries which page number, as the footers and the contents print them.
+    const CSheetNumbers& Numbers() const { return m_numbers; }
     CFigureCache& Figures() { return *m_figures; }
     // Reads every figure file the pages show (opening reads only what the layout needs, drawing
     // reads the rest), so that Problems names every damaged one.
@@ -55,6 +58,7 @@ private:
     std::unique_ptr<CFigureCache> m_figures = std::make_unique<CFigureCache>();
     std::vector<ReportPage> m_pages;
     std::vector<ContentsEntry> m_contents;
+    CSheetNumbers m_numbers;
     std::vector<int> m_malformed;
     std::vector<int> m_undecodable;
     QString m_settingsProblems;

@@ -12,7 +12,7 @@ void CReportPrinter::SetUp(QPrinter& printer, const CReportDocument& document)
     printer.setPageOrientation(s.pageWidth > s.pageHeight ? QPageLayout::Landscape : QPageLayout::Portrait);
     printer.setFullPage(true);
     printer.setDocName(document.DocumentTitle());
-    printer.setFromTo(1, static_cast<int>(document.Pages().size()));
+    printer.setFromTo(1, std::max(1, document.Numbers().Last()));
 }
 
 bool CReportPrinter::Print(QPrinter& printer, CReportDocument& document, int current)
@@ -20,8 +20,10 @@ bool CReportPrinter::Print(QPrinter& printer, CReportDocument& document, int cur
     const int count = static_cast<int>(document.Pages().size());
     int first = 0, last = count - 1;
     if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
-        first = std::max(1, printer.fromPage()) - 1;
-        last = std::min(count, std::max(printer.fromPage(), printer.toPage())) - 1;
+        // A range that no page's number falls in is not printed (the dialog offers only the
+        // numbers there are).
+        const int from = printer.fromPage(), to = std::max(printer.fromPage(), printer.toPage());
+        if (!document.Numbers().SheetRange(from, to, &first, &last)) return false;
     } else if (printer.printRange() == QPrinter::CurrentPage) {
         first = last = std::clamp(current, 0, count - 1);
     }

@@ -8,9 +8,11 @@ class CReportDocument;
 
 class CReportPrinter {
 public:
-    // The sheet size, whole-page mode, the document name and the page range 1 … pages.
+    // The sheet size, whole-page mode, the document name and the page range: every page
+    // number the report's pages carry.
     static void SetUp(QPrinter& printer, const CReportDocument& document);
-    // The pages the printer's range asks for (all, from … to, or `current` for the current
-    // page); FALSE when the printer cannot be painted on.
+    // The sheets the printer's range asks for: all of them; the pages numbered from … to (the
+    // numbers the contents and the footers give), with a title page that lies between them;
+    // or the sheet `current`. FALSE when the printer cannot be painted on.
     static bool Print(QPrinter& printer, CReportDocument& document, int current);
 };

@@ -13,7 +13,6 @@
 #include <QPrintDialog>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QSpinBox>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QToolBar>
@@ -22,6 +21,7 @@
 #include <vector>
 
 #include "framework/qtlocale/JapaneseFileModel.h"
+#include "viewer/PageBox.h"
 #include "viewer/PageRenderer.h"
 #include "viewer/PageView.h"
 #include "viewer/ReportPrinter.h"
@@ -81,8 +81,7 @@ CViewerWindow::CViewerWindow(std::unique_ptr<CReportDocument> document, QWidget*
     };
     pageAction(U(u8"先頭"), QKeySequence(Qt::Key_Home), [this] { ShowPage(0); });
     pageAction(U(u8"前"), QKeySequence(Qt::Key_PageUp), [this] { ShowPage(CurrentPage() - 1); });
-    m_pageBox = new QSpinBox;
-    m_pageBox->setRange(1, std::max<int>(1, static_cast<int>(m_document->Pages().size())));
+    m_pageBox = new CPageBox(m_document->Numbers());
     bar->addWidget(m_pageBox);
     m_pageCount = new QLabel;
     bar->addWidget(m_pageCount);
@@ -97,8 +96,8 @@ CViewerWindow::CViewerWindow(std::unique_ptr<CReportDocument> document, QWidget*
     bar->addAction(U(u8"幅に合わせる"), this, &CViewerWindow::FitWidth);
     m_zoomLabel = new QLabel;
     bar->addWidget(m_zoomLabel);
-    connect(m_pageBox, qOverload<int>(&QSpinBox::valueChanged), this, [this](int n) {
-        if (n - 1 != CurrentPage()) ShowPage(n - 1);
+    connect(m_pageBox, qOverload<int>(&QSpinBox::valueChanged), this, [this](int sheet) {
+        if (sheet != CurrentPage()) ShowPage(sheet);
     });
 
     m_contents = new QTreeWidget;
@@ -127,7 +126,7 @@ void CViewerWindow::BuildContents()
         const int level = std::clamp(e.level, 1, 3);
         QTreeWidgetItem* parent = nullptr;
         for (int l = level - 2; l >= 0 && !parent; --l) parent = parents[l];
-        const int number = m_document->Pages()[static_cast<size_t>(e.page)].number;
+        const int number = m_document->Numbers().Number(e.page);
         QStringList columns{e.text, number > 0 ? QString::number(number) : QString()};
         QTreeWidgetItem* item = parent ? new QTreeWidgetItem(parent, columns) : new QTreeWidgetItem(m_contents, columns);
         item->setData(0, Qt::UserRole, e.page);
@@ -185,16 +184,24 @@ void CViewerWindow::FitWidth()
 
 void CViewerWindow::UpdateState()
 {
-    const int count = static_cast<int>(m_document->Pages().size());
-    const int page = CurrentPage();
+    const CSheetNumbers& numbers = m_document->Numbers();
+    const int sheets = numbers.Sheets();
+    const int sheet = CurrentPage();
     m_pageBox->blockSignals(true);
-    m_pageBox->setValue(page + 1);
+    m_pageBox->setValue(sheet);
     m_pageBox->blockSignals(false);
-    m_pageCount->setText(QString(" / %1 ").arg(count));
+    // The count is of the numbered pages, as the box shows them; the sheets are in the status
+    // line.
+    m_pageCount->setText(numbers.Last() > 0 ? QString(" / %1 ").arg(numbers.Last()) : QString());
     m_zoomLabel->setText(QString(" %1%").arg(qRound(m_view->Zoom() * 100)));
-    const int number = count ? m_document->Pages()[static_cast<size_t>(page)].number : 0;
-    statusBar()->showMessage(number > 0 ? U(u8"%1 / %2 枚目（%3 ページ）").arg(page + 1).arg(count).arg(number)
-                                        : U(u8"%1 / %2 枚目").arg(page + 1).arg(count));
+    if (sheets == 0) {
+        statusBar()->clearMessage();
+        return;
+    }
+    const QString sheetOf = U(u8"%1 / %2 枚目").arg(sheet + 1).arg(sheets);
+    const int number = numbers.Number(sheet);
+    statusBar()->showMessage(number > 0 ? U(u8"%1 / %2 ページ（%3）").arg(number).arg(numbers.Last()).arg(sheetOf)
+                                        : U(u8"%1（%2）").arg(numbers.Name(sheet), sheetOf));
 }
 
 bool CViewerWindow::eventFilter(QObject* watched, QEvent* event)
@@ -229,8 +236,10 @@ void CViewerWindow::Print()
     QPrintDialog dialog(&printer, this);
     // Printing to a file offers the same file as saving as PDF.
     if (QLineEdit* file = dialog.findChild<QLineEdit*>("filename")) file->setText(SuggestedPdfPath());
-    dialog.setMinMax(1, static_cast<int>(m_document->Pages().size()));
-    dialog.setOption(QAbstractPrintDialog::PrintPageRange);
+    // The range is of page numbers, as the contents and the footers give them.
+    const int last = m_document->Numbers().Last();
+    dialog.setMinMax(1, std::max(1, last));
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, last > 0);
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage);
     if (dialog.exec() != QDialog::Accepted) return;
     if (!CReportPrinter::Print(printer, *m_document, CurrentPage()))

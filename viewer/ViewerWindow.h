@@ -7,10 +7,10 @@
 
 #include "viewer/ReportDocument.h"
 
+class CPageBox;
 class CPageView;
 class QLabel;
 class QScrollArea;
-class QSpinBox;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -46,7 +46,7 @@ private:
     std::unique_ptr<CReportDocument> m_document;
     CPageView* m_view = nullptr;
     QScrollArea* m_scroll = nullptr;
-    QSpinBox* m_pageBox = nullptr;
+    CPageBox* m_pageBox = nullptr;
     QLabel* m_pageCount = nullptr;
     QLabel* m_zoomLabel = nullptr;
     QTreeWidget* m_contents = nullptr;

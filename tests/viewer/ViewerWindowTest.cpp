@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFileDialog>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +17,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -73,15 +75,20 @@ TEST_F(ViewerWindowTest, PageKeysTurnTheSheetsWhereverTheFocusIsAndStopAtTheEnds
         window->ShowPage(0);
         focus->setFocus();
         ASSERT_TRUE(focus->hasFocus());
+        // The box shows the page number the sheet's footer prints, or what the sheet is: the
+        // cover and the contents come before the body's page 1.
+        const QString lastNumber = QString::number(last - 1);
         const struct {
             int key;
             int page;
-        } steps[] = {{Qt::Key_PageDown, 1}, {Qt::Key_PageDown, 2}, {Qt::Key_PageUp, 1}, {Qt::Key_End, last},
-                     {Qt::Key_PageDown, last}, {Qt::Key_Home, 0}, {Qt::Key_PageUp, 0}};
+            QString box;
+        } steps[] = {{Qt::Key_PageDown, 1, U(u8"目次")}, {Qt::Key_PageDown, 2, "1"},     {Qt::Key_PageUp, 1, U(u8"目次")},
+                     {Qt::Key_End, last, lastNumber}, {Qt::Key_PageDown, last, lastNumber}, {Qt::Key_Home, 0, U(u8"表紙")},
+                     {Qt::Key_PageUp, 0, U(u8"表紙")}};
         for (const auto& s : steps) {
             QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(s.key));
             EXPECT_EQ(window->CurrentPage(), s.page) << "after key " << s.key;
-            EXPECT_EQ(counter->value(), s.page + 1) << "after key " << s.key;
+            EXPECT_EQ(counter->text(), s.box) << "after key " << s.key;
         }
     }
 }
@@ -198,13 +205,95 @@ TEST_F(ViewerWindowTest, ZoomInAndOutByStepsThatHoldTheRealSize)
     EXPECT_DOUBLE_EQ(window->Zoom(), 8.0);
 }
 
-TEST_F(ViewerWindowTest, PrintsThePageRangeOnTheReportsSheet)
+TEST_F(ViewerWindowTest, PageBoxTakesThePageNumbersTheContentsAndFootersGive)
 {
+    QSpinBox* box = window->findChild<QSpinBox*>();
+    QTreeWidget* tree = window->findChild<QTreeWidget*>();
+    ASSERT_TRUE(box && tree);
+    QLineEdit* edit = box->findChild<QLineEdit*>();
+    ASSERT_TRUE(edit);
+    const QList<QLabel*> labels = window->findChildren<QLabel*>();
+    const int last = doc->Numbers().Last();
+    // Cover and contents come first: the count is of the numbered pages.
+    ASSERT_EQ(last, static_cast<int>(doc->Pages().size()) - 2);
+    EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [&](QLabel* l) { return l->text() == QString(" / %1 ").arg(last); }));
+    // Over what the box shows: digits key by key, Japanese as an input method commits it.
+    auto type = [&](const QString& text) {
+        box->setFocus();
+        edit->selectAll();
+        if (text.toLatin1() == text.toUtf8()) {
+            QTest::keyClicks(edit, text);
+        } else {
+            QInputMethodEvent commit;
+            commit.setCommitString(text);
+            QApplication::sendEvent(edit, &commit);
+        }
+        QTest::keyClick(edit, Qt::Key_Return);
+    };
+
+    window->ShowPage(0);
+    EXPECT_EQ(box->text(), U(u8"表紙"));
+    EXPECT_EQ(window->statusBar()->currentMessage(), U(u8"表紙（1 / %1 枚目）").arg(doc->Pages().size()));
+
+    // The number the contents give the second chapter shows the sheet that chapter begins on,
+    // whose footer prints that number.
+    QTreeWidgetItem* chapter2 = tree->topLevelItem(1);
+    ASSERT_TRUE(chapter2);
+    const QString number = chapter2->text(1);
+    const int sheet = chapter2->data(0, Qt::UserRole).toInt();
+    ASSERT_NE(number.toInt(), sheet + 1) << "the sheets count as the pages: the test shows nothing";
+    type(number);
+    EXPECT_EQ(window->CurrentPage(), sheet);
+    EXPECT_EQ(box->text(), number);
+    EXPECT_EQ(window->statusBar()->currentMessage(),
+              U(u8"%1 / %2 ページ（%3 / %4 枚目）").arg(number).arg(last).arg(sheet + 1).arg(doc->Pages().size()));
+    bool footer = false;
+    for (const PageItem& item : doc->Pages()[static_cast<size_t>(sheet)].items) footer = footer || item.text == "- " + number + " -";
+    EXPECT_TRUE(footer);
+
+    // A number no page carries is refused: the box goes back to the page shown. So is what no
+    // sheet is called.
+    for (const QString& refused : {QString("0"), QString::number(last + 1), U(u8"付録")}) {
+        SCOPED_TRACE(refused.toStdString());
+        window->ShowPage(sheet);
+        type(refused);
+        box->clearFocus();
+        EXPECT_LE(window->CurrentPage(), static_cast<int>(doc->Pages().size()) - 1);
+        EXPECT_NE(box->text(), refused);
+        EXPECT_EQ(box->text(), doc->Numbers().Name(window->CurrentPage()));
+    }
+    // The unnumbered sheets are reached by their names, as by paging and Home.
+    type(U(u8"目次"));
+    EXPECT_EQ(window->CurrentPage(), 1);
+    EXPECT_EQ(box->text(), U(u8"目次"));
+    type("1");
+    EXPECT_EQ(window->CurrentPage(), 2);
+    // The box's arrows turn the sheets one by one.
+    QTest::keyClick(box, Qt::Key_Down);
+    EXPECT_EQ(window->CurrentPage(), 1);
+}
+
+TEST_F(ViewerWindowTest, PrintsTheNumberedPagesOfARangeOnTheReportsSheet)
+{
+    // The print dialog offers the page numbers there are.
+    int minPage = -1, maxPage = -1;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(dialog);
+        minPage = dialog->minPage();
+        maxPage = dialog->maxPage();
+        dialog->reject();
+    });
+    window->Print();
+    EXPECT_EQ(minPage, 1);
+    EXPECT_EQ(maxPage, doc->Numbers().Last());
+
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     const QString pdf = Path(folder.File("printed.pdf"));
     printer.setOutputFileName(pdf);
     CReportPrinter::SetUp(printer, *doc);
+    EXPECT_EQ(printer.toPage(), doc->Numbers().Last());
     printer.setPrintRange(QPrinter::PageRange);
     printer.setFromTo(2, 3);
     ASSERT_TRUE(CReportPrinter::Print(printer, *doc, 0));
@@ -216,12 +305,29 @@ TEST_F(ViewerWindowTest, PrintsThePageRangeOnTheReportsSheet)
     EXPECT_TRUE(text.contains(QRegularExpression("Page size:\\s+595(\\.\\d+)? x 84[12](\\.\\d+)? pts"))) << text.toStdString();
     // The print job, and so the PDF's title, is the project's name (物件名).
     EXPECT_TRUE(text.contains(QRegularExpression(U(u8"Title:\\s+試験立坑\\n")))) << text.toStdString();
-    // Sheet 2 is the contents: printed first, with the body's first heading on it.
-    QProcess first;
-    first.start("pdftotext", {"-f", "1", "-l", "1", pdf, "-"});
-    ASSERT_TRUE(first.waitForFinished(30000));
-    const QString page = QString::fromUtf8(first.readAllStandardOutput());
-    EXPECT_TRUE(page.contains(QString::fromStdString(sample_report::Headings(options)[0]))) << page.toStdString();
+    // Pages 2 and 3 are printed, their footers say so; not the cover and the contents.
+    for (int p : {1, 2}) {
+        QProcess page;
+        page.start("pdftotext", {"-f", QString::number(p), "-l", QString::number(p), pdf, "-"});
+        ASSERT_TRUE(page.waitForFinished(30000));
+        const QString printed = QString::fromUtf8(page.readAllStandardOutput());
+        EXPECT_TRUE(printed.contains(QString("- %1 -").arg(p + 1))) << printed.toStdString();
+    }
+
+    // The page the contents give a chapter, printed alone, is that chapter's page.
+    QTreeWidget* tree = window->findChild<QTreeWidget*>();
+    ASSERT_TRUE(tree && tree->topLevelItem(1));
+    const int number = tree->topLevelItem(1)->text(1).toInt();
+    const QString one = Path(folder.File("chapter.pdf"));
+    printer.setOutputFileName(one);
+    printer.setFromTo(number, number);
+    ASSERT_TRUE(CReportPrinter::Print(printer, *doc, 0));
+    QProcess chapter;
+    chapter.start("pdftotext", {one, "-"});
+    ASSERT_TRUE(chapter.waitForFinished(30000));
+    const QString printed = QString::fromUtf8(chapter.readAllStandardOutput());
+    EXPECT_TRUE(printed.contains(QString::fromStdString(sample_report::Headings(options)[4]))) << printed.toStdString();
+    EXPECT_TRUE(printed.contains(QString("- %1 -").arg(number))) << printed.toStdString();
 }
 
 TEST_F(ViewerWindowTest, SavingAndPrintingToAFileOfferTheDocumentsFolderAndTheProjectsName)
