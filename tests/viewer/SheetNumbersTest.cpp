@@ -83,12 +83,10 @@ TEST_F(SheetNumbersTest, SheetsWithoutANumberGoByWhatTheyAre)
         EXPECT_EQ(Names(numbers), c.names);
         // The footers print the same numbers.
         for (int i = 0; i < numbers.Sheets(); ++i) {
-            bool footer = false;
+            QString footer;
             for (const PageItem& item : document.Pages()[static_cast<size_t>(i)].items)
-                footer = footer || (item.kind == PageItem::Text && item.text.startsWith("- "));
-            EXPECT_EQ(footer, numbers.Number(i) > 0) << "sheet " << i;
-            if (numbers.Number(i) > 0)
-                EXPECT_EQ(document.Pages()[static_cast<size_t>(i)].items.back().text, QString("- %1 -").arg(numbers.Number(i)));
+                if (item.kind == PageItem::Text && item.text.startsWith("- ")) footer = item.text;
+            EXPECT_EQ(footer, numbers.Number(i) > 0 ? QString("- %1 -").arg(numbers.Number(i)) : QString()) << "sheet " << i;
         }
     }
     // The contents name the pages by those numbers.
