@@ -185,7 +185,6 @@ void CViewerWindow::FitWidth()
 void CViewerWindow::UpdateState()
 {
     const CSheetNumbers& numbers = m_document->Numbers();
-    const int sheets = numbers.Sheets();
     const int sheet = CurrentPage();
     m_pageBox->blockSignals(true);
     m_pageBox->setValue(sheet);
@@ -194,11 +193,7 @@ void CViewerWindow::UpdateState()
     // line.
     m_pageCount->setText(numbers.Last() > 0 ? QString(" / %1 ").arg(numbers.Last()) : QString());
     m_zoomLabel->setText(QString(" %1%").arg(qRound(m_view->Zoom() * 100)));
-    if (sheets == 0) {
-        statusBar()->clearMessage();
-        return;
-    }
-    const QString sheetOf = U(u8"%1 / %2 枚目").arg(sheet + 1).arg(sheets);
+    const QString sheetOf = U(u8"%1 / %2 枚目").arg(sheet + 1).arg(numbers.Sheets());
     const int number = numbers.Number(sheet);
     statusBar()->showMessage(number > 0 ? U(u8"%1 / %2 ページ（%3）").arg(number).arg(numbers.Last()).arg(sheetOf)
                                         : U(u8"%1（%2）").arg(numbers.Name(sheet), sheetOf));
