@@ -1,6 +1,6 @@
 #include "viewer/PageBox.h"
 
-#include "viewer/SheetNumbers.h"
+#include <algorithm>
 
 CPageBox::CPageBox(const CSheetNumbers& numbers, QWidget* parent) : QSpinBox(parent), m_numbers(numbers)
 {

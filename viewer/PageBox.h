@@ -6,10 +6,12 @@
 
 #include <QSpinBox>
 
-class CSheetNumbers;
+#include "viewer/SheetNumbers.h"
 
 class CPageBox : public QSpinBox {
 public:
+    // The box keeps its own copy of the numbers: it may still be asked for its text while the
+    // window that owns it, and the report with it, is being destroyed.
     explicit CPageBox(const CSheetNumbers& numbers, QWidget* parent = nullptr);
 
 protected:
@@ -18,5 +20,5 @@ protected:
     QValidator::State validate(QString& text, int& pos) const override;
 
 private:
-    const CSheetNumbers& m_numbers;
+    const CSheetNumbers m_numbers;
 };
