@@ -174,8 +174,11 @@ BOOL CZelkoApp::LoadCatalogues()
     BOOL plates = doc && doc->LoadLinerPlateCatalogue();
     BOOL steel = doc && doc->LoadSteelCatalogue();
     // Judged against what could be read: a check that needs a catalogue that failed refuses.
+    if (m_bCataloguesAwaited && doc) {
+        doc->JudgeStoredResults();
+        if (m_pShell) m_pShell->OnStoredResultsJudged();
+    }
     m_bCataloguesAwaited = FALSE;
-    if (doc && doc->JudgeDeferredResults() && m_pShell) m_pShell->OnStoredResultsJudged();
     if (plates && steel) return TRUE;
     static const char* const kMessages[] = {
         "部材ﾌｧｲﾙがｵｰﾌﾟﾝできません。",

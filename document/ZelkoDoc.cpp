@@ -28,7 +28,6 @@ void ResetDrawingOptions()
 BOOL CZelkoDoc::OnNewDocument()
 {
     if (!CDocument::OnNewDocument()) return FALSE;
-    m_bJudgementDeferred = FALSE;
     ResetProject();
     return TRUE;
 }

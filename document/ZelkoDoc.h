@@ -39,11 +39,9 @@ public:
     // Marks every stored result as not valid when a page the recalculation visits would refuse
     // the stored values, read against the catalogues loaded now; the inputs, their completion
     // flags, the results themselves and the modified flag stay. A project read is judged so at
-    // once, or, while the application awaits its catalogues (CZelkoApp::AwaitCatalogues), once
-    // they are loaded: JudgeDeferredResults.
+    // once, or, while the application awaits its catalogues (CZelkoApp::AwaitCatalogues), by
+    // CZelkoApp::LoadCatalogues once they are loaded.
     void JudgeStoredResults();
-    // JudgeStoredResults for a project whose read left it for later (TRUE); else nothing.
-    BOOL JudgeDeferredResults();
     // Writes the project to path, beside it first and then in its place, so an error leaves
     // the earlier file whole; shows the error and returns FALSE on failure. A project written
     // clears the modified flag.
@@ -92,8 +90,6 @@ protected:
 private:
     // Set by No to the save question while an open command runs.
     BOOL m_bDropOnOpen = FALSE;
-    // The project read keeps its stored result flags until the catalogues are loaded.
-    BOOL m_bJudgementDeferred = FALSE;
 
     // ResetResults for a model whose inputs stay (an old file just read, a unit change).
     void ResetResultsKeepingInputs();

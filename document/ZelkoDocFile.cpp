@@ -912,30 +912,21 @@ void CZelkoDoc::LoadProject(CArchive& ar)
     }
     if (g_ShaftShape != ShaftShape::Oval)
         g_NoWales = 1;
-    // The checks read the catalogues: at start-up these are loaded after the project.
+    // The checks read the catalogues: at start-up these are loaded after the project, and
+    // loading them judges it.
     const CZelkoApp* app = dynamic_cast<CZelkoApp*>(AfxGetApp());
-    m_bJudgementDeferred = app && app->AreCataloguesAwaited();
-    if (!m_bJudgementDeferred)
+    if (!app || !app->AreCataloguesAwaited())
         JudgeStoredResults();
 }
 
 void CZelkoDoc::JudgeStoredResults()
 {
-    m_bJudgementDeferred = FALSE;
     // A file of an older revision, of the other unit system or touched by hand may hold a value
     // its page refuses: it opens as stored, and the recalculation names that page. Until then
     // nothing may be drawn, counted or reported from it, so the stored results are marked as not
     // valid; the inputs, their completion flags and the results themselves stay as read.
     if (!StoredInputsPass(g_ProjectModel, ComputedEarthPressureRows))
         ClearRows(g_ResultsValid);
-}
-
-BOOL CZelkoDoc::JudgeDeferredResults()
-{
-    if (!m_bJudgementDeferred)
-        return FALSE;
-    JudgeStoredResults();
-    return TRUE;
 }
 
 void CZelkoDoc::Serialize(CArchive& ar)

@@ -73,7 +73,7 @@ CDocument* CSingleDocTemplate::OpenDocumentFile(LPCTSTR name, BOOL makeVisible)
     LPCTSTR path = name ? (LPCTSTR)fullPath : nullptr;
     CDocument* doc = m_pOnlyDoc;
     CFrameWnd* frame = nullptr;
-    BOOL created = FALSE;
+    BOOL created = FALSE, frameMade = FALSE;
     if (doc) {
         if (!doc->SaveModified()) return nullptr;
         POSITION pos = doc->GetFirstViewPosition();
@@ -93,6 +93,7 @@ CDocument* CSingleDocTemplate::OpenDocumentFile(LPCTSTR name, BOOL makeVisible)
             }
             return nullptr;
         }
+        frameMade = TRUE;
         if (CWinApp* app = AfxGetApp())
             if (!app->m_pMainWnd) app->m_pMainWnd = frame;
     }
@@ -110,10 +111,13 @@ CDocument* CSingleDocTemplate::OpenDocumentFile(LPCTSTR name, BOOL makeVisible)
                 return nullptr;
             }
             // The failed read may have emptied the document; it becomes a fresh one rather
-            // than a half-read one.
+            // than a half-read one, and every view is set up for it as for a new document: a
+            // view that builds its contents only in its initial update would otherwise go on
+            // showing the document that was there before. A frame made for this open and not
+            // shown yet stays hidden: its caller decides what follows the failure.
             SetDefaultTitle(doc);
             doc->OnNewDocument();
-            doc->UpdateAllViews(nullptr);
+            InitialUpdateFrame(frame, doc, makeVisible && !frameMade);
             return nullptr;
         }
         doc->SetPathName(path);

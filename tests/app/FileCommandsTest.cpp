@@ -333,6 +333,132 @@ TEST_F(FileCommandsFixture, AnOpenThatFailsKeepsTheProjectUnlessTheFileWasPartly
     }
 }
 
+// What the main window shows, part by part, once the idle update has run: the title, every
+// tree item (text, icon, open or shut, and which is selected), the status panes, every menu
+// item as its popup shows it, the toolbar buttons, and what a paint of the figure pane draws
+// (nothing when the pane was not invalidated).
+struct WindowState {
+    std::string title;
+    std::vector<std::string> tree, panes, menus, figure;
+    std::vector<bool> toolbar;
+};
+
+void ExpectSameWindow(const WindowState& expected, const WindowState& actual, bool figure = true)
+{
+    EXPECT_EQ(expected.title, actual.title);
+    EXPECT_EQ(expected.tree, actual.tree);
+    EXPECT_EQ(expected.panes, actual.panes);
+    EXPECT_EQ(expected.menus, actual.menus);
+    EXPECT_EQ(expected.toolbar, actual.toolbar);
+    if (figure) {
+        EXPECT_EQ(expected.figure, actual.figure);
+    }
+}
+
+// The program's own pages and commands, so that the tree and the menus light what a user sees lit.
+class RefusedOpenFixture : public ShellTest {
+protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        RegisterProgramCommands();
+        ASSERT_TRUE(Start());
+    }
+    WindowState Window()
+    {
+        Idle();
+        WindowState w;
+        w.title = Title().ToUtf8();
+        CTreeCtrl& tree = View()->GetTreeCtrl();
+        std::function<void(HTREEITEM, int)> walk = [&](HTREEITEM item, int level) {
+            for (; item; item = tree.GetNextSiblingItem(item)) {
+                int image = -1, selected = -1;
+                tree.GetItemImage(item, image, selected);
+                w.tree.push_back(std::string(2 * level, ' ') + tree.GetItemText(item).ToUtf8() + " " +
+                                 std::to_string(image) + "/" + std::to_string(selected) +
+                                 (tree.IsExpanded(item) ? " open" : "") +
+                                 (tree.GetSelectedItem() == item ? " selected" : ""));
+                walk(tree.GetChildItem(item), level + 1);
+            }
+        };
+        walk(tree.GetRootItem(), 0);
+        CStatusBar& status = Frame()->GetStatusBar();
+        for (int i = 0; i < status.GetCount(); ++i) w.panes.push_back(status.GetPaneText(i).ToUtf8());
+        std::function<void(CMenu*)> items = [&](CMenu* menu) {
+            Frame()->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(menu), 0);
+            for (UINT i = 0; i < menu->GetMenuItemCount(); ++i) {
+                CString text;
+                menu->GetMenuString(i, text, MF_BYPOSITION);
+                const UINT state = menu->GetMenuState(i, MF_BYPOSITION);
+                w.menus.push_back(text.ToUtf8() + ((state & MF_GRAYED) ? " grayed" : "") +
+                                  ((state & MF_CHECKED) ? " checked" : ""));
+                if (CMenu* sub = menu->GetSubMenu((int)i)) items(sub);
+            }
+        };
+        for (UINT i = 0; i < Frame()->GetMenu()->GetMenuItemCount(); ++i)
+            if (CMenu* popup = Frame()->GetMenu()->GetSubMenu((int)i)) items(popup);
+        CFlatToolBar& bar = Frame()->GetToolBar();
+        for (int i = 0; i < bar.GetCount(); ++i) w.toolbar.push_back(bar.IsButtonEnabled(i));
+        UI().ClearDrawing();
+        CWindowDriver(Frame()).Paint();
+        for (const RecordedDrawCall& call : UI().DrawingOf(Frame()->GetSplitter().GetPane(0, 1))) {
+            std::string line = std::to_string(call.op) + " " + call.text.ToUtf8();
+            for (const CPoint& p : call.points) line += " " + std::to_string(p.x) + "," + std::to_string(p.y);
+            w.figure.push_back(line);
+        }
+        return w;
+    }
+    void Open(const CString& path)
+    {
+        UI().AnswerFileDialog(path);
+        Command(ID_FILE_OPEN);
+    }
+    // A file of the source tree, copied into the test's folder.
+    CString Copied(const char* folder, const char* name)
+    {
+        const CString copy = m_folder.File(name);
+        EXPECT_TRUE(AfxCopyFile(CString(ZELKORA_SOURCE_DIR "/") + folder + "/" + name, copy, FALSE)) << name;
+        return copy;
+    }
+};
+
+TEST_F(RefusedOpenFixture, ARefusedFileLeavesTheWindowOfANewProjectAndAMissingOneTheWindowAsItWas)
+{
+    // Whatever the shape of the open project, a file the reader refuses (an oval shaft on one
+    // vertical beam per side) leaves the document new, and the tree, the figure, the menus, the
+    // toolbar, the status bar and the title show it exactly as ファイル > 新規 does: no page of
+    // the project before stays listed or lit. A file that cannot be opened at all touches
+    // nothing.
+    const CString refused = Copied("fuzz/corpus/project", "project-oval-beams-per-side-1.zkr");
+    const CString missing = m_folder.File("gone.zkr");
+    for (const char* fixture : {"circular.zkr", "oval_beams.zkr", "rectangular_beams.zkr"}) {
+        SCOPED_TRACE(fixture);
+        const CString project = Copied("tests/batch/fixtures", fixture);
+        Open(project);
+        ASSERT_EQ(project, Doc()->GetPathName());
+        const WindowState opened = Window();
+
+        const size_t boxes = UI().MessageBoxes().size();
+        Open(missing);
+        ASSERT_EQ(boxes + 1, UI().MessageBoxes().size());
+        const WindowState kept = Window();
+        ExpectSameWindow(opened, kept, false);
+        EXPECT_TRUE(kept.figure.empty());
+
+        Open(refused);
+        ASSERT_EQ(boxes + 2, UI().MessageBoxes().size());
+        EXPECT_EQ((UINT)MB_ICONEXCLAMATION, UI().MessageBoxes().back().Icon());
+        const WindowState afterRefusal = Window();
+        EXPECT_TRUE(Doc()->GetPathName().IsEmpty());
+
+        Command(ID_FILE_NEW);
+        const WindowState fresh = Window();
+        ExpectSameWindow(fresh, afterRefusal);
+        EXPECT_EQ(CString("新規 - Zelkora").ToUtf8(), afterRefusal.title);
+        EXPECT_NE(opened.tree, afterRefusal.tree);
+    }
+}
+
 // Files in a folder, names only.
 std::vector<std::string> FilesIn(const CString& folder)
 {

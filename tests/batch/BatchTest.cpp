@@ -65,6 +65,11 @@ const char* const kProjects[] = {"circular", "oval_beams", "oval_free", "rectang
 
 CString Fixture(const std::string& name) { return CString(ZELKORA_SOURCE_DIR "/tests/batch/fixtures/") + name.c_str(); }
 CString Damaged(const std::string& name) { return CString(ZELKORA_SOURCE_DIR "/tests/batch/damaged/") + name.c_str(); }
+// The damaged projects the reader refuses live once, in the fuzz corpus that replays them.
+CString RefusedProject(const std::string& name)
+{
+    return CString(ZELKORA_SOURCE_DIR "/fuzz/corpus/project/") + name.c_str();
+}
 
 }  // namespace
 
@@ -289,14 +294,14 @@ TEST(Batch, StoredCorrectionsAreHeldAgainstTheComputedSegmentsAtOpenAndInTheReca
 
 TEST(Batch, BeamCountsTheShapesPageDoesNotListAreRefusedAsDamaged)
 {
-    // Damaged projects (damaged/PROVENANCE.md): a rectangular shaft on 3 and on 6 vertical beams
-    // per side, an oval one on 1. Each ends with the reader's message naming the file; nothing is
-    // drawn, computed or written from the count.
+    // Damaged projects (fuzz/corpus/PROVENANCE.md): a rectangular shaft on 3 and on 6 vertical
+    // beams per side, an oval one on 1. Each ends with the reader's message naming the file;
+    // nothing is drawn, computed or written from the count.
     for (const char* name : {"project-rect-beams-per-side-3.zkq", "project-rect-beams-per-side-6.zkq",
                              "project-oval-beams-per-side-1.zkr"}) {
         SCOPED_TRACE(name);
         TempFolder folder;
-        const BatchRun run = RunBatch(Damaged(name), folder.File("out"));
+        const BatchRun run = RunBatch(RefusedProject(name), folder.File("out"));
         EXPECT_EQ(run.status, 1);
         EXPECT_NE(run.output.find(u8"ファイルの形式が正しくありません。"), std::string::npos) << run.output;
         EXPECT_NE(run.output.find(name), std::string::npos) << run.output;

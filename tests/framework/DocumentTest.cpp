@@ -198,6 +198,41 @@ TEST_F(DocumentTest, UnreadableFileLeavesAFreshDocumentNotAHalfReadOne)
     EXPECT_EQ(1u, UI().MessageBoxes().size());
 }
 
+TEST_F(DocumentTest, AnUnreadableFileGivesEveryViewTheUpdateOfANewDocument)
+{
+    // A view that builds what it shows in its initial update (as a tree of the document's
+    // parts does) must get it again once a failed read has made the document new, each view of
+    // the document, and a file that could not be opened at all must leave the views alone.
+    CFrameWnd* frame = static_cast<CFrameWnd*>(app.m_pMainWnd);
+    CCreateContext context;
+    context.m_pNewViewClass = RUNTIME_CLASS(CTestView);
+    context.m_pCurrentDoc = doc;
+    auto* second = dynamic_cast<CTestView*>(frame->CreateView(&context, AFX_IDW_PANE_FIRST + 1));
+    ASSERT_NE(nullptr, second);
+    auto* first = dynamic_cast<CTestView*>(frame->GetActiveView());
+    ASSERT_NE(nullptr, first);
+    ASSERT_NE(first, second);
+    Saved(5);
+    const CString bad = folder.File("bad.zkt");
+    testing_support::WriteFileBytes(bad, std::string("\x05\0\0\0\x09", 5));  // the name is cut short
+
+    const struct {
+        CString file;
+        bool madeNew;
+    } cases[] = {{folder.File("gone.zkt"), false}, {bad, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<LPCTSTR>(c.file));
+        const int before[] = {first->initialUpdates, second->initialUpdates};
+        EXPECT_EQ(nullptr, app.OpenDocumentFile(c.file));
+        EXPECT_EQ(before[0] + (c.madeNew ? 1 : 0), first->initialUpdates);
+        EXPECT_EQ(before[1] + (c.madeNew ? 1 : 0), second->initialUpdates);
+        CString title;
+        frame->GetWindowText(title);
+        EXPECT_EQ(CString(c.madeNew ? "Project - ゼルコラテスト" : "proj.zkt - ゼルコラテスト"), title);
+        EXPECT_EQ(first, frame->GetActiveView());
+    }
+}
+
 TEST_F(DocumentTest, AFileThatCannotBeOpenedLeavesTheDocumentAsItWas)
 {
     // Nothing of the file was read, so nothing of the open project is given up: neither its

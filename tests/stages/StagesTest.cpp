@@ -83,6 +83,9 @@ TEST(PressureChainStage, CorrectionSurvivesARecomputationOfTheSameDepths)
 
 // The rows an opened project's corrections are held against are the chain's own, computed on
 // copies: the model keeps its layers (Ka included), its segments and their coefficients.
+// Coulomb with φ 30° and δ 0 on a vertical wall under level ground: Ka = cos²φ / (1 + sin φ)² =
+// 0.75 / 2.25 = 1/3. Over the water table p = Ka (γt z + q): 10/3 at the top, (72 + 10) / 3 = 82/3
+// at 4 m; below it with γ' 8, (72 + 48 + 10) / 3 = 130/3 at 10 m.
 TEST(PressureChainStage, RowsComputedForAStoredProjectLeaveItAsItStands)
 {
     SetOneLayer(true);
@@ -92,6 +95,9 @@ TEST(PressureChainStage, RowsComputedForAStoredProjectLeaveItAsItStands)
 
     PressureSegment rows[kMaxPressureSegments];
     const int count = ComputedEarthPressureRows(g_ProjectModel, rows);
+    ASSERT_EQ(count, 2);
+    ExpectSegment(rows[0], 0, 10.0 / 3, 4, 82.0 / 3);
+    ExpectSegment(rows[1], 4, 82.0 / 3, 10, 130.0 / 3);
 
     EXPECT_EQ(g_SoilLayers[0].coulombCoefficient, 0.0);
     EXPECT_EQ(g_EarthPressureCount, stored.earthPressureCount);
@@ -99,14 +105,10 @@ TEST(PressureChainStage, RowsComputedForAStoredProjectLeaveItAsItStands)
         EXPECT_EQ(g_EarthPressureCoefficients[i], stored.earthPressureCoefficients[i]);
         EXPECT_EQ(g_EarthPressures[i].zBottom, stored.earthPressures[i].zBottom);
     }
+    // The chain run on the model itself writes Ka into its layer: the copies above are what kept
+    // the stored project as it was.
     RunPressureChain();
-    EXPECT_GT(g_SoilLayers[0].coulombCoefficient, 0.0);
-    ASSERT_EQ(count, 2);
-    ASSERT_EQ(g_EarthPressureCount, 2);
-    for (int i = 0; i < count; ++i) {
-        const PressureSegment& s = g_EarthPressures[i];
-        ExpectSegment(rows[i], s.zTop, s.pTop, s.zBottom, s.pBottom, 0);
-    }
+    EXPECT_NEAR(g_SoilLayers[0].coulombCoefficient, 1.0 / 3, 1e-12);
 }
 
 // L − B + 2 le, less the flange width only when the beams stand in the straight part and the
