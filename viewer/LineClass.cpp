@@ -35,10 +35,7 @@ qsizetype SkipDigits(QStringView text, qsizetype i)
 }
 
 // `word` stands at `i`.
-bool At(QStringView text, qsizetype i, const char* word)
-{
-    return i <= text.size() && text.mid(i).startsWith(QString::fromUtf8(word));
-}
+bool At(QStringView text, qsizetype i, const QString& word) { return i <= text.size() && text.mid(i).startsWith(word); }
 
 // What stands from `i` on is a short title: some characters, none a "＝", "=" or "。".
 bool ShortTitle(QStringView text, qsizetype i)
@@ -78,9 +75,10 @@ bool CLineClass::IsStep(const MarkupRecord& record)
 {
     if (!IsLine(record)) return false;
     const QStringView text = Trimmed(record.text);
-    if (!At(text, 0, u8"施工ステップ")) return false;
-    const qsizetype number = SkipBlanks(text, 6);
-    return number > 6 && SkipDigits(text, number) > number;
+    static const QString step = QString::fromUtf8(u8"施工ステップ");
+    if (!At(text, 0, step)) return false;
+    const qsizetype number = SkipBlanks(text, step.size());
+    return number > step.size() && SkipDigits(text, number) > number;
 }
 
 bool CLineClass::IsLevel(const MarkupRecord& record)
@@ -88,9 +86,11 @@ bool CLineClass::IsLevel(const MarkupRecord& record)
     if (!IsLine(record)) return false;
     const QStringView text = Trimmed(record.text);
     if (text.isEmpty()) return false;
+    static const QString stepDepth = QString::fromUtf8(u8"施工深度"), level = QString::fromUtf8(u8"段目"),
+                         depth = QString::fromUtf8(u8"深度");
     // "施工深度 6.000 m"
-    if (At(text, 0, u8"施工深度")) {
-        const qsizetype number = SkipBlanks(text, 4);
+    if (At(text, 0, stepDepth)) {
+        const qsizetype number = SkipBlanks(text, stepDepth.size());
         return number < text.size() && Digit(text[number]);
     }
     // "A) 短辺"
@@ -101,15 +101,16 @@ bool CLineClass::IsLevel(const MarkupRecord& record)
     // "2段目 深度 4.500 m", "2.  深度 4.000 m ～ 8.000 m"
     qsizetype i = SkipDigits(text, 0);
     if (i == 0) return false;
-    if (At(text, i, u8"段目")) i += 2;
+    if (At(text, i, level)) i += level.size();
     else if (text.size() > i && (text[i] == QChar('.') || text[i] == QChar(0xFF0E))) ++i;  // "．"
     else return false;
-    return At(text, SkipBlanks(text, i), u8"深度");
+    return At(text, SkipBlanks(text, i), depth);
 }
 
 bool CLineClass::IsVerdict(const MarkupRecord& record)
 {
-    return IsLine(record) && At(Trimmed(record.text), 0, u8"よって");
+    static const QString hence = QString::fromUtf8(u8"よって");
+    return IsLine(record) && At(Trimmed(record.text), 0, hence);
 }
 
 CLineClass::Kind CLineClass::Of(const MarkupDocument& document, size_t at)
