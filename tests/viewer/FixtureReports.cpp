@@ -9,11 +9,22 @@
 
 #include "framework/core/Cp932.h"
 
-QStringList fixture_reports::Write(const QString& folder, QStringList& failures)
+namespace {
+
+const char* const kFixtures = ZELKORA_SOURCE_DIR "/tests/batch/fixtures";
+
+}  // namespace
+
+QStringList fixture_reports::Names()
+{
+    return QDir(kFixtures).entryList({"*.zkr", "*.zkq"}, QDir::Files, QDir::Name);
+}
+
+QStringList fixture_reports::Write(const QString& folder, QStringList& failures, const QStringList& names)
 {
     QStringList reports;
-    const QDir fixtures(ZELKORA_SOURCE_DIR "/tests/batch/fixtures");
-    for (const QString& name : fixtures.entryList({"*.zkr", "*.zkq"}, QDir::Files, QDir::Name)) {
+    const QDir fixtures(kFixtures);
+    for (const QString& name : names) {
         const QString out = folder + name;
         QProcess batch;
         batch.start(ZELKORA_BATCH, {fixtures.filePath(name), out});

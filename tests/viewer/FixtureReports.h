@@ -8,9 +8,12 @@
 
 namespace fixture_reports {
 
-// Writes the report of every batch fixture into `folder` (which ends in "/"); the reports'
-// paths, in the fixtures' order. What failed is added to `failures`.
-QStringList Write(const QString& folder, QStringList& failures);
+// The file names of the batch fixtures, in order.
+QStringList Names();
+
+// Writes the report of every batch fixture (of those `names`, where given) into `folder` (which
+// ends in "/"); the reports' paths, in the fixtures' order. What failed is added to `failures`.
+QStringList Write(const QString& folder, QStringList& failures, const QStringList& names = Names());
 
 // The report of the oval shaft on vertical beams (`fixture`) as the writer writes it when its
 // levelling concrete is checked in `steps` construction steps, each failing: the concrete's step

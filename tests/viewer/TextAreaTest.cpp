@@ -538,6 +538,7 @@ TEST_F(TextAreaTest, NoPageOfThePdfButTheLastEndsWithALineThatHeadsOrLeadsIntoWh
         // the markup here, not asked of the viewer. A line right before a page feed of the
         // report's own ends its page as the report asks.
         const markup_reading::Reading reading = markup_reading::Read(markup);
+        if (reading.counts.count("verdict")) counts["verdict"] += reading.counts.at("verdict");
         std::set<QString> leading;
         const auto& records = markup.records;
         for (size_t i = 0; i < records.size(); ++i) {
@@ -563,10 +564,11 @@ TEST_F(TextAreaTest, NoPageOfThePdfButTheLastEndsWithALineThatHeadsOrLeadsIntoWh
         }
     }
     // Every fixture has headings and figures; those on vertical beams and with struts number
-    // their checks, and go by construction steps and levels.
+    // their checks, and go by construction steps and levels; the checks end in verdicts.
     EXPECT_GE(counts["title"], 100);
     EXPECT_GE(counts["lead-in"], 15);
     EXPECT_GE(counts["sub-heading"], 20);
     EXPECT_GE(counts["step"], 5);
     EXPECT_GE(counts["level"], 5);
+    EXPECT_GE(counts["verdict"], 10);
 }
