@@ -6,11 +6,7 @@
 // the viewer; the copies are laid out in the process (the layout, not the PDF writer).
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
-#include <algorithm>
 #include <cstdio>
 #include <map>
 
@@ -32,36 +28,28 @@ namespace {
 constexpr int kMostShift = 40;
 
 // An empty line as the writer writes it.
-const char* const kEmptyLine = u8"@Font;Name=ＭＳ 明朝;FontSize=10.0;Scale=1.0;ExternalLeading=5;LeftMargin=0;UnderLine=0;Text=";
-
-// The report's lines (UTF-8), empty when it cannot be read.
-QStringList ReportLines(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    const QByteArray raw = file.readAll();
-    std::string utf8;
-    if (!cp932::ToUtf8(std::string(raw.constData(), static_cast<size_t>(raw.size())), utf8)) return {};
-    return QString::fromStdString(utf8).split("\r\n");
-}
+const char* const kEmptyLine = "@Font;Name=ＭＳ 明朝;FontSize=10.0;Scale=1.0;ExternalLeading=5;LeftMargin=0;UnderLine=0;Text=";
 
 // The report with `k` empty lines after every page feed of its body (after the contents), none
-// before a record that begins a page of its own; as the writer writes it (CP932, CR LF).
-QByteArray Shifted(const QStringList& lines, int k)
+// before a record that begins a page of its own: its records, as the viewer reads them, with the
+// empty line's record (as the writer writes one) put in. Reading the report once keeps the sweep
+// quick.
+MarkupDocument Shifted(const MarkupDocument& report, const MarkupRecord& empty, int k)
 {
-    qsizetype body = lines.indexOf("@Contents_End;");
-    if (body < 0) body = lines.indexOf("@TitlePage_End;");
-    QStringList out;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        out << lines[i];
-        if (i <= body || lines[i] != "@f;" || i + 1 == lines.size()) continue;
-        const QString& next = lines[i + 1];
-        if (next.startsWith("@Contents_Begin;") || next.startsWith("@TitlePage_Begin;")) continue;
-        for (int n = 0; n < k; ++n) out << QString::fromUtf8(kEmptyLine);
+    const auto& records = report.records;
+    size_t body = 0;
+    for (size_t i = 0; i < records.size(); ++i)
+        if (records[i].kind == MarkupRecord::Contents || records[i].kind == MarkupRecord::TitlePageEnd) body = i + 1;
+    MarkupDocument shifted = report;
+    shifted.records.clear();
+    for (size_t i = 0; i < records.size(); ++i) {
+        shifted.records.push_back(records[i]);
+        if (i < body || records[i].kind != MarkupRecord::PageFeed || i + 1 == records.size()) continue;
+        const MarkupRecord::Kind next = records[i + 1].kind;
+        if (next == MarkupRecord::Contents || next == MarkupRecord::TitlePageBegin) continue;
+        shifted.records.insert(shifted.records.end(), static_cast<size_t>(k), empty);
     }
-    std::string bytes;
-    EXPECT_TRUE(cp932::FromUtf8(out.join("\r\n").toStdString(), bytes));
-    return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    return shifted;
 }
 
 // A page break before record `at` leaves a heading line at the foot or parts a verdict from its
@@ -145,20 +133,24 @@ TEST_P(ShiftedReportBreaks, NoPageEndsWithAHeadingLineAndNoVerdictLeavesItsCompa
     // Steps that each end in a verdict, as longer projects have them.
     if (GetParam() == "oval_beams.zkr") reports << fixture_reports::SeveralLevellingSteps(reports[0], 6);
 
+    MarkupDocument emptyLine;
+    ASSERT_TRUE(CMarkupParser::Parse(viewer_test::Lines({kEmptyLine}), emptyLine, nullptr));
+    ASSERT_EQ(emptyLine.records.size(), 1u);
     for (const QString& report : reports) {
         SCOPED_TRACE(report.toStdString());
-        const QStringList lines = ReportLines(report);
-        ASSERT_GT(lines.size(), 100);
+        // Read and laid out as the viewer opens it.
         CReportSettings settings;
         const QString ini = CReportSettings::Locate(report, QString());
         if (!ini.isEmpty()) settings.Load(ini);
+        MarkupDocument markup;
+        QString error;
+        ASSERT_TRUE(CMarkupParser::ParseFile(report, markup, &error, settings)) << error.toStdString();
+        ASSERT_GT(markup.records.size(), 100u);
         CFigureCache figures;  // read once for every copy
         Faults faults;
         int pages = 0;
         for (int k = 0; k <= kMostShift; ++k) {
-            MarkupDocument document;
-            QString error;
-            ASSERT_TRUE(CMarkupParser::Parse(Shifted(lines, k), document, &error)) << error.toStdString();
+            const MarkupDocument document = Shifted(markup, emptyLine.records[0], k);
             const Reading reading = Read(document);
             // Every report has chapters, and lines leading into figures, tables and equations.
             if (k == 0) {
