@@ -80,8 +80,8 @@ private:
     // Points record `at` adds to `height` points of a group on a page: a figure shares its
     // page with what leads into it down to its own size.
     double Added(size_t at, double height);
-    // Points record `at` takes on a page: a table its first rows, a figure the least size it
-    // is set at.
+    // Points record `at` takes on a page: a table its first rows (all of them where the rest
+    // would stand alone as fewer lines than a page holds), a figure the least size it is set at.
     double Extent(size_t at);
     // Points of records [from, to), the empty lines at their end left out.
     double ExtentOf(size_t from, size_t to);
