@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QRectF>
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "viewer/PageCanvas.h"
@@ -22,6 +24,7 @@ struct PageItem {
     Stroke stroke;
     QRectF rect;
     QString label;       // Figure: the name the record gave (shown when the file is missing)
+    size_t record = SIZE_MAX;  // index of the record it was laid out for; SIZE_MAX: a page number
 };
 
 struct ReportPage {

@@ -8,6 +8,7 @@
 #include "viewer/InlineLayout.h"
 #include "viewer/InlineMarkup.h"
 #include "viewer/KeepTogether.h"
+#include "viewer/LineClass.h"
 #include "viewer/LineBreaker.h"
 
 namespace {
@@ -143,7 +144,7 @@ void CReportLayout::BreakPage()
 
 void CReportLayout::Place(double height)
 {
-    if (m_pageUsed && m_y + height > TextBottom() + 0.01) BreakPage();
+    if (m_pageUsed && !Fits(height)) BreakPage();
 }
 
 void CReportLayout::Blank(double height)
@@ -164,6 +165,7 @@ void CReportLayout::Run(const MarkupDocument& document)
     m_firstNumbered = 0;
     m_document = &document;
     m_groupEnd = m_stretchEnd = 0;
+    m_keep = std::make_unique<CKeepTogether>(document);
     m_extents.assign(document.records.size(), -1.0);
     m_broken.clear();
     m_tables.clear();
@@ -174,13 +176,27 @@ void CReportLayout::Run(const MarkupDocument& document)
     NumberPages();
     FillContents();
     m_document = nullptr;
+    m_keep.reset();
 }
 
 void CReportLayout::Record(const MarkupDocument& document, size_t& index)
 {
     m_at = index;
+    const size_t record = index, firstPage = m_pages.size() - 1, firstItem = Items().size();
+    Lay(document, index);
+    // What it drew, on each page it reached, says where it came from (a title page's records
+    // have said so themselves).
+    for (size_t p = firstPage; p < m_pages.size(); ++p) {
+        std::vector<PageItem>& items = m_pages[p].items;
+        for (size_t i = p == firstPage ? firstItem : 0; i < items.size(); ++i)
+            if (items[i].record == SIZE_MAX) items[i].record = record;
+    }
+}
+
+void CReportLayout::Lay(const MarkupDocument& document, size_t& index)
+{
     const MarkupRecord& r = document.records[index++];
-    if (!m_titlePage && !CKeepTogether::BeginsPage(r) && (m_at >= m_groupEnd || !CKeepTogether::Joined(document, m_at)))
+    if (!m_titlePage && !CKeepTogether::BeginsPage(r) && (m_at >= m_groupEnd || m_keep->At(m_at) == CKeepTogether::Free))
         KeepGroup(m_at);
     switch (r.kind) {
     case MarkupRecord::Blank:
@@ -191,7 +207,6 @@ void CReportLayout::Record(const MarkupDocument& document, size_t& index)
         else TextLine(r.font, r.text, false, 0, m_at);
         break;
     case MarkupRecord::Heading: {
-        // What follows a heading is kept with it (KeepGroup).
         const double line = r.font.size + r.font.leading;
         const bool afterLine = AfterLine(m_at);
         Place((afterLine ? 2 : 1) * line);
@@ -207,7 +222,7 @@ void CReportLayout::Record(const MarkupDocument& document, size_t& index)
         // a page cannot hold it; then it goes on from where it stands, below what leads into it.
         if (index < 2 || document.records[index - 2].kind != MarkupRecord::Equation) {
             const double block = EquationBlock(index - 1);
-            if (block <= PageHeight() + 0.01) Place(block);
+            if (FitsAPage(block)) Place(block);
         }
         Equation(r);
         break;
@@ -239,7 +254,7 @@ bool CReportLayout::AfterLine(size_t heading) const
 {
     if (heading == 0) return false;
     const MarkupRecord& before = m_document->records[heading - 1];
-    return CKeepTogether::IsLine(before) || before.kind == MarkupRecord::Equation;
+    return CLineClass::IsLine(before) || before.kind == MarkupRecord::Equation;
 }
 
 CReportLayout::SetLines CReportLayout::Break(const RecordFont& font, const QString& text, bool plain) const
@@ -259,23 +274,20 @@ void CReportLayout::KeepGroup(size_t at)
 {
     const MarkupDocument& document = *m_document;
     if (at >= m_stretchEnd) m_stretchEnd = CKeepTogether::StretchEnd(document, at);
-    // The group: its records as far as they are joined and a page holds them.
+    // The group: the records from `at` on that are bound together.
     double height = Extent(at);
     size_t end = at + 1;
-    for (; end < m_stretchEnd && CKeepTogether::Joined(document, end); ++end) {
-        double next = Extent(end);
-        const MarkupRecord& r = document.records[end];
-        if (r.kind == MarkupRecord::Figure) {
-            // A figure behind its heading and lead-in shares their page down to its own size.
-            const FigureSizes sizes = SizeFigure(r.figure);
-            next = std::clamp(PageHeight() - height, sizes.gap + sizes.own.height(), next);
+    for (; end < m_stretchEnd && m_keep->At(end) != CKeepTogether::Free; ++end) {
+        const double next = Added(end, height);
+        if (!FitsAPage(height + next)) {
+            TallGroup(at);
+            return;
         }
-        if (height + next > PageHeight() + 0.01) break;
         height += next;
     }
     m_groupEnd = end;
     if (!m_pageUsed) return;
-    if (m_y + height > TextBottom() + 0.01) {
+    if (!Fits(height)) {
         BreakPage();
         return;
     }
@@ -284,12 +296,47 @@ void CReportLayout::KeepGroup(size_t at)
     const int tail = CKeepTogether::LinesIn(document, end, m_stretchEnd, CKeepTogether::kFewestLines);
     if (tail == 0 || tail >= CKeepTogether::kFewestLines) return;
     const double whole = height + ExtentOf(end, m_stretchEnd);
-    if (m_y + whole > TextBottom() + 0.01 && whole <= PageHeight() + 0.01) BreakPage();
+    if (!Fits(whole) && FitsAPage(whole)) BreakPage();
+}
+
+void CReportLayout::TallGroup(size_t at)
+{
+    // It begins on this page where the page has a point to break at; else on the next.
+    size_t end = m_pageUsed ? LastBreak(at, false) : 0;
+    if (end == 0) {
+        if (m_pageUsed) BreakPage();
+        end = LastBreak(at, true);
+    }
+    m_groupEnd = std::max(end, at + 1);
+}
+
+size_t CReportLayout::LastBreak(size_t at, bool full)
+{
+    size_t keep = 0, whole = 0, last = 0;
+    double height = Extent(at);
+    for (size_t end = at + 1; end < m_stretchEnd && Fits(height); ++end) {
+        const CKeepTogether::Bond bond = m_keep->At(end);
+        last = end;
+        if (bond <= CKeepTogether::Keep) keep = end;
+        if (bond <= CKeepTogether::Whole) whole = end;
+        if (bond == CKeepTogether::Free) break;
+        height += Added(end, height);
+    }
+    return keep ? keep : whole ? whole : full ? last : 0;
+}
+
+double CReportLayout::Added(size_t at, double height)
+{
+    const MarkupRecord& r = m_document->records[at];
+    if (r.kind != MarkupRecord::Figure) return Extent(at);
+    // A figure behind its heading and lead-in shares their page down to its own size.
+    const FigureSizes sizes = SizeFigure(r.figure);
+    return std::clamp(PageHeight() - height, sizes.gap + sizes.own.height(), Extent(at));
 }
 
 double CReportLayout::ExtentOf(size_t from, size_t to)
 {
-    while (to > from && CKeepTogether::IsBlank(m_document->records[to - 1])) --to;
+    while (to > from && CLineClass::IsBlank(m_document->records[to - 1])) --to;
     double height = 0;
     for (size_t i = from; i < to; ++i) height += Extent(i);
     return height;
@@ -328,12 +375,19 @@ double CReportLayout::Extent(size_t at)
         break;
     }
     case MarkupRecord::Table: {
-        // Its first rows: a heading or a lead-in never ends a page above a table.
+        // Its first rows: a heading or a lead-in never ends a page above a table. Where the rows
+        // after them and the lines after the table would stand alone as fewer lines than a
+        // page holds, the table goes on whole (as Table sets it).
         SetTable set = SetChart(r);
         height = set.gap;
         const int rows = static_cast<int>(r.chart.rows.size());
-        for (int row = 0, blocks = 0; row < rows && blocks < 2; ++blocks)
+        int row = 0;
+        for (int blocks = 0; row < rows && blocks < 2; ++blocks)
             for (const int end = set.BlockEnd(r.chart, row); row < end; ++row) height += set.rowH[row];
+        const int rest = rows - row + CKeepTogether::LinesIn(*m_document, at + 1, CKeepTogether::StretchEnd(*m_document, at),
+                                                              CKeepTogether::kFewestLines);
+        if (rest > 0 && rest < CKeepTogether::kFewestLines)
+            for (; row < rows; ++row) height += set.rowH[row];
         m_tables[at] = std::move(set);
         break;
     }
@@ -462,7 +516,7 @@ void CReportLayout::Figure(const FigureRef& figure)
     // else it starts the next page and grows there.
     QSizeF size = sizes.full;
     const double room = TextBottom() - m_y - gap;
-    if (m_pageUsed && size.height() > room && room >= sizes.own.height() - 0.01 && size.height() > 0)
+    if (m_pageUsed && size.height() > room && Fits(gap + sizes.own.height()) && size.height() > 0)
         size *= std::max(0.0, room) / size.height();
     Place(gap + size.height());
     PageItem item;
@@ -591,10 +645,10 @@ void CReportLayout::Table(const MarkupRecord& record)
         if (m_pageUsed && rest > 0 && rest < CKeepTogether::kFewestLines) {
             double whole = ExtentOf(m_at + 1, m_stretchEnd);
             for (int k = r; k < nRows; ++k) whole += rowH[k];
-            if (m_y + whole > TextBottom() + 0.01 && whole <= PageHeight() + 0.01) need = whole;
+            if (!Fits(whole) && FitsAPage(whole)) need = whole;
         }
         const size_t pageBefore = m_pages.size();
-        if (segmentOpen && m_y + need > TextBottom() + 0.01) border(m_y);  // close the part on this page
+        if (segmentOpen && !Fits(need)) border(m_y);  // close the part on this page
         Place(need);
         if (!segmentOpen || m_pages.size() != pageBefore) border(m_y);
         segmentOpen = true;

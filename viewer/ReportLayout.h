@@ -8,10 +8,12 @@
 #include <QString>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "viewer/FigureCache.h"
 #include "viewer/InlineMarkup.h"
+#include "viewer/KeepTogether.h"
 #include "viewer/MarkupRecord.h"
 #include "viewer/PageItem.h"
 #include "viewer/ReportSettings.h"
@@ -44,6 +46,13 @@ public:
     static bool IsGothic(const QString& faceName);
 
 private:
+    // Points a page may seem overfilled by in rounding alone.
+    static constexpr double kSlack = 0.01;
+    // What fits, the one test of it: `height` points from the top of the free space on this
+    // page, and on an empty page.
+    bool Fits(double height) const { return m_y + height <= TextBottom() + kSlack; }
+    bool FitsAPage(double height) const { return height <= PageHeight() + kSlack; }
+
     void NewPage(bool explicitFeed);
     void BreakPage();           // a page that is full goes on on the next
     void Place(double height);  // moves to a new page when `height` does not fit
@@ -60,8 +69,19 @@ private:
     // Keeps the records from `at` on that belong together on one page (as far as a page holds
     // them), and sees that no page the layout breaks ends its stretch with one or two lines.
     void KeepGroup(size_t at);
-    // Points record `at` takes on a page: a table its first rows, a figure the least size it
-    // is set at.
+    // Records from `at` on bound together beyond what a page holds: they go as far as the last
+    // point the page can break at, the next page where this one has none.
+    void TallGroup(size_t at);
+    // The last record before which this page can break with records [at, that record) on it:
+    // rather within a block of lines than within a block of equations, never after a line that
+    // heads what follows nor between a verdict and its comparison; where there is none and
+    // `full`, the last one that fits at all. 0 when there is none.
+    size_t LastBreak(size_t at, bool full);
+    // Points record `at` adds to `height` points of a group on a page: a figure shares its
+    // page with what leads into it down to its own size.
+    double Added(size_t at, double height);
+    // Points record `at` takes on a page: a table its first rows (all of them where the rest
+    // would stand alone as fewer lines than a page holds), a figure the least size it is set at.
     double Extent(size_t at);
     // Points of records [from, to), the empty lines at their end left out.
     double ExtentOf(size_t from, size_t to);
@@ -101,7 +121,9 @@ private:
     void Table(const MarkupRecord& record);
     void ContentsPages(const ContentsStyle& style, const MarkupDocument& document, size_t from);
     void TitlePage(const MarkupDocument& document, size_t& index);
+    // Lays record `index` out (a title page: all its records) and moves `index` past it.
     void Record(const MarkupDocument& document, size_t& index);
+    void Lay(const MarkupDocument& document, size_t& index);
     void FillContents();
     void NumberPages();
     QSizeF FigureSize(const QString& path, double width, double height) const;
@@ -127,6 +149,7 @@ private:
     bool m_fedPage = false;        // the current page was begun by a page feed
     double m_blankFactor = 1.0;    // shrinks empty lines on a title page that would not fit
     const MarkupDocument* m_document = nullptr;
+    std::unique_ptr<CKeepTogether> m_keep;  // the keep rules of the report being laid out
     size_t m_at = 0;               // the record being laid out
     size_t m_groupEnd = 0;         // one past the last record of the group being laid out
     size_t m_stretchEnd = 0;       // the next record that begins a page of its own

@@ -840,8 +840,9 @@ TEST(ReportLayout, ANumberedSubHeadingGoesOnWithItsLeadInEquationAndVerdict)
         {"a sentence", "（１）荷重強度を次に示す。", u8"（１）荷重強度を次に示す。", false},
         {"no title", "（１）", u8"（１）", false},
         {"no number", "（）荷重強度", u8"（）荷重強度", false},
-        {"a half-width digit", "（1）荷重強度", u8"（1）荷重強度", false},
-        {"half-width brackets", "(1)荷重強度", u8"(1)荷重強度", false},
+        {"a half-width digit", "（1）荷重強度", u8"（1）荷重強度", true},
+        {"half-width brackets", "(1)荷重強度", u8"(1)荷重強度", true},
+        {"half-width brackets, full-width digit, a blank", "(２) 継手ボルトの検討", u8"(２) 継手ボルトの検討", true},
         {"a bracket not first", "荷重（１）強度", u8"荷重（１）強度", false},
     };
     for (const auto& c : cases) {
@@ -860,24 +861,148 @@ TEST(ReportLayout, WhatANumberedSubHeadingKeepsStillBreaksWhereItIsLongerThanAPa
     const char* begin = "@equation_Begin;Name=ＭＳ 明朝;FontSize=10.0;Scale=1.0;ExternalLeading=5;LeftMargin=10;";
     QByteArray run;  // equations that follow each other, more than a page holds
     for (int i = 1; i <= 60; ++i) run += Lines({begin, ("ｙ ＝ " + std::to_string(i)).c_str(), "@equation_End"});
-    // After 44 lines the sub-heading goes on with the run, which fills that page and goes on.
-    auto laid = Layout(Filler(43) + Line("") + Line("（１）荷重強度") + Line("") + run);
-    ASSERT_EQ(laid->pages.size(), 3u);
-    EXPECT_EQ(Texts(laid->pages[1])[0]->text, U(u8"（１）荷重強度"));
-    EXPECT_TRUE(laid->pages[1].overflow);
-    EXPECT_TRUE(laid->pages[2].overflow);
-    int equations = 0;
-    for (const ReportPage& page : laid->pages)
-        for (const PageItem* t : Texts(page)) equations += t->text.startsWith(U(u8"ｙ ＝ "));
-    EXPECT_EQ(equations, 60);
+    // The sub-heading and the run begin where they stand, as far as the page has room for an
+    // equation below the sub-heading; the run fills that page and goes on. After 46 lines there
+    // is none: the sub-heading goes on with the run.
     const double bottom = Mm(297 - 20);
-    for (size_t p = 1; p < 3; ++p)
-        for (const PageItem* t : Texts(laid->pages[p])) EXPECT_LE(t->from.y(), bottom) << t->text.toStdString();
-    EXPECT_GT(Texts(laid->pages[1]).back()->from.y(), bottom - 30);  // the run fills its first page
+    const struct {
+        int lines;
+        int page;           // of the sub-heading
+        const char* next;   // the first text of the page after it (UTF-8)
+    } cases[] = {{43, 0, u8"ｙ ＝ 3"}, {45, 1, u8"ｙ ＝ 47"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lines);
+        auto laid = Layout(Filler(c.lines) + Line("") + Line("（１）荷重強度") + Line("") + run);
+        ASSERT_EQ(laid->pages.size(), 3u);
+        EXPECT_EQ(PageOf(*laid, U(u8"（１）荷重強度")), c.page);
+        EXPECT_NE(Texts(laid->pages[c.page]).back()->text, U(u8"（１）荷重強度"));
+        EXPECT_EQ(Texts(laid->pages[c.page + 1])[0]->text, U(c.next));
+        EXPECT_TRUE(laid->pages[1].overflow);
+        EXPECT_TRUE(laid->pages[2].overflow);
+        int equations = 0;
+        for (const ReportPage& page : laid->pages)
+            for (const PageItem* t : Texts(page)) equations += t->text.startsWith(U(u8"ｙ ＝ "));
+        EXPECT_EQ(equations, 60);
+        for (size_t p = 0; p < 3; ++p)
+            for (const PageItem* t : Texts(laid->pages[p])) EXPECT_LE(t->from.y(), bottom) << t->text.toStdString();
+        // The run fills the pages it goes on from.
+        for (int p = c.page; p < 2; ++p) EXPECT_GT(Texts(laid->pages[p]).back()->from.y(), bottom - 30) << p;
+    }
 
     // A page feed right after it ends its page there, as the report asks.
-    laid = Layout(Filler(10) + Line("") + Line("（１）荷重強度") + Lines({"@f;"}) + Line("lead"));
+    auto laid = Layout(Filler(10) + Line("") + Line("（１）荷重強度") + Lines({"@f;"}) + Line("lead"));
     ASSERT_EQ(laid->pages.size(), 2u);
     EXPECT_EQ(PageOf(*laid, U(u8"（１）荷重強度")), 0);
     EXPECT_EQ(PageOf(*laid, "lead"), 1);
+}
+
+namespace {
+
+const char* const kEquation = "@equation_Begin;Name=ＭＳ 明朝;FontSize=10.0;Scale=1.0;ExternalLeading=5;LeftMargin=10;";
+
+// The page of the first text that begins with `prefix`, -1 when there is none.
+int PageStarting(const Laid& laid, const QString& prefix)
+{
+    for (size_t p = 0; p < laid.pages.size(); ++p)
+        for (const PageItem* t : Texts(laid.pages[p]))
+            if (t->text.startsWith(prefix)) return static_cast<int>(p);
+    return -1;
+}
+
+}  // namespace
+
+TEST(ReportLayout, LinesThatHeadWhatFollowsGoOnAsAChainWithTheFigureTheyLeadInto)
+{
+    testing_support::TempFolder folder;
+    // 100 × 100 units at Width 20: about 200 points high, no lettering to grow for.
+    testing_support::WriteFileBytes(folder.File("f.dxf"), FigureBytes(100, 100, 0));
+    const QByteArray chain =
+        Lines({kHeading}) + Line("") + Line("施工ステップ 4　施工名称：第4段階") + Line("") + Line("2段目 深度 4.500 m") +
+        Line("") + Line("(２) 継手ボルトの検討") + Line("") + Line("ラーメンの基本寸法を下図のように符号する。") + Line("") +
+        Lines({"@Grap=f.dxf;Width=20;FontName=ＭＳ 明朝;ExternalLeading=6;Align=center"}) + Block("after", 4);
+    const char* const heads[] = {"H", u8"施工ステップ 4　施工名称：第4段階", u8"2段目 深度 4.500 m", u8"(２) 継手ボルトの検討",
+                                 u8"ラーメンの基本寸法を下図のように符号する。"};
+    // Ten lines and the figure take some 350 points: after 24 lines and an empty one they fit,
+    // after more the page breaks at any of them but for the chain.
+    for (int lines = 20; lines <= 47; ++lines) {
+        SCOPED_TRACE(lines);
+        auto laid = Layout(Filler(lines) + Line("") + chain, QString::fromUtf8(folder.Path().Bytes().c_str()));
+        int figure = -1;
+        for (size_t p = 0; p < laid->pages.size(); ++p)
+            for (const PageItem& i : laid->pages[p].items)
+                if (i.kind == PageItem::Figure) figure = static_cast<int>(p);
+        EXPECT_EQ(figure, lines <= 24 ? 0 : 1);
+        for (const char* head : heads) EXPECT_EQ(PageOf(*laid, U(head)), figure) << head;
+        if (figure == 1) {
+            EXPECT_EQ(Texts(laid->pages[0]).back()->text, "x");
+        }
+    }
+}
+
+TEST(ReportLayout, AVerdictStaysOnThePageOfItsComparisonWithTheSymbolListBetween)
+{
+    const struct {
+        const char* line;  // the line after the symbol list (CP932)
+        const char* text;  // as the page shows it (UTF-8)
+        bool verdict;
+    } cases[] = {
+        {"よって危険である。", u8"よって危険である。", true},
+        {"よって切梁等の支保部材の検討が必要となる。", u8"よって切梁等の支保部材の検討が必要となる。", true},
+        {"　よって安全である。", u8"　よって安全である。", true},
+        {"以上によって安全である。", u8"以上によって安全である。", false},
+        {"従って補強材は", u8"従って補強材は", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        int apart = 0;
+        // A lead-in, the comparison, an empty line, four lines of symbols and the line: nine
+        // lines, that go on whole where they do not fit.
+        for (int lines = 30; lines <= 46; ++lines) {
+            auto laid = Layout(Filler(lines) + Line("") + Line("lead") + Lines({kEquation, "ｙ ＝ ２ ＞ １", "@equation_End"}) +
+                               Line("") + Block("s", 4) + Line(c.line) + Line("") + Filler(6) + Lines({"@f;"}) + Line("end"));
+            const int comparison = PageStarting(*laid, U(u8"ｙ ＝ ２"));
+            const int line = PageOf(*laid, U(c.text));
+            ASSERT_GE(comparison, 0);
+            if (c.verdict) {
+                EXPECT_EQ(PageOf(*laid, "s1"), comparison) << lines;
+                EXPECT_EQ(PageOf(*laid, "lead"), comparison) << lines;
+            }
+            apart += line != comparison;
+        }
+        // A line that merely holds the word goes with its block of lines, which may stand apart.
+        if (c.verdict) {
+            EXPECT_EQ(apart, 0);
+        } else {
+            EXPECT_GT(apart, 0);
+        }
+    }
+}
+
+TEST(ReportLayout, AChainTallerThanAPageBreaksAtTheLastPointThatLeavesNoLeadInAtTheFoot)
+{
+    // A sub-heading, then lead-ins and equations by turns: each lead-in is bound to its
+    // equation, and each equation to the line right after it, over two pages and more.
+    QByteArray run = Line("（１）荷重強度") + Line("");
+    for (int i = 1; i <= 40; ++i)
+        run += Line(("lead " + std::to_string(i)).c_str()) + Lines({kEquation, ("ｙ ＝ " + std::to_string(i)).c_str(), "@equation_End"});
+    const double bottom = Mm(297 - 20);
+    for (int lines : {0, 9, 10, 30, 45, 46}) {
+        SCOPED_TRACE(lines);
+        auto laid = Layout(Filler(lines) + Line("") + run + Line("") + Filler(3));
+        int equations = 0;
+        for (size_t p = 0; p < laid->pages.size(); ++p) {
+            const auto texts = Texts(laid->pages[p]);
+            for (const PageItem* t : texts) equations += t->text.startsWith(U(u8"ｙ ＝ "));
+            if (p + 1 == laid->pages.size()) continue;
+            ASSERT_FALSE(texts.empty()) << p;
+            // No page but the last ends with the sub-heading or a lead-in; one that the chain
+            // goes on from ends as low as a lead-in and its equation would not fit below it.
+            const QString last = texts.back()->text;
+            EXPECT_TRUE(last == "x" || last.startsWith(U(u8"ｙ ＝ "))) << p << ": " << last.toStdString();
+            if (last.startsWith(U(u8"ｙ ＝ ")) && Texts(laid->pages[p + 1]).front()->text.startsWith("lead")) {
+                EXPECT_GT(texts.back()->from.y(), bottom - 2 * 15 - 10) << p;
+            }
+        }
+        EXPECT_EQ(equations, 40);
+    }
 }

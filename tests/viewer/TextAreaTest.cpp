@@ -14,6 +14,8 @@
 #include <set>
 
 #include "tests/support/TestSupport.h"
+#include "tests/viewer/FixtureReports.h"
+#include "tests/viewer/MarkupReading.h"
 #include "tests/viewer/ViewerTestSupport.h"
 #include "viewer/InlineMarkup.h"
 #include "viewer/KeepTogether.h"
@@ -223,44 +225,6 @@ QStringList CellTexts(const QString& report)
     return cells;
 }
 
-// The report of the oval shaft on vertical beams (`fixture`) as the writer writes it when its
-// levelling concrete is checked in `steps` construction steps, each failing: the concrete's step
-// as the fixture has it, once per step, its stress above the allowable one and the verdict
-// below. Written beside the fixture's report (its figures and settings); the path, or empty.
-QString SeveralLevellingSteps(const QString& fixture, int steps)
-{
-    QFile in(fixture);
-    if (!in.open(QIODevice::ReadOnly)) return QString();
-    const QByteArray raw = in.readAll();
-    std::string utf8;
-    if (!cp932::ToUtf8(std::string(raw.constData(), static_cast<size_t>(raw.size())), utf8)) return QString();
-    const QStringList lines = QString::fromStdString(utf8).split("\r\n");
-    // (A list finds a line that the expression matches whole.)
-    const qsizetype chapter = lines.indexOf(QRegularExpression(QString::fromUtf8(u8"@Title;.*Text=コンクリートの応力照査;")));
-    const qsizetype step = lines.indexOf(QRegularExpression(QString::fromUtf8(u8".*Text=施工ステップ .*")), chapter);
-    const qsizetype end = lines.indexOf("@f;", step);
-    if (chapter < 0 || step < 1 || end < 0) return QString();
-    const QStringList one = lines.mid(step - 1, end - step + 1);  // from the empty line above it
-    QStringList out = lines.mid(0, step - 1);
-    for (int s = 1; s <= steps; ++s) {
-        for (QString line : one) {
-            line.replace(QRegularExpression(QString::fromUtf8(u8"施工ステップ \\d+")), QString::fromUtf8(u8"施工ステップ %1").arg(s));
-            line.replace(QRegularExpression(QString::fromUtf8(u8"第\\d+次掘削")), QString::fromUtf8(u8"第%1次掘削").arg(s));
-            line.replace(QRegularExpression(QString::fromUtf8(u8"＝ [0-9.]+ ≦ σ_\\{ca\\}")), QString::fromUtf8(u8"＝ 12.8 ＞ σ_{ca}"));
-            out << line;
-        }
-        out << QString::fromUtf8(u8"@Font;Name=ＭＳ 明朝;FontSize=10.0;Scale=1.0;ExternalLeading=5;LeftMargin=12;UnderLine=0;"
-                                 u8"Text=よって危険である。");
-    }
-    out << lines.mid(end);
-    std::string bytes;
-    if (!cp932::FromUtf8(out.join("\r\n").toStdString(), bytes)) return QString();
-    QFile file(QFileInfo(fixture).dir().filePath(QString("LEVELLING%1.OUT").arg(steps)));
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()))
-        return QString();
-    return file.fileName();
-}
-
 class TextAreaTest : public testing::Test {
 protected:
     // Written once for the whole suite: the golden reports and the fixture reports.
@@ -274,21 +238,11 @@ protected:
             if (out.open(QIODevice::WriteOnly)) out.write(viewer_test::AsWritten(golden.filePath(name)));
             s_golden << out.fileName();
         }
-        const QDir fixtures(ZELKORA_SOURCE_DIR "/tests/batch/fixtures");
-        for (const QString& name : fixtures.entryList({"*.zkr", "*.zkq"}, QDir::Files, QDir::Name)) {
-            const QString out = temp + name;
-            QProcess batch;
-            batch.start(ZELKORA_BATCH, {fixtures.filePath(name), out});
-            if (!batch.waitForFinished(300000) || batch.exitCode() != 0) {
-                s_failures << name + ": " + QString::fromUtf8(batch.readAll());
-                continue;
-            }
-            s_fixtures << out + (name.endsWith(".zkr") ? "/report/ZELKOSI.OUT" : "/report/ZELKOMKS.OUT");
-        }
+        s_fixtures = fixture_reports::Write(temp, s_failures);
         for (const QString& report : s_fixtures)
             if (report.contains("oval_beams.zkr/"))
                 for (int steps : {3, 6, 9}) {
-                    const QString derived = SeveralLevellingSteps(report, steps);
+                    const QString derived = fixture_reports::SeveralLevellingSteps(report, steps);
                     if (derived.isEmpty()) s_failures << "no levelling steps derived from " + report;
                     s_derived << derived;
                 }
@@ -556,7 +510,7 @@ TEST_F(TextAreaTest, APageBreakKeepsHeadingsWithWhatFollowsAndLeavesNoPageOfOneO
                     shapesHere += leading->text == shape;
                 }
                 leading = nullptr;
-            } else if (!CKeepTogether::IsLine(r) && !CKeepTogether::IsBlank(r)) {
+            } else if (!markup_reading::TextLine(r) && !markup_reading::Blank(r)) {
                 leading = nullptr;
             }
         }
@@ -569,10 +523,10 @@ TEST_F(TextAreaTest, APageBreakKeepsHeadingsWithWhatFollowsAndLeavesNoPageOfOneO
     EXPECT_GE(shapes, 10);
 }
 
-TEST_F(TextAreaTest, NoPageOfThePdfButTheLastEndsWithAHeadingASubHeadingOrAFiguresLead)
+TEST_F(TextAreaTest, NoPageOfThePdfButTheLastEndsWithALineThatHeadsOrLeadsIntoWhatFollows)
 {
     static const QRegularExpression number("^-\\d+-$");
-    int headings = 0, subHeadings = 0, leads = 0;
+    std::map<QString, int> counts;
     // The derived reports: one sub-heading falls at a page's foot where nothing keeps it.
     ASSERT_EQ(s_derived.size(), 3);
     for (const QString& report : s_fixtures + s_derived) {
@@ -580,19 +534,20 @@ TEST_F(TextAreaTest, NoPageOfThePdfButTheLastEndsWithAHeadingASubHeadingOrAFigur
         MarkupDocument markup;
         QString error;
         ASSERT_TRUE(CMarkupParser::ParseFile(report, markup, &error)) << error.toStdString();
-        // The lines that lead into what follows them, as the PDF shows them.
+        // The lines that head or lead into what follows them, as the PDF shows them; read from
+        // the markup here, not asked of the viewer. A line right before a page feed of the
+        // report's own ends its page as the report asks.
+        const markup_reading::Reading reading = markup_reading::Read(markup);
+        if (reading.counts.count("verdict")) counts["verdict"] += reading.counts.at("verdict");
         std::set<QString> leading;
         const auto& records = markup.records;
         for (size_t i = 0; i < records.size(); ++i) {
-            const MarkupRecord& r = records[i];
-            const bool heading = r.kind == MarkupRecord::Heading;
-            const bool subHeading = CKeepTogether::IsSubHeading(r);
-            const bool lead = CKeepTogether::IsLine(r) && i + 1 < records.size() && records[i + 1].kind == MarkupRecord::Figure;
-            if (!heading && !subHeading && !lead) continue;
-            headings += heading;
-            subHeadings += subHeading;
-            leads += lead;
-            leading.insert(Searchable(CInlineMarkup::PlainText(CInlineMarkup::ParseText(r.text))));
+            if (reading.heads[i].isEmpty()) continue;
+            ++counts[reading.heads[i]];
+            size_t next = i + 1;
+            while (next < records.size() && markup_reading::Blank(records[next])) ++next;
+            if (next < records.size() && markup_reading::Feed(records[next])) continue;
+            leading.insert(Searchable(CInlineMarkup::PlainText(CInlineMarkup::ParseText(records[i].text))));
         }
         leading.erase(QString());
         const QString pdf = Pdf(report);
@@ -608,8 +563,12 @@ TEST_F(TextAreaTest, NoPageOfThePdfButTheLastEndsWithAHeadingASubHeadingOrAFigur
             EXPECT_EQ(leading.count(last), 0u) << "page " << it->first << " ends with " << last.toStdString();
         }
     }
-    // Every fixture has headings and figures; those on vertical beams and with struts number their checks.
-    EXPECT_GE(headings, 100);
-    EXPECT_GE(leads, 15);
-    EXPECT_GE(subHeadings, 20);
+    // Every fixture has headings and figures; those on vertical beams and with struts number
+    // their checks, and go by construction steps and levels; the checks end in verdicts.
+    EXPECT_GE(counts["title"], 100);
+    EXPECT_GE(counts["lead-in"], 15);
+    EXPECT_GE(counts["sub-heading"], 20);
+    EXPECT_GE(counts["step"], 5);
+    EXPECT_GE(counts["level"], 5);
+    EXPECT_GE(counts["verdict"], 10);
 }

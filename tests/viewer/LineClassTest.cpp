@@ -1,0 +1,92 @@
+// Which lines of a report head or lead into what follows them, and which conclude a check.
+#include <gtest/gtest.h>
+
+#include "tests/viewer/ViewerTestSupport.h"
+#include "viewer/LineClass.h"
+
+using viewer_test::Parse;
+using viewer_test::U;
+
+TEST(LineClass, TheKindOfALineByItsText)
+{
+    const struct {
+        const char* text;  // UTF-8
+        CLineClass::Kind kind;
+    } cases[] = {
+        {u8"（２）許容圧縮応力度", CLineClass::SubHeading},
+        {u8"(２) 継手ボルトの検討", CLineClass::SubHeading},
+        {u8"(1)荷重強度", CLineClass::SubHeading},
+        {u8"　 （１２）断面の決定　", CLineClass::SubHeading},
+        {u8"（１）荷重強度 ＝ 3.0", CLineClass::Other},
+        {u8"（１）荷重強度を次に示す。", CLineClass::Other},
+        {u8"（１）", CLineClass::Other},
+        {u8"施工ステップ 4　施工名称：第4段階", CLineClass::Step},
+        {u8"施工ステップ 1          施工名称：一次掘削", CLineClass::Step},
+        {u8"施工ステップ", CLineClass::Other},
+        {u8"施工ステップの数", CLineClass::Other},
+        {u8"2段目 深度 4.500 m", CLineClass::Level},
+        {u8"1段目　深度　 2.000 m", CLineClass::Level},
+        {u8"施工深度　 6.000 m", CLineClass::Level},
+        {u8" 2.  深度 4.000 m ～ 8.000 m（ｐ＝12.5 kN/m）", CLineClass::Level},
+        {u8"A) 短辺", CLineClass::Level},
+        {u8"B) 長辺", CLineClass::Level},
+        {u8"施工深度の算出", CLineClass::Other},
+        {u8"2.5 m", CLineClass::Other},
+        {u8"2段目の腹起し", CLineClass::Other},
+        {u8"A) 荷重 ＝ 3.0", CLineClass::Other},
+        {u8"よって安全である。", CLineClass::Other},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        MarkupDocument doc;
+        MarkupRecord r;
+        r.kind = MarkupRecord::Text;
+        r.text = U(c.text);
+        doc.records.push_back(r);
+        EXPECT_EQ(CLineClass::Of(doc, 0), c.kind);
+    }
+}
+
+TEST(LineClass, ALineLeadsIntoTheEquationTableOrFigureAfterItAcrossEmptyLines)
+{
+    const char* line = "@Font;Name=ＭＳ 明朝;FontSize=10.0;Scale=1.0;ExternalLeading=5;LeftMargin=8;UnderLine=0;Text=次式による。";
+    const char* empty = "@Font;Name=ＭＳ 明朝;FontSize=10.0;Scale=1.0;ExternalLeading=5;LeftMargin=0;UnderLine=0;Text=";
+    const struct {
+        const char* name;
+        MarkupDocument doc;
+        CLineClass::Kind kind;
+    } cases[] = {
+        {"an equation", Parse({line, "@equation_Begin;LeftMargin=8;", "ｙ ＝ １", "@equation_End"}), CLineClass::LeadIn},
+        {"a figure, across empty lines", Parse({line, empty, "", "@Grap=f.dxf;Width=15"}), CLineClass::LeadIn},
+        {"a table", Parse({line, "@Chart_Begin;LeftMargin=0;", "Column=1;10;Switch=4;", "4;", "a@c;", "@Chart_End;"}),
+         CLineClass::LeadIn},
+        {"a line", Parse({line, line}), CLineClass::Other},
+        {"a page feed", Parse({line, "@f;", "@Grap=f.dxf;Width=15"}), CLineClass::Other},
+        {"nothing", Parse({line}), CLineClass::Other},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_FALSE(c.doc.records.empty());
+        EXPECT_EQ(CLineClass::Of(c.doc, 0), c.kind);
+    }
+}
+
+TEST(LineClass, AVerdictBeginsWithTheWordThatConcludesACheck)
+{
+    const struct {
+        const char* text;
+        bool verdict;
+    } cases[] = {
+        {u8"よって安全である。", true},
+        {u8"よって危険である。", true},
+        {u8"　よって切梁等の支保部材の検討が必要となる。", true},
+        {u8"許容座屈荷重ｑaは次式によって算出する。", false},
+        {u8"従って切梁の発生応力度σ@_{s}は", false},
+    };
+    for (const auto& c : cases) {
+        MarkupRecord r;
+        r.kind = MarkupRecord::Text;
+        r.text = U(c.text);
+        EXPECT_EQ(CLineClass::IsVerdict(r), c.verdict) << c.text;
+    }
+}
