@@ -176,6 +176,7 @@ TEST_F(StrutDlgTest, AStrutWithNoRoomAcrossTheShortSideIsRefused)
         SetUp();
         StoreHandLoadedProject(c.shape, H125, 1);
         g_DesignConditions.shortSide = c.shortSide;
+        doc.SetModifiedFlag(FALSE);  // the case before may have stored
         RunDlg<Page>([&](CDialogDriver& d, Page& page) {
             ChooseStrut(d, page, 1, H150, "1");
             d.Click(IDOK);
