@@ -247,17 +247,23 @@ double COuterFrameDlg::BeamDistanceForCalculation()
 
 BOOL COuterFrameDlg::CheckBeamDistance()
 {
-    if (!IsRectangular() || !HasBeams()) return TRUE;
-    const double d = GetBeamDistance();
-    if (IsBeamDistanceTooSmall(d)) {
-        AfxMessageBox("縦梁の位置をゼロ以外の数値で設定してください。", MB_OK);
-        return FALSE;
+    if (!HasBeams()) return TRUE;
+    const double d = IsRectangular() ? GetBeamDistance() : 0.0;
+    LPCTSTR text = nullptr;
+    switch (FindBeamLayoutFault(g_ShaftShape, m_nBeamsPerSide, d, g_DesignConditions)) {
+    case BeamLayoutFault::None: return TRUE;
+    case BeamLayoutFault::DistanceTooSmall: text = "縦梁の位置をゼロ以外の数値で設定してください。"; break;
+    case BeamLayoutFault::DistanceBeyondHalf: text = "長辺の半分を超える値は設定できません。"; break;
+    case BeamLayoutFault::NoMiddleSpan:
+        text = "縦梁が２本の場合は、縦梁の位置を長辺の半分より小さい値で設定してください。";
+        break;
+    case BeamLayoutFault::NoStraightPart:
+        text = "長辺と短辺が等しい為、縦梁を配置する直線部がありません。\n"
+               "縦梁本数を 0 とするか、設計条件で長辺を短辺より大きい値に設定してください。";
+        break;
     }
-    if (IsBeamDistanceTooLarge(d, g_DesignConditions.longSide)) {
-        AfxMessageBox("長辺の半分を超える値は設定できません。", MB_OK);
-        return FALSE;
-    }
-    return TRUE;
+    AfxMessageBox(text, MB_OK);
+    return FALSE;
 }
 
 // ---- rows ------------------------------------------------------------------------------------------

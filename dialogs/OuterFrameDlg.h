@@ -96,8 +96,9 @@ private:
     void ShowRow(int i);
     void UpdateBeamDistance(BOOL bSetText);
     void UpdateNextButton();
-    // The two checks of the typed beam distance (rectangular shaft with beams); FALSE after a
-    // plain message.
+    // The checks of the vertical beams as chosen: the typed distance of a rectangular shaft's
+    // beams and the middle span two of them leave, the straight part an oval's beams stand on.
+    // FALSE after a plain message that names what to change.
     BOOL CheckBeamDistance();
     BOOL HasBeams() const;
     // CSpecialDesignDlg (mode 0 plate, 1 ring) for a section; いいえ makes the member's cell

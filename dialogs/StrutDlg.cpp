@@ -1,6 +1,7 @@
 #include "dialogs/StrutDlg.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "calc/Enums.h"
@@ -8,6 +9,8 @@
 #include "dialogs/StrutAutoDesignDlg.h"
 #include "dialogs/StrutResultDlg.h"
 #include "model/CatalogueIndex.h"
+#include "model/InputRules.h"
+#include "model/PageChecks.h"
 #include "model/ProjectModel.h"
 #include "stages/MemberStages.h"
 #include "ui/DialogLayout.h"
@@ -115,6 +118,40 @@ BOOL CStrutDlg::Validate()
         if (!g_NoWales && level.strutCount > level.waleCount)
             return ShowInvalidCell(m_Grid, kCountCol, r, "\"重ね数\" が腹起し重ね数よりも多い値で設定されています。");
     }
+    return CheckStrutRoom(m_Levels);
+}
+
+BOOL CStrutDlg::CheckStrutRoom(const WaleStrutLevel* levels)
+{
+    for (int i = 0; i < m_nCount; ++i) {
+        double length = 0.0;
+        // Members not loaded are refused where they are chosen; the calculation then does not run.
+        if (!StrutClearLength(g_ProjectModel, levels[i].waleSection, length) || HasStrutRoom(length)) continue;
+        auto member = [](int section) {
+            CString name = g_SteelSections[section].name;
+            name.Trim();
+            CString text;
+            text.Format("%s H-%.0f", (LPCTSTR)name, g_SteelSections[section].height);
+            return text;
+        };
+        CString text, line;
+        text.Format("切梁[%2d] (深度 %6.3f m) の長さが %.1f mm となり、切梁を配置できません。\n"
+                    "短辺 Ｂ( %6.3f m ) の中に次の部材が納まりません。\n",
+                    i + 1, levels[i].depth, std::fabs(length) < 0.00005 ? 0.0 : length * 1000, g_DesignConditions.shortSide);
+        line.Format("　縦梁 %s ×２\n", (LPCTSTR)member(g_VerticalBeamSection));
+        text += line;
+        if (!g_NoWales) {
+            line.Format("　腹起し %s ×２\n", (LPCTSTR)member(levels[i].waleSection));
+            text += line;
+        }
+        const int ring = HighestRingSection(g_ProjectModel);
+        if (ring != -1) line.Format("　補強ﾘﾝｸﾞ %s\n", (LPCTSTR)member(ring));
+        else line.Format("　外枠 %.0f mm\n", kStrutRingAllowance);
+        text += line;
+        text += "部材を小さくするか、設計条件で短辺 Ｂ を大きくしてください。";
+        AfxMessageBox(text, MB_OK);
+        return FALSE;
+    }
     return TRUE;
 }
 
@@ -152,7 +189,7 @@ void CStrutDlg::RunResults()
 
 void CStrutDlg::RunAutoDesign()
 {
-    if (!CheckCalculationPossible(m_Levels)) return;
+    if (!CheckCalculationPossible(m_Levels) || !CheckStrutRoom(m_Levels)) return;
     CStrutAutoDesignDlg options;
     if (options.DoModal() != IDOK) return;
 

@@ -57,6 +57,9 @@ private:
     // FALSE, after a message naming what is missing, when the strut calculation cannot run on
     // the stored results and members.
     BOOL CheckCalculationPossible(const WaleStrutLevel* levels);
+    // FALSE, after a plain message naming the members that do not fit across the short side,
+    // when a level's strut would have no length between the vertical beams, wales and ring.
+    BOOL CheckStrutRoom(const WaleStrutLevel* levels);
     void ShowStrutCells(int i);
 
     CRowPageButtons m_rowButtons;

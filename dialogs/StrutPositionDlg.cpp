@@ -157,12 +157,27 @@ void CStrutPositionDlg::OnAutoSpacing()
     m_Grid.SetCellText(1, n, last);
 }
 
+BOOL CheckStrutSpacingTotal(double total)
+{
+    if (total < 0) {
+        AfxMessageBox("総切梁間隔がマイナスとなります。", MB_OK | MB_ICONEXCLAMATION);
+        return FALSE;
+    }
+    // A total of zero leaves the wale no span between its outer struts.
+    if (!IsStrutSpacingTotalPositive(total)) {
+        AfxMessageBox("総切梁間隔がゼロとなります。\n総切梁間隔がゼロより大きくなるよう、\"縦梁と切梁の芯ずれ Ｌe\" を設定してください。",
+                      MB_OK);
+        return FALSE;
+    }
+    return TRUE;
+}
+
 BOOL CStrutPositionDlg::Validate()
 {
     if (FlangeNeededButMissing())
         return ShowRefusal("縦梁の使用部材が設定されていない為、\"直線部に配置\" では腹起し長を算出できません。", IDC_BEAM_LAYOUT);
     const double total = CalcWaleLength(FALSE);
-    if (total < 0) return ShowRefusal("総切梁間隔がマイナスとなります。", 0);
+    if (!CheckStrutSpacingTotal(total)) return FALSE;
     const double le = m_editEccentricity.GetDouble();
     if (!IsInRange(le, kStrutEccentricityField))
         return ShowInvalid(kStrutEccentricityField.refusal, IDC_ECCENTRICITY);

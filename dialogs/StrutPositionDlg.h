@@ -27,6 +27,11 @@ public:
     int m_bStrutPositionChanged = 0;
 };
 
+// The total strut spacing (m) the wale spans, as the dialog and the wale page check it with any
+// number of struts in plan: FALSE after the message of a negative total (exclamation icon) or of
+// a total of zero (plain), the focus left where it is.
+BOOL CheckStrutSpacingTotal(double total);
+
 class CStrutPositionDlg : public CInputPage {
 public:
     enum { IDD = 160 };

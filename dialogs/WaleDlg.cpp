@@ -147,9 +147,16 @@ BOOL CWaleDlg::Validate() { return RowsValid() && CheckStrutSpacing(); }
 
 BOOL CWaleDlg::CheckStrutSpacing()
 {
-    if (m_bNoWales || g_StrutsInPlan == 2) return TRUE;
+    if (m_bNoWales) return TRUE;
     double length = 0.0;
-    if (!WaleLength(length)) {
+    const BOOL known = WaleLength(length);
+    // However many struts stand in plan, the wale spans their total.
+    if (known && !CheckStrutSpacingTotal(length)) {
+        OnStrutDetail();
+        return FALSE;
+    }
+    if (g_StrutsInPlan == 2) return TRUE;
+    if (!known) {
         ShowRefusal("縦梁の使用部材が設定されていない為、\"直線部に配置\" では腹起し長を算出できません。", 0);
         OnStrutDetail();
         return FALSE;

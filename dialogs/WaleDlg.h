@@ -58,7 +58,8 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    // The spacings against the wale length; on a mismatch the message, then the details.
+    // With wales, a total strut spacing above zero and the spacings against the wale length; on
+    // a refusal the message, then the details.
     BOOL CheckStrutSpacing();
     BOOL RowsValid();
     // FALSE, after its message, when no vertical-beam section is loaded to compute the wales.

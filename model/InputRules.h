@@ -5,9 +5,16 @@
 
 #include <cmath>
 
+#include "calc/Enums.h"
 #include "calc/Records.h"
+#include "model/InputRanges.h"
 #include "model/StandardRange.h"
 #include "model/Tolerance.h"
+
+// A span, a spacing or a clear length (m) the calculation divides by or lays members along is
+// none below this: the middle span between two beams, the straight part an oval's beams stand
+// on, the total of the strut spacings, the strut between the members it holds apart.
+constexpr double kShortestSpan = 0.000001;
 
 // Depth of the shaft bottom, Ht + H.
 inline double ShaftBottomDepth(const DesignConditions& dc) { return dc.shaftDepth + dc.topDepth; }
@@ -37,8 +44,40 @@ inline bool IsNotBelowShaftBottom(double depth, const DesignConditions& dc)
 // The outer frame's last section ends at the shaft bottom.
 inline bool IsAtShaftBottom(double depth, const DesignConditions& dc) { return IsSameDepth(depth, ShaftBottomDepth(dc)); }
 
-// A joint plate keeps a net width after its two bolt holes: Bf − 2·bo ≥ 0.
-inline bool HasJointPlateNetWidth(double width, double holeDiameter) { return !(width - 2 * holeDiameter < 0); }
+// A joint plate keeps a net width after its two bolt holes: Bf − 2·bo > 0. The net area divides
+// the plate's check, so a plate of exactly two holes' width has none.
+inline bool HasJointPlateNetWidth(double width, double holeDiameter) { return width - 2 * holeDiameter > 0; }
+
+// What keeps the vertical beams of an oval or rectangular outer frame from standing as laid out,
+// in the order the outer-frame page names it.
+enum class BeamLayoutFault {
+    None,
+    DistanceTooSmall,    // rectangular: the distance from the corner is not above zero
+    DistanceBeyondHalf,  // rectangular: beyond half the long side
+    NoMiddleSpan,        // rectangular, two beams a side: they stand on one another (L − 2·d ≈ 0)
+    NoStraightPart,      // oval on beams: L = B leaves no straight part to space them along
+};
+
+// The beams of a shaft of this shape with beamsPerSide beams a side at distance (m, rectangular
+// shafts only) from the corner of its long side. Without beams nothing is laid out; an oval's
+// beams are spaced (L − B)/(n − 1) apart, a rectangular shaft's two stand L − 2·d apart.
+inline BeamLayoutFault FindBeamLayoutFault(int shape, int beamsPerSide, double distance, const DesignConditions& dc)
+{
+    if (beamsPerSide <= 0) return BeamLayoutFault::None;
+    if (shape == ShaftShape::Oval)
+        return dc.longSide - dc.shortSide >= kShortestSpan ? BeamLayoutFault::None : BeamLayoutFault::NoStraightPart;
+    if (shape != ShaftShape::Rectangular) return BeamLayoutFault::None;
+    if (IsBeamDistanceTooSmall(distance)) return BeamLayoutFault::DistanceTooSmall;
+    if (IsBeamDistanceTooLarge(distance, dc.longSide)) return BeamLayoutFault::DistanceBeyondHalf;
+    if (beamsPerSide == 2 && !(dc.longSide - 2 * distance >= kShortestSpan)) return BeamLayoutFault::NoMiddleSpan;
+    return BeamLayoutFault::None;
+}
+
+// The total of the strut spacings in plan (m) leaves the wale a span: above zero, not at it.
+inline bool IsStrutSpacingTotalPositive(double total) { return total >= kShortestSpan; }
+
+// A strut of this clear length (m) has room between the members it holds apart.
+inline bool HasStrutRoom(double clearLength) { return clearLength >= kShortestSpan; }
 
 // The first count strut spacings in plan add up to the wale length.
 inline bool DoStrutSpacingsAddUp(const double* spacings, int count, double waleLength)

@@ -107,11 +107,11 @@ bool OuterFramePasses(const ProjectModel& m)
     }
     if (!IsAtShaftBottom(m.outerFrames[n - 1].zBottom, dc)) return false;
     // A rectangular shaft's stored beam distance is used as it stands unless it is 0 (not
-    // entered: the frame takes its own), so it must be one the outer-frame page accepts.
+    // entered: the frame takes its own, a third or a half of the long side), so it must be one
+    // the outer-frame page accepts, against the long side as it is now.
     const double d = m.verticalBeamSpacing;
-    if (m.shaftShape == ShaftShape::Rectangular && m.verticalBeamsPerSide != 0 && d != 0.0)
-        return !IsBeamDistanceTooSmall(d) && !IsBeamDistanceTooLarge(d, dc.longSide);
-    return true;
+    if (m.shaftShape == ShaftShape::Rectangular && d == 0.0) return true;
+    return FindBeamLayoutFault(m.shaftShape, m.verticalBeamsPerSide, d, dc) == BeamLayoutFault::None;
 }
 
 void SettleRingsAndWales(ProjectModel& m)
@@ -238,12 +238,38 @@ bool WalesPass(const ProjectModel& m)
             return false;
     if (!IsInRange(m.strutsInPlan, kStrutsInPlanField) || !IsInRange(m.strutEccentricity, kStrutEccentricityField))
         return false;
+    // However many struts stand in plan, the wale spans their total.
+    const double length = StrutSpacingTotal(m, m.verticalBeamLayout, m.strutEccentricity);
+    if (!IsStrutSpacingTotalPositive(length)) return false;
     if (m.strutsInPlan == 2) return true;
     // The spacings of the struts in plan add up to the wale's length.
     for (int i = 0; i < m.strutsInPlan - 1; ++i)
         if (!IsInRange(m.strutSpacings[i], kStrutSpacingField)) return false;
-    const double length = StrutSpacingTotal(m, m.verticalBeamLayout, m.strutEccentricity);
     return DoStrutSpacingsAddUp(m.strutSpacings, m.strutsInPlan - 1, length);
+}
+
+int HighestRingSection(const ProjectModel& m)
+{
+    int highest = -1;
+    for (int i = 0; i < m.outerFrameCount && i < kMaxOuterFrames; ++i) {
+        const int ring = m.outerFrames[i].ringSection;
+        if (IsLoadedSteelSection(ring) && (highest == -1 || g_SteelSections[ring].height > g_SteelSections[highest].height))
+            highest = ring;
+    }
+    return highest;
+}
+
+bool StrutClearLength(const ProjectModel& m, int waleSection, double& length)
+{
+    if (!IsLoadedSteelSection(m.verticalBeamSection)) return false;
+    const bool wales = m.noWales == 0;
+    if (wales && !IsLoadedSteelSection(waleSection)) return false;
+    const double beam = g_SteelSections[m.verticalBeamSection].height;
+    const double wale = wales ? g_SteelSections[waleSection].height : 0.0;
+    const int ring = HighestRingSection(m);
+    const double frame = ring == -1 ? kStrutRingAllowance : g_SteelSections[ring].height;
+    length = m.designConditions.shortSide - 0.001 * (frame + 2 * (beam + wale));
+    return true;
 }
 
 bool StrutsPass(const ProjectModel& m)
@@ -253,6 +279,11 @@ bool StrutsPass(const ProjectModel& m)
     for (int i = 0; i < m.strutLevelCount; ++i)
         if (!IsLoadedSteelSection(m.strutLevels[i].strutSection) || !IsInRange(m.strutLevels[i].strutCount, kMemberStackField))
             return false;
+    // Its length is its buckling length: a strut with no room has none.
+    for (int i = 0; i < m.strutLevelCount; ++i) {
+        double length = 0.0;
+        if (!StrutClearLength(m, m.strutLevels[i].waleSection, length) || !HasStrutRoom(length)) return false;
+    }
     return true;
 }
 

@@ -40,6 +40,16 @@ bool ConstructionStepsPass(const ProjectModel& m);
 bool VerticalBeamSectionPasses(const ProjectModel& m);
 bool WalesPass(const ProjectModel& m);
 bool StrutsPass(const ProjectModel& m);
+// What the strut calculation allows for the outer frame at one end of a strut: the height of
+// the highest ring of the sections (the first of equal ones; -1 when no section has a ring),
+// else kStrutRingAllowance mm.
+constexpr double kStrutRingAllowance = 50.0;
+int HighestRingSection(const ProjectModel& m);
+// The clear length (m) of a strut across the short side between what it holds apart, as the
+// strut calculation takes it: B less the ring allowance, and at both ends the vertical beam and,
+// with wales, the level's wale (waleSection). False, length untouched, when the vertical beam or
+// a wale in use is not a loaded section.
+bool StrutClearLength(const ProjectModel& m, int waleSection, double& length);
 // Whether a strut-depth row in use is the levelling concrete.
 bool HasLevellingConcreteRow(const ProjectModel& m);
 // Passes at once without a levelling-concrete row.

@@ -65,8 +65,8 @@ const char* const kProjects[] = {"circular", "oval_beams", "oval_free", "rectang
 
 CString Fixture(const std::string& name) { return CString(ZELKORA_SOURCE_DIR "/tests/batch/fixtures/") + name.c_str(); }
 CString Damaged(const std::string& name) { return CString(ZELKORA_SOURCE_DIR "/tests/batch/damaged/") + name.c_str(); }
-// The damaged projects the reader refuses live once, in the fuzz corpus that replays them.
-CString RefusedProject(const std::string& name)
+// The damaged projects the fuzz corpus replays live once, there.
+CString CorpusProject(const std::string& name)
 {
     return CString(ZELKORA_SOURCE_DIR "/fuzz/corpus/project/") + name.c_str();
 }
@@ -301,13 +301,136 @@ TEST(Batch, BeamCountsTheShapesPageDoesNotListAreRefusedAsDamaged)
                              "project-oval-beams-per-side-1.zkr"}) {
         SCOPED_TRACE(name);
         TempFolder folder;
-        const BatchRun run = RunBatch(RefusedProject(name), folder.File("out"));
+        const BatchRun run = RunBatch(CorpusProject(name), folder.File("out"));
         EXPECT_EQ(run.status, 1);
         EXPECT_NE(run.output.find(u8"ファイルの形式が正しくありません。"), std::string::npos) << run.output;
         EXPECT_NE(run.output.find(name), std::string::npos) << run.output;
         for (const char* bad : {"nan", "inf"}) EXPECT_EQ(run.output.find(bad), std::string::npos) << run.output;
         EXPECT_FALSE(AfxFolderExists(folder.File("out")));
     }
+}
+
+TEST(Batch, SpansSpacingsAndStrutsOfNothingStopAtTheirPage)
+{
+    // Damaged projects (damaged/PROVENANCE.md) and variants of the fixtures with other
+    // dimensions, counts, sections and units, saved by the document: each holds a value its page
+    // refuses because the calculation would divide by nothing or lay a member along a negative
+    // length. Each opens with no valid result and stops the run at that page; nothing is written.
+    testing_support::MessageBoxRecorder boxes;
+    CZelkoDoc doc;
+    ASSERT_TRUE(doc.LoadLinerPlateCatalogue() && doc.LoadSteelCatalogue());
+    TempFolder folder;
+    auto variant = [&](const char* fixture, LPCTSTR name, const std::function<void()>& change) {
+        EXPECT_TRUE(doc.OnOpenDocument(Fixture(fixture)));
+        change();
+        EXPECT_TRUE(doc.OnSaveDocument(folder.File(name)));
+        return folder.File(name);
+    };
+    // The largest section of the steel catalogue.
+    auto largest = [] {
+        int best = 0;
+        for (int k = 1; k < g_SteelSectionCount; ++k)
+            if (g_SteelSections[k].height > g_SteelSections[best].height) best = k;
+        return best;
+    };
+    const struct {
+        CString project;
+        const char* page;
+    } cases[] = {
+        {CorpusProject("project-rect-two-beams-at-half-length.zkr"), u8"外枠"},
+        {CorpusProject("project-rect-two-beams-at-half-length.zkq"), u8"外枠"},
+        {CorpusProject("project-oval-length-equals-width-2-beams.zkr"), u8"外枠"},
+        {CorpusProject("project-oval-length-equals-width-14-beams.zkr"), u8"外枠"},
+        {CorpusProject("project-oval-wale-length-zero.zkr"), u8"腹起し"},
+        {CorpusProject("project-oval-narrow-strut-negative-length.zkr"), u8"切梁"},
+        {CorpusProject("project-rect-joint-plate-no-net-width.zkr"), u8"補強材継手部"},
+        // Two beams at half a longer side, and left there when the long side was lowered.
+        {variant("rectangular_beams.zkr", "rect-5m-two-beams-at-2.5.zkr",
+                 [] {
+                     g_DesignConditions.longSide = 5.0;
+                     g_VerticalBeamsPerSide = 2;
+                     g_VerticalBeamSpacing = 2.5;
+                 }),
+         u8"外枠"},
+        {variant("rectangular_beams.zkq", "rect-lowered-to-6m.zkq",
+                 [] {
+                     g_DesignConditions.longSide = 6.0;
+                     g_VerticalBeamsPerSide = 2;
+                     g_VerticalBeamSpacing = 3.0;
+                 }),
+         u8"外枠"},
+        // An oval of L = B on five beams, in conventional units.
+        {variant("oval_beams.zkq", "oval-square-5-beams.zkq",
+                 [] {
+                     g_DesignConditions.longSide = g_DesignConditions.shortSide;
+                     g_VerticalBeamsPerSide = 5;
+                 }),
+         u8"外枠"},
+        // A total of zero with the beams in the straight part (their flange taken off), and a
+        // negative one with four struts in plan whose spacings still add up.
+        {variant("oval_beams.zkr", "oval-zero-total-straight-part.zkr",
+                 [] {
+                     const DesignConditions& dc = g_DesignConditions;
+                     g_NoWales = 0;
+                     g_StrutsInPlan = 2;
+                     std::fill(std::begin(g_StrutSpacings), std::end(g_StrutSpacings), 0.0);
+                     g_VerticalBeamLayout = VerticalBeamLayout::InStraightPart;
+                     g_StrutEccentricity =
+                         -(dc.longSide - dc.shortSide - 0.001 * g_SteelSections[g_VerticalBeamSection].width) / 2;
+                 }),
+         u8"腹起し"},
+        // A strut with no room: the largest section as every wale across a short side of 1.2 m.
+        {variant("oval_beams.zkq", "oval-largest-wales-narrow.zkq",
+                 [&] {
+                     g_NoWales = 0;
+                     g_DesignConditions.shortSide = 1.2;
+                     for (int i = 0; i < g_StrutLevelCount; ++i) g_StrutLevels[i].waleSection = largest();
+                 }),
+         u8"切梁"},
+        // A plate of no net width in the second section, in centimetres.
+        {variant("rectangular_rings.zkq", "rings-plate-3.6-holes-1.8.zkq",
+                 [] {
+                     g_JointPlates[1].width = 3.6;
+                     g_JointPlates[1].holeDiameter = 1.8;
+                 }),
+         u8"補強材継手部"},
+    };
+    int run = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.project.ToUtf8());
+        const size_t shown = boxes.Shown().size();
+        ASSERT_TRUE(doc.OnOpenDocument(c.project));
+        EXPECT_EQ(boxes.Shown().size(), shown);
+        EXPECT_FALSE(doc.AreResultsComplete());
+        CString out;
+        out.Format("out%d", ++run);
+        out = folder.File(out);
+        const BatchRun batch = RunBatch(c.project, out);
+        EXPECT_EQ(batch.status, 1);
+        EXPECT_EQ(batch.output, std::string(u8"[条件][") + c.page + u8"] ﾀﾞｲｱﾛｸﾞﾎﾞｯｸｽに不正な入力があります。\n");
+        EXPECT_FALSE(AfxFolderExists(out));
+    }
+}
+
+TEST(Batch, BeamsMovedInBeforeTheLongSideIsLoweredStillReport)
+{
+    // The other half of the lowered route: two beams at 3 m on a long side of 9 m report.
+    testing_support::MessageBoxRecorder boxes;
+    CZelkoDoc doc;
+    ASSERT_TRUE(doc.LoadLinerPlateCatalogue() && doc.LoadSteelCatalogue());
+    TempFolder folder;
+    ASSERT_TRUE(doc.OnOpenDocument(Fixture("rectangular_beams.zkq")));
+    g_DesignConditions.longSide = 9.0;
+    g_VerticalBeamsPerSide = 2;
+    g_VerticalBeamSpacing = 3.0;
+    ASSERT_TRUE(doc.OnSaveDocument(folder.File("rect-9m.zkq")));
+    const CString out = folder.File("out");
+    const BatchRun batch = RunBatch(folder.File("rect-9m.zkq"), out);
+    EXPECT_EQ(batch.status, 0) << batch.output;
+    EXPECT_EQ(batch.output, "");
+    const std::string report = testing_support::ReadFileBytes(out + "/report/ZELKOMKS.OUT");
+    EXPECT_FALSE(report.empty());
+    for (const char* bad : {"nan", "inf", "NAN", "INF"}) EXPECT_EQ(report.find(bad), std::string::npos) << bad;
 }
 
 TEST(Batch, ARectangularShaftFiftyMetresLongGivesItsDrawingsAndReport)

@@ -359,31 +359,96 @@ TEST_F(OuterFrameDlgTest, PassingRowsEdgeCasesAreStored)
     ExpectFrame(g_OuterFrames[2], -1, -1, 0, 0, 0);
 }
 
-TEST_F(OuterFrameDlgTest, BeamDistanceOfARectangularShaftIsCheckedWithPlainMessages)
+namespace {
+
+const char kNoMiddleSpan[] = "縦梁が２本の場合は、縦梁の位置を長辺の半分より小さい値で設定してください。";
+const char kNoStraightPart[] = "長辺と短辺が等しい為、縦梁を配置する直線部がありません。\n"
+                               "縦梁本数を 0 とするか、設計条件で長辺を短辺より大きい値に設定してください。";
+
+}  // namespace
+
+TEST_F(OuterFrameDlgTest, BeamsThatCannotStandAsLaidOutAreRefusedWithPlainMessages)
 {
+    // Rectangular shafts L = 4.0 m (the distance typed), ovals B = 3.0 m (the long side varied);
+    // just inside each bound is stored, the bound itself refused.
     struct Case {
+        int shape, beams;
+        double longSide;
+        const char* typed;    // the distance, rectangular shafts
+        const char* message;  // null: stored
+    } cases[] = {
+        {ShaftShape::Rectangular, 1, 4.0, "0", "縦梁の位置をゼロ以外の数値で設定してください。"},
+        {ShaftShape::Rectangular, 1, 4.0, "2.01", "長辺の半分を超える値は設定できません。"},
+        {ShaftShape::Rectangular, 2, 4.0, "2.01", "長辺の半分を超える値は設定できません。"},
+        // One beam a side at L/2 is the page's own default; two there stand on one another.
+        {ShaftShape::Rectangular, 1, 4.0, "2.0", nullptr},
+        {ShaftShape::Rectangular, 2, 4.0, "2.0", kNoMiddleSpan},
+        {ShaftShape::Rectangular, 2, 4.0, "1.9999", nullptr},
+        {ShaftShape::Oval, 2, 3.0, nullptr, kNoStraightPart},
+        {ShaftShape::Oval, 14, 3.0, nullptr, kNoStraightPart},
+        {ShaftShape::Oval, 14, 3.001, nullptr, nullptr},
+        // Without beams an oval with B = L is a standard design.
+        {ShaftShape::Oval, 0, 3.0, nullptr, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.beams << " beams, L " << c.longSide << ", d " << (c.typed ? c.typed : "-"));
+        SetUp();
+        UseShape(c.shape, c.beams);
+        g_DesignConditions.longSide = c.longSide;
+        g_VerticalBeamSpacing = 1.0;
+        RunPage([&](CDialogDriver& d, Page& page) {
+            TypeFrameRow(d, page, 0, "10", Plate32, -1, nullptr);
+            if (c.typed) d.Type(Page::IDC_DISTANCE, c.typed);
+            d.Click(IDOK);
+            EXPECT_EQ(d.Ended(), !c.message);
+            if (c.message) {
+                EXPECT_EQ(FocusId(), IDOK);  // not moved
+                d.Close();
+            }
+        });
+        if (c.message) {
+            EXPECT_EQ(Messages(), std::vector<CString>{c.message});
+            EXPECT_EQ(LastBox().Icon(), 0u);
+            EXPECT_EQ(g_OuterFrameCount, 0);
+        } else {
+            for (const CString& text : Messages()) ADD_FAILURE() << text.ToUtf8();
+            EXPECT_EQ(g_OuterFrameCount, 1);
+            EXPECT_EQ(g_VerticalBeamsPerSide, c.beams);
+        }
+    }
+}
+
+TEST_F(OuterFrameDlgTest, EveryCommandButtonHoldsTheBeamChecks)
+{
+    // The results, the scale figure, the automatic design and the limit depth all compute the
+    // frame with the beams as chosen: each refuses with the page's message and opens nothing
+    // (an unscripted dialog would fail the test). The focus stays on the button.
+    struct Case {
+        int shape, beams;
+        double longSide;
         const char* typed;
         const char* message;
     } cases[] = {
-        {"0", "縦梁の位置をゼロ以外の数値で設定してください。"},
-        {"2.01", "長辺の半分を超える値は設定できません。"},
+        {ShaftShape::Rectangular, 2, 4.0, "2.0", kNoMiddleSpan},
+        {ShaftShape::Oval, 5, 3.0, nullptr, kNoStraightPart},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.typed);
-        SetUp();
-        UseShape(ShaftShape::Rectangular, 1);
-        g_VerticalBeamSpacing = 2.0;
-        RunPage([&](CDialogDriver& d, Page& page) {
-            TypeFrameRow(d, page, 0, "10", Plate32, -1, nullptr);
-            d.Type(Page::IDC_DISTANCE, c.typed);
-            d.Click(IDOK);
-            EXPECT_FALSE(d.Ended());
-            EXPECT_EQ(FocusId(), IDOK);  // not moved
-            d.Close();
-        });
-        EXPECT_EQ(Messages(), std::vector<CString>{c.message});
-        EXPECT_EQ(LastBox().Icon(), 0u);
-        EXPECT_EQ(g_OuterFrameCount, 0);
+        for (int button : {(int)Page::IDC_RESULTS, (int)Page::IDC_SCALING, (int)IDC_PAGE_AUTO_DESIGN, (int)Page::IDC_LIMIT_DEPTH}) {
+            SCOPED_TRACE(testing::Message() << c.beams << " beams, button " << button);
+            SetUp();
+            UseShape(c.shape, c.beams);
+            g_DesignConditions.longSide = c.longSide;
+            RunPage([&](CDialogDriver& d, Page& page) {
+                TypeFrameRow(d, page, 0, "10", Plate32, -1, nullptr);
+                if (c.typed) d.Type(Page::IDC_DISTANCE, c.typed);
+                d.Click(button);
+                EXPECT_FALSE(d.Ended());
+                EXPECT_EQ(FocusId(), button);
+                d.Close();
+            });
+            EXPECT_EQ(Messages(), std::vector<CString>{c.message});
+            EXPECT_EQ(LastBox().Icon(), 0u);
+        }
     }
 }
 

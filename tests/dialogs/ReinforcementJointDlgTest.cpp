@@ -148,7 +148,9 @@ TEST_F(JointPageTest, RefusedValuesOpenTheirTabOnTheirCell)
         {Dlg::kPlateTab, 7, "1000", 7, "\"継手板厚 ｔf\" は 0.1 ～ 999.9 の範囲で入力してください。"},
         {Dlg::kPlateTab, 8, "0", 8, "\"ﾎﾞﾙﾄ孔径 ｂo\" は 0.1 ～ 999.9 の範囲で入力してください。"},
         {Dlg::kPlateTab, 8, "75.1", 6, "継手板の有効断面積 ＜ ０ となっています。\nＢf - 2 ｂo ＞ ０ の範囲で入力してください。"},
-        {Dlg::kPlateTab, 8, "75", 0, nullptr},  // Ｂf exactly 2 ｂo
+        // Ｂf exactly 2 ｂo leaves no net width, as the message says; a tenth of a millimetre does.
+        {Dlg::kPlateTab, 8, "75", 6, "継手板の有効断面積 ＜ ０ となっています。\nＢf - 2 ｂo ＞ ０ の範囲で入力してください。"},
+        {Dlg::kPlateTab, 8, "74.9", 0, nullptr},
         {Dlg::kBoltTab, 6, "0", 6, "\"ﾎﾞﾙﾄ本数\" は 1 ～ 99 の範囲で入力してください。"},
         {Dlg::kBoltTab, 7, "0", 7, "\"有効断面積 Ａb\" は 0.001 ～ 99999.9 の範囲で入力してください。"},
         {Dlg::kBoltTab, 7, "99999.9", 0, nullptr},

@@ -154,6 +154,87 @@ TEST_F(StrutDlgTest, RefusesLevelsWithoutMemberOrCount)
     }
 }
 
+TEST_F(StrutDlgTest, AStrutWithNoRoomAcrossTheShortSideIsRefused)
+{
+    // The length B − ring H − 2 (beam H + wale H): with the H125 ring, the H200 beam and (oval)
+    // the H150 wales it is none at B = 0.825 m, without wales (rectangular) at B = 0.525 m. A
+    // millimetre more stores. The short side is changed under the computed stages: the page
+    // reads it as the calculation will.
+    struct Case {
+        int shape;
+        double shortSide;
+        bool refused;
+    } cases[] = {
+        {ShaftShape::Oval, 0.825, true},
+        {ShaftShape::Oval, 0.5, true},
+        {ShaftShape::Oval, 0.826, false},
+        {ShaftShape::Rectangular, 0.525, true},
+        {ShaftShape::Rectangular, 0.526, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "shape " << c.shape << ", B " << c.shortSide);
+        SetUp();
+        StoreHandLoadedProject(c.shape, H125, 1);
+        g_DesignConditions.shortSide = c.shortSide;
+        doc.SetModifiedFlag(FALSE);  // the case before may have stored
+        RunDlg<Page>([&](CDialogDriver& d, Page& page) {
+            ChooseStrut(d, page, 1, H150, "1");
+            d.Click(IDOK);
+            EXPECT_EQ(!!d.Ended(), !c.refused);
+            if (!c.refused) return;
+            EXPECT_EQ(FocusId(), IDOK);  // not moved
+            d.Close();
+        });
+        const std::vector<CString> shown = Messages();
+        if (!c.refused) {
+            for (const CString& text : shown) ADD_FAILURE() << text.ToUtf8();
+            EXPECT_EQ(g_StrutLevels[1].strutSection, H150);
+            continue;
+        }
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(LastBox().Icon(), 0u);
+        EXPECT_EQ(g_StrutLevels[1].strutSection, H125);
+        EXPECT_FALSE(doc.IsModified());
+        // Every member across the short side is named, the wales only where they stand.
+        EXPECT_EQ(shown[0].Find("縦梁 H-200x200x8x12 H-200 ×２") >= 0, true) << shown[0].ToUtf8();
+        EXPECT_EQ(shown[0].Find("腹起し H-150x150x7x10 H-150 ×２") >= 0, c.shape == ShaftShape::Oval) << shown[0].ToUtf8();
+        EXPECT_EQ(shown[0].Find("補強ﾘﾝｸﾞ H-125x125x6.5x9 H-125") >= 0, true) << shown[0].ToUtf8();
+    }
+    // The whole text, at the boundary itself.
+    SetUp();
+    StoreHandLoadedProject(ShaftShape::Oval, H125, 1);
+    g_DesignConditions.shortSide = 0.825;
+    RunDlg<Page>([&](CDialogDriver& d, Page&) {
+        d.Click(IDOK);
+        d.Close();
+    });
+    EXPECT_EQ(Messages(), std::vector<CString>{"切梁[ 1] (深度  2.000 m) の長さが 0.0 mm となり、切梁を配置できません。\n"
+                                                "短辺 Ｂ(  0.825 m ) の中に次の部材が納まりません。\n"
+                                                "　縦梁 H-200x200x8x12 H-200 ×２\n"
+                                                "　腹起し H-150x150x7x10 H-150 ×２\n"
+                                                "　補強ﾘﾝｸﾞ H-125x125x6.5x9 H-125\n"
+                                                "部材を小さくするか、設計条件で短辺 Ｂ を大きくしてください。"});
+}
+
+TEST_F(StrutDlgTest, TheResultsAndTheAutomaticDesignHoldTheStrutRoomToo)
+{
+    for (int button : {(int)Page::IDC_RESULTS, (int)IDC_PAGE_AUTO_DESIGN}) {
+        SCOPED_TRACE(button);
+        SetUp();
+        StoreHandLoadedProject(ShaftShape::Oval, H125, 1);
+        g_DesignConditions.shortSide = 0.8;
+        // Nothing opens: an unscripted dialog would fail the test.
+        RunDlg<Page>([&](CDialogDriver& d, Page&) {
+            d.Click(button);
+            EXPECT_FALSE(d.Ended());
+            d.Close();
+        });
+        const std::vector<CString> shown = Messages();
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].Find("切梁[ 1]"), 0) << shown[0].ToUtf8();
+    }
+}
+
 TEST_F(StrutDlgTest, AnUnchangedPageWithValidResultsComputesNothing)
 {
     StoreHandLoadedProject(ShaftShape::Oval, H150, 1);

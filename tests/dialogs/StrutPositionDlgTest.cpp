@@ -163,6 +163,52 @@ TEST_F(StrutPositionDlgTest, RefusesWithItsMessageAndFocus)
     }
 }
 
+TEST_F(StrutPositionDlgTest, ATotalOfZeroIsRefusedWithAPlainMessageHoweverManyStruts)
+{
+    // B 3.0, L 4.57: L − B + 2·le is 0 at le = −0.785 (a hair above 0 in binary fractions), and
+    // with the H-200 flange taken off in the straight part at le = −0.685. Two struts enter no
+    // spacing; four cannot add theirs up to nothing, but the total is what is refused.
+    const char zero[] = "総切梁間隔がゼロとなります。\n総切梁間隔がゼロより大きくなるよう、\"縦梁と切梁の芯ずれ Ｌe\" を設定してください。";
+    struct Case {
+        const char* struts;
+        int layout;
+        const char* le;
+        const char* message;  // null: stored
+    } cases[] = {
+        {"2", 0, "-0.785", zero},
+        {"4", 0, "-0.785", zero},
+        {"2", 1, "-0.685", zero},
+        {"2", 0, "-0.784", nullptr},
+        {"2", 1, "-0.684", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.struts << " struts, layout " << c.layout << ", le " << c.le);
+        SetUp();
+        UseShaft(ShaftShape::Oval);
+        g_DesignConditions.longSide = 4.57;
+        g_VerticalBeamSection = H200;
+        StorePositions(4, {0.5, 0.5, 0.57}, 0.0, c.layout);
+        RunDlg<Dlg>([&](CDialogDriver& d, Dlg&) {
+            d.PickText(Dlg::IDC_STRUT_COUNT, c.struts);
+            d.Type(Dlg::IDC_ECCENTRICITY, c.le);
+            d.Click(IDOK);
+            EXPECT_EQ(d.Ended(), !c.message);
+            if (!c.message) return;
+            EXPECT_EQ(FocusId(), IDOK);  // not moved
+            d.Close();
+        });
+        if (c.message) {
+            EXPECT_EQ(Messages(), std::vector<CString>{c.message});
+            EXPECT_EQ(LastBox().Icon(), 0u);
+            EXPECT_EQ(g_StrutsInPlan, 4);
+            EXPECT_FALSE(doc.IsModified());
+        } else {
+            for (const CString& text : Messages()) ADD_FAILURE() << text.ToUtf8();
+            EXPECT_EQ(g_StrutsInPlan, 2);
+        }
+    }
+}
+
 TEST_F(StrutPositionDlgTest, StraightPartLayoutTakesTheFlangeOffTheWale)
 {
     UseShaft(ShaftShape::Oval);

@@ -6,6 +6,9 @@
 // the unsaved rows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include "calc/Enums.h"
 #include "dialogs/StrutPositionDlg.h"
 #include "dialogs/WaleAutoDesignDlg.h"
@@ -271,6 +274,50 @@ TEST_F(WaleDlgTest, StrutSpacingsMustAddUpToTheWaleLength)
             EXPECT_EQ(g_InputDone[InputPage::Wales], 0);
         } else {
             EXPECT_TRUE(Messages().empty());
+            EXPECT_EQ(g_InputDone[InputPage::Wales], 1);
+        }
+    }
+}
+
+TEST_F(WaleDlgTest, ATotalStrutSpacingOfNothingOpensTheDetailsWithTwoStrutsToo)
+{
+    // B 3.0, L 4.57: the total 1.57 + 2·le is 0 at le = −0.785 and below 0 under it. Two struts
+    // enter no spacing, but the wale still spans their total; a millimetre is stored.
+    struct Case {
+        const char* le;
+        double eccentricity;
+        const char* message;  // null: stored
+        UINT icon;
+    } cases[] = {
+        {"-0.785", -0.785, "総切梁間隔がゼロとなります。\n総切梁間隔がゼロより大きくなるよう、\"縦梁と切梁の芯ずれ Ｌe\" を設定してください。", 0},
+        {"-1.0", -1.0, "総切梁間隔がマイナスとなります。", MB_ICONEXCLAMATION},
+        {"-0.7845", -0.7845, nullptr, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.le);
+        SetUp();
+        StoreHandLoadedProject(ShaftShape::Oval, H125, 1);
+        g_StrutsInPlan = 2;
+        std::fill(std::begin(g_StrutSpacings), std::end(g_StrutSpacings), 0.0);
+        g_StrutEccentricity = c.eccentricity;
+        BOOL detailsOpened = FALSE;
+        if (c.message)
+            UI().OnDialog(CStrutPositionDlg::IDD, [&](CDialogDriver& d) {
+                detailsOpened = TRUE;
+                d.Click(IDCANCEL);
+            });
+        RunDlg<Page>([&](CDialogDriver& d, Page&) {
+            d.Click(IDOK);
+            EXPECT_EQ(!!d.Ended(), c.message == nullptr);
+            if (!d.Ended()) d.Close();
+        });
+        EXPECT_EQ(detailsOpened, c.message != nullptr);
+        if (c.message) {
+            EXPECT_EQ(Messages(), std::vector<CString>{c.message});
+            EXPECT_EQ(UI().MessageBoxes().back().Icon(), c.icon);
+            EXPECT_EQ(g_InputDone[InputPage::Wales], 0);
+        } else {
+            for (const CString& text : Messages()) ADD_FAILURE() << text.ToUtf8();
             EXPECT_EQ(g_InputDone[InputPage::Wales], 1);
         }
     }

@@ -91,8 +91,14 @@ TEST(DamagedFiles, EachKnownFaultIsRefused)
     }
     // A name cut inside its last character is read without the broken byte. A ring pitch no
     // page accepts opens as stored, for the recalculation to name the outer frame, and its stored
-    // results are not valid (the fuzz model check holds both).
-    for (const char* file : {"project-name-lone-lead-byte.zkr", "project-ring-pitch-4294967296.zkq"}) {
+    // results are not valid (the fuzz model check holds both); so do spans, spacings and lengths
+    // of nothing that their pages refuse: beams on one another, an oval on beams with no straight
+    // part, a strut spacing total of zero, a strut with no room, a joint plate with no net width.
+    for (const char* file : {"project-name-lone-lead-byte.zkr", "project-ring-pitch-4294967296.zkq",
+                             "project-rect-two-beams-at-half-length.zkr", "project-rect-two-beams-at-half-length.zkq",
+                             "project-oval-length-equals-width-2-beams.zkr", "project-oval-length-equals-width-14-beams.zkr",
+                             "project-oval-wale-length-zero.zkr", "project-oval-narrow-strut-negative-length.zkr",
+                             "project-rect-joint-plate-no-net-width.zkr"}) {
         SCOPED_TRACE(file);
         fuzz::Verdict verdict =
             fuzz::FindReader("project")(ReadAll(CString(ZELKORA_SOURCE_DIR "/fuzz/corpus/project/") + file));

@@ -119,6 +119,33 @@ const InvalidCase kInvalid[] = {
      InputPage::OuterFrame, ResultStage::OuterFrame},
     {"BeamDistanceBeyondHalfTheLongSide", RectBeams, [] { g_VerticalBeamSpacing = 2.0 + 2e-6; }, "外枠",
      ID_OUTER_FRAME, InputPage::OuterFrame, ResultStage::OuterFrame},
+    // Two beams a side at half the long side stand on one another: no middle span L − 2·d,
+    // also within the page's micrometre. One beam there is the page's default (kPassing).
+    {"TwoBeamsAtHalfTheLongSide", RectBeams, [] { g_VerticalBeamsPerSide = 2; g_VerticalBeamSpacing = 2.0; }, "外枠",
+     ID_OUTER_FRAME, InputPage::OuterFrame, ResultStage::OuterFrame},
+    {"TwoBeamsLeavingLessThanAMicrometre", RectBeams,
+     [] {
+         g_VerticalBeamsPerSide = 2;
+         g_VerticalBeamSpacing = 2.0 - 0.4e-6;
+     },
+     "外枠", ID_OUTER_FRAME, InputPage::OuterFrame, ResultStage::OuterFrame},
+    // Beams placed on a longer side, then the long side lowered on the design-conditions page.
+    {"TwoBeamsLeftAtHalfALoweredLongSide", RectBeams,
+     [] {
+         g_VerticalBeamsPerSide = 2;
+         g_VerticalBeamSpacing = 3.0;
+         g_DesignConditions.longSide = 6.0;
+     },
+     "外枠", ID_OUTER_FRAME, InputPage::OuterFrame, ResultStage::OuterFrame},
+    // An oval on beams spaces them along L − B.
+    {"OvalOnTwoBeamsWithLengthEqualToWidth", OvalBeams, [] { g_DesignConditions.longSide = 3.0; }, "外枠",
+     ID_OUTER_FRAME, InputPage::OuterFrame, ResultStage::OuterFrame},
+    {"OvalOnFourteenBeamsWithLessThanAMicrometreOfStraight", OvalBeams,
+     [] {
+         g_VerticalBeamsPerSide = 14;
+         g_DesignConditions.longSide = 3.0 + 0.9e-6;
+     },
+     "外枠", ID_OUTER_FRAME, InputPage::OuterFrame, ResultStage::OuterFrame},
     {"JointPositionBelowTheSIRange", Rings, [] { g_JointPositionsShort[1] = 0.9; }, "継手位置", ID_JOINT_POSITIONS,
      InputPage::JointPositions, -1},
     {"JointPositionBeyondTheSIRange", Rings, [] { g_JointPositionsLong[0] = 10000; }, "継手位置",
@@ -128,6 +155,9 @@ const InvalidCase kInvalid[] = {
      InputPage::JointPositions, -1},
     {"JointPlateNarrowerThanItsHoles", Rings, [] { g_JointPlates[1].width = 35.9; }, "補強材継手部",
      ID_REINFORCEMENT_JOINTS, InputPage::ReinforcementJoints, ResultStage::Joints},
+    // Exactly two holes wide: no net width.
+    {"JointPlateOfNoNetWidth", Rings, [] { g_JointPlates[0].width = 36.0; }, "補強材継手部", ID_REINFORCEMENT_JOINTS,
+     InputPage::ReinforcementJoints, ResultStage::Joints},
     {"NoBolts", Rings, [] { g_JointBolts[0].boltCount = 0; }, "補強材継手部", ID_REINFORCEMENT_JOINTS,
      InputPage::ReinforcementJoints, ResultStage::Joints},
     {"BoltAreaTooSmall", Rings, [] { g_JointBolts[1].boltArea = 0.0009; }, "補強材継手部", ID_REINFORCEMENT_JOINTS,
@@ -184,6 +214,44 @@ const InvalidCase kInvalid[] = {
          g_StrutSpacings[1] = 4.1;
      },
      "腹起し", ID_WALES, InputPage::Wales, ResultStage::Wales},
+    // The total of the strut spacings L − B − flange (straight part) + 2·le is what the wale
+    // spans, with two struts in plan as with more: at zero or below it spans nothing.
+    {"StrutSpacingTotalOfZeroWithTwoStruts", OvalBeams,
+     [] {
+         g_NoWales = 0;
+         g_StrutsInPlan = 2;
+         g_StrutEccentricity = -1.5;
+     },
+     "腹起し", ID_WALES, InputPage::Wales, ResultStage::Wales},
+    {"StrutSpacingTotalNegativeWithTwoStruts", OvalBeams,
+     [] {
+         g_NoWales = 0;
+         g_StrutsInPlan = 2;
+         g_StrutEccentricity = -5.0;
+     },
+     "腹起し", ID_WALES, InputPage::Wales, ResultStage::Wales},
+    {"StrutSpacingTotalOfZeroInTheStraightPart", OvalBeams,
+     [] {
+         // 6 − 3 − 0.3 (the H-300 flange) + 2 × (−1.35).
+         g_NoWales = 0;
+         g_StrutsInPlan = 2;
+         g_VerticalBeamLayout = VerticalBeamLayout::InStraightPart;
+         g_StrutEccentricity = -1.35;
+     },
+     "腹起し", ID_WALES, InputPage::Wales, ResultStage::Wales},
+    // A strut between the H-300 beams and H-250 wales under the H-200 ring: 1.3 m across.
+    {"StrutWithNoRoomAcrossTheShortSide", OvalBeams,
+     [] {
+         g_NoWales = 0;
+         g_DesignConditions.shortSide = 1.3;
+     },
+     "切梁", ID_STRUTS, InputPage::Struts, ResultStage::Struts},
+    {"StrutLongerMembersThanTheShortSide", OvalBeams,
+     [] {
+         g_NoWales = 0;
+         g_DesignConditions.shortSide = 1.0;
+     },
+     "切梁", ID_STRUTS, InputPage::Struts, ResultStage::Struts},
     {"NoStrutMember", RectBeams, [] { g_StrutLevels[2].strutSection = -1; }, "切梁", ID_STRUTS, InputPage::Struts,
      ResultStage::Struts},
     {"StrutBeyondTheCatalogue", OvalBeams, [] { g_StrutLevels[0].strutSection = g_SteelSectionCount; }, "切梁",
@@ -306,6 +374,36 @@ const PassingCase kPassing[] = {
     // Half the long side (within the page's micrometre), and 0: not entered, the frame takes its own.
     {"BeamDistanceAtHalfTheLongSide", RectBeams, [] { g_VerticalBeamSpacing = 2.0 + 0.9e-6; }},
     {"BeamDistanceNotEntered", RectBeams, [] { g_VerticalBeamSpacing = 0.0; }},
+    // Two beams leaving a micrometre between them, or not placed (the frame puts them at L/3).
+    {"TwoBeamsLeavingAMicrometre", RectBeams,
+     [] {
+         g_VerticalBeamsPerSide = 2;
+         g_VerticalBeamSpacing = 2.0 - 0.5e-6;
+     }},
+    {"TwoBeamsNotPlaced", RectBeams,
+     [] {
+         g_VerticalBeamsPerSide = 2;
+         g_VerticalBeamSpacing = 0.0;
+     }},
+    {"OvalOnFourteenBeamsWithAMillimetreOfStraight", OvalBeams,
+     [] {
+         g_VerticalBeamsPerSide = 14;
+         g_DesignConditions.longSide = 3.001;
+     }},
+    // An oval of B = L without beams is a standard design.
+    {"OvalWithoutBeamsWithLengthEqualToWidth", [] { BuildOvalProject(false); }, [] { g_DesignConditions.longSide = 3.0; }},
+    {"JointPlateATenthOfAMillimetreWiderThanItsHoles", Rings, [] { g_JointPlates[0].width = 36.1; }},
+    {"StrutSpacingTotalOfAMillimetreWithTwoStruts", OvalBeams,
+     [] {
+         g_NoWales = 0;
+         g_StrutsInPlan = 2;
+         g_StrutEccentricity = -1.4995;
+     }},
+    {"StrutWithAMillimetreOfRoom", OvalBeams,
+     [] {
+         g_NoWales = 0;
+         g_DesignConditions.shortSide = 1.301;
+     }},
     {"RingPitchAtFourMetres", Rings, [] { g_OuterFrames[1].ringPitch = 4.0; }},
     {"EccentricityAtItsBounds", OvalBeams, [] { g_NoWales = 0; g_StrutEccentricity = 9.999; }},
     // The slab row alone decides whether the slab is checked.

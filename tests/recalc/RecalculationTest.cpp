@@ -11,7 +11,9 @@
 #include "dialogs/DialogTemplates.h"
 #include "dialogs/SpecialDesignDlg.h"
 #include "framework/headless/DialogDriver.h"
+#include "model/PageChecks.h"
 #include "report/QorinFile.h"
+#include "stages/PressureChain.h"
 #include "report/UnitLabels.h"
 #include "report/chapters/SummaryChapter.h"
 #include "tests/recalc/HandProjects.h"
@@ -522,6 +524,54 @@ TEST_F(RecalcTest, TheWalkAloneReturnsTheFailedPageAndOpensNothing)
               "[条件][補強材継手部] ﾀﾞｲｱﾛｸﾞﾎﾞｯｸｽに不正な入力があります。");
     EXPECT_TRUE(m_pagesShown.empty());
     EXPECT_FALSE(Doc()->IsModified());
+    EXPECT_FALSE(Doc()->AreResultsComplete());
+}
+
+// The strut room the strut page and the recalculation check is the length the strut calculation
+// computes (mm in SI units): between the wales under the highest ring, and between the beams
+// alone under the allowance made where no section has a ring.
+TEST_F(RecalcTest, TheStrutRoomCheckedIsTheLengthTheStrutsAreComputedWith)
+{
+    const struct {
+        const char* name;
+        std::function<void()> build;
+    } cases[] = {
+        {"oval with wales and rings", [] { BuildOvalProject(true); g_NoWales = 0; }},
+        {"rectangular without rings", [] { BuildRectangularBeamProject(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.build();
+        ASSERT_EQ(RecalculateModel(nullptr, Doc()), 0u);
+        ASSERT_GT(g_StrutLevelCount, 0);
+        for (int i = 0; i < g_StrutLevelCount; ++i) {
+            double length = 0.0;
+            ASSERT_TRUE(StrutClearLength(g_ProjectModel, g_StrutLevels[i].waleSection, length));
+            EXPECT_NEAR(g_StrutEnvelope[i].strutLength, length * 1000, 1e-9) << i;
+        }
+    }
+}
+
+// Two beams a side placed on a long side of 9 m at 3 m (spans of 3 m each) recalculate; with the
+// long side lowered to 6 m on the design-conditions page they stand on one another at L/2, and
+// the walk stops at the outer frame, as opening the project judges it.
+TEST_F(RecalcTest, BeamsLeftAtHalfALoweredLongSideStopTheWalkAtTheOuterFrame)
+{
+    BuildRectangularBeamProject();
+    g_DesignConditions.longSide = 9.0;
+    g_VerticalBeamsPerSide = 2;
+    g_VerticalBeamSpacing = 3.0;
+    Doc()->SetModifiedFlag(FALSE);
+    EXPECT_EQ(RecalculateModel(nullptr, Doc()), 0u);
+    EXPECT_TRUE(Doc()->AreResultsComplete());
+
+    g_DesignConditions.longSide = 6.0;
+    EXPECT_FALSE(StoredInputsPass(g_ProjectModel, ComputedEarthPressureRows));
+    const size_t before = CHeadlessBackend::Get().MessageBoxes().size();
+    EXPECT_EQ(RecalculateModel(nullptr, Doc()), (UINT)ID_OUTER_FRAME);
+    ASSERT_EQ(CHeadlessBackend::Get().MessageBoxes().size(), before + 1);
+    EXPECT_EQ(CHeadlessBackend::Get().MessageBoxes().back().text, "[条件][外枠] ﾀﾞｲｱﾛｸﾞﾎﾞｯｸｽに不正な入力があります。");
+    EXPECT_EQ(g_ResultsValid[ResultStage::OuterFrame], 0);
     EXPECT_FALSE(Doc()->AreResultsComplete());
 }
 
