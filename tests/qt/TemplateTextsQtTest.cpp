@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <map>
@@ -20,11 +19,7 @@
 
 namespace {
 
-QString Plain(QString text)
-{
-    text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
-    return text;
-}
+QString Plain(const QString& text) { return AfxQtWithoutMnemonic(text); }
 
 // Why the text of a control does not fit, or empty when it does.
 QString Overflow(QWidget* w)
