@@ -17,6 +17,7 @@
 #include <QTabBar>
 #include <QToolBar>
 #include <QTreeWidget>
+#include <algorithm>
 #include <functional>
 
 #include "framework/core/Paths.h"
@@ -52,18 +53,6 @@ namespace {
 // The peer of a window still alive and still attached to the same peer, else null: a widget's
 // signal can come late, after its window has gone.
 CQtPeer* Alive(HWND h, CQtPeer* peer) { return AfxIsLiveWindow(h) && h->peer == peer ? peer : nullptr; }
-
-// A label shows "&N" as an underlined N on Windows; Qt labels without a buddy would show the
-// ampersand, so it goes ("&&" is one ampersand).
-QString WithoutMnemonic(const QString& s)
-{
-    QString out;
-    for (int i = 0; i < s.size(); ++i) {
-        if (s[i] == '&' && i + 1 < s.size()) ++i;
-        out += s[i];
-    }
-    return out;
-}
 
 CQtPeer::Kind KindOf(HWND h)
 {
@@ -250,14 +239,14 @@ void CQtPeer::Create(CQtPeer* parent)
         break;
     }
     case GroupBox: {
-        auto* g = new QGroupBox(host);
+        auto* g = new CQtGroupBox(host);
         // Drawn under the controls it frames, which are its siblings.
         g->setAttribute(Qt::WA_TransparentForMouseEvents);
         m_widget = g;
         break;
     }
     case Static: {
-        auto* l = new QLabel(host);
+        auto* l = new CQtLabel(host);
         l->setTextFormat(Qt::PlainText);
         UINT type = h->style & SS_TYPEMASK;
         if (type == SS_BLACKFRAME || type == SS_GRAYFRAME || type == SS_ETCHEDFRAME)
@@ -284,8 +273,43 @@ void CQtPeer::Create(CQtPeer* parent)
             std::vector<int> rows;
             for (int i = 0; i < l->count(); ++i)
                 if (l->item(i)->isSelected()) rows.push_back(i);
+            const int anchor = h->anchor;
             AfxListUserSelect(h, rows);
-            if (Alive(h, self)) self->Sync(AFX_CHANGED_SELECTION);
+            if (!Alive(h, self)) return;
+            // Shift+click extends from the anchor, which stays where it was (see itemPressed).
+            if ((h->style & LBS_EXTENDEDSEL) && (::GetKeyState(VK_SHIFT) & 0x8000)) h->anchor = anchor;
+            // The caret is the row the mouse is on, not the last one chosen (a drag upwards).
+            const int current = l->currentRow();
+            if ((h->style & (LBS_EXTENDEDSEL | LBS_MULTIPLESEL)) && current >= 0 && current < (int)h->items.size())
+                h->caret = current;
+            self->Sync(AFX_CHANGED_SELECTION);
+        });
+        QObject::connect(l, &QListWidget::itemPressed, l, [h, self, l](QListWidgetItem* item) {
+            if (!Alive(h, self) || self->IsSyncing() || !(h->style & (LBS_EXTENDEDSEL | LBS_MULTIPLESEL))) return;
+            const int row = l->row(item);
+            if (row < 0 || row >= (int)h->items.size()) return;
+            const BOOL shift = (::GetKeyState(VK_SHIFT) & 0x8000) != 0, control = (::GetKeyState(VK_CONTROL) & 0x8000) != 0;
+            const BOOL extend = (h->style & LBS_EXTENDEDSEL) && shift && !control && h->anchor >= 0 &&
+                                h->anchor < (int)h->items.size();
+            if (extend) {
+                // Shift+click extends from the anchor the keys left as well as from a click.
+                std::vector<int> range;
+                for (int i = std::min(h->anchor, row); i <= std::max(h->anchor, row); ++i) range.push_back(i);
+                std::vector<int> shown;
+                for (int i = 0; i < (int)h->items.size(); ++i)
+                    if (h->items[(size_t)i].selected) shown.push_back(i);
+                if (shown != range) {
+                    const int anchor = h->anchor;
+                    AfxListUserSelect(h, range);
+                    if (!Alive(h, self)) return;
+                    h->anchor = anchor;
+                }
+            }
+            // The keys go on from the pressed row: the caret is there, and a click without Shift
+            // makes it the anchor.
+            h->caret = row;
+            if ((h->style & LBS_EXTENDEDSEL) && !extend) h->anchor = row;
+            self->Sync(AFX_CHANGED_SELECTION);
         });
         QObject::connect(l, &QListWidget::itemDoubleClicked, l, [h, self] {
             if (Alive(h, self) && (h->style & LBS_NOTIFY)) AfxNotifyParent(h, LBN_DBLCLK);
@@ -616,8 +640,8 @@ void CQtPeer::SyncText()
         break;
     }
     case Button: static_cast<QAbstractButton*>(m_widget.data())->setText(text); break;
-    case GroupBox: static_cast<QGroupBox*>(m_widget.data())->setTitle(WithoutMnemonic(text)); break;
-    case Static: static_cast<QLabel*>(m_widget.data())->setText(WithoutMnemonic(text)); break;
+    case GroupBox: static_cast<CQtGroupBox*>(m_widget.data())->SetMarkedTitle(text); break;
+    case Static: static_cast<CQtLabel*>(m_widget.data())->SetMarkedText(text); break;
     case Canvas:
         if (m_top) m_top->setWindowTitle(text);
         break;

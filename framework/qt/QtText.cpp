@@ -112,6 +112,16 @@ CSize AfxQtDialogBaseUnits(const LOGFONT& lf)
     return CSize((width / 26 + 1) / 2, fm.height());
 }
 
+QString AfxQtWithoutMnemonic(const QString& text)
+{
+    QString out;
+    for (int i = 0; i < text.size(); ++i) {
+        if (text[i] == '&' && i + 1 < text.size()) ++i;
+        out += text[i];
+    }
+    return out;
+}
+
 QString AfxQtBreakLines(const QString& text, const QFont& font, int width)
 {
     const QFontMetricsF metrics(font);

@@ -17,6 +17,11 @@ BOOL AfxQtFromString(const QString& text, CString& out);
 int AfxQtIndexOfByte(const CString& text, int byteOffset);
 int AfxQtByteOfIndex(const CString& text, int index);
 
+// A control's text as it reads without its letter mark: "設計方法(&T)" is "設計方法(T)", "&&"
+// one ampersand. Qt shows the mark as the window system does (an underlined letter) where it
+// draws with Qt::TextShowMnemonic.
+QString AfxQtWithoutMnemonic(const QString& text);
+
 // The Qt font of a logical font: "ＭＳ ゴシック" is IPAGothic, "ＭＳ 明朝" IPAMincho (and their
 // proportional forms); the height follows the sign rule of lfHeight. Each font is made once and
 // kept.

@@ -9,8 +9,8 @@
 #include <QMenuBar>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QRegularExpression>
 #include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
 #include <QStylePainter>
 #include <QTabBar>
 #include <QToolButton>
@@ -111,8 +111,7 @@ QRect CQtPushButton::TextRoom() const
 
 bool CQtPushButton::Wraps() const
 {
-    QString plain = text();
-    plain.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+    const QString plain = AfxQtWithoutMnemonic(text());
     QFontMetrics metrics(font());
     QRect room = TextRoom();
     return metrics.horizontalAdvance(plain) > room.width() && room.height() >= 2 * metrics.height();
@@ -131,6 +130,48 @@ void CQtPushButton::paintEvent(QPaintEvent* e)
     painter.drawControl(QStyle::CE_PushButton, option);
     painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
     painter.drawText(TextRoom(), Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, text());
+}
+
+void CQtGroupBox::SetMarkedTitle(const QString& marked)
+{
+    if (marked == m_marked) return;
+    m_marked = marked;
+    setTitle(AfxQtWithoutMnemonic(marked));
+    update();
+}
+
+void CQtGroupBox::paintEvent(QPaintEvent*)
+{
+    // As QGroupBox paints itself, with the marked title: the style lays the title out without
+    // the ampersand and underlines the letter after it.
+    QStylePainter painter(this);
+    QStyleOptionGroupBox option;
+    initStyleOption(&option);
+    option.text = m_marked;
+    painter.drawComplexControl(QStyle::CC_GroupBox, option);
+}
+
+void CQtLabel::SetMarkedText(const QString& marked)
+{
+    if (marked == m_marked && text() == AfxQtWithoutMnemonic(marked)) return;
+    m_marked = marked;
+    setText(AfxQtWithoutMnemonic(marked));
+    update();
+}
+
+void CQtLabel::paintEvent(QPaintEvent* e)
+{
+    if (m_marked == text()) {
+        QLabel::paintEvent(e);
+        return;
+    }
+    // As a plain-text label paints itself (frame, then the text in the contents), with the
+    // marked text drawn so that its letter is underlined.
+    QFrame::paintEvent(e);
+    QPainter painter(this);
+    int flags = int(QStyle::visualAlignment(layoutDirection(), alignment())) | Qt::TextShowMnemonic;
+    if (wordWrap()) flags |= Qt::TextWordWrap;
+    style()->drawItemText(&painter, contentsRect(), flags, palette(), isEnabled(), m_marked, foregroundRole());
 }
 
 void CQtComboBox::showPopup()

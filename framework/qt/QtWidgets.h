@@ -5,6 +5,8 @@
 #pragma once
 
 #include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QStyledItemDelegate>
 #include <QToolBar>
@@ -59,6 +61,35 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* e) override;
+};
+
+// A group box shows the letter its title marks ("設計方法(&T)") underlined, as buttons and check
+// boxes show theirs. Its title() holds the text without the mark, so that Qt takes no Alt+letter
+// of its own: the frame has no Qt children to give the focus to, and the dialog's keys answer it.
+class CQtGroupBox : public QGroupBox {
+public:
+    explicit CQtGroupBox(QWidget* parent) : QGroupBox(parent) {}
+    void SetMarkedTitle(const QString& marked);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    QString m_marked;
+};
+
+// A label shows the letter its text marks ("物件名(&N)") underlined, the same way; its text()
+// is the text without the mark (a Qt label would show the ampersand, having no buddy).
+class CQtLabel : public QLabel {
+public:
+    explicit CQtLabel(QWidget* parent) : QLabel(parent) {}
+    void SetMarkedText(const QString& marked);
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    QString m_marked;
 };
 
 class CQtComboBox : public QComboBox {

@@ -123,7 +123,8 @@ void EditKey(HWND h, UINT vk)
 // The keys of a list box. Up, Down, Home and End move the caret; a single- or extended-selection
 // list selects the item they reach (Shift extends from the anchor, Ctrl moves the caret alone), a
 // multiple-selection list leaves the choice to Space, which turns the caret's item on or off
-// (Ctrl+Space in an extended-selection list).
+// (Ctrl+Space in an extended-selection list). Plain Space in an extended-selection list chooses
+// the caret's item alone and makes it the anchor, Shift+Space extends to it, as clicks do.
 void ListKey(HWND h, UINT vk)
 {
     const int n = (int)h->items.size();
@@ -133,6 +134,8 @@ void ListKey(HWND h, UINT vk)
     const BOOL shift = (::GetKeyState(VK_SHIFT) & 0x8000) != 0;
     const BOOL control = (::GetKeyState(VK_CONTROL) & 0x8000) != 0;
     const int caret = (extended || multiple) ? h->caret : h->curSel;
+    // A list that has the focus but no caret yet shows its focus on the first item.
+    const int focused = caret >= 0 && caret < n ? caret : 0;
     int target;
     switch (vk) {
     case VK_UP: target = caret < 0 ? 0 : std::max(caret - 1, 0); break;
@@ -140,13 +143,18 @@ void ListKey(HWND h, UINT vk)
     case VK_HOME: target = 0; break;
     case VK_END: target = n - 1; break;
     case VK_SPACE: {
-        if (!(multiple || (extended && control)) || caret < 0 || caret >= n) return;
+        if (extended && !control) {
+            target = focused;
+            break;
+        }
+        if (!(multiple || extended)) return;
         std::vector<int> chosen;
         for (int i = 0; i < n; ++i)
-            if ((i == caret) != (h->items[(size_t)i].selected != FALSE)) chosen.push_back(i);
-        const int anchor = caret;
+            if ((i == focused) != (h->items[(size_t)i].selected != FALSE)) chosen.push_back(i);
         AfxListUserSelect(h, chosen);
-        if (AfxIsLiveWindow(h)) h->caret = h->anchor = anchor;
+        if (!AfxIsLiveWindow(h)) return;
+        h->caret = h->anchor = focused;  // the caret stays on the item turned on or off
+        Changed(h, AFX_CHANGED_SELECTION);
         return;
     }
     default: return;
@@ -157,7 +165,7 @@ void ListKey(HWND h, UINT vk)
         return;
     }
     if (extended && shift) {
-        const int anchor = h->anchor >= 0 && h->anchor < n ? h->anchor : (caret >= 0 ? caret : target);
+        const int anchor = h->anchor >= 0 && h->anchor < n ? h->anchor : focused;
         std::vector<int> range;
         for (int i = anchor;; i += (target >= anchor ? 1 : -1)) {
             range.push_back(i);
@@ -169,7 +177,6 @@ void ListKey(HWND h, UINT vk)
     }
     if (!extended && target == h->curSel) return;
     AfxListUserSelect(h, {target});
-    if (AfxIsLiveWindow(h)) h->anchor = target;
 }
 
 void EditChar(HWND h, UINT ch)
@@ -414,6 +421,7 @@ BOOL AfxListUserSelect(HWND h, const std::vector<int>& indexes)
         h->caret = i;
     }
     if (!multiple) h->curSel = indexes.empty() ? -1 : indexes.front();
+    if (indexes.size() == 1) h->anchor = indexes.front();
     Changed(h, AFX_CHANGED_SELECTION);
     if (h->style & LBS_NOTIFY) AfxNotifyParent(h, LBN_SELCHANGE);
     return TRUE;

@@ -53,6 +53,7 @@ int AfxCopyItemText(HWND h, int index, LPTSTR buffer);
 // it), either case; -1 when none.
 int AfxFindItem(HWND h, int startAfter, LPCTSTR text, BOOL prefix);
 // A user's choice in a list box: exactly these items become selected (one for a single-selection
-// list), and LBN_SELCHANGE goes to the parent when the list has LBS_NOTIFY. Backends and test
-// drivers use it so that both notify alike.
+// list), the caret goes to the last of them, a single chosen item becomes the anchor that Shift
+// extends from (as a click makes it), and LBN_SELCHANGE goes to the parent when the list has
+// LBS_NOTIFY. Backends and test drivers use it so that both notify alike.
 BOOL AfxListUserSelect(HWND list, const std::vector<int>& indexes);

@@ -283,3 +283,24 @@ TEST_F(AutoDesignDlgTest, CandidatesTheCatalogueNoLongerHoldsAreDropped)
     EXPECT_EQ(Messages(), std::vector<CString>{"不正な入力があります。\n\"検討対象部材(ﾗｲﾅｰﾌﾟﾚｰﾄ)\" は２部材以上設定してください。"});
     EXPECT_FALSE(COuterFrameAutoDesignDlg::StoredCandidatesAreLoaded());
 }
+
+TEST_F(AutoDesignDlgTest, SpaceOnTheFirstPlateThenShiftEndChoosesThemAll)
+{
+    // The list opens on the stored plate; Ctrl+Home takes the focus to the first one alone.
+    g_OuterFrameAutoMethod = OuterFrameAutoMethod::PlatesOnly;
+    g_AutoPlateCandidateCount = 2;
+    g_AutoPlateCandidates[0] = Plate40;
+    g_AutoPlateCandidates[1] = Plate60;
+    EXPECT_EQ(RunOptions([](CDialogDriver& d, Dlg&) {
+                  d.Focus(Dlg::IDC_PLATE_LIST);
+                  d.Key(VK_HOME, FALSE, TRUE);
+                  d.Key(VK_SPACE);
+                  EXPECT_EQ(Selected(d, Dlg::IDC_PLATE_LIST), std::vector<int>{Plate27});
+                  d.Key(VK_END, TRUE);
+                  d.Click(IDOK);
+              }),
+              IDOK);
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(std::vector<int>(g_AutoPlateCandidates, g_AutoPlateCandidates + g_AutoPlateCandidateCount),
+              (std::vector<int>{Plate27, Plate32, Plate40, Plate45, Plate53, Plate60, Plate70}));
+}

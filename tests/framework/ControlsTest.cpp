@@ -113,13 +113,15 @@ TEST_F(ControlsTest, ComboSelectionFollowsInsertionsAndDeletions)
 TEST_F(ControlsTest, ListBoxKeysMoveTheCaretAndChooseAsTheListsSelectionStyleSays)
 {
     struct Press {
-        UINT vk;
+        UINT vk;  // 0: a click on item `click`
         BOOL shift, control;
+        int click;
     };
-    const Press kUp{VK_UP, FALSE, FALSE}, kDown{VK_DOWN, FALSE, FALSE}, kHome{VK_HOME, FALSE, FALSE},
-        kEnd{VK_END, FALSE, FALSE}, kShiftUp{VK_UP, TRUE, FALSE}, kShiftDown{VK_DOWN, TRUE, FALSE},
-        kShiftEnd{VK_END, TRUE, FALSE}, kCtrlDown{VK_DOWN, FALSE, TRUE}, kSpace{VK_SPACE, FALSE, FALSE},
-        kCtrlSpace{VK_SPACE, FALSE, TRUE};
+    const Press kUp{VK_UP, FALSE, FALSE, 0}, kDown{VK_DOWN, FALSE, FALSE, 0}, kHome{VK_HOME, FALSE, FALSE, 0},
+        kEnd{VK_END, FALSE, FALSE, 0}, kShiftUp{VK_UP, TRUE, FALSE, 0}, kShiftDown{VK_DOWN, TRUE, FALSE, 0},
+        kShiftHome{VK_HOME, TRUE, FALSE, 0}, kShiftEnd{VK_END, TRUE, FALSE, 0}, kCtrlUp{VK_UP, FALSE, TRUE, 0},
+        kCtrlDown{VK_DOWN, FALSE, TRUE, 0}, kSpace{VK_SPACE, FALSE, FALSE, 0}, kShiftSpace{VK_SPACE, TRUE, FALSE, 0},
+        kCtrlSpace{VK_SPACE, FALSE, TRUE, 0}, kClick2{0, FALSE, FALSE, 2};
     struct Case {
         DWORD style;
         std::vector<Press> keys;
@@ -139,6 +141,15 @@ TEST_F(ControlsTest, ListBoxKeysMoveTheCaretAndChooseAsTheListsSelectionStyleSay
         {LBS_EXTENDEDSEL, {kDown, kCtrlSpace}, "|0"},  // turned off again
         {LBS_EXTENDEDSEL, {kDown, kCtrlDown, kCtrlSpace, kShiftDown}, "1,2|2"},  // Space set the anchor
         {LBS_EXTENDEDSEL, {kDown, kSpace}, "0|0"},
+        // Space chooses the focused item alone and anchors there, as a click does; a list just
+        // focused shows its focus on the first item.
+        {LBS_EXTENDEDSEL, {kSpace, kShiftEnd}, "0,1,2,3,4|4"},
+        {LBS_EXTENDEDSEL, {kEnd, kCtrlUp, kCtrlUp, kSpace, kShiftHome}, "0,1,2|0"},
+        {LBS_EXTENDEDSEL, {kDown, kShiftDown, kShiftDown, kCtrlUp, kSpace}, "1|1"},
+        {LBS_EXTENDEDSEL, {kDown, kCtrlDown, kCtrlDown, kShiftSpace}, "0,1,2|2"},
+        {LBS_EXTENDEDSEL, {kShiftEnd}, "0,1,2,3,4|4"},
+        {LBS_EXTENDEDSEL, {kDown, kClick2, kShiftEnd}, "2,3,4|4"},  // the click moved the anchor
+        {LBS_MULTIPLESEL, {kSpace}, "0|0"},
         {LBS_MULTIPLESEL, {kDown, kDown, kSpace, kDown, kDown, kSpace}, "1,3|3"},
         {LBS_MULTIPLESEL, {kDown, kSpace, kSpace}, "|0"},
         {LBS_MULTIPLESEL, {kEnd}, "|4"},
@@ -150,7 +161,10 @@ TEST_F(ControlsTest, ListBoxKeysMoveTheCaretAndChooseAsTheListsSelectionStyleSay
         ASSERT_TRUE(list.Create(WS_VISIBLE | WS_TABSTOP | LBS_NOTIFY | c.style, CRect(0, 0, 100, 80), &host, IDC_LIST));
         for (const char* item : {"2.7", "3.2", "4.0", "4.5", "5.3"}) list.AddString(item);
         list.SetFocus();
-        for (const Press& p : c.keys) driver.Key(p.vk, p.shift, p.control);
+        for (const Press& p : c.keys) {
+            if (p.vk) driver.Key(p.vk, p.shift, p.control);
+            else driver.Pick(IDC_LIST, p.click);
+        }
         CString shown;
         for (int i = 0; i < list.GetCount(); ++i) {
             BOOL selected = c.style ? list.GetSel(i) > 0 : list.GetCurSel() == i;

@@ -141,6 +141,64 @@ TEST_F(ControlsQtTest, ListsTabsTreesAndScrollBarsReportTheUsersChoices)
     host.DestroyWindow();
 }
 
+TEST_F(ControlsQtTest, ExtendedListKeysAndClicksExtendFromOneAnchor)
+{
+    CHostWnd host;
+    ASSERT_TRUE(host.CreateEx(0, "ZkHost", "host", WS_POPUP | WS_VISIBLE, 0, 0, 300, 200, nullptr, nullptr));
+    CListBox list;
+    list.Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_BORDER | LBS_NOTIFY | LBS_EXTENDEDSEL, CRect(0, 0, 160, 180),
+                &host, IDC_LIST);
+    for (const char* s : {"2.7", "3.2", "4.0", "4.5", "5.3"}) list.AddString(s);
+    auto* qlist = static_cast<QListWidget*>(AfxQtWidget(&list));
+    ASSERT_EQ(5, qlist->count());
+    // What the framework holds, checked against what the widget shows.
+    auto chosen = [&] {
+        std::vector<int> items;
+        for (int i = 0; i < list.GetCount(); ++i) {
+            if (list.GetSel(i) > 0) items.push_back(i);
+            EXPECT_EQ(list.GetSel(i) > 0, qlist->item(i)->isSelected()) << "item " << i;
+        }
+        EXPECT_EQ(list.GetCaretIndex(), qlist->currentRow());
+        return items;
+    };
+    auto clickRow = [&](int row, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QTest::mouseClick(qlist->viewport(), Qt::LeftButton, mods, qlist->visualItemRect(qlist->item(row)).center());
+    };
+
+    // Tabbed into, the list shows its focus on the first item: Space chooses it and Shift+End
+    // takes the range from there.
+    list.SetFocus();
+    PressKey(qlist, Qt::Key_Space);
+    EXPECT_EQ(std::vector<int>{0}, chosen());
+    PressKey(qlist, Qt::Key_End, Qt::ShiftModifier);
+    EXPECT_EQ((std::vector<int>{0, 1, 2, 3, 4}), chosen());
+
+    // A click anchors where it lands, for the keys as for Shift+click.
+    clickRow(2);
+    EXPECT_EQ(std::vector<int>{2}, chosen());
+    PressKey(qlist, Qt::Key_Home, Qt::ShiftModifier);
+    EXPECT_EQ((std::vector<int>{0, 1, 2}), chosen());
+
+    // The keys' anchor holds for Shift+click too, though the last click was elsewhere.
+    clickRow(3);
+    PressKey(qlist, Qt::Key_Up);
+    EXPECT_EQ(std::vector<int>{2}, chosen());
+    clickRow(3, Qt::ShiftModifier);
+    EXPECT_EQ((std::vector<int>{2, 3}), chosen());
+    clickRow(4, Qt::ShiftModifier);
+    EXPECT_EQ((std::vector<int>{2, 3, 4}), chosen());
+
+    // Ctrl+Space leaves the others chosen; plain Space keeps the focused item alone.
+    PressKey(qlist, Qt::Key_Up, Qt::ControlModifier);
+    PressKey(qlist, Qt::Key_Up, Qt::ControlModifier);
+    PressKey(qlist, Qt::Key_Up, Qt::ControlModifier);
+    PressKey(qlist, Qt::Key_Space, Qt::ControlModifier);
+    EXPECT_EQ((std::vector<int>{1, 2, 3, 4}), chosen());
+    PressKey(qlist, Qt::Key_Space);
+    EXPECT_EQ(std::vector<int>{1}, chosen());
+    host.DestroyWindow();
+}
+
 class CMenuFrame : public CFrameWnd {
 public:
     std::vector<UINT> commands;

@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <map>
@@ -20,11 +19,7 @@
 
 namespace {
 
-QString Plain(QString text)
-{
-    text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
-    return text;
-}
+QString Plain(const QString& text) { return AfxQtWithoutMnemonic(text); }
 
 // Why the text of a control does not fit, or empty when it does.
 QString Overflow(QWidget* w)
@@ -119,6 +114,76 @@ TEST_F(TemplateTextsQtTest, EveryTextOfEveryTemplateFitsItsControlInTheFontItIsD
     EXPECT_GE(templates, 30);
     EXPECT_GT(checked, 250);
     EXPECT_EQ(kKnown.size(), seen.size()) << "a listed text was not found";
+}
+
+// The rows in which two pictures of the same size differ.
+std::vector<int> RowsThatDiffer(const QImage& a, const QImage& b)
+{
+    std::vector<int> rows;
+    for (int y = 0; y < a.height() && y < b.height(); ++y)
+        for (int x = 0; x < a.width() && x < b.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y)) {
+                rows.push_back(y);
+                break;
+            }
+    return rows;
+}
+
+TEST_F(TemplateTextsQtTest, EveryMarkedLetterShowsUnderlined)
+{
+    // Each control's picture with its text as the template has it and with the mark taken out:
+    // they differ by the underline alone, a line one or two pixels high.
+    RegisterProgramResources();
+    int marked = 0, groupBoxes = 0;
+    for (UINT id = 1; id < 5000; ++id) {
+        if (!AfxFindDialogTemplate(id)) continue;
+        CDialog dlg(id, nullptr);
+        OnDialog(id, [&](CDialog* d) {
+            for (CWnd* c = d->GetWindow(GW_CHILD); c; c = c->GetWindow(GW_HWNDNEXT)) {
+                QWidget* w = AfxQtWidget(c);
+                CString text;
+                c->GetWindowText(text);
+                const QString shown = AfxQtString(text);
+                const QString plain = AfxQtWithoutMnemonic(shown);
+                if (!w || !c->IsWindowVisible() || plain == shown || shown.contains(QStringLiteral("&&"))) continue;
+                ++marked;
+                if (qobject_cast<QGroupBox*>(w)) ++groupBoxes;
+                const QImage withMark = w->grab().toImage();
+                CString unmarked;
+                ASSERT_TRUE(AfxQtFromString(plain, unmarked));
+                c->SetWindowText(unmarked);
+                const QImage without = w->grab().toImage();
+                c->SetWindowText(text);
+                const std::vector<int> rows = RowsThatDiffer(withMark, without);
+                EXPECT_TRUE(!rows.empty() && rows.size() <= 2 && rows.back() - rows.front() < 2)
+                    << "template " << id << " control " << c->GetDlgCtrlID() << " \"" << shown.toStdString()
+                    << "\": differs in " << rows.size() << " rows";
+            }
+            d->EndDialog(IDCANCEL);
+        });
+        dlg.DoModal();
+    }
+    EXPECT_GE(groupBoxes, 6);
+    EXPECT_GT(marked, groupBoxes);
+}
+
+TEST_F(TemplateTextsQtTest, AGroupBoxLetterLeavesTheFocusToTheDialog)
+{
+    // The group box takes no Alt+letter of its own in Qt: the dialog moves the focus into the
+    // group, as it does for a label's letter.
+    RegisterProgramResources();
+    CDialog dlg(142, nullptr);
+    OnDialog(142, [&](CDialog* d) {
+        auto* box = qobject_cast<QGroupBox*>(Peer(d, 65535));
+        ASSERT_NE(nullptr, box);
+        EXPECT_EQ(Q(u8"設計方法(T)"), box->title());
+        d->GetDlgItem(IDOK)->SetFocus();
+        PressKey(Peer(d, IDOK), Qt::Key_T, Qt::AltModifier);
+        ASSERT_NE(nullptr, CWnd::GetFocus());
+        EXPECT_EQ(1046, CWnd::GetFocus()->GetDlgCtrlID());
+        d->EndDialog(IDCANCEL);
+    });
+    dlg.DoModal();
 }
 
 TEST_F(TemplateTextsQtTest, ANarrowButtonHighEnoughForTwoLinesShowsItsTextInLines)
