@@ -420,10 +420,10 @@ TEST(Batch, SupportsSharingALevelAndAShaftWithoutPressureReportFiniteValues)
     const struct {
         const char* name;
         std::function<void()> change;  // nullptr: the handed file as it is
-        const char* sharedRow;         // a load-table row of a shared level in step 1
+        const char* sharedNote;        // the note under the load table of step 1
     } cases[] = {
-        {"project-struts-same-depth-open-a-step.zkr", nullptr, " 2@c; 23.000@c;×@c; 1.990630@c;   45.784@c;  125.410@c;"},
-        {"three-struts-at-2.zkr", [&] { moveRow(2, 2.0); }, nullptr},
+        {"project-struts-same-depth-open-a-step.zkr", nullptr, "注）支点 1・2 は同じ深度にあるため"},
+        {"three-struts-at-2.zkr", [&] { moveRow(2, 2.0); }, "注）支点 1・2・3 は同じ深度にあるため"},
         {"strut-beside-the-levelling-concrete.zkr",
          [&] {
              moveRow(2, 12.0);
@@ -463,13 +463,16 @@ TEST(Batch, SupportsSharingALevelAndAShaftWithoutPressureReportFiniteValues)
         // The report's figures are drawn from the results; the shape drawings from the inputs.
         ExpectDxfFilesPass(out + "/report/*.dxf", c.name);
         const std::string report = testing_support::ReadFileBytes(out + "/report/ZELKOSI.OUT");
-        if (c.sharedRow) {
-            // Both supports at 2 m are listed with the whole reaction of their level, and the
-            // span between them is 0 long and carries nothing.
-            EXPECT_NE(report.find(CString(" 1@c; 23.000@c;×@c; 1.990630@c;   45.784@c;  125.410@c;").Bytes()),
-                      std::string::npos);
-            EXPECT_NE(report.find(CString(c.sharedRow).Bytes()), std::string::npos);
-            EXPECT_NE(report.find(CString("1～2@c;    0.000@c; 0.000@c;").Bytes()), std::string::npos);
+        if (c.sharedNote) {
+            // The supports at 2 m are each listed with the whole reaction of their level, which
+            // a note says, and the span between two of them is 0 long and carries nothing.
+            for (const char* row : {" 1@c; 23.000@c;×@c; 1.990630@c;   45.784@c;  125.410@c;",
+                                    " 2@c; 23.000@c;×@c; 1.990630@c;   45.784@c;  125.410@c;",
+                                    "1～2@c;    0.000@c; 0.000@c;"})
+                if (run == 1) {
+                    EXPECT_NE(report.find(CString(row).Bytes()), std::string::npos) << CString(row).ToUtf8();
+                }
+            EXPECT_NE(report.find(CString(c.sharedNote).Bytes()), std::string::npos);
         }
     }
     // Without pressure every wale load, moment and strut reaction is zero.
