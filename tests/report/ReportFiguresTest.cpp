@@ -45,8 +45,9 @@ protected:
         }
         return texts;
     }
-    // Every number handed to the component lies on or near the drawing area.
-    void ExpectCoordinatesOnSheet(const Calls& calls)
+    // Every number handed to the component lies on or near the drawing area (within bound of
+    // its origin).
+    void ExpectCoordinatesOnSheet(const Calls& calls, double bound = 5000)
     {
         for (const std::string& c : calls) {
             if (c.rfind("text ", 0) == 0 || c.rfind("save ", 0) == 0) continue;
@@ -56,7 +57,7 @@ protected:
             for (std::string v; in >> v;) {
                 if (v == "missing" || v == "last") continue;
                 double number = std::atof(v.c_str());
-                EXPECT_LT(std::abs(number), 5000) << c;
+                EXPECT_LT(std::abs(number), bound) << c;
             }
         }
     }
@@ -597,16 +598,6 @@ TEST_F(ReportFigures, ValuesThatAreNotNumbersStayWithinTheCanvasReach)
         EXPECT_EQ(c.draw(), "/tmp/a.dxf") << c.name;
         Calls calls = rec.Take();
         EXPECT_GT(calls.size(), 3u) << c.name;
-        for (const std::string& call : calls) {
-            if (call.rfind("text ", 0) == 0 || call.rfind("save ", 0) == 0) continue;
-            std::istringstream in(call);
-            std::string word;
-            in >> word;
-            for (std::string v; in >> v;) {
-                if (v == "missing" || v == "last") continue;
-                const double number = std::atof(v.c_str());
-                EXPECT_TRUE(std::isfinite(number) && std::fabs(number) <= 2.0 * kCanvasReach) << c.name << ": " << call;
-            }
-        }
+        ExpectCoordinatesOnSheet(calls, 2.0 * kCanvasReach);
     }
 }
