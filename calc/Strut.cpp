@@ -22,7 +22,7 @@ void FindStrutLoads(int noWales, int nSteps, const int* counts, const double* wa
                 SupportReactionAtDepth(&beamResults[s], z, 1e-6, &r.axialForce);
             else
                 r.axialForce = waleResults[cell].maxReaction;
-            r.level = MatchStrutLevel(nLevels, levels, z);
+            r.level = StepRowLevel(nLevels, levels, &waleDepths[s * kWaleTableStride], j);
         }
     }
 }

@@ -24,6 +24,22 @@ int LoadWidthFrame(int nFrames, const double* designPressures)
     return best;
 }
 
+// Two supports closer than this stand at one level.
+constexpr double kSameLevel = 1e-5;
+
+// Numbers the levels of m supports, shallow to deep, into level: a support within kSameLevel of
+// the first support of the level above it shares that level. Returns the number of levels.
+int NumberLevels(int m, const double* supports, int* level)
+{
+    int first = 0;
+    level[0] = 0;
+    for (int k = 1; k < m; ++k) {
+        if (std::fabs(supports[k] - supports[first]) > kSameLevel) first = k;
+        level[k] = level[k - 1] + (first == k ? 1 : 0);
+    }
+    return level[m - 1] + 1;
+}
+
 }  // namespace
 
 int CollectSupports(int nDepths, const StrutDepth* depths, const ConstructionStep* step,
@@ -89,7 +105,9 @@ int CalcVerticalBeamSteps(int nDepths, const StrutDepth* depths, int nSteps,
         double supports[kMaxStrutDepths + 1];
         int bottomAdded = 0;
         const int m = CollectSupports(nDepths, depths, &steps[s], supports, 1, &bottomAdded);
-        if (m < 2) return 0;
+        // Supports that share a level are one support to the beam; a beam needs two levels.
+        int level[kMaxStrutDepths + 1];
+        if (m < 2 || NumberLevels(m, supports, level) < 2) return 0;
 
         const int n = m - 1;
         r.spanCount = n;
@@ -104,28 +122,34 @@ int CalcVerticalBeamSteps(int nDepths, const StrutDepth* depths, int nSteps,
             r.lineLoads[k] = loadWidth * r.pointPressures[k];
         }
 
+        // A span between two supports of one level has no length: it carries nothing and
+        // divides nothing. The first span with a length carries the overhang, and every support
+        // of a level takes the whole reaction of the level.
         LoadPiece pieces[kMaxSpanParts];
+        double levelReactions[kMaxStrutDepths + 1] = {};
         for (int j = 0; j < n; ++j) {
             VerticalBeamSpan* span = &r.spans[j];
-            if (j == 0) {
-                const int count = BuildSpanLoads(r.pointDepths[0], r.pointDepths[2], nSegments,
-                                                 lateral, loadWidth, pieces);
-                SumSpanLoads(r.spanLengths[1], r.spanLengths[0], count, pieces, span);
+            if (level[j] == level[j + 1]) {
+                *span = VerticalBeamSpan{};
                 continue;
             }
-            const int count = BuildSpanLoads(r.pointDepths[j + 1], r.pointDepths[j + 2],
-                                             nSegments, lateral, loadWidth, pieces);
-            // Below the last strut the beam may hang free down to the excavation level.
-            if (j == n - 1 && bottomAdded && endSupport == VerticalBeamEndSupport::Cantilever)
-                BuildCantileverSpan(r.spanLengths[n], 0.0, count, pieces, span);
-            else
-                SumSpanLoads(r.spanLengths[j + 1], 0.0, count, pieces, span);
+            if (level[j] == 0) {
+                const int count = BuildSpanLoads(r.pointDepths[0], r.pointDepths[j + 2], nSegments,
+                                                 lateral, loadWidth, pieces);
+                SumSpanLoads(r.spanLengths[j + 1], supports[j] - topPoint, count, pieces, span);
+            } else {
+                const int count = BuildSpanLoads(r.pointDepths[j + 1], r.pointDepths[j + 2],
+                                                 nSegments, lateral, loadWidth, pieces);
+                // Below the last strut the beam may hang free down to the excavation level.
+                if (j == n - 1 && bottomAdded && endSupport == VerticalBeamEndSupport::Cantilever)
+                    BuildCantileverSpan(r.spanLengths[n], 0.0, count, pieces, span);
+                else
+                    SumSpanLoads(r.spanLengths[j + 1], 0.0, count, pieces, span);
+            }
+            levelReactions[level[j]] += span->reactionAtEnd;
+            levelReactions[level[j + 1]] += span->reactionAtStart;
         }
-
-        r.supportReactions[0] = r.spans[0].reactionAtEnd;
-        r.supportReactions[n] = r.spans[n - 1].reactionAtStart;
-        for (int k = 1; k < n; ++k)
-            r.supportReactions[k] = r.spans[k].reactionAtEnd + r.spans[k - 1].reactionAtStart;
+        for (int k = 0; k <= n; ++k) r.supportReactions[k] = levelReactions[level[k]];
 
         r.maxMoment = 0;
         r.maxMomentSpan = 0;

@@ -19,8 +19,10 @@ int CollectSupports(int nDepths, const StrutDepth* depths, const ConstructionSte
 int BuildSpanLoads(double zTop, double zBottom, int nSegments, const PressureSegment* lateral,
                    double loadWidth, LoadPiece* pieces);
 
-// Spans, loads, reactions and moments of every step into results (no stresses). Returns 1, or
-// 0 at the first step with fewer than two supports.
+// Spans, loads, reactions and moments of every step into results (no stresses). Supports within
+// 1e-5 m of each other share a level and are one support to the beam: the span between them is
+// empty, the first span with a length carries the overhang, and each support of the level gets
+// the level's whole reaction. Returns 1, or 0 at the first step with fewer than two levels.
 int CalcVerticalBeamSteps(int nDepths, const StrutDepth* depths, int nSteps,
                           const ConstructionStep* steps, const DesignConditions* conditions,
                           int nSegments, const PressureSegment* lateral,

@@ -51,19 +51,27 @@ void BuildWaleDepthTable(int nDepths, const StrutDepth* depths, int nSteps,
     }
 }
 
-void CalcWaleModel(const WalePlan& plan, double* strutSpacings, const OuterFrameResult* frame0,
-                   const SlopeDeflectionResult* slope0, WaleResult* model)
+int WaleReferenceSection(int nFrames, const OuterFrameResult* frames)
+{
+    const int n = std::min(nFrames, kMaxOuterFrames);
+    for (int i = 0; i < n; ++i)
+        if (frames[i].beamReaction != 0.0) return i;
+    return 0;
+}
+
+void CalcWaleModel(const WalePlan& plan, double* strutSpacings, const OuterFrameResult* frame,
+                   const SlopeDeflectionResult* slope, WaleResult* model)
 {
     std::memset(static_cast<void*>(model), 0, sizeof *model);
     const int n = plan.beamsPerSide;
     const bool loaded = n >= 2 && n <= kMaxVerticalBeamsPerSide;
-    model->referenceReaction = frame0->beamReaction;
+    model->referenceReaction = frame->beamReaction;
     if (loaded) {
         // The frame's reactions are symmetric about the middle of the side.
         for (int i = 0; i < n; ++i) {
-            const double r = slope0->reactions[std::min(i, n - 1 - i)];
+            const double r = slope->reactions[std::min(i, n - 1 - i)];
             model->frameReactions[i] = r;
-            model->loads[i] = r / model->referenceReaction;
+            model->loads[i] = model->referenceReaction != 0.0 ? r / model->referenceReaction : 0.0;
         }
     }
 
@@ -141,6 +149,18 @@ int MatchStrutLevel(int nLevels, const WaleStrutLevel* levels, double z)
     return 0;
 }
 
+int StepRowLevel(int nLevels, const WaleStrutLevel* levels, const double* stepDepths, int j)
+{
+    const double z = stepDepths[j];
+    int before = 0;
+    for (int i = 0; i < j; ++i)
+        if (std::fabs(stepDepths[i] - z) < 1e-6) ++before;
+    const int first = MatchStrutLevel(nLevels, levels, z);
+    for (int i = first; i < nLevels && i < kMaxWaleStrutLevels; ++i)
+        if (std::fabs(levels[i].depth - z) < 1e-6 && before-- == 0) return i;
+    return first;
+}
+
 void ScaleWaleModel(const WaleResult& model, int nSteps, const int* counts,
                     const double* waleDepths, int nLevels, const WaleStrutLevel* levels,
                     const VerticalBeamResult* beamResults, WaleResult* results)
@@ -152,7 +172,7 @@ void ScaleWaleModel(const WaleResult& model, int nSteps, const int* counts,
             double reaction = 0;
             // A depth without a support of the step's beam carries no load.
             SupportReactionAtDepth(&beamResults[s], z, 1e-6, &reaction);
-            r.level = MatchStrutLevel(nLevels, levels, z);
+            r.level = StepRowLevel(nLevels, levels, &waleDepths[s * kWaleTableStride], j);
             r.verticalBeamReaction = reaction;
             r.referenceReaction = model.referenceReaction;
             for (int i = 0; i < kMaxVerticalBeamsPerSide; ++i) {
@@ -182,7 +202,7 @@ double WaleBendingStress(double moment, double stackedModulus)
 void CalcHbeam(int beamSection, int noWales, int nLevels, WaleStrutLevel* levels,
                double eccentricity, int strutsInPlan, int layout, double* strutSpacings,
                int beamsPerSide, double beamSpacing, DesignConditions* conditions, int nDepths,
-               StrutDepth* depths, int nSteps, ConstructionStep* steps, int /*nFrames*/,
+               StrutDepth* depths, int nSteps, ConstructionStep* steps, int nFrames,
                OuterFrameResult* frameResults, SlopeDeflectionResult* slopeResults,
                VerticalBeamResult* beamResults, WaleResult* results, WaleResult* envelope,
                int* counts, double* waleDepths, SteelSection* steel)
@@ -199,7 +219,8 @@ void CalcHbeam(int beamSection, int noWales, int nLevels, WaleStrutLevel* levels
     const WalePlan plan{beamsPerSide, beamSpacing, eccentricity,
                         steel[beamSection].width * 0.001, layout, strutsInPlan};
     WaleResult model;
-    CalcWaleModel(plan, strutSpacings, &frameResults[0], &slopeResults[0], &model);
+    const int reference = WaleReferenceSection(nFrames, frameResults);
+    CalcWaleModel(plan, strutSpacings, &frameResults[reference], &slopeResults[reference], &model);
     ScaleWaleModel(model, nSteps, counts, waleDepths, nLevels, levels, beamResults, results);
 
     // A level's envelope starts from its first result, so that a wale carrying no bending shows

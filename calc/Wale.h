@@ -26,13 +26,25 @@ struct WalePlan {
     int strutsInPlan;
 };
 
-// The unit model into *model (cleared first). Completes the strut spacings and writes them
+// The outer-frame section whose reactions give the wale's load pattern: the first one, or, when
+// it carries no beam reaction (no pressure at its depth), the first section that does. Each
+// section's reactions are one pattern times its pressure, so every loaded section gives the
+// same loads. 0 when no section is loaded.
+int WaleReferenceSection(int nFrames, const OuterFrameResult* frames);
+
+// The unit model into *model (cleared first). A reference reaction of 0 (no pressure anywhere)
+// gives zero loads. Completes the strut spacings and writes them
 // back: they add up to the wale length.
-void CalcWaleModel(const WalePlan& plan, double* strutSpacings, const OuterFrameResult* frame0,
-                   const SlopeDeflectionResult* slope0, WaleResult* model);
+void CalcWaleModel(const WalePlan& plan, double* strutSpacings, const OuterFrameResult* frame,
+                   const SlopeDeflectionResult* slope, WaleResult* model);
 
 // The first strut level (of nLevels) within 1e-6 m of z, or 0 when none is.
 int MatchStrutLevel(int nLevels, const WaleStrutLevel* levels, double z);
+
+// The strut level of row j of one step's depths (stepDepths[0 .. j]): the level at its depth.
+// Rows that share a depth have a level each, in table order: the second row at a depth takes
+// the second level there (the first when there is no second). 0 when no level matches.
+int StepRowLevel(int nLevels, const WaleStrutLevel* levels, const double* stepDepths, int j);
 
 // results[s * stride + j] for every step and installed row: the unit model scaled by the
 // vertical beam's reaction at that depth, with its level. No stress.

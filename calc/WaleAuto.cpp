@@ -8,7 +8,7 @@ int CalcHbeamAuto(int beamSection, int nCandidates, int* candidates, int maxStac
                   double eccentricity, int strutsInPlan, int layout, double* strutSpacings,
                   int beamsPerSide, double beamSpacing, DesignConditions* conditions,
                   int nDepths, StrutDepth* depths, int nSteps, ConstructionStep* steps,
-                  int /*nFrames*/, OuterFrameResult* frameResults,
+                  int nFrames, OuterFrameResult* frameResults,
                   SlopeDeflectionResult* slopeResults, VerticalBeamResult* beamResults,
                   SteelSection* steel, WaleStrutLevel* choice)
 {
@@ -26,7 +26,8 @@ int CalcHbeamAuto(int beamSection, int nCandidates, int* candidates, int maxStac
     const WalePlan plan{beamsPerSide, beamSpacing, eccentricity,
                         steel[beamSection].width * 0.001, layout, strutsInPlan};
     WaleResult model;
-    CalcWaleModel(plan, strutSpacings, &frameResults[0], &slopeResults[0], &model);
+    const int reference = WaleReferenceSection(nFrames, frameResults);
+    CalcWaleModel(plan, strutSpacings, &frameResults[reference], &slopeResults[reference], &model);
     ScaleWaleModel(model, nSteps, counts.data(), waleDepths.data(), nLevels, choice, beamResults,
                    results.data());
 

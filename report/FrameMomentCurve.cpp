@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "report/ReportFigure.h"
+
 double CFrameMomentCurve::ArcMoment(double m0, double shear, double r, double l, int theta)
 {
     const double f = theta / 180.0;
@@ -10,13 +12,15 @@ double CFrameMomentCurve::ArcMoment(double m0, double shear, double r, double l,
 
 void CFrameMomentCurve::Straight(FigurePoint& p, double length, double m0, double shear)
 {
+    // A length that is not a finite number would never be reached: nothing is drawn along it.
+    if (!std::isfinite(length)) length = 0;
     const double step = 2 / m_s;  // two canvas units
-    FigurePoint previous{p.x, p.y - static_cast<int>(m_k * StraightMoment(m0, shear, 0))};
+    FigurePoint previous{p.x, p.y - CanvasUnits(m_k * StraightMoment(m0, shear, 0))};
     for (double x = 0;;) {
         x += step;
         const bool last = x >= length;
         if (last) x = length;
-        FigurePoint point{p.x + static_cast<int>(m_s * x), p.y - static_cast<int>(m_k * StraightMoment(m0, shear, x))};
+        FigurePoint point{p.x + CanvasUnits(m_s * x), p.y - CanvasUnits(m_k * StraightMoment(m0, shear, x))};
         m_canvas.DrawLine(previous.x, previous.y, point.x, point.y);
         previous = point;
         if (last) break;
@@ -26,15 +30,16 @@ void CFrameMomentCurve::Straight(FigurePoint& p, double length, double m0, doubl
 
 void CFrameMomentCurve::Side(FigurePoint p, double length, double m0, double shear, bool leftSide)
 {
+    if (!std::isfinite(length)) length = 0;  // as along a straight member
     const double step = 2 / m_s;
     const int sign = leftSide ? 1 : -1;
-    FigurePoint previous{p.x + sign * static_cast<int>(m_k * StraightMoment(m0, shear, 0)), p.y};
+    FigurePoint previous{p.x + sign * CanvasUnits(m_k * StraightMoment(m0, shear, 0)), p.y};
     for (double y = 0;;) {
         y += step;
         const bool last = y >= length;
         if (last) y = length;
-        FigurePoint point{p.x + sign * static_cast<int>(m_k * StraightMoment(m0, shear, y)),
-                          p.y - static_cast<int>(m_s * y)};
+        FigurePoint point{p.x + sign * CanvasUnits(m_k * StraightMoment(m0, shear, y)),
+                          p.y - CanvasUnits(m_s * y)};
         m_canvas.DrawLine(previous.x, previous.y, point.x, point.y);
         previous = point;
         if (last) break;
@@ -47,9 +52,9 @@ void CFrameMomentCurve::Arc(FigurePoint o, int radius, double r, double l, doubl
     double angle = 0;
     FigurePoint previous{};
     for (int i = 0; i <= 90; ++i) {
-        const int moment = static_cast<int>(m_k * ArcMoment(m0, shear, r, l, i));
+        const int moment = CanvasUnits(m_k * ArcMoment(m0, shear, r, l, i));
         const int rho = shear != 0 ? radius + moment : radius - moment;
-        FigurePoint point{o.x - static_cast<int>(std::sin(angle) * rho), o.y + static_cast<int>(std::cos(angle) * rho)};
+        FigurePoint point{o.x - CanvasUnits(std::sin(angle) * rho), o.y + CanvasUnits(std::cos(angle) * rho)};
         if (i > 0) m_canvas.DrawLine(previous.x, previous.y, point.x, point.y);
         previous = point;
         angle += degree;

@@ -28,7 +28,7 @@ CString DrawOvalFrameFigure(LPCTSTR folder, LPCTSTR fileName)
         int x = 300;
         int x1 = 300;
         for (int i = 0; i < n; ++i) {
-            if (i > 0) x = static_cast<int>(x + spacing);
+            if (i > 0) x = CanvasUnits(x + spacing);
             if (i == 1) x1 = x;
             canvas.DrawTriangle(x, 600, x - 15, 585, x + 15, 585);
             if (i < n / 2 + 1) canvas.DrawText(x, 600, CFigureCanvas::FormatInt("%d", i + 1), 0x22, FALSE);
@@ -44,7 +44,7 @@ CString DrawOvalFrameFigure(LPCTSTR folder, LPCTSTR fileName)
         canvas.DrawText(200, 685, "r", 0x10, FALSE);
         canvas.DrawArrowHead(300, 685, 2);
         canvas.DrawArrowHead(x1, 685, 3);
-        canvas.DrawText(300 + static_cast<int>(spacing / 2), 685, "l", 0x10, FALSE);
+        canvas.DrawText(300 + CanvasUnits(spacing / 2), 685, "l", 0x10, FALSE);
     } else {
         canvas.DrawLine(100, 450, 100, 700);
         canvas.DrawLine(300, 610, 300, 700);

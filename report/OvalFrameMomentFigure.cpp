@@ -20,19 +20,19 @@ void DrawOnBeams(CFigureCanvas& canvas, CFrameMomentCurve& curve, FigurePoint p,
     const int halfBeams = (n + 1) / 2;
 
     for (int i = 0; i < halfBeams; ++i) {
-        const int x = p.x + static_cast<int>(s * d * i);
+        const int x = p.x + CanvasUnits(s * d * i);
         canvas.DrawTriangle(x, p.y, x - 15, p.y - 15, x + 15, p.y - 15);
     }
     if (k == 0) return;  // no moment sets the scale: the frame without its diagram
 
     curve.Arc(FigurePoint{300 + radius, 100}, radius, r, 0, T[10], T[25]);
-    const int crown = 300 + static_cast<int>(k * T[47]);
+    const int crown = 300 + CanvasUnits(k * T[47]);
     canvas.DrawLine(300, 100, crown, 100);
     canvas.DrawSmallText(crown, 100, CFigureCanvas::FormatNumber(" %6.4lfPh", T[47]), 0x12, FALSE);
 
     FigurePoint running = p;
     for (int i = 0; i <= halfBeams - 2; ++i) {
-        running = FigurePoint{p.x + static_cast<int>(d * s * i), p.y};
+        running = FigurePoint{p.x + CanvasUnits(d * s * i), p.y};
         curve.Straight(running, d, T[11 + 2 * i], T[26 + 2 * i]);
     }
     if (n % 2 == 0) {
@@ -42,15 +42,15 @@ void DrawOnBeams(CFigureCanvas& canvas, CFrameMomentCurve& curve, FigurePoint p,
 
     // Node moments are labelled with their own sign, as the frame chapters print them.
     for (int i = 0; i < halfBeams; ++i) {
-        const int x = p.x + static_cast<int>(i * d * s);
-        const int y = p.y + static_cast<int>(k * T[10 + 2 * i]);
+        const int x = p.x + CanvasUnits(i * d * s);
+        const int y = p.y + CanvasUnits(k * T[10 + 2 * i]);
         canvas.DrawLine(x, y, x, p.y);
         const bool centreBeam = n % 2 == 1 && i == halfBeams - 1;
         canvas.DrawSmallText(x, y, CFigureCanvas::FormatNumber("%.4lfPh", T[10 + 2 * i]), centreBeam ? 0x22 : 2, TRUE);
     }
     for (int j = 0; j < n / 2; ++j) {
-        const int x = p.x + static_cast<int>((j * d + T[55 + j]) * s);
-        const int y = p.y - static_cast<int>(k * T[48 + j]);
+        const int x = p.x + CanvasUnits((j * d + T[55 + j]) * s);
+        const int y = p.y - CanvasUnits(k * T[48 + j]);
         canvas.DrawLine(x, y, x, p.y);
         const bool centreHalfSpan = n % 2 == 0 && j == n / 2 - 1;
         canvas.DrawSmallText(x, y, CFigureCanvas::FormatNumber("%.4lfPh", T[48 + j]), centreHalfSpan ? 0x11 : 4, TRUE);
@@ -65,18 +65,18 @@ void DrawWithoutBeams(CFigureCanvas& canvas, CFrameMomentCurve& curve, FigurePoi
     if (k == 0) return;
 
     curve.Arc(FigurePoint{300 + radius, 100}, radius, r, l, G[1], 0);
-    const int crown = 300 + static_cast<int>(k * G[2]);
+    const int crown = 300 + CanvasUnits(k * G[2]);
     canvas.DrawLine(300, 100, crown, 100);
     canvas.DrawSmallText(crown, 100, CFigureCanvas::FormatNumber(" %6.4lfPh", G[2]), 0x20, FALSE);
 
     FigurePoint start = p;
     curve.Straight(start, l, G[1], l);
 
-    const int yb = p.y - static_cast<int>(k * G[1]);
+    const int yb = p.y - CanvasUnits(k * G[1]);
     canvas.DrawLine(p.x, yb, p.x, p.y);
     canvas.DrawSmallText(p.x, yb, CFigureCanvas::FormatNumber("%6.4lfPh", G[1]), 1, TRUE);
-    const int xa = p.x + static_cast<int>(s * l);
-    const int ya = p.y - static_cast<int>(k * G[0]);
+    const int xa = p.x + CanvasUnits(s * l);
+    const int ya = p.y - CanvasUnits(k * G[0]);
     canvas.DrawLine(xa, ya, xa, p.y);
     canvas.DrawSmallText(xa, ya, CFigureCanvas::FormatNumber("%6.4lfPh", G[0]), 0x11, TRUE);
 }
@@ -100,8 +100,8 @@ CString DrawOvalFrameMomentFigure(LPCTSTR folder, LPCTSTR fileName)
     const double k = n == 0 ? CReportFigure::Scale(100, g_ClosedFormFrameTerms[0])
                             : CReportFigure::Scale(100, std::max({0.0, T[10], T[12], T[14], T[16]}));
 
-    const int radius = static_cast<int>(s * r);
-    const int half = static_cast<int>(s * L / 2);
+    const int radius = CanvasUnits(s * r);
+    const int half = CanvasUnits(s * L / 2);
     const FigurePoint p{300 + radius, 100 + radius};
     const int axisX = p.x + half - radius;
     canvas.DrawLine(p.x, p.y, axisX, p.y);

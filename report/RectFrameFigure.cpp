@@ -13,7 +13,7 @@ CString DrawRectFrameFigure(LPCTSTR folder, LPCTSTR fileName)
     CFigureCanvas& canvas = figure.Canvas();
     const int n = g_VerticalBeamsPerSide;
     const double c = CReportFigure::Scale(1000, g_DesignConditions.longSide);
-    const int offset = static_cast<int>(g_VerticalBeamSpacing * c);
+    const int offset = CanvasUnits(g_VerticalBeamSpacing * c);
     const int x1 = 100 + offset;
     const int x2 = 1100 - offset;
 

@@ -39,12 +39,12 @@ void DrawWithoutBeams(CFigureCanvas& canvas, CFrameMomentCurve& curve, double s,
     curve.Straight(start, L / 2, G[1], L / 2);
     curve.Side(e, B / 2, G[1], B / 2, true);
 
-    Label(canvas, FigurePoint{e.x, e.y - static_cast<int>(k * G[1])}, e, G[1], 2, TRUE);
-    const int xa = e.x + static_cast<int>(s * L / 2);
-    Label(canvas, FigurePoint{xa, e.y - static_cast<int>(k * G[0])}, FigurePoint{xa, e.y}, G[0], 0x22, TRUE);
-    canvas.DrawLine(e.x + static_cast<int>(k * G[1]), e.y, e.x, e.y);
-    const int yc = e.y - static_cast<int>(s * B / 2);
-    AxisLabel(canvas, FigurePoint{e.x, yc}, FigurePoint{e.x + static_cast<int>(k * G[2]), yc}, G[2], 0x28);
+    Label(canvas, FigurePoint{e.x, e.y - CanvasUnits(k * G[1])}, e, G[1], 2, TRUE);
+    const int xa = e.x + CanvasUnits(s * L / 2);
+    Label(canvas, FigurePoint{xa, e.y - CanvasUnits(k * G[0])}, FigurePoint{xa, e.y}, G[0], 0x22, TRUE);
+    canvas.DrawLine(e.x + CanvasUnits(k * G[1]), e.y, e.x, e.y);
+    const int yc = e.y - CanvasUnits(s * B / 2);
+    AxisLabel(canvas, FigurePoint{e.x, yc}, FigurePoint{e.x + CanvasUnits(k * G[2]), yc}, G[2], 0x28);
 }
 
 void DrawOnBeams(CFigureCanvas& canvas, CFrameMomentCurve& curve, int n, FigurePoint q, FigurePoint kp, double s,
@@ -62,29 +62,29 @@ void DrawOnBeams(CFigureCanvas& canvas, CFrameMomentCurve& curve, int n, FigureP
     curve.Side(q, B / 2, T[11], B / 2, true);
     if (n == 1) curve.Side(kp, B / 2, T[15], B / 2, false);
 
-    const int yAxis = q.y - static_cast<int>(s * B / 2);
-    canvas.DrawLine(q.x + static_cast<int>(k * T[11]), q.y, q.x, q.y);
-    AxisLabel(canvas, FigurePoint{q.x, yAxis}, FigurePoint{q.x + static_cast<int>(k * T[47]), yAxis}, T[47], 0x28);
+    const int yAxis = q.y - CanvasUnits(s * B / 2);
+    canvas.DrawLine(q.x + CanvasUnits(k * T[11]), q.y, q.x, q.y);
+    AxisLabel(canvas, FigurePoint{q.x, yAxis}, FigurePoint{q.x + CanvasUnits(k * T[47]), yAxis}, T[47], 0x28);
     if (n == 1) {
-        canvas.DrawLine(kp.x + static_cast<int>(k * T[14]), kp.y, kp.x, kp.y);
-        AxisLabel(canvas, FigurePoint{kp.x, yAxis}, FigurePoint{kp.x - static_cast<int>(k * T[50]), yAxis}, T[50], 0x24);
+        canvas.DrawLine(kp.x + CanvasUnits(k * T[14]), kp.y, kp.x, kp.y);
+        AxisLabel(canvas, FigurePoint{kp.x, yAxis}, FigurePoint{kp.x - CanvasUnits(k * T[50]), yAxis}, T[50], 0x24);
     }
 
     // Node moments are labelled with their own sign, as the frame chapters print them.
-    Label(canvas, FigurePoint{q.x, q.y + static_cast<int>(k * T[10])}, q, T[10], 2, TRUE);
-    const int xb = q.x + static_cast<int>(s * d);
+    Label(canvas, FigurePoint{q.x, q.y + CanvasUnits(k * T[10])}, q, T[10], 2, TRUE);
+    const int xb = q.x + CanvasUnits(s * d);
     const bool beamInMiddle = n == 1 && std::fabs(d - r) <= kBeamInMiddleFigureTolerance;
-    Label(canvas, FigurePoint{xb, q.y + static_cast<int>(k * T[12])}, FigurePoint{xb, q.y}, T[12],
+    Label(canvas, FigurePoint{xb, q.y + CanvasUnits(k * T[12])}, FigurePoint{xb, q.y}, T[12],
           beamInMiddle ? 0x22 : 2, TRUE);
     if (n == 1) {
         canvas.DrawTriangle(xb, q.y, xb - 10, q.y - 10, xb + 10, q.y - 10);
-        Label(canvas, FigurePoint{kp.x, kp.y + static_cast<int>(k * T[14])}, kp, T[14], 2, TRUE);
+        Label(canvas, FigurePoint{kp.x, kp.y + CanvasUnits(k * T[14])}, kp, T[14], 2, TRUE);
     }
 
-    const int x48 = q.x + static_cast<int>(s * T[55]);
-    Label(canvas, FigurePoint{x48, q.y - static_cast<int>(k * T[48])}, FigurePoint{x48, q.y}, T[48], 1, TRUE);
-    const int x49 = q.x + static_cast<int>(s * (d + T[56]));
-    Label(canvas, FigurePoint{x49, q.y - static_cast<int>(k * T[49])}, FigurePoint{x49, q.y}, T[49],
+    const int x48 = q.x + CanvasUnits(s * T[55]);
+    Label(canvas, FigurePoint{x48, q.y - CanvasUnits(k * T[48])}, FigurePoint{x48, q.y}, T[48], 1, TRUE);
+    const int x49 = q.x + CanvasUnits(s * (d + T[56]));
+    Label(canvas, FigurePoint{x49, q.y - CanvasUnits(k * T[49])}, FigurePoint{x49, q.y}, T[49],
           n == 1 ? 1 : 0x14, TRUE);
 }
 
@@ -107,7 +107,7 @@ CString DrawRectFrameMomentFigure(LPCTSTR folder, LPCTSTR fileName)
     else if (n == 1) k = CReportFigure::Scale(100, std::max({0.0, T[10], T[12], T[14], T[16]}));
     else if (n == 2) k = CReportFigure::Scale(100, std::max({0.0, T[10], T[12], T[14]}));
 
-    const FigurePoint kp{300 + static_cast<int>(n == 1 ? s * L : s * L / 2), 100 + static_cast<int>(s * B / 2)};
+    const FigurePoint kp{300 + CanvasUnits(n == 1 ? s * L : s * L / 2), 100 + CanvasUnits(s * B / 2)};
     const FigurePoint q{300, kp.y};
     {
         CCentreLineColour centreLines(canvas);

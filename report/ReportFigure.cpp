@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "model/WholeNumber.h"
 #include "report/QorinFile.h"
 
 CReportFigure::CReportFigure(LPCTSTR folder, LPCTSTR fileName, int width, int height)
@@ -22,6 +23,8 @@ double CReportFigure::Scale(double numerator, double denominator)
     double q = numerator / denominator;
     return std::isfinite(q) ? q : 0.0;
 }
+
+int CanvasUnits(double value) { return WholeNumberWithin(value, kCanvasReach); }
 
 void DrawHorizontalDimension(CFigureCanvas& canvas, int x1, int x2, int y)
 {

@@ -22,6 +22,14 @@ private:
     CString m_path;
 };
 
+// A scaled length or position in canvas units, the one conversion from a real that every
+// report figure draws with: toward zero, as a plain cast, but never undefined. A value a
+// stored project or a degenerate structure sends off the figure stays within ±kCanvasReach, far
+// beyond the drawing area and far inside int, so that sums of a dozen of them stay ints; NaN,
+// which has no side, lies on the axis (0).
+constexpr int kCanvasReach = 1000000;
+int CanvasUnits(double value);
+
 // A dimension line from (x1, y) to (x2, y) with arrowheads pointing outward at both ends.
 void DrawHorizontalDimension(CFigureCanvas& canvas, int x1, int x2, int y);
 

@@ -48,9 +48,14 @@ Scales ComputeScales()
     for (int s = 0; s < steps; ++s) {
         const VerticalBeamResult& r = g_VerticalBeamResults[s];
         for (int j = r.hasTopOverhang ? 0 : 1; j <= LastSupport(r); ++j) sc.rMax = std::max(sc.rMax, Reaction(r, j));
+        // The overhang hangs on the first span with a length: a span between two supports of
+        // one level has none and carries nothing.
+        bool overhang = r.hasTopOverhang == 1;
         for (int k = 0; k < SpanCount(r); ++k) {
             const VerticalBeamSpan& span = r.spans[k];
-            if (k == 0 && r.hasTopOverhang == 1 && PieceCount(span) > 0) {
+            if (PieceCount(span) == 0) continue;
+            if (overhang) {
+                overhang = false;
                 const double length = span.parts[0][1];
                 mPos = std::max(mPos, Polynomial(span.momentPolys[0], length / 2));
                 sc.mNeg = std::min(sc.mNeg, Polynomial(span.momentPolys[0], length));
@@ -93,7 +98,7 @@ public:
             m_ground = {100, 970};
         } else {
             m_yTop = 970;
-            m_yBottom = 970 - static_cast<int>(t * (m_excavation - m_Ht));
+            m_yBottom = 970 - CanvasUnits(t * (m_excavation - m_Ht));
             m_ground = {100, 970 - Depth(std::fabs(m_Ht))};
         }
     }
@@ -102,8 +107,8 @@ public:
     void Diagrams();
 
 private:
-    int Depth(double metres) const { return static_cast<int>(m_sc.t * metres); }
-    int Scaled(double value) const { return static_cast<int>(m_sc.sM * value); }
+    int Depth(double metres) const { return CanvasUnits(m_sc.t * metres); }
+    int Scaled(double value) const { return CanvasUnits(m_sc.sM * value); }
     bool InPlace(int row) const { return g_ConstructionSteps[m_step].installed[row] != 0; }
     void Support(int apexY, LPCTSTR label, int code);
     void StrutRow(int row, const std::vector<int>& heights);
@@ -233,11 +238,11 @@ void VerticalBeamDrawing::LoadDiagram()
         for (int p = PieceCount(span) - 1; p >= 0; --p) {
             const double x1 = span.parts[p][0];
             const double x2 = span.parts[p][1];
-            FigurePoint upper{kLoadAxisX + Scaled(Polynomial(span.loadPolys[p], x2)), static_cast<int>(h)};
+            FigurePoint upper{kLoadAxisX + Scaled(Polynomial(span.loadPolys[p], x2)), CanvasUnits(h)};
             FigurePoint lower{kLoadAxisX + Scaled(Polynomial(span.loadPolys[p], x1)), 0};
             if (p == 0 && k + 2 <= kMaxSupportNumber) h = m_ground.y - Depth(m_r.pointDepths[k + 2]);
             else h -= m_sc.t * (x2 - x1);
-            lower.y = static_cast<int>(h);
+            lower.y = CanvasUnits(h);
             if (havePrevious && previous != upper) m_canvas.DrawLine(previous.x, previous.y, upper.x, upper.y);
             m_canvas.DrawLine(upper.x, upper.y, lower.x, lower.y);
             previous = lower;
@@ -257,7 +262,7 @@ void VerticalBeamDrawing::MomentDiagram()
     const double t = m_sc.t;
     const int A = kLoadAxisX + Scaled(m_sc.rMax) + 150 + Scaled(std::fabs(m_sc.mNeg));
     double h = m_Ht > 0 ? m_ground.y - Depth(m_Ht) : m_ground.y;
-    m_last = FigurePoint{A, static_cast<int>(h)};
+    m_last = FigurePoint{A, CanvasUnits(h)};
     const double fullStep = 2 / t;
     for (int k = 0; k < SpanCount(m_r); ++k) {
         const VerticalBeamSpan& span = m_r.spans[k];
@@ -273,6 +278,7 @@ void VerticalBeamDrawing::MomentDiagram()
         m_canvas.DrawSmallText(100, y - Depth(length / 2), CFigureCanvas::FormatNumber("%.3lf", length), 0x10, TRUE);
         m_canvas.DrawLine(100, y, 170, y);
 
+        if (!cantilever && PieceCount(span) == 0) continue;  // no length, no moment
         if (!cantilever) {
             const int ym = y - Depth(length) + Depth(span.extremePosition);
             const int xm = A + Scaled(span.extremeMoment);
@@ -284,25 +290,28 @@ void VerticalBeamDrawing::MomentDiagram()
                 double x = span.parts[p][1];
                 for (bool last = false; !last;) {
                     double step = fullStep;
-                    if (x - step <= lowerBound) {
+                    // Written so that a bound that is not a number ends the walk too.
+                    if (!(x - step > lowerBound)) {
                         step = x - lowerBound;
                         last = true;
                     }
                     x -= step;
                     h -= t * step;
-                    JoinTo(FigurePoint{A + Scaled(Polynomial(span.momentPolys[p], x)), static_cast<int>(h)});
+                    JoinTo(FigurePoint{A + Scaled(Polynomial(span.momentPolys[p], x)), CanvasUnits(h)});
                 }
             }
         } else {
             const int pieces = PieceCount(span);
             bool first = true;
-            for (double x = pieces > 0 ? span.momentPolys[0][1] : -1; x >= 0; x -= fullStep) {
+            // A span length that is not a finite number is not walked.
+            const double fixedEnd = pieces > 0 && std::isfinite(span.momentPolys[0][1]) ? span.momentPolys[0][1] : -1;
+            for (double x = fixedEnd; x >= 0; x -= fullStep) {
                 double moment = 0;
                 for (int p = pieces - 1; p >= 0; --p) {
                     const double* load = span.momentPolys[p];
                     moment += CantiBeamMoment(span.parts[p][0], span.parts[p][1], load[3], load[2], load[1], x);
                 }
-                JoinTo(FigurePoint{A + Scaled(moment), static_cast<int>(h)});
+                JoinTo(FigurePoint{A + Scaled(moment), CanvasUnits(h)});
                 if (first) {
                     m_canvas.DrawSmallText(m_last.x, m_last.y, CFigureCanvas::FormatNumber("%.3lf", moment), 0x12, FALSE);
                     first = false;

@@ -51,28 +51,28 @@ CString DrawWaleFigure(LPCTSTR folder, LPCTSTR fileName, int step, int level)
     for (int i = 0; wale && i < n; ++i) pMax = std::max(pMax, wale->loads[i]);
     const double sx = CReportFigure::Scale(1000, Ls);
     const double sy = CReportFigure::Scale(250, pMax);  // 0: no load to scale, no load lines
-    const int W = static_cast<int>(sx * Lw);
-    const int Wb = static_cast<int>(sx * straight);
-    const int E = static_cast<int>(sx * std::fabs(e) * 1000);
+    const int W = CanvasUnits(sx * Lw);
+    const int Wb = CanvasUnits(sx * straight);
+    const int E = CanvasUnits(sx * std::fabs(e) * 1000);
     const double sb = n > 1 ? straight / (n - 1) : 0.0;  // one beam per side: no spacing
 
     canvas.DrawLine(kCentreX - W / 2, kWaleY, kCentreX + W / 2, kWaleY);
 
     std::vector<int> beams(n);
     const int x0 = kCentreX - Wb / 2;
-    for (int i = 0; i < n; ++i) beams[i] = x0 + static_cast<int>(sx * sb * i);
+    for (int i = 0; i < n; ++i) beams[i] = x0 + CanvasUnits(sx * sb * i);
     if (n > 0 && e < 0) {
-        beams.front() += static_cast<int>(sx * F * 0.5);
-        beams.back() -= static_cast<int>(sx * F * 0.5);
+        beams.front() += CanvasUnits(sx * F * 0.5);
+        beams.back() -= CanvasUnits(sx * F * 0.5);
     }
     if (n > 0 && g_VerticalBeamLayout == 1) {
-        canvas.DrawLine(beams.front(), kWaleY, beams.front() + static_cast<int>(sx * F) / 2, kWaleY);
-        canvas.DrawLine(beams.back(), kWaleY, beams.back() - static_cast<int>(sx * F) / 2, kWaleY);
+        canvas.DrawLine(beams.front(), kWaleY, beams.front() + CanvasUnits(sx * F) / 2, kWaleY);
+        canvas.DrawLine(beams.back(), kWaleY, beams.back() - CanvasUnits(sx * F) / 2, kWaleY);
     }
 
     for (int i = 0; i < n; ++i) {
         const double load = wale ? wale->loads[i] : 0.0;
-        const int y = kWaleY + static_cast<int>(sy * load);
+        const int y = kWaleY + CanvasUnits(sy * load);
         if (sy > 0) {
             canvas.DrawLine(beams[i], kWaleY, beams[i], y);
             canvas.DrawArrowHead(beams[i], kWaleY, 0);
@@ -83,15 +83,15 @@ CString DrawWaleFigure(LPCTSTR folder, LPCTSTR fileName, int step, int level)
     DimensionChain(canvas, beams, 715);
     for (int i = 1; i < n; ++i) {
         const bool endSpan = g_VerticalBeamLayout == 1 && (i == 1 || i == n - 1);
-        canvas.DrawSmallText(beams[i] - static_cast<int>(sx * sb) / 2, 715,
+        canvas.DrawSmallText(beams[i] - CanvasUnits(sx * sb) / 2, 715,
                              Metres((endSpan ? sb - F / 2 : sb) / 1000), 0x10, FALSE);
     }
 
     const int ns = std::clamp(g_StrutsInPlan, 0, kMaxStrutsInPlan);
     std::vector<int> struts(ns);
     for (int i = 0; i < ns; ++i) {
-        struts[i] = i == 0 ? kCentreX - W / 2 - (e < 0 ? static_cast<int>(sx * e * 1000) : 0)
-                           : struts[i - 1] + static_cast<int>(sx * g_StrutSpacings[i - 1] * 1000);
+        struts[i] = i == 0 ? kCentreX - W / 2 - (e < 0 ? CanvasUnits(sx * e * 1000) : 0)
+                           : struts[i - 1] + CanvasUnits(sx * g_StrutSpacings[i - 1] * 1000);
         canvas.DrawLine(struts[i], 100, struts[i], 275);
         canvas.DrawTriangle(struts[i], kWaleY, struts[i] - 10, 280, struts[i] + 10, 280);
     }
@@ -103,7 +103,7 @@ CString DrawWaleFigure(LPCTSTR folder, LPCTSTR fileName, int step, int level)
             const double spacing = g_StrutSpacings[i - 1];
             // The spacing is kept in m and the scale is per mm: the label stands in the middle
             // of its span, as the beam spacings do.
-            canvas.DrawSmallText(struts[i] - static_cast<int>(sx * spacing * 1000) / 2, 115, Metres(spacing), 0x10,
+            canvas.DrawSmallText(struts[i] - CanvasUnits(sx * spacing * 1000) / 2, 115, Metres(spacing), 0x10,
                                  FALSE);
         }
     }

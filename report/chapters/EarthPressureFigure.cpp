@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "model/ProjectModel.h"
-#include "model/WholeNumber.h"
 #include "report/FigureCanvas.h"
+#include "report/ReportFigure.h"
 
 namespace {
 
@@ -27,13 +27,6 @@ enum {
     kRightBelow = CFigureCanvas::anchorRightOf | CFigureCanvas::anchorBelow,
     kLeftBelow = CFigureCanvas::anchorLeftOf | CFigureCanvas::anchorBelow,
 };
-
-// How far from the axes a scaled value may reach, in canvas units: far beyond the drawing area,
-// and far inside int, so that a stored value off the figure (a depth of −1e308 m, a pressure
-// beyond the largest one) is drawn at the edge of that reach instead of overflowing a cast.
-constexpr int kReach = 1000000;
-
-int CanvasUnits(double v) { return WholeNumberWithin(v, kReach); }
 
 struct Scale {
     double x = 0.0;  // canvas units per pressure unit
@@ -117,7 +110,7 @@ CString DrawEarthPressureFigure(LPCTSTR folder, LPCTSTR fileName)
 
     // Without any depth the axis still shows the height the profile would fill.
     int yLast = n > 0 ? s.Y(g_AdoptedEarthPressures[n - 1].zBottom) : kGroundY;
-    if (s.y == 0.0) yLast = kGroundY - static_cast<int>(kFreeHeight * kFill);
+    if (s.y == 0.0) yLast = kGroundY - CanvasUnits(kFreeHeight * kFill);
     canvas.DrawLine(kAxisX, kGroundY, kAxisX, yLast);
     canvas.DrawText(kAxisX, yLast, "土圧強度 Ｐa", kRightBelow, FALSE);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/InputRules.h"
 #include "model/ProjectModel.h"
 #include "report/QorinFile.h"
 #include "report/ReportFigures.h"
@@ -72,6 +73,25 @@ void EndTable(CQorinFile& f, int margin)
     f.BlankLines(1);
 }
 
+// A note under the load table for each level that two or more supports share: the beam stands
+// on the level as on one support, and the reaction printed beside each of them is the whole
+// reaction of the level, which each must carry.
+void WriteSharedLevelNotes(CQorinFile& f, int margin)
+{
+    const VerticalBeamResult& r = Beam();
+    const int last = SpanCount(r) + 1;  // depth points 1 .. last are the supports
+    for (int p = 1; p < last;) {
+        int q = p;
+        while (q < last && IsSameDepth(r.pointDepths[q + 1], r.pointDepths[p])) ++q;
+        if (q > p) {
+            CString points = CQorinFile::FormatInt("%d", p);
+            for (int k = p + 1; k <= q; ++k) points += "・" + CQorinFile::FormatInt("%d", k);
+            f.WriteText(margin, "注）支点 " + points + " は同じ深度にあるため、それぞれがその深度の支点反力を全て受けるものとする。");
+        }
+        p = q + 1;
+    }
+}
+
 void WriteSpanText(CQorinFile& f, int margin, int span)
 {
     f.WriteText(margin, "区間 ｉ～ｊ" + CQorinFile::FormatInt("( %d ～ ", span + 1) + CQorinFile::FormatInt("%d )", span + 2));
@@ -117,6 +137,7 @@ void WriteStep(CQorinFile& f, const ChapterColumns& columns, int step)
     f.WriteText(columns.indent, "(１) 荷重強度");
     if (r.hasTopOverhang != 0) WriteBeamLoadTableFromTop(f, columns.indent);
     else WriteBeamLoadTable(f, columns.indent);
+    WriteSharedLevelNotes(f, columns.indent);
 
     f.PageFeed(1);
     f.WriteText(columns.indent, "(２) 断面力の検討");

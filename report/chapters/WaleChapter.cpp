@@ -27,6 +27,16 @@ const WaleResult& Wale() { return g_WaleResults[s_step][s_level]; }
 int BeamCount() { return std::clamp(g_VerticalBeamsPerSide, 0, kMaxVerticalBeamsPerSide); }
 int StrutCount() { return std::clamp(g_StrutsInPlan, 0, kMaxStrutsInPlan); }
 
+// The design pressure of the outer-frame section whose reactions the wales took: the first
+// section with the wale's reference reaction (the first section unless it carries no pressure).
+double ReferencePressure(const WaleResult& w)
+{
+    const int frames = std::clamp(g_OuterFrameCount, 0, kMaxOuterFrames);
+    for (int i = 0; i < frames; ++i)
+        if (g_OuterFrameResults[i].beamReaction == w.referenceReaction) return g_FrameDesignPressures[i];
+    return g_FrameDesignPressures[0];
+}
+
 // A table of n data rows with three header rows: names, symbols, units.
 void BeginWaleTable(CQorinFile& f, std::initializer_list<int> widths, int n)
 {
@@ -78,7 +88,7 @@ void WriteLevel(CQorinFile& f, const ChapterColumns& columns, int step, int leve
 
     f.WriteEquation(kEquationMargin, "Ｐ_{Li} ＝ @frac{Ｒ_{i}}{Ｒ_{max}}･Ｒ_{si}" +
                                          CQorinFile::FormatValues2(" ＝ @frac{Ｒ_{i}}{%.4lf×Ｐ_{h}}×%.3lf",
-                                                                   SafeRatio(w.referenceReaction, g_FrameDesignPressures[0]),
+                                                                   SafeRatio(w.referenceReaction, ReferencePressure(w)),
                                                                    w.verticalBeamReaction));
     f.BlankLines(1);
     WriteWaleReactionTable(f);
@@ -118,7 +128,7 @@ void WriteWaleReactionTable(CQorinFile& f)
     SetCentredCell(f, 2, 2, "(" + g_UnitForce + ")");
     for (int i = 0; i < n; ++i) {
         SetCentredCell(f, 1, 3 + i,
-                       CQorinFile::FormatValue("%9.4lf×Ｐ@_{h}", SafeRatio(w.frameReactions[i], g_FrameDesignPressures[0])));
+                       CQorinFile::FormatValue("%9.4lf×Ｐ@_{h}", SafeRatio(w.frameReactions[i], ReferencePressure(w))));
         SetCentredCell(f, 2, 3 + i, CQorinFile::FormatValue("%9.3lf", w.loads[i]));
     }
     EndWaleTable(f);

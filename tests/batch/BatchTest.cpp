@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <cctype>
 #include <functional>
 #include <iterator>
 #include <vector>
@@ -506,4 +507,115 @@ TEST(Batch, HandedProjectsWithValuesTheirPageRefusesOpenAndStopAtThatPage)
     int files = 0;
     for (BOOL more = find.FindFile(Fixture("stored-out-of-range/*.zkr")); more; ++files) more = find.FindNextFile();
     EXPECT_EQ(files, static_cast<int>(std::size(cases)));
+}
+
+namespace {
+
+// Every file written under a batch run's folder (the drawings and the report folder) holds no
+// text of a number that is not one.
+void ExpectEveryFileFinite(const CString& out)
+{
+    int files = 0;
+    for (const CString& pattern : {out + "/*.*", out + "/report/*.*"}) {
+        CFileFind find;
+        for (BOOL more = find.FindFile(pattern); more;) {
+            more = find.FindNextFile();
+            if (find.IsDirectory() || find.IsDots()) continue;
+            ++files;
+            std::string text = testing_support::ReadFileBytes(find.GetFilePath());
+            std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+            for (const char* bad : {"nan", "inf"})
+                EXPECT_EQ(text.find(bad), std::string::npos) << find.GetFileName().ToUtf8() << " " << bad;
+        }
+    }
+    EXPECT_GT(files, 3) << out.ToUtf8();
+}
+
+}  // namespace
+
+TEST(Batch, SupportsSharingALevelAndAShaftWithoutPressureReportFiniteValues)
+{
+    // Damaged projects (damaged/PROVENANCE.md) and variants of the shared-level one: rows 0 and
+    // 1 at 2 m, row 2 at 8.5 m, the levelling concrete (row 3) at the bottom, 12 m.
+    testing_support::MessageBoxRecorder boxes;
+    TempFolder folder;
+    CZelkoDoc doc;
+    ASSERT_TRUE(doc.LoadLinerPlateCatalogue() && doc.LoadSteelCatalogue());
+    auto moveRow = [](int row, double depth) {
+        g_StrutDepths[row].depth = depth;
+        if (g_StrutDepths[row].kind == SupportKind::Strut) g_StrutLevels[row].depth = depth;
+    };
+    const struct {
+        const char* name;
+        std::function<void()> change;  // nullptr: the handed file as it is
+        const char* sharedNote;        // the note under the load table of step 1
+    } cases[] = {
+        {"project-struts-same-depth-open-a-step.zkr", nullptr, "注）支点 1・2 は同じ深度にあるため"},
+        {"three-struts-at-2.zkr", [&] { moveRow(2, 2.0); }, "注）支点 1・2・3 は同じ深度にあるため"},
+        {"strut-beside-the-levelling-concrete.zkr",
+         [&] {
+             moveRow(2, 12.0);
+             g_ConstructionSteps[1].installed[2] = 0;
+         },
+         nullptr},
+        {"two-struts-at-the-bottom.zkr",
+         [&] {
+             moveRow(1, 8.5);
+             moveRow(2, 12.0);
+             g_StrutDepths[3].kind = SupportKind::Strut;
+             g_StrutLevels[3] = g_StrutLevels[2];
+             g_StrutLevelCount = 4;
+             g_ConstructionSteps[0].installed[1] = 0;
+             g_ConstructionSteps[1].installed[2] = 0;
+         },
+         nullptr},
+        {"project-oval-wales-no-earth-pressure.zkr", nullptr, nullptr},
+    };
+    int run = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CString project = Damaged(c.name);
+        if (c.change) {
+            ASSERT_TRUE(doc.OnOpenDocument(Damaged("project-struts-same-depth-open-a-step.zkr")));
+            c.change();
+            project = folder.File(c.name);
+            ASSERT_TRUE(doc.OnSaveDocument(project));
+        }
+        CString out;
+        out.Format("out%d", ++run);
+        out = folder.File(out);
+        const BatchRun batch = RunBatch(project, out);
+        ASSERT_EQ(batch.status, 0) << batch.output;
+        EXPECT_EQ(batch.output, "");
+        ExpectEveryFileFinite(out);
+        // The report's figures are drawn from the results; the shape drawings from the inputs.
+        ExpectDxfFilesPass(out + "/report/*.dxf", c.name);
+        const std::string report = testing_support::ReadFileBytes(out + "/report/ZELKOSI.OUT");
+        if (c.sharedNote) {
+            // The supports at 2 m are each listed with the whole reaction of their level, which
+            // a note says, and the span between two of them is 0 long and carries nothing.
+            for (const char* row : {" 1@c; 23.000@c;×@c; 1.990630@c;   45.784@c;  125.410@c;",
+                                    " 2@c; 23.000@c;×@c; 1.990630@c;   45.784@c;  125.410@c;",
+                                    "1～2@c;    0.000@c; 0.000@c;"})
+                if (run == 1) {
+                    EXPECT_NE(report.find(CString(row).Bytes()), std::string::npos) << CString(row).ToUtf8();
+                }
+            EXPECT_NE(report.find(CString(c.sharedNote).Bytes()), std::string::npos);
+        }
+    }
+    // Without pressure every wale load, moment and strut reaction is zero.
+    const std::string report = testing_support::ReadFileBytes(folder.File("out5/report/ZELKOSI.OUT"));
+    EXPECT_NE(report.find(CString(" 1@c;   0.0000×Ｐ@_{h}@c;    0.000@c;").Bytes()), std::string::npos);
+    EXPECT_NE(report.find(CString("Ｍ@_{Lmax} ＝  0.000 (kN･m)").Bytes()), std::string::npos);
+
+    // A step whose supports all share one level (both struts at its excavation depth) leaves
+    // the beam one support: it stands no more than on a single strut, and the run stops at
+    // the vertical-beam page.
+    ASSERT_TRUE(doc.OnOpenDocument(Damaged("project-struts-same-depth-open-a-step.zkr")));
+    g_ConstructionSteps[0].excavationDepth = 2.0;
+    ASSERT_TRUE(doc.OnSaveDocument(folder.File("one-level.zkr")));
+    const BatchRun oneLevel = RunBatch(folder.File("one-level.zkr"), folder.File("one-level"));
+    EXPECT_EQ(oneLevel.status, 1);
+    EXPECT_EQ(oneLevel.output, u8"[条件][縦梁] ﾀﾞｲｱﾛｸﾞﾎﾞｯｸｽに不正な入力があります。\n");
+    EXPECT_FALSE(AfxFolderExists(folder.File("one-level")));
 }

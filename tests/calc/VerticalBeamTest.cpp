@@ -348,3 +348,139 @@ TEST(VerticalBeam, AutomaticDesignTakesThePassingCandidateWithTheHighestStress)
     EXPECT_EQ(c.results[0].ok, 1);
     EXPECT_EQ(c.Auto({0, 1, 2}), -1);
 }
+
+TEST(VerticalBeam, SupportsSharingALevelActAsOneSupportThatEachTakesWhole)
+{
+    // A uniform 10 over a load width of 1.5: q = 15 on every span. Worked by hand as simple spans
+    // with the overhang on the first span with a length; each support of a level is listed with
+    // the whole reaction of its level.
+    SetUnit(1);
+    const std::vector<PressureSegment> uniform = {{0, 10, 10, 10}};
+    const int concrete = SupportKind::LevellingConcrete;
+    struct Row {
+        const char* what;
+        std::vector<StrutDepth> rows;
+        ConstructionStep step;
+        int endSupport;
+        std::vector<double> lengths;
+        std::vector<double> reactions;
+        int maxSpan;
+        double moment;
+        double position;
+    };
+    const Row table[] = {
+        {"two struts at 2 opening the beam, excavation 3", {StrutRow(2), StrutRow(2)}, Step(3, {0, 1}), 0,
+         {2, 0, 1}, {67.5, 67.5, -22.5}, 1, -30, 1},
+        {"a strut and the levelling concrete at the bottom", {StrutRow(1), StrutRow(4), StrutRow(4, concrete)},
+         Step(4, {0, 1, 2}), 1, {1, 3, 0}, {40, 20, 20}, 0, 40.0 / 3, 4.0 / 3},
+        {"three struts at 2 above a strut at 5, hanging free to 6",
+         {StrutRow(2), StrutRow(2), StrutRow(2), StrutRow(5)}, Step(6, {0, 1, 2, 3}), 1,
+         {2, 0, 0, 3, 1}, {62.5, 62.5, 62.5, 27.5, 0}, 2, -30, 3},
+        {"a strut and the levelling concrete at 4 above the excavation at 5",
+         {StrutRow(1), StrutRow(4), StrutRow(4, concrete)}, Step(5, {0, 1, 2}), 0,
+         {1, 3, 0, 1}, {40, 27.5, 27.5, 7.5}, 0, 40.0 / 3, 4.0 / 3},
+    };
+    for (const Row& row : table) {
+        SCOPED_TRACE(row.what);
+        BeamCase c;
+        c.rows = row.rows;
+        c.steps = {row.step};
+        c.lateral = uniform;
+        ASSERT_EQ(c.Run(row.endSupport), 1);
+        const VerticalBeamResult& r = c.results[0];
+        const int n = int(row.lengths.size()) - 1;
+        ASSERT_EQ(r.spanCount, n);
+        for (int k = 0; k <= n; ++k) {
+            EXPECT_NEAR(r.spanLengths[k], row.lengths[k], 1e-12) << k;
+            EXPECT_NEAR(r.supportReactions[k], row.reactions[k], 1e-9) << k;
+        }
+        for (int j = 0; j < n; ++j) {
+            const VerticalBeamSpan& span = r.spans[j];
+            EXPECT_TRUE(std::isfinite(span.extremeMoment) && std::isfinite(span.reactionAtStart) &&
+                        std::isfinite(span.reactionAtEnd))
+                << j;
+            if (row.lengths[j + 1] == 0) {
+                EXPECT_EQ(span.partCount, 0) << j;
+                EXPECT_EQ(span.extremeMoment, 0) << j;
+                EXPECT_EQ(span.stress, 0) << j;
+                EXPECT_EQ(span.ok, 1) << j;
+            }
+        }
+        EXPECT_EQ(r.maxMomentSpan, row.maxSpan);
+        EXPECT_NEAR(r.spans[row.maxSpan].extremeMoment, row.moment, 1e-9);
+        EXPECT_NEAR(r.spans[row.maxSpan].extremePosition, row.position, 1e-9);
+        EXPECT_NEAR(r.maxMoment, std::fabs(row.moment), 1e-9);
+        // Each support of a level reads the level's reaction, as the wales, struts and
+        // levelling concrete look it up by depth.
+        for (int k = 0; k <= n; ++k) {
+            double reaction = -1;
+            ASSERT_EQ(SupportReactionAtDepth(&r, r.pointDepths[k + 1], 1e-6, &reaction), 1);
+            EXPECT_NEAR(reaction, row.reactions[k], 1e-9) << k;
+        }
+    }
+}
+
+TEST(VerticalBeam, ABeamWithSupportsSharingALevelSpansAsTheBeamWithOneSupportThere)
+{
+    // The same steps with the repeated rows left out: every span with a length is the same span.
+    SetUnit(1);
+    struct Row {
+        std::vector<double> shared, single;
+        double excavation;
+    };
+    const Row table[] = {
+        {{2, 2, 5}, {2, 5}, 8},
+        {{1, 3, 3, 3, 6}, {1, 3, 6}, 7},
+        {{0, 0, 4}, {0, 4}, 4},
+        {{2, 4, 6, 6}, {2, 4, 6}, 6},
+    };
+    for (const Row& row : table) {
+        for (int endSupport : {0, 1}) {
+            SCOPED_TRACE(testing::Message() << row.shared.size() << " rows, end support " << endSupport);
+            BeamCase shared, single;
+            for (double d : row.shared) shared.rows.push_back(StrutRow(d));
+            for (double d : row.single) single.rows.push_back(StrutRow(d));
+            ConstructionStep s1 = Step(row.excavation, {}), s2 = Step(row.excavation, {});
+            for (size_t k = 0; k < row.shared.size(); ++k) s1.installed[k] = 1;
+            for (size_t k = 0; k < row.single.size(); ++k) s2.installed[k] = 1;
+            shared.steps = {s1};
+            single.steps = {s2};
+            shared.lateral = single.lateral = LinearPressure();
+            ASSERT_EQ(shared.Run(endSupport), 1);
+            ASSERT_EQ(single.Run(endSupport), 1);
+            const VerticalBeamResult& a = shared.results[0];
+            const VerticalBeamResult& b = single.results[0];
+            int j = 0;
+            for (int k = 0; k < a.spanCount; ++k) {
+                if (a.spanLengths[k + 1] == 0) continue;
+                ASSERT_LT(j, b.spanCount);
+                EXPECT_DOUBLE_EQ(a.spans[k].extremeMoment, b.spans[j].extremeMoment) << k;
+                EXPECT_DOUBLE_EQ(a.spans[k].extremePosition, b.spans[j].extremePosition) << k;
+                EXPECT_DOUBLE_EQ(a.spans[k].stress, b.spans[j].stress) << k;
+                EXPECT_EQ(a.spans[k].extremeKind, b.spans[j].extremeKind) << k;
+                ++j;
+            }
+            EXPECT_EQ(j, b.spanCount);
+            EXPECT_DOUBLE_EQ(a.maxMoment, b.maxMoment);
+            EXPECT_DOUBLE_EQ(a.maxReaction, b.maxReaction);
+            for (int t = 1; t <= a.spanCount + 1; ++t) {
+                double rb = 0;
+                ASSERT_EQ(SupportReactionAtDepth(&b, a.pointDepths[t], 1e-6, &rb), 1);
+                EXPECT_DOUBLE_EQ(a.supportReactions[t - 1], rb) << t;
+            }
+        }
+    }
+}
+
+TEST(VerticalBeam, StepsWhoseSupportsAllShareOneLevelFailAsOneSupportDoes)
+{
+    SetUnit(2);
+    BeamCase c;
+    c.rows = {StrutRow(2), StrutRow(2), StrutRow(3), StrutRow(3, SupportKind::LevellingConcrete)};
+    c.steps = {Step(4, {0, 1}), Step(3, {2, 3})};
+    c.lateral = LinearPressure();
+    EXPECT_EQ(c.Run(0), 0);
+    EXPECT_EQ(c.results[0].spanCount, 2);
+    EXPECT_EQ(c.results[1].spanCount, 0);
+    EXPECT_EQ(c.Auto({0}), -2);
+}

@@ -53,8 +53,12 @@ struct WaleCase {
     std::vector<StrutDepth> rows;
     StepTables tables;
     int nSteps = 1;
-    OuterFrameResult frame{};
-    SlopeDeflectionResult slope{};
+    // Two outer-frame sections; the first is the one the tests set unless they say otherwise.
+    int nFrames = 1;
+    OuterFrameResult frames[2]{};
+    SlopeDeflectionResult slopes[2]{};
+    OuterFrameResult& frame = frames[0];
+    SlopeDeflectionResult& slope = slopes[0];
     std::vector<SteelSection> steel;
     std::vector<WaleResult> results = std::vector<WaleResult>(kMaxConstructionSteps * kMaxStrutDepths);
     std::vector<WaleResult> envelope = std::vector<WaleResult>(kMaxWaleStrutLevels);
@@ -80,7 +84,7 @@ struct WaleCase {
     {
         CalcHbeam(beamSection, noWales, nLevels, levels.data(), eccentricity, strutsInPlan, layout,
                   spacings, beamsPerSide, beamSpacing, &conditions, int(rows.size()), rows.data(),
-                  nSteps, tables.steps.data(), 1, &frame, &slope, tables.beams.data(),
+                  nSteps, tables.steps.data(), nFrames, frames, slopes, tables.beams.data(),
                   results.data(), envelope.data(), counts, depths, steel.data());
     }
     int Auto(std::vector<int> candidates, int maxStack, std::vector<WaleStrutLevel>& choice)
@@ -88,7 +92,7 @@ struct WaleCase {
         return CalcHbeamAuto(beamSection, int(candidates.size()), candidates.data(), maxStack,
                              nLevels, eccentricity, strutsInPlan, layout, spacings, beamsPerSide,
                              beamSpacing, &conditions, int(rows.size()), rows.data(), nSteps,
-                             tables.steps.data(), 1, &frame, &slope, tables.beams.data(),
+                             tables.steps.data(), nFrames, frames, slopes, tables.beams.data(),
                              steel.data(), choice.data());
     }
 };
@@ -443,4 +447,84 @@ TEST(Wale, AutomaticChoiceTakesTheFittingMemberWithTheHighestStress)
     c.nLevels = 0;
     EXPECT_EQ(c.Auto({1}, 1, choice), 1);
     for (const WaleStrutLevel& row : choice) EXPECT_EQ(row.waleSection, -1);
+}
+
+TEST(Wale, TheLoadPatternComesFromTheFirstSectionThatCarriesPressure)
+{
+    // Loads P_i = R_i / R_max × 100 of the vertical beam's reaction at the level, by hand.
+    SetUnit(2);
+    struct Row {
+        const char* what;
+        double reference0, reference1;
+        double reactions0[3], reactions1[3];
+        double referenceReaction;
+        double loads[3];
+    };
+    const Row table[] = {
+        {"the first section loaded", 9, 18, {6, 9, 7.5}, {12, 18, 15}, 9, {200.0 / 3, 100, 200.0 / 3}},
+        {"no pressure at the first section", 0, 18, {0, 0, 0}, {12, 18, 15}, 18, {200.0 / 3, 100, 200.0 / 3}},
+        {"no pressure anywhere", 0, 0, {0, 0, 0}, {0, 0, 0}, 0, {0, 0, 0}},
+    };
+    for (const Row& row : table) {
+        SCOPED_TRACE(row.what);
+        WaleCase c;
+        c.nFrames = 2;
+        c.frames[0].beamReaction = row.reference0;
+        c.frames[1].beamReaction = row.reference1;
+        for (int i = 0; i < 3; ++i) {
+            c.slopes[0].reactions[i] = row.reactions0[i];
+            c.slopes[1].reactions[i] = row.reactions1[i];
+        }
+        c.Run();
+        const WaleResult& r = c.At(0, 0);
+        EXPECT_EQ(r.referenceReaction, row.referenceReaction);
+        for (int i = 0; i < 3; ++i) EXPECT_NEAR(r.loads[i], row.loads[i], 1e-12) << i;
+        for (const WaleResult* w : {&r, static_cast<const WaleResult*>(&c.envelope[0])}) {
+            for (double v : {w->maxMoment, w->maxReaction, w->stress, w->strutReactions[0], w->strutReactions[1],
+                             w->loadMoments[0], w->loadMoments[1], w->loadMoments[2]})
+                EXPECT_TRUE(std::isfinite(v)) << v;
+        }
+        // The automatic choice reads the same pattern and finds a member for every row, the
+        // first candidate where no moment gives a stress.
+        c.conditions.sigmaHa = 1e9;
+        std::vector<WaleStrutLevel> choice(kMaxWaleStrutLevels);
+        choice[0].depth = 3.0;
+        c.Auto({1}, 1, choice);
+        EXPECT_EQ(choice[0].waleSection, 1);
+    }
+    // Without pressure the beam carries no reaction either: zero loads, moments and stress.
+    WaleCase c;
+    c.frame.beamReaction = 0;
+    for (double& reaction : c.slope.reactions) reaction = 0;
+    c.tables.beams[0] = BeamWithSupports({{3.0, 0.0}, {6.0, 0.0}});
+    c.Run();
+    const WaleResult& r = c.At(0, 0);
+    EXPECT_EQ(r.maxMoment, 0);
+    EXPECT_EQ(r.maxReaction, 0);
+    EXPECT_EQ(r.stress, 0);
+    EXPECT_EQ(r.ok, 1);
+}
+
+TEST(Wale, StrutRowsSharingADepthAreEachCheckedWithTheirOwnLevel)
+{
+    // Two rows at 3 m, each with its level (one wale, then two stacked): both take the whole
+    // reaction of the vertical beam there, and each level is checked with its own members.
+    SetUnit(2);
+    WaleCase c;
+    c.rows = {StrutRow(3.0), StrutRow(3.0)};
+    c.tables.steps[0] = Step(6.0, {0, 1});
+    c.tables.beams[0] = BeamWithSupports({{3.0, 100.0}, {3.0, 100.0}, {6.0, 40.0}});
+    c.levels[0] = {3.0, 1, -1, 1, 1};
+    c.levels[1] = {3.0, 1, -1, 2, 1};
+    c.nLevels = 2;
+    c.Run();
+    ASSERT_EQ(c.counts[0], 2);
+    for (int j = 0; j < 2; ++j) {
+        EXPECT_EQ(c.At(0, j).level, j);
+        EXPECT_DOUBLE_EQ(c.At(0, j).verticalBeamReaction, 100);
+        EXPECT_DOUBLE_EQ(c.At(0, j).sectionModulus, 500.0 * (j + 1));
+        EXPECT_EQ(std::memcmp(&c.envelope[j], &c.At(0, j), sizeof(WaleResult)), 0) << j;
+    }
+    EXPECT_DOUBLE_EQ(c.At(0, 1).maxMoment, c.At(0, 0).maxMoment);
+    EXPECT_GT(c.envelope[1].stress, 0);
 }

@@ -2,12 +2,14 @@
 // signs of the moment labels, the guards against a zero scale, and every figure read back by
 // ezdxf from the real component.
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <sstream>
 
 #include "model/ProjectModel.h"
+#include "report/ReportFigure.h"
 #include "report/ReportFigures.h"
 #include "tests/dxf/DxfSummary.h"
 #include "tests/report/RecordingDrawing.h"
@@ -43,8 +45,9 @@ protected:
         }
         return texts;
     }
-    // Every number handed to the component lies on or near the drawing area.
-    void ExpectCoordinatesOnSheet(const Calls& calls)
+    // Every number handed to the component lies on or near the drawing area (within bound of
+    // its origin).
+    void ExpectCoordinatesOnSheet(const Calls& calls, double bound = 5000)
     {
         for (const std::string& c : calls) {
             if (c.rfind("text ", 0) == 0 || c.rfind("save ", 0) == 0) continue;
@@ -54,7 +57,7 @@ protected:
             for (std::string v; in >> v;) {
                 if (v == "missing" || v == "last") continue;
                 double number = std::atof(v.c_str());
-                EXPECT_LT(std::abs(number), 5000) << c;
+                EXPECT_LT(std::abs(number), bound) << c;
             }
         }
     }
@@ -521,4 +524,80 @@ TEST_F(ReportFigures, AFigureThatCannotBeWrittenGivesNoPath)
     g_VerticalBeamsPerSide = 0;
     EXPECT_EQ(DrawOvalFrameFigure("/nonexistent-folder/", "ZuMageA.dxf"), "");
     EXPECT_EQ(boxes.Shown().size(), 1u);
+}
+
+TEST(CanvasUnits, ARealBecomesCanvasUnitsTowardZeroWithinTheReach)
+{
+    const double nan = std::nan(""), inf = HUGE_VAL;
+    const struct {
+        double value;
+        int units;
+    } table[] = {
+        {12.7, 12}, {-12.7, -12}, {0.0, 0}, {999999.9, 999999}, {1e308, kCanvasReach},
+        {-1e308, -kCanvasReach}, {inf, kCanvasReach}, {-inf, -kCanvasReach}, {nan, 0},
+    };
+    for (const auto& row : table) EXPECT_EQ(CanvasUnits(row.value), row.units) << row.value;
+}
+
+TEST_F(ReportFigures, ValuesThatAreNotNumbersStayWithinTheCanvasReach)
+{
+    // Results a degenerate structure once gave (a wale loaded by 0/0, a beam span of no length
+    // divided by, a vertical-beam spacing of 0/0): each figure is still written, with every
+    // coordinate a whole number within the reach instead of a cast's undefined value.
+    struct Case {
+        const char* name;
+        CString (*draw)();
+    } cases[] = {
+        {"wale with loads that are not numbers",
+         [] {
+             SetWale(0.5, 2, {6.0});
+             g_VerticalBeamsPerSide = 14;
+             g_DesignConditions.longSide = 2;
+             for (double& load : g_WaleResults[1][0].loads) load = std::nan("");
+             g_WaleResults[1][0].loads[0] = 5;
+             return DrawWaleFigure("/tmp/", "a.dxf", 1, 0);
+         }},
+        {"vertical beam span of a length that is not a number",
+         [] {
+             SetVerticalBeamStep();
+             VerticalBeamResult& r = g_VerticalBeamResults[0];
+             r.spanLengths[1] = std::nan("");
+             r.spans[0].extremePosition = std::nan("");
+             r.spans[0].parts[0][0] = std::nan("");
+             r.spans[0].momentPolys[0][3] = std::nan("");
+             r.spans[0].loadPolys[0][3] = std::nan("");
+             return DrawVerticalBeamFigure("/tmp/", "a.dxf", 0);
+         }},
+        {"oval moment with positions that are not numbers",
+         [] {
+             SetOvalOnBeams(3);
+             g_SlopeDeflectionTerms[55] = std::nan("");
+             g_SlopeDeflectionTerms[56] = std::nan("");
+             return DrawOvalFrameMomentFigure("/tmp/", "a.dxf");
+         }},
+        {"rect notation with a spacing that is not a number",
+         [] {
+             g_VerticalBeamsPerSide = 2;
+             g_DesignConditions.longSide = 4;
+             g_VerticalBeamSpacing = std::nan("");
+             return DrawRectFrameFigure("/tmp/", "a.dxf");
+         }},
+        {"rect moment with a spacing that is not a number",
+         [] {
+             g_VerticalBeamsPerSide = 2;
+             g_DesignConditions.shortSide = 2;
+             g_DesignConditions.longSide = 4;
+             g_VerticalBeamSpacing = std::nan("");
+             g_SlopeDeflectionTerms[10] = 0.5;
+             return DrawRectFrameMomentFigure("/tmp/", "a.dxf");
+         }},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        RecordingScope rec;
+        EXPECT_EQ(c.draw(), "/tmp/a.dxf") << c.name;
+        Calls calls = rec.Take();
+        EXPECT_GT(calls.size(), 3u) << c.name;
+        ExpectCoordinatesOnSheet(calls, 2.0 * kCanvasReach);
+    }
 }
