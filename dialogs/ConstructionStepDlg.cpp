@@ -144,7 +144,12 @@ BOOL CConstructionStepDlg::Validate()
             text.Format("\"掘削深\" が \"立坑深度 Ｈ ＋ 立坑上面の深度 Ｈt\"( %6.3f m ) より深くなっています。", ShaftBottomDepth(g_DesignConditions));
             return ShowInvalidCell(m_Grid, kDepthCol, r, text);
         }
-        if (n == 1 && IsSameDepth(g_StrutDepths[only].depth, step.excavationDepth))
+        // Supports that all stand at the excavation level (one, or several sharing it) leave the
+        // vertical beam no span.
+        bool allAtExcavation = true;
+        for (int k = 0; k < m_nDepthRows; ++k)
+            if (step.installed[k] && !IsSameDepth(g_StrutDepths[k].depth, step.excavationDepth)) allAtExcavation = false;
+        if (allAtExcavation)
             return ShowInvalidCell(m_Grid, kFirstMarkCol + only, r, "\"掘削深\" 以外に \"切梁位置\" が指定されていません。");
         ++m_nCount;
     }

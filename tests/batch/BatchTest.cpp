@@ -609,13 +609,13 @@ TEST(Batch, SupportsSharingALevelAndAShaftWithoutPressureReportFiniteValues)
     EXPECT_NE(report.find(CString("Ｍ@_{Lmax} ＝  0.000 (kN･m)").Bytes()), std::string::npos);
 
     // A step whose supports all share one level (both struts at its excavation depth) leaves
-    // the beam one support: it stands no more than on a single strut, and the run stops at
-    // the vertical-beam page.
+    // the beam one support there, as a single strut at that depth: the run stops at the
+    // construction-step page.
     ASSERT_TRUE(doc.OnOpenDocument(Damaged("project-struts-same-depth-open-a-step.zkr")));
     g_ConstructionSteps[0].excavationDepth = 2.0;
     ASSERT_TRUE(doc.OnSaveDocument(folder.File("one-level.zkr")));
     const BatchRun oneLevel = RunBatch(folder.File("one-level.zkr"), folder.File("one-level"));
     EXPECT_EQ(oneLevel.status, 1);
-    EXPECT_EQ(oneLevel.output, u8"[条件][縦梁] ﾀﾞｲｱﾛｸﾞﾎﾞｯｸｽに不正な入力があります。\n");
+    EXPECT_EQ(oneLevel.output, u8"[条件][施工ｽﾃｯﾌﾟ] ﾀﾞｲｱﾛｸﾞﾎﾞｯｸｽに不正な入力があります。\n");
     EXPECT_FALSE(AfxFolderExists(folder.File("one-level")));
 }

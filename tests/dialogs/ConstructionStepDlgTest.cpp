@@ -5,6 +5,7 @@
 
 #include "calc/Enums.h"
 #include "dialogs/ConstructionStepDlg.h"
+#include "model/PageChecks.h"
 #include "tests/dialogs/StrutPageFixture.h"
 
 namespace {
@@ -133,6 +134,31 @@ TEST_F(ConstructionStepDlgTest, RefusesStepsWithTheirMessageOnTheCell)
         EXPECT_EQ(Messages(), std::vector<CString>{CString("不正な入力があります。\n") + c.message});
         EXPECT_EQ(g_ConstructionStepCount, 3);
         EXPECT_FALSE(doc.IsModified());
+    }
+}
+
+TEST_F(ConstructionStepDlgTest, SupportsSharingTheExcavationLevelAreOneSupportThere)
+{
+    // Two struts at 2 m: a step dug to 2 m has no span, one dug deeper has one.
+    for (const char* depth : {"2", "2.001"}) {
+        SCOPED_TRACE(depth);
+        SetUp();
+        StoreUsualProject(ShaftShape::Oval);
+        g_StrutDepths[1].depth = 2.0;
+        const bool refused = CString(depth) == "2";
+        RunDlg<Page>([&](CDialogDriver& d, Page& page) {
+            FillGrid(page, {{depth, "a", {0, 1}}, {"10", "b", {0, 1, 2, 3}}});
+            d.Click(IDOK);
+            EXPECT_EQ(d.Ended(), !refused);
+            if (refused) ExpectCurrentCell(page.m_Grid, kMark0, 1);
+            d.Close();
+        });
+        if (refused) {
+            EXPECT_EQ(Messages(), std::vector<CString>{"不正な入力があります。\n\"掘削深\" 以外に \"切梁位置\" が指定されていません。"});
+        } else {
+            EXPECT_TRUE(Messages().empty());
+            EXPECT_TRUE(ConstructionStepsPass(g_ProjectModel));
+        }
     }
 }
 

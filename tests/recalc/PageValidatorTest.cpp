@@ -170,6 +170,13 @@ const InvalidCase kInvalid[] = {
      "切梁深度", ID_STRUT_DEPTHS, InputPage::StrutDepths, -1},
     {"SingleStrutAtTheExcavationLevel", OvalBeams, [] { g_ConstructionSteps[0].excavationDepth = 2.0; },
      "施工ｽﾃｯﾌﾟ", ID_CONSTRUCTION_STEPS, InputPage::ConstructionSteps, -1},
+    {"TwoStrutsSharingTheExcavationLevel", OvalBeams,
+     [] {
+         g_StrutDepths[1].depth = 2.0;
+         g_ConstructionSteps[0].installed[1] = 1;
+         g_ConstructionSteps[0].excavationDepth = 2.0;
+     },
+     "施工ｽﾃｯﾌﾟ", ID_CONSTRUCTION_STEPS, InputPage::ConstructionSteps, -1},
     {"SingleSupportIsTheSlab", OvalBeams,
      [] {
          g_ConstructionSteps[0].installed[0] = 0;
