@@ -60,6 +60,8 @@ protected:
 private:
     // The spacings against the wale length; on a mismatch the message, then the details.
     BOOL CheckStrutSpacing();
+    // Beams laid in the straight part stand apart, else the strut position details open.
+    BOOL CheckBeamsStandApart();
     BOOL RowsValid();
     // FALSE, after its message, when no vertical-beam section is loaded to compute the wales.
     BOOL CheckBeamSection();
