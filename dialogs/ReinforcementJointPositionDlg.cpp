@@ -6,6 +6,7 @@
 #include "calc/Enums.h"
 #include "framework/ui/DC.h"
 #include "model/InputRanges.h"
+#include "model/JointSides.h"
 #include "model/ProjectModel.h"
 #include "model/StandardRange.h"
 #include "model/Tolerance.h"
@@ -54,6 +55,19 @@ CReinforcementJointPositionDlg::CReinforcementJointPositionDlg(CWnd* pParent)
 CString CReinforcementJointPositionDlg::RangeMessage(int unitSystem)
 {
     return JointPositionField(unitSystem).refusal;
+}
+
+CString CReinforcementJointPositionDlg::SideMessage(int unitSystem, double longSide, double shortSide)
+{
+    // The sides in the positions' unit, with the grid's decimals.
+    const bool conventional = unitSystem == UnitSystem::Conventional;
+    CString text;
+    text.Format(conventional ? "継手位置が辺の中に収まっていません。\n辺ごとの継手位置（１辺に２か所ある辺はその和）を、"
+                               "長径方向 x は %.2f cm、短径方向 y は %.2f cm より小さくしてください。"
+                             : "継手位置が辺の中に収まっていません。\n辺ごとの継手位置（１辺に２か所ある辺はその和）を、"
+                               "長径方向 x は %.1f mm、短径方向 y は %.1f mm より小さくしてください。",
+                longSide * (conventional ? 100.0 : 1000.0), shortSide * (conventional ? 100.0 : 1000.0));
+    return text;
 }
 
 void CReinforcementJointPositionDlg::DoDataExchange(CDataExchange* pDX)
@@ -146,6 +160,11 @@ BOOL CReinforcementJointPositionDlg::Validate()
     for (int i = 0; i < ny; ++i)
         if (!IsInRange(m_shortPositions[i], position))
             return ShowInvalidCell(m_Grid, 2, i + 1, RangeMessage(g_UnitSystem));
+    const DesignConditions& dc = g_DesignConditions;
+    if (!DoJointsFitTheirSides(m_nJointCount, m_longPositions, m_shortPositions, dc.longSide, dc.shortSide, g_UnitSystem)) {
+        AfxMessageBox(SideMessage(g_UnitSystem, dc.longSide, dc.shortSide), MB_OK);
+        return FALSE;
+    }
     return TRUE;
 }
 

@@ -38,6 +38,9 @@ public:
     static int LayOutAutoPositions(const JointPosition& p, double longs[kSlots], double shorts[kSlots]);
     // The range message of the unit system in force.
     static CString RangeMessage(int unitSystem);
+    // The message of joints that do not stand inside their sides, naming the sides (m) in the
+    // positions' unit.
+    static CString SideMessage(int unitSystem, double longSide, double shortSide);
 
     int m_nJointCount;
     double m_longPositions[kSlots] = {};

@@ -10,6 +10,7 @@
 #include "model/InputRanges.h"
 #include "model/InputRules.h"
 #include "model/PageChecks.h"
+#include "model/StraightPartBeams.h"
 #include "stages/MemberStages.h"
 #include "ui/DialogBitmap.h"
 #include "ui/DialogFont.h"
@@ -178,6 +179,10 @@ BOOL CStrutPositionDlg::Validate()
         return ShowRefusal("縦梁の使用部材が設定されていない為、\"直線部に配置\" では腹起し長を算出できません。", IDC_BEAM_LAYOUT);
     const double total = CalcWaleLength(FALSE);
     if (!CheckStrutSpacingTotal(total)) return FALSE;
+    if (!DoStraightPartBeamsStandApart(g_ProjectModel, m_comboLayout.GetCurSel())) {
+        AfxMessageBox(kBeamsOnOneAnotherMessage, MB_OK);
+        return FALSE;
+    }
     const double le = m_editEccentricity.GetDouble();
     if (!IsInRange(le, kStrutEccentricityField))
         return ShowInvalid(kStrutEccentricityField.refusal, IDC_ECCENTRICITY);

@@ -45,6 +45,11 @@ public:
 
     explicit CStrutPositionDlg(CWnd* pParent = nullptr);
 
+    // Beams laid in the straight part that would stand on one another.
+    static constexpr const char* kBeamsOnOneAnotherMessage =
+        "縦梁を直線部に配置すると、隣り合う縦梁が重なります。\n"
+        "\"節点に配置\" を選ぶか、立坑長径 Ｌ を長くするか、幅の小さい縦梁を使用してください。";
+
     int m_nStruts;
     int m_nLayout;
     double m_Spacings[kMaxStrutSpacings];

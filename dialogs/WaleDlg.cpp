@@ -12,6 +12,7 @@
 #include "model/InputRules.h"
 #include "model/PageChecks.h"
 #include "model/ProjectModel.h"
+#include "model/StraightPartBeams.h"
 #include "stages/MemberStages.h"
 #include "ui/DialogLayout.h"
 
@@ -148,6 +149,7 @@ BOOL CWaleDlg::Validate() { return RowsValid() && CheckStrutSpacing(); }
 BOOL CWaleDlg::CheckStrutSpacing()
 {
     if (m_bNoWales) return TRUE;
+    if (!CheckBeamsStandApart()) return FALSE;
     double length = 0.0;
     const BOOL known = WaleLength(length);
     // However many struts stand in plan, the wale spans their total.
@@ -170,6 +172,15 @@ BOOL CWaleDlg::CheckStrutSpacing()
         return FALSE;
     }
     return TRUE;
+}
+
+BOOL CWaleDlg::CheckBeamsStandApart()
+{
+    // The long side or the beam section may have changed since the strut positions were stored.
+    if (DoStraightPartBeamsStandApart(g_ProjectModel, g_VerticalBeamLayout)) return TRUE;
+    AfxMessageBox(CStrutPositionDlg::kBeamsOnOneAnotherMessage, MB_OK);
+    OnStrutDetail();
+    return FALSE;
 }
 
 void CWaleDlg::OnStrutDetail()

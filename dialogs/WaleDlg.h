@@ -61,6 +61,8 @@ private:
     // With wales, a total strut spacing above zero and the spacings against the wale length; on
     // a refusal the message, then the details.
     BOOL CheckStrutSpacing();
+    // Beams laid in the straight part stand apart, else the strut position details open.
+    BOOL CheckBeamsStandApart();
     BOOL RowsValid();
     // FALSE, after its message, when no vertical-beam section is loaded to compute the wales.
     BOOL CheckBeamSection();

@@ -5,6 +5,8 @@
 #include "model/CatalogueIndex.h"
 #include "model/InputRanges.h"
 #include "model/InputRules.h"
+#include "model/JointSides.h"
+#include "model/StraightPartBeams.h"
 
 // ---- project, design conditions, groundwater, soil -------------------------------------------
 
@@ -138,7 +140,8 @@ bool JointPositionsPass(const ProjectModel& m)
         if (!IsInRange(m.jointPositionsLong[i], position)) return false;
     for (int i = 0; i < shortEntries; ++i)
         if (!IsInRange(m.jointPositionsShort[i], position)) return false;
-    return true;
+    return DoJointsFitTheirSides(count, m.jointPositionsLong, m.jointPositionsShort, m.designConditions.longSide,
+                                 m.designConditions.shortSide, m.unitSystem);
 }
 
 bool ReinforcementJointsPass(const ProjectModel& m)
@@ -233,6 +236,7 @@ bool WalesPass(const ProjectModel& m)
     if (m.verticalBeamsPerSide > 2 && m.noWales == 1) return false;
     if (m.strutLevelCount < 0 || m.strutLevelCount > kMaxWaleStrutLevels) return false;
     if (m.noWales != 0) return true;
+    if (!DoStraightPartBeamsStandApart(m, m.verticalBeamLayout)) return false;
     for (int i = 0; i < m.strutLevelCount; ++i)
         if (!IsLoadedSteelSection(m.strutLevels[i].waleSection) || !IsInRange(m.strutLevels[i].waleCount, kMemberStackField))
             return false;

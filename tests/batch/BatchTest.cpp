@@ -619,3 +619,25 @@ TEST(Batch, SupportsSharingALevelAndAShaftWithoutPressureReportFiniteValues)
     EXPECT_EQ(oneLevel.output, u8"[条件][施工ｽﾃｯﾌﾟ] ﾀﾞｲｱﾛｸﾞﾎﾞｯｸｽに不正な入力があります。\n");
     EXPECT_FALSE(AfxFolderExists(folder.File("one-level")));
 }
+
+TEST(Batch, MembersThatDoNotFitTheShaftStopAtTheirPage)
+{
+    // Projects (refused-by-page/PROVENANCE.md) that printed negative lengths: joints beyond the
+    // corners of their sides, beams laid in the straight part on one another.
+    const struct {
+        const char* file;
+        const char* page;
+    } cases[] = {
+        {"rect-joints-past-their-sides.zkr", u8"継手位置"},
+        {"oval-straight-part-beams-on-one-another.zkr", u8"腹起し"},
+    };
+    TempFolder folder;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const CString out = folder.File(c.file) + ".out";
+        const BatchRun batch = RunBatch(Fixture(std::string("refused-by-page/") + c.file), out);
+        EXPECT_EQ(batch.status, 1);
+        EXPECT_EQ(batch.output, std::string(u8"[条件][") + c.page + u8"] ﾀﾞｲｱﾛｸﾞﾎﾞｯｸｽに不正な入力があります。\n");
+        EXPECT_FALSE(AfxFolderExists(out));
+    }
+}

@@ -1,6 +1,7 @@
 // The joint-position page on a rectangular shaft with rings: what it shows, the joint count
 // changed back and forth with typed values kept, the store and its flags, the refused positions
-// in both unit systems with their message and cell, the automatic positions.
+// in both unit systems with their message and cell, joints that do not stand inside their
+// sides, the automatic positions.
 #include <functional>
 
 #include "calc/Enums.h"
@@ -119,6 +120,8 @@ TEST_F(JointPositionPageTest, PositionsOutsideTheRangeOfTheUnitSystemAreRefused)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         UseRecalculatedProject(BuildRectangularRingProject);
+        // Sides that hold every position of the range.
+        g_DesignConditions.longSide = g_DesignConditions.shortSide = 10.0;
         g_UnitSystem = c.unit;
         if (c.unit == UnitSystem::Conventional) {
             for (double& x : g_JointPositionsLong) x /= 10;
@@ -149,6 +152,66 @@ TEST_F(JointPositionPageTest, PositionsOutsideTheRangeOfTheUnitSystemAreRefused)
     }
     EXPECT_EQ(CString("継手位置は 1.0 ～ 9999.9 の範囲で入力してください。"), Dlg::RangeMessage(UnitSystem::SI));
     EXPECT_EQ(CString("継手位置は 0.1 ～ 999.99 の範囲で入力してください。"), Dlg::RangeMessage(UnitSystem::Conventional));
+}
+
+TEST_F(JointPositionPageTest, JointsMustStandInsideTheirSides)
+{
+    // The ring is 4 m by 3 m, eight joints stored at 1000 mm (x) and 750 mm (y). With four
+    // joints each side holds one; with eight, rows 1 and 2 of a column share a side with rows 3
+    // and 4 (y: 750 + 2250 mm meet on the 3000 mm side).
+    struct Case {
+        int unit;
+        int count;
+        int col, row;
+        const char* text;
+        bool accepted;
+    } cases[] = {
+        {UnitSystem::SI, 4, 1, 1, "4000.0", false},       {UnitSystem::SI, 4, 1, 2, "3999.9", true},
+        {UnitSystem::SI, 4, 2, 1, "3000", false},         {UnitSystem::SI, 8, 2, 3, "2250", false},
+        {UnitSystem::SI, 8, 2, 3, "2249.9", true},        {UnitSystem::SI, 8, 1, 4, "3000", false},
+        {UnitSystem::Conventional, 4, 1, 1, "400", false}, {UnitSystem::Conventional, 4, 2, 2, "299.99", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.count << " " << c.col << "," << c.row << " " << c.text);
+        UseRecalculatedProject(BuildRectangularRingProject);
+        g_JointCount = c.count;
+        for (double& x : g_JointPositionsLong) x = 1000.0;
+        for (double& y : g_JointPositionsShort) y = 750.0;
+        g_UnitSystem = c.unit;
+        if (c.unit == UnitSystem::Conventional) {
+            for (double& x : g_JointPositionsLong) x /= 10;
+            for (double& y : g_JointPositionsShort) y /= 10;
+        }
+        Messages();
+        const ProjectModel before = g_ProjectModel;
+        const int end = Run([&](CDialogDriver& d, Dlg& page) {
+            TypeInCell(d, page.m_Grid, c.col, c.row, c.text);
+            d.Click(IDOK);
+            if (c.accepted) return;
+            EXPECT_FALSE(d.Ended());
+            // No cell to blame: the focus stays where the click put it.
+            EXPECT_EQ(IDOK, FocusId());
+            d.Close();
+        });
+        const std::vector<CString> shown = Messages();
+        if (c.accepted) {
+            EXPECT_EQ(InputDlgResult::Ok, end);
+            EXPECT_TRUE(shown.empty());
+            continue;
+        }
+        EXPECT_EQ(InputDlgResult::Cancel, end);
+        ASSERT_EQ(1u, shown.size());
+        EXPECT_EQ(Dlg::SideMessage(c.unit, 4.0, 3.0), shown[0]);
+        EXPECT_EQ(0u, LastBox().Icon());
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(before.jointPositionsShort[i], g_JointPositionsShort[i]);
+        EXPECT_EQ(before.inputDone[InputPage::JointPositions], g_InputDone[InputPage::JointPositions]);
+    }
+    EXPECT_EQ(CString("継手位置が辺の中に収まっていません。\n辺ごとの継手位置（１辺に２か所ある辺はその和）を、"
+                      "長径方向 x は 4000.0 mm、短径方向 y は 3000.0 mm より小さくしてください。"),
+              Dlg::SideMessage(UnitSystem::SI, 4.0, 3.0));
+    EXPECT_EQ(CString("継手位置が辺の中に収まっていません。\n辺ごとの継手位置（１辺に２か所ある辺はその和）を、"
+                      "長径方向 x は 400.00 cm、短径方向 y は 300.00 cm より小さくしてください。"),
+              Dlg::SideMessage(UnitSystem::Conventional, 4.0, 3.0));
 }
 
 TEST_F(JointPositionPageTest, AutomaticLayoutByTheMiddleJointFlags)

@@ -1,8 +1,8 @@
 // The strut position details driven as a user: what it shows, two struts without spacings,
 // the automatic spacings (which always pass the dialog's own sum check), the refused inputs
 // with their messages and focus, the wale length with the vertical beams in the straight part
-// (and without a vertical-beam section), the strut count changed back and forth, and the store
-// that tells the wale page of a change.
+// (and without a vertical-beam section) and the beams there that would stand on one another,
+// the strut count changed back and forth, and the store that tells the wale page of a change.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -207,6 +207,49 @@ TEST_F(StrutPositionDlgTest, ATotalOfZeroIsRefusedWithAPlainMessageHoweverManySt
             EXPECT_EQ(g_StrutsInPlan, 2);
         }
     }
+}
+
+TEST_F(StrutPositionDlgTest, BeamsInTheStraightPartMustStandApart)
+{
+    // Four H200 beams a side: laid in the straight part the end beams come half a flange
+    // (0.1 m) closer to their neighbours. A straight part of 0.3 m (spacing 0.1 m) puts them on
+    // one another, 0.303 m leaves a millimetre; at the nodes the flange takes nothing off.
+    struct Case {
+        double straight;
+        int layout;
+        bool accepted;
+    } cases[] = {
+        {0.3, VerticalBeamLayout::InStraightPart, false},
+        {0.303, VerticalBeamLayout::InStraightPart, true},
+        {0.3, VerticalBeamLayout::AtNodes, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.straight << " " << c.layout);
+        SetUp();
+        UseShaft(ShaftShape::Oval);
+        g_DesignConditions.longSide = g_DesignConditions.shortSide + c.straight;
+        g_VerticalBeamSection = H200;
+        // The offset keeps the total strut spacing positive in every case.
+        StorePositions(2, {}, 0.5, c.layout);
+        RunDlg<Dlg>([&](CDialogDriver& d, Dlg&) {
+            d.Click(IDOK);
+            EXPECT_EQ(d.Ended(), c.accepted);
+            if (c.accepted) return;
+            EXPECT_EQ(FocusId(), IDOK);
+            d.Close();
+        });
+        const std::vector<CString> shown = Messages();
+        if (c.accepted) {
+            EXPECT_TRUE(shown.empty());
+            continue;
+        }
+        EXPECT_EQ(shown, std::vector<CString>{Dlg::kBeamsOnOneAnotherMessage});
+        EXPECT_EQ(LastBox().Icon(), 0u);
+        EXPECT_FALSE(doc.IsModified());
+    }
+    EXPECT_EQ(CString(Dlg::kBeamsOnOneAnotherMessage),
+              CString("縦梁を直線部に配置すると、隣り合う縦梁が重なります。\n\"節点に配置\" を選ぶか、立坑長径 Ｌ を長くするか、"
+                      "幅の小さい縦梁を使用してください。"));
 }
 
 TEST_F(StrutPositionDlgTest, StraightPartLayoutTakesTheFlangeOffTheWale)

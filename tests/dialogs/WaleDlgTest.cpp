@@ -1,9 +1,9 @@
 // The wale page of the oval shaft driven as a user: the levels and members it shows, the members
 // stored and computed to the values worked out by hand, no wales at all, refused rows, the strut
-// spacings against the wale length (the strut position details opened on a mismatch, and a
-// change made there computing the wales again), no vertical-beam section to read the flange
-// from, row commands, a catalogue that shrank, the automatic design and the result dialog over
-// the unsaved rows.
+// spacings against the wale length (the strut position details opened on a mismatch or on beams
+// laid in the straight part on one another, and a change made there computing the wales again),
+// no vertical-beam section to read the flange from, row commands, a catalogue that shrank, the
+// automatic design and the result dialog over the unsaved rows.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -225,6 +225,7 @@ TEST_F(WaleDlgTest, StrutSpacingsMustAddUpToTheWaleLength)
         double second;       // the second spacing; the first is 0.8
         int button;
         const char* message;  // nullptr: passes
+        double straight = 0;  // L − B when set, else the fixture's 1.57 m
     } cases[] = {
         // L − B = 1.57 m, le = 0.1 m: 1.77 m.
         {"equal", VerticalBeamLayout::AtNodes, H200, 0.97, IDOK, nullptr},
@@ -240,6 +241,10 @@ TEST_F(WaleDlgTest, StrutSpacingsMustAddUpToTheWaleLength)
         // No vertical-beam section to read the flange width from: said, never read at -1.
         {"straight part without a beam", VerticalBeamLayout::InStraightPart, -1, 0.77, IDOK,
          "縦梁の使用部材が設定されていない為、\"直線部に配置\" では腹起し長を算出できません。"},
+        // The long side lowered after the positions were stored: four H-200 beams a side on
+        // 0.3 m stand 0.1 m apart, the end ones half a flange closer, on one another.
+        {"straight part beams on one another", VerticalBeamLayout::InStraightPart, H200, 0.77, IDOK,
+         CStrutPositionDlg::kBeamsOnOneAnotherMessage, 0.3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -251,6 +256,7 @@ TEST_F(WaleDlgTest, StrutSpacingsMustAddUpToTheWaleLength)
         g_StrutSpacings[0] = 0.8;
         g_StrutSpacings[1] = c.second;
         g_VerticalBeamSection = c.beamSection;
+        if (c.straight > 0) g_DesignConditions.longSide = g_DesignConditions.shortSide + c.straight;
         BOOL detailsOpened = FALSE, resultsOpened = FALSE;
         if (c.message) {
             UI().OnDialog(CStrutPositionDlg::IDD, [&](CDialogDriver& d) {

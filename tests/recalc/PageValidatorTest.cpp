@@ -33,6 +33,30 @@ auto OvalBeams = [] { BuildOvalProject(true); };
 auto Rings = [] { BuildRectangularRingProject(); };
 auto RectBeams = [] { BuildRectangularBeamProject(); };
 
+// Eight joints on the 4 m × 3 m ring, x and y positions (mm) from the corners: rows 0 and 1 of
+// a direction stand on one side, rows 2 and 3 on the other.
+void EightJoints(double x0, double x1, double y0, double y2)
+{
+    g_JointCount = 8;
+    const double longs[4] = {x0, x1, 1000.0, 1000.0}, shorts[4] = {y0, 750.0, y2, 750.0};
+    for (int i = 0; i < 4; ++i) {
+        g_JointPositionsLong[i] = longs[i];
+        g_JointPositionsShort[i] = shorts[i];
+    }
+}
+
+// The oval on two H-300 beams a side (flange 0.3 m) with wales and the beams laid in the straight
+// part, its long side lowered to B + straight; the struts 0.5 m out keep the total strut spacing
+// positive.
+void StraightPartBeams(int beamsPerSide, double straight)
+{
+    g_NoWales = 0;
+    g_VerticalBeamsPerSide = beamsPerSide;
+    g_VerticalBeamLayout = VerticalBeamLayout::InStraightPart;
+    g_StrutEccentricity = 0.5;
+    g_DesignConditions.longSide = g_DesignConditions.shortSide + straight;
+}
+
 const InvalidCase kInvalid[] = {
     // Whatever else is wrong, an empty name stops first.
     {"EmptyName", Circular, [] { g_ProjectName = ""; g_DesignConditions.shortSide = 0; g_SoilLayerCount = 0; },
@@ -153,6 +177,18 @@ const InvalidCase kInvalid[] = {
     // Six joints use four long-side positions.
     {"SixJointsWithoutTheThirdLongPosition", Rings, [] { g_JointCount = 6; }, "継手位置", ID_JOINT_POSITIONS,
      InputPage::JointPositions, -1},
+    // A joint at the far corner of its side, two joints of one side meeting, and a long side
+    // lowered onto joints that stood inside it: ring pieces of no length.
+    {"JointAtTheFarCorner", Rings, [] { g_JointPositionsLong[1] = 4000.0; }, "継手位置", ID_JOINT_POSITIONS,
+     InputPage::JointPositions, -1},
+    {"TwoJointsOfAShortSideMeeting", Rings, [] { EightJoints(1000.0, 1000.0, 1500.0, 1500.0); }, "継手位置",
+     ID_JOINT_POSITIONS, InputPage::JointPositions, -1},
+    {"LongSideLoweredOntoItsJoints", Rings,
+     [] {
+         EightJoints(1900.0, 2000.0, 750.0, 750.0);
+         g_DesignConditions.longSide = 3.9;
+     },
+     "継手位置", ID_JOINT_POSITIONS, InputPage::JointPositions, -1},
     {"JointPlateNarrowerThanItsHoles", Rings, [] { g_JointPlates[1].width = 35.9; }, "補強材継手部",
      ID_REINFORCEMENT_JOINTS, InputPage::ReinforcementJoints, ResultStage::Joints},
     // Exactly two holes wide: no net width.
@@ -259,6 +295,12 @@ const InvalidCase kInvalid[] = {
          g_DesignConditions.shortSide = 1.0;
      },
      "切梁", ID_STRUTS, InputPage::Struts, ResultStage::Struts},
+    // Beams laid in the straight part on one another: two on 0.3 m (their flange), three on
+    // 0.3 m (spacing 0.15 m, the end beams half a flange closer).
+    {"TwoBeamsInTheStraightPartMeeting", OvalBeams, [] { StraightPartBeams(2, 0.3); }, "腹起し", ID_WALES,
+     InputPage::Wales, ResultStage::Wales},
+    {"ThreeBeamsInTheStraightPartMeeting", OvalBeams, [] { StraightPartBeams(3, 0.3); }, "腹起し", ID_WALES,
+     InputPage::Wales, ResultStage::Wales},
     {"NoStrutMember", RectBeams, [] { g_StrutLevels[2].strutSection = -1; }, "切梁", ID_STRUTS, InputPage::Struts,
      ResultStage::Struts},
     {"StrutBeyondTheCatalogue", OvalBeams, [] { g_StrutLevels[0].strutSection = g_SteelSectionCount; }, "切梁",
@@ -369,8 +411,10 @@ const PassingCase kPassing[] = {
          g_StrutSpacings[1] = 1.0;
          g_StrutSpacings[2] = 1.1 + 0.00005;
      }},
+    // On a shaft whose sides hold the range's largest position.
     {"ConventionalJointPositionOfAMillimetre", Rings,
      [] {
+         g_DesignConditions.longSide = g_DesignConditions.shortSide = 10.0;
          g_UnitSystem = UnitSystem::Conventional;
          g_DesignConditions.sigmaLa = g_DesignConditions.sigmaHa = 1400;
          g_DesignConditions.tauA = 800;
@@ -378,6 +422,9 @@ const PassingCase kPassing[] = {
          g_JointPositionsLong[1] = 100.0;
          g_JointPositionsShort[0] = g_JointPositionsShort[1] = 999.99;
      }},
+    {"JointsATenthOfAMillimetreInsideTheirSides", Rings, [] { EightJoints(1999.9, 2000.0, 1499.9, 1500.0); }},
+    {"TwoBeamsInTheStraightPartAMillimetreApart", OvalBeams, [] { StraightPartBeams(2, 0.301); }},
+    {"ThreeBeamsInTheStraightPartAMillimetreApart", OvalBeams, [] { StraightPartBeams(3, 0.302); }},
     // Half the long side (within the page's micrometre), and 0: not entered, the frame takes its own.
     {"BeamDistanceAtHalfTheLongSide", RectBeams, [] { g_VerticalBeamSpacing = 2.0 + 0.9e-6; }},
     {"BeamDistanceNotEntered", RectBeams, [] { g_VerticalBeamSpacing = 0.0; }},
