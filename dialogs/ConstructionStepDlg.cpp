@@ -144,12 +144,7 @@ BOOL CConstructionStepDlg::Validate()
             text.Format("\"掘削深\" が \"立坑深度 Ｈ ＋ 立坑上面の深度 Ｈt\"( %6.3f m ) より深くなっています。", ShaftBottomDepth(g_DesignConditions));
             return ShowInvalidCell(m_Grid, kDepthCol, r, text);
         }
-        // Supports that all stand at the excavation level (one, or several sharing it) leave the
-        // vertical beam no span.
-        bool allAtExcavation = true;
-        for (int k = 0; k < m_nDepthRows; ++k)
-            if (step.installed[k] && !IsSameDepth(g_StrutDepths[k].depth, step.excavationDepth)) allAtExcavation = false;
-        if (allAtExcavation)
+        if (AreStepSupportsAllAtExcavation(step, g_StrutDepths, m_nDepthRows))
             return ShowInvalidCell(m_Grid, kFirstMarkCol + only, r, "\"掘削深\" 以外に \"切梁位置\" が指定されていません。");
         ++m_nCount;
     }

@@ -13,7 +13,8 @@
 
 // A span, a spacing or a clear length (m) the calculation divides by or lays members along is
 // none below this: the middle span between two beams, the straight part an oval's beams stand
-// on, the total of the strut spacings, the strut between the members it holds apart.
+// on and the gap between them there, the total of the strut spacings, the strut between the
+// members it holds apart, a ring piece between two joints of a side.
 constexpr double kShortestSpan = 0.000001;
 
 // Depth of the shaft bottom, Ht + H.
@@ -43,6 +44,15 @@ inline bool IsNotBelowShaftBottom(double depth, const DesignConditions& dc)
 }
 // The outer frame's last section ends at the shaft bottom.
 inline bool IsAtShaftBottom(double depth, const DesignConditions& dc) { return IsSameDepth(depth, ShaftBottomDepth(dc)); }
+// The supports a step installs of the first `rows` strut-depth rows all stand at its excavation
+// level (one, or several sharing it): they are one support there, and the vertical beam has no
+// span. True when it installs none.
+inline bool AreStepSupportsAllAtExcavation(const ConstructionStep& step, const StrutDepth* depths, int rows)
+{
+    for (int k = 0; k < rows; ++k)
+        if (step.installed[k] && !IsSameDepth(depths[k].depth, step.excavationDepth)) return false;
+    return true;
+}
 
 // A joint plate keeps a net width after its two bolt holes: Bf − 2·bo > 0. The net area divides
 // the plate's check, so a plate of exactly two holes' width has none.

@@ -5,10 +5,6 @@
 // drawings and the quantities would then print.
 #pragma once
 
-// How far a joint stays from the far corner, or from the other joint of its side, m: the
-// tolerance the beams of a rectangular shaft keep from one another.
-constexpr double kJointSideTolerance = 0.000001;
-
 // Whether the joints of every side stand inside it and apart: the positions as the joint-position
 // page holds them (mm in SI units, cm in conventional units), the sides in m.
 bool DoJointsFitTheirSides(int jointCount, const double* longPositions, const double* shortPositions, double longSide,

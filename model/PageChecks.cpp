@@ -200,19 +200,17 @@ bool ConstructionStepsPass(const ProjectModel& m)
             !IsNotBelowShaftBottom(depth, dc))
             return false;
         int installed = 0, lastInstalled = -1;
-        bool allAtExcavation = true;
         for (int k = 0; k < nRows; ++k) {
             if (!step.installed[k]) continue;
             ++installed;
             lastInstalled = k;
             everyRowInstalled[k] = true;
             if (!(depth >= m.strutDepths[k].depth)) return false;
-            allAtExcavation = allAtExcavation && IsSameDepth(depth, m.strutDepths[k].depth);
         }
         if (installed == 0) return false;
-        // The vertical beam needs a span: supports that all stand at the excavation level (one,
-        // or several sharing it) are one support there, and a single support must be a strut.
-        if (allAtExcavation) return false;
+        // The vertical beam needs a span: a single support must be a strut, and not at the
+        // excavation level, where supports sharing it are one.
+        if (AreStepSupportsAllAtExcavation(step, m.strutDepths, nRows)) return false;
         if (installed == 1 && m.strutDepths[lastInstalled].kind != SupportKind::Strut) return false;
     }
     for (int k = 0; k < nRows; ++k)

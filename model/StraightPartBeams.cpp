@@ -2,6 +2,7 @@
 
 #include "calc/Enums.h"
 #include "model/CatalogueIndex.h"
+#include "model/InputRules.h"
 
 double StraightPartBeamGap(int beamsPerSide, double longSide, double shortSide, double flangeWidth)
 {
@@ -17,5 +18,5 @@ bool DoStraightPartBeamsStandApart(const ProjectModel& m, int layout)
         return true;
     const DesignConditions& dc = m.designConditions;
     const double flange = g_SteelSections[m.verticalBeamSection].width * 0.001;
-    return StraightPartBeamGap(n, dc.longSide, dc.shortSide, flange) >= kStraightPartBeamTolerance;
+    return StraightPartBeamGap(n, dc.longSide, dc.shortSide, flange) >= kShortestSpan;
 }

@@ -7,10 +7,6 @@
 
 #include "model/ProjectModel.h"
 
-// How far apart two neighbouring beams must stay, m: the tolerance the beams of a rectangular
-// shaft keep from one another.
-constexpr double kStraightPartBeamTolerance = 0.000001;
-
 // The shortest distance between two beams of a side laid in the straight part, m: the beam
 // spacing (L − B)/(n − 1) less the flange width F with two beams a side, less F/2 with more.
 double StraightPartBeamGap(int beamsPerSide, double longSide, double shortSide, double flangeWidth);
