@@ -111,7 +111,8 @@ MEVANTO_API void CalcHbeam(int beamSection, int noWales, int nLevels, WaleStrutL
                            WaleResult* envelope, int* counts, double* waleDepths,
                            SteelSection* steel);
 // Chooses waleSection and waleCount of every level of choice (15 rows, reset to -1 and 0
-// first). Returns 1 when every level got a member, 0 at the first level that found none.
+// first), a level's stack from its strutCount (at least 1) to maxStack. Returns 1 when every
+// level got a member, 0 at the first level that found none.
 MEVANTO_API int CalcHbeamAuto(int beamSection, int nCandidates, int* candidates, int maxStack,
                               int nLevels, double eccentricity, int strutsInPlan, int layout,
                               double* strutSpacings, int beamsPerSide, double beamSpacing,
@@ -131,7 +132,8 @@ MEVANTO_API void CalcKbeam(int noWales, int nLevels, WaleStrutLevel* levels, int
                            StrutResult* results, StrutResult* envelope, LinerPlate* plates,
                            SteelSection* steel);
 // Chooses strutSection and strutCount of every level of choice (15 rows, reset to -1 and 0
-// first). Returns 1 when every level got a member, 0 at the first level that found none.
+// first), a level's stack from 1 to maxStack and, with wales, to its waleCount. Returns 1 when
+// every level got a member, 0 at the first level that found none.
 MEVANTO_API int CalcKbeamAuto(int noWales, int nCandidates, int* candidates, int maxStack,
                               int nLevels, int beamSection, DesignConditions* conditions,
                               int nSteps, ConstructionStep* steps, int nFrames,

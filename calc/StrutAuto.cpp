@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -33,6 +34,8 @@ int CalcKbeamAuto(int noWales, int nCandidates, int* candidates, int maxStack, i
 
     const double ringHeight = MaxRingHeight(nFrames, frames, steel);
     for (int i = 0; i < nLevels && i < kMaxWaleStrutLevels; ++i) {
+        // Struts are stacked no more often than the wale that holds them, where there are wales.
+        const int most = noWales ? maxStack : std::min(maxStack, choice[i].waleCount);
         // The member that fits with the highest stress: the smallest sufficient one.
         double best = 0;
         int firstHolding = -1;  // the first candidate that a single strut without stress fits
@@ -43,7 +46,7 @@ int CalcKbeamAuto(int noWales, int nCandidates, int* candidates, int maxStack, i
             if (firstHolding < 0 && 0 < trial.allowableStress &&
                 StrutCompressiveStress(forces[i], steel[candidates[c]].area) == 0)
                 firstHolding = candidates[c];
-            for (int count = 1; count <= maxStack; ++count) {
+            for (int count = 1; count <= most; ++count) {
                 const double stress =
                     StrutCompressiveStress(forces[i], count * steel[candidates[c]].area);
                 if (best < stress && stress < trial.allowableStress) {
@@ -57,7 +60,7 @@ int CalcKbeamAuto(int noWales, int nCandidates, int* candidates, int maxStack, i
             // A strut that carries no force (no stress even alone) is held by any member its
             // length allows: it takes the first such, once. A level installed in no step has
             // nothing to design and gets none.
-            if (!installed[i] || firstHolding < 0) return 0;
+            if (!installed[i] || firstHolding < 0 || most < 1) return 0;
             choice[i].strutSection = firstHolding;
             choice[i].strutCount = 1;
         }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -43,10 +44,13 @@ int CalcHbeamAuto(int beamSection, int nCandidates, int* candidates, int maxStac
         }
 
     for (int i = 0; i < nLevels && i < kMaxWaleStrutLevels; ++i) {
+        // A wale is stacked at least as often as the struts it holds: the level's strut stack
+        // is the fewest it may take. Where that is above the maximum, nothing meets the level.
+        const int fewest = std::max(1, choice[i].strutCount);
         // The member that fits with the highest stress: the smallest sufficient one.
         double best = 0;
         for (int c = 0; c < nCandidates; ++c) {
-            for (int count = 1; count <= maxStack; ++count) {
+            for (int count = fewest; count <= maxStack; ++count) {
                 const double stress =
                     WaleBendingStress(moments[i], count * steel[candidates[c]].modulus);
                 if (best < stress && stress < conditions->sigmaHa) {
@@ -62,9 +66,9 @@ int CalcHbeamAuto(int beamSection, int nCandidates, int* candidates, int maxStac
             // nothing to design and gets none.
             const bool holdsAnything = installed[i] && nCandidates > 0 && 0 < conditions->sigmaHa &&
                                        WaleBendingStress(moments[i], steel[candidates[0]].modulus) == 0;
-            if (!holdsAnything) return 0;
+            if (!holdsAnything || fewest > maxStack) return 0;
             choice[i].waleSection = candidates[0];
-            choice[i].waleCount = 1;
+            choice[i].waleCount = fewest;
         }
     }
     return 1;

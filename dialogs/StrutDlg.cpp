@@ -10,6 +10,7 @@
 #include "dialogs/StrutResultDlg.h"
 #include "model/CatalogueIndex.h"
 #include "model/InputRules.h"
+#include "model/MemberStacks.h"
 #include "model/PageChecks.h"
 #include "model/ProjectModel.h"
 #include "stages/MemberStages.h"
@@ -111,12 +112,14 @@ void CStrutDlg::ReadGrid()
 BOOL CStrutDlg::Validate()
 {
     for (int i = 0; i < m_nCount; ++i) {
-        const WaleStrutLevel& level = m_Levels[i];
         const int r = kFirstRow + i;
-        if (level.strutSection == -1) return ShowInvalidCell(m_Grid, kMemberCol, r, "\"使用部材\" が入力されていません。");
-        if (level.strutCount == 0) return ShowInvalidCell(m_Grid, kCountCol, r, "\"重ね数\" が入力されていません。");
-        if (!g_NoWales && level.strutCount > level.waleCount)
+        switch (FindStrutRowFault(m_Levels[i], g_NoWales)) {
+        case StrutRowFault::NoMember: return ShowInvalidCell(m_Grid, kMemberCol, r, "\"使用部材\" が入力されていません。");
+        case StrutRowFault::NoCount: return ShowInvalidCell(m_Grid, kCountCol, r, "\"重ね数\" が入力されていません。");
+        case StrutRowFault::AboveWaleStack:
             return ShowInvalidCell(m_Grid, kCountCol, r, "\"重ね数\" が腹起し重ね数よりも多い値で設定されています。");
+        case StrutRowFault::None: break;
+        }
     }
     return CheckStrutRoom(m_Levels);
 }

@@ -10,6 +10,7 @@
 #include "dialogs/WaleResultDlg.h"
 #include "model/CatalogueIndex.h"
 #include "model/InputRules.h"
+#include "model/MemberStacks.h"
 #include "model/PageChecks.h"
 #include "model/ProjectModel.h"
 #include "model/StraightPartBeams.h"
@@ -132,12 +133,14 @@ BOOL CWaleDlg::RowsValid()
 {
     if (m_bNoWales) return TRUE;
     for (int i = 0; i < m_nLevelCount; ++i) {
-        const WaleStrutLevel& level = m_levels[i];
         const int r = kFirstRow + i;
-        if (level.waleSection == -1) return ShowInvalidCell(m_Grid, kMemberCol, r, "\"使用部材\" が入力されていません。");
-        if (level.waleCount == 0) return ShowInvalidCell(m_Grid, kCountCol, r, "\"重ね数\" が入力されていません。");
-        if (level.waleCount < level.strutCount)
+        switch (FindWaleRowFault(m_levels[i])) {
+        case WaleRowFault::NoMember: return ShowInvalidCell(m_Grid, kMemberCol, r, "\"使用部材\" が入力されていません。");
+        case WaleRowFault::NoCount: return ShowInvalidCell(m_Grid, kCountCol, r, "\"重ね数\" が入力されていません。");
+        case WaleRowFault::BelowStrutStack:
             return ShowInvalidCell(m_Grid, kCountCol, r, "\"重ね数\" が切梁重ね数よりも少ない値で設定されています。");
+        case WaleRowFault::None: break;
+        }
     }
     return TRUE;
 }

@@ -6,6 +6,7 @@
 #include "model/InputRanges.h"
 #include "model/InputRules.h"
 #include "model/JointSides.h"
+#include "model/MemberStacks.h"
 #include "model/StraightPartBeams.h"
 
 // ---- project, design conditions, groundwater, soil -------------------------------------------
@@ -236,7 +237,8 @@ bool WalesPass(const ProjectModel& m)
     if (m.noWales != 0) return true;
     if (!DoStraightPartBeamsStandApart(m, m.verticalBeamLayout)) return false;
     for (int i = 0; i < m.strutLevelCount; ++i)
-        if (!IsLoadedSteelSection(m.strutLevels[i].waleSection) || !IsInRange(m.strutLevels[i].waleCount, kMemberStackField))
+        if (!IsLoadedSteelSection(m.strutLevels[i].waleSection) || !IsInRange(m.strutLevels[i].waleCount, kMemberStackField) ||
+            FindWaleRowFault(m.strutLevels[i]) != WaleRowFault::None)
             return false;
     if (!IsInRange(m.strutsInPlan, kStrutsInPlanField) || !IsInRange(m.strutEccentricity, kStrutEccentricityField))
         return false;
@@ -279,7 +281,8 @@ bool StrutsPass(const ProjectModel& m)
     if (m.strutLevelCount < 0 || m.strutLevelCount > kMaxWaleStrutLevels) return false;
     // The stack count multiplies the strut's area, with wales too: no count, no strut.
     for (int i = 0; i < m.strutLevelCount; ++i)
-        if (!IsLoadedSteelSection(m.strutLevels[i].strutSection) || !IsInRange(m.strutLevels[i].strutCount, kMemberStackField))
+        if (!IsLoadedSteelSection(m.strutLevels[i].strutSection) || !IsInRange(m.strutLevels[i].strutCount, kMemberStackField) ||
+            FindStrutRowFault(m.strutLevels[i], m.noWales) != StrutRowFault::None)
             return false;
     // Its length is its buckling length: a strut with no room has none.
     for (int i = 0; i < m.strutLevelCount; ++i) {
