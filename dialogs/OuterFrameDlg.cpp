@@ -15,6 +15,7 @@
 #include "model/CatalogueIndex.h"
 #include "model/InputRanges.h"
 #include "model/InputRules.h"
+#include "model/OuterFrameRules.h"
 #include "model/ProjectModel.h"
 #include "model/StandardRange.h"
 #include "model/Tolerance.h"
@@ -24,6 +25,8 @@
 namespace {
 
 constexpr int kDepthCol = 1, kPlateCol = 2, kRingCol = 3, kPitchCol = 4;
+static_assert(kDepthCol == (int)OuterFrameColumn::Depth && kPlateCol == (int)OuterFrameColumn::Plate &&
+              kRingCol == (int)OuterFrameColumn::Ring && kPitchCol == (int)OuterFrameColumn::Pitch);
 
 OuterFrame EmptyFrame()
 {
@@ -320,74 +323,13 @@ void COuterFrameDlg::ReadGrid()
 
 // ---- checks ----------------------------------------------------------------------------------------
 
-BOOL COuterFrameDlg::IsValidRingPitch(double pitch)
-{
-    return IsRingPitchStep(pitch);
-}
-
-BOOL COuterFrameDlg::IsWholeMultiple(double x, double step)
-{
-    const double eps = kWholeMultipleTolerance;
-    if (std::fabs(x) < eps || std::fabs(step) < eps || x * step < 0) return FALSE;
-    if (std::fabs(x - step) < eps) return TRUE;
-    const double s = std::fabs(step);
-    if (s > std::fabs(x)) return FALSE;
-    double g = std::fabs(x);
-    while (g >= s) {
-        g -= s;
-        if (std::fabs(g - s) < eps) return TRUE;
-    }
-    return FALSE;
-}
-
 BOOL COuterFrameDlg::Validate()
 {
-    const double Ht = g_DesignConditions.topDepth, H = g_DesignConditions.shaftDepth;
-    auto refuse = [this](int col, int i, LPCTSTR text) { return ShowInvalidCell(m_Grid, col, kFirstRow + i, text); };
-
-    m_nFrameCount = 0;
-    int i = 0;
-    for (; i < kRows; ++i) {
-        const OuterFrame& f = m_Frames[i];
-        if (std::fabs(f.zBottom) < kEnteredFineMagnitude && f.linerPlate == -1 && f.ringSection == -1 && std::fabs(f.ringPitch) < kEnteredFineMagnitude)
-            break;
-        if (!IsInRange(f.zBottom, kFrameDepthField))
-            return refuse(kDepthCol, i, kFrameDepthField.refusal);
-        if (f.linerPlate == -1) return refuse(kPlateCol, i, "\"ﾗｲﾅｰ板厚\" が入力されていません。");
-        if (f.ringSection != -1 && std::fabs(f.ringPitch) < kEnteredFineMagnitude)
-            return refuse(kPitchCol, i, "\"間隔\" が入力されていません。");
-        if (i > 0 && f.zBottom <= m_Frames[i - 1].zBottom)
-            return refuse(kDepthCol, i, "\"深度\" は浅い順に入力してください。");
-        if (f.zBottom <= Ht) {
-            CString text;
-            text.Format("\"深度\" は \"立坑上面の深度 Ｈt\"( %6.3f m ) より大きい値を入力してください。", Ht);
-            return refuse(kDepthCol, i, text);
-        }
-        ++m_nFrameCount;
-    }
-    for (int j = i + 1; j < kRows; ++j) {
-        const OuterFrame& f = m_Frames[j];
-        int col = 0;
-        if (std::fabs(f.zBottom) > kEnteredMagnitude) col = kDepthCol;
-        else if (f.linerPlate != -1) col = kPlateCol;
-        else if (f.ringSection != -1) col = kRingCol;
-        else if (std::fabs(f.ringPitch) > kEnteredMagnitude) col = kPitchCol;
-        if (col) return refuse(col, j, "未入力行の後に数値が入力されています。");
-    }
-    if (m_nFrameCount == 0) return refuse(kDepthCol, 0, "外枠ﾃﾞｰﾀが１件も入力されていません。");
-    const int last = m_nFrameCount - 1;
-    if (!IsAtShaftBottom(m_Frames[last].zBottom, g_DesignConditions)) {
-        CString text;
-        text.Format("最終ﾃﾞｰﾀの \"深度\" は \"立坑深度 Ｈ ＋ 立坑上面の深度 Ｈt\"( %6.3f m ) と同じ値を入力してください。",
-                    H + Ht);
-        return refuse(kDepthCol, last, text);
-    }
-    for (int k = 0; k < last; ++k)
-        if (m_Frames[k].ringSection != -1 && !IsWholeMultiple(m_Frames[k].length, m_Frames[k].ringPitch))
-            return refuse(kDepthCol, k, "補強ﾘﾝｸﾞの間隔と区間長に不整合があります。");
-    for (int k = 0; k <= last; ++k)
-        if (m_Frames[k].ringSection != -1 && !IsValidRingPitch(m_Frames[k].ringPitch))
-            return refuse(kDepthCol, k, "補強ﾘﾝｸﾞの間隔を50cm間隔で入力してください。");
+    const OuterFrameCheck check = CheckOuterFrameRows(m_Frames, kRows, g_DesignConditions);
+    m_nFrameCount = check.sectionCount;
+    if (check.fault != OuterFrameFault::None)
+        return ShowInvalidCell(m_Grid, (int)check.column, kFirstRow + check.row,
+                               OuterFrameFaultText(check.fault, g_DesignConditions));
     return CheckBeamDistance();
 }
 
@@ -511,6 +453,12 @@ void COuterFrameDlg::RunAutoDesign()
     }
     if (n <= 0 || n > kRows) {
         AfxMessageBox("算出結果部材数が入力最大数を超えました。\n検討対象部材数を減らしてください。", MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    // A layout the page would refuse is shown as the page refuses it, and not offered.
+    const OuterFrameCheck check = CheckOuterFrameRows(result, kRows, g_DesignConditions);
+    if (check.fault != OuterFrameFault::None) {
+        ShowRefusal(OuterFrameFaultText(check.fault, g_DesignConditions), 0);
         return;
     }
     if (!ConfirmAutoDesign()) return;

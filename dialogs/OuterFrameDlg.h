@@ -88,8 +88,6 @@ public:
     // open (the cell of the section concerned current). Sets what the store writes into the
     // document's special-sections flag.
     BOOL CheckSpecialDesign();
-    static BOOL IsValidRingPitch(double pitch);
-    static BOOL IsWholeMultiple(double x, double step);
 
 private:
     void FillGrid(const LOGFONT& lf);

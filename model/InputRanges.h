@@ -154,8 +154,8 @@ inline constexpr InputField kFrameDepthField = {
 inline constexpr InputField kStoredFrameDepthField = {0.001, 99.999, nullptr, " 入力範囲 ： 0.001 ～ 99.999", nullptr};
 // Pitch of the reinforcing rings, m: picked from the list 0.5 to 4.0, the page checks its 50 cm step.
 inline constexpr InputField kRingPitchField = {0.5, 4.0, "+4.1f", " 入力範囲 ： 0.5 ～ 4.0", nullptr};
-// The recalculation admits a stored pitch below the list's 0.5 m: the automatic design gives a
-// section shorter than its pitch its length as pitch. No ring is ever pitched wider than 4.0 m.
+// A stored pitch must be a length no wider than 4.0 m; the recalculation then holds it to the
+// page's half-metre steps (CheckRingPitches).
 inline constexpr InputField kStoredRingPitchField = {0.001, 4.0, nullptr, nullptr, nullptr};
 // The pitch list and the automatic design's pitch steps go by half metres from 0.5 m.
 constexpr double kRingPitchStep = 0.5;

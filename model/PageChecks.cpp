@@ -7,6 +7,7 @@
 #include "model/InputRules.h"
 #include "model/JointSides.h"
 #include "model/MemberStacks.h"
+#include "model/OuterFrameRules.h"
 #include "model/StraightPartBeams.h"
 
 // ---- project, design conditions, groundwater, soil -------------------------------------------
@@ -109,6 +110,7 @@ bool OuterFramePasses(const ProjectModel& m)
         if (!(f.zBottom > dc.topDepth)) return false;
     }
     if (!IsAtShaftBottom(m.outerFrames[n - 1].zBottom, dc)) return false;
+    if (CheckRingPitches(m.outerFrames, n, dc).fault != OuterFrameFault::None) return false;
     // A rectangular shaft's stored beam distance is used as it stands unless it is 0 (not
     // entered: the frame takes its own, a third or a half of the long side), so it must be one
     // the outer-frame page accepts, against the long side as it is now.

@@ -1,0 +1,49 @@
+// The outer-frame page's rules over its table of sections, as its OK applies them: the page, the
+// recalculation and the automatic design's proposal are held against these same functions.
+//
+// A table is read as the page reads its grid: sections run from the first row down to the first
+// row with nothing in it; each section's top is Ht or the bottom of the section above.
+#pragma once
+
+#include "calc/Records.h"
+#include "framework/core/String.h"
+
+// Whether a ring pitch lies on the pitch list's half-metre steps.
+bool IsValidRingPitch(double pitch);
+// Whether x is a whole number (1 or more) of step, to kWholeMultipleTolerance; both of one sign.
+bool IsWholeMultiple(double x, double step);
+
+enum class OuterFrameFault {
+    None,
+    DepthOutOfRange,     // a section's depth outside the page's range
+    NoLinerPlate,        // a section without its liner plate
+    NoRingPitch,         // a ring without its pitch
+    DepthsNotIncreasing, // a depth not below the one above
+    DepthNotBelowTop,    // a depth not below Ht
+    ValuesAfterEmptyRow, // something entered after the first empty row
+    NoSection,           // no section at all
+    LastNotAtBottom,     // the last section does not end at H + Ht
+    PitchAgainstLength,  // a ring section but the last that is not a whole number of pitches long
+    PitchNotOnStep,      // a ring pitch off the half-metre steps
+};
+
+// The column of the page's grid a fault is shown in.
+enum class OuterFrameColumn { Depth = 1, Plate = 2, Ring = 3, Pitch = 4 };
+
+struct OuterFrameCheck {
+    OuterFrameFault fault = OuterFrameFault::None;
+    int row = 0;                                    // the row (0-based) the fault is shown on
+    OuterFrameColumn column = OuterFrameColumn::Depth;
+    int sectionCount = 0;                           // the sections counted before the rule that failed
+};
+
+// The page's rules, in the order its OK applies them, over rowCount rows (up to kMaxOuterFrames);
+// the first that fails. Every section's length is taken from the depths, whatever the rows hold.
+OuterFrameCheck CheckOuterFrameRows(const OuterFrame* rows, int rowCount, const DesignConditions& dc);
+
+// The ring rules alone over count sections whose depths already passed: that a ring section but
+// the last is a whole number of pitches long, then that every pitch lies on its step.
+OuterFrameCheck CheckRingPitches(const OuterFrame* sections, int count, const DesignConditions& dc);
+
+// The page's message for a fault (Ht and H + Ht from dc where the message names them).
+CString OuterFrameFaultText(OuterFrameFault fault, const DesignConditions& dc);
