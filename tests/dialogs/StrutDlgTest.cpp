@@ -405,6 +405,35 @@ TEST_F(StrutDlgTest, AutomaticDesignProposesTheBestFittingMembers)
     }
 }
 
+// With one wale on each level, the struts stack once at most: the first level of the oval
+// shaft, which only two H200 carry (above), is met by no member, and the design says so and
+// leaves the rows; with two wales there, the two H200 are proposed again.
+TEST_F(StrutDlgTest, AutomaticDesignStacksNoMoreStrutsThanWales)
+{
+    for (int firstWales : {1, 2}) {
+        SCOPED_TRACE(firstWales);
+        SetUp();
+        StoreHandLoadedProject(ShaftShape::Oval, -1, 1);
+        for (int i = 0; i < g_SteelSectionCount; ++i) g_SteelSections[i].area *= 0.1;
+        for (int i = 0; i < g_StrutLevelCount; ++i) g_StrutLevels[i].waleCount = i == 0 ? firstWales : 1;
+        g_StrutCandidateCount = 3;
+        g_StrutCandidates[0] = H150;
+        g_StrutCandidates[1] = H175;
+        g_StrutCandidates[2] = H200;
+        g_StrutMaxStack = 2;
+        UI().OnDialog(CStrutAutoDesignDlg::IDD, [](CDialogDriver& d) { d.Click(IDOK); });
+        UI().AnswerMessageBox(firstWales == 1 ? IDOK : IDYES);
+        RunDlg<Page>([&](CDialogDriver& d, Page& page) {
+            d.Click(IDC_PAGE_AUTO_DESIGN);
+            EXPECT_EQ(CellText(page.m_Grid, kMember, 1), firstWales == 1 ? CString() : Page::MemberText(H200));
+            EXPECT_EQ(CellText(page.m_Grid, kCount, 1), firstWales == 1 ? "1" : "2");
+            d.Close();
+        });
+        EXPECT_EQ(Messages(), std::vector<CString>{firstWales == 1 ? "検討対象部材では持ちません。"
+                                                                   : "自動算出結果を入力ﾃﾞｰﾀに上書きしてよろしいですか？"});
+    }
+}
+
 TEST_F(StrutDlgTest, AutomaticDesignDeclinedOrWithoutAMemberChangesNothing)
 {
     struct Case {

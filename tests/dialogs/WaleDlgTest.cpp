@@ -7,7 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <iterator>
+#include <string>
+#include <vector>
 
 #include "calc/Enums.h"
 #include "dialogs/StrutPositionDlg.h"
@@ -15,6 +18,7 @@
 #include "dialogs/WaleDlg.h"
 #include "dialogs/WaleResultDlg.h"
 #include "tests/dialogs/StrutPageFixture.h"
+#include "tests/dialogs/StrutProject.h"
 
 namespace {
 
@@ -481,6 +485,58 @@ TEST_F(WaleDlgTest, AutomaticDesignWithoutACarryingMemberChangesNothing)
     });
     EXPECT_EQ(Messages(), std::vector<CString>{"検討対象部材では持ちません。"});
     EXPECT_FALSE(doc.IsModified());  // the options did not change
+}
+
+// Two struts stacked on every level: the design stacks every wale at least twice, which the
+// page accepts on OK; allowed one wale at most, no wale meets a level, and the design says so
+// with the page's message and leaves the rows as they were.
+TEST_F(WaleDlgTest, AutomaticDesignStacksTheWalesAtLeastAsTheStruts)
+{
+    const std::string file = std::string(ZELKORA_SOURCE_DIR) + "/tests/batch/damaged/project-wale-auto-two-struts.zkr";
+    using Options = CWaleAutoDesignDlg;
+    for (const char* maxStack : {"1", "2", "3"}) {
+        SCOPED_TRACE(maxStack);
+        SetUp();
+        ASSERT_TRUE(doc.OnOpenDocument(file.c_str()));
+        ComputeStoredPressures();
+        ComputeStoredOuterFrame();
+        ASSERT_TRUE(ComputeVerticalBeamAndWales());
+        const int levels = g_StrutLevelCount;
+        ASSERT_GT(levels, 0);
+        for (int i = 0; i < levels; ++i) ASSERT_EQ(g_StrutLevels[i].strutCount, 2) << i;
+        std::vector<WaleStrutLevel> before(g_StrutLevels, g_StrutLevels + levels);
+        Messages();
+        UI().OnDialog(Options::IDD, [maxStack](CDialogDriver& d) {
+            d.PickMany(Options::IDC_CANDIDATES, {H100, H125, H150, H175, H200});
+            d.PickText(Options::IDC_MAX_STACK, maxStack);
+            d.Click(IDOK);
+        });
+        const bool meets = CString(maxStack) != "1";
+        UI().AnswerMessageBox(meets ? IDYES : IDOK);
+        const int result = RunDlg<Page>([&](CDialogDriver& d, Page& page) {
+            d.Click(IDC_PAGE_AUTO_DESIGN);
+            for (int i = 0; i < levels; ++i) {
+                const int count = std::atoi(CellText(page.m_Grid, kCount, i + 1));
+                if (meets) EXPECT_GE(count, 2) << i;
+                else EXPECT_EQ(count, before[i].waleCount) << i;
+            }
+            d.Click(IDOK);
+            if (!meets) d.Close();
+        });
+        if (meets) {
+            EXPECT_EQ(result, InputDlgResult::Ok);
+            EXPECT_EQ(Messages(), std::vector<CString>{"自動算出結果を入力ﾃﾞｰﾀに上書きしてよろしいですか？"});
+            for (int i = 0; i < levels; ++i) {
+                EXPECT_GE(g_StrutLevels[i].waleCount, 2) << i;
+                EXPECT_LE(g_StrutLevels[i].waleCount, std::atoi(maxStack)) << i;
+            }
+        } else {
+            const std::vector<CString> shown = Messages();
+            ASSERT_FALSE(shown.empty());
+            EXPECT_EQ(shown.front(), "検討対象部材では持ちません。");
+            for (int i = 0; i < levels; ++i) EXPECT_EQ(g_StrutLevels[i].waleCount, before[i].waleCount) << i;
+        }
+    }
 }
 
 // The result dialog computes the rows as they stand on the page, not the stored ones: level 2 on
