@@ -79,10 +79,52 @@ double SectionAllowable(const Section& s, const Candidate* candidates, int n)
     return 0;
 }
 
-// Fits sections with rings to whole pitches. A ring section that is longer than its pitch and
-// stands above a stronger set gives its remainder to that set; one shorter than its pitch is
-// either given its length as pitch (above a weaker set) or left to the set below.
-void FitToPitches(Section* sections, int* count, const Candidate* candidates, int nCandidates)
+bool SameSet(const Section& a, const Section& b)
+{
+    return a.linerPlate == b.linerPlate && a.ringSection == b.ringSection &&
+           std::fabs(a.ringPitch - b.ringPitch) < 0.0001;
+}
+
+// The largest design pressure of the steps from top to bottom.
+double LargestPressure(const DepthSteps& steps, double top, double bottom)
+{
+    double largest = 0;
+    for (int i = 0; i < steps.count; ++i)
+        if (CompareAtMm(steps.top[i], top) >= 0 && CompareAtMm(steps.bottom[i], bottom) <= 0)
+            largest = std::max(largest, steps.pressure[i]);
+    return largest;
+}
+
+// Lengthens section i down to its next whole pitch, or to the shaft's bottom where that comes
+// first; the sections it reaches into give it their steps, and those it covers go. Nothing
+// changes, and false, when its set would not carry a step it takes.
+bool LengthenToWholePitches(Section* sections, int* count, int i, const DepthSteps& steps,
+                            double allowable)
+{
+    Section& s = sections[i];
+    const double shaftBottom = sections[*count - 1].zBottom;
+    const int pitches = QuotientAtMm(s.zBottom - s.zTop, s.ringPitch) + 1;
+    double bottom = s.zTop + pitches * s.ringPitch;
+    if (CompareAtMm(bottom, shaftBottom) >= 0) bottom = shaftBottom;
+    if (LargestPressure(steps, s.zTop, bottom) > allowable) return false;
+    int next = i + 1;
+    while (next < *count && CompareAtMm(sections[next].zBottom, bottom) <= 0) ++next;
+    // The rest of a section of the same set joins it.
+    if (next < *count && SameSet(sections[next], s)) bottom = sections[next++].zBottom;
+    std::copy(sections + next, sections + *count, sections + i + 1);
+    *count -= next - i - 1;
+    s.zBottom = bottom;
+    if (i + 1 < *count) sections[i + 1].zTop = bottom;
+    return true;
+}
+
+// Fits sections with rings to whole pitches, since the outer-frame page accepts a part pitch
+// only in the last section. A ring section longer than its pitch gives its remainder to a
+// stronger set below; above a weaker one it is lengthened to whole pitches instead (more ring,
+// not less), where its set carries the steps it takes. One shorter than its pitch is either
+// given its length as pitch (above a weaker set) or left to the set below.
+void FitToPitches(Section* sections, int* count, const Candidate* candidates, int nCandidates,
+                  const DepthSteps& steps)
 {
     int i = 0;
     while (i < *count) {
@@ -96,11 +138,16 @@ void FitToPitches(Section* sections, int* count, const Candidate* candidates, in
         const int compared = CompareAtMm(length, s.ringPitch);
         if (compared > 0) {
             const int q = QuotientAtMm(length, s.ringPitch);
-            if (q > 0 && !last &&
-                SectionAllowable(s, candidates, nCandidates) <
-                    SectionAllowable(sections[i + 1], candidates, nCandidates)) {
-                s.zBottom = s.zTop + q * s.ringPitch;
-                sections[i + 1].zTop = s.zBottom;
+            if (q > 0 && !last) {
+                const double allowable = SectionAllowable(s, candidates, nCandidates);
+                if (allowable < SectionAllowable(sections[i + 1], candidates, nCandidates)) {
+                    s.zBottom = s.zTop + q * s.ringPitch;
+                    sections[i + 1].zTop = s.zBottom;
+                } else if (LengthenToWholePitches(sections, count, i, steps, allowable)) {
+                    continue;  // a section it joined may leave it a part pitch again
+                }
+                // A set that would not carry what it takes keeps its part pitch, which the
+                // page then refuses with its own message.
             }
             ++i;
         } else if (compared < 0) {
@@ -173,8 +220,7 @@ MEVANTO_API int CalcSwakuAuto(int shape, DesignConditions* conditions, int bendi
         });
         if (count > 0) {
             Section& above = layout[count - 1];
-            if (above.linerPlate == c.linerPlate && above.ringSection == c.ringSection &&
-                std::fabs(above.ringPitch - c.ringPitch) < 0.0001) {
+            if (SameSet(above, Section{c.linerPlate, c.ringSection, c.ringPitch, 0, 0})) {
                 above.zBottom = steps.bottom[i];
                 continue;
             }
@@ -185,7 +231,7 @@ MEVANTO_API int CalcSwakuAuto(int shape, DesignConditions* conditions, int bendi
 
     if (method == OuterFrameAutoMethod::RingsFixedSteel ||
         method == OuterFrameAutoMethod::RingsFixedPitch)
-        FitToPitches(layout, &count, candidates, n);
+        FitToPitches(layout, &count, candidates, n, steps);
     // A shaft without depth has nothing to lay out; like a layout of too many sections it
     // leaves the caller's table as it is.
     if (count > kMaxOuterFrames || count == 0) return 0;

@@ -194,8 +194,18 @@ TEST(OuterFrameAuto, SectionsWithRingsFitWholePitches)
          {{1.5, 15}, {3, 30}}, 3, {Ringed(0, 1.0, 0, 1), Ringed(1, 1.0, 1, 3)}},
         {"2.5 m above a stronger set is cut to two pitches", fixedPitch, {0, 1}, {1.0},
          {{2.5, 15}, {3, 30}}, 3, {Ringed(0, 1.0, 0, 2), Ringed(1, 1.0, 2, 3)}},
-        {"1.5 m above a weaker set stays", fixedPitch, {0, 1}, {1.0}, {{1.5, 15}, {3, 3}}, 3,
-         {Ringed(0, 1.0, 0, 1.5), Plain(0, 1.5, 3)}},
+        // The page takes a part pitch only in the last section: more ring, not less.
+        {"1.5 m above a weaker set is lengthened to two pitches", fixedPitch, {0, 1}, {1.0},
+         {{1.5, 15}, {3, 3}}, 3, {Ringed(0, 1.0, 0, 2), Plain(0, 2, 3)}},
+        // R1 at 2 m carries 4 + 13 / 2 = 10.5 kN/m².
+        {"lengthening swallows a set and joins the rest of its own", fixedSteel, {0}, {2.0},
+         {{2.5, 8}, {3, 3}, {5, 8}}, 5, {Ringed(0, 2.0, 0, 5)}},
+        {"lengthening stops at the shaft bottom", fixedSteel, {0}, {2.0}, {{2.5, 8}, {3, 3}}, 3,
+         {Ringed(0, 2.0, 0, 3)}},
+        // R1 at 2 m would take steps of 15 kN/m² from R2 (19.5): it keeps its part pitch, which
+        // the page refuses with its own message.
+        {"a set that would not carry what it takes keeps its part pitch", fixedPitch, {0, 1}, {2.0},
+         {{2.5, 8}, {3, 3}, {5, 15}}, 5, {Ringed(0, 2.0, 0, 2.5), Plain(0, 2.5, 3), Ringed(1, 2.0, 3, 5)}},
         {"whole pitches stay", fixedPitch, {0, 1}, {0.5}, {{2, 25}, {3, 50}}, 3,
          {Ringed(0, 0.5, 0, 2), Ringed(1, 0.5, 2, 3)}},
         {"short above a weaker set takes its length as pitch", fixedPitch, {0, 1}, {1.0},
