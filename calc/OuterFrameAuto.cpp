@@ -95,33 +95,80 @@ double LargestPressure(const DepthSteps& steps, double top, double bottom)
     return largest;
 }
 
-// Lengthens section i down to its next whole pitch, or to the shaft's bottom where that comes
-// first; the sections it reaches into give it their steps, and those it covers go. Nothing
-// changes, and false, when its set would not carry a step it takes.
-bool LengthenToWholePitches(Section* sections, int* count, int i, const DepthSteps& steps,
-                            double allowable)
+// Moves the bottom of section i down to bottom: the sections it reaches into give it their
+// steps, those it covers go, and the rest of one of its own set joins it.
+void ExtendSection(Section* sections, int* count, int i, double bottom)
 {
     Section& s = sections[i];
-    const double shaftBottom = sections[*count - 1].zBottom;
-    const int pitches = QuotientAtMm(s.zBottom - s.zTop, s.ringPitch) + 1;
-    double bottom = s.zTop + pitches * s.ringPitch;
-    if (CompareAtMm(bottom, shaftBottom) >= 0) bottom = shaftBottom;
-    if (LargestPressure(steps, s.zTop, bottom) > allowable) return false;
     int next = i + 1;
     while (next < *count && CompareAtMm(sections[next].zBottom, bottom) <= 0) ++next;
-    // The rest of a section of the same set joins it.
     if (next < *count && SameSet(sections[next], s)) bottom = sections[next++].zBottom;
     std::copy(sections + next, sections + *count, sections + i + 1);
     *count -= next - i - 1;
     s.zBottom = bottom;
     if (i + 1 < *count) sections[i + 1].zTop = bottom;
+}
+
+// Section i goes; the next starts at its top.
+void RemoveIntoNext(Section* sections, int* count, int i)
+{
+    const double top = sections[i].zTop;
+    std::copy(sections + i + 1, sections + *count, sections + i);
+    --*count;
+    sections[i].zTop = top;
+}
+
+// Lengthens section i down to its next whole pitch, or to the shaft's bottom where that comes
+// first. Nothing changes, and false, when its set would not carry a step it takes.
+bool LengthenToWholePitches(Section* sections, int* count, int i, const DepthSteps& steps,
+                            double allowable)
+{
+    const Section& s = sections[i];
+    const double shaftBottom = sections[*count - 1].zBottom;
+    const int pitches = QuotientAtMm(s.zBottom - s.zTop, s.ringPitch) + 1;
+    double bottom = s.zTop + pitches * s.ringPitch;
+    if (CompareAtMm(bottom, shaftBottom) >= 0) bottom = shaftBottom;
+    if (LargestPressure(steps, s.zTop, bottom) > allowable) return false;
+    ExtendSection(sections, count, i, bottom);
     return true;
+}
+
+// The page takes no section depth above the ground (a shaft top Ht below 0 leaves steps
+// there). A first section that ends above it is lengthened to the first step below the ground
+// where its set is the stronger and carries what it takes, else it and the next become one
+// section of the stronger of their sets.
+void EndSectionsBelowTheGround(Section* sections, int* count, const Candidate* candidates,
+                               int nCandidates, const DepthSteps& steps)
+{
+    while (*count > 1 && CompareAtMm(sections[0].zBottom, 0.0) < 0) {
+        Section& first = sections[0];
+        const double upper = SectionAllowable(first, candidates, nCandidates);
+        const double lower = SectionAllowable(sections[1], candidates, nCandidates);
+        if (upper > lower) {
+            double bottom = sections[*count - 1].zBottom;
+            for (int k = 0; k < steps.count; ++k)
+                if (CompareAtMm(steps.bottom[k], 0.0) >= 0) {
+                    bottom = std::min(bottom, steps.bottom[k]);
+                    break;
+                }
+            if (LargestPressure(steps, first.zTop, bottom) <= upper) {
+                ExtendSection(sections, count, 0, bottom);
+                continue;
+            }
+            sections[1] = Section{first.linerPlate, first.ringSection, first.ringPitch, 0, sections[1].zBottom};
+        }
+        sections[1].zTop = first.zTop;
+        std::copy(sections + 1, sections + *count, sections);
+        --*count;
+        if (*count > 1 && SameSet(sections[0], sections[1])) ExtendSection(sections, count, 0, sections[1].zBottom);
+    }
 }
 
 // Fits sections with rings to whole pitches, since the outer-frame page accepts a part pitch
 // only in the last section. A ring section longer than its pitch gives its remainder to a
-// stronger set below; above a weaker one it is lengthened to whole pitches instead (more ring,
-// not less), where its set carries the steps it takes. One shorter than its pitch is either
+// stronger set below (which takes all of it where whole pitches would end above the ground);
+// else it is lengthened to whole pitches (more ring, not less), where its set carries the steps
+// it takes. One shorter than its pitch is either
 // given its length as pitch (above a weaker set) or left to the set below.
 void FitToPitches(Section* sections, int* count, const Candidate* candidates, int nCandidates,
                   const DepthSteps& steps)
@@ -140,8 +187,16 @@ void FitToPitches(Section* sections, int* count, const Candidate* candidates, in
             const int q = QuotientAtMm(length, s.ringPitch);
             if (q > 0 && !last) {
                 const double allowable = SectionAllowable(s, candidates, nCandidates);
+                const double cut = s.zTop + q * s.ringPitch;
                 if (allowable < SectionAllowable(sections[i + 1], candidates, nCandidates)) {
-                    s.zBottom = s.zTop + q * s.ringPitch;
+                    if (CompareAtMm(cut, 0.0) < 0) {
+                        // Whole pitches would end it above the ground: the stronger set
+                        // below takes it over.
+                        RemoveIntoNext(sections, count, i);
+                        i = 0;
+                        continue;
+                    }
+                    s.zBottom = cut;
                     sections[i + 1].zTop = s.zBottom;
                 } else if (LengthenToWholePitches(sections, count, i, steps, allowable)) {
                     continue;  // a section it joined may leave it a part pitch again
@@ -157,10 +212,7 @@ void FitToPitches(Section* sections, int* count, const Candidate* candidates, in
                 s.ringPitch = length;
                 ++i;
             } else {
-                const double top = s.zTop;
-                std::copy(sections + i + 1, sections + *count, sections + i);
-                --*count;
-                sections[i].zTop = top;
+                RemoveIntoNext(sections, count, i);
                 i = 0;
             }
         } else {
@@ -229,6 +281,7 @@ MEVANTO_API int CalcSwakuAuto(int shape, DesignConditions* conditions, int bendi
                                   steps.bottom[i]};
     }
 
+    EndSectionsBelowTheGround(layout, &count, candidates, n, steps);
     if (method == OuterFrameAutoMethod::RingsFixedSteel ||
         method == OuterFrameAutoMethod::RingsFixedPitch)
         FitToPitches(layout, &count, candidates, n, steps);

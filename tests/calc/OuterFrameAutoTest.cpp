@@ -237,6 +237,43 @@ TEST(OuterFrameAuto, SectionsWithRingsFitWholePitches)
     plain.Expect({Plain(0, 0, 0.5), Plain(1, 0.5, 1.5)});
 }
 
+// A shaft top above the ground (Ht = -1.5 m) leaves steps there, but the page takes no section
+// depth above it: the first section ends at or below the ground, the stronger set covering the
+// steps in dispute.
+TEST(OuterFrameAuto, NoSectionEndsAboveTheGround)
+{
+    ProfileSandbox sandbox("Zelkora");
+    AfxWriteProfileInt("ini", "flagph", 0);
+    SetUnit(CalcUnit::SI);
+    const std::vector<LinerPlate> plates = {PlateOfPressure(4), PlateOfPressure(12)};
+    const std::vector<SteelSection> rings = {RingOfPressure("R1", 13), RingOfPressure("R2", 31)};
+    auto above = [](double upper, double lower) {
+        return std::vector<PressureSegment>{{-1.5, upper, -0.5, upper}, {-0.5, lower, 3, lower}};
+    };
+    struct Case {
+        const char* name;
+        int method;
+        std::vector<int> plates, rings;
+        std::vector<PressureSegment> lateral;
+        std::vector<OuterFrame> expected;
+    } const cases[] = {
+        // Down to the ground, then on to a whole pitch.
+        {"a stronger ring above the ground", Method::RingsFixedPitch, {0}, {0, 1}, above(15, 3),
+         {Ringed(0, 1.0, -1.5, 0.5), Plain(0, 0.5, 3)}},
+        {"a weaker set above the ground", Method::RingsFixedPitch, {0}, {0, 1}, above(3, 15),
+         {Ringed(0, 1.0, -1.5, 3)}},
+        {"a stronger plate above the ground", Method::PlatesOnly, {0, 1}, {}, above(10, 3),
+         {Plain(1, -1.5, 0), Plain(0, 0, 3)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AutoRun run;
+        EXPECT_EQ(run.Run(BucklingCircle(-1.5, 4.5), c.method, c.plates, c.rings, {1.0}, c.lateral, plates, rings),
+                  static_cast<int>(c.expected.size()));
+        run.Expect(c.expected);
+    }
+}
+
 // The model offers up to 100 ring candidates, so one pitch gives 101 candidate sets, twice what
 // a table of 50 would hold. The strongest ring listed last must still be found.
 TEST(OuterFrameAuto, EveryRingTheModelCanOfferIsACandidate)
