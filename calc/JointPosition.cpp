@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "calc/Joints.h"
@@ -24,11 +25,27 @@ double QuadraticRoot(double a, double b, double c)
     return SafeDivide(n, 2 * a);
 }
 
+namespace {
+
+// The ring pieces between the joints must keep a length (m), as the joint-position page requires.
+constexpr double kShortestRingPiece = 0.000001;
+
+// Whether `joints` joints at position (cm or mm, toMetres to m) from their corners leave a ring
+// piece on a side of length side (m).
+bool JointsFitSide(int joints, double position, double side, double toMetres)
+{
+    const double taken = joints == 2 ? position + position : position;
+    return side - taken * toMetres >= kShortestRingPiece;
+}
+
+}  // namespace
+
 void CalcTugitebuPos(int cornerType, int nFrames, OuterFrame* frames,
                      DesignConditions* conditions, double* designPressures,
                      ClosedFormFrameForces* closedForces, JointPosition* positions)
 {
     const double u = g_CalcUnit == 1 ? 10.0 : 1.0;  // cm to the section length unit
+    const double toMetres = g_CalcUnit == 1 ? 0.001 : 0.01;
     const double offset = CornerOffsetCm(cornerType) * u;
     const double pitch = kBoltPitchCm * u;
     const double sides[2] = {conditions->longSide, conditions->shortSide};
@@ -50,6 +67,24 @@ void CalcTugitebuPos(int cornerType, int nFrames, OuterFrame* frames,
             out.pitchCount[j] = (out.rootPosition[j] - offset) / pitch;
             out.roundedPitchCount[j] = RoundTo(out.pitchCount[j], 0);
             out.jointPosition[j] = out.roundedPitchCount[j] * pitch + offset;
+        }
+        // A side holds two joints, one from each corner, unless both sides have theirs mid-side
+        // (four joints), and the short side holds one where the long side has its joints
+        // mid-side (six joints). Where the bolt hole nearest the zero would put a joint on or
+        // past its partner, the joint takes the farthest hole that still leaves a ring piece
+        // between them: that is the nearest hole to the zero the side has room for.
+        const bool fourJoints = out.onMidSide[0] == 1 && out.onMidSide[1] == 1;
+        for (int j = 0; j < 2; ++j) {
+            if (out.onMidSide[j] == 1) continue;
+            const int joints = j == 0 ? (fourJoints ? 1 : 2) : (out.onMidSide[0] == 0 ? 2 : 1);
+            if (JointsFitSide(joints, out.jointPosition[j], sides[j], toMetres)) continue;
+            double n = std::floor((sides[j] * 100 * u / joints - offset) / pitch);
+            while (n > 0 && !JointsFitSide(joints, n * pitch + offset, sides[j], toMetres)) n -= 1;
+            // A side too short for any hole but the first keeps the first (no side the design
+            // conditions admit is that short).
+            n = std::max(n, 0.0);
+            out.roundedPitchCount[j] = n;
+            out.jointPosition[j] = n * pitch + offset;
         }
     }
 }

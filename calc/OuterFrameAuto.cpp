@@ -79,10 +79,99 @@ double SectionAllowable(const Section& s, const Candidate* candidates, int n)
     return 0;
 }
 
-// Fits sections with rings to whole pitches. A ring section that is longer than its pitch and
-// stands above a stronger set gives its remainder to that set; one shorter than its pitch is
-// either given its length as pitch (above a weaker set) or left to the set below.
-void FitToPitches(Section* sections, int* count, const Candidate* candidates, int nCandidates)
+bool SameSet(const Section& a, const Section& b)
+{
+    return a.linerPlate == b.linerPlate && a.ringSection == b.ringSection &&
+           std::fabs(a.ringPitch - b.ringPitch) < 0.0001;
+}
+
+// The largest design pressure of the steps from top to bottom.
+double LargestPressure(const DepthSteps& steps, double top, double bottom)
+{
+    double largest = 0;
+    for (int i = 0; i < steps.count; ++i)
+        if (CompareAtMm(steps.top[i], top) >= 0 && CompareAtMm(steps.bottom[i], bottom) <= 0)
+            largest = std::max(largest, steps.pressure[i]);
+    return largest;
+}
+
+// Moves the bottom of section i down to bottom: the sections it reaches into give it their
+// steps, those it covers go, and the rest of one of its own set joins it.
+void ExtendSection(Section* sections, int* count, int i, double bottom)
+{
+    Section& s = sections[i];
+    int next = i + 1;
+    while (next < *count && CompareAtMm(sections[next].zBottom, bottom) <= 0) ++next;
+    if (next < *count && SameSet(sections[next], s)) bottom = sections[next++].zBottom;
+    std::copy(sections + next, sections + *count, sections + i + 1);
+    *count -= next - i - 1;
+    s.zBottom = bottom;
+    if (i + 1 < *count) sections[i + 1].zTop = bottom;
+}
+
+// Section i goes; the next starts at its top.
+void RemoveIntoNext(Section* sections, int* count, int i)
+{
+    const double top = sections[i].zTop;
+    std::copy(sections + i + 1, sections + *count, sections + i);
+    --*count;
+    sections[i].zTop = top;
+}
+
+// Lengthens section i down to its next whole pitch, or to the shaft's bottom where that comes
+// first. Nothing changes, and false, when its set would not carry a step it takes.
+bool LengthenToWholePitches(Section* sections, int* count, int i, const DepthSteps& steps,
+                            double allowable)
+{
+    const Section& s = sections[i];
+    const double shaftBottom = sections[*count - 1].zBottom;
+    const int pitches = QuotientAtMm(s.zBottom - s.zTop, s.ringPitch) + 1;
+    double bottom = s.zTop + pitches * s.ringPitch;
+    if (CompareAtMm(bottom, shaftBottom) >= 0) bottom = shaftBottom;
+    if (LargestPressure(steps, s.zTop, bottom) > allowable) return false;
+    ExtendSection(sections, count, i, bottom);
+    return true;
+}
+
+// The page takes no section depth above the ground (a shaft top Ht below 0 leaves steps
+// there). A first section that ends above it is lengthened to the first step below the ground
+// where its set is the stronger and carries what it takes, else it and the next become one
+// section of the stronger of their sets.
+void EndSectionsBelowTheGround(Section* sections, int* count, const Candidate* candidates,
+                               int nCandidates, const DepthSteps& steps)
+{
+    while (*count > 1 && CompareAtMm(sections[0].zBottom, 0.0) < 0) {
+        Section& first = sections[0];
+        const double upper = SectionAllowable(first, candidates, nCandidates);
+        const double lower = SectionAllowable(sections[1], candidates, nCandidates);
+        if (upper > lower) {
+            double bottom = sections[*count - 1].zBottom;
+            for (int k = 0; k < steps.count; ++k)
+                if (CompareAtMm(steps.bottom[k], 0.0) >= 0) {
+                    bottom = std::min(bottom, steps.bottom[k]);
+                    break;
+                }
+            if (LargestPressure(steps, first.zTop, bottom) <= upper) {
+                ExtendSection(sections, count, 0, bottom);
+                continue;
+            }
+            sections[1] = Section{first.linerPlate, first.ringSection, first.ringPitch, 0, sections[1].zBottom};
+        }
+        sections[1].zTop = first.zTop;
+        std::copy(sections + 1, sections + *count, sections);
+        --*count;
+        if (*count > 1 && SameSet(sections[0], sections[1])) ExtendSection(sections, count, 0, sections[1].zBottom);
+    }
+}
+
+// Fits sections with rings to whole pitches, since the outer-frame page accepts a part pitch
+// only in the last section. A ring section longer than its pitch gives its remainder to a
+// stronger set below (which takes all of it where whole pitches would end above the ground);
+// else it is lengthened to whole pitches (more ring, not less), where its set carries the steps
+// it takes. One shorter than its pitch is either
+// given its length as pitch (above a weaker set) or left to the set below.
+void FitToPitches(Section* sections, int* count, const Candidate* candidates, int nCandidates,
+                  const DepthSteps& steps)
 {
     int i = 0;
     while (i < *count) {
@@ -96,11 +185,24 @@ void FitToPitches(Section* sections, int* count, const Candidate* candidates, in
         const int compared = CompareAtMm(length, s.ringPitch);
         if (compared > 0) {
             const int q = QuotientAtMm(length, s.ringPitch);
-            if (q > 0 && !last &&
-                SectionAllowable(s, candidates, nCandidates) <
-                    SectionAllowable(sections[i + 1], candidates, nCandidates)) {
-                s.zBottom = s.zTop + q * s.ringPitch;
-                sections[i + 1].zTop = s.zBottom;
+            if (q > 0 && !last) {
+                const double allowable = SectionAllowable(s, candidates, nCandidates);
+                const double cut = s.zTop + q * s.ringPitch;
+                if (allowable < SectionAllowable(sections[i + 1], candidates, nCandidates)) {
+                    if (CompareAtMm(cut, 0.0) < 0) {
+                        // Whole pitches would end it above the ground: the stronger set
+                        // below takes it over.
+                        RemoveIntoNext(sections, count, i);
+                        i = 0;
+                        continue;
+                    }
+                    s.zBottom = cut;
+                    sections[i + 1].zTop = s.zBottom;
+                } else if (LengthenToWholePitches(sections, count, i, steps, allowable)) {
+                    continue;  // a section it joined may leave it a part pitch again
+                }
+                // A set that would not carry what it takes keeps its part pitch, which the
+                // page then refuses with its own message.
             }
             ++i;
         } else if (compared < 0) {
@@ -110,10 +212,7 @@ void FitToPitches(Section* sections, int* count, const Candidate* candidates, in
                 s.ringPitch = length;
                 ++i;
             } else {
-                const double top = s.zTop;
-                std::copy(sections + i + 1, sections + *count, sections + i);
-                --*count;
-                sections[i].zTop = top;
+                RemoveIntoNext(sections, count, i);
                 i = 0;
             }
         } else {
@@ -173,8 +272,7 @@ MEVANTO_API int CalcSwakuAuto(int shape, DesignConditions* conditions, int bendi
         });
         if (count > 0) {
             Section& above = layout[count - 1];
-            if (above.linerPlate == c.linerPlate && above.ringSection == c.ringSection &&
-                std::fabs(above.ringPitch - c.ringPitch) < 0.0001) {
+            if (SameSet(above, Section{c.linerPlate, c.ringSection, c.ringPitch, 0, 0})) {
                 above.zBottom = steps.bottom[i];
                 continue;
             }
@@ -183,9 +281,10 @@ MEVANTO_API int CalcSwakuAuto(int shape, DesignConditions* conditions, int bendi
                                   steps.bottom[i]};
     }
 
+    EndSectionsBelowTheGround(layout, &count, candidates, n, steps);
     if (method == OuterFrameAutoMethod::RingsFixedSteel ||
         method == OuterFrameAutoMethod::RingsFixedPitch)
-        FitToPitches(layout, &count, candidates, n);
+        FitToPitches(layout, &count, candidates, n, steps);
     // A shaft without depth has nothing to lay out; like a layout of too many sections it
     // leaves the caller's table as it is.
     if (count > kMaxOuterFrames || count == 0) return 0;

@@ -194,8 +194,18 @@ TEST(OuterFrameAuto, SectionsWithRingsFitWholePitches)
          {{1.5, 15}, {3, 30}}, 3, {Ringed(0, 1.0, 0, 1), Ringed(1, 1.0, 1, 3)}},
         {"2.5 m above a stronger set is cut to two pitches", fixedPitch, {0, 1}, {1.0},
          {{2.5, 15}, {3, 30}}, 3, {Ringed(0, 1.0, 0, 2), Ringed(1, 1.0, 2, 3)}},
-        {"1.5 m above a weaker set stays", fixedPitch, {0, 1}, {1.0}, {{1.5, 15}, {3, 3}}, 3,
-         {Ringed(0, 1.0, 0, 1.5), Plain(0, 1.5, 3)}},
+        // The page takes a part pitch only in the last section: more ring, not less.
+        {"1.5 m above a weaker set is lengthened to two pitches", fixedPitch, {0, 1}, {1.0},
+         {{1.5, 15}, {3, 3}}, 3, {Ringed(0, 1.0, 0, 2), Plain(0, 2, 3)}},
+        // R1 at 2 m carries 4 + 13 / 2 = 10.5 kN/m².
+        {"lengthening swallows a set and joins the rest of its own", fixedSteel, {0}, {2.0},
+         {{2.5, 8}, {3, 3}, {5, 8}}, 5, {Ringed(0, 2.0, 0, 5)}},
+        {"lengthening stops at the shaft bottom", fixedSteel, {0}, {2.0}, {{2.5, 8}, {3, 3}}, 3,
+         {Ringed(0, 2.0, 0, 3)}},
+        // R1 at 2 m would take steps of 15 kN/m² from R2 (19.5): it keeps its part pitch, which
+        // the page refuses with its own message.
+        {"a set that would not carry what it takes keeps its part pitch", fixedPitch, {0, 1}, {2.0},
+         {{2.5, 8}, {3, 3}, {5, 15}}, 5, {Ringed(0, 2.0, 0, 2.5), Plain(0, 2.5, 3), Ringed(1, 2.0, 3, 5)}},
         {"whole pitches stay", fixedPitch, {0, 1}, {0.5}, {{2, 25}, {3, 50}}, 3,
          {Ringed(0, 0.5, 0, 2), Ringed(1, 0.5, 2, 3)}},
         {"short above a weaker set takes its length as pitch", fixedPitch, {0, 1}, {1.0},
@@ -225,6 +235,43 @@ TEST(OuterFrameAuto, SectionsWithRingsFitWholePitches)
                         Bands({{0.5, 3}, {1.5, 10}}), {PlateOfPressure(4), PlateOfPressure(12)}),
               2);
     plain.Expect({Plain(0, 0, 0.5), Plain(1, 0.5, 1.5)});
+}
+
+// A shaft top above the ground (Ht = -1.5 m) leaves steps there, but the page takes no section
+// depth above it: the first section ends at or below the ground, the stronger set covering the
+// steps in dispute.
+TEST(OuterFrameAuto, NoSectionEndsAboveTheGround)
+{
+    ProfileSandbox sandbox("Zelkora");
+    AfxWriteProfileInt("ini", "flagph", 0);
+    SetUnit(CalcUnit::SI);
+    const std::vector<LinerPlate> plates = {PlateOfPressure(4), PlateOfPressure(12)};
+    const std::vector<SteelSection> rings = {RingOfPressure("R1", 13), RingOfPressure("R2", 31)};
+    auto above = [](double upper, double lower) {
+        return std::vector<PressureSegment>{{-1.5, upper, -0.5, upper}, {-0.5, lower, 3, lower}};
+    };
+    struct Case {
+        const char* name;
+        int method;
+        std::vector<int> plates, rings;
+        std::vector<PressureSegment> lateral;
+        std::vector<OuterFrame> expected;
+    } const cases[] = {
+        // Down to the ground, then on to a whole pitch.
+        {"a stronger ring above the ground", Method::RingsFixedPitch, {0}, {0, 1}, above(15, 3),
+         {Ringed(0, 1.0, -1.5, 0.5), Plain(0, 0.5, 3)}},
+        {"a weaker set above the ground", Method::RingsFixedPitch, {0}, {0, 1}, above(3, 15),
+         {Ringed(0, 1.0, -1.5, 3)}},
+        {"a stronger plate above the ground", Method::PlatesOnly, {0, 1}, {}, above(10, 3),
+         {Plain(1, -1.5, 0), Plain(0, 0, 3)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AutoRun run;
+        EXPECT_EQ(run.Run(BucklingCircle(-1.5, 4.5), c.method, c.plates, c.rings, {1.0}, c.lateral, plates, rings),
+                  static_cast<int>(c.expected.size()));
+        run.Expect(c.expected);
+    }
 }
 
 // The model offers up to 100 ring candidates, so one pitch gives 101 candidate sets, twice what

@@ -4,8 +4,14 @@
 // sides, the automatic positions.
 #include <functional>
 
+#include <cmath>
+
 #include "calc/Enums.h"
+#include "calc/Mevanto.h"
 #include "dialogs/ReinforcementJointPositionDlg.h"
+#include "model/JointSides.h"
+#include "stages/JointStages.h"
+#include "stages/OuterFrameStages.h"
 #include "tests/dialogs/ResultProjectFixture.h"
 #include "tests/support/SampleProjects.h"
 
@@ -278,6 +284,85 @@ TEST_F(JointPositionPageTest, AutomaticPositionsWithoutARingChangeNothing)
     const std::vector<CString> shown = Messages();
     ASSERT_EQ(1u, shown.size());
     EXPECT_EQ(CString("補強ﾘﾝｸﾞのある外枠がないため、継手位置を自動算出できません。"), shown[0]);
+}
+
+// A ring 1.0 m by 1.35 m whose moment vanishes 458 mm from a corner of its short side: the
+// bolt hole nearest the zero, n0 = 2.709 rounded half up to 3 (3 × 157 + 33 = 504 mm), would put
+// the two joints of the side 1008 mm into its 1000 mm. They take the farthest hole with room
+// between them, the third: 2 × 157 + 33 = 347 mm, and the page accepts what it proposes.
+TEST_F(JointPositionPageTest, AutomaticPositionsOfANarrowRingStandInsideTheirSides)
+{
+    ASSERT_TRUE(doc.OnOpenDocument(CString(ZELKORA_SOURCE_DIR) +
+                                   "/tests/batch/damaged/project-joint-auto-B1-L1.36.zkr"));
+    ASSERT_EQ(g_DesignConditions.shortSide, 1.0);
+    ComputeOuterFrame();
+    Messages();
+    const int end = Run([&](CDialogDriver& d, Dlg& page) {
+        d.Click(Dlg::IDC_AUTO_POSITION);
+        EXPECT_EQ(8, page.m_nJointCount);
+        d.Click(IDOK);
+    });
+    EXPECT_EQ(InputDlgResult::Ok, end);
+    EXPECT_TRUE(Messages().empty());
+    const JointPosition& p = g_JointPositions[0];
+    EXPECT_NEAR(p.pitchCount[1], 2.709, 0.0005);
+    EXPECT_EQ(2.0, p.roundedPitchCount[1]);
+    EXPECT_EQ(347.0, p.jointPosition[1]);
+    ASSERT_EQ(8, g_JointCount);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(347.0, g_JointPositionsShort[i]) << i;
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(p.jointPosition[0], g_JointPositionsLong[i]) << i;
+}
+
+// The positions each ringed section proposes, laid out as the page lays them out, stand on the
+// bolt holes (or mid-side) and inside their sides: rings from the narrowest short side to 6.5 m,
+// L/B from a square to three times as long through the ratios around 1.35, and every corner
+// moment from none to beyond p·B²/8, in both unit systems.
+TEST_F(JointPositionPageTest, EveryProposedPositionStandsOnAHoleInsideItsSide)
+{
+    int positions = 0;
+    for (int unit : {(int)UnitSystem::SI, (int)UnitSystem::Conventional}) {
+        SetUnit(unit == UnitSystem::SI ? CalcUnit::SI : CalcUnit::Conventional);
+        const double toSectionUnit = unit == UnitSystem::SI ? 1000.0 : 100.0;
+        for (int corner : {(int)CornerType::TypeI, (int)CornerType::TypeIII}) {
+            const double offset = (corner == CornerType::TypeI ? 33.0 : 40.0) * toSectionUnit / 1000;
+            const double pitch = 157.0 * toSectionUnit / 1000;
+            for (double B = 1.0; B <= 6.5 + 1e-9; B += 0.05) {
+                for (double ratio : {1.0, 1.01, 1.3, 1.347, 1.35, 1.366, 1.4, 1.5, 2.0, 3.0}) {
+                    DesignConditions dc{};
+                    dc.shortSide = B;
+                    dc.longSide = B * ratio;
+                    const double p = 40.0;
+                    for (int k = 0; k <= 60; ++k) {
+                        OuterFrame frame{0, 0, 1.0, 0, 1, 1};
+                        double pressure = p;
+                        ClosedFormFrameForces forces{};
+                        forces.momentB = -p * B * B / 8 * k / 50.0;
+                        JointPosition out[1] = {};
+                        CalcTugitebuPos(corner, 1, &frame, &dc, &pressure, &forces, out);
+                        double longs[4], shorts[4];
+                        const int count = Dlg::LayOutAutoPositions(out[0], longs, shorts);
+                        SCOPED_TRACE(testing::Message() << "unit " << unit << " corner " << corner << " B " << B
+                                                        << " L/B " << ratio << " M " << forces.momentB);
+                        // A ring with its long-side joints mid-side has them there on its short
+                        // side too; the six-joint layout of the other case holds no pair.
+                        EXPECT_FALSE(out[0].onMidSide[0] == 1 && out[0].onMidSide[1] == 0);
+                        EXPECT_TRUE(DoJointsFitTheirSides(count, longs, shorts, dc.longSide, dc.shortSide, unit))
+                            << longs[0] << " " << shorts[0];
+                        for (int j = 0; j < 2; ++j) {
+                            if (out[0].onMidSide[j]) continue;
+                            const double holes = (out[0].jointPosition[j] - offset) / pitch;
+                            EXPECT_NEAR(holes, std::round(holes), 1e-9) << j;
+                            EXPECT_GE(holes, 0.0) << j;
+                            EXPECT_NEAR(holes, out[0].roundedPitchCount[j], 1e-9) << j;
+                        }
+                        ++positions;
+                    }
+                }
+            }
+        }
+    }
+    SetUnit(CalcUnit::SI);
+    EXPECT_GT(positions, 20000);
 }
 
 }  // namespace

@@ -52,7 +52,9 @@ TEST(OuterFrameRules, RingPitchesOfSections)
     for (const Case& c : cases) {
         const OuterFrameCheck check = CheckOuterFrameRows(c.rows.data(), (int)c.rows.size(), dc);
         EXPECT_EQ(check.fault, c.fault) << c.name;
-        if (c.fault != OuterFrameFault::None) EXPECT_EQ(check.row, c.row) << c.name;
+        if (c.fault != OuterFrameFault::None) {
+            EXPECT_EQ(check.row, c.row) << c.name;
+        }
         EXPECT_EQ(check.sectionCount, (int)c.rows.size()) << c.name;
     }
 }
