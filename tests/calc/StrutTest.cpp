@@ -137,12 +137,19 @@ TEST(Strut, AStressEqualToTheAllowablePasses)
     c.Run();
     EXPECT_EQ(c.At(0, 0).ok, 0);
 
-    // The automatic choice needs a stress strictly below it.
+    // The automatic choice needs a stress strictly below it (three wales stacked, so that the
+    // struts may be too).
     c.wales[0].maxReaction = allowable * 40 / 1000;
     std::vector<WaleStrutLevel> choice = c.levels;
+    choice[0].waleCount = 3;
     EXPECT_EQ(c.Auto({3}, 2, choice), 0);
     EXPECT_EQ(c.Auto({3}, 3, choice), 1);
     EXPECT_EQ(choice[0].strutCount, 3);  // three struts stay below it
+
+    // No more struts stacked than wales: with two wales the three struts are not offered, and
+    // nothing else carries the level.
+    choice[0].waleCount = 2;
+    EXPECT_EQ(c.Auto({3}, 3, choice), 0);
 }
 
 TEST(Strut, EnvelopePerLevelKeepsTheEarlierStepOnTies)
@@ -185,6 +192,7 @@ TEST(Strut, AutomaticChoice)
     // Candidates 3 (i_y 3.0, A 20) and 4 (i_y 6.0, A 20): the stockier one allows more.
     c.steel.push_back(Member(200, 200, 20, 180, 6.0));
     std::vector<WaleStrutLevel> choice = c.levels;
+    choice[0].waleCount = choice[1].waleCount = 3;  // the struts may stack up to three
     choice[7] = {0, 5, 5, 3, 3};
     ASSERT_EQ(c.Auto({3, 4}, 3, choice), 1);
 
