@@ -168,8 +168,8 @@ void EndSectionsBelowTheGround(Section* sections, int* count, const Candidate* c
 // only in the last section. A ring section longer than its pitch gives its remainder to a
 // stronger set below (which takes all of it where whole pitches would end above the ground);
 // else it is lengthened to whole pitches (more ring, not less), where its set carries the steps
-// it takes. One shorter than its pitch is either
-// given its length as pitch (above a weaker set) or left to the set below.
+// it takes. One shorter than its pitch is either given its length as pitch (above a weaker set)
+// or left to the set below.
 void FitToPitches(Section* sections, int* count, const Candidate* candidates, int nCandidates,
                   const DepthSteps& steps)
 {

@@ -132,6 +132,11 @@ const InvalidCase kInvalid[] = {
      InputPage::OuterFrame, ResultStage::OuterFrame},
     {"RingPitchOfAMillionKilometres", Rings, [] { g_OuterFrames[0].ringPitch = 1e9; }, "外枠", ID_OUTER_FRAME,
      InputPage::OuterFrame, ResultStage::OuterFrame},
+    // The page's ring rules: whole pitches in every section but the last, pitches on half metres.
+    {"RingSectionOfAPartPitch", Rings, [] { g_OuterFrames[0].ringPitch = 1.5; }, "外枠", ID_OUTER_FRAME,
+     InputPage::OuterFrame, ResultStage::OuterFrame},
+    {"RingPitchOffTheHalfMetres", Rings, [] { g_OuterFrames[1].ringPitch = 0.7; }, "外枠", ID_OUTER_FRAME,
+     InputPage::OuterFrame, ResultStage::OuterFrame},
     // A stored beam distance is used as it stands: what the outer-frame page refuses stops here.
     {"BeamDistanceDenormal", RectBeams, [] { g_VerticalBeamSpacing = 1e-310; }, "外枠", ID_OUTER_FRAME,
      InputPage::OuterFrame, ResultStage::OuterFrame},
