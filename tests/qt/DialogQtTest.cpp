@@ -146,6 +146,19 @@ TEST_F(DialogQtTest, ClosedDropDownListAnswersHomeEndAndAFirstCharacterOnceEach)
             EXPECT_EQ(s.expected, combo->currentIndex()) << "step " << n;
         }
         EXPECT_EQ(std::vector<CString>(8, "CBN_SELCHANGE unit"), dlg.log);
+        // The combo with an edit field moves the caret of its field instead.
+        auto* stress = static_cast<CComboBox*>(d->GetDlgItem(IDC_EX_STRESS));
+        stress->SetCurSel(1);
+        PressKey(combo, Qt::Key_Tab);
+        auto* editable = static_cast<QComboBox*>(Peer(d, IDC_EX_STRESS));
+        ASSERT_EQ(editable, QApplication::focusWidget());
+        QLineEdit* field = editable->lineEdit();
+        PressKey(editable, Qt::Key_End);
+        EXPECT_EQ(3, field->cursorPosition());
+        PressKey(editable, Qt::Key_Home);
+        EXPECT_EQ(0, field->cursorPosition());
+        EXPECT_EQ(1, stress->GetCurSel());
+        EXPECT_EQ(Q("180"), field->text());
         Click(Peer(d, IDCANCEL));
     });
     EXPECT_EQ(IDCANCEL, dlg.DoModal());
