@@ -179,6 +179,20 @@ void ListKey(HWND h, UINT vk)
     AfxListUserSelect(h, {target});
 }
 
+// The text of one WM_CHAR: a double-byte character arrives as one message, lead byte in the
+// high byte.
+CString CharText(UINT ch)
+{
+    char bytes[3] = {0};
+    if (ch > 0xFF) {
+        bytes[0] = (char)(ch >> 8);
+        bytes[1] = (char)(ch & 0xFF);
+    } else {
+        bytes[0] = (char)ch;
+    }
+    return CString(bytes);
+}
+
 void EditChar(HWND h, UINT ch)
 {
     if (h->style & ES_READONLY) return;
@@ -194,15 +208,7 @@ void EditChar(HWND h, UINT ch)
     if (ch < 0x20 && ch != VK_TAB) return;
     if (ch == VK_TAB && !(h->style & ES_MULTILINE)) return;
     if ((h->style & ES_NUMBER) && (ch < '0' || ch > '9')) return;
-    // A double-byte character arrives as one message: lead byte in the high byte.
-    char bytes[3] = {0};
-    if (ch > 0xFF) {
-        bytes[0] = (char)(ch >> 8);
-        bytes[1] = (char)(ch & 0xFF);
-    } else {
-        bytes[0] = (char)ch;
-    }
-    CString add(bytes);
+    CString add = CharText(ch);
     int room = AfxEditLimit(h) - (h->text.GetLength() - std::abs(h->selEnd - h->selStart));
     if (add.GetLength() > room) return;  // a full edit refuses the key
     AfxEditReplaceSel(h, add, TRUE);
@@ -283,6 +289,37 @@ LRESULT DialogProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam)
     }
 }
 
+// The keys of a closed combo box. Up and Down step to the neighbouring entry; in a drop-down
+// list Home and End choose the first and the last entry (a combo with an edit field keeps them
+// for the caret, and its field gets the keys anyway). A key that leaves the choice as it was
+// notifies nobody.
+void ComboKey(HWND h, UINT vk)
+{
+    const int n = (int)h->items.size();
+    int target;
+    switch (vk) {
+    case VK_UP: target = h->curSel - 1; break;
+    case VK_DOWN: target = h->curSel + 1; break;
+    case VK_HOME: case VK_END:
+        if (AfxComboEdit(h)) return;
+        target = vk == VK_HOME ? 0 : n - 1;
+        break;
+    default: return;
+    }
+    if (target < 0 || target >= n || target == h->curSel) return;
+    AfxComboSelect(h, target, TRUE);
+}
+
+// A character typed in a drop-down list chooses the next entry that begins with it, after the
+// current one and round to the top, so that typing it again cycles among such entries. ASCII
+// letters match either case; a double-byte character matches as a whole.
+void ComboChar(HWND h, UINT ch)
+{
+    if (AfxComboEdit(h) || ch < 0x20 || ch == 0x7F) return;
+    const int found = AfxFindItem(h, h->curSel, CharText(ch), TRUE);
+    if (found >= 0 && found != h->curSel) AfxComboSelect(h, found, TRUE);
+}
+
 LRESULT ComboProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
@@ -313,13 +350,8 @@ LRESULT ComboProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     }
     case WM_GETDLGCODE: return DLGC_WANTARROWS | DLGC_WANTCHARS;
-    case WM_KEYDOWN:
-        if (wParam == VK_DOWN || wParam == VK_UP) {
-            int n = (int)h->items.size();
-            int sel = h->curSel + (wParam == VK_DOWN ? 1 : -1);
-            if (n > 0 && sel >= 0 && sel < n) AfxComboSelect(h, sel, TRUE);
-        }
-        return 0;
+    case WM_KEYDOWN: ComboKey(h, (UINT)wParam); return 0;
+    case WM_CHAR: ComboChar(h, (UINT)wParam); return 0;
     default: return 0;
     }
 }

@@ -124,6 +124,83 @@ TEST_F(OuterFrameDlgTest, ChoosingRectangularBeamsSetsTheirDistanceAndTheNextBut
     });
 }
 
+// Home, End and the first character of an entry choose in the page's drop-down lists as Up and
+// Down do, and the page answers each choice alike; a key that changes nothing goes unanswered.
+TEST_F(OuterFrameDlgTest, HomeEndAndAFirstCharacterChooseAsTheArrowsDo)
+{
+    UseShape(ShaftShape::Rectangular, 0);
+    RunPage([](CDialogDriver& d, Page&) {
+        struct Step {
+            UINT vk;            // a key, or 0 for
+            const char* typed;  // a character typed
+            const char* beams, *distance;
+            bool enabled;  // the distance and the next page
+        } steps[] = {
+            {VK_END, nullptr, "2", "1.3333", true},  {VK_HOME, nullptr, "0", "0.0000", false},
+            {VK_DOWN, nullptr, "1", "2.0000", true}, {0, "2", "2", "1.3333", true},
+            {VK_UP, nullptr, "1", "2.0000", true},   {0, "0", "0", "0.0000", false},
+        };
+        d.Focus(Page::IDC_BEAM_COUNT);
+        for (const Step& s : steps) {
+            SCOPED_TRACE(testing::Message() << "key " << s.vk << " typed " << (s.typed ? s.typed : ""));
+            if (s.vk) d.Key(s.vk);
+            else d.TypeChars(s.typed);
+            EXPECT_EQ(d.Text(Page::IDC_BEAM_COUNT), s.beams);
+            EXPECT_EQ(d.Text(Page::IDC_DISTANCE), s.distance);
+            EXPECT_EQ(!!d.Item(Page::IDC_DISTANCE)->IsWindowEnabled(), s.enabled);
+            EXPECT_EQ(!!d.Item(IDC_PAGE_NEXT)->IsWindowEnabled(), s.enabled);
+        }
+        // End on the last entry tells the page nothing: the distance typed for two beams stays.
+        d.Key(VK_END);
+        d.Type(Page::IDC_DISTANCE, "1.5");
+        d.Focus(Page::IDC_BEAM_COUNT);
+        const CString typed = d.Text(Page::IDC_DISTANCE);
+        EXPECT_NE(typed, "1.3333");
+        d.Key(VK_END);
+        d.TypeChars("2");
+        EXPECT_EQ(d.Text(Page::IDC_DISTANCE), typed);
+        d.Close();
+    });
+
+    // An oval shaft: "1" goes round the counts that begin with it; then the compression check,
+    // stored from what the keys chose.
+    UseLinearGround();
+    UseShape(ShaftShape::Oval, 6);
+    StoreRows({{4.0, Plate32, -1, 0}, {10.0, Plate40, H125, 1.0}});
+    RunPage([](CDialogDriver& d, Page&) {
+        d.Focus(Page::IDC_BEAM_COUNT);
+        for (const char* expected : {"10", "11", "12", "13", "14", "10"}) {
+            d.TypeChars("1");
+            EXPECT_EQ(d.Text(Page::IDC_BEAM_COUNT), expected);
+        }
+        d.Key(VK_HOME);
+        EXPECT_EQ(d.Text(Page::IDC_BEAM_COUNT), "0");
+        EXPECT_FALSE(d.Item(IDC_PAGE_NEXT)->IsWindowEnabled());
+        d.Key(VK_END);
+        EXPECT_EQ(d.Text(Page::IDC_BEAM_COUNT), "14");
+        EXPECT_TRUE(d.Item(IDC_PAGE_NEXT)->IsWindowEnabled());
+        d.TypeChars("2");
+        EXPECT_EQ(d.Text(Page::IDC_BEAM_COUNT), "2");
+
+        d.Focus(Page::IDC_COMPRESSION);
+        d.Key(VK_END);
+        EXPECT_EQ(d.Text(Page::IDC_COMPRESSION), "曲げ圧縮力の検討に含める");
+        d.TypeChars("圧");
+        EXPECT_EQ(d.Text(Page::IDC_COMPRESSION), "圧縮力を検討しない");
+        d.TypeChars("圧");
+        EXPECT_EQ(d.Text(Page::IDC_COMPRESSION), "圧縮力を検討する");
+        d.TypeChars("曲");
+        EXPECT_EQ(d.Text(Page::IDC_COMPRESSION), "曲げ圧縮力の検討に含める");
+        d.Key(VK_HOME);
+        d.Key(VK_DOWN);
+        d.Click(IDOK);
+        EXPECT_TRUE(d.Ended());
+    });
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(g_VerticalBeamsPerSide, 2);
+    EXPECT_EQ(g_CompressionCheckMode, CompressionCheck::Separate);
+}
+
 // Each shape stores its rows and settings and runs the outer-frame calculation on them. On the
 // linear ground (p = 10 z) the sections 0-4 m and 4-10 m are designed for p = 40 and 100 kN/m²
 // whatever the shape. Section 1 is the 3.2-mm plate alone (I 96.5 cm⁴ = 965 000 mm⁴), section 2

@@ -23,6 +23,7 @@ class CHost : public CWnd {
 public:
     BOOL refuseTabChange = FALSE;
     std::vector<CString> log;
+    int comboChanges = 0;
 
 protected:
     void OnTabChanging(NMHDR*, LRESULT* result)
@@ -43,6 +44,7 @@ protected:
         log.push_back("selected " + tree->GetItemText(tree->GetSelectedItem()));
     }
     void OnTreeReturn(NMHDR*, LRESULT*) { log.push_back("return"); }
+    void OnComboChange() { ++comboChanges; }
     DECLARE_MESSAGE_MAP()
 };
 
@@ -52,6 +54,7 @@ BEGIN_MESSAGE_MAP(CHost, CWnd)
     ON_NOTIFY(NM_DBLCLK, IDC_TREE, OnTreeDblClk)
     ON_NOTIFY(TVN_SELCHANGED, IDC_TREE, OnTreeSelChanged)
     ON_NOTIFY(NM_RETURN, IDC_TREE, OnTreeReturn)
+    ON_CBN_SELCHANGE(IDC_COMBO, OnComboChange)
 END_MESSAGE_MAP()
 
 // A tree that handles its own double click, before its parent would.
@@ -108,6 +111,93 @@ TEST_F(ControlsTest, ComboSelectionFollowsInsertionsAndDeletions)
     EXPECT_EQ(CB_ERR, combo.SetCurSel(5));
     combo.ResetContent();
     EXPECT_EQ(0, combo.GetCount());
+}
+
+TEST_F(ControlsTest, ClosedDropDownListAnswersHomeEndAndAFirstCharacter)
+{
+    // "ア" is 83 41 and "表" 95 5C: their second bytes, "A" and a backslash, begin no entry.
+    const std::vector<const char*> items = {"0", "10", "12", "5", "abc", "ABD", "アンカー", "ｱﾝｶｰ", "表示"};
+    const int last = (int)items.size() - 1;
+    struct Press {
+        UINT vk;            // a key, or 0 for
+        const char* chars;  // characters typed
+    };
+    const Press kHome{VK_HOME, nullptr}, kEnd{VK_END, nullptr}, kUp{VK_UP, nullptr}, kDown{VK_DOWN, nullptr};
+    auto typed = [](const char* chars) { return Press{0, chars}; };
+    struct Case {
+        int start;  // the selection before the keys (-1 none)
+        std::vector<Press> keys;
+        int expected;
+        int notifications;
+    } cases[] = {
+        {3, {kHome}, 0, 1},
+        {0, {kHome}, 0, 0},  // already there: nothing changes, nobody is told
+        {last, {kHome}, 0, 1},
+        {3, {kEnd}, last, 1},
+        {last, {kEnd}, last, 0},
+        {-1, {kHome}, 0, 1},
+        {-1, {kEnd}, last, 1},
+        {0, {kEnd, kHome, kEnd}, last, 3},
+        // Up and Down as before, beside them.
+        {0, {kUp}, 0, 0},
+        {last, {kDown}, last, 0},
+        {-1, {kDown}, 0, 1},
+        // A character: the next entry after the current one that begins with it.
+        {0, {typed("5")}, 3, 1},
+        {-1, {typed("0")}, 0, 1},
+        {last, {typed("0")}, 0, 1},
+        {0, {typed("1")}, 1, 1},
+        {0, {typed("1"), typed("1")}, 2, 2},
+        {0, {typed("1"), typed("1"), typed("1")}, 1, 3},  // round again
+        {2, {typed("1")}, 1, 1},                           // from the last of them to the first
+        {3, {typed("5")}, 3, 0},                           // the only one, already chosen
+        {3, {typed("A")}, 4, 1},                           // either case
+        {4, {typed("a")}, 5, 1},
+        {5, {typed("A")}, 4, 1},  // past "アンカー", whose second byte is "A"
+        {0, {typed("7")}, 0, 0},  // no entry begins with it
+        {4, {typed("\\")}, 4, 0},
+        {4, {typed(" ")}, 4, 0},
+        {0, {typed("ア")}, 6, 1},  // a full-width character matches as a whole
+        {0, {typed("ｱ")}, 7, 1},   // a half-width one is another character
+        {0, {typed("表")}, last, 1},
+        {0, {typed("ア"), typed("表"), kHome, typed("5"), kEnd}, last, 5},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        ++n;
+        CComboBox combo;
+        ASSERT_TRUE(combo.Create(WS_VISIBLE | WS_TABSTOP | CBS_DROPDOWNLIST, CRect(0, 0, 100, 80), &host, IDC_COMBO));
+        for (const char* item : items) combo.AddString(item);
+        combo.SetCurSel(c.start);
+        combo.SetFocus();
+        host.comboChanges = 0;
+        for (const Press& p : c.keys) {
+            if (p.vk) driver.Key(p.vk);
+            else driver.TypeChars(p.chars);
+        }
+        EXPECT_EQ(c.expected, combo.GetCurSel()) << "case " << n;
+        EXPECT_EQ(c.notifications, host.comboChanges) << "case " << n;
+        combo.DestroyWindow();
+    }
+
+    // A combo with an edit field keeps Home and End for the caret of its field, and what is
+    // typed there is text, not a choice.
+    CComboBox edit;
+    ASSERT_TRUE(edit.Create(WS_VISIBLE | WS_TABSTOP | CBS_DROPDOWN, CRect(0, 0, 100, 80), &host, IDC_COMBO));
+    for (const char* item : items) edit.AddString(item);
+    edit.SetCurSel(4);
+    edit.SetFocus();
+    host.comboChanges = 0;
+    CWnd* field = edit.GetDlgItem(AFX_COMBO_EDIT_ID);
+    ASSERT_EQ(field, CWnd::GetFocus());
+    driver.Key(VK_END);
+    EXPECT_EQ(3, field->m_hWnd->selEnd);
+    driver.Key(VK_HOME);
+    EXPECT_EQ(0, field->m_hWnd->selEnd);
+    EXPECT_EQ(4, edit.GetCurSel());
+    driver.TypeChars("5");
+    EXPECT_EQ(CString("5abc"), driver.Text(IDC_COMBO));
+    EXPECT_EQ(0, host.comboChanges);
 }
 
 TEST_F(ControlsTest, ListBoxKeysMoveTheCaretAndChooseAsTheListsSelectionStyleSays)

@@ -105,6 +105,65 @@ TEST_F(DialogQtTest, TabFollowsTheTemplateOrderAndTheWidgetFocusFollowsTheFramew
     EXPECT_EQ(expected, dlg.log);
 }
 
+TEST_F(DialogQtTest, ClosedDropDownListAnswersHomeEndAndAFirstCharacterOnceEach)
+{
+    // The keys reach the framework's list, never Qt's own search among the entries: each change
+    // is one notification, a key that changes nothing is none, and the widget shows the choice.
+    CExampleFormDlg dlg;
+    OnDialog(IDD_EXAMPLE, [&](CDialog* d) {
+        auto* unit = static_cast<CComboBox*>(d->GetDlgItem(IDC_EX_UNIT));
+        for (const char* item : {"アンカー", "5.0", "ｱﾝｶｰ"}) unit->AddString(item);
+        auto* combo = static_cast<QComboBox*>(Peer(d, IDC_EX_UNIT));
+        PressKey(Peer(d, IDC_EX_NAME), Qt::Key_Tab);
+        ASSERT_EQ(combo, QApplication::focusWidget());
+        dlg.log.clear();
+        struct Step {
+            Qt::Key key;        // a key, or for Qt::Key_unknown
+            const char* typed;  // text typed (UTF-8), or committed by an input method when
+            bool composed;      // composed
+            int expected;
+        } steps[] = {
+            {Qt::Key_End, nullptr, false, 4},    {Qt::Key_End, nullptr, false, 4},
+            {Qt::Key_Home, nullptr, false, 0},   {Qt::Key_Home, nullptr, false, 0},
+            {Qt::Key_unknown, "5", false, 3},    {Qt::Key_unknown, u8"ア", false, 2},
+            {Qt::Key_unknown, u8"ｱ", false, 4},  {Qt::Key_unknown, u8"Ｓ", false, 1},
+            {Qt::Key_unknown, "x", false, 1},    {Qt::Key_unknown, u8"従", true, 0},
+            {Qt::Key_unknown, u8"ア", true, 2},
+        };
+        int n = 0;
+        for (const Step& s : steps) {
+            ++n;
+            if (s.key != Qt::Key_unknown) {
+                PressKey(combo, s.key);
+            } else if (s.composed) {
+                QInputMethodEvent commit;
+                commit.setCommitString(Q(s.typed));
+                QApplication::sendEvent(combo, &commit);
+            } else {
+                TypeKeys(combo, Q(s.typed));
+            }
+            EXPECT_EQ(s.expected, unit->GetCurSel()) << "step " << n;
+            EXPECT_EQ(s.expected, combo->currentIndex()) << "step " << n;
+        }
+        EXPECT_EQ(std::vector<CString>(8, "CBN_SELCHANGE unit"), dlg.log);
+        // The combo with an edit field moves the caret of its field instead.
+        auto* stress = static_cast<CComboBox*>(d->GetDlgItem(IDC_EX_STRESS));
+        stress->SetCurSel(1);
+        PressKey(combo, Qt::Key_Tab);
+        auto* editable = static_cast<QComboBox*>(Peer(d, IDC_EX_STRESS));
+        ASSERT_EQ(editable, QApplication::focusWidget());
+        QLineEdit* field = editable->lineEdit();
+        PressKey(editable, Qt::Key_End);
+        EXPECT_EQ(3, field->cursorPosition());
+        PressKey(editable, Qt::Key_Home);
+        EXPECT_EQ(0, field->cursorPosition());
+        EXPECT_EQ(1, stress->GetCurSel());
+        EXPECT_EQ(Q("180"), field->text());
+        Click(Peer(d, IDCANCEL));
+    });
+    EXPECT_EQ(IDCANCEL, dlg.DoModal());
+}
+
 TEST_F(DialogQtTest, EveryControlReachedByTabShowsTheFocus)
 {
     // From the name through both drop-down lists, the radio group, the check box, the list and
