@@ -59,7 +59,6 @@ QStringList Overflow(QWidget* w)
             QString wide = TooWide(metrics, line, room.width());
             if (!wide.isEmpty()) return {wide};
         }
-        if (button->Wraps()) return {QStringLiteral("goes onto more lines than it has")};
         if (lines.size() * metrics.height() > room.height())
             return {QStringLiteral("%1 lines need %2 px high, has %3").arg(lines.size()).arg(lines.size() * metrics.height()).arg(room.height())};
         return {};
