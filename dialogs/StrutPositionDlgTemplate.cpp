@@ -4,10 +4,10 @@
 #include "dialogs/StrutPositionDlg.h"
 
 const AfxDialogTemplate g_StrutPositionDlgTemplate = {
-    160, "切梁位置の詳細", {0, 0, 243, 159}, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, "ＭＳ ゴシック", 10,
+    160, "切梁位置の詳細", {0, 0, 247, 159}, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, "ＭＳ ゴシック", 10,
     {
         {AFX_WC_STATIC, 65535, "円弧部と直線部の縦梁の配置(&T)", {7, 7, 122, 15}, SS_LEFT},
-        {AFX_WC_COMBOBOX, 1083, "", {124, 7, 182, 60}, WS_TABSTOP | WS_GROUP | WS_VSCROLL | CBS_DROPDOWNLIST, 0,
+        {AFX_WC_COMBOBOX, 1083, "", {124, 7, 186, 60}, WS_TABSTOP | WS_GROUP | WS_VSCROLL | CBS_DROPDOWNLIST, 0,
          {"節点に配置", "直線部に配置"}},
         {AFX_WC_STATIC, 65535, "縦梁と切梁の芯ずれ le (&L)", {7, 24, 122, 32}, SS_LEFT},
         {AFX_WC_EDIT, 1074, "", {124, 23, 156, 36}, WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL | ES_RIGHT},
@@ -18,8 +18,8 @@ const AfxDialogTemplate g_StrutPositionDlgTemplate = {
          {"2", "3", "4", "5"}},
         {AFX_WC_STATIC, 65535, "本", {152, 53, 162, 61}, SS_LEFT},
         {AFX_WC_STATIC, 1038, "", {7, 72, 68, 144}, SS_BLACKFRAME},
-        {AFX_WC_BUTTON, 1114, "自動算出", {71, 72, 95, 102}, WS_TABSTOP | BS_PUSHBUTTON},
+        {AFX_WC_BUTTON, 1114, "自動算出", {71, 72, 103, 86}, WS_TABSTOP | BS_PUSHBUTTON},
         {AFX_WC_STATIC, 1071, "", {106, 78, 236, 144}, SS_BLACKFRAME, 0, {}, TRUE},
-        {AFX_WC_BUTTON, IDOK, "OK", {186, 7, 236, 21}, WS_TABSTOP | WS_GROUP | BS_DEFPUSHBUTTON},
-        {AFX_WC_BUTTON, IDCANCEL, "ｷｬﾝｾﾙ", {186, 25, 236, 39}, WS_TABSTOP | BS_PUSHBUTTON},
+        {AFX_WC_BUTTON, IDOK, "OK", {190, 7, 240, 21}, WS_TABSTOP | WS_GROUP | BS_DEFPUSHBUTTON},
+        {AFX_WC_BUTTON, IDCANCEL, "ｷｬﾝｾﾙ", {190, 25, 240, 39}, WS_TABSTOP | BS_PUSHBUTTON},
     }};

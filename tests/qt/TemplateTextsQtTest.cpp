@@ -1,43 +1,67 @@
 // Every dialog template of the program on real widgets with the IPA fonts: the text of each
-// button, check box, radio button, group box and label fits the rectangle it is drawn in, with
-// the font it is drawn in. A push button too narrow for its text but high enough for two lines
-// shows it in lines.
+// button, check box, radio button, group box and label, and every entry of each drop-down list,
+// fits the rectangle it is drawn in, with the font it is drawn in. The pages that put texts and
+// list entries in at opening are opened as the program opens them, on a project with the
+// catalogues the program ships, in both unit systems where the units change what they show.
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <functional>
+#include <iostream>
 #include <map>
+#include <memory>
 
 #include "app/ProgramResources.h"
+#include "app/Recalculation.h"
+#include "dialogs/DesignConditionsDlg.h"
+#include "dialogs/GroundWaterDlg.h"
+#include "dialogs/LevellingConcreteDlg.h"
+#include "dialogs/OuterFrameAutoDesignDlg.h"
+#include "dialogs/OuterFrameDlg.h"
+#include "dialogs/StrutPositionDlg.h"
+#include "dialogs/VerticalBeamDlg.h"
+#include "document/ZelkoDoc.h"
 #include "framework/qt/QtText.h"
 #include "framework/qt/QtWidgets.h"
 #include "framework/ui/Resource.h"
+#include "model/ProjectModel.h"
 #include "tests/qt/QtFixture.h"
+#include "tests/support/SampleProjects.h"
 
 namespace {
 
 QString Plain(const QString& text) { return AfxQtWithoutMnemonic(text); }
 
-// Why the text of a control does not fit, or empty when it does.
-QString Overflow(QWidget* w)
+QString TooWide(const QFontMetrics& metrics, const QString& text, int room)
+{
+    int need = metrics.horizontalAdvance(text);
+    return need > room ? QStringLiteral("needs %1 px, has %2").arg(need).arg(room) : QString();
+}
+
+// Why the text of a control does not fit, or empty when it does. A drop-down list answers for
+// each of its entries, as the closed list shows whichever is chosen.
+QStringList Overflow(QWidget* w)
 {
     QFontMetrics metrics(w->font());
-    auto tooWide = [&](const QString& text, const QRect& room) {
-        int need = metrics.horizontalAdvance(text);
-        return need > room.width() ? QStringLiteral("needs %1 px, has %2").arg(need).arg(room.width()) : QString();
-    };
+    auto one = [](const QString& why) { return why.isEmpty() ? QStringList() : QStringList{why}; };
     if (auto* button = dynamic_cast<CQtPushButton*>(w)) {
-        QString text = Plain(button->text());
-        QRect room = button->TextRoom();
-        if (!button->Wraps()) return tooWide(text, room);
-        QRect lines = metrics.boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, text);
-        if (lines.height() > room.height() || lines.width() > room.width())
-            return QStringLiteral("in lines needs %1 x %2 px, has %3 x %4")
-                .arg(lines.width()).arg(lines.height()).arg(room.width()).arg(room.height());
-        return QString();
+        // One line, or the lines the text itself breaks into.
+        const QStringList lines = Plain(button->text()).split(QLatin1Char('\n'));
+        const QRect room = button->TextRoom();
+        for (const QString& line : lines) {
+            QString wide = TooWide(metrics, line, room.width());
+            if (!wide.isEmpty()) return {wide};
+        }
+        if (lines.size() * metrics.height() > room.height())
+            return {QStringLiteral("%1 lines need %2 px high, has %3").arg(lines.size()).arg(lines.size() * metrics.height()).arg(room.height())};
+        return {};
     }
     if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)) {
         auto* button = static_cast<QAbstractButton*>(w);
@@ -45,75 +69,199 @@ QString Overflow(QWidget* w)
         option.initFrom(button);
         option.text = button->text();
         auto element = qobject_cast<QCheckBox*>(w) ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents;
-        return tooWide(Plain(button->text()), w->style()->subElementRect(element, &option, w));
+        return one(TooWide(metrics, Plain(button->text()), w->style()->subElementRect(element, &option, w).width()));
+    }
+    if (auto* combo = qobject_cast<QComboBox*>(w)) {
+        // The closed list shows its entry in the field beside the arrow, one pixel in from each
+        // side of it (the common style's combo label); an edit field keeps two pixels a side
+        // and room for the caret.
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        option.editable = combo->isEditable();
+        option.frame = combo->hasFrame();
+        const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+        const int room = combo->lineEdit() ? combo->lineEdit()->contentsRect().width() - 5 : field.width() - 2;
+        QStringList why;
+        for (int i = 0; i < combo->count(); ++i) {
+            QString wide = TooWide(metrics, combo->itemText(i), room);
+            if (!wide.isEmpty()) why << QStringLiteral("entry \"%1\" %2").arg(combo->itemText(i), wide);
+        }
+        return why;
     }
     if (auto* box = qobject_cast<QGroupBox*>(w)) {
         // The title sits between the frame's corners, one character's room at each end.
-        return tooWide(box->title(), box->rect().adjusted(metrics.averageCharWidth(), 0, -metrics.averageCharWidth(), 0));
+        return one(TooWide(metrics, box->title(), box->width() - 2 * metrics.averageCharWidth()));
     }
     if (auto* label = qobject_cast<QLabel*>(w)) {
         QRect room = label->contentsRect();
         QString text = label->text();
         if (!label->wordWrap()) {
-            QString wide = tooWide(text, room);
-            if (!wide.isEmpty()) return wide;
-            return metrics.height() > room.height() ? QStringLiteral("one line is %1 px high, has %2").arg(metrics.height()).arg(room.height())
-                                                    : QString();
+            QString wide = TooWide(metrics, text, room.width());
+            if (!wide.isEmpty()) return {wide};
+            return one(metrics.height() > room.height()
+                           ? QStringLiteral("one line is %1 px high, has %2").arg(metrics.height()).arg(room.height())
+                           : QString());
         }
         QRect lines = metrics.boundingRect(room, int(label->alignment()) | Qt::TextWordWrap, text);
         // Each line must hold its longest unbreakable piece, and the lines the height.
         if (lines.width() > room.width() || lines.height() > room.height())
-            return QStringLiteral("in lines needs %1 x %2 px, has %3 x %4")
-                .arg(lines.width()).arg(lines.height()).arg(room.width()).arg(room.height());
-        return QString();
+            return {QStringLiteral("in lines needs %1 x %2 px, has %3 x %4")
+                        .arg(lines.width())
+                        .arg(lines.height())
+                        .arg(room.width())
+                        .arg(room.height())};
+        return {};
     }
-    return QString();
+    return {};
 }
 
-// Texts the sizes of their templates cannot hold with the IPA fonts, and why they stay.
-const std::map<std::pair<UINT, QString>, const char*> kKnown = {
+// The pages that put texts or list entries in as they open: the program's own class for the
+// template, and whether the unit system changes what it shows.
+struct Page {
+    UINT id;
+    bool unitsShow;
+    std::function<std::unique_ptr<CDialog>()> make;
 };
 
-using TemplateTextsQtTest = QtTest;
-
-TEST_F(TemplateTextsQtTest, EveryTextOfEveryTemplateFitsItsControlInTheFontItIsDrawnIn)
+template <class T>
+Page PageOf(bool unitsShow)
 {
-    RegisterProgramResources();
-    int templates = 0, checked = 0;
-    std::vector<std::pair<UINT, QString>> seen;
-    for (UINT id = 1; id < 5000; ++id) {
-        if (!AfxFindDialogTemplate(id)) continue;
-        ++templates;
-        CDialog dlg(id, nullptr);
+    return Page{T::IDD, unitsShow, [] { return std::make_unique<T>(); }};
+}
+
+const std::vector<Page>& PagesThatFillThemselves()
+{
+    static const std::vector<Page> pages = {
+        PageOf<CDesignConditionsDlg>(true),     PageOf<CGroundWaterDlg>(true),    PageOf<CLevellingConcreteDlg>(true),
+        PageOf<COuterFrameDlg>(false),          PageOf<COuterFrameAutoDesignDlg>(false),
+        PageOf<CVerticalBeamDlg>(false),        PageOf<CStrutPositionDlg>(false),
+    };
+    return pages;
+}
+
+class TemplateTextsQtTest : public QtTest {
+protected:
+    void SetUp() override
+    {
+        QtTest::SetUp();
+        RegisterProgramResources();
+        m_saved = g_ProjectModel;
+        // A recalculated oval shaft on vertical beams with struts: every page has what it lists.
+        CZelkoDoc doc;
+        ASSERT_TRUE(doc.LoadLinerPlateCatalogue());
+        ASSERT_TRUE(doc.LoadSteelCatalogue());
+        testing_support::BuildOvalProject(true);
+        ASSERT_EQ(RecalculateModel(nullptr, nullptr), 0u);
+    }
+    void TearDown() override
+    {
+        g_ProjectModel = m_saved;
+        QtTest::TearDown();
+    }
+
+    // Opens the dialog and runs look on it while it shows.
+    void Open(CDialog& dlg, UINT id, std::function<void(CDialog*)> look)
+    {
         OnDialog(id, [&](CDialog* d) {
-            CString name;
-            name.Format("template-%u", id);
-            Grab(d, name);
-            for (CWnd* c = d->GetWindow(GW_CHILD); c; c = c->GetWindow(GW_HWNDNEXT)) {
-                QWidget* w = AfxQtWidget(c);
-                if (!w || !c->IsWindowVisible()) continue;
-                CString text;
-                c->GetWindowText(text);
-                if (text.IsEmpty()) continue;
-                ++checked;
-                QString why = Overflow(w);
-                auto key = std::make_pair(id, Plain(AfxQtString(text)));
-                if (kKnown.count(key)) {
-                    seen.push_back(key);
-                    EXPECT_FALSE(why.isEmpty()) << "template " << id << ": \"" << key.second.toStdString()
-                                                << "\" fits now; it leaves the list";
-                    continue;
-                }
-                EXPECT_TRUE(why.isEmpty()) << "template " << id << " control " << c->GetDlgCtrlID() << " \""
-                                           << key.second.toStdString() << "\": " << why.toStdString();
-            }
+            look(d);
             d->EndDialog(IDCANCEL);
         });
         dlg.DoModal();
     }
+
+    // Opens every template of the program once, through its page's own class where the page
+    // fills itself; returns how many.
+    int OpenEach(const std::function<void(CDialog*, UINT)>& look)
+    {
+        std::map<UINT, const Page*> pages;
+        for (const Page& page : PagesThatFillThemselves()) pages[page.id] = &page;
+        int templates = 0;
+        for (UINT id = 1; id < 5000; ++id) {
+            if (!AfxFindDialogTemplate(id)) continue;
+            ++templates;
+            auto it = pages.find(id);
+            std::unique_ptr<CDialog> dlg = it != pages.end() ? it->second->make() : std::make_unique<CDialog>(id, nullptr);
+            Open(*dlg, id, [&](CDialog* d) { look(d, id); });
+        }
+        return templates;
+    }
+
+    // Checks the text of each control with one, shown or hidden (a page shows some only for
+    // some choices); counts what it measured.
+    void CheckTexts(CDialog* d, UINT id, const char* units)
+    {
+        CString name;
+        name.Format("template-%u%s", id, units);
+        Grab(d, name);
+        for (CWnd* c = d->GetWindow(GW_CHILD); c; c = c->GetWindow(GW_HWNDNEXT)) {
+            QWidget* w = AfxQtWidget(c);
+            if (!w) continue;
+            // Edit fields hold what the user types; the rest shows texts of the program.
+            auto* combo = qobject_cast<QComboBox*>(w);
+            if (!combo && !qobject_cast<QAbstractButton*>(w) && !qobject_cast<QLabel*>(w) && !qobject_cast<QGroupBox*>(w))
+                continue;
+            CString text;
+            c->GetWindowText(text);
+            if (combo ? combo->count() == 0 : text.IsEmpty()) continue;
+            ++m_controls;
+            if (combo) m_entries += combo->count();
+            for (const QString& why : Overflow(w))
+                ADD_FAILURE() << "template " << id << units << " control " << c->GetDlgCtrlID() << " \""
+                              << Plain(AfxQtString(text)).toStdString() << "\": " << why.toStdString();
+        }
+    }
+
+    ProjectModel m_saved;
+    int m_controls = 0, m_entries = 0;
+};
+
+TEST_F(TemplateTextsQtTest, EveryTextOfEveryTemplateFitsItsControlInTheFontItIsDrawnIn)
+{
+    const int templates = OpenEach([&](CDialog* d, UINT id) { CheckTexts(d, id, ""); });
+    g_UnitSystem = UnitSystem::Conventional;
+    for (const Page& page : PagesThatFillThemselves())
+        if (page.unitsShow) Open(*page.make(), page.id, [&](CDialog* d) { CheckTexts(d, page.id, "-conventional"); });
+    std::cout << "measured " << templates << " templates, " << m_controls << " controls, " << m_entries
+              << " list entries\n";
     EXPECT_GE(templates, 30);
-    EXPECT_GT(checked, 250);
-    EXPECT_EQ(kKnown.size(), seen.size()) << "a listed text was not found";
+    EXPECT_GT(m_controls, 250);
+    EXPECT_GT(m_entries, 40);
+}
+
+TEST_F(TemplateTextsQtTest, EveryControlLiesInsideItsDialogAndClearOfItsNeighbours)
+{
+    // Widened controls must not run into their neighbours or out of the dialog. Frames, group
+    // boxes and tab controls hold other controls and are only kept inside the dialog; the
+    // controls a page shows only for some choices are left as the page opens.
+    auto holdsOthers = [](CWnd* c) {
+        const CString cls = c->m_hWnd->className;
+        const DWORD style = c->GetStyle();
+        if (cls == AFX_WC_TABCONTROL) return true;
+        if (cls == AFX_WC_BUTTON) return (style & BS_TYPEMASK) == BS_GROUPBOX;
+        if (cls == AFX_WC_STATIC) {
+            const DWORD type = style & SS_TYPEMASK;
+            return type == SS_BLACKFRAME || type == SS_GRAYFRAME || type == SS_ETCHEDFRAME;
+        }
+        return false;
+    };
+    const int templates = OpenEach([&](CDialog* d, UINT id) {
+        const QRect client = AfxQtWidget(d)->rect();
+        std::vector<std::pair<int, QRect>> placed;
+        for (CWnd* c = d->GetWindow(GW_CHILD); c; c = c->GetWindow(GW_HWNDNEXT)) {
+            QWidget* w = AfxQtWidget(c);
+            if (!w || !c->IsWindowVisible()) continue;
+            const QRect r = w->geometry();
+            EXPECT_TRUE(client.contains(r)) << "template " << id << " control " << c->GetDlgCtrlID() << " at ("
+                                            << r.left() << ", " << r.top() << ", " << r.right() << ", " << r.bottom()
+                                            << ") leaves the dialog of " << client.width() << " x " << client.height();
+            if (holdsOthers(c)) continue;
+            for (const auto& other : placed)
+                EXPECT_FALSE(r.intersects(other.second))
+                    << "template " << id << ": control " << c->GetDlgCtrlID() << " overlaps control " << other.first;
+            placed.emplace_back(c->GetDlgCtrlID(), r);
+        }
+    });
+    EXPECT_GE(templates, 30);
 }
 
 // The rows in which two pictures of the same size differ.
@@ -188,9 +336,18 @@ TEST_F(TemplateTextsQtTest, AGroupBoxLetterLeavesTheFocusToTheDialog)
 
 TEST_F(TemplateTextsQtTest, ANarrowButtonHighEnoughForTwoLinesShowsItsTextInLines)
 {
-    RegisterProgramResources();
-    CDialog dlg(160, nullptr);
-    OnDialog(160, [&](CDialog* d) {
+    // No template of the program has such a button any more; a dialog of the test's own shows
+    // the backend still draws one (its id lies beyond those the other tests walk).
+    static const AfxDialogTemplate narrow = {
+        9160, "狭いボタン", {0, 0, 120, 60}, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, "ＭＳ ゴシック", 10,
+        {
+            // OK first: it takes the focus, so no focus frame crosses the lines.
+            {AFX_WC_BUTTON, IDOK, "OK", {62, 8, 112, 22}, WS_TABSTOP | WS_GROUP | BS_DEFPUSHBUTTON},
+            {AFX_WC_BUTTON, 1114, "自動算出", {8, 8, 32, 38}, WS_TABSTOP | BS_PUSHBUTTON},
+        }};
+    AfxRegisterDialogTemplate(&narrow);
+    CDialog dlg(9160, nullptr);
+    OnDialog(9160, [&](CDialog* d) {
         auto* automatic = dynamic_cast<CQtPushButton*>(Peer(d, 1114));
         auto* ok = dynamic_cast<CQtPushButton*>(Peer(d, IDOK));
         ASSERT_NE(nullptr, automatic);
