@@ -20,6 +20,8 @@ constexpr int kBeamLeft = 280;
 constexpr int kBeamRight = 300;
 constexpr int kMemberX = 200;
 constexpr int kLoadAxisX = 360;
+// Support numbers of one level stack this far apart, a little over the small text's height.
+constexpr int kNumberPitch = 16;
 // Depth points of a result: the top point and the supports (pointDepths, supportReactions).
 constexpr int kMaxSupportNumber = kMaxVerticalBeamSpans + 1;
 
@@ -229,15 +231,19 @@ void VerticalBeamDrawing::ReactionDiagram()
 {
     for (int j = m_r.hasTopOverhang ? 0 : 1; j <= LastSupport(m_r) && (j < 2 || m_r.pointDepths[j] > 1e-9); ++j) {
         // The supports of one level stand on one spot and each takes the level's whole
-        // reaction: one line, one value, and their numbers side by side ("1・2").
-        CString numbers = CFigureCanvas::FormatInt("%2d", j);
+        // reaction: one line and one value, and their numbers stacked beside the line, the
+        // upper support's on top, so that no number stands on another or on the beam.
         const int first = j;
-        while (SharesLevelWithNext(j)) numbers += "・" + CFigureCanvas::FormatInt("%d", ++j);
+        while (SharesLevelWithNext(j)) ++j;
         const int y = m_yTop - Depth(m_r.pointDepths[first] - m_Ht);
         const int end = kLoadAxisX + Scaled(Reaction(m_r, first));
         m_canvas.DrawLine(kLoadAxisX, y, end, y);
         m_canvas.DrawSmallText(end, y, CFigureCanvas::FormatNumber("%6.3lf", Reaction(m_r, first)), 2, FALSE);
-        m_canvas.DrawSmallText(350, y, numbers, 1, FALSE);
+        const int count = j - first + 1;
+        for (int k = first; k <= j; ++k) {
+            const int raise = ((count - 1) * kNumberPitch - 2 * (k - first) * kNumberPitch) / 2;
+            m_canvas.DrawSmallText(350, y + raise, CFigureCanvas::FormatInt("%2d", k), 1, FALSE);
+        }
     }
     m_canvas.DrawLine(kLoadAxisX, m_yTop, kLoadAxisX, m_yBottom);
 }

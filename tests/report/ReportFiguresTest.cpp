@@ -398,7 +398,8 @@ TEST_F(ReportFigures, VerticalBeamSupportsSharingALevelAreReadAsOne)
     // Two struts at 1 m and excavation to 5 m below a shaft top at the ground: supports 1 and 2
     // share a level, so the span between them has no length. The overhang of 1 m and the span
     // of 4 m are dimensioned, the empty span is not (its "0.000" stood on the overhang's
-    // "1.000"); the level is numbered once as "1・2", with its reaction once.
+    // "1.000"); the level's reaction is drawn once, its numbers stacked beside it (the level
+    // at 970 − 100 = 870: " 1" centred 8 above, " 2" 8 below).
     SetVerticalBeamStep();
     g_StrutDepthCount = 2;
     g_StrutDepths[0] = StrutDepth{1.0, 0};
@@ -421,14 +422,16 @@ TEST_F(ReportFigures, VerticalBeamSupportsSharingALevelAreReadAsOne)
     r.spans[1].parts[0][1] = 4;
     RecordingScope rec;
     DrawVerticalBeamFigure("/tmp/", "Tatebarizu1.dxf", 0);
-    const Calls texts = Texts(rec.Take());
+    const Calls calls = rec.Take();
+    const Calls texts = Texts(calls);
     auto count = [&texts](const std::string& t) { return std::count(texts.begin(), texts.end(), t); };
     EXPECT_EQ(count("1.000"), 1);
     EXPECT_EQ(count("4.000"), 1);
     EXPECT_EQ(count("0.000"), 0);
-    EXPECT_EQ(count(" 1・2"), 1);
-    EXPECT_EQ(count(" 1"), 0);
-    EXPECT_EQ(count(" 2"), 0);
+    EXPECT_TRUE(Has(calls, "text 315 871 15  1"));
+    EXPECT_TRUE(Has(calls, "text 315 855 15  2"));
+    EXPECT_EQ(count(" 1"), 1);
+    EXPECT_EQ(count(" 2"), 1);
     EXPECT_EQ(count(" 3"), 1);
     EXPECT_EQ(count(" 3.000"), 1);
 }
