@@ -47,8 +47,8 @@ bool StrutsPass(const ProjectModel& m);
 int HighestRingSection(const ProjectModel& m);
 // The clear length (m) of a strut across the short side between what it holds apart, as the
 // strut calculation takes it (StrutClearLengthAcross): B less the ring allowance, and at both
-// ends the vertical beam and, with wales, the level's wale (waleSection). False, length untouched, when the vertical beam or
-// a wale in use is not a loaded section.
+// ends the vertical beam and, with wales, the level's wale (waleSection). False, length
+// untouched, when the vertical beam or a wale in use is not a loaded section.
 bool StrutClearLength(const ProjectModel& m, int waleSection, double& length);
 // Whether a strut-depth row in use is the levelling concrete.
 bool HasLevellingConcreteRow(const ProjectModel& m);
