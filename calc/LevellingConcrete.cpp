@@ -32,7 +32,7 @@ void CalcConcrete(double beamSpacing, double* concrete, int nDepths, StrutDepth*
         stepFlags[s] = row >= 0 && steps[s].installed[row] != 0 ? 1 : 0;
         if (!stepFlags[s]) continue;
         double reaction = 0;
-        if (!SupportReactionAtDepth(&beamResults[s], depths[row].depth, 1e-5, &reaction)) continue;
+        if (!SupportReactionAtDepth(&beamResults[s], depths[row].depth, &reaction)) continue;
         ConcreteResult& r = results[s];
         r.axialForce = reaction;
         r.area = beamSpacing * thickness * toArea * reduction;

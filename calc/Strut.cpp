@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "calc/MemberLayout.h"
 #include "calc/Mevanto.h"
 #include "calc/Numerics.h"
 #include "calc/UnitSystem.h"
@@ -19,7 +20,7 @@ void FindStrutLoads(int noWales, int nSteps, const int* counts, const double* wa
             const double z = waleDepths[cell];
             StrutResult& r = results[cell];
             if (noWales)
-                SupportReactionAtDepth(&beamResults[s], z, 1e-6, &r.axialForce);
+                SupportReactionAtDepth(&beamResults[s], z, &r.axialForce);
             else
                 r.axialForce = waleResults[cell].maxReaction;
             r.level = StepRowLevel(nLevels, levels, &waleDepths[s * kWaleTableStride], j);
@@ -33,7 +34,7 @@ double MaxRingHeight(int nFrames, const OuterFrame* frames, const SteelSection* 
     for (int i = 0; i < nFrames; ++i)
         if (frames[i].ringSection >= 0 && steel[frames[i].ringSection].height > height)
             height = steel[frames[i].ringSection].height;
-    return height < 0 ? 50.0 : height;
+    return height < 0 ? kStrutRingAllowance : height;
 }
 
 void CalcStrutLength(int strutSection, int waleSection, int beamSection, double ringHeight,
@@ -42,10 +43,8 @@ void CalcStrutLength(int strutSection, int waleSection, int beamSection, double 
 {
     // Catalogue heights are mm; the length is in mm in SI and in cm otherwise.
     const double f = g_CalcUnit == 1 ? 1.0 : 0.1;
-    const double beam = f * steel[beamSection].height;
-    const double wale = waleSection >= 0 ? f * steel[waleSection].height : 0.0;
-    // The ring stands on one side only; beam and wale on both.
-    out->strutLength = f * 1000 * conditions->shortSide - f * ringHeight - 2 * (beam + wale);
+    out->strutLength = StrutClearLengthAcross(conditions->shortSide, ringHeight, steel[beamSection].height,
+                                              waleSection >= 0 ? steel[waleSection].height : 0.0, f);
     out->slenderness = out->strutLength / ScaleRadius(steel[strutSection].radiusY);
     int caseCode = 0;
     out->allowableStress =

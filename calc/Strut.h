@@ -11,7 +11,8 @@ void FindStrutLoads(int noWales, int nSteps, const int* counts, const double* wa
                     const VerticalBeamResult* beamResults, const WaleResult* waleResults,
                     StrutResult* results);
 
-// The largest ring height H (mm) among the outer-frame sections with a ring, 50 when none has.
+// The largest ring height H (mm) among the outer-frame sections with a ring,
+// kStrutRingAllowance when none has.
 double MaxRingHeight(int nFrames, const OuterFrame* frames, const SteelSection* steel);
 
 // Length, slenderness, allowable stress and its case for a strut of section strutSection

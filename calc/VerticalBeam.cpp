@@ -5,6 +5,7 @@
 
 #include "calc/BeamEngine.h"
 #include "calc/LateralPressure.h"
+#include "calc/MemberLayout.h"
 #include "calc/Mevanto.h"
 #include "calc/Numerics.h"
 #include "calc/UnitSystem.h"
@@ -24,17 +25,15 @@ int LoadWidthFrame(int nFrames, const double* designPressures)
     return best;
 }
 
-// Two supports closer than this stand at one level.
-constexpr double kSameLevel = 1e-5;
-
-// Numbers the levels of m supports, shallow to deep, into level: a support within kSameLevel of
-// the first support of the level above it shares that level. Returns the number of levels.
+// Numbers the levels of m supports, shallow to deep, into level: a support at the level of the
+// first support of the level above it (IsSameLevel) shares that level. Returns the number of
+// levels.
 int NumberLevels(int m, const double* supports, int* level)
 {
     int first = 0;
     level[0] = 0;
     for (int k = 1; k < m; ++k) {
-        if (std::fabs(supports[k] - supports[first]) > kSameLevel) first = k;
+        if (!IsSameLevel(supports[k], supports[first])) first = k;
         level[k] = level[k - 1] + (first == k ? 1 : 0);
     }
     return level[m - 1] + 1;
@@ -54,7 +53,7 @@ int CollectSupports(int nDepths, const StrutDepth* depths, const ConstructionSte
     *bottomAdded = 0;
     if (m == 0) {
         supports[m++] = step->excavationDepth;
-    } else if (std::fabs(supports[m - 1] - step->excavationDepth) > 1e-5) {
+    } else if (!IsSameLevel(supports[m - 1], step->excavationDepth)) {
         supports[m++] = step->excavationDepth;
         *bottomAdded = 1;
     }
@@ -111,7 +110,7 @@ int CalcVerticalBeamSteps(int nDepths, const StrutDepth* depths, int nSteps,
 
         const int n = m - 1;
         r.spanCount = n;
-        r.hasTopOverhang = std::fabs(ht - supports[0]) > 1e-5 ? 1 : 0;
+        r.hasTopOverhang = IsSameLevel(ht, supports[0]) ? 0 : 1;
         r.spanLengths[0] = supports[0] - topPoint;
         for (int k = 1; k <= n; ++k) r.spanLengths[k] = supports[k] - supports[k - 1];
         r.pointDepths[0] = topPoint;
@@ -167,12 +166,11 @@ int CalcVerticalBeamSteps(int nDepths, const StrutDepth* depths, int nSteps,
     return 1;
 }
 
-int SupportReactionAtDepth(const VerticalBeamResult* beam, double z, double tolerance,
-                           double* reaction)
+int SupportReactionAtDepth(const VerticalBeamResult* beam, double z, double* reaction)
 {
     *reaction = 0.0;
     for (int t = 1; t <= beam->spanCount + 1 && t <= kMaxVerticalBeamSpans + 1; ++t) {
-        if (std::fabs(beam->pointDepths[t] - z) < tolerance) {
+        if (IsSameLevel(beam->pointDepths[t], z)) {
             *reaction = beam->supportReactions[t - 1];
             return 1;
         }

@@ -7,8 +7,8 @@
 #include "calc/Records.h"
 
 // The supports of one step, shallow to deep: the depth of every row installed in the step (with
-// includeConcrete 0 only rows of kind Strut), then the excavation depth when it lies more than
-// 1e-5 m below the last of them (bottomAdded 1). A step without installed rows has the
+// includeConcrete 0 only rows of kind Strut), then the excavation depth when it lies below the
+// level of the last of them (IsSameLevel; bottomAdded 1). A step without installed rows has the
 // excavation depth alone. supports holds kMaxStrutDepths + 1 values.
 int CollectSupports(int nDepths, const StrutDepth* depths, const ConstructionStep* step,
                     double* supports, int includeConcrete, int* bottomAdded);
@@ -19,8 +19,8 @@ int CollectSupports(int nDepths, const StrutDepth* depths, const ConstructionSte
 int BuildSpanLoads(double zTop, double zBottom, int nSegments, const PressureSegment* lateral,
                    double loadWidth, LoadPiece* pieces);
 
-// Spans, loads, reactions and moments of every step into results (no stresses). Supports within
-// 1e-5 m of each other share a level and are one support to the beam: the span between them is
+// Spans, loads, reactions and moments of every step into results (no stresses). Supports at one
+// level (IsSameLevel) are one support to the beam: the span between them is
 // empty, the first span with a length carries the overhang, and each support of the level gets
 // the level's whole reaction. Returns 1, or 0 at the first step with fewer than two levels.
 int CalcVerticalBeamSteps(int nDepths, const StrutDepth* depths, int nSteps,
@@ -31,10 +31,9 @@ int CalcVerticalBeamSteps(int nDepths, const StrutDepth* depths, int nSteps,
                           int endSupport);
 
 // The reaction of the first support of a step's beam (supports 1 .. spanCount + 1 of
-// pointDepths) that lies within tolerance of depth z. Returns 1 and writes *reaction when one
+// pointDepths) at the level of depth z (IsSameLevel). Returns 1 and writes *reaction when one
 // does, else 0 with *reaction 0.
-int SupportReactionAtDepth(const VerticalBeamResult* beam, double z, double tolerance,
-                           double* reaction);
+int SupportReactionAtDepth(const VerticalBeamResult* beam, double z, double* reaction);
 
 // Bending stress of a span's extreme moment in a section of modulus Z (catalogue cm³), rounded
 // to 0.1: N/mm² in SI, kgf/cm² in conventional units.

@@ -14,23 +14,8 @@ namespace {
 // Positions of the loads along the side, measured from the first beam.
 void LoadPositions(const WalePlan& plan, double* x)
 {
-    const int n = plan.beamsPerSide;
-    const double s = plan.beamSpacing;
-    const double b = plan.flangeWidth;
-    for (int i = 0; i < n; ++i) {
-        if (plan.layout == VerticalBeamLayout::InStraightPart)
-            x[i] = i == 0 ? 0.0 : i == n - 1 ? (n - 1) * s - b : i * s - b / 2;
-        else
-            x[i] = i * s;
-    }
-}
-
-double WaleLength(const WalePlan& plan)
-{
-    const double straight = (plan.beamsPerSide - 1) * plan.beamSpacing;
-    if (plan.layout == VerticalBeamLayout::InStraightPart)
-        return straight - plan.flangeWidth + 2 * plan.eccentricity;
-    return straight + 2 * plan.eccentricity;
+    for (int i = 0; i < plan.beamsPerSide; ++i)
+        x[i] = WaleLoadPosition(i, plan.beamsPerSide, plan.beamSpacing, plan.flangeWidth, plan.layout);
 }
 
 // A moment too small to mean anything is carried on as an exact 0.
@@ -51,14 +36,6 @@ void BuildWaleDepthTable(int nDepths, const StrutDepth* depths, int nSteps,
     }
 }
 
-int WaleReferenceSection(int nFrames, const OuterFrameResult* frames)
-{
-    const int n = std::min(nFrames, kMaxOuterFrames);
-    for (int i = 0; i < n; ++i)
-        if (frames[i].beamReaction != 0.0) return i;
-    return 0;
-}
-
 void CalcWaleModel(const WalePlan& plan, double* strutSpacings, const OuterFrameResult* frame,
                    const SlopeDeflectionResult* slope, WaleResult* model)
 {
@@ -77,7 +54,8 @@ void CalcWaleModel(const WalePlan& plan, double* strutSpacings, const OuterFrame
 
     // Struts beyond the record's room would overrun its tables; the program keeps 2 to 5.
     const int m = std::min(plan.strutsInPlan, kMaxStrutsInPlan);
-    const double length = WaleLength(plan);
+    const double length =
+        WaleLength((plan.beamsPerSide - 1) * plan.beamSpacing, plan.layout, plan.flangeWidth, plan.eccentricity);
     if (m == 2) {
         strutSpacings[0] = length;
     } else if (m > 2) {
@@ -171,7 +149,7 @@ void ScaleWaleModel(const WaleResult& model, int nSteps, const int* counts,
             WaleResult& r = results[s * kWaleTableStride + j];
             double reaction = 0;
             // A depth without a support of the step's beam carries no load.
-            SupportReactionAtDepth(&beamResults[s], z, 1e-6, &reaction);
+            SupportReactionAtDepth(&beamResults[s], z, &reaction);
             r.level = StepRowLevel(nLevels, levels, &waleDepths[s * kWaleTableStride], j);
             r.verticalBeamReaction = reaction;
             r.referenceReaction = model.referenceReaction;

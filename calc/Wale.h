@@ -5,6 +5,7 @@
 // reaction of the vertical beam there.
 #pragma once
 
+#include "calc/MemberLayout.h"
 #include "calc/Records.h"
 
 // Rows of a per-step table: results [10][15], depths [10][15].
@@ -25,12 +26,6 @@ struct WalePlan {
     int layout;
     int strutsInPlan;
 };
-
-// The outer-frame section whose reactions give the wale's load pattern: the first one, or, when
-// it carries no beam reaction (no pressure at its depth), the first section that does. Each
-// section's reactions are one pattern times its pressure, so every loaded section gives the
-// same loads. 0 when no section is loaded.
-int WaleReferenceSection(int nFrames, const OuterFrameResult* frames);
 
 // The unit model into *model (cleared first). A reference reaction of 0 (no pressure anywhere)
 // gives zero loads. Completes the strut spacings and writes them

@@ -217,7 +217,7 @@ BOOL CStrutDepthDlg::StepsNoLongerFit()
             only = k;
             if (g_StrutDepths[k].depth > step.excavationDepth) return TRUE;
         }
-        if (installed == 1 && IsSameDepth(g_StrutDepths[only].depth, step.excavationDepth)) return TRUE;
+        if (installed == 1 && IsSameLevel(g_StrutDepths[only].depth, step.excavationDepth)) return TRUE;
     }
     for (int k = 0; k < rows; ++k) {
         BOOL used = FALSE;

@@ -105,8 +105,15 @@ double CStrutPositionDlg::CalcWaleLength(BOOL bWithLe)
 
 void CStrutPositionDlg::UpdateWaleLengthLabel()
 {
+    // A length that rounds to nothing shows as 0.000, never as -0.000.
+    auto shown = [](double length) {
+        CString text;
+        text.Format("%6.3lf", length);
+        if (std::atof(text) == 0.0) text.Format("%6.3lf", 0.0);
+        return text;
+    };
     CString text;
-    text.Format("(腹起し長= %6.3lfm 総切梁間隔= %6.3lfm)", CalcWaleLength(TRUE), CalcWaleLength(FALSE));
+    text.Format("(腹起し長= %sm 総切梁間隔= %sm)", (LPCTSTR)shown(CalcWaleLength(TRUE)), (LPCTSTR)shown(CalcWaleLength(FALSE)));
     SetDlgItemText(IDC_WALE_LENGTH, text);
 }
 
@@ -160,7 +167,8 @@ void CStrutPositionDlg::OnAutoSpacing()
 
 BOOL CheckStrutSpacingTotal(double total)
 {
-    if (total < 0) {
+    // A total a round-off below zero is a total of zero, as it is a hair above it.
+    if (total <= -kShortestSpan) {
         AfxMessageBox("総切梁間隔がマイナスとなります。", MB_OK | MB_ICONEXCLAMATION);
         return FALSE;
     }

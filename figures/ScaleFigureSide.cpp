@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "calc/Enums.h"
+#include "calc/MemberLayout.h"
 #include "figures/LinerPlateSide.h"
 #include "figures/RoundTol.h"
 #include "figures/ScaleFigure.h"
@@ -220,7 +221,9 @@ void CScaleFigure::DrawLevelDimensions()
         const SupportLevel& level = m_levels[i];
         const CPoint to(level.labelX, level.labelY);
         const int offset = i == 1 || level.fixedX ? off : adj;
-        m_dc->DrawDimensionValue(0, DimensionRight, offset, one, one, level.span * 1000, "%5.0lf", from, to, CPoint());
+        // A support sharing the level of the one above has no distance from it to dimension.
+        if (!IsSameLevel(level.span, 0.0))
+            m_dc->DrawDimensionValue(0, DimensionRight, offset, one, one, level.span * 1000, "%5.0lf", from, to, CPoint());
         from = to;
     }
 }

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "calc/Enums.h"
+#include "calc/MemberLayout.h"
 #include "calc/Records.h"
 #include "model/InputRanges.h"
 #include "model/StandardRange.h"
@@ -35,22 +36,20 @@ inline bool DoLayersReachShaftBottom(double lastLayerBottom, const DesignConditi
 // A depth of a table that starts at the shaft top lies at or below it.
 inline bool IsNotAboveShaftTop(double depth, const DesignConditions& dc) { return !(depth < dc.topDepth); }
 
-// Two depths within kSameDepthTolerance of each other are one level.
-inline bool IsSameDepth(double a, double b) { return std::fabs(a - b) <= kSameDepthTolerance; }
 // A depth of a table that ends at the shaft bottom may lie there, not below it.
 inline bool IsNotBelowShaftBottom(double depth, const DesignConditions& dc)
 {
-    return !(depth - ShaftBottomDepth(dc) > kSameDepthTolerance);
+    return !(depth - ShaftBottomDepth(dc) > kSameLevelTolerance);
 }
 // The outer frame's last section ends at the shaft bottom.
-inline bool IsAtShaftBottom(double depth, const DesignConditions& dc) { return IsSameDepth(depth, ShaftBottomDepth(dc)); }
+inline bool IsAtShaftBottom(double depth, const DesignConditions& dc) { return IsSameLevel(depth, ShaftBottomDepth(dc)); }
 // The supports a step installs of the first `rows` strut-depth rows all stand at its excavation
 // level (one, or several sharing it): they are one support there, and the vertical beam has no
 // span. True when it installs none.
 inline bool AreStepSupportsAllAtExcavation(const ConstructionStep& step, const StrutDepth* depths, int rows)
 {
     for (int k = 0; k < rows; ++k)
-        if (step.installed[k] && !IsSameDepth(depths[k].depth, step.excavationDepth)) return false;
+        if (step.installed[k] && !IsSameLevel(depths[k].depth, step.excavationDepth)) return false;
     return true;
 }
 

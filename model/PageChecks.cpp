@@ -226,10 +226,10 @@ bool VerticalBeamSectionPasses(const ProjectModel& m) { return IsLoadedSteelSect
 double StrutSpacingTotal(const ProjectModel& m, int layout, double eccentricity)
 {
     const DesignConditions& dc = m.designConditions;
-    double length = dc.longSide - dc.shortSide + 2 * eccentricity;
-    if (layout != VerticalBeamLayout::AtNodes && IsLoadedSteelSection(m.verticalBeamSection))
-        length -= g_SteelSections[m.verticalBeamSection].width * 0.001;
-    return length;
+    if (layout == VerticalBeamLayout::AtNodes || !IsLoadedSteelSection(m.verticalBeamSection))
+        return WaleLength(dc.longSide - dc.shortSide, VerticalBeamLayout::AtNodes, 0.0, eccentricity);
+    return WaleLength(dc.longSide - dc.shortSide, VerticalBeamLayout::InStraightPart,
+                      g_SteelSections[m.verticalBeamSection].width * 0.001, eccentricity);
 }
 
 bool WalesPass(const ProjectModel& m)
@@ -274,7 +274,7 @@ bool StrutClearLength(const ProjectModel& m, int waleSection, double& length)
     const double wale = wales ? g_SteelSections[waleSection].height : 0.0;
     const int ring = HighestRingSection(m);
     const double frame = ring == -1 ? kStrutRingAllowance : g_SteelSections[ring].height;
-    length = m.designConditions.shortSide - 0.001 * (frame + 2 * (beam + wale));
+    length = StrutClearLengthAcross(m.designConditions.shortSide, frame, beam, wale, 0.001);
     return true;
 }
 

@@ -11,6 +11,7 @@
 // into the model they are given, as the recalculation stores them.
 #pragma once
 
+#include "calc/MemberLayout.h"
 #include "model/ProjectModel.h"
 
 bool ProjectNamePasses(const ProjectModel& m);
@@ -43,12 +44,11 @@ bool StrutsPass(const ProjectModel& m);
 // What the strut calculation allows for the outer frame at one end of a strut: the height of
 // the highest ring of the sections (the first of equal ones; -1 when no section has a ring),
 // else kStrutRingAllowance mm.
-constexpr double kStrutRingAllowance = 50.0;
 int HighestRingSection(const ProjectModel& m);
 // The clear length (m) of a strut across the short side between what it holds apart, as the
-// strut calculation takes it: B less the ring allowance, and at both ends the vertical beam and,
-// with wales, the level's wale (waleSection). False, length untouched, when the vertical beam or
-// a wale in use is not a loaded section.
+// strut calculation takes it (StrutClearLengthAcross): B less the ring allowance, and at both
+// ends the vertical beam and, with wales, the level's wale (waleSection). False, length
+// untouched, when the vertical beam or a wale in use is not a loaded section.
 bool StrutClearLength(const ProjectModel& m, int waleSection, double& length);
 // Whether a strut-depth row in use is the levelling concrete.
 bool HasLevellingConcreteRow(const ProjectModel& m);
@@ -60,8 +60,9 @@ bool LevellingConcretePasses(const ProjectModel& m);
 bool VisitsJointPages(const ProjectModel& m);
 bool VisitsMemberPages(const ProjectModel& m);
 
-// The total of the strut spacings in plan, L − B + 2·le, less the vertical beam's flange width
-// when the beams stand in the straight part (layout not AtNodes) and the stored section is loaded.
+// The total of the strut spacings in plan as the wale calculation takes it (WaleLength of the
+// straight part L − B): L − B + 2·le, less the vertical beam's flange width when the beams stand
+// in the straight part (layout not AtNodes) and the stored section is loaded.
 double StrutSpacingTotal(const ProjectModel& m, int layout, double eccentricity);
 inline double StrutSpacingTotal(int layout, double eccentricity)
 {

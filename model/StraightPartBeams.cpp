@@ -1,14 +1,9 @@
 #include "model/StraightPartBeams.h"
 
 #include "calc/Enums.h"
+#include "calc/MemberLayout.h"
 #include "model/CatalogueIndex.h"
 #include "model/InputRules.h"
-
-double StraightPartBeamGap(int beamsPerSide, double longSide, double shortSide, double flangeWidth)
-{
-    const double spacing = (longSide - shortSide) / (beamsPerSide - 1);
-    return beamsPerSide == 2 ? spacing - flangeWidth : spacing - flangeWidth / 2;
-}
 
 bool DoStraightPartBeamsStandApart(const ProjectModel& m, int layout)
 {
@@ -18,5 +13,6 @@ bool DoStraightPartBeamsStandApart(const ProjectModel& m, int layout)
         return true;
     const DesignConditions& dc = m.designConditions;
     const double flange = g_SteelSections[m.verticalBeamSection].width * 0.001;
-    return StraightPartBeamGap(n, dc.longSide, dc.shortSide, flange) >= kShortestSpan;
+    // The beams stand (L − B)/(n − 1) apart.
+    return StraightPartBeamGap(n, (dc.longSide - dc.shortSide) / (n - 1), flange) >= kShortestSpan;
 }

@@ -7,10 +7,6 @@
 
 #include "model/ProjectModel.h"
 
-// The shortest distance between two beams of a side laid in the straight part, m: the beam
-// spacing (L − B)/(n − 1) less the flange width F with two beams a side, less F/2 with more.
-double StraightPartBeamGap(int beamsPerSide, double longSide, double shortSide, double flangeWidth);
-
 // Whether the beams of an oval shaft laid out as given stand apart: passes at once for any other
 // shape, for fewer than two beams a side, for the beams at the nodes and without a loaded beam
 // section (whose flange width is not known).

@@ -16,9 +16,6 @@ constexpr double kMmNudge = 1e-10;
 // A real moved this far away from zero before it is truncated to a whole number (RoundTol, a
 // page's test whether a dimension changed to the millimetre).
 constexpr double kWholeNumberNudge = 1e-8;
-// Two depths (m) within this distance are one level: a table's last depth at the shaft bottom, a
-// strut at its step's excavation depth.
-constexpr double kSameDepthTolerance = 0.00001;
 // The strut spacings (m) add up to the wale length within this distance.
 constexpr double kSpacingSumTolerance = 0.0001;
 // A table cell counts as entered from this magnitude on; below it, as empty.

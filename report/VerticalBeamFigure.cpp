@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "calc/Enums.h"
+#include "calc/MemberLayout.h"
 #include "calc/Mevanto.h"
 #include "model/ProjectModel.h"
 #include "model/Tolerance.h"
@@ -19,6 +20,8 @@ constexpr int kBeamLeft = 280;
 constexpr int kBeamRight = 300;
 constexpr int kMemberX = 200;
 constexpr int kLoadAxisX = 360;
+// Support numbers of one level stack this far apart, a little over the small text's height.
+constexpr int kNumberPitch = 16;
 // Depth points of a result: the top point and the supports (pointDepths, supportReactions).
 constexpr int kMaxSupportNumber = kMaxVerticalBeamSpans + 1;
 
@@ -110,6 +113,8 @@ private:
     int Depth(double metres) const { return CanvasUnits(m_sc.t * metres); }
     int Scaled(double value) const { return CanvasUnits(m_sc.sM * value); }
     bool InPlace(int row) const { return g_ConstructionSteps[m_step].installed[row] != 0; }
+    // Support j (depth point j, 1 .. the last) and the next one stand at one level.
+    bool SharesLevelWithNext(int j) const;
     void Support(int apexY, LPCTSTR label, int code);
     void StrutRow(int row, const std::vector<int>& heights);
     void ReactionDiagram();
@@ -216,14 +221,29 @@ void VerticalBeamDrawing::Elevation()
     }
 }
 
+bool VerticalBeamDrawing::SharesLevelWithNext(int j) const
+{
+    return j >= 1 && j < LastSupport(m_r) && m_r.pointDepths[j + 1] > 1e-9 &&
+           IsSameLevel(m_r.pointDepths[j], m_r.pointDepths[j + 1]);
+}
+
 void VerticalBeamDrawing::ReactionDiagram()
 {
     for (int j = m_r.hasTopOverhang ? 0 : 1; j <= LastSupport(m_r) && (j < 2 || m_r.pointDepths[j] > 1e-9); ++j) {
-        const int y = m_yTop - Depth(m_r.pointDepths[j] - m_Ht);
-        const int end = kLoadAxisX + Scaled(Reaction(m_r, j));
+        // The supports of one level stand on one spot and each takes the level's whole
+        // reaction: one line and one value, and their numbers stacked beside the line, the
+        // upper support's on top, so that no number stands on another or on the beam.
+        const int first = j;
+        while (SharesLevelWithNext(j)) ++j;
+        const int y = m_yTop - Depth(m_r.pointDepths[first] - m_Ht);
+        const int end = kLoadAxisX + Scaled(Reaction(m_r, first));
         m_canvas.DrawLine(kLoadAxisX, y, end, y);
-        m_canvas.DrawSmallText(end, y, CFigureCanvas::FormatNumber("%6.3lf", Reaction(m_r, j)), 2, FALSE);
-        m_canvas.DrawSmallText(350, y, CFigureCanvas::FormatInt("%2d", j), 1, FALSE);
+        m_canvas.DrawSmallText(end, y, CFigureCanvas::FormatNumber("%6.3lf", Reaction(m_r, first)), 2, FALSE);
+        const int count = j - first + 1;
+        for (int k = first; k <= j; ++k) {
+            const int raise = ((count - 1) * kNumberPitch - 2 * (k - first) * kNumberPitch) / 2;
+            m_canvas.DrawSmallText(350, y + raise, CFigureCanvas::FormatInt("%2d", k), 1, FALSE);
+        }
     }
     m_canvas.DrawLine(kLoadAxisX, m_yTop, kLoadAxisX, m_yBottom);
 }
@@ -273,6 +293,8 @@ void VerticalBeamDrawing::MomentDiagram()
             m_canvas.DrawSmallText(100, m_yTop - Depth(m_r.spanLengths[0] / 2),
                                    CFigureCanvas::FormatNumber("%.3lf", m_r.spanLengths[0]), 0x10, TRUE);
         }
+        // A span between two supports of one level has no length to dimension.
+        if (!cantilever && SharesLevelWithNext(k + 1)) continue;
         const int y = m_last.y;
         const double length = m_r.spanLengths[k + 1];
         m_canvas.DrawSmallText(100, y - Depth(length / 2), CFigureCanvas::FormatNumber("%.3lf", length), 0x10, TRUE);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "calc/MemberLayout.h"
 #include "model/CatalogueIndex.h"
 #include "model/ProjectModel.h"
 #include "report/ReportFigure.h"
@@ -81,10 +82,11 @@ CString DrawWaleFigure(LPCTSTR folder, LPCTSTR fileName, int step, int level)
         canvas.DrawLine(beams[i], y + 50, beams[i], 725);
     }
     DimensionChain(canvas, beams, 715);
+    // Each span as the wale calculation takes it: between the loads of its two beams.
+    const int layout = g_VerticalBeamLayout == 1 ? VerticalBeamLayout::InStraightPart : VerticalBeamLayout::AtNodes;
     for (int i = 1; i < n; ++i) {
-        const bool endSpan = g_VerticalBeamLayout == 1 && (i == 1 || i == n - 1);
-        canvas.DrawSmallText(beams[i] - CanvasUnits(sx * sb) / 2, 715,
-                             Metres((endSpan ? sb - F / 2 : sb) / 1000), 0x10, FALSE);
+        const double span = WaleLoadPosition(i, n, sb, F, layout) - WaleLoadPosition(i - 1, n, sb, F, layout);
+        canvas.DrawSmallText(beams[i] - CanvasUnits(sx * sb) / 2, 715, Metres(span / 1000), 0x10, FALSE);
     }
 
     const int ns = std::clamp(g_StrutsInPlan, 0, kMaxStrutsInPlan);
@@ -113,13 +115,14 @@ CString DrawWaleFigure(LPCTSTR folder, LPCTSTR fileName, int step, int level)
     canvas.DrawArrowHead(kCentreX + W / 2, 55, 3);
     const double straightM = straight / 1000;
     if (e >= 0) {
-        canvas.DrawSmallText(kCentreX, 55, Metres(straightM - F / 1000 + 2 * e), 0x10, FALSE);
+        canvas.DrawSmallText(kCentreX, 55, Metres(WaleLength(straightM, layout, F / 1000, e)), 0x10, FALSE);
         if (ns > 0) {
             canvas.DrawLine(struts.front(), 100, struts.front(), 45);
             canvas.DrawLine(struts.back(), 100, struts.back(), 45);
         }
     } else {
-        canvas.DrawSmallText(kCentreX, 55, Metres(straightM - F / 1000), 0x10, FALSE);
+        // The struts stand inside the wale's ends: the wale spans the beams.
+        canvas.DrawSmallText(kCentreX, 55, Metres(WaleLength(straightM, layout, F / 1000, 0.0)), 0x10, FALSE);
         canvas.DrawLine(kCentreX - W / 2, 45, kCentreX - W / 2, 290);
         canvas.DrawLine(kCentreX + W / 2, 45, kCentreX + W / 2, 290);
         if (ns > 0) {

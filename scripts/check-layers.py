@@ -22,6 +22,9 @@ CALC_RECORDS = {
     "calc/BeamRecords.h",
     "calc/CatalogueRecords.h",
     "calc/Enums.h",
+    # Not records in the strict sense: where the members stand, which the pages, figures and
+    # chapters must take as the calculation does (inline, no state).
+    "calc/MemberLayout.h",
     "calc/Records.h",
     "calc/ResultRecords.h",
     "calc/ShaftRecords.h",

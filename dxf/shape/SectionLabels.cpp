@@ -4,6 +4,7 @@
 // section 1-1 and the strut in section 2-2 with a leader pointing at the member.
 #include <algorithm>
 
+#include "calc/MemberLayout.h"
 #include "dxf/shape/ShapeFigure.h"
 #include "model/ProjectModel.h"
 #include "model/Tolerance.h"
@@ -75,8 +76,14 @@ void CShapeFigure::DrawSectionLabels(int which)
         const StrutDepth& row = g_StrutDepths[i];
         const double di = (row.depth - htp) * 1000.0;
         const bool last = i == rows - 1;
+        // Rows sharing a level: the chain has no distance between them, and the labels of each
+        // later row stand below those of the rows before it.
+        int sharing = 0;
+        while (sharing < i && IsSameLevel(g_StrutDepths[i - sharing - 1].depth, row.depth)) ++sharing;
         if (!IsEqualTol(di, 0.0)) {
-            if (a4) {
+            if (sharing > 0) {
+                // No distance from the row above: its boundary is this row's.
+            } else if (a4) {
                 valueText(xS, p, di, di - p);
             } else if (htZero) {
                 if (!topMarked) {
@@ -100,7 +107,7 @@ void CShapeFigure::DrawSectionLabels(int which)
             }
 
             if (!last) {
-                boundary(di);
+                if (sharing == 0) boundary(di);
             } else {
                 const bool slab = g_LevellingConcreteMode == 1 &&
                                   (g_ShaftShape == ShaftShape::Oval || g_ShaftShape == ShaftShape::Rectangular) &&
@@ -151,17 +158,19 @@ void CShapeFigure::DrawSectionLabels(int which)
         const SteelSection* strut = SteelSectionAt(level.strutSection);
         CString s;
         if (a4) {
+            // Four lines of labels a row.
+            const double y = top - di - sharing * 4 * m_dDimOffset;
             if (wale) {
                 s.Format(" %.0lf×%.0lf", wale->height, wale->width);
-                label(xS, top - di, s);
+                label(xS, y, s);
                 s.Format(" %s", static_cast<LPCTSTR>("腹起:" + TrimmedName(*wale)));
-                label(xS, top - di + m_dDimOffset, s);
+                label(xS, y + m_dDimOffset, s);
             }
             if (strut) {
                 s.Format(" %.0lf×%.0lf", strut->height, strut->width);
-                label(xS, top - di - 2 * m_dDimOffset, s);
+                label(xS, y - 2 * m_dDimOffset, s);
                 s.Format(" %s", static_cast<LPCTSTR>("切梁:" + TrimmedName(*strut)));
-                label(xS, top - di - m_dDimOffset, s);
+                label(xS, y - m_dDimOffset, s);
             }
             continue;
         }
@@ -169,7 +178,8 @@ void CShapeFigure::DrawSectionLabels(int which)
         const bool strutLabel = which == 1 && g_VerticalBeamsPerSide != 0 && strut;
         if (!waleLabel && !strutLabel) continue;
         const SteelSection& member = waleLabel ? *wale : *strut;
-        const double y0 = top - di - 20 * u;
+        // Two lines of labels a row.
+        const double y0 = top - di - 20 * u - sharing * 2 * m_dDimOffset;
         const double xl = waleLabel ? o.x + m_dShaftWidth / 2 + 10 * u : o.x + m_dShaftWidth / 2;
         s.Format("H-%.0lf×%.0lf×%.1lf×%.1lf", member.height, member.width, member.webThickness,
                  member.flangeThickness);

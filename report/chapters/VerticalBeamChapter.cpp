@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "model/InputRules.h"
+#include "calc/MemberLayout.h"
 #include "model/ProjectModel.h"
 #include "report/QorinFile.h"
 #include "report/ReportFigures.h"
@@ -82,7 +82,7 @@ void WriteSharedLevelNotes(CQorinFile& f, int margin)
     const int last = SpanCount(r) + 1;  // depth points 1 .. last are the supports
     for (int p = 1; p < last;) {
         int q = p;
-        while (q < last && IsSameDepth(r.pointDepths[q + 1], r.pointDepths[p])) ++q;
+        while (q < last && IsSameLevel(r.pointDepths[q + 1], r.pointDepths[p])) ++q;
         if (q > p) {
             CString points = CQorinFile::FormatInt("%d", p);
             for (int k = p + 1; k <= q; ++k) points += "・" + CQorinFile::FormatInt("%d", k);

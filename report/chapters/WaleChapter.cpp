@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "calc/MemberLayout.h"
 #include "model/ProjectModel.h"
 #include "model/Tolerance.h"
 #include "report/QorinFile.h"
@@ -27,14 +28,10 @@ const WaleResult& Wale() { return g_WaleResults[s_step][s_level]; }
 int BeamCount() { return std::clamp(g_VerticalBeamsPerSide, 0, kMaxVerticalBeamsPerSide); }
 int StrutCount() { return std::clamp(g_StrutsInPlan, 0, kMaxStrutsInPlan); }
 
-// The design pressure of the outer-frame section whose reactions the wales took: the first
-// section with the wale's reference reaction (the first section unless it carries no pressure).
-double ReferencePressure(const WaleResult& w)
+// The design pressure of the outer-frame section whose reactions the wales took.
+double ReferencePressure()
 {
-    const int frames = std::clamp(g_OuterFrameCount, 0, kMaxOuterFrames);
-    for (int i = 0; i < frames; ++i)
-        if (g_OuterFrameResults[i].beamReaction == w.referenceReaction) return g_FrameDesignPressures[i];
-    return g_FrameDesignPressures[0];
+    return g_FrameDesignPressures[WaleReferenceSection(g_OuterFrameCount, g_OuterFrameResults)];
 }
 
 // A table of n data rows with three header rows: names, symbols, units.
@@ -88,7 +85,7 @@ void WriteLevel(CQorinFile& f, const ChapterColumns& columns, int step, int leve
 
     f.WriteEquation(kEquationMargin, "Ｐ_{Li} ＝ @frac{Ｒ_{i}}{Ｒ_{max}}･Ｒ_{si}" +
                                          CQorinFile::FormatValues2(" ＝ @frac{Ｒ_{i}}{%.4lf×Ｐ_{h}}×%.3lf",
-                                                                   SafeRatio(w.referenceReaction, ReferencePressure(w)),
+                                                                   SafeRatio(w.referenceReaction, ReferencePressure()),
                                                                    w.verticalBeamReaction));
     f.BlankLines(1);
     WriteWaleReactionTable(f);
@@ -128,7 +125,7 @@ void WriteWaleReactionTable(CQorinFile& f)
     SetCentredCell(f, 2, 2, "(" + g_UnitForce + ")");
     for (int i = 0; i < n; ++i) {
         SetCentredCell(f, 1, 3 + i,
-                       CQorinFile::FormatValue("%9.4lf×Ｐ@_{h}", SafeRatio(w.frameReactions[i], ReferencePressure(w))));
+                       CQorinFile::FormatValue("%9.4lf×Ｐ@_{h}", SafeRatio(w.frameReactions[i], ReferencePressure())));
         SetCentredCell(f, 2, 3 + i, CQorinFile::FormatValue("%9.3lf", w.loads[i]));
     }
     EndWaleTable(f);

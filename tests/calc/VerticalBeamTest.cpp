@@ -414,7 +414,7 @@ TEST(VerticalBeam, SupportsSharingALevelActAsOneSupportThatEachTakesWhole)
         // levelling concrete look it up by depth.
         for (int k = 0; k <= n; ++k) {
             double reaction = -1;
-            ASSERT_EQ(SupportReactionAtDepth(&r, r.pointDepths[k + 1], 1e-6, &reaction), 1);
+            ASSERT_EQ(SupportReactionAtDepth(&r, r.pointDepths[k + 1], &reaction), 1);
             EXPECT_NEAR(reaction, row.reactions[k], 1e-9) << k;
         }
     }
@@ -465,7 +465,7 @@ TEST(VerticalBeam, ABeamWithSupportsSharingALevelSpansAsTheBeamWithOneSupportThe
             EXPECT_DOUBLE_EQ(a.maxReaction, b.maxReaction);
             for (int t = 1; t <= a.spanCount + 1; ++t) {
                 double rb = 0;
-                ASSERT_EQ(SupportReactionAtDepth(&b, a.pointDepths[t], 1e-6, &rb), 1);
+                ASSERT_EQ(SupportReactionAtDepth(&b, a.pointDepths[t], &rb), 1);
                 EXPECT_DOUBLE_EQ(a.supportReactions[t - 1], rb) << t;
             }
         }

@@ -11,6 +11,7 @@
 #include "calc/Enums.h"
 #include "dialogs/StrutDepthDlg.h"
 #include "dialogs/StrutPositionDlg.h"
+#include "model/PageChecks.h"
 #include "tests/dialogs/StrutPageFixture.h"
 
 namespace {
@@ -207,6 +208,45 @@ TEST_F(StrutPositionDlgTest, ATotalOfZeroIsRefusedWithAPlainMessageHoweverManySt
             EXPECT_EQ(g_StrutsInPlan, 2);
         }
     }
+}
+
+TEST_F(StrutPositionDlgTest, ATotalARoundOffBelowZeroIsATotalOfZero)
+{
+    // B 3.0, L 3.3, H-300 beams in the straight part, le 0: 3.3 − 3.0 − 0.3 comes out a few
+    // 1e-16 below zero. It is no span, shown as 0.000 and refused with the message of a zero
+    // total, not as a negative one.
+    int h300 = -1;
+    for (int i = 0; i < g_SteelSectionCount && h300 < 0; ++i)
+        if (g_SteelSections[i].height == 300 && g_SteelSections[i].width == 300) h300 = i;
+    ASSERT_GE(h300, 0);
+    UseShaft(ShaftShape::Oval);
+    ASSERT_EQ(g_DesignConditions.shortSide, 3.0);
+    g_DesignConditions.longSide = 3.3;
+    g_VerticalBeamsPerSide = 2;
+    g_VerticalBeamSection = h300;
+    StorePositions(2, {}, 0.0, VerticalBeamLayout::InStraightPart);
+    ASSERT_LT(StrutSpacingTotal(VerticalBeamLayout::InStraightPart, 0.0), 0.0);
+    RunDlg<Dlg>([](CDialogDriver& d, Dlg&) {
+        EXPECT_EQ(d.Text(Dlg::IDC_WALE_LENGTH), "(腹起し長=  0.000m 総切梁間隔=  0.000m)");
+        d.Click(IDOK);
+        EXPECT_FALSE(d.Ended());
+        d.Close();
+    });
+    EXPECT_EQ(Messages(), std::vector<CString>{"総切梁間隔がゼロとなります。\n総切梁間隔がゼロより大きくなるよう、\"縦梁と切梁の芯ずれ Ｌe\" を設定してください。"});
+    // A millimetre below zero is negative, and says so.
+    SetUp();
+    UseShaft(ShaftShape::Oval);
+    g_DesignConditions.longSide = 3.299;
+    g_VerticalBeamsPerSide = 2;
+    g_VerticalBeamSection = h300;
+    StorePositions(2, {}, 0.0, VerticalBeamLayout::InStraightPart);
+    RunDlg<Dlg>([](CDialogDriver& d, Dlg&) {
+        EXPECT_EQ(d.Text(Dlg::IDC_WALE_LENGTH), "(腹起し長= -0.001m 総切梁間隔= -0.001m)");
+        d.Click(IDOK);
+        EXPECT_FALSE(d.Ended());
+        d.Close();
+    });
+    EXPECT_EQ(Messages(), std::vector<CString>{"総切梁間隔がマイナスとなります。"});
 }
 
 TEST_F(StrutPositionDlgTest, BeamsInTheStraightPartMustStandApart)

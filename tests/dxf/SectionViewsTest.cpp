@@ -1,6 +1,7 @@
 // The section views of every shape, drawn on a model the test prepares: the seams and ring-joint
 // marks the plan views leave, the members of shafts with vertical beams, their labels and the
 // lengths the tally takes from section 1-1.
+#include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -191,6 +192,54 @@ TEST_F(SectionViews, A4LabelsWaleAndStrutBesideTheChain)
     }
     EXPECT_NE(FindText(records, "断面図"), nullptr);
     EXPECT_NE(FindText(records, " 縦梁:H-200X200"), nullptr);
+}
+
+TEST_F(SectionViews, A4RowsSharingALevelAddNoDistanceAndStackTheirLabels)
+{
+    // A second row at 3 m with an H-200 strut: the chain holds 3000 and 7000 and no 0 between
+    // the two rows, and the second row's four labels stand four lines below the first's.
+    SetOvalWithBeams(0);
+    AddLevel(3.0, kH300, kH200, 2, 1);
+    Load(m_figure);
+    m_figure.SetSheet(0.0, 2);
+    m_figure.ComputeLayout();
+    CString path = m_folder.File("a4.dxf");
+    CStdioFile file;
+    ASSERT_TRUE(DxfFile::Open(file, path, 210, 297, m_figure.m_dScale));
+    m_figure.AttachFile(file);
+    m_figure.DrawSection11();
+    ASSERT_TRUE(DxfFile::Close(file));
+    std::vector<Record> records = ReadEntities(path);
+    EXPECT_EQ(FindText(records, "0"), nullptr);
+    EXPECT_NE(FindText(records, "3000"), nullptr);
+    EXPECT_NE(FindText(records, "7000"), nullptr);
+    const double u = m_figure.m_dScale * 0.5;
+    const double yl = m_figure.m_ptSection11.y - 3000;
+    // The heights of every text reading `text` (the beam's own label reads " 200×200" too).
+    auto heights = [&records](const char* text) {
+        std::vector<double> ys;
+        for (const Record& r : records)
+            if (r.type == "TEXT" && r.Text() == std::string(static_cast<LPCTSTR>(CString(text)))) ys.push_back(r.Real(20));
+        return ys;
+    };
+    auto near = [](const std::vector<double>& ys, double y) {
+        for (double v : ys)
+            if (std::fabs(v - y) < 1e-9) return true;
+        return false;
+    };
+    const struct {
+        const char* text;
+        double y;
+    } labels[] = {
+        {" 300×300", yl},
+        {" 250×250", yl - 9 * u},
+        {" 切梁:H-250X250", yl - 4.5 * u},
+        {" 300×300", yl - 18 * u},
+        {" 200×200", yl - 18 * u - 9 * u},
+        {" 切梁:H-200X200", yl - 18 * u - 4.5 * u},
+    };
+    for (const auto& l : labels) EXPECT_TRUE(near(heights(l.text), l.y)) << CString(l.text).ToUtf8() << " at " << l.y;
+    EXPECT_EQ(heights(" 300×300").size(), 2u);
 }
 
 TEST_F(SectionViews, WholeDrawingsOfEveryShapeOpenClean)

@@ -426,6 +426,39 @@ TEST_F(ScaleFigureTest, RectangularLevelsStackTheirWalesInsideTheShaftAndMeasure
     EXPECT_EQ(nullptr, TextCall(calls, "0"));
 }
 
+TEST_F(ScaleFigureTest, SupportsSharingALevelAreDimensionedAsOne)
+{
+    // The rectangular shaft above with two rows at 3 m and one on the bottom: the second row at
+    // 3 m is no distance from the first, so the chain holds the one distance of 5000 and no 0
+    // standing on it.
+    SetShaft(ShaftShape::Rectangular, 3.0, 5.0, 8.0, 0);
+    AddFrame(0, -1, 0, 8.0);
+    g_VerticalBeamsPerSide = 2;
+    g_VerticalBeamSpacing = 1.0;
+    g_NoWales = 0;
+    g_StrutDepthCount = 3;
+    g_StrutDepths[0] = StrutDepth{3.0, SupportKind::Strut};
+    g_StrutDepths[1] = StrutDepth{3.0, SupportKind::Strut};
+    g_StrutDepths[2] = StrutDepth{8.0, SupportKind::Strut};
+    g_StrutLevelCount = 3;
+    g_StrutLevels[0] = WaleStrutLevel{3.0, 0, 1, 2, 1};
+    g_StrutLevels[1] = WaleStrutLevel{3.0, 0, 1, 2, 1};
+    g_StrutLevels[2] = WaleStrutLevel{8.0, 0, 1, 2, 1};
+    g_ConstructionStepCount = 1;
+    for (int k = 0; k < 3; ++k) g_ConstructionSteps[0].installed[k] = 1;
+    auto calls = Draw();
+    int zeros = 0, distances = 0;
+    for (const RecordedDrawCall& c : CallsOf(calls, AfxDrawCall::Text)) {
+        CString text = c.text;
+        text.Trim();
+        zeros += text == "0";
+        distances += text == "5000";
+    }
+    EXPECT_EQ(zeros, 0);
+    EXPECT_GE(distances, 1);  // the plan's length of 5 m reads 5000 too
+    EXPECT_TRUE(HasLine(calls, CPoint(588, 420), CPoint(588, 646)));
+}
+
 TEST_F(ScaleFigureTest, LevellingConcreteIsDrawnAtItsThicknessInBothUnitSystems)
 {
     SetShaft(ShaftShape::Oval, 3.0, 6.0, 10.0, 0);

@@ -393,6 +393,49 @@ TEST_F(ReportFigures, VerticalBeamSupportLabelsStopAtTheLastSupport)
     EXPECT_EQ(numbers, (Calls{" 1", " 2"}));
 }
 
+TEST_F(ReportFigures, VerticalBeamSupportsSharingALevelAreReadAsOne)
+{
+    // Two struts at 1 m and excavation to 5 m below a shaft top at the ground: supports 1 and 2
+    // share a level, so the span between them has no length. The overhang of 1 m and the span
+    // of 4 m are dimensioned, the empty span is not (its "0.000" stood on the overhang's
+    // "1.000"); the level's reaction is drawn once, its numbers stacked beside it (the level
+    // at 970 − 100 = 870: " 1" centred 8 above, " 2" 8 below).
+    SetVerticalBeamStep();
+    g_StrutDepthCount = 2;
+    g_StrutDepths[0] = StrutDepth{1.0, 0};
+    g_StrutDepths[1] = StrutDepth{1.0, 0};
+    g_StrutLevels[1].strutCount = 1;
+    g_ConstructionSteps[0].installed[1] = 1;
+    g_WaleDepths[0][0] = g_WaleDepths[0][1] = 1.0;
+    VerticalBeamResult& r = g_VerticalBeamResults[0];
+    r.spanCount = 2;
+    r.hasTopOverhang = 1;
+    r.pointDepths[1] = r.pointDepths[2] = 1.0;
+    r.pointDepths[3] = 5.0;
+    r.spanLengths[0] = 1.0;
+    r.spanLengths[1] = 0.0;
+    r.spanLengths[2] = 4.0;
+    r.supportReactions[0] = r.supportReactions[1] = 3;
+    r.supportReactions[2] = 2;
+    r.spans[1] = r.spans[0];
+    r.spans[0] = VerticalBeamSpan{};
+    r.spans[1].parts[0][1] = 4;
+    RecordingScope rec;
+    DrawVerticalBeamFigure("/tmp/", "Tatebarizu1.dxf", 0);
+    const Calls calls = rec.Take();
+    const Calls texts = Texts(calls);
+    auto count = [&texts](const std::string& t) { return std::count(texts.begin(), texts.end(), t); };
+    EXPECT_EQ(count("1.000"), 1);
+    EXPECT_EQ(count("4.000"), 1);
+    EXPECT_EQ(count("0.000"), 0);
+    EXPECT_TRUE(Has(calls, "text 315 871 15  1"));
+    EXPECT_TRUE(Has(calls, "text 315 855 15  2"));
+    EXPECT_EQ(count(" 1"), 1);
+    EXPECT_EQ(count(" 2"), 1);
+    EXPECT_EQ(count(" 3"), 1);
+    EXPECT_EQ(count(" 3.000"), 1);
+}
+
 namespace {
 
 // The record of a small text placed at an anchor point, as the canvas lays it out.
@@ -482,6 +525,46 @@ TEST_F(ReportFigures, WaleOnTwoStrutsShowsOnlyTheOverallLength)
     DrawWaleFigure("/tmp/", "ZuHaraokosi2-1.dxf", 1, 0);
     texts = Texts(rec.Take());
     EXPECT_EQ(std::count(texts.begin(), texts.end(), "8.000"), 1);
+    g_SteelSectionCount = loadedSections;
+    g_SteelSections[1] = savedSection;
+}
+
+TEST_F(ReportFigures, WaleSpansInTheStraightPartAreTheCalculationsSpans)
+{
+    // B 3, L 6, flange 300, no offset, loads 5 at every beam. With two beams a side the wale
+    // calculation puts their loads s − F = 2.7 m apart, the whole wale; with three, the end
+    // spans are s − F/2 = 1.35 m and the wale 2.7 m.
+    struct Case {
+        int beams;
+        Calls spans;
+    } cases[] = {{2, {"2.700"}}, {3, {"1.350", "1.350"}}, {4, {"0.850", "1.000", "0.850"}}};
+    const int loadedSections = g_SteelSectionCount;
+    const SteelSection savedSection = g_SteelSections[1];
+    for (const Case& c : cases) {
+        SetUp();
+        g_VerticalBeamsPerSide = c.beams;
+        g_DesignConditions.shortSide = 3;
+        g_DesignConditions.longSide = 6;
+        g_StrutsInPlan = 2;
+        g_StrutSpacings[0] = 2.7;
+        for (int i = 0; i < c.beams; ++i) g_WaleResults[0][0].loads[i] = 5;
+        g_VerticalBeamLayout = 1;
+        g_SteelSectionCount = 2;
+        g_VerticalBeamSection = 1;
+        g_SteelSections[1].width = 300;
+        RecordingScope rec;
+        DrawWaleFigure("/tmp/", "ZuHaraokosi1-1.dxf", 0, 0);
+        const Calls texts = Texts(rec.Take());
+        // The loads, each span between two of them, and the overall length: the wale the
+        // struts span.
+        Calls expected(c.beams, "5.000");
+        expected.insert(expected.end(), c.spans.begin(), c.spans.end());
+        expected.push_back("2.700");
+        Calls drawn = texts;
+        std::sort(expected.begin(), expected.end());
+        std::sort(drawn.begin(), drawn.end());
+        EXPECT_EQ(drawn, expected) << c.beams;
+    }
     g_SteelSectionCount = loadedSections;
     g_SteelSections[1] = savedSection;
 }

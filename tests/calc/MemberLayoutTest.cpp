@@ -1,0 +1,112 @@
+// Where the members stand, as the calculation and the pages, figures and chapters all take it:
+// the edges of one level, the loads of the beams along the wale in both layouts, the wale's
+// length, the section that loads the wale, and the strut's clear length in every unit.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "calc/MemberLayout.h"
+
+TEST(MemberLayout, DepthsWithinATenthOfAMillimetreAreOneLevel)
+{
+    struct Case {
+        double a, b;
+        bool same;
+    } cases[] = {
+        {5.0, 5.0, true},
+        {5.0, 5.00001, true},     // the tolerance itself is one level
+        {5.0, 4.99999, true},
+        {5.0, 5.0000101, false},  // a hair beyond it is not
+        {5.0, 5.001, false},      // a millimetre, the finest depth the pages take, never is
+        {0.0, -0.000005, true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(IsSameLevel(c.a, c.b), c.same) << c.a << " " << c.b;
+        EXPECT_EQ(IsSameLevel(c.b, c.a), c.same) << c.b << " " << c.a;
+    }
+}
+
+TEST(MemberLayout, BeamLoadsAlongTheWale)
+{
+    // Beams 3.0 m apart, flange 0.3 m. At the nodes the loads stand a spacing apart; in the
+    // straight part the end beams stand half a flange inside the ends, so with two beams a side
+    // the one span is s − F, with more the end spans are s − F/2 and the inner ones s.
+    struct Case {
+        int n;
+        int layout;
+        std::vector<double> positions;
+    } cases[] = {
+        {2, VerticalBeamLayout::AtNodes, {0.0, 3.0}},
+        {2, VerticalBeamLayout::InStraightPart, {0.0, 2.7}},
+        {3, VerticalBeamLayout::InStraightPart, {0.0, 2.85, 5.7}},
+        {4, VerticalBeamLayout::InStraightPart, {0.0, 2.85, 5.85, 8.7}},
+        {4, VerticalBeamLayout::AtNodes, {0.0, 3.0, 6.0, 9.0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.n << " beams, layout " << c.layout);
+        for (int i = 0; i < c.n; ++i) EXPECT_NEAR(WaleLoadPosition(i, c.n, 3.0, 0.3, c.layout), c.positions[i], 1e-12);
+        // The last load is the wale's far end (no offset): the wale spans the loads.
+        EXPECT_NEAR(WaleLength((c.n - 1) * 3.0, c.layout, 0.3, 0.0), c.positions.back(), 1e-12);
+    }
+}
+
+TEST(MemberLayout, TheGapBetweenBeamsInTheStraightPartClosesAtTheFlange)
+{
+    EXPECT_NEAR(StraightPartBeamGap(2, 3.0, 0.3), 2.7, 1e-12);
+    EXPECT_NEAR(StraightPartBeamGap(3, 3.0, 0.3), 2.85, 1e-12);
+    // Two beams a side a flange apart stand on one another; with more, half a flange apart.
+    EXPECT_EQ(StraightPartBeamGap(2, 0.3, 0.3), 0.0);
+    EXPECT_EQ(StraightPartBeamGap(5, 0.15, 0.3), 0.0);
+    EXPECT_LT(StraightPartBeamGap(2, 0.2, 0.3), 0.0);
+}
+
+TEST(MemberLayout, WaleLengthTakesTheFlangeOnlyInTheStraightPartAndTheOffsetAtBothEnds)
+{
+    struct Case {
+        int layout;
+        double eccentricity;
+        double length;
+    } cases[] = {
+        {VerticalBeamLayout::AtNodes, 0.0, 1.57},
+        {VerticalBeamLayout::AtNodes, 0.15, 1.87},
+        {VerticalBeamLayout::AtNodes, -0.1, 1.37},
+        {VerticalBeamLayout::InStraightPart, 0.0, 1.37},
+        {VerticalBeamLayout::InStraightPart, -0.685, 0.0},  // the struts meet in the middle
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(WaleLength(1.57, c.layout, 0.2, c.eccentricity), c.length, 1e-12) << c.layout << " " << c.eccentricity;
+}
+
+TEST(MemberLayout, TheWaleIsLoadedByTheFirstSectionCarryingABeamReaction)
+{
+    OuterFrameResult frames[kMaxOuterFrames + 1] = {};
+    EXPECT_EQ(WaleReferenceSection(3, frames), 0);  // none loaded
+    EXPECT_EQ(WaleReferenceSection(0, frames), 0);
+    EXPECT_EQ(WaleReferenceSection(-1, frames), 0);
+    frames[2].beamReaction = 7.5;
+    frames[4].beamReaction = 15.0;
+    EXPECT_EQ(WaleReferenceSection(5, frames), 2);
+    EXPECT_EQ(WaleReferenceSection(2, frames), 0);  // the loaded ones lie beyond the count
+    frames[1].beamReaction = -0.001;               // a reaction of either sign loads the wale
+    EXPECT_EQ(WaleReferenceSection(5, frames), 1);
+    // Never beyond the table, whatever the count says.
+    OuterFrameResult unloaded[kMaxOuterFrames + 1] = {};
+    unloaded[kMaxOuterFrames].beamReaction = 1.0;
+    EXPECT_EQ(WaleReferenceSection(kMaxOuterFrames + 1, unloaded), 0);
+}
+
+TEST(MemberLayout, StrutClearLengthIsOneLengthInEveryUnit)
+{
+    // B 3.0 m, ring H-150 at one end, beam H-200 and wale H-250 at both:
+    // 3000 − 150 − 2·(200 + 250) = 1950 mm.
+    EXPECT_NEAR(StrutClearLengthAcross(3.0, 150, 200, 250, 1.0), 1950.0, 1e-9);
+    EXPECT_NEAR(StrutClearLengthAcross(3.0, 150, 200, 250, 0.1), 195.0, 1e-9);
+    EXPECT_NEAR(StrutClearLengthAcross(3.0, 150, 200, 250, 0.001), 1.95, 1e-12);
+    // Without a ring the allowance stands in; without wales nothing does.
+    EXPECT_NEAR(StrutClearLengthAcross(3.0, kStrutRingAllowance, 200, 0.0, 1.0), 2550.0, 1e-9);
+    // Members that fill the short side leave exactly nothing, in metres too (the pages refuse
+    // a strut without room, the calculation divides by its length).
+    EXPECT_EQ(StrutClearLengthAcross(0.5, 100, 200, 0.0, 1.0), 0.0);
+    EXPECT_EQ(StrutClearLengthAcross(0.5, 100, 200, 0.0, 0.001), 0.0);
+    EXPECT_LT(StrutClearLengthAcross(0.5, 100, 200, 50, 0.001), 0.0);
+}
