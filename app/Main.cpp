@@ -2,8 +2,12 @@
 // and its main window. Without a display the program says so and ends instead of waiting.
 //
 //   Zelkora [project file]
-//   Zelkora --grab picture.png   shows the main window, saves what it shows as PNG and ends
-//                                (with QT_QPA_PLATFORM=offscreen no display is needed)
+//   Zelkora [project file] --grab picture.png
+//                                shows the main window, saves what it shows as PNG and ends
+//                                (with QT_QPA_PLATFORM=offscreen no display is needed); nothing
+//                                waits for a user: every message goes to standard error and
+//                                takes its default answer, and a project refused at open ends
+//                                the program with exit 1
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -46,7 +50,8 @@ int main(int argc, char** argv)
     }
     count = (int)args.size();
     args.push_back(nullptr);
-    AfxQtInitialize(count, args.data());
+    CQtBackend& backend = AfxQtInitialize(count, args.data());
+    backend.SetUnattended(!grabPath.IsEmpty());
     RegisterProgramResources();
     RegisterProgramCommands();
 
@@ -55,10 +60,14 @@ int main(int argc, char** argv)
     theApp.SetCommandLine(count, args.data());
     if (grabPath.IsEmpty()) return theApp.Run();
 
-    // The picture of the main window as it starts, then the program ends as it would.
+    // The picture of the main window as it starts, then the program ends as it would. A
+    // project refused at open still leaves the window it was to be shown in.
     int code = 0;
-    if (!theApp.InitInstance() || !theApp.m_pMainWnd) {
+    if (!theApp.InitInstance()) {
         std::fputs("Zelkora: the program did not start.\n", stderr);
+        code = 1;
+    }
+    if (!theApp.m_pMainWnd || !theApp.m_pMainWnd->IsWindow()) {
         code = 1;
     } else if (!AfxQtGrabWindow(theApp.m_pMainWnd, grabPath)) {
         std::fprintf(stderr, "Zelkora: the picture could not be saved as %s.\n", grabPath.ToUtf8().c_str());

@@ -1,5 +1,7 @@
 #include "viewer/PageBox.h"
 
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <algorithm>
 
 CPageBox::CPageBox(const CSheetNumbers& numbers, QWidget* parent) : QSpinBox(parent), m_numbers(numbers)
@@ -7,6 +9,17 @@ CPageBox::CPageBox(const CSheetNumbers& numbers, QWidget* parent) : QSpinBox(par
     setRange(0, std::max(0, m_numbers.Sheets() - 1));
     // A page number shown or typed stands on its own: no thousands separator.
     setGroupSeparatorShown(false);
+    // The value, and the sheet shown with it, follows what is typed only once it is committed.
+    setKeyboardTracking(false);
+}
+
+QString CPageBox::RefusalMessage(const QString& typed)
+{
+    const QString text = typed.normalized(QString::NormalizationForm_KC).trimmed();
+    bool isNumber = false;
+    const int number = text.toInt(&isNumber);
+    if (isNumber) return QString::fromUtf8(u8"%1 ページはありません。").arg(number);
+    return QString::fromUtf8(u8"「%1」というページはありません。").arg(typed.trimmed());
 }
 
 QString CPageBox::textFromValue(int sheet) const { return m_numbers.Name(sheet); }
@@ -19,8 +32,47 @@ int CPageBox::valueFromText(const QString& text) const
 
 QValidator::State CPageBox::validate(QString& text, int& /*pos*/) const
 {
-    if (m_numbers.SheetNamed(text) >= 0) return QValidator::Acceptable;
-    // An emptied box is being typed into; what it was is put back when it is left so.
-    if (text.trimmed().isEmpty()) return QValidator::Intermediate;
-    return QValidator::Invalid;
+    // Anything may be typed on the way to a page's name ("3" of "37", "0" of nothing); it is
+    // judged when it is committed.
+    return m_numbers.SheetNamed(text) >= 0 ? QValidator::Acceptable : QValidator::Intermediate;
+}
+
+bool CPageBox::HoldsRefusedText() const
+{
+    const QString text = lineEdit()->text();
+    return !text.trimmed().isEmpty() && m_numbers.SheetNamed(text) < 0;
+}
+
+void CPageBox::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (HoldsRefusedText()) {
+            // The sheet shown stays; what was typed stays too, selected, to be typed over.
+            if (m_refused) m_refused(RefusalMessage(lineEdit()->text()));
+            selectAll();
+            event->accept();
+            return;
+        }
+        break;
+    case Qt::Key_Escape:
+        if (lineEdit()->text() != textFromValue(value())) {
+            lineEdit()->setText(textFromValue(value()));
+            selectAll();
+            event->accept();
+            return;
+        }
+        break;
+    default: break;
+    }
+    QSpinBox::keyPressEvent(event);
+}
+
+void CPageBox::focusOutEvent(QFocusEvent* event)
+{
+    // Leaving the box commits what it holds; what names no page is told, and the box shows the
+    // sheet shown again.
+    if (HoldsRefusedText() && m_refused) m_refused(RefusalMessage(lineEdit()->text()));
+    QSpinBox::focusOutEvent(event);
 }

@@ -99,6 +99,8 @@ CViewerWindow::CViewerWindow(std::unique_ptr<CReportDocument> document, QWidget*
     connect(m_pageBox, qOverload<int>(&QSpinBox::valueChanged), this, [this](int sheet) {
         if (sheet != CurrentPage()) ShowPage(sheet);
     });
+    // Until the next sheet is shown, the status line says what was refused.
+    m_pageBox->SetRefusalSink([this](const QString& message) { statusBar()->showMessage(message); });
 
     m_contents = new QTreeWidget;
     m_contents->setHeaderLabels({U(u8"見出し"), U(u8"ページ")});

@@ -34,9 +34,14 @@ int AfxDefaultMessageBoxAnswer(UINT type)
     return kButtons[kind][which];
 }
 
+int AfxAnswerUnattended(LPCTSTR text, UINT type)
+{
+    std::fprintf(stderr, "%s\n", CString(text ? text : "").ToUtf8().c_str());
+    return AfxDefaultMessageBoxAnswer(type);
+}
+
 int AfxMessageBox(LPCTSTR text, UINT type, UINT)
 {
     if (g_handler) return g_handler(text ? text : "", type);
-    std::fprintf(stderr, "%s\n", CString(text ? text : "").ToUtf8().c_str());
-    return AfxDefaultMessageBoxAnswer(type);
+    return AfxAnswerUnattended(text, type);
 }

@@ -31,3 +31,8 @@ int AfxMessageBox(LPCTSTR text, UINT type = MB_OK, UINT helpId = 0);
 
 // The button a box of that type answers when nobody chooses: its default button.
 int AfxDefaultMessageBoxAnswer(UINT type);
+
+// A box where nobody is there to answer it: its text goes to standard error (UTF-8) and its
+// default button answers. What AfxMessageBox does without a handler, and a backend told not to
+// wait for a user.
+int AfxAnswerUnattended(LPCTSTR text, UINT type);

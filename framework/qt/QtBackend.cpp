@@ -228,6 +228,14 @@ void CQtBackend::RunModalLoop(CDialog* dialog)
         auto hook = m_modalHook;
         hook(dialog);
     }
+    if (m_unattended && !dialog->IsModalEnded() && dialog->IsWindow()) {
+        CString caption;
+        dialog->GetWindowText(caption);
+        std::fprintf(stderr, "Zelkora: the dialog \"%s\" was closed unanswered.\n", caption.ToUtf8().c_str());
+        dialog->SendMessage(WM_CLOSE);
+        // A dialog that will not be closed so is ended all the same.
+        if (!dialog->IsModalEnded()) dialog->EndDialog(IDCANCEL);
+    }
     while (!dialog->IsModalEnded() && dialog->IsWindow()) LoopOnce();
 }
 
@@ -276,6 +284,7 @@ BOOL AfxQtGrabWindow(const CWnd* window, const CString& path)
 
 int CQtBackend::MessageBox(const AfxMessageBoxRequest& request)
 {
+    if (m_unattended) return AfxAnswerUnattended(request.text, request.type);
     QMessageBox box(OwnerWidget(request.owner));
     box.setWindowTitle(AfxQtString(request.caption));
     box.setTextFormat(Qt::PlainText);
@@ -357,6 +366,10 @@ int CQtBackend::MessageBox(const AfxMessageBoxRequest& request)
 
 BOOL CQtBackend::FileDialog(AfxFileDialogRequest& request, CString& path)
 {
+    if (m_unattended) {
+        std::fprintf(stderr, "Zelkora: the file dialog \"%s\" was cancelled unanswered.\n", request.title.ToUtf8().c_str());
+        return FALSE;
+    }
     QFileDialog dialog(OwnerWidget(request.owner), AfxQtString(request.title), AfxQtString(request.initialDir));
     // Qt's own dialog: the same on every desktop and usable offscreen.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
@@ -391,6 +404,10 @@ BOOL CQtBackend::FileDialog(AfxFileDialogRequest& request, CString& path)
 
 BOOL CQtBackend::PrintDialog(CPrintInfo& info)
 {
+    if (m_unattended) {
+        std::fputs("Zelkora: the print dialog was cancelled unanswered.\n", stderr);
+        return FALSE;
+    }
     QPrinter printer;
     QPrintDialog dialog(&printer, OwnerWidget(nullptr));
     dialog.setMinMax((int)info.m_nMinPage, (int)qMin(info.m_nMaxPage, 9999u));

@@ -29,6 +29,11 @@ public:
     void SetModalHook(std::function<void(CDialog*)> hook) { m_modalHook = std::move(hook); }
     // Grabs every modal dialog, once shown, to "<folder>/dialog-<template id>[-n].png"; empty: off.
     void SetGrabFolder(const CString& folder) { m_grabFolder = folder; }
+    // Nobody is there to answer (a picture taken without a user): no box, question or dialog
+    // waits. A message box writes its text to standard error and takes its default button; a
+    // file or print dialog is cancelled; a modal dialog, once shown (and grabbed), is closed as
+    // by its close box.
+    void SetUnattended(BOOL unattended) { m_unattended = unattended; }
 
     void WindowCreated(HWND h) override;
     void WindowDestroyed(HWND h) override;
@@ -59,6 +64,7 @@ private:
     std::unique_ptr<CQtInput> m_input;
     std::function<void(CDialog*)> m_modalHook;
     CString m_grabFolder;
+    BOOL m_unattended = FALSE;
 };
 
 // TRUE when Qt can open windows here: a display, or a platform chosen by QT_QPA_PLATFORM.

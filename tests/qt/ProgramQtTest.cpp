@@ -5,6 +5,7 @@
 #include <clocale>
 #include <vector>
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
@@ -96,6 +97,38 @@ TEST_F(ProgramQtTest, TheProgramOpensAProjectNamedOnItsCommandLineAndRegistersWi
         struct stat info {};
         ASSERT_EQ(0, stat(m_folder.File(name).ToUtf8().c_str(), &info)) << name;
         EXPECT_EQ(files[i++], info.st_ino) << name;
+    }
+}
+
+TEST_F(ProgramQtTest, GrabWaitsForNobodyAndEndsWithAnErrorOnARefusedProject)
+{
+    // A damaged project the reader refuses and a file of one byte: the refusal goes to standard
+    // error instead of a box that would wait for a click, and the program ends at once.
+    const CString damaged = m_folder.File("damaged.zkr");
+    ASSERT_TRUE(AfxCopyFile(ZELKORA_SOURCE_DIR "/fuzz/corpus/project/project-corner-hole-counts-int-min.zkr", damaged, FALSE));
+    const CString oneByte = m_folder.File("one-byte.zkr");
+    testing_support::WriteFileBytes(oneByte, "\x01");
+    const struct {
+        CString project;
+        const char* refusal;
+    } cases[] = {{damaged, u8"ファイルの形式が正しくありません。"}, {oneByte, u8"ファイルの終わりを越えて読み込もうとしました。"}};
+    for (const auto& [project, refusal] : cases) {
+        SCOPED_TRACE(project.ToUtf8());
+        const QString png = QString::fromStdString(m_folder.File("refused.png").ToUtf8());
+        QFile::remove(png);
+        QProcess program;
+        program.setProcessEnvironment(OffscreenEnvironment(m_folder));
+        QElapsedTimer clock;
+        clock.start();
+        program.start(Program(), {QString::fromStdString(project.ToUtf8()), "--grab", png});
+        ASSERT_TRUE(program.waitForFinished(20000)) << "still waiting after 20 s";
+        EXPECT_LT(clock.elapsed(), 15000);
+        EXPECT_EQ(QProcess::NormalExit, program.exitStatus());
+        EXPECT_NE(0, program.exitCode());
+        const QString errors = QString::fromUtf8(program.readAllStandardError());
+        EXPECT_TRUE(errors.contains(QString::fromUtf8(refusal))) << errors.toStdString();
+        // The window the project was to open in, as a new project's.
+        EXPECT_FALSE(QImage(png).isNull());
     }
 }
 

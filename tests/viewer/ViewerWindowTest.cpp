@@ -40,6 +40,13 @@ protected:
     void SetUp() override
     {
         options.chapters = 2;
+        Open();
+    }
+
+    // The window on the sample report as the options now write it.
+    void Open()
+    {
+        window.reset();
         report = Path(sample_report::Write(folder.Path(), options));
         auto document = std::make_unique<CReportDocument>();
         QString error;
@@ -271,6 +278,123 @@ TEST_F(ViewerWindowTest, PageBoxTakesThePageNumbersTheContentsAndFootersGive)
     // The box's arrows turn the sheets one by one.
     QTest::keyClick(box, Qt::Key_Down);
     EXPECT_EQ(window->CurrentPage(), 1);
+}
+
+TEST_F(ViewerWindowTest, PageBoxGoesToATypedPageOnlyOnceItIsCommittedAndTellsOfOneThereIsNot)
+{
+    // Page numbers of two digits.
+    options.textLines = 400;
+    Open();
+    QSpinBox* box = window->findChild<QSpinBox*>();
+    QTreeWidget* tree = window->findChild<QTreeWidget*>();
+    ASSERT_TRUE(box && tree);
+    QLineEdit* edit = box->findChild<QLineEdit*>();
+    ASSERT_TRUE(edit);
+    const CSheetNumbers& numbers = doc->Numbers();
+    const int last = numbers.Last();
+    // A number past the last page whose first digit is a page: "37" of 36 pages.
+    const QString beyond = QString::number(last + 1);
+    ASSERT_GE(last, 10);
+    ASSERT_GE(numbers.SheetOf(beyond.left(1).toInt()), 0);
+    auto status = [&] { return window->statusBar()->currentMessage(); };
+    auto shownStatus = [&](int sheet) {
+        window->ShowPage(sheet);
+        return status();
+    };
+
+    // Digit by digit: every digit is taken, and the sheet shown stays until Enter.
+    const int start = 1;
+    const QString startStatus = shownStatus(start);
+    box->setFocus();
+    edit->selectAll();
+    QString typed;
+    for (QChar digit : beyond) {
+        QTest::keyClick(edit, digit.toLatin1());
+        typed += digit;
+        EXPECT_EQ(edit->text(), typed);
+        EXPECT_EQ(window->CurrentPage(), start) << "after " << typed.toStdString();
+        EXPECT_EQ(status(), startStatus);
+    }
+    // Enter on a page there is not: the sheet stays, the status line says so, and the number
+    // stays in the box, selected to be typed over.
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(window->CurrentPage(), start);
+    EXPECT_EQ(status(), U(u8"%1 ページはありません。").arg(last + 1));
+    EXPECT_EQ(edit->text(), beyond);
+    EXPECT_EQ(edit->selectedText(), beyond);
+    // Typed over with a page there is: shown on Enter, and the status line shows it again.
+    QTest::keyClick(edit, Qt::Key_2);
+    EXPECT_EQ(window->CurrentPage(), start);
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(window->CurrentPage(), numbers.SheetOf(2));
+    EXPECT_EQ(edit->text(), "2");
+    EXPECT_EQ(status(), shownStatus(numbers.SheetOf(2)));
+    // Escape puts back the page shown and goes nowhere.
+    box->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, "5");
+    QTest::keyClick(edit, Qt::Key_Escape);
+    EXPECT_EQ(edit->text(), "2");
+    EXPECT_EQ(window->CurrentPage(), numbers.SheetOf(2));
+
+    // What is committed, by Enter or by leaving the box, read as the pages are named: the sheet
+    // it shows, or -1 for a text that names none (told in the status line); an emptied box
+    // names none but asks for nothing and is put back without a word.
+    const QString fullWidthThree = U(u8"３");
+    const struct {
+        QString typed;
+        int sheet;
+        QString told;
+    } cases[] = {
+        {"3", numbers.SheetOf(3), QString()},
+        {fullWidthThree, numbers.SheetOf(3), QString()},
+        {"03", numbers.SheetOf(3), QString()},
+        {U(u8"目次"), 1, QString()},
+        {U(u8"表紙"), 0, QString()},
+        {"0", -1, U(u8"0 ページはありません。")},
+        {beyond, -1, U(u8"%1 ページはありません。").arg(last + 1)},
+        {"abc", -1, U(u8"「abc」というページはありません。")},
+        {U(u8"付録"), -1, U(u8"「付録」というページはありません。")},
+        {"", -1, QString()},
+    };
+    for (bool byEnter : {true, false}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE((byEnter ? "Enter: \"" : "leaving the box: \"") + c.typed.toStdString() + "\"");
+            const int shown = numbers.SheetOf(last);  // on no sheet any case goes to
+            const QString before = shownStatus(shown);
+            box->setFocus();
+            edit->selectAll();
+            // Digits key by key, the rest as an input method commits it.
+            if (c.typed.isEmpty()) {
+                QTest::keyClick(edit, Qt::Key_Delete);
+            } else if (c.typed.toLatin1() == c.typed.toUtf8()) {
+                QTest::keyClicks(edit, c.typed);
+            } else {
+                QInputMethodEvent commit;
+                commit.setCommitString(c.typed);
+                QApplication::sendEvent(edit, &commit);
+            }
+            EXPECT_EQ(edit->text(), c.typed);
+            EXPECT_EQ(window->CurrentPage(), shown);
+            if (byEnter) {
+                QTest::keyClick(edit, Qt::Key_Return);
+            } else {
+                tree->setFocus();
+                ASSERT_FALSE(box->hasFocus());
+            }
+            if (c.sheet >= 0) {
+                EXPECT_EQ(window->CurrentPage(), c.sheet);
+                EXPECT_EQ(edit->text(), numbers.Name(c.sheet));
+                EXPECT_EQ(status(), shownStatus(c.sheet));
+                continue;
+            }
+            EXPECT_EQ(window->CurrentPage(), shown);
+            EXPECT_EQ(status(), c.told.isEmpty() ? before : c.told);
+            // Enter keeps what was typed; leaving the box, or an emptied box, shows the page
+            // shown again.
+            EXPECT_EQ(edit->text(), byEnter && !c.typed.isEmpty() ? c.typed : numbers.Name(shown));
+        }
+    }
 }
 
 TEST_F(ViewerWindowTest, PrintsTheNumberedPagesOfARangeOnTheReportsSheet)
