@@ -161,8 +161,29 @@ int StepRowLevel(int nLevels, const WaleStrutLevel* levels, const double* stepDe
     return first;
 }
 
+void BuildWaleLevelTable(int nDepths, const StrutDepth* depths, int nSteps,
+                         const ConstructionStep* steps, const int* counts,
+                         const double* waleDepths, int nLevels, const WaleStrutLevel* levels,
+                         int* rowLevels)
+{
+    const int heldLevels = std::min(nLevels, kMaxWaleStrutLevels);
+    for (int s = 0; s < nSteps; ++s) {
+        const double* stepDepths = &waleDepths[s * kWaleTableStride];
+        int j = 0;
+        int own = -1;  // the level of strut-depth row k
+        for (int k = 0; k < nDepths && k < kMaxStrutDepths && j < counts[s]; ++k) {
+            if (depths[k].kind != SupportKind::Strut) continue;
+            ++own;
+            if (steps[s].installed[k] == 0) continue;
+            const bool held = own < heldLevels && std::fabs(levels[own].depth - stepDepths[j]) < 1e-6;
+            rowLevels[s * kWaleTableStride + j] = held ? own : StepRowLevel(nLevels, levels, stepDepths, j);
+            ++j;
+        }
+    }
+}
+
 void ScaleWaleModel(const WaleResult& model, int nSteps, const int* counts,
-                    const double* waleDepths, int nLevels, const WaleStrutLevel* levels,
+                    const double* waleDepths, const int* rowLevels,
                     const VerticalBeamResult* beamResults, WaleResult* results)
 {
     for (int s = 0; s < nSteps; ++s) {
@@ -172,7 +193,7 @@ void ScaleWaleModel(const WaleResult& model, int nSteps, const int* counts,
             double reaction = 0;
             // A depth without a support of the step's beam carries no load.
             SupportReactionAtDepth(&beamResults[s], z, 1e-6, &reaction);
-            r.level = StepRowLevel(nLevels, levels, &waleDepths[s * kWaleTableStride], j);
+            r.level = rowLevels[s * kWaleTableStride + j];
             r.verticalBeamReaction = reaction;
             r.referenceReaction = model.referenceReaction;
             for (int i = 0; i < kMaxVerticalBeamsPerSide; ++i) {
@@ -214,14 +235,20 @@ void CalcHbeam(int beamSection, int noWales, int nLevels, WaleStrutLevel* levels
     std::fill(waleDepths, waleDepths + kCells, 0.0);
 
     BuildWaleDepthTable(nDepths, depths, nSteps, steps, counts, waleDepths);
-    if (noWales) return;
+    int rowLevels[kCells] = {};
+    BuildWaleLevelTable(nDepths, depths, nSteps, steps, counts, waleDepths, nLevels, levels, rowLevels);
+    if (noWales) {
+        // No wale is computed, but each row's level is kept: the struts read it from here.
+        for (int cell = 0; cell < kCells; ++cell) results[cell].level = rowLevels[cell];
+        return;
+    }
 
     const WalePlan plan{beamsPerSide, beamSpacing, eccentricity,
                         steel[beamSection].width * 0.001, layout, strutsInPlan};
     WaleResult model;
     const int reference = WaleReferenceSection(nFrames, frameResults);
     CalcWaleModel(plan, strutSpacings, &frameResults[reference], &slopeResults[reference], &model);
-    ScaleWaleModel(model, nSteps, counts, waleDepths, nLevels, levels, beamResults, results);
+    ScaleWaleModel(model, nSteps, counts, waleDepths, rowLevels, beamResults, results);
 
     // A level's envelope starts from its first result, so that a wale carrying no bending shows
     // its reactions and its own verdict; a level installed in no step keeps the zero record.
