@@ -26,17 +26,6 @@ constexpr double kForce = 605.211;  // the lone row's force in the unsafe varian
 
 // ---- reading the report ------------------------------------------------------------------------
 
-std::vector<std::string> Lines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(line);
-    }
-    return lines;
-}
-
 // The cells of a table row ("a@c; b@c;...;"), without the alignment codes and padding blanks.
 std::vector<std::string> Cells(const std::string& row)
 {
@@ -133,7 +122,7 @@ std::map<int, std::vector<Expected>> ExpectedBlocks(const std::vector<std::strin
 
 void ExpectEveryBlockNamesItsRowsMember(const std::string& report, bool wale)
 {
-    const std::vector<std::string> lines = Lines(report);
+    const std::vector<std::string> lines = testing_support::TextLines(report);
     const auto expected = ExpectedBlocks(lines, wale);
     const std::vector<Block> blocks = ChapterBlocks(lines, wale ? "腹起しの設計" : "切梁の設計");
     ASSERT_FALSE(expected.empty());
