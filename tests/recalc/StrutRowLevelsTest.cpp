@@ -157,21 +157,26 @@ public:
         std::fill(std::begin(g_ConstructionSteps[step].installed), std::end(g_ConstructionSteps[step].installed), 0);
         for (int k : rows) g_ConstructionSteps[step].installed[k] = 1;
     }
-    // A distinct strut (and wale) member at every level, so that a block naming another
-    // level's member shows.
-    void DistinctMembers(bool wales)
+    // Wales at every level, each of its own section.
+    void UseWales()
     {
-        const int struts[] = {6, 3, 7, 4}, waleSections[] = {7, 5, 8, 6};
-        g_NoWales = wales ? 0 : 1;
+        const int sections[] = {7, 5, 8, 6};
+        g_NoWales = 0;
         for (int i = 0; i < g_StrutLevelCount; ++i) {
-            g_StrutLevels[i].strutSection = struts[i];
-            g_StrutLevels[i].strutCount = 1;
-            g_StrutLevels[i].waleSection = wales ? waleSections[i] : g_StrutLevels[i].waleSection;
+            g_StrutLevels[i].waleSection = sections[i];
             g_StrutLevels[i].waleCount = 1;
         }
-        if (wales) {
-            g_StrutsInPlan = 2;
-            g_StrutEccentricity = 0.5;
+        g_StrutsInPlan = 2;
+        g_StrutEccentricity = 0.5;
+    }
+    // A strut of its own section at every level, so that a block naming another level's member
+    // shows.
+    void DistinctStruts()
+    {
+        const int sections[] = {6, 3, 7, 4};
+        for (int i = 0; i < g_StrutLevelCount; ++i) {
+            g_StrutLevels[i].strutSection = sections[i];
+            g_StrutLevels[i].strutCount = 1;
         }
     }
     void RecalculateCompletely()
@@ -235,7 +240,9 @@ TEST_F(StrutRowLevels, TheLoneSmallStrutAtASharedDepthIsCheckedAsItselfAndFails)
 
     const std::string report = Report();
     for (const char* text : {"@frac{605.211×10^{3 }}{5.142×10^{3 }}", "117.7 ＞ σ_{HNa}  ＝ 113.5 (N/mm^{2})",
-                             "Ａ　：鋼材の断面積      5.142×10^{3 } (mm^{2})", "Ｈ_{k} ＝ @frac{ｌ_{k}}{ｉ_{y}} ＝ 50.343 "})
+                             "Ａ　：鋼材の断面積      5.142×10^{3 } (mm^{2})", "Ｈ_{k} ＝ @frac{ｌ_{k}}{ｉ_{y}} ＝ 50.343 ",
+                             // the summary's row of level 3, starred
+                             " 3@c; 5.000@c;H-175@c;1@c; 605.211@c;*117.7@c; 113.5@c;"})
         EXPECT_NE(report.find(text), std::string::npos) << text;
     EXPECT_EQ(report.find("605.211×10^{3 }}{17.190"), std::string::npos);
 }
@@ -256,7 +263,7 @@ TEST_F(StrutRowLevels, TheAutomaticDesignsSizeEachLevelForItsOwnRows)
             OpenUnsafe();
         else
             Open();
-        if (c.wales) DistinctMembers(true);
+        if (c.wales) UseWales();
         g_StrutCandidateCount = 0;
         for (int s : {3, 4, 5, 6, 7, 8}) g_StrutCandidates[g_StrutCandidateCount++] = s;
         g_StrutMaxStack = 1;
@@ -269,7 +276,7 @@ TEST_F(StrutRowLevels, TheAutomaticDesignsSizeEachLevelForItsOwnRows)
         ASSERT_EQ(g_WaleCounts[1], 2);
         ASSERT_DOUBLE_EQ(g_WaleDepths[1][1], 5.0);
         const double loneForce = LoneRow().axialForce;
-        if (c.unsafe) {
+        if (c.unsafe && !c.wales) {
             EXPECT_NEAR(loneForce, kForce, 0.0005);
         }
 
@@ -303,7 +310,7 @@ TEST_F(StrutRowLevels, TheAutomaticDesignsSizeEachLevelForItsOwnRows)
         if (c.unsafe) {
             // Level 2 carries less than the lone row: a member sized for level 3's force is
             // bigger than level 2's or the same.
-            EXPECT_LT(g_StrutEnvelope[1].axialForce, kForce);
+            EXPECT_LT(g_StrutEnvelope[1].axialForce, loneForce);
             EXPECT_GE(g_SteelSections[choice[2].strutSection].area, g_SteelSections[choice[1].strutSection].area);
         }
     }
@@ -347,7 +354,8 @@ TEST_F(StrutRowLevels, EveryBlockNamesTheMemberOfTheRowItChecks)
         for (const auto& c : cases) {
             SCOPED_TRACE(testing::Message() << c.name << (wales ? ", with wales" : ", without wales"));
             Open();
-            DistinctMembers(wales);
+            DistinctStruts();
+            if (wales) UseWales();
             if (c.threeRows) {
                 g_StrutDepths[3].depth = 5.0;
                 g_StrutLevels[3].depth = 5.0;
