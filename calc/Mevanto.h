@@ -99,8 +99,9 @@ MEVANTO_API int CalcTbeamAuto(int nCandidates, int* candidates, int nDepths, Str
 
 // Wales per step and installed strut level (results [10][15], envelope [15] per level) and the
 // table of installed strut depths per step (counts [10], depths [10][15]) that CalcKbeam reads;
-// the table is built even when noWales is nonzero. The strut spacings are completed and written
-// back so that they add up to the wale length.
+// the table is built even when noWales is nonzero, and so is the level of every result (the
+// level of the row's own strut-depth row), which CalcKbeam takes. The strut spacings are
+// completed and written back so that they add up to the wale length.
 MEVANTO_API void CalcHbeam(int beamSection, int noWales, int nLevels, WaleStrutLevel* levels,
                            double eccentricity, int strutsInPlan, int layout,
                            double* strutSpacings, int beamsPerSide, double beamSpacing,
@@ -124,7 +125,8 @@ MEVANTO_API int CalcHbeamAuto(int beamSection, int nCandidates, int* candidates,
                               WaleStrutLevel* choice);
 
 // Struts per step and installed strut level (results [10][15], envelope [15]), from the depth
-// table CalcHbeam wrote (counts, waleDepths) and the wale or vertical-beam reactions.
+// table CalcHbeam wrote (counts, waleDepths), the levels of its results and the wale or
+// vertical-beam reactions.
 MEVANTO_API void CalcKbeam(int noWales, int nLevels, WaleStrutLevel* levels, int beamSection,
                            DesignConditions* conditions, int nSteps, ConstructionStep* steps,
                            int nFrames, OuterFrame* frames, VerticalBeamResult* beamResults,

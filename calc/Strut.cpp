@@ -1,5 +1,6 @@
 #include "calc/Strut.h"
 
+#include <cmath>
 #include <cstring>
 
 #include "calc/MemberLayout.h"
@@ -9,12 +10,37 @@
 #include "calc/VerticalBeam.h"
 #include "calc/Wale.h"
 
+namespace {
+
+// Whether the levels the wale calculation gave one step's rows can be taken: each a level at
+// its row's depth and none twice. Results of a wale calculation that kept no levels (as older
+// ones without wales did) are not, and the rows are then matched by depth.
+bool WaleLevelsHold(int count, const double* stepDepths, const WaleResult* stepWales, int nLevels,
+                    const WaleStrutLevel* levels)
+{
+    bool taken[kMaxWaleStrutLevels] = {};
+    for (int j = 0; j < count; ++j) {
+        const int level = stepWales[j].level;
+        if (level < 0 || level >= nLevels || level >= kMaxWaleStrutLevels || taken[level] ||
+            !IsSameLevel(levels[level].depth, stepDepths[j]))
+            return false;
+        taken[level] = true;
+    }
+    return true;
+}
+
+}  // namespace
+
 void FindStrutLoads(int noWales, int nSteps, const int* counts, const double* waleDepths,
                     int nLevels, const WaleStrutLevel* levels,
                     const VerticalBeamResult* beamResults, const WaleResult* waleResults,
                     StrutResult* results)
 {
     for (int s = 0; s < nSteps; ++s) {
+        const double* stepDepths = &waleDepths[s * kWaleTableStride];
+        // The wale calculation knows which strut-depth row each installed row is.
+        const bool ownLevels = WaleLevelsHold(counts[s], stepDepths, &waleResults[s * kWaleTableStride],
+                                              nLevels, levels);
         for (int j = 0; j < counts[s]; ++j) {
             const int cell = s * kWaleTableStride + j;
             const double z = waleDepths[cell];
@@ -23,7 +49,7 @@ void FindStrutLoads(int noWales, int nSteps, const int* counts, const double* wa
                 SupportReactionAtDepth(&beamResults[s], z, &r.axialForce);
             else
                 r.axialForce = waleResults[cell].maxReaction;
-            r.level = StepRowLevel(nLevels, levels, &waleDepths[s * kWaleTableStride], j);
+            r.level = ownLevels ? waleResults[cell].level : StepRowLevel(nLevels, levels, stepDepths, j);
         }
     }
 }

@@ -5,7 +5,9 @@
 
 #include "calc/Records.h"
 
-// Axial force and level of every step's installed rows: results[s * 15 + j].
+// Axial force and level of every step's installed rows: results[s * 15 + j]. Each row takes
+// the level the wale results give it (its own strut-depth row's, also without wales), or, where
+// those do not fit the level table, the level its depth matches.
 void FindStrutLoads(int noWales, int nSteps, const int* counts, const double* waleDepths,
                     int nLevels, const WaleStrutLevel* levels,
                     const VerticalBeamResult* beamResults, const WaleResult* waleResults,

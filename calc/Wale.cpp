@@ -123,7 +123,7 @@ void CalcWaleModel(const WalePlan& plan, double* strutSpacings, const OuterFrame
 int MatchStrutLevel(int nLevels, const WaleStrutLevel* levels, double z)
 {
     for (int i = 0; i < nLevels && i < kMaxWaleStrutLevels; ++i)
-        if (std::fabs(levels[i].depth - z) < 1e-6) return i;
+        if (IsSameLevel(levels[i].depth, z)) return i;
     return 0;
 }
 
@@ -132,15 +132,36 @@ int StepRowLevel(int nLevels, const WaleStrutLevel* levels, const double* stepDe
     const double z = stepDepths[j];
     int before = 0;
     for (int i = 0; i < j; ++i)
-        if (std::fabs(stepDepths[i] - z) < 1e-6) ++before;
+        if (IsSameLevel(stepDepths[i], z)) ++before;
     const int first = MatchStrutLevel(nLevels, levels, z);
     for (int i = first; i < nLevels && i < kMaxWaleStrutLevels; ++i)
-        if (std::fabs(levels[i].depth - z) < 1e-6 && before-- == 0) return i;
+        if (IsSameLevel(levels[i].depth, z) && before-- == 0) return i;
     return first;
 }
 
+void BuildWaleLevelTable(int nDepths, const StrutDepth* depths, int nSteps,
+                         const ConstructionStep* steps, const int* counts,
+                         const double* waleDepths, int nLevels, const WaleStrutLevel* levels,
+                         int* rowLevels)
+{
+    const int heldLevels = std::min(nLevels, kMaxWaleStrutLevels);
+    for (int s = 0; s < nSteps; ++s) {
+        const double* stepDepths = &waleDepths[s * kWaleTableStride];
+        int j = 0;
+        int own = -1;  // the level of strut-depth row k
+        for (int k = 0; k < nDepths && k < kMaxStrutDepths && j < counts[s]; ++k) {
+            if (depths[k].kind != SupportKind::Strut) continue;
+            ++own;
+            if (steps[s].installed[k] == 0) continue;
+            const bool held = own < heldLevels && IsSameLevel(levels[own].depth, stepDepths[j]);
+            rowLevels[s * kWaleTableStride + j] = held ? own : StepRowLevel(nLevels, levels, stepDepths, j);
+            ++j;
+        }
+    }
+}
+
 void ScaleWaleModel(const WaleResult& model, int nSteps, const int* counts,
-                    const double* waleDepths, int nLevels, const WaleStrutLevel* levels,
+                    const double* waleDepths, const int* rowLevels,
                     const VerticalBeamResult* beamResults, WaleResult* results)
 {
     for (int s = 0; s < nSteps; ++s) {
@@ -150,7 +171,7 @@ void ScaleWaleModel(const WaleResult& model, int nSteps, const int* counts,
             double reaction = 0;
             // A depth without a support of the step's beam carries no load.
             SupportReactionAtDepth(&beamResults[s], z, &reaction);
-            r.level = StepRowLevel(nLevels, levels, &waleDepths[s * kWaleTableStride], j);
+            r.level = rowLevels[s * kWaleTableStride + j];
             r.verticalBeamReaction = reaction;
             r.referenceReaction = model.referenceReaction;
             for (int i = 0; i < kMaxVerticalBeamsPerSide; ++i) {
@@ -192,14 +213,20 @@ void CalcHbeam(int beamSection, int noWales, int nLevels, WaleStrutLevel* levels
     std::fill(waleDepths, waleDepths + kCells, 0.0);
 
     BuildWaleDepthTable(nDepths, depths, nSteps, steps, counts, waleDepths);
-    if (noWales) return;
+    int rowLevels[kCells] = {};
+    BuildWaleLevelTable(nDepths, depths, nSteps, steps, counts, waleDepths, nLevels, levels, rowLevels);
+    if (noWales) {
+        // No wale is computed, but each row's level is kept: the struts read it from here.
+        for (int cell = 0; cell < kCells; ++cell) results[cell].level = rowLevels[cell];
+        return;
+    }
 
     const WalePlan plan{beamsPerSide, beamSpacing, eccentricity,
                         steel[beamSection].width * 0.001, layout, strutsInPlan};
     WaleResult model;
     const int reference = WaleReferenceSection(nFrames, frameResults);
     CalcWaleModel(plan, strutSpacings, &frameResults[reference], &slopeResults[reference], &model);
-    ScaleWaleModel(model, nSteps, counts, waleDepths, nLevels, levels, beamResults, results);
+    ScaleWaleModel(model, nSteps, counts, waleDepths, rowLevels, beamResults, results);
 
     // A level's envelope starts from its first result, so that a wale carrying no bending shows
     // its reactions and its own verdict; a level installed in no step keeps the zero record.

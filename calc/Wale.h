@@ -33,18 +33,28 @@ struct WalePlan {
 void CalcWaleModel(const WalePlan& plan, double* strutSpacings, const OuterFrameResult* frame,
                    const SlopeDeflectionResult* slope, WaleResult* model);
 
-// The first strut level (of nLevels) within 1e-6 m of z, or 0 when none is.
+// The first strut level (of nLevels) at the level of z (IsSameLevel), or 0 when none is.
 int MatchStrutLevel(int nLevels, const WaleStrutLevel* levels, double z);
 
-// The strut level of row j of one step's depths (stepDepths[0 .. j]): the level at its depth.
-// Rows that share a depth have a level each, in table order: the second row at a depth takes
-// the second level there (the first when there is no second). 0 when no level matches.
+// The strut level of row j of one step's depths (stepDepths[0 .. j]) by depth alone: rows that
+// share a depth take the levels there in table order (the first when there are no more). 0 when
+// no level matches. Only for rows whose own level is not known.
 int StepRowLevel(int nLevels, const WaleStrutLevel* levels, const double* stepDepths, int j);
 
+// The strut level of every installed row, rowLevels[s * stride + j]: the level of the row's own
+// strut-depth row (the k-th row of kind Strut is level k), so that a step installing one of
+// several rows at a depth checks that row's members. A level table that does not hold that
+// level at the row's depth falls back on StepRowLevel. counts and waleDepths as
+// BuildWaleDepthTable wrote them.
+void BuildWaleLevelTable(int nDepths, const StrutDepth* depths, int nSteps,
+                         const ConstructionStep* steps, const int* counts,
+                         const double* waleDepths, int nLevels, const WaleStrutLevel* levels,
+                         int* rowLevels);
+
 // results[s * stride + j] for every step and installed row: the unit model scaled by the
-// vertical beam's reaction at that depth, with its level. No stress.
+// vertical beam's reaction at that depth, with its level from rowLevels. No stress.
 void ScaleWaleModel(const WaleResult& model, int nSteps, const int* counts,
-                    const double* waleDepths, int nLevels, const WaleStrutLevel* levels,
+                    const double* waleDepths, const int* rowLevels,
                     const VerticalBeamResult* beamResults, WaleResult* results);
 
 // Section modulus of count stacked members of modulus Z (cm³) and the rounded bending stress

@@ -21,15 +21,18 @@ int CalcHbeamAuto(int beamSection, int nCandidates, int* candidates, int maxStac
     constexpr int kCells = kMaxConstructionSteps * kWaleTableStride;
     std::vector<int> counts(kMaxConstructionSteps, 0);
     std::vector<double> waleDepths(kCells, 0.0);
+    std::vector<int> rowLevels(kCells, 0);
     std::vector<WaleResult> results(kCells, WaleResult{});
     BuildWaleDepthTable(nDepths, depths, nSteps, steps, counts.data(), waleDepths.data());
+    BuildWaleLevelTable(nDepths, depths, nSteps, steps, counts.data(), waleDepths.data(), nLevels,
+                        choice, rowLevels.data());
 
     const WalePlan plan{beamsPerSide, beamSpacing, eccentricity,
                         steel[beamSection].width * 0.001, layout, strutsInPlan};
     WaleResult model;
     const int reference = WaleReferenceSection(nFrames, frameResults);
     CalcWaleModel(plan, strutSpacings, &frameResults[reference], &slopeResults[reference], &model);
-    ScaleWaleModel(model, nSteps, counts.data(), waleDepths.data(), nLevels, choice, beamResults,
+    ScaleWaleModel(model, nSteps, counts.data(), waleDepths.data(), rowLevels.data(), beamResults,
                    results.data());
 
     // The design moment of each level: the largest over the steps, starting from its first

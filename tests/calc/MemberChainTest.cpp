@@ -146,3 +146,32 @@ TEST(MemberChain, WithoutWalesTheStrutsTakeTheVerticalBeamReactions)
     d.Struts();
     EXPECT_DOUBLE_EQ(c.Strut(2, 1).strutLength - d.Strut(2, 1).strutLength, 2 * 40.0);  // H 400 mm
 }
+
+TEST(MemberChain, ARowAloneAtASharedDepthTakesTheLevelOfItsOwnRow)
+{
+    // Rows 1 and 2 share 5 m; the second step installs row 2 alone, the third both.
+    SetUnit(2);
+    for (const int noWales : {0, 1}) {
+        SCOPED_TRACE(noWales);
+        Chain c;
+        c.noWales = noWales;
+        c.rows = {StrutRow(2.0), StrutRow(5.0), StrutRow(5.0)};
+        for (int i = 0; i < 3; ++i) c.levels[i].depth = c.rows[i].depth;
+        c.tables.steps[1] = Step(7.0, {0, 2});
+        c.Beams();
+        c.Wales();
+        c.Struts();
+        ASSERT_EQ(c.counts[1], 2);
+        EXPECT_EQ(c.Strut(1, 1).level, 2);
+        EXPECT_EQ(c.Strut(2, 1).level, 1);
+        EXPECT_EQ(c.Strut(2, 2).level, 2);
+        EXPECT_EQ(c.Wale(1, 1).level, 2);
+        EXPECT_EQ(c.strutEnvelope[1].axialForce, c.Strut(2, 1).axialForce);
+        // Wale results that hold no levels, as calculations without wales stored them before,
+        // leave the struts matched by depth and rank in the step.
+        for (WaleResult& w : c.wales) w.level = 0;
+        c.Struts();
+        EXPECT_EQ(c.Strut(1, 1).level, 1);
+        EXPECT_EQ(c.Strut(2, 2).level, 2);
+    }
+}

@@ -4,7 +4,6 @@
 #include <ctime>
 #include <functional>
 #include <gtest/gtest.h>
-#include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -51,17 +50,6 @@ std::string AfxPathToOsString(const CString& path)
     std::string os;
     AfxPathToOs(path, os);
     return os;
-}
-
-std::vector<std::string> Lines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(line);
-    }
-    return lines;
 }
 
 class CalculationReport : public testing::Test {
@@ -212,7 +200,7 @@ TEST_F(CalculationReport, CoverPageInBothForms)
         expected.push_back("@Contents_End;");
         expected.push_back("");
         // Only the cover is chosen: no chapter follows.
-        EXPECT_EQ(Lines(Contents()), expected) << titlePage;
+        EXPECT_EQ(testing_support::TextLines(Contents()), expected) << titlePage;
     }
 }
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 
 #include "framework/core/Paths.h"
 #include "framework/core/Profile.h"
@@ -73,6 +74,17 @@ std::string ReadFileBytes(const CString& path)
     AfxPathToOs(path, os);
     std::ifstream in(os, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::vector<std::string> TextLines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
 }
 
 void WriteFileBytes(const CString& path, const std::string& bytes)

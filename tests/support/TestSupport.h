@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "framework/core/String.h"
 
@@ -55,5 +56,7 @@ inline std::string Hex(const CString& s) { return Hex(s.Bytes()); }
 // Whole file content as bytes; empty when it cannot be read.
 std::string ReadFileBytes(const CString& path);
 void WriteFileBytes(const CString& path, const std::string& bytes);
+// The lines of a text, without their line ends (CR LF or LF).
+std::vector<std::string> TextLines(const std::string& text);
 
 }  // namespace testing_support
