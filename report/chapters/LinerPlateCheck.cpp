@@ -87,8 +87,11 @@ void WriteLinerPlateCheck(CQorinFile& f, const ChapterColumns& columns, int sect
                         allowableN + "}+@frac{" + M + "}{" + modulus + "×" + allowableM + "}");
     }
     // The leading placeholders move the equals sign under that of the formula.
-    Equation(f, CString("　_{  } 　_{   }　_{ } 　_{   }_{  }　_{   } ＝ ") + V("%.3lf", check.ratio) +
-                    AtMostSign(check.ok) + "1.0");
+    if (IsZeroAllowableStress(check.allowableCompression))
+        f.WriteText(kEquationMargin, ZeroDivisorSentence("σ@_{LNa}"));
+    else
+        Equation(f, CString("　_{  } 　_{   }　_{ } 　_{   }_{  }　_{   } ＝ ") + V("%.3lf", check.ratio) +
+                        AtMostSign(check.ok) + "1.0");
 
     WriteLegend(f, "ｌ@_{k  }", "：有効座屈長", nullptr, nullptr);
     WriteLegend(f, "Ｈ@_{k  }", "：細長比", nullptr, nullptr);
