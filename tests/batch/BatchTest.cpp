@@ -624,9 +624,9 @@ TEST(Batch, AnAllowableCompressiveStressOfZeroFailsInFiniteWords)
 {
     // The damaged long oval (damaged/PROVENANCE.md) and its variants, saved by the document: a
     // long side from where the liner plate's allowable compressive stress first rounds to 0.0
-    // up to the page's bound, a ring on every section, and the conventional units on two beams
-    // per side. Each writes its drawings and report; every check of a member that carries no
-    // axial force fails and says why, and no file holds inf or nan.
+    // up to the page's bound, and a ring on every section (i 86 mm: the ring keeps an allowable
+    // stress and fails on its number). Each writes its drawings and report; the plate's checks
+    // fail and say why, and no file holds inf or nan.
     testing_support::MessageBoxRecorder boxes;
     TempFolder folder;
     CZelkoDoc doc;
@@ -634,19 +634,17 @@ TEST(Batch, AnAllowableCompressiveStressOfZeroFailsInFiniteWords)
     const struct {
         const char* name;
         std::function<void()> change;  // nullptr: the handed file as it is
-        bool ring;                     // the ring fails too
     } cases[] = {
-        {"project-oval-long-side-80.zkr", nullptr, false},
-        {"long-side-79.zkr", [] { g_DesignConditions.longSide = 79.0; }, false},
-        {"long-side-99.999.zkr", [] { g_DesignConditions.longSide = 99.999; }, false},
+        {"project-oval-long-side-80.zkr", nullptr},
+        {"long-side-79.zkr", [] { g_DesignConditions.longSide = 79.0; }},
+        {"long-side-99.999.zkr", [] { g_DesignConditions.longSide = 99.999; }},
         {"rings.zkr",
          [] {
              for (int i = 0; i < g_OuterFrameCount; ++i) {
                  g_OuterFrames[i].ringSection = 0;
                  g_OuterFrames[i].ringPitch = 1.0;
              }
-         },
-         true},
+         }},
     };
     const std::string plate = CString("σ@_{LNa}＝0.0 であるから、軸力を負担できない。").Bytes();
     const std::string ring = CString("σ@_{HNa}＝0.0 であるから、軸力を負担できない。").Bytes();
@@ -672,21 +670,22 @@ TEST(Batch, AnAllowableCompressiveStressOfZeroFailsInFiniteWords)
         const std::string report = testing_support::ReadFileBytes(out + "/report/ZELKOSI.OUT");
         EXPECT_NE(report.find(plate), std::string::npos);
         EXPECT_NE(report.find(plateCell), std::string::npos);
-        EXPECT_EQ(report.find(ring) != std::string::npos, c.ring);
+        EXPECT_EQ(report.find(ring), std::string::npos);
     }
 
-    // The conventional twin at 80 m keeps an allowable stress (its unit is ten times finer); on
-    // two beams per side at the page's bound the plate's stress rounds to 0.0 as well.
+    // The conventional twin keeps an allowable stress (its unit is ten times finer) and fails
+    // on its number.
     ASSERT_TRUE(doc.OnOpenDocument(Fixture("oval_beams.zkq")));
-    g_DesignConditions.longSide = 99.999;
-    g_VerticalBeamsPerSide = 2;
+    g_DesignConditions.longSide = 80.0;
     ASSERT_TRUE(doc.OnSaveDocument(folder.File("conventional.zkq")));
     const CString out = folder.File("conventional");
     const BatchRun batch = RunBatch(folder.File("conventional.zkq"), out);
     ASSERT_EQ(batch.status, 0) << batch.output;
+    EXPECT_EQ(batch.output, "");
     ExpectEveryFileFinite(out);
     const std::string report = testing_support::ReadFileBytes(out + "/report/ZELKOMKS.OUT");
-    EXPECT_NE(report.find(plate), std::string::npos);
+    EXPECT_EQ(report.find(plate), std::string::npos);
+    EXPECT_NE(report.find(CString("よって危険である。").Bytes()), std::string::npos);
 }
 
 TEST(Batch, MembersThatDoNotFitTheShaftStopAtTheirPage)

@@ -191,7 +191,7 @@ TEST(LimitDepth, RingWithoutPositivePitchCarriesNothing)
 TEST(LimitDepth, AMemberWithoutAllowableCompressionCarriesNothing)
 {
     const LinerPlate plates[2] = {calc_test::Plate(2.7, 30, 40, 100, 0.001), calc_test::Plate(2.7, 30, 40, 100, 1.8)};
-    const SteelSection ring[1] = {calc_test::Ring("RING", 10, 50, 400, 4.9, 0.001)};
+    const SteelSection ring[1] = {calc_test::Ring("RING", 10, 50, 400, 0.001, 1.5)};
     for (const calc_test::ShaftCase& c : calc_test::EveryShaft()) {
         const bool interaction = c.shape == ShaftShape::Rectangular ||
                                  (c.shape == ShaftShape::Oval && c.compressionCheck == CompressionCheck::WithBending);

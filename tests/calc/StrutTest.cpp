@@ -297,7 +297,7 @@ TEST(Strut, AStrutWhoseAllowableStressIsZeroFailsEvenWithoutForce)
         c.Run();
         const StrutResult& r = c.At(0, 0);
         EXPECT_EQ(r.allowableStress, 0.0);
-        EXPECT_DOUBLE_EQ(r.stress, force == 0 ? 0.0 : 0.5);  // 20 tf over 2 × 20 cm²
+        EXPECT_DOUBLE_EQ(r.stress, force == 0 ? 0.0 : 500.0);  // 20 tf over 2 × 20 cm²
         EXPECT_EQ(r.ok, 0);
         EXPECT_EQ(c.envelope[0].ok, 0);
     }

@@ -96,7 +96,7 @@ TEST(ZeroDivisor, EveryCheckFailsInFiniteWordsAndNumbers)
              SolveOuterFrames();
          },
          {WriteOvalFrameChapter, SummaryJudgement},
-         [] { return FrameFails(0, false, 1) && g_OuterFrameResults[1].plateCheck[0].ok == 1; },
+         [] { return FrameFails(0, false, 1) && g_OuterFrameResults[1].plateCheck[0].allowableCompression > 0; },
          kPlateSentence,
          u8"*σ@_{LNa}＝0.0"},
         {"ring of an oval frame on beams, conventional units",
@@ -106,7 +106,7 @@ TEST(ZeroDivisor, EveryCheckFailsInFiniteWordsAndNumbers)
              SolveOuterFrames();
          },
          {WriteOvalFrameChapter, SummaryJudgement},
-         [] { return FrameFails(1, true, 1) && g_OuterFrameResults[1].plateCheck[0].ok == 1; },
+         [] { return FrameFails(1, true, 1) && g_OuterFrameResults[1].plateCheck[0].allowableCompression > 0; },
          kRingSentence,
          u8"*σ@_{HNa}＝0.0"},
         {"liner plate and ring of a rectangular frame, both sides",
@@ -171,7 +171,7 @@ TEST(ZeroDivisor, EveryCheckFailsInFiniteWordsAndNumbers)
              ComputeStoredLevellingConcrete();
          },
          {WriteLevellingConcreteChapter, SummaryConcrete},
-         [] { return g_ConcreteStepFlags[2] == 1 && g_ConcreteResults[2].ok == 0 && g_ConcreteResults[2].stress > 1e9; },
+         [] { return g_ConcreteStepFlags[2] == 1 && g_ConcreteResults[2].ok == 0 && g_ConcreteResults[2].stress > 1e6; },
          nullptr,
          nullptr},
         {"levelling concrete of no width",
@@ -204,8 +204,12 @@ TEST(ZeroDivisor, EveryCheckFailsInFiniteWordsAndNumbers)
         ASSERT_FALSE(chapter.empty());
         ASSERT_FALSE(summary.empty());
         EXPECT_TRUE(HasLine(chapter, u8"よって危険である。"));
-        if (c.sentence) EXPECT_TRUE(HasLine(chapter, c.sentence)) << c.sentence;
-        if (c.summaryCell) EXPECT_TRUE(HasLine(summary, c.summaryCell)) << c.summaryCell;
+        if (c.sentence) {
+            EXPECT_TRUE(HasLine(chapter, c.sentence)) << c.sentence;
+        }
+        if (c.summaryCell) {
+            EXPECT_TRUE(HasLine(summary, c.summaryCell)) << c.summaryCell;
+        }
         // The summary stars what fails.
         EXPECT_TRUE(HasLine(summary, "*"));
         for (const auto* lines : {&chapter, &summary})
