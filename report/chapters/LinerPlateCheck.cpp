@@ -86,7 +86,7 @@ void WriteLinerPlateCheck(CQorinFile& f, const ChapterColumns& columns, int sect
         Equation(f, "@frac{Ｎ}{Ａ_{L}･σ_{LNa}}＋@frac{Ｍ_{max}}{Ｚ_{L}･σ_{La}} ＝ @frac{" + N + "}{" + area + "×" +
                         allowableN + "}+@frac{" + M + "}{" + modulus + "×" + allowableM + "}");
     }
-    // The leading placeholders move the equals sign under that of the formula.
+    // The leading placeholders of the judgement move its equals sign under that of the formula.
     if (IsZeroAllowableStress(check.allowableCompression))
         f.WriteText(kEquationMargin, ZeroDivisorSentence("σ@_{LNa}"));
     else
