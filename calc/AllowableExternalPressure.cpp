@@ -60,6 +60,8 @@ double InteractionLimit(double lk, double radius, double sigmaScale, double sigm
 {
     const double g = g_StressToPressure;
     const double sigmaCa = AllowableAxialStress(lk / radius, sigmaScale, sigmaRef, nullptr);
+    // A member too slender to carry an axial force carries no pressure.
+    if (IsZeroAllowableStress(sigmaCa)) return 0;
     return 1 / (share.axial * N / (area * g_AreaToM2 * sigmaCa * g) +
                 share.bending * M / (modulus * g_ModulusToM3 * sigmaScale * g));
 }

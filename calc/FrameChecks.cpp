@@ -84,6 +84,12 @@ void CheckMember(MemberCheck* c, double lk, double radius, double sigmaScale, do
     c->allowableCompression = AllowableAxialStress(c->slenderness, sigmaScale, sigmaRef, &code);
     c->caseCode = code;
     c->allowableBending = sigmaScale;
+    if (IsZeroAllowableStress(c->allowableCompression)) {
+        // Too slender to carry the axial force: the interaction would divide by zero.
+        c->ratio = 0;
+        c->ok = 0;
+        return;
+    }
     c->ratio = RoundTo(axialForce * axialShare * 1000 / (area * c->allowableCompression) +
                            moment * bendingShare * g_MomentFactor / (modulus * c->allowableBending),
                        3);

@@ -36,7 +36,15 @@ void CalcConcrete(double beamSpacing, double* concrete, int nDepths, StrutDepth*
         ConcreteResult& r = results[s];
         r.axialForce = reaction;
         r.area = beamSpacing * thickness * toArea * reduction;
-        r.stress = RoundTo(SafeDivide(r.axialForce * 1000, r.area), 1);
-        r.ok = r.stress < allowable + 1e-10 ? 1 : 0;
+        // Every factor of the area is above zero on its page, but their product may still be
+        // too small for a safe division, whose 0 would let the slab pass: it is divided as it
+        // stands, and a slab of no area fails.
+        if (r.area > 0) {
+            r.stress = RoundTo(r.axialForce * 1000 / r.area, 1);
+            r.ok = r.stress < allowable + 1e-10 ? 1 : 0;
+        } else {
+            r.stress = 0;
+            r.ok = 0;
+        }
     }
 }

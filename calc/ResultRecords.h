@@ -10,13 +10,17 @@
 #include "calc/TableLimits.h"
 #include "framework/core/String.h"
 
+// An allowable stress that rounds to 0.0: the member is so slender that it carries no axial
+// force. A check against it fails whatever the load, without a value that would divide by it.
+inline bool IsZeroAllowableStress(double allowable) { return !(allowable > 0); }
+
 // The check of one member (liner plate or ring) on one side of a frame.
 struct MemberCheck {
     double slenderness;           // l_k / radius of gyration
     double allowableCompression;  // σca
     double allowableBending;      // σba
-    double ratio;                 // interaction value, rounded to 0.001
-    int32_t ok;                   // 1 when ratio <= 1
+    double ratio;                 // interaction value, rounded to 0.001; 0 at a zero σca
+    int32_t ok;                   // 1 when ratio <= 1 and σca is not zero
     int32_t caseCode;             // case of the allowable axial stress, 0 to 5
 };
 

@@ -121,7 +121,7 @@ void CalcKbeam(int noWales, int nLevels, WaleStrutLevel* levels, int beamSection
             } else {
                 r.totalArea = row.strutCount * steel[row.strutSection].area;
                 r.stress = StrutCompressiveStress(r.axialForce, r.totalArea);
-                r.ok = r.stress <= r.allowableStress ? 1 : 0;
+                r.ok = r.stress <= r.allowableStress && !IsZeroAllowableStress(r.allowableStress) ? 1 : 0;
             }
             // Per level the step with the highest stress; an equal stress keeps the earlier.
             if (!started[r.level] || envelope[r.level].stress < r.stress) envelope[r.level] = r;

@@ -26,6 +26,21 @@ int RowCount(const FrameResultRows& rows) { return std::clamp(rows.count, 0, (in
 
 bool HasRing(const FrameResultRows& rows, int section) { return rows.frames[section].ringSection != -1; }
 
+void SetUncomputable(CInputGrid& grid, int col, int row)
+{
+    grid.SetCellFormat(col, row, "s");
+    grid.SetCellText(col, row, "計算不可");
+    grid.SetCellMark(col, row, 1);
+}
+
+// A member's judgement value; a member whose allowable compressive stress is 0.0 has none and
+// fails.
+void SetJudgementValue(CInputGrid& grid, int col, int row, const MemberCheck& check, LPCTSTR format)
+{
+    if (IsZeroAllowableStress(check.allowableCompression)) SetUncomputable(grid, col, row);
+    else SetResultValue(grid, col, row, check.ratio, format, check.ratio > 1.0);
+}
+
 }  // namespace
 
 void FillBucklingTable(CInputGrid& grid, const LOGFONT& lf, const FrameResultRows& rows)
@@ -51,9 +66,7 @@ void FillFrameStressTable(CInputGrid& grid, const LOGFONT& lf, const FrameResult
         auto stress = [&](int col, double value, double allowable) {
             if (circularBending && value < 0) {
                 // A negative bending moment of a circular frame: the check cannot be made.
-                grid.SetCellFormat(col, r, "s");
-                grid.SetCellText(col, r, "計算不可");
-                grid.SetCellMark(col, r, 1);
+                SetUncomputable(grid, col, r);
             } else {
                 SetStressValue(grid, col, r, value, "+10.1f", value > allowable);
             }
@@ -75,11 +88,9 @@ void FillJudgementTable(CInputGrid& grid, const LOGFONT& lf, const FrameResultRo
         const int r = kHeaderRows + i;
         const OuterFrameResult& res = rows.results[i];
         for (int side = 0; side < sides; ++side) {
-            const double liner = res.plateCheck[side].ratio;
-            SetResultValue(grid, kFirstCol + side, r, liner, format, liner > 1.0);
+            SetJudgementValue(grid, kFirstCol + side, r, res.plateCheck[side], format);
             if (!HasRing(rows, i)) continue;
-            const double ring = res.ringCheck[side].ratio;
-            SetResultValue(grid, kFirstCol + sides + side, r, ring, format, ring > 1.0);
+            SetJudgementValue(grid, kFirstCol + sides + side, r, res.ringCheck[side], format);
         }
     }
 }

@@ -34,6 +34,6 @@ void FillFrameStressTable(CInputGrid& grid, const LOGFONT& lf, const FrameResult
 
 // The judgement values of the liner, then of the ring: sides 2 gives the short and the long side
 // of a rectangular frame, sides 1 the one value of an oval frame (held in the short-side field).
-// A value above 1 is red.
+// A value above 1 is red; a member whose allowable compressive stress is 0.0 reads 計算不可, red.
 void FillJudgementTable(CInputGrid& grid, const LOGFONT& lf, const FrameResultRows& rows, int sides,
                         LPCTSTR format);

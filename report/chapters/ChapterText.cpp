@@ -48,3 +48,13 @@ void WriteDangerIfFailed(CQorinFile& f, int ok)
 {
     if (!ok) f.WriteText(kEquationMargin, "よって危険である。");
 }
+
+namespace {
+
+CString ZeroDivisorValue(LPCTSTR symbol) { return CString(symbol) + "＝0.0"; }
+
+}  // namespace
+
+CString ZeroDivisorSentence(LPCTSTR symbol) { return ZeroDivisorValue(symbol) + " であるから、軸力を負担できない。"; }
+
+CString ZeroDivisorCell(LPCTSTR symbol) { return "*" + ZeroDivisorValue(symbol); }

@@ -43,3 +43,10 @@ LPCTSTR AtLeastSign(BOOL passes);
 
 // "よって危険である。" at the equation margin when `ok` is 0; nothing for a passing check.
 void WriteDangerIfFailed(CQorinFile& f, int ok);
+
+// A check whose divisor is 0.0 (an allowable stress rounded to 0.0 at a great slenderness, an
+// area of nothing) has no value to judge by and fails. `symbol` is the divisor in text markup
+// ("σ@_{LNa}"). The sentence written where the judgement would stand:
+// "σ@_{LNa}＝0.0 であるから、軸力を負担できない。"; the summary cell: "*σ@_{LNa}＝0.0".
+CString ZeroDivisorSentence(LPCTSTR symbol);
+CString ZeroDivisorCell(LPCTSTR symbol);

@@ -56,9 +56,12 @@ void WriteStep(CQorinFile& f, const ChapterColumns& columns, int s)
     f.WriteEquation(kCheckMargin, "σ_{c} ＝ @frac{Ｎ_{s}}{Ａ_{c}} ＝ @frac{" +
                                       CQorinFile::FormatValue("%.3lf", r.axialForce) + "×10^{3 }}{" +
                                       CQorinFile::FormatValue("%.3lf", r.area) + "}");
-    f.WriteEquation(kCheckMargin, "　_{ } ＝ " + CQorinFile::FormatValue("%.1lf", r.stress) +
-                                      (r.ok ? " ≦ σ_{ca}  ＝ " : " ＞ σ_{ca}  ＝ ") +
-                                      CQorinFile::FormatValue("%.1lf", allowable) + " (" + g_UnitStressEq + ")");
+    if (!(r.area > 0))
+        f.WriteText(kCheckMargin, ZeroDivisorSentence("Ａ@_{c}"));
+    else
+        f.WriteEquation(kCheckMargin, "　_{ } ＝ " + CQorinFile::FormatValue("%.1lf", r.stress) +
+                                          (r.ok ? " ≦ σ_{ca}  ＝ " : " ＞ σ_{ca}  ＝ ") +
+                                          CQorinFile::FormatValue("%.1lf", allowable) + " (" + g_UnitStressEq + ")");
     if (!r.ok) f.WriteText(kLegendSymbol, "よって危険である。");
 }
 

@@ -86,9 +86,12 @@ void WriteLinerPlateCheck(CQorinFile& f, const ChapterColumns& columns, int sect
         Equation(f, "@frac{Ｎ}{Ａ_{L}･σ_{LNa}}＋@frac{Ｍ_{max}}{Ｚ_{L}･σ_{La}} ＝ @frac{" + N + "}{" + area + "×" +
                         allowableN + "}+@frac{" + M + "}{" + modulus + "×" + allowableM + "}");
     }
-    // The leading placeholders move the equals sign under that of the formula.
-    Equation(f, CString("　_{  } 　_{   }　_{ } 　_{   }_{  }　_{   } ＝ ") + V("%.3lf", check.ratio) +
-                    AtMostSign(check.ok) + "1.0");
+    // The leading placeholders of the judgement move its equals sign under that of the formula.
+    if (IsZeroAllowableStress(check.allowableCompression))
+        f.WriteText(kEquationMargin, ZeroDivisorSentence("σ@_{LNa}"));
+    else
+        Equation(f, CString("　_{  } 　_{   }　_{ } 　_{   }_{  }　_{   } ＝ ") + V("%.3lf", check.ratio) +
+                        AtMostSign(check.ok) + "1.0");
 
     WriteLegend(f, "ｌ@_{k  }", "：有効座屈長", nullptr, nullptr);
     WriteLegend(f, "Ｈ@_{k  }", "：細長比", nullptr, nullptr);

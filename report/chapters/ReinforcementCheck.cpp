@@ -31,8 +31,11 @@ void WriteReinforcementCheck(CQorinFile& f, const ChapterColumns&, int section, 
                     "}+@frac{" + V("%.5lf", r.ringBendingShare) + "×" + V("%.5lf", forces.moment) + s.momentEq + "}{" +
                     V("%.3lf", r.ringModulus / s.modulusDivisor) + s.modulusEq + "×" +
                     V("%.1lf", check.allowableBending) + "}");
-    Equation(f, CString("　_{  } 　_{   }　_{  } 　_{   }   _{  } ＝ ") + V("%.3lf", check.ratio) +
-                    AtMostSign(check.ok) + "1.0");
+    if (IsZeroAllowableStress(check.allowableCompression))
+        f.WriteText(kEquationMargin, ZeroDivisorSentence("σ@_{HNa}"));
+    else
+        Equation(f, CString("　_{  } 　_{   }　_{  } 　_{   }   _{  } ＝ ") + V("%.3lf", check.ratio) +
+                        AtMostSign(check.ok) + "1.0");
     WriteLegend(f, "ｉ@_{H  }", "：補強材の断面二次半径", V("%.2lf", r.ringRadiusX), InParentheses(g_UnitLength));
     WriteLegend(f, "σ@_{Ha }", "：補強材の許容曲げ応力度", V("%4.0lf", g_DesignConditions.sigmaHa),
                 InParentheses(g_UnitStressText));

@@ -3,6 +3,7 @@
 #include "model/ProjectModel.h"
 #include "report/QorinFile.h"
 #include "report/UnitLabels.h"
+#include "report/chapters/ChapterText.h"
 #include "report/chapters/InteractionCheckText.h"
 #include "report/chapters/MemberChapterText.h"
 
@@ -90,9 +91,14 @@ void WriteLevel(CQorinFile& f, const ChapterColumns& columns, const AllowableStr
     f.WriteEquation(kMargin, "σ_{s} ＝ @frac{Ｎ_{s}}{Ａ} ＝ @frac{" + CQorinFile::FormatValue("%.3lf", k.axialForce) +
                                  "×10^{3 }}{" + CQorinFile::FormatValue("%.3lf", Ar) + s.areaPower + "}");
     const BOOL passes = k.ok != 0;
+    // A member's allowable stress of 0.0: the relation is that of the numbers, and a sentence
+    // says why the strut fails all the same. A level without a member is said to have none.
+    const BOOL zeroAllowable = row && row->strutSection >= 0 && IsZeroAllowableStress(k.allowableStress);
+    const BOOL atMost = zeroAllowable ? k.stress <= k.allowableStress : passes;
     f.WriteEquation(kMargin, "　_{ } ＝ " + CQorinFile::FormatValue("%.1lf", k.stress) +
-                                 (passes ? " ≦ σ_{HNa}  ＝ " : " ＞ σ_{HNa}  ＝ ") +
+                                 (atMost ? " ≦ σ_{HNa}  ＝ " : " ＞ σ_{HNa}  ＝ ") +
                                  CQorinFile::FormatValue("%.1lf", k.allowableStress) + " (" + g_UnitStressEq + ")");
+    if (zeroAllowable) f.WriteText(kMargin, ZeroDivisorSentence("σ@_{HNa}"));
     f.BlankLines(1);
     f.WriteEquation(12, " Ａ　：鋼材の断面積" + CQorinFile::FormatValue("%11.3lf", Ar) + s.areaPower + " (" + g_UnitAreaEq + ")");
     if (!passes) f.WriteText(12, "よって危険である。");

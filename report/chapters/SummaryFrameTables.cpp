@@ -114,11 +114,18 @@ void WriteStressTable(CQorinFile& f, LPCTSTR title, bool axial)
     EndSummaryTable(f, kMargin);
 }
 
+// A member's judgement value, or, where its allowable compressive stress `symbol` is 0.0, that.
+CString JudgementCell(LPCTSTR plain, const MemberCheck& check, LPCTSTR symbol)
+{
+    if (IsZeroAllowableStress(check.allowableCompression)) return ZeroDivisorCell(symbol);
+    return StarredValue(plain, "*%6.3lf", check.ratio, check.ok != 0);
+}
+
 // The liner plate's and the ring's judgement value on one side.
 void SetJudgementCells(CQorinFile& f, int column, int row, int k, const MemberCheck& plate, const MemberCheck& ring)
 {
-    SetCentredCell(f, column, row, StarredValue("%7.3lf", "*%6.3lf", plate.ratio, plate.ok != 0));
-    if (HasRing(k)) SetCentredCell(f, column + 1, row, StarredValue("%6.3lf", "*%6.3lf", ring.ratio, ring.ok != 0));
+    SetCentredCell(f, column, row, JudgementCell("%7.3lf", plate, "σ@_{LNa}"));
+    if (HasRing(k)) SetCentredCell(f, column + 1, row, JudgementCell("%6.3lf", ring, "σ@_{HNa}"));
 }
 
 }  // namespace

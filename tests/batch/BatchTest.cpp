@@ -620,6 +620,74 @@ TEST(Batch, SupportsSharingALevelAndAShaftWithoutPressureReportFiniteValues)
     EXPECT_FALSE(AfxFolderExists(folder.File("one-level")));
 }
 
+TEST(Batch, AnAllowableCompressiveStressOfZeroFailsInFiniteWords)
+{
+    // The damaged long oval (damaged/PROVENANCE.md) and its variants, saved by the document: a
+    // long side from where the liner plate's allowable compressive stress first rounds to 0.0
+    // up to the page's bound, and a ring on every section (i 86 mm: the ring keeps an allowable
+    // stress and fails on its number). Each writes its drawings and report; the plate's checks
+    // fail and say why, and no file holds inf or nan.
+    testing_support::MessageBoxRecorder boxes;
+    TempFolder folder;
+    CZelkoDoc doc;
+    ASSERT_TRUE(doc.LoadLinerPlateCatalogue() && doc.LoadSteelCatalogue());
+    const struct {
+        const char* name;
+        std::function<void()> change;  // nullptr: the handed file as it is
+    } cases[] = {
+        {"project-oval-long-side-80.zkr", nullptr},
+        {"long-side-79.zkr", [] { g_DesignConditions.longSide = 79.0; }},
+        {"long-side-99.999.zkr", [] { g_DesignConditions.longSide = 99.999; }},
+        {"rings.zkr",
+         [] {
+             for (int i = 0; i < g_OuterFrameCount; ++i) {
+                 g_OuterFrames[i].ringSection = 0;
+                 g_OuterFrames[i].ringPitch = 1.0;
+             }
+         }},
+    };
+    const std::string plate = CString("σ@_{LNa}＝0.0 であるから、軸力を負担できない。").Bytes();
+    const std::string ring = CString("σ@_{HNa}＝0.0 であるから、軸力を負担できない。").Bytes();
+    const std::string plateCell = CString("*σ@_{LNa}＝0.0").Bytes();
+    int run = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CString project = Damaged(c.name);
+        if (c.change) {
+            ASSERT_TRUE(doc.OnOpenDocument(Damaged("project-oval-long-side-80.zkr")));
+            c.change();
+            project = folder.File(c.name);
+            ASSERT_TRUE(doc.OnSaveDocument(project));
+        }
+        CString out;
+        out.Format("out%d", ++run);
+        out = folder.File(out);
+        const BatchRun batch = RunBatch(project, out);
+        ASSERT_EQ(batch.status, 0) << batch.output;
+        EXPECT_EQ(batch.output, "");
+        ExpectEveryFileFinite(out);
+        ExpectDxfFilesPass(out + "/report/*.dxf", c.name);
+        const std::string report = testing_support::ReadFileBytes(out + "/report/ZELKOSI.OUT");
+        EXPECT_NE(report.find(plate), std::string::npos);
+        EXPECT_NE(report.find(plateCell), std::string::npos);
+        EXPECT_EQ(report.find(ring), std::string::npos);
+    }
+
+    // The conventional twin keeps an allowable stress (its unit is ten times finer) and fails
+    // on its number.
+    ASSERT_TRUE(doc.OnOpenDocument(Fixture("oval_beams.zkq")));
+    g_DesignConditions.longSide = 80.0;
+    ASSERT_TRUE(doc.OnSaveDocument(folder.File("conventional.zkq")));
+    const CString out = folder.File("conventional");
+    const BatchRun batch = RunBatch(folder.File("conventional.zkq"), out);
+    ASSERT_EQ(batch.status, 0) << batch.output;
+    EXPECT_EQ(batch.output, "");
+    ExpectEveryFileFinite(out);
+    const std::string report = testing_support::ReadFileBytes(out + "/report/ZELKOMKS.OUT");
+    EXPECT_EQ(report.find(plate), std::string::npos);
+    EXPECT_NE(report.find(CString("よって危険である。").Bytes()), std::string::npos);
+}
+
 TEST(Batch, MembersThatDoNotFitTheShaftStopAtTheirPage)
 {
     // Projects (refused-by-page/PROVENANCE.md) that printed negative lengths: joints beyond the

@@ -82,6 +82,29 @@ TEST(LevellingConcrete, ConventionalUnitsAndAFewerStepsSecondCall)
     EXPECT_EQ(std::memcmp(&c.results[1], &zero, sizeof zero), 0);
 }
 
+TEST(LevellingConcrete, ASlabOfAlmostNoAreaFailsOnItsStressAndOneOfNoAreaFails)
+{
+    // A strip 1e-6 m wide (a rectangular shaft's beam a micrometre from the corner), 0.1 cm
+    // thick, λ 0.1: Ac = 1e-6 cm², below the safe division's threshold, which would give a
+    // stress of 0 and pass. 150 tf over it is 1.5e11 kgf/cm².
+    SetUnit(2);
+    ConcreteCase c;
+    c.spacing = 1e-6;
+    c.concrete[0] = 0.1;
+    c.concrete[1] = 0.1;
+    c.concrete[2] = 55;
+    c.Run();
+    EXPECT_NEAR(c.results[1].area, 1e-6, 1e-18);
+    EXPECT_NEAR(c.results[1].stress, 1.5e11, 1e-1);
+    EXPECT_EQ(c.results[1].ok, 0);
+    // No area at all: no stress, and the slab fails.
+    c.spacing = 0;
+    c.Run();
+    EXPECT_EQ(c.results[1].area, 0);
+    EXPECT_EQ(c.results[1].stress, 0);
+    EXPECT_EQ(c.results[1].ok, 0);
+}
+
 TEST(LevellingConcrete, WithoutASlabRowNoStepHasIt)
 {
     SetUnit(1);

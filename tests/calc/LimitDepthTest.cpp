@@ -185,6 +185,37 @@ TEST(LimitDepth, RingWithoutPositivePitchCarriesNothing)
     EXPECT_NEAR(table.rows[2].limitDepth, 10, 1e-12);
 }
 
+// A set whose plate or ring is so slender (i 0.001 cm, the least the catalogue pages admit)
+// that its allowable compressive stress rounds to 0.0 carries no pressure in the buckling
+// interaction of oval and rectangular frames: 0, never a quotient of zero.
+TEST(LimitDepth, AMemberWithoutAllowableCompressionCarriesNothing)
+{
+    const LinerPlate plates[2] = {calc_test::Plate(2.7, 30, 40, 100, 0.001), calc_test::Plate(2.7, 30, 40, 100, 1.8)};
+    const SteelSection ring[1] = {calc_test::Ring("RING", 10, 50, 400, 0.001, 1.5)};
+    for (const calc_test::ShaftCase& c : calc_test::EveryShaft()) {
+        const bool interaction = c.shape == ShaftShape::Rectangular ||
+                                 (c.shape == ShaftShape::Oval && c.compressionCheck == CompressionCheck::WithBending);
+        if (!interaction) continue;
+        SCOPED_TRACE(c);
+        SetUnit(c.unit);
+        DesignConditions conditions = calc_test::Conditions(c.B, c.L, 180, 210, 2.0);
+        conditions.shaftDepth = 5;
+        LimitDepthRow rows[kLimitDepthRows];
+        for (LimitDepthRow& r : rows) r = EmptyRow();
+        rows[0] = Row(0);         // the slender plate
+        rows[1] = Row(1, 0, 0.5); // a sound plate with the slender ring
+        std::vector<PressureSegment> lateral = Linear(0.1);
+        CalcSwakuLimit(c.shape, &conditions, c.bendingCheck, c.compressionCheck, c.beams, rows, 1,
+                       lateral.data(), const_cast<LinerPlate*>(plates), const_cast<SteelSection*>(ring),
+                       c.beamDistance);
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_EQ(rows[i].allowablePressure, 0.0) << i;
+            EXPECT_EQ(rows[i].limitDepth, 0.0) << i;
+            EXPECT_TRUE(std::isfinite(rows[i].lateralPressure)) << i;
+        }
+    }
+}
+
 // The export hands the shape, the checks, the beams and the beam distance to the pressure of
 // the set: every row agrees with the pressure computed for its shaft directly.
 TEST(LimitDepth, AllowablePressureOfEveryShape)

@@ -148,6 +148,35 @@ TEST(OuterFrame, MemberRatioOfOnePasses)
     }
 }
 
+// A member so slender that its allowable compressive stress rounds to 0.0 carries no axial
+// force: its check fails, with or without a force, and its judgement value stays a number
+// (dividing by the allowable gave inf, or nan without a force).
+TEST(OuterFrame, AMemberWhoseAllowableCompressionIsZeroFails)
+{
+    SetUnit(2);
+    // i 0.001 cm, the least the liner-plate page admits: over half of 2 m, λ = 100000 and
+    // σca = 1.2e7 / (6700 + λ²) · 1000 / 1400 rounds to 0.0.
+    const LinerPlate slender = Plate(2.7, 30, 20, 100, 0.001);
+    OuterFrameResult results[1]{};
+    const OuterFrame frame{0, -1, 0, 0, 1, 1};
+    FillSectionValues(1, &frame, &slender, nullptr, results);
+    ShareFrameForces(&results[0], 0);
+    const DesignConditions dc = Conditions(4, 10, 1000, 1400, 2.1);
+    const struct {
+        double N, M;
+    } cases[] = {{30, 0.5}, {0, 0.5}, {0, 0}, {30, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.N << " " << c.M);
+        CheckFrameMember(0, 0, 2.0, c.M, c.N, &dc, results);
+        const MemberCheck& check = results[0].plateCheck[0];
+        EXPECT_DOUBLE_EQ(check.slenderness, 100000);
+        EXPECT_EQ(check.allowableCompression, 0.0);
+        EXPECT_EQ(check.caseCode, 4);
+        EXPECT_EQ(check.ok, 0);
+        EXPECT_EQ(check.ratio, 0.0);
+    }
+}
+
 // Each frame type writes its own fields and leaves the rest as the caller had them.
 TEST(OuterFrame, FieldsAFrameTypeDoesNotDefineKeepTheirValues)
 {

@@ -293,6 +293,24 @@ TEST(Strut, AStrutCarryingNoForceKeepsItsLengthAndPasses)
     }
 }
 
+TEST(Strut, AStrutWhoseAllowableStressIsZeroFailsEvenWithoutForce)
+{
+    // i_y 0.001 cm, the least the steel page admits: λ = 285 / 0.001 and σHNa rounds to 0.0.
+    SetUnit(2);
+    for (double force : {20.0, 0.0}) {
+        SCOPED_TRACE(force);
+        StrutCase c;
+        c.steel[3] = Member(200, 100, 20, 180, 0.001);
+        c.wales[0].maxReaction = force;
+        c.Run();
+        const StrutResult& r = c.At(0, 0);
+        EXPECT_EQ(r.allowableStress, 0.0);
+        EXPECT_DOUBLE_EQ(r.stress, force == 0 ? 0.0 : 500.0);  // 20 tf over 2 × 20 cm²
+        EXPECT_EQ(r.ok, 0);
+        EXPECT_EQ(c.envelope[0].ok, 0);
+    }
+}
+
 TEST(Strut, ALevelWithoutAStrutMemberFailsInsteadOfReadingBeforeTheCatalogue)
 {
     SetUnit(2);

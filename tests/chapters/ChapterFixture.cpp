@@ -256,14 +256,20 @@ void SetUpSolvedFrame(Units units, int shape, double longSide, int beams, int mo
     AddSection(1, 0, 2.0, 8.0, 15 * f);
     g_VerticalBeamSpacing = cornerDistance;
     SetUnit(u.si ? 1 : 0);
-    CalcSwaku(shape, g_OuterFrameCount, g_OuterFrames, &g_DesignConditions, g_FrameDesignPressures,
-              g_BendingCompressionCheck, mode, beams, g_OuterFrameResults, g_SlopeDeflectionResults,
-              g_SlopeDeflectionTerms, g_ClosedFormFrameForces, g_ClosedFormFrameTerms, &g_FrameRadius,
-              &g_VerticalBeamSpacing, &g_FrameRatioK, &g_OvalHalfStraightLength, g_LinerPlates, g_SteelSections);
+    SolveOuterFrames();
     SetUnitLabels(u.si ? ReportUnitSystem::SI : ReportUnitSystem::Conventional);
 }
 
 }  // namespace
+
+void SolveOuterFrames()
+{
+    CalcSwaku(g_ShaftShape, g_OuterFrameCount, g_OuterFrames, &g_DesignConditions, g_FrameDesignPressures,
+              g_BendingCompressionCheck, g_CompressionCheckMode, g_VerticalBeamsPerSide, g_OuterFrameResults,
+              g_SlopeDeflectionResults, g_SlopeDeflectionTerms, g_ClosedFormFrameForces, g_ClosedFormFrameTerms,
+              &g_FrameRadius, &g_VerticalBeamSpacing, &g_FrameRatioK, &g_OvalHalfStraightLength, g_LinerPlates,
+              g_SteelSections);
+}
 
 void SetUpOvalBeams(Units units, int n, int mode)
 {

@@ -36,6 +36,10 @@ void SetUpOvalBeams(Units units, int n, int mode);
 // SetUpOvalBeams.
 void SetUpRect(Units units, int beams, double cornerDistance);
 
+// The stored outer-frame sections solved again by the calculation library, in the unit system
+// it was set to, on the stored design pressures (after a scenario changed a catalogue row).
+void SolveOuterFrames();
+
 // A report being written into a temporary folder with the driver's styles.
 class ReportUnderTest {
 public:

@@ -52,6 +52,8 @@ std::vector<std::string> WriteCase(const StarCase& c)
         WriteSummaryCompressionTable(report.File());
         break;
     case Table::Judgement:
+        // A judged member has an allowable compressive stress (at 0.0 it has no value).
+        r.plateCheck[0].allowableCompression = r.ringCheck[0].allowableCompression = 123.4;
         r.plateCheck[0].ratio = c.value;
         r.plateCheck[0].ok = c.flag;
         r.ringCheck[0].ratio = c.ring;

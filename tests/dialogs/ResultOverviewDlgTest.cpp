@@ -229,6 +229,34 @@ TEST_F(ResultOverviewTest, JudgementTablesMarkOnlyValuesAboveOne)
     });
 }
 
+TEST_F(ResultOverviewTest, AMemberWithoutAllowableCompressionHasNoJudgementValue)
+{
+    // A member so slender that its allowable compressive stress rounds to 0.0 fails without a
+    // judgement value: 計算不可, marked, on the side and member it concerns.
+    auto zero = [](MemberCheck& c) {
+        c.allowableCompression = 0.0;
+        c.ratio = 0.0;
+        c.ok = 0;
+    };
+    UseRecalculatedProject(BuildRectangularRingProject);
+    zero(g_OuterFrameResults[0].ringCheck[1]);
+    Open([&](CDialogDriver&, CResultOverviewDlg& dlg) {
+        CResultGrid& g = Table(dlg, RectJudgementTable);
+        EXPECT_EQ(CString("計算不可"), CellText(g, 9, 2));
+        EXPECT_EQ(1, g.GetCellMark(9, 2));
+        for (int c = 6; c < 9; ++c) EXPECT_NE(CString("計算不可"), CellText(g, c, 2)) << c;
+    });
+
+    UseRecalculatedProject([] { BuildOvalProject(false); });
+    zero(g_OuterFrameResults[0].plateCheck[0]);
+    Open([&](CDialogDriver&, CResultOverviewDlg& dlg) {
+        CResultGrid& g = Table(dlg, OvalJudgementTable);
+        EXPECT_EQ(CString("計算不可"), CellText(g, 6, 2));
+        EXPECT_EQ(1, g.GetCellMark(6, 2));
+        EXPECT_EQ(Printed("%6.3f", g_OuterFrameResults[1].plateCheck[0].ratio), CellText(g, 6, 3));
+    });
+}
+
 TEST_F(ResultOverviewTest, MemberTablesShowEachStepAndLevel)
 {
     UseRecalculatedProject([] { BuildOvalProject(true); });
