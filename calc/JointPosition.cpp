@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "calc/Joints.h"
+#include "calc/MemberLayout.h"
 #include "calc/Mevanto.h"
 #include "calc/Numerics.h"
 #include "calc/UnitSystem.h"
@@ -27,15 +28,12 @@ double QuadraticRoot(double a, double b, double c)
 
 namespace {
 
-// The ring pieces between the joints must keep a length (m), as the joint-position page requires.
-constexpr double kShortestRingPiece = 0.000001;
-
 // Whether `joints` joints at position (cm or mm, toMetres to m) from their corners leave a ring
 // piece on a side of length side (m).
 bool JointsFitSide(int joints, double position, double side, double toMetres)
 {
     const double taken = joints == 2 ? position + position : position;
-    return side - taken * toMetres >= kShortestRingPiece;
+    return side - taken * toMetres >= kShortestSpan;
 }
 
 }  // namespace

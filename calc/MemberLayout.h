@@ -2,7 +2,8 @@
 // levels of the supports, the loads of the vertical beams along a wale, the wale's length and the
 // struts' clear length, and the outer-frame section that loads the wales. The pages check these,
 // the figures draw them and the report chapters print them from this one definition, so that none
-// of them can differ from the calculation. Lengths in m unless said.
+// of them can differ from the calculation; and the shortest span any member may leave, ring
+// pieces between joints included. Lengths in m unless said.
 #pragma once
 
 #include <algorithm>
@@ -19,6 +20,12 @@
 constexpr double kSameLevelTolerance = 0.00001;
 
 inline bool IsSameLevel(double a, double b) { return std::fabs(a - b) <= kSameLevelTolerance; }
+
+// A span, a spacing or a clear length (m) the calculation divides by or lays members along is
+// none below this: the middle span between two beams, the straight part an oval's beams stand
+// on and the gap between them there, the total of the strut spacings, the strut between the
+// members it holds apart, a ring piece between two joints of a side.
+constexpr double kShortestSpan = 0.000001;
 
 // ---- the wale ------------------------------------------------------------------------------------
 

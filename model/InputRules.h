@@ -12,12 +12,6 @@
 #include "model/StandardRange.h"
 #include "model/Tolerance.h"
 
-// A span, a spacing or a clear length (m) the calculation divides by or lays members along is
-// none below this: the middle span between two beams, the straight part an oval's beams stand
-// on and the gap between them there, the total of the strut spacings, the strut between the
-// members it holds apart, a ring piece between two joints of a side.
-constexpr double kShortestSpan = 0.000001;
-
 // Depth of the shaft bottom, Ht + H.
 inline double ShaftBottomDepth(const DesignConditions& dc) { return dc.shaftDepth + dc.topDepth; }
 

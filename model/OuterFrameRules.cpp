@@ -6,8 +6,6 @@
 #include "model/InputRules.h"
 #include "model/Tolerance.h"
 
-bool IsValidRingPitch(double pitch) { return IsRingPitchStep(pitch); }
-
 bool IsWholeMultiple(double x, double step)
 {
     const double eps = kWholeMultipleTolerance;
@@ -51,7 +49,7 @@ OuterFrameCheck CheckRingPitches(const OuterFrame* sections, int count, const De
             return Fault(OuterFrameFault::PitchAgainstLength, k, OuterFrameColumn::Depth, count);
     }
     for (int k = 0; k <= last; ++k)
-        if (sections[k].ringSection != -1 && !IsValidRingPitch(sections[k].ringPitch))
+        if (sections[k].ringSection != -1 && !IsRingPitchStep(sections[k].ringPitch))
             return Fault(OuterFrameFault::PitchNotOnStep, k, OuterFrameColumn::Depth, count);
     OuterFrameCheck passed;
     passed.sectionCount = count;

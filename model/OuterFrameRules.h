@@ -8,8 +8,6 @@
 #include "calc/Records.h"
 #include "framework/core/String.h"
 
-// Whether a ring pitch lies on the pitch list's half-metre steps.
-bool IsValidRingPitch(double pitch);
 // Whether x is a whole number (1 or more) of step, to kWholeMultipleTolerance; both of one sign.
 bool IsWholeMultiple(double x, double step);
 
