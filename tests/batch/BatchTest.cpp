@@ -531,6 +531,32 @@ void ExpectEveryFileFinite(const CString& out)
     EXPECT_GT(files, 3) << out.ToUtf8();
 }
 
+// One run of a damaged project through the batch, into out<run> of folder: the file `name`
+// itself, or, with a change, the damaged `base` opened by the document, changed and saved as
+// `name` there. The run ends well and silently, every file it writes holds finite numbers and
+// every report drawing passes; *report is the report's text.
+void RunDamagedVariant(CZelkoDoc& doc, TempFolder& folder, const char* base, const char* name,
+                       const std::function<void()>& change, int run, std::string* report)
+{
+    CString project = Damaged(name);
+    if (change) {
+        ASSERT_TRUE(doc.OnOpenDocument(Damaged(base)));
+        change();
+        project = folder.File(name);
+        ASSERT_TRUE(doc.OnSaveDocument(project));
+    }
+    CString out;
+    out.Format("out%d", run);
+    out = folder.File(out);
+    const BatchRun batch = RunBatch(project, out);
+    ASSERT_EQ(batch.status, 0) << batch.output;
+    EXPECT_EQ(batch.output, "");
+    ExpectEveryFileFinite(out);
+    // The report's figures are drawn from the results; the shape drawings from the inputs.
+    ExpectDxfFilesPass(out + "/report/*.dxf", name);
+    *report = testing_support::ReadFileBytes(out + "/report/ZELKOSI.OUT");
+}
+
 }  // namespace
 
 TEST(Batch, SupportsSharingALevelAndAShaftWithoutPressureReportFiniteValues)
@@ -574,23 +600,9 @@ TEST(Batch, SupportsSharingALevelAndAShaftWithoutPressureReportFiniteValues)
     int run = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        CString project = Damaged(c.name);
-        if (c.change) {
-            ASSERT_TRUE(doc.OnOpenDocument(Damaged("project-struts-same-depth-open-a-step.zkr")));
-            c.change();
-            project = folder.File(c.name);
-            ASSERT_TRUE(doc.OnSaveDocument(project));
-        }
-        CString out;
-        out.Format("out%d", ++run);
-        out = folder.File(out);
-        const BatchRun batch = RunBatch(project, out);
-        ASSERT_EQ(batch.status, 0) << batch.output;
-        EXPECT_EQ(batch.output, "");
-        ExpectEveryFileFinite(out);
-        // The report's figures are drawn from the results; the shape drawings from the inputs.
-        ExpectDxfFilesPass(out + "/report/*.dxf", c.name);
-        const std::string report = testing_support::ReadFileBytes(out + "/report/ZELKOSI.OUT");
+        std::string report;
+        ASSERT_NO_FATAL_FAILURE(RunDamagedVariant(doc, folder, "project-struts-same-depth-open-a-step.zkr", c.name,
+                                                  c.change, ++run, &report));
         if (c.sharedNote) {
             // The supports at 2 m are each listed with the whole reaction of their level, which
             // a note says, and the span between two of them is 0 long and carries nothing.
@@ -652,22 +664,9 @@ TEST(Batch, AnAllowableCompressiveStressOfZeroFailsInFiniteWords)
     int run = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        CString project = Damaged(c.name);
-        if (c.change) {
-            ASSERT_TRUE(doc.OnOpenDocument(Damaged("project-oval-long-side-80.zkr")));
-            c.change();
-            project = folder.File(c.name);
-            ASSERT_TRUE(doc.OnSaveDocument(project));
-        }
-        CString out;
-        out.Format("out%d", ++run);
-        out = folder.File(out);
-        const BatchRun batch = RunBatch(project, out);
-        ASSERT_EQ(batch.status, 0) << batch.output;
-        EXPECT_EQ(batch.output, "");
-        ExpectEveryFileFinite(out);
-        ExpectDxfFilesPass(out + "/report/*.dxf", c.name);
-        const std::string report = testing_support::ReadFileBytes(out + "/report/ZELKOSI.OUT");
+        std::string report;
+        ASSERT_NO_FATAL_FAILURE(
+            RunDamagedVariant(doc, folder, "project-oval-long-side-80.zkr", c.name, c.change, ++run, &report));
         EXPECT_NE(report.find(plate), std::string::npos);
         EXPECT_NE(report.find(plateCell), std::string::npos);
         EXPECT_EQ(report.find(ring), std::string::npos);
