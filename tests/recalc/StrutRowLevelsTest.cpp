@@ -276,20 +276,27 @@ void SetUpVariant(StrutRowLevels& t, const RowsVariant& v, bool wales)
     v.steps(t);
 }
 
-// Every block of the strut and wale chapters names the member that the report's own input
-// tables give the row it checks.
-TEST_F(StrutRowLevels, EveryBlockNamesTheMemberOfTheRowItChecks)
+// Every variant with and without wales, recalculated: body(wales, its report).
+void ForEachRecalculatedVariant(StrutRowLevels& t, const std::function<void(bool, const std::string&)>& body)
 {
     for (const bool wales : {false, true}) {
         for (const RowsVariant& v : kVariants) {
             SCOPED_TRACE(testing::Message() << v.name << (wales ? ", with wales" : ", without wales"));
-            SetUpVariant(*this, v, wales);
-            RecalculateCompletely();
-            const std::string report = Report();
-            ExpectEveryBlockNamesItsRowsMember(report, false);
-            if (wales) ExpectEveryBlockNamesItsRowsMember(report, true);
+            SetUpVariant(t, v, wales);
+            t.RecalculateCompletely();
+            body(wales, t.Report());
         }
     }
+}
+
+// Every block of the strut and wale chapters names the member that the report's own input
+// tables give the row it checks.
+TEST_F(StrutRowLevels, EveryBlockNamesTheMemberOfTheRowItChecks)
+{
+    ForEachRecalculatedVariant(*this, [](bool wales, const std::string& report) {
+        ExpectEveryBlockNamesItsRowsMember(report, false);
+        if (wales) ExpectEveryBlockNamesItsRowsMember(report, true);
+    });
 }
 
 // Saved as this program saves it, each variant opens with its results and reports byte for byte
@@ -299,34 +306,28 @@ TEST_F(StrutRowLevels, EveryBlockNamesTheMemberOfTheRowItChecks)
 TEST_F(StrutRowLevels, StoredResultsOfAnotherRowAreJudgedAtOpen)
 {
     const CString today = m_folder.File("today.zkr"), older = m_folder.File("older.zkr");
-    for (const bool wales : {false, true}) {
-        for (const RowsVariant& v : kVariants) {
-            SCOPED_TRACE(testing::Message() << v.name << (wales ? ", with wales" : ", without wales"));
-            SetUpVariant(*this, v, wales);
-            RecalculateCompletely();
-            const std::string report = Report();
-            ASSERT_TRUE(Doc()->OnSaveDocument(today));
-            const std::vector<int> valid(g_ResultsValid, g_ResultsValid + kResultStages);
+    ForEachRecalculatedVariant(*this, [&](bool wales, const std::string& report) {
+        ASSERT_TRUE(Doc()->OnSaveDocument(today));
+        const std::vector<int> valid(g_ResultsValid, g_ResultsValid + kResultStages);
 
-            ASSERT_TRUE(Doc()->OnOpenDocument(today));
-            EXPECT_TRUE(Doc()->AreResultsComplete());
-            EXPECT_EQ(std::vector<int>(g_ResultsValid, g_ResultsValid + kResultStages), valid);
-            EXPECT_EQ(Report(), report);
+        ASSERT_TRUE(Doc()->OnOpenDocument(today));
+        EXPECT_TRUE(Doc()->AreResultsComplete());
+        EXPECT_EQ(std::vector<int>(g_ResultsValid, g_ResultsValid + kResultStages), valid);
+        EXPECT_EQ(Report(), report);
 
-            StoreLevelsByDepth();
-            ASSERT_TRUE(Doc()->OnSaveDocument(older));
-            const size_t boxes = CHeadlessBackend::Get().MessageBoxes().size();
-            ASSERT_TRUE(Doc()->OnOpenDocument(older));
-            EXPECT_EQ(CHeadlessBackend::Get().MessageBoxes().size(), boxes);
-            EXPECT_EQ(g_ResultsValid[ResultStage::Struts], 0);
-            EXPECT_EQ(g_ResultsValid[ResultStage::Wales], wales ? 0 : 1);
-            EXPECT_EQ(g_ResultsValid[ResultStage::VerticalBeam], 1);
-            ExpectTheReportCommandAsksForTheRecalculation();
+        StoreLevelsByDepth();
+        ASSERT_TRUE(Doc()->OnSaveDocument(older));
+        const size_t boxes = CHeadlessBackend::Get().MessageBoxes().size();
+        ASSERT_TRUE(Doc()->OnOpenDocument(older));
+        EXPECT_EQ(CHeadlessBackend::Get().MessageBoxes().size(), boxes);
+        EXPECT_EQ(g_ResultsValid[ResultStage::Struts], 0);
+        EXPECT_EQ(g_ResultsValid[ResultStage::Wales], wales ? 0 : 1);
+        EXPECT_EQ(g_ResultsValid[ResultStage::VerticalBeam], 1);
+        ExpectTheReportCommandAsksForTheRecalculation();
 
-            RecalculateCompletely();
-            EXPECT_EQ(Report(), report);
-        }
-    }
+        RecalculateCompletely();
+        EXPECT_EQ(Report(), report);
+    });
 }
 
 // The handed file, saved by a program before rows had levels of their own: its stored results
