@@ -224,7 +224,11 @@ int CPageValidators::ValidateStruts()
         SetFlags(InputPage::Struts, ResultStage::Struts, 0);
         return Invalid("切梁");
     }
-    ComputeStoredStruts();
+    if (!ComputeStoredStruts()) {
+        SetFlags(InputPage::Struts, ResultStage::Struts, 0);
+        Ask(kStrutRowsWithoutLevel, nullptr, MB_OK | MB_ICONEXCLAMATION);
+        return 0;
+    }
     SetFlags(InputPage::Struts, ResultStage::Struts, 1);
     return 1;
 }

@@ -11,6 +11,7 @@
 
 #include "calc/Enums.h"
 #include "calc/ResultRecords.h"
+#include "calc/ShaftRecords.h"
 #include "calc/TableLimits.h"
 
 // ---- levels --------------------------------------------------------------------------------------
@@ -20,6 +21,24 @@
 constexpr double kSameLevelTolerance = 0.00001;
 
 inline bool IsSameLevel(double a, double b) { return std::fabs(a - b) <= kSameLevelTolerance; }
+
+// The strut rows one construction step installs, as the wale and strut calculations lay them out
+// per step: the rows of kind Strut the step marks, in the strut-depth table's order (a row kept
+// from an earlier step is marked again). Each stands for its own strut level, whatever other rows
+// share its depth: the n-th row of kind Strut of the table is level n, as the strut-depth page
+// numbers them. Calls visit(j, k, level) for the j-th installed row, row k of the table, and
+// returns how many the step installs.
+template <class Visit>
+int ForEachInstalledStrutRow(int nDepths, const StrutDepth* depths, const ConstructionStep& step, Visit&& visit)
+{
+    int installed = 0, level = 0;
+    for (int k = 0; k < nDepths && k < kMaxStrutDepths; ++k) {
+        if (depths[k].kind != SupportKind::Strut) continue;
+        if (step.installed[k] != 0) visit(installed++, k, level);
+        ++level;
+    }
+    return installed;
+}
 
 // A span, a spacing or a clear length (m) the calculation divides by or lays members along is
 // none below this: the middle span between two beams, the straight part an oval's beams stand

@@ -125,8 +125,10 @@ MEVANTO_API int CalcHbeamAuto(int beamSection, int nCandidates, int* candidates,
                               WaleStrutLevel* choice);
 
 // Struts per step and installed strut level (results [10][15], envelope [15]), from the depth
-// table CalcHbeam wrote (counts, waleDepths), the levels of its results and the wale or
-// vertical-beam reactions.
+// table CalcHbeam wrote (counts, waleDepths) and the wale or vertical-beam reactions. Each row
+// is checked as the level that the `level` of its wale result names: the caller hands there the
+// level of the row's own strut-depth row (CalcHbeam writes it, with or without wales; a level
+// outside the 15 rows is taken as 0). CalcKbeamAuto takes the levels the same way.
 MEVANTO_API void CalcKbeam(int noWales, int nLevels, WaleStrutLevel* levels, int beamSection,
                            DesignConditions* conditions, int nSteps, ConstructionStep* steps,
                            int nFrames, OuterFrame* frames, VerticalBeamResult* beamResults,

@@ -10,37 +10,11 @@
 #include "calc/VerticalBeam.h"
 #include "calc/Wale.h"
 
-namespace {
-
-// Whether the levels the wale calculation gave one step's rows can be taken: each a level at
-// its row's depth and none twice. Results of a wale calculation that kept no levels (as older
-// ones without wales did) are not, and the rows are then matched by depth.
-bool WaleLevelsHold(int count, const double* stepDepths, const WaleResult* stepWales, int nLevels,
-                    const WaleStrutLevel* levels)
-{
-    bool taken[kMaxWaleStrutLevels] = {};
-    for (int j = 0; j < count; ++j) {
-        const int level = stepWales[j].level;
-        if (level < 0 || level >= nLevels || level >= kMaxWaleStrutLevels || taken[level] ||
-            !IsSameLevel(levels[level].depth, stepDepths[j]))
-            return false;
-        taken[level] = true;
-    }
-    return true;
-}
-
-}  // namespace
-
 void FindStrutLoads(int noWales, int nSteps, const int* counts, const double* waleDepths,
-                    int nLevels, const WaleStrutLevel* levels,
                     const VerticalBeamResult* beamResults, const WaleResult* waleResults,
                     StrutResult* results)
 {
     for (int s = 0; s < nSteps; ++s) {
-        const double* stepDepths = &waleDepths[s * kWaleTableStride];
-        // The wale calculation knows which strut-depth row each installed row is.
-        const bool ownLevels = WaleLevelsHold(counts[s], stepDepths, &waleResults[s * kWaleTableStride],
-                                              nLevels, levels);
         for (int j = 0; j < counts[s]; ++j) {
             const int cell = s * kWaleTableStride + j;
             const double z = waleDepths[cell];
@@ -49,7 +23,8 @@ void FindStrutLoads(int noWales, int nSteps, const int* counts, const double* wa
                 SupportReactionAtDepth(&beamResults[s], z, &r.axialForce);
             else
                 r.axialForce = waleResults[cell].maxReaction;
-            r.level = ownLevels ? waleResults[cell].level : StepRowLevel(nLevels, levels, stepDepths, j);
+            const int level = waleResults[cell].level;
+            r.level = level >= 0 && level < kMaxWaleStrutLevels ? level : 0;
         }
     }
 }
@@ -93,8 +68,7 @@ void CalcKbeam(int noWales, int nLevels, WaleStrutLevel* levels, int beamSection
     std::memset(static_cast<void*>(results), 0, sizeof(StrutResult) * kCells);
     std::memset(static_cast<void*>(envelope), 0, sizeof(StrutResult) * kMaxWaleStrutLevels);
 
-    FindStrutLoads(noWales, nSteps, counts, waleDepths, nLevels, levels, beamResults, waleResults,
-                   results);
+    FindStrutLoads(noWales, nSteps, counts, waleDepths, beamResults, waleResults, results);
 
     const double ringHeight = MaxRingHeight(nFrames, frames, steel);
     StrutResult perLevel[kMaxWaleStrutLevels] = {};
@@ -115,8 +89,9 @@ void CalcKbeam(int noWales, int nLevels, WaleStrutLevel* levels, int beamSection
             r.strutLength = level.strutLength;
             r.slenderness = level.slenderness;
             r.allowableCase = level.allowableCase;
-            if (row.strutSection < 0) {
-                // A level without a strut member carries its force on nothing: it fails.
+            if (r.level >= nLevels || row.strutSection < 0) {
+                // A level without a strut member (or beyond the levels given) carries its force
+                // on nothing: it fails.
                 r.ok = 0;
             } else {
                 r.totalArea = row.strutCount * steel[row.strutSection].area;

@@ -6,10 +6,9 @@
 #include "calc/Records.h"
 
 // Axial force and level of every step's installed rows: results[s * 15 + j]. Each row takes
-// the level the wale results give it (its own strut-depth row's, also without wales), or, where
-// those do not fit the level table, the level its depth matches.
+// the level its caller handed in the wale results (the level of the row's own strut-depth row,
+// with or without wales); one outside the level tables takes level 0.
 void FindStrutLoads(int noWales, int nSteps, const int* counts, const double* waleDepths,
-                    int nLevels, const WaleStrutLevel* levels,
                     const VerticalBeamResult* beamResults, const WaleResult* waleResults,
                     StrutResult* results);
 

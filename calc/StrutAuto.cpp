@@ -19,8 +19,7 @@ int CalcKbeamAuto(int noWales, int nCandidates, int* candidates, int maxStack, i
     }
 
     std::vector<StrutResult> results(kMaxConstructionSteps * kWaleTableStride, StrutResult{});
-    FindStrutLoads(noWales, nSteps, counts, waleDepths, nLevels, choice, beamResults, waleResults,
-                   results.data());
+    FindStrutLoads(noWales, nSteps, counts, waleDepths, beamResults, waleResults, results.data());
 
     // The design force of each level: the largest over the steps.
     double forces[kMaxWaleStrutLevels] = {};

@@ -23,16 +23,14 @@ double Settle(double moment) { return std::fabs(moment) < 1e-8 ? 0.0 : moment; }
 
 }  // namespace
 
-void BuildWaleDepthTable(int nDepths, const StrutDepth* depths, int nSteps,
-                         const ConstructionStep* steps, int* counts, double* waleDepths)
+void BuildWaleDepthTable(int nDepths, const StrutDepth* depths, int nSteps, const ConstructionStep* steps,
+                         int* counts, double* waleDepths, int* rowLevels)
 {
     for (int s = 0; s < nSteps; ++s) {
-        counts[s] = 0;
-        for (int k = 0; k < nDepths && k < kMaxStrutDepths; ++k) {
-            if (steps[s].installed[k] == 0 || depths[k].kind != SupportKind::Strut) continue;
-            waleDepths[s * kWaleTableStride + counts[s]] = depths[k].depth;
-            ++counts[s];
-        }
+        counts[s] = ForEachInstalledStrutRow(nDepths, depths, steps[s], [&](int j, int k, int level) {
+            waleDepths[s * kWaleTableStride + j] = depths[k].depth;
+            rowLevels[s * kWaleTableStride + j] = level;
+        });
     }
 }
 
@@ -120,46 +118,6 @@ void CalcWaleModel(const WalePlan& plan, double* strutSpacings, const OuterFrame
         model->maxReaction = std::fmax(model->maxReaction, std::fabs(model->strutReactions[k]));
 }
 
-int MatchStrutLevel(int nLevels, const WaleStrutLevel* levels, double z)
-{
-    for (int i = 0; i < nLevels && i < kMaxWaleStrutLevels; ++i)
-        if (IsSameLevel(levels[i].depth, z)) return i;
-    return 0;
-}
-
-int StepRowLevel(int nLevels, const WaleStrutLevel* levels, const double* stepDepths, int j)
-{
-    const double z = stepDepths[j];
-    int before = 0;
-    for (int i = 0; i < j; ++i)
-        if (IsSameLevel(stepDepths[i], z)) ++before;
-    const int first = MatchStrutLevel(nLevels, levels, z);
-    for (int i = first; i < nLevels && i < kMaxWaleStrutLevels; ++i)
-        if (IsSameLevel(levels[i].depth, z) && before-- == 0) return i;
-    return first;
-}
-
-void BuildWaleLevelTable(int nDepths, const StrutDepth* depths, int nSteps,
-                         const ConstructionStep* steps, const int* counts,
-                         const double* waleDepths, int nLevels, const WaleStrutLevel* levels,
-                         int* rowLevels)
-{
-    const int heldLevels = std::min(nLevels, kMaxWaleStrutLevels);
-    for (int s = 0; s < nSteps; ++s) {
-        const double* stepDepths = &waleDepths[s * kWaleTableStride];
-        int j = 0;
-        int own = -1;  // the level of strut-depth row k
-        for (int k = 0; k < nDepths && k < kMaxStrutDepths && j < counts[s]; ++k) {
-            if (depths[k].kind != SupportKind::Strut) continue;
-            ++own;
-            if (steps[s].installed[k] == 0) continue;
-            const bool held = own < heldLevels && IsSameLevel(levels[own].depth, stepDepths[j]);
-            rowLevels[s * kWaleTableStride + j] = held ? own : StepRowLevel(nLevels, levels, stepDepths, j);
-            ++j;
-        }
-    }
-}
-
 void ScaleWaleModel(const WaleResult& model, int nSteps, const int* counts,
                     const double* waleDepths, const int* rowLevels,
                     const VerticalBeamResult* beamResults, WaleResult* results)
@@ -212,9 +170,8 @@ void CalcHbeam(int beamSection, int noWales, int nLevels, WaleStrutLevel* levels
     std::fill(counts, counts + kMaxConstructionSteps, 0);
     std::fill(waleDepths, waleDepths + kCells, 0.0);
 
-    BuildWaleDepthTable(nDepths, depths, nSteps, steps, counts, waleDepths);
     int rowLevels[kCells] = {};
-    BuildWaleLevelTable(nDepths, depths, nSteps, steps, counts, waleDepths, nLevels, levels, rowLevels);
+    BuildWaleDepthTable(nDepths, depths, nSteps, steps, counts, waleDepths, rowLevels);
     if (noWales) {
         // No wale is computed, but each row's level is kept: the struts read it from here.
         for (int cell = 0; cell < kCells; ++cell) results[cell].level = rowLevels[cell];
@@ -235,8 +192,9 @@ void CalcHbeam(int beamSection, int noWales, int nLevels, WaleStrutLevel* levels
         for (int j = 0; j < counts[s]; ++j) {
             WaleResult& r = results[s * kWaleTableStride + j];
             const WaleStrutLevel& level = levels[r.level];
-            if (level.waleSection < 0) {
-                // A level without a wale member carries its moment on nothing: it fails.
+            if (r.level >= nLevels || level.waleSection < 0) {
+                // A level without a wale member (or beyond the levels given) carries its moment
+                // on nothing: it fails.
                 r.ok = 0;
             } else {
                 r.sectionModulus = level.waleCount * steel[level.waleSection].modulus;

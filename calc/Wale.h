@@ -11,10 +11,11 @@
 // Rows of a per-step table: results [10][15], depths [10][15].
 constexpr int kWaleTableStride = kMaxStrutDepths;
 
-// The strut rows installed per step: counts[s] and depths[s * stride + j], rows of kind Strut
-// only, in table order. counts and depths are written for s < nSteps.
-void BuildWaleDepthTable(int nDepths, const StrutDepth* depths, int nSteps,
-                         const ConstructionStep* steps, int* counts, double* waleDepths);
+// The strut rows installed per step (ForEachInstalledStrutRow): counts[s], their depths
+// waleDepths[s * stride + j] and their own strut levels rowLevels[s * stride + j], written for
+// s < nSteps.
+void BuildWaleDepthTable(int nDepths, const StrutDepth* depths, int nSteps, const ConstructionStep* steps,
+                         int* counts, double* waleDepths, int* rowLevels);
 
 // The plan of one wale: beams per side n, their spacing s, the offset le of the first beam
 // from the wale end, the flange width b of the vertical beam (m), the layout and the struts.
@@ -32,24 +33,6 @@ struct WalePlan {
 // back: they add up to the wale length.
 void CalcWaleModel(const WalePlan& plan, double* strutSpacings, const OuterFrameResult* frame,
                    const SlopeDeflectionResult* slope, WaleResult* model);
-
-// The first strut level (of nLevels) at the level of z (IsSameLevel), or 0 when none is.
-int MatchStrutLevel(int nLevels, const WaleStrutLevel* levels, double z);
-
-// The strut level of row j of one step's depths (stepDepths[0 .. j]) by depth alone: rows that
-// share a depth take the levels there in table order (the first when there are no more). 0 when
-// no level matches. Only for rows whose own level is not known.
-int StepRowLevel(int nLevels, const WaleStrutLevel* levels, const double* stepDepths, int j);
-
-// The strut level of every installed row, rowLevels[s * stride + j]: the level of the row's own
-// strut-depth row (the k-th row of kind Strut is level k), so that a step installing one of
-// several rows at a depth checks that row's members. A level table that does not hold that
-// level at the row's depth falls back on StepRowLevel. counts and waleDepths as
-// BuildWaleDepthTable wrote them.
-void BuildWaleLevelTable(int nDepths, const StrutDepth* depths, int nSteps,
-                         const ConstructionStep* steps, const int* counts,
-                         const double* waleDepths, int nLevels, const WaleStrutLevel* levels,
-                         int* rowLevels);
 
 // results[s * stride + j] for every step and installed row: the unit model scaled by the
 // vertical beam's reaction at that depth, with its level from rowLevels. No stress.

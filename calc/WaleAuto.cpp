@@ -23,9 +23,7 @@ int CalcHbeamAuto(int beamSection, int nCandidates, int* candidates, int maxStac
     std::vector<double> waleDepths(kCells, 0.0);
     std::vector<int> rowLevels(kCells, 0);
     std::vector<WaleResult> results(kCells, WaleResult{});
-    BuildWaleDepthTable(nDepths, depths, nSteps, steps, counts.data(), waleDepths.data());
-    BuildWaleLevelTable(nDepths, depths, nSteps, steps, counts.data(), waleDepths.data(), nLevels,
-                        choice, rowLevels.data());
+    BuildWaleDepthTable(nDepths, depths, nSteps, steps, counts.data(), waleDepths.data(), rowLevels.data());
 
     const WalePlan plan{beamsPerSide, beamSpacing, eccentricity,
                         steel[beamSection].width * 0.001, layout, strutsInPlan};

@@ -7,6 +7,7 @@
 #include "framework/ui/WinApp.h"
 #include "model/DefaultValues.h"
 #include "model/ProjectModel.h"
+#include "stages/MemberStages.h"
 #include "ui/InputGrid.h"
 
 BEGIN_MESSAGE_MAP(CInputPage, CInputDlgBase)
@@ -188,6 +189,11 @@ void CInputPage::DoRowCommand(UINT id)
 void CInputPage::TellNoMemberCarries()
 {
     AfxMessageBox("検討対象部材では持ちません。", MB_OK | MB_ICONEXCLAMATION);
+}
+
+BOOL CInputPage::TellStrutRowsWithoutLevel()
+{
+    return ShowRefusal(CString(kStrutRowsWithoutLevel) + "\n再計算を行ってください。", 0);
 }
 
 BOOL CInputPage::ConfirmAutoDesign()

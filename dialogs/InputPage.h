@@ -125,6 +125,9 @@ protected:
     // ---- automatic design ----
     // "検討対象部材では持ちません。" for a design that found no member.
     void TellNoMemberCarries();
+    // The strut calculation could not be given the levels of the installed rows
+    // (kStrutRowsWithoutLevel): the recalculation mends the tables it reads. Returns FALSE.
+    BOOL TellStrutRowsWithoutLevel();
     // "自動算出結果を入力ﾃﾞｰﾀに上書きしてよろしいですか？" (Yes/No); TRUE for Yes.
     BOOL ConfirmAutoDesign();
 

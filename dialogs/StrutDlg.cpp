@@ -13,6 +13,7 @@
 #include "model/MemberStacks.h"
 #include "model/PageChecks.h"
 #include "model/ProjectModel.h"
+#include "model/StrutRowLevels.h"
 #include "stages/MemberStages.h"
 #include "ui/DialogLayout.h"
 
@@ -180,6 +181,8 @@ BOOL CStrutDlg::CheckCalculationPossible(const WaleStrutLevel* levels)
     for (int i = 0; i < m_nCount; ++i)
         if (!g_NoWales && !IsLoadedSteelSection(levels[i].waleSection))
             return ShowRefusal("腹起しの使用部材が設定されていない為、切梁の計算が出来ません。", 0);
+    int rowLevels[kInstalledRowCells];
+    if (!InstalledRowLevels(g_ProjectModel, m_nCount, levels, rowLevels)) return TellStrutRowsWithoutLevel();
     return TRUE;
 }
 
@@ -204,6 +207,10 @@ void CStrutDlg::RunAutoDesign()
         proposal[i].strutSection = -1;
     }
     const int found = DesignStruts(proposal);
+    if (found < 0) {
+        TellStrutRowsWithoutLevel();
+        return;
+    }
     if (found == 0) {
         TellNoMemberCarries();
         return;
@@ -231,7 +238,11 @@ BOOL CStrutDlg::StoreData()
     // other members).
     const BOOL loaded = StrutMembersLoaded(g_StrutLevelCount, g_StrutLevels);
     if (changed && !loaded) g_ResultsValid[ResultStage::Struts] = 0;
-    if ((changed || !g_ResultsValid[ResultStage::Struts]) && loaded && BeginStageStep(changed)) ComputeStoredStruts();
+    if ((changed || !g_ResultsValid[ResultStage::Struts]) && loaded && BeginStageStep(changed) &&
+        !ComputeStoredStruts()) {
+        g_ResultsValid[ResultStage::Struts] = 0;
+        TellStrutRowsWithoutLevel();
+    }
     NoteStored();
     return TRUE;
 }

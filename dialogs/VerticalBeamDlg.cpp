@@ -114,7 +114,7 @@ BOOL CVerticalBeamDlg::StoreData()
             TellStepWithoutSupports();
         } else {
             if (g_ShaftShape == ShaftShape::Rectangular) ComputeStoredWales();
-            if (changed) RecomputeValidStruts();
+            if (changed && !RecomputeValidStruts()) TellStrutRowsWithoutLevel();
         }
     }
     NoteStored();

@@ -269,7 +269,7 @@ BOOL CWaleDlg::StoreData()
             if (rerun) g_ResultsValid[ResultStage::Struts] = 0;
         } else if (BeginStageStep(TRUE)) {
             ComputeStoredWales();
-            if (rerun) RecomputeValidStruts();
+            if (rerun && !RecomputeValidStruts()) TellStrutRowsWithoutLevel();
         }
     }
     NoteStored();

@@ -17,6 +17,7 @@
 #include "framework/ui/Dialog.h"
 #include "framework/ui/WinApp.h"
 #include "model/StandardRange.h"
+#include "model/StrutRowLevels.h"
 #include "stages/PressureChain.h"
 #include "stages/UnitSystemStage.h"
 
@@ -927,6 +928,9 @@ void CZelkoDoc::JudgeStoredResults()
     // valid; the inputs, their completion flags and the results themselves stay as read.
     if (!StoredInputsPass(g_ProjectModel, ComputedEarthPressureRows))
         ClearRows(g_ResultsValid);
+    // Wale and strut results are held the same way against the rows they stand for: an older
+    // program checked a row at a shared depth as the first level there.
+    JudgeStoredRowLevels(g_ProjectModel);
 }
 
 void CZelkoDoc::Serialize(CArchive& ar)

@@ -1,10 +1,12 @@
 #include "stages/MemberStages.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "calc/Mevanto.h"
 #include "model/CatalogueIndex.h"
 #include "model/ProjectModel.h"
+#include "model/StrutRowLevels.h"
 
 BOOL WaleMembersLoaded(int noWales, int count, const WaleStrutLevel* levels)
 {
@@ -78,31 +80,54 @@ int DesignWales(int nLevels, WaleStrutLevel* choice)
 
 // ---- struts ----------------------------------------------------------------------------------
 
-void ComputeStruts(int nLevels, WaleStrutLevel* levels, StrutResult* results, StrutResult* envelope)
+const char kStrutRowsWithoutLevel[] = "切梁深度の段と施工ステップの切梁が対応しない為、切梁の計算が出来ません。";
+
+BOOL HandRowLevels(int nLevels, const WaleStrutLevel* levels, WaleResult* handed)
 {
-    CalcKbeam(g_NoWales, nLevels, levels, g_VerticalBeamSection, &g_DesignConditions, g_ConstructionStepCount,
-              g_ConstructionSteps, g_OuterFrameCount, g_OuterFrames, g_VerticalBeamResults, &g_WaleResults[0][0],
-              g_WaleCounts, &g_WaleDepths[0][0], results, envelope, g_LinerPlates, g_SteelSections);
+    int rowLevels[kInstalledRowCells];
+    if (!InstalledRowLevels(g_ProjectModel, nLevels, levels, rowLevels)) return FALSE;
+    std::copy(&g_WaleResults[0][0], &g_WaleResults[0][0] + kInstalledRowCells, handed);
+    const int nSteps = std::clamp(g_ConstructionStepCount, 0, (int)kMaxConstructionSteps);
+    for (int s = 0; s < nSteps; ++s)
+        for (int j = 0; j < g_WaleCounts[s]; ++j) handed[s * kMaxStrutDepths + j].level = rowLevels[s * kMaxStrutDepths + j];
+    return TRUE;
 }
 
-void ComputeStoredStruts() { ComputeStruts(g_StrutLevelCount, g_StrutLevels, &g_StrutResults[0][0], g_StrutEnvelope); }
-
-void RecomputeValidStruts()
+BOOL ComputeStruts(int nLevels, WaleStrutLevel* levels, StrutResult* results, StrutResult* envelope)
 {
-    if (!g_ResultsValid[ResultStage::Struts]) return;
+    std::vector<WaleResult> handed(kInstalledRowCells);
+    if (!HandRowLevels(nLevels, levels, handed.data())) return FALSE;
+    CalcKbeam(g_NoWales, nLevels, levels, g_VerticalBeamSection, &g_DesignConditions, g_ConstructionStepCount,
+              g_ConstructionSteps, g_OuterFrameCount, g_OuterFrames, g_VerticalBeamResults, handed.data(),
+              g_WaleCounts, &g_WaleDepths[0][0], results, envelope, g_LinerPlates, g_SteelSections);
+    return TRUE;
+}
+
+BOOL ComputeStoredStruts()
+{
+    return ComputeStruts(g_StrutLevelCount, g_StrutLevels, &g_StrutResults[0][0], g_StrutEnvelope);
+}
+
+BOOL RecomputeValidStruts()
+{
+    if (!g_ResultsValid[ResultStage::Struts]) return TRUE;
     // Struts that cannot be computed again keep results of the former members: not valid.
     if (!StrutMembersLoaded(g_StrutLevelCount, g_StrutLevels)) {
         g_ResultsValid[ResultStage::Struts] = 0;
-        return;
+        return TRUE;
     }
-    ComputeStoredStruts();
+    if (ComputeStoredStruts()) return TRUE;
+    g_ResultsValid[ResultStage::Struts] = 0;
+    return FALSE;
 }
 
 int DesignStruts(WaleStrutLevel* choice)
 {
+    std::vector<WaleResult> handed(kInstalledRowCells);
+    if (!HandRowLevels(g_StrutLevelCount, choice, handed.data())) return -1;
     return CalcKbeamAuto(g_NoWales, g_StrutCandidateCount, g_StrutCandidates, g_StrutMaxStack, g_StrutLevelCount,
                          g_VerticalBeamSection, &g_DesignConditions, g_ConstructionStepCount, g_ConstructionSteps,
-                         g_OuterFrameCount, g_OuterFrames, g_VerticalBeamResults, &g_WaleResults[0][0], g_WaleCounts,
+                         g_OuterFrameCount, g_OuterFrames, g_VerticalBeamResults, handed.data(), g_WaleCounts,
                          &g_WaleDepths[0][0], g_LinerPlates, g_SteelSections, choice);
 }
 

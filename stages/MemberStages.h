@@ -29,14 +29,27 @@ void ComputeStoredWales();
 // the stored spacings: 1 when every level got a member.
 int DesignWales(int nLevels, WaleStrutLevel* choice);
 
-// CalcKbeam of the levels given into the tables given.
-void ComputeStruts(int nLevels, WaleStrutLevel* levels, StrutResult* results, StrutResult* envelope);
-// The stored levels into the stored strut results.
-void ComputeStoredStruts();
+// The strut calculation and design take each installed row's level from the wale results
+// (CalcKbeam): before every run they are handed a copy of the stored wale results whose rows
+// hold the levels rebuilt from the construction steps and the strut-depth table for the levels
+// given (InstalledRowLevels), whatever level the stored results hold. FALSE, handed untouched,
+// where the rule gives a row no level (the per-step table is not of today's steps, or the level
+// table not of the strut rows): then no strut is computed or designed.
+BOOL HandRowLevels(int nLevels, const WaleStrutLevel* levels, WaleResult* handed);
+// What a page or the recalculation says then.
+extern const char kStrutRowsWithoutLevel[];
+
+// CalcKbeam of the levels given into the tables given: FALSE, nothing computed, where the rows'
+// levels cannot be given (HandRowLevels).
+BOOL ComputeStruts(int nLevels, WaleStrutLevel* levels, StrutResult* results, StrutResult* envelope);
+// The stored levels into the stored strut results: FALSE as ComputeStruts.
+BOOL ComputeStoredStruts();
 // The stored struts again when their results are valid and every member the calculation reads
-// is loaded; valid results whose members are not loaded are marked not valid.
-void RecomputeValidStruts();
-// CalcKbeamAuto over the stored candidates for the stored levels: 1 when every level got a member.
+// is loaded; valid results whose members are not loaded are marked not valid. FALSE when they
+// could not be computed again for want of the rows' levels: they are marked not valid too.
+BOOL RecomputeValidStruts();
+// CalcKbeamAuto over the stored candidates for the stored levels: 1 when every level got a
+// member, 0 when a level found none, -1 (nothing designed) where the rows' levels cannot be given.
 int DesignStruts(WaleStrutLevel* choice);
 
 // CalcConcrete of the values {thickness, reduction factor, allowable stress} into the tables given.

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "calc/MemberLayout.h"
 #include "calc/Mevanto.h"
 #include "tests/calc/CalcTestHelpers.h"
 #include "tests/calc/FrameRun.h"
@@ -167,11 +168,44 @@ TEST(MemberChain, ARowAloneAtASharedDepthTakesTheLevelOfItsOwnRow)
         EXPECT_EQ(c.Strut(2, 2).level, 2);
         EXPECT_EQ(c.Wale(1, 1).level, 2);
         EXPECT_EQ(c.strutEnvelope[1].axialForce, c.Strut(2, 1).axialForce);
-        // Wale results that hold no levels, as calculations without wales stored them before,
-        // leave the struts matched by depth and rank in the step.
+        const std::vector<StrutResult> computed = c.struts;
+
+        // The struts take each row's level as the wale results hand it, and match nothing by
+        // depth: levels that are all 0 (as calculations without wales stored them before) check
+        // every row as level 1 ...
         for (WaleResult& w : c.wales) w.level = 0;
         c.Struts();
-        EXPECT_EQ(c.Strut(1, 1).level, 1);
-        EXPECT_EQ(c.Strut(2, 2).level, 2);
+        EXPECT_EQ(c.Strut(1, 1).level, 0);
+        EXPECT_EQ(c.Strut(2, 2).level, 0);
+        // ... and the levels rebuilt from the steps and the strut-depth table, as the program
+        // hands them, check each row as its own again.
+        for (int s = 0; s < c.nSteps; ++s)
+            ForEachInstalledStrutRow(int(c.rows.size()), c.rows.data(), c.tables.steps[s],
+                                     [&](int j, int, int level) { c.Wale(s, j).level = level; });
+        c.Struts();
+        for (int s = 0; s < c.nSteps; ++s)
+            for (int j = 0; j < c.counts[s]; ++j) {
+                EXPECT_EQ(c.Strut(s, j).level, computed[s * kMaxStrutDepths + j].level) << s << " " << j;
+                EXPECT_EQ(c.Strut(s, j).stress, computed[s * kMaxStrutDepths + j].stress) << s << " " << j;
+            }
     }
+}
+
+// A level outside the 15 rows of the tables is taken as level 1 rather than read beyond them; a
+// level beyond those given has no member and fails.
+TEST(MemberChain, AHandedLevelOutsideTheTablesIsNotReadBeyondThem)
+{
+    SetUnit(2);
+    Chain c;
+    c.Beams();
+    c.Wales();
+    c.Wale(2, 0).level = -1;
+    c.Wale(2, 1).level = kMaxWaleStrutLevels;
+    c.Wale(2, 2).level = 5;
+    c.Struts();
+    EXPECT_EQ(c.Strut(2, 0).level, 0);
+    EXPECT_EQ(c.Strut(2, 1).level, 0);
+    EXPECT_EQ(c.Strut(2, 2).level, 5);
+    EXPECT_EQ(c.Strut(2, 2).ok, 0);
+    EXPECT_GT(c.Strut(2, 2).axialForce, 0);
 }

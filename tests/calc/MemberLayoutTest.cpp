@@ -26,6 +26,36 @@ TEST(MemberLayout, DepthsWithinATenthOfAMillimetreAreOneLevel)
     }
 }
 
+// Each row a step installs stands for its own level, also beside rows of its depth; the levelling
+// concrete is no strut row and counts no level.
+TEST(MemberLayout, EachInstalledStrutRowIsItsOwnLevel)
+{
+    const StrutDepth rows[] = {{2.0, SupportKind::Strut}, {5.0, SupportKind::Strut}, {5.0, SupportKind::Strut},
+                               {5.0, SupportKind::Strut}, {12.0, SupportKind::LevellingConcrete}};
+    struct Case {
+        std::vector<int> installed;
+        std::vector<std::vector<int>> visits;  // {j, k, level}
+    } cases[] = {
+        {{0, 2}, {{0, 0, 0}, {1, 2, 2}}},
+        {{3, 1}, {{0, 1, 1}, {1, 3, 3}}},
+        {{2, 4}, {{0, 2, 2}}},
+        {{0, 1, 2, 3, 4}, {{0, 0, 0}, {1, 1, 1}, {2, 2, 2}, {3, 3, 3}}},
+        {{}, {}},
+    };
+    for (const Case& c : cases) {
+        ConstructionStep step{};
+        for (int k : c.installed) step.installed[k] = 1;
+        std::vector<std::vector<int>> visits;
+        const int count = ForEachInstalledStrutRow(5, rows, step, [&](int j, int k, int level) { visits.push_back({j, k, level}); });
+        EXPECT_EQ(visits, c.visits);
+        EXPECT_EQ(count, int(c.visits.size()));
+    }
+    // Rows beyond the count given are not read.
+    ConstructionStep all{};
+    for (int& mark : all.installed) mark = 1;
+    EXPECT_EQ(ForEachInstalledStrutRow(2, rows, all, [](int, int, int) {}), 2);
+}
+
 TEST(MemberLayout, BeamLoadsAlongTheWale)
 {
     // Beams 3.0 m apart, flange 0.3 m. At the nodes the loads stand a spacing apart; in the

@@ -13,7 +13,8 @@ namespace {
 
 constexpr int kCells = kMaxConstructionSteps * kMaxStrutDepths;
 
-// The inputs of CalcKbeam with the per-step tables CalcHbeam would have written, set by hand.
+// The inputs of CalcKbeam with the per-step tables CalcHbeam would have written, set by hand, and
+// each row's level handed in its wale result as the program hands it.
 struct StrutCase {
     int noWales = 0;
     int nLevels = 1;
@@ -162,6 +163,7 @@ TEST(Strut, EnvelopePerLevelKeepsTheEarlierStepOnTies)
     c.counts[1] = 2;
     c.depths[kMaxStrutDepths + 0] = 3.0;
     c.depths[kMaxStrutDepths + 1] = 6.0;
+    c.wales[kMaxStrutDepths + 1].level = 1;
     c.counts[2] = 1;
     c.depths[2 * kMaxStrutDepths] = 3.0;
     c.wales[kMaxStrutDepths + 0].maxReaction = 20.00001;  // the same stress as step 0
@@ -186,6 +188,7 @@ TEST(Strut, AutomaticChoice)
     c.counts[1] = 2;
     c.depths[kMaxStrutDepths + 0] = 3.0;
     c.depths[kMaxStrutDepths + 1] = 6.0;
+    c.wales[kMaxStrutDepths + 1].level = 1;
     c.wales[0].maxReaction = 20.0;
     c.wales[kMaxStrutDepths + 0].maxReaction = 30.0;  // level 0 is designed for 30
     c.wales[kMaxStrutDepths + 1].maxReaction = 9.0;
@@ -245,6 +248,7 @@ TEST(Strut, AStrutCarryingNoForceKeepsItsLengthAndPasses)
         c.counts[1] = 2;
         c.depths[kMaxStrutDepths + 0] = 3.0;
         c.depths[kMaxStrutDepths + 1] = 6.0;
+        c.wales[kMaxStrutDepths + 1].level = 1;
         c.wales[0].maxReaction = 0;
         for (int s = 0; s < 2; ++s) c.tables.beams[s] = BeamWithSupports({{3.0, 0}, {6.0, 0}, {9.0, 0}});
         c.Run();

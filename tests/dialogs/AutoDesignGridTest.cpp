@@ -295,7 +295,7 @@ protected:
                     for (int i = 0; i < levels; ++i)
                         proposal[i] = WaleStrutLevel{g_StrutLevels[i].depth, g_StrutLevels[i].waleSection, -1,
                                                      g_StrutLevels[i].waleCount, 0};
-                    if (!DesignStruts(proposal)) {
+                    if (DesignStruts(proposal) != 1) {
                         ++struts.cannot;
                         continue;
                     }

@@ -4,6 +4,8 @@
 // earlier results are missing) and the result dialog over the unsaved rows.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "calc/Enums.h"
 #include "dialogs/StrutAutoDesignDlg.h"
 #include "dialogs/StrutDlg.h"
@@ -279,6 +281,55 @@ TEST_F(StrutDlgTest, AChangeThatCannotBeComputedLeavesTheResultsNotValid)
         EXPECT_DOUBLE_EQ(g_StrutEnvelope[0].axialForce, 12345.0);
         EXPECT_EQ(g_InputDone[InputPage::Struts], 1);
     }
+}
+
+// A per-step table of installed rows that the steps no longer give (a step installs a row the
+// last wale calculation did not see) leaves the rows without levels: OK stores the members and
+// says so, the results stay not valid; the result and design buttons refuse with the same words.
+TEST_F(StrutDlgTest, RowsWithoutTheirLevelsAreComputedNowhereAndThePageSaysSo)
+{
+    const CString told = "切梁深度の段と施工ステップの切梁が対応しない為、切梁の計算が出来ません。\n再計算を行ってください。";
+    for (int button : {(int)IDOK, (int)Page::IDC_RESULTS, (int)IDC_PAGE_AUTO_DESIGN}) {
+        SCOPED_TRACE(button);
+        SetUp();
+        StoreHandLoadedProject(ShaftShape::Oval, H150, 1);
+        g_ConstructionSteps[1].installed[2] = 1;
+        g_StrutEnvelope[0].axialForce = 12345.0;
+        const int valid = g_ResultsValid[ResultStage::Struts];
+        RunDlg<Page>([&](CDialogDriver& d, Page& page) {
+            ChooseStrut(d, page, 0, H175, "1");
+            d.Click(button);
+            if (button != IDOK) {
+                // Nothing opens: an unscripted dialog would fail the test.
+                EXPECT_FALSE(d.Ended());
+                d.Close();
+            }
+        });
+        EXPECT_EQ(Messages(), std::vector<CString>{told});
+        EXPECT_EQ(g_ResultsValid[ResultStage::Struts], button == IDOK ? 0 : valid);
+        EXPECT_DOUBLE_EQ(g_StrutEnvelope[0].axialForce, 12345.0);
+        EXPECT_EQ(g_StrutLevels[0].strutSection, button == IDOK ? H175 : H150);
+    }
+}
+
+// A project without wales saved before rows had levels of their own holds wale results of level
+// 0: the page's OK computes its struts again exactly as they were stored.
+TEST_F(StrutDlgTest, AnOlderProjectWithoutWalesComputesAsStored)
+{
+    g_ProjectModel = ProjectModel();
+    doc.ResetProject();
+    ASSERT_TRUE(doc.OnOpenDocument(ZELKORA_SOURCE_DIR "/tests/batch/fixtures/oval_beams.zkr"));
+    ASSERT_EQ(g_NoWales, 1);
+    ASSERT_EQ(g_WaleResults[2][1].level, 0);
+    ASSERT_EQ(g_StrutResults[2][1].level, 1);
+    ASSERT_TRUE(doc.AreResultsComplete());
+    const ProjectModel stored = g_ProjectModel;
+    g_ResultsValid[ResultStage::Struts] = 0;
+    RunDlg<Page>([](CDialogDriver& d, Page&) { d.Click(IDOK); });
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(g_ResultsValid[ResultStage::Struts], 1);
+    EXPECT_EQ(std::memcmp(static_cast<const void*>(&stored.strutResults), &g_StrutResults, sizeof stored.strutResults), 0);
+    EXPECT_EQ(std::memcmp(static_cast<const void*>(&stored.strutEnvelope), &g_StrutEnvelope, sizeof stored.strutEnvelope), 0);
 }
 
 TEST_F(StrutDlgTest, MembersTheCatalogueNoLongerHoldsAreResetOnce)

@@ -6,141 +6,24 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cstring>
 #include <functional>
-#include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "app/CommandTable.h"
 #include "framework/core/Paths.h"
 #include "report/UnitLabels.h"
 #include "reportdriver/CalculationReport.h"
 #include "stages/MemberStages.h"
+#include "tests/recalc/MemberBlocks.h"
 #include "tests/recalc/RecalcFixture.h"
+
+using member_blocks::ExpectEveryBlockNamesItsRowsMember;
 
 namespace {
 
 constexpr double kForce = 605.211;  // the lone row's force in the unsafe variant, kN
-
-// ---- reading the report ------------------------------------------------------------------------
-
-// The cells of a table row ("a@c; b@c;...;"), without the alignment codes and padding blanks.
-std::vector<std::string> Cells(const std::string& row)
-{
-    std::vector<std::string> cells;
-    std::istringstream in(row);
-    for (std::string cell; std::getline(in, cell, ';');) {
-        const size_t at = cell.find('@');
-        if (at != std::string::npos) cell.erase(at);
-        cell.erase(0, cell.find_first_not_of(' '));
-        cells.push_back(cell);
-    }
-    return cells;
-}
-
-// The body rows of the table written under the text line `title` (rows whose first cell is a
-// row number).
-std::vector<std::vector<std::string>> TableUnder(const std::vector<std::string>& lines, const std::string& title)
-{
-    std::vector<std::vector<std::string>> rows;
-    const std::string marker = "Text=" + title;
-    auto at = std::find_if(lines.begin(), lines.end(), [&](const std::string& l) {
-        return l.size() >= marker.size() && l.compare(l.size() - marker.size(), marker.size(), marker) == 0;
-    });
-    if (at == lines.end()) return rows;
-    while (at != lines.end() && at->rfind("@Chart_Begin", 0) != 0) ++at;
-    for (; at != lines.end() && at->rfind("@Chart_End", 0) != 0; ++at) {
-        const std::vector<std::string> cells = Cells(*at);
-        if (at->find("@c;") != std::string::npos && !cells.empty() && !cells[0].empty() &&
-            std::isdigit(static_cast<unsigned char>(cells[0][0])))
-            rows.push_back(cells);
-    }
-    return rows;
-}
-
-struct Block {
-    int step;           // 1-based, from "施工ステップ N"
-    int number;         // N of "N段目"
-    std::string depth;  // as printed after "深度"
-    std::string member; // the sentence after "ここで　"
-};
-
-// The blocks of the chapter under the heading `title`, up to the next chapter.
-std::vector<Block> ChapterBlocks(const std::vector<std::string>& lines, const std::string& title)
-{
-    std::vector<Block> blocks;
-    bool inside = false;
-    int step = 0;
-    for (const std::string& l : lines) {
-        if (l.find("Section=1;") != std::string::npos) {
-            inside = l.find("Text=" + title + ";") != std::string::npos;
-            continue;
-        }
-        if (!inside) continue;
-        const size_t text = l.find(";Text=");
-        if (text == std::string::npos) continue;
-        const std::string t = l.substr(text + 6);
-        if (t.rfind("施工ステップ ", 0) == 0) {
-            step = std::stoi(t.substr(std::string("施工ステップ ").size()));
-        } else if (t.find("段目　深度　") != std::string::npos) {
-            const std::string depth = t.substr(t.find("深度　") + std::string("深度　").size());
-            blocks.push_back({step, std::stoi(t), depth.substr(depth.find_first_not_of(' ')), ""});
-        } else if (t.rfind("ここで　", 0) == 0 && !blocks.empty()) {
-            blocks.back().member = t.substr(std::string("ここで　").size());
-        }
-    }
-    return blocks;
-}
-
-// What the report's input tables say each step's blocks must name: per step, the installed
-// strut rows in table order, each with its depth and the member of its own level (the k-th
-// strut row is the k-th row of the wale and strut table).
-struct Expected {
-    std::string depth;
-    std::string member;  // catalogue name, as the member sentence starts
-    std::string count;
-};
-
-std::map<int, std::vector<Expected>> ExpectedBlocks(const std::vector<std::string>& lines, bool wale)
-{
-    const auto steps = TableUnder(lines, "施工ステップ");
-    const auto levels = TableUnder(lines, "腹起し・切梁");
-    std::map<int, std::vector<Expected>> expected;
-    int level = 0;
-    for (const auto& row : steps) {
-        if (row[2] != "切梁") continue;
-        const auto& members = levels.at(level++);
-        for (size_t s = 3; s < row.size(); ++s)
-            if (row[s] == "○")
-                expected[int(s) - 2].push_back(
-                    {row[1], wale ? members[3] : members[7], wale ? members[5] : members[9]});
-    }
-    return expected;
-}
-
-void ExpectEveryBlockNamesItsRowsMember(const std::string& report, bool wale)
-{
-    const std::vector<std::string> lines = testing_support::TextLines(report);
-    const auto expected = ExpectedBlocks(lines, wale);
-    const std::vector<Block> blocks = ChapterBlocks(lines, wale ? "腹起しの設計" : "切梁の設計");
-    ASSERT_FALSE(expected.empty());
-    std::map<int, int> seen;
-    for (const Block& b : blocks) {
-        SCOPED_TRACE(testing::Message() << (wale ? "wale" : "strut") << " step " << b.step << " block " << b.number);
-        ASSERT_TRUE(expected.count(b.step));
-        const auto& rows = expected.at(b.step);
-        ASSERT_LE(b.number, int(rows.size()));
-        EXPECT_EQ(b.number, ++seen[b.step]);
-        const Expected& e = rows[b.number - 1];
-        EXPECT_EQ(b.depth, e.depth + " m");
-        EXPECT_EQ(b.member.rfind(e.member + " ", 0), 0u) << b.member;
-        EXPECT_NE(b.member.find(e.count == "1" ? "を用いる。" : "を" + e.count + "本用いる"), std::string::npos)
-            << b.member;
-    }
-    for (const auto& [step, rows] : expected) EXPECT_EQ(seen[step], int(rows.size())) << "step " << step;
-}
 
 // ---- the project ---------------------------------------------------------------------------------
 
@@ -202,6 +85,37 @@ public:
         std::swap(g_StrutLevels[1].strutSection, g_StrutLevels[2].strutSection);
         std::swap(g_StrutLevels[1].strutCount, g_StrutLevels[2].strutCount);
         g_ConstructionSteps[1].excavationDepth = 12.0;
+    }
+    // The levels a program before rows had levels of their own stored: every row at a shared
+    // depth the first level there; without wales the wale results' levels 0.
+    void StoreLevelsByDepth()
+    {
+        for (int s = 0; s < g_ConstructionStepCount; ++s) {
+            for (int j = 0; j < g_WaleCounts[s]; ++j) {
+                int first = 0;
+                while (g_StrutLevels[first].depth != g_WaleDepths[s][j]) ++first;
+                g_StrutResults[s][j].level = first;
+                g_WaleResults[s][j].level = g_NoWales ? 0 : first;
+            }
+        }
+    }
+    // Results not complete: 計算書出力 refuses to write the report and asks for the recalculation.
+    void ExpectTheReportCommandAsksForTheRecalculation()
+    {
+        EXPECT_FALSE(Doc()->AreResultsComplete());
+        int dialogs = 0;
+        ReportSteps steps;
+        steps.runDialog = [&dialogs] { return ++dialogs, IDCANCEL; };
+        steps.writeShapeDrawing = [](const CString&, int) { return FALSE; };
+        steps.writeReport = [](CZelkoDoc*, int, BOOL) {};
+        SetReportSteps(steps);
+        const auto& boxes = CHeadlessBackend::Get().MessageBoxes();
+        const size_t before = boxes.size();
+        Command(ID_REPORT_OUTPUT);
+        SetReportSteps({});
+        ASSERT_EQ(boxes.size(), before + 1);
+        EXPECT_EQ(boxes.back().text, CString("計算結果がありません。再計算を実行してください。"));
+        EXPECT_EQ(dialogs, 0);
     }
     // The step-2 result of the row at 5.0 m.
     const StrutResult& LoneRow() const { return g_StrutResults[1][1]; }
@@ -316,55 +230,138 @@ TEST_F(StrutRowLevels, TheAutomaticDesignsSizeEachLevelForItsOwnRows)
     }
 }
 
-// Two and three rows at one depth, each installed alone, first, last or in turn between steps,
-// with and without wales: every block of the strut and wale chapters names the member that the
-// report's own input tables give the row it checks.
-TEST_F(StrutRowLevels, EveryBlockNamesTheMemberOfTheRowItChecks)
+// Rows: 0 at 2.0 m, 1 and 2 at 5.0 m, 3 at 8.5 m (5.0 m with three rows), 4 the concrete: two and
+// three rows at one depth, each installed alone, first, last or in turn between steps.
+struct RowsVariant {
+    const char* name;
+    bool threeRows;
+    std::function<void(StrutRowLevels&)> steps;
+};
+
+const RowsVariant kVariants[] = {
+    {"second alone, then both", false, [](StrutRowLevels&) {}},
+    {"first alone, then both", false, [](StrutRowLevels& t) { t.Install(1, {0, 1}); }},
+    {"in turn between steps", false,
+     [](StrutRowLevels& t) {
+         t.Install(1, {0, 2});
+         t.Install(2, {0, 1, 3});
+     }},
+    {"three: last alone, then last two, then all", true,
+     [](StrutRowLevels& t) {
+         t.Install(1, {0, 3});
+         t.Install(2, {0, 2, 3});
+     }},
+    {"three: middle alone, then first alone", true,
+     [](StrutRowLevels& t) {
+         t.Install(1, {0, 2});
+         t.Install(2, {0, 1});
+     }},
+    {"three: first and last, then middle alone", true,
+     [](StrutRowLevels& t) {
+         t.Install(1, {0, 1, 3});
+         t.Install(2, {0, 2});
+     }},
+};
+
+// The variant's inputs on the opened project, with a strut of its own at every level.
+void SetUpVariant(StrutRowLevels& t, const RowsVariant& v, bool wales)
 {
-    // Rows: 0 at 2.0 m, 1 and 2 at 5.0 m, 3 at 8.5 m (5.0 m with three rows), 4 the concrete.
-    const struct {
-        const char* name;
-        bool threeRows;
-        std::function<void(StrutRowLevels&)> steps;
-    } cases[] = {
-        {"second alone, then both", false, [](StrutRowLevels&) {}},
-        {"first alone, then both", false, [](StrutRowLevels& t) { t.Install(1, {0, 1}); }},
-        {"in turn between steps", false,
-         [](StrutRowLevels& t) {
-             t.Install(1, {0, 2});
-             t.Install(2, {0, 1, 3});
-         }},
-        {"three: last alone, then last two, then all", true,
-         [](StrutRowLevels& t) {
-             t.Install(1, {0, 3});
-             t.Install(2, {0, 2, 3});
-         }},
-        {"three: middle alone, then first alone", true,
-         [](StrutRowLevels& t) {
-             t.Install(1, {0, 2});
-             t.Install(2, {0, 1});
-         }},
-        {"three: first and last, then middle alone", true,
-         [](StrutRowLevels& t) {
-             t.Install(1, {0, 1, 3});
-             t.Install(2, {0, 2});
-         }},
-    };
+    t.Open();
+    t.DistinctStruts();
+    if (wales) t.UseWales();
+    if (v.threeRows) {
+        g_StrutDepths[3].depth = 5.0;
+        g_StrutLevels[3].depth = 5.0;
+    }
+    v.steps(t);
+}
+
+// Every variant with and without wales, recalculated: body(wales, its report).
+void ForEachRecalculatedVariant(StrutRowLevels& t, const std::function<void(bool, const std::string&)>& body)
+{
     for (const bool wales : {false, true}) {
-        for (const auto& c : cases) {
-            SCOPED_TRACE(testing::Message() << c.name << (wales ? ", with wales" : ", without wales"));
-            Open();
-            DistinctStruts();
-            if (wales) UseWales();
-            if (c.threeRows) {
-                g_StrutDepths[3].depth = 5.0;
-                g_StrutLevels[3].depth = 5.0;
-            }
-            c.steps(*this);
-            RecalculateCompletely();
-            const std::string report = Report();
-            ExpectEveryBlockNamesItsRowsMember(report, false);
-            if (wales) ExpectEveryBlockNamesItsRowsMember(report, true);
+        for (const RowsVariant& v : kVariants) {
+            SCOPED_TRACE(testing::Message() << v.name << (wales ? ", with wales" : ", without wales"));
+            SetUpVariant(t, v, wales);
+            t.RecalculateCompletely();
+            body(wales, t.Report());
         }
     }
+}
+
+// Every block of the strut and wale chapters names the member that the report's own input
+// tables give the row it checks.
+TEST_F(StrutRowLevels, EveryBlockNamesTheMemberOfTheRowItChecks)
+{
+    ForEachRecalculatedVariant(*this, [](bool wales, const std::string& report) {
+        ExpectEveryBlockNamesItsRowsMember(report, false);
+        if (wales) ExpectEveryBlockNamesItsRowsMember(report, true);
+    });
+}
+
+// Saved as this program saves it, each variant opens with its results and reports byte for byte
+// as before; with the levels an older program stored (every row at a shared depth the first
+// level there, the wale results of a project without wales at 0), its results are not valid and
+// the report command asks for the recalculation, which gives that same report again.
+TEST_F(StrutRowLevels, StoredResultsOfAnotherRowAreJudgedAtOpen)
+{
+    const CString today = m_folder.File("today.zkr"), older = m_folder.File("older.zkr");
+    ForEachRecalculatedVariant(*this, [&](bool wales, const std::string& report) {
+        ASSERT_TRUE(Doc()->OnSaveDocument(today));
+        const std::vector<int> valid(g_ResultsValid, g_ResultsValid + kResultStages);
+
+        ASSERT_TRUE(Doc()->OnOpenDocument(today));
+        EXPECT_TRUE(Doc()->AreResultsComplete());
+        EXPECT_EQ(std::vector<int>(g_ResultsValid, g_ResultsValid + kResultStages), valid);
+        EXPECT_EQ(Report(), report);
+
+        StoreLevelsByDepth();
+        ASSERT_TRUE(Doc()->OnSaveDocument(older));
+        const size_t boxes = CHeadlessBackend::Get().MessageBoxes().size();
+        ASSERT_TRUE(Doc()->OnOpenDocument(older));
+        EXPECT_EQ(CHeadlessBackend::Get().MessageBoxes().size(), boxes);
+        EXPECT_EQ(g_ResultsValid[ResultStage::Struts], 0);
+        EXPECT_EQ(g_ResultsValid[ResultStage::Wales], wales ? 0 : 1);
+        EXPECT_EQ(g_ResultsValid[ResultStage::VerticalBeam], 1);
+        ExpectTheReportCommandAsksForTheRecalculation();
+
+        RecalculateCompletely();
+        EXPECT_EQ(Report(), report);
+    });
+}
+
+// The handed file, saved by a program before rows had levels of their own: its stored results
+// check the lone row at 4.0 m in steps 2 and 3 as the H-400 of the first row there. It opens as
+// stored, silently, with its strut results not valid; the recalculation checks each row as its
+// own member, and saved so, the project opens with its results and the same report.
+TEST_F(StrutRowLevels, TheHandedOlderProjectAsksForTheRecalculation)
+{
+    const CString handed(ZELKORA_SOURCE_DIR "/tests/batch/damaged/project-older-lone-second-row.zkr");
+    const size_t boxes = CHeadlessBackend::Get().MessageBoxes().size();
+    ASSERT_TRUE(Doc()->OnOpenDocument(handed));
+    EXPECT_EQ(CHeadlessBackend::Get().MessageBoxes().size(), boxes);
+    EXPECT_FALSE(Doc()->IsModified());
+    ASSERT_EQ(g_NoWales, 1);
+    ASSERT_EQ(g_StrutResults[1][1].level, 1);  // as stored: the first level at 4.0 m
+    EXPECT_EQ(std::vector<int>(g_ResultsValid, g_ResultsValid + kResultStages),
+              (std::vector<int>{1, 1, 1, 1, 0, 1, 0}));
+    // Its wale results, all level 0 as every calculation without wales left them, are no fault.
+    for (int s = 0; s < g_ConstructionStepCount; ++s)
+        for (int j = 0; j < g_WaleCounts[s]; ++j) ASSERT_EQ(g_WaleResults[s][j].level, 0);
+    ExpectTheReportCommandAsksForTheRecalculation();
+    // The inputs and the results as read: with the flags it had, it saves byte for byte.
+    g_ResultsValid[ResultStage::Struts] = 1;
+    ASSERT_TRUE(Doc()->OnSaveDocument(m_folder.File("again.zkr")));
+    EXPECT_EQ(testing_support::ReadFileBytes(m_folder.File("again.zkr")), testing_support::ReadFileBytes(handed));
+
+    ASSERT_TRUE(Doc()->OnOpenDocument(handed));
+    RecalculateCompletely();
+    const std::string report = Report();
+    ExpectEveryBlockNamesItsRowsMember(report, false);
+    EXPECT_EQ(g_StrutResults[1][1].level, 2);
+    EXPECT_EQ(g_StrutResults[2][1].level, 2);
+    ASSERT_TRUE(Doc()->OnSaveDocument(m_folder.File("today.zkr")));
+    ASSERT_TRUE(Doc()->OnOpenDocument(m_folder.File("today.zkr")));
+    EXPECT_TRUE(Doc()->AreResultsComplete());
+    EXPECT_EQ(Report(), report);
 }
