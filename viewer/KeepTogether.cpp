@@ -39,14 +39,22 @@ CKeepTogether::CKeepTogether(const MarkupDocument& document)
         m_bonds[at] = bond;
     }
 
-    // A verdict stays with its comparison: the nearest block of equations before it, looking
-    // back no further than a heading, a numbered sub-heading or a record that begins a page.
+    // A verdict stays with its comparison: the nearest equation before it that compares (across
+    // what stands between, a list of symbols set as an equation among it), else the nearest
+    // block of equations; looking back no further than a heading, a numbered sub-heading or a
+    // record that begins a page, nor past the verdict of another check.
+    auto within = [&](size_t k) {
+        return !BeginsPage(records[k]) && kinds[k] != CLineClass::Title && kinds[k] != CLineClass::SubHeading &&
+               !CLineClass::IsVerdict(records[k]);
+    };
     for (size_t v = 0; v < n; ++v) {
         if (!CLineClass::IsVerdict(records[v])) continue;
         size_t k = v;
-        while (k > 0 && !isEquation(k - 1) && !BeginsPage(records[k - 1]) && kinds[k - 1] != CLineClass::Title &&
-               kinds[k - 1] != CLineClass::SubHeading)
-            --k;
+        while (k > 0 && within(k - 1) && !CLineClass::IsComparison(records[k - 1])) --k;
+        if (k == 0 || !CLineClass::IsComparison(records[k - 1])) {
+            k = v;
+            while (k > 0 && within(k - 1) && !isEquation(k - 1)) --k;
+        }
         if (k == 0 || !isEquation(k - 1)) continue;
         size_t first = k - 1;
         while (first > 0 && isEquation(first - 1)) --first;

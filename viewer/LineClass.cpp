@@ -113,6 +113,16 @@ bool CLineClass::IsVerdict(const MarkupRecord& record)
     return IsLine(record) && At(Trimmed(record.text), 0, hence);
 }
 
+bool CLineClass::IsComparison(const MarkupRecord& record)
+{
+    if (record.kind != MarkupRecord::Equation) return false;
+    static const QString signs = QString::fromUtf8(u8"＞＜≦≧<>≤≥");
+    for (const QString& line : record.formula)
+        for (QChar c : line)
+            if (signs.contains(c)) return true;
+    return false;
+}
+
 CLineClass::Kind CLineClass::Of(const MarkupDocument& document, size_t at)
 {
     const auto& records = document.records;

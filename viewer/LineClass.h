@@ -40,5 +40,9 @@ public:
     // A line that concludes a check: it begins with "よって" ("よって安全である。"). Lines that
     // merely hold the word ("…によって算出する。") are not.
     static bool IsVerdict(const MarkupRecord& record);
+    // An equation that compares a value with another ("σ_{s} ＝ 3122.0 ＞ σ_{HNa} ＝ 126.2"): one
+    // of its lines holds a sign of order (＞, ＜, ≦, ≧ or their narrow forms). A list of symbols
+    // set as an equation between a comparison and its verdict is not one.
+    static bool IsComparison(const MarkupRecord& record);
     static constexpr int kShortTitle = 20;
 };

@@ -130,6 +130,9 @@ double CReportLayout::Indent(double cells, double cellWidth) const
 
 void CReportLayout::NewPage(bool explicitFeed)
 {
+    // A page that shows nothing (empty lines at most) is never left behind: what follows begins
+    // on it instead.
+    if (!m_pages.empty() && m_pages.back().items.empty()) m_pages.pop_back();
     m_pages.emplace_back();
     m_y = TextTop();
     m_pageUsed = false;

@@ -48,18 +48,24 @@ BatchRun RunBatch(const CString& project, const CString& out)
     return run;
 }
 
-// Every DXF file of a folder passes the audit.
-void ExpectDxfFilesPass(const CString& pattern, const std::string& name)
+// The DXF files of a folder (`pattern`) added to `files`; the folder holds at least one.
+void AddDxfFiles(const CString& pattern, std::vector<CString>& files)
 {
     CFileFind find;
-    int files = 0;
-    for (BOOL more = find.FindFile(pattern); more; ++files) {
+    int found = 0;
+    for (BOOL more = find.FindFile(pattern); more; ++found) {
         more = find.FindNextFile();
-        DxfSummary summary = SummarizeDxf(find.GetFilePath());
-        EXPECT_EQ(summary.status, 0) << name << " " << find.GetFileName().ToUtf8() << "\n"
-                                     << summary.output.substr(0, 400);
+        files.push_back(find.GetFilePath());
     }
-    EXPECT_GT(files, 0) << name << " " << pattern.ToUtf8();
+    EXPECT_GT(found, 0) << pattern.ToUtf8();
+}
+
+// Every file of `files` passes the audit; one interpreter reads them all.
+void ExpectDxfFilesPass(const std::vector<CString>& files)
+{
+    const std::vector<DxfSummary> summaries = SummarizeDxfFiles(files);
+    for (size_t i = 0; i < files.size(); ++i)
+        EXPECT_EQ(summaries[i].status, 0) << files[i].ToUtf8() << "\n" << summaries[i].output.substr(0, 400);
 }
 
 const char* const kProjects[] = {"circular", "oval_beams", "oval_free", "rectangular_rings", "rectangular_beams"};
@@ -123,12 +129,13 @@ TEST(Batch, EveryShapeInBothUnitSystemsGivesItsDrawingsAndReport)
     // The figures each report holds: the fixed ones, and the frame's but for a circular shaft.
     const std::vector<const char*> fixedFigures = {"keijyo.dxf", "Doatuzu.dxf", "Tugite.dxf", "beam.dxf"};
     const std::vector<const char*> frameFigures[] = {{}, {"ZuMageA.dxf"}, {"ZuMageA.dxf"}, {"ZuMageAK.dxf"}, {"ZuMageAK.dxf"}};
+    TempFolder folder;
+    std::vector<CString> drawings;
     for (int i = 0; i < 5; ++i) {
         for (const char* extension : {".zkr", ".zkq"}) {
-            TempFolder folder;
             const std::string name = std::string(kProjects[i]) + extension;
             const CString project = Fixture(name);
-            const CString out = folder.File("out");
+            const CString out = folder.File(CString(name.c_str()) + ".out");
             BatchRun run = RunBatch(project, out);
             EXPECT_EQ(run.status, 0) << name << "\n" << run.output;
             EXPECT_EQ(run.output, "") << name;
@@ -138,10 +145,11 @@ TEST(Batch, EveryShapeInBothUnitSystemsGivesItsDrawingsAndReport)
             for (const auto* figures : {&fixedFigures, &frameFigures[i]})
                 for (const char* figure : *figures) EXPECT_TRUE(AfxFileExists(report + figure)) << name << " " << figure;
             EXPECT_TRUE(AfxFileExists(out + "/A1.dxf")) << name;
-            ExpectDxfFilesPass(out + "/*.dxf", name);
-            ExpectDxfFilesPass(report + "*.dxf", name);
+            AddDxfFiles(out + "/*.dxf", drawings);
+            AddDxfFiles(report + "*.dxf", drawings);
         }
     }
+    ExpectDxfFilesPass(drawings);
 }
 
 TEST(Batch, AProjectThatCannotBeReadEndsWithItsMessage)
@@ -454,8 +462,10 @@ TEST(Batch, ARectangularShaftFiftyMetresLongGivesItsDrawingsAndReport)
     EXPECT_NE(report.find("ｘ_{0} ＝ 9773.9 (mm)"), std::string::npos);
     EXPECT_NE(report.find("(62.0×157)＋33 ＝ 9767.0 (mm)"), std::string::npos);
     EXPECT_NE(report.find("ｘ_{o} ＝ @frac{3000.0}{2} ＝ 1500.0 (mm)"), std::string::npos);
-    ExpectDxfFilesPass(out + "/*.dxf", "longside-50");
-    ExpectDxfFilesPass(out + "/report/*.dxf", "longside-50");
+    std::vector<CString> drawings;
+    AddDxfFiles(out + "/*.dxf", drawings);
+    AddDxfFiles(out + "/report/*.dxf", drawings);
+    ExpectDxfFilesPass(drawings);
 }
 
 TEST(Batch, HandedProjectsWithValuesTheirPageRefusesOpenAndStopAtThatPage)
@@ -483,6 +493,7 @@ TEST(Batch, HandedProjectsWithValuesTheirPageRefusesOpenAndStopAtThatPage)
         {"levelling-lambda-0.05.zkr", u8"均しｺﾝｸﾘｰﾄ"},
     };
     TempFolder folder;
+    std::vector<CString> drawings;
     int run = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
@@ -495,13 +506,14 @@ TEST(Batch, HandedProjectsWithValuesTheirPageRefusesOpenAndStopAtThatPage)
             EXPECT_EQ(batch.output, "");
             EXPECT_TRUE(AfxFileExists(out + "/A1.dxf") && AfxFileExists(out + "/A4.dxf"));
             EXPECT_TRUE(AfxFileExists(out + "/report/keijyo.dxf"));
-            ExpectDxfFilesPass(out + "/*.dxf", c.file);
+            AddDxfFiles(out + "/*.dxf", drawings);
         } else {
             EXPECT_EQ(batch.status, 1);
             EXPECT_EQ(batch.output, std::string(u8"[条件][") + c.page + u8"] ﾀﾞｲｱﾛｸﾞﾎﾞｯｸｽに不正な入力があります。\n");
             EXPECT_FALSE(AfxFolderExists(out));
         }
     }
+    ExpectDxfFilesPass(drawings);
     // Every file of the folder is one of the cases.
     CFileFind find;
     int files = 0;
@@ -533,10 +545,12 @@ void ExpectEveryFileFinite(const CString& out)
 
 // One run of a damaged project through the batch, into out<run> of folder: the file `name`
 // itself, or, with a change, the damaged `base` opened by the document, changed and saved as
-// `name` there. The run ends well and silently, every file it writes holds finite numbers and
-// every report drawing passes; *report is the report's text.
+// `name` there. The run ends well and silently and every file it writes holds finite numbers;
+// *report is the report's text. The report's drawings are added to `figures`, where given, for
+// the test to audit.
 void RunDamagedVariant(CZelkoDoc& doc, TempFolder& folder, const char* base, const char* name,
-                       const std::function<void()>& change, int run, std::string* report)
+                       const std::function<void()>& change, int run, std::string* report,
+                       std::vector<CString>* figures = nullptr)
 {
     CString project = Damaged(name);
     if (change) {
@@ -553,7 +567,7 @@ void RunDamagedVariant(CZelkoDoc& doc, TempFolder& folder, const char* base, con
     EXPECT_EQ(batch.output, "");
     ExpectEveryFileFinite(out);
     // The report's figures are drawn from the results; the shape drawings from the inputs.
-    ExpectDxfFilesPass(out + "/report/*.dxf", name);
+    if (figures) AddDxfFiles(out + "/report/*.dxf", *figures);
     *report = testing_support::ReadFileBytes(out + "/report/ZELKOSI.OUT");
 }
 
@@ -598,11 +612,12 @@ TEST(Batch, SupportsSharingALevelAndAShaftWithoutPressureReportFiniteValues)
         {"project-oval-wales-no-earth-pressure.zkr", nullptr, nullptr},
     };
     int run = 0;
+    std::vector<CString> figures;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         std::string report;
         ASSERT_NO_FATAL_FAILURE(RunDamagedVariant(doc, folder, "project-struts-same-depth-open-a-step.zkr", c.name,
-                                                  c.change, ++run, &report));
+                                                  c.change, ++run, &report, &figures));
         if (c.sharedNote) {
             // The supports at 2 m are each listed with the whole reaction of their level, which
             // a note says, and the span between two of them is 0 long and carries nothing.
@@ -615,6 +630,8 @@ TEST(Batch, SupportsSharingALevelAndAShaftWithoutPressureReportFiniteValues)
             EXPECT_NE(report.find(CString(c.sharedNote).Bytes()), std::string::npos);
         }
     }
+    // Their figures, drawn from supports at one level and from loads of nothing, read cleanly.
+    ExpectDxfFilesPass(figures);
     // Without pressure every wale load, moment and strut reaction is zero.
     const std::string report = testing_support::ReadFileBytes(folder.File("out5/report/ZELKOSI.OUT"));
     EXPECT_NE(report.find(CString(" 1@c;   0.0000×Ｐ@_{h}@c;    0.000@c;").Bytes()), std::string::npos);

@@ -149,6 +149,7 @@ TEST_F(CircularDrawing, DrawingsOpenCleanInADxfReader)
         double depth;
         double topDepth;
     } cases[] = {{1, 10.0, 0.0}, {2, 10.0, 0.0}, {1, 10.2, 1.5}, {2, 7.3, -1.0}};
+    std::vector<CString> paths;
     for (const Case& c : cases) {
         ResetModel();
         SetShaft(ShaftShape::Circular, 5.0, 0, c.depth, c.topDepth);
@@ -157,11 +158,15 @@ TEST_F(CircularDrawing, DrawingsOpenCleanInADxfReader)
         AddFrame(kPlate45, kH150, 0.5, c.topDepth + c.depth);
         CShapeFigure figure;
         Load(figure);
-        CString path = m_folder.File("audit.dxf");
-        ASSERT_TRUE(figure.WriteDxf(path, 0.0, c.sheet, FALSE));
-        DxfSummary summary = SummarizeDxf(path);
-        EXPECT_EQ(summary.status, 0) << summary.output;
-        EXPECT_EQ(summary.output.rfind("VERSION AC1015 cp932", 0), 0u) << summary.output.substr(0, 200);
+        CString path;
+        path.Format("audit%zu.dxf", paths.size());
+        paths.push_back(m_folder.File(path));
+        ASSERT_TRUE(figure.WriteDxf(paths.back(), 0.0, c.sheet, FALSE));
+    }
+    const std::vector<DxfSummary> summaries = SummarizeDxfFiles(paths);
+    for (size_t i = 0; i < paths.size(); ++i) {
+        EXPECT_EQ(summaries[i].status, 0) << i << "\n" << summaries[i].output;
+        EXPECT_EQ(summaries[i].output.rfind("VERSION AC1015 cp932", 0), 0u) << i << "\n" << summaries[i].output.substr(0, 200);
     }
 }
 

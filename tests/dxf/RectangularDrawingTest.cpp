@@ -323,6 +323,8 @@ TEST_F(RectangularDrawing, EveryCornerTypeOpensCleanOnBothSheets)
         {CornerType::TypeI, FALSE, 0}, {CornerType::TypeIII, FALSE, 0}, {CornerType::TypeIV, FALSE, 2},
         {CornerType::TypeII, TRUE, 0}, {CornerType::TypeI, FALSE, 1},
     };
+    std::vector<CString> paths;
+    std::vector<std::string> names;
     for (const auto& c : cases) {
         for (int sheet : {1, 2}) {
             ResetModel();
@@ -338,12 +340,17 @@ TEST_F(RectangularDrawing, EveryCornerTypeOpensCleanOnBothSheets)
             AddLevel(6.0, -1, kH300, 1, 2);
             CShapeFigure figure;
             Load(figure);
-            CString path = m_folder.File(sheet == 1 ? "audit_形状図.dxf" : "keijyo.dxf");
-            ASSERT_TRUE(figure.WriteDxf(path, 0.0, sheet, c.special)) << c.corner;
-            DxfSummary summary = SummarizeDxf(path);
-            EXPECT_EQ(summary.status, 0) << "corner type " << c.corner << " sheet " << sheet << "\n" << summary.output;
+            // Each in a folder of its own, under the name the program gives it.
+            CString folder;
+            folder.Format("case%zu", paths.size());
+            ASSERT_TRUE(AfxCreateFolder(m_folder.File(folder)));
+            paths.push_back(m_folder.File(folder + (sheet == 1 ? "/audit_形状図.dxf" : "/keijyo.dxf")));
+            names.push_back("corner type " + std::to_string(c.corner) + " sheet " + std::to_string(sheet));
+            ASSERT_TRUE(figure.WriteDxf(paths.back(), 0.0, sheet, c.special)) << c.corner;
         }
     }
+    const std::vector<DxfSummary> summaries = SummarizeDxfFiles(paths);
+    for (size_t i = 0; i < paths.size(); ++i) EXPECT_EQ(summaries[i].status, 0) << names[i] << "\n" << summaries[i].output;
 }
 
 TEST_F(RectangularDrawing, JointsEnteredPastEachOtherLeaveNoSegmentOfNoLength)

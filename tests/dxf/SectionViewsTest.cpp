@@ -252,6 +252,7 @@ TEST_F(SectionViews, WholeDrawingsOfEveryShapeOpenClean)
         {ShaftShape::Oval, 2, 1}, {ShaftShape::Oval, 0, 2}, {ShaftShape::Rectangular, 2, 1},
         {ShaftShape::Rectangular, 0, 2},
     };
+    std::vector<CString> paths;
     for (const Case& c : cases) {
         ResetModel();
         SetOvalWithBeams(0);
@@ -266,9 +267,11 @@ TEST_F(SectionViews, WholeDrawingsOfEveryShapeOpenClean)
         AddFrame(kPlate45, kH200, 0.5, 10.0);
         CShapeFigure figure;
         Load(figure);
-        CString path = m_folder.File("shape.dxf");
-        ASSERT_TRUE(figure.WriteDxf(path, 0.0, c.sheet, FALSE)) << c.shape;
-        DxfSummary summary = SummarizeDxf(path);
-        EXPECT_EQ(summary.status, 0) << summary.output;
+        CString path;
+        path.Format("shape%zu.dxf", paths.size());
+        paths.push_back(m_folder.File(path));
+        ASSERT_TRUE(figure.WriteDxf(paths.back(), 0.0, c.sheet, FALSE)) << c.shape;
     }
+    const std::vector<DxfSummary> summaries = SummarizeDxfFiles(paths);
+    for (size_t i = 0; i < paths.size(); ++i) EXPECT_EQ(summaries[i].status, 0) << i << "\n" << summaries[i].output;
 }

@@ -331,6 +331,7 @@ TEST_F(ShapeModel, RunThatCannotWriteItsFileFailsAndLeavesNoTally)
 TEST_F(ShapeModel, ProjectWithoutSizesStillGivesAReadableDrawing)
 {
     TempFolder out;
+    std::vector<CString> paths;
     for (int shape : {ShaftShape::Circular, ShaftShape::Oval, ShaftShape::Rectangular}) {
         for (int sheet : {1, 2}) {
             ResetModel();
@@ -338,10 +339,13 @@ TEST_F(ShapeModel, ProjectWithoutSizesStillGivesAReadableDrawing)
             g_CornerType = CornerType::TypeI;
             CShapeFigure figure;
             Load(figure);
-            CString path = out.File("empty.dxf");
-            ASSERT_TRUE(figure.WriteDxf(path, 0.0, sheet, FALSE)) << shape << " " << sheet;
-            DxfSummary summary = SummarizeDxf(path);
-            EXPECT_EQ(summary.status, 0) << summary.output;
+            CString path;
+            path.Format("empty-%d-%d.dxf", shape, sheet);
+            paths.push_back(out.File(path));
+            ASSERT_TRUE(figure.WriteDxf(paths.back(), 0.0, sheet, FALSE)) << shape << " " << sheet;
         }
     }
+    const std::vector<DxfSummary> summaries = SummarizeDxfFiles(paths);
+    for (size_t i = 0; i < paths.size(); ++i)
+        EXPECT_EQ(summaries[i].status, 0) << paths[i].ToUtf8() << "\n" << summaries[i].output;
 }

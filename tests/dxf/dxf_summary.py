@@ -1,9 +1,13 @@
-"""Audits a DXF file with ezdxf and prints what its model space holds, one entity a line.
+"""Audits DXF files with ezdxf and prints what each one's model space holds, one entity a line.
 
-Exit status 1 and the audit's findings when the file does not read cleanly; otherwise one line
-per entity in file order: the type, the layer and the values a test checks (texts decoded).
+For each file named on the command line, in order: the audit's findings when it does not read
+cleanly, otherwise one line per entity in file order (the type, the layer and the values a test
+checks, texts decoded); then a line "#END" and the file's status (0: clean, 1: not). One
+interpreter reads them all, as starting one takes longer than reading a drawing. Exit status 1
+when any file is not clean.
 """
 import sys
+import traceback
 
 import ezdxf
 
@@ -16,7 +20,7 @@ def point(p):
     return "(%s,%s)" % (number(p[0]), number(p[1]))
 
 
-def main(path):
+def summarize(path):
     doc = ezdxf.readfile(path)
     auditor = doc.audit()
     if auditor.has_errors or auditor.has_fixes:
@@ -46,6 +50,22 @@ def main(path):
     return 0
 
 
+def main(paths):
+    worst = 0
+    for path in paths:
+        try:
+            status = summarize(path)
+        except Exception:
+            # A file the reader cannot take at all: its message, in place of the summary.
+            print(traceback.format_exc(), end="")
+            status = 1
+        print("#END", status, flush=True)
+        worst = max(worst, status)
+    return worst
+
+
 if __name__ == "__main__":
     sys.stdout.reconfigure(encoding="utf-8")
-    sys.exit(main(sys.argv[1]))
+    # Warnings the reader logs belong to the file being read: in the same stream, in order.
+    sys.stderr = sys.stdout
+    sys.exit(main(sys.argv[1:]))

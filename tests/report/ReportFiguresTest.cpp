@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <gtest/gtest.h>
 #include <sstream>
 
@@ -593,11 +594,16 @@ TEST_F(ReportFigures, EveryFigurePassesTheDxfAudit)
         {"rect notation", DrawRectFrameFigure(folder.Path(), "ZuMageAK.dxf")},
         {"vertical beam", (SetVerticalBeamStep(), DrawVerticalBeamFigure(folder.Path(), "Tatebarizu1.dxf", 0))},
     };
+    std::vector<CString> paths;
     for (const Case& c : cases) {
         ASSERT_FALSE(c.path.IsEmpty()) << c.name;
-        DxfSummary summary = SummarizeDxf(c.path);
-        EXPECT_EQ(summary.status, 0) << c.name << "\n" << summary.output;
-        EXPECT_GT(std::count(summary.output.begin(), summary.output.end(), '\n'), 10) << c.name;
+        paths.push_back(c.path);
+    }
+    const std::vector<DxfSummary> summaries = SummarizeDxfFiles(paths);
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const DxfSummary& summary = summaries[i];
+        EXPECT_EQ(summary.status, 0) << cases[i].name << "\n" << summary.output;
+        EXPECT_GT(std::count(summary.output.begin(), summary.output.end(), '\n'), 10) << cases[i].name;
     }
 }
 

@@ -25,7 +25,7 @@ QStringList fixture_reports::Write(const QString& folder, QStringList& failures,
     QStringList reports;
     const QDir fixtures(kFixtures);
     for (const QString& name : names) {
-        const QString out = folder + name;
+        const QString out = folder + QFileInfo(name).fileName();
         QProcess batch;
         batch.start(ZELKORA_BATCH, {fixtures.filePath(name), out});
         if (!batch.waitForFinished(300000) || batch.exitCode() != 0) {

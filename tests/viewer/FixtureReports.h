@@ -11,8 +11,10 @@ namespace fixture_reports {
 // The file names of the batch fixtures, in order.
 QStringList Names();
 
-// Writes the report of every batch fixture (of those `names`, where given) into `folder` (which
-// ends in "/"); the reports' paths, in the fixtures' order. What failed is added to `failures`.
+// Writes the report of every batch fixture (of those `names`, where given: paths from the
+// fixtures' folder, "../damaged/…" for a damaged project of the batch tests) into `folder`
+// (which ends in "/"); the reports' paths, in the order given. What failed is added to
+// `failures`.
 QStringList Write(const QString& folder, QStringList& failures, const QStringList& names = Names());
 
 // The report of the oval shaft on vertical beams (`fixture`) as the writer writes it when its

@@ -1,6 +1,8 @@
 // Which lines of a report head or lead into what follows them, and which conclude a check.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "tests/viewer/ViewerTestSupport.h"
 #include "viewer/LineClass.h"
 
@@ -88,5 +90,31 @@ TEST(LineClass, AVerdictBeginsWithTheWordThatConcludesACheck)
         r.kind = MarkupRecord::Text;
         r.text = U(c.text);
         EXPECT_EQ(CLineClass::IsVerdict(r), c.verdict) << c.text;
+    }
+}
+
+TEST(LineClass, AComparisonIsAnEquationThatHoldsASignOfOrder)
+{
+    const struct {
+        MarkupRecord::Kind kind;
+        std::vector<const char*> lines;  // the formula's lines, or the text
+        bool comparison;
+    } cases[] = {
+        {MarkupRecord::Equation, {u8"　_{ } ＝ 3122.0 ＞ σ_{HNa}  ＝ 126.2 (N/mm^{2})"}, true},
+        {MarkupRecord::Equation, {u8"σ_{c} ＝ 1.2", u8"　＝ 0.8 ≦ σ_{ca} ＝ 1.0"}, true},
+        {MarkupRecord::Equation, {u8"ｙ ＝ ２ < ３"}, true},
+        {MarkupRecord::Equation, {u8"ｙ ＝ ２ ≧ １"}, true},
+        // The list of symbols after it, a value and a formula compare nothing.
+        {MarkupRecord::Equation, {u8" Ａ　：鋼材の断面積      9.143×10^{3 } (mm^{2})"}, false},
+        {MarkupRecord::Equation, {u8"σ_{s} ＝ @frac{Ｎ_{s}}{Ａ} ＝ @frac{28544.332×10^{3 }}{9.143×10^{3 }}"}, false},
+        // A line of text that compares is not an equation.
+        {MarkupRecord::Text, {u8"18＜Ｈ@_{k }≦92であるから"}, false},
+    };
+    for (const auto& c : cases) {
+        MarkupRecord r;
+        r.kind = c.kind;
+        for (const char* line : c.lines) r.formula << U(line);
+        if (c.kind == MarkupRecord::Text) r.text = U(c.lines.front());
+        EXPECT_EQ(CLineClass::IsComparison(r), c.comparison) << c.lines.back();
     }
 }

@@ -45,6 +45,7 @@ inline Reading Read(const MarkupDocument& document)
                                               u8"[0-9０-９]+[.．][ 　]*深度|[A-ZＡ-Ｚ][)）][ 　]*[^＝=。 　][^＝=。]{0,19}$)"));
     static const QRegularExpression verdict(viewer_test::U(u8"^[ 　]*よって"));
     static const QRegularExpression trailing(viewer_test::U(u8"[ 　]+$"));
+    static const QRegularExpression order(viewer_test::U(u8"[＞＜≦≧<>≤≥]"));
     const auto& records = document.records;
     Reading reading;
     reading.heads.assign(records.size(), QString());
@@ -68,11 +69,22 @@ inline Reading Read(const MarkupDocument& document)
         }
         if (!head.isEmpty()) ++reading.counts[head];
         if (!TextLine(r) || !verdict.match(trimmed).hasMatch()) continue;
-        // Its comparison: the nearest equations before it, not past a heading, a sub-heading or a feed.
+        // Its comparison: the nearest equation before it that holds a sign of order (a list of
+        // symbols set as an equation may stand between), else the nearest equations; not past a
+        // heading, a sub-heading, a feed or another verdict.
+        auto within = [&](size_t k) {
+            return !Feed(records[k]) && reading.heads[k] != "title" && reading.heads[k] != "sub-heading" &&
+                   !(TextLine(records[k]) && verdict.match(QString(records[k].text).remove(trailing)).hasMatch());
+        };
+        auto compares = [&](size_t k) {
+            return records[k].kind == MarkupRecord::Equation && records[k].formula.join(' ').contains(order);
+        };
         size_t k = i;
-        while (k > 0 && records[k - 1].kind != MarkupRecord::Equation && !Feed(records[k - 1]) &&
-               reading.heads[k - 1] != "title" && reading.heads[k - 1] != "sub-heading")
-            --k;
+        while (k > 0 && within(k - 1) && !compares(k - 1)) --k;
+        if (k == 0 || !compares(k - 1)) {
+            k = i;
+            while (k > 0 && within(k - 1) && records[k - 1].kind != MarkupRecord::Equation) --k;
+        }
         if (k == 0 || records[k - 1].kind != MarkupRecord::Equation) continue;
         while (k > 1 && records[k - 2].kind == MarkupRecord::Equation) --k;
         reading.comparison[i] = k - 1;

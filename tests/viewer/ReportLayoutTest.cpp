@@ -215,7 +215,8 @@ TEST(ReportLayout, PageFeedsAndFullPages)
         {{"@f;"}, 1},                                                              // nothing to show
         {{"@Font;LeftMargin=0;UnderLine=0;Text=a", "@f;"}, 1},                   // a feed at the end
         {{"@Font;LeftMargin=0;UnderLine=0;Text=a", "@f;", "@Font;LeftMargin=0;UnderLine=0;Text=b"}, 2},
-        {{"@Font;LeftMargin=0;UnderLine=0;Text=a", "@f;", "@f;", "@Font;LeftMargin=0;UnderLine=0;Text=b"}, 3},
+        // Two feeds leave no empty page between.
+        {{"@Font;LeftMargin=0;UnderLine=0;Text=a", "@f;", "@f;", "@Font;LeftMargin=0;UnderLine=0;Text=b"}, 2},
     };
     for (const auto& c : cases) {
         auto laid = Layout(Lines(c.lines));
@@ -976,6 +977,18 @@ TEST(ReportLayout, AVerdictStaysOnThePageOfItsComparisonWithTheSymbolListBetween
             EXPECT_GT(apart, 0);
         }
     }
+    // The symbols set as an equation of their own between the comparison and the verdict, as the
+    // strut check writes its "Ａ：鋼材の断面積": the verdict goes with the comparison, not with
+    // the symbols alone.
+    for (int lines = 30; lines <= 46; ++lines) {
+        auto laid = Layout(Filler(lines) + Line("") + Line("lead") + Lines({kEquation, "ｙ ＝ ２ ＞ １", "@equation_End"}) +
+                           Line("") + Lines({kEquation, " Ａ　：鋼材の断面積      9.143", "@equation_End"}) +
+                           Line("よって危険である。") + Line("") + Filler(6) + Lines({"@f;"}) + Line("end"));
+        const int comparison = PageStarting(*laid, U(u8"ｙ ＝ ２"));
+        ASSERT_GE(comparison, 0);
+        EXPECT_EQ(PageOf(*laid, U(u8"よって危険である。")), comparison) << lines;
+        EXPECT_EQ(PageOf(*laid, "lead"), comparison) << lines;
+    }
 }
 
 TEST(ReportLayout, AChainTallerThanAPageBreaksAtTheLastPointThatLeavesNoLeadInAtTheFoot)
@@ -1004,5 +1017,53 @@ TEST(ReportLayout, AChainTallerThanAPageBreaksAtTheLastPointThatLeavesNoLeadInAt
             }
         }
         EXPECT_EQ(equations, 40);
+    }
+}
+
+TEST(ReportLayout, NoPageIsLeftEmpty)
+{
+    // A figure a page high (its text would otherwise stand too small) behind the lines of its
+    // step, after a page feed and empty lines: the lines cannot go with it, and the page the
+    // feed began holds them rather than stay empty. Feeds that follow each other, or one after
+    // a page that filled up, add no page either.
+    testing_support::TempFolder folder;
+    testing_support::WriteFileBytes(folder.File("f.dxf"), FigureBytes(20, 200, 0.5));
+    const QByteArray step = Line("施工ステップ 4") + Line("施工深度 12.000 m") + Line("施工名称：第4次掘削") +
+                            Lines({"@Grap=f.dxf;Width=20;FontName=ＭＳ 明朝;ExternalLeading=6;Align=center"});
+    const QByteArray feed = Lines({"@f;"});
+    struct Case {
+        std::string name;
+        QByteArray bytes;
+    };
+    std::vector<Case> cases;
+    for (int lines : {1, 20, 48})
+        for (int empty = 0; empty <= 3; ++empty) {
+            QByteArray bytes = Filler(lines) + feed;
+            for (int i = 0; i < empty; ++i) bytes += Line("");
+            cases.push_back({std::to_string(lines) + " lines, a feed and " + std::to_string(empty) + " empty lines",
+                             bytes + step + Line("") + Filler(3)});
+        }
+    cases.push_back({"two feeds", Line("a") + feed + feed + Line("b")});
+    cases.push_back({"three feeds and an empty line", Line("a") + feed + feed + Line("") + feed + Line("b")});
+    cases.push_back({"a feed after a full page", Filler(48) + feed + Line("b")});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto laid = Layout(c.bytes, QString::fromUtf8(folder.Path().Bytes().c_str()));
+        for (size_t p = 0; p < laid->pages.size(); ++p) {
+            bool shows = false;
+            for (const PageItem& i : laid->pages[p].items) shows = shows || i.kind == PageItem::Text || i.kind == PageItem::Figure;
+            EXPECT_TRUE(shows) << "page " << p << " of " << laid->pages.size();
+        }
+        const int figure = [&] {
+            for (size_t p = 0; p < laid->pages.size(); ++p)
+                for (const PageItem& i : laid->pages[p].items)
+                    if (i.kind == PageItem::Figure) return static_cast<int>(p);
+            return -1;
+        }();
+        if (figure < 0) continue;
+        // The step's lines on the page the feed began, the figure on the next.
+        EXPECT_EQ(PageOf(*laid, U(u8"施工ステップ 4")), 1);
+        EXPECT_EQ(PageOf(*laid, U(u8"施工名称：第4次掘削")), 1);
+        EXPECT_EQ(figure, 2);
     }
 }

@@ -35,7 +35,8 @@ inline std::string WithoutBlanks(const std::string& text)
 
 // Converts the report (an operating-system path) to PDF beside it with the viewer and reads it
 // back: the PDF must have at least one page more than the report has page feeds before its
-// last record, and hold every heading of the report in the report's order (in the contents,
+// last record (feeds with nothing shown since the one before, empty lines at most, count once:
+// they leave no empty page), and hold every heading of the report in the report's order (in the contents,
 // when the report has them, and again in the body). Empty when all holds, else what failed.
 inline std::string Check(const std::string& qorin, const std::string& report)
 {
@@ -52,6 +53,7 @@ inline std::string Check(const std::string& qorin, const std::string& report)
     if (!cp932::ToUtf8(bytes, utf8)) return "the report is not CP932 text";
     std::vector<std::string> headings;
     int feeds = 0;
+    bool shown = false;  // something other than empty lines since the last feed
     bool contents = false;
     size_t start = 0;
     while (start < utf8.size()) {
@@ -59,7 +61,12 @@ inline std::string Check(const std::string& qorin, const std::string& report)
         if (end == std::string::npos) end = utf8.size();
         std::string line = utf8.substr(start, end - start);
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line == "@f;" && end + 1 < utf8.size()) ++feeds;
+        if (line == "@f;") {
+            if (shown && end + 1 < utf8.size()) ++feeds;
+            shown = false;
+        } else if (!line.empty() && (line.size() < 5 || line.compare(line.size() - 5, 5, "Text=") != 0)) {
+            shown = true;
+        }
         if (line.rfind("@Contents_Begin;", 0) == 0) contents = true;
         if (line.rfind("@Title;", 0) == 0) {
             std::string text = line.substr(line.find("Text=") + 5);

@@ -169,7 +169,20 @@ TEST_P(ShiftedReportBreaks, NoPageEndsWithAHeadingLineAndNoVerdictLeavesItsCompa
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Fixtures, ShiftedReportBreaks, testing::ValuesIn(fixture_reports::Names()),
-                         [](const testing::TestParamInfo<QString>& info) {
-                             return QString(info.param).replace('.', '_').toStdString();
-                         });
+namespace {
+
+std::string TestName(const testing::TestParamInfo<QString>& info)
+{
+    QString name = QFileInfo(info.param).fileName();
+    for (QChar& c : name)
+        if (!c.isLetterOrNumber()) c = '_';
+    return name.toStdString();
+}
+
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, ShiftedReportBreaks, testing::ValuesIn(fixture_reports::Names()), TestName);
+// A long oval whose plate and struts fail on every step: a verdict after each comparison, with
+// the symbols set as an equation between them.
+INSTANTIATE_TEST_SUITE_P(Damaged, ShiftedReportBreaks,
+                         testing::Values(QString("../damaged/project-oval-long-side-80.zkr")), TestName);

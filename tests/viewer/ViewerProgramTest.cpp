@@ -275,7 +275,7 @@ TEST(ViewerProgram, ReportPdfCheckOfWholeReports)
     const std::string path = report.Bytes();
     EXPECT_EQ(report_pdf_check::Check(QORIN_PROGRAM, path), "");
     EXPECT_NE(report_pdf_check::Check(path + ".no-viewer", path), "");
-    // Headings in their order, and a page for each feed, a blank page between two feeds too.
+    // Headings in their order, and a page for each feed; two feeds in a row leave no empty page.
     testing_support::WriteFileBytes(folder.File("H.OUT"),
                                     std::string("@Title;LeftMargin=0;UnderLine=0;Section=1;Text=A;\r\n"
                                                 "@Font;LeftMargin=0;UnderLine=0;Text=B\r\n"));
