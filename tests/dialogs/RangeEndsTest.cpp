@@ -12,13 +12,17 @@
 #include "dialogs/EarthPressureDlg.h"
 #include "dialogs/GroundWaterDlg.h"
 #include "dialogs/LevellingConcreteDlg.h"
+#include "dialogs/ReinforcementJointDlg.h"
+#include "dialogs/ReinforcementJointPositionDlg.h"
 #include "dialogs/SoilConditionsDlg.h"
 #include "dialogs/SoilLayerAtRestDlg.h"
 #include "dialogs/SoilLayerCoulombDlg.h"
 #include "dialogs/StrutDepthDlg.h"
 #include "dialogs/StrutPositionDlg.h"
 #include "model/PageChecks.h"
+#include "tests/dialogs/ResultProjectFixture.h"
 #include "tests/dialogs/StrutPageFixture.h"
+#include "tests/support/SampleProjects.h"
 
 namespace {
 
@@ -195,6 +199,67 @@ TEST_F(RangeEndsTest, ThePageAndTheRecalculationAcceptTheEndsOfEveryRange)
             end = Run<CLevellingConcreteDlg>(ok);
             passes = LevellingConcretePasses(g_ProjectModel);
             break;
+        }
+        EXPECT_EQ(end, InputDlgResult::Ok);
+        EXPECT_EQ(Messages(), std::vector<CString>{});
+        EXPECT_TRUE(passes);
+    }
+}
+
+namespace {
+
+using JointRangeEndsTest = RingPageTest<CReinforcementJointDlg>;
+
+}  // namespace
+
+// The joint pages of a rectangular shaft on rings, in SI units (mm).
+TEST_F(JointRangeEndsTest, ThePageAndTheRecalculationAcceptTheEndsOfEveryRange)
+{
+    auto positions = [](double at) {
+        g_JointCount = 4;
+        for (int i = 0; i < 2; ++i) g_JointPositionsLong[i] = g_JointPositionsShort[i] = at;
+    };
+    auto joints = [](JointPlate plate, JointBolts bolts) {
+        for (int i = 0; i < g_OuterFrameCount; ++i) {
+            g_JointPlates[i].width = plate.width;
+            g_JointPlates[i].thickness = plate.thickness;
+            g_JointPlates[i].holeDiameter = plate.holeDiameter;
+            g_JointBolts[i] = bolts;
+        }
+    };
+    const struct Case {
+        const char* what;
+        bool positionPage;
+        std::function<void()> store;
+    } cases[] = {
+        {"positions 1.0", true, [&] { positions(1.0); }},
+        // Sides of 12 m hold a joint 9999.9 mm from their corner.
+        {"positions 9999.9", true,
+         [&] {
+             g_DesignConditions.shortSide = g_DesignConditions.longSide = 12.0;
+             positions(9999.9);
+         }},
+        // Bf - 2 bo > 0: the narrowest hole in the widest plate, the widest hole it leaves room for.
+        {"Bf 999.9, tf and bo 0.1, 1 bolt of 0.001", false,
+         [&] { joints(JointPlate{0, 999.9, 0.1, 0.1}, JointBolts{1, 0.001}); }},
+        {"Bf and tf 999.9, bo 499.9, 99 bolts of 99999.9", false,
+         [&] { joints(JointPlate{0, 999.9, 999.9, 499.9}, JointBolts{99, 99999.9}); }},
+    };
+    auto ok = [](CDialogDriver& d, auto&) { d.Click(IDOK); };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        UseRecalculatedProject(testing_support::BuildRectangularRingProject);
+        ASSERT_EQ(g_UnitSystem, UnitSystem::SI);
+        c.store();
+        Messages();
+        int end = -1;
+        bool passes = false;
+        if (c.positionPage) {
+            end = RunPage<CReinforcementJointPositionDlg>(ok);
+            passes = JointPositionsPass(g_ProjectModel);
+        } else {
+            end = Run(ok);
+            passes = ReinforcementJointsPass(g_ProjectModel);
         }
         EXPECT_EQ(end, InputDlgResult::Ok);
         EXPECT_EQ(Messages(), std::vector<CString>{});
