@@ -127,6 +127,9 @@ BOOL CLimitDepthDlg::Validate()
             return ShowInvalidCell(m_Grid, kPlateCol, kFirstRow + i, "\"ﾗｲﾅｰ板厚\" が入力されていません。");
         if (row.ringSection != -1 && std::fabs(row.ringPitch) < kEnteredFineMagnitude)
             return ShowInvalidCell(m_Grid, kPitchCol, kFirstRow + i, "\"間隔\" が入力されていません。");
+        // A pitch typed beyond the list would be stored in a project the reader then refuses.
+        if (row.ringSection != -1 && !IsInRange(row.ringPitch, kRingPitchField))
+            return ShowInvalidCell(m_Grid, kPitchCol, kFirstRow + i, kRingPitchField.refusal);
     }
     for (int j = i + 1; j < kRows; ++j) {
         const LimitDepthRow& row = m_Rows[j];

@@ -147,15 +147,17 @@ inline constexpr InputField kCorrectedPressureField = {
 
 // ---- outer frame and limit depths ---------------------------------------------------------------
 
-// Bottom depth of an outer-frame section, m.
+// Bottom depth of an outer-frame section, m, for the page, its grid and the recalculation alike:
+// a shaft whose top stands above the ground (Ht < 0) may have a section that ends at the ground,
+// 0.000, as the automatic design proposes it.
 inline constexpr InputField kFrameDepthField = {
     0.0, 99.999, "+6.3f", " 入力範囲 ： 0.000 ～ 99.999", "\"深度\" は 0.000 ～ 99.999 の範囲で入力してください。"};
-// The page admits a depth of 0.000; the recalculation, and the grid's hint on focus, from 0.001.
-inline constexpr InputField kStoredFrameDepthField = {0.001, 99.999, nullptr, " 入力範囲 ： 0.001 ～ 99.999", nullptr};
-// Pitch of the reinforcing rings, m: picked from the list 0.5 to 4.0, the page checks its 50 cm step.
-inline constexpr InputField kRingPitchField = {0.5, 4.0, "+4.1f", " 入力範囲 ： 0.5 ～ 4.0", nullptr};
-// A stored pitch must be a length no wider than 4.0 m; the recalculation then holds it to the
-// page's half-metre steps (CheckRingPitches).
+// Pitch of the reinforcing rings, m: picked from the list 0.5 to 4.0 or typed, on its 50 cm steps
+// (the page and the recalculation alike, CheckRingPitches).
+inline constexpr InputField kRingPitchField = {
+    0.5, 4.0, "+4.1f", " 入力範囲 ： 0.5 ～ 4.0", "\"間隔\" は 0.5 ～ 4.0 の範囲で入力してください。"};
+// What the project reader admits as a stored pitch (a limit-depth row's included, which no page
+// checks before its calculation): a length no wider than 4.0 m.
 inline constexpr InputField kStoredRingPitchField = {0.001, 4.0, nullptr, nullptr, nullptr};
 // The pitch list and the automatic design's pitch steps go by half metres from 0.5 m.
 constexpr double kRingPitchStep = 0.5;

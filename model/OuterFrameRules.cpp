@@ -48,9 +48,14 @@ OuterFrameCheck CheckRingPitches(const OuterFrame* sections, int count, const De
         if (f.ringSection != -1 && !IsWholeMultiple(f.zBottom - SectionTop(sections, k, dc), f.ringPitch))
             return Fault(OuterFrameFault::PitchAgainstLength, k, OuterFrameColumn::Depth, count);
     }
-    for (int k = 0; k <= last; ++k)
-        if (sections[k].ringSection != -1 && !IsRingPitchStep(sections[k].ringPitch))
+    for (int k = 0; k <= last; ++k) {
+        if (sections[k].ringSection == -1) continue;
+        // A pitch typed beyond the list, or stored below zero, spreads no ring as the list does.
+        if (!IsInRange(sections[k].ringPitch, kRingPitchField))
+            return Fault(OuterFrameFault::PitchOutOfRange, k, OuterFrameColumn::Pitch, count);
+        if (!IsRingPitchStep(sections[k].ringPitch))
             return Fault(OuterFrameFault::PitchNotOnStep, k, OuterFrameColumn::Depth, count);
+    }
     OuterFrameCheck passed;
     passed.sectionCount = count;
     return passed;
@@ -106,6 +111,7 @@ CString OuterFrameFaultText(OuterFrameFault fault, const DesignConditions& dc)
                     ShaftBottomDepth(dc));
         break;
     case OuterFrameFault::PitchAgainstLength: text = "補強ﾘﾝｸﾞの間隔と区間長に不整合があります。"; break;
+    case OuterFrameFault::PitchOutOfRange: text = kRingPitchField.refusal; break;
     case OuterFrameFault::PitchNotOnStep: text = "補強ﾘﾝｸﾞの間隔を50cm間隔で入力してください。"; break;
     }
     return text;

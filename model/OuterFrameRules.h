@@ -22,6 +22,7 @@ enum class OuterFrameFault {
     NoSection,           // no section at all
     LastNotAtBottom,     // the last section does not end at H + Ht
     PitchAgainstLength,  // a ring section but the last that is not a whole number of pitches long
+    PitchOutOfRange,     // a ring pitch outside the page's range
     PitchNotOnStep,      // a ring pitch off the half-metre steps
 };
 
@@ -40,7 +41,8 @@ struct OuterFrameCheck {
 OuterFrameCheck CheckOuterFrameRows(const OuterFrame* rows, int rowCount, const DesignConditions& dc);
 
 // The ring rules alone over count sections whose depths already passed: that a ring section but
-// the last is a whole number of pitches long, then that every pitch lies on its step.
+// the last is a whole number of pitches long, then that every pitch lies in its range and on its
+// step.
 OuterFrameCheck CheckRingPitches(const OuterFrame* sections, int count, const DesignConditions& dc);
 
 // The page's message for a fault (Ht and H + Ht from dc where the message names them).

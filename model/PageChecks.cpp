@@ -51,12 +51,15 @@ bool SoilLayersPass(const ProjectModel& m)
     for (int i = 0; i < n; ++i) {
         const SoilLayer& layer = m.soilLayers[i];
         bool ok = IsInRange(layer.bottomDepth, kSoilDepthField) && IsInRange(layer.wetUnitWeight, kWetUnitWeightField) &&
-                  IsInRange(layer.submergedUnitWeight, kSubmergedUnitWeightField) && IsInRange(layer.cohesion, kCohesionField);
+                  IsInRange(layer.submergedUnitWeight, kSubmergedUnitWeightField);
         if (i > 0) ok = ok && layer.bottomDepth > m.soilLayers[i - 1].bottomDepth;
+        // The columns of the method's page, no other: the at-rest page has no cohesion, which
+        // only Coulomb's pressure reads.
         if (m.earthPressureMethod == EarthPressureMethod::AtRest)
             ok = ok && IsInRange(layer.atRestCoefficient, kAtRestCoefficientField);
         else
-            ok = ok && IsInRange(layer.frictionAngle, kFrictionAngleField) && IsInRange(layer.wallFrictionAngle, kWallFrictionAngleField);
+            ok = ok && IsInRange(layer.frictionAngle, kFrictionAngleField) && IsInRange(layer.wallFrictionAngle, kWallFrictionAngleField) &&
+                 IsInRange(layer.cohesion, kCohesionField);
         if (!ok) return false;
     }
     return DoLayersReachShaftBottom(m.soilLayers[n - 1].bottomDepth, dc) && IsInRange(dc.surcharge, kSurchargeField);
@@ -102,10 +105,9 @@ bool OuterFramePasses(const ProjectModel& m)
     if (n <= 0 || n > kMaxOuterFrames) return false;
     for (int i = 0; i < n; ++i) {
         const OuterFrame& f = m.outerFrames[i];
-        if (!IsInRange(f.zBottom, kStoredFrameDepthField) || !IsLoadedLinerPlate(f.linerPlate)) return false;
-        // A ring spreads its section over its pitch: the pitch must be a length.
-        if (f.ringSection != -1 && !(IsLoadedSteelSection(f.ringSection) && IsInRange(f.ringPitch, kStoredRingPitchField)))
-            return false;
+        if (!IsInRange(f.zBottom, kFrameDepthField) || !IsLoadedLinerPlate(f.linerPlate)) return false;
+        // A ring spreads its section over its pitch, which CheckRingPitches holds to the page's range.
+        if (f.ringSection != -1 && !IsLoadedSteelSection(f.ringSection)) return false;
         if (i > 0 && !(f.zBottom > m.outerFrames[i - 1].zBottom)) return false;
         if (!(f.zBottom > dc.topDepth)) return false;
     }

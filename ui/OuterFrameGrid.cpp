@@ -26,10 +26,10 @@ BOOL COuterFrameGrid::CreateFromControl(CWnd* parent, int controlId, int cols, i
     return created;
 }
 
-LPCTSTR COuterFrameGrid::ColumnHint(int col, BOOL onFocus)
+LPCTSTR COuterFrameGrid::ColumnHint(int col)
 {
     switch (col) {
-    case 1: return onFocus ? kStoredFrameDepthField.hint : kFrameDepthField.hint;
+    case 1: return kFrameDepthField.hint;
     case 2: case 3: return " 登録部材ﾃﾞｰﾀより選択";
     case 4: return kRingPitchField.hint;
     default: return nullptr;

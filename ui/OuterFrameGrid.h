@@ -12,7 +12,7 @@ public:
     void OnCurrentCellChanged() override;
     // TRUE when any data row names a reinforcement-ring member (column 3).
     BOOL HasRingMember();
-    static LPCTSTR ColumnHint(int col, BOOL onFocus);
+    static LPCTSTR ColumnHint(int col);
 
     // The selection index of the page's vertical-beam combo, written by the page.
     int m_nVerticalBeamSel = 0;
@@ -21,7 +21,7 @@ public:
     int m_nPrevRow = -1;
 
 protected:
-    LPCTSTR CurrentHint(BOOL onFocus) override { return ColumnHint(m_nCurCol, onFocus); }
+    LPCTSTR CurrentHint(BOOL) override { return ColumnHint(m_nCurCol); }
     void OnLButtonUp(UINT flags, CPoint point);
     void OnKeyDown(UINT key, UINT repeat, UINT flags);
     void UpdateNextButton();

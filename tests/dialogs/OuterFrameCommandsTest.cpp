@@ -303,6 +303,8 @@ TEST_F(OuterFrameCommandsTest, LimitDepthTrialChecksTheRowsFirstAndCancelKeepsTh
     } cases[] = {
         {Plate40, H125, nullptr, "\"間隔\" が入力されていません。", 3},
         {-1, H125, "1.0", "\"ﾗｲﾅｰ板厚\" が入力されていません。", 1},
+        // Beyond the list: a project holding it would not open again.
+        {Plate40, H125, "4.5", "\"間隔\" は 0.5 ～ 4.0 の範囲で入力してください。", 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);

@@ -56,7 +56,6 @@ const NamedField kFields[] = {
     {"sigmaSc conventional", kConcreteStressFieldConventional},
     {"member stack", kMemberStackField},
     {"frame depth", kFrameDepthField},
-    {"stored frame depth", kStoredFrameDepthField},
     {"ring pitch", kRingPitchField},
     {"joint position SI", kJointPositionFieldSI},
     {"joint position conventional", kJointPositionFieldConventional, false},

@@ -48,6 +48,10 @@ TEST(OuterFrameRules, RingPitchesOfSections)
         {"a pitch cut to its section", {Section(1.2, 0.7), Section(10, 0)}, OuterFrameFault::PitchNotOnStep, 0},
         {"off the half-metre steps, last", {Section(5.5, 0), Section(10, 0.7)}, OuterFrameFault::PitchNotOnStep, 1},
         {"the first section counts from Ht", {Section(2.5, 1.0), Section(10, 0)}, OuterFrameFault::None, 0},
+        // Typed beyond the list, or stored below zero: a step, but no pitch the list offers.
+        {"a pitch beyond the list, last", {Section(5.5, 0), Section(10, 4.5)}, OuterFrameFault::PitchOutOfRange, 1},
+        {"a pitch below zero, last", {Section(5.5, 0), OuterFrame{0, 0, -0.5, 0, 10, 0}}, OuterFrameFault::PitchOutOfRange, 1},
+        {"the list's widest pitch", {Section(4.5, 0), Section(10, 4.0)}, OuterFrameFault::None, 0},
     };
     for (const Case& c : cases) {
         const OuterFrameCheck check = CheckOuterFrameRows(c.rows.data(), (int)c.rows.size(), dc);

@@ -150,7 +150,8 @@ TEST_F(GridSubclassTest, FocusHints)
         int col;
         const char* hint;
     } cases[] = {
-        {[] { return std::make_unique<COuterFrameGrid>(); }, 1, " 入力範囲 ： 0.001 ～ 99.999"},
+        // A section may end at the ground: the depth's hint names 0.000 on entering too.
+        {[] { return std::make_unique<COuterFrameGrid>(); }, 1, " 入力範囲 ： 0.000 ～ 99.999"},
         {[] { return std::make_unique<CEarthPressureGrid>(); }, 3, " 入力範囲 ： 0.0 ～ 999.999"},
         {[] { return std::make_unique<CStrutPositionGrid>(); }, 1, " 入力範囲 ： 0.001 ～ 99.999"},
         {[] { return std::make_unique<CReinforcementJointPositionGrid>(); }, 2, " 入力範囲 ： 1.0 ～ 9999.9"},
