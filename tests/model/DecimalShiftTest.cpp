@@ -48,7 +48,7 @@ TEST(DecimalShift, AnyValueOfAFewDecimalsGoesToTheDoubleOfItsDecimalProduct)
     // Every value 0.001 to 99.999 in steps of 0.001 (as typed in a field), shifted each way:
     // the result is the double that the decimal text of the product reads as.
     for (int n = 1; n < 100000; n += 7) {
-        char text[32], up[32], down[32];
+        char text[32], up[48], down[48];
         std::snprintf(text, sizeof text, "%d.%03d", n / 1000, n % 1000);
         std::snprintf(up, sizeof up, "%se1", text);
         std::snprintf(down, sizeof down, "%se-2", text);
