@@ -266,3 +266,22 @@ TEST_F(UntouchedFieldsTest, ANumberTypedIsAnEditHoweverClose)
         Messages();
     }
 }
+
+TEST_F(UntouchedFieldsTest, TheSoilLayerPageOfAProjectConvertedEarlierIsNoEdit)
+{
+    // oval_beams.zkq was converted in binary: γt 18.4 kN/m3 stands as 1.8399999999999999 tf/m3,
+    // which the page shows as "1.840". OK keeps the project as it was, its later pages done.
+    ASSERT_TRUE(doc.OnOpenDocument(ZELKORA_SOURCE_DIR "/tests/batch/fixtures/oval_beams.zkq"));
+    ASSERT_EQ(g_UnitSystem, UnitSystem::Conventional);
+    ASSERT_NE(g_SoilLayers[2].wetUnitWeight, 1.84);
+    const ProjectModel before = g_ProjectModel;
+    EXPECT_EQ(RunPage<CSoilLayerAtRestDlg>([](CDialogDriver& d, CSoilLayerAtRestDlg& page) {
+                  EXPECT_EQ(CellText(page.m_grid, 3, CSoilLayerDlg::kFirstRow + 2), CString("1.840"));
+                  d.Click(IDOK);
+              }),
+              InputDlgResult::Ok);
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_TRUE(std::equal(std::begin(g_InputDone), std::end(g_InputDone), std::begin(before.inputDone)));
+    EXPECT_TRUE(std::equal(std::begin(g_ResultsValid), std::end(g_ResultsValid), std::begin(before.resultsValid)));
+    EXPECT_EQ(g_SoilLayers[2].wetUnitWeight, before.soilLayers[2].wetUnitWeight);
+}
