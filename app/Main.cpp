@@ -16,6 +16,7 @@
 #include "app/ProgramResources.h"
 #include "app/ZelkoAppShell.h"
 #include "document/ZelkoApp.h"
+#include "framework/core/Paths.h"
 #include "framework/qt/QtBackend.h"
 #include "framework/ui/Wnd.h"
 
@@ -43,6 +44,9 @@ int main(int argc, char** argv)
                 std::fputs("Zelkora: --grab needs the name of a PNG file (characters of CP932 only).\n", stderr);
                 return 2;
             }
+            // A name on the command line is the current folder's, as in every command-line
+            // program: opening a project moves the current folder to the project's.
+            grabPath = AfxFullPath(grabPath);
             ++i;
             continue;
         }

@@ -86,11 +86,9 @@ BOOL CConstructionStepDlg::OnInitDialog()
 
 void CConstructionStepDlg::ReadGrid()
 {
-    CString text;
     for (int i = 0; i < kRows; ++i) {
         const int r = kFirstRow + i;
-        m_Grid.GetCellText(kDepthCol, r, text);
-        m_Steps[i].excavationDepth = std::atof(text);
+        m_Steps[i].excavationDepth = m_Grid.GetCellValue(kDepthCol, r, m_Steps[i].excavationDepth);
         m_Grid.GetCellText(kNameCol, r, m_Steps[i].name);
         for (int k = 0; k < m_nDepthRows; ++k)
             m_Steps[i].installed[k] = m_Grid.GetCellListIndex(kFirstMarkCol + k, r) == 1 ? 1 : 0;

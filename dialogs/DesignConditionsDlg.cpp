@@ -252,10 +252,11 @@ BOOL CDesignConditionsDlg::Validate()
 BOOL CDesignConditionsDlg::StoreData()
 {
     DesignConditions& dc = g_DesignConditions;
-    const double B = m_editShort.GetDouble(), L = m_editLong.GetDouble();
-    const double Ht = m_editTopDepth.GetDouble(), H = m_editDepth.GetDouble();
-    const double E = m_editModulus.GetDouble();
-    const double sigmaLa = SigmaLa(), sigmaHa = SigmaHa(), tauA = TauA();
+    const double B = m_editShort.GetDouble(dc.shortSide), L = m_editLong.GetDouble(dc.longSide);
+    const double Ht = m_editTopDepth.GetDouble(dc.topDepth), H = m_editDepth.GetDouble(dc.shaftDepth);
+    const double E = m_editModulus.GetDouble(dc.elasticModulus);
+    const double sigmaLa = m_editSigmaLa.GetDouble(dc.sigmaLa), sigmaHa = m_editSigmaHa.GetDouble(dc.sigmaHa);
+    const double tauA = m_editTauA.GetDouble(dc.tauA);
     const BOOL circular = g_ShaftShape == ShaftShape::Circular;
     const BOOL rectangular = g_ShaftShape == ShaftShape::Rectangular;
 

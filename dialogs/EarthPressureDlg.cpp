@@ -136,12 +136,10 @@ void CEarthPressureDlg::OnPrevPage()
 
 void CEarthPressureDlg::ReadGrid()
 {
-    CString text;
     for (int i = 0; i < SegmentCount(); ++i) {
-        m_grid.GetStoredText(CorrectedColumn(), kFirstRow + 2 * i, text);
-        m_pressures[i].pTop = std::atof(text);
-        m_grid.GetStoredText(CorrectedColumn(), kFirstRow + 2 * i + 1, text);
-        m_pressures[i].pBottom = std::atof(text);
+        PressureSegment& p = m_pressures[i];
+        p.pTop = m_grid.GetStoredValue(CorrectedColumn(), kFirstRow + 2 * i, p.pTop);
+        p.pBottom = m_grid.GetStoredValue(CorrectedColumn(), kFirstRow + 2 * i + 1, p.pBottom);
     }
 }
 

@@ -99,8 +99,8 @@ BOOL CGroundWaterDlg::Validate()
 BOOL CGroundWaterDlg::StoreData()
 {
     const int on = m_bConsiderWater ? 1 : 0;
-    const double top = m_editTop.GetDouble(), bottom = m_editBottom.GetDouble();
-    const double unitWeight = m_editUnitWeight.GetDouble();
+    const double top = m_editTop.GetDouble(g_GroundWaterTop), bottom = m_editBottom.GetDouble(g_GroundWaterBottom);
+    const double unitWeight = m_editUnitWeight.GetDouble(g_WaterUnitWeight);
     const BOOL switched = on != g_GroundWaterOn;
     const BOOL levelDiffers = top != g_GroundWaterTop || bottom != g_GroundWaterBottom;
     const BOOL changed = switched || (on && (levelDiffers || unitWeight != g_WaterUnitWeight));

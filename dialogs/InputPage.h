@@ -10,6 +10,8 @@
 //   StoreData()  compares the copy with the globals; on a difference calls NoteChange() before it
 //                writes them; then NoteStored(); a page with a calculation stage asks
 //                BeginStageStep(changed) whether to rerun the library. FALSE refuses the store.
+//                Numbers are read with GetDouble(stored) / GetCellValue(col, row, stored), so
+//                that a field left alone gives back the stored number itself.
 //   AfterStore() what follows the store before the dialog ends (special-design check...).
 // OK, ≫ (1005) and ≪ (1006) run ApplyAndEnd with their code; Cancel ends with 2 and stores
 // nothing.

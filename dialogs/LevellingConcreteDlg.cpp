@@ -68,11 +68,12 @@ void CLevellingConcreteDlg::OnStressFocus() { SetHint(ConcreteStressField(PageUn
 
 void CLevellingConcreteDlg::CurrentValues(double values[3])
 {
-    values[0] = m_editThickness.GetDouble();
-    values[1] = m_editLambda.GetDouble();
+    values[0] = m_editThickness.GetDouble(g_LevellingConcrete[0]);
+    values[1] = m_editLambda.GetDouble(g_LevellingConcrete[1]);
     CString text;
     m_comboStress.GetWindowText(text);
-    values[2] = std::atof(text);
+    const double stored = g_LevellingConcrete[2];
+    values[2] = FieldNumber(text, FormatSpec(ConcreteStressField(PageUnits()).format).ShowNumber(stored), stored);
 }
 
 BOOL CLevellingConcreteDlg::Validate()

@@ -101,7 +101,6 @@ void CLimitDepthDlg::ShowOutputs(int i)
 
 void CLimitDepthDlg::ReadGrid()
 {
-    CString text;
     for (int i = 0; i < kRows; ++i) {
         const int r = kFirstRow + i;
         LimitDepthRow& row = m_Rows[i];
@@ -111,8 +110,7 @@ void CLimitDepthDlg::ReadGrid()
             row.ringPitch = 0;
             m_Grid.SetCellText(kPitchCol, r, "");
         } else {
-            m_Grid.GetCellText(kPitchCol, r, text);
-            row.ringPitch = std::atof(text);
+            row.ringPitch = m_Grid.GetCellValue(kPitchCol, r, row.ringPitch);
         }
     }
 }

@@ -241,7 +241,7 @@ void COuterFrameDlg::UpdateNextButton()
     if (CWnd* button = GetDlgItem(IDC_PAGE_NEXT)) button->EnableWindow(next);
 }
 
-double COuterFrameDlg::GetBeamDistance() { return m_editDistance.GetDouble(); }
+double COuterFrameDlg::GetBeamDistance() { return m_editDistance.GetDouble(g_VerticalBeamSpacing); }
 
 double COuterFrameDlg::BeamDistanceForCalculation()
 {
@@ -290,20 +290,17 @@ void COuterFrameDlg::OnRowsMoved(UINT id, int)
 
 void COuterFrameDlg::ReadGrid()
 {
-    CString text;
     for (int i = 0; i < kRows; ++i) {
         const int r = kFirstRow + i;
         OuterFrame& f = m_Frames[i];
-        m_Grid.GetCellText(kDepthCol, r, text);
-        f.zBottom = std::atof(text);
+        f.zBottom = m_Grid.GetCellValue(kDepthCol, r, f.zBottom);
         f.linerPlate = CellCatalogueIndex(m_Grid, kPlateCol, r);
         f.ringSection = CellCatalogueIndex(m_Grid, kRingCol, r);
         if (f.ringSection == -1) {
             f.ringPitch = 0;
             m_Grid.SetCellText(kPitchCol, r, "");
         } else {
-            m_Grid.GetCellText(kPitchCol, r, text);
-            f.ringPitch = std::atof(text);
+            f.ringPitch = m_Grid.GetCellValue(kPitchCol, r, f.ringPitch);
         }
     }
     for (int i = 0; i < kRows; ++i) {

@@ -205,18 +205,16 @@ void CReinforcementJointDlg::ReadTab(int tab)
     for (int i = 0; i < FrameCount(); ++i) {
         if (!HasRing(i)) continue;
         const int r = kFirstRow + i;
-        CString text;
-        auto cell = [&](int c) {
-            m_Grid.GetCellText(c, r, text);
-            return text;
-        };
+        auto read = [&](int c, double& value) { value = m_Grid.GetCellValue(c, r, value); };
         if (tab == kBoltTab) {
-            m_bolts[i].boltCount = atoi(cell(6));
-            m_bolts[i].boltArea = atof(cell(7));
+            CString count;
+            m_Grid.GetCellText(6, r, count);
+            m_bolts[i].boltCount = atoi(count);
+            read(7, m_bolts[i].boltArea);
         } else {
-            m_plates[i].width = atof(cell(6));
-            m_plates[i].thickness = atof(cell(7));
-            m_plates[i].holeDiameter = atof(cell(8));
+            read(6, m_plates[i].width);
+            read(7, m_plates[i].thickness);
+            read(8, m_plates[i].holeDiameter);
         }
     }
 }

@@ -133,12 +133,9 @@ void CReinforcementJointPositionDlg::ReadCells()
 {
     if (!m_Grid.IsWindow()) return;
     for (int r = 1; r < m_Grid.GetRowCount() && r <= kDataRows; ++r) {
-        CString text;
-        m_Grid.GetCellText(1, r, text);
-        m_longPositions[r - 1] = atof(text);
+        m_longPositions[r - 1] = m_Grid.GetCellValue(1, r, m_longPositions[r - 1]);
         if (!HasShortCell(m_nJointCount, r)) continue;
-        m_Grid.GetCellText(2, r, text);
-        m_shortPositions[r - 1] = atof(text);
+        m_shortPositions[r - 1] = m_Grid.GetCellValue(2, r, m_shortPositions[r - 1]);
     }
 }
 

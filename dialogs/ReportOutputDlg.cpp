@@ -108,8 +108,8 @@ CReportOutputDlg::Options CReportOutputDlg::ReadControls()
 {
     Options o{};
     o.levellingMode = m_comboLevelling.GetCurSel();
-    o.levellingThickness = m_editThickness.GetDouble();
-    o.shapeScale = m_editScale.GetDouble();
+    o.levellingThickness = m_editThickness.GetDouble(g_LevellingConcreteThickness);
+    o.shapeScale = m_editScale.GetDouble(g_ShapeDxfScale);
     o.cornerHoleChoice = m_comboCornerChoice.GetCurSel();
     for (int i = 0; i < 4; ++i) o.cornerHoleCounts[kCornerSlot[i]] = static_cast<int>(m_editCornerCounts[i].GetDouble());
     for (int i = 0; i < 5; ++i) o.items[i] = m_checkItems[i].GetCheck();

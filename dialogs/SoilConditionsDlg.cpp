@@ -89,7 +89,7 @@ BOOL CSoilConditionsDlg::Validate()
 BOOL CSoilConditionsDlg::StoreData()
 {
     const int constant = m_bConstantBelow ? 1 : 0;
-    const double depth = m_editDepth.GetDouble();
+    const double depth = m_editDepth.GetDouble(g_ConstantPressureDepth);
     const BOOL changed = m_nPressureMethod != g_EarthPressureMethod || constant != g_ConstantPressureBelow ||
                          (constant && depth != g_ConstantPressureDepth);
     const BOOL recompute = g_ResultsValid[ResultStage::Pressures] && changed;

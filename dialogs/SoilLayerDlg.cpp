@@ -88,11 +88,10 @@ void CSoilLayerDlg::OnSurchargeFocus() { SetHint(kSurchargeField.hint); }
 
 void CSoilLayerDlg::ReadGrid()
 {
-    CString text;
     for (int i = 0; i < kRows; ++i)
         for (int c = 1; c <= m_nColumns; ++c) {
-            m_grid.GetCellText(c, kFirstRow + i, text);
-            m_layers[i].*Column(c).field = std::atof(text);
+            double& value = m_layers[i].*Column(c).field;
+            value = m_grid.GetCellValue(c, kFirstRow + i, value);
         }
 }
 
@@ -137,7 +136,7 @@ BOOL CSoilLayerDlg::Validate()
 
 BOOL CSoilLayerDlg::StoreData()
 {
-    const double surcharge = m_editSurcharge.GetDouble();
+    const double surcharge = m_editSurcharge.GetDouble(g_DesignConditions.surcharge);
     BOOL changed = m_nLayers != g_SoilLayerCount || surcharge != g_DesignConditions.surcharge;
     for (int i = 0; i < m_nLayers && !changed; ++i)
         for (int c = 1; c <= m_nColumns; ++c)

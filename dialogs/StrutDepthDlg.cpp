@@ -84,11 +84,9 @@ BOOL CStrutDepthDlg::OnInitDialog()
 
 void CStrutDepthDlg::ReadGrid()
 {
-    CString text;
     for (int i = 0; i < kRows; ++i) {
         const int r = kFirstRow + i;
-        m_Grid.GetCellText(kDepthCol, r, text);
-        m_Depths[i].depth = std::atof(text);
+        m_Depths[i].depth = m_Grid.GetCellValue(kDepthCol, r, m_Depths[i].depth);
         m_Depths[i].kind = m_Grid.GetCellListIndex(kTypeCol, r) == 1 ? SupportKind::LevellingConcrete : SupportKind::Strut;
     }
 }

@@ -120,10 +120,8 @@ void CStrutPositionDlg::UpdateWaleLengthLabel()
 void CStrutPositionDlg::ReadGrid()
 {
     if (!m_Grid.IsWindow()) return;
-    CString text;
     for (int r = 1; r < m_Grid.GetRowCount() && r <= (int)kMaxStrutSpacings; ++r) {
-        m_Grid.GetCellText(1, r, text);
-        m_Spacings[r - 1] = std::atof(text);
+        m_Spacings[r - 1] = m_Grid.GetCellValue(1, r, m_Spacings[r - 1]);
     }
 }
 
@@ -207,7 +205,7 @@ BOOL CStrutPositionDlg::Validate()
 
 BOOL CStrutPositionDlg::StoreData()
 {
-    const double le = m_editEccentricity.GetDouble();
+    const double le = m_editEccentricity.GetDouble(g_StrutEccentricity);
     const int layout = m_comboLayout.GetCurSel();
     // Two struts have no spacing of their own: none is stored for them.
     const int n = m_nStruts == 2 ? 0 : m_nStruts - 1;

@@ -2,6 +2,7 @@
 
 #include "model/ModelReset.h"
 #include "model/ProjectModel.h"
+#include "model/DecimalShift.h"
 #include "model/DefaultValues.h"
 
 namespace {
@@ -219,35 +220,39 @@ BOOL CZelkoDoc::AreResultsComplete() const
 
 int CZelkoDoc::ConvertUnits(int toConventional)
 {
-    // The systems differ by a factor of ten (1 tf taken as 10 kN, 1 cm as 10 mm).
-    const double f = toConventional ? 0.1 : 10.0;
+    // The systems differ by a factor of ten (1 tf taken as 10 kN, 1 cm as 10 mm). Each value is
+    // shifted by its power of ten in decimal, so that 18.4 kN/m^3 becomes 1.84 tf/m^3 and not a
+    // binary neighbour a page would later read as an edit.
+    const int places = toConventional ? -1 : 1;
+    auto times = [places](double& value, int power) { value = ShiftDecimalPoint(value, places * power); };
     g_DesignConditions.elasticModulus =
         toConventional ? kDefaultElasticModulusConventional : kDefaultElasticModulusSI;
-    g_WaterUnitWeight *= f;
+    times(g_WaterUnitWeight, 1);
     for (int i = 0; i < g_SoilLayerCount && i < kMaxSoilLayers; ++i) {
-        g_SoilLayers[i].wetUnitWeight *= f;
-        g_SoilLayers[i].submergedUnitWeight *= f;
-        g_SoilLayers[i].cohesion *= f;
+        times(g_SoilLayers[i].wetUnitWeight, 1);
+        times(g_SoilLayers[i].submergedUnitWeight, 1);
+        times(g_SoilLayers[i].cohesion, 1);
     }
     for (PressureSegment& row : g_AdoptedEarthPressures) {
-        row.pTop *= f;
-        row.pBottom *= f;
+        times(row.pTop, 1);
+        times(row.pBottom, 1);
     }
-    g_DesignConditions.surcharge *= f;
-    g_DesignConditions.sigmaLa /= f;
-    g_DesignConditions.sigmaHa /= f;
-    g_DesignConditions.tauA /= f;
-    g_LevellingConcrete[0] *= f;
-    g_LevellingConcrete[2] /= f;
+    times(g_DesignConditions.surcharge, 1);
+    // The allowable stresses go the other way (10 kgf/cm^2 taken as 1 N/mm^2).
+    times(g_DesignConditions.sigmaLa, -1);
+    times(g_DesignConditions.sigmaHa, -1);
+    times(g_DesignConditions.tauA, -1);
+    times(g_LevellingConcrete[0], 1);
+    times(g_LevellingConcrete[2], -1);
     for (int i = 0; i < kJointPositionSlots; ++i) {
-        g_JointPositionsLong[i] *= f;
-        g_JointPositionsShort[i] *= f;
+        times(g_JointPositionsLong[i], 1);
+        times(g_JointPositionsShort[i], 1);
     }
     for (int i = 0; i < g_OuterFrameCount && i < kMaxOuterFrames; ++i) {
-        g_JointPlates[i].width *= f;
-        g_JointPlates[i].thickness *= f;
-        g_JointPlates[i].holeDiameter *= f;
-        g_JointBolts[i].boltArea *= f * f;
+        times(g_JointPlates[i].width, 1);
+        times(g_JointPlates[i].thickness, 1);
+        times(g_JointPlates[i].holeDiameter, 1);
+        times(g_JointBolts[i].boltArea, 2);  // an area: by the square
     }
     ClearRows(g_ResultsValid);
     ResetResultsKeepingInputs();

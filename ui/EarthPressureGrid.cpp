@@ -13,6 +13,13 @@ BOOL CEarthPressureGrid::GetStoredText(int col, int row, CString& out) const
     return TRUE;
 }
 
+double CEarthPressureGrid::GetStoredValue(int col, int row, double stored) const
+{
+    CString text;
+    GetStoredText(col, row, text);
+    return CellNumber(col, row, text, stored);
+}
+
 void CEarthPressureGrid::OnSetFocus(CWnd* oldWnd)
 {
     CInputGrid::OnSetFocus(oldWnd);

@@ -41,6 +41,13 @@ double CFormatEdit::GetDouble()
     return std::atof(text);
 }
 
+double CFormatEdit::GetDouble(double stored)
+{
+    CString text;
+    GetWindowText(text);
+    return FieldNumber(text, m_format.ShowNumber(stored), stored);
+}
+
 CString CFormatEdit::BuildCandidate(char ch) { return EditCandidate(*this, CString(ch, 1)); }
 
 void CFormatEdit::OnChar(UINT ch, UINT, UINT)

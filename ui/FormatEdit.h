@@ -15,6 +15,9 @@ public:
     void SetString(CString spec, CString text);
     // The text as a number (atof: 0.0 for an empty or non-numeric text); no range check.
     double GetDouble();
+    // The value for a page that filled the edit with `stored`: `stored` itself while the text
+    // reads as the number the edit shows for it, else the number typed (FieldNumber).
+    double GetDouble(double stored);
 
     // The text the control would hold with the selection replaced by ch, and whether the
     // key filter takes such a text for a number.

@@ -138,6 +138,12 @@ BOOL FormatCellNumber(const CString& specText, double value, CString& out)
     return TRUE;
 }
 
+double FieldNumber(const CString& text, const CString& shown, double stored)
+{
+    const double read = std::atof(text);
+    return read == std::atof(shown) ? stored : read;
+}
+
 BOOL IsNumberText(const CString& text)
 {
     const char* p = text;

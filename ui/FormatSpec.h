@@ -51,6 +51,13 @@ private:
 // when the value is refused.
 BOOL FormatCellNumber(const CString& spec, double value, CString& out);
 
+// The number a field gives back to the page that filled it with `stored`, shown as `shown`: while
+// its text reads as the same number as `shown` (left alone, or that number typed again) nothing
+// was edited and `stored` comes back to the last digit, even where it holds more digits than the
+// field shows (1.8399999999999999 shown as "1.840"); any other text, however close, is an edit
+// and comes back as the number it reads as.
+double FieldNumber(const CString& text, const CString& shown, double stored);
+
 // TRUE when text is a whole number as typed: blanks around, a sign, digits with at most one
 // point (an exponent after digits is taken too). "-", ".", "1e" and letters are not numbers.
 BOOL IsNumberText(const CString& text);

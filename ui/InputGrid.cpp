@@ -448,19 +448,38 @@ BOOL CInputGrid::GetCellText(int col, int row, CString& out)
 
 BOOL CInputGrid::SetCellValue(int col, int row, double value)
 {
+    CString text;
+    return FormatCellValue(col, row, value, text) && SetCellText(col, row, text);
+}
+
+double CInputGrid::GetCellValue(int col, int row, double stored)
+{
+    CString text;
+    GetCellText(col, row, text);
+    return CellNumber(col, row, text, stored);
+}
+
+double CInputGrid::CellNumber(int col, int row, const CString& text, double stored) const
+{
+    CString shown;
+    if (!FormatCellValue(col, row, stored, shown)) return std::atof(text);
+    return FieldNumber(text, shown, stored);
+}
+
+BOOL CInputGrid::FormatCellValue(int col, int row, double value, CString& out) const
+{
     if (!IsValidCell(col, row)) return FALSE;
     const CString& spec = m_pFormats[(size_t)Index(col, row)];
-    CString text;
-    if (!FormatCellNumber(spec, value, text)) {
+    if (!FormatCellNumber(spec, value, out)) {
         // A number the cell's format forbids (below 0 under "+") comes from the project, not from
         // typing, which SetCellTextAsValue refuses. An empty cell would read back as 0 and replace
         // the stored value with one the engineer never saw; shown as the formatted edit shows it,
         // the format's sign left out, it reads back as stored and the page's check refuses it.
         // A result table leaves the cell empty.
         if (!m_bShowsForbiddenNumbers || !(value < 0)) return FALSE;
-        text = FormatSpec(spec).ShowNumber(value);
+        out = FormatSpec(spec).ShowNumber(value);
     }
-    return SetCellText(col, row, text);
+    return TRUE;
 }
 
 BOOL CInputGrid::IsNumberCell(int col, int row) const

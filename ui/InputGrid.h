@@ -68,6 +68,14 @@ public:
     // A number in the cell's format: the way a page puts the project's numbers into its cells.
     // One the format forbids (below 0 under "+") is shown all the same (m_bShowsForbiddenNumbers).
     BOOL SetCellValue(int col, int row, double value);
+    // The cell's number for a page that filled it with `stored`: `stored` itself while the cell
+    // reads as the number SetCellValue shows for it, else the number the cell reads as
+    // (FieldNumber).
+    double GetCellValue(int col, int row, double stored);
+    // The same for a text read from the cell otherwise (a grid that reads its stored texts).
+    double CellNumber(int col, int row, const CString& text, double stored) const;
+    // The text SetCellValue puts in the cell for value; FALSE where it puts none.
+    BOOL FormatCellValue(int col, int row, double value, CString& out) const;
     // The commit of typed text. A number cell refuses a text that is not a number and a negative
     // number under "+" (FALSE, the cell unchanged); an empty text commits as 0 in the cell's format.
     BOOL SetCellTextAsValue(int col, int row, CString text);

@@ -379,13 +379,14 @@ TEST_F(SoilLayerDlgTest, HandCorrectionsSurviveARecomputationWhereTheirSegmentSt
     EXPECT_EQ(g_AdoptedEarthPressures[0].pBottom, 40.0);
     EXPECT_NEAR(g_AdoptedEarthPressures[0].pTop, 5.0, 1e-9);
     EXPECT_EQ(g_AdoptedEarthPressures[1].pTop, 41.0);
-    // An uncorrected value takes the new computed one, not the old one the table held.
-    EXPECT_NEAR(g_EarthPressures[2].pBottom, 69.552, 1e-9);
-    EXPECT_NEAR(g_AdoptedEarthPressures[2].pBottom, 69.552, 1e-9);
-    EXPECT_NEAR(g_AdoptedEarthPressures[2].pTop, 31.536, 1e-9);  // not the 31.543 read back
+    // An uncorrected value takes the new computed one, not the old one the table held. Ks
+    // stays 0.4321 as stored (the table shows "0.432"): 0.4321 (10 + 63 + 88) at 12 m.
+    EXPECT_NEAR(g_EarthPressures[2].pBottom, 69.5681, 1e-9);
+    EXPECT_NEAR(g_AdoptedEarthPressures[2].pBottom, 69.5681, 1e-9);
+    EXPECT_NEAR(g_AdoptedEarthPressures[2].pTop, 31.5433, 1e-9);
     EXPECT_NEAR(g_AdoptedEarthPressures[1].pBottom, 36.5, 1e-9);
     // The lateral pressure is built on what is adopted.
-    ExpectLateralPressures({{0, 5, 3, 40}, {3, 41, 4, 46.5}, {4, 41.536, 12, 159.552}});
+    ExpectLateralPressures({{0, 5, 3, 40}, {3, 41, 4, 46.5}, {4, 41.5433, 12, 159.5681}});
 
     // The first layer ends deeper: the segment from 3 m now ends at 5 m, its correction is
     // replaced and the user told; the first segment keeps its own.

@@ -104,3 +104,48 @@ TEST(UnitConversion, KeepsTheVerticalBeamDistanceOfARectangularShaft)
         EXPECT_EQ(g_FrameRatioK, 0.0);  // the computed geometry goes
     }
 }
+
+TEST(UnitConversion, EveryConvertedValueIsItsDecimalProductBothWays)
+{
+    // Values whose plain binary product leaves a remainder (18.4 * 0.1 is 1.8399999999999999);
+    // each must become exactly the double of its decimal product, and come back exactly.
+    struct Case {
+        const char* field;
+        double* value;
+        double si, conventional;
+    } cases[] = {
+        {"γw", &g_WaterUnitWeight, 9.81, 0.981},
+        {"γt", &g_SoilLayers[0].wetUnitWeight, 18.4, 1.84},
+        {"γ'", &g_SoilLayers[1].submergedUnitWeight, 8.7, 0.87},
+        {"c", &g_SoilLayers[1].cohesion, 12.3, 1.23},
+        {"corrected p top", &g_AdoptedEarthPressures[0].pTop, 35.7, 3.57},
+        {"corrected p bottom", &g_AdoptedEarthPressures[kMaxPressureSegments - 1].pBottom, 0.7, 0.07},
+        {"W", &g_DesignConditions.surcharge, 10.7, 1.07},
+        {"σLa", &g_DesignConditions.sigmaLa, 175.3, 1753.0},
+        {"σHa", &g_DesignConditions.sigmaHa, 210.1, 2101.0},
+        {"τA", &g_DesignConditions.tauA, 80.7, 807.0},
+        {"slab thickness", &g_LevellingConcrete[0], 300.7, 30.07},
+        {"slab allowable stress", &g_LevellingConcrete[2], 9.3, 93.0},
+        {"joint position long", &g_JointPositionsLong[0], 1000.3, 100.03},
+        {"joint position short", &g_JointPositionsShort[kJointPositionSlots - 1], 750.7, 75.07},
+        {"plate width", &g_JointPlates[0].width, 150.3, 15.03},
+        {"plate thickness", &g_JointPlates[1].thickness, 12.3, 1.23},
+        {"hole diameter", &g_JointPlates[1].holeDiameter, 18.7, 1.87},
+        {"bolt area", &g_JointBolts[0].boltArea, 201.1, 2.011},  // by the square
+        {"bolt area", &g_JointBolts[1].boltArea, 157.3, 1.573},
+    };
+    for (int from : {UnitSystem::SI, UnitSystem::Conventional}) {
+        Sandbox sandbox;
+        CZelkoDoc doc;
+        BuildEveryFieldDistinctProject(doc, ShaftShape::Rectangular, from);
+        g_SoilLayerCount = 2;
+        g_OuterFrameCount = 2;
+        for (const Case& c : cases) *c.value = from == UnitSystem::SI ? c.si : c.conventional;
+        doc.ConvertUnits(from == UnitSystem::SI ? 1 : 0);
+        for (const Case& c : cases)
+            EXPECT_EQ(*c.value, from == UnitSystem::SI ? c.conventional : c.si) << c.field << " from " << from;
+        doc.ConvertUnits(from == UnitSystem::SI ? 0 : 1);
+        for (const Case& c : cases)
+            EXPECT_EQ(*c.value, from == UnitSystem::SI ? c.si : c.conventional) << c.field << " back to " << from;
+    }
+}

@@ -100,6 +100,40 @@ TEST_F(ProgramQtTest, TheProgramOpensAProjectNamedOnItsCommandLineAndRegistersWi
     }
 }
 
+TEST_F(ProgramQtTest, GrabTakesItsPicturePathFromTheCurrentFolderNotFromTheProjects)
+{
+    // The program runs in w/ and opens ../files/oval_beams.zkr, which moves its current folder
+    // to the project's: a picture path given on the command line still names a place from w/.
+    const CString work = m_folder.File("w"), files = m_folder.File("files");
+    ASSERT_TRUE(AfxCreateFolders(work + "/grab"));
+    ASSERT_TRUE(AfxCreateFolder(files));
+    ASSERT_TRUE(AfxCopyFile(ZELKORA_SOURCE_DIR "/tests/batch/fixtures/oval_beams.zkr", files + "/oval_beams.zkr", FALSE));
+    const struct {
+        CString argument;  // as typed
+        CString written;   // where the picture must be
+    } cases[] = {
+        {"rel.png", work + "/rel.png"},
+        {"grab/x.png", work + "/grab/x.png"},
+        {"./grab/../dot.png", work + "/dot.png"},
+        {"../up.png", m_folder.File("up.png")},
+        {m_folder.File("files/abs.png"), files + "/abs.png"},
+    };
+    for (const auto& [argument, written] : cases) {
+        SCOPED_TRACE(argument.ToUtf8());
+        QProcess program;
+        program.setProcessEnvironment(OffscreenEnvironment(m_folder));
+        program.setWorkingDirectory(QString::fromStdString(work.ToUtf8()));
+        program.start(Program(), {"../files/oval_beams.zkr", "--grab", QString::fromStdString(argument.ToUtf8())});
+        ASSERT_TRUE(program.waitForFinished(30000));
+        EXPECT_EQ(0, program.exitCode()) << program.readAllStandardError().toStdString();
+        EXPECT_FALSE(QImage(QString::fromStdString(written.ToUtf8())).isNull());
+    }
+    // Nothing went to the project's folder but the absolute case's picture.
+    EXPECT_FALSE(AfxFileExists(files + "/rel.png"));
+    EXPECT_FALSE(AfxFileExists(files + "/grab/x.png"));
+    EXPECT_FALSE(AfxFileExists(files + "/dot.png"));
+}
+
 TEST_F(ProgramQtTest, GrabWaitsForNobodyAndEndsWithAnErrorOnARefusedProject)
 {
     // A damaged project the reader refuses and a file of one byte: the refusal goes to standard

@@ -230,6 +230,29 @@ TEST_F(FormatEditTest, LeavingShowsTheValueInItsFormat)
     EXPECT_DOUBLE_EQ(12.0, m_edit->GetDouble());
 }
 
+TEST_F(FormatEditTest, AnEditLeftAloneGivesBackTheStoredNumberToItsLastDigit)
+{
+    const double noisy = 9.81 * 0.1;  // 0.9810000000000001, shown "0.981"
+    ASSERT_NE(noisy, 0.981);
+    struct Case {
+        const char* typed;  // nullptr: left as filled
+        double read;
+    } cases[] = {
+        {nullptr, noisy}, {"0.981", noisy}, {".98100", noisy}, {"0.982", 0.982}, {"0.98", 0.98}, {"", 0.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed ? c.typed : "untouched");
+        m_edit->SetDouble("+6.3f", noisy);
+        if (c.typed) m_edit->SetWindowText(c.typed);
+        EXPECT_EQ(m_edit->GetDouble(noisy), c.read);
+    }
+    // Entering and leaving the field reformats it and is no edit.
+    m_edit->SetDouble("+6.3f", noisy);
+    m_edit->SetFocus();
+    m_other.SetFocus();
+    EXPECT_EQ(m_edit->GetDouble(noisy), noisy);
+}
+
 TEST_F(FormatEditTest, SettersShowValuesInTheirFormat)
 {
     m_edit->SetDouble("+6.3f", 1.5);

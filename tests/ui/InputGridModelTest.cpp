@@ -169,6 +169,43 @@ TEST_F(InputGridModelTest, AStoredNumberTheFormatForbidsIsShownATypedOneRefused)
     EXPECT_EQ(CString("old"), Stored(2, 5));
 }
 
+TEST_F(InputGridModelTest, ACellLeftAloneGivesBackTheStoredNumberToItsLastDigit)
+{
+    Make(5, 12, 1, 2);
+    const double noisy = 18.4 * 0.1;  // 1.8399999999999999, shown "1.840"
+    struct Case {
+        const char* spec;
+        double stored;
+        const char* typed;  // nullptr: left as filled
+        double read;
+    } cases[] = {
+        {"+5.3f", noisy, nullptr, noisy},
+        {"+5.3f", noisy, "1.84", noisy},    // the number shown, typed again
+        {"+5.3f", noisy, "1.840", noisy},
+        {"+5.3f", noisy, "1.841", 1.841},   // a last digit up is an edit
+        {"+5.3f", noisy, "1.839", 1.839},
+        {"+5.3f", noisy, "", 0.0},
+        {"+5.3f", 0.00049, nullptr, 0.00049},  // shown "0.000", still its own number
+        {"+5.3f", 0.00049, "0", 0.00049},
+        {"+3.1f", -2.04, nullptr, -2.04},   // a number the format forbids, shown as stored
+        {"2d", 3.7, nullptr, 3.7},
+        {"2d", 3.7, "4", 4.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.spec) + " " + (c.typed ? c.typed : "untouched"));
+        m_grid->SetCellFormat(2, 5, c.spec);
+        ASSERT_TRUE(m_grid->SetCellValue(2, 5, c.stored));
+        if (c.typed) m_grid->SetCellText(2, 5, c.typed);
+        EXPECT_EQ(m_grid->GetCellValue(2, 5, c.stored), c.read);
+    }
+    // A result grid shows no forbidden number: its empty cell reads as 0, not as the stored value.
+    m_grid = std::make_unique<CResultGrid>();
+    Make(5, 12, 1, 2);
+    m_grid->SetCellFormat(2, 5, "+3.1f");
+    m_grid->SetCellText(2, 5, "");
+    EXPECT_EQ(m_grid->GetCellValue(2, 5, -2.0), 0.0);
+}
+
 TEST_F(InputGridModelTest, ListIndexIsThatOfTheWholeEntry)
 {
     Make(5, 12, 1, 2);
