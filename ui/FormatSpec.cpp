@@ -138,6 +138,14 @@ BOOL FormatCellNumber(const CString& specText, double value, CString& out)
     return TRUE;
 }
 
+CString FormatWithoutMinusZero(LPCTSTR format, double value)
+{
+    CString text;
+    text.Format(format, value);
+    if (std::atof(text) == 0.0) text.Format(format, 0.0);
+    return text;
+}
+
 BOOL IsNumberText(const CString& text)
 {
     const char* p = text;
