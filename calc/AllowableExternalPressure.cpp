@@ -5,6 +5,7 @@
 
 #include "calc/Enums.h"
 #include "calc/FrameTerms.h"
+#include "calc/MemberRules.h"
 #include "calc/Numerics.h"
 #include "calc/OuterFrame.h"
 #include "calc/UnitSystem.h"

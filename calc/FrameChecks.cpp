@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "calc/Enums.h"
+#include "calc/MemberRules.h"
 #include "calc/Numerics.h"
 #include "calc/OuterFrame.h"
 #include "calc/UnitSystem.h"

@@ -7,11 +7,6 @@
 #include "calc/Numerics.h"
 #include "calc/UnitSystem.h"
 
-double CornerOffsetCm(int cornerType)
-{
-    return cornerType == CornerType::TypeII || cornerType == CornerType::TypeIII ? 4.0 : 3.3;
-}
-
 double SideMoment(double momentB, double p, double side, double x)
 {
     return momentB + p / 2 * x * (side - x);
@@ -32,8 +27,7 @@ namespace {
 // piece on a side of length side (m).
 bool JointsFitSide(int joints, double position, double side, double toMetres)
 {
-    const double taken = joints == 2 ? position + position : position;
-    return side - taken * toMetres >= kShortestSpan;
+    return LeavesRingPiece(joints == 2 ? position + position : position, side, toMetres);
 }
 
 }  // namespace
@@ -43,7 +37,7 @@ void CalcTugitebuPos(int cornerType, int nFrames, OuterFrame* frames,
                      ClosedFormFrameForces* closedForces, JointPosition* positions)
 {
     const double u = g_CalcUnit == 1 ? 10.0 : 1.0;  // cm to the section length unit
-    const double toMetres = g_CalcUnit == 1 ? 0.001 : 0.01;
+    const double toMetres = JointPositionToMetres(g_CalcUnit == 1);
     const double offset = CornerOffsetCm(cornerType) * u;
     const double pitch = kBoltPitchCm * u;
     const double sides[2] = {conditions->longSide, conditions->shortSide};
@@ -63,18 +57,15 @@ void CalcTugitebuPos(int cornerType, int nFrames, OuterFrame* frames,
             }
             out.onMidSide[j] = 0;
             out.pitchCount[j] = (out.rootPosition[j] - offset) / pitch;
-            out.roundedPitchCount[j] = RoundTo(out.pitchCount[j], 0);
+            out.roundedPitchCount[j] = NearestPitchCount(out.pitchCount[j]);
             out.jointPosition[j] = out.roundedPitchCount[j] * pitch + offset;
         }
-        // A side holds two joints, one from each corner, unless both sides have theirs mid-side
-        // (four joints), and the short side holds one where the long side has its joints
-        // mid-side (six joints). Where the bolt hole nearest the zero would put a joint on or
-        // past its partner, the joint takes the farthest hole that still leaves a ring piece
-        // between them: that is the nearest hole to the zero the side has room for.
-        const bool fourJoints = out.onMidSide[0] == 1 && out.onMidSide[1] == 1;
+        // Where the bolt hole nearest the zero would put a joint on or past its partner, the
+        // joint takes the farthest hole that still leaves a ring piece between them: that is the
+        // nearest hole to the zero the side has room for.
         for (int j = 0; j < 2; ++j) {
             if (out.onMidSide[j] == 1) continue;
-            const int joints = j == 0 ? (fourJoints ? 1 : 2) : (out.onMidSide[0] == 0 ? 2 : 1);
+            const int joints = JointsOnSide(j, out.onMidSide);
             if (JointsFitSide(joints, out.jointPosition[j], sides[j], toMetres)) continue;
             double n = std::floor((sides[j] * 100 * u / joints - offset) / pitch);
             while (n > 0 && !JointsFitSide(joints, n * pitch + offset, sides[j], toMetres)) n -= 1;

@@ -2,10 +2,6 @@
 // A joint is best placed where the frame's bending moment along the side vanishes.
 #pragma once
 
-// Bolt-hole pitch of the liner plate and the distance of the first hole from the corner, cm.
-constexpr double kBoltPitchCm = 15.7;
-double CornerOffsetCm(int cornerType);
-
 // The frame moment per unit height at x (m from the corner) along a side of the given length
 // under the pressure p, with the corner moment momentB.
 double SideMoment(double momentB, double p, double side, double x);

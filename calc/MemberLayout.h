@@ -1,14 +1,15 @@
-// Where the members of a shaft on vertical beams stand, as the calculation lays them out: the
-// levels of the supports, the loads of the vertical beams along a wale, the wale's length and the
-// struts' clear length, and the outer-frame section that loads the wales. The pages check these,
-// the figures draw them and the report chapters print them from this one definition, so that none
-// of them can differ from the calculation; and the shortest span any member may leave, ring
-// pieces between joints included. Lengths in m unless said.
+// Where the members stand, as the calculation lays them out: the levels of the supports, the loads
+// of the vertical beams along a wale, the wale's length and the struts' clear length, the
+// outer-frame section that loads the wales, and the joints of a rectangular ring on its sides. The
+// pages check these, the figures draw them and the report chapters print them from this one
+// definition, so that none of them can differ from the calculation; and the shortest span any
+// member may leave, ring pieces between joints included. Lengths in m unless said.
 #pragma once
 
 #include <algorithm>
 #include <cmath>
 
+#include "calc/CatalogueRecords.h"
 #include "calc/Enums.h"
 #include "calc/ResultRecords.h"
 #include "calc/ShaftRecords.h"
@@ -92,6 +93,27 @@ inline int WaleReferenceSection(int nFrames, const OuterFrameResult* frames)
 // What the strut takes for the outer frame at its end (mm) where no section has a ring.
 constexpr double kStrutRingAllowance = 50.0;
 
+// The ring the strut allows for at its end: the highest ring of the nFrames outer-frame sections
+// (the first of equal ones), -1 when none has a ring. A ring index from nSections on is no row of
+// the catalogue and counts as none.
+inline int HighestRingSection(int nFrames, const OuterFrame* frames, const SteelSection* steel, int nSections)
+{
+    int highest = -1;
+    for (int i = 0; i < nFrames; ++i) {
+        const int ring = frames[i].ringSection;
+        if (ring >= 0 && ring < nSections && (highest == -1 || steel[ring].height > steel[highest].height))
+            highest = ring;
+    }
+    return highest;
+}
+
+// The height (mm) the strut takes for the outer frame at its end: the ring's (HighestRingSection),
+// else kStrutRingAllowance where there is none (ring -1).
+inline double StrutRingHeight(int ring, const SteelSection* steel)
+{
+    return ring < 0 ? kStrutRingAllowance : steel[ring].height;
+}
+
 // The clear length of a strut across the short side B (m) between what it holds apart: B less the
 // ring (or the allowance) at one end, and the vertical beam and the wale (0 without) at both.
 // The heights are the catalogue's mm; the length comes in perMm units of length per mm (1 for mm,
@@ -101,3 +123,33 @@ inline double StrutClearLengthAcross(double shortSide, double ringHeight, double
 {
     return perMm * 1000 * shortSide - perMm * ringHeight - 2 * (perMm * beamHeight + perMm * waleHeight);
 }
+
+// ---- the joints of a rectangular ring ------------------------------------------------------------
+
+// The bolt-hole pitch of the liner plate and the distance of the first hole from the corner (cm)
+// by the corner's type: the holes a joint may stand at.
+constexpr double kBoltPitchCm = 15.7;
+inline double CornerOffsetCm(int cornerType)
+{
+    return cornerType == CornerType::TypeII || cornerType == CornerType::TypeIII ? 4.0 : 3.3;
+}
+
+// The unit (in m) of a joint position as the calculation writes it and the joint-position page
+// holds it: mm in SI units, cm in conventional units.
+inline double JointPositionToMetres(bool si) { return si ? 0.001 : 0.01; }
+
+// Whether the joints of one side, taking `taken` of it (joint-position units, toMetres to m),
+// leave a ring piece of a length on a side of `side` m: a joint at the far corner or on its
+// partner leaves none, one beyond them a negative piece, and a NaN none either.
+inline bool LeavesRingPiece(double taken, double side, double toMetres) { return side - taken * toMetres >= kShortestSpan; }
+
+// How many joints side `side` (0 the long side, 1 the short side) of a ring holds, measured from
+// its corners, where its joints are not mid-side (onMidSide of the calculation's JointPosition):
+// two, one from each corner, but the short side holds one where the long side has its joints
+// mid-side (six joints).
+inline int JointsOnSide(int side, const int32_t* onMidSide) { return side == 1 && onMidSide[0] == 1 ? 1 : 2; }
+
+// The bolt-hole pitch count a joint takes first: the whole number nearest the computed one, a
+// half rounded up. Where that puts the joint on or past its partner (LeavesRingPiece), the joint
+// takes the farthest hole that still leaves a ring piece, a smaller count.
+inline double NearestPitchCount(double pitchCount) { return std::floor(pitchCount + 0.5); }

@@ -10,10 +10,6 @@
 #include "calc/TableLimits.h"
 #include "framework/core/String.h"
 
-// An allowable stress that rounds to 0.0: the member is so slender that it carries no axial
-// force. A check against it fails whatever the load, without a value that would divide by it.
-inline bool IsZeroAllowableStress(double allowable) { return !(allowable > 0); }
-
 // The check of one member (liner plate or ring) on one side of a frame.
 struct MemberCheck {
     double slenderness;           // l_k / radius of gyration

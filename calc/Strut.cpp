@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "calc/MemberLayout.h"
+#include "calc/MemberRules.h"
 #include "calc/Mevanto.h"
 #include "calc/Numerics.h"
 #include "calc/UnitSystem.h"
@@ -31,11 +32,7 @@ void FindStrutLoads(int noWales, int nSteps, const int* counts, const double* wa
 
 double MaxRingHeight(int nFrames, const OuterFrame* frames, const SteelSection* steel)
 {
-    double height = -1.0;
-    for (int i = 0; i < nFrames; ++i)
-        if (frames[i].ringSection >= 0 && steel[frames[i].ringSection].height > height)
-            height = steel[frames[i].ringSection].height;
-    return height < 0 ? kStrutRingAllowance : height;
+    return StrutRingHeight(HighestRingSection(nFrames, frames, steel, kMaxSteelSections), steel);
 }
 
 void CalcStrutLength(int strutSection, int waleSection, int beamSection, double ringHeight,

@@ -1,7 +1,7 @@
-#include <algorithm>
 #include <cmath>
 #include <vector>
 
+#include "calc/MemberRules.h"
 #include "calc/Mevanto.h"
 #include "calc/Strut.h"
 #include "calc/Wale.h"
@@ -34,7 +34,7 @@ int CalcKbeamAuto(int noWales, int nCandidates, int* candidates, int maxStack, i
     const double ringHeight = MaxRingHeight(nFrames, frames, steel);
     for (int i = 0; i < nLevels && i < kMaxWaleStrutLevels; ++i) {
         // Struts are stacked no more often than the wale that holds them, where there are wales.
-        const int most = noWales ? maxStack : std::min(maxStack, choice[i].waleCount);
+        const int most = noWales ? maxStack : MostStrutsHeld(choice[i].waleCount, maxStack);
         // The member that fits with the highest stress: the smallest sufficient one.
         double best = 0;
         int firstHolding = -1;  // the first candidate that a single strut without stress fits

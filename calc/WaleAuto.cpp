@@ -1,7 +1,7 @@
-#include <algorithm>
 #include <cmath>
 #include <vector>
 
+#include "calc/MemberRules.h"
 #include "calc/Mevanto.h"
 #include "calc/Wale.h"
 
@@ -45,9 +45,9 @@ int CalcHbeamAuto(int beamSection, int nCandidates, int* candidates, int maxStac
         }
 
     for (int i = 0; i < nLevels && i < kMaxWaleStrutLevels; ++i) {
-        // A wale is stacked at least as often as the struts it holds: the level's strut stack
-        // is the fewest it may take. Where that is above the maximum, nothing meets the level.
-        const int fewest = std::max(1, choice[i].strutCount);
+        // A wale is stacked at least as often as the struts it holds. Where the fewest that hold
+        // the level's struts are more than the maximum, nothing meets the level.
+        const int fewest = FewestWalesHolding(choice[i].strutCount);
         // The member that fits with the highest stress: the smallest sufficient one.
         double best = 0;
         for (int c = 0; c < nCandidates; ++c) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "calc/Enums.h"
+#include "calc/MemberRules.h"
 #include "dialogs/ResultCells.h"
 #include "dialogs/ResultTables.h"
 #include "dialogs/SectionColumns.h"

@@ -1,7 +1,6 @@
 #include "dialogs/StrutDlg.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 
 #include "calc/Enums.h"
@@ -16,6 +15,7 @@
 #include "model/StrutRowLevels.h"
 #include "stages/MemberStages.h"
 #include "ui/DialogLayout.h"
+#include "ui/FormatSpec.h"
 
 namespace {
 
@@ -139,9 +139,10 @@ BOOL CStrutDlg::CheckStrutRoom(const WaleStrutLevel* levels)
             return text;
         };
         CString text, line;
-        text.Format("切梁[%2d] (深度 %6.3f m) の長さが %.1f mm となり、切梁を配置できません。\n"
+        text.Format("切梁[%2d] (深度 %6.3f m) の長さが %s mm となり、切梁を配置できません。\n"
                     "短辺 Ｂ( %6.3f m ) の中に次の部材が納まりません。\n",
-                    i + 1, levels[i].depth, std::fabs(length) < 0.00005 ? 0.0 : length * 1000, g_DesignConditions.shortSide);
+                    i + 1, levels[i].depth, (LPCTSTR)FormatWithoutMinusZero("%.1f", length * 1000),
+                    g_DesignConditions.shortSide);
         line.Format("　縦梁 %s ×２\n", (LPCTSTR)member(g_VerticalBeamSection));
         text += line;
         if (!g_NoWales) {

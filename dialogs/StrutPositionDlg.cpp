@@ -15,6 +15,7 @@
 #include "ui/DialogBitmap.h"
 #include "ui/DialogFont.h"
 #include "ui/DialogLayout.h"
+#include "ui/FormatSpec.h"
 #include "ui/GridLayout.h"
 #include "ui/PageBitmaps.h"
 
@@ -105,13 +106,7 @@ double CStrutPositionDlg::CalcWaleLength(BOOL bWithLe)
 
 void CStrutPositionDlg::UpdateWaleLengthLabel()
 {
-    // A length that rounds to nothing shows as 0.000, never as -0.000.
-    auto shown = [](double length) {
-        CString text;
-        text.Format("%6.3lf", length);
-        if (std::atof(text) == 0.0) text.Format("%6.3lf", 0.0);
-        return text;
-    };
+    auto shown = [](double length) { return FormatWithoutMinusZero("%6.3lf", length); };
     CString text;
     text.Format("(腹起し長= %sm 総切梁間隔= %sm)", (LPCTSTR)shown(CalcWaleLength(TRUE)), (LPCTSTR)shown(CalcWaleLength(FALSE)));
     SetDlgItemText(IDC_WALE_LENGTH, text);

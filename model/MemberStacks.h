@@ -1,6 +1,7 @@
 // The rules the wale and strut pages hold for one strut level: a member and a stacked count in
-// each, and the two stacks in step, the wale stack never below the strut stack. Each page holds
-// that last rule from its own side; the recalculation holds both.
+// each, and the two stacks in step, the wale stack never below the strut stack
+// (WaleStackHoldsStruts, which the automatic designs keep too). Each page holds that last rule
+// from its own side; the recalculation holds both.
 #pragma once
 
 #include "calc/Records.h"

@@ -1,5 +1,6 @@
 #include "model/PageChecks.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "model/CatalogueIndex.h"
@@ -258,13 +259,8 @@ bool WalesPass(const ProjectModel& m)
 
 int HighestRingSection(const ProjectModel& m)
 {
-    int highest = -1;
-    for (int i = 0; i < m.outerFrameCount && i < kMaxOuterFrames; ++i) {
-        const int ring = m.outerFrames[i].ringSection;
-        if (IsLoadedSteelSection(ring) && (highest == -1 || g_SteelSections[ring].height > g_SteelSections[highest].height))
-            highest = ring;
-    }
-    return highest;
+    return HighestRingSection(std::min(m.outerFrameCount, kMaxOuterFrames), m.outerFrames, g_SteelSections,
+                              std::min(g_SteelSectionCount, kMaxSteelSections));
 }
 
 bool StrutClearLength(const ProjectModel& m, int waleSection, double& length)
@@ -274,8 +270,7 @@ bool StrutClearLength(const ProjectModel& m, int waleSection, double& length)
     if (wales && !IsLoadedSteelSection(waleSection)) return false;
     const double beam = g_SteelSections[m.verticalBeamSection].height;
     const double wale = wales ? g_SteelSections[waleSection].height : 0.0;
-    const int ring = HighestRingSection(m);
-    const double frame = ring == -1 ? kStrutRingAllowance : g_SteelSections[ring].height;
+    const double frame = StrutRingHeight(HighestRingSection(m), g_SteelSections);
     length = StrutClearLengthAcross(m.designConditions.shortSide, frame, beam, wale, 0.001);
     return true;
 }

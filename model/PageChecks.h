@@ -41,9 +41,9 @@ bool ConstructionStepsPass(const ProjectModel& m);
 bool VerticalBeamSectionPasses(const ProjectModel& m);
 bool WalesPass(const ProjectModel& m);
 bool StrutsPass(const ProjectModel& m);
-// What the strut calculation allows for the outer frame at one end of a strut: the height of
-// the highest ring of the sections (the first of equal ones; -1 when no section has a ring),
-// else kStrutRingAllowance mm.
+// The ring the strut calculation allows for at one end of a strut, of the sections and the steel
+// sections loaded now (calc/MemberLayout.h): -1 when no section has one (StrutRingHeight then
+// takes kStrutRingAllowance mm).
 int HighestRingSection(const ProjectModel& m);
 // The clear length (m) of a strut across the short side between what it holds apart, as the
 // strut calculation takes it (StrutClearLengthAcross): B less the ring allowance, and at both

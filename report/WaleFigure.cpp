@@ -39,11 +39,16 @@ CString DrawWaleFigure(LPCTSTR folder, LPCTSTR fileName, int step, int level)
     const double straight = (g_DesignConditions.longSide - g_DesignConditions.shortSide) * 1000;  // mm
     const double e = g_StrutEccentricity;
     const int section = g_VerticalBeamSection;
-    const double F = g_VerticalBeamLayout == 1 && IsLoadedSteelSection(section)
-                         ? g_SteelSections[section].width
-                         : 0.0;
-    const double Lw = e > 0 ? straight - F + 2 * e * 1000 : straight - F;
-    const double Ls = e > 0 ? straight + 2 * e * 1000 : straight;
+    const int layout = g_VerticalBeamLayout == VerticalBeamLayout::InStraightPart ? VerticalBeamLayout::InStraightPart
+                                                                                  : VerticalBeamLayout::AtNodes;
+    const bool inStraightPart = layout == VerticalBeamLayout::InStraightPart;
+    const double F = inStraightPart && IsLoadedSteelSection(section) ? g_SteelSections[section].width : 0.0;
+    // The wale as drawn and labelled: from the outermost struts where they stand beyond the
+    // beams (le > 0), else between the beams.
+    const double drawnEccentricity = e > 0 ? e : 0.0;
+    const double Lw = WaleLength(straight, layout, F, drawnEccentricity * 1000);
+    // What the drawing spans: the straight part and the struts beyond it.
+    const double Ls = straight + 2 * drawnEccentricity * 1000;
 
     const WaleResult* wale = step >= 0 && step < kMaxConstructionSteps && level >= 0 && level < kMaxWaleStrutLevels
                                  ? &g_WaleResults[step][level]
@@ -66,7 +71,7 @@ CString DrawWaleFigure(LPCTSTR folder, LPCTSTR fileName, int step, int level)
         beams.front() += CanvasUnits(sx * F * 0.5);
         beams.back() -= CanvasUnits(sx * F * 0.5);
     }
-    if (n > 0 && g_VerticalBeamLayout == 1) {
+    if (n > 0 && inStraightPart) {
         canvas.DrawLine(beams.front(), kWaleY, beams.front() + CanvasUnits(sx * F) / 2, kWaleY);
         canvas.DrawLine(beams.back(), kWaleY, beams.back() - CanvasUnits(sx * F) / 2, kWaleY);
     }
@@ -83,7 +88,6 @@ CString DrawWaleFigure(LPCTSTR folder, LPCTSTR fileName, int step, int level)
     }
     DimensionChain(canvas, beams, 715);
     // Each span as the wale calculation takes it: between the loads of its two beams.
-    const int layout = g_VerticalBeamLayout == 1 ? VerticalBeamLayout::InStraightPart : VerticalBeamLayout::AtNodes;
     for (int i = 1; i < n; ++i) {
         const double span = WaleLoadPosition(i, n, sb, F, layout) - WaleLoadPosition(i - 1, n, sb, F, layout);
         canvas.DrawSmallText(beams[i] - CanvasUnits(sx * sb) / 2, 715, Metres(span / 1000), 0x10, FALSE);
@@ -113,16 +117,15 @@ CString DrawWaleFigure(LPCTSTR folder, LPCTSTR fileName, int step, int level)
     canvas.DrawLine(kCentreX - W / 2, 55, kCentreX + W / 2, 55);
     canvas.DrawArrowHead(kCentreX - W / 2, 55, 2);
     canvas.DrawArrowHead(kCentreX + W / 2, 55, 3);
-    const double straightM = straight / 1000;
+    canvas.DrawSmallText(kCentreX, 55, Metres(WaleLength(straight / 1000, layout, F / 1000, drawnEccentricity)), 0x10,
+                         FALSE);
     if (e >= 0) {
-        canvas.DrawSmallText(kCentreX, 55, Metres(WaleLength(straightM, layout, F / 1000, e)), 0x10, FALSE);
         if (ns > 0) {
             canvas.DrawLine(struts.front(), 100, struts.front(), 45);
             canvas.DrawLine(struts.back(), 100, struts.back(), 45);
         }
     } else {
         // The struts stand inside the wale's ends: the wale spans the beams.
-        canvas.DrawSmallText(kCentreX, 55, Metres(WaleLength(straightM, layout, F / 1000, 0.0)), 0x10, FALSE);
         canvas.DrawLine(kCentreX - W / 2, 45, kCentreX - W / 2, 290);
         canvas.DrawLine(kCentreX + W / 2, 45, kCentreX + W / 2, 290);
         if (ns > 0) {

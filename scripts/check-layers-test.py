@@ -29,6 +29,15 @@ CASES = [
     ("model/Bad.cpp", '#include "calc/NewHeader.h"', False),
     # A record that pulled in a stage would hand it to every layer.
     ("calc/Records.h", '#include "calc/Mevanto.h"', False),
+    # The shared rules serve the library and every layer from the model up, as the records do...
+    ("model/Good.cpp", '#include "calc/MemberRules.h"', True),
+    ("report/chapters/Good.cpp", '#include "calc/MemberLayout.h"', True),
+    ("calc/Good.cpp", '#include "calc/MemberRules.h"', True),
+    # ...stand on the records, never on a stage...
+    ("calc/MemberRules.h", '#include "calc/ResultRecords.h"', True),
+    ("calc/MemberLayout.h", '#include "calc/Numerics.h"', False),
+    # ...and a record stands on no rule.
+    ("calc/ResultRecords.h", '#include "calc/MemberRules.h"', False),
 ]
 
 

@@ -5,11 +5,13 @@ Each folder of the tree is a layer that may include its own files and the layers
 below, nothing else. A file belongs to the longest folder of the table that holds it; a source
 folder that the table does not know is an error too, so a new folder is placed before it is used.
 
-The calculation library is two layers: its records (the structures, enumerations and table
-sizes that cross between the program and the library, CALC_RECORDS), which the model and
-everything above it may include, and its stages (every other header of calc/: the exports and
-the library's insides), which only stages/ calls, and the one report figure named in
-STAGE_CALLERS. A new header of calc/ is a stage until it is named a record here.
+The calculation library is three layers: its records (the structures, enumerations and table
+sizes that cross between the program and the library, CALC_RECORDS); its shared rules (inline
+definitions over those records that the library computes by and the pages, figures and chapters
+check and print by, CALC_RULES), both of which the model and everything above it may include; and
+its stages (every other header of calc/: the exports and the library's insides), which only
+stages/ calls, and the one report figure named in STAGE_CALLERS. A new header of calc/ is a stage
+until it is named a record or a rule here.
 
     scripts/check-layers.py [ROOT]
 """
@@ -22,9 +24,6 @@ CALC_RECORDS = {
     "calc/BeamRecords.h",
     "calc/CatalogueRecords.h",
     "calc/Enums.h",
-    # Not records in the strict sense: where the members stand, which the pages, figures and
-    # chapters must take as the calculation does (inline, no state).
-    "calc/MemberLayout.h",
     "calc/Records.h",
     "calc/ResultRecords.h",
     "calc/ShaftRecords.h",
@@ -32,6 +31,18 @@ CALC_RECORDS = {
     "calc/TableLimits.h",
 }
 RECORDS = "calc/records"
+
+# The headers of calc/ that hold the rules the library and the program share: each rule written
+# once, inline and without state, so that a page, a figure or a chapter cannot take it otherwise
+# than the calculation does. They use the records; a record uses no rule.
+CALC_RULES = {
+    # Where the members stand: levels, loads along the wale, its length, the strut's clear length
+    # and the ring it allows for, the joints of a ring on its sides.
+    "calc/MemberLayout.h",
+    # What a member must be to stand: the stacks of wale and struts, a zero allowable stress.
+    "calc/MemberRules.h",
+}
+RULES = "calc/rules"
 
 # Files outside stages/ that call a stage of the library, with why.
 STAGE_CALLERS = {
@@ -41,10 +52,10 @@ STAGE_CALLERS = {
 }
 
 CORE = ["framework/core"]
-MODEL = ["model", RECORDS] + CORE
+MODEL = ["model", RECORDS, RULES] + CORE
 WRITERS = ["figuredrawing", "dxf", "report"] + MODEL
 WINDOWS = ["framework/ui"] + CORE
-DOC = ["document", "model", RECORDS] + WINDOWS
+DOC = ["document", "model", RECORDS, RULES] + WINDOWS
 
 ALLOWED = {
     "framework/core": [],
@@ -54,8 +65,9 @@ ALLOWED = {
     "framework/qtlocale": [],
     "framework/qt": ["framework/qtlocale"] + WINDOWS,
     RECORDS: CORE,
-    "calc": [RECORDS] + CORE,
-    "model": [RECORDS] + CORE,
+    RULES: [RECORDS] + CORE,
+    "calc": [RULES, RECORDS] + CORE,
+    "model": [RULES, RECORDS] + CORE,
     "figuredrawing": ["dxf"] + CORE,
     "dxf": MODEL,
     "report": ["figuredrawing", "dxf"] + MODEL,
@@ -63,7 +75,7 @@ ALLOWED = {
     "report/chapters": WRITERS,
     # The document tells the library the unit system of a project it reads, and has it compute the
     # earth pressures the project's stored corrections are held against, through their stages.
-    "document": ["model", RECORDS, "stages"] + WINDOWS,
+    "document": ["model", RECORDS, RULES, "stages"] + WINDOWS,
     # The calculation stages: the library's calls, fed from the model or a dialog's own tables.
     "stages": ["calc"] + MODEL,
     "ui": DOC,
@@ -90,6 +102,8 @@ SKIP = {".git", "scripts", "cmake", ".ci"}
 def layer_of(path):
     if path in CALC_RECORDS:
         return RECORDS
+    if path in CALC_RULES:
+        return RULES
     best = None
     for layer in ALLOWED:
         if path == layer or path.startswith(layer + "/"):
@@ -112,7 +126,7 @@ def table_disagreements(root):
     section = readme.split("## How the code is layered", 1)[-1].split("\n## ", 1)[0]
     named = set(re.findall(r"`([a-z/]+)`", section))
     for layer in ALLOWED:
-        if layer in PROGRAMS or layer in ("res/data", RECORDS):
+        if layer in PROGRAMS or layer in ("res/data", RECORDS, RULES):
             continue
         if layer not in built:
             problems.append(f"{layer}: a layer here, but not in CMakeLists.txt's ZELKORA_PARTS")
@@ -159,7 +173,7 @@ def main():
                                     "calls the library")
                 else:
                     problems.append(f"{path}: includes {target} ({target_layer} is not below {layer})")
-    for name in sorted(CALC_RECORDS | STAGE_CALLERS):
+    for name in sorted(CALC_RECORDS | CALC_RULES | STAGE_CALLERS):
         if os.path.exists(os.path.join(root, "CMakeLists.txt")) and not os.path.exists(os.path.join(root, name)):
             problems.append(f"{name}: named in scripts/check-layers.py, but no such file")
     problems += table_disagreements(root)

@@ -144,6 +144,14 @@ double FieldNumber(const CString& text, const CString& shown, double stored)
     return read == std::atof(shown) ? stored : read;
 }
 
+CString FormatWithoutMinusZero(LPCTSTR format, double value)
+{
+    CString text;
+    text.Format(format, value);
+    if (std::atof(text) == 0.0) text.Format(format, 0.0);
+    return text;
+}
+
 BOOL IsNumberText(const CString& text)
 {
     const char* p = text;

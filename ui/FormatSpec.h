@@ -58,6 +58,10 @@ BOOL FormatCellNumber(const CString& spec, double value, CString& out);
 // and comes back as the number it reads as.
 double FieldNumber(const CString& text, const CString& shown, double stored);
 
+// A computed number a page writes into its own text (a label, a message): printf with `format`,
+// and a value that rounds to nothing there shown as 0 ("0.000", never "-0.000").
+CString FormatWithoutMinusZero(LPCTSTR format, double value);
+
 // TRUE when text is a whole number as typed: blanks around, a sign, digits with at most one
 // point (an exponent after digits is taken too). "-", ".", "1e" and letters are not numbers.
 BOOL IsNumberText(const CString& text);

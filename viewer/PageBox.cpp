@@ -15,10 +15,8 @@ CPageBox::CPageBox(const CSheetNumbers& numbers, QWidget* parent) : QSpinBox(par
 
 QString CPageBox::RefusalMessage(const QString& typed)
 {
-    const QString text = typed.normalized(QString::NormalizationForm_KC).trimmed();
-    bool isNumber = false;
-    const int number = text.toInt(&isNumber);
-    if (isNumber) return QString::fromUtf8(u8"%1 ページはありません。").arg(number);
+    const CSheetNumbers::Typed read = CSheetNumbers::ReadTyped(typed);
+    if (read.isNumber) return QString::fromUtf8(u8"%1 ページはありません。").arg(read.number);
     return QString::fromUtf8(u8"「%1」というページはありません。").arg(typed.trimmed());
 }
 

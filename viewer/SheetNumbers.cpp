@@ -66,15 +66,20 @@ QString CSheetNumbers::Name(int sheet) const
     return QString();
 }
 
+CSheetNumbers::Typed CSheetNumbers::ReadTyped(const QString& text)
+{
+    Typed typed;
+    typed.text = text.normalized(QString::NormalizationForm_KC).trimmed();
+    typed.number = typed.text.toInt(&typed.isNumber);
+    return typed;
+}
+
 int CSheetNumbers::SheetNamed(const QString& text) const
 {
-    // Digits typed full-width (an input method left on) read as the numbers they are.
-    const QString typed = text.normalized(QString::NormalizationForm_KC).trimmed();
-    if (typed.isEmpty()) return -1;
-    bool isNumber = false;
-    const int number = typed.toInt(&isNumber);
-    if (isNumber) return SheetOf(number);
+    const Typed typed = ReadTyped(text);
+    if (typed.text.isEmpty()) return -1;
+    if (typed.isNumber) return SheetOf(typed.number);
     for (int i = 0; i < Sheets(); ++i)
-        if (m_sheets[static_cast<size_t>(i)].kind != Numbered && Name(i) == typed) return i;
+        if (m_sheets[static_cast<size_t>(i)].kind != Numbered && Name(i) == typed.text) return i;
     return -1;
 }

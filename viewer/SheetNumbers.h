@@ -33,6 +33,15 @@ public:
     // of an unnumbered sheet (its first sheet); -1 when it stands for none.
     int SheetNamed(const QString& text) const;
 
+    // How a text typed for a sheet reads: full-width digits (an input method left on) as the
+    // numbers they are, blanks around it left out; `isNumber` tells whether it is a whole number.
+    struct Typed {
+        QString text;
+        bool isNumber = false;
+        int number = 0;
+    };
+    static Typed ReadTyped(const QString& text);
+
 private:
     enum Kind { Numbered, Cover, Contents, Title };
     struct Sheet {

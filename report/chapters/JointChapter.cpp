@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "calc/Enums.h"
+#include "calc/MemberLayout.h"
 #include "model/ProjectModel.h"
 #include "report/QorinFile.h"
 #include "report/UnitLabels.h"
@@ -26,16 +27,44 @@ BOOL IsSI() { return g_ReportUnitSystem == 0; }
 double SideSpan(int side) { return side == 0 ? g_DesignConditions.longSide : g_DesignConditions.shortSide; }
 
 // Lengths of the joint positions are held in mm (SI) or cm; the bolt-hole pitch and the corner
-// offsets are written in that same unit.
-struct PitchText {
-    LPCTSTR pitch, offset;
+// offset are taken and written in that same unit.
+struct BoltHoles {
+    double pitch, offset;
+    CString pitchText, offsetText;
 };
 
-PitchText PitchForReport(int cornerType)
+BoltHoles BoltHolesForReport(int cornerType)
 {
-    const BOOL typeIII = cornerType == CornerType::TypeIII;
-    if (IsSI()) return {"157", typeIII ? "40" : "33"};
-    return {"15.7", typeIII ? "4.0" : "3.3"};
+    const double perCm = IsSI() ? 10.0 : 1.0;
+    const LPCTSTR format = IsSI() ? "%.0lf" : "%.1lf";
+    BoltHoles holes{kBoltPitchCm * perCm, CornerOffsetCm(cornerType) * perCm, CString(), CString()};
+    holes.pitchText = CQorinFile::FormatValue(format, holes.pitch);
+    holes.offsetText = CQorinFile::FormatValue(format, holes.offset);
+    return holes;
+}
+
+// Why the joint does not take the nearest whole count: there it would stand on or past its
+// partner from the other corner (or, alone on its side, at or past the far corner).
+void WhyNotTheNearestCount(CQorinFile& f, const JointPosition& position, int side, const BoltHoles& holes)
+{
+    const double nearest = NearestPitchCount(position.pitchCount[side]);
+    const double at = nearest * holes.pitch + holes.offset;
+    const double span = SideSpan(side) * (IsSI() ? 1000.0 : 100.0);
+    const CString unit = " (" + g_UnitLength + ")";
+    f.WriteEquation(kPositionMargin, CQorinFile::FormatValue("ｎ_{0} を最も近い整数の %.1lf とすると、継手位置は ", nearest) +
+                                         CQorinFile::FormatValues2("(%.1lf×" + holes.pitchText + ")＋" + holes.offsetText +
+                                                                       " ＝ %.1lf",
+                                                                   nearest, at) +
+                                         unit + " となり、");
+    if (JointsOnSide(side, position.onMidSide) == 2) {
+        f.WriteEquation(kPositionMargin, CQorinFile::FormatValues3("他方の隅角部からの継手位置 %.1lf－%.1lf ＝ %.1lf", span, at,
+                                                                   span - at) +
+                                             unit + " と重なるか交差するため、");
+        f.WriteEquation(kPositionMargin, "継手の間に補強リングが残るよう、ピッチ数を切り下げる。");
+    } else {
+        f.WriteEquation(kPositionMargin, CQorinFile::FormatValue("辺の長さ %.1lf", span) + unit + " に達するか越えるため、");
+        f.WriteEquation(kPositionMargin, "他方の隅角部との間に補強リングが残るよう、ピッチ数を切り下げる。");
+    }
 }
 
 void WriteMidSpan(CQorinFile& f, int side)
@@ -52,9 +81,9 @@ void WriteZeroPoint(CQorinFile& f, int section, int side)
 {
     const JointPosition& position = g_JointPositions[section];
     const double ph = g_FrameDesignPressures[section];
-    const PitchText pitch = PitchForReport(g_CornerType);
-    const CString offset = pitch.offset;
-    const CString step = pitch.pitch;
+    const BoltHoles holes = BoltHolesForReport(g_CornerType);
+    const CString offset = holes.offsetText;
+    const CString step = holes.pitchText;
     f.WriteText(kExplanationMargin, "曲げモーメントは図１に示すようになることから、曲げモーメントが0となる位置付近に");
     f.WriteText(kExplanationMargin, "継手を設けるものである。曲げモーメントが0となる位置は次式により、");
     f.WriteEquation(kPositionMargin, "|Ｍ_{B}|－@frac{ｐ_{h}･Ｌ}{2}ｘ＋@frac{ｐ_{h}}{2}ｘ^{2} ＝ 0より");
@@ -73,6 +102,9 @@ void WriteZeroPoint(CQorinFile& f, int section, int side)
                                          CQorinFile::FormatValues2("@frac{(" + x0Format + "－" + offset + ")}{" + step +
                                                                        "} ＝ %.3lf",
                                                                    x0, position.pitchCount[side]));
+    // The count is the nearest whole number unless that left no ring between the joints.
+    if (position.roundedPitchCount[side] < NearestPitchCount(position.pitchCount[side]))
+        WhyNotTheNearestCount(f, position, side, holes);
     f.WriteEquation(kPositionMargin, CQorinFile::FormatValue("ｎ_{0} ＝ %.1lfとすると、", position.roundedPitchCount[side]));
     // The pitch and the offset are written in the unit of the positions they give.
     f.WriteEquation(kPositionMargin, "ｘ_{0} ＝ (ｎ_{0}×" + step + ")＋" + offset + " ＝ " +

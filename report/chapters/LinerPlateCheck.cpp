@@ -1,4 +1,5 @@
 #include "calc/Enums.h"
+#include "calc/MemberRules.h"
 #include "model/ProjectModel.h"
 #include "report/QorinFile.h"
 #include "report/UnitLabels.h"

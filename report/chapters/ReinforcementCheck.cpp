@@ -1,3 +1,4 @@
+#include "calc/MemberRules.h"
 #include "model/ProjectModel.h"
 #include "report/QorinFile.h"
 #include "report/UnitLabels.h"

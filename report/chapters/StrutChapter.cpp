@@ -1,5 +1,6 @@
 #include "report/chapters/StrutChapter.h"
 
+#include "calc/MemberRules.h"
 #include "model/ProjectModel.h"
 #include "report/QorinFile.h"
 #include "report/UnitLabels.h"

@@ -3,6 +3,7 @@
 // frame. One row per outer-frame section; the first five columns name the section.
 #include <vector>
 
+#include "calc/MemberRules.h"
 #include "model/ProjectModel.h"
 #include "report/QorinFile.h"
 #include "report/UnitLabels.h"

@@ -1,8 +1,10 @@
 // Where the members stand, as the calculation and the pages, figures and chapters all take it:
 // the edges of one level, the loads of the beams along the wale in both layouts, the wale's
-// length, the section that loads the wale, and the strut's clear length in every unit.
+// length, the section that loads the wale, the strut's clear length in every unit and the ring it
+// allows for, and the joints of a ring on its sides.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "calc/MemberLayout.h"
@@ -139,4 +141,60 @@ TEST(MemberLayout, StrutClearLengthIsOneLengthInEveryUnit)
     EXPECT_EQ(StrutClearLengthAcross(0.5, 100, 200, 0.0, 1.0), 0.0);
     EXPECT_EQ(StrutClearLengthAcross(0.5, 100, 200, 0.0, 0.001), 0.0);
     EXPECT_LT(StrutClearLengthAcross(0.5, 100, 200, 50, 0.001), 0.0);
+}
+
+TEST(MemberLayout, TheStrutAllowsForTheHighestRingElseFiftyMillimetres)
+{
+    SteelSection steel[4] = {};
+    steel[0].height = 150;
+    steel[1].height = 200;
+    steel[2].height = 200;
+    steel[3].height = 300;  // beyond the catalogue of three rows below
+    struct Case {
+        const char* what;
+        std::vector<int> rings;
+        int highest;
+        double height;
+    } cases[] = {
+        {"no section has a ring", {-1, -1}, -1, 50.0},
+        {"no section at all", {}, -1, 50.0},
+        {"the highest ring, wherever it stands", {0, -1, 1}, 1, 200.0},
+        {"the first of two equal rings", {2, 1, 0}, 2, 200.0},
+        {"a ring the catalogue does not hold counts as none", {3, 0}, 0, 150.0},
+        {"only such a ring: the allowance", {3}, -1, 50.0},
+    };
+    for (const Case& c : cases) {
+        std::vector<OuterFrame> frames(c.rings.size(), OuterFrame{});
+        for (size_t i = 0; i < c.rings.size(); ++i) frames[i].ringSection = c.rings[i];
+        const int ring = HighestRingSection(int(frames.size()), frames.data(), steel, 3);
+        EXPECT_EQ(ring, c.highest) << c.what;
+        EXPECT_EQ(StrutRingHeight(ring, steel), c.height) << c.what;
+    }
+}
+
+TEST(MemberLayout, JointsLeaveARingPieceOnlyShortOfTheFarCornerAndOfEachOther)
+{
+    // A side of 1.000 m; positions in mm (SI) and cm (conventional units).
+    const double mm = JointPositionToMetres(true), cm = JointPositionToMetres(false);
+    struct Case {
+        double taken, toMetres;
+        bool leaves;
+    } cases[] = {
+        {999.0, mm, true},
+        {999.99, mm, true},     // a hundredth of a millimetre is still a piece
+        {1000.0, mm, false},    // on the far corner or on its partner
+        {1008.0, mm, false},    // past it
+        {99.9, cm, true},
+        {100.0, cm, false},
+        {std::nan(""), mm, false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(LeavesRingPiece(c.taken, 1.0, c.toMetres), c.leaves) << c.taken;
+
+    // A side whose joints are not mid-side holds two, one from each corner, but the short side
+    // one where the long side has its joints mid-side.
+    const int32_t neitherMid[2] = {0, 0}, longMid[2] = {1, 0}, shortMid[2] = {0, 1};
+    EXPECT_EQ(JointsOnSide(0, neitherMid), 2);
+    EXPECT_EQ(JointsOnSide(1, neitherMid), 2);
+    EXPECT_EQ(JointsOnSide(0, shortMid), 2);
+    EXPECT_EQ(JointsOnSide(1, longMid), 1);
 }

@@ -449,6 +449,51 @@ TEST(Wale, AutomaticChoiceTakesTheFittingMemberWithTheHighestStress)
     for (const WaleStrutLevel& row : choice) EXPECT_EQ(row.waleSection, -1);
 }
 
+// Each strut of a stack bears on a wale of its own: the design never stacks the wale fewer times
+// than the level's struts, even where one wale would carry the moment, and finds nothing where
+// the maximum stack is below the struts' stack. A wale carrying no stress takes the first
+// candidate, stacked as often as its struts.
+TEST(Wale, AutomaticChoiceStacksTheWaleAtLeastAsOftenAsItsStruts)
+{
+    SetUnit(2);
+    WaleCase c;
+    c.Run();
+    const double m = c.At(0, 0).maxMoment;
+    ASSERT_GT(m, 0);
+    // Under m, member 1 alone is stressed to 1300 kgf/cm² (650 twice, 433.3 three times), member 2
+    // alone to 2000, above the allowable 1400 (1000 twice, 666.7 three times).
+    auto modulus = [m](double stress) { return m * 1e5 / stress; };
+    c.steel = {Member(300, 300, 100, 1000, 7), Member(300, 150, 46, modulus(1300), 3),
+               Member(300, 150, 46, modulus(2000), 3)};
+    const std::vector<VerticalBeamResult> loaded = c.tables.beams;
+    std::vector<VerticalBeamResult> unstressed = loaded;
+    unstressed[0] = BeamWithSupports({{3.0, 1e-6}, {6.0, 40.0}});  // a moment that rounds to no stress
+    struct Case {
+        const char* what;
+        int struts, maxStack;
+        bool stressed;
+        int found, section, count;
+    } cases[] = {
+        {"no strut chosen yet: one wale at least", 0, 3, true, 1, 1, 1},
+        {"one strut: the member alone", 1, 3, true, 1, 1, 1},
+        {"two struts: member 1 alone is too few, member 2 twice", 2, 3, true, 1, 2, 2},
+        {"three struts: member 2 three times", 3, 3, true, 1, 2, 3},
+        {"three struts, two at most: nothing", 3, 2, true, 0, -1, 0},
+        {"no stress, two struts: the first candidate twice", 2, 3, false, 1, 1, 2},
+        {"no stress, three struts, two at most: nothing", 3, 2, false, 0, -1, 0},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        c.tables.beams = k.stressed ? loaded : unstressed;
+        std::vector<WaleStrutLevel> choice(kMaxWaleStrutLevels);
+        choice[0] = {3.0, -1, 1, 0, k.struts};
+        EXPECT_EQ(c.Auto({1, 2}, k.maxStack, choice), k.found);
+        EXPECT_EQ(choice[0].waleSection, k.section);
+        EXPECT_EQ(choice[0].waleCount, k.count);
+        EXPECT_EQ(choice[0].strutCount, k.struts);  // the struts stand as they are
+    }
+}
+
 TEST(Wale, TheLoadPatternComesFromTheFirstSectionThatCarriesPressure)
 {
     // Loads P_i = R_i / R_max × 100 of the vertical beam's reaction at the level, by hand.

@@ -192,6 +192,101 @@ TEST_F(RingChapters, JointPositionsAreDerivedInTheUnitOfTheirNumbers)
     }
 }
 
+// The formula lines of the chapter (the text between an equation's begin and end), in order.
+std::vector<std::string> Formulas(const std::vector<std::string>& lines)
+{
+    std::vector<std::string> formulas;
+    for (size_t i = 1; i < lines.size(); ++i)
+        if (lines[i - 1].rfind("@equation_Begin;", 0) == 0) formulas.push_back(lines[i]);
+    return formulas;
+}
+
+// The formulas that follow the first one starting with `first`, up to the first one starting
+// with `last` (both left out); empty when either is missing.
+std::vector<std::string> FormulasBetween(const std::vector<std::string>& formulas, const std::string& first,
+                                         const std::string& last)
+{
+    for (size_t i = 0; i < formulas.size(); ++i) {
+        if (formulas[i].rfind(first, 0) != 0) continue;
+        for (size_t j = i + 1; j < formulas.size(); ++j)
+            if (formulas[j].rfind(last, 0) == 0)
+                return std::vector<std::string>(formulas.begin() + long(i) + 1, formulas.begin() + long(j));
+        break;
+    }
+    return {};
+}
+
+// Where the nearest bolt hole would put the joint on or past its partner, the chapter says so
+// before it takes the smaller count, in the report's unit. By hand: the short side B = 1.000 m
+// under ph = 20 kN/m² with |M_B| = 2.475 kN·m (2.0 tf/m², 0.2475 tf·m) has its zero where
+// 2.475 − 10x + 10x² = 0, x0 = (1 − √(1 − 0.99)) / 2 = 0.450 m. n0 = (450.0 − 33) / 157 = 2.656; the
+// nearest count 3 puts the joint at 3 × 157 + 33 = 504.0 mm, where its partner from the other
+// corner stands at 1000.0 − 504.0 = 496.0 mm: they cross, so n0 = 2 and x0 = 2 × 157 + 33 =
+// 347.0 mm. In cm: (45.00 − 3.3) / 15.7 = 2.656, 3 × 15.7 + 3.3 = 50.4, 100.0 − 50.4 = 49.6, 34.7.
+// The long side A = 5.000 m has its zero at (5 − √(25 − 0.99)) / 2 = 0.050 m, n0 = 0.108: the
+// nearest count 0 is taken, without a word.
+TEST_F(RingChapters, ACountBelowTheNearestSaysWhy)
+{
+    struct Case {
+        Units units;
+        double pressure, moment;
+        const char* derivation;
+        std::vector<const char*> reason;
+        const char* taken;
+    } cases[] = {
+        {Units::SI, 20.0, 2.475, u8"ｎ_{0} ＝ @frac{(ｘ_{0}－33)}{157} ＝ @frac{(450.0－33)}{157} ＝ 2.656",
+         {u8"ｎ_{0} を最も近い整数の 3.0 とすると、継手位置は (3.0×157)＋33 ＝ 504.0 (mm) となり、",
+          u8"他方の隅角部からの継手位置 1000.0－504.0 ＝ 496.0 (mm) と重なるか交差するため、",
+          u8"継手の間に補強リングが残るよう、ピッチ数を切り下げる。"},
+         u8"ｘ_{0} ＝ (ｎ_{0}×157)＋33 ＝ (2.0×157)＋33 ＝ 347.0 (mm)"},
+        {Units::Conventional, 2.0, 0.2475, u8"ｎ_{0} ＝ @frac{(ｘ_{0}－3.3)}{15.7} ＝ @frac{(45.000－3.3)}{15.7} ＝ 2.656",
+         {u8"ｎ_{0} を最も近い整数の 3.0 とすると、継手位置は (3.0×15.7)＋3.3 ＝ 50.4 (cm) となり、",
+          u8"他方の隅角部からの継手位置 100.0－50.4 ＝ 49.6 (cm) と重なるか交差するため、",
+          u8"継手の間に補強リングが残るよう、ピッチ数を切り下げる。"},
+         u8"ｘ_{0} ＝ (ｎ_{0}×15.7)＋3.3 ＝ (2.0×15.7)＋3.3 ＝ 34.7 (cm)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.taken);
+        SetUpRectRings(c.units);
+        g_DesignConditions.longSide = 5.0;
+        g_DesignConditions.shortSide = 1.0;
+        for (int k = 0; k < g_OuterFrameCount; ++k) {
+            g_FrameDesignPressures[k] = c.pressure;
+            g_ClosedFormFrameForces[k].momentB = -c.moment;
+        }
+        ComputeJointPositions();
+        ASSERT_EQ(g_JointPositions[1].onMidSide[0], 0);
+        ASSERT_EQ(g_JointPositions[1].onMidSide[1], 0);
+        const std::vector<std::string> formulas = Formulas(WriteChapter(WriteJointChapter));
+        ASSERT_TRUE(HasLine(formulas, c.derivation));
+        // The reason stands between the count computed and the count taken, on the short side only.
+        EXPECT_EQ(FormulasBetween(formulas, c.derivation, u8"ｎ_{0} ＝ 2.0とすると、"),
+                  std::vector<std::string>(c.reason.begin(), c.reason.end()));
+        EXPECT_TRUE(HasLine(formulas, c.taken));
+        EXPECT_EQ(CountLines(formulas, u8"最も近い整数"), 1);
+        EXPECT_EQ(FormulasBetween(formulas, u8"ｎ_{0} ＝ @frac", u8"ｎ_{0} ＝ 0.0とすると、"), std::vector<std::string>());
+        EXPECT_TRUE(HasLine(formulas, u8"ｎ_{0} ＝ 0.0とすると、"));
+    }
+
+    // A joint alone on its side (the long side's joints mid-side) would reach the far corner
+    // instead: stored as a hand-made result on a side of 150 mm, n0 = 0.6 whose nearest count 1
+    // puts it at 1 × 157 + 33 = 190.0 mm.
+    SetUpRectRings(Units::SI);
+    g_DesignConditions.shortSide = 0.15;
+    JointPosition& position = g_JointPositions[1];
+    position.onMidSide[0] = 1;
+    position.onMidSide[1] = 0;
+    position.rootPosition[1] = 127.2;
+    position.pitchCount[1] = 0.6;
+    position.roundedPitchCount[1] = 0.0;
+    position.jointPosition[1] = 33.0;
+    const std::vector<std::string> formulas = Formulas(WriteChapter(WriteJointChapter));
+    EXPECT_EQ(FormulasBetween(formulas, u8"ｎ_{0} ＝ @frac", u8"ｎ_{0} ＝ 0.0とすると、"),
+              (std::vector<std::string>{u8"ｎ_{0} を最も近い整数の 1.0 とすると、継手位置は (1.0×157)＋33 ＝ 190.0 (mm) となり、",
+                                        u8"辺の長さ 150.0 (mm) に達するか越えるため、",
+                                        u8"他方の隅角部との間に補強リングが残るよう、ピッチ数を切り下げる。"}));
+}
+
 TEST_F(RingChapters, CornerTypeTwoLeavesOutTheDerivationOnly)
 {
     g_CornerType = CornerType::TypeII;
