@@ -512,6 +512,14 @@ void CInputGrid::Scroll(BOOL vertical, UINT code, int pos)
             dc.ScrollDC(vertical ? 0 : shift, vertical ? shift : 0, &area, &area, nullptr, &strip);
             InvalidateRect(&strip, TRUE);
         }
+        // The square between two scroll bars shows what the cells cut by them paint there; it
+        // does not move with the area, so it is painted again.
+        if (m_nScrollBars == 3) {
+            CRect all;
+            GetClientRect(&all);
+            CRect corner(client.right, client.bottom, all.right, all.bottom);
+            InvalidateRect(&corner, TRUE);
+        }
         first = target;
         SetScrollPos(bar, first);
         // Until the next paint, what is in view follows from the new first column (row).

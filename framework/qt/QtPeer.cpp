@@ -520,8 +520,6 @@ void CQtPeer::Sync(UINT what)
     if (what & (AFX_CHANGED_RECT | AFX_CHANGED_MENU)) SyncGeometry();
     if (what & AFX_CHANGED_ZORDER) SyncZOrder();
     if (what & AFX_CHANGED_FOCUS) SyncFocus();
-    if (what & AFX_CHANGED_DROPPED)
-        if (auto* combo = dynamic_cast<CQtComboBox*>(m_widget.data())) combo->FollowDropped();
 }
 
 void CQtPeer::SyncGeometry()
@@ -864,24 +862,6 @@ void CQtPeer::SyncScrollBars()
         q->show();
         q->raise();
     }
-    // Where both bars show, the square between them is the face colour, as the window system
-    // paints it: what the picture holds there (a cell cut by the bars) would go stale whenever
-    // the window moves its pixels.
-    const BOOL both = h->scroll[SB_HORZ].shown && h->scroll[SB_VERT].shown;
-    if (!both) {
-        if (m_scrollCorner) m_scrollCorner->hide();
-        return;
-    }
-    if (!m_scrollCorner) {
-        m_scrollCorner = new QWidget(m_widget);
-        m_scrollCorner->setAutoFillBackground(true);
-        QPalette palette = m_scrollCorner->palette();
-        palette.setColor(QPalette::Window, AfxQtSysColor(COLOR_BTNFACE));
-        m_scrollCorner->setPalette(palette);
-    }
-    m_scrollCorner->setGeometry(m_widget->width() - extent, m_widget->height() - extent, extent, extent);
-    m_scrollCorner->show();
-    m_scrollCorner->raise();
 }
 
 void CQtPeer::SyncMenu()
@@ -945,7 +925,6 @@ void CQtPeer::ShowDrawing(const QRect& area)
     QRegion shown(area.isEmpty() ? m_widget->rect() : area);
     for (const QPointer<QScrollBar>& bar : m_scroll)
         if (bar && bar->isVisible()) shown -= bar->geometry();
-    if (m_scrollCorner && m_scrollCorner->isVisible()) shown -= m_scrollCorner->geometry();
     m_widget->update(shown);
 }
 

@@ -88,8 +88,6 @@ private:
     QPointer<QWidget> m_top;
     QPointer<QMenuBar> m_menuBar;
     QPointer<QScrollBar> m_scroll[2];
-    // The square between the two bars, which belongs to neither the bars nor the picture.
-    QPointer<QWidget> m_scrollCorner;
     BOOL m_ownsWidget = TRUE;
     int m_syncing = 0;
     int m_followingUser = 0;  // inside a change the user made to the real window
