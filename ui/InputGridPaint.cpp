@@ -492,6 +492,14 @@ void CInputGrid::Scroll(BOOL vertical, UINT code, int pos)
             distance += vertical ? RowSpan(i) : ColSpan(i);
         CRect area = vertical ? CRect(0, m_nOriginY, client.right, client.bottom)
                               : CRect(m_nOriginX, 0, client.right, client.bottom);
+        // The window's own border is painted inside its client area, where no scroll bar
+        // covers it: it stays where it is, and what moves is only what lies within it.
+        if (GetStyle() & WS_BORDER) {
+            CRect inside;
+            GetClientRect(&inside);
+            inside.DeflateRect(1, 1);
+            area.IntersectRect(&area, &inside);
+        }
         int extent = vertical ? area.Height() : area.Width();
         if (distance >= extent || !m_bPaintEnabled) {
             InvalidateRect(&area, TRUE);
@@ -503,6 +511,14 @@ void CInputGrid::Scroll(BOOL vertical, UINT code, int pos)
             CRect strip;
             dc.ScrollDC(vertical ? 0 : shift, vertical ? shift : 0, &area, &area, nullptr, &strip);
             InvalidateRect(&strip, TRUE);
+        }
+        // The square between two scroll bars shows what the cells cut by them paint there; it
+        // does not move with the area, so it is painted again.
+        if (m_nScrollBars == 3) {
+            CRect all;
+            GetClientRect(&all);
+            CRect corner(client.right, client.bottom, all.right, all.bottom);
+            InvalidateRect(&corner, TRUE);
         }
         first = target;
         SetScrollPos(bar, first);

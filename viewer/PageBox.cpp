@@ -41,6 +41,13 @@ bool CPageBox::HoldsRefusedText() const
     return !text.trimmed().isEmpty() && m_numbers.SheetNamed(text) < 0;
 }
 
+void CPageBox::TellRefusal()
+{
+    if (!m_refused) return;
+    m_refused(RefusalMessage(lineEdit()->text()));
+    m_refusalTold = true;
+}
+
 void CPageBox::keyPressEvent(QKeyEvent* event)
 {
     switch (event->key()) {
@@ -48,20 +55,29 @@ void CPageBox::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Enter:
         if (HoldsRefusedText()) {
             // The sheet shown stays; what was typed stays too, selected, to be typed over.
-            if (m_refused) m_refused(RefusalMessage(lineEdit()->text()));
+            TellRefusal();
             selectAll();
             event->accept();
             return;
         }
         break;
-    case Qt::Key_Escape:
-        if (lineEdit()->text() != textFromValue(value())) {
+    case Qt::Key_Escape: {
+        // The page shown comes back in the box, and the status line stops naming a page that
+        // is not there.
+        const bool typed = lineEdit()->text() != textFromValue(value());
+        const bool told = m_refusalTold;
+        if (!typed && !told) break;
+        if (typed) {
             lineEdit()->setText(textFromValue(value()));
             selectAll();
-            event->accept();
-            return;
         }
-        break;
+        if (told) {
+            m_refusalTold = false;
+            if (m_withdrawn) m_withdrawn();
+        }
+        event->accept();
+        return;
+    }
     default: break;
     }
     QSpinBox::keyPressEvent(event);
@@ -71,6 +87,6 @@ void CPageBox::focusOutEvent(QFocusEvent* event)
 {
     // Leaving the box commits what it holds; what names no page is told, and the box shows the
     // sheet shown again.
-    if (HoldsRefusedText() && m_refused) m_refused(RefusalMessage(lineEdit()->text()));
+    if (HoldsRefusedText()) TellRefusal();
     QSpinBox::focusOutEvent(event);
 }

@@ -4,7 +4,7 @@
 // only read once it is committed, with Enter or by leaving the box: a number is typed digit by
 // digit, and "37" must not show page 3 on the way. A number no page carries leaves the sheet
 // shown and is told: Enter keeps it in the box, selected for typing again; leaving the box puts
-// back the sheet shown. Escape puts it back too.
+// back the sheet shown. Escape puts it back too, and takes back what the user was told.
 #pragma once
 
 #include <QSpinBox>
@@ -20,6 +20,8 @@ public:
 
     // Who tells the user that a typed text names no page (the window's status line).
     void SetRefusalSink(std::function<void(const QString& message)> sink) { m_refused = std::move(sink); }
+    // Who puts the status line back once Escape has taken a told refusal back.
+    void SetWithdrawalSink(std::function<void()> sink) { m_withdrawn = std::move(sink); }
     // What the user is told for a text that names no page.
     static QString RefusalMessage(const QString& typed);
 
@@ -34,7 +36,11 @@ private:
     // TRUE when the box holds something typed that names no page (an emptied box names none
     // but asks for nothing either).
     bool HoldsRefusedText() const;
+    void TellRefusal();
 
     const CSheetNumbers m_numbers;
     std::function<void(const QString&)> m_refused;
+    std::function<void()> m_withdrawn;
+    // A refusal has been told and not yet taken back.
+    bool m_refusalTold = false;
 };

@@ -101,6 +101,7 @@ CViewerWindow::CViewerWindow(std::unique_ptr<CReportDocument> document, QWidget*
     });
     // Until the next sheet is shown, the status line says what was refused.
     m_pageBox->SetRefusalSink([this](const QString& message) { statusBar()->showMessage(message); });
+    m_pageBox->SetWithdrawalSink([this] { ShowSheetStatus(); });
 
     m_contents = new QTreeWidget;
     m_contents->setHeaderLabels({U(u8"見出し"), U(u8"ページ")});
@@ -195,6 +196,13 @@ void CViewerWindow::UpdateState()
     // line.
     m_pageCount->setText(numbers.Last() > 0 ? QString(" / %1 ").arg(numbers.Last()) : QString());
     m_zoomLabel->setText(QString(" %1%").arg(qRound(m_view->Zoom() * 100)));
+    ShowSheetStatus();
+}
+
+void CViewerWindow::ShowSheetStatus()
+{
+    const CSheetNumbers& numbers = m_document->Numbers();
+    const int sheet = CurrentPage();
     const QString sheetOf = U(u8"%1 / %2 枚目").arg(sheet + 1).arg(numbers.Sheets());
     const int number = numbers.Number(sheet);
     statusBar()->showMessage(number > 0 ? U(u8"%1 / %2 ページ（%3）").arg(number).arg(numbers.Last()).arg(sheetOf)

@@ -42,6 +42,8 @@ protected:
 private:
     void BuildContents();
     void UpdateState();
+    // The status line for the sheet shown.
+    void ShowSheetStatus();
 
     std::unique_ptr<CReportDocument> m_document;
     CPageView* m_view = nullptr;

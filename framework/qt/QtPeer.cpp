@@ -520,6 +520,8 @@ void CQtPeer::Sync(UINT what)
     if (what & (AFX_CHANGED_RECT | AFX_CHANGED_MENU)) SyncGeometry();
     if (what & AFX_CHANGED_ZORDER) SyncZOrder();
     if (what & AFX_CHANGED_FOCUS) SyncFocus();
+    if (what & AFX_CHANGED_DROPPED)
+        if (auto* combo = dynamic_cast<CQtComboBox*>(m_widget.data())) combo->FollowDropped();
 }
 
 void CQtPeer::SyncGeometry()

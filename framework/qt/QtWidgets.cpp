@@ -1,9 +1,11 @@
 #include "framework/qt/QtWidgets.h"
 
+#include <QAbstractItemView>
 #include <QActionEvent>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QUrl>
 #include <QMenuBar>
@@ -174,16 +176,51 @@ void CQtLabel::paintEvent(QPaintEvent* e)
     style()->drawItemText(&painter, contentsRect(), flags, palette(), isEnabled(), m_marked, foregroundRole());
 }
 
+bool CQtComboBox::PopupShown() const { return view() && view()->isVisible(); }
+
 void CQtComboBox::showPopup()
 {
-    if (AfxIsLiveWindow(m_hwnd)) AfxNotifyParent(m_hwnd, CBN_DROPDOWN);
+    // Opened by the mouse: the framework opens its list, and its change shows this one.
+    if (AfxIsLiveWindow(m_hwnd) && !m_hwnd->dropped) {
+        AfxComboShowList(m_hwnd, TRUE);
+        return;
+    }
+    if (PopupShown()) return;
     QComboBox::showPopup();
+    // However the list goes (a click beside it closes the popup without hidePopup), the
+    // framework's list closes with it.
+    if (QWidget* popup = view() ? view()->window() : nullptr) popup->installEventFilter(this);
+    if (view()) view()->installEventFilter(this);
+}
+
+bool CQtComboBox::eventFilter(QObject* watched, QEvent* e)
+{
+    if (!view()) return QComboBox::eventFilter(watched, e);
+    if (e->type() == QEvent::Hide && watched == view()->window() && AfxIsLiveWindow(m_hwnd) && m_hwnd->dropped)
+        AfxComboShowList(m_hwnd, FALSE);
+    if (e->type() == QEvent::KeyPress && watched == view()) {
+        // Alt+Up closes the list as Alt+Down and F4 do in Qt's own list: unchanged.
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Up && (k->modifiers() & Qt::AltModifier)) {
+            hidePopup();
+            return true;
+        }
+    }
+    return QComboBox::eventFilter(watched, e);
 }
 
 void CQtComboBox::hidePopup()
 {
     QComboBox::hidePopup();
-    if (AfxIsLiveWindow(m_hwnd)) AfxNotifyParent(m_hwnd, CBN_CLOSEUP);
+    // Closed by a click, Enter or Escape in the list: the framework's list closes too.
+    if (AfxIsLiveWindow(m_hwnd) && m_hwnd->dropped) AfxComboShowList(m_hwnd, FALSE);
+}
+
+void CQtComboBox::FollowDropped()
+{
+    if (!AfxIsLiveWindow(m_hwnd)) return;
+    if (m_hwnd->dropped && !PopupShown()) showPopup();
+    else if (!m_hwnd->dropped && PopupShown()) hidePopup();
 }
 
 void CQtStatusBarWidget::paintEvent(QPaintEvent*)

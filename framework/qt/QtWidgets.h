@@ -96,10 +96,14 @@ class CQtComboBox : public QComboBox {
 public:
     CQtComboBox(HWND h, QWidget* parent) : QComboBox(parent), m_hwnd(h) {}
     HWND m_hwnd;
+    // Shows or hides the list as the framework's combo box has it open or closed.
+    void FollowDropped();
+    bool PopupShown() const;
 
 protected:
     void showPopup() override;
     void hidePopup() override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 };
 
 // The status bar: panes with sunken borders, the stretching pane taking the room left.

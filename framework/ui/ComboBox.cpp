@@ -141,9 +141,10 @@ DWORD CComboBox::GetEditSel() const
 
 void CComboBox::ShowDropDown(BOOL show)
 {
-    if (IsWindow() && show) AfxNotifyParent(m_hWnd, CBN_DROPDOWN);
-    else if (IsWindow()) AfxNotifyParent(m_hWnd, CBN_CLOSEUP);
+    if (IsWindow()) AfxComboShowList(m_hWnd, show);
 }
+
+BOOL CComboBox::GetDroppedState() const { return IsWindow() && m_hWnd->dropped; }
 
 int CComboBox::GetDroppedControlRect(LPRECT rect) const
 {

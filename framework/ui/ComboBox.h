@@ -26,7 +26,9 @@ public:
     BOOL LimitText(int maxBytes);
     BOOL SetEditSel(int start, int end);
     DWORD GetEditSel() const;
+    // Opens or closes the list; the choice stays as it is.
     void ShowDropDown(BOOL show = TRUE);
+    BOOL GetDroppedState() const;
     int SetDroppedWidth(UINT) { return 0; }
     int GetDroppedControlRect(LPRECT rect) const;
 };

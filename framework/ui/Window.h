@@ -77,6 +77,10 @@ struct AfxWindow {
     int anchor = -1;
     int caret = -1;
     int dropHeight = 0;
+    // The list of a drop-down combo box is open, with the entry its keys have moved to (the
+    // choice itself changes only when the list is closed with Enter).
+    BOOL dropped = FALSE;
+    int dropSel = -1;
 
     // Button.
     int check = BST_UNCHECKED;

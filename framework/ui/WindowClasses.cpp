@@ -312,12 +312,68 @@ void ComboKey(HWND h, UINT vk)
 
 // A character typed in a drop-down list chooses the next entry that begins with it, after the
 // current one and round to the top, so that typing it again cycles among such entries. ASCII
-// letters match either case; a double-byte character matches as a whole.
+// letters match either case; a double-byte character matches as a whole. In an open list it
+// only moves there.
 void ComboChar(HWND h, UINT ch)
 {
     if (AfxComboEdit(h) || ch < 0x20 || ch == 0x7F) return;
-    const int found = AfxFindItem(h, h->curSel, CharText(ch), TRUE);
-    if (found >= 0 && found != h->curSel) AfxComboSelect(h, found, TRUE);
+    const int from = h->dropped ? h->dropSel : h->curSel;
+    const int found = AfxFindItem(h, from, CharText(ch), TRUE);
+    if (found < 0 || found == from) return;
+    if (h->dropped) {
+        h->dropSel = found;
+        Changed(h, AFX_CHANGED_DROPPED);
+    } else {
+        AfxComboSelect(h, found, TRUE);
+    }
+}
+
+// The keys of a combo box's list (message WM_KEYDOWN or WM_SYSKEYDOWN, from the combo box or
+// its edit field): TRUE when the list took the key. F4 and Alt+Down or Alt+Up open and close
+// it; an open list takes the keys that move through it, Enter and Escape.
+BOOL ComboListKey(HWND h, UINT message, UINT vk)
+{
+    if (!AfxIsLiveWindow(h) || (h->style & 3) == CBS_SIMPLE) return FALSE;
+    const BOOL toggle = message == WM_SYSKEYDOWN ? (vk == VK_DOWN || vk == VK_UP) : vk == VK_F4;
+    if (toggle) {
+        AfxComboShowList(h, !h->dropped);
+        return TRUE;
+    }
+    if (!h->dropped || message != WM_KEYDOWN) return FALSE;
+    const int n = (int)h->items.size();
+    int target = h->dropSel;
+    switch (vk) {
+    case VK_UP: target = std::max(0, h->dropSel - 1); break;
+    case VK_DOWN: target = std::min(n - 1, h->dropSel + 1); break;
+    case VK_HOME: target = 0; break;
+    case VK_END: target = n - 1; break;
+    case VK_ESCAPE: AfxComboShowList(h, FALSE); return TRUE;
+    case VK_RETURN: {
+        const int chosen = h->dropSel;
+        AfxComboShowList(h, FALSE);
+        if (AfxIsLiveWindow(h) && chosen >= 0 && chosen != h->curSel) AfxComboSelect(h, chosen, TRUE);
+        return TRUE;
+    }
+    default: return FALSE;
+    }
+    if (target != h->dropSel && target >= 0) {
+        h->dropSel = target;
+        Changed(h, AFX_CHANGED_DROPPED);
+    }
+    return TRUE;
+}
+
+// The combo box whose edit field h is, else nullptr.
+HWND ComboOfEdit(HWND h)
+{
+    return h->parent && AfxIsLiveWindow(h->parent) && AfxComboEdit(h->parent) == h ? h->parent : nullptr;
+}
+
+// What a combo box (or its edit field) asks of the dialog for a key: an open list keeps Enter
+// and Escape, which would otherwise press a dialog's button.
+UINT ComboListDlgCode(HWND combo, WPARAM vk)
+{
+    return AfxIsLiveWindow(combo) && combo->dropped && (vk == VK_RETURN || vk == VK_ESCAPE) ? (UINT)DLGC_WANTMESSAGE : 0u;
 }
 
 LRESULT ComboProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam)
@@ -331,16 +387,22 @@ LRESULT ComboProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam)
         }
         return 0;
     case WM_KILLFOCUS:
+        // The list closes with the focus leaving, the choice as it was.
+        if (h->dropped && !AfxComboEdit(h)) AfxComboShowList(h, FALSE);
         // A combo with an edit field reports focus through the field's notifications.
-        if (!AfxComboEdit(h)) AfxNotifyParent(h, CBN_KILLFOCUS);
+        if (AfxIsLiveWindow(h) && !AfxComboEdit(h)) AfxNotifyParent(h, CBN_KILLFOCUS);
         return 0;
     case WM_COMMAND: {
         // Notifications of the edit field become the combo box's own.
         HWND e = reinterpret_cast<HWND>(lParam);
         if (e && e == AfxComboEdit(h)) {
             UINT code = HIWORD(wParam);
-            if (code == EN_SETFOCUS) AfxNotifyParent(h, CBN_SETFOCUS);
-            else if (code == EN_KILLFOCUS) AfxNotifyParent(h, CBN_KILLFOCUS);
+            if (code == EN_SETFOCUS) {
+                AfxNotifyParent(h, CBN_SETFOCUS);
+            } else if (code == EN_KILLFOCUS) {
+                if (h->dropped) AfxComboShowList(h, FALSE);
+                if (AfxIsLiveWindow(h)) AfxNotifyParent(h, CBN_KILLFOCUS);
+            }
             else if (code == EN_UPDATE) AfxNotifyParent(h, CBN_EDITUPDATE);
             else if (code == EN_CHANGE) {
                 if (h->curSel >= 0) h->curSel = -1;
@@ -349,8 +411,11 @@ LRESULT ComboProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam)
         }
         return 0;
     }
-    case WM_GETDLGCODE: return DLGC_WANTARROWS | DLGC_WANTCHARS;
-    case WM_KEYDOWN: ComboKey(h, (UINT)wParam); return 0;
+    case WM_GETDLGCODE: return DLGC_WANTARROWS | DLGC_WANTCHARS | ComboListDlgCode(h, wParam);
+    case WM_KEYDOWN:
+        if (!ComboListKey(h, message, (UINT)wParam)) ComboKey(h, (UINT)wParam);
+        return 0;
+    case WM_SYSKEYDOWN: ComboListKey(h, message, (UINT)wParam); return 0;
     case WM_CHAR: ComboChar(h, (UINT)wParam); return 0;
     default: return 0;
     }
@@ -401,6 +466,16 @@ HWND AfxComboEdit(HWND combo)
 BOOL AfxIsDropDownCombo(HWND combo)
 {
     return Is(combo, AFX_WC_COMBOBOX) && (combo->style & 3) != CBS_DROPDOWNLIST;
+}
+
+void AfxComboShowList(HWND h, BOOL show)
+{
+    show = show ? TRUE : FALSE;
+    if (!AfxIsLiveWindow(h) || !Is(h, AFX_WC_COMBOBOX) || (h->style & 3) == CBS_SIMPLE || h->dropped == show) return;
+    h->dropped = show;
+    h->dropSel = h->curSel;
+    AfxNotifyParent(h, show ? CBN_DROPDOWN : CBN_CLOSEUP);
+    if (AfxIsLiveWindow(h)) Changed(h, AFX_CHANGED_DROPPED);
 }
 
 void AfxComboSelect(HWND h, int index, BOOL notify)
@@ -515,7 +590,11 @@ LRESULT AfxDefClassProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam)
         case WM_SETFOCUS: AfxNotifyParent(h, EN_SETFOCUS); return 0;
         case WM_KILLFOCUS: AfxNotifyParent(h, EN_KILLFOCUS); return 0;
         case WM_CHAR: EditChar(h, (UINT)wParam); return 0;
-        case WM_KEYDOWN: EditKey(h, (UINT)wParam); return 0;
+        case WM_KEYDOWN:
+            // The edit field of a drop-down combo box leaves its list's keys to the list.
+            if (!ComboListKey(ComboOfEdit(h), message, (UINT)wParam)) EditKey(h, (UINT)wParam);
+            return 0;
+        case WM_SYSKEYDOWN: ComboListKey(ComboOfEdit(h), message, (UINT)wParam); return 0;
         case WM_PASTE: {
             CString clip;
             if (!(h->style & ES_READONLY) && AfxGetClipboardText(clip)) AfxEditReplaceSel(h, clip, TRUE);
@@ -528,7 +607,7 @@ LRESULT AfxDefClassProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam)
         case WM_GETDLGCODE: {
             UINT code = DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS;
             if ((h->style & ES_MULTILINE) && (h->style & ES_WANTRETURN)) code |= DLGC_WANTALLKEYS;
-            return code;
+            return code | ComboListDlgCode(ComboOfEdit(h), wParam);
         }
         default: return 0;
         }

@@ -45,6 +45,11 @@ int AfxEditLimit(HWND edit);
 HWND AfxComboEdit(HWND combo);
 BOOL AfxIsDropDownCombo(HWND combo);
 void AfxComboSelect(HWND combo, int index, BOOL notify);
+// Opens or closes the list of a drop-down combo box (CBN_DROPDOWN, CBN_CLOSEUP); the choice
+// stays as it is. F4 and Alt+Down (Alt+Up) open a closed list and close an open one; while it is
+// open its keys move through it, Enter makes the entry they reached the choice and Escape closes
+// it unchanged. A backend shows the list when AFX_CHANGED_DROPPED tells it.
+void AfxComboShowList(HWND combo, BOOL show);
 // Items of list and combo boxes: text length, copy and the search the controls share. Each
 // returns -1 for an index out of range or a missing window.
 int AfxItemTextLength(HWND h, int index);

@@ -113,7 +113,7 @@ TEST_F(ControlsTest, ComboSelectionFollowsInsertionsAndDeletions)
     EXPECT_EQ(0, combo.GetCount());
 }
 
-TEST_F(ControlsTest, ClosedDropDownListAnswersHomeEndAndAFirstCharacter)
+TEST_F(ControlsTest, DropDownListAnswersHomeEndAndAFirstCharacterClosedAndOpen)
 {
     // "ア" is 83 41 and "表" 95 5C: their second bytes, "A" and a backslash, begin no entry.
     const std::vector<const char*> items = {"0", "10", "12", "5", "abc", "ABD", "アンカー", "ｱﾝｶｰ", "表示"};
@@ -175,6 +175,47 @@ TEST_F(ControlsTest, ClosedDropDownListAnswersHomeEndAndAFirstCharacter)
             if (p.vk) driver.Key(p.vk);
             else driver.TypeChars(p.chars);
         }
+        EXPECT_EQ(c.expected, combo.GetCurSel()) << "case " << n;
+        EXPECT_EQ(c.notifications, host.comboChanges) << "case " << n;
+        combo.DestroyWindow();
+    }
+
+    // In an open list the same keys only move through it: Enter makes the entry reached the
+    // choice (told once, and only for a change), Escape or the opening key leaves the choice
+    // as it was.
+    const Press kEnter{VK_RETURN, nullptr}, kEscape{VK_ESCAPE, nullptr}, kF4{VK_F4, nullptr};
+    const struct OpenCase {
+        int start;
+        std::vector<Press> keys;  // after F4
+        int expected;
+        int notifications;
+    } open[] = {
+        {3, {kDown, kEnter}, 4, 1},
+        {3, {kDown, kEscape}, 3, 0},
+        {3, {kDown, kDown, kF4}, 3, 0},
+        {3, {kEnd, kEnter}, last, 1},
+        {3, {kHome, kUp, kEnter}, 0, 1},
+        {last, {kDown, kEnter}, last, 0},  // no further entry: nothing changes
+        {0, {typed("1"), typed("1"), kEnter}, 2, 1},
+        {0, {typed("ア"), kEscape}, 0, 0},
+        {-1, {kDown, kEnter}, 0, 1},
+        {3, {kEnter}, 3, 0},
+    };
+    for (const OpenCase& c : open) {
+        ++n;
+        CComboBox combo;
+        ASSERT_TRUE(combo.Create(WS_VISIBLE | WS_TABSTOP | CBS_DROPDOWNLIST, CRect(0, 0, 100, 80), &host, IDC_COMBO));
+        for (const char* item : items) combo.AddString(item);
+        combo.SetCurSel(c.start);
+        combo.SetFocus();
+        host.comboChanges = 0;
+        driver.Key(VK_F4);
+        EXPECT_TRUE(combo.GetDroppedState()) << "case " << n;
+        for (const Press& p : c.keys) {
+            if (p.vk) driver.Key(p.vk);
+            else driver.TypeChars(p.chars);
+        }
+        EXPECT_FALSE(combo.GetDroppedState()) << "case " << n;
         EXPECT_EQ(c.expected, combo.GetCurSel()) << "case " << n;
         EXPECT_EQ(c.notifications, host.comboChanges) << "case " << n;
         combo.DestroyWindow();

@@ -29,4 +29,12 @@ TEST_F(ExampleFormTest, TabAroundAndEscape)
     example_form::ExpectTabbedAndCancelled(dlg, result);
 }
 
+TEST_F(ExampleFormTest, OpenTheListsFromTheKeyboard)
+{
+    CExampleFormDlg dlg;
+    UI().OnDialog(IDD_EXAMPLE, [](CDialogDriver& d) { example_form::OpenTheListsFromTheKeyboard(d); });
+    INT_PTR result = dlg.DoModal();
+    example_form::ExpectListsOpenedAndCancelled(dlg, result);
+}
+
 }  // namespace

@@ -30,4 +30,15 @@ TEST_F(ExampleFormQtTest, TabAroundAndEscape)
     example_form::ExpectTabbedAndCancelled(dlg, result);
 }
 
+TEST_F(ExampleFormQtTest, OpenTheListsFromTheKeyboard)
+{
+    CExampleFormDlg dlg;
+    OnDialog(IDD_EXAMPLE, [](CDialog* d) {
+        CQtDialogDriver driver(d);
+        example_form::OpenTheListsFromTheKeyboard(driver);
+    });
+    INT_PTR result = dlg.DoModal();
+    example_form::ExpectListsOpenedAndCancelled(dlg, result);
+}
+
 }  // namespace

@@ -112,6 +112,8 @@ void CQtDialogDriver::Key(UINT vk, BOOL shift, BOOL control, BOOL alt)
 {
     QWidget* target = AfxQtWidget(CWnd::GetFocus());
     if (!target) target = AfxQtWidget(m_dialog);
+    // An open popup (a combo box's list) has the keyboard, as the window system gives it.
+    if (QWidget* popup = QApplication::activePopupWidget()) target = popup->focusWidget() ? popup->focusWidget() : popup;
     Qt::KeyboardModifiers mods;
     if (shift) mods |= Qt::ShiftModifier;
     if (control) mods |= Qt::ControlModifier;

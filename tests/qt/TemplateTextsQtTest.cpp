@@ -3,7 +3,9 @@
 // fits the rectangle it is drawn in, with the font it is drawn in. The pages that put texts and
 // list entries in at opening are opened as the program opens them, on a project with the
 // catalogues the program ships, in both unit systems where the units change what they show.
+// Each drop-down list of them opens and closes from the keyboard.
 #include <QCheckBox>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -17,6 +19,7 @@
 #include <iostream>
 #include <map>
 #include <memory>
+#include <string>
 
 #include "app/ProgramResources.h"
 #include "app/Recalculation.h"
@@ -30,8 +33,10 @@
 #include "document/ZelkoDoc.h"
 #include "framework/qt/QtText.h"
 #include "framework/qt/QtWidgets.h"
+#include "framework/ui/ComboBox.h"
 #include "framework/ui/Resource.h"
 #include "model/ProjectModel.h"
+#include "tests/qt/QtDialogDriver.h"
 #include "tests/qt/QtFixture.h"
 #include "tests/support/SampleProjects.h"
 
@@ -332,6 +337,61 @@ TEST_F(TemplateTextsQtTest, AGroupBoxLetterLeavesTheFocusToTheDialog)
         d->EndDialog(IDCANCEL);
     });
     dlg.DoModal();
+}
+
+TEST_F(TemplateTextsQtTest, EveryDropDownListOpensFromTheKeyboardAndEscapeClosesItUnchanged)
+{
+    // F4 and Alt+Down open each drop-down list of each template, on the page that shows it; in
+    // the open list Down moves, and Escape closes the list with the choice as it was, leaving
+    // the dialog open and the focus where it was.
+    struct Opener {
+        UINT vk;
+        BOOL alt;
+        const char* name;
+    };
+    const Opener openers[] = {{VK_F4, FALSE, "F4"}, {VK_DOWN, TRUE, "Alt+Down"}};
+    int lists = 0;
+    const int templates = OpenEach([&](CDialog* d, UINT id) {
+        CQtDialogDriver driver(d);
+        for (CWnd* c = d->GetWindow(GW_CHILD); c; c = c->GetWindow(GW_HWNDNEXT)) {
+            auto* combo = dynamic_cast<CComboBox*>(c);
+            auto* widget = qobject_cast<QComboBox*>(AfxQtWidget(c));
+            if (!combo || !widget || (c->GetStyle() & 3) == CBS_SIMPLE || !c->IsWindowVisible()) continue;
+            // A list the page enables only for some choices works the same once enabled.
+            c->EnableWindow(TRUE);
+            if (combo->GetCount() < 2) {
+                combo->AddString("1");
+                combo->AddString("2");
+            }
+            ++lists;
+            for (const Opener& o : openers) {
+                SCOPED_TRACE(std::string("template ") + std::to_string(id) + " list " +
+                             std::to_string(c->GetDlgCtrlID()) + " " + o.name);
+                d->GotoDlgCtrl(c);
+                CWnd* focus = CWnd::GetFocus();
+                ASSERT_TRUE(focus == c || (focus && focus->GetParent() == c));
+                CString before;
+                c->GetWindowText(before);
+                const int chosen = combo->GetCurSel();
+                driver.Key(o.vk, FALSE, FALSE, o.alt);
+                EXPECT_TRUE(widget->view()->isVisible());
+                EXPECT_TRUE(combo->GetDroppedState());
+                driver.Key(VK_DOWN);
+                EXPECT_TRUE(widget->view()->isVisible());
+                driver.Key(VK_ESCAPE);
+                EXPECT_FALSE(widget->view()->isVisible());
+                EXPECT_FALSE(combo->GetDroppedState());
+                EXPECT_FALSE(d->IsModalEnded());
+                EXPECT_EQ(focus, CWnd::GetFocus());
+                EXPECT_EQ(chosen, combo->GetCurSel());
+                CString after;
+                c->GetWindowText(after);
+                EXPECT_EQ(before, after);
+            }
+        }
+    });
+    std::cout << "opened " << lists << " drop-down lists of " << templates << " templates\n";
+    EXPECT_GE(lists, 15);
 }
 
 TEST_F(TemplateTextsQtTest, ANarrowButtonHighEnoughForTwoLinesShowsItsTextInLines)

@@ -163,9 +163,47 @@ TEST_F(InputGridPaintTest, ScrollingMovesThePixelsAndRepaintsOnlyTheNewColumn)
     EXPECT_EQ(AfxDrawCall::Scroll, scrolled[0].op);
     EXPECT_EQ(CPoint(-121, 0), scrolled[0].points[0]);
     EXPECT_EQ(m_grid->m_nOriginX, scrolled[0].rect.left);  // the fixed column stays
-    EXPECT_EQ(0, scrolled[0].rect.top);                    // the header band moves along
+    EXPECT_EQ(1, scrolled[0].rect.top);                    // the header band moves along, below the border
     CRect invalid = m_grid->m_hWnd->invalid;
     EXPECT_GT(invalid.left, m_grid->m_nOriginX + 121);
+}
+
+TEST_F(InputGridPaintTest, ScrollingLeavesTheWindowsOwnBorderWhereItIs)
+{
+    // The grid paints its border inside its client area; where no scroll bar covers an edge,
+    // moving the cells must not carry the border along. With no fixed column or row, the left
+    // and top edges lie in the scrolling area too.
+    struct Case {
+        int rows, fixedCols, fixedRows;
+        BOOL vertical;
+    } cases[] = {
+        {3, 1, 1, FALSE},   // a horizontal bar only: the right edge is the border
+        {3, 0, 1, FALSE},   // and the left one
+        {40, 1, 1, TRUE},   // the vertical bar covers the right edge, the bottom edge is the border
+        {40, 1, 0, TRUE},   // and the top one
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.vertical ? "vertical" : "horizontal");
+        m_grid = std::make_unique<CInputGrid>();
+        Make(c.vertical ? 3 : 20, c.rows, c.fixedCols, c.fixedRows, 400, 300);
+        ASSERT_EQ(c.vertical ? 1 : 0, m_grid->m_nScrollBars);
+        PaintAll();
+        UI().ClearDrawing();
+        m_grid->SendMessage(c.vertical ? WM_VSCROLL : WM_HSCROLL, MAKEWPARAM(SB_LINEDOWN, 0), 0);
+        auto scrolled = UI().DrawingOf(m_grid.get());
+        ASSERT_EQ(1u, scrolled.size());
+        ASSERT_EQ(AfxDrawCall::Scroll, scrolled[0].op);
+        CRect client, inside;
+        m_grid->GetClientRect(&client);
+        inside = client;
+        inside.DeflateRect(1, 1);
+        CRect moved = scrolled[0].rect, within;
+        within.IntersectRect(&moved, &inside);
+        EXPECT_EQ(within, moved) << "moved (" << moved.left << ", " << moved.top << ", " << moved.right << ", "
+                                 << moved.bottom << ")";
+        if (c.vertical) EXPECT_EQ(client.bottom - 1, moved.bottom);
+        else EXPECT_EQ(client.right - 1, moved.right);
+    }
 }
 
 class ResultGridPaintTest : public GridFixture {};

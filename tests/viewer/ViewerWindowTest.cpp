@@ -336,6 +336,30 @@ TEST_F(ViewerWindowTest, PageBoxGoesToATypedPageOnlyOnceItIsCommittedAndTellsOfO
     QTest::keyClick(edit, Qt::Key_Escape);
     EXPECT_EQ(edit->text(), "2");
     EXPECT_EQ(window->CurrentPage(), numbers.SheetOf(2));
+    // Escape after a page there is not was told, by Enter or by leaving the box and coming
+    // back: the box and the status line both show the page shown again.
+    for (bool byEnter : {true, false}) {
+        SCOPED_TRACE(byEnter ? "told on Enter" : "told on leaving the box");
+        const QString before = shownStatus(start);
+        box->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, beyond);
+        if (byEnter) {
+            QTest::keyClick(edit, Qt::Key_Return);
+        } else {
+            tree->setFocus();
+            box->setFocus();
+        }
+        ASSERT_EQ(status(), U(u8"%1 ページはありません。").arg(last + 1));
+        QTest::keyClick(edit, Qt::Key_Escape);
+        EXPECT_EQ(edit->text(), numbers.Name(start));
+        EXPECT_EQ(window->CurrentPage(), start);
+        EXPECT_EQ(status(), before);
+        // A second Escape has nothing more to put back.
+        QTest::keyClick(edit, Qt::Key_Escape);
+        EXPECT_EQ(status(), before);
+        EXPECT_EQ(window->CurrentPage(), start);
+    }
 
     // What is committed, by Enter or by leaving the box, read as the pages are named: the sheet
     // it shows, or -1 for a text that names none (told in the status line); an emptied box

@@ -9,6 +9,10 @@ BEGIN_MESSAGE_MAP(CExampleFormDlg, CDialog)
     ON_CBN_SETFOCUS(IDC_EX_UNIT, OnUnitSetFocus)
     ON_CBN_KILLFOCUS(IDC_EX_UNIT, OnUnitKillFocus)
     ON_CBN_SELCHANGE(IDC_EX_UNIT, OnUnitChange)
+    ON_CBN_DROPDOWN(IDC_EX_UNIT, OnUnitDropDown)
+    ON_CBN_CLOSEUP(IDC_EX_UNIT, OnUnitCloseUp)
+    ON_CBN_DROPDOWN(IDC_EX_STRESS, OnStressDropDown)
+    ON_CBN_CLOSEUP(IDC_EX_STRESS, OnStressCloseUp)
     ON_BN_CLICKED(IDC_EX_SHAPE2, OnShape2)
     ON_BN_CLICKED(IDC_EX_SHAPE3, OnShape3)
     ON_BN_CLICKED(IDC_EX_CHECK, OnCheck)
@@ -86,6 +90,19 @@ void ExpectTabbedAndCancelled(const CExampleFormDlg& dlg, INT_PTR result)
     std::vector<CString> expected = {"EN_SETFOCUS name", "EN_KILLFOCUS name", "CBN_SETFOCUS unit", "CBN_KILLFOCUS unit",
                                      "BN_CLICKED shape2"};
     EXPECT_EQ(expected, dlg.log);
+}
+
+void ExpectListsOpenedAndCancelled(const CExampleFormDlg& dlg, INT_PTR result)
+{
+    EXPECT_EQ(IDCANCEL, result);
+    // Only Enter changed the choice, and every opening was told with its closing.
+    std::vector<CString> expected = {"EN_SETFOCUS name", "EN_KILLFOCUS name", "CBN_SETFOCUS unit",
+                                     "CBN_SELCHANGE unit", "CBN_KILLFOCUS unit"};
+    EXPECT_EQ(expected, dlg.log);
+    std::vector<CString> lists;
+    for (int i = 0; i < 7; ++i) lists.insert(lists.end(), {"open unit", "closed unit"});
+    for (int i = 0; i < 3; ++i) lists.insert(lists.end(), {"open stress", "closed stress"});
+    EXPECT_EQ(lists, dlg.lists);
 }
 
 }  // namespace example_form

@@ -23,6 +23,7 @@ public:
     std::vector<int> m_steps;
     CString m_strNested;  // what the nested dialog stored, after OK there
     std::vector<CString> log;
+    std::vector<CString> lists;  // the drop-down lists opened and closed
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -34,6 +35,10 @@ protected:
     void OnUnitSetFocus() { Log("CBN_SETFOCUS unit"); }
     void OnUnitKillFocus() { Log("CBN_KILLFOCUS unit"); }
     void OnUnitChange() { Log("CBN_SELCHANGE unit"); }
+    void OnUnitDropDown() { lists.push_back("open unit"); }
+    void OnUnitCloseUp() { lists.push_back("closed unit"); }
+    void OnStressDropDown() { lists.push_back("open stress"); }
+    void OnStressCloseUp() { lists.push_back("closed stress"); }
     void OnShape2() { Log("BN_CLICKED shape2"); }
     void OnShape3() { Log("BN_CLICKED shape3"); }
     void OnCheck() { Log("BN_CLICKED check"); }
@@ -78,5 +83,70 @@ void TabAroundAndEscape(Driver& d)
     d.Key(VK_ESCAPE);
 }
 void ExpectTabbedAndCancelled(const CExampleFormDlg& dlg, INT_PTR result);
+
+// Whether the list of the combo box is open.
+inline BOOL Dropped(CWnd* combo) { return combo && combo->m_hWnd->dropped; }
+
+// F4, Alt+Down and Alt+Up open the closed lists of both combo boxes; in the open list Down
+// moves, Escape closes it with the choice as it was and leaves the dialog open, the opening key
+// again closes it the same way, and Enter makes the entry reached the choice without pressing
+// the default button. Then Escape on the closed list cancels the dialog.
+template <class Driver>
+void OpenTheListsFromTheKeyboard(Driver& d)
+{
+    struct Opener {
+        UINT vk;
+        BOOL alt;
+        const char* name;
+    };
+    const Opener openers[] = {{VK_F4, FALSE, "F4"}, {VK_DOWN, TRUE, "Alt+Down"}, {VK_UP, TRUE, "Alt+Up"}};
+    d.Key(VK_TAB);
+    CWnd* unit = d.Item(IDC_EX_UNIT);
+    CWnd* stress = d.Item(IDC_EX_STRESS);
+    ASSERT_EQ(unit, CWnd::GetFocus());
+    const CString unitBefore = d.Text(IDC_EX_UNIT);
+    for (const Opener& o : openers) {
+        SCOPED_TRACE(o.name);
+        d.Key(o.vk, FALSE, FALSE, o.alt);
+        EXPECT_TRUE(Dropped(unit));
+        d.Key(VK_DOWN);
+        EXPECT_TRUE(Dropped(unit));
+        d.Key(VK_ESCAPE);
+        EXPECT_FALSE(Dropped(unit));
+        EXPECT_FALSE(d.Ended());
+        EXPECT_EQ(unitBefore, d.Text(IDC_EX_UNIT));
+        EXPECT_EQ(unit, CWnd::GetFocus());
+        // The key that opened the list closes it, unchanged too.
+        d.Key(o.vk, FALSE, FALSE, o.alt);
+        d.Key(VK_DOWN);
+        d.Key(o.vk, FALSE, FALSE, o.alt);
+        EXPECT_FALSE(Dropped(unit));
+        EXPECT_EQ(unitBefore, d.Text(IDC_EX_UNIT));
+    }
+    // Enter in the open list chooses; the dialog stays.
+    d.Key(VK_DOWN, FALSE, FALSE, TRUE);
+    d.Key(VK_DOWN);
+    d.Key(VK_RETURN);
+    EXPECT_FALSE(Dropped(unit));
+    EXPECT_FALSE(d.Ended());
+    EXPECT_EQ(CString("ＳＩ単位"), d.Text(IDC_EX_UNIT));
+    // The combo with an edit field opens from its field.
+    d.Key(VK_TAB);
+    ASSERT_EQ(stress->GetDlgItem(AFX_COMBO_EDIT_ID), CWnd::GetFocus());
+    const CString stressBefore = d.Text(IDC_EX_STRESS);
+    for (const Opener& o : openers) {
+        SCOPED_TRACE(o.name);
+        d.Key(o.vk, FALSE, FALSE, o.alt);
+        EXPECT_TRUE(Dropped(stress));
+        d.Key(VK_DOWN);
+        d.Key(VK_ESCAPE);
+        EXPECT_FALSE(Dropped(stress));
+        EXPECT_FALSE(d.Ended());
+        EXPECT_EQ(stressBefore, d.Text(IDC_EX_STRESS));
+    }
+    d.Key(VK_ESCAPE);
+    EXPECT_TRUE(d.Ended());
+}
+void ExpectListsOpenedAndCancelled(const CExampleFormDlg& dlg, INT_PTR result);
 
 }  // namespace example_form
