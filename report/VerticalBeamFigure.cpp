@@ -20,6 +20,9 @@ constexpr int kBeamLeft = 280;
 constexpr int kBeamRight = 300;
 constexpr int kMemberX = 200;
 constexpr int kLoadAxisX = 360;
+// The reactions and the moments share this width beside the load axis, and a gap between them.
+constexpr int kDiagramWidth = 665;
+constexpr int kDiagramGap = 150;
 // Support numbers of one level stack this far apart, a little over the small text's height.
 constexpr int kNumberPitch = 16;
 // The support numbers end left of this, beside the load axis.
@@ -75,7 +78,7 @@ Scales ComputeScales()
     }
     const double H = g_DesignConditions.shaftDepth;
     const double Ht = g_DesignConditions.topDepth;
-    sc.sM = CReportFigure::Scale(665, sc.rMax + mPos - sc.mNeg);
+    sc.sM = CReportFigure::Scale(kDiagramWidth, sc.rMax + mPos - sc.mNeg);
     sc.t = CReportFigure::Scale(770, Ht > 0 ? H + Ht : H);
     if (sc.t < 0) sc.t = 0;
     return sc;
@@ -133,6 +136,8 @@ private:
         int x, y, code;
     };
     CFigureCanvas::Box Label(LPCTSTR text, std::initializer_list<Place> places, int away, BOOL vertical = FALSE);
+    // The same, the leader starting at aside instead of the first place.
+    CFigureCanvas::Box Label(LPCTSTR text, std::initializer_list<Place> places, Place aside, int away, BOOL vertical);
     // The labels of the moment diagram and the spans, drawn once every line stands.
     struct PendingLabel {
         CString text;
@@ -250,6 +255,12 @@ bool VerticalBeamDrawing::SharesLevelWithNext(int j) const
 CFigureCanvas::Box VerticalBeamDrawing::Label(LPCTSTR text, std::initializer_list<Place> places, int away,
                                                BOOL vertical)
 {
+    return Label(text, places, *places.begin(), away, vertical);
+}
+
+CFigureCanvas::Box VerticalBeamDrawing::Label(LPCTSTR text, std::initializer_list<Place> places, Place aside, int away,
+                                               BOOL vertical)
+{
     for (const Place& p : places) {
         const CFigureCanvas::Box box = m_canvas.TextBox(p.x, p.y, text, p.code, vertical, TRUE);
         if (m_canvas.IsClear(box)) {
@@ -257,9 +268,9 @@ CFigureCanvas::Box VerticalBeamDrawing::Label(LPCTSTR text, std::initializer_lis
             return box;
         }
     }
-    // Aside on a leader: a horizontal one from the first place, the text at its far end (an
-    // upright text keeps its anchor: it stands beside the leader's end).
-    const Place first = *places.begin();
+    // Aside on a leader: a horizontal one from `aside`, the text at its far end (an upright
+    // text keeps its anchor: it stands beside the leader's end).
+    const Place first = aside;
     const int code = vertical ? first.code : away > 0 ? 2 : 1;
     for (int k = 1;; ++k) {
         const int x = first.x + away * kLabelStep * k;
@@ -288,7 +299,12 @@ void VerticalBeamDrawing::ReactionDiagram()
         // stands left of its line, and the support numbers beside the axis above that line.
         const CString value = CFigureCanvas::FormatNumber("%6.3lf", reaction);
         CFigureCanvas::Box box;
-        if (reaction < 0) box = Label(value, {{end, y, 0x01}, {end, y, 0x11}, {end, y, 0x21}}, -1);
+        // Where the beam leaves no room left of the line's end, it goes right of the axis,
+        // where the positive values stand.
+        if (reaction < 0)
+            box = Label(value,
+                        {{end, y, 0x01}, {end, y, 0x11}, {end, y, 0x21}, {kLoadAxisX, y, 0x12}, {kLoadAxisX, y, 0x22}},
+                        Place{kLoadAxisX, y, 0x02}, +1, FALSE);
         else Label(value, {{end, y, 0x02}, {end, y, 0x12}, {end, y, 0x22}}, +1);
         const int count = j - first + 1;
         for (int k = first; k <= j; ++k) {
@@ -335,7 +351,10 @@ void VerticalBeamDrawing::JoinTo(FigurePoint point)
 void VerticalBeamDrawing::MomentDiagram()
 {
     const double t = m_sc.t;
-    const int A = kLoadAxisX + Scaled(m_sc.rMax) + 150 + Scaled(std::fabs(m_sc.mNeg));
+    // Steps without any load have no force scale: their moment axis stands where the loaded
+    // figures' diagrams end, so that the figure is as wide, and shown as large, as theirs.
+    const int A = m_sc.sM > 0 ? kLoadAxisX + Scaled(m_sc.rMax) + kDiagramGap + Scaled(std::fabs(m_sc.mNeg))
+                              : kLoadAxisX + kDiagramGap + kDiagramWidth;
     double h = m_Ht > 0 ? m_ground.y - Depth(m_Ht) : m_ground.y;
     m_last = FigurePoint{A, CanvasUnits(h)};
     const double fullStep = 2 / t;
