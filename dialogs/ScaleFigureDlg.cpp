@@ -152,7 +152,8 @@ void CScaleFigureDlg::DrawSideView(const CRect& rect)
     if (mid >= needL && mid >= needR) side.OffsetRect(mid - needL, 0);
     else if (needL < needR) side.OffsetRect(rect.Width() - needL - needR, 0);
     const int cx = side.CenterPoint().x;
-    // The centre line comes last, over everything; labels keep clear of it.
+    // The centre line comes last, over everything; labels keep clear of it, inside the frame.
+    dc->KeepLabelsWithin(rect);
     dc->KeepClearOf(CPoint(cx, rect.top), CPoint(cx, side.bottom + bottom));
 
     dc->DrawText(rect.left, rect.top, "側面図", TextBelow, TextRightOf);

@@ -80,14 +80,24 @@ CSize CFigureDC::SmallTextExtent(const CString& text)
     return size;
 }
 
-BOOL CFigureDC::IsClear(const RECT& box) const
+BOOL CFigureDC::CrossesText(POINT from, POINT to) const
 {
     for (const CRect& t : m_texts)
-        if (BoxesOverlap(box.left, box.top, box.right, box.bottom, t.left, t.top, t.right, t.bottom)) return FALSE;
+        if (SegmentCrossesBox(from.x, from.y, to.x, to.y, t.left, t.top, t.right, t.bottom)) return TRUE;
+    return FALSE;
+}
+
+BOOL CFigureDC::IsClear(const RECT& box) const { return Conflicts(box) == 0; }
+
+int CFigureDC::Conflicts(const RECT& box) const
+{
+    int count = 0;
+    // A text on a text hides more than a line through it: it counts twice.
+    for (const CRect& t : m_texts)
+        if (BoxesOverlap(box.left, box.top, box.right, box.bottom, t.left, t.top, t.right, t.bottom)) count += 2;
     for (const Segment& l : m_lines)
-        if (SegmentCrossesBox(l.from.x, l.from.y, l.to.x, l.to.y, box.left, box.top, box.right, box.bottom))
-            return FALSE;
-    return TRUE;
+        if (SegmentCrossesBox(l.from.x, l.from.y, l.to.x, l.to.y, box.left, box.top, box.right, box.bottom)) ++count;
+    return count;
 }
 
 BOOL CFigureDC::MoveTo(POINT point)
@@ -307,20 +317,30 @@ void CFigureDC::DrawDimensionLabel(int type, const CString& text, CPoint a, CPoi
     // An outside dimension's label stands first on a leader from its second point onwards.
     const int clear = cy / 2;
     if (outside) places.push_back(Place{q.x + clear, sides[0], q.x, q.x + clear + cx});
-    for (int step = 0; step < 8; ++step) {
+    for (int step = 0; step < 12; ++step) {
         const int reach = clear + step * cy;
         for (int across : sides) places.push_back(Place{hi + reach, across, hi, hi + reach + cx});
         for (int across : sides) places.push_back(Place{lo - reach - cx, across, lo - reach - cx, lo});
     }
+    // The first free place; where none is (a crowded corner of a small pane), the one that
+    // meets the fewest.
     Place chosen = places.front();
+    int fewest = -1;
     for (const Place& place : places) {
         // A unit of white around the label, so that no line touches it.
         CRect around = box(place.along, place.across);
         around.InflateRect(1, 1);
-        if (IsClear(around)) {
+        const CPoint from(place.leaderFrom, line), to(place.leaderTo, line);
+        const bool leaderCrosses = place.leaderFrom != place.leaderTo &&
+                                   CrossesText(vertical ? Swapped(from) : from, vertical ? Swapped(to) : to);
+        const bool outsideArea = !m_area.IsRectEmpty() && (around.left < m_area.left || around.top < m_area.top ||
+                                                           around.right > m_area.right || around.bottom > m_area.bottom);
+        const int conflicts = Conflicts(around) + (leaderCrosses ? 1 : 0) + (outsideArea ? 1 : 0);
+        if (fewest < 0 || conflicts < fewest) {
             chosen = place;
-            break;
+            fewest = conflicts;
         }
+        if (conflicts == 0) break;
     }
     if (chosen.leaderFrom != chosen.leaderTo) {
         const CPoint from(chosen.leaderFrom, line), to(chosen.leaderTo, line);

@@ -60,6 +60,8 @@ public:
 
     // Starts a new chain of dimensions.
     CFigureDC* ResetDimensionLabels();
+    // The area labels must stay in (the pane); none until set.
+    void KeepLabelsWithin(const RECT& area) { m_area = area; }
     // A line the figure draws later (the centre line) that labels placed before it keep clear of.
     void KeepClearOf(POINT from, POINT to);
     // The extension lines a chain of dimensions through points will draw (the arguments of its
@@ -69,6 +71,10 @@ public:
     CSize SmallTextExtent(const CString& text);
     // TRUE when box meets no text and crosses no line drawn so far (or named by KeepClearOf).
     BOOL IsClear(const RECT& box) const;
+    // How much of what is drawn so far box meets: a line once, a text twice.
+    int Conflicts(const RECT& box) const;
+    // TRUE when the segment runs through a text drawn so far.
+    BOOL CrossesText(POINT from, POINT to) const;
 
     // These draw only while the context is enabled and then return nonzero; disabled they
     // return 0.
@@ -121,6 +127,7 @@ private:
     };
     std::vector<Segment> m_lines;
     std::vector<CRect> m_texts;
+    CRect m_area;
 
     double m_halfHeight = 0;
     int m_resolution = 0;

@@ -104,7 +104,8 @@ void CScaleFigure::Draw(const CRect& client)
     m_plan.OffsetRect(shift, 0);
     m_side.OffsetRect(shift, 0);
     const int cx = m_plan.CenterPoint().x;
-    // The centre line comes last, over everything; labels keep clear of it.
+    // The centre line comes last, over everything; labels keep clear of it, inside the pane.
+    dc->KeepLabelsWithin(client);
     dc->KeepClearOf(CPoint(cx, client.top), CPoint(cx, m_side.bottom + bottom));
 
     // 10-11. Titles, ground symbol and ground line.
