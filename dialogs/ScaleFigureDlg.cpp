@@ -120,13 +120,27 @@ void CScaleFigureDlg::DrawSideView(const CRect& rect)
     const int bottom = dc->MmToDevice(5);
     const int left = dc->MmToDevice(10);
     const int band = dc->MmToDevice(allSame && topMm == 0 ? 15 : 20);
-    const int right = dc->MmToDevice(m_bHasRings && m_bShowLabels ? 55 : 25);
+    int right = dc->MmToDevice(m_bHasRings && m_bShowLabels ? 55 : 25);
 
     const double P = shape == ShaftShape::Circular ? B : L;
     const double height = std::max(Ht, 0.0) + H;
-    const double roomX = rect.Width() - left - band - right, roomY = rect.Height() - top - bottom;
-    m_dScale = 0;
-    if (P > 0 && height > 0 && roomX > 0 && roomY > 0) m_dScale = std::min(roomX / P, roomY / height);
+    auto fit = [&]() {
+        const double roomX = rect.Width() - left - band - right, roomY = rect.Height() - top - bottom;
+        m_dScale = 0;
+        if (P > 0 && height > 0 && roomX > 0 && roomY > 0) m_dScale = std::min(roomX / P, roomY / height);
+    };
+    fit();
+    // The ring dimensions stand right of the ring labels, their own labels beside them: a long
+    // member name widens the margin (a smaller scale only narrows the ring symbols, so one
+    // refit is enough).
+    const int labelBand = dc->SmallTextExtent("0").cy * 3 / 2 + dc->MmToDevice(2);
+    if (m_bHasRings && m_bShowLabels) {
+        const int reach = (int)(m_dScale * 0.2) / 2 + RingLabelReach() + dc->MmToDevice(2);
+        if (reach + labelBand > right) {
+            right = reach + labelBand;
+            fit();
+        }
+    }
     const double s = m_dScale;
 
     CRect side;
@@ -137,6 +151,10 @@ void CScaleFigureDlg::DrawSideView(const CRect& rect)
     const int needL = (int)(P / 2 * s) + left + band, needR = (int)(P / 2 * s) + right, mid = rect.Width() / 2;
     if (mid >= needL && mid >= needR) side.OffsetRect(mid - needL, 0);
     else if (needL < needR) side.OffsetRect(rect.Width() - needL - needR, 0);
+    const int cx = side.CenterPoint().x;
+    // The centre line comes last, over everything; labels keep clear of it, inside the frame.
+    dc->KeepLabelsWithin(rect);
+    dc->KeepClearOf(CPoint(cx, rect.top), CPoint(cx, side.bottom + bottom));
 
     dc->DrawText(rect.left, rect.top, "側面図", TextBelow, TextRightOf);
     dc->DrawText(rect.right, rect.top, "単位(mm)", TextBelow, TextLeftOf);
@@ -162,11 +180,14 @@ void CScaleFigureDlg::DrawSideView(const CRect& rect)
         DrawLinerPlateSide(dc, side, ht, m_nHalfMm, BuildPlateBands(m_Frames, m_nFrameCount, side, ht, s), Ht, H, style);
         if (m_bHasRings) {
             m_rings = BuildRingMarks(m_Frames, m_nFrameCount, side, s, Ht, H, side.right + (m_nSymbol - m_nHalfMm) / 2);
-            DrawRingDimensions(side, Ht, H);
+            const int markX = side.right + (m_nSymbol - m_nHalfMm) / 2;
+            m_nRingDimensionX = std::max(side.right + dc->MmToDevice(26),
+                                         m_bShowLabels ? markX + RingLabelReach() + dc->MmToDevice(2) : 0);
+            // The members and their labels first, so that the dimension labels keep clear of them.
             DrawRingSymbols();
+            DrawRingDimensions(side, Ht, H);
         }
     }
-    const int cx = side.CenterPoint().x;
     dc->DrawChainLine(CPoint(cx, rect.top), CPoint(cx, side.bottom + bottom));
 }
 
@@ -175,8 +196,7 @@ void CScaleFigureDlg::DrawRingDimensions(const CRect& side, double topDepth, dou
     CFigureDC* dc = m_dc;
     const std::vector<RingMark>& marks = m_rings.marks;
     if (marks.empty()) return;
-    const int e = (m_nSymbol - m_nHalfMm) / 2;
-    const int off = dc->MmToDevice(26) - e, one = dc->MmToDevice(1);
+    const int off = m_nRingDimensionX - marks[0].position.x, one = dc->MmToDevice(1);
 
     dc->ResetDimensionLabels();
     if (RoundTol(marks[0].span * 1000) != 0)
@@ -234,14 +254,32 @@ void CScaleFigureDlg::DrawRingSymbols()
         dc->DrawLine(X, yTop, X, yBottom);
         dc->DrawLine(x0, yBottom, X, yBottom);
         dc->DrawLine(X, midY, X + dc->MmToDevice(1), midY);
-        const int ring = marks[start].ringSection;
-        if (IsLoadedSteelSection(ring)) {
-            const SteelSection& steel = g_SteelSections[ring];
-            CString label;
-            label.Format("H-%3.0lf×%3.0lf×%3.1lf×%3.1lf", steel.height, steel.width, steel.webThickness,
-                         steel.flangeThickness);
-            dc->DrawSmallText(X, midY, label, TextCentred, TextRightOf);
-        }
+        dc->DrawSmallText(X, midY, RingLabel(marks[start].ringSection), TextCentred, TextRightOf);
         start = end + 1;
     }
+}
+
+CString CScaleFigureDlg::RingLabel(int ringSection)
+{
+    CString label;
+    if (IsLoadedSteelSection(ringSection)) {
+        const SteelSection& steel = g_SteelSections[ringSection];
+        label.Format("H-%3.0lf×%3.0lf×%3.1lf×%3.1lf", steel.height, steel.width, steel.webThickness,
+                     steel.flangeThickness);
+    }
+    return label;
+}
+
+int CScaleFigureDlg::RingLabelReach()
+{
+    // The bracket: 1 mm off the mark, 4 mm across, its tick 1 mm; a small text begins two of
+    // its average characters beyond the tick's root (CFigureDC::DrawSmallText).
+    int widest = 0;
+    for (int i = 0; i < m_nFrameCount; ++i) {
+        const CString label = RingLabel(m_Frames[i].ringSection);
+        if (label.IsEmpty()) continue;
+        const CSize size = m_dc->SmallTextExtent(label);
+        widest = std::max(widest, size.cx + 2 * size.cx / label.GetLength());
+    }
+    return m_dc->MmToDevice(5) + std::max(widest, m_dc->MmToDevice(1));
 }

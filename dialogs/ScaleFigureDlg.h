@@ -42,6 +42,10 @@ private:
     void DrawSideView(const CRect& rect);
     void DrawRingDimensions(const CRect& side, double topDepth, double depth);
     void DrawRingSymbols();
+    // The ring member's label, empty when its section is not in the catalogue.
+    static CString RingLabel(int ringSection);
+    // How far right of a ring mark its bracket and the widest ring label reach.
+    int RingLabelReach();
 
     CButton m_btnOk;
     CStatic m_frame;
@@ -50,6 +54,7 @@ private:
     BOOL m_bShowLabels = FALSE;
     double m_dScale = 0;
     int m_nHalfMm = 0, m_nSymbol = 0, m_nHalfSymbol = 0, m_nSmallSymbol = 0;
+    int m_nRingDimensionX = 0;  // the ring dimensions' line, right of the ring labels
 
     int m_nFrameCount = 0;
     OuterFrame m_Frames[kMaxOuterFrames] = {};

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "figures/RoundTol.h"
+#include "framework/core/BoxGeometry.h"
 
 namespace {
 
@@ -48,9 +49,55 @@ int CFigureDC::MmToDevice(double mm) const { return ToDevice(m_resolution * mm /
 CFigureDC* CFigureDC::ResetDimensionLabels()
 {
     m_labelCount = 0;
-    m_lastLabelEnd = 0;
-    m_labelFlipped = FALSE;
     return this;
+}
+
+void CFigureDC::KeepClearOf(POINT from, POINT to) { RememberLine(from, to); }
+
+void CFigureDC::KeepClearOfChain(int type, int offset, int gap, int overshoot, const std::vector<CPoint>& points)
+{
+    // The extension lines as DrawDimension builds them, for every dimension of the chain.
+    const bool vertical = type == DimensionLeft || type == DimensionRight;
+    const int s = (type == DimensionAbove || type == DimensionLeft) ? -1 : 1;
+    auto in = [vertical](POINT p) { return vertical ? Swapped(p) : CPoint(p); };
+    for (size_t i = 0; i + 1 < points.size(); ++i) {
+        const CPoint q1 = in(points[i]), q2 = in(points[i + 1]);
+        const int lineY = s < 0 ? std::min(q1.y, q2.y) - offset : std::max(q1.y, q2.y) + offset;
+        for (const CPoint& q : {q1, q2}) {
+            const CPoint a(q.x, q.y + s * gap), b(q.x, lineY + s * overshoot);
+            RememberLine(vertical ? Swapped(a) : a, vertical ? Swapped(b) : b);
+        }
+    }
+}
+
+void CFigureDC::RememberLine(POINT from, POINT to) { m_lines.push_back(Segment{from, to}); }
+
+CSize CFigureDC::SmallTextExtent(const CString& text)
+{
+    CFont* old = m_dc->SelectObject(&m_smallFont);
+    const CSize size = m_dc->GetTextExtent(text);
+    m_dc->SelectObject(old);
+    return size;
+}
+
+BOOL CFigureDC::CrossesText(POINT from, POINT to) const
+{
+    for (const CRect& t : m_texts)
+        if (SegmentCrossesBox(from.x, from.y, to.x, to.y, t.left, t.top, t.right, t.bottom)) return TRUE;
+    return FALSE;
+}
+
+BOOL CFigureDC::IsClear(const RECT& box) const { return Conflicts(box) == 0; }
+
+int CFigureDC::Conflicts(const RECT& box) const
+{
+    int count = 0;
+    // A text on a text hides more than a line through it: it counts twice.
+    for (const CRect& t : m_texts)
+        if (BoxesOverlap(box.left, box.top, box.right, box.bottom, t.left, t.top, t.right, t.bottom)) count += 2;
+    for (const Segment& l : m_lines)
+        if (SegmentCrossesBox(l.from.x, l.from.y, l.to.x, l.to.y, box.left, box.top, box.right, box.bottom)) ++count;
+    return count;
 }
 
 BOOL CFigureDC::MoveTo(POINT point)
@@ -65,6 +112,7 @@ BOOL CFigureDC::DrawLine(POINT from, POINT to)
     if (!m_enabled) return FALSE;
     m_dc->MoveTo(from);
     m_dc->LineTo(to);
+    RememberLine(from, to);
     return TRUE;
 }
 
@@ -93,12 +141,16 @@ BOOL CFigureDC::FillRectGray(const RECT& rect)
     CGdiObject* old = m_dc->SelectStockObject(LTGRAY_BRUSH);
     BOOL done = m_dc->Rectangle(rect.left, rect.top, rect.right + 1, rect.bottom + 1);
     m_dc->SelectObject(old);
+    RememberText(CRect(rect.left, rect.top, rect.right + 1, rect.bottom + 1));
     return done;
 }
 
 BOOL CFigureDC::DrawRect(const RECT& rect)
 {
     if (!m_enabled) return FALSE;
+    const CPoint corners[4] = {{rect.left, rect.top}, {rect.right, rect.top}, {rect.right, rect.bottom},
+                               {rect.left, rect.bottom}};
+    for (int i = 0; i < 4; ++i) RememberLine(corners[i], corners[(i + 1) % 4]);
     return m_dc->Rectangle(rect.left, rect.top, rect.right + 1, rect.bottom + 1);
 }
 
@@ -158,7 +210,9 @@ void CFigureDC::DrawText(int x, int y, const CString& text, int vAlign, int hAli
     int left = x;
     if (hAlign == TextRightOf) left = x + size.cx / n;
     else if (hAlign == TextLeftOf) left = x - size.cx / n - size.cx;
-    m_dc->TextOut(left, TextTop(y, size.cy, vAlign), text);
+    const int top = TextTop(y, size.cy, vAlign);
+    m_dc->TextOut(left, top, text);
+    RememberText(CRect(left, top, left + size.cx, top + size.cy));
 }
 
 CPoint CFigureDC::DrawSmallText(int x, int y, const CString& text, int vAlign, int hAlign)
@@ -173,6 +227,7 @@ CPoint CFigureDC::DrawSmallText(int x, int y, const CString& text, int vAlign, i
     const int top = TextTop(y, size.cy, vAlign);
     m_dc->TextOut(left, top, text);
     m_dc->SelectObject(old);
+    RememberText(CRect(left, top, left + size.cx, top + size.cy));
     return CPoint(left + size.cx, top);
 }
 
@@ -225,29 +280,82 @@ void CFigureDC::DrawDimensionLabel(int type, const CString& text, CPoint a, CPoi
     CFont* old = m_dc->SelectObject(&m_smallFont);
     const CSize size = m_dc->GetTextExtent(label);
     const int cx = size.cx, cy = size.cy;
-    int x, y;
-    BOOL flipped;
-    if (!vertical) {
-        x = (a.x + b.x) / 2 - cx / 2;
-        flipped = !m_labelFlipped && m_labelCount > 0 && m_lastLabelEnd >= x;
-        y = flipped ? a.y + cy / 4 : a.y - cy * 5 / 4;
-        m_lastLabelEnd = x + cx;
-    } else {
-        // Rotated text runs upwards from its reference point: y is its lower end.
-        y = (a.y + b.y) / 2 + cx / 2;
-        flipped = !m_labelFlipped && m_labelCount > 0 && m_lastLabelEnd >= y - cx;
-        x = flipped ? a.x + cy / 4 : a.x - cy * 5 / 4;
-        m_lastLabelEnd = y;
-        m_dc->SelectObject(&m_smallRotatedFont);
-    }
-    if (type == DimensionBelowOutside) {
-        x = b.x + cy / 2;
-        DrawLine(b, CPoint(b.x + cx + cy / 2, b.y));
-    }
-    m_dc->TextOut(x, y, label);
-    m_dc->SelectObject(old);
-    m_labelFlipped = flipped;
     ++m_labelCount;
+    const bool outside = type == DimensionBelowOutside;
+
+    // Worked out as a horizontal dimension: along runs with the line, across away from it. A
+    // vertical label is rotated text that reads upwards, so its box has the two swapped.
+    const CPoint p = vertical ? Swapped(a) : a, q = vertical ? Swapped(b) : b;
+    const int lo = std::min(p.x, q.x), hi = std::max(p.x, q.x), line = p.y;
+    const int gap = std::max(1, cy / 4);
+    const int sides[2] = {line - cy - gap, line + gap};
+    auto box = [&](int along, int across) {
+        return vertical ? CRect(across, along, across + cy, along + cx) : CRect(along, across, along + cx, across + cy);
+    };
+    struct Place {
+        int along, across;
+        int leaderFrom, leaderTo;  // along the line; equal: no leader
+    };
+    std::vector<Place> places;
+    if (!outside && cx + 2 * gap <= hi - lo) {
+        // Centred on either side (a rotated label from its lower end, half its length below
+        // the middle), then ever further from the middle, as far as the span allows.
+        const int centred = vertical ? (lo + hi) / 2 + cx / 2 - cx : (lo + hi) / 2 - cx / 2;
+        const int first = lo + gap, last = hi - gap - cx, step = std::max(1, cy / 2);
+        for (int across : sides) places.push_back(Place{centred, across, 0, 0});
+        for (int across : sides) {
+            for (int d = step; centred - d >= first || centred + d <= last; d += step) {
+                if (centred - d >= first) places.push_back(Place{centred - d, across, 0, 0});
+                if (centred + d <= last) places.push_back(Place{centred + d, across, 0, 0});
+            }
+            places.push_back(Place{first, across, 0, 0});
+            places.push_back(Place{last, across, 0, 0});
+        }
+    }
+    // No room or no free spot within the span: beyond an end on a leader continuing the line,
+    // a text height apart, then farther out.
+    // An outside dimension's label stands first on a leader from its second point onwards.
+    const int clear = cy / 2;
+    if (outside) places.push_back(Place{q.x + clear, sides[0], q.x, q.x + clear + cx});
+    for (int step = 0; step < 12; ++step) {
+        const int reach = clear + step * cy;
+        for (int across : sides) places.push_back(Place{hi + reach, across, hi, hi + reach + cx});
+        for (int across : sides) places.push_back(Place{lo - reach - cx, across, lo - reach - cx, lo});
+    }
+    // The first free place; where none is (a crowded corner of a small pane), the one that
+    // meets the fewest.
+    Place chosen = places.front();
+    int fewest = -1;
+    for (const Place& place : places) {
+        // A unit of white around the label, so that no line touches it.
+        CRect around = box(place.along, place.across);
+        around.InflateRect(1, 1);
+        const CPoint from(place.leaderFrom, line), to(place.leaderTo, line);
+        const bool leaderCrosses = place.leaderFrom != place.leaderTo &&
+                                   CrossesText(vertical ? Swapped(from) : from, vertical ? Swapped(to) : to);
+        const bool outsideArea = !m_area.IsRectEmpty() && (around.left < m_area.left || around.top < m_area.top ||
+                                                           around.right > m_area.right || around.bottom > m_area.bottom);
+        const int conflicts = Conflicts(around) + (leaderCrosses ? 1 : 0) + (outsideArea ? 1 : 0);
+        if (fewest < 0 || conflicts < fewest) {
+            chosen = place;
+            fewest = conflicts;
+        }
+        if (conflicts == 0) break;
+    }
+    if (chosen.leaderFrom != chosen.leaderTo) {
+        const CPoint from(chosen.leaderFrom, line), to(chosen.leaderTo, line);
+        DrawLine(vertical ? Swapped(from) : from, vertical ? Swapped(to) : to);
+    }
+    const CRect where = box(chosen.along, chosen.across);
+    if (vertical) {
+        m_dc->SelectObject(&m_smallRotatedFont);
+        // Rotated text runs upwards from its reference point: y is its lower end.
+        m_dc->TextOut(where.left, where.bottom, label);
+    } else {
+        m_dc->TextOut(where.left, where.top, label);
+    }
+    m_dc->SelectObject(old);
+    RememberText(where);
 }
 
 BOOL CFigureDC::DrawDimensionValue(int fontChoice, int type, int offset, int gap, int overshoot, double value,
@@ -305,6 +413,7 @@ CPoint CFigureDC::DrawHSection(POINT point, int direction, int thickness, int si
     if (sideways)
         for (POINT& q : outline) q = Swapped(q);
     m_dc->Polyline(outline, 13);
+    for (int i = 0; i + 1 < 13; ++i) RememberLine(outline[i], outline[i + 1]);
     const CPoint end(X, Y + b * s);
     return sideways ? Swapped(end) : end;
 }

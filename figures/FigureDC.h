@@ -2,13 +2,19 @@
 // millimetres into device units at the device's vertical resolution, keeps two small fonts
 // derived from the font the painter selected, and draws the pieces the figures are made of:
 // lines, a chain line, rectangles, ellipses, the stadium outline of an oval shaft, texts
-// placed by anchor codes, chained dimensions whose labels keep clear of each other, and the
+// placed by anchor codes, dimensions whose labels keep clear of what is already drawn, and the
 // outline of an H-section member.
+//
+// The context remembers the lines and texts it has drawn: a dimension label goes centred beside
+// its line where that is free, else to the line's other side, else along the line, and where
+// the span has no room for it, beyond an end on a leader, as drawings do.
 //
 // Coordinates are device units of the wrapped context (x to the right, y downwards); all
 // arithmetic on them is integer arithmetic, and real values are truncated toward zero (ToDevice,
 // figures/RoundTol.h).
 #pragma once
+
+#include <vector>
 
 #include "framework/ui/Object.h"
 #include "framework/ui/DC.h"
@@ -54,6 +60,21 @@ public:
 
     // Starts a new chain of dimensions.
     CFigureDC* ResetDimensionLabels();
+    // The area labels must stay in (the pane); none until set.
+    void KeepLabelsWithin(const RECT& area) { m_area = area; }
+    // A line the figure draws later (the centre line) that labels placed before it keep clear of.
+    void KeepClearOf(POINT from, POINT to);
+    // The extension lines a chain of dimensions through points will draw (the arguments of its
+    // DrawDimension calls), so that a label placed early keeps clear of a line drawn later.
+    void KeepClearOfChain(int type, int offset, int gap, int overshoot, const std::vector<CPoint>& points);
+    // The size of a text in the small font.
+    CSize SmallTextExtent(const CString& text);
+    // TRUE when box meets no text and crosses no line drawn so far (or named by KeepClearOf).
+    BOOL IsClear(const RECT& box) const;
+    // How much of what is drawn so far box meets: a line once, a text twice.
+    int Conflicts(const RECT& box) const;
+    // TRUE when the segment runs through a text drawn so far.
+    BOOL CrossesText(POINT from, POINT to) const;
 
     // These draw only while the context is enabled and then return nonzero; disabled they
     // return 0.
@@ -97,13 +118,21 @@ private:
     // The label of a dimension whose line runs from a to b.
     void DrawDimensionLabel(int type, const CString& text, CPoint a, CPoint b);
     int TextTop(int y, int cy, int vAlign) const;
+    void RememberLine(POINT from, POINT to);
+    void RememberText(const CRect& box) { m_texts.push_back(box); }
+
+    struct Segment {
+        CPoint from;
+        CPoint to;
+    };
+    std::vector<Segment> m_lines;
+    std::vector<CRect> m_texts;
+    CRect m_area;
 
     double m_halfHeight = 0;
     int m_resolution = 0;
     int m_labelCount = 0;
-    int m_lastLabelEnd = 0;
     BOOL m_enabled = FALSE;
-    BOOL m_labelFlipped = FALSE;
     CFont m_smallFont;
     CFont m_smallRotatedFont;
     CDC* m_dc;

@@ -103,6 +103,10 @@ void CScaleFigure::Draw(const CRect& client)
     else if (needL < needR) shift = client.Width() - needL - needR;
     m_plan.OffsetRect(shift, 0);
     m_side.OffsetRect(shift, 0);
+    const int cx = m_plan.CenterPoint().x;
+    // The centre line comes last, over everything; labels keep clear of it, inside the pane.
+    dc->KeepLabelsWithin(client);
+    dc->KeepClearOf(CPoint(cx, client.top), CPoint(cx, m_side.bottom + bottom));
 
     // 10-11. Titles, ground symbol and ground line.
     dc->DrawText(client.left, client.top, kPlanTitle, TextBelow, TextRightOf);
@@ -138,7 +142,6 @@ void CScaleFigure::Draw(const CRect& client)
     }
 
     // 15. The centre line through plan and side view.
-    const int cx = m_plan.CenterPoint().x;
     dc->DrawChainLine(CPoint(cx, client.top), CPoint(cx, m_side.bottom + bottom));
 }
 

@@ -214,9 +214,11 @@ void CScaleFigure::DrawRectangularJoints()
         jl[i] = ToDevice(JL[i] * s / 1000);
         js[i] = ToDevice(JS[i] * s / 1000);
     }
-    // A chain of dimensions through the joints of one side, with a mark at each joint.
+    // A chain of dimensions through the joints of one side; the marks at the joints come first,
+    // so that the chain's labels keep clear of them.
     auto chain = [&](int type, int offset, const std::vector<CPoint>& points, const std::vector<double>& values) {
         dc->ResetDimensionLabels();
+        dc->KeepClearOfChain(type, offset, one, one, points);
         for (size_t i = 0; i + 1 < points.size(); ++i)
             dc->DrawDimensionValue(0, type, offset, one, one, values[i], kJoint, points[i], points[i + 1], CPoint());
     };
@@ -225,35 +227,35 @@ void CScaleFigure::DrawRectangularJoints()
     // Long sides.
     if (count == 4) {
         const CPoint top(l + jl[0], t - k), bottom(r - jl[1], b + k);
-        chain(DimensionAbove, near, {CPoint(l, t), top, CPoint(r, t)}, {JL[0], (L - JL[0] / 1000) * 1000});
-        chain(DimensionBelow, far, {CPoint(l, b), bottom, CPoint(r, b)}, {(L - JL[1] / 1000) * 1000, JL[1]});
         DrawJointMark(top, 1);
         DrawJointMark(bottom, 2);
+        chain(DimensionAbove, near, {CPoint(l, t), top, CPoint(r, t)}, {JL[0], (L - JL[0] / 1000) * 1000});
+        chain(DimensionBelow, far, {CPoint(l, b), bottom, CPoint(r, b)}, {(L - JL[1] / 1000) * 1000, JL[1]});
     } else if (count == 6 || count == 8) {
         const CPoint t0(l + jl[0], t - k), t1(r - jl[1], t - k), b0(l + jl[2], b + k), b1(r - jl[3], b + k);
+        for (const CPoint& p : {t0, t1}) DrawJointMark(p, 1);
+        for (const CPoint& p : {b0, b1}) DrawJointMark(p, 2);
         chain(DimensionAbove, near, {CPoint(l, t), t0, t1, CPoint(r, t)},
               {JL[0], (L - (JL[0] + JL[1]) / 1000) * 1000, JL[1]});
         chain(DimensionBelow, far, {CPoint(l, b), b0, b1, CPoint(r, b)},
               {JL[2], (L - (JL[2] + JL[3]) / 1000) * 1000, JL[3]});
-        for (const CPoint& p : {t0, t1}) DrawJointMark(p, 1);
-        for (const CPoint& p : {b0, b1}) DrawJointMark(p, 2);
     }
 
     // Short sides.
     if (count == 4 || count == 6) {
         const CPoint left(l - k, t + js[0]), right(r + k, b - js[1]);
-        chain(DimensionLeft, near, {CPoint(l, t), left, CPoint(l, b)}, {JS[0], (B - JS[0] / 1000) * 1000});
-        chain(DimensionRight, far, {CPoint(r, t), right, CPoint(r, b)}, {(B - JS[1] / 1000) * 1000, JS[1]});
         DrawJointMark(left, 3);
         DrawJointMark(right, 4);
+        chain(DimensionLeft, near, {CPoint(l, t), left, CPoint(l, b)}, {JS[0], (B - JS[0] / 1000) * 1000});
+        chain(DimensionRight, far, {CPoint(r, t), right, CPoint(r, b)}, {(B - JS[1] / 1000) * 1000, JS[1]});
     } else if (count == 8) {
         const CPoint l0(l - k, t + js[0]), l1(l - k, b - js[1]), r0(r + k, t + js[2]), r1(r + k, b - js[3]);
+        for (const CPoint& p : {l0, l1}) DrawJointMark(p, 3);
+        for (const CPoint& p : {r0, r1}) DrawJointMark(p, 4);
         chain(DimensionLeft, near, {CPoint(l, t), l0, l1, CPoint(l, b)},
               {JS[0], (B - (JS[0] + JS[1]) / 1000) * 1000, JS[1]});
         chain(DimensionRight, far, {CPoint(r, t), r0, r1, CPoint(r, b)},
               {JS[2], (B - (JS[2] + JS[3]) / 1000) * 1000, JS[3]});
-        for (const CPoint& p : {l0, l1}) DrawJointMark(p, 3);
-        for (const CPoint& p : {r0, r1}) DrawJointMark(p, 4);
     }
 }
 

@@ -1,8 +1,10 @@
 #include "report/FigureCanvas.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
+#include "framework/core/BoxGeometry.h"
 #include "framework/core/MessageBox.h"
 #include "framework/core/Cp932.h"
 #include "framework/core/Paths.h"
@@ -94,10 +96,12 @@ BOOL CFigureCanvas::SaveAs(LPCTSTR path)
 void CFigureCanvas::DrawLine(int x1, int y1, int x2, int y2)
 {
     Use([&](IFigureDrawing& d) { return d.Line(x1, y1, x2, y2); });
+    m_lines.push_back(Segment{x1, y1, x2, y2});
 }
 
 void CFigureCanvas::DrawBox(int x1, int y1, int x2, int y2)
 {
+    m_boxes.push_back(Box{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)});
     Use([&](IFigureDrawing& d) { return d.Face(x1, y1, x1, y2, x2, y1, double(x2), double(y2)); });
 }
 
@@ -107,6 +111,9 @@ void CFigureCanvas::DrawPolyline(const FigurePoint* points, int count, int mode)
     Use([&](IFigureDrawing& d) { return d.PolylineBegin(mode); });
     for (int i = 0; i < count; ++i)
         Use([&](IFigureDrawing& d) { return d.PolylineVertex(points[i].x, points[i].y, 0.0, i == count - 1); });
+    for (int i = 0; i + 1 < count; ++i) m_lines.push_back(Segment{points[i].x, points[i].y, points[i + 1].x, points[i + 1].y});
+    if (mode == 1 && count > 2)
+        m_lines.push_back(Segment{points[count - 1].x, points[count - 1].y, points[0].x, points[0].y});
 }
 
 void CFigureCanvas::DrawCircle(int x, int y, int r)
@@ -124,6 +131,8 @@ void CFigureCanvas::DrawGroundMark(int x, int y, int width, int height)
     std::optional<double> w, h;
     if (width != 0 && height != 0) w = width, h = height;
     Use([&](IFigureDrawing& d) { return d.GroundMark(x, y, w, h); });
+    // The hatching below the ground line (the component's own size when none is given).
+    m_boxes.push_back(Box{x, y - (h ? static_cast<int>(*h) : 20), x + (w ? static_cast<int>(*w) : 100), y});
 }
 
 void CFigureCanvas::DrawGroundMarkAlt(int x, int y, int width, int height)
@@ -189,6 +198,25 @@ FigurePoint CFigureCanvas::PlaceText(int x, int y, LPCTSTR text, int anchor, BOO
     return vertical ? FigurePoint{x - across, y + along} : FigurePoint{x + along, y + across};
 }
 
+CFigureCanvas::Box CFigureCanvas::TextBox(int x, int y, LPCTSTR text, int anchor, BOOL vertical, BOOL small) const
+{
+    const double c = small ? 0.5 : 1.0;
+    const FigurePoint p = PlaceText(x, y, text, anchor, vertical, c, nullptr);
+    const int h = static_cast<int>(c * m_dTextHeight);
+    const int w = static_cast<int>(std::ceil(std::char_traits<char>::length(text ? text : "") * c * m_dTextHeight / 2));
+    // A vertical text reads upward from p, its top facing -x.
+    return vertical ? Box{p.x - h, p.y, p.x, p.y + w} : Box{p.x, p.y, p.x + w, p.y + h};
+}
+
+BOOL CFigureCanvas::IsClear(const Box& box) const
+{
+    for (const Box& b : m_boxes)
+        if (BoxesOverlap(box.left, box.bottom, box.right, box.top, b.left, b.bottom, b.right, b.top)) return FALSE;
+    for (const Segment& l : m_lines)
+        if (SegmentCrossesBox(l.x1, l.y1, l.x2, l.y2, box.left, box.bottom, box.right, box.top)) return FALSE;
+    return TRUE;
+}
+
 FigurePoint CFigureCanvas::WriteText(int x, int y, LPCTSTR text, int anchor, BOOL vertical, double c)
 {
     int w = 0;
@@ -196,6 +224,7 @@ FigurePoint CFigureCanvas::WriteText(int x, int y, LPCTSTR text, int anchor, BOO
     if (vertical) Use([&](IFigureDrawing& d) { return d.TextAngle(90.0); });
     Use([&](IFigureDrawing& d) { return d.Text(p.x, p.y, text ? text : "", c * m_dTextHeight); });
     if (vertical) Use([&](IFigureDrawing& d) { return d.TextAngle(0.0); });
+    m_boxes.push_back(TextBox(x, y, text, anchor, vertical, c < 1.0));
     return vertical ? FigurePoint{p.x, p.y + w} : FigurePoint{p.x + w, p.y};
 }
 

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "figuredrawing/FigureDrawing.h"
 #include "framework/core/String.h"
@@ -67,6 +68,20 @@ public:
     // Texts placed by anchor code; the result is where a following text can start.
     FigurePoint DrawText(int x, int y, LPCTSTR text, int anchor, BOOL vertical);
     FigurePoint DrawSmallText(int x, int y, LPCTSTR text, int anchor, BOOL vertical);
+    // A box in canvas units (y up) that a text takes.
+    struct Box {
+        int left = 0;
+        int bottom = 0;
+        int right = 0;
+        int top = 0;
+    };
+    // Where a text drawn by DrawText (small: DrawSmallText) with these arguments stands as the
+    // viewer sets it: half its height wide per byte, its height above the baseline.
+    Box TextBox(int x, int y, LPCTSTR text, int anchor, BOOL vertical, BOOL small) const;
+    // TRUE when box meets no text or box drawn so far and no line drawn so far passes through it,
+    // so that a label can be put where nothing stands.
+    BOOL IsClear(const Box& box) const;
+
     // Width of a text in character cells: every double-byte character, ASCII character and
     // half-width katakana counts one cell (ﾗ ﾘ ﾙ ﾚ ﾛ and control bytes half a cell), rounded down.
     static int TextWidth(LPCTSTR text);
@@ -119,6 +134,13 @@ private:
     void DrawDimensionArrow(FigurePoint tip, bool alongX, int sign);
     void LoadArrows(FigurePoint baseStart, FigurePoint loadStart, FigurePoint baseEnd, FigurePoint loadEnd,
                     int direction, BOOL withBase, int spacing, bool heads);
+
+    // What has been drawn, for IsClear.
+    struct Segment {
+        int x1, y1, x2, y2;
+    };
+    std::vector<Segment> m_lines;
+    std::vector<Box> m_boxes;
 
     std::unique_ptr<IFigureDrawing> m_pDrawing;
     BOOL m_bFailed = FALSE;

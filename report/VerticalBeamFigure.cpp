@@ -20,8 +20,16 @@ constexpr int kBeamLeft = 280;
 constexpr int kBeamRight = 300;
 constexpr int kMemberX = 200;
 constexpr int kLoadAxisX = 360;
+// The reactions and the moments share this width beside the load axis, and a gap between them.
+constexpr int kDiagramWidth = 665;
+constexpr int kDiagramGap = 150;
 // Support numbers of one level stack this far apart, a little over the small text's height.
 constexpr int kNumberPitch = 16;
+// The support numbers end left of this, beside the load axis.
+constexpr int kNumberX = 350;
+// A label with no free place steps this far aside on its leader, at most this often.
+constexpr int kLabelStep = 20;
+constexpr int kMaxLabelSteps = 12;
 // Depth points of a result: the top point and the supports (pointDepths, supportReactions).
 constexpr int kMaxSupportNumber = kMaxVerticalBeamSpans + 1;
 
@@ -70,7 +78,7 @@ Scales ComputeScales()
     }
     const double H = g_DesignConditions.shaftDepth;
     const double Ht = g_DesignConditions.topDepth;
-    sc.sM = CReportFigure::Scale(665, sc.rMax + mPos - sc.mNeg);
+    sc.sM = CReportFigure::Scale(kDiagramWidth, sc.rMax + mPos - sc.mNeg);
     sc.t = CReportFigure::Scale(770, Ht > 0 ? H + Ht : H);
     if (sc.t < 0) sc.t = 0;
     return sc;
@@ -121,6 +129,22 @@ private:
     void LoadDiagram();
     void MomentDiagram();
     void JoinTo(FigurePoint point);
+    // Draws a small label at the first of the places (a point and an anchor code) where it
+    // stands clear of what is drawn; where none is, it moves further along `away` (+1 right, -1
+    // left) from the first place and a leader joins it to that place. Returns its box.
+    struct Place {
+        int x, y, code;
+    };
+    CFigureCanvas::Box Label(LPCTSTR text, std::initializer_list<Place> places, int away, BOOL vertical = FALSE);
+    // The same, the leader starting at aside instead of the first place.
+    CFigureCanvas::Box Label(LPCTSTR text, std::initializer_list<Place> places, Place aside, int away, BOOL vertical);
+    // The labels of the moment diagram and the spans, drawn once every line stands.
+    struct PendingLabel {
+        CString text;
+        Place place;
+        BOOL vertical;
+    };
+    std::vector<PendingLabel> m_pending;
 
     CFigureCanvas& m_canvas;
     int m_step;
@@ -138,7 +162,8 @@ private:
 void VerticalBeamDrawing::Support(int apexY, LPCTSTR label, int code)
 {
     m_canvas.DrawTriangle(kBeamLeft, apexY, kBeamLeft - 10, apexY + 10, kBeamLeft - 10, apexY - 10);
-    m_canvas.DrawSmallText(kBeamLeft, apexY, label, code, FALSE);
+    // Its name beside the triangle's base, clear of it.
+    m_canvas.DrawSmallText(kBeamLeft - 10, apexY, label, code, FALSE);
 }
 
 void VerticalBeamDrawing::StrutRow(int row, const std::vector<int>& ys)
@@ -227,6 +252,37 @@ bool VerticalBeamDrawing::SharesLevelWithNext(int j) const
            IsSameLevel(m_r.pointDepths[j], m_r.pointDepths[j + 1]);
 }
 
+CFigureCanvas::Box VerticalBeamDrawing::Label(LPCTSTR text, std::initializer_list<Place> places, int away,
+                                               BOOL vertical)
+{
+    return Label(text, places, *places.begin(), away, vertical);
+}
+
+CFigureCanvas::Box VerticalBeamDrawing::Label(LPCTSTR text, std::initializer_list<Place> places, Place aside, int away,
+                                               BOOL vertical)
+{
+    for (const Place& p : places) {
+        const CFigureCanvas::Box box = m_canvas.TextBox(p.x, p.y, text, p.code, vertical, TRUE);
+        if (m_canvas.IsClear(box)) {
+            m_canvas.DrawSmallText(p.x, p.y, text, p.code, vertical);
+            return box;
+        }
+    }
+    // Aside on a leader: a horizontal one from `aside`, the text at its far end (an upright
+    // text keeps its anchor: it stands beside the leader's end).
+    const Place first = aside;
+    const int code = vertical ? first.code : away > 0 ? 2 : 1;
+    for (int k = 1;; ++k) {
+        const int x = first.x + away * kLabelStep * k;
+        const CFigureCanvas::Box box = m_canvas.TextBox(x, first.y, text, code, vertical, TRUE);
+        if (m_canvas.IsClear(box) || k == kMaxLabelSteps) {
+            m_canvas.DrawLine(first.x, first.y, x, first.y);
+            m_canvas.DrawSmallText(x, first.y, text, code, vertical);
+            return box;
+        }
+    }
+}
+
 void VerticalBeamDrawing::ReactionDiagram()
 {
     for (int j = m_r.hasTopOverhang ? 0 : 1; j <= LastSupport(m_r) && (j < 2 || m_r.pointDepths[j] > 1e-9); ++j) {
@@ -236,16 +292,31 @@ void VerticalBeamDrawing::ReactionDiagram()
         const int first = j;
         while (SharesLevelWithNext(j)) ++j;
         const int y = m_yTop - Depth(m_r.pointDepths[first] - m_Ht);
-        const int end = kLoadAxisX + Scaled(Reaction(m_r, first));
+        const double reaction = Reaction(m_r, first);
+        const int end = kLoadAxisX + Scaled(reaction);
         m_canvas.DrawLine(kLoadAxisX, y, end, y);
-        m_canvas.DrawSmallText(end, y, CFigureCanvas::FormatNumber("%6.3lf", Reaction(m_r, first)), 2, FALSE);
+        // The value beyond the line's end, away from the axis: a negative reaction's value
+        // stands left of its line, and the support numbers beside the axis above that line.
+        const CString value = CFigureCanvas::FormatNumber("%6.3lf", reaction);
+        CFigureCanvas::Box box;
+        // Where the beam leaves no room left of the line's end, it goes right of the axis,
+        // where the positive values stand.
+        if (reaction < 0)
+            box = Label(value,
+                        {{end, y, 0x01}, {end, y, 0x11}, {end, y, 0x21}, {kLoadAxisX, y, 0x12}, {kLoadAxisX, y, 0x22}},
+                        Place{kLoadAxisX, y, 0x02}, +1, FALSE);
+        else Label(value, {{end, y, 0x02}, {end, y, 0x12}, {end, y, 0x22}}, +1);
         const int count = j - first + 1;
         for (int k = first; k <= j; ++k) {
             const int raise = ((count - 1) * kNumberPitch - 2 * (k - first) * kNumberPitch) / 2;
-            m_canvas.DrawSmallText(350, y + raise, CFigureCanvas::FormatInt("%2d", k), 1, FALSE);
+            const int at = y + raise;
+            const CString number = CFigureCanvas::FormatInt("%2d", k);
+            if (reaction < 0)
+                Label(number, {{kNumberX, at, 0x11}, {kNumberX, at, 0x21}, {box.left, at, 0x01}}, -1);
+            else
+                Label(number, {{kNumberX, at, 0x01}, {kNumberX, at, 0x11}, {kNumberX, at, 0x21}}, -1);
         }
     }
-    m_canvas.DrawLine(kLoadAxisX, m_yTop, kLoadAxisX, m_yBottom);
 }
 
 void VerticalBeamDrawing::LoadDiagram()
@@ -280,7 +351,10 @@ void VerticalBeamDrawing::JoinTo(FigurePoint point)
 void VerticalBeamDrawing::MomentDiagram()
 {
     const double t = m_sc.t;
-    const int A = kLoadAxisX + Scaled(m_sc.rMax) + 150 + Scaled(std::fabs(m_sc.mNeg));
+    // Steps without any load have no force scale: their moment axis stands where the loaded
+    // figures' diagrams end, so that the figure is as wide, and shown as large, as theirs.
+    const int A = m_sc.sM > 0 ? kLoadAxisX + Scaled(m_sc.rMax) + kDiagramGap + Scaled(std::fabs(m_sc.mNeg))
+                              : kLoadAxisX + kDiagramGap + kDiagramWidth;
     double h = m_Ht > 0 ? m_ground.y - Depth(m_Ht) : m_ground.y;
     m_last = FigurePoint{A, CanvasUnits(h)};
     const double fullStep = 2 / t;
@@ -290,14 +364,14 @@ void VerticalBeamDrawing::MomentDiagram()
         const double firstStrut = g_WaleDepths[m_step][0];
         if (k == 0 && !cantilever && firstStrut > 0) {
             m_last.y = m_ground.y - Depth(firstStrut);
-            m_canvas.DrawSmallText(100, m_yTop - Depth(m_r.spanLengths[0] / 2),
-                                   CFigureCanvas::FormatNumber("%.3lf", m_r.spanLengths[0]), 0x10, TRUE);
+            m_pending.push_back({CFigureCanvas::FormatNumber("%.3lf", m_r.spanLengths[0]),
+                                 {100, m_yTop - Depth(m_r.spanLengths[0] / 2), 0x10}, TRUE});
         }
         // A span between two supports of one level has no length to dimension.
         if (!cantilever && SharesLevelWithNext(k + 1)) continue;
         const int y = m_last.y;
         const double length = m_r.spanLengths[k + 1];
-        m_canvas.DrawSmallText(100, y - Depth(length / 2), CFigureCanvas::FormatNumber("%.3lf", length), 0x10, TRUE);
+        m_pending.push_back({CFigureCanvas::FormatNumber("%.3lf", length), {100, y - Depth(length / 2), 0x10}, TRUE});
         m_canvas.DrawLine(100, y, 170, y);
 
         if (!cantilever && PieceCount(span) == 0) continue;  // no length, no moment
@@ -305,8 +379,8 @@ void VerticalBeamDrawing::MomentDiagram()
             const int ym = y - Depth(length) + Depth(span.extremePosition);
             const int xm = A + Scaled(span.extremeMoment);
             m_canvas.DrawLine(A, ym, xm, ym);
-            m_canvas.DrawSmallText(span.extremeMoment >= 0 ? xm : A, ym,
-                                   CFigureCanvas::FormatNumber("%.3lf", span.extremeMoment), 8, FALSE);
+            m_pending.push_back({CFigureCanvas::FormatNumber("%.3lf", span.extremeMoment),
+                                 {span.extremeMoment >= 0 ? xm : A, ym, 8}, FALSE});
             for (int p = PieceCount(span) - 1; p >= 0; --p) {
                 const double lowerBound = span.parts[p][0];
                 double x = span.parts[p][1];
@@ -335,7 +409,7 @@ void VerticalBeamDrawing::MomentDiagram()
                 }
                 JoinTo(FigurePoint{A + Scaled(moment), CanvasUnits(h)});
                 if (first) {
-                    m_canvas.DrawSmallText(m_last.x, m_last.y, CFigureCanvas::FormatNumber("%.3lf", moment), 0x12, FALSE);
+                    m_pending.push_back({CFigureCanvas::FormatNumber("%.3lf", moment), {m_last.x, m_last.y, 0x12}, FALSE});
                     first = false;
                 }
                 h -= t * fullStep;
@@ -347,15 +421,26 @@ void VerticalBeamDrawing::MomentDiagram()
 
 void VerticalBeamDrawing::Diagrams()
 {
-    // Without a force or depth scale the diagrams are left out; their frame stays.
-    if (m_sc.sM > 0 && m_sc.t > 0) {
-        ReactionDiagram();
-        LoadDiagram();
-        MomentDiagram();
-    }
     m_canvas.DrawLine(105, m_yTop, 105, m_yBottom);
     m_canvas.DrawLine(100, m_yTop, 170, m_yTop);
     m_canvas.DrawLine(100, m_yBottom, 170, m_yBottom);
+    // Without a depth scale the diagrams are left out; their frame stays. A step without loads
+    // (no force scale) still shows its supports, spans and values, on lines of no length.
+    if (m_sc.t <= 0) return;
+    // Every line first, then the labels, each where it stands clear of them.
+    LoadDiagram();
+    MomentDiagram();
+    m_canvas.DrawLine(kLoadAxisX, m_yTop, kLoadAxisX, m_yBottom);
+    ReactionDiagram();
+    for (const PendingLabel& label : m_pending) {
+        const Place& p = label.place;
+        // Span lengths too long for their spans stand staggered outward; values go above or
+        // below their point where beside it is taken.
+        if (label.vertical)
+            Label(label.text, {p, {p.x - kLabelStep, p.y, p.code}, {p.x - 2 * kLabelStep, p.y, p.code}}, -1, TRUE);
+        else
+            Label(label.text, {p, {p.x, p.y, (p.code & 0x0F) | 0x10}, {p.x, p.y, (p.code & 0x0F) | 0x20}}, +1);
+    }
 }
 
 }  // namespace

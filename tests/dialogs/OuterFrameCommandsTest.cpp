@@ -13,6 +13,7 @@
 #include "dialogs/ScaleFigureDlg.h"
 #include "model/CatalogueIndex.h"
 #include "tests/dialogs/OuterFrameFixture.h"
+#include "tests/figures/LabelClearance.h"
 
 namespace {
 
@@ -626,5 +627,44 @@ TEST_F(OuterFrameCommandsTest, ScaleFigureOfEveryShapeDimensionsItsBands)
             d.Close();
         });
         EXPECT_TRUE(Messages().empty());
+    }
+}
+
+TEST_F(OuterFrameCommandsTest, ScaleFigureLabelsStandClearOfEachOtherAndOfTheLines)
+{
+    // Long runs of one pitch (a "500 @ 22 = 11000" beside a ring's member name), a change of
+    // ring member, shallow and deep shafts, at the size the dialog opens and larger.
+    struct Case {
+        double depth;
+        std::vector<Row> rows;
+    } cases[] = {
+        {12.0, {{1.0, Plate32, -1, 0}, {12.0, Plate32, H125, 0.5}}},
+        {12.0, {{4.0, Plate32, H200, 1.0}, {12.0, Plate40, H125, 0.5}}},
+        {5.0, {{5.0, Plate27, H100, 1.5}}},
+        {40.0, {{10.0, Plate32, -1, 0}, {25.0, Plate45, H150, 0.5}, {40.0, Plate53, H175, 1.0}}},
+    };
+    for (int shape : {ShaftShape::Circular, ShaftShape::Oval, ShaftShape::Rectangular}) {
+        for (const Case& c : cases) {
+            SetUp();
+            UseShape(shape, 0);
+            g_DesignConditions.shaftDepth = c.depth;
+            StoreRows(c.rows);
+            for (CSize size : {CSize(0, 0), CSize(1000, 820)}) {
+                UI().OnDialog(CScaleFigureDlg::IDD, [&](CDialogDriver& d) {
+                    if (size.cx > 0) d.Resize(size.cx, size.cy);
+                    CHeadlessBackend::Get().ClearDrawing();
+                    d.Root()->Invalidate();
+                    d.Paint();
+                    const auto faults = figure_testing::LabelConflicts(CHeadlessBackend::Get().DrawingOf(d.Root()));
+                    EXPECT_TRUE(faults.empty()) << "shape " << shape << " depth " << c.depth << " size " << size.cx
+                                                << ": " << faults.size() << " faults, first: " << faults.front();
+                    d.Click(IDOK);
+                });
+                RunPage([](CDialogDriver& d, Page&) {
+                    d.Click(Page::IDC_SCALING);
+                    d.Close();
+                });
+            }
+        }
     }
 }

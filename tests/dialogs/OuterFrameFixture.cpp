@@ -28,7 +28,7 @@ void OuterFramePageTest::UseShape(int shape, int beamsPerSide)
     g_CompressionCheckMode = shape == ShaftShape::Oval ? CompressionCheck::WithBending : CompressionCheck::None;
 }
 
-void OuterFramePageTest::StoreRows(std::initializer_list<Row> rows)
+void OuterFramePageTest::StoreRows(const std::vector<Row>& rows)
 {
     int i = 0;
     double top = g_DesignConditions.topDepth;

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <vector>
 
 #include "dialogs/OuterFrameDlg.h"
 #include "tests/dialogs/SoilPageFixture.h"
@@ -28,7 +29,7 @@ protected:
         int ring;
         double pitch;
     };
-    static void StoreRows(std::initializer_list<Row> rows);
+    static void StoreRows(const std::vector<Row>& rows);
 
     // Runs the page with the script (the page's document is the fixture's).
     int RunPage(std::function<void(CDialogDriver&, COuterFrameDlg&)> script) { return Run<COuterFrameDlg>(script); }

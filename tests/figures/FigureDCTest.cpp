@@ -6,6 +6,7 @@
 #include "figures/SpecialFont.h"
 #include "framework/headless/HeadlessTest.h"
 #include "tests/figures/FigureTesting.h"
+#include "tests/figures/LabelClearance.h"
 
 using figure_testing::CallsOf;
 using figure_testing::HasLine;
@@ -150,14 +151,17 @@ TEST_F(FigureDCTest, StadiumIsTwoOutwardHalfCirclesJoinedByStraightSides)
 
 TEST_F(FigureDCTest, DimensionGetsArrowheadsOnlyWhenLongerThanFourMillimetres)
 {
-    // 4 mm = 15 units; arrow 7 long, wings 3 / 2 = 1 wide.
+    // 4 mm = 15 units; arrow 7 long, wings 3 / 2 = 1 wide. "15" (13 wide, and 3 clear of each
+    // end) needs 19: both spans put it beyond the second point on a leader.
     struct Case {
         int length;
-        size_t lines;
-    } cases[] = {{15, 3}, {16, 7}};
+        size_t lines;  // extension lines, line, arrowheads, leader
+    } cases[] = {{15, 4}, {16, 8}};
     for (const Case& c : cases) {
         UI().ClearDrawing();
-        m_fig->ResetDimensionLabels();
+        m_fig = std::make_unique<CFigureDC>(&m_dc);
+        m_fig->Enable(TRUE);
+        m_fig->CreateFonts();
         m_fig->DrawDimension(0, DimensionBelow, 20, 2, 3, "  15", CPoint(100, 50), CPoint(100 + c.length, 60),
                              CPoint());
         EXPECT_EQ(c.lines, CallsOf(Calls(), AfxDrawCall::Line).size()) << c.length;
@@ -171,35 +175,88 @@ TEST_F(FigureDCTest, DimensionGetsArrowheadsOnlyWhenLongerThanFourMillimetres)
     EXPECT_TRUE(HasLine(calls, CPoint(100, 80), CPoint(107, 81)));
     EXPECT_TRUE(HasLine(calls, CPoint(116, 80), CPoint(109, 79)));
     EXPECT_TRUE(HasLine(calls, CPoint(116, 80), CPoint(109, 81)));
-    // "15" without its blanks in the small font (13 x 13), centred above the line.
+    // "15" without its blanks in the small font (13 x 13), above the line half its height
+    // beyond the end, the line carried on under it.
     const RecordedDrawCall* label = figure_testing::TextCall(calls, "15");
     ASSERT_NE(nullptr, label);
-    EXPECT_EQ(CPoint(108 - 6, 80 - 16), label->points[0]);
+    EXPECT_EQ(CPoint(116 + 6, 80 - 16), label->points[0]);
     EXPECT_EQ(-13, label->font.lfHeight);
+    EXPECT_TRUE(HasLine(calls, CPoint(116, 80), CPoint(116 + 6 + 13, 80)));
 }
 
-TEST_F(FigureDCTest, ChainedLabelsFlipAtMostEveryOtherAndStartAfreshAfterAReset)
+TEST_F(FigureDCTest, LabelsStandCentredWhereTheyFitAndAsideWhereTheyDoNot)
 {
-    // Three 10-unit dimensions in a row: the labels "1000" (26 wide) overlap each other.
-    auto labelY = [&](int x1) {
-        UI().ClearDrawing();
-        m_fig->DrawDimension(0, DimensionAbove, 20, 1, 1, "1000", CPoint(x1, 100), CPoint(x1 + 10, 100), CPoint());
-        auto calls = Calls();
-        auto lines = CallsOf(calls, AfxDrawCall::Line);
-        const RecordedDrawCall* t = figure_testing::TextCall(calls, "1000");
-        return std::make_pair(t ? t->points[0].y : -1, lines.size());
+    // "1000" is 26 x 13; a label keeps 3 (13 / 4) from the ends of its span and from its line.
+    struct Case {
+        int length;
+        CPoint at;      // where the label of a dimension from (0, 100) lands, line at 80
+        size_t lines;   // extension lines, line, arrowheads, leader
+    } cases[] = {
+        {60, CPoint(30 - 13, 80 - 16), 7},       // centred above its line
+        {32, CPoint(16 - 13, 80 - 16), 7},       // just fits: 26 + 2 x 3
+        {31, CPoint(31 + 6, 80 - 16), 8},        // too short: beyond the end on a leader
     };
+    for (const Case& c : cases) {
+        UI().ClearDrawing();
+        CFigureDC fig(&m_dc);
+        fig.Enable(TRUE);
+        fig.CreateFonts();
+        fig.DrawDimension(0, DimensionAbove, 20, 1, 1, "1000", CPoint(0, 100), CPoint(c.length, 100), CPoint());
+        auto calls = Calls();
+        const RecordedDrawCall* t = figure_testing::TextCall(calls, "1000");
+        ASSERT_NE(nullptr, t);
+        EXPECT_EQ(c.at, t->points[0]) << c.length;
+        EXPECT_EQ(c.lines, CallsOf(calls, AfxDrawCall::Line).size()) << c.length;
+        EXPECT_TRUE(figure_testing::LabelConflicts(calls).empty()) << c.length;
+    }
+}
+
+TEST_F(FigureDCTest, ChainedLabelsTooWideForTheirSpansMoveAsideClearOfEachOther)
+{
+    // Three 10-unit dimensions in a row with the labels "1000" (26 wide): none fits its span.
+    // The chain names its extension lines first, as the figures do.
     m_fig->ResetDimensionLabels();
-    auto first = labelY(0), second = labelY(10), third = labelY(20);
-    EXPECT_EQ(80 - 16, first.first);   // above the line (line at 80, 13 * 5 / 4 = 16)
-    EXPECT_EQ(80 + 3, second.first);   // flipped below it (13 / 4)
-    EXPECT_EQ(80 - 16, third.first);   // not flipped again, though it overlaps
-    EXPECT_EQ(3u, first.second);       // both extension lines and the line
-    EXPECT_EQ(2u, second.second);      // shares its first extension line
+    m_fig->KeepClearOfChain(DimensionAbove, 20, 1, 1, {CPoint(0, 100), CPoint(10, 100), CPoint(20, 100), CPoint(30, 100)});
+    size_t lines = 0;
+    for (int x1 : {0, 10, 20}) {
+        m_fig->DrawDimension(0, DimensionAbove, 20, 1, 1, "1000", CPoint(x1, 100), CPoint(x1 + 10, 100), CPoint());
+        auto line = CallsOf(Calls(), AfxDrawCall::Line);
+        if (x1 == 0) {
+            EXPECT_EQ(4u, line.size()) << "both extension lines, the line and a leader";
+        } else if (x1 == 10) {
+            EXPECT_EQ(3u, line.size() - lines) << "shares its first extension line";
+        }
+        lines = line.size();
+    }
+    auto calls = Calls();
+    const auto faults = figure_testing::LabelConflicts(calls);
+    EXPECT_TRUE(faults.empty()) << faults.front();
+    // The first beyond its end above the line; each outside its own span.
+    auto texts = CallsOf(calls, AfxDrawCall::Text);
+    ASSERT_EQ(3u, texts.size());
+    EXPECT_EQ(CPoint(10 + 6, 80 - 16), texts[0].points[0]);
+    for (int i = 0; i < 3; ++i) {
+        const int x = texts[i].points[0].x;
+        EXPECT_TRUE(x + 26 <= 10 * i || x >= 10 * i + 10) << i << " at " << x;
+    }
+    // A fresh chain draws its first extension line again.
+    UI().ClearDrawing();
     m_fig->ResetDimensionLabels();
-    auto fresh = labelY(30);
-    EXPECT_EQ(80 - 16, fresh.first);
-    EXPECT_EQ(3u, fresh.second);
+    m_fig->DrawDimension(0, DimensionAbove, 20, 1, 1, "1000", CPoint(200, 100), CPoint(260, 100), CPoint());
+    EXPECT_EQ(7u, CallsOf(Calls(), AfxDrawCall::Line).size());
+}
+
+TEST_F(FigureDCTest, LabelsKeepClearOfALineNamedBeforeItIsDrawn)
+{
+    // The centre line at x = 30 will be drawn last: the centred label (17..43) steps aside by
+    // half its height (6) either way and crosses it still, until it stands against the span's
+    // start (3..29), a unit clear of the line.
+    m_fig->KeepClearOf(CPoint(30, 0), CPoint(30, 200));
+    m_fig->DrawDimension(0, DimensionAbove, 20, 1, 1, "1000", CPoint(0, 100), CPoint(60, 100), CPoint());
+    const auto calls = Calls();
+    const RecordedDrawCall* t = figure_testing::TextCall(calls, "1000");
+    ASSERT_NE(nullptr, t);
+    EXPECT_EQ(CPoint(3, 80 - 16), t->points[0]);
 }
 
 TEST_F(FigureDCTest, VerticalDimensionRunsItsLabelUpwardsBesideTheLine)

@@ -132,15 +132,17 @@ TEST_F(ScaleFigureTest, OvalShaftShowsItsEndsBeamsAndTheChainBelowThePlan)
     ASSERT_EQ(2u, up.size());
     EXPECT_EQ(CPoint(320, 29), up[0].points[0]);
     EXPECT_EQ(CPoint(470, 29), up[1].points[0]);
-    // L 16 mm below the plan (line 168 + 60), its label centred above it.
-    EXPECT_EQ(CPoint(390, 216), TextCall(calls, "6000")->points[0]);
-    // The chain 10 mm below: 1500, 3000, 1500 on one line at 205, labels at 193.
+    // L 16 mm below the plan (line 168 + 60), its label above it: centred it would cross the
+    // centre line at 400, so it steps aside by half its height (5) until a unit clear of it.
+    EXPECT_EQ(CPoint(375, 216), TextCall(calls, "6000")->points[0]);
+    // The chain 10 mm below: 1500, 3000, 1500 on one line at 205, labels at 193 (the middle
+    // one beside the centre line).
     EXPECT_TRUE(HasLine(calls, CPoint(250, 205), CPoint(325, 205)));
     EXPECT_TRUE(HasLine(calls, CPoint(325, 205), CPoint(475, 205)));
     EXPECT_TRUE(HasLine(calls, CPoint(475, 205), CPoint(550, 205)));
     auto texts = CallsOf(calls, AfxDrawCall::Text);
     EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const RecordedDrawCall& t) {
-        return t.text == "3000" && t.points[0] == CPoint(390, 193) && t.font.lfEscapement == 0;
+        return t.text == "3000" && t.points[0] == CPoint(375, 193) && t.font.lfEscapement == 0;
     }));
 
     // Four beams per side: the straight part is labelled as one spacing chain.
@@ -174,7 +176,7 @@ TEST_F(ScaleFigureTest, RectangularShaftWithRingsShowsItsJointsInBothUnitSystems
         EXPECT_TRUE(HasLine(calls, CPoint(283, 33), CPoint(518, 33)));
         EXPECT_TRUE(HasLine(calls, CPoint(287, 37), CPoint(514, 37)));
         EXPECT_TRUE(HasLine(calls, CPoint(292, 42), CPoint(509, 42)));
-        EXPECT_EQ(CPoint(390, 220), TextCall(calls, "5000")->points[0]);
+        EXPECT_EQ(CPoint(375, 220), TextCall(calls, "5000")->points[0]);  // beside the centre line
         // The top joint 1500 mm (67 units) from the left corner, 5 above the plate: its
         // chain on a line 4 mm above the plate, "1500.0" centred over the first part.
         EXPECT_TRUE(HasLine(calls, CPoint(287, 22), CPoint(354, 22)));

@@ -343,8 +343,11 @@ TEST_F(ReportFigures, VerticalBeamLinesAndLabelsStandWhereTheStepsPutThemWhateve
 {
     // The shaft top at the ground (yT = 970): the beam's line from the ground row to its top has
     // no length and is drawn all the same. A negative reaction of support 2 draws its line to
-    // the left of the axis and its value from the line's end on, over the support number:
-    // Rmax = 2, sM = 665 / (2 + 3.125) = 129.76, the end at 360 - 129 = 231.
+    // the left of the axis, its value left of the line's end (clear of the line and the axis)
+    // and the support number above the line beside the axis:
+    // Rmax = 2, sM = 665 / (2 + 3.125) = 129.76, the end at 360 - 129 = 231; "-1.000" is six
+    // cells of 15 wide and 5 off, so it starts at 231 - 95, 4 above the line since the span's
+    // tick (100 to 170) runs along it; the number ends 5 left of 350, 4 above the line too.
     SetVerticalBeamStep();
     g_VerticalBeamResults[0].supportReactions[1] = -1;
     RecordingScope rec;
@@ -352,8 +355,8 @@ TEST_F(ReportFigures, VerticalBeamLinesAndLabelsStandWhereTheStepsPutThemWhateve
     Calls calls = rec.Take();
     EXPECT_TRUE(Has(calls, "line 280 970 280 970"));
     EXPECT_TRUE(Has(calls, "line 360 470 231 470"));
-    EXPECT_TRUE(Has(calls, "text 236 463 15 -1.000"));
-    EXPECT_TRUE(Has(calls, "text 315 463 15  2"));
+    EXPECT_TRUE(Has(calls, "text 136 474 15 -1.000"));
+    EXPECT_TRUE(Has(calls, "text 315 474 15  2"));
 }
 
 TEST_F(ReportFigures, VerticalBeamEndSupportAsTheCalculationTakesIt)

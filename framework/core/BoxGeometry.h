@@ -1,0 +1,28 @@
+// Whether a line segment passes through the inside of an axis-parallel box: what figure
+// writers ask before they put a label where lines are drawn. Touching an edge or a corner does
+// not count, so a label may sit on its own leader or against an extension line.
+#pragma once
+
+inline bool SegmentCrossesBox(double x1, double y1, double x2, double y2, double left, double top, double right,
+                              double bottom)
+{
+    // The part of the segment (parameter 0..1) inside each open slab, narrowed slab by slab.
+    double from = 0, to = 1;
+    auto slab = [&](double p, double q) {
+        // p * t < q must hold.
+        if (p == 0) return q > 0;
+        const double v = q / p;
+        if (p < 0) from = v > from ? v : from;
+        else to = v < to ? v : to;
+        return true;
+    };
+    const double dx = x2 - x1, dy = y2 - y1;
+    if (!slab(-dx, x1 - left) || !slab(dx, right - x1) || !slab(-dy, y1 - top) || !slab(dy, bottom - y1)) return false;
+    return from < to;
+}
+
+// Whether two axis-parallel boxes share any inside point.
+inline bool BoxesOverlap(double l1, double t1, double r1, double b1, double l2, double t2, double r2, double b2)
+{
+    return l1 < r2 && l2 < r1 && t1 < b2 && t2 < b1;
+}
