@@ -27,6 +27,8 @@ CALC_RECORDS = {
     "calc/MemberLayout.h",
     "calc/Records.h",
     "calc/ResultRecords.h",
+    # Whole ring pitches, which the outer-frame page checks and the automatic design fits to.
+    "calc/RingPitch.h",
     "calc/ShaftRecords.h",
     "calc/SoilRecords.h",
     "calc/TableLimits.h",

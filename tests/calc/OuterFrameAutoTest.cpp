@@ -237,6 +237,42 @@ TEST(OuterFrameAuto, SectionsWithRingsFitWholePitches)
     plain.Expect({Plain(0, 0, 0.5), Plain(1, 0.5, 1.5)});
 }
 
+// The fitting's own layout stands wherever the page takes it, even where a part pitch over a
+// weaker set appears on the way; only a boundary of the final layout that the page refuses
+// moves, the stronger set beside it taking the rest. Rings at a pitch of 1 m: R1 17, R2 35,
+// R3 64 kN/m²; a pressure that rises, dips and rises again.
+TEST(OuterFrameAuto, TheFittedLayoutStandsWhereThePageTakesIt)
+{
+    ProfileSandbox sandbox("Zelkora");
+    AfxWriteProfileInt("ini", "flagph", 0);
+    SetUnit(CalcUnit::SI);
+    const std::vector<LinerPlate> plates = {PlateOfPressure(4)};
+    const std::vector<SteelSection> rings = {RingOfPressure("R1", 13), RingOfPressure("R2", 31),
+                                             RingOfPressure("R3", 60)};
+    const FitCase cases[] = {
+        // Steps: 0-1.5 m at 30 take R2, 1.5-2.0 at 15 R1, 2.0-4.0 at 50 R3. R2, 1.5 pitches
+        // over the weaker R1, stays as it is for now; R1, half a pitch and not stronger than R3,
+        // goes, and R3 starts at 1.5. From the first again: R2 now stands over the stronger R3
+        // and is cut to one pitch, R3 from 1.0 to 4.0 (last). Whole pitches: that is the layout.
+        {"a removal and a fresh start that end in whole pitches", Method::RingsFixedPitch, {0, 1, 2},
+         {1.0}, {{1.5, 30}, {2, 15}, {4, 50}}, 4, {Ringed(1, 1.0, 0, 1), Ringed(2, 1.0, 1, 4)}},
+        // Steps: R2 0-1.5, R1 1.5-2.5, R3 2.5-4.0. The fitting changes nothing, and R2 ends on
+        // a part pitch over the weaker R1, which the page refuses: R2 goes down to two pitches
+        // (it carries R1's 15). R1 is left half a pitch, 2.0-2.5, over the stronger R3, which
+        // takes it: R3 from 2.0.
+        {"a part pitch left over a weaker set", Method::RingsFixedPitch, {0, 1, 2}, {1.0},
+         {{1.5, 30}, {2.5, 15}, {4, 50}}, 4, {Ringed(1, 1.0, 0, 2), Ringed(2, 1.0, 2, 4)}},
+    };
+    for (const FitCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        AutoRun run;
+        EXPECT_EQ(run.Run(BucklingCircle(0, c.H), c.method, {0}, c.rings, c.pitches,
+                          Bands(c.bands), plates, rings),
+                  static_cast<int>(c.expected.size()));
+        run.Expect(c.expected);
+    }
+}
+
 // A shaft top above the ground (Ht = -1.5 m) leaves steps there, but the page takes no section
 // depth above it: the first section ends at or below the ground, the stronger set covering the
 // steps in dispute.
