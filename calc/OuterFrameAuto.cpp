@@ -185,14 +185,23 @@ double StrongerSetBottom(const Section& s, const DepthSteps& steps, double shaft
 }
 
 // The fitting above leaves a part pitch in a ring section over a weaker set, and a shaft top
-// above the ground leaves sections ending above it: the outer-frame page refuses both. Only
+// above the ground leaves sections ending above it: the outer-frame page refuses both, as it
+// refuses a pitch off its half-metre steps. Only
 // where a section is one of those does its boundary move, so that the stronger of the two sets
-// beside it covers what is left: the set above goes down to whole pitches below the ground
-// (more ring, never less), where it carries the steps it takes; the set below, when it is the
-// stronger, starts at the last whole pitch below the ground of the one above, or at its top.
-// Every other layout stays as the fitting left it.
+// beside it covers what is left (more ring, never less): the set above goes down to whole pitches
+// below the ground where it carries the steps it takes, else takes the weaker set below it whole
+// and faces the next; the set below, when it is the stronger, starts at the last whole pitch
+// below the ground of the one above, or at its top. Every other layout stays as the fitting left
+// it.
 void MendForThePage(Section* sections, int* count, const DepthSteps& steps)
 {
+    // A pitch cut to a section's length is the difference of two depths, which may fall a hair
+    // short of the half metres it stands for: it is taken at the millimetre, as the grid shows it.
+    for (int k = 0; k < *count; ++k) {
+        Section& s = sections[k];
+        if (s.ringSection != -1 && !IsRingPitchStep(s.ringPitch) && IsRingPitchStep(RoundTo(s.ringPitch, 3)))
+            s.ringPitch = RoundTo(s.ringPitch, 3);
+    }
     int i = 0;
     while (i < *count - 1) {
         Section& s = sections[i];
@@ -208,9 +217,9 @@ void MendForThePage(Section* sections, int* count, const DepthSteps& steps)
             const double bottom = StrongerSetBottom(s, steps, sections[*count - 1].zBottom);
             if (LargestPressure(steps, s.zTop, bottom) <= s.allowable) {
                 ExtendSection(sections, count, i, bottom);
-            } else if (aboveGround && CompareAtMm(next.zBottom, bottom) < 0) {
-                // Short of the ground a stronger set lies below: the weaker one between goes to
-                // this one, which then faces the stronger.
+            } else if (CompareAtMm(next.zBottom, bottom) < 0) {
+                // Short of that a set stronger than this one lies below: the weaker one between
+                // goes to this one, which then faces the stronger and leaves it the rest.
                 ExtendSection(sections, count, i, next.zBottom);
             } else {
                 ++i;  // a set that would not carry what it takes: the page says so

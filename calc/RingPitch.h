@@ -1,6 +1,7 @@
-// Whole ring pitches: a section with a reinforcing ring, unless it is the last, must be a whole
-// number of its ring pitches long. The outer-frame page holds a table to this rule and the
-// automatic design mends its layout by it, so that the design proposes nothing the page refuses.
+// The ring pitches of the outer frame: a pitch lies on the half-metre steps of the pitch list, and
+// a section with a reinforcing ring, unless it is the last, is a whole number of its pitches
+// long. The outer-frame page holds a table to these rules and the automatic design mends its
+// layout by them, so that the design proposes nothing the page refuses.
 #pragma once
 
 #include <cmath>
@@ -30,4 +31,15 @@ inline bool IsWholeMultiple(double x, double step)
 inline int WholeMultiples(double x, double step)
 {
     return static_cast<int>(std::floor((x + kWholeMultipleTolerance) / step));
+}
+
+// The pitch list and the automatic design's pitch steps go by half metres from 0.5 m.
+constexpr double kRingPitchStep = 0.5;
+
+// Whether a pitch lies on the list's half-metre steps (to the millimetre, as the grid holds it).
+inline bool IsRingPitchStep(double pitch)
+{
+    // A pitch beyond what an int holds in millimetres is on no step (and a NaN on none either).
+    if (!(std::fabs(pitch) < 2.0e6)) return false;
+    return (int)(pitch * 1000) % (int)(kRingPitchStep * 1000) == 0;
 }

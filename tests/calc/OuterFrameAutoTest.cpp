@@ -202,10 +202,10 @@ TEST(OuterFrameAuto, SectionsWithRingsFitWholePitches)
          {{2.5, 8}, {3, 3}, {5, 8}}, 5, {Ringed(0, 2.0, 0, 5)}},
         {"lengthening stops at the shaft bottom", fixedSteel, {0}, {2.0}, {{2.5, 8}, {3, 3}}, 3,
          {Ringed(0, 2.0, 0, 3)}},
-        // R1 at 2 m would take steps of 15 kN/m² from R2 (19.5): it keeps its part pitch, which
-        // the page refuses with its own message.
-        {"a set that would not carry what it takes keeps its part pitch", fixedPitch, {0, 1}, {2.0},
-         {{2.5, 8}, {3, 3}, {5, 15}}, 5, {Ringed(0, 2.0, 0, 2.5), Plain(0, 2.5, 3), Ringed(1, 2.0, 3, 5)}},
+        // R1 at 2 m would take steps of 15 kN/m² from R2 (19.5) to end on two pitches: it takes
+        // the weaker plate-only set whole, then stands over R2, which takes all after one pitch.
+        {"a set that would not carry what it takes leaves the rest to the stronger", fixedPitch, {0, 1},
+         {2.0}, {{2.5, 8}, {3, 3}, {5, 15}}, 5, {Ringed(0, 2.0, 0, 2), Ringed(1, 2.0, 2, 5)}},
         {"whole pitches stay", fixedPitch, {0, 1}, {0.5}, {{2, 25}, {3, 50}}, 3,
          {Ringed(0, 0.5, 0, 2), Ringed(1, 0.5, 2, 3)}},
         {"short above a weaker set takes its length as pitch", fixedPitch, {0, 1}, {1.0},
