@@ -180,6 +180,21 @@ struct FitCase {
     std::vector<OuterFrame> expected;
 };
 
+// Each case run from a shaft top at the ground: the sections it gives.
+template <size_t N>
+void ExpectFitted(const FitCase (&cases)[N], const std::vector<LinerPlate>& plates,
+                  const std::vector<SteelSection>& rings)
+{
+    for (const FitCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        AutoRun run;
+        EXPECT_EQ(run.Run(BucklingCircle(0, c.H), c.method, {0}, c.rings, c.pitches,
+                          Bands(c.bands), plates, rings),
+                  static_cast<int>(c.expected.size()));
+        run.Expect(c.expected);
+    }
+}
+
 TEST(OuterFrameAuto, SectionsWithRingsFitWholePitches)
 {
     ProfileSandbox sandbox("Zelkora");
@@ -221,14 +236,7 @@ TEST(OuterFrameAuto, SectionsWithRingsFitWholePitches)
         {"pitches within 0.0001 m join with the upper pitch", fixedSteel, {0}, {1.0, 1.00005},
          {{1, 15}, {2, 16.9998}}, 2, {Ringed(0, 1.00005, 0, 2)}},
     };
-    for (const FitCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        AutoRun run;
-        EXPECT_EQ(run.Run(BucklingCircle(0, c.H), c.method, {0}, c.rings, c.pitches,
-                          Bands(c.bands), plates, rings),
-                  static_cast<int>(c.expected.size()));
-        run.Expect(c.expected);
-    }
+    ExpectFitted(cases, plates, rings);
     // Without rings nothing is fitted: a plate-only layout keeps its 0.5-m sections.
     AutoRun plain;
     EXPECT_EQ(plain.Run(BucklingCircle(0, 1.5), Method::PlatesOnly, {0, 1}, {}, {},
@@ -263,14 +271,7 @@ TEST(OuterFrameAuto, TheFittedLayoutStandsWhereThePageTakesIt)
         {"a part pitch left over a weaker set", Method::RingsFixedPitch, {0, 1, 2}, {1.0},
          {{1.5, 30}, {2.5, 15}, {4, 50}}, 4, {Ringed(1, 1.0, 0, 2), Ringed(2, 1.0, 2, 4)}},
     };
-    for (const FitCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        AutoRun run;
-        EXPECT_EQ(run.Run(BucklingCircle(0, c.H), c.method, {0}, c.rings, c.pitches,
-                          Bands(c.bands), plates, rings),
-                  static_cast<int>(c.expected.size()));
-        run.Expect(c.expected);
-    }
+    ExpectFitted(cases, plates, rings);
 }
 
 // A shaft top above the ground (Ht = -1.5 m) leaves steps there, but the page takes no section
