@@ -150,13 +150,17 @@ double LargestPressure(const DepthSteps& steps, double top, double bottom)
 }
 
 // Moves the bottom of section i down to bottom: the sections it reaches into give it their
-// steps, those it covers go, and the rest of one of its own set joins it.
+// steps, those it covers go, and the rest of one of its own set joins it (a pitch cut to its
+// length may meet its set chosen for itself: the set carries what either was chosen for).
 void ExtendSection(Section* sections, int* count, int i, double bottom)
 {
     Section& s = sections[i];
     int next = i + 1;
     while (next < *count && CompareAtMm(sections[next].zBottom, bottom) <= 0) ++next;
-    if (next < *count && SameSet(sections[next], s)) bottom = sections[next++].zBottom;
+    if (next < *count && SameSet(sections[next], s)) {
+        s.allowable = std::max(s.allowable, sections[next].allowable);
+        bottom = sections[next++].zBottom;
+    }
     std::copy(sections + next, sections + *count, sections + i + 1);
     *count -= next - i - 1;
     s.zBottom = bottom;
