@@ -9,6 +9,7 @@
 #include "calc/Enums.h"
 #include "calc/Mevanto.h"
 #include "calc/Numerics.h"
+#include "calc/RingPitch.h"
 
 namespace {
 
@@ -29,6 +30,9 @@ struct Section {
     double ringPitch;
     double zTop;
     double zBottom;
+    // The allowable pressure of the candidate set its steps chose; a pitch cut to the section's
+    // length keeps it, as a bound from below.
+    double allowable;
 };
 
 // The candidate sets of the method in list order. Returns their number, or -1 when the lists
@@ -85,30 +89,6 @@ bool SameSet(const Section& a, const Section& b)
            std::fabs(a.ringPitch - b.ringPitch) < 0.0001;
 }
 
-// The largest design pressure of the steps from top to bottom.
-double LargestPressure(const DepthSteps& steps, double top, double bottom)
-{
-    double largest = 0;
-    for (int i = 0; i < steps.count; ++i)
-        if (CompareAtMm(steps.top[i], top) >= 0 && CompareAtMm(steps.bottom[i], bottom) <= 0)
-            largest = std::max(largest, steps.pressure[i]);
-    return largest;
-}
-
-// Moves the bottom of section i down to bottom: the sections it reaches into give it their
-// steps, those it covers go, and the rest of one of its own set joins it.
-void ExtendSection(Section* sections, int* count, int i, double bottom)
-{
-    Section& s = sections[i];
-    int next = i + 1;
-    while (next < *count && CompareAtMm(sections[next].zBottom, bottom) <= 0) ++next;
-    if (next < *count && SameSet(sections[next], s)) bottom = sections[next++].zBottom;
-    std::copy(sections + next, sections + *count, sections + i + 1);
-    *count -= next - i - 1;
-    s.zBottom = bottom;
-    if (i + 1 < *count) sections[i + 1].zTop = bottom;
-}
-
 // Section i goes; the next starts at its top.
 void RemoveIntoNext(Section* sections, int* count, int i)
 {
@@ -118,60 +98,11 @@ void RemoveIntoNext(Section* sections, int* count, int i)
     sections[i].zTop = top;
 }
 
-// Lengthens section i down to its next whole pitch, or to the shaft's bottom where that comes
-// first. Nothing changes, and false, when its set would not carry a step it takes.
-bool LengthenToWholePitches(Section* sections, int* count, int i, const DepthSteps& steps,
-                            double allowable)
-{
-    const Section& s = sections[i];
-    const double shaftBottom = sections[*count - 1].zBottom;
-    const int pitches = QuotientAtMm(s.zBottom - s.zTop, s.ringPitch) + 1;
-    double bottom = s.zTop + pitches * s.ringPitch;
-    if (CompareAtMm(bottom, shaftBottom) >= 0) bottom = shaftBottom;
-    if (LargestPressure(steps, s.zTop, bottom) > allowable) return false;
-    ExtendSection(sections, count, i, bottom);
-    return true;
-}
-
-// The page takes no section depth above the ground (a shaft top Ht below 0 leaves steps
-// there). A first section that ends above it is lengthened to the first step below the ground
-// where its set is the stronger and carries what it takes, else it and the next become one
-// section of the stronger of their sets.
-void EndSectionsBelowTheGround(Section* sections, int* count, const Candidate* candidates,
-                               int nCandidates, const DepthSteps& steps)
-{
-    while (*count > 1 && CompareAtMm(sections[0].zBottom, 0.0) < 0) {
-        Section& first = sections[0];
-        const double upper = SectionAllowable(first, candidates, nCandidates);
-        const double lower = SectionAllowable(sections[1], candidates, nCandidates);
-        if (upper > lower) {
-            double bottom = sections[*count - 1].zBottom;
-            for (int k = 0; k < steps.count; ++k)
-                if (CompareAtMm(steps.bottom[k], 0.0) >= 0) {
-                    bottom = std::min(bottom, steps.bottom[k]);
-                    break;
-                }
-            if (LargestPressure(steps, first.zTop, bottom) <= upper) {
-                ExtendSection(sections, count, 0, bottom);
-                continue;
-            }
-            sections[1] = Section{first.linerPlate, first.ringSection, first.ringPitch, 0, sections[1].zBottom};
-        }
-        sections[1].zTop = first.zTop;
-        std::copy(sections + 1, sections + *count, sections);
-        --*count;
-        if (*count > 1 && SameSet(sections[0], sections[1])) ExtendSection(sections, count, 0, sections[1].zBottom);
-    }
-}
-
-// Fits sections with rings to whole pitches, since the outer-frame page accepts a part pitch
-// only in the last section. A ring section longer than its pitch gives its remainder to a
-// stronger set below (which takes all of it where whole pitches would end above the ground);
-// else it is lengthened to whole pitches (more ring, not less), where its set carries the steps
-// it takes. One shorter than its pitch is either given its length as pitch (above a weaker set)
-// or left to the set below.
-void FitToPitches(Section* sections, int* count, const Candidate* candidates, int nCandidates,
-                  const DepthSteps& steps)
+// Fits sections with rings to whole pitches, going through them from the first. A ring section
+// longer than its pitch that stands above a stronger set gives its remainder to that set; one
+// shorter than its pitch is either given its length as pitch (above a weaker set) or left to the
+// set below, and the fitting starts again from the first section.
+void FitToPitches(Section* sections, int* count, const Candidate* candidates, int nCandidates)
 {
     int i = 0;
     while (i < *count) {
@@ -185,24 +116,11 @@ void FitToPitches(Section* sections, int* count, const Candidate* candidates, in
         const int compared = CompareAtMm(length, s.ringPitch);
         if (compared > 0) {
             const int q = QuotientAtMm(length, s.ringPitch);
-            if (q > 0 && !last) {
-                const double allowable = SectionAllowable(s, candidates, nCandidates);
-                const double cut = s.zTop + q * s.ringPitch;
-                if (allowable < SectionAllowable(sections[i + 1], candidates, nCandidates)) {
-                    if (CompareAtMm(cut, 0.0) < 0) {
-                        // Whole pitches would end it above the ground: the stronger set
-                        // below takes it over.
-                        RemoveIntoNext(sections, count, i);
-                        i = 0;
-                        continue;
-                    }
-                    s.zBottom = cut;
-                    sections[i + 1].zTop = s.zBottom;
-                } else if (LengthenToWholePitches(sections, count, i, steps, allowable)) {
-                    continue;  // a section it joined may leave it a part pitch again
-                }
-                // A set that would not carry what it takes keeps its part pitch, which the
-                // page then refuses with its own message.
+            if (q > 0 && !last &&
+                SectionAllowable(s, candidates, nCandidates) <
+                    SectionAllowable(sections[i + 1], candidates, nCandidates)) {
+                s.zBottom = s.zTop + q * s.ringPitch;
+                sections[i + 1].zTop = s.zBottom;
             }
             ++i;
         } else if (compared < 0) {
@@ -217,6 +135,114 @@ void FitToPitches(Section* sections, int* count, const Candidate* candidates, in
             }
         } else {
             ++i;
+        }
+    }
+}
+
+// The largest design pressure of the steps from top to bottom.
+double LargestPressure(const DepthSteps& steps, double top, double bottom)
+{
+    double largest = 0;
+    for (int i = 0; i < steps.count; ++i)
+        if (CompareAtMm(steps.top[i], top) >= 0 && CompareAtMm(steps.bottom[i], bottom) <= 0)
+            largest = std::max(largest, steps.pressure[i]);
+    return largest;
+}
+
+// Moves the bottom of section i down to bottom: the sections it reaches into give it their
+// steps, those it covers go, and the rest of one of its own set joins it (a pitch cut to its
+// length may meet its set chosen for itself: the set carries what either was chosen for).
+void ExtendSection(Section* sections, int* count, int i, double bottom)
+{
+    Section& s = sections[i];
+    int next = i + 1;
+    while (next < *count && CompareAtMm(sections[next].zBottom, bottom) <= 0) ++next;
+    if (next < *count && SameSet(sections[next], s)) {
+        s.allowable = std::max(s.allowable, sections[next].allowable);
+        bottom = sections[next++].zBottom;
+    }
+    std::copy(sections + next, sections + *count, sections + i + 1);
+    *count -= next - i - 1;
+    s.zBottom = bottom;
+    if (i + 1 < *count) sections[i + 1].zTop = bottom;
+}
+
+// Where the stronger set of section i takes over what its boundary leaves out: its own whole
+// pitches that cover its length and end at or below the ground, or, without a ring, the first
+// step that ends there; the shaft's bottom where that comes first.
+double StrongerSetBottom(const Section& s, const DepthSteps& steps, double shaftBottom)
+{
+    double bottom = shaftBottom;
+    if (s.ringSection != -1) {
+        const double reach = std::max(s.zBottom, 0.0) - s.zTop - kWholeMultipleTolerance;
+        int pitches = std::max(1, static_cast<int>(std::ceil(reach / s.ringPitch)));
+        while (s.zTop + pitches * s.ringPitch < 0.0) ++pitches;
+        bottom = s.zTop + pitches * s.ringPitch;
+    } else {
+        for (int k = 0; k < steps.count; ++k)
+            if (steps.bottom[k] >= 0.0) {
+                bottom = steps.bottom[k];
+                break;
+            }
+    }
+    return CompareAtMm(bottom, shaftBottom) >= 0 ? shaftBottom : bottom;
+}
+
+// The fitting above leaves a part pitch in a ring section over a weaker set, and a shaft top
+// above the ground leaves sections ending above it: the outer-frame page refuses both, as it
+// refuses a pitch off its half-metre steps. Only
+// where a section is one of those does its boundary move, so that the stronger of the two sets
+// beside it covers what is left (more ring, never less): the set above goes down to whole pitches
+// below the ground where it carries the steps it takes, else takes the weaker set below it whole
+// and faces the next; the set below, when it is the stronger, starts at the last whole pitch
+// below the ground of the one above, or at its top. Every other layout stays as the fitting left
+// it.
+void MendForThePage(Section* sections, int* count, const DepthSteps& steps)
+{
+    // A pitch cut to a section's length is the difference of two depths, which may fall a hair
+    // short of the half metres it stands for: it is taken at the millimetre, as the grid shows it.
+    for (int k = 0; k < *count; ++k) {
+        Section& s = sections[k];
+        if (s.ringSection != -1 && !IsRingPitchStep(s.ringPitch) && IsRingPitchStep(RoundTo(s.ringPitch, 3)))
+            s.ringPitch = RoundTo(s.ringPitch, 3);
+    }
+    int i = 0;
+    while (i < *count - 1) {
+        Section& s = sections[i];
+        const bool ring = s.ringSection != -1;
+        const bool aboveGround = s.zBottom < 0.0;
+        const bool partPitch = ring && !IsWholeMultiple(s.zBottom - s.zTop, s.ringPitch);
+        if (!aboveGround && !partPitch) {
+            ++i;
+            continue;
+        }
+        Section& next = sections[i + 1];
+        if (s.allowable > next.allowable) {
+            const double bottom = StrongerSetBottom(s, steps, sections[*count - 1].zBottom);
+            if (LargestPressure(steps, s.zTop, bottom) <= s.allowable) {
+                ExtendSection(sections, count, i, bottom);
+            } else if (CompareAtMm(next.zBottom, bottom) < 0) {
+                // Short of that a set stronger than this one lies below: the weaker one between
+                // goes to this one, which then faces the stronger and leaves it the rest.
+                ExtendSection(sections, count, i, next.zBottom);
+            } else {
+                ++i;  // a set that would not carry what it takes: the page says so
+            }
+            continue;
+        }
+        const double cut =
+            ring ? s.zTop + WholeMultiples(s.zBottom - s.zTop, s.ringPitch) * s.ringPitch : s.zTop;
+        if (cut > s.zTop && cut >= 0.0) {
+            s.zBottom = cut;
+            next.zTop = cut;
+            ++i;
+            continue;
+        }
+        RemoveIntoNext(sections, count, i);
+        // Two sections of one set that now meet are one.
+        if (i > 0 && SameSet(sections[i - 1], sections[i])) {
+            ExtendSection(sections, count, i - 1, sections[i].zBottom);
+            --i;
         }
     }
 }
@@ -272,19 +298,19 @@ MEVANTO_API int CalcSwakuAuto(int shape, DesignConditions* conditions, int bendi
         });
         if (count > 0) {
             Section& above = layout[count - 1];
-            if (SameSet(above, Section{c.linerPlate, c.ringSection, c.ringPitch, 0, 0})) {
+            if (SameSet(above, Section{c.linerPlate, c.ringSection, c.ringPitch, 0, 0, 0})) {
                 above.zBottom = steps.bottom[i];
                 continue;
             }
         }
         layout[count++] = Section{c.linerPlate, c.ringSection, c.ringPitch, steps.top[i],
-                                  steps.bottom[i]};
+                                  steps.bottom[i], c.allowable};
     }
 
-    EndSectionsBelowTheGround(layout, &count, candidates, n, steps);
     if (method == OuterFrameAutoMethod::RingsFixedSteel ||
         method == OuterFrameAutoMethod::RingsFixedPitch)
-        FitToPitches(layout, &count, candidates, n, steps);
+        FitToPitches(layout, &count, candidates, n);
+    MendForThePage(layout, &count, steps);
     // A shaft without depth has nothing to lay out; like a layout of too many sections it
     // leaves the caller's table as it is.
     if (count > kMaxOuterFrames || count == 0) return 0;

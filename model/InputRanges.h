@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "calc/Enums.h"
+#include "calc/RingPitch.h"
 #include "model/InputField.h"
 #include "model/ProjectModel.h"
 #include "model/Tolerance.h"
@@ -159,15 +160,6 @@ inline constexpr InputField kRingPitchField = {
 // What the project reader admits as a stored pitch (a limit-depth row's included, which no page
 // checks before its calculation): a length no wider than 4.0 m.
 inline constexpr InputField kStoredRingPitchField = {0.001, 4.0, nullptr, nullptr, nullptr};
-// The pitch list and the automatic design's pitch steps go by half metres from 0.5 m.
-constexpr double kRingPitchStep = 0.5;
-// Whether a pitch lies on the list's half-metre steps (to the millimetre, as the grid holds it).
-inline bool IsRingPitchStep(double pitch)
-{
-    // A pitch beyond what an int holds in millimetres is on no step (and a NaN on none either).
-    if (!(std::fabs(pitch) < 2.0e6)) return false;
-    return (int)(pitch * 1000) % (int)(kRingPitchStep * 1000) == 0;
-}
 
 // Vertical beams per side, picked from the list: an oval shaft 0 or 2 to 14, a rectangular one
 // 0, 1 or 2.

@@ -6,21 +6,6 @@
 #include "model/InputRules.h"
 #include "model/Tolerance.h"
 
-bool IsWholeMultiple(double x, double step)
-{
-    const double eps = kWholeMultipleTolerance;
-    if (std::fabs(x) < eps || std::fabs(step) < eps || x * step < 0) return false;
-    if (std::fabs(x - step) < eps) return true;
-    const double s = std::fabs(step);
-    if (s > std::fabs(x)) return false;
-    double g = std::fabs(x);
-    while (g >= s) {
-        g -= s;
-        if (std::fabs(g - s) < eps) return true;
-    }
-    return false;
-}
-
 namespace {
 
 OuterFrameCheck Fault(OuterFrameFault fault, int row, OuterFrameColumn column, int count)

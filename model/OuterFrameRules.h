@@ -6,10 +6,8 @@
 #pragma once
 
 #include "calc/Records.h"
+#include "calc/RingPitch.h"
 #include "framework/core/String.h"
-
-// Whether x is a whole number (1 or more) of step, to kWholeMultipleTolerance; both of one sign.
-bool IsWholeMultiple(double x, double step);
 
 enum class OuterFrameFault {
     None,

@@ -43,9 +43,6 @@ constexpr double kBeamInMiddleFigureTolerance = 0.0001;
 constexpr double kBeamInMiddleTextTolerance = 0.00001;
 // Below the construction-step table, a depth (m) counts as data above this magnitude.
 constexpr double kStepDepthDataMagnitude = 0.001;
-// A frame length (m) is a whole multiple of its ring pitch when what is left is within this of
-// one pitch; a length or pitch below it is none.
-constexpr double kWholeMultipleTolerance = 0.000001;
 
 // 1 when a and b differ by at most g_Tolerance (both bounds inclusive), else 0.
 int IsEqualTol(double a, double b);

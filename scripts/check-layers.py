@@ -41,6 +41,8 @@ CALC_RULES = {
     "calc/MemberLayout.h",
     # What a member must be to stand: the stacks of wale and struts, a zero allowable stress.
     "calc/MemberRules.h",
+    # Whole ring pitches, which the outer-frame page checks and the automatic design fits to.
+    "calc/RingPitch.h",
 }
 RULES = "calc/rules"
 

@@ -180,6 +180,21 @@ struct FitCase {
     std::vector<OuterFrame> expected;
 };
 
+// Each case run from a shaft top at the ground: the sections it gives.
+template <size_t N>
+void ExpectFitted(const FitCase (&cases)[N], const std::vector<LinerPlate>& plates,
+                  const std::vector<SteelSection>& rings)
+{
+    for (const FitCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        AutoRun run;
+        EXPECT_EQ(run.Run(BucklingCircle(0, c.H), c.method, {0}, c.rings, c.pitches,
+                          Bands(c.bands), plates, rings),
+                  static_cast<int>(c.expected.size()));
+        run.Expect(c.expected);
+    }
+}
+
 TEST(OuterFrameAuto, SectionsWithRingsFitWholePitches)
 {
     ProfileSandbox sandbox("Zelkora");
@@ -202,10 +217,10 @@ TEST(OuterFrameAuto, SectionsWithRingsFitWholePitches)
          {{2.5, 8}, {3, 3}, {5, 8}}, 5, {Ringed(0, 2.0, 0, 5)}},
         {"lengthening stops at the shaft bottom", fixedSteel, {0}, {2.0}, {{2.5, 8}, {3, 3}}, 3,
          {Ringed(0, 2.0, 0, 3)}},
-        // R1 at 2 m would take steps of 15 kN/m² from R2 (19.5): it keeps its part pitch, which
-        // the page refuses with its own message.
-        {"a set that would not carry what it takes keeps its part pitch", fixedPitch, {0, 1}, {2.0},
-         {{2.5, 8}, {3, 3}, {5, 15}}, 5, {Ringed(0, 2.0, 0, 2.5), Plain(0, 2.5, 3), Ringed(1, 2.0, 3, 5)}},
+        // R1 at 2 m would take steps of 15 kN/m² from R2 (19.5) to end on two pitches: it takes
+        // the weaker plate-only set whole, then stands over R2, which takes all after one pitch.
+        {"a set that would not carry what it takes leaves the rest to the stronger", fixedPitch, {0, 1},
+         {2.0}, {{2.5, 8}, {3, 3}, {5, 15}}, 5, {Ringed(0, 2.0, 0, 2), Ringed(1, 2.0, 2, 5)}},
         {"whole pitches stay", fixedPitch, {0, 1}, {0.5}, {{2, 25}, {3, 50}}, 3,
          {Ringed(0, 0.5, 0, 2), Ringed(1, 0.5, 2, 3)}},
         {"short above a weaker set takes its length as pitch", fixedPitch, {0, 1}, {1.0},
@@ -221,20 +236,42 @@ TEST(OuterFrameAuto, SectionsWithRingsFitWholePitches)
         {"pitches within 0.0001 m join with the upper pitch", fixedSteel, {0}, {1.0, 1.00005},
          {{1, 15}, {2, 16.9998}}, 2, {Ringed(0, 1.00005, 0, 2)}},
     };
-    for (const FitCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        AutoRun run;
-        EXPECT_EQ(run.Run(BucklingCircle(0, c.H), c.method, {0}, c.rings, c.pitches,
-                          Bands(c.bands), plates, rings),
-                  static_cast<int>(c.expected.size()));
-        run.Expect(c.expected);
-    }
+    ExpectFitted(cases, plates, rings);
     // Without rings nothing is fitted: a plate-only layout keeps its 0.5-m sections.
     AutoRun plain;
     EXPECT_EQ(plain.Run(BucklingCircle(0, 1.5), Method::PlatesOnly, {0, 1}, {}, {},
                         Bands({{0.5, 3}, {1.5, 10}}), {PlateOfPressure(4), PlateOfPressure(12)}),
               2);
     plain.Expect({Plain(0, 0, 0.5), Plain(1, 0.5, 1.5)});
+}
+
+// The fitting's own layout stands wherever the page takes it, even where a part pitch over a
+// weaker set appears on the way; only a boundary of the final layout that the page refuses
+// moves, the stronger set beside it taking the rest. Rings at a pitch of 1 m: R1 17, R2 35,
+// R3 64 kN/m²; a pressure that rises, dips and rises again.
+TEST(OuterFrameAuto, TheFittedLayoutStandsWhereThePageTakesIt)
+{
+    ProfileSandbox sandbox("Zelkora");
+    AfxWriteProfileInt("ini", "flagph", 0);
+    SetUnit(CalcUnit::SI);
+    const std::vector<LinerPlate> plates = {PlateOfPressure(4)};
+    const std::vector<SteelSection> rings = {RingOfPressure("R1", 13), RingOfPressure("R2", 31),
+                                             RingOfPressure("R3", 60)};
+    const FitCase cases[] = {
+        // Steps: 0-1.5 m at 30 take R2, 1.5-2.0 at 15 R1, 2.0-4.0 at 50 R3. R2, 1.5 pitches
+        // over the weaker R1, stays as it is for now; R1, half a pitch and not stronger than R3,
+        // goes, and R3 starts at 1.5. From the first again: R2 now stands over the stronger R3
+        // and is cut to one pitch, R3 from 1.0 to 4.0 (last). Whole pitches: that is the layout.
+        {"a removal and a fresh start that end in whole pitches", Method::RingsFixedPitch, {0, 1, 2},
+         {1.0}, {{1.5, 30}, {2, 15}, {4, 50}}, 4, {Ringed(1, 1.0, 0, 1), Ringed(2, 1.0, 1, 4)}},
+        // Steps: R2 0-1.5, R1 1.5-2.5, R3 2.5-4.0. The fitting changes nothing, and R2 ends on
+        // a part pitch over the weaker R1, which the page refuses: R2 goes down to two pitches
+        // (it carries R1's 15). R1 is left half a pitch, 2.0-2.5, over the stronger R3, which
+        // takes it: R3 from 2.0.
+        {"a part pitch left over a weaker set", Method::RingsFixedPitch, {0, 1, 2}, {1.0},
+         {{1.5, 30}, {2.5, 15}, {4, 50}}, 4, {Ringed(1, 1.0, 0, 2), Ringed(2, 1.0, 2, 4)}},
+    };
+    ExpectFitted(cases, plates, rings);
 }
 
 // A shaft top above the ground (Ht = -1.5 m) leaves steps there, but the page takes no section

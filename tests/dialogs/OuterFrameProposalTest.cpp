@@ -193,22 +193,13 @@ TEST_F(OuterFrameProposalTest, ARingSectionAboveAWeakerOneEndsOnAWholePitch)
     }
 }
 
-// Rings H-100 and H-200 at 2.0 m over a ground that needs the H-100 down to 2.5 m, the plate
-// alone to 3.0 m and the H-200 below: the H-100 section, a pitch and a quarter long, would have
-// to take steps from the H-200 that it cannot carry to end on a whole pitch. The page's message
-// is shown instead of the question, and the grid keeps its rows.
+// A stored shaft that ends above the ground (Ht -3.0 m, H 2.0 m): every depth the design can
+// propose lies above it, which the page refuses. The page's message is shown instead of the
+// question, and the grid keeps its rows.
 TEST_F(OuterFrameProposalTest, ALayoutThePageWouldRefuseIsShownWithItsMessageAndNotWritten)
 {
-    const std::vector<double> allowable = Allowables(Plate27, {H100, H200}, 2.0);
-    const double plate = allowable[0], weak = allowable[1], strong = allowable[2];
-    ASSERT_LT(plate, weak);
-    ASSERT_LT(weak, strong);
-    // Steps from 2.5 to 3.0 m and from 3.5 to 4.0 m take the larger pressure at their ends.
-    g_DesignConditions.shaftDepth = 6.0;
-    g_LateralPressureCount = 3;
-    g_LateralPressures[0] = PressureSegment{0, (plate + weak) / 2, 2.5, (plate + weak) / 2};
-    g_LateralPressures[1] = PressureSegment{2.5, plate / 2, 4.0, plate / 2};
-    g_LateralPressures[2] = PressureSegment{4.0, (weak + strong) / 2, 6.0, (weak + strong) / 2};
+    g_DesignConditions.topDepth = -3.0;
+    g_DesignConditions.shaftDepth = 2.0;
     UseCandidates({OuterFrameAutoMethod::RingsFixedPitch, {H100, H200}, {2.0}}, Plate27);
     StoreRows({{6.0, Plate70, -1, 0}});
     UI().OnDialog(AutoDesign::IDD, [](CDialogDriver& d) { d.Click(IDOK); });
@@ -220,7 +211,7 @@ TEST_F(OuterFrameProposalTest, ALayoutThePageWouldRefuseIsShownWithItsMessageAnd
         EXPECT_EQ(CellText(page.m_Grid, 1, R0 + 1), "");
         d.Close();
     });
-    EXPECT_EQ(Messages(), std::vector<CString>{"補強ﾘﾝｸﾞの間隔と区間長に不整合があります。"});
+    EXPECT_EQ(Messages(), std::vector<CString>{"\"深度\" は 0.000 ～ 99.999 の範囲で入力してください。"});
     EXPECT_EQ(LastBox().Icon(), (UINT)MB_ICONEXCLAMATION);
     EXPECT_EQ(g_OuterFrameCount, 1);
 }

@@ -1,0 +1,45 @@
+// The ring pitches of the outer frame: a pitch lies on the half-metre steps of the pitch list, and
+// a section with a reinforcing ring, unless it is the last, is a whole number of its pitches
+// long. The outer-frame page holds a table to these rules and the automatic design mends its
+// layout by them, so that the design proposes nothing the page refuses.
+#pragma once
+
+#include <cmath>
+
+// A frame length (m) is a whole multiple of its ring pitch when what is left is within this of
+// one pitch; a length or pitch below it is none.
+constexpr double kWholeMultipleTolerance = 0.000001;
+
+// Whether x is a whole number (1 or more) of step, to kWholeMultipleTolerance; both of one sign.
+inline bool IsWholeMultiple(double x, double step)
+{
+    const double eps = kWholeMultipleTolerance;
+    if (std::fabs(x) < eps || std::fabs(step) < eps || x * step < 0) return false;
+    if (std::fabs(x - step) < eps) return true;
+    const double s = std::fabs(step);
+    if (s > std::fabs(x)) return false;
+    double g = std::fabs(x);
+    while (g >= s) {
+        g -= s;
+        if (std::fabs(g - s) < eps) return true;
+    }
+    return false;
+}
+
+// The whole steps (positive) that fit in x (positive), to the same tolerance: a length that
+// IsWholeMultiple takes gives its own number.
+inline int WholeMultiples(double x, double step)
+{
+    return static_cast<int>(std::floor((x + kWholeMultipleTolerance) / step));
+}
+
+// The pitch list and the automatic design's pitch steps go by half metres from 0.5 m.
+constexpr double kRingPitchStep = 0.5;
+
+// Whether a pitch lies on the list's half-metre steps (to the millimetre, as the grid holds it).
+inline bool IsRingPitchStep(double pitch)
+{
+    // A pitch beyond what an int holds in millimetres is on no step (and a NaN on none either).
+    if (!(std::fabs(pitch) < 2.0e6)) return false;
+    return (int)(pitch * 1000) % (int)(kRingPitchStep * 1000) == 0;
+}
