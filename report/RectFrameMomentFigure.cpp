@@ -14,18 +14,45 @@ namespace {
 
 CString Value(double v) { return CFigureCanvas::FormatNumber("%6.4lfPh", v); }
 
-// A value label with the line that joins it to the member or side.
+// A value label with the line that joins it to the member or side. An upright value reads on
+// from its line's end, away from the member, so that neither its line nor the member runs
+// through it; where the curve takes that place it stands beside it or steps aside.
 void Label(CFigureCanvas& canvas, FigurePoint value, FigurePoint member, double v, int code, BOOL vertical)
 {
     canvas.DrawLine(value.x, value.y, member.x, member.y);
-    canvas.DrawSmallText(value.x, value.y, Value(v), code, vertical);
+    if (!vertical || value.y == member.y) {
+        canvas.DrawSmallText(value.x, value.y, Value(v), code, vertical);
+        return;
+    }
+    const int along = value.y > member.y ? CFigureCanvas::anchorRightOf : CFigureCanvas::anchorLeftOf;
+    const int across = code & 0xF0;
+    canvas.DrawClearSmallText(Value(v),
+                              {{value.x, value.y, along | across},
+                               {value.x, value.y, along | CFigureCanvas::anchorAbove},
+                               {value.x, value.y, along | CFigureCanvas::anchorBelow},
+                               {value.x, value.y, (along ^ 3) | CFigureCanvas::anchorAbove},
+                               {value.x, value.y, (along ^ 3) | CFigureCanvas::anchorBelow},
+                               {value.x, value.y, CFigureCanvas::anchorAbove},
+                               {value.x, value.y, CFigureCanvas::anchorBelow}},
+                              {value.x, value.y, along | across}, across == CFigureCanvas::anchorBelow ? +1 : -1, TRUE);
 }
 
-// A value on the long axis, on a line drawn out from the side at that height.
+// A value on the long axis, on a line drawn out from the side at that height; it reads on
+// beyond the line's end, on the side the value lies (code gives where for a value inward of
+// the side), and stands on the other side of the axis or steps outward where that is taken.
 void AxisLabel(CFigureCanvas& canvas, FigurePoint side, FigurePoint value, double v, int code)
 {
     canvas.DrawLine(side.x, side.y, value.x, value.y);
-    canvas.DrawSmallText(value.x, value.y, Value(v), code, FALSE);
+    const bool inward = (code & CFigureCanvas::anchorFarRightOf) ? value.x >= side.x : value.x <= side.x;
+    const int along = inward ? code & 0x0F
+                             : (code & CFigureCanvas::anchorFarRightOf) ? CFigureCanvas::anchorFarLeftOf
+                                                                        : CFigureCanvas::anchorFarRightOf;
+    const int away = along == CFigureCanvas::anchorFarRightOf ? +1 : -1;
+    canvas.DrawClearSmallText(Value(v),
+                              {{value.x, value.y, along | (code & 0xF0)},
+                               {value.x, value.y, along | CFigureCanvas::anchorAbove},
+                               {value.x, value.y, along | CFigureCanvas::anchorBelow}},
+                              {value.x, value.y, 0}, away, FALSE);
 }
 
 void DrawWithoutBeams(CFigureCanvas& canvas, CFrameMomentCurve& curve, double s, double k)
@@ -64,11 +91,7 @@ void DrawOnBeams(CFigureCanvas& canvas, CFrameMomentCurve& curve, int n, FigureP
 
     const int yAxis = q.y - CanvasUnits(s * B / 2);
     canvas.DrawLine(q.x + CanvasUnits(k * T[11]), q.y, q.x, q.y);
-    AxisLabel(canvas, FigurePoint{q.x, yAxis}, FigurePoint{q.x + CanvasUnits(k * T[47]), yAxis}, T[47], 0x28);
-    if (n == 1) {
-        canvas.DrawLine(kp.x + CanvasUnits(k * T[14]), kp.y, kp.x, kp.y);
-        AxisLabel(canvas, FigurePoint{kp.x, yAxis}, FigurePoint{kp.x - CanvasUnits(k * T[50]), yAxis}, T[50], 0x24);
-    }
+    if (n == 1) canvas.DrawLine(kp.x + CanvasUnits(k * T[14]), kp.y, kp.x, kp.y);
 
     // Node moments are labelled with their own sign, as the frame chapters print them.
     Label(canvas, FigurePoint{q.x, q.y + CanvasUnits(k * T[10])}, q, T[10], 2, TRUE);
@@ -86,6 +109,10 @@ void DrawOnBeams(CFigureCanvas& canvas, CFrameMomentCurve& curve, int n, FigureP
     const int x49 = q.x + CanvasUnits(s * (d + T[56]));
     Label(canvas, FigurePoint{x49, q.y - CanvasUnits(k * T[49])}, FigurePoint{x49, q.y}, T[49],
           n == 1 ? 1 : 0x14, TRUE);
+    // The long axis's values last: they have room to move either side of the axis.
+    AxisLabel(canvas, FigurePoint{q.x, yAxis}, FigurePoint{q.x + CanvasUnits(k * T[47]), yAxis}, T[47], 0x28);
+    if (n == 1)
+        AxisLabel(canvas, FigurePoint{kp.x, yAxis}, FigurePoint{kp.x - CanvasUnits(k * T[50]), yAxis}, T[50], 0x24);
 }
 
 }  // namespace
