@@ -217,6 +217,28 @@ BOOL CFigureCanvas::IsClear(const Box& box) const
     return TRUE;
 }
 
+CFigureCanvas::Box CFigureCanvas::DrawClearSmallText(LPCTSTR text, std::initializer_list<LabelPlace> places,
+                                                     LabelPlace aside, int away, BOOL vertical)
+{
+    for (const LabelPlace& p : places) {
+        const Box box = TextBox(p.x, p.y, text, p.code, vertical, TRUE);
+        if (IsClear(box)) {
+            DrawSmallText(p.x, p.y, text, p.code, vertical);
+            return box;
+        }
+    }
+    const int code = vertical ? aside.code : away > 0 ? anchorRightOf : anchorLeftOf;
+    for (int k = 1;; ++k) {
+        const int x = aside.x + away * kLabelStep * k;
+        const Box box = TextBox(x, aside.y, text, code, vertical, TRUE);
+        if (IsClear(box) || k == kMaxLabelSteps) {
+            DrawLine(aside.x, aside.y, x, aside.y);
+            DrawSmallText(x, aside.y, text, code, vertical);
+            return box;
+        }
+    }
+}
+
 FigurePoint CFigureCanvas::WriteText(int x, int y, LPCTSTR text, int anchor, BOOL vertical, double c)
 {
     int w = 0;

@@ -8,6 +8,7 @@
 // after the failure draw nothing and SaveAs writes no file.
 #pragma once
 
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -81,6 +82,18 @@ public:
     // TRUE when box meets no text or box drawn so far and no line drawn so far passes through it,
     // so that a label can be put where nothing stands.
     BOOL IsClear(const Box& box) const;
+    // A place for a small label: a point and an anchor code.
+    struct LabelPlace {
+        int x, y, code;
+    };
+    // How far a label with no free place steps aside on its leader, and how often at most.
+    static constexpr int kLabelStep = 20;
+    static constexpr int kMaxLabelSteps = 12;
+    // Draws a small label at the first of places where it stands clear of what is drawn; where
+    // none is, it moves along `away` (+1 right, -1 left) from `aside` in steps and a horizontal
+    // leader joins it to that point (an upright text keeps the anchor of `aside`). Returns its box.
+    Box DrawClearSmallText(LPCTSTR text, std::initializer_list<LabelPlace> places, LabelPlace aside, int away,
+                           BOOL vertical);
 
     // Width of a text in character cells: every double-byte character, ASCII character and
     // half-width katakana counts one cell (ﾗ ﾘ ﾙ ﾚ ﾛ and control bytes half a cell), rounded down.

@@ -60,3 +60,38 @@ void CFrameMomentCurve::Arc(FigurePoint o, int radius, double r, double l, doubl
         angle += degree;
     }
 }
+
+void CFrameMomentCurve::ValueOnMember(FigurePoint value, FigurePoint member, LPCTSTR text, int code)
+{
+    m_canvas.DrawLine(value.x, value.y, member.x, member.y);
+    const int along = value.y >= member.y ? CFigureCanvas::anchorRightOf : CFigureCanvas::anchorLeftOf;
+    const int back = along ^ (CFigureCanvas::anchorLeftOf | CFigureCanvas::anchorRightOf);
+    const int across = code & 0xF0;
+    m_canvas.DrawClearSmallText(text,
+                                {{value.x, value.y, along | across},
+                                 {value.x, value.y, along | CFigureCanvas::anchorAbove},
+                                 {value.x, value.y, along | CFigureCanvas::anchorBelow},
+                                 {value.x, value.y, back | CFigureCanvas::anchorAbove},
+                                 {value.x, value.y, back | CFigureCanvas::anchorBelow},
+                                 {value.x, value.y, CFigureCanvas::anchorAbove},
+                                 {value.x, value.y, CFigureCanvas::anchorBelow}},
+                                {value.x, value.y, along | across}, across == CFigureCanvas::anchorBelow ? +1 : -1,
+                                TRUE);
+}
+
+void CFrameMomentCurve::ValueOnAxis(FigurePoint from, FigurePoint value, LPCTSTR text, int code)
+{
+    m_canvas.DrawLine(from.x, from.y, value.x, value.y);
+    const int right = CFigureCanvas::anchorRightOf | CFigureCanvas::anchorFarRightOf;
+    const int left = CFigureCanvas::anchorLeftOf | CFigureCanvas::anchorFarLeftOf;
+    int along = code & 0x0F;
+    // Mirrored (right of to left of, far to far) for a value on the other side.
+    if (((along & right) && value.x < from.x) || ((along & left) && value.x > from.x))
+        along = ((along & right) >> 1) | ((along & left) << 1);
+    const int away = (along & left) ? -1 : +1;
+    m_canvas.DrawClearSmallText(text,
+                                {{value.x, value.y, along | (code & 0xF0)},
+                                 {value.x, value.y, along | CFigureCanvas::anchorAbove},
+                                 {value.x, value.y, along | CFigureCanvas::anchorBelow}},
+                                {value.x, value.y, 0}, away, FALSE);
+}

@@ -29,6 +29,16 @@ public:
     // left end, in 90 chords.
     void Arc(FigurePoint o, int radius, double r, double l, double m0, double shear);
 
+    // A value with the upright line that joins it to its member: it reads on from the line's
+    // end away from the member (code: how it stands across), so that neither its line nor the
+    // member runs through it; where the curve takes that place it stands beside it or steps
+    // aside on a leader.
+    void ValueOnMember(FigurePoint value, FigurePoint member, LPCTSTR text, int code);
+    // A value on an axis, on a line drawn out from `from` along it: it reads on beyond the
+    // line's end on the side the value lies (code: where for a value on the side it names),
+    // and stands on the other side of the axis or steps outward where that is taken.
+    void ValueOnAxis(FigurePoint from, FigurePoint value, LPCTSTR text, int code);
+
 private:
     CFigureCanvas& m_canvas;
     double m_s;

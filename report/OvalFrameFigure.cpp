@@ -31,10 +31,11 @@ CString DrawOvalFrameFigure(LPCTSTR folder, LPCTSTR fileName)
             if (i > 0) x = CanvasUnits(x + spacing);
             if (i == 1) x1 = x;
             canvas.DrawTriangle(x, 600, x - 15, 585, x + 15, 585);
-            if (i < n / 2 + 1) canvas.DrawText(x, 600, CFigureCanvas::FormatInt("%d", i + 1), 0x22, FALSE);
+            // The number below the mark, right of its base, so that the mark stays whole.
+            if (i < n / 2 + 1) canvas.DrawText(x + 15, 585, CFigureCanvas::FormatInt("%d", i + 1), 0x22, FALSE);
         }
         canvas.DrawTriangle(300, 200, 285, 215, 315, 215);
-        canvas.DrawText(300, 200, "0", 0x12, FALSE);
+        canvas.DrawText(315, 215, "0", 0x12, FALSE);
         canvas.DrawLine(100, 450, 100, 700);
         canvas.DrawLine(300, 610, 300, 700);
         canvas.DrawLine(x1, 610, x1, 700);

@@ -26,9 +26,6 @@ void DrawOnBeams(CFigureCanvas& canvas, CFrameMomentCurve& curve, FigurePoint p,
     if (k == 0) return;  // no moment sets the scale: the frame without its diagram
 
     curve.Arc(FigurePoint{300 + radius, 100}, radius, r, 0, T[10], T[25]);
-    const int crown = 300 + CanvasUnits(k * T[47]);
-    canvas.DrawLine(300, 100, crown, 100);
-    canvas.DrawSmallText(crown, 100, CFigureCanvas::FormatNumber(" %6.4lfPh", T[47]), 0x12, FALSE);
 
     FigurePoint running = p;
     for (int i = 0; i <= halfBeams - 2; ++i) {
@@ -40,24 +37,27 @@ void DrawOnBeams(CFigureCanvas& canvas, CFrameMomentCurve& curve, FigurePoint p,
         curve.Straight(running, d / 2, T[11 + 2 * j], T[26 + 2 * j]);
     }
 
-    // Node moments are labelled with their own sign, as the frame chapters print them.
+    // Node moments are labelled with their own sign, as the frame chapters print them; the
+    // values once every curve stands, so that they keep off it.
     for (int i = 0; i < halfBeams; ++i) {
         const int x = p.x + CanvasUnits(i * d * s);
         const int y = p.y + CanvasUnits(k * T[10 + 2 * i]);
-        canvas.DrawLine(x, y, x, p.y);
         const bool centreBeam = n % 2 == 1 && i == halfBeams - 1;
-        canvas.DrawSmallText(x, y, CFigureCanvas::FormatNumber("%.4lfPh", T[10 + 2 * i]), centreBeam ? 0x22 : 2, TRUE);
+        curve.ValueOnMember(FigurePoint{x, y}, FigurePoint{x, p.y}, CFigureCanvas::FormatNumber("%.4lfPh", T[10 + 2 * i]),
+                            centreBeam ? 0x22 : 2);
     }
     for (int j = 0; j < n / 2; ++j) {
         const int x = p.x + CanvasUnits((j * d + T[55 + j]) * s);
         const int y = p.y - CanvasUnits(k * T[48 + j]);
-        canvas.DrawLine(x, y, x, p.y);
         const bool centreHalfSpan = n % 2 == 0 && j == n / 2 - 1;
-        canvas.DrawSmallText(x, y, CFigureCanvas::FormatNumber("%.4lfPh", T[48 + j]), centreHalfSpan ? 0x11 : 4, TRUE);
+        curve.ValueOnMember(FigurePoint{x, y}, FigurePoint{x, p.y}, CFigureCanvas::FormatNumber("%.4lfPh", T[48 + j]),
+                            centreHalfSpan ? 0x11 : 4);
     }
+    curve.ValueOnAxis(FigurePoint{300, 100}, FigurePoint{300 + CanvasUnits(k * T[47]), 100},
+                      CFigureCanvas::FormatNumber(" %6.4lfPh", T[47]), 0x12);
 }
 
-void DrawWithoutBeams(CFigureCanvas& canvas, CFrameMomentCurve& curve, FigurePoint p, int radius, double s, double k)
+void DrawWithoutBeams(CFrameMomentCurve& curve, FigurePoint p, int radius, double s, double k)
 {
     const double* G = g_ClosedFormFrameTerms;
     const double r = g_FrameRadius;
@@ -65,20 +65,17 @@ void DrawWithoutBeams(CFigureCanvas& canvas, CFrameMomentCurve& curve, FigurePoi
     if (k == 0) return;
 
     curve.Arc(FigurePoint{300 + radius, 100}, radius, r, l, G[1], 0);
-    const int crown = 300 + CanvasUnits(k * G[2]);
-    canvas.DrawLine(300, 100, crown, 100);
-    canvas.DrawSmallText(crown, 100, CFigureCanvas::FormatNumber(" %6.4lfPh", G[2]), 0x20, FALSE);
 
     FigurePoint start = p;
     curve.Straight(start, l, G[1], l);
 
     const int yb = p.y - CanvasUnits(k * G[1]);
-    canvas.DrawLine(p.x, yb, p.x, p.y);
-    canvas.DrawSmallText(p.x, yb, CFigureCanvas::FormatNumber("%6.4lfPh", G[1]), 1, TRUE);
+    curve.ValueOnMember(FigurePoint{p.x, yb}, p, CFigureCanvas::FormatNumber("%6.4lfPh", G[1]), 1);
     const int xa = p.x + CanvasUnits(s * l);
     const int ya = p.y - CanvasUnits(k * G[0]);
-    canvas.DrawLine(xa, ya, xa, p.y);
-    canvas.DrawSmallText(xa, ya, CFigureCanvas::FormatNumber("%6.4lfPh", G[0]), 0x11, TRUE);
+    curve.ValueOnMember(FigurePoint{xa, ya}, FigurePoint{xa, p.y}, CFigureCanvas::FormatNumber("%6.4lfPh", G[0]), 0x11);
+    curve.ValueOnAxis(FigurePoint{300, 100}, FigurePoint{300 + CanvasUnits(k * G[2]), 100},
+                      CFigureCanvas::FormatNumber(" %6.4lfPh", G[2]), 0x20);
 }
 
 }  // namespace
@@ -115,7 +112,7 @@ CString DrawOvalFrameMomentFigure(LPCTSTR folder, LPCTSTR fileName)
     if (s > 0) {
         CFrameMomentCurve curve(canvas, s, k);
         if (n > 0) DrawOnBeams(canvas, curve, p, radius, s, k);
-        else DrawWithoutBeams(canvas, curve, p, radius, s, k);
+        else DrawWithoutBeams(curve, p, radius, s, k);
     }
     return figure.Save();
 }

@@ -14,20 +14,6 @@ namespace {
 
 CString Value(double v) { return CFigureCanvas::FormatNumber("%6.4lfPh", v); }
 
-// A value label with the line that joins it to the member or side.
-void Label(CFigureCanvas& canvas, FigurePoint value, FigurePoint member, double v, int code, BOOL vertical)
-{
-    canvas.DrawLine(value.x, value.y, member.x, member.y);
-    canvas.DrawSmallText(value.x, value.y, Value(v), code, vertical);
-}
-
-// A value on the long axis, on a line drawn out from the side at that height.
-void AxisLabel(CFigureCanvas& canvas, FigurePoint side, FigurePoint value, double v, int code)
-{
-    canvas.DrawLine(side.x, side.y, value.x, value.y);
-    canvas.DrawSmallText(value.x, value.y, Value(v), code, FALSE);
-}
-
 void DrawWithoutBeams(CFigureCanvas& canvas, CFrameMomentCurve& curve, double s, double k)
 {
     const double* G = g_ClosedFormFrameTerms;
@@ -39,12 +25,12 @@ void DrawWithoutBeams(CFigureCanvas& canvas, CFrameMomentCurve& curve, double s,
     curve.Straight(start, L / 2, G[1], L / 2);
     curve.Side(e, B / 2, G[1], B / 2, true);
 
-    Label(canvas, FigurePoint{e.x, e.y - CanvasUnits(k * G[1])}, e, G[1], 2, TRUE);
+    curve.ValueOnMember(FigurePoint{e.x, e.y - CanvasUnits(k * G[1])}, e, Value(G[1]), 2);
     const int xa = e.x + CanvasUnits(s * L / 2);
-    Label(canvas, FigurePoint{xa, e.y - CanvasUnits(k * G[0])}, FigurePoint{xa, e.y}, G[0], 0x22, TRUE);
+    curve.ValueOnMember(FigurePoint{xa, e.y - CanvasUnits(k * G[0])}, FigurePoint{xa, e.y}, Value(G[0]), 0x22);
     canvas.DrawLine(e.x + CanvasUnits(k * G[1]), e.y, e.x, e.y);
     const int yc = e.y - CanvasUnits(s * B / 2);
-    AxisLabel(canvas, FigurePoint{e.x, yc}, FigurePoint{e.x + CanvasUnits(k * G[2]), yc}, G[2], 0x28);
+    curve.ValueOnAxis(FigurePoint{e.x, yc}, FigurePoint{e.x + CanvasUnits(k * G[2]), yc}, Value(G[2]), 0x28);
 }
 
 void DrawOnBeams(CFigureCanvas& canvas, CFrameMomentCurve& curve, int n, FigurePoint q, FigurePoint kp, double s,
@@ -64,28 +50,28 @@ void DrawOnBeams(CFigureCanvas& canvas, CFrameMomentCurve& curve, int n, FigureP
 
     const int yAxis = q.y - CanvasUnits(s * B / 2);
     canvas.DrawLine(q.x + CanvasUnits(k * T[11]), q.y, q.x, q.y);
-    AxisLabel(canvas, FigurePoint{q.x, yAxis}, FigurePoint{q.x + CanvasUnits(k * T[47]), yAxis}, T[47], 0x28);
-    if (n == 1) {
-        canvas.DrawLine(kp.x + CanvasUnits(k * T[14]), kp.y, kp.x, kp.y);
-        AxisLabel(canvas, FigurePoint{kp.x, yAxis}, FigurePoint{kp.x - CanvasUnits(k * T[50]), yAxis}, T[50], 0x24);
-    }
+    if (n == 1) canvas.DrawLine(kp.x + CanvasUnits(k * T[14]), kp.y, kp.x, kp.y);
 
     // Node moments are labelled with their own sign, as the frame chapters print them.
-    Label(canvas, FigurePoint{q.x, q.y + CanvasUnits(k * T[10])}, q, T[10], 2, TRUE);
+    curve.ValueOnMember(FigurePoint{q.x, q.y + CanvasUnits(k * T[10])}, q, Value(T[10]), 2);
     const int xb = q.x + CanvasUnits(s * d);
     const bool beamInMiddle = n == 1 && std::fabs(d - r) <= kBeamInMiddleFigureTolerance;
-    Label(canvas, FigurePoint{xb, q.y + CanvasUnits(k * T[12])}, FigurePoint{xb, q.y}, T[12],
-          beamInMiddle ? 0x22 : 2, TRUE);
+    curve.ValueOnMember(FigurePoint{xb, q.y + CanvasUnits(k * T[12])}, FigurePoint{xb, q.y}, Value(T[12]),
+                        beamInMiddle ? 0x22 : 2);
     if (n == 1) {
         canvas.DrawTriangle(xb, q.y, xb - 10, q.y - 10, xb + 10, q.y - 10);
-        Label(canvas, FigurePoint{kp.x, kp.y + CanvasUnits(k * T[14])}, kp, T[14], 2, TRUE);
+        curve.ValueOnMember(FigurePoint{kp.x, kp.y + CanvasUnits(k * T[14])}, kp, Value(T[14]), 2);
     }
 
     const int x48 = q.x + CanvasUnits(s * T[55]);
-    Label(canvas, FigurePoint{x48, q.y - CanvasUnits(k * T[48])}, FigurePoint{x48, q.y}, T[48], 1, TRUE);
+    curve.ValueOnMember(FigurePoint{x48, q.y - CanvasUnits(k * T[48])}, FigurePoint{x48, q.y}, Value(T[48]), 1);
     const int x49 = q.x + CanvasUnits(s * (d + T[56]));
-    Label(canvas, FigurePoint{x49, q.y - CanvasUnits(k * T[49])}, FigurePoint{x49, q.y}, T[49],
-          n == 1 ? 1 : 0x14, TRUE);
+    curve.ValueOnMember(FigurePoint{x49, q.y - CanvasUnits(k * T[49])}, FigurePoint{x49, q.y}, Value(T[49]),
+                        n == 1 ? 1 : 0x14);
+    // The long axis's values last: they have room to move either side of the axis.
+    curve.ValueOnAxis(FigurePoint{q.x, yAxis}, FigurePoint{q.x + CanvasUnits(k * T[47]), yAxis}, Value(T[47]), 0x28);
+    if (n == 1)
+        curve.ValueOnAxis(FigurePoint{kp.x, yAxis}, FigurePoint{kp.x - CanvasUnits(k * T[50]), yAxis}, Value(T[50]), 0x24);
 }
 
 }  // namespace

@@ -27,9 +27,8 @@ constexpr int kDiagramGap = 150;
 constexpr int kNumberPitch = 16;
 // The support numbers end left of this, beside the load axis.
 constexpr int kNumberX = 350;
-// A label with no free place steps this far aside on its leader, at most this often.
-constexpr int kLabelStep = 20;
-constexpr int kMaxLabelSteps = 12;
+// Span lengths stagger outward by the step a label takes aside.
+constexpr int kLabelStep = CFigureCanvas::kLabelStep;
 // Depth points of a result: the top point and the supports (pointDepths, supportReactions).
 constexpr int kMaxSupportNumber = kMaxVerticalBeamSpans + 1;
 
@@ -132,9 +131,7 @@ private:
     // Draws a small label at the first of the places (a point and an anchor code) where it
     // stands clear of what is drawn; where none is, it moves further along `away` (+1 right, -1
     // left) from the first place and a leader joins it to that place. Returns its box.
-    struct Place {
-        int x, y, code;
-    };
+    using Place = CFigureCanvas::LabelPlace;
     CFigureCanvas::Box Label(LPCTSTR text, std::initializer_list<Place> places, int away, BOOL vertical = FALSE);
     // The same, the leader starting at aside instead of the first place.
     CFigureCanvas::Box Label(LPCTSTR text, std::initializer_list<Place> places, Place aside, int away, BOOL vertical);
@@ -261,26 +258,7 @@ CFigureCanvas::Box VerticalBeamDrawing::Label(LPCTSTR text, std::initializer_lis
 CFigureCanvas::Box VerticalBeamDrawing::Label(LPCTSTR text, std::initializer_list<Place> places, Place aside, int away,
                                                BOOL vertical)
 {
-    for (const Place& p : places) {
-        const CFigureCanvas::Box box = m_canvas.TextBox(p.x, p.y, text, p.code, vertical, TRUE);
-        if (m_canvas.IsClear(box)) {
-            m_canvas.DrawSmallText(p.x, p.y, text, p.code, vertical);
-            return box;
-        }
-    }
-    // Aside on a leader: a horizontal one from `aside`, the text at its far end (an upright
-    // text keeps its anchor: it stands beside the leader's end).
-    const Place first = aside;
-    const int code = vertical ? first.code : away > 0 ? 2 : 1;
-    for (int k = 1;; ++k) {
-        const int x = first.x + away * kLabelStep * k;
-        const CFigureCanvas::Box box = m_canvas.TextBox(x, first.y, text, code, vertical, TRUE);
-        if (m_canvas.IsClear(box) || k == kMaxLabelSteps) {
-            m_canvas.DrawLine(first.x, first.y, x, first.y);
-            m_canvas.DrawSmallText(x, first.y, text, code, vertical);
-            return box;
-        }
-    }
+    return m_canvas.DrawClearSmallText(text, places, aside, away, vertical);
 }
 
 void VerticalBeamDrawing::ReactionDiagram()

@@ -137,8 +137,11 @@ CString DrawWaleFigure(LPCTSTR folder, LPCTSTR fileName, int step, int level)
             canvas.DrawLine(sl, 115, kCentreX + W / 2, 115);
             canvas.DrawArrowHead(sl, 115, 2);
             canvas.DrawArrowHead(kCentreX + W / 2, 115, 3);
-            canvas.DrawSmallText(s0 - E / 2, 105, Metres(std::fabs(e)), 0x20, FALSE);
-            canvas.DrawSmallText(sl + E / 2, 105, Metres(std::fabs(e)), 0x20, FALSE);
+            // Below the middle of its short chain; where that is too narrow, beyond the wale's
+            // end on the chain drawn on as a leader.
+            const CString offset = Metres(std::fabs(e));
+            canvas.DrawClearSmallText(offset, {{s0 - E / 2, 105, 0x20}}, {kCentreX - W / 2, 115, 0}, -1, FALSE);
+            canvas.DrawClearSmallText(offset, {{sl + E / 2, 105, 0x20}}, {kCentreX + W / 2, 115, 0}, +1, FALSE);
         }
     }
     return figure.Save();

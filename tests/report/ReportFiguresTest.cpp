@@ -89,9 +89,11 @@ TEST_F(ReportFigures, OvalMomentOnTwoBeamsPlacesItsLabelsAsComputedByHand)
     EXPECT_EQ(calls[1], "area 1200 800");
     EXPECT_TRUE(Has(calls, "line 700 500 1100 500"));  // the straight member up to the short axis
     EXPECT_TRUE(Has(calls, "arc 700 100 400 90 180"));
-    // The node label, vertical, code 2: 5 along and 7 across; the half span at the centre 0x11.
+    // The node label, vertical, code 2: 5 along and 7 across. The half span's value at the
+    // centre reads on beyond its line's end (550), at the first free place: right of the
+    // short axis.
     EXPECT_TRUE(Has(calls, "text 707 605 15 0.5000Ph"));
-    EXPECT_TRUE(Has(calls, "text 1096 410 15 -0.2500Ph"));
+    EXPECT_TRUE(Has(calls, "text 1119 555 15 -0.2500Ph"));
     EXPECT_EQ(calls.back(), "save /tmp/Danmenryokuzu.dxf");
     ExpectCoordinatesOnSheet(calls);
 }
