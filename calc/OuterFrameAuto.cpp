@@ -197,7 +197,8 @@ double StrongerSetBottom(const Section& s, const DepthSteps& steps, double shaft
 // and faces the next; the set below, when it is the stronger, starts at the last whole pitch
 // below the ground of the one above, or at its top. Every other layout stays as the fitting left
 // it.
-void MendForThePage(Section* sections, int* count, const DepthSteps& steps)
+void MendForThePage(Section* sections, int* count, const DepthSteps& steps,
+                    const Candidate* candidates, int nCandidates)
 {
     // A pitch cut to a section's length is the difference of two depths, which may fall a hair
     // short of the half metres it stands for: it is taken at the millimetre, as the grid shows it.
@@ -219,7 +220,11 @@ void MendForThePage(Section* sections, int* count, const DepthSteps& steps)
         Section& next = sections[i + 1];
         if (s.allowable > next.allowable) {
             const double bottom = StrongerSetBottom(s, steps, sections[*count - 1].zBottom);
-            if (LargestPressure(steps, s.zTop, bottom) <= s.allowable) {
+            // A pitch cut to a listed one carries what that candidate carries, which may be more
+            // than the bound it kept from the set its steps chose.
+            const double carries =
+                std::max(s.allowable, SectionAllowable(s, candidates, nCandidates));
+            if (LargestPressure(steps, s.zTop, bottom) <= carries) {
                 ExtendSection(sections, count, i, bottom);
             } else if (CompareAtMm(next.zBottom, bottom) < 0) {
                 // Short of that a set stronger than this one lies below: the weaker one between
@@ -310,7 +315,7 @@ MEVANTO_API int CalcSwakuAuto(int shape, DesignConditions* conditions, int bendi
     if (method == OuterFrameAutoMethod::RingsFixedSteel ||
         method == OuterFrameAutoMethod::RingsFixedPitch)
         FitToPitches(layout, &count, candidates, n);
-    MendForThePage(layout, &count, steps);
+    MendForThePage(layout, &count, steps, candidates, n);
     // A shaft without depth has nothing to lay out; like a layout of too many sections it
     // leaves the caller's table as it is.
     if (count > kMaxOuterFrames || count == 0) return 0;

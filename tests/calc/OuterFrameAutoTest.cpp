@@ -270,6 +270,17 @@ TEST(OuterFrameAuto, TheFittedLayoutStandsWhereThePageTakesIt)
         // takes it: R3 from 2.0.
         {"a part pitch left over a weaker set", Method::RingsFixedPitch, {0, 1, 2}, {1.0},
          {{1.5, 30}, {2.5, 15}, {4, 50}}, 4, {Ringed(1, 1.0, 0, 2), Ringed(2, 1.0, 2, 4)}},
+        // R1 alone at 1.5, 2.5, 3.0 and 3.5 m carries 12.67, 9.2, 8.33 and 7.71 kN/m², at 1 m
+        // 17. Steps: 1.5 m 0-2, 2.5 m 2-3, 3.0 m 3-4, 3.5 m 4-4.5, 1 m 4.5-5. The 1-m sections
+        // at 2.5 and 3.0 m, each over a weaker one, take their length as pitch; the 3.5 m, half
+        // a metre, goes to the 1 m below. From the first again, the 1.5 m now stands over a
+        // 1-m pitch and is cut to one pitch: the cut 2.5 m takes the step 1.5-2 at 12, more than
+        // its own set carries but not more than R1 at 1 m. It ends on a part pitch (1.5-3) over
+        // the cut 3.0 m: at 1 m it carries all down to two pitches and joins the next of its own
+        // pitch, then leaves the last whole pitch, 3.5, to the 1 m below.
+        {"a pitch cut to a listed one carries what that one carries", Method::RingsFixedSteel,
+         {0}, {1.0, 1.5, 2.5, 3.0, 3.5}, {{2, 12}, {3, 9}, {4, 8}, {4.5, 7.5}, {5, 15}}, 5,
+         {Ringed(0, 1.5, 0, 1.5), Ringed(0, 1.0, 1.5, 3.5), Ringed(0, 1.0, 3.5, 5)}},
     };
     ExpectFitted(cases, plates, rings);
 }
