@@ -272,6 +272,10 @@ BOOL CFigureDC::DrawDimension(int, int type, int offset, int gap, int overshoot,
     return TRUE;
 }
 
+// How many steps of half a text height a dimension label is moved along its line at most, each
+// way: beyond the widest pane.
+static const int kMostLabelSteps = 512;
+
 void CFigureDC::DrawDimensionLabel(int type, const CString& text, CPoint a, CPoint b)
 {
     CString label(text);
@@ -303,8 +307,11 @@ void CFigureDC::DrawDimensionLabel(int type, const CString& text, CPoint a, CPoi
         const int centred = vertical ? (lo + hi) / 2 + cx / 2 - cx : (lo + hi) / 2 - cx / 2;
         const int first = lo + gap, last = hi - gap - cx, step = std::max(1, cy / 2);
         for (int across : sides) places.push_back(Place{centred, across, 0, 0});
+        // A span wider than any pane (a stored length far beyond the shaft's) is stepped no
+        // farther than a pane reaches: places beyond would stand outside it anyway.
+        const int farthest = kMostLabelSteps * step;
         for (int across : sides) {
-            for (int d = step; centred - d >= first || centred + d <= last; d += step) {
+            for (int d = step; d <= farthest && (centred - d >= first || centred + d <= last); d += step) {
                 if (centred - d >= first) places.push_back(Place{centred - d, across, 0, 0});
                 if (centred + d <= last) places.push_back(Place{centred + d, across, 0, 0});
             }

@@ -6,6 +6,11 @@
 inline bool SegmentCrossesBox(double x1, double y1, double x2, double y2, double left, double top, double right,
                               double bottom)
 {
+    // Most segments a figure asks about lie wholly to one side of the box: settle those without
+    // a division (a figure may hold many thousand short lines).
+    if ((x1 <= left && x2 <= left) || (x1 >= right && x2 >= right) || (y1 <= top && y2 <= top) ||
+        (y1 >= bottom && y2 >= bottom))
+        return false;
     // The part of the segment (parameter 0..1) inside each open slab, narrowed slab by slab.
     double from = 0, to = 1;
     auto slab = [&](double p, double q) {
