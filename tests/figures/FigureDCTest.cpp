@@ -231,14 +231,22 @@ TEST_F(FigureDCTest, ChainedLabelsTooWideForTheirSpansMoveAsideClearOfEachOther)
     auto calls = Calls();
     const auto faults = figure_testing::LabelConflicts(calls);
     EXPECT_TRUE(faults.empty()) << faults.front();
-    // The first beyond its end above the line; each outside its own span.
+    // The first beyond the chain's start above the line and the last beyond its end, not
+    // beside the next span; the middle one, both its ends taken, a row farther out (16 above)
+    // on a leader square to the line from a point of its span.
     auto texts = CallsOf(calls, AfxDrawCall::Text);
     ASSERT_EQ(3u, texts.size());
-    EXPECT_EQ(CPoint(10 + 6, 80 - 16), texts[0].points[0]);
-    for (int i = 0; i < 3; ++i) {
-        const int x = texts[i].points[0].x;
-        EXPECT_TRUE(x + 26 <= 10 * i || x >= 10 * i + 10) << i << " at " << x;
+    EXPECT_EQ(CPoint(0 - 6 - 26, 80 - 16), texts[0].points[0]);
+    EXPECT_EQ(CPoint(30 + 6, 80 - 16), texts[2].points[0]);
+    const CPoint middle = texts[1].points[0];
+    EXPECT_EQ(80 - 16 - 16, middle.y);
+    bool square = false;
+    for (const RecordedDrawCall& l : CallsOf(calls, AfxDrawCall::Line)) {
+        const CPoint a = l.points[0], b = l.points[1];
+        square = square || (a.x == b.x && a.x > 10 && a.x < 20 && a.y == 80 && b.y == middle.y + 13 &&
+                            a.x > middle.x && a.x < middle.x + 26);
     }
+    EXPECT_TRUE(square) << "middle label at " << middle.x << "," << middle.y;
     // A fresh chain draws its first extension line again.
     UI().ClearDrawing();
     m_fig->ResetDimensionLabels();

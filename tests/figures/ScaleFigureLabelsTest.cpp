@@ -36,17 +36,16 @@ TEST_F(ScaleFigureLabelsTest, LabelsStandClearOfEachOtherAndOfTheLinesOverAGridO
         {ShaftShape::Rectangular, 3.0, 6.0, 10.0, 1}, {ShaftShape::Rectangular, 3.0, 6.0, 10.0, 2},
         {ShaftShape::Rectangular, 6.0, 12.0, 30.0, 0},
     };
-    const CRect panes[] = {CRect(0, 0, 420, 640), CRect(0, 0, 900, 900)};
+    // A narrow pane, the program's own at its first window (640x480), at 800x600 and maximized
+    // at 1280x1000, and a large square one.
+    const CRect panes[] = {CRect(0, 0, 420, 640), CRect(0, 0, 476, 410), CRect(0, 0, 636, 512),
+                           CRect(0, 0, 1116, 912), CRect(0, 0, 900, 900)};
     for (const Shape& s : shapes) {
         for (int rings : {0, 1}) {
             for (int joints : {4, 6, 8}) {
                 // Joints only matter to a rectangle with rings and no beams.
                 if (joints != 8 && !(s.shape == ShaftShape::Rectangular && rings && s.beams == 0)) continue;
                 for (const CRect& pane : panes) {
-                    // A 12 m rectangle in the narrowest pane is a plan some 120 units wide: six or
-                    // eight joint chains around it have no free place for every label (they take
-                    // the least crowded one); the pane is widened to read them.
-                    if (s.L > 10 && rings && s.beams == 0 && joints > 4 && pane.Width() < 500) continue;
                     SetShaftWithEveryPart(s.shape, s.beams);
                     SetShaft(s.shape, s.B, s.L, s.H, 1.0);
                     g_OuterFrameCount = 0;
