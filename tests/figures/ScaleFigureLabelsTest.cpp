@@ -1,16 +1,20 @@
 // The labels of the figure pane over the shapes and sizes the pages accept: none stands on
-// another and no line runs through one, read back from the recording device context as boxes.
+// another and no line runs through one, read back from the drawing calls as boxes: once with
+// the headless text measure, once through Qt with the fonts the program draws with.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "calc/Enums.h"
+#include "figures/ScaleFigurePane.h"
+#include "framework/qt/QtBackend.h"
 #include "tests/figures/FigureTesting.h"
 #include "tests/figures/LabelClearance.h"
+#include "tests/figures/RecordingDC.h"
 
 using namespace figure_testing;
 
 namespace {
-
-class ScaleFigureLabelsTest : public FigureModelTest {};
 
 struct Shape {
     int shape;
@@ -25,9 +29,8 @@ std::string Describe(const Shape& s, int rings, int joints, const CRect& pane)
            std::to_string(joints) + " pane " + std::to_string(pane.Width()) + "x" + std::to_string(pane.Height());
 }
 
-}  // namespace
-
-TEST_F(ScaleFigureLabelsTest, LabelsStandClearOfEachOtherAndOfTheLinesOverAGridOfShapes)
+// Sets the model for every case of the grid and hands the case's description and pane to check.
+void ForEachCase(const std::function<void(const std::string&, const CRect&)>& check)
 {
     const Shape shapes[] = {
         {ShaftShape::Circular, 1.0, 1.0, 3.0, 0},    {ShaftShape::Circular, 8.0, 8.0, 40.0, 0},
@@ -64,12 +67,51 @@ TEST_F(ScaleFigureLabelsTest, LabelsStandClearOfEachOtherAndOfTheLinesOverAGridO
                             g_JointPositionsLong[i] = s.L * 1000 * along + 10 * i;
                             g_JointPositionsShort[i] = s.B * 1000 * (joints == 4 && along > 0.5 ? 0.75 : 0.25);
                         }
-                        const auto faults = LabelConflicts(DrawPane(UI(), pane));
-                        EXPECT_TRUE(faults.empty()) << Describe(s, rings, joints, pane) << " along " << along << ": "
-                                                    << faults.size() << " faults, first: " << faults.front();
+                        check(Describe(s, rings, joints, pane) + " along " + std::to_string(along), pane);
                     }
                 }
             }
         }
     }
+}
+
+class ScaleFigureLabelsTest : public FigureModelTest {};
+
+// The same through Qt: a memory context measures texts in the fonts the program draws with.
+class ScaleFigureRealFontLabelsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        static int argc = 1;
+        static char name[] = "test_figures";
+        static char* argv[] = {name, nullptr};
+        AfxQtInitialize(argc, argv);
+        m_saved = g_ProjectModel;
+        ResetModel();
+    }
+    void TearDown() override { g_ProjectModel = m_saved; }
+
+    ProjectModel m_saved;
+};
+
+}  // namespace
+
+TEST_F(ScaleFigureLabelsTest, LabelsStandClearOfEachOtherAndOfTheLinesOverAGridOfShapes)
+{
+    ForEachCase([this](const std::string& what, const CRect& pane) {
+        const auto faults = LabelConflicts(DrawPane(UI(), pane));
+        EXPECT_TRUE(faults.empty()) << what << ": " << faults.size() << " faults, first: " << faults.front();
+    });
+}
+
+TEST_F(ScaleFigureRealFontLabelsTest, LabelsStandClearWithTheFontsTheProgramDrawsWith)
+{
+    ForEachCase([](const std::string& what, const CRect& pane) {
+        CRecordingDC dc;
+        ASSERT_TRUE(dc.Create());
+        DrawScaleFigurePane(&dc, pane);
+        const auto faults =
+            LabelConflicts(dc.Drawing(), [&dc](const LOGFONT& font, const CString& text) { return dc.Measure(font, text); });
+        EXPECT_TRUE(faults.empty()) << what << ": " << faults.size() << " faults, first: " << faults.front();
+    });
 }
