@@ -328,14 +328,17 @@ BOOL CFigureDC::DrawDimension(int, int type, int offset, int gap, int overshoot,
     line(a, b);
 
     const int arrow = MmToDevice(2), wing = MmToDevice(1) / 2, limit = MmToDevice(4);
+    // Arrowheads point at the ends from inside the span, whichever way the points are given
+    // (a span given upwards or leftwards too); an outside one at its second point from beyond.
+    const int inward = b.x >= a.x ? 1 : -1;
     if (std::abs(b.x - a.x) > limit) {
-        line(a, CPoint(a.x + arrow, lineY - s * wing));
-        line(a, CPoint(a.x + arrow, lineY + s * wing));
-        line(b, CPoint(b.x - arrow, lineY - s * wing));
-        line(b, CPoint(b.x - arrow, lineY + s * wing));
+        line(a, CPoint(a.x + inward * arrow, lineY - s * wing));
+        line(a, CPoint(a.x + inward * arrow, lineY + s * wing));
+        line(b, CPoint(b.x - inward * arrow, lineY - s * wing));
+        line(b, CPoint(b.x - inward * arrow, lineY + s * wing));
     } else if (type == DimensionBelowOutside) {
-        line(b, CPoint(b.x + arrow, lineY - s * wing));
-        line(b, CPoint(b.x + arrow, lineY + s * wing));
+        line(b, CPoint(b.x + inward * arrow, lineY - s * wing));
+        line(b, CPoint(b.x + inward * arrow, lineY + s * wing));
     }
 
     if (vertical) DrawDimensionLabel(type, text, Swapped(a), Swapped(b));

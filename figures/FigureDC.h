@@ -75,7 +75,8 @@ public:
     // figure can choose among ways of drawing the same dimensions.
     void BeginTrial();
     int EndTrial();
-    // The size of a text in the small font.
+    // The size of a text in the selected font and in the small font.
+    CSize TextExtent(const CString& text) const { return m_dc->GetTextExtent(text); }
     CSize SmallTextExtent(const CString& text);
     // TRUE when box meets no text and crosses no line drawn so far (or named by KeepClearOf).
     BOOL IsClear(const RECT& box) const;

@@ -35,7 +35,8 @@ void ForEachCase(const std::function<void(const std::string&, const CRect&)>& ch
     const Shape shapes[] = {
         {ShaftShape::Circular, 1.0, 1.0, 3.0, 0},    {ShaftShape::Circular, 8.0, 8.0, 40.0, 0},
         {ShaftShape::Oval, 2.0, 3.0, 6.0, 2},        {ShaftShape::Oval, 3.0, 6.0, 10.0, 5},
-        {ShaftShape::Oval, 5.0, 20.0, 30.0, 14},     {ShaftShape::Rectangular, 1.0, 1.36, 4.0, 0},
+        {ShaftShape::Oval, 5.0, 20.0, 30.0, 14},     {ShaftShape::Oval, 3.0, 80.0, 12.0, 2},
+        {ShaftShape::Rectangular, 1.0, 1.36, 4.0, 0},
         {ShaftShape::Rectangular, 3.0, 6.0, 10.0, 1}, {ShaftShape::Rectangular, 3.0, 6.0, 10.0, 2},
         {ShaftShape::Rectangular, 6.0, 12.0, 30.0, 0},
     };
@@ -49,25 +50,30 @@ void ForEachCase(const std::function<void(const std::string&, const CRect&)>& ch
                 // Joints only matter to a rectangle with rings and no beams.
                 if (joints != 8 && !(s.shape == ShaftShape::Rectangular && rings && s.beams == 0)) continue;
                 for (const CRect& pane : panes) {
-                    SetShaftWithEveryPart(s.shape, s.beams);
-                    SetShaft(s.shape, s.B, s.L, s.H, 1.0);
-                    g_OuterFrameCount = 0;
-                    AddFrame(0, rings ? 0 : -1, 1.0, 1.0 + s.H / 2);
-                    AddFrame(0, rings ? 1 : -1, 0.5, 1.0 + s.H);
-                    g_VerticalBeamSpacing = std::min(1.0, s.L / 4);
-                    g_StrutSpacings[0] = g_StrutSpacings[1] = (s.L - s.B) / 3;
-                    g_StrutDepths[0].depth = g_StrutLevels[0].depth = 1.0 + s.H / 10;
-                    g_StrutDepths[1].depth = g_StrutLevels[1].depth = 1.0 + s.H / 2;
-                    g_StrutDepths[2].depth = 1.0 + s.H;
-                    g_JointCount = joints;
-                    // Joints near the corners, a quarter of the short side from them, and far along
-                    // both sides (a small shaft's 1000 of 1360 mm and 750 of 1000 mm).
-                    for (double along : {0.125, joints == 4 ? 0.74 : 0.35}) {
-                        for (int i = 0; i < 4; ++i) {
-                            g_JointPositionsLong[i] = s.L * 1000 * along + 10 * i;
-                            g_JointPositionsShort[i] = s.B * 1000 * (joints == 4 && along > 0.5 ? 0.75 : 0.25);
+                    // The shaft's top below the ground, at it, and standing above it.
+                    for (double top : {1.0, 0.0, -1.0}) {
+                        SetShaftWithEveryPart(s.shape, s.beams);
+                        SetShaft(s.shape, s.B, s.L, s.H, top);
+                        g_OuterFrameCount = 0;
+                        AddFrame(0, rings ? 0 : -1, 1.0, top + s.H / 2);
+                        AddFrame(0, rings ? 1 : -1, 0.5, top + s.H);
+                        g_VerticalBeamSpacing = std::min(1.0, s.L / 4);
+                        g_StrutSpacings[0] = g_StrutSpacings[1] = (s.L - s.B) / 3;
+                        const double below = std::max(top, 0.0);
+                        g_StrutDepths[0].depth = g_StrutLevels[0].depth = below + s.H / 10;
+                        g_StrutDepths[1].depth = g_StrutLevels[1].depth = below + s.H / 2;
+                        g_StrutDepths[2].depth = top + s.H;
+                        g_JointCount = joints;
+                        // Joints near the corners, a quarter of the short side from them, and far along
+                        // both sides (a small shaft's 1000 of 1360 mm and 750 of 1000 mm).
+                        for (double along : {0.125, joints == 4 ? 0.74 : 0.35}) {
+                            for (int i = 0; i < 4; ++i) {
+                                g_JointPositionsLong[i] = s.L * 1000 * along + 10 * i;
+                                g_JointPositionsShort[i] = s.B * 1000 * (joints == 4 && along > 0.5 ? 0.75 : 0.25);
+                            }
+                            check(Describe(s, rings, joints, pane) + " top " + std::to_string(top) + " along " +
+                                      std::to_string(along), pane);
                         }
-                        check(Describe(s, rings, joints, pane) + " along " + std::to_string(along), pane);
                     }
                 }
             }
