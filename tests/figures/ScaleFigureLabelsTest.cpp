@@ -7,7 +7,6 @@
 
 #include "calc/Enums.h"
 #include "figures/ScaleFigurePane.h"
-#include "framework/qt/QtBackend.h"
 #include "tests/figures/FigureTesting.h"
 #include "tests/figures/LabelClearance.h"
 #include "tests/figures/RecordingDC.h"
@@ -84,21 +83,7 @@ void ForEachCase(const std::function<void(const std::string&, const CRect&)>& ch
 class ScaleFigureLabelsTest : public FigureModelTest {};
 
 // The same through Qt: a memory context measures texts in the fonts the program draws with.
-class ScaleFigureRealFontLabelsTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        static int argc = 1;
-        static char name[] = "test_figures";
-        static char* argv[] = {name, nullptr};
-        AfxQtInitialize(argc, argv);
-        m_saved = g_ProjectModel;
-        ResetModel();
-    }
-    void TearDown() override { g_ProjectModel = m_saved; }
-
-    ProjectModel m_saved;
-};
+class ScaleFigureRealFontLabelsTest : public FigureQtTest {};
 
 }  // namespace
 
