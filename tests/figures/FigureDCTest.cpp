@@ -267,6 +267,28 @@ TEST_F(FigureDCTest, LabelsKeepClearOfALineNamedBeforeItIsDrawn)
     EXPECT_EQ(CPoint(3, 80 - 16), t->points[0]);
 }
 
+TEST_F(FigureDCTest, ATrialDrawsNothingCountsWhatItCrossesAndIsForgotten)
+{
+    // A text where the first extension line of a dimension will run (x = 10, y 79..99).
+    m_fig->DrawText(5, 90, "W", TextCentred, 0);
+    const size_t before = Calls().size();
+    m_fig->BeginTrial();
+    m_fig->ResetDimensionLabels();
+    m_fig->DrawDimension(0, DimensionAbove, 20, 1, 1, "1000", CPoint(10, 100), CPoint(70, 100), CPoint());
+    EXPECT_EQ(before, Calls().size()) << "a trial reaches no device";
+    EXPECT_GE(m_fig->EndTrial(), 1) << "its extension line through the text";
+    // Its lines and label are forgotten.
+    EXPECT_TRUE(m_fig->IsClear(CRect(30, 79, 50, 81)));
+    m_fig->BeginTrial();
+    m_fig->ResetDimensionLabels();
+    m_fig->DrawDimension(0, DimensionAbove, 20, 1, 1, "1000", CPoint(100, 300), CPoint(160, 300), CPoint());
+    EXPECT_EQ(0, m_fig->EndTrial());
+    // Drawn for real it draws.
+    m_fig->ResetDimensionLabels();
+    m_fig->DrawDimension(0, DimensionAbove, 20, 1, 1, "1000", CPoint(100, 300), CPoint(160, 300), CPoint());
+    EXPECT_NE(nullptr, figure_testing::TextCall(Calls(), "1000"));
+}
+
 TEST_F(FigureDCTest, VerticalDimensionRunsItsLabelUpwardsBesideTheLine)
 {
     m_fig->ResetDimensionLabels();
