@@ -398,10 +398,8 @@ void CFigureDC::DrawDimensionLabel(int type, const CString& text, CPoint a, CPoi
     // a text height apart, then farther out.
     // An outside dimension's label stands first on a leader from its second point onwards.
     const int clear = cy / 2;
-    auto alongLeader = [line](int from, int to) { return std::make_pair(CPoint(from, line), CPoint(to, line)); };
     auto pushAlong = [&](int along, int across, int from, int to) {
-        const auto leader = alongLeader(from, to);
-        places.push_back(Place{along, across, leader.first, leader.second});
+        places.push_back(Place{along, across, CPoint(from, line), CPoint(to, line)});
     };
     if (outside) pushAlong(q.x + clear, sides[0], q.x, q.x + clear + cx);
     for (int step = 0; step < 12; ++step) {
@@ -419,10 +417,11 @@ void CFigureDC::DrawDimensionLabel(int type, const CString& text, CPoint a, CPoi
                 const int edge = side == 0 ? across + cy : across;
                 for (int d = 0; d <= cx; d += step) {
                     for (int along : {mid - cx / 2 - d, mid - cx / 2 + d}) {
-                        // The leader meets the label within its length, from a point inside the span.
-                        const int at = std::clamp(along + cx / 2, std::max(along + 1, lo + 1),
-                                                  std::max(std::min(along + cx - 1, hi - 1), lo + 1));
-                        if (at < along + 1 || at > along + cx - 1 || at > hi - 1) continue;
+                        // The leader meets the label within its length from a point inside the
+                        // span, the span's middle where the label reaches over it.
+                        const int low = std::max(along, lo) + 1, high = std::min(along + cx, hi) - 1;
+                        if (low > high) continue;
+                        const int at = std::clamp(mid, low, high);
                         places.push_back(Place{along, across, CPoint(at, line), CPoint(at, edge)});
                     }
                 }
