@@ -28,6 +28,9 @@ public:
 
     explicit CScaleFigureDlg(CWnd* pParent = nullptr);
 
+    // The figure in the drawing area on dc: what a paint draws, on any context.
+    void DrawFigure(CDC* dc);
+
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
@@ -38,7 +41,6 @@ protected:
 
 private:
     void ReadRows();
-    void DrawFigure(CDC* dc);
     void DrawSideView(const CRect& rect);
     void DrawRingDimensions(const CRect& side, double topDepth, double depth);
     void DrawRingSymbols();

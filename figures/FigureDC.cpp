@@ -60,13 +60,14 @@ void CFigureDC::KeepClearOfChain(int type, int offset, int gap, int overshoot, c
     const bool vertical = type == DimensionLeft || type == DimensionRight;
     const int s = (type == DimensionAbove || type == DimensionLeft) ? -1 : 1;
     auto in = [vertical](POINT p) { return vertical ? Swapped(p) : CPoint(p); };
+    auto remember = [this, vertical](CPoint a, CPoint b) {
+        RememberLine(vertical ? Swapped(a) : a, vertical ? Swapped(b) : b);
+    };
     for (size_t i = 0; i + 1 < points.size(); ++i) {
         const CPoint q1 = in(points[i]), q2 = in(points[i + 1]);
         const int lineY = s < 0 ? std::min(q1.y, q2.y) - offset : std::max(q1.y, q2.y) + offset;
-        for (const CPoint& q : {q1, q2}) {
-            const CPoint a(q.x, q.y + s * gap), b(q.x, lineY + s * overshoot);
-            RememberLine(vertical ? Swapped(a) : a, vertical ? Swapped(b) : b);
-        }
+        for (const CPoint& q : {q1, q2}) remember(CPoint(q.x, q.y + s * gap), CPoint(q.x, lineY + s * overshoot));
+        remember(CPoint(q1.x, lineY), CPoint(q2.x, lineY));
     }
 }
 
@@ -84,6 +85,74 @@ BOOL CFigureDC::CrossesText(POINT from, POINT to) const
 {
     for (const CRect& t : m_texts)
         if (SegmentCrossesBox(from.x, from.y, to.x, to.y, t.left, t.top, t.right, t.bottom)) return TRUE;
+    return FALSE;
+}
+
+BOOL CFigureDC::RunsAlongLine(POINT from, POINT to) const
+{
+    const bool horizontal = from.y == to.y;
+    if (!horizontal && from.x != to.x) return FALSE;
+    // Along the segment: where it runs (lo..hi) and the other coordinate it keeps.
+    auto span = [horizontal](POINT a, POINT b, int& lo, int& hi, int& at) {
+        lo = horizontal ? std::min(a.x, b.x) : std::min(a.y, b.y);
+        hi = horizontal ? std::max(a.x, b.x) : std::max(a.y, b.y);
+        at = horizontal ? a.y : a.x;
+    };
+    int lo, hi, at;
+    span(from, to, lo, hi, at);
+    for (const Segment& l : m_lines) {
+        if (horizontal ? l.from.y != l.to.y : l.from.x != l.to.x) continue;
+        int llo, lhi, lat;
+        span(l.from, l.to, llo, lhi, lat);
+        // Sharing more than an end point.
+        if (lat == at && std::min(hi, lhi) > std::max(lo, llo)) return TRUE;
+    }
+    return FALSE;
+}
+
+void CFigureDC::BeginTrial()
+{
+    m_trial = TRUE;
+    m_trialLines = m_lines.size();
+    m_trialTexts = m_texts.size();
+}
+
+int CFigureDC::EndTrial()
+{
+    // Every text of the trial against every text and line, and every line of the trial against
+    // the texts from before it.
+    int faults = 0;
+    for (size_t i = m_trialTexts; i < m_texts.size(); ++i) {
+        const CRect& t = m_texts[i];
+        for (size_t j = 0; j < m_texts.size(); ++j) {
+            const CRect& u = m_texts[j];
+            if (j != i && (j < m_trialTexts || j > i) &&
+                BoxesOverlap(t.left, t.top, t.right, t.bottom, u.left, u.top, u.right, u.bottom))
+                ++faults;
+        }
+        for (const Segment& l : m_lines)
+            if (SegmentCrossesBox(l.from.x, l.from.y, l.to.x, l.to.y, t.left, t.top, t.right, t.bottom)) ++faults;
+    }
+    for (size_t i = m_trialLines; i < m_lines.size(); ++i) {
+        const Segment& l = m_lines[i];
+        for (size_t j = 0; j < m_trialTexts; ++j) {
+            const CRect& t = m_texts[j];
+            if (SegmentCrossesBox(l.from.x, l.from.y, l.to.x, l.to.y, t.left, t.top, t.right, t.bottom)) ++faults;
+        }
+    }
+    m_lines.resize(m_trialLines);
+    m_texts.resize(m_trialTexts);
+    m_trial = FALSE;
+    return faults;
+}
+
+BOOL CFigureDC::CrossesLine(POINT from, POINT to) const
+{
+    // The segment as a box one unit wide (it is horizontal or vertical).
+    const double l = std::min(from.x, to.x) - 0.5, r = std::max(from.x, to.x) + 0.5;
+    const double t = std::min(from.y, to.y) - 0.5, b = std::max(from.y, to.y) + 0.5;
+    for (const Segment& s : m_lines)
+        if (SegmentCrossesBox(s.from.x, s.from.y, s.to.x, s.to.y, l, t, r, b)) return TRUE;
     return FALSE;
 }
 
@@ -110,8 +179,10 @@ BOOL CFigureDC::MoveTo(POINT point)
 BOOL CFigureDC::DrawLine(POINT from, POINT to)
 {
     if (!m_enabled) return FALSE;
-    m_dc->MoveTo(from);
-    m_dc->LineTo(to);
+    if (!m_trial) {
+        m_dc->MoveTo(from);
+        m_dc->LineTo(to);
+    }
     RememberLine(from, to);
     return TRUE;
 }
@@ -257,14 +328,17 @@ BOOL CFigureDC::DrawDimension(int, int type, int offset, int gap, int overshoot,
     line(a, b);
 
     const int arrow = MmToDevice(2), wing = MmToDevice(1) / 2, limit = MmToDevice(4);
+    // Arrowheads point at the ends from inside the span, whichever way the points are given
+    // (a span given upwards or leftwards too); an outside one at its second point from beyond.
+    const int inward = b.x >= a.x ? 1 : -1;
     if (std::abs(b.x - a.x) > limit) {
-        line(a, CPoint(a.x + arrow, lineY - s * wing));
-        line(a, CPoint(a.x + arrow, lineY + s * wing));
-        line(b, CPoint(b.x - arrow, lineY - s * wing));
-        line(b, CPoint(b.x - arrow, lineY + s * wing));
+        line(a, CPoint(a.x + inward * arrow, lineY - s * wing));
+        line(a, CPoint(a.x + inward * arrow, lineY + s * wing));
+        line(b, CPoint(b.x - inward * arrow, lineY - s * wing));
+        line(b, CPoint(b.x - inward * arrow, lineY + s * wing));
     } else if (type == DimensionBelowOutside) {
-        line(b, CPoint(b.x + arrow, lineY - s * wing));
-        line(b, CPoint(b.x + arrow, lineY + s * wing));
+        line(b, CPoint(b.x + inward * arrow, lineY - s * wing));
+        line(b, CPoint(b.x + inward * arrow, lineY + s * wing));
     }
 
     if (vertical) DrawDimensionLabel(type, text, Swapped(a), Swapped(b));
@@ -298,63 +372,102 @@ void CFigureDC::DrawDimensionLabel(int type, const CString& text, CPoint a, CPoi
     };
     struct Place {
         int along, across;
-        int leaderFrom, leaderTo;  // along the line; equal: no leader
+        CPoint leaderFrom, leaderTo;  // equal: no leader
     };
+    const CPoint none;
     std::vector<Place> places;
     if (!outside && cx + 2 * gap <= hi - lo) {
         // Centred on either side (a rotated label from its lower end, half its length below
         // the middle), then ever further from the middle, as far as the span allows.
         const int centred = vertical ? (lo + hi) / 2 + cx / 2 - cx : (lo + hi) / 2 - cx / 2;
         const int first = lo + gap, last = hi - gap - cx, step = std::max(1, cy / 2);
-        for (int across : sides) places.push_back(Place{centred, across, 0, 0});
+        for (int across : sides) places.push_back(Place{centred, across, none, none});
         // A span wider than any pane (a stored length far beyond the shaft's) is stepped no
         // farther than a pane reaches: places beyond would stand outside it anyway.
         const int farthest = kMostLabelSteps * step;
         for (int across : sides) {
             for (int d = step; d <= farthest && (centred - d >= first || centred + d <= last); d += step) {
-                if (centred - d >= first) places.push_back(Place{centred - d, across, 0, 0});
-                if (centred + d <= last) places.push_back(Place{centred + d, across, 0, 0});
+                if (centred - d >= first) places.push_back(Place{centred - d, across, none, none});
+                if (centred + d <= last) places.push_back(Place{centred + d, across, none, none});
             }
-            places.push_back(Place{first, across, 0, 0});
-            places.push_back(Place{last, across, 0, 0});
+            places.push_back(Place{first, across, none, none});
+            places.push_back(Place{last, across, none, none});
         }
     }
     // No room or no free spot within the span: beyond an end on a leader continuing the line,
     // a text height apart, then farther out.
     // An outside dimension's label stands first on a leader from its second point onwards.
     const int clear = cy / 2;
-    if (outside) places.push_back(Place{q.x + clear, sides[0], q.x, q.x + clear + cx});
+    auto pushAlong = [&](int along, int across, int from, int to) {
+        places.push_back(Place{along, across, CPoint(from, line), CPoint(to, line)});
+    };
+    if (outside) pushAlong(q.x + clear, sides[0], q.x, q.x + clear + cx);
     for (int step = 0; step < 12; ++step) {
         const int reach = clear + step * cy;
-        for (int across : sides) places.push_back(Place{hi + reach, across, hi, hi + reach + cx});
-        for (int across : sides) places.push_back(Place{lo - reach - cx, across, lo - reach - cx, lo});
+        for (int across : sides) pushAlong(hi + reach, across, hi, hi + reach + cx);
+        for (int across : sides) pushAlong(lo - reach - cx, across, lo - reach - cx, lo);
+    }
+    // Where both ends are taken (a short span between two others of its chain), a row farther
+    // out, on a leader square to the line from a point of the span.
+    if (!outside && hi - lo > 2) {
+        const int mid = (lo + hi) / 2, step = std::max(1, cy / 2);
+        for (int row = 1; row <= 3; ++row) {
+            for (int side = 0; side < 2; ++side) {
+                const int across = side == 0 ? sides[0] - row * (cy + gap) : sides[1] + row * (cy + gap);
+                const int edge = side == 0 ? across + cy : across;
+                for (int d = 0; d <= cx; d += step) {
+                    for (int along : {mid - cx / 2 - d, mid - cx / 2 + d}) {
+                        // The leader meets the label within its length from a point inside the
+                        // span, the span's middle where the label reaches over it.
+                        const int low = std::max(along, lo) + 1, high = std::min(along + cx, hi) - 1;
+                        if (low > high) continue;
+                        const int at = std::clamp(mid, low, high);
+                        places.push_back(Place{along, across, CPoint(at, line), CPoint(at, edge)});
+                    }
+                }
+            }
+        }
     }
     // The first free place; where none is (a crowded corner of a small pane), the one that
-    // meets the fewest.
+    // meets the fewest; a leader along the next span only where nothing else is free.
+    auto turned = [vertical](CPoint c) { return vertical ? Swapped(c) : c; };
     Place chosen = places.front();
     int fewest = -1;
     for (const Place& place : places) {
         // A unit of white around the label, so that no line touches it.
         CRect around = box(place.along, place.across);
         around.InflateRect(1, 1);
-        const CPoint from(place.leaderFrom, line), to(place.leaderTo, line);
-        const bool leaderCrosses = place.leaderFrom != place.leaderTo &&
-                                   CrossesText(vertical ? Swapped(from) : from, vertical ? Swapped(to) : to);
+        const CPoint from = place.leaderFrom, to = place.leaderTo;
+        const bool hasLeader = from != to;
+        const bool square = hasLeader && from.x == to.x;
+        int leaderFaults = hasLeader && CrossesText(turned(from), turned(to)) ? 1 : 0;
+        if (square) {
+            // A leader square to the line crosses no other line and runs along none.
+            const CPoint start(from.x, from.y + (to.y > from.y ? 1 : -1));
+            if (RunsAlongLine(turned(start), turned(to)) || CrossesLine(turned(start), turned(to))) ++leaderFaults;
+        }
+        // A leader beyond the span along a line already there (the next span of the chain)
+        // makes the label read as that span's: taken only where no other place is free.
+        bool alongNext = false;
+        if (hasLeader && !square) {
+            alongNext = (to.x > hi && RunsAlongLine(turned(CPoint(std::max(from.x, hi), line)), turned(to))) ||
+                        (from.x < lo && RunsAlongLine(turned(from), turned(CPoint(std::min(to.x, lo), line))));
+        }
         const bool outsideArea = !m_area.IsRectEmpty() && (around.left < m_area.left || around.top < m_area.top ||
                                                            around.right > m_area.right || around.bottom > m_area.bottom);
-        const int conflicts = Conflicts(around) + (leaderCrosses ? 1 : 0) + (outsideArea ? 1 : 0);
-        if (fewest < 0 || conflicts < fewest) {
+        const int conflicts = Conflicts(around) + leaderFaults + (outsideArea ? 1 : 0);
+        const int score = 2 * conflicts + (alongNext ? 1 : 0);
+        if (fewest < 0 || score < fewest) {
             chosen = place;
-            fewest = conflicts;
+            fewest = score;
         }
-        if (conflicts == 0) break;
+        if (score == 0) break;
     }
-    if (chosen.leaderFrom != chosen.leaderTo) {
-        const CPoint from(chosen.leaderFrom, line), to(chosen.leaderTo, line);
-        DrawLine(vertical ? Swapped(from) : from, vertical ? Swapped(to) : to);
-    }
+    if (chosen.leaderFrom != chosen.leaderTo) DrawLine(turned(chosen.leaderFrom), turned(chosen.leaderTo));
     const CRect where = box(chosen.along, chosen.across);
-    if (vertical) {
+    if (m_trial) {
+        // Nothing reaches the device.
+    } else if (vertical) {
         m_dc->SelectObject(&m_smallRotatedFont);
         // Rotated text runs upwards from its reference point: y is its lower end.
         m_dc->TextOut(where.left, where.bottom, label);

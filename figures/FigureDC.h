@@ -64,10 +64,19 @@ public:
     void KeepLabelsWithin(const RECT& area) { m_area = area; }
     // A line the figure draws later (the centre line) that labels placed before it keep clear of.
     void KeepClearOf(POINT from, POINT to);
-    // The extension lines a chain of dimensions through points will draw (the arguments of its
-    // DrawDimension calls), so that a label placed early keeps clear of a line drawn later.
+    // The extension and dimension lines a chain of dimensions through points will draw (the
+    // arguments of its DrawDimension calls), so that a label placed early keeps clear of a line
+    // drawn later, and a label of the chain put beyond an end on a leader does not stand beside
+    // a neighbouring span of it.
     void KeepClearOfChain(int type, int offset, int gap, int overshoot, const std::vector<CPoint>& points);
-    // The size of a text in the small font.
+    // A trial of dimensions: between the two calls DrawDimension places and remembers its
+    // lines and label but draws nothing; EndTrial forgets them again and returns how many
+    // labels of the trial meet a text or a line (and lines of it a text from before), so that a
+    // figure can choose among ways of drawing the same dimensions.
+    void BeginTrial();
+    int EndTrial();
+    // The size of a text in the selected font and in the small font.
+    CSize TextExtent(const CString& text) const { return m_dc->GetTextExtent(text); }
     CSize SmallTextExtent(const CString& text);
     // TRUE when box meets no text and crosses no line drawn so far (or named by KeepClearOf).
     BOOL IsClear(const RECT& box) const;
@@ -75,6 +84,11 @@ public:
     int Conflicts(const RECT& box) const;
     // TRUE when the segment runs through a text drawn so far.
     BOOL CrossesText(POINT from, POINT to) const;
+    // TRUE when the horizontal or vertical segment shares more than a point with a line drawn
+    // so far (or named) on the same straight.
+    BOOL RunsAlongLine(POINT from, POINT to) const;
+    // TRUE when the horizontal or vertical segment meets a line drawn so far (or named).
+    BOOL CrossesLine(POINT from, POINT to) const;
 
     // These draw only while the context is enabled and then return nonzero; disabled they
     // return 0.
@@ -133,6 +147,9 @@ private:
     int m_resolution = 0;
     int m_labelCount = 0;
     BOOL m_enabled = FALSE;
+    BOOL m_trial = FALSE;
+    size_t m_trialLines = 0;
+    size_t m_trialTexts = 0;
     CFont m_smallFont;
     CFont m_smallRotatedFont;
     CDC* m_dc;

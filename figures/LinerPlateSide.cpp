@@ -30,6 +30,19 @@ void DrawLinerPlateSide(CFigureDC* dc, const CRect& side, int ht, int halfMm, co
         dc->DrawDimensionMmValue(0, DimensionLeft, offsetMm, 1, 1, value, "%5.0lf", p1, p2, CPoint());
     };
 
+    // Every extension and dimension line of the three chains is known before the first label
+    // is placed, so that no label stands where a later band's line runs.
+    auto announce = [&](int offsetMm, POINT p1, POINT p2) {
+        const int one = dc->MmToDevice(1);
+        dc->KeepClearOfChain(DimensionLeft, dc->MmToDevice(offsetMm), one, one, {CPoint(p1), CPoint(p2)});
+    };
+    if (!(bands.size() == 2 && topMm == 0)) announce(x + 16, ground, bands.back().boundary);
+    if (topMm != 0) announce(x + (topMm > 0 ? 10 : 16), ground, bands[0].boundary);
+    for (size_t j = 1; j < bands.size(); ++j) {
+        announce(x + 10, bands[j - 1].boundary, bands[j].boundary);
+        announce(x + 4, bands[j - 1].boundary, bands[j].boundary);
+    }
+
     dc->ResetDimensionLabels();
     if (!(bands.size() == 2 && topMm == 0))
         dimension(x + 16, (topDepth + depth) * 1000, ground, bands.back().boundary);

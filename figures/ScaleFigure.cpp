@@ -14,6 +14,7 @@ namespace {
 int StoredFrameCount() { return std::clamp(g_OuterFrameCount, 0, (int)kMaxOuterFrames); }
 
 const char kPlanTitle[] = "平面図";
+const char kSideTitle[] = "側面図";
 const char kUnitTitle[] = "単位(mm)";
 
 }  // namespace
@@ -111,7 +112,12 @@ void CScaleFigure::Draw(const CRect& client)
     // 10-11. Titles, ground symbol and ground line.
     dc->DrawText(client.left, client.top, kPlanTitle, TextBelow, TextRightOf);
     dc->DrawText(client.right, client.top, kUnitTitle, TextBelow, TextLeftOf);
-    dc->DrawText(client.left, groundY - top - RoundTol(std::fabs(Ht) * s), "側面図", TextBelow, TextRightOf);
+    // The side view's title stands above the ground line and a shaft top above it, also where
+    // the font is taller than the margin.
+    const int titleY = groundY - top - RoundTol(std::fabs(Ht) * s);
+    const int titleHeight = dc->TextExtent(kSideTitle).cy;
+    dc->DrawText(client.left, std::min(titleY, groundY - aboveGround - titleHeight - titleHeight / 5), kSideTitle,
+                 TextBelow, TextRightOf);
     DrawGroundSymbol(dc, CPoint(client.left, groundY));
     if (Ht < 0) {
         dc->DrawLine(client.left, groundY, m_side.left, groundY);

@@ -57,7 +57,18 @@ private:
     void DrawCircularPlan();
     void DrawOvalPlan();
     void DrawRectangularPlan();
-    void DrawRectangularJoints();
+    // A chain of dimensions along one side of a rectangular plan, through its joints.
+    struct JointChain {
+        int type;
+        int offset;
+        int gap;  // of the extension lines from the points, and their overshoot
+        std::vector<CPoint> points;
+        std::vector<double> values;
+    };
+    // The reinforcement joints of a rectangular shaft: draws their marks and returns the
+    // chains that dimension them, one per side that has joints.
+    std::vector<JointChain> DrawJointMarks();
+    void DrawJointChains(const std::vector<JointChain>& chains);
     void DrawJointMark(CPoint at, int side);
     void DrawMemberOutlines();
     // Side view.

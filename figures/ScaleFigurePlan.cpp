@@ -1,5 +1,6 @@
 // The plan views of the scale figure: the liner plate of the shape, its vertical beams, wales
 // and struts, the reinforcement joints of a rectangular shaft, and their dimensions.
+#include <algorithm>
 #include <cmath>
 
 #include "calc/Enums.h"
@@ -165,14 +166,19 @@ void CScaleFigure::DrawRectangularPlan()
     }
 
     // 3. Overall dimensions, and the reinforcement joints of a shaft without beams.
+    // Every chain of joint dimensions is known to the labels before any of them is placed, so
+    // that none stands where a chain drawn later runs.
     const int pl = m_plan.left, pt = m_plan.top, pr = m_plan.right, pb = m_plan.bottom;
     const CPoint none;
+    std::vector<JointChain> joints;
+    if (m_beams == 0 && g_HasReinforcementRings) joints = DrawJointMarks();
+    for (const JointChain& c : joints) dc->KeepClearOfChain(c.type, c.offset, c.gap, c.gap, c.points);
     dc->ResetDimensionLabels();
     dc->DrawDimensionMmValue(0, DimensionBelow, 16, 1, 1, L * 1000, kWhole, CPoint(pl, pb), CPoint(pr, pb), none);
     dc->ResetDimensionLabels();
     dc->DrawDimensionMmValue(0, DimensionRight, 16, 1, 1, g_DesignConditions.shortSide * 1000, kWhole,
                              CPoint(pr, pt), CPoint(pr, pb), none);
-    if (m_beams == 0 && g_HasReinforcementRings) DrawRectangularJoints();
+    DrawJointChains(joints);
 
     // 4-5. The beams in the liner plate, then their members.
     const int bx0 = ToDevice(pl + d * s), bx1 = ToDevice(pr - d * s);
@@ -198,14 +204,13 @@ void CScaleFigure::DrawRectangularPlan()
     }
 }
 
-void CScaleFigure::DrawRectangularJoints()
+std::vector<CScaleFigure::JointChain> CScaleFigure::DrawJointMarks()
 {
     CFigureDC* dc = m_dc;
     const double L = g_DesignConditions.longSide, B = g_DesignConditions.shortSide, s = m_scale;
     const int l = m_plan.left, t = m_plan.top, r = m_plan.right, b = m_plan.bottom;
     const int e = (m_symbol - m_halfMm) / 2, k = e + m_halfMm;
     const int near = dc->MmToDevice(4) - k, far = dc->MmToDevice(10) - k, one = dc->MmToDevice(1);
-    const char kJoint[] = "%5.1lf";
     double JL[4], JS[4];
     int jl[4], js[4];
     for (int i = 0; i < 4; ++i) {
@@ -214,13 +219,9 @@ void CScaleFigure::DrawRectangularJoints()
         jl[i] = ToDevice(JL[i] * s / 1000);
         js[i] = ToDevice(JS[i] * s / 1000);
     }
-    // A chain of dimensions through the joints of one side; the marks at the joints come first,
-    // so that the chain's labels keep clear of them.
+    std::vector<JointChain> chains;
     auto chain = [&](int type, int offset, const std::vector<CPoint>& points, const std::vector<double>& values) {
-        dc->ResetDimensionLabels();
-        dc->KeepClearOfChain(type, offset, one, one, points);
-        for (size_t i = 0; i + 1 < points.size(); ++i)
-            dc->DrawDimensionValue(0, type, offset, one, one, values[i], kJoint, points[i], points[i + 1], CPoint());
+        chains.push_back(JointChain{type, offset, one, points, values});
     };
     const int count = g_JointCount;
 
@@ -257,6 +258,37 @@ void CScaleFigure::DrawRectangularJoints()
         chain(DimensionRight, far, {CPoint(r, t), r0, r1, CPoint(r, b)},
               {JS[2], (B - (JS[2] + JS[3]) / 1000) * 1000, JS[3]});
     }
+    return chains;
+}
+
+void CScaleFigure::DrawJointChains(const std::vector<JointChain>& chains)
+{
+    const char kJoint[] = "%5.1lf";
+    auto draw = [this, &kJoint](const std::vector<const JointChain*>& order) {
+        for (const JointChain* c : order) {
+            m_dc->ResetDimensionLabels();
+            for (size_t i = 0; i + 1 < c->points.size(); ++i)
+                m_dc->DrawDimensionValue(0, c->type, c->offset, c->gap, c->gap, c->values[i], kJoint, c->points[i],
+                                         c->points[i + 1], CPoint());
+        }
+    };
+    // A label placed early cannot know where a later one will need its leader: the chains in
+    // the order that leaves fewest labels crossed, the long sides first where that is clean.
+    std::vector<const JointChain*> order;
+    for (const JointChain& c : chains) order.push_back(&c);
+    std::sort(order.begin(), order.end());
+    std::vector<const JointChain*> best = order;
+    int fewest = -1;
+    do {
+        m_dc->BeginTrial();
+        draw(order);
+        const int faults = m_dc->EndTrial();
+        if (fewest < 0 || faults < fewest) {
+            fewest = faults;
+            best = order;
+        }
+    } while (fewest > 0 && std::next_permutation(order.begin(), order.end()));
+    draw(best);
 }
 
 // Two splice plates across the ring band, open towards each other, and a tick on the joint

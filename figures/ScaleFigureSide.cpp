@@ -131,6 +131,16 @@ void CScaleFigure::DrawSideView()
     const double Ht = g_DesignConditions.topDepth, H = g_DesignConditions.shaftDepth;
     const int shape = g_ShaftShape;
 
+    // 4. A ring on both walls at every ring mark; first, so that the band labels keep clear of
+    // the rings standing out of the wall.
+    if (g_HasReinforcementRings) {
+        for (const RingMark& mark : m_rings.marks) {
+            m_dc->DrawHSection(mark.position, HSectionLeft, m_smallSymbol, m_symbol);
+            m_dc->DrawHSection(CPoint(m_side.left + m_halfSymbol + m_halfMm, mark.position.y), HSectionLeft,
+                               m_smallSymbol, m_symbol);
+        }
+    }
+
     // 1. Liner plate with its bands.
     LinerPlateDimensionStyle style;
     style.extraMm = shape == ShaftShape::Oval && m_beams >= 2 && m_showStruts && m_showLabels ? 10 : 0;
@@ -141,15 +151,6 @@ void CScaleFigure::DrawSideView()
         DrawVerticalBeams(m_side.bottom - m_concreteTop - m_concreteBottom);
         DrawLevelMembers();
         DrawLevelDimensions();
-    }
-
-    // 4. A ring on both walls at every ring mark.
-    if (g_HasReinforcementRings) {
-        for (const RingMark& mark : m_rings.marks) {
-            m_dc->DrawHSection(mark.position, HSectionLeft, m_smallSymbol, m_symbol);
-            m_dc->DrawHSection(CPoint(m_side.left + m_halfSymbol + m_halfMm, mark.position.y), HSectionLeft,
-                               m_smallSymbol, m_symbol);
-        }
     }
 
     // 5. A rectangular shaft's beams reach the bottom.
@@ -215,15 +216,25 @@ void CScaleFigure::DrawLevelDimensions()
     const int off = m_dc->MmToDevice((m_showLabels ? 10 : 0) + 10);
     const int adj = off + m_side.right - m_levels[1].labelX;
     const int one = m_dc->MmToDevice(1);
-    m_dc->ResetDimensionLabels();
-    CPoint from(m_side.right, m_levels[0].labelY);
-    for (size_t i = 1; i < m_levels.size(); ++i) {
-        const SupportLevel& level = m_levels[i];
-        const CPoint to(level.labelX, level.labelY);
-        const int offset = i == 1 || level.fixedX ? off : adj;
-        // A support sharing the level of the one above has no distance from it to dimension.
-        if (!IsSameLevel(level.span, 0.0))
-            m_dc->DrawDimensionValue(0, DimensionRight, offset, one, one, level.span * 1000, "%5.0lf", from, to, CPoint());
-        from = to;
+    // Every dimension of the chain is known before its first label is placed, so that none
+    // stands where a later one draws its lines (supports close together at a small scale).
+    for (int pass = 0; pass < 2; ++pass) {
+        m_dc->ResetDimensionLabels();
+        CPoint from(m_side.right, m_levels[0].labelY);
+        for (size_t i = 1; i < m_levels.size(); ++i) {
+            const SupportLevel& level = m_levels[i];
+            const CPoint to(level.labelX, level.labelY);
+            const int offset = i == 1 || level.fixedX ? off : adj;
+            // A support sharing the level of the one above has no distance from it to dimension.
+            if (IsSameLevel(level.span, 0.0)) {
+                // Nothing to dimension.
+            } else if (pass == 0) {
+                m_dc->KeepClearOfChain(DimensionRight, offset, one, one, {from, to});
+            } else {
+                m_dc->DrawDimensionValue(0, DimensionRight, offset, one, one, level.span * 1000, "%5.0lf", from, to,
+                                         CPoint());
+            }
+            from = to;
+        }
     }
 }

@@ -231,14 +231,22 @@ TEST_F(FigureDCTest, ChainedLabelsTooWideForTheirSpansMoveAsideClearOfEachOther)
     auto calls = Calls();
     const auto faults = figure_testing::LabelConflicts(calls);
     EXPECT_TRUE(faults.empty()) << faults.front();
-    // The first beyond its end above the line; each outside its own span.
+    // The first beyond the chain's start above the line and the last beyond its end, not
+    // beside the next span; the middle one, both its ends taken, a row farther out (16 above)
+    // on a leader square to the line from a point of its span.
     auto texts = CallsOf(calls, AfxDrawCall::Text);
     ASSERT_EQ(3u, texts.size());
-    EXPECT_EQ(CPoint(10 + 6, 80 - 16), texts[0].points[0]);
-    for (int i = 0; i < 3; ++i) {
-        const int x = texts[i].points[0].x;
-        EXPECT_TRUE(x + 26 <= 10 * i || x >= 10 * i + 10) << i << " at " << x;
+    EXPECT_EQ(CPoint(0 - 6 - 26, 80 - 16), texts[0].points[0]);
+    EXPECT_EQ(CPoint(30 + 6, 80 - 16), texts[2].points[0]);
+    const CPoint middle = texts[1].points[0];
+    EXPECT_EQ(80 - 16 - 16, middle.y);
+    bool square = false;
+    for (const RecordedDrawCall& l : CallsOf(calls, AfxDrawCall::Line)) {
+        const CPoint a = l.points[0], b = l.points[1];
+        square = square || (a.x == b.x && a.x > 10 && a.x < 20 && a.y == 80 && b.y == middle.y + 13 &&
+                            a.x > middle.x && a.x < middle.x + 26);
     }
+    EXPECT_TRUE(square) << "middle label at " << middle.x << "," << middle.y;
     // A fresh chain draws its first extension line again.
     UI().ClearDrawing();
     m_fig->ResetDimensionLabels();
@@ -257,6 +265,28 @@ TEST_F(FigureDCTest, LabelsKeepClearOfALineNamedBeforeItIsDrawn)
     const RecordedDrawCall* t = figure_testing::TextCall(calls, "1000");
     ASSERT_NE(nullptr, t);
     EXPECT_EQ(CPoint(3, 80 - 16), t->points[0]);
+}
+
+TEST_F(FigureDCTest, ATrialDrawsNothingCountsWhatItCrossesAndIsForgotten)
+{
+    // A text where the first extension line of a dimension will run (x = 10, y 79..99).
+    m_fig->DrawText(5, 90, "W", TextCentred, 0);
+    const size_t before = Calls().size();
+    m_fig->BeginTrial();
+    m_fig->ResetDimensionLabels();
+    m_fig->DrawDimension(0, DimensionAbove, 20, 1, 1, "1000", CPoint(10, 100), CPoint(70, 100), CPoint());
+    EXPECT_EQ(before, Calls().size()) << "a trial reaches no device";
+    EXPECT_GE(m_fig->EndTrial(), 1) << "its extension line through the text";
+    // Its lines and label are forgotten.
+    EXPECT_TRUE(m_fig->IsClear(CRect(30, 79, 50, 81)));
+    m_fig->BeginTrial();
+    m_fig->ResetDimensionLabels();
+    m_fig->DrawDimension(0, DimensionAbove, 20, 1, 1, "1000", CPoint(100, 300), CPoint(160, 300), CPoint());
+    EXPECT_EQ(0, m_fig->EndTrial());
+    // Drawn for real it draws.
+    m_fig->ResetDimensionLabels();
+    m_fig->DrawDimension(0, DimensionAbove, 20, 1, 1, "1000", CPoint(100, 300), CPoint(160, 300), CPoint());
+    EXPECT_NE(nullptr, figure_testing::TextCall(Calls(), "1000"));
 }
 
 TEST_F(FigureDCTest, VerticalDimensionRunsItsLabelUpwardsBesideTheLine)

@@ -2,6 +2,7 @@
 
 #include "calc/Enums.h"
 #include "figures/ScaleFigurePane.h"
+#include "framework/qt/QtBackend.h"
 
 namespace figure_testing {
 
@@ -51,6 +52,16 @@ void SetShaftWithEveryPart(int shape, int beams)
         g_JointPositionsLong[i] = 1000 + 100 * i;
         g_JointPositionsShort[i] = 600 + 100 * i;
     }
+}
+
+void FigureQtTest::SetUp()
+{
+    static int argc = 1;
+    static char name[] = "test_figures";
+    static char* argv[] = {name, nullptr};
+    AfxQtInitialize(argc, argv);
+    m_saved = g_ProjectModel;
+    ResetModel();
 }
 
 std::vector<RecordedDrawCall> DrawPane(CHeadlessBackend& ui, const CRect& client)

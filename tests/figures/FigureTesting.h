@@ -23,6 +23,16 @@ void SetShaftWithEveryPart(int shape, int beams);
 using testing_support::AddFrame;
 using testing_support::SetShaft;
 
+// A test drawing through Qt (offscreen, real fonts) on a model put back to zero by
+// ResetModel; the model it found is restored afterwards.
+class FigureQtTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override { g_ProjectModel = m_saved; }
+
+    ProjectModel m_saved;
+};
+
 // A headless test on a model put back to zero by ResetModel; the model it found is restored
 // afterwards.
 class FigureModelTest : public CHeadlessTest {

@@ -1,9 +1,10 @@
 // What a screen figure drew, read back from the recording device context as boxes and lines:
 // the labels that stand on one another or that a line runs through. The boxes are the
-// headless text measure (a CP932 byte half the font height wide); a text in a font turned by
-// 90 degrees reads upwards from its reference point.
+// headless text measure (a CP932 byte half the font height wide) unless a real one is given; a
+// text in a font turned by 90 degrees reads upwards from its reference point.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,12 +18,21 @@ struct DrawnText {
     CString text;
 };
 
-inline std::vector<DrawnText> DrawnTexts(const std::vector<RecordedDrawCall>& calls)
+// The size of a text in a font as drawn unturned.
+using TextMeasure = std::function<CSize(const LOGFONT&, const CString&)>;
+
+inline CSize HeadlessMeasure(const LOGFONT& font, const CString& text)
+{
+    return CHeadlessBackend::MeasureText(font, text.GetLength());
+}
+
+inline std::vector<DrawnText> DrawnTexts(const std::vector<RecordedDrawCall>& calls,
+                                         const TextMeasure& measure = HeadlessMeasure)
 {
     std::vector<DrawnText> texts;
     for (const RecordedDrawCall& c : calls) {
         if (c.op != AfxDrawCall::Text || c.text.IsEmpty() || c.points.empty()) continue;
-        const CSize size = CHeadlessBackend::MeasureText(c.font, c.text.GetLength());
+        const CSize size = measure(c.font, c.text);
         const CPoint p = c.points[0];
         const CRect box = c.font.lfEscapement == 900 ? CRect(p.x, p.y - size.cx, p.x + size.cy, p.y)
                                                       : CRect(p.x, p.y, p.x + size.cx, p.y + size.cy);
@@ -53,10 +63,11 @@ inline std::vector<std::pair<CPoint, CPoint>> DrawnSegments(const std::vector<Re
 
 // One line per fault: two labels that overlap, or a line through a label. Texts that are not
 // labels of the figure (the frame's title) are checked the same.
-inline std::vector<std::string> LabelConflicts(const std::vector<RecordedDrawCall>& calls)
+inline std::vector<std::string> LabelConflicts(const std::vector<RecordedDrawCall>& calls,
+                                               const TextMeasure& measure = HeadlessMeasure)
 {
     std::vector<std::string> faults;
-    const std::vector<DrawnText> texts = DrawnTexts(calls);
+    const std::vector<DrawnText> texts = DrawnTexts(calls, measure);
     const auto lines = DrawnSegments(calls);
     auto name = [](const DrawnText& t) {
         return "\"" + std::string(t.text.ToUtf8()) + "\" at " + std::to_string(t.box.left) + "," +

@@ -32,19 +32,8 @@ BEGIN_MESSAGE_MAP(CFigurePane, CWnd)
     ON_WM_PAINT()
 END_MESSAGE_MAP()
 
-class ScaleFigureGrabTest : public ::testing::Test {
+class ScaleFigureGrabTest : public FigureQtTest {
 protected:
-    void SetUp() override
-    {
-        static int argc = 1;
-        static char name[] = "test_figures";
-        static char* argv[] = {name, nullptr};
-        AfxQtInitialize(argc, argv);
-        m_saved = g_ProjectModel;
-        ResetModel();
-    }
-    void TearDown() override { g_ProjectModel = m_saved; }
-
     // Shows the pane with the current model and grabs it.
     QImage Grab(const char* name)
     {
@@ -58,8 +47,6 @@ protected:
         pane.DestroyWindow();
         return QImage(QString::fromStdString(path.ToUtf8())).convertToFormat(QImage::Format_RGB32);
     }
-
-    ProjectModel m_saved;
 };
 
 int DarkPixels(const QImage& image, QRect area)

@@ -18,7 +18,10 @@
 #include "dialogs/OuterFrameDlg.h"
 #include "dialogs/OuterFrameResultDlg.h"
 #include "dialogs/ScaleFigureDlg.h"
+#include "tests/figures/LabelClearance.h"
+#include "tests/figures/RecordingDC.h"
 #include "tests/qt/GroundProjectQtTest.h"
+#include "tests/support/SampleProjects.h"
 #include "ui/DialogLayout.h"
 #include "ui/GridDropList.h"
 
@@ -322,4 +325,45 @@ TEST_F(OuterFramePagesQtTest, OuterFrameListsTakeAClickScrollByTheWheelAndEscape
     });
     EXPECT_EQ(IDCANCEL, page.DoModal());
     EXPECT_EQ(1, seen);
+}
+
+TEST_F(OuterFramePagesQtTest, ScaleFigureLabelsStandClearInTheFontsTheProgramDrawsWith)
+{
+    // A long run of one pitch beside a ring's member name, a change of ring member, shallow and
+    // deep shafts, a shaft standing above the ground: at the size the dialog opens and larger,
+    // the boxes measured in the fonts the figure is drawn with.
+    struct Case {
+        double top, depth;
+        std::vector<std::tuple<int, int, double, double>> rows;  // plate, ring, pitch, bottom
+    } cases[] = {
+        {0.0, 12.0, {{1, -1, 0, 1.0}, {1, 1, 0.5, 12.0}}},
+        {0.0, 12.0, {{1, 0, 1.0, 4.0}, {2, 1, 0.5, 12.0}}},
+        {0.0, 5.0, {{0, 0, 1.5, 5.0}}},
+        {1.0, 40.0, {{1, -1, 0, 10.0}, {2, 0, 0.5, 25.0}, {2, 1, 1.0, 41.0}}},
+        {-1.0, 11.0, {{1, -1, 0, 3.0}, {2, 1, 1.0, 10.0}}},
+    };
+    for (int shape : {ShaftShape::Circular, ShaftShape::Oval, ShaftShape::Rectangular}) {
+        for (const Case& c : cases) {
+            testing_support::SetShaft(shape, 3.0, shape == ShaftShape::Circular ? 3.0 : 6.0, c.depth, c.top);
+            g_OuterFrameCount = 0;
+            for (const auto& [plate, ring, pitch, bottom] : c.rows) testing_support::AddFrame(plate, ring, pitch, bottom);
+            for (CSize size : {CSize(0, 0), CSize(1000, 820)}) {
+                CScaleFigureDlg dlg;
+                OnDialog(CScaleFigureDlg::IDD, [&](CDialog* d) {
+                    if (size.cx > 0) d->SetWindowPos(nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER);
+                    AfxPumpMessages();
+                    CRecordingDC dc;
+                    ASSERT_TRUE(dc.Create());
+                    static_cast<CScaleFigureDlg*>(d)->DrawFigure(&dc);
+                    const auto faults = figure_testing::LabelConflicts(
+                        dc.Drawing(), [&dc](const LOGFONT& font, const CString& text) { return dc.Measure(font, text); });
+                    EXPECT_TRUE(faults.empty()) << "shape " << shape << " depth " << c.depth << " top " << c.top
+                                                << " size " << size.cx << ": " << faults.size()
+                                                << " faults, first: " << faults.front();
+                    Click(Peer(d, IDOK));
+                });
+                dlg.DoModal();
+            }
+        }
+    }
 }
