@@ -119,11 +119,13 @@ void CFigureCanvas::DrawPolyline(const FigurePoint* points, int count, int mode)
 void CFigureCanvas::DrawCircle(int x, int y, int r)
 {
     Use([&](IFigureDrawing& d) { return d.Circle(x, y, r); });
+    m_arcs.push_back(ArcPiece{x, y, r, 0, 360});
 }
 
 void CFigureCanvas::DrawArc(int x, int y, int r, int startAngle, int endAngle)
 {
     Use([&](IFigureDrawing& d) { return d.Arc(x, y, r, startAngle, endAngle); });
+    m_arcs.push_back(ArcPiece{x, y, r, startAngle, endAngle});
 }
 
 void CFigureCanvas::DrawGroundMark(int x, int y, int width, int height)
@@ -214,6 +216,8 @@ BOOL CFigureCanvas::IsClear(const Box& box) const
         if (BoxesOverlap(box.left, box.bottom, box.right, box.top, b.left, b.bottom, b.right, b.top)) return FALSE;
     for (const Segment& l : m_lines)
         if (SegmentCrossesBox(l.x1, l.y1, l.x2, l.y2, box.left, box.bottom, box.right, box.top)) return FALSE;
+    for (const ArcPiece& a : m_arcs)
+        if (ArcCrossesBox(a.x, a.y, a.r, a.start, a.end, box.left, box.bottom, box.right, box.top)) return FALSE;
     return TRUE;
 }
 

@@ -79,8 +79,8 @@ public:
     // Where a text drawn by DrawText (small: DrawSmallText) with these arguments stands as the
     // viewer sets it: half its height wide per byte, its height above the baseline.
     Box TextBox(int x, int y, LPCTSTR text, int anchor, BOOL vertical, BOOL small) const;
-    // TRUE when box meets no text or box drawn so far and no line drawn so far passes through it,
-    // so that a label can be put where nothing stands.
+    // TRUE when box meets no text or box drawn so far and no line, arc or circle drawn so far
+    // passes through it, so that a label can be put where nothing stands.
     BOOL IsClear(const Box& box) const;
     // A place for a small label: a point and an anchor code.
     struct LabelPlace {
@@ -153,6 +153,10 @@ private:
         int x1, y1, x2, y2;
     };
     std::vector<Segment> m_lines;
+    struct ArcPiece {
+        int x, y, r, start, end;  // a circle from 0 to 360
+    };
+    std::vector<ArcPiece> m_arcs;
     std::vector<Box> m_boxes;
 
     std::unique_ptr<IFigureDrawing> m_pDrawing;
