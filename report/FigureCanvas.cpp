@@ -224,20 +224,27 @@ BOOL CFigureCanvas::IsClear(const Box& box) const
 CFigureCanvas::Box CFigureCanvas::DrawClearSmallText(LPCTSTR text, std::initializer_list<LabelPlace> places,
                                                      LabelPlace aside, int away, BOOL vertical)
 {
+    return DrawClearText(text, places, aside, away, vertical, TRUE);
+}
+
+CFigureCanvas::Box CFigureCanvas::DrawClearText(LPCTSTR text, std::initializer_list<LabelPlace> places, LabelPlace aside,
+                                                int away, BOOL vertical, BOOL small)
+{
+    const double c = small ? 0.5 : 1.0;
     for (const LabelPlace& p : places) {
-        const Box box = TextBox(p.x, p.y, text, p.code, vertical, TRUE);
+        const Box box = TextBox(p.x, p.y, text, p.code, vertical, small);
         if (IsClear(box)) {
-            DrawSmallText(p.x, p.y, text, p.code, vertical);
+            WriteText(p.x, p.y, text, p.code, vertical, c);
             return box;
         }
     }
     const int code = vertical ? aside.code : away > 0 ? anchorRightOf : anchorLeftOf;
     for (int k = 1;; ++k) {
         const int x = aside.x + away * kLabelStep * k;
-        const Box box = TextBox(x, aside.y, text, code, vertical, TRUE);
+        const Box box = TextBox(x, aside.y, text, code, vertical, small);
         if (IsClear(box) || k == kMaxLabelSteps) {
             DrawLine(aside.x, aside.y, x, aside.y);
-            DrawSmallText(x, aside.y, text, code, vertical);
+            WriteText(x, aside.y, text, code, vertical, c);
             return box;
         }
     }

@@ -82,6 +82,9 @@ public:
     // TRUE when box meets no text or box drawn so far and no line, arc or circle drawn so far
     // passes through it, so that a label can be put where nothing stands.
     BOOL IsClear(const Box& box) const;
+    // A line the figure draws only after some of its labels: IsClear keeps those labels off it
+    // already, while the drawing keeps its order.
+    void KeepClearOf(int x1, int y1, int x2, int y2) { m_lines.push_back(Segment{x1, y1, x2, y2}); }
     // A place for a small label: a point and an anchor code.
     struct LabelPlace {
         int x, y, code;
@@ -94,6 +97,9 @@ public:
     // leader joins it to that point (an upright text keeps the anchor of `aside`). Returns its box.
     Box DrawClearSmallText(LPCTSTR text, std::initializer_list<LabelPlace> places, LabelPlace aside, int away,
                            BOOL vertical);
+    // The same for a label of full size (small FALSE) or small size.
+    Box DrawClearText(LPCTSTR text, std::initializer_list<LabelPlace> places, LabelPlace aside, int away,
+                      BOOL vertical, BOOL small);
 
     // Width of a text in character cells: every double-byte character, ASCII character and
     // half-width katakana counts one cell (ﾗ ﾘ ﾙ ﾚ ﾛ and control bytes half a cell), rounded down.

@@ -7,6 +7,19 @@
 #include "report/ReportFigure.h"
 #include "report/ReportFigures.h"
 
+namespace {
+
+// The letter of a span above its dimension line at y 550, at the span's middle or just beside
+// it (off the centre line); a span too narrow for it takes it beyond the frame on the side
+// `away` (-1 left, +1 right) on a leader.
+void DrawSpanLetter(CFigureCanvas& canvas, LPCTSTR letter, int middle, int away)
+{
+    canvas.DrawClearText(letter, {{middle, 550, 0x10}, {middle, 550, 0x12}, {middle, 550, 0x11}}, {middle, 573, 0},
+                         away, FALSE, FALSE);
+}
+
+}  // namespace
+
 CString DrawRectFrameFigure(LPCTSTR folder, LPCTSTR fileName)
 {
     CReportFigure figure(folder, fileName, 1200, 800);
@@ -30,20 +43,24 @@ CString DrawRectFrameFigure(LPCTSTR folder, LPCTSTR fileName)
         canvas.DrawText(100, 100, "0", 1, FALSE);
         canvas.DrawText(100, 700, "1", 0x11, FALSE);
         std::vector<int> beams{x1};
+        // The beams and the centre line come after the letters: the letters keep off them.
+        canvas.KeepClearOf(600, 85, 600, 715);
+        canvas.KeepClearOf(x1, 540, x1, 690);
+        if (n == 2) canvas.KeepClearOf(x2, 540, x2, 690);
         if (n == 1) {
             canvas.DrawText(x1, 700, "2", 0x11, FALSE);
             canvas.DrawText(1100, 700, "3", 0x12, FALSE);
             canvas.DrawText(1100, 100, "4", 0x22, FALSE);
-            canvas.DrawText(100 + offset / 2, 550, "a", 0x10, FALSE);
-            canvas.DrawText(x1 + (1000 - offset) / 2, 550, "b", 0x10, FALSE);
+            DrawSpanLetter(canvas, "a", 100 + offset / 2, -1);
+            DrawSpanLetter(canvas, "b", x1 + (1000 - offset) / 2, 1);
         } else {
             beams.push_back(x2);
             canvas.DrawText(x1, 700, "2", 0x11, FALSE);
             canvas.DrawText(x2, 700, "3", 0x11, FALSE);
             canvas.DrawText(1100, 700, "4", 0x12, FALSE);
-            canvas.DrawText(100 + offset / 2, 550, "a", 0x10, FALSE);
-            canvas.DrawText(600, 550, "b", 0x10, FALSE);
-            canvas.DrawText(1100 - offset / 2, 550, "a", 0x10, FALSE);
+            DrawSpanLetter(canvas, "a", 100 + offset / 2, -1);
+            DrawSpanLetter(canvas, "b", 600, 1);
+            DrawSpanLetter(canvas, "a", 1100 - offset / 2, 1);
         }
         int left = 100;
         for (int x : beams) {
