@@ -82,9 +82,10 @@ public:
     // TRUE when box meets no text or box drawn so far and no line, arc or circle drawn so far
     // passes through it, so that a label can be put where nothing stands.
     BOOL IsClear(const Box& box) const;
-    // A line the figure draws only after some of its labels: IsClear keeps those labels off it
-    // already, while the drawing keeps its order.
+    // A line or a box (a text, a face, hatching) the figure draws only after some of its labels:
+    // IsClear keeps those labels off it already, while the drawing keeps its order.
     void KeepClearOf(int x1, int y1, int x2, int y2) { m_lines.push_back(Segment{x1, y1, x2, y2}); }
+    void KeepClearOf(const Box& box) { m_boxes.push_back(box); }
     // A place for a small label: a point and an anchor code.
     struct LabelPlace {
         int x, y, code;
