@@ -27,7 +27,7 @@ TEST(RectFrameFigureLabels, NoLabelStandsOnAnotherOrUnderALineForAnyBeamPlacemen
 {
     for (int n : {0, 1, 2})
         for (double longSide : {1.36, 3.0, 10.0, 50.0})
-            for (double fraction : {0.02, 0.1, 1.0 / 3, 0.45, 0.5}) {
+            for (double fraction : {0.005, 0.02, 0.1, 1.0 / 3, 0.45, 0.5}) {
                 if (n == 2 && fraction == 0.5) continue;  // two beams on one spot: the page refuses it
                 g_ProjectModel = ProjectModel();
                 g_VerticalBeamsPerSide = n;
