@@ -239,16 +239,10 @@ CFigureCanvas::Box CFigureCanvas::DrawClearText(LPCTSTR text, std::initializer_l
         }
     }
     const int code = vertical ? aside.code : away > 0 ? anchorRightOf : anchorLeftOf;
-    // The leader runs through no text either.
-    auto leaderIsClear = [&](int x) {
-        for (const Box& b : m_boxes)
-            if (SegmentCrossesBox(aside.x, aside.y, x, aside.y, b.left, b.bottom, b.right, b.top)) return false;
-        return true;
-    };
     for (int k = 1;; ++k) {
         const int x = aside.x + away * kLabelStep * k;
         const Box box = TextBox(x, aside.y, text, code, vertical, small);
-        if ((IsClear(box) && leaderIsClear(x)) || k == kMaxLabelSteps) {
+        if (IsClear(box) || k == kMaxLabelSteps) {
             DrawLine(aside.x, aside.y, x, aside.y);
             WriteText(x, aside.y, text, code, vertical, c);
             return box;
