@@ -13,7 +13,8 @@ namespace {
 
 // Canvas layout: area 1500 × 1300; the depth axis at x 250 and depth 0 at y 1200; the largest
 // value fills 0.8 of the free width (650) and of the free height (1100). A depth stands on its
-// tick; a crowded one moves along the tick, then beyond its end on a leader.
+// tick; a crowded one moves along the tick, then to the tick's end (its first step aside leads
+// along the tick itself) and beyond.
 constexpr int kAxisX = 250;
 constexpr int kGroundY = 1200;
 constexpr double kFreeWidth = 650.0;
@@ -182,7 +183,7 @@ CString DrawEarthPressureFigure(LPCTSTR folder, LPCTSTR fileName)
                                   {{kTickColumns[0], y, kRightAbove}, {kTickColumns[0], y, kRightBelow},
                                    {kTickColumns[1], y, kRightAbove}, {kTickColumns[1], y, kRightBelow},
                                    {kTickColumns[2], y, kRightAbove}, {kTickColumns[2], y, kRightBelow}},
-                                  {kTickRight, y, kRightOf}, 1, FALSE);
+                                  {kTickRight - CFigureCanvas::kLabelStep, y, kRightOf}, 1, FALSE);
     }
 
     canvas.DrawLine(kTickLeft, yGround, kTickRight, yGround);
