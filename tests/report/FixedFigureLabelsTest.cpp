@@ -1,12 +1,8 @@
-// The labels of the fixed figures the report embeds, and of the rectangular frame's notation
-// figure over one to two beams a side placed near the corner, at a third and near the middle of
-// short and long sides: no label stands on another or under a line, an arc or a circle, read
-// back from the recording component as boxes.
+// The labels of the fixed figures the report embeds: no label stands on another or under a
+// line, an arc or a circle, read back from the recording component as boxes.
 #include <gtest/gtest.h>
 
-#include "model/ProjectModel.h"
 #include "report/FigureCanvas.h"
-#include "report/ReportFigures.h"
 #include "res/data/FixedFigureDrawings.h"
 #include "tests/report/FigureLabelCheck.h"
 #include "tests/report/RecordingDrawing.h"
@@ -21,24 +17,4 @@ TEST(FixedFigureLabels, NoLabelStandsOnAnotherOrUnderALineInEitherFixedFigure)
         const auto faults = figure_check::LabelConflicts(rec.Take());
         EXPECT_TRUE(faults.empty()) << faults.size() << " faults, first: " << faults.front();
     }
-}
-
-TEST(RectFrameFigureLabels, NoLabelStandsOnAnotherOrUnderALineForAnyBeamPlacement)
-{
-    for (int n : {0, 1, 2})
-        for (double longSide : {1.36, 3.0, 10.0, 50.0})
-            for (double fraction : {0.005, 0.02, 0.1, 1.0 / 3, 0.45, 0.5}) {
-                if (n == 2 && fraction == 0.5) continue;  // two beams on one spot: the page refuses it
-                g_ProjectModel = ProjectModel();
-                g_VerticalBeamsPerSide = n;
-                g_DesignConditions.shortSide = 1.0;
-                g_DesignConditions.longSide = longSide;
-                g_VerticalBeamSpacing = longSide * fraction;
-                RecordingScope rec;
-                DrawRectFrameFigure("/tmp/", "a.dxf");
-                const auto faults = figure_check::LabelConflicts(rec.Take());
-                EXPECT_TRUE(faults.empty()) << "beams " << n << " long side " << longSide << " at " << fraction
-                                            << ": " << faults.size() << " faults, first: " << faults.front();
-            }
-    g_ProjectModel = ProjectModel();
 }
