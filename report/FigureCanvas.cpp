@@ -119,11 +119,13 @@ void CFigureCanvas::DrawPolyline(const FigurePoint* points, int count, int mode)
 void CFigureCanvas::DrawCircle(int x, int y, int r)
 {
     Use([&](IFigureDrawing& d) { return d.Circle(x, y, r); });
+    m_arcs.push_back(ArcPiece{x, y, r, 0, 360});
 }
 
 void CFigureCanvas::DrawArc(int x, int y, int r, int startAngle, int endAngle)
 {
     Use([&](IFigureDrawing& d) { return d.Arc(x, y, r, startAngle, endAngle); });
+    m_arcs.push_back(ArcPiece{x, y, r, startAngle, endAngle});
 }
 
 void CFigureCanvas::DrawGroundMark(int x, int y, int width, int height)
@@ -214,26 +216,35 @@ BOOL CFigureCanvas::IsClear(const Box& box) const
         if (BoxesOverlap(box.left, box.bottom, box.right, box.top, b.left, b.bottom, b.right, b.top)) return FALSE;
     for (const Segment& l : m_lines)
         if (SegmentCrossesBox(l.x1, l.y1, l.x2, l.y2, box.left, box.bottom, box.right, box.top)) return FALSE;
+    for (const ArcPiece& a : m_arcs)
+        if (ArcCrossesBox(a.x, a.y, a.r, a.start, a.end, box.left, box.bottom, box.right, box.top)) return FALSE;
     return TRUE;
 }
 
 CFigureCanvas::Box CFigureCanvas::DrawClearSmallText(LPCTSTR text, std::initializer_list<LabelPlace> places,
                                                      LabelPlace aside, int away, BOOL vertical)
 {
+    return DrawClearText(text, places, aside, away, vertical, TRUE);
+}
+
+CFigureCanvas::Box CFigureCanvas::DrawClearText(LPCTSTR text, std::initializer_list<LabelPlace> places, LabelPlace aside,
+                                                int away, BOOL vertical, BOOL small)
+{
+    const double c = small ? 0.5 : 1.0;
     for (const LabelPlace& p : places) {
-        const Box box = TextBox(p.x, p.y, text, p.code, vertical, TRUE);
+        const Box box = TextBox(p.x, p.y, text, p.code, vertical, small);
         if (IsClear(box)) {
-            DrawSmallText(p.x, p.y, text, p.code, vertical);
+            WriteText(p.x, p.y, text, p.code, vertical, c);
             return box;
         }
     }
     const int code = vertical ? aside.code : away > 0 ? anchorRightOf : anchorLeftOf;
     for (int k = 1;; ++k) {
         const int x = aside.x + away * kLabelStep * k;
-        const Box box = TextBox(x, aside.y, text, code, vertical, TRUE);
+        const Box box = TextBox(x, aside.y, text, code, vertical, small);
         if (IsClear(box) || k == kMaxLabelSteps) {
             DrawLine(aside.x, aside.y, x, aside.y);
-            DrawSmallText(x, aside.y, text, code, vertical);
+            WriteText(x, aside.y, text, code, vertical, c);
             return box;
         }
     }

@@ -79,9 +79,13 @@ public:
     // Where a text drawn by DrawText (small: DrawSmallText) with these arguments stands as the
     // viewer sets it: half its height wide per byte, its height above the baseline.
     Box TextBox(int x, int y, LPCTSTR text, int anchor, BOOL vertical, BOOL small) const;
-    // TRUE when box meets no text or box drawn so far and no line drawn so far passes through it,
-    // so that a label can be put where nothing stands.
+    // TRUE when box meets no text or box drawn so far and no line, arc or circle drawn so far
+    // passes through it, so that a label can be put where nothing stands.
     BOOL IsClear(const Box& box) const;
+    // A line or a box (a text, a face, hatching) the figure draws only after some of its labels:
+    // IsClear keeps those labels off it already, while the drawing keeps its order.
+    void KeepClearOf(int x1, int y1, int x2, int y2) { m_lines.push_back(Segment{x1, y1, x2, y2}); }
+    void KeepClearOf(const Box& box) { m_boxes.push_back(box); }
     // A place for a small label: a point and an anchor code.
     struct LabelPlace {
         int x, y, code;
@@ -94,6 +98,9 @@ public:
     // leader joins it to that point (an upright text keeps the anchor of `aside`). Returns its box.
     Box DrawClearSmallText(LPCTSTR text, std::initializer_list<LabelPlace> places, LabelPlace aside, int away,
                            BOOL vertical);
+    // The same for a label of full size (small FALSE) or small size.
+    Box DrawClearText(LPCTSTR text, std::initializer_list<LabelPlace> places, LabelPlace aside, int away,
+                      BOOL vertical, BOOL small);
 
     // Width of a text in character cells: every double-byte character, ASCII character and
     // half-width katakana counts one cell (ﾗ ﾘ ﾙ ﾚ ﾛ and control bytes half a cell), rounded down.
@@ -153,6 +160,10 @@ private:
         int x1, y1, x2, y2;
     };
     std::vector<Segment> m_lines;
+    struct ArcPiece {
+        int x, y, r, start, end;  // a circle from 0 to 360
+    };
+    std::vector<ArcPiece> m_arcs;
     std::vector<Box> m_boxes;
 
     std::unique_ptr<IFigureDrawing> m_pDrawing;

@@ -7,6 +7,32 @@
 #include "report/ReportFigure.h"
 #include "report/ReportFigures.h"
 
+namespace {
+
+// The letter of the span from `left` to `right` above its dimension line at y 550, at the
+// span's middle or just beside it (off the centre line) while it stays within the span; a span
+// too narrow for it takes it beyond the frame on the side `away` (-1 left, +1 right) on a leader.
+void DrawSpanLetter(CFigureCanvas& canvas, LPCTSTR letter, int left, int middle, int right, int away)
+{
+    std::vector<CFigureCanvas::LabelPlace> places;
+    for (int code : {0x10, 0x12, 0x11}) {
+        const CFigureCanvas::Box box = canvas.TextBox(middle, 550, letter, code, FALSE, FALSE);
+        if (box.left >= left && box.right <= right) places.push_back({middle, 550, code});
+    }
+    if (places.empty()) places.push_back({middle, 550, 0x10});
+    while (places.size() < 3) places.push_back(places.front());
+    canvas.DrawClearText(letter, {places[0], places[1], places[2]}, {middle, 573, 0}, away, FALSE, FALSE);
+}
+
+// The number of a beam's node above the frame, left of the node; a beam so near the corner
+// that the corner's number stands there takes it right of the node, or on a leader.
+void DrawNodeNumber(CFigureCanvas& canvas, LPCTSTR number, int x)
+{
+    canvas.DrawClearText(number, {{x, 700, 0x11}, {x, 700, 0x12}}, {x, 723, 0}, 1, FALSE, FALSE);
+}
+
+}  // namespace
+
 CString DrawRectFrameFigure(LPCTSTR folder, LPCTSTR fileName)
 {
     CReportFigure figure(folder, fileName, 1200, 800);
@@ -30,20 +56,24 @@ CString DrawRectFrameFigure(LPCTSTR folder, LPCTSTR fileName)
         canvas.DrawText(100, 100, "0", 1, FALSE);
         canvas.DrawText(100, 700, "1", 0x11, FALSE);
         std::vector<int> beams{x1};
+        // The beams and the centre line come after the letters: the letters keep off them.
+        canvas.KeepClearOf(600, 85, 600, 715);
+        canvas.KeepClearOf(x1, 540, x1, 690);
+        if (n == 2) canvas.KeepClearOf(x2, 540, x2, 690);
         if (n == 1) {
-            canvas.DrawText(x1, 700, "2", 0x11, FALSE);
+            DrawNodeNumber(canvas, "2", x1);
             canvas.DrawText(1100, 700, "3", 0x12, FALSE);
             canvas.DrawText(1100, 100, "4", 0x22, FALSE);
-            canvas.DrawText(100 + offset / 2, 550, "a", 0x10, FALSE);
-            canvas.DrawText(x1 + (1000 - offset) / 2, 550, "b", 0x10, FALSE);
+            DrawSpanLetter(canvas, "a", 100, 100 + offset / 2, x1, -1);
+            DrawSpanLetter(canvas, "b", x1, x1 + (1000 - offset) / 2, 1100, 1);
         } else {
             beams.push_back(x2);
-            canvas.DrawText(x1, 700, "2", 0x11, FALSE);
+            DrawNodeNumber(canvas, "2", x1);
             canvas.DrawText(x2, 700, "3", 0x11, FALSE);
             canvas.DrawText(1100, 700, "4", 0x12, FALSE);
-            canvas.DrawText(100 + offset / 2, 550, "a", 0x10, FALSE);
-            canvas.DrawText(600, 550, "b", 0x10, FALSE);
-            canvas.DrawText(1100 - offset / 2, 550, "a", 0x10, FALSE);
+            DrawSpanLetter(canvas, "a", 100, 100 + offset / 2, x1, -1);
+            DrawSpanLetter(canvas, "b", x1, 600, x2, 1);
+            DrawSpanLetter(canvas, "a", x2, 1100 - offset / 2, 1100, 1);
         }
         int left = 100;
         for (int x : beams) {

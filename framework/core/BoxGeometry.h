@@ -3,6 +3,8 @@
 // not count, so a label may sit on its own leader or against an extension line.
 #pragma once
 
+#include <cmath>
+
 inline bool SegmentCrossesBox(double x1, double y1, double x2, double y2, double left, double top, double right,
                               double bottom)
 {
@@ -30,4 +32,25 @@ inline bool SegmentCrossesBox(double x1, double y1, double x2, double y2, double
 inline bool BoxesOverlap(double l1, double t1, double r1, double b1, double l2, double t2, double r2, double b2)
 {
     return l1 < r2 && l2 < r1 && t1 < b2 && t2 < b1;
+}
+
+// Whether an arc (centre, radius, from startAngle counter-clockwise to endAngle, in degrees; a
+// whole circle from 0 to 360) passes through the inside of a box. The arc is followed in chords
+// of at most one degree, which stray from it by less than 1/6000 of its radius.
+inline bool ArcCrossesBox(double cx, double cy, double r, double startAngle, double endAngle, double left, double top,
+                          double right, double bottom)
+{
+    if (r <= 0 || cx + r <= left || cx - r >= right || cy + r <= top || cy - r >= bottom) return false;
+    double sweep = std::fmod(endAngle - startAngle, 360.0);
+    if (sweep <= 0) sweep += 360.0;
+    const int chords = static_cast<int>(std::ceil(sweep));
+    const double radians = 3.14159265358979323846 / 180.0;
+    double x = cx + r * std::cos(startAngle * radians), y = cy + r * std::sin(startAngle * radians);
+    for (int i = 1; i <= chords; ++i) {
+        const double a = (startAngle + sweep * i / chords) * radians;
+        const double nx = cx + r * std::cos(a), ny = cy + r * std::sin(a);
+        if (SegmentCrossesBox(x, y, nx, ny, left, top, right, bottom)) return true;
+        x = nx, y = ny;
+    }
+    return false;
 }

@@ -1,87 +1,24 @@
-// Build-time tool that draws the fixed figures the report embeds by name, through the report's
-// own figure canvas and drawing component, into the folder CmnDxf beside the program:
-//   Tugite.dxf  the joint of a reinforcement ring: two ring segments butted at the joint and
-//               held by a joint plate on each flange with its bolts;
-//   beam.dxf    the cantilever of the vertical beam below its last strut: fixed at the strut,
-//               free at the excavation level, under a load that runs from q1 to q2.
+// Build-time tool that draws the fixed figures the report embeds by name (FixedFigureDrawings),
+// through the report's own figure canvas and drawing component, into the folder CmnDxf beside
+// the program.
 //
 //   DrawFixedFigures <program folder>
 #include <cstdio>
 
 #include "framework/core/Paths.h"
 #include "report/FigureCanvas.h"
+#include "res/data/FixedFigureDrawings.h"
 
 namespace {
 
-bool Save(CFigureCanvas& canvas, const CString& folder, LPCTSTR name)
+bool Save(void (*draw)(CFigureCanvas&), const CString& folder, LPCTSTR name)
 {
+    CFigureCanvas canvas;
+    canvas.Create();
+    draw(canvas);
     if (canvas.SaveAs(folder + name)) return true;
     std::fprintf(stderr, "DrawFixedFigures: %s could not be written\n", name);
     return false;
-}
-
-bool DrawJoint(const CString& folder)
-{
-    CFigureCanvas canvas;
-    canvas.Create();
-    canvas.SetDrawingArea(0, 0, 800, 400);
-    // The ring in elevation: flanges at y 100 and 300 with their thickness, web between them.
-    for (int y : {100, 280}) {
-        canvas.DrawLine(60, y, 740, y);
-        canvas.DrawLine(60, y + 20, 740, y + 20);
-    }
-    canvas.DrawLine(60, 100, 60, 300);
-    canvas.DrawLine(740, 100, 740, 300);
-    // The joint: the two segments butt at x 400.
-    canvas.DrawLine(400, 80, 400, 320);
-    // A joint plate over each flange with two bolt rows on either side of the joint.
-    for (int y : {70, 300}) {
-        canvas.DrawLine(280, y, 520, y);
-        canvas.DrawLine(280, y + 30, 520, y + 30);
-        canvas.DrawLine(280, y, 280, y + 30);
-        canvas.DrawLine(520, y, 520, y + 30);
-        for (int x : {310, 360, 440, 490}) canvas.DrawCircle(x, y + 15, 8);
-    }
-    canvas.DrawText(400, 330, "継手位置", 0x10, FALSE);
-    canvas.DrawArrow(400, 360, 400, 332);
-    canvas.DrawSmallText(520, 85, "継手板", 8, FALSE);
-    canvas.DrawSmallText(520, 315, "継手板", 8, FALSE);
-    canvas.DrawSmallText(60, 200, "補強リング", 8, FALSE);
-    canvas.DrawSmallText(400, 60, "継手ボルト", 0x20, FALSE);
-    return Save(canvas, folder, "Tugite.dxf");
-}
-
-bool DrawCantilever(const CString& folder)
-{
-    CFigureCanvas canvas;
-    canvas.Create();
-    canvas.SetDrawingArea(0, 0, 800, 600);
-    // The beam, upright: fixed at the top (the last strut), free at the bottom (x = 0).
-    canvas.DrawBox(390, 500, 410, 100);
-    canvas.DrawLine(340, 500, 460, 500);
-    for (int x = 340; x < 460; x += 15) canvas.DrawLine(x, 500, x + 15, 515);
-    canvas.DrawSmallText(460, 500, "固定端", 8, FALSE);
-    canvas.DrawSmallText(410, 100, "自由端", 8, FALSE);
-    // The load from q1 at its start to q2 at its end, pressing on the beam from the left.
-    canvas.DrawLoadArrows(FigurePoint{390, 450}, FigurePoint{230, 450}, FigurePoint{390, 180},
-                          FigurePoint{290, 180}, 3, FALSE, 30);
-    canvas.DrawSmallText(230, 450, "q1", 0x14, FALSE);
-    canvas.DrawSmallText(290, 180, "q2", 0x14, FALSE);
-    // Lengths along the beam, measured from the free end.
-    canvas.DrawLine(560, 100, 560, 500);
-    canvas.DrawArrowHead(560, 100, 0);
-    canvas.DrawArrowHead(560, 500, 1);
-    canvas.DrawText(560, 300, "L", 8, FALSE);
-    canvas.DrawLine(640, 100, 640, 180);
-    canvas.DrawArrowHead(640, 100, 0);
-    canvas.DrawArrowHead(640, 180, 1);
-    canvas.DrawText(640, 140, "a", 8, FALSE);
-    canvas.DrawLine(700, 180, 700, 450);
-    canvas.DrawArrowHead(700, 180, 0);
-    canvas.DrawArrowHead(700, 450, 1);
-    canvas.DrawText(700, 315, "c", 8, FALSE);
-    canvas.DrawText(400, 80, "x", 0x20, FALSE);
-    return Save(canvas, folder, "beam.dxf");
 }
 
 }  // namespace
@@ -101,5 +38,5 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "DrawFixedFigures: CmnDxf cannot be made\n");
         return 1;
     }
-    return DrawJoint(folder) && DrawCantilever(folder) ? 0 : 1;
+    return Save(DrawJointFigure, folder, "Tugite.dxf") && Save(DrawCantileverFigure, folder, "beam.dxf") ? 0 : 1;
 }

@@ -340,3 +340,41 @@ TEST(FigureCanvasFormat, LabelsRoundAwayFromZeroAndStayValid)
     // A value far wider than a fixed buffer is formatted whole.
     EXPECT_EQ(CFigureCanvas::FormatNumber("%.0lf", 1e300).GetLength(), 301);
 }
+
+TEST(FigureCanvasLabels, ALabelKeepsOffLinesArcsCirclesAndWhatTheFigureDrawsLater)
+{
+    // "12.5" right of (100, 100) takes 105-135 by 93-108, right above it 105-135 by 104-119;
+    // aside it steps right in 20s on a leader.
+    struct Case {
+        const char* what;
+        void (*draw)(CFigureCanvas&);
+        const char* text;    // where the label is drawn
+        const char* leader;  // its leader, or null
+    } cases[] = {
+        {"nothing", [](CFigureCanvas&) {}, "text 105 93 15 12.5", nullptr},
+        {"a line through both places", [](CFigureCanvas& c) { c.DrawLine(120, 0, 120, 200); }, "text 125 93 15 12.5",
+         "line 100 100 120 100"},
+        {"a circle", [](CFigureCanvas& c) { c.DrawCircle(120, 100, 10); }, "text 145 93 15 12.5",
+         "line 100 100 140 100"},
+        {"an arc's left half", [](CFigureCanvas& c) { c.DrawArc(120, 100, 10, 90, 270); }, "text 125 93 15 12.5",
+         "line 100 100 120 100"},
+        {"an arc's right half", [](CFigureCanvas& c) { c.DrawArc(120, 100, 10, 270, 90); }, "text 145 93 15 12.5",
+         "line 100 100 140 100"},
+        {"a line drawn later", [](CFigureCanvas& c) { c.KeepClearOf(120, 0, 120, 200); }, "text 125 93 15 12.5",
+         "line 100 100 120 100"},
+        {"a box drawn later", [](CFigureCanvas& c) { c.KeepClearOf(CFigureCanvas::Box{104, 95, 110, 99}); },
+         "text 105 104 15 12.5", nullptr},
+    };
+    for (const Case& c : cases) {
+        RecordingScope rec;
+        CFigureCanvas canvas;
+        canvas.Create();
+        c.draw(canvas);
+        rec.Take();
+        canvas.DrawClearSmallText("12.5", {{100, 100, CFigureCanvas::anchorRightOf},
+                                           {100, 100, CFigureCanvas::anchorRightOf | CFigureCanvas::anchorAbove}},
+                                  {100, 100, CFigureCanvas::anchorRightOf}, 1, FALSE);
+        const Calls expected = c.leader ? Calls{c.leader, c.text} : Calls{c.text};
+        EXPECT_EQ(rec.Take(), expected) << c.what;
+    }
+}

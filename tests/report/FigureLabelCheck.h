@@ -1,8 +1,8 @@
 // What a report figure drew, read from the recording component as boxes and lines: the texts
 // that stand on one another, or that a line, a face or the ground hatching runs through. A text
 // is as wide as the viewer sets it (half its height per byte) and its height tall above its
-// baseline; at 90 degrees it reads upwards, its top facing -x. Arcs and circles are not
-// looked at.
+// baseline; at 90 degrees it reads upwards, its top facing -x. An arc or a circle runs through
+// a text as finely as its chords follow it (ArcCrossesBox).
 #pragma once
 
 #include <cstdlib>
@@ -18,11 +18,17 @@ struct Box {
     double l, b, r, t;
 };
 
+// centre, radius, start and end angle (a circle: 0 to 360)
+struct Arc {
+    double x, y, r, a, b;
+};
+
 inline std::vector<std::string> LabelConflicts(const std::vector<std::string>& calls)
 {
     std::vector<std::pair<Box, std::string>> texts;
     std::vector<Box> faces;
     std::vector<Box> lines;  // x1, y1, x2, y2
+    std::vector<Arc> arcs;
     double angle = 0;
     std::vector<std::pair<double, double>> polyline;
     for (const std::string& c : calls) {
@@ -33,6 +39,14 @@ inline std::vector<std::string> LabelConflicts(const std::vector<std::string>& c
             Box l;
             in >> l.l >> l.b >> l.r >> l.t;
             lines.push_back(l);
+        } else if (word == "arc") {
+            Arc a;
+            in >> a.x >> a.y >> a.r >> a.a >> a.b;
+            arcs.push_back(a);
+        } else if (word == "circle") {
+            Arc a{0, 0, 0, 0, 360};
+            in >> a.x >> a.y >> a.r;
+            arcs.push_back(a);
         } else if (word == "face") {
             std::vector<double> v;
             for (std::string s; in >> s;)
@@ -85,6 +99,14 @@ inline std::vector<std::string> LabelConflicts(const std::vector<std::string>& c
             if (SegmentCrossesBox(l.l, l.b, l.r, l.t, a.l, a.b, a.r, a.t)) {
                 std::ostringstream o;
                 o << "line " << l.l << "," << l.b << "-" << l.r << "," << l.t << " runs through " << name(texts[i]);
+                faults.push_back(o.str());
+            }
+        }
+        for (const Arc& c : arcs) {
+            if (ArcCrossesBox(c.x, c.y, c.r, c.a, c.b, a.l, a.b, a.r, a.t)) {
+                std::ostringstream o;
+                o << "arc " << c.x << "," << c.y << " r " << c.r << " " << c.a << "-" << c.b << " runs through "
+                  << name(texts[i]);
                 faults.push_back(o.str());
             }
         }

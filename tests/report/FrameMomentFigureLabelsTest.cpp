@@ -23,7 +23,7 @@ protected:
 TEST_F(FrameMomentFigureLabels, NoLabelStandsOnAnotherOrUnderALineInTheRectangularDiagram)
 {
     for (int n : {0, 1, 2})
-        for (double longSide : {4.0, 6.0, 10.0})
+        for (double longSide : {2.2, 4.0, 6.0, 10.0, 50.0})
             for (double sign : {1.0, -1.0}) {
                 SetUp();
                 g_VerticalBeamsPerSide = n;
@@ -49,7 +49,7 @@ TEST_F(FrameMomentFigureLabels, NoLabelStandsOnAnotherOrUnderALineInTheRectangul
 TEST_F(FrameMomentFigureLabels, NoLabelStandsOnAnotherOrUnderALineInTheOvalDiagram)
 {
     for (int n : {0, 2, 3, 4})
-        for (double longSide : {4.0, 8.0})
+        for (double longSide : {2.2, 4.0, 8.0, 30.0})
             for (double sign : {1.0, -1.0}) {
                 SetUp();
                 g_VerticalBeamsPerSide = n;

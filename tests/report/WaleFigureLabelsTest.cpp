@@ -23,7 +23,7 @@ protected:
 
 TEST_F(WaleFigureLabels, NoLabelStandsOnAnotherOrUnderALineOverAGridOfWales)
 {
-    for (double longSide : {4.0, 7.0, 16.0})
+    for (double longSide : {2.5, 4.0, 7.0, 16.0, 50.0})
         for (double e : {-0.05, -0.1, -0.5, 0.0, 0.1, 0.5})
             for (int struts : {2, 3, 4})
                 for (int layout : {0, 1}) {
@@ -35,6 +35,7 @@ TEST_F(WaleFigureLabels, NoLabelStandsOnAnotherOrUnderALineOverAGridOfWales)
                     g_StrutsInPlan = struts;
                     // The struts spread evenly between the wale's ends.
                     const double between = longSide - 2 + 2 * e;
+                    if (between <= 0) continue;  // struts crossed over: no page takes them
                     for (int i = 0; i + 1 < struts; ++i) g_StrutSpacings[i] = between / (struts - 1);
                     for (int i = 0; i < 3; ++i) g_WaleResults[0][0].loads[i] = i == 1 ? 10 : 5;
                     g_VerticalBeamLayout = layout;

@@ -1,0 +1,84 @@
+// The labels of the earth- and water-pressure figure over a grid of profiles: one to fourteen
+// segments, thin ones among them, pressures that step up or down at a boundary as a corrected
+// table may, that stay at zero near the ground as cohesion leaves them or throughout, large
+// ones, and groundwater off, at the ground, at a boundary or within a segment. Pressures the
+// pages accept lie between 0 and 999.999. No label stands on another or under a line, read back
+// from the recording component as boxes.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "model/ProjectModel.h"
+#include "report/chapters/EarthPressureFigure.h"
+#include "tests/chapters/ChapterFixture.h"
+#include "tests/report/FigureLabelCheck.h"
+
+using namespace chapter_testing;
+
+namespace {
+
+enum Profile { kRising, kSteps, kZeroNearTheGround, kZero, kLargeAndConstant };
+enum Water { kNoWater, kAtGround, kAtBoundary, kWithinSegment };
+
+// Boundaries from the ground down to depth, the upper half of them thin when `thin`: 0.5 m
+// apart, or 1.5 m in a profile 40 m deep (33 canvas units; a segment of 0.5 m, 11 units, holds
+// no label between its ticks, one of 1 m no values at both of its ends between two steps); a
+// water level within a segment splits it there, as the pressure table does.
+std::vector<double> Boundaries(double depth, int segments, bool thin, Water water, double* level)
+{
+    std::vector<double> z{0.0};
+    const int thinCount = thin ? segments / 2 : 0;
+    const double thinLayer = std::min(depth >= 40 ? 1.5 : 0.5, depth / (2 * segments));
+    for (int i = 1; i <= thinCount; ++i) z.push_back(thinLayer * i);
+    const double from = z.back();
+    const int rest = segments - thinCount;
+    for (int i = 1; i <= rest; ++i) z.push_back(from + (depth - from) * i / rest);
+    *level = water == kAtGround ? 0.0 : water == kAtBoundary ? z[1] : (z[z.size() - 2] + z.back()) / 2;
+    if (water == kWithinSegment && segments < kMaxPressureSegments) z.insert(z.end() - 1, *level);
+    return z;
+}
+
+double Pressure(Profile profile, double z, int segment, bool top)
+{
+    switch (profile) {
+    case kRising: return 5 + 6 * z;
+    case kSteps: return 5 + 6 * z + (top && segment > 0 ? (segment % 2 ? 12.5 : -8.0) : 0);
+    case kZeroNearTheGround: return std::max(0.0, -12 + 4 * z + (top && segment % 3 == 1 ? -3.0 : 0));
+    case kZero: return 0;
+    case kLargeAndConstant: return 420.125;
+    }
+    return 0;
+}
+
+}  // namespace
+
+TEST(EarthPressureFigureLabels, NoLabelStandsOnAnotherOrUnderALineOverAGridOfProfiles)
+{
+    int figures = 0;
+    for (double depth : {3.0, 12.0, 40.0})
+        for (int segments : {1, 3, 6, kMaxPressureSegments})
+            for (bool thin : {false, true})
+                for (Profile profile : {kRising, kSteps, kZeroNearTheGround, kZero, kLargeAndConstant})
+                    for (Water water : {kNoWater, kAtGround, kAtBoundary, kWithinSegment}) {
+                        SetUpCircular(Units::SI, 1);
+                        double level = 0;
+                        const std::vector<double> z = Boundaries(depth, segments, thin, water, &level);
+                        g_EarthPressureCount = static_cast<int>(z.size()) - 1;
+                        for (int i = 0; i < g_EarthPressureCount; ++i)
+                            g_AdoptedEarthPressures[i] = {z[i], Pressure(profile, z[i], i, true), z[i + 1],
+                                                          Pressure(profile, z[i + 1], i, false)};
+                        g_GroundWaterOn = water != kNoWater;
+                        g_WaterPressure = {level, 0.0, depth, 10.0 * (depth - level)};
+                        ReportUnderTest report;
+                        RecordingDrawing::Log().clear();
+                        DrawEarthPressureFigure(report.File().GetOutputFolder(), "Doatuzu.dxf");
+                        const auto faults = figure_check::LabelConflicts(RecordingDrawing::Log());
+                        ++figures;
+                        EXPECT_TRUE(faults.empty())
+                            << "depth " << depth << " segments " << segments << " thin " << thin << " profile "
+                            << profile << " water " << water << ": " << faults.size()
+                            << " faults, first: " << faults.front();
+                    }
+    EXPECT_EQ(3 * 4 * 2 * 5 * 4, figures);
+}
