@@ -378,14 +378,15 @@ double CReportLayout::Extent(size_t at)
         break;
     }
     case MarkupRecord::Table: {
-        // Its first rows: a heading or a lead-in never ends a page above a table. Where the rows
-        // after them and the lines after the table would stand alone as fewer lines than a
-        // page holds, the table goes on whole (as Table sets it).
+        // Its first rows (its head with its first row of values, two blocks at least): a heading
+        // or a lead-in never ends a page above a table. Where the rows after them and the lines
+        // after the table would stand alone as fewer lines than a page holds, the table goes on
+        // whole (as Table sets it).
         SetTable set = SetChart(r);
         height = set.gap;
         const int rows = static_cast<int>(r.chart.rows.size());
         int row = 0;
-        for (int blocks = 0; row < rows && blocks < 2; ++blocks)
+        for (int blocks = 0; row < rows && (blocks < 2 || row < set.headEnd); ++blocks)
             for (const int end = set.BlockEnd(r.chart, row); row < end; ++row) height += set.rowH[row];
         const int rest = rows - row + CKeepTogether::LinesIn(*m_document, at + 1, CKeepTogether::StretchEnd(*m_document, at),
                                                               CKeepTogether::kFewestLines);
@@ -607,6 +608,11 @@ CReportLayout::SetTable CReportLayout::SetChart(const MarkupRecord& record) cons
             double need = needed(c, a);
             if (need > sum) rowH[r + a.rowSpan - 1] += need - sum;
         }
+    // A head never ends a page without a row of values below it: its rows of titles and units
+    // go with the first row of values, through the rows a span joins to it.
+    const int values = CLineClass::FirstValueRow(record);
+    if (values >= 0)
+        while (set.headEnd <= values) set.headEnd = set.BlockEnd(chart, set.headEnd);
     return set;
 }
 
@@ -640,7 +646,7 @@ void CReportLayout::Table(const MarkupRecord& record)
     int r = 0;
     bool segmentOpen = false;
     while (r < nRows) {
-        const int end = set.BlockEnd(chart, r);
+        const int end = r == 0 ? std::max(set.BlockEnd(chart, r), set.headEnd) : set.BlockEnd(chart, r);
         double blockH = 0;
         for (int k = r; k < end; ++k) blockH += rowH[k];
         double need = blockH;

@@ -113,6 +113,9 @@ private:
         TextFace face;
         double fit = 1, size = 0, cell = 0, gap = 0;
         std::vector<double> colX, rowH;
+        // One past the rows that never part at a page break: its head with its first row of
+        // values (0: a table without a row of values).
+        int headEnd = 0;
         bool IsAnchor(int r, int c) const { return owner[r][c] == r * static_cast<int>(colX.size() - 1) + c; }
         // One past the last row that rows from `r` on span into.
         int BlockEnd(const Chart& chart, int r) const;

@@ -1067,3 +1067,42 @@ TEST(ReportLayout, NoPageIsLeftEmpty)
         EXPECT_EQ(figure, 2);
     }
 }
+
+TEST(ReportLayout, ATablesHeadNeverEndsAPageWithoutItsFirstRowOfValues)
+{
+    // Heads of titles and units over rows of values, as the report's tables have them: whatever
+    // room the lines before leave, the head's first row and the first row of values share a page.
+    const struct {
+        const char* name;
+        std::vector<const char*> head;  // the cell lines of the head (CP932)
+        const char* top;                // a text of its first row, as the page shows it
+    } cases[] = {
+        {"two rows", {"名称@c;サイズ@c;数量@c;", ";(mm)@c;;"}, u8"名称"},
+        {"three rows", {";側圧@c;係数@c;", ";ｐ@_{h}@c;Ｒ@_{max}@c;", ";kN/m@^{2}@c;;"}, u8"側圧"},
+        {"three rows joined by a span", {"No@c/3;深度@c;幅@c;", ";(m)@c;;", ";;(mm)@c;"}, "No"},
+        // The depths of the steps in the head count as values: the head goes on with two
+        // blocks of rows as every table does.
+        {"a number in the head", {"No@c/2;深度@c;ｽﾃｯﾌﾟ1@c;", ";(m)@c; 3.000@c;"}, "No"},
+    };
+    for (const auto& c : cases) {
+        QByteArray table = Lines({"@Chart_Begin;Name=ＭＳ 明朝;FontSize=10.0;Scale=1.0;ExternalLeading=5;LeftMargin=0;"
+                                  "VAlign=center;TableBorder=0.4;CellBorder=0.4;",
+                                  "Column=3;10;10;10;Switch=4;"});
+        for (const char* row : c.head) table += Lines({"4;", row});
+        for (int v = 1; v <= 8; ++v)
+            table += Lines({"4;", (" " + std::to_string(v) + "@c;v" + std::to_string(v) + "@c;-0.5@c;").c_str()});
+        table += Lines({"@Chart_End;"});
+        for (int lines = 30; lines <= 47; ++lines) {
+            SCOPED_TRACE(std::string(c.name) + ", " + std::to_string(lines) + " lines before");
+            auto laid = Layout(Filler(lines) + Line("") + Line("lead") + table + Line("") + Filler(10) + Lines({"@f;"}) +
+                               Line("end"));
+            const int head = PageOf(*laid, U(c.top));
+            ASSERT_GE(head, 0);
+            EXPECT_EQ(PageOf(*laid, "v1"), head);
+            EXPECT_EQ(PageOf(*laid, "lead"), head);
+            // The rest goes on at the next page's head, if it does not fit.
+            const int last = PageOf(*laid, "v8");
+            EXPECT_TRUE(last == head || last == head + 1) << last;
+        }
+    }
+}
