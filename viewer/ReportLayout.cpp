@@ -332,9 +332,19 @@ double CReportLayout::Added(size_t at, double height)
 {
     const MarkupRecord& r = m_document->records[at];
     if (r.kind != MarkupRecord::Figure) return Extent(at);
-    // A figure behind its heading and lead-in shares their page down to its own size.
+    // A figure behind its heading and lead-in shares their page, set smaller than its own size
+    // where it must.
     const FigureSizes sizes = SizeFigure(r.figure);
-    return std::clamp(PageHeight() - height, sizes.gap + sizes.own.height(), Extent(at));
+    return std::clamp(PageHeight() - height, sizes.gap + kFigureShare * sizes.own.height(), Extent(at));
+}
+
+bool CReportLayout::OnlyHeads(size_t at) const
+{
+    const std::vector<PageItem>& items = m_pages.back().items;
+    if (items.empty() || items.front().record >= at) return false;
+    for (size_t r = items.front().record + 1; r <= at; ++r)
+        if (m_keep->At(r) != CKeepTogether::Head) return false;
+    return true;
 }
 
 double CReportLayout::ExtentOf(size_t from, size_t to)
@@ -517,11 +527,13 @@ void CReportLayout::Figure(const FigureRef& figure)
     const FigureSizes sizes = SizeFigure(figure);
     const double gap = sizes.gap;
     // Where it fits on this page at its own size, it grows only as far as the room left allows;
-    // else it starts the next page and grows there.
+    // else it starts the next page and grows there, unless this page holds only the lines that
+    // head it: those it never leaves alone, set smaller to stay with them.
     QSizeF size = sizes.full;
     const double room = TextBottom() - m_y - gap;
-    if (m_pageUsed && size.height() > room && Fits(gap + sizes.own.height()) && size.height() > 0)
-        size *= std::max(0.0, room) / size.height();
+    const bool fits = Fits(gap + sizes.own.height()) ||
+                      (Fits(gap + kFigureShare * sizes.own.height()) && OnlyHeads(m_at));
+    if (m_pageUsed && size.height() > room && fits && size.height() > 0) size *= std::max(0.0, room) / size.height();
     Place(gap + size.height());
     PageItem item;
     item.kind = PageItem::Figure;

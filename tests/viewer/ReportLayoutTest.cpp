@@ -1023,9 +1023,9 @@ TEST(ReportLayout, AChainTallerThanAPageBreaksAtTheLastPointThatLeavesNoLeadInAt
 TEST(ReportLayout, NoPageIsLeftEmpty)
 {
     // A figure a page high (its text would otherwise stand too small) behind the lines of its
-    // step, after a page feed and empty lines: the lines cannot go with it, and the page the
-    // feed began holds them rather than stay empty. Feeds that follow each other, or one after
-    // a page that filled up, add no page either.
+    // step, after a page feed and empty lines: it is set smaller to share the page the feed
+    // began with them, which neither stays empty nor holds the lines alone. Feeds that follow
+    // each other, or one after a page that filled up, add no page either.
     testing_support::TempFolder folder;
     testing_support::WriteFileBytes(folder.File("f.dxf"), FigureBytes(20, 200, 0.5));
     const QByteArray step = Line("施工ステップ 4") + Line("施工深度 12.000 m") + Line("施工名称：第4次掘削") +
@@ -1061,10 +1061,14 @@ TEST(ReportLayout, NoPageIsLeftEmpty)
             return -1;
         }();
         if (figure < 0) continue;
-        // The step's lines on the page the feed began, the figure on the next.
         EXPECT_EQ(PageOf(*laid, U(u8"施工ステップ 4")), 1);
         EXPECT_EQ(PageOf(*laid, U(u8"施工名称：第4次掘削")), 1);
-        EXPECT_EQ(figure, 2);
+        EXPECT_EQ(figure, 1);
+        const PageItem& drawn = laid->pages[1].items.back();
+        ASSERT_EQ(drawn.kind, PageItem::Figure);
+        const double area = Mm(297 - 40);
+        EXPECT_LE(drawn.rect.bottom(), Mm(20) + area + 1e-6);
+        EXPECT_GT(drawn.rect.height(), CReportLayout::kFigureShare * area);
     }
 }
 
