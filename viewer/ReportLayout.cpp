@@ -338,12 +338,12 @@ double CReportLayout::Added(size_t at, double height)
     return std::clamp(PageHeight() - height, sizes.gap + kFigureShare * sizes.own.height(), Extent(at));
 }
 
-bool CReportLayout::OnlyHeads(size_t at) const
+bool CReportLayout::OnlyItsGroup(size_t at) const
 {
     const std::vector<PageItem>& items = m_pages.back().items;
     if (items.empty() || items.front().record >= at) return false;
     for (size_t r = items.front().record + 1; r <= at; ++r)
-        if (m_keep->At(r) != CKeepTogether::Head) return false;
+        if (m_keep->At(r) == CKeepTogether::Free) return false;
     return true;
 }
 
@@ -527,12 +527,13 @@ void CReportLayout::Figure(const FigureRef& figure)
     const FigureSizes sizes = SizeFigure(figure);
     const double gap = sizes.gap;
     // Where it fits on this page at its own size, it grows only as far as the room left allows;
-    // else it starts the next page and grows there, unless this page holds only the lines that
-    // head it: those it never leaves alone, set smaller to stay with them.
+    // else it starts the next page and grows there, unless this page holds only what goes on
+    // with it (the lines that head it, the lines bound to those): it never leaves them alone,
+    // set smaller to stay with them.
     QSizeF size = sizes.full;
     const double room = TextBottom() - m_y - gap;
     const bool fits = Fits(gap + sizes.own.height()) ||
-                      (Fits(gap + kFigureShare * sizes.own.height()) && OnlyHeads(m_at));
+                      (Fits(gap + kFigureShare * sizes.own.height()) && OnlyItsGroup(m_at));
     if (m_pageUsed && size.height() > room && fits && size.height() > 0) size *= std::max(0.0, room) / size.height();
     Place(gap + size.height());
     PageItem item;

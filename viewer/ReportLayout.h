@@ -83,8 +83,9 @@ private:
     // Points record `at` adds to `height` points of a group on a page: a figure shares its
     // page with what leads into it down to kFigureShare of its own size.
     double Added(size_t at, double height);
-    // The current page holds nothing but the lines that head record `at`.
-    bool OnlyHeads(size_t at) const;
+    // The current page holds nothing but records bound to record `at`: no break could fall
+    // between any of them.
+    bool OnlyItsGroup(size_t at) const;
     // Points record `at` takes on a page: a table its first rows (all of them where the rest
     // would stand alone as fewer lines than a page holds), a figure the least size it is set at.
     double Extent(size_t at);

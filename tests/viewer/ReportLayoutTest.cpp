@@ -1110,3 +1110,42 @@ TEST(ReportLayout, ATablesHeadNeverEndsAPageWithoutItsFirstRowOfValues)
         }
     }
 }
+
+TEST(ReportLayout, AFigureAPageHighIsSetSmallerToStayWithWhatLeadsIntoIt)
+{
+    // What goes on with a figure whose lettering asks for a whole page: it is set smaller on the
+    // page they begin, and no line that heads or leads into it stands alone at a page's foot.
+    testing_support::TempFolder folder;
+    testing_support::WriteFileBytes(folder.File("f.dxf"), FigureBytes(20, 200, 0.5));
+    const QByteArray figure = Lines({"@Grap=f.dxf;Width=20;FontName=ＭＳ 明朝;ExternalLeading=6;Align=center"});
+    const struct {
+        const char* name;
+        QByteArray lead;
+        const char* first;  // its first line that goes on with the figure (UTF-8)
+    } cases[] = {
+        {"a step's lines", Line("施工ステップ 4") + Line("施工深度 12.000 m") + Line(""), u8"施工ステップ 4"},
+        // Alone, a short block stays whole; behind the filler it is the end of a longer one,
+        // which keeps two lines together.
+        {"a paragraph whose last line leads into it", Block("p", 4) + Line(""), "p3"},
+        {"a heading, a sub-heading and a lead-in", Lines({kHeading}) + Line("（１）荷重強度") + Line("lead"), "H"},
+    };
+    for (const auto& c : cases)
+        for (int lines : {0, 20, 40}) {
+            SCOPED_TRACE(std::string(c.name) + ", " + std::to_string(lines) + " lines before");
+            auto laid = Layout(Filler(lines) + c.lead + figure + Line("") + Filler(3),
+                               QString::fromUtf8(folder.Path().Bytes().c_str()));
+            const int page = PageOf(*laid, U(c.first));
+            const PageItem* drawn = nullptr;
+            if (page >= 0)
+                for (const PageItem& i : laid->pages[page].items)
+                    if (i.kind == PageItem::Figure) drawn = &i;
+            if (!drawn) {
+                ADD_FAILURE() << "the figure is not on the page of " << c.first << " (" << page << ")";
+                continue;
+            }
+            const double area = Mm(297 - 40);
+            EXPECT_LE(drawn->rect.bottom(), Mm(20) + area + 1e-6);
+            EXPECT_GT(drawn->rect.height(), CReportLayout::kFigureShare * area);
+            EXPECT_EQ(page, lines == 0 ? 0 : 1);
+        }
+}
