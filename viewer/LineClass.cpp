@@ -123,6 +123,20 @@ bool CLineClass::IsComparison(const MarkupRecord& record)
     return false;
 }
 
+int CLineClass::FirstValueRow(const MarkupRecord& record)
+{
+    if (record.kind != MarkupRecord::Table) return -1;
+    static const QString minus = QString::fromUtf8(u8"-－");
+    const auto& rows = record.chart.rows;
+    for (size_t r = 0; r < rows.size(); ++r)
+        for (const ChartCell& cell : rows[r]) {
+            const QStringView text = Trimmed(cell.text);
+            const qsizetype number = !text.isEmpty() && minus.contains(text[0]) ? 1 : 0;
+            if (number < text.size() && Digit(text[number])) return static_cast<int>(r);
+        }
+    return -1;
+}
+
 CLineClass::Kind CLineClass::Of(const MarkupDocument& document, size_t at)
 {
     const auto& records = document.records;

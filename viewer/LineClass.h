@@ -44,5 +44,9 @@ public:
     // of its lines holds a sign of order (＞, ＜, ≦, ≧ or their narrow forms). A list of symbols
     // set as an equation between a comparison and its verdict is not one.
     static bool IsComparison(const MarkupRecord& record);
+    // The first row of a table that holds values, the rows above it being its head: a row with a
+    // cell that begins with a number ("1", "-4077.762", " 0.000 ～ 3.000", "1～0"), of either
+    // width. -1 for a table without one (and for any other record).
+    static int FirstValueRow(const MarkupRecord& record);
     static constexpr int kShortTitle = 20;
 };

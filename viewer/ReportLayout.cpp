@@ -332,9 +332,19 @@ double CReportLayout::Added(size_t at, double height)
 {
     const MarkupRecord& r = m_document->records[at];
     if (r.kind != MarkupRecord::Figure) return Extent(at);
-    // A figure behind its heading and lead-in shares their page down to its own size.
+    // A figure behind its heading and lead-in shares their page, set smaller than its own size
+    // where it must.
     const FigureSizes sizes = SizeFigure(r.figure);
-    return std::clamp(PageHeight() - height, sizes.gap + sizes.own.height(), Extent(at));
+    return std::clamp(PageHeight() - height, sizes.gap + kFigureShare * sizes.own.height(), Extent(at));
+}
+
+bool CReportLayout::OnlyItsGroup(size_t at) const
+{
+    const std::vector<PageItem>& items = m_pages.back().items;
+    if (items.empty() || items.front().record >= at) return false;
+    for (size_t r = items.front().record + 1; r <= at; ++r)
+        if (m_keep->At(r) == CKeepTogether::Free) return false;
+    return true;
 }
 
 double CReportLayout::ExtentOf(size_t from, size_t to)
@@ -378,14 +388,15 @@ double CReportLayout::Extent(size_t at)
         break;
     }
     case MarkupRecord::Table: {
-        // Its first rows: a heading or a lead-in never ends a page above a table. Where the rows
-        // after them and the lines after the table would stand alone as fewer lines than a
-        // page holds, the table goes on whole (as Table sets it).
+        // Its first rows (its head with its first row of values, two blocks at least): a heading
+        // or a lead-in never ends a page above a table. Where the rows after them and the lines
+        // after the table would stand alone as fewer lines than a page holds, the table goes on
+        // whole (as Table sets it).
         SetTable set = SetChart(r);
         height = set.gap;
         const int rows = static_cast<int>(r.chart.rows.size());
         int row = 0;
-        for (int blocks = 0; row < rows && blocks < 2; ++blocks)
+        for (int blocks = 0; row < rows && (blocks < 2 || row < set.headEnd); ++blocks)
             for (const int end = set.BlockEnd(r.chart, row); row < end; ++row) height += set.rowH[row];
         const int rest = rows - row + CKeepTogether::LinesIn(*m_document, at + 1, CKeepTogether::StretchEnd(*m_document, at),
                                                               CKeepTogether::kFewestLines);
@@ -516,11 +527,14 @@ void CReportLayout::Figure(const FigureRef& figure)
     const FigureSizes sizes = SizeFigure(figure);
     const double gap = sizes.gap;
     // Where it fits on this page at its own size, it grows only as far as the room left allows;
-    // else it starts the next page and grows there.
+    // else it starts the next page and grows there, unless this page holds only what goes on
+    // with it (the lines that head it, the lines bound to those): it never leaves them alone,
+    // set smaller to stay with them.
     QSizeF size = sizes.full;
     const double room = TextBottom() - m_y - gap;
-    if (m_pageUsed && size.height() > room && Fits(gap + sizes.own.height()) && size.height() > 0)
-        size *= std::max(0.0, room) / size.height();
+    const bool fits = Fits(gap + sizes.own.height()) ||
+                      (Fits(gap + kFigureShare * sizes.own.height()) && OnlyItsGroup(m_at));
+    if (m_pageUsed && size.height() > room && fits && size.height() > 0) size *= std::max(0.0, room) / size.height();
     Place(gap + size.height());
     PageItem item;
     item.kind = PageItem::Figure;
@@ -607,6 +621,11 @@ CReportLayout::SetTable CReportLayout::SetChart(const MarkupRecord& record) cons
             double need = needed(c, a);
             if (need > sum) rowH[r + a.rowSpan - 1] += need - sum;
         }
+    // A head never ends a page without a row of values below it: its rows of titles and units
+    // go with the first row of values, through the rows a span joins to it.
+    const int values = CLineClass::FirstValueRow(record);
+    if (values >= 0)
+        while (set.headEnd <= values) set.headEnd = set.BlockEnd(chart, set.headEnd);
     return set;
 }
 
@@ -640,7 +659,7 @@ void CReportLayout::Table(const MarkupRecord& record)
     int r = 0;
     bool segmentOpen = false;
     while (r < nRows) {
-        const int end = set.BlockEnd(chart, r);
+        const int end = r == 0 ? std::max(set.BlockEnd(chart, r), set.headEnd) : set.BlockEnd(chart, r);
         double blockH = 0;
         for (int k = r; k < end; ++k) blockH += rowH[k];
         double need = blockH;

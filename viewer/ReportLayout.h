@@ -31,6 +31,9 @@ public:
     // Points of a figure's smallest text that it is not set below to stay on a page with little
     // room left, where a page of its own sets it larger: it starts the next page instead.
     static constexpr double kFigureLeast = 5.0;
+    // Share of its own size a figure is set down to at the least to stay on the page of the
+    // lines that head it, rather than leave them alone on a page.
+    static constexpr double kFigureShare = 0.75;
 
     CReportLayout(const CReportSettings& settings, CFigureCache& figures, const QString& folder);
 
@@ -78,8 +81,11 @@ private:
     // `full`, the last one that fits at all. 0 when there is none.
     size_t LastBreak(size_t at, bool full);
     // Points record `at` adds to `height` points of a group on a page: a figure shares its
-    // page with what leads into it down to its own size.
+    // page with what leads into it down to kFigureShare of its own size.
     double Added(size_t at, double height);
+    // The current page holds nothing but records bound to record `at`: no break could fall
+    // between any of them.
+    bool OnlyItsGroup(size_t at) const;
     // Points record `at` takes on a page: a table its first rows (all of them where the rest
     // would stand alone as fewer lines than a page holds), a figure the least size it is set at.
     double Extent(size_t at);
@@ -113,6 +119,9 @@ private:
         TextFace face;
         double fit = 1, size = 0, cell = 0, gap = 0;
         std::vector<double> colX, rowH;
+        // One past the rows that never part at a page break: its head with its first row of
+        // values (0: a table without a row of values).
+        int headEnd = 0;
         bool IsAnchor(int r, int c) const { return owner[r][c] == r * static_cast<int>(colX.size() - 1) + c; }
         // One past the last row that rows from `r` on span into.
         int BlockEnd(const Chart& chart, int r) const;

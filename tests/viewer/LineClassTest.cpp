@@ -118,3 +118,34 @@ TEST(LineClass, AComparisonIsAnEquationThatHoldsASignOfOrder)
         EXPECT_EQ(CLineClass::IsComparison(r), c.comparison) << c.lines.back();
     }
 }
+
+TEST(LineClass, ATablesFirstRowOfValuesHasACellThatBeginsWithANumber)
+{
+    const struct {
+        std::vector<std::vector<const char*>> rows;
+        int first;
+    } cases[] = {
+        {{{u8"名称", u8"サイズ"}, {"", "(mm)"}, {u8"ライナープレート", u8"    56"}}, 2},
+        {{{"", u8"側圧"}, {"", u8"kN/m@^{2}"}, {" 0", "  5.000"}}, 2},
+        {{{u8"ｉ～ｊ", u8"Ｍ@_{i～j}"}, {"1～0", u8"センター"}}, 1},
+        {{{"i", "R"}, {"", "-4077.762"}}, 1},
+        {{{"i", "R"}, {u8"　１", ""}}, 1},
+        // The values of a row may begin further on; a "none" mark or a script is no value.
+        {{{u8"使用部材", u8"断面積"}, {" LP t=3.2 mm", "    3.867 "}}, 1},
+        {{{u8"－", u8"Ｐ@_{x}"}, {"-", u8"ｽﾃｯﾌﾟ1"}}, -1},
+        {{}, -1},
+    };
+    for (const auto& c : cases) {
+        MarkupRecord r;
+        r.kind = MarkupRecord::Table;
+        for (const auto& row : c.rows) {
+            r.chart.rows.emplace_back();
+            for (const char* text : row) r.chart.rows.back().push_back(ChartCell{U(text)});
+        }
+        EXPECT_EQ(CLineClass::FirstValueRow(r), c.first) << (c.rows.empty() ? "" : c.rows.back().front());
+    }
+    MarkupRecord text;
+    text.kind = MarkupRecord::Text;
+    text.text = "1";
+    EXPECT_EQ(CLineClass::FirstValueRow(text), -1);
+}

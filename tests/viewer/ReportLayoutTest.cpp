@@ -1023,9 +1023,9 @@ TEST(ReportLayout, AChainTallerThanAPageBreaksAtTheLastPointThatLeavesNoLeadInAt
 TEST(ReportLayout, NoPageIsLeftEmpty)
 {
     // A figure a page high (its text would otherwise stand too small) behind the lines of its
-    // step, after a page feed and empty lines: the lines cannot go with it, and the page the
-    // feed began holds them rather than stay empty. Feeds that follow each other, or one after
-    // a page that filled up, add no page either.
+    // step, after a page feed and empty lines: it is set smaller to share the page the feed
+    // began with them, which neither stays empty nor holds the lines alone. Feeds that follow
+    // each other, or one after a page that filled up, add no page either.
     testing_support::TempFolder folder;
     testing_support::WriteFileBytes(folder.File("f.dxf"), FigureBytes(20, 200, 0.5));
     const QByteArray step = Line("施工ステップ 4") + Line("施工深度 12.000 m") + Line("施工名称：第4次掘削") +
@@ -1061,9 +1061,91 @@ TEST(ReportLayout, NoPageIsLeftEmpty)
             return -1;
         }();
         if (figure < 0) continue;
-        // The step's lines on the page the feed began, the figure on the next.
         EXPECT_EQ(PageOf(*laid, U(u8"施工ステップ 4")), 1);
         EXPECT_EQ(PageOf(*laid, U(u8"施工名称：第4次掘削")), 1);
-        EXPECT_EQ(figure, 2);
+        EXPECT_EQ(figure, 1);
+        const PageItem& drawn = laid->pages[1].items.back();
+        ASSERT_EQ(drawn.kind, PageItem::Figure);
+        const double area = Mm(297 - 40);
+        EXPECT_LE(drawn.rect.bottom(), Mm(20) + area + 1e-6);
+        EXPECT_GT(drawn.rect.height(), CReportLayout::kFigureShare * area);
     }
+}
+
+TEST(ReportLayout, ATablesHeadNeverEndsAPageWithoutItsFirstRowOfValues)
+{
+    // Heads of titles and units over rows of values, as the report's tables have them: whatever
+    // room the lines before leave, the head's first row and the first row of values share a page.
+    const struct {
+        const char* name;
+        std::vector<const char*> head;  // the cell lines of the head (CP932)
+        const char* top;                // a text of its first row, as the page shows it
+    } cases[] = {
+        {"two rows", {"名称@c;サイズ@c;数量@c;", ";(mm)@c;;"}, u8"名称"},
+        {"three rows", {";側圧@c;係数@c;", ";ｐ@_{h}@c;Ｒ@_{max}@c;", ";kN/m@^{2}@c;;"}, u8"側圧"},
+        {"three rows joined by a span", {"No@c/3;深度@c;幅@c;", ";(m)@c;;", ";;(mm)@c;"}, "No"},
+        // The depths of the steps in the head count as values: the head goes on with two
+        // blocks of rows as every table does.
+        {"a number in the head", {"No@c/2;深度@c;ｽﾃｯﾌﾟ1@c;", ";(m)@c; 3.000@c;"}, "No"},
+    };
+    for (const auto& c : cases) {
+        QByteArray table = Lines({"@Chart_Begin;Name=ＭＳ 明朝;FontSize=10.0;Scale=1.0;ExternalLeading=5;LeftMargin=0;"
+                                  "VAlign=center;TableBorder=0.4;CellBorder=0.4;",
+                                  "Column=3;10;10;10;Switch=4;"});
+        for (const char* row : c.head) table += Lines({"4;", row});
+        for (int v = 1; v <= 8; ++v)
+            table += Lines({"4;", (" " + std::to_string(v) + "@c;v" + std::to_string(v) + "@c;-0.5@c;").c_str()});
+        table += Lines({"@Chart_End;"});
+        for (int lines = 30; lines <= 47; ++lines) {
+            SCOPED_TRACE(std::string(c.name) + ", " + std::to_string(lines) + " lines before");
+            auto laid = Layout(Filler(lines) + Line("") + Line("lead") + table + Line("") + Filler(10) + Lines({"@f;"}) +
+                               Line("end"));
+            const int head = PageOf(*laid, U(c.top));
+            ASSERT_GE(head, 0);
+            EXPECT_EQ(PageOf(*laid, "v1"), head);
+            EXPECT_EQ(PageOf(*laid, "lead"), head);
+            // The rest goes on at the next page's head, if it does not fit.
+            const int last = PageOf(*laid, "v8");
+            EXPECT_TRUE(last == head || last == head + 1) << last;
+        }
+    }
+}
+
+TEST(ReportLayout, AFigureAPageHighIsSetSmallerToStayWithWhatLeadsIntoIt)
+{
+    // What goes on with a figure whose lettering asks for a whole page: it is set smaller on the
+    // page they begin, and no line that heads or leads into it stands alone at a page's foot.
+    testing_support::TempFolder folder;
+    testing_support::WriteFileBytes(folder.File("f.dxf"), FigureBytes(20, 200, 0.5));
+    const QByteArray figure = Lines({"@Grap=f.dxf;Width=20;FontName=ＭＳ 明朝;ExternalLeading=6;Align=center"});
+    const struct {
+        const char* name;
+        QByteArray lead;
+        const char* first;  // its first line that goes on with the figure (UTF-8)
+    } cases[] = {
+        {"a step's lines", Line("施工ステップ 4") + Line("施工深度 12.000 m") + Line(""), u8"施工ステップ 4"},
+        // Alone, a short block stays whole; behind the filler it is the end of a longer one,
+        // which keeps two lines together.
+        {"a paragraph whose last line leads into it", Block("p", 4) + Line(""), "p3"},
+        {"a heading, a sub-heading and a lead-in", Lines({kHeading}) + Line("（１）荷重強度") + Line("lead"), "H"},
+    };
+    for (const auto& c : cases)
+        for (int lines : {0, 20, 40}) {
+            SCOPED_TRACE(std::string(c.name) + ", " + std::to_string(lines) + " lines before");
+            auto laid = Layout(Filler(lines) + c.lead + figure + Line("") + Filler(3),
+                               QString::fromUtf8(folder.Path().Bytes().c_str()));
+            const int page = PageOf(*laid, U(c.first));
+            const PageItem* drawn = nullptr;
+            if (page >= 0)
+                for (const PageItem& i : laid->pages[page].items)
+                    if (i.kind == PageItem::Figure) drawn = &i;
+            if (!drawn) {
+                ADD_FAILURE() << "the figure is not on the page of " << c.first << " (" << page << ")";
+                continue;
+            }
+            const double area = Mm(297 - 40);
+            EXPECT_LE(drawn->rect.bottom(), Mm(20) + area + 1e-6);
+            EXPECT_GT(drawn->rect.height(), CReportLayout::kFigureShare * area);
+            EXPECT_EQ(page, lines == 0 ? 0 : 1);
+        }
 }
