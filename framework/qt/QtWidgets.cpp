@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QUrl>
@@ -203,6 +204,15 @@ bool CQtComboBox::eventFilter(QObject* watched, QEvent* e)
         auto* k = static_cast<QKeyEvent*>(e);
         if (k->key() == Qt::Key_Up && (k->modifiers() & Qt::AltModifier)) {
             hidePopup();
+            return true;
+        }
+        // With nothing chosen the list shows no highlight, though Qt's cursor stands on the
+        // first entry once the list has the focus: Down or Up reaches that first entry, as on
+        // the desktop, instead of the one after it.
+        const bool step = k->key() == Qt::Key_Down || k->key() == Qt::Key_Up;
+        QItemSelectionModel* chosen = view()->selectionModel();
+        if (step && !(k->modifiers() & Qt::AltModifier) && chosen && !chosen->hasSelection() && count() > 0) {
+            view()->setCurrentIndex(model()->index(0, modelColumn(), rootModelIndex()));
             return true;
         }
     }

@@ -14,6 +14,7 @@
 #include "framework/ui/ComboBox.h"
 #include "framework/ui/GdiObject.h"
 #include "tests/framework/res/ExampleForm.h"
+#include "tests/qt/QtDialogDriver.h"
 #include "tests/qt/QtFixture.h"
 
 namespace {
@@ -218,6 +219,39 @@ TEST_F(DialogQtTest, ChoosingFromTheDropDownListNotifiesLikeAClickInTheList)
     std::vector<CString> expected = {"EN_SETFOCUS name", "EN_KILLFOCUS name", "CBN_SETFOCUS unit", "CBN_SELCHANGE unit",
                                      "CBN_KILLFOCUS unit"};
     EXPECT_EQ(expected, dlg.log);
+}
+
+TEST_F(DialogQtTest, DownInAnOpenListGoesFromTheChoiceOrElseToTheFirstEntry)
+{
+    // As on the desktop and in the headless backend: a list opened with nothing chosen (a
+    // value typed in the field that no entry holds) reaches its first entry with Down; a list
+    // with a choice, the entry after it. Enter takes the entry shown highlighted.
+    CExampleFormDlg dlg;
+    OnDialog(IDD_EXAMPLE, [&](CDialog* d) {
+        CQtDialogDriver driver(d);
+        const struct {
+            int id, start, expected;
+            const char* text;  // typed into the field first, or nullptr
+        } cases[] = {
+            {IDC_EX_UNIT, -1, 0, nullptr}, {IDC_EX_UNIT, 0, 1, nullptr},
+            {IDC_EX_STRESS, -1, 0, "250"}, {IDC_EX_STRESS, 0, 1, nullptr},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::to_string(c.id) + " from " + std::to_string(c.start));
+            auto* combo = static_cast<CComboBox*>(d->GetDlgItem(c.id));
+            combo->SetCurSel(c.start);
+            if (c.text) combo->SetWindowText(c.text);
+            d->GotoDlgCtrl(combo);
+            driver.Key(VK_F4);
+            ASSERT_TRUE(combo->GetDroppedState());
+            driver.Key(VK_DOWN);
+            driver.Key(VK_RETURN);
+            EXPECT_FALSE(combo->GetDroppedState());
+            EXPECT_EQ(c.expected, combo->GetCurSel());
+        }
+        Click(Peer(d, IDCANCEL));
+    });
+    EXPECT_EQ(IDCANCEL, dlg.DoModal());
 }
 
 TEST_F(DialogQtTest, CharactersWithoutACp932FormAreRefusedAndDoubleByteOnesArriveWhole)
