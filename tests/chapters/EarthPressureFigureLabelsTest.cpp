@@ -3,7 +3,8 @@
 // table may, that stay at zero near the ground as cohesion leaves them or throughout, large
 // ones, and groundwater off, at the ground, at a boundary or within a segment. Pressures the
 // pages accept lie between 0 and 999.999. No label stands on another or under a line, read back
-// from the recording component as boxes.
+// from the recording component as boxes; where a label has no room it stands aside on a leader
+// (a leader is a line, so it runs through no label either).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,14 +23,14 @@ enum Profile { kRising, kSteps, kZeroNearTheGround, kZero, kLargeAndConstant };
 enum Water { kNoWater, kAtGround, kAtBoundary, kWithinSegment };
 
 // Boundaries from the ground down to depth, the upper half of them thin when `thin`: 0.5 m
-// apart, or 1.5 m in a profile 40 m deep (33 canvas units; a segment of 0.5 m, 11 units, holds
-// no label between its ticks, one of 1 m no values at both of its ends between two steps); a
-// water level within a segment splits it there, as the pressure table does.
+// apart (in a profile 40 m deep 11 canvas units, too close for a label between two ticks or
+// for the values on both sides of a step); a water level within a segment splits it there, as
+// the pressure table does.
 std::vector<double> Boundaries(double depth, int segments, bool thin, Water water, double* level)
 {
     std::vector<double> z{0.0};
     const int thinCount = thin ? segments / 2 : 0;
-    const double thinLayer = std::min(depth >= 40 ? 1.5 : 0.5, depth / (2 * segments));
+    const double thinLayer = std::min(0.5, depth / (2 * segments));
     for (int i = 1; i <= thinCount; ++i) z.push_back(thinLayer * i);
     const double from = z.back();
     const int rest = segments - thinCount;
