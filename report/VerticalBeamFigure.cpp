@@ -31,9 +31,9 @@ constexpr int kNumberX = 350;
 constexpr int kLabelStep = CFigureCanvas::kLabelStep;
 // Depth points of a result: the top point and the supports (pointDepths, supportReactions).
 constexpr int kMaxSupportNumber = kMaxVerticalBeamSpans + 1;
-// A negative reaction runs left from the load axis, over the elevation, no farther than the
-// span dimensions' line, so that its value still finds room left of the line's end.
-constexpr int kNegativeReach = kLoadAxisX - 100;
+// A negative reaction runs left from the load axis over the members, ending short of the span
+// dimensions' ticks (x 100 to 170) so that it is not read as one of them.
+constexpr int kNegativeReach = kLoadAxisX - 180;
 
 double Polynomial(const double* c, double x) { return ((c[0] * x + c[1]) * x + c[2]) * x + c[3]; }
 
