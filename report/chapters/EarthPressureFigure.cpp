@@ -167,10 +167,14 @@ std::vector<bool> DrawValueLabels(CFigureCanvas& canvas, const Scale& s, int n, 
         int first = (top + bottom) / 2 + (count - 1) * pitch / 2;
         first = std::min(first, kAreaHeight - pitch);
         const int last = first - (count - 1) * pitch;
+        // The profile's farthest reach over the stack's height, and over its leaders' starts.
+        const int high = std::max(first, top) + pitch, low = std::min(last, bottom) - pitch;
         for (int k = 0; k < n; ++k) {
             const PressureSegment& seg = g_AdoptedEarthPressures[k];
-            if (s.Y(seg.zBottom) <= first + pitch && s.Y(seg.zTop) >= last - pitch)
-                right = std::max({right, s.X(seg.pTop), s.X(seg.pBottom)});
+            const int yt = s.Y(seg.zTop), yb = s.Y(seg.zBottom), xt = s.X(seg.pTop), xb = s.X(seg.pBottom);
+            if (yb > high || yt < low) continue;
+            auto xAt = [&](int y) { return yt == yb ? std::max(xt, xb) : xt + CanvasUnits(double(xb - xt) * (yt - y) / (yt - yb)); };
+            right = std::max({right, xAt(std::min(yt, high)), xAt(std::max(yb, low))});
         }
         const int column = right + 2 * CFigureCanvas::kLabelStep;
         for (int k = 0; i < end; ++i, ++k) {
