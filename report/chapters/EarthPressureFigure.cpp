@@ -140,6 +140,26 @@ std::vector<ValueLabel> ValueLabels(const Scale& s, int n)
     return labels;
 }
 
+// The height of the labels [begin, end) standing one under another: centred on their leaders'
+// starts and no higher than the drawing area. first and last: the upper and the lower label's
+// level; top and bottom: the highest and lowest leader start.
+struct Stack {
+    int first, last, top, bottom;
+};
+
+Stack StackOf(const std::vector<ValueLabel>& labels, size_t begin, size_t end, int pitch)
+{
+    Stack st{0, 0, labels[begin].aside.y, labels[begin].aside.y};
+    for (size_t i = begin; i < end; ++i) {
+        st.top = std::max(st.top, labels[i].aside.y);
+        st.bottom = std::min(st.bottom, labels[i].aside.y);
+    }
+    const int count = static_cast<int>(end - begin);
+    st.first = std::min((st.top + st.bottom) / 2 + (count - 1) * pitch / 2, kAreaHeight - pitch);
+    st.last = st.first - (count - 1) * pitch;
+    return st;
+}
+
 // The values, those of `stacked` in a column of their own right of their points, one under
 // another in the order of their points, each on a leader from its point; which of the others
 // went aside on a leader.
@@ -155,18 +175,13 @@ std::vector<bool> DrawValueLabels(CFigureCanvas& canvas, const Scale& s, int n, 
             ++i;
             continue;
         }
-        // One stack: the stacked values that follow one another, centred on their leaders'
-        // starts and no higher than the drawing area, a step right of the farthest point beside it.
+        // One stack: the stacked values that follow one another, a step right of the farthest
+        // point beside it.
         size_t end = i;
-        int top = labels[i].aside.y, bottom = top, right = 0;
-        for (; end < labels.size() && stacked[end]; ++end) {
-            top = std::max(top, labels[end].aside.y);
-            bottom = std::min(bottom, labels[end].aside.y);
-        }
-        const int count = static_cast<int>(end - i);
-        int first = (top + bottom) / 2 + (count - 1) * pitch / 2;
-        first = std::min(first, kAreaHeight - pitch);
-        const int last = first - (count - 1) * pitch;
+        while (end < labels.size() && stacked[end]) ++end;
+        const Stack stack = StackOf(labels, i, end, pitch);
+        const int first = stack.first, last = stack.last, top = stack.top, bottom = stack.bottom;
+        int right = 0;
         // The profile's farthest reach over the stack's height, and over its leaders' starts.
         const int high = std::max(first, top) + pitch, low = std::min(last, bottom) - pitch;
         for (int k = 0; k < n; ++k) {
@@ -327,7 +342,7 @@ std::vector<int> DepthColumns(const Scale& s, int n)
 }
 
 // Which values stand in a stack: those that found no room at their points, and the values
-// next to them closer than two lines, so that a crowded part of the profile is labelled in
+// closer than two lines to a stacked one, so that a crowded part of the profile is labelled in
 // order. Found by laying the figure out once more on a canvas that draws nothing.
 std::vector<bool> StackedValues(const Scale& s, int n, const std::vector<int>& columns)
 {
@@ -337,12 +352,30 @@ std::vector<bool> StackedValues(const Scale& s, int n, const std::vector<int>& c
     const std::vector<ValueLabel> labels = ValueLabels(s, n);
     const int reach = 2 * (static_cast<int>(trial.TextBox(0, 0, "0", kRightOf, FALSE, TRUE).top -
                                             trial.TextBox(0, 0, "0", kRightOf, FALSE, TRUE).bottom) + 1);
+    const int pitch = reach / 2;
+    auto near = [&](const ValueLabel& a, const ValueLabel& b) {
+        return std::abs(a.aside.y - b.aside.y) < reach || std::abs(a.y - b.y) < reach;
+    };
+    // A stack, taller than the part of the profile it labels, takes in the values beside it too.
+    auto within = [&](const ValueLabel& v, const Stack& st) {
+        return std::max(v.y, v.aside.y) >= st.last - pitch && std::min(v.y, v.aside.y) <= st.first + pitch;
+    };
     for (bool grown = true; grown;) {
         grown = false;
-        for (size_t i = 0; i + 1 < labels.size(); ++i) {
-            if (stacked[i] == stacked[i + 1] || std::abs(labels[i].aside.y - labels[i + 1].aside.y) >= reach) continue;
-            stacked[i] = stacked[i + 1] = true;
-            grown = true;
+        for (size_t i = 0; i < labels.size(); ++i)
+            for (size_t j = 0; j < labels.size(); ++j)
+                if (stacked[i] && !stacked[j] && near(labels[i], labels[j])) stacked[j] = grown = true;
+        for (size_t i = 0; i < labels.size();) {
+            if (!stacked[i]) {
+                ++i;
+                continue;
+            }
+            size_t end = i;
+            while (end < labels.size() && stacked[end]) ++end;
+            const Stack st = StackOf(labels, i, end, pitch);
+            for (size_t j = 0; j < labels.size(); ++j)
+                if (!stacked[j] && within(labels[j], st)) stacked[j] = grown = true;
+            i = end;
         }
     }
     return stacked;
