@@ -222,15 +222,16 @@ BOOL CFigureCanvas::IsClear(const Box& box) const
 }
 
 CFigureCanvas::Box CFigureCanvas::DrawClearSmallText(LPCTSTR text, std::initializer_list<LabelPlace> places,
-                                                     LabelPlace aside, int away, BOOL vertical)
+                                                     LabelPlace aside, int away, BOOL vertical, BOOL* movedAside)
 {
-    return DrawClearText(text, places, aside, away, vertical, TRUE);
+    return DrawClearText(text, places, aside, away, vertical, TRUE, movedAside);
 }
 
 CFigureCanvas::Box CFigureCanvas::DrawClearText(LPCTSTR text, std::initializer_list<LabelPlace> places, LabelPlace aside,
-                                                int away, BOOL vertical, BOOL small)
+                                                int away, BOOL vertical, BOOL small, BOOL* movedAside)
 {
     const double c = small ? 0.5 : 1.0;
+    if (movedAside) *movedAside = FALSE;
     for (const LabelPlace& p : places) {
         const Box box = TextBox(p.x, p.y, text, p.code, vertical, small);
         if (IsClear(box)) {
@@ -238,16 +239,41 @@ CFigureCanvas::Box CFigureCanvas::DrawClearText(LPCTSTR text, std::initializer_l
             return box;
         }
     }
+    if (movedAside) *movedAside = TRUE;
     const int code = vertical ? aside.code : away > 0 ? anchorRightOf : anchorLeftOf;
-    for (int k = 1;; ++k) {
+    // A leader runs through no text either.
+    auto leaderIsClear = [&](int x, int y) {
+        for (const Box& b : m_boxes)
+            if (SegmentCrossesBox(aside.x, aside.y, x, y, b.left, b.bottom, b.right, b.top)) return false;
+        return true;
+    };
+    auto drawAt = [&](int x, int y) {
+        DrawLine(aside.x, aside.y, x, y);
+        WriteText(x, y, text, code, vertical, c);
+        return TextBox(x, y, text, code, vertical, small);
+    };
+    for (int k = 1; k <= kMaxLabelSteps; ++k) {
         const int x = aside.x + away * kLabelStep * k;
-        const Box box = TextBox(x, aside.y, text, code, vertical, small);
-        if (IsClear(box) || k == kMaxLabelSteps) {
-            DrawLine(aside.x, aside.y, x, aside.y);
-            WriteText(x, aside.y, text, code, vertical, c);
-            return box;
-        }
+        if (IsClear(TextBox(x, aside.y, text, code, vertical, small)) && leaderIsClear(x, aside.y))
+            return drawAt(x, aside.y);
     }
+    // Where the labels beside it leave no room level with `aside`, a label stands a line or more
+    // below or above it, as near as there is room inside the drawing area, on a slanting leader.
+    if (!vertical) {
+        const int pitch = static_cast<int>(c * m_dTextHeight) + 1;
+        auto inside = [&](const Box& b) {
+            return b.left >= std::min(m_area[0], m_area[2]) && b.right <= std::max(m_area[0], m_area[2]) &&
+                   b.bottom >= std::min(m_area[1], m_area[3]) && b.top <= std::max(m_area[1], m_area[3]);
+        };
+        for (int m = 1; m <= kMaxLabelSteps; ++m)
+            for (int k = 1; k <= kMaxLabelSteps; ++k)
+                for (int sign : {-1, 1}) {
+                    const int x = aside.x + away * kLabelStep * k, y = aside.y + sign * m * pitch;
+                    const Box box = TextBox(x, y, text, code, vertical, small);
+                    if (inside(box) && IsClear(box) && leaderIsClear(x, y)) return drawAt(x, y);
+                }
+    }
+    return drawAt(aside.x + away * kLabelStep * kMaxLabelSteps, aside.y);
 }
 
 FigurePoint CFigureCanvas::WriteText(int x, int y, LPCTSTR text, int anchor, BOOL vertical, double c)

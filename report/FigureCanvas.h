@@ -95,12 +95,15 @@ public:
     static constexpr int kMaxLabelSteps = 12;
     // Draws a small label at the first of places where it stands clear of what is drawn; where
     // none is, it moves along `away` (+1 right, -1 left) from `aside` in steps and a horizontal
-    // leader joins it to that point (an upright text keeps the anchor of `aside`). Returns its box.
+    // leader joins it to that point (an upright text keeps the anchor of `aside`); where no step
+    // level with `aside` is clear, or its leader would run through a text, it stands a line or
+    // more below or above on a slanting leader, inside the drawing area. Returns its box;
+    // *movedAside, when given, tells whether it took a leader.
     Box DrawClearSmallText(LPCTSTR text, std::initializer_list<LabelPlace> places, LabelPlace aside, int away,
-                           BOOL vertical);
+                           BOOL vertical, BOOL* movedAside = nullptr);
     // The same for a label of full size (small FALSE) or small size.
     Box DrawClearText(LPCTSTR text, std::initializer_list<LabelPlace> places, LabelPlace aside, int away,
-                      BOOL vertical, BOOL small);
+                      BOOL vertical, BOOL small, BOOL* movedAside = nullptr);
 
     // Width of a text in character cells: every double-byte character, ASCII character and
     // half-width katakana counts one cell (ﾗ ﾘ ﾙ ﾚ ﾛ and control bytes half a cell), rounded down.

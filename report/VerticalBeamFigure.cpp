@@ -31,6 +31,9 @@ constexpr int kNumberX = 350;
 constexpr int kLabelStep = CFigureCanvas::kLabelStep;
 // Depth points of a result: the top point and the supports (pointDepths, supportReactions).
 constexpr int kMaxSupportNumber = kMaxVerticalBeamSpans + 1;
+// A negative reaction runs left from the load axis over the members, ending short of the span
+// dimensions' ticks (x 100 to 170) so that it is not read as one of them.
+constexpr int kNegativeReach = kLoadAxisX - 180;
 
 double Polynomial(const double* c, double x) { return ((c[0] * x + c[1]) * x + c[2]) * x + c[3]; }
 
@@ -46,7 +49,7 @@ double Reaction(const VerticalBeamResult& r, int j) { return j >= 1 ? r.supportR
 struct Scales {
     double sM = 0;  // canvas units per unit of force or moment; 0: no diagram
     double t = 0;   // canvas units per m of depth
-    double rMax = 0;
+    double rMax = 0;  // the largest positive reaction
     double mNeg = 0;
 };
 
@@ -54,10 +57,14 @@ Scales ComputeScales()
 {
     Scales sc;
     double mPos = 0;
+    double rNeg = 0;  // the largest negative reaction
     const int steps = std::clamp(g_ConstructionStepCount, 0, kMaxConstructionSteps);
     for (int s = 0; s < steps; ++s) {
         const VerticalBeamResult& r = g_VerticalBeamResults[s];
-        for (int j = r.hasTopOverhang ? 0 : 1; j <= LastSupport(r); ++j) sc.rMax = std::max(sc.rMax, Reaction(r, j));
+        for (int j = r.hasTopOverhang ? 0 : 1; j <= LastSupport(r); ++j) {
+            sc.rMax = std::max(sc.rMax, Reaction(r, j));
+            rNeg = std::min(rNeg, Reaction(r, j));
+        }
         // The overhang hangs on the first span with a length: a span between two supports of
         // one level has none and carries nothing.
         bool overhang = r.hasTopOverhang == 1;
@@ -77,7 +84,11 @@ Scales ComputeScales()
     }
     const double H = g_DesignConditions.shaftDepth;
     const double Ht = g_DesignConditions.topDepth;
-    sc.sM = CReportFigure::Scale(kDiagramWidth, sc.rMax + mPos - sc.mNeg);
+    // The reactions take the width of the largest of them either way, so that a negative one
+    // larger than every positive one is drawn to the scale of the others; and however small the
+    // moments, it reaches left no farther than the figure has room.
+    sc.sM = CReportFigure::Scale(kDiagramWidth, std::max(sc.rMax, -rNeg) + mPos - sc.mNeg);
+    if (sc.sM * -rNeg > kNegativeReach) sc.sM = CReportFigure::Scale(kNegativeReach, -rNeg);
     sc.t = CReportFigure::Scale(770, Ht > 0 ? H + Ht : H);
     if (sc.t < 0) sc.t = 0;
     return sc;

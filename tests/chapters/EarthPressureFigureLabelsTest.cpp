@@ -3,7 +3,8 @@
 // table may, that stay at zero near the ground as cohesion leaves them or throughout, large
 // ones, and groundwater off, at the ground, at a boundary or within a segment. Pressures the
 // pages accept lie between 0 and 999.999. No label stands on another or under a line, read back
-// from the recording component as boxes.
+// from the recording component as boxes; where a label has no room it stands aside on a leader
+// (a leader is a line, so it runs through no label either).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,19 +21,23 @@ namespace {
 
 enum Profile { kRising, kSteps, kZeroNearTheGround, kZero, kLargeAndConstant };
 enum Water { kNoWater, kAtGround, kAtBoundary, kWithinSegment };
+enum Thin { kNoneThin, kThinNearTheGround, kThinHalfwayDown };
 
-// Boundaries from the ground down to depth, the upper half of them thin when `thin`: 0.5 m
-// apart, or 1.5 m in a profile 40 m deep (33 canvas units; a segment of 0.5 m, 11 units, holds
-// no label between its ticks, one of 1 m no values at both of its ends between two steps); a
-// water level within a segment splits it there, as the pressure table does.
-std::vector<double> Boundaries(double depth, int segments, bool thin, Water water, double* level)
+// Boundaries from the ground down to depth, half of them thin near the ground or halfway down
+// as `thin` says: 0.5 m apart (in a profile 40 m deep 11 canvas units, too close for a label between two ticks or
+// for the values on both sides of a step); a water level within a segment splits it there, as
+// the pressure table does.
+std::vector<double> Boundaries(double depth, int segments, Thin thin, Water water, double* level)
 {
     std::vector<double> z{0.0};
-    const int thinCount = thin ? segments / 2 : 0;
-    const double thinLayer = std::min(depth >= 40 ? 1.5 : 0.5, depth / (2 * segments));
-    for (int i = 1; i <= thinCount; ++i) z.push_back(thinLayer * i);
+    const int thinCount = thin != kNoneThin ? segments / 2 : 0;
+    const double thinLayer = std::min(0.5, depth / (2 * segments));
+    // Above the thin ones halfway down: one thick segment to half the depth.
+    if (thin == kThinHalfwayDown && thinCount > 0) z.push_back(depth / 2);
+    const double start = z.back();
+    for (int i = 1; i <= thinCount; ++i) z.push_back(start + thinLayer * i);
     const double from = z.back();
-    const int rest = segments - thinCount;
+    const int rest = segments - thinCount - (thin == kThinHalfwayDown && thinCount > 0 ? 1 : 0);
     for (int i = 1; i <= rest; ++i) z.push_back(from + (depth - from) * i / rest);
     *level = water == kAtGround ? 0.0 : water == kAtBoundary ? z[1] : (z[z.size() - 2] + z.back()) / 2;
     if (water == kWithinSegment && segments < kMaxPressureSegments) z.insert(z.end() - 1, *level);
@@ -58,7 +63,7 @@ TEST(EarthPressureFigureLabels, NoLabelStandsOnAnotherOrUnderALineOverAGridOfPro
     int figures = 0;
     for (double depth : {3.0, 12.0, 40.0})
         for (int segments : {1, 3, 6, kMaxPressureSegments})
-            for (bool thin : {false, true})
+            for (Thin thin : {kNoneThin, kThinNearTheGround, kThinHalfwayDown})
                 for (Profile profile : {kRising, kSteps, kZeroNearTheGround, kZero, kLargeAndConstant})
                     for (Water water : {kNoWater, kAtGround, kAtBoundary, kWithinSegment}) {
                         SetUpCircular(Units::SI, 1);
@@ -80,5 +85,5 @@ TEST(EarthPressureFigureLabels, NoLabelStandsOnAnotherOrUnderALineOverAGridOfPro
                             << profile << " water " << water << ": " << faults.size()
                             << " faults, first: " << faults.front();
                     }
-    EXPECT_EQ(3 * 4 * 2 * 5 * 4, figures);
+    EXPECT_EQ(3 * 4 * 3 * 5 * 4, figures);
 }

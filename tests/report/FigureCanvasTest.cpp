@@ -364,6 +364,27 @@ TEST(FigureCanvasLabels, ALabelKeepsOffLinesArcsCirclesAndWhatTheFigureDrawsLate
          "line 100 100 120 100"},
         {"a box drawn later", [](CFigureCanvas& c) { c.KeepClearOf(CFigureCanvas::Box{104, 95, 110, 99}); },
          "text 105 104 15 12.5", nullptr},
+        // A leader runs through no text: where every leader level with the point would, the
+        // label stands lines below or above it, as near as a slanting leader clears the text.
+        {"a text across the level, steep",
+         [](CFigureCanvas& c) {
+             c.SetDrawingArea(0, 0, 400, 400);
+             c.KeepClearOf(CFigureCanvas::Box{110, 90, 112, 110});
+         },
+         "text 125 61 15 12.5", "line 100 100 120 68"},
+        {"a text across the level, low",
+         [](CFigureCanvas& c) {
+             c.SetDrawingArea(0, 0, 400, 400);
+             c.KeepClearOf(CFigureCanvas::Box{110, 96, 112, 120});
+         },
+         "text 125 77 15 12.5", "line 100 100 120 84"},
+        // Not beyond the drawing area: without room inside it, the last step on the level.
+        {"a text across the level, no room below or above",
+         [](CFigureCanvas& c) {
+             c.SetDrawingArea(0, 90, 400, 112);
+             c.KeepClearOf(CFigureCanvas::Box{110, 96, 112, 106});
+         },
+         "text 345 93 15 12.5", "line 100 100 340 100"},
     };
     for (const Case& c : cases) {
         RecordingScope rec;

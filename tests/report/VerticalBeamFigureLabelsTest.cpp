@@ -1,6 +1,7 @@
 // The labels of the report's vertical-beam figure over a grid of steps: few and many supports,
 // shallow and deep shafts, negative reactions and moments, and a step without loads. No label
-// stands on another or under a line, read back from the recording component as boxes.
+// stands on another or under a line, and no reaction line leaves the figure, read back from the
+// recording component as boxes.
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <sstream>
@@ -69,6 +70,21 @@ std::vector<std::string> TextsOf(const std::vector<std::string>& calls)
     return texts;
 }
 
+// The first reaction line (level, from the load axis at x 360) that leaves the drawing area
+// (0, 0)-(width, height), or "".
+std::string ReactionLineOutside(const std::vector<std::string>& calls, double width, double height)
+{
+    for (const std::string& c : calls) {
+        if (c.rfind("line ", 0) != 0) continue;
+        std::istringstream in(c.substr(5));
+        double x1, y1, x2, y2;
+        in >> x1 >> y1 >> x2 >> y2;
+        if (x1 != 360 || y1 != y2) continue;
+        if (std::min(x1, x2) < 0 || std::max(x1, x2) > width || y1 < 0 || y1 > height) return c;
+    }
+    return "";
+}
+
 }  // namespace
 
 TEST_F(VerticalBeamFigureLabels, NoLabelStandsOnAnotherOrUnderALineOverAGridOfSteps)
@@ -80,19 +96,19 @@ TEST_F(VerticalBeamFigureLabels, NoLabelStandsOnAnotherOrUnderALineOverAGridOfSt
             for (double q : {0.0, 8.0, 60.0})
                 for (const std::vector<double>& reactions : reactionSets)
                     for (bool overhang : {false, true}) {
-                        // A negative reaction six times the largest positive one, without the
-                        // moments of many spans to share the scale with, runs its line off the
-                        // figure over the elevation: the reaction scale counts positive ones.
-                        if (spans == 12 && reactions[1] < -3) continue;
                         SetUp();
                         SetBeamStep(depth, spans, q, reactions, overhang);
                         RecordingScope rec;
                         DrawVerticalBeamFigure("/tmp/", "a.dxf", 0);
-                        const auto faults = figure_check::LabelConflicts(rec.Take());
+                        const auto calls = rec.Take();
+                        const auto faults = figure_check::LabelConflicts(calls);
                         EXPECT_TRUE(faults.empty())
                             << "depth " << depth << " spans " << spans << " q " << q << " first reaction "
                             << reactions[0] << " overhang " << overhang << ": " << faults.size()
                             << " faults, first: " << faults.front();
+                        EXPECT_EQ("", ReactionLineOutside(calls, 1450, 1170))
+                            << "depth " << depth << " spans " << spans << " q " << q << " first reaction "
+                            << reactions[0] << " overhang " << overhang;
                     }
 }
 
