@@ -49,7 +49,7 @@ double Reaction(const VerticalBeamResult& r, int j) { return j >= 1 ? r.supportR
 struct Scales {
     double sM = 0;  // canvas units per unit of force or moment; 0: no diagram
     double t = 0;   // canvas units per m of depth
-    double rMax = 0;  // the largest positive reaction
+    double rMax = 0;  // the largest positive reaction or load intensity: the width their lines take
     double mNeg = 0;
 };
 
@@ -71,6 +71,11 @@ Scales ComputeScales()
         for (int k = 0; k < SpanCount(r); ++k) {
             const VerticalBeamSpan& span = r.spans[k];
             if (PieceCount(span) == 0) continue;
+            // The load lines share the reactions' width: a load on short spans can exceed every
+            // reaction, and its line would run over the moment diagram and off the figure.
+            for (int p = 0; p < PieceCount(span); ++p)
+                for (double x : {span.parts[p][0], span.parts[p][1]})
+                    sc.rMax = std::max(sc.rMax, Polynomial(span.loadPolys[p], x));
             if (overhang) {
                 overhang = false;
                 const double length = span.parts[0][1];

@@ -1,7 +1,7 @@
 // The labels of the report's vertical-beam figure over a grid of steps: few and many supports,
 // shallow and deep shafts, negative reactions and moments, and a step without loads. No label
-// stands on another or under a line, and no reaction line leaves the figure, read back from the
-// recording component as boxes.
+// stands on another or under a line, and no line (a reaction's, the load's, the moments') leaves
+// the figure, read back from the recording component as boxes.
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <sstream>
@@ -70,17 +70,16 @@ std::vector<std::string> TextsOf(const std::vector<std::string>& calls)
     return texts;
 }
 
-// The first reaction line (level, from the load axis at x 360) that leaves the drawing area
-// (0, 0)-(width, height), or "".
-std::string ReactionLineOutside(const std::vector<std::string>& calls, double width, double height)
+// The first line that leaves the drawing area (0, 0)-(width, height), or "".
+std::string LineOutside(const std::vector<std::string>& calls, double width, double height)
 {
     for (const std::string& c : calls) {
         if (c.rfind("line ", 0) != 0) continue;
         std::istringstream in(c.substr(5));
         double x1, y1, x2, y2;
         in >> x1 >> y1 >> x2 >> y2;
-        if (x1 != 360 || y1 != y2) continue;
-        if (std::min(x1, x2) < 0 || std::max(x1, x2) > width || y1 < 0 || y1 > height) return c;
+        if (std::min(x1, x2) < 0 || std::max(x1, x2) > width || std::min(y1, y2) < 0 || std::max(y1, y2) > height)
+            return c;
     }
     return "";
 }
@@ -106,7 +105,7 @@ TEST_F(VerticalBeamFigureLabels, NoLabelStandsOnAnotherOrUnderALineOverAGridOfSt
                             << "depth " << depth << " spans " << spans << " q " << q << " first reaction "
                             << reactions[0] << " overhang " << overhang << ": " << faults.size()
                             << " faults, first: " << faults.front();
-                        EXPECT_EQ("", ReactionLineOutside(calls, 1450, 1170))
+                        EXPECT_EQ("", LineOutside(calls, 1450, 1170))
                             << "depth " << depth << " spans " << spans << " q " << q << " first reaction "
                             << reactions[0] << " overhang " << overhang;
                     }
