@@ -140,6 +140,13 @@ std::vector<ValueLabel> ValueLabels(const Scale& s, int n)
     return labels;
 }
 
+// The distance of two values standing one under another: a small text's height and a unit.
+int ValuePitch(const CFigureCanvas& canvas)
+{
+    const CFigureCanvas::Box box = canvas.TextBox(0, 0, "0", kRightOf, FALSE, TRUE);
+    return static_cast<int>(box.top - box.bottom) + 1;
+}
+
 // The height of the labels [begin, end) standing one under another: centred on their leaders'
 // starts and no higher than the drawing area. first and last: the upper and the lower label's
 // level; top and bottom: the highest and lowest leader start.
@@ -167,8 +174,7 @@ std::vector<bool> DrawValueLabels(CFigureCanvas& canvas, const Scale& s, int n, 
 {
     const std::vector<ValueLabel> labels = ValueLabels(s, n);
     std::vector<bool> aside(labels.size(), false);
-    const int pitch = static_cast<int>(canvas.TextBox(0, 0, "0", kRightOf, FALSE, TRUE).top -
-                                       canvas.TextBox(0, 0, "0", kRightOf, FALSE, TRUE).bottom) + 1;
+    const int pitch = ValuePitch(canvas);
     for (size_t i = 0; i < labels.size();) {
         if (stacked.empty() || !stacked[i]) {
             aside[i] = DrawValueLabel(canvas, labels[i]);
@@ -350,9 +356,7 @@ std::vector<bool> StackedValues(const Scale& s, int n, const std::vector<int>& c
     trial.SetDrawingArea(0, 0, kAreaWidth, kAreaHeight);
     std::vector<bool> stacked = DrawFigure(trial, s, n, columns, {}).values;
     const std::vector<ValueLabel> labels = ValueLabels(s, n);
-    const int reach = 2 * (static_cast<int>(trial.TextBox(0, 0, "0", kRightOf, FALSE, TRUE).top -
-                                            trial.TextBox(0, 0, "0", kRightOf, FALSE, TRUE).bottom) + 1);
-    const int pitch = reach / 2;
+    const int pitch = ValuePitch(trial), reach = 2 * pitch;
     auto near = [&](const ValueLabel& a, const ValueLabel& b) {
         return std::abs(a.aside.y - b.aside.y) < reach || std::abs(a.y - b.y) < reach;
     };
