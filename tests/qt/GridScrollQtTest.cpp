@@ -44,7 +44,7 @@
 #include "framework/qt/QtBackend.h"
 #include "framework/ui/TabCtrl.h"
 #include "model/ProjectModel.h"
-#include "tests/qt/QtFixture.h"
+#include "tests/qt/CatalogueProjectQtTest.h"
 #include "tests/support/SampleProjects.h"
 #include "ui/InputGrid.h"
 #include "ui/PageBitmaps.h"
@@ -97,22 +97,13 @@ std::vector<Page> PagesWithGrids()
     };
 }
 
-class GridScrollQtTest : public QtTest {
+class GridScrollQtTest : public CatalogueProjectQtTest {
 protected:
     void SetUp() override
     {
-        QtTest::SetUp();
+        CatalogueProjectQtTest::SetUp();
         RegisterDialogTemplates();
         RegisterPageBitmaps();
-        m_saved = g_ProjectModel;
-        CZelkoDoc doc;
-        ASSERT_TRUE(doc.LoadLinerPlateCatalogue());
-        ASSERT_TRUE(doc.LoadSteelCatalogue());
-    }
-    void TearDown() override
-    {
-        g_ProjectModel = m_saved;
-        QtTest::TearDown();
     }
 
     static void Settle()
@@ -218,7 +209,6 @@ protected:
         }
     }
 
-    ProjectModel m_saved;
     int m_sidewaysGrids = 0, m_steps = 0;
 };
 

@@ -13,7 +13,7 @@
 #include "document/ZelkoDoc.h"
 #include "model/ProjectModel.h"
 #include "tests/qt/QtDialogDriver.h"
-#include "tests/qt/QtFixture.h"
+#include "tests/qt/CatalogueProjectQtTest.h"
 #include "tests/support/SampleProjects.h"
 #include "ui/DialogLayout.h"
 #include "ui/PageBitmaps.h"
@@ -22,27 +22,17 @@ using testing_support::BuildRectangularRingProject;
 
 namespace {
 
-class JointPagesQtTest : public QtTest {
+class JointPagesQtTest : public CatalogueProjectQtTest {
 protected:
     void SetUp() override
     {
-        QtTest::SetUp();
+        CatalogueProjectQtTest::SetUp();
+        if (HasFatalFailure()) return;
         RegisterDialogTemplates();
         RegisterPageBitmaps();
-        m_saved = g_ProjectModel;
-        CZelkoDoc doc;
-        ASSERT_TRUE(doc.LoadLinerPlateCatalogue());
-        ASSERT_TRUE(doc.LoadSteelCatalogue());
         BuildRectangularRingProject();
         ASSERT_EQ(RecalculateModel(nullptr, nullptr), 0u);
     }
-    void TearDown() override
-    {
-        g_ProjectModel = m_saved;
-        QtTest::TearDown();
-    }
-
-    ProjectModel m_saved;
 };
 
 }  // namespace

@@ -17,7 +17,7 @@
 #include "document/ZelkoDoc.h"
 #include "framework/ui/TabCtrl.h"
 #include "model/ProjectModel.h"
-#include "tests/qt/QtFixture.h"
+#include "tests/qt/CatalogueProjectQtTest.h"
 #include "tests/support/SampleProjects.h"
 #include "ui/DialogLayout.h"
 
@@ -25,24 +25,16 @@ using testing_support::BuildOvalProject;
 
 namespace {
 
-class MemberPagesQtTest : public QtTest {
+class MemberPagesQtTest : public CatalogueProjectQtTest {
 protected:
     void SetUp() override
     {
-        QtTest::SetUp();
+        CatalogueProjectQtTest::SetUp();
+        if (HasFatalFailure()) return;
         RegisterDialogTemplates();
-        m_saved = g_ProjectModel;
-        CZelkoDoc doc;
-        ASSERT_TRUE(doc.LoadLinerPlateCatalogue());
-        ASSERT_TRUE(doc.LoadSteelCatalogue());
         BuildOvalProject(true);
         SetUnit(1);
         ASSERT_EQ(RecalculateModel(nullptr, nullptr), 0u);
-    }
-    void TearDown() override
-    {
-        g_ProjectModel = m_saved;
-        QtTest::TearDown();
     }
 
     // Picks tab k of a result dialog as a user does and grabs what it shows.
@@ -55,8 +47,6 @@ protected:
         const QImage image = Grab(d, name);
         EXPECT_GT(InkIn(image, GetCtrlRect(d->GetDlgItem(CWaleResultDlg::IDC_TAB))), 500) << name;
     }
-
-    ProjectModel m_saved;
 };
 
 }  // namespace

@@ -37,7 +37,7 @@
 #include "framework/ui/Resource.h"
 #include "model/ProjectModel.h"
 #include "tests/qt/QtDialogDriver.h"
-#include "tests/qt/QtFixture.h"
+#include "tests/qt/CatalogueProjectQtTest.h"
 #include "tests/support/SampleProjects.h"
 
 namespace {
@@ -144,24 +144,16 @@ const std::vector<Page>& PagesThatFillThemselves()
     return pages;
 }
 
-class TemplateTextsQtTest : public QtTest {
+class TemplateTextsQtTest : public CatalogueProjectQtTest {
 protected:
     void SetUp() override
     {
-        QtTest::SetUp();
+        CatalogueProjectQtTest::SetUp();
+        if (HasFatalFailure()) return;
         RegisterProgramResources();
-        m_saved = g_ProjectModel;
         // A recalculated oval shaft on vertical beams with struts: every page has what it lists.
-        CZelkoDoc doc;
-        ASSERT_TRUE(doc.LoadLinerPlateCatalogue());
-        ASSERT_TRUE(doc.LoadSteelCatalogue());
         testing_support::BuildOvalProject(true);
         ASSERT_EQ(RecalculateModel(nullptr, nullptr), 0u);
-    }
-    void TearDown() override
-    {
-        g_ProjectModel = m_saved;
-        QtTest::TearDown();
     }
 
     // Opens the dialog and runs look on it while it shows.
@@ -216,7 +208,6 @@ protected:
         }
     }
 
-    ProjectModel m_saved;
     int m_controls = 0, m_entries = 0;
 };
 
