@@ -162,19 +162,29 @@ TEST_F(ControlsTest, DropDownListAnswersHomeEndAndAFirstCharacterClosedAndOpen)
         {0, {typed("表")}, last, 1},
         {0, {typed("ア"), typed("表"), kHome, typed("5"), kEnd}, last, 5},
     };
+    // A drop-down list of the items with entry `start` chosen (-1 none) and the focus, nobody
+    // told of anything yet.
+    auto makeList = [&](CComboBox& combo, int start) {
+        if (!combo.Create(WS_VISIBLE | WS_TABSTOP | CBS_DROPDOWNLIST, CRect(0, 0, 100, 80), &host, IDC_COMBO))
+            return false;
+        for (const char* item : items) combo.AddString(item);
+        combo.SetCurSel(start);
+        combo.SetFocus();
+        host.comboChanges = 0;
+        return true;
+    };
+    auto press = [&](const std::vector<Press>& keys) {
+        for (const Press& p : keys) {
+            if (p.vk) driver.Key(p.vk);
+            else driver.TypeChars(p.chars);
+        }
+    };
     int n = 0;
     for (const Case& c : cases) {
         ++n;
         CComboBox combo;
-        ASSERT_TRUE(combo.Create(WS_VISIBLE | WS_TABSTOP | CBS_DROPDOWNLIST, CRect(0, 0, 100, 80), &host, IDC_COMBO));
-        for (const char* item : items) combo.AddString(item);
-        combo.SetCurSel(c.start);
-        combo.SetFocus();
-        host.comboChanges = 0;
-        for (const Press& p : c.keys) {
-            if (p.vk) driver.Key(p.vk);
-            else driver.TypeChars(p.chars);
-        }
+        ASSERT_TRUE(makeList(combo, c.start));
+        press(c.keys);
         EXPECT_EQ(c.expected, combo.GetCurSel()) << "case " << n;
         EXPECT_EQ(c.notifications, host.comboChanges) << "case " << n;
         combo.DestroyWindow();
@@ -204,17 +214,10 @@ TEST_F(ControlsTest, DropDownListAnswersHomeEndAndAFirstCharacterClosedAndOpen)
     for (const OpenCase& c : open) {
         ++n;
         CComboBox combo;
-        ASSERT_TRUE(combo.Create(WS_VISIBLE | WS_TABSTOP | CBS_DROPDOWNLIST, CRect(0, 0, 100, 80), &host, IDC_COMBO));
-        for (const char* item : items) combo.AddString(item);
-        combo.SetCurSel(c.start);
-        combo.SetFocus();
-        host.comboChanges = 0;
+        ASSERT_TRUE(makeList(combo, c.start));
         driver.Key(VK_F4);
         EXPECT_TRUE(combo.GetDroppedState()) << "case " << n;
-        for (const Press& p : c.keys) {
-            if (p.vk) driver.Key(p.vk);
-            else driver.TypeChars(p.chars);
-        }
+        press(c.keys);
         EXPECT_FALSE(combo.GetDroppedState()) << "case " << n;
         EXPECT_EQ(c.expected, combo.GetCurSel()) << "case " << n;
         EXPECT_EQ(c.notifications, host.comboChanges) << "case " << n;
