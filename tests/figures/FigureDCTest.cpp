@@ -151,8 +151,8 @@ TEST_F(FigureDCTest, StadiumIsTwoOutwardHalfCirclesJoinedByStraightSides)
 
 TEST_F(FigureDCTest, DimensionGetsArrowheadsOnlyWhenLongerThanFourMillimetres)
 {
-    // 4 mm = 15 units; arrow 7 long, wings 3 / 2 = 1 wide. "15" (13 wide, and 3 clear of each
-    // end) needs 19: both spans put it beyond the second point on a leader.
+    // 4 mm = 15 units; arrow 7 long, wings 3 / 2 = 1 wide. "150" (19 wide) needs 21 between
+    // the extension lines: both spans put it beyond the second point on a leader.
     struct Case {
         int length;
         size_t lines;  // extension lines, line, arrowheads, leader
@@ -162,7 +162,7 @@ TEST_F(FigureDCTest, DimensionGetsArrowheadsOnlyWhenLongerThanFourMillimetres)
         m_fig = std::make_unique<CFigureDC>(&m_dc);
         m_fig->Enable(TRUE);
         m_fig->CreateFonts();
-        m_fig->DrawDimension(0, DimensionBelow, 20, 2, 3, "  15", CPoint(100, 50), CPoint(100 + c.length, 60),
+        m_fig->DrawDimension(0, DimensionBelow, 20, 2, 3, "  150", CPoint(100, 50), CPoint(100 + c.length, 60),
                              CPoint());
         EXPECT_EQ(c.lines, CallsOf(Calls(), AfxDrawCall::Line).size()) << c.length;
     }
@@ -175,26 +175,28 @@ TEST_F(FigureDCTest, DimensionGetsArrowheadsOnlyWhenLongerThanFourMillimetres)
     EXPECT_TRUE(HasLine(calls, CPoint(100, 80), CPoint(107, 81)));
     EXPECT_TRUE(HasLine(calls, CPoint(116, 80), CPoint(109, 79)));
     EXPECT_TRUE(HasLine(calls, CPoint(116, 80), CPoint(109, 81)));
-    // "15" without its blanks in the small font (13 x 13), above the line half its height
+    // "150" without its blanks in the small font (19 x 13), above the line half its height
     // beyond the end, the line carried on under it.
-    const RecordedDrawCall* label = figure_testing::TextCall(calls, "15");
+    const RecordedDrawCall* label = figure_testing::TextCall(calls, "150");
     ASSERT_NE(nullptr, label);
     EXPECT_EQ(CPoint(116 + 6, 80 - 16), label->points[0]);
     EXPECT_EQ(-13, label->font.lfHeight);
-    EXPECT_TRUE(HasLine(calls, CPoint(116, 80), CPoint(116 + 6 + 13, 80)));
+    EXPECT_TRUE(HasLine(calls, CPoint(116, 80), CPoint(116 + 6 + 19, 80)));
 }
 
 TEST_F(FigureDCTest, LabelsStandCentredWhereTheyFitAndAsideWhereTheyDoNot)
 {
-    // "1000" is 26 x 13; a label keeps 3 (13 / 4) from the ends of its span and from its line.
+    // "1000" is 26 x 13; a label keeps 3 (13 / 4) from its line, and stays centred where it
+    // keeps a unit of white from both ends of its span.
     struct Case {
         int length;
         CPoint at;      // where the label of a dimension from (0, 100) lands, line at 80
         size_t lines;   // extension lines, line, arrowheads, leader
     } cases[] = {
         {60, CPoint(30 - 13, 80 - 16), 7},       // centred above its line
-        {32, CPoint(16 - 13, 80 - 16), 7},       // just fits: 26 + 2 x 3
-        {31, CPoint(31 + 6, 80 - 16), 8},        // too short: beyond the end on a leader
+        {32, CPoint(16 - 13, 80 - 16), 7},       // 3 clear of each end
+        {28, CPoint(14 - 13, 80 - 16), 7},       // a unit of white each side: it stays
+        {27, CPoint(27 + 6, 80 - 16), 8},        // it would touch an end: beyond it on a leader
     };
     for (const Case& c : cases) {
         UI().ClearDrawing();
