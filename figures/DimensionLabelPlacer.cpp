@@ -121,7 +121,7 @@ void CDimensionLabelPlacer::AddPlacesOnSquareLeaders(std::vector<Place>& places)
 
 int CDimensionLabelPlacer::BoxFaults(const CRect& box) const
 {
-    // Texts keep their distance (framework/core/BoxGeometry.h), lines a unit of white.
+    // Texts keep their distance (framework/core/FigureLabelRules.h), lines a unit of white.
     CRect around(box);
     around.InflateRect(1, 1);
     int faults = 2 * m_dc.TextsTooClose(box, !m_vertical, m_characterWidth) + m_dc.LinesThrough(around);

@@ -7,7 +7,8 @@
 // first clear one is taken; where none is clear, the one that scores least.
 //
 // Every rule of the choice lives in Score: what counts against a place, and how much. The
-// candidates only say where a label could stand.
+// candidates only say where a label could stand. How this differs from the report figures'
+// placement, and why: framework/core/FigureLabelRules.h.
 //
 // Everything is worked out as for a horizontal dimension: along runs with the line, across
 // away from it. A vertical dimension's label is rotated text that reads upwards; its box has

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "figures/RoundTol.h"
-#include "framework/core/BoxGeometry.h"
+#include "framework/core/FigureLabelRules.h"
 
 namespace {
 

@@ -91,7 +91,8 @@ public:
     // A trial of dimensions: between the two calls DrawDimension places and remembers its
     // lines and label but draws nothing; EndTrial forgets them again and returns how many
     // labels of the trial meet a text or a line (and lines of it a text from before), so that a
-    // figure can choose among ways of drawing the same dimensions.
+    // figure can choose among ways of drawing the same dimensions (the report figures try
+    // theirs otherwise; why: framework/core/FigureLabelRules.h).
     void BeginTrial();
     int EndTrial();
     // The size of a text in the selected font and in the small font.
@@ -101,7 +102,7 @@ public:
     BOOL IsClear(const RECT& box) const;
     // How much of what is drawn so far box meets: a line once, a text twice.
     int Conflicts(const RECT& box) const;
-    // How many texts drawn so far stand too close to a text at box (framework/core/BoxGeometry.h).
+    // How many texts drawn so far stand too close to a text at box (framework/core/FigureLabelRules.h).
     int TextsTooClose(const RECT& box, bool readsAlongX, int characterWidth) const;
     // How many lines drawn so far (or named) pass through box.
     int LinesThrough(const RECT& box) const;

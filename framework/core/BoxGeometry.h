@@ -34,18 +34,6 @@ inline bool BoxesOverlap(double l1, double t1, double r1, double b1, double l2, 
     return l1 < r2 && l2 < r1 && t1 < b2 && t2 < b1;
 }
 
-// Whether a text stands too close to another box to read apart from it. End to end in the
-// text's reading direction (along x when readsAlongX) the two keep at least one character's
-// width between them, else they read as one ("0.500" and "0.500" as "0.5000.500"); side by
-// side a quarter of the text's height. Boxes as for BoxesOverlap; text the text's box.
-inline bool TextTooClose(double l1, double t1, double r1, double b1, double l2, double t2, double r2, double b2,
-                         bool readsAlongX, double characterWidth)
-{
-    const double height = readsAlongX ? b1 - t1 : r1 - l1;
-    const double dx = readsAlongX ? characterWidth : height / 4, dy = readsAlongX ? height / 4 : characterWidth;
-    return BoxesOverlap(l1 - dx, t1 - dy, r1 + dx, b1 + dy, l2, t2, r2, b2);
-}
-
 // Whether an arc (centre, radius, from startAngle counter-clockwise to endAngle, in degrees; a
 // whole circle from 0 to 360) passes through the inside of a box. The arc is followed in chords
 // of at most one degree, which stray from it by less than 1/6000 of its radius.
