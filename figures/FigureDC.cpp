@@ -55,14 +55,6 @@ CFigureDC* CFigureDC::ResetDimensionLabels()
 
 void CFigureDC::KeepClearOf(POINT from, POINT to) { RememberLine(from, to); }
 
-void CFigureDC::KeepClearOfChain(int type, int offset, int gap, int overshoot, const std::vector<CPoint>& points)
-{
-    std::vector<FigureDimension> chain;
-    for (size_t i = 0; i + 1 < points.size(); ++i)
-        chain.push_back(FigureDimension{type, offset, gap, overshoot, CString(), points[i], points[i + 1], CPoint(), i == 0});
-    AnnounceDimensions(chain);
-}
-
 void CFigureDC::AnnounceDimensions(const std::vector<FigureDimension>& dimensions)
 {
     for (const FigureDimension& d : dimensions)

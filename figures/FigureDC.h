@@ -78,13 +78,9 @@ public:
     void KeepLabelsWithin(const RECT& area) { m_area = area; }
     // A line the figure draws later (the centre line) that labels placed before it keep clear of.
     void KeepClearOf(POINT from, POINT to);
-    // The extension and dimension lines a chain of dimensions through points will draw (the
-    // arguments of its DrawDimension calls), so that a label placed early keeps clear of a line
-    // drawn later, and a label of the chain put beyond an end on a leader does not stand beside
-    // a neighbouring span of it.
-    void KeepClearOfChain(int type, int offset, int gap, int overshoot, const std::vector<CPoint>& points);
-    // Every line the dimensions will draw, so that a label placed before a later dimension is
-    // drawn keeps clear of its lines; a figure announces all its chains before the first label.
+    // Every line the dimensions will draw, so that a label placed early keeps clear of a line
+    // drawn later, and a label of a chain put beyond an end on a leader does not stand beside a
+    // neighbouring span of it; a figure announces all its chains before the first label.
     void AnnounceDimensions(const std::vector<FigureDimension>& dimensions);
     // Draws the dimensions in their order, each chain begun afresh where newChain says.
     void DrawDimensions(const std::vector<FigureDimension>& dimensions);

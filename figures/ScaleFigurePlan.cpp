@@ -192,7 +192,7 @@ void CScaleFigure::DrawRectangularPlan()
     const CPoint none;
     std::vector<JointChain> joints;
     if (m_beams == 0 && g_HasReinforcementRings) joints = DrawJointMarks();
-    for (const JointChain& c : joints) dc->KeepClearOfChain(c.type, c.offset, c.gap, c.gap, c.points);
+    for (const JointChain& c : joints) dc->AnnounceDimensions(c.Dimensions());
     const std::vector<FigureDimension> overall{
         InMm(dc, DimensionBelow, 16, 1, 1, Whole(L * 1000), CPoint(pl, pb), CPoint(pr, pb), none, true),
         InMm(dc, DimensionRight, 16, 1, 1, Whole(g_DesignConditions.shortSide * 1000), CPoint(pr, pt), CPoint(pr, pb),
@@ -283,16 +283,21 @@ std::vector<CScaleFigure::JointChain> CScaleFigure::DrawJointMarks()
     return chains;
 }
 
+std::vector<FigureDimension> CScaleFigure::JointChain::Dimensions() const
+{
+    std::vector<FigureDimension> dimensions;
+    for (size_t i = 0; i + 1 < points.size(); ++i) {
+        CString text;
+        text.Format("%5.1lf", values[i]);
+        dimensions.push_back(FigureDimension{type, offset, gap, gap, text, points[i], points[i + 1], CPoint(), i == 0});
+    }
+    return dimensions;
+}
+
 void CScaleFigure::DrawJointChains(const std::vector<JointChain>& chains)
 {
-    const char kJoint[] = "%5.1lf";
-    auto draw = [this, &kJoint](const std::vector<const JointChain*>& order) {
-        for (const JointChain* c : order) {
-            m_dc->ResetDimensionLabels();
-            for (size_t i = 0; i + 1 < c->points.size(); ++i)
-                m_dc->DrawDimensionValue(0, c->type, c->offset, c->gap, c->gap, c->values[i], kJoint, c->points[i],
-                                         c->points[i + 1], CPoint());
-        }
+    auto draw = [this](const std::vector<const JointChain*>& order) {
+        for (const JointChain* c : order) m_dc->DrawDimensions(c->Dimensions());
     };
     // A label placed early cannot know where a later one will need its leader: the chains in
     // the order that leaves fewest labels crossed, the long sides first where that is clean.

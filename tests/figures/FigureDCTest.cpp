@@ -216,9 +216,13 @@ TEST_F(FigureDCTest, LabelsStandCentredWhereTheyFitAndAsideWhereTheyDoNot)
 TEST_F(FigureDCTest, ChainedLabelsTooWideForTheirSpansMoveAsideClearOfEachOther)
 {
     // Three 10-unit dimensions in a row with the labels "1000" (26 wide): none fits its span.
-    // The chain names its extension lines first, as the figures do.
+    // The chain names its lines first, as the figures do.
     m_fig->ResetDimensionLabels();
-    m_fig->KeepClearOfChain(DimensionAbove, 20, 1, 1, {CPoint(0, 100), CPoint(10, 100), CPoint(20, 100), CPoint(30, 100)});
+    std::vector<FigureDimension> chain;
+    for (int x1 : {0, 10, 20})
+        chain.push_back(FigureDimension{DimensionAbove, 20, 1, 1, "1000", CPoint(x1, 100), CPoint(x1 + 10, 100), CPoint(),
+                                        x1 == 0});
+    m_fig->AnnounceDimensions(chain);
     size_t lines = 0;
     for (int x1 : {0, 10, 20}) {
         m_fig->DrawDimension(0, DimensionAbove, 20, 1, 1, "1000", CPoint(x1, 100), CPoint(x1 + 10, 100), CPoint());
