@@ -260,6 +260,36 @@ TEST_F(FigureDCTest, ChainedLabelsTooWideForTheirSpansMoveAsideClearOfEachOther)
     EXPECT_EQ(7u, CallsOf(Calls(), AfxDrawCall::Line).size());
 }
 
+TEST_F(FigureDCTest, ALabelThatWouldRunOnFromThePreviousGoesToTheLinesOtherSide)
+{
+    // Three spans in a row, "1000" (26 x 13, a character 6 wide) centred on each, the line at
+    // 80: above it a label starts at 64, below it at 83. Labels closer end to end than a
+    // character's width would read as one; the rule puts the next on the line's other side,
+    // and never two in a row there.
+    struct Case {
+        int span;
+        CPoint at[3];
+    } cases[] = {
+        {30, {CPoint(2, 64), CPoint(32, 83), CPoint(62, 64)}},   // 4 apart: the second flips
+        {40, {CPoint(7, 64), CPoint(47, 64), CPoint(87, 64)}},   // 14 apart: all above
+    };
+    for (const Case& c : cases) {
+        UI().ClearDrawing();
+        m_fig = std::make_unique<CFigureDC>(&m_dc);
+        m_fig->Enable(TRUE);
+        m_fig->CreateFonts();
+        m_fig->ResetDimensionLabels();
+        for (int i = 0; i < 3; ++i)
+            m_fig->DrawDimension(0, DimensionAbove, 20, 1, 1, "1000", CPoint(i * c.span, 100),
+                                 CPoint((i + 1) * c.span, 100), CPoint());
+        const auto texts = CallsOf(Calls(), AfxDrawCall::Text);
+        ASSERT_EQ(3u, texts.size()) << c.span;
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(c.at[i], texts[i].points[0]) << c.span << " label " << i;
+        EXPECT_EQ(7u + 2 * 6, CallsOf(Calls(), AfxDrawCall::Line).size()) << c.span << ": no leader";
+        EXPECT_TRUE(figure_testing::LabelConflicts(Calls()).empty()) << c.span;
+    }
+}
+
 TEST_F(FigureDCTest, LabelsKeepClearOfALineNamedBeforeItIsDrawn)
 {
     // The centre line at x = 30 will be drawn last: the centred label (17..43) steps aside by
