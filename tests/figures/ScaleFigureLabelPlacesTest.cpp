@@ -198,7 +198,7 @@ protected:
 
 }  // namespace
 
-TEST_F(ScaleFigureLabelPlacesTest, OvalChainBelowThePlanKeepsEachLabelAtItsOwnSpan)
+TEST_F(ScaleFigureLabelPlacesTest, OvalChainBelowThePlanKeepsItsLabelsClearAndOffTheOtherSpans)
 {
     // 480 x 360: the plan's 10 mm chain, each span about 21 units, barely wider than its
     // label: where a label moves, it moves clear of the lines of the spans drawn after it and
