@@ -4,6 +4,7 @@
 // text in a font turned by 90 degrees reads upwards from its reference point.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -16,6 +17,13 @@ namespace figure_testing {
 struct DrawnText {
     CRect box;
     CString text;
+    bool upright = true;  // reads along x; else upwards
+    // Its width over its bytes: the room it keeps from a text end to end with it.
+    int CharacterWidth() const
+    {
+        const int n = text.GetLength();
+        return n > 0 ? (upright ? box.Width() : box.Height()) / n : 0;
+    }
 };
 
 // The size of a text in a font as drawn unturned.
@@ -36,7 +44,7 @@ inline std::vector<DrawnText> DrawnTexts(const std::vector<RecordedDrawCall>& ca
         const CPoint p = c.points[0];
         const CRect box = c.font.lfEscapement == 900 ? CRect(p.x, p.y - size.cx, p.x + size.cy, p.y)
                                                       : CRect(p.x, p.y, p.x + size.cx, p.y + size.cy);
-        texts.push_back(DrawnText{box, c.text});
+        texts.push_back(DrawnText{box, c.text, c.font.lfEscapement != 900});
     }
     return texts;
 }
@@ -61,8 +69,20 @@ inline std::vector<std::pair<CPoint, CPoint>> DrawnSegments(const std::vector<Re
     return lines;
 }
 
-// One line per fault: two labels that overlap, or a line through a label. Texts that are not
-// labels of the figure (the frame's title) are checked the same.
+// Whether two texts reading the same way stand end to end with less than a character's width
+// (the narrower of their characters) between them, so that they read as one.
+inline bool EndToEndTooClose(const DrawnText& a, const DrawnText& b)
+{
+    if (a.upright != b.upright) return false;
+    const CRect &p = a.box, &q = b.box;
+    const int room = std::min(a.CharacterWidth(), b.CharacterWidth());
+    if (a.upright) return p.top < q.bottom && q.top < p.bottom && p.left - room < q.right && q.left < p.right + room;
+    return p.left < q.right && q.left < p.right && p.top - room < q.bottom && q.top < p.bottom + room;
+}
+
+// One line per fault: two labels that overlap or stand end to end closer than a character's
+// width, or a line through a label. Texts that are not labels of the figure (the frame's
+// title) are checked the same.
 inline std::vector<std::string> LabelConflicts(const std::vector<RecordedDrawCall>& calls,
                                                const TextMeasure& measure = HeadlessMeasure)
 {
@@ -79,6 +99,8 @@ inline std::vector<std::string> LabelConflicts(const std::vector<RecordedDrawCal
             const CRect& b = texts[j].box;
             if (BoxesOverlap(a.left, a.top, a.right, a.bottom, b.left, b.top, b.right, b.bottom))
                 faults.push_back(name(texts[i]) + " overlaps " + name(texts[j]));
+            else if (EndToEndTooClose(texts[i], texts[j]))
+                faults.push_back(name(texts[i]) + " runs on into " + name(texts[j]));
         }
         for (const auto& l : lines) {
             if (SegmentCrossesBox(l.first.x, l.first.y, l.second.x, l.second.y, a.left, a.top, a.right, a.bottom)) {
