@@ -80,6 +80,26 @@ std::vector<double*> NudgeShownNumbers()
     return moved;
 }
 
+// The oval sample switched to conventional units, its shown numbers a hair off their decimal
+// values and every page done: what a project converted in binary holds.
+void UseNudgedConventionalOval(CZelkoDoc& doc)
+{
+    g_ProjectModel = ProjectModel();
+    doc.ResetProject();
+    BuildOvalProject(true);
+    SetGroundWater(3.0, 0.0);
+    g_LevellingConcrete[2] = 9.0;
+    doc.ConvertUnits(1);
+    g_UnitSystem = UnitSystem::Conventional;
+    ASSERT_EQ(RecalculateModel(nullptr, nullptr), 0u);
+    g_UseCorrectedPressure = 1;
+    NudgeShownNumbers();
+    ASSERT_EQ(RecalculateModel(nullptr, nullptr), 0u);
+    for (int& done : g_InputDone) done = 1;
+    for (int& valid : g_ResultsValid) valid = 1;
+    doc.SetModifiedFlag(FALSE);
+}
+
 bool HasLevellingConcrete()
 {
     return std::any_of(g_StrutDepths, g_StrutDepths + g_StrutDepthCount,
@@ -195,8 +215,8 @@ TEST_F(UntouchedFieldsTest, OkOnEveryPageOfAConvertedProjectChangesNothing)
 
 TEST_F(UntouchedFieldsTest, ANumberTypedIsAnEditHoweverClose)
 {
-    // The oval sample in conventional units, its γt, γw and corrected pressure a hair off their
-    // decimal values; the user types the number the field shows, or one a last digit away.
+    // The oval sample in conventional units, its γw a hair off its decimal value; the user types
+    // the number the field shows, or one a last digit away.
     struct Case {
         const char* field;
         std::function<int(LPCTSTR)> type;  // types the text on the page, then OK
@@ -216,20 +236,7 @@ TEST_F(UntouchedFieldsTest, ANumberTypedIsAnEditHoweverClose)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.field);
-        g_ProjectModel = ProjectModel();
-        doc.ResetProject();
-        BuildOvalProject(true);
-        SetGroundWater(3.0, 0.0);
-        g_LevellingConcrete[2] = 9.0;
-        doc.ConvertUnits(1);
-        g_UnitSystem = UnitSystem::Conventional;
-        ASSERT_EQ(RecalculateModel(nullptr, nullptr), 0u);
-        g_UseCorrectedPressure = 1;
-        NudgeShownNumbers();
-        ASSERT_EQ(RecalculateModel(nullptr, nullptr), 0u);
-        for (int& done : g_InputDone) done = 1;
-        for (int& valid : g_ResultsValid) valid = 1;
-        doc.SetModifiedFlag(FALSE);
+        UseNudgedConventionalOval(doc);
         const double stored = c.stored();
         CString same = c.same, edited = c.edited;
         double typed = c.typed;
@@ -266,29 +273,6 @@ TEST_F(UntouchedFieldsTest, TheSoilLayerPageOfAProjectConvertedEarlierIsNoEdit)
     EXPECT_EQ(g_SoilLayers[2].wetUnitWeight, before.soilLayers[2].wetUnitWeight);
 }
 
-namespace {
-
-// The oval sample switched to conventional units, its shown numbers a hair off their decimal
-// values and every page done: what a project converted in binary holds.
-void UseNudgedConventionalOval(CZelkoDoc& doc)
-{
-    g_ProjectModel = ProjectModel();
-    doc.ResetProject();
-    BuildOvalProject(true);
-    SetGroundWater(3.0, 0.0);
-    g_LevellingConcrete[2] = 9.0;
-    doc.ConvertUnits(1);
-    g_UnitSystem = UnitSystem::Conventional;
-    ASSERT_EQ(RecalculateModel(nullptr, nullptr), 0u);
-    g_UseCorrectedPressure = 1;
-    NudgeShownNumbers();
-    ASSERT_EQ(RecalculateModel(nullptr, nullptr), 0u);
-    for (int& done : g_InputDone) done = 1;
-    for (int& valid : g_ResultsValid) valid = 1;
-    doc.SetModifiedFlag(FALSE);
-}
-
-}  // namespace
 
 // A number typed into a cell is the number kept, also the very text the cell shows: the user
 // meant that number, and the store counts it as a change. A cell left alone keeps its own.
