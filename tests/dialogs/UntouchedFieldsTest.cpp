@@ -351,3 +351,46 @@ TEST_F(UntouchedFieldsTest, TheNumberShownAfterAUnitSwitchCanBeTyped)
     EXPECT_EQ(g_SoilLayers[0].wetUnitWeight, 1.845);
     EXPECT_EQ(Messages(), std::vector<CString>{});
 }
+
+// A row deleted on a page moves the rows below up with their numbers to the last digit, never
+// taking the deleted row's number: an excavation cut to the digits it shows stood a hair above the
+// strut installed at that depth, and the page refused its own rows.
+TEST_F(UntouchedFieldsTest, ARowDeletedTakesNoNumberOfTheRowThatWasThere)
+{
+    struct Case {
+        const char* page;
+        std::function<int()> deleteFirstRow;  // deletes the first data row, then OK
+        std::function<double(int)> stored;    // the number of row i
+    };
+    auto soilLayers = [this] {
+        return RunPage<CSoilLayerAtRestDlg>([](CDialogDriver& d, CSoilLayerAtRestDlg& page) {
+            d.Focus(IDC_PAGE_GRID);
+            page.m_grid.SetCurrentCell(3, CSoilLayerDlg::kFirstRow);
+            d.Click(IDC_ROW_DELETE);
+            d.Click(IDOK);
+        });
+    };
+    auto steps = [this] {
+        return RunPage<CConstructionStepDlg>([](CDialogDriver& d, CConstructionStepDlg& page) {
+            d.Focus(IDC_PAGE_GRID);
+            page.m_Grid.SetCurrentCell(CConstructionStepDlg::kDepthCol, 1);
+            d.Click(IDC_ROW_DELETE);
+            d.Click(IDOK);
+        });
+    };
+    const Case cases[] = {
+        {"soil layers", soilLayers, [](int i) { return g_SoilLayers[i].wetUnitWeight; }},
+        {"construction steps", steps, [](int i) { return g_ConstructionSteps[i].excavationDepth; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.page);
+        UseNudgedConventionalOval(doc);
+        const double moved = c.stored(1);
+        ASSERT_NE(Printed("%.3f", c.stored(0)), Printed("%.3f", moved));
+        ASSERT_NE(std::atof(Printed("%.3f", moved)), moved);
+        Messages();
+        EXPECT_EQ(c.deleteFirstRow(), InputDlgResult::Ok);
+        EXPECT_EQ(Messages(), std::vector<CString>{});
+        EXPECT_EQ(c.stored(0), moved);
+    }
+}
