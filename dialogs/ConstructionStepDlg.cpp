@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "calc/Enums.h"
+#include "dialogs/FollowRowCommand.h"
 #include "model/InputRanges.h"
 #include "model/InputRules.h"
 #include "model/ProjectModel.h"
@@ -179,6 +180,13 @@ BOOL CConstructionStepDlg::IsLastRowUsed()
     BOOL used = std::fabs(std::atof(depth)) >= kEnteredMagnitude || !name.IsEmpty();
     for (int k = 0; k < m_nDepthRows && !used; ++k) used = m_Grid.GetCellListIndex(kFirstMarkCol + k, r) == 1;
     return used ? TellLastRowUsed() : FALSE;
+}
+
+// The steps follow their rows, so that a moved row's excavation depth keeps its last digit: one
+// cut to the digits shown could stand a hair above a strut installed at that depth.
+void CConstructionStepDlg::OnRowsMoved(UINT id, int row)
+{
+    FollowRowCommand(m_Steps, kRows, id, row - kFirstRow, ConstructionStep{});
 }
 
 BOOL CConstructionStepDlg::StepsChanged() const

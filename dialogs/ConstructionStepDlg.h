@@ -35,6 +35,7 @@ protected:
     BOOL Validate() override;
     BOOL StoreData() override;
     BOOL IsLastRowUsed() override;
+    void OnRowsMoved(UINT id, int row) override;
     DECLARE_MESSAGE_MAP()
 
 private:

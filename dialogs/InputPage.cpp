@@ -159,22 +159,16 @@ void CInputPage::DoRowCommand(UINT id)
     const int lastRow = grid->GetRowCount() - 1;
     const int firstCol = std::max(m_nRowFirstCol, grid->GetFixedColCount());
     const int lastCol = std::min(m_nRowLastCol, grid->GetColCount() - 1);
-    CString text;
+    // A cell moves with what it holds: the number the page filled it with and the user's change.
     if (id == IDC_ROW_DELETE) {
         for (int c = firstCol; c <= lastCol; ++c) {
-            for (int r = row; r < lastRow; ++r) {
-                grid->GetCellText(c, r + 1, text);
-                grid->SetCellText(c, r, text);
-            }
+            for (int r = row; r < lastRow; ++r) grid->CopyCell(c, r + 1, c, r);
             grid->SetCellText(c, lastRow, "");
         }
     } else if (id == IDC_ROW_INSERT || id == IDC_ROW_COPY) {
         if (IsLastRowUsed()) return;
         for (int c = firstCol; c <= lastCol; ++c) {
-            for (int r = lastRow; r > row; --r) {
-                grid->GetCellText(c, r - 1, text);
-                grid->SetCellText(c, r, text);
-            }
+            for (int r = lastRow; r > row; --r) grid->CopyCell(c, r - 1, c, r);
             if (id == IDC_ROW_INSERT) grid->SetCellText(c, row, "");
         }
     } else {

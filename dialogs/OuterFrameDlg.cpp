@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "calc/Enums.h"
+#include "dialogs/FollowRowCommand.h"
 #include "dialogs/LimitDepthDlg.h"
 #include "dialogs/OuterFrameAutoDesignDlg.h"
 #include "dialogs/OuterFrameResultDlg.h"
@@ -283,8 +284,9 @@ BOOL COuterFrameDlg::IsLastRowUsed()
     return FALSE;
 }
 
-void COuterFrameDlg::OnRowsMoved(UINT id, int)
+void COuterFrameDlg::OnRowsMoved(UINT id, int row)
 {
+    FollowRowCommand(m_Frames, kRows, id, row - kFirstRow, OuterFrame{-1, -1, 0, 0, 0, 0});
     if (id == IDC_ROW_DELETE) UpdateNextButton();
 }
 

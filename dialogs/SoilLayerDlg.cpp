@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "dialogs/FollowRowCommand.h"
 #include "model/ProjectModel.h"
 #include "model/InputRules.h"
 #include "stages/PressureChain.h"
@@ -166,15 +167,4 @@ BOOL CSoilLayerDlg::IsLastRowUsed()
 
 // The grid moved the texts of the columns this form shows; the layer records follow, so that
 // the fields of the other method's form stay with their layer.
-void CSoilLayerDlg::OnRowsMoved(UINT id, int row)
-{
-    const int at = row - kFirstRow;
-    if (at < 0 || at >= kRows) return;
-    if (id == IDC_ROW_DELETE) {
-        std::copy(m_layers + at + 1, m_layers + kRows, m_layers + at);
-        m_layers[kRows - 1] = SoilLayer{};
-    } else {
-        std::copy_backward(m_layers + at, m_layers + kRows - 1, m_layers + kRows);
-        if (id == IDC_ROW_INSERT) m_layers[at] = SoilLayer{};
-    }
-}
+void CSoilLayerDlg::OnRowsMoved(UINT id, int row) { FollowRowCommand(m_layers, kRows, id, row - kFirstRow, SoilLayer{}); }

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "calc/Enums.h"
+#include "dialogs/FollowRowCommand.h"
 #include "model/InputRanges.h"
 #include "model/InputRules.h"
 #include "model/ProjectModel.h"
@@ -147,18 +148,10 @@ void CStrutDepthDlg::OnRowsMoved(UINT id, int row)
 {
     const int at = row - kFirstRow;
     if (at < 0 || at >= kRows) return;
-    if (id == IDC_ROW_DELETE) {
-        std::copy(m_Origin + at + 1, m_Origin + kRows, m_Origin + at);
-        m_Origin[kRows - 1] = -1;
-        return;
-    }
-    std::copy_backward(m_Origin + at, m_Origin + kRows - 1, m_Origin + kRows);
-    if (id == IDC_ROW_INSERT) {
-        m_Origin[at] = -1;
-        m_Grid.SetCellText(kTypeCol, row, kStrutText);
-    } else if (at + 1 < kRows) {
-        m_Origin[at + 1] = -1;  // the copy is a depth of its own
-    }
+    FollowRowCommand(m_Depths, kRows, id, at, StrutDepth{});
+    FollowRowCommand(m_Origin, kRows, id, at, -1);
+    if (id == IDC_ROW_INSERT) m_Grid.SetCellText(kTypeCol, row, kStrutText);
+    else if (id == IDC_ROW_COPY && at + 1 < kRows) m_Origin[at + 1] = -1;  // the copy is a depth of its own
 }
 
 BOOL CStrutDepthDlg::TableChanged() const

@@ -16,8 +16,8 @@ BOOL CEarthPressureGrid::GetStoredText(int col, int row, CString& out) const
 double CEarthPressureGrid::GetStoredValue(int col, int row, double stored) const
 {
     CString text;
-    GetStoredText(col, row, text);
-    return CellNumber(col, row, text, stored);
+    if (!GetStoredText(col, row, text)) return 0.0;
+    return KeptNumber(col, row, text, m_pStates[(size_t)Index(col, row)].edited, stored);
 }
 
 void CEarthPressureGrid::OnSetFocus(CWnd* oldWnd)

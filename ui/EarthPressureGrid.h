@@ -11,7 +11,7 @@ public:
     static LPCTSTR Hint() { return kCorrectedPressureField.hint; }
     // The text stored in the cell (not what the in-cell editor holds); FALSE outside the grid.
     BOOL GetStoredText(int col, int row, CString& out) const;
-    // The stored text's number for a page that filled the cell with `stored` (FieldNumber).
+    // The kept number of GetCellValue from the stored text and the changes committed to it.
     double GetStoredValue(int col, int row, double stored) const;
 
 protected:

@@ -128,6 +128,7 @@ void CInputGrid::AllocateCells(int cols, int rows)
     size_t n = (size_t)cols * (size_t)rows;
     m_pTexts.assign(n, CString());
     m_pFormats.assign(n, CString());
+    m_pStates.assign(n, GridCellState());
     m_pTypes.assign(n, GridCellType::Edit);
     m_pListIds.assign(n, 0);
     m_pAligns.assign(n, GridAlign::Left);
@@ -161,6 +162,7 @@ BOOL CInputGrid::SetColCount(int n)
         }
         m_pTexts.resize(cells);
         m_pFormats.resize(cells);
+        m_pStates.resize(cells);
         m_pTypes.resize(cells, GridCellType::Edit);
         m_pListIds.resize(cells, 0);
         m_pAligns.resize(cells, GridAlign::Left);
@@ -171,6 +173,7 @@ BOOL CInputGrid::SetColCount(int n)
             v->resize(cells);
         m_pTexts.resize(cells);
         m_pFormats.resize(cells);
+        m_pStates.resize(cells);
         m_pColWidths.resize((size_t)n);
         m_pColLines.resize((size_t)n + 1);
     }
@@ -190,6 +193,7 @@ BOOL CInputGrid::SetRowCount(int n)
     if (n == m_nRowCount) return TRUE;
     int oldRows = m_nRowCount;
     std::vector<CString> texts((size_t)m_nColCount * n), formats(texts.size());
+    std::vector<GridCellState> states(texts.size());
     std::vector<int> types(texts.size(), GridCellType::Edit), lists(texts.size(), 0), aligns(texts.size(), 0),
         marks(texts.size(), 0), widths(texts.size()), heights(texts.size(), m_nDefaultRowHeight),
         rights(texts.size()), bottoms(texts.size(), m_nDefaultLineWidth);
@@ -200,6 +204,7 @@ BOOL CInputGrid::SetRowCount(int n)
                 size_t from = (size_t)Index(c, r);
                 texts[to] = m_pTexts[from];
                 formats[to] = m_pFormats[from];
+                states[to] = m_pStates[from];
                 types[to] = m_pTypes[from];
                 lists[to] = m_pListIds[from];
                 aligns[to] = m_pAligns[from];
@@ -215,6 +220,7 @@ BOOL CInputGrid::SetRowCount(int n)
         }
     m_pTexts.swap(texts);
     m_pFormats.swap(formats);
+    m_pStates.swap(states);
     m_pTypes.swap(types);
     m_pListIds.swap(lists);
     m_pAligns.swap(aligns);
@@ -423,6 +429,13 @@ BOOL CInputGrid::IsEditCell(int col, int row) const
 
 BOOL CInputGrid::SetCellText(int col, int row, LPCTSTR text)
 {
+    if (!PutCellText(col, row, text)) return FALSE;
+    m_pStates[(size_t)Index(col, row)] = GridCellState();
+    return TRUE;
+}
+
+BOOL CInputGrid::PutCellText(int col, int row, LPCTSTR text)
+{
     if (!IsValidCell(col, row)) return FALSE;
     m_pTexts[(size_t)Index(col, row)] = text ? text : "";
     if (col == m_nCurCol && row == m_nCurRow && m_pActiveEdit && m_pActiveEdit->IsWindow()) {
@@ -449,21 +462,58 @@ BOOL CInputGrid::GetCellText(int col, int row, CString& out)
 BOOL CInputGrid::SetCellValue(int col, int row, double value)
 {
     CString text;
-    return FormatCellValue(col, row, value, text) && SetCellText(col, row, text);
+    if (!FormatCellValue(col, row, value, text) || !SetCellText(col, row, text)) return FALSE;
+    GridCellState& state = m_pStates[(size_t)Index(col, row)];
+    state.filled = value;
+    state.hasFilled = true;
+    return TRUE;
 }
 
 double CInputGrid::GetCellValue(int col, int row, double stored)
 {
     CString text;
     GetCellText(col, row, text);
-    return CellNumber(col, row, text, stored);
+    return KeptNumber(col, row, text, IsCellEdited(col, row), stored);
 }
 
-double CInputGrid::CellNumber(int col, int row, const CString& text, double stored) const
+double CInputGrid::KeptNumber(int col, int row, const CString& text, BOOL edited, double stored) const
 {
-    CString shown;
-    if (!FormatCellValue(col, row, stored, shown)) return std::atof(text);
-    return FieldNumber(text, shown, stored);
+    if (!IsValidCell(col, row)) return std::atof(text);
+    const GridCellState& state = m_pStates[(size_t)Index(col, row)];
+    // Only the page's filling of this very number stands for it: a row moved here by a row
+    // command, or a number the page wrote for another reason, is what the cell shows.
+    if (!edited && state.hasFilled && state.filled == stored) return stored;
+    return std::atof(text);
+}
+
+BOOL CInputGrid::IsCellEdited(int col, int row) const
+{
+    if (!IsValidCell(col, row)) return FALSE;
+    return m_pStates[(size_t)Index(col, row)].edited || EditorChanged(col, row);
+}
+
+BOOL CInputGrid::EditorChanged(int col, int row) const
+{
+    const CGridCellEdit* e = m_pActiveEdit;
+    return col == m_nCurCol && row == m_nCurRow && IsEditCell(col, row) && e && e->IsWindow() && e->m_nCol == col &&
+           e->m_nRow == row && e->GetModify();
+}
+
+void CInputGrid::MarkEdited(int col, int row)
+{
+    if (IsValidCell(col, row)) m_pStates[(size_t)Index(col, row)].edited = true;
+}
+
+BOOL CInputGrid::CopyCell(int fromCol, int fromRow, int toCol, int toRow)
+{
+    if (!IsValidCell(fromCol, fromRow) || !IsValidCell(toCol, toRow)) return FALSE;
+    CString text;
+    GetCellText(fromCol, fromRow, text);
+    GridCellState state = m_pStates[(size_t)Index(fromCol, fromRow)];
+    if (EditorChanged(fromCol, fromRow)) state.edited = true;
+    PutCellText(toCol, toRow, text);
+    m_pStates[(size_t)Index(toCol, toRow)] = state;
+    return TRUE;
 }
 
 BOOL CInputGrid::FormatCellValue(int col, int row, double value, CString& out) const
@@ -493,7 +543,11 @@ BOOL CInputGrid::IsNumberCell(int col, int row) const
 BOOL CInputGrid::SetCellTextAsValue(int col, int row, CString text)
 {
     if (!IsValidCell(col, row)) return FALSE;
-    if (!IsNumberCell(col, row)) return SetCellText(col, row, text);
+    if (!IsNumberCell(col, row)) {
+        PutCellText(col, row, text);
+        MarkEdited(col, row);
+        return TRUE;
+    }
     CString trimmed = text;
     trimmed.Trim();
     // What typing lets through on the way to a number ("-", ".") is not a number: refused
@@ -502,7 +556,10 @@ BOOL CInputGrid::SetCellTextAsValue(int col, int row, CString text)
     const double value = std::atof(trimmed);
     // A negative number typed or pasted into a "+" cell is refused; the cell keeps its text.
     if (!FormatSpec(m_pFormats[(size_t)Index(col, row)]).Admits(value)) return FALSE;
-    return SetCellValue(col, row, value);
+    CString shown;
+    if (!FormatCellValue(col, row, value, shown) || !PutCellText(col, row, shown)) return FALSE;
+    MarkEdited(col, row);
+    return TRUE;
 }
 
 BOOL CInputGrid::SetCellFormat(int col, int row, CString spec)
@@ -600,7 +657,8 @@ void CInputGrid::ToggleCell(int col, int row)
         GetCellText(col, row, current);
         text = current != entries[0] ? entries[0] : entries[1];
     }
-    SetCellText(col, row, text);
+    PutCellText(col, row, text);
+    MarkEdited(col, row);
     InvalidateCell(col, row);
 }
 

@@ -33,6 +33,14 @@ struct GridAlign { enum Value : int { Left = 0, Center = 1, Right = 2 }; };
 struct GridSelMode { enum Value : int { Cells = 1, Columns = 2, Rows = 3, All = 4 }; };
 // The drop-down list of the current cell.
 struct GridDropState { enum Value : int { Closed = 0, ButtonDown = 1, Open = 2, ButtonLeft = 3 }; };
+// What a cell holds besides its text: the number the page filled it with, if it did, and whether
+// the user has changed the cell since (typed, pasted, deleted, picked or toggled, whatever text it
+// ends with). The page's own filling and reformatting are no change of the user's.
+struct GridCellState {
+    double filled = 0.0;
+    bool hasFilled = false;
+    bool edited = false;
+};
 
 class CInputGrid : public CWnd {
 public:
@@ -67,17 +75,25 @@ public:
     BOOL GetCellText(int col, int row, CString& out);
     // A number in the cell's format: the way a page puts the project's numbers into its cells.
     // One the format forbids (below 0 under "+") is shown all the same (m_bShowsForbiddenNumbers).
+    // The cell remembers the number, so that what it shows is no edit and cuts no digit.
     BOOL SetCellValue(int col, int row, double value);
-    // The cell's number for a page that filled it with `stored`: `stored` itself while the cell
-    // reads as the number SetCellValue shows for it, else the number the cell reads as
-    // (FieldNumber).
+    // The number a page keeps from a cell it filled with `stored`: the number its text reads as
+    // once the user changed the cell (typed, even the very text shown, pasted, picked), else
+    // `stored` to its last digit while the cell still holds the page's filling of exactly that
+    // number, else (a row moved in from elsewhere, a text the page wrote) the number it reads as.
+    // The page's check and its store both read this, so OK judges the number that is kept.
     double GetCellValue(int col, int row, double stored);
-    // The same for a text read from the cell otherwise (a grid that reads its stored texts).
-    double CellNumber(int col, int row, const CString& text, double stored) const;
+    // Whether the user changed the cell during this opening of the page; the current cell counts
+    // as changed while its editor holds a change not yet committed.
+    BOOL IsCellEdited(int col, int row) const;
+    // Copies a cell's text and state to another cell, as the row commands move rows: a number
+    // filled from the project goes with its text, and so does the user's change.
+    BOOL CopyCell(int fromCol, int fromRow, int toCol, int toRow);
     // The text SetCellValue puts in the cell for value; FALSE where it puts none.
     BOOL FormatCellValue(int col, int row, double value, CString& out) const;
-    // The commit of typed text. A number cell refuses a text that is not a number and a negative
-    // number under "+" (FALSE, the cell unchanged); an empty text commits as 0 in the cell's format.
+    // The commit of typed text, a change of the user's. A number cell refuses a text that is not a
+    // number and a negative number under "+" (FALSE, the cell unchanged); an empty text commits as
+    // 0 in the cell's format.
     BOOL SetCellTextAsValue(int col, int row, CString text);
     // Commits the editor's text to the cell it is attached to when it was modified; FALSE when the
     // cell refuses it.
@@ -91,6 +107,7 @@ public:
     int GetCellListIndex(int col, int row);
     BOOL SetCellMark(int col, int row, int mark);
     int GetCellMark(int col, int row) const;
+    // The user's switch of a toggle cell to its other entry (a change of the user's).
     void ToggleCell(int col, int row);
     BOOL IsEditCell(int col, int row) const;
     int GetCellType(int col, int row) const { return IsValidCell(col, row) ? m_pTypes[Index(col, row)] : (int)GridCellType::Skip; }
@@ -199,6 +216,14 @@ protected:
     int ReleaseRow(int y) const;
     void DrawDropButton(CDC& dc, int col, int row);
     void AllocateCells(int cols, int rows);
+    // The kept number of GetCellValue for a cell whose text and change are known.
+    double KeptNumber(int col, int row, const CString& text, BOOL edited, double stored) const;
+    // The cell's text (and the editor's while it sits on the cell) without touching its state.
+    BOOL PutCellText(int col, int row, LPCTSTR text);
+    // A change of the user's to the cell: its text is no longer the page's filling.
+    void MarkEdited(int col, int row);
+    // Whether the editor sits on the cell and holds a change of the user's not yet committed.
+    BOOL EditorChanged(int col, int row) const;
     void OnEditorKillFocus(CGridCellEdit* editor);
     void HideEditor();
 
@@ -228,6 +253,7 @@ public:
     int m_nOriginY = 0, m_nOriginX = 0;
     std::vector<int> m_pRightBorders, m_pBottomBorders;
     std::vector<CString> m_pTexts, m_pFormats;
+    std::vector<GridCellState> m_pStates;
     std::vector<int> m_pTypes, m_pAligns;
     std::vector<int> m_pCellHeights, m_pCellWidths;
     CPoint m_ptLastDown;

@@ -225,7 +225,8 @@ void CInputGrid::ApplyListEntry(const CString& entry)
         m_pActiveEdit->SetSel(0, -1);
         m_pActiveEdit->SetModify(TRUE);
     } else {
-        SetCellText(m_nCurCol, m_nCurRow, entry);
+        PutCellText(m_nCurCol, m_nCurRow, entry);
+        MarkEdited(m_nCurCol, m_nCurRow);
     }
 }
 
@@ -498,6 +499,7 @@ void CInputGrid::OnChar(UINT ch, UINT repeat, UINT flags)
                 CString text;
                 m_pActiveEdit->GetWindowText(text);
                 m_pTexts[(size_t)Index(m_nCurCol, m_nCurRow)] = text;
+                if (m_pActiveEdit->GetModify()) MarkEdited(m_nCurCol, m_nCurRow);
             } else {
                 InvalidateCell(m_nCurCol, m_nCurRow);
             }

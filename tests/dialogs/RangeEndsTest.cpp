@@ -3,8 +3,12 @@
 // project alike, so that no value a page lets through stops 再計算の実行 there.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "calc/Enums.h"
 #include "dialogs/ConstructionStepDlg.h"
@@ -12,11 +16,13 @@
 #include "dialogs/EarthPressureDlg.h"
 #include "dialogs/GroundWaterDlg.h"
 #include "dialogs/LevellingConcreteDlg.h"
+#include "dialogs/OuterFrameDlg.h"
 #include "dialogs/ReinforcementJointDlg.h"
 #include "dialogs/ReinforcementJointPositionDlg.h"
 #include "dialogs/SoilConditionsDlg.h"
 #include "dialogs/SoilLayerAtRestDlg.h"
 #include "dialogs/SoilLayerCoulombDlg.h"
+#include "dialogs/SpecialDesignDlg.h"
 #include "dialogs/StrutDepthDlg.h"
 #include "dialogs/StrutPositionDlg.h"
 #include "model/PageChecks.h"
@@ -264,5 +270,291 @@ TEST_F(JointRangeEndsTest, ThePageAndTheRecalculationAcceptTheEndsOfEveryRange)
         EXPECT_EQ(end, InputDlgResult::Ok);
         EXPECT_EQ(Messages(), std::vector<CString>{});
         EXPECT_TRUE(passes);
+    }
+}
+
+// ---- grid cells -------------------------------------------------------------------------------------
+//
+// A number at an end of a grid cell's range, stored with more digits than the cell shows or
+// typed: the page's OK judges the number it keeps, the recalculation's check of that page judges
+// the kept number alike, and a stored number the page refuses is refused with the cell current, so
+// that the text it shows typed again is taken (the cursor never goes round in a loop).
+
+namespace {
+
+// A grid field of a page: where its cell is, the stored number behind it and its range as shown.
+struct GridField {
+    const char* what;
+    int col, row;
+    std::function<double&()> stored;
+    int decimals;    // digits the cell shows after the point
+    double min, max;
+    bool atMin, atMax;  // which ends are tried (one the page's other rules keep from reaching is not)
+};
+
+// One try of a field: the stored number, and the text typed over it before OK (nullptr: none).
+struct GridTry {
+    CString what;
+    double stored;
+    CString typed;
+    bool typedAtAll;
+};
+
+// What the page did with it: the first OK's verdict and message, the cell current after a
+// refusal, and the verdict of the second OK after the cell's own text was typed again.
+struct GridOutcome {
+    int firstEnd = -1;
+    std::vector<CString> firstMessages;
+    int currentCol = -1, currentRow = -1;
+    CString shownAgain;
+    CString typedAgain;  // what the cell holds after it: a minus the cell admits none of is dropped
+    int secondEnd = -1;
+};
+
+// Types text over the cell as a user does: the cell current with its text selected, the
+// characters, then the focus to Cancel so that the cell commits.
+void TypeOverCell(CDialogDriver& d, CInputGrid& g, int col, int row, const CString& text)
+{
+    d.Focus(IDC_PAGE_GRID);
+    g.SetCurrentCell(col, row);
+    if (CGridCellEdit* e = g.GetActiveEdit()) e->SetSel(0, -1);
+    d.TypeChars(text);
+    d.Focus(IDCANCEL);
+}
+
+// The script of one try: OK, and after a refusal the current cell's text typed again and OK.
+// beforeOk (when given) learns the number each OK will judge, to answer what a store asks.
+std::function<void(CDialogDriver&, CInputGrid&)> TwoOks(const GridField& f, const GridTry& t, GridOutcome& out,
+                                                      std::function<std::vector<CString>()> messages,
+                                                      std::function<void(double)> beforeOk)
+{
+    return [&f, &t, &out, messages, beforeOk](CDialogDriver& d, CInputGrid& g) {
+        if (t.typedAtAll) TypeOverCell(d, g, f.col, f.row, t.typed);
+        if (beforeOk) beforeOk(t.typedAtAll ? std::atof(t.typed) : t.stored);
+        d.Click(IDOK);
+        out.firstMessages = messages();
+        if (d.Ended()) return;
+        out.firstEnd = 0;
+        g.GetCurrentCell(&out.currentCol, &out.currentRow);
+        out.shownAgain = CellText(g, out.currentCol, out.currentRow);
+        TypeOverCell(d, g, out.currentCol, out.currentRow, out.shownAgain);
+        out.typedAgain = CellText(g, out.currentCol, out.currentRow);
+        if (beforeOk) beforeOk(std::atof(out.typedAgain));
+        d.Click(IDOK);
+        messages();
+        if (!d.Ended()) d.Close();
+    };
+}
+
+// The tries of one field at its ends: stored just beyond (shown as the end) and just inside, the
+// end typed over the number just inside, a whole last digit beyond stored and typed.
+std::vector<GridTry> TriesAtTheEnds(const GridField& f)
+{
+    const double step = std::pow(10.0, -f.decimals);
+    std::vector<GridTry> tries;
+    auto text = [&f](double v) {
+        CString format, out;
+        format.Format("%%.%df", f.decimals);
+        out.Format(format, v);
+        return out;
+    };
+    for (int end = 0; end < 2; ++end) {
+        if ((end == 0 && !f.atMin) || (end == 1 && !f.atMax)) continue;
+        const double at = end == 0 ? f.min : f.max;
+        const double out = end == 0 ? -1.0 : 1.0;
+        const CString name = CString(end == 0 ? "min " : "max ");
+        tries.push_back({name + "stored just beyond", at + out * 0.4 * step, "", false});
+        tries.push_back({name + "stored just inside", at - out * 0.4 * step, "", false});
+        tries.push_back({name + "typed over one just inside", at - out * 0.4 * step, text(at), true});
+        tries.push_back({name + "stored a digit beyond", at + out * step, "", false});
+        // A minus sign cannot be typed into a cell that admits none.
+        if (at + out * step >= 0)
+            tries.push_back({name + "typed a digit beyond", at - out * 0.4 * step, text(at + out * step), true});
+    }
+    return tries;
+}
+
+// Checks one try's outcome against the recalculation's check (check() on the model as it stands).
+void ExpectOneVerdict(const GridField& f, const GridTry& t, const GridOutcome& o, const std::function<bool()>& check)
+{
+    // The number the page judges: the text typed, else the stored number to its last digit.
+    const double judged = t.typedAtAll ? std::atof(t.typed) : t.stored;
+    const bool took = o.firstEnd == InputDlgResult::Ok;
+    if (took) {
+        EXPECT_EQ(f.stored(), judged) << "the number kept";
+        EXPECT_TRUE(check()) << "the recalculation refuses what the page took";
+        return;
+    }
+    ASSERT_EQ(o.firstEnd, 0) << "the page neither took nor refused";
+    // Nothing was stored: the recalculation judges the number the page refused, and refuses it too.
+    double& field = f.stored();
+    const double before = field;
+    field = judged;
+    EXPECT_FALSE(check()) << "the page refuses what the recalculation takes";
+    field = before;
+    ASSERT_EQ(o.firstMessages.size(), 1u);
+    EXPECT_EQ(o.currentCol, f.col);
+    EXPECT_EQ(o.currentRow, f.row);
+    // The shown text typed again is that number (less a minus the cell drops): taken when it
+    // lies in the range.
+    const double shown = std::atof(o.shownAgain);
+    const double typed = std::atof(o.typedAgain);
+    EXPECT_TRUE(typed == shown || typed == -shown) << (LPCTSTR)o.typedAgain << " for " << (LPCTSTR)o.shownAgain;
+    const bool inRange = typed >= f.min - 1e-9 && typed <= f.max + 1e-9;
+    EXPECT_EQ(o.secondEnd == InputDlgResult::Ok, inRange) << "the shown text " << (LPCTSTR)o.shownAgain;
+    if (o.secondEnd == InputDlgResult::Ok) {
+        EXPECT_EQ(f.stored(), typed);
+        EXPECT_TRUE(check());
+    }
+}
+
+}  // namespace
+
+TEST_F(RangeEndsTest, AGridCellsOkJudgesTheNumberItKeepsAtEveryEnd)
+{
+    enum Page { LayersAtRest, LayersCoulomb, Correction, Frame, StrutDepths, Steps };
+    const int first = CSoilLayerDlg::kFirstRow;
+    auto layer = [](int i, double SoilLayer::*m) { return [i, m]() -> double& { return g_SoilLayers[i].*m; }; };
+    const struct Row {
+        Page page;
+        GridField field;
+        std::function<void()> around;  // what the field needs around it
+        std::function<bool()> check;
+        std::function<void(double)> beforeOk = nullptr;
+    } rows[] = {
+        {LayersAtRest, {"Ks", 2, first, layer(0, &SoilLayer::atRestCoefficient), 3, 0.0, 1.0, true, true}, nullptr,
+         [] { return SoilLayersPass(g_ProjectModel); }},
+        {LayersAtRest, {"gammaT", 3, first, layer(0, &SoilLayer::wetUnitWeight), 3, 0.1, 30.0, true, true}, nullptr,
+         [] { return SoilLayersPass(g_ProjectModel); }},
+        {LayersAtRest, {"gamma'", 4, first, layer(0, &SoilLayer::submergedUnitWeight), 3, 0.1, 30.0, true, true}, nullptr,
+         [] { return SoilLayersPass(g_ProjectModel); }},
+        {LayersAtRest, {"layer depth", 1, first, layer(0, &SoilLayer::bottomDepth), 3, 0.001, 99.999, true, false}, nullptr,
+         [] { return SoilLayersPass(g_ProjectModel); }},
+        {LayersCoulomb, {"phi", 4, first, layer(0, &SoilLayer::frictionAngle), 2, 0.0, 45.0, true, true}, nullptr,
+         [] { return SoilLayersPass(g_ProjectModel); }},
+        {LayersCoulomb, {"delta", 5, first, layer(0, &SoilLayer::wallFrictionAngle), 2, 0.0, 45.0, true, true}, nullptr,
+         [] { return SoilLayersPass(g_ProjectModel); }},
+        {LayersCoulomb, {"c", 6, first, layer(0, &SoilLayer::cohesion), 3, 0.0, 9999.0, true, true}, nullptr,
+         [] { return SoilLayersPass(g_ProjectModel); }},
+        {Correction,
+         {"corrected pressure", 3, CEarthPressureDlg::kFirstRow, [] () -> double& { return g_AdoptedEarthPressures[0].pTop; },
+          3, 0.0, 999.999, true, true},
+         [] { g_UseCorrectedPressure = 1; }, [] { return EarthPressureCorrectionPasses(g_ProjectModel); }},
+        // The pitch lies on its half steps: only numbers beyond its ends are tried.
+        {Frame,
+         {"ring pitch", 4, COuterFrameDlg::kFirstRow, [] () -> double& { return g_OuterFrames[0].ringPitch; }, 1, 0.5, 4.0,
+          true, true},
+         [] { StoreRows({{10.0, Plate45, H150, 2.0}}); }, OuterFrameOfTheModelPasses,
+         // A changed section of this plate is a special design, which the store asks to confirm.
+         [this](double pitch) {
+             if (pitch >= 0.5 && pitch <= 4.0) UI().OnDialog(CSpecialDesignDlg::IDD, [](CDialogDriver& d) { d.Click(IDOK); });
+         }},
+        {StrutDepths, {"strut depth", 1, 1, [] () -> double& { return g_StrutDepths[0].depth; }, 3, 0.0, 99.999, true, false},
+         nullptr, [] { return StrutDepthsPass(g_ProjectModel); }},
+        {Steps,
+         {"excavation", 1, 1, [] () -> double& { return g_ConstructionSteps[0].excavationDepth; }, 3, 0.001, 99.999, true,
+          false},
+         [] { g_StrutDepths[0].depth = 0.0; }, [] { return ConstructionStepsPass(g_ProjectModel); }},
+    };
+    for (const Row& row : rows) {
+        for (const GridTry& t : TriesAtTheEnds(row.field)) {
+            // The pitch's numbers inside its ends are off its half steps.
+            if (row.page == Frame && t.what.Find("inside") >= 0 && !t.typedAtAll) continue;
+            SCOPED_TRACE(std::string(row.field.what) + ", " + (LPCTSTR)t.what);
+            SetUp();
+            StoreUsualProject(ShaftShape::Oval);
+            doc.m_bSpecialDesign = doc.m_bSpecialSections = 1;
+            if (row.page == LayersCoulomb) g_EarthPressureMethod = EarthPressureMethod::Coulomb;
+            g_DesignConditions.sigmaLa = 180.0;
+            g_DesignConditions.sigmaHa = 210.0;
+            g_DesignConditions.tauA = 150.0;
+            g_DesignConditions.elasticModulus = 2.0;
+            if (row.around) row.around();
+            row.field.stored() = t.stored;
+            Messages();
+            GridOutcome o;
+            auto script = TwoOks(row.field, t, o, [this] { return Messages(); }, row.beforeOk);
+            int end = -1;
+            switch (row.page) {
+            case LayersAtRest: end = Run<CSoilLayerAtRestDlg>([&](CDialogDriver& d, CSoilLayerAtRestDlg& p) { script(d, p.m_grid); }); break;
+            case LayersCoulomb: end = Run<CSoilLayerCoulombDlg>([&](CDialogDriver& d, CSoilLayerCoulombDlg& p) { script(d, p.m_grid); }); break;
+            case Correction: end = Run<CEarthPressureAtRestDlg>([&](CDialogDriver& d, CEarthPressureAtRestDlg& p) { script(d, p.m_grid); }); break;
+            case Frame: end = RunPage([&](CDialogDriver& d, COuterFrameDlg& p) { script(d, p.m_Grid); }); break;
+            case StrutDepths: end = Run<CStrutDepthDlg>([&](CDialogDriver& d, CStrutDepthDlg& p) { script(d, p.m_Grid); }); break;
+            case Steps: end = Run<CConstructionStepDlg>([&](CDialogDriver& d, CConstructionStepDlg& p) { script(d, p.m_Grid); }); break;
+            }
+            if (o.firstEnd == 0) o.secondEnd = end;
+            else o.firstEnd = end;
+            ExpectOneVerdict(row.field, t, o, row.check);
+        }
+    }
+}
+
+// The joint pages of a rectangular shaft on rings, in both unit systems: millimetres with one
+// decimal, centimetres with two (three for the bolt area), the positions' range following them.
+TEST_F(JointRangeEndsTest, AGridCellsOkJudgesTheNumberItKeepsAtEveryEnd)
+{
+    const int row = CReinforcementJointDlg::kFirstRow;
+    auto plate = [](double JointPlate::*m) { return [m]() -> double& { return g_JointPlates[0].*m; }; };
+    const struct Row {
+        int unitSystem;
+        bool positionPage;
+        bool typedToo;  // the bolt area stands on the other tab: it is typed only after a refusal shows it
+        GridField field;
+    } rows[] = {
+        {UnitSystem::SI, false, true, {"Bf mm", 6, row, plate(&JointPlate::width), 1, 0.1, 999.9, false, true}},
+        {UnitSystem::SI, false, true, {"tf mm", 7, row, plate(&JointPlate::thickness), 1, 0.1, 999.9, true, true}},
+        {UnitSystem::SI, false, true, {"bo mm", 8, row, plate(&JointPlate::holeDiameter), 1, 0.1, 999.9, true, false}},
+        {UnitSystem::SI, false, false,
+         {"Ab mm2", 7, row, [] () -> double& { return g_JointBolts[0].boltArea; }, 1, 0.001, 99999.9, false, true}},
+        {UnitSystem::SI, true, true,
+         {"position mm", 1, 1, [] () -> double& { return g_JointPositionsLong[0]; }, 1, 1.0, 9999.9, true, true}},
+        {UnitSystem::Conventional, false, true, {"Bf cm", 6, row, plate(&JointPlate::width), 2, 0.1, 999.9, false, true}},
+        {UnitSystem::Conventional, false, true, {"tf cm", 7, row, plate(&JointPlate::thickness), 2, 0.1, 999.9, true, true}},
+        {UnitSystem::Conventional, false, true, {"bo cm", 8, row, plate(&JointPlate::holeDiameter), 2, 0.1, 999.9, true, false}},
+        {UnitSystem::Conventional, false, false,
+         {"Ab cm2", 7, row, [] () -> double& { return g_JointBolts[0].boltArea; }, 3, 0.001, 99999.9, false, true}},
+        {UnitSystem::Conventional, true, true,
+         {"position cm", 1, 1, [] () -> double& { return g_JointPositionsLong[0]; }, 2, 0.1, 999.99, true, true}},
+    };
+    for (const Row& r : rows) {
+        for (const GridTry& t : TriesAtTheEnds(r.field)) {
+            if (t.typedAtAll && !r.typedToo) continue;
+            SCOPED_TRACE(std::string(r.field.what) + ", " + (LPCTSTR)t.what);
+            UseRecalculatedProject(testing_support::BuildRectangularRingProject);
+            ASSERT_EQ(g_UnitSystem, UnitSystem::SI);
+            // Sides of 12 m hold a joint 9999.9 mm from their corner.
+            g_DesignConditions.shortSide = g_DesignConditions.longSide = 12.0;
+            if (r.unitSystem == UnitSystem::Conventional) {
+                doc.ConvertUnits(1);
+                g_UnitSystem = UnitSystem::Conventional;
+            }
+            const double mm = r.unitSystem == UnitSystem::SI ? 1.0 : 0.1;
+            g_JointCount = 4;
+            for (int i = 0; i < 2; ++i) g_JointPositionsLong[i] = g_JointPositionsShort[i] = 500.0 * mm;
+            for (int i = 0; i < g_OuterFrameCount; ++i) {
+                g_JointPlates[i].width = 200.0 * mm;
+                g_JointPlates[i].thickness = 10.0 * mm;
+                g_JointPlates[i].holeDiameter = 20.0 * mm;
+                g_JointBolts[i] = JointBolts{4, 100.0 * mm * mm};
+            }
+            r.field.stored() = t.stored;
+            Messages();
+            GridOutcome o;
+            auto script = TwoOks(r.field, t, o, [this] { return Messages(); }, nullptr);
+            int end = -1;
+            std::function<bool()> check;
+            if (r.positionPage) {
+                end = RunPage<CReinforcementJointPositionDlg>(
+                    [&](CDialogDriver& d, CReinforcementJointPositionDlg& p) { script(d, p.m_Grid); });
+                check = [] { return JointPositionsPass(g_ProjectModel); };
+            } else {
+                end = Run([&](CDialogDriver& d, CReinforcementJointDlg& p) { script(d, p.m_Grid); });
+                check = [] { return ReinforcementJointsPass(g_ProjectModel); };
+            }
+            if (o.firstEnd == 0) o.secondEnd = end;
+            else o.firstEnd = end;
+            ExpectOneVerdict(r.field, t, o, check);
+        }
     }
 }

@@ -80,6 +80,26 @@ std::vector<double*> NudgeShownNumbers()
     return moved;
 }
 
+// The oval sample switched to conventional units, its shown numbers a hair off their decimal
+// values and every page done: what a project converted in binary holds.
+void UseNudgedConventionalOval(CZelkoDoc& doc)
+{
+    g_ProjectModel = ProjectModel();
+    doc.ResetProject();
+    BuildOvalProject(true);
+    SetGroundWater(3.0, 0.0);
+    g_LevellingConcrete[2] = 9.0;
+    doc.ConvertUnits(1);
+    g_UnitSystem = UnitSystem::Conventional;
+    ASSERT_EQ(RecalculateModel(nullptr, nullptr), 0u);
+    g_UseCorrectedPressure = 1;
+    NudgeShownNumbers();
+    ASSERT_EQ(RecalculateModel(nullptr, nullptr), 0u);
+    for (int& done : g_InputDone) done = 1;
+    for (int& valid : g_ResultsValid) valid = 1;
+    doc.SetModifiedFlag(FALSE);
+}
+
 bool HasLevellingConcrete()
 {
     return std::any_of(g_StrutDepths, g_StrutDepths + g_StrutDepthCount,
@@ -195,8 +215,8 @@ TEST_F(UntouchedFieldsTest, OkOnEveryPageOfAConvertedProjectChangesNothing)
 
 TEST_F(UntouchedFieldsTest, ANumberTypedIsAnEditHoweverClose)
 {
-    // The oval sample in conventional units, its γt, γw and corrected pressure a hair off their
-    // decimal values; the user types the number the field shows, or one a last digit away.
+    // The oval sample in conventional units, its γw a hair off its decimal value; the user types
+    // the number the field shows, or one a last digit away.
     struct Case {
         const char* field;
         std::function<int(LPCTSTR)> type;  // types the text on the page, then OK
@@ -205,54 +225,21 @@ TEST_F(UntouchedFieldsTest, ANumberTypedIsAnEditHoweverClose)
         const char* edited;  // the last digit one up
         double typed;
     };
-    auto soilLayer = [this](LPCTSTR text) {
-        return RunPage<CSoilLayerAtRestDlg>([text](CDialogDriver& d, CSoilLayerAtRestDlg& page) {
-            TypeInCell(d, page.m_grid, 3, CSoilLayerDlg::kFirstRow, text);
-            d.Click(IDOK);
-        });
-    };
     auto water = [this](LPCTSTR text) {
         return RunPage<CGroundWaterDlg>([text](CDialogDriver& d, CGroundWaterDlg&) {
             d.Type(CGroundWaterDlg::IDC_UNIT_WEIGHT, text);
             d.Click(IDOK);
         });
     };
-    auto pressure = [this](LPCTSTR text) {
-        return RunPage<CEarthPressureAtRestDlg>([text](CDialogDriver& d, CEarthPressureAtRestDlg& page) {
-            TypeInCell(d, page.m_grid, 3, CEarthPressureDlg::kFirstRow, text);
-            d.Click(IDOK);
-        });
-    };
     const Case cases[] = {
-        {"γt", soilLayer, [] { return g_SoilLayers[0].wetUnitWeight; }, "1.800", "1.801", 1.801},
         {"γw", water, [] { return g_WaterUnitWeight; }, "1.000", "1.001", 1.001},
-        {"corrected pressure", pressure, [] { return g_AdoptedEarthPressures[0].pTop; }, nullptr, nullptr, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.field);
-        g_ProjectModel = ProjectModel();
-        doc.ResetProject();
-        BuildOvalProject(true);
-        SetGroundWater(3.0, 0.0);
-        g_LevellingConcrete[2] = 9.0;
-        doc.ConvertUnits(1);
-        g_UnitSystem = UnitSystem::Conventional;
-        ASSERT_EQ(RecalculateModel(nullptr, nullptr), 0u);
-        g_UseCorrectedPressure = 1;
-        NudgeShownNumbers();
-        ASSERT_EQ(RecalculateModel(nullptr, nullptr), 0u);
-        for (int& done : g_InputDone) done = 1;
-        for (int& valid : g_ResultsValid) valid = 1;
-        doc.SetModifiedFlag(FALSE);
+        UseNudgedConventionalOval(doc);
         const double stored = c.stored();
         CString same = c.same, edited = c.edited;
         double typed = c.typed;
-        if (!c.same) {
-            // The pressure's digits depend on the calculation: the one shown, and its last digit up.
-            same = Printed("%.3f", stored);
-            typed = std::atof(same) + 0.001;
-            edited = Printed("%.3f", typed);
-        }
         ASSERT_EQ(same, Printed("%.3f", stored));
 
         EXPECT_EQ(c.type(same), InputDlgResult::Ok);
@@ -284,4 +271,126 @@ TEST_F(UntouchedFieldsTest, TheSoilLayerPageOfAProjectConvertedEarlierIsNoEdit)
     EXPECT_TRUE(std::equal(std::begin(g_InputDone), std::end(g_InputDone), std::begin(before.inputDone)));
     EXPECT_TRUE(std::equal(std::begin(g_ResultsValid), std::end(g_ResultsValid), std::begin(before.resultsValid)));
     EXPECT_EQ(g_SoilLayers[2].wetUnitWeight, before.soilLayers[2].wetUnitWeight);
+}
+
+
+// A number typed into a cell is the number kept, also the very text the cell shows: the user
+// meant that number, and the store counts it as a change. A cell left alone keeps its own.
+TEST_F(UntouchedFieldsTest, ANumberTypedIntoACellIsKeptEvenAsShown)
+{
+    struct Case {
+        const char* cell;
+        std::function<int(LPCTSTR)> type;  // types the text into the cell (nullptr: none), then OK
+        std::function<double()> stored;
+    };
+    auto soilLayer = [this](LPCTSTR text) {
+        return RunPage<CSoilLayerAtRestDlg>([text](CDialogDriver& d, CSoilLayerAtRestDlg& page) {
+            if (text) TypeInCell(d, page.m_grid, 3, CSoilLayerDlg::kFirstRow, text);
+            d.Click(IDOK);
+        });
+    };
+    auto pressure = [this](LPCTSTR text) {
+        return RunPage<CEarthPressureAtRestDlg>([text](CDialogDriver& d, CEarthPressureAtRestDlg& page) {
+            if (text) TypeInCell(d, page.m_grid, 3, CEarthPressureDlg::kFirstRow, text);
+            d.Click(IDOK);
+        });
+    };
+    const Case cases[] = {
+        {"γt", soilLayer, [] { return g_SoilLayers[0].wetUnitWeight; }},
+        {"corrected pressure", pressure, [] { return g_AdoptedEarthPressures[0].pTop; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cell);
+        for (int up : {0, 1}) {
+            SCOPED_TRACE(up ? "its last digit up" : "the text shown");
+            UseNudgedConventionalOval(doc);
+            const double stored = c.stored();
+            EXPECT_EQ(c.type(nullptr), InputDlgResult::Ok);
+            EXPECT_FALSE(doc.IsModified());
+            EXPECT_EQ(c.stored(), stored);
+
+            const CString shown = Printed("%.3f", stored);
+            const CString typed = up ? Printed("%.3f", std::atof(shown) + 0.001) : shown;
+            ASSERT_NE(std::atof(typed), stored);
+            EXPECT_EQ(c.type(typed), InputDlgResult::Ok);
+            EXPECT_TRUE(doc.IsModified());
+            EXPECT_EQ(c.stored(), std::atof(typed));
+            EXPECT_EQ(Messages(), std::vector<CString>{});
+        }
+    }
+}
+
+// γt 18.449 kN/m3 is 1.8449 tf/m3 after the switch, shown "1.845": left alone the page keeps
+// 1.8449, and typing the number shown sets 1.845, as the report prints it.
+TEST_F(UntouchedFieldsTest, TheNumberShownAfterAUnitSwitchCanBeTyped)
+{
+    g_ProjectModel = ProjectModel();
+    doc.ResetProject();
+    BuildOvalProject(true);
+    SetGroundWater(3.0, 0.0);
+    g_LevellingConcrete[2] = 9.0;
+    g_SoilLayers[0].wetUnitWeight = 18.449;
+    doc.ConvertUnits(1);
+    g_UnitSystem = UnitSystem::Conventional;
+    ASSERT_EQ(g_SoilLayers[0].wetUnitWeight, 1.8449);
+    ASSERT_EQ(RecalculateModel(nullptr, nullptr), 0u);
+    doc.SetModifiedFlag(FALSE);
+    Messages();
+    auto run = [this](LPCTSTR text) {
+        return RunPage<CSoilLayerAtRestDlg>([text](CDialogDriver& d, CSoilLayerAtRestDlg& page) {
+            EXPECT_EQ(CellText(page.m_grid, 3, CSoilLayerDlg::kFirstRow), CString("1.845"));
+            if (text) TypeInCell(d, page.m_grid, 3, CSoilLayerDlg::kFirstRow, text);
+            d.Click(IDOK);
+        });
+    };
+    EXPECT_EQ(run(nullptr), InputDlgResult::Ok);
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(g_SoilLayers[0].wetUnitWeight, 1.8449);
+    EXPECT_EQ(run("1.845"), InputDlgResult::Ok);
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(g_SoilLayers[0].wetUnitWeight, 1.845);
+    EXPECT_EQ(Messages(), std::vector<CString>{});
+}
+
+// A row deleted on a page moves the rows below up with their numbers to the last digit, never
+// taking the deleted row's number: an excavation cut to the digits it shows stood a hair above the
+// strut installed at that depth, and the page refused its own rows.
+TEST_F(UntouchedFieldsTest, ARowDeletedTakesNoNumberOfTheRowThatWasThere)
+{
+    struct Case {
+        const char* page;
+        std::function<int()> deleteFirstRow;  // deletes the first data row, then OK
+        std::function<double(int)> stored;    // the number of row i
+    };
+    auto soilLayers = [this] {
+        return RunPage<CSoilLayerAtRestDlg>([](CDialogDriver& d, CSoilLayerAtRestDlg& page) {
+            d.Focus(IDC_PAGE_GRID);
+            page.m_grid.SetCurrentCell(3, CSoilLayerDlg::kFirstRow);
+            d.Click(IDC_ROW_DELETE);
+            d.Click(IDOK);
+        });
+    };
+    auto steps = [this] {
+        return RunPage<CConstructionStepDlg>([](CDialogDriver& d, CConstructionStepDlg& page) {
+            d.Focus(IDC_PAGE_GRID);
+            page.m_Grid.SetCurrentCell(CConstructionStepDlg::kDepthCol, 1);
+            d.Click(IDC_ROW_DELETE);
+            d.Click(IDOK);
+        });
+    };
+    const Case cases[] = {
+        {"soil layers", soilLayers, [](int i) { return g_SoilLayers[i].wetUnitWeight; }},
+        {"construction steps", steps, [](int i) { return g_ConstructionSteps[i].excavationDepth; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.page);
+        UseNudgedConventionalOval(doc);
+        const double moved = c.stored(1);
+        ASSERT_NE(Printed("%.3f", c.stored(0)), Printed("%.3f", moved));
+        ASSERT_NE(std::atof(Printed("%.3f", moved)), moved);
+        Messages();
+        EXPECT_EQ(c.deleteFirstRow(), InputDlgResult::Ok);
+        EXPECT_EQ(Messages(), std::vector<CString>{});
+        EXPECT_EQ(c.stored(0), moved);
+    }
 }

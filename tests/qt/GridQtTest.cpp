@@ -114,4 +114,40 @@ TEST_F(GridQtTest, TypeMoveChooseFromTheListAndGrab)
     EXPECT_FALSE(shown.isNull());
 }
 
+// A cell the page filled keeps the page's number through the editor's coming and going on real
+// widgets; the user's keys make it an edit, also when they type the very text it shows.
+TEST_F(GridQtTest, RealKeysMakeAnEditThePagesFillingDoesNot)
+{
+    COuterFrameGrid grid;
+    CGridPageDlg dlg(grid);
+    OnDialog(IDD_GRID_PAGE, [&](CDialog* d) {
+        QWidget* gridWidget = Peer(d, IDC_GP_GRID);
+        ASSERT_NE(nullptr, gridWidget);
+        const double stored = 2.3449;  // shown "2.345"
+        ASSERT_TRUE(grid.SetCellValue(1, 3, stored));
+        ASSERT_TRUE(grid.SetCellValue(1, 4, stored));
+        CRect cell;
+        ASSERT_TRUE(grid.GetCellRect(1, 3, &cell));
+        Click(gridWidget, QPoint(cell.CenterPoint().x, cell.CenterPoint().y));
+        AfxPumpMessages();
+        QApplication::processEvents();
+        ASSERT_EQ(grid.GetActiveEdit(), CWnd::GetFocus());
+        // The editor opened over the cell with its text: no edit.
+        EXPECT_FALSE(grid.IsCellEdited(1, 3));
+        EXPECT_EQ(stored, grid.GetCellValue(1, 3, stored));
+        TypeKeys(Focused(), Q("2.345"));
+        AfxPumpMessages();
+        EXPECT_TRUE(grid.IsCellEdited(1, 3));
+        Key(Qt::Key_Down);
+        EXPECT_EQ(4, grid.m_nCurRow);
+        EXPECT_TRUE(grid.IsCellEdited(1, 3));
+        EXPECT_EQ(2.345, grid.GetCellValue(1, 3, stored));
+        // The cell below, reached by the key and left alone, is still the page's number.
+        EXPECT_FALSE(grid.IsCellEdited(1, 4));
+        EXPECT_EQ(stored, grid.GetCellValue(1, 4, stored));
+        d->EndDialog(IDCANCEL);
+    });
+    dlg.DoModal();
+}
+
 }  // namespace

@@ -169,34 +169,51 @@ TEST_F(InputGridModelTest, AStoredNumberTheFormatForbidsIsShownATypedOneRefused)
     EXPECT_EQ(CString("old"), Stored(2, 5));
 }
 
-TEST_F(InputGridModelTest, ACellLeftAloneGivesBackTheStoredNumberToItsLastDigit)
+// A page fills its cells from the project with SetCellValue and reads them back with
+// GetCellValue(col, row, stored). A cell the user left alone gives back the stored number to its
+// last digit, even where the cell shows fewer; once the user changed it (typed, also the very text
+// shown, or deleted) it gives back the number its text reads as, before and after the commit.
+TEST_F(InputGridModelTest, ACellGivesBackTheStoredNumberUntilTheUserChangesIt)
 {
     Make(5, 12, 1, 2);
-    const double noisy = 18.4 * 0.1;  // 1.8399999999999999, shown "1.840"
+    const double noisy = 1.8399999999999999;  // shown "1.840"
     struct Case {
         const char* spec;
         double stored;
-        const char* typed;  // nullptr: left as filled
+        const char* typed;  // nullptr: left as filled; "" : the text deleted
         double read;
     } cases[] = {
         {"+5.3f", noisy, nullptr, noisy},
-        {"+5.3f", noisy, "1.84", noisy},    // the number shown, typed again
-        {"+5.3f", noisy, "1.840", noisy},
-        {"+5.3f", noisy, "1.841", 1.841},   // a last digit up is an edit
-        {"+5.3f", noisy, "1.839", 1.839},
+        {"+5.3f", noisy, "1.84", 1.84},    // the number shown, typed again: the number typed
+        {"+5.3f", noisy, "1.840", 1.84},
+        {"+5.3f", noisy, "1.841", 1.841},
         {"+5.3f", noisy, "", 0.0},
         {"+5.3f", 0.00049, nullptr, 0.00049},  // shown "0.000", still its own number
-        {"+5.3f", 0.00049, "0", 0.00049},
+        {"+5.3f", 0.00049, "0", 0.0},
         {"+3.1f", -2.04, nullptr, -2.04},   // a number the format forbids, shown as stored
         {"2d", 3.7, nullptr, 3.7},
-        {"2d", 3.7, "4", 4.0},
+        {"2d", 3.7, "3", 3.0},
     };
+    m_grid->SetFocus();
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.spec) + " " + (c.typed ? c.typed : "untouched"));
+        m_grid->SetCurrentCell(1, 2);
         m_grid->SetCellFormat(2, 5, c.spec);
         ASSERT_TRUE(m_grid->SetCellValue(2, 5, c.stored));
-        if (c.typed) m_grid->SetCellText(2, 5, c.typed);
-        EXPECT_EQ(m_grid->GetCellValue(2, 5, c.stored), c.read);
+        m_grid->SetCurrentCell(2, 5);
+        CGridCellEdit* editor = m_grid->GetActiveEdit();
+        ASSERT_EQ(editor, CWnd::GetFocus());
+        if (c.typed) {
+            editor->SetSel(0, -1);
+            editor->SendMessage(WM_CHAR, VK_BACK, 0);
+            for (const char* p = c.typed; *p; ++p) editor->SendMessage(WM_CHAR, (WPARAM)(unsigned char)*p, 0);
+        }
+        EXPECT_EQ(m_grid->IsCellEdited(2, 5), c.typed != nullptr);
+        EXPECT_EQ(m_grid->GetCellValue(2, 5, c.stored), c.read) << "typed, not yet committed";
+        m_grid->CommitEditor();
+        m_grid->SetCurrentCell(1, 2);
+        EXPECT_EQ(m_grid->IsCellEdited(2, 5), c.typed != nullptr);
+        EXPECT_EQ(m_grid->GetCellValue(2, 5, c.stored), c.read) << "committed";
     }
     // A result grid shows no forbidden number: its empty cell reads as 0, not as the stored value.
     m_grid = std::make_unique<CResultGrid>();
@@ -204,6 +221,35 @@ TEST_F(InputGridModelTest, ACellLeftAloneGivesBackTheStoredNumberToItsLastDigit)
     m_grid->SetCellFormat(2, 5, "+3.1f");
     m_grid->SetCellText(2, 5, "");
     EXPECT_EQ(m_grid->GetCellValue(2, 5, -2.0), 0.0);
+}
+
+// Only the page's filling of the very number it passes stands for it: a cell it filled with
+// another number, or wrote a text into, reads as it shows, and so does a cell a row command moved
+// in from a row whose number the page does not pass. A moved cell takes its own number and the
+// user's change along.
+TEST_F(InputGridModelTest, TheStoredNumberStandsOnlyForTheCellThePageFilledWithIt)
+{
+    Make(5, 12, 1, 2);
+    for (int r = 2; r < 6; ++r) m_grid->SetCellFormat(2, r, "+5.3f");
+    const double noisy = 1.8399999999999999;
+    m_grid->SetCellValue(2, 2, 2.3449);  // shown "2.345"
+    EXPECT_EQ(m_grid->GetCellValue(2, 2, 2.3449), 2.3449);
+    EXPECT_EQ(m_grid->GetCellValue(2, 2, noisy), 2.345);
+    m_grid->SetCellText(2, 2, "1.840");  // the page's own text, not its filling of a number
+    EXPECT_EQ(m_grid->GetCellValue(2, 2, noisy), 1.84);
+    EXPECT_FALSE(m_grid->IsCellEdited(2, 2));
+
+    // Row 3 filled with the noisy number, row 4 typed into; both moved down a row.
+    m_grid->SetCellValue(2, 3, noisy);
+    m_grid->SetCellValue(2, 4, noisy);
+    ASSERT_TRUE(m_grid->SetCellTextAsValue(2, 4, "1.840"));
+    ASSERT_TRUE(m_grid->CopyCell(2, 4, 2, 5));
+    ASSERT_TRUE(m_grid->CopyCell(2, 3, 2, 4));
+    EXPECT_EQ(m_grid->GetCellValue(2, 4, noisy), noisy);   // the stored number moved with its row
+    EXPECT_FALSE(m_grid->IsCellEdited(2, 4));
+    EXPECT_EQ(m_grid->GetCellValue(2, 5, noisy), 1.84);    // the typed one too
+    EXPECT_TRUE(m_grid->IsCellEdited(2, 5));
+    EXPECT_EQ(m_grid->GetCellValue(2, 4, 7.0), 1.84);      // under another row's number it reads as shown
 }
 
 TEST_F(InputGridModelTest, ListIndexIsThatOfTheWholeEntry)
