@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iterator>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -281,8 +283,6 @@ TEST_F(JointRangeEndsTest, ThePageAndTheRecalculationAcceptTheEndsOfEveryRange)
 
 namespace {
 
-using EditFieldEndsTest = StrutPageTest;
-
 enum class FieldPage { Design, Water, SoilConditions, SoilLayers, StrutPositions, Concrete };
 
 struct EditField {
@@ -384,6 +384,53 @@ bool PagePasses(FieldPage page)
     return false;
 }
 
+class EditFieldEndsTest : public StrutPageTest {
+protected:
+    // The usual oval project in the given units, the field's number stored as given (the sizes
+    // accepted as a special design before, stresses in the ratio the page asks).
+    void Store(const EditField& f, int units, double number)
+    {
+        SetUp();
+        StoreUsualProject(ShaftShape::Oval);
+        auto& dc = g_DesignConditions;
+        dc.sigmaLa = 180.0;
+        dc.sigmaHa = 210.0;
+        dc.tauA = 150.0;
+        dc.elasticModulus = 2.0;
+        // A σsc of 9 N/mm² is 90 kgf/cm², within what the conventional page admits.
+        g_LevellingConcrete[0] = 300.0;
+        g_LevellingConcrete[1] = 0.5;
+        g_LevellingConcrete[2] = 9.0;
+        if (units == UnitSystem::Conventional) {
+            doc.ConvertUnits(1);
+            g_UnitSystem = UnitSystem::Conventional;
+            dc.elasticModulus = 2.0;
+        }
+        doc.m_bSpecialDesign = doc.m_bSpecialSections = 1;
+        f.around();
+        f.stored() = number;
+        doc.SetModifiedFlag(FALSE);
+        Messages();
+    }
+    // The field's page run with the script; how it ended.
+    int Open(const EditField& f, std::function<void(CDialogDriver&)> script)
+    {
+        auto run = [&](auto* tag) {
+            using Dlg = std::remove_pointer_t<decltype(tag)>;
+            return Run<Dlg>([&](CDialogDriver& d, Dlg&) { script(d); });
+        };
+        switch (f.page) {
+        case FieldPage::Design: return run((CDesignConditionsDlg*)nullptr);
+        case FieldPage::Water: return run((CGroundWaterDlg*)nullptr);
+        case FieldPage::SoilConditions: return run((CSoilConditionsDlg*)nullptr);
+        case FieldPage::SoilLayers: return run((CSoilLayerAtRestDlg*)nullptr);
+        case FieldPage::StrutPositions: return run((CStrutPositionDlg*)nullptr);
+        case FieldPage::Concrete: return run((CLevellingConcreteDlg*)nullptr);
+        }
+        return -1;
+    }
+};
+
 }  // namespace
 
 TEST_F(EditFieldEndsTest, OkJudgesTheNumberItKeepsAndTakesTheNumberTyped)
@@ -458,46 +505,8 @@ TEST_F(EditFieldEndsTest, OkJudgesTheNumberItKeepsAndTakesTheNumberTyped)
     for (const End& e : ends) {
         const EditField& f = e.field;
         const CString refusal = CString("不正な入力があります。\n") + f.range(e.units).refusal;
-        // The usual oval project in the row's units, the field's number stored as given; the
-        // sizes accepted as a special design before.
-        auto store = [&](double number) {
-            SetUp();
-            StoreUsualProject(ShaftShape::Oval);
-            auto& dc = g_DesignConditions;
-            dc.sigmaLa = 180.0;
-            dc.sigmaHa = 210.0;
-            dc.tauA = 150.0;
-            dc.elasticModulus = 2.0;
-            // A σsc of 9 N/mm² is 90 kgf/cm², within what the conventional page admits.
-            g_LevellingConcrete[0] = 300.0;
-            g_LevellingConcrete[1] = 0.5;
-            g_LevellingConcrete[2] = 9.0;
-            if (e.units == Conv) {
-                doc.ConvertUnits(1);
-                g_UnitSystem = UnitSystem::Conventional;
-                dc.elasticModulus = 2.0;
-            }
-            doc.m_bSpecialDesign = doc.m_bSpecialSections = 1;
-            f.around();
-            f.stored() = number;
-            doc.SetModifiedFlag(FALSE);
-            Messages();
-        };
-        auto open = [&](std::function<void(CDialogDriver&)> script) {
-            auto run = [&](auto* tag) {
-                using Dlg = std::remove_pointer_t<decltype(tag)>;
-                return Run<Dlg>([&](CDialogDriver& d, Dlg&) { script(d); });
-            };
-            switch (f.page) {
-            case FieldPage::Design: return run((CDesignConditionsDlg*)nullptr);
-            case FieldPage::Water: return run((CGroundWaterDlg*)nullptr);
-            case FieldPage::SoilConditions: return run((CSoilConditionsDlg*)nullptr);
-            case FieldPage::SoilLayers: return run((CSoilLayerAtRestDlg*)nullptr);
-            case FieldPage::StrutPositions: return run((CStrutPositionDlg*)nullptr);
-            case FieldPage::Concrete: return run((CLevellingConcreteDlg*)nullptr);
-            }
-            return -1;
-        };
+        auto store = [&](double number) { Store(f, e.units, number); };
+        auto open = [&](std::function<void(CDialogDriver&)> script) { return Open(f, script); };
         // OK on the page as opened: refused with the field's message and the focus on it.
         auto refusedAsOpened = [&](CDialogDriver& d) {
             d.Click(IDOK);
@@ -523,8 +532,8 @@ TEST_F(EditFieldEndsTest, OkJudgesTheNumberItKeepsAndTakesTheNumberTyped)
                       InputDlgResult::Ok);
             EXPECT_EQ(UI().PendingMessageBoxAnswers(), 0);
             const std::vector<CString> messages = Messages();
-            ASSERT_EQ(messages.size(), e.asksOverHair ? 2u : 1u);
-            EXPECT_EQ(messages[0], refusal);
+            EXPECT_EQ(messages.size(), e.asksOverHair ? 2u : 1u);
+            EXPECT_EQ(messages.empty() ? CString() : messages[0], refusal);
             EXPECT_EQ(f.stored(), e.end);
             EXPECT_TRUE(doc.IsModified());
             EXPECT_TRUE(PagePasses(f.page));
@@ -616,5 +625,53 @@ TEST_F(EditFieldEndsTest, TheBeamDistanceIsJudgedAsKeptAndTakenAsTyped)
         EXPECT_EQ(g_VerticalBeamSpacing, c.kept);
         EXPECT_EQ(doc.IsModified(), c.kept != c.stored);
         EXPECT_TRUE(!passes || OuterFrameOfTheModelPasses());
+    }
+}
+
+// "Save as default" judges and saves the number the page would keep, as its OK does: a stored
+// number shown as the end but beyond it is refused, the end typed over it is saved.
+TEST_F(EditFieldEndsTest, SaveAsDefaultTakesTheNumberThePageKeeps)
+{
+    struct Case {
+        const EditField& field;
+        int units;
+        int button;
+        double stored;
+        const char* typed;  // nullptr: left as shown
+        int slot;           // of the six numbers of the defaults file (E, σLa, σHa, τa, γw, σsc)
+        const char* saved;  // as the file holds it; nullptr: refused, the file as it was
+    } cases[] = {
+        {kE, UnitSystem::SI, DC::IDC_SAVE_DEFAULTS, 0.996, nullptr, 0, nullptr},
+        {kE, UnitSystem::SI, DC::IDC_SAVE_DEFAULTS, 0.996, "1.00", 0, "1.000"},
+        {kSigmaHa, UnitSystem::SI, DC::IDC_SAVE_DEFAULTS, 900.4, nullptr, 2, nullptr},
+        {kGammaW, UnitSystem::SI, CGroundWaterDlg::IDC_SAVE_DEFAULTS, 0.0996, nullptr, 4, nullptr},
+        {kGammaW, UnitSystem::SI, CGroundWaterDlg::IDC_SAVE_DEFAULTS, 0.0996, "0.100", 4, "0.100"},
+        {kGammaW, UnitSystem::Conventional, CGroundWaterDlg::IDC_SAVE_DEFAULTS, 2.0004, nullptr, 4, nullptr},
+        {kGammaW, UnitSystem::SI, CGroundWaterDlg::IDC_SAVE_DEFAULTS, 9.8104, nullptr, 4, "9.810"},
+        {kSigmaSc, UnitSystem::SI, LC::IDC_SAVE_DEFAULTS, 9.94, nullptr, 5, nullptr},
+        {kSigmaSc, UnitSystem::SI, LC::IDC_SAVE_DEFAULTS, 9.94, "9.9", 5, "9.900"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.field.name) + " " + std::to_string(c.stored) + (c.typed ? " typed" : ""));
+        Store(c.field, c.units, c.stored);
+        const CString file = c.units == UnitSystem::SI ? "zelkosi_j.def" : "zelkomc_j.def";
+        const std::string before = FileBytes(file);
+        Open(c.field, [&](CDialogDriver& d) {
+            if (c.typed) d.Type(c.field.id, c.typed);
+            d.Click(c.button);
+            EXPECT_EQ(FocusId(), c.saved ? c.button : c.field.focusId);
+            d.Close();
+        });
+        const std::vector<CString> messages = Messages();
+        EXPECT_EQ(messages.size(), c.saved ? 0u : 1u);
+        if (!c.saved) {
+            EXPECT_EQ(FileBytes(file), before);
+            continue;
+        }
+        std::istringstream saved(FileBytes(file));
+        std::vector<std::string> numbers{std::istream_iterator<std::string>(saved), std::istream_iterator<std::string>()};
+        ASSERT_EQ(numbers.size(), 6u);
+        EXPECT_EQ(numbers[(size_t)c.slot], c.saved);
+        EXPECT_EQ(c.field.stored(), c.stored);  // saving a default stores nothing in the project
     }
 }
