@@ -11,6 +11,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "app/Recalculation.h"
 #include "calc/Enums.h"
 #include "dialogs/ConstructionStepDlg.h"
 #include "dialogs/DesignConditionsDlg.h"
@@ -673,5 +674,54 @@ TEST_F(EditFieldEndsTest, SaveAsDefaultTakesTheNumberThePageKeeps)
         ASSERT_EQ(numbers.size(), 6u);
         EXPECT_EQ(numbers[(size_t)c.slot], c.saved);
         EXPECT_EQ(c.field.stored(), c.stored);  // saving a default stores nothing in the project
+    }
+}
+
+namespace {
+
+using EditFieldRecalculationTest = ResultProjectTest;
+
+}  // namespace
+
+// The whole round of a project that stores a ground-water number just beyond its range, shown
+// as the end itself: the recalculation stops at the ground-water page, whose OK refuses the
+// number as opened and takes the end typed over it; the recalculation then runs through, as it
+// does on the project with the end stored.
+TEST_F(EditFieldRecalculationTest, AStoredNumberShownAsTheEndStopsOnceAndTheEndTypedRecalculates)
+{
+    const struct {
+        double* number;
+        int id;
+        const InputField& field;
+        double stored;
+        const char* typed;
+        double kept;
+    } cases[] = {
+        {&g_WaterUnitWeight, CGroundWaterDlg::IDC_UNIT_WEIGHT, kWaterUnitWeightFieldSI, 0.0999, "0.100", 0.1},
+        // Water from below the shaft bottom down to the last layer.
+        {&g_GroundWaterTop, CGroundWaterDlg::IDC_TOP, kGroundWaterTopField, 99.9994, "99.999", 99.999},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        UseRecalculatedProject(testing_support::BuildCircularProject);
+        ASSERT_TRUE(g_GroundWaterOn);
+        ASSERT_EQ(g_GroundWaterBottom, 0.0);
+        *c.number = c.kept;
+        ASSERT_EQ(RecalculateModel(nullptr, &doc), 0u);
+        *c.number = c.stored;
+        EXPECT_NE(RecalculateModel(nullptr, &doc), 0u);
+        Messages();
+        EXPECT_EQ(RunPage<CGroundWaterDlg>([&](CDialogDriver& d, CGroundWaterDlg&) {
+                      EXPECT_EQ(d.Text(c.id), CString(c.typed));
+                      d.Click(IDOK);
+                      EXPECT_FALSE(d.Ended());
+                      EXPECT_EQ(FocusId(), c.id);
+                      d.Type(c.id, c.typed);
+                      d.Click(IDOK);
+                  }),
+                  InputDlgResult::Ok);
+        EXPECT_EQ(Messages(), std::vector<CString>{CString("不正な入力があります。\n") + c.field.refusal});
+        EXPECT_EQ(*c.number, c.kept);
+        EXPECT_EQ(RecalculateModel(nullptr, &doc), 0u);
     }
 }
