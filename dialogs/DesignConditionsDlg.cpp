@@ -35,9 +35,9 @@ ON_BN_CLICKED(IDC_SAVE_DEFAULTS, OnSaveDefaults)
 ON_BN_CLICKED(IDC_REGISTER, OnRegisterStandard)
 ON_BN_CLICKED(IDC_DELETE, OnDeleteStandard)
 ON_CBN_SELCHANGE(IDC_STANDARD, OnStandardSelChange)
-ON_CBN_SELCHANGE(IDC_SIGMA_LA, OnStressPicked)
-ON_CBN_SELCHANGE(IDC_SIGMA_HA, OnStressPicked)
-ON_CBN_SELCHANGE(IDC_TAU_A, OnStressPicked)
+ON_CBN_SELCHANGE(IDC_SIGMA_LA, OnSigmaLaPicked)
+ON_CBN_SELCHANGE(IDC_SIGMA_HA, OnSigmaHaPicked)
+ON_CBN_SELCHANGE(IDC_TAU_A, OnTauAPicked)
 ON_CBN_EDITUPDATE(IDC_SIGMA_LA, OnStressTyped)
 ON_CBN_EDITUPDATE(IDC_SIGMA_HA, OnStressTyped)
 ON_CBN_EDITUPDATE(IDC_TAU_A, OnStressTyped)
@@ -166,12 +166,31 @@ BOOL CDesignConditionsDlg::AskSpecialDesign(LPCTSTR question)
     return FALSE;
 }
 
+double CDesignConditionsDlg::SigmaLa() { return m_editSigmaLa.GetDouble(g_DesignConditions.sigmaLa); }
+double CDesignConditionsDlg::SigmaHa() { return m_editSigmaHa.GetDouble(g_DesignConditions.sigmaHa); }
+double CDesignConditionsDlg::TauA() { return m_editTauA.GetDouble(g_DesignConditions.tauA); }
+
+DesignConditions CDesignConditionsDlg::Entered()
+{
+    DesignConditions v = g_DesignConditions;
+    v.shortSide = m_editShort.GetDouble(v.shortSide);
+    v.longSide = m_editLong.GetDouble(v.longSide);
+    v.topDepth = m_editTopDepth.GetDouble(v.topDepth);
+    v.shaftDepth = m_editDepth.GetDouble(v.shaftDepth);
+    v.elasticModulus = m_editModulus.GetDouble(v.elasticModulus);
+    v.sigmaLa = SigmaLa();
+    v.sigmaHa = SigmaHa();
+    v.tauA = TauA();
+    return v;
+}
+
 BOOL CDesignConditionsDlg::Validate()
 {
     CZelkoDoc* doc = GetDocument();
-    const double B = m_editShort.GetDouble();
-    const double L = m_editLong.GetDouble();
-    const double H = m_editDepth.GetDouble();
+    const DesignConditions entered = Entered();
+    const double B = entered.shortSide;
+    const double L = entered.longSide;
+    const double H = entered.shaftDepth;
     int special = doc ? doc->m_bSpecialDesign : 0;
     const BOOL sizesAsOpened = !DiffersMm(B, m_dInitB) && !DiffersMm(H, m_dInitH);
 
@@ -215,33 +234,31 @@ BOOL CDesignConditionsDlg::Validate()
         }
     }
 
-    if (!IsInRange(m_editTopDepth.GetDouble(), kTopDepthField))
-        return ShowInvalid(kTopDepthField.refusal, IDC_TOP_DEPTH);
+    if (!IsInRange(entered.topDepth, kTopDepthField)) return ShowInvalid(kTopDepthField.refusal, IDC_TOP_DEPTH);
     if (!IsInRange(H, kShaftDepthField)) return ShowInvalid(kShaftDepthField.refusal, IDC_DEPTH);
-    const double E = m_editModulus.GetDouble();
-    if (!IsInRange(E, kElasticModulusField))
+    if (!IsInRange(entered.elasticModulus, kElasticModulusField))
         return ShowInvalid(kElasticModulusField.refusal, IDC_MODULUS);
 
     const BOOL si = g_UnitSystem == UnitSystem::SI;
     const InputField& sigmaLaField = SigmaLaField(g_UnitSystem);
     const InputField& sigmaHaField = SigmaHaField(g_UnitSystem);
     const InputField& tauAField = TauAField(g_UnitSystem);
-    if (!IsInRange(SigmaLa(), sigmaLaField)) return ShowInvalid(sigmaLaField.refusal, IDC_SIGMA_LA);
-    if (!IsInRange(SigmaHa(), sigmaHaField)) return ShowInvalid(sigmaHaField.refusal, IDC_SIGMA_HA);
+    if (!IsInRange(entered.sigmaLa, sigmaLaField)) return ShowInvalid(sigmaLaField.refusal, IDC_SIGMA_LA);
+    if (!IsInRange(entered.sigmaHa, sigmaHaField)) return ShowInvalid(sigmaHaField.refusal, IDC_SIGMA_HA);
     if (g_ShaftShape != ShaftShape::Circular) {
         const double base = si ? 140.0 : 1400.0;
-        const double ratio = SigmaHa() / base;
+        const double ratio = entered.sigmaHa / base;
         const double expected = static_cast<double>(static_cast<long long>(ratio * (si ? 120.0 : 1200.0)));
-        if (CompareMm(expected, SigmaLa()) != 0) {
+        if (CompareMm(expected, entered.sigmaLa) != 0) {
             CString text;
-            text.Format("鋼材(%.0lf)とライナープレート(%.0lf)の許容応力度の比が異なります。(係数比 = %.3lf)", SigmaHa(),
-                        SigmaLa(), ratio);
+            text.Format("鋼材(%.0lf)とライナープレート(%.0lf)の許容応力度の比が異なります。(係数比 = %.3lf)", entered.sigmaHa,
+                        entered.sigmaLa, ratio);
             AfxMessageBox(text, MB_OK);
             FocusControl(IDC_SIGMA_HA);
             return FALSE;
         }
     }
-    if (g_ShaftShape == ShaftShape::Rectangular && !IsInRange(TauA(), tauAField))
+    if (g_ShaftShape == ShaftShape::Rectangular && !IsInRange(entered.tauA, tauAField))
         return ShowInvalid(tauAField.refusal, IDC_TAU_A);
     if (doc) doc->m_bSpecialDesign = special;
     return TRUE;
@@ -252,29 +269,28 @@ BOOL CDesignConditionsDlg::Validate()
 BOOL CDesignConditionsDlg::StoreData()
 {
     DesignConditions& dc = g_DesignConditions;
-    const double B = m_editShort.GetDouble(dc.shortSide), L = m_editLong.GetDouble(dc.longSide);
-    const double Ht = m_editTopDepth.GetDouble(dc.topDepth), H = m_editDepth.GetDouble(dc.shaftDepth);
-    const double E = m_editModulus.GetDouble(dc.elasticModulus);
-    const double sigmaLa = m_editSigmaLa.GetDouble(dc.sigmaLa), sigmaHa = m_editSigmaHa.GetDouble(dc.sigmaHa);
-    const double tauA = m_editTauA.GetDouble(dc.tauA);
+    const DesignConditions entered = Entered();
     const BOOL circular = g_ShaftShape == ShaftShape::Circular;
     const BOOL rectangular = g_ShaftShape == ShaftShape::Rectangular;
 
-    BOOL changed = B != dc.shortSide || Ht != dc.topDepth || H != dc.shaftDepth || E != dc.elasticModulus;
-    if (!circular && L != dc.longSide) changed = TRUE;
-    if (CompareMm(sigmaLa, dc.sigmaLa) != 0 || CompareMm(sigmaHa, dc.sigmaHa) != 0) changed = TRUE;
-    if (rectangular && CompareMm(tauA, dc.tauA) != 0) changed = TRUE;
+    // Every number as the page judged it: a stress typed a hair off the stored one is a change
+    // too, or a stored stress beyond its range would outlive the number typed over it.
+    BOOL changed = entered.shortSide != dc.shortSide || entered.topDepth != dc.topDepth ||
+                   entered.shaftDepth != dc.shaftDepth || entered.elasticModulus != dc.elasticModulus ||
+                   entered.sigmaLa != dc.sigmaLa || entered.sigmaHa != dc.sigmaHa;
+    if (!circular && entered.longSide != dc.longSide) changed = TRUE;
+    if (rectangular && entered.tauA != dc.tauA) changed = TRUE;
 
     if (changed) {
         NoteChange();
-        dc.shortSide = B;
-        if (!circular) dc.longSide = L;
-        dc.topDepth = Ht;
-        dc.shaftDepth = H;
-        dc.elasticModulus = E;
-        dc.sigmaLa = sigmaLa;
-        dc.sigmaHa = sigmaHa;
-        if (rectangular) dc.tauA = tauA;
+        dc.shortSide = entered.shortSide;
+        if (!circular) dc.longSide = entered.longSide;
+        dc.topDepth = entered.topDepth;
+        dc.shaftDepth = entered.shaftDepth;
+        dc.elasticModulus = entered.elasticModulus;
+        dc.sigmaLa = entered.sigmaLa;
+        dc.sigmaHa = entered.sigmaHa;
+        if (rectangular) dc.tauA = entered.tauA;
     }
     NoteStored();
     if (g_InputDone[InputPage::SoilLayers] && g_SoilLayerCount > 0 && g_SoilLayerCount <= kMaxSoilLayers &&
@@ -343,9 +359,12 @@ void CDesignConditionsDlg::OnStandardSelChange()
 
 void CDesignConditionsDlg::SelectNoStandard() { m_comboStandard.SetCurSel(m_comboStandard.GetCount() - 1); }
 
-void CDesignConditionsDlg::OnStressPicked()
+void CDesignConditionsDlg::OnStressPicked(CFormatEdit& edit)
 {
-    if (!m_bFilling) SelectNoStandard();
+    if (m_bFilling) return;
+    // A stress chosen from the list is the user's number, even where the stored one shows alike.
+    edit.MarkEdited();
+    SelectNoStandard();
 }
 
 // A stress typed by hand (any of the three) no longer stands for the chosen standard; the
@@ -382,11 +401,12 @@ void CDesignConditionsDlg::OnDeleteStandard()
 
 void CDesignConditionsDlg::OnSaveDefaults()
 {
-    // Only values the page would accept become the defaults of every new project.
+    // Only numbers the page would accept become the defaults of every new project, and the ones
+    // it would keep.
     const InputField& sigmaLaField = SigmaLaField(g_UnitSystem);
     const InputField& sigmaHaField = SigmaHaField(g_UnitSystem);
     const InputField& tauAField = TauAField(g_UnitSystem);
-    const double E = m_editModulus.GetDouble();
+    const double E = m_editModulus.GetDouble(g_DesignConditions.elasticModulus);
     if (!IsInRange(E, kElasticModulusField)) {
         ShowInvalid(kElasticModulusField.refusal, IDC_MODULUS);
         return;

@@ -7,6 +7,7 @@
 #include "dialogs/InputPage.h"
 #include "framework/ui/ComboBox.h"
 #include "framework/ui/Resource.h"
+#include "model/ProjectModel.h"
 #include "ui/FormatEdit.h"
 #include "ui/HelpButtons.h"
 #include "ui/MarkupStatic.h"
@@ -65,7 +66,10 @@ protected:
     void OnRegisterStandard();
     void OnDeleteStandard();
     void OnStandardSelChange();
-    void OnStressPicked();
+    void OnSigmaLaPicked() { OnStressPicked(m_editSigmaLa); }
+    void OnSigmaHaPicked() { OnStressPicked(m_editSigmaHa); }
+    void OnTauAPicked() { OnStressPicked(m_editTauA); }
+    void OnStressPicked(CFormatEdit& edit);
     void OnStressTyped();
     void OnShortFocus();
     void OnLongFocus();
@@ -79,9 +83,11 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    double SigmaLa() { return m_editSigmaLa.GetDouble(); }
-    double SigmaHa() { return m_editSigmaHa.GetDouble(); }
-    double TauA() { return m_editTauA.GetDouble(); }
+    // The numbers the page keeps, judges and saves as defaults (CFormatEdit::GetDouble(stored)).
+    DesignConditions Entered();
+    double SigmaLa();
+    double SigmaHa();
+    double TauA();
     // Asks whether to go on as a special design; TRUE for Yes.
     BOOL AskSpecialDesign(LPCTSTR question);
     void SelectNoStandard();

@@ -66,27 +66,30 @@ void CGroundWaterDlg::OnDepthFocus() { SetHint(kGroundWaterTopField.hint); }
 
 void CGroundWaterDlg::OnUnitWeightFocus() { SetHint(WaterUnitWeightField(g_UnitSystem).hint); }
 
-// The unit weight as typed becomes the default of new projects; the other defaults stay.
+double CGroundWaterDlg::Top() { return m_editTop.GetDouble(g_GroundWaterTop); }
+double CGroundWaterDlg::Bottom() { return m_editBottom.GetDouble(g_GroundWaterBottom); }
+double CGroundWaterDlg::UnitWeight() { return m_editUnitWeight.GetDouble(g_WaterUnitWeight); }
+
+// The unit weight the page would keep becomes the default of new projects; the other defaults stay.
 void CGroundWaterDlg::OnSaveDefaults()
 {
     // Only a value the page would accept becomes the default of every new project; the check
     // holds whether or not groundwater is considered, since the edit's value is what is saved.
     if (!CheckUnitWeight()) return;
-    SaveDefaults({{DefaultValue::WaterUnitWeight, m_editUnitWeight.GetDouble()}});
+    SaveDefaults({{DefaultValue::WaterUnitWeight, UnitWeight()}});
 }
 
 BOOL CGroundWaterDlg::CheckUnitWeight()
 {
-    const double unitWeight = m_editUnitWeight.GetDouble();
     const InputField& unitWeightField = WaterUnitWeightField(g_UnitSystem);
-    if (IsInRange(unitWeight, unitWeightField)) return TRUE;
+    if (IsInRange(UnitWeight(), unitWeightField)) return TRUE;
     return ShowInvalid(unitWeightField.refusal, IDC_UNIT_WEIGHT);
 }
 
 BOOL CGroundWaterDlg::Validate()
 {
     if (!m_bConsiderWater) return TRUE;
-    const double top = m_editTop.GetDouble(), bottom = m_editBottom.GetDouble();
+    const double top = Top(), bottom = Bottom();
     if (!IsInRange(top, kGroundWaterTopField))
         return ShowInvalid(kGroundWaterTopField.refusal, IDC_TOP);
     if (!IsInRange(bottom, kGroundWaterBottomField))
@@ -99,8 +102,7 @@ BOOL CGroundWaterDlg::Validate()
 BOOL CGroundWaterDlg::StoreData()
 {
     const int on = m_bConsiderWater ? 1 : 0;
-    const double top = m_editTop.GetDouble(g_GroundWaterTop), bottom = m_editBottom.GetDouble(g_GroundWaterBottom);
-    const double unitWeight = m_editUnitWeight.GetDouble(g_WaterUnitWeight);
+    const double top = Top(), bottom = Bottom(), unitWeight = UnitWeight();
     const BOOL switched = on != g_GroundWaterOn;
     const BOOL levelDiffers = top != g_GroundWaterTop || bottom != g_GroundWaterBottom;
     const BOOL changed = switched || (on && (levelDiffers || unitWeight != g_WaterUnitWeight));

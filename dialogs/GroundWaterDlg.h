@@ -48,8 +48,12 @@ protected:
 private:
     // The nine controls that follow the check box.
     void EnableWaterControls(BOOL enable);
-    // γw of its edit within the unit system's range, else its message and the focus on it.
+    // γw within the unit system's range, else its message and the focus on it.
     BOOL CheckUnitWeight();
+    // The numbers the page keeps, judges and saves as the default (CFormatEdit::GetDouble(stored)).
+    double Top();
+    double Bottom();
+    double UnitWeight();
 
     CFocusNotifyButton m_checkWater;
     CFormatEdit m_editTop, m_editBottom, m_editUnitWeight;

@@ -1,7 +1,5 @@
 #include "dialogs/LevellingConcreteDlg.h"
 
-#include <cstdlib>
-
 #include "calc/Enums.h"
 #include "dialogs/LevellingConcreteResultDlg.h"
 #include "model/DefaultValues.h"
@@ -23,6 +21,7 @@ ON_BN_CLICKED(IDC_SAVE_DEFAULTS, OnSaveDefaults)
 ON_EN_SETFOCUS(IDC_THICKNESS, OnThicknessFocus)
 ON_EN_SETFOCUS(IDC_LAMBDA, OnLambdaFocus)
 ON_CBN_SETFOCUS(IDC_STRESS, OnStressFocus)
+ON_CBN_SELCHANGE(IDC_STRESS, OnStressPicked)
 END_MESSAGE_MAP()
 
 CLevellingConcreteDlg::CLevellingConcreteDlg(CWnd* pParent) : CInputPage(IDD, pParent, PageKind::LevellingConcrete) {}
@@ -70,10 +69,7 @@ void CLevellingConcreteDlg::CurrentValues(double values[3])
 {
     values[0] = m_editThickness.GetDouble(g_LevellingConcrete[0]);
     values[1] = m_editLambda.GetDouble(g_LevellingConcrete[1]);
-    CString text;
-    m_comboStress.GetWindowText(text);
-    const double stored = g_LevellingConcrete[2];
-    values[2] = FieldNumber(text, FormatSpec(ConcreteStressField(PageUnits()).format).ShowNumber(stored), stored);
+    values[2] = m_editStress.GetDouble(g_LevellingConcrete[2]);
 }
 
 BOOL CLevellingConcreteDlg::Validate()
@@ -95,10 +91,24 @@ void CLevellingConcreteDlg::RunResults()
     dlg.DoModal();
 }
 
-// σsc as typed becomes the default of new projects; the other defaults stay.
+// σsc as the page would keep it becomes the default of new projects; the other defaults stay.
 void CLevellingConcreteDlg::OnSaveDefaults()
 {
-    SaveDefaults({{DefaultValue::ConcreteAllowable, m_editStress.GetDouble()}});
+    // Only a number the page would accept becomes the default of every new project.
+    double v[3];
+    CurrentValues(v);
+    const InputField& stress = ConcreteStressField(PageUnits());
+    if (!IsInRange(v[2], stress)) {
+        ShowInvalid(stress.refusal, IDC_STRESS);
+        return;
+    }
+    SaveDefaults({{DefaultValue::ConcreteAllowable, v[2]}});
+}
+
+void CLevellingConcreteDlg::OnStressPicked()
+{
+    // A stress chosen from the list is the user's number, even where the stored one shows alike.
+    m_editStress.MarkEdited();
 }
 
 BOOL CLevellingConcreteDlg::StoreData()

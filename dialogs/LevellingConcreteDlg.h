@@ -31,7 +31,7 @@ public:
 
     explicit CLevellingConcreteDlg(CWnd* pParent = nullptr);
 
-    // t, λ and σsc as the page shows them now (σsc as typed in the combo's edit field).
+    // t, λ and σsc as the page keeps, judges and saves them (CFormatEdit::GetDouble(stored)).
     void CurrentValues(double values[3]);
 
 protected:
@@ -45,6 +45,7 @@ protected:
     void OnThicknessFocus();
     void OnLambdaFocus() { SetHint(kConcreteReductionField.hint); }
     void OnStressFocus();
+    void OnStressPicked();
     DECLARE_MESSAGE_MAP()
 
 private:

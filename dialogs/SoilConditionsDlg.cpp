@@ -77,11 +77,12 @@ void CSoilConditionsDlg::OnConstantDepthCheck() { EnableDepthControls(IsDlgButto
 
 void CSoilConditionsDlg::OnDepthFocus() { SetHint(kConstantPressureDepthField.hint); }
 
+double CSoilConditionsDlg::Depth() { return m_editDepth.GetDouble(g_ConstantPressureDepth); }
+
 BOOL CSoilConditionsDlg::Validate()
 {
     if (!m_bConstantBelow) return TRUE;
-    const double depth = m_editDepth.GetDouble();
-    if (!IsInRange(depth, kConstantPressureDepthField))
+    if (!IsInRange(Depth(), kConstantPressureDepthField))
         return ShowInvalid(kConstantPressureDepthField.refusal, IDC_DEPTH);
     return TRUE;
 }
@@ -89,7 +90,7 @@ BOOL CSoilConditionsDlg::Validate()
 BOOL CSoilConditionsDlg::StoreData()
 {
     const int constant = m_bConstantBelow ? 1 : 0;
-    const double depth = m_editDepth.GetDouble(g_ConstantPressureDepth);
+    const double depth = Depth();
     const BOOL changed = m_nPressureMethod != g_EarthPressureMethod || constant != g_ConstantPressureBelow ||
                          (constant && depth != g_ConstantPressureDepth);
     const BOOL recompute = g_ResultsValid[ResultStage::Pressures] && changed;

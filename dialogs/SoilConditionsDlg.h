@@ -54,6 +54,8 @@ protected:
 
 private:
     void EnableDepthControls(BOOL enable);
+    // The depth the page keeps and judges (CFormatEdit::GetDouble(stored)).
+    double Depth();
 
     CAtRestRadio m_radioAtRest;
     CCoulombRadio m_radioCoulomb;

@@ -103,6 +103,8 @@ BOOL CSoilLayerDlg::IsEmptyLayer(const SoilLayer& layer) const
     return TRUE;
 }
 
+double CSoilLayerDlg::Surcharge() { return m_editSurcharge.GetDouble(g_DesignConditions.surcharge); }
+
 BOOL CSoilLayerDlg::Validate()
 {
     const double shaftBottom = ShaftBottomDepth(g_DesignConditions);
@@ -129,15 +131,14 @@ BOOL CSoilLayerDlg::Validate()
     if (m_nLayers == 0) return ShowInvalidCell(m_grid, 1, kFirstRow, "土層ﾃﾞｰﾀが１件も入力されていません。");
     if (!DoLayersReachShaftBottom(m_layers[m_nLayers - 1].bottomDepth, g_DesignConditions))
         return ShowInvalidCell(m_grid, 1, kFirstRow + m_nLayers - 1, lastDepthMessage);
-    const double surcharge = m_editSurcharge.GetDouble();
-    if (!IsInRange(surcharge, kSurchargeField))
+    if (!IsInRange(Surcharge(), kSurchargeField))
         return ShowInvalid(kSurchargeField.refusal, IDC_SURCHARGE);
     return TRUE;
 }
 
 BOOL CSoilLayerDlg::StoreData()
 {
-    const double surcharge = m_editSurcharge.GetDouble(g_DesignConditions.surcharge);
+    const double surcharge = Surcharge();
     BOOL changed = m_nLayers != g_SoilLayerCount || surcharge != g_DesignConditions.surcharge;
     for (int i = 0; i < m_nLayers && !changed; ++i)
         for (int c = 1; c <= m_nColumns; ++c)

@@ -64,6 +64,8 @@ protected:
 private:
     void FillGrid(const LOGFONT& lf);
     BOOL IsEmptyLayer(const SoilLayer& layer) const;
+    // The surcharge W the page keeps and judges (CFormatEdit::GetDouble(stored)).
+    double Surcharge();
     const SoilLayerColumn& Column(int col) const { return m_pColumns[col - 1]; }
 
     CInputGrid& m_grid;

@@ -96,11 +96,13 @@ BOOL CStrutPositionDlg::FlangeNeededButMissing()
     return m_comboLayout.GetCurSel() == VerticalBeamLayout::InStraightPart && !IsLoadedSteelSection(g_VerticalBeamSection);
 }
 
+double CStrutPositionDlg::Eccentricity() { return m_editEccentricity.GetDouble(g_StrutEccentricity); }
+
 double CStrutPositionDlg::CalcWaleLength(BOOL bWithLe)
 {
     const int layout = m_comboLayout.GetCurSel() == VerticalBeamLayout::InStraightPart ? VerticalBeamLayout::InStraightPart
                                                                                        : VerticalBeamLayout::AtNodes;
-    const double le = m_editEccentricity.GetDouble();
+    const double le = Eccentricity();
     return StrutSpacingTotal(layout, bWithLe && le <= 0 ? 0.0 : le);
 }
 
@@ -184,8 +186,7 @@ BOOL CStrutPositionDlg::Validate()
         AfxMessageBox(kBeamsOnOneAnotherMessage, MB_OK);
         return FALSE;
     }
-    const double le = m_editEccentricity.GetDouble();
-    if (!IsInRange(le, kStrutEccentricityField))
+    if (!IsInRange(Eccentricity(), kStrutEccentricityField))
         return ShowInvalid(kStrutEccentricityField.refusal, IDC_ECCENTRICITY);
     if (m_nStruts == 2) return TRUE;
     for (int j = 0; j < m_nStruts - 1; ++j)
@@ -200,7 +201,7 @@ BOOL CStrutPositionDlg::Validate()
 
 BOOL CStrutPositionDlg::StoreData()
 {
-    const double le = m_editEccentricity.GetDouble(g_StrutEccentricity);
+    const double le = Eccentricity();
     const int layout = m_comboLayout.GetCurSel();
     // Two struts have no spacing of their own: none is stored for them.
     const int n = m_nStruts == 2 ? 0 : m_nStruts - 1;

@@ -58,6 +58,8 @@ public:
     // when bWithLe is set and le > 0, or always when it is not. The wale length is (TRUE), the
     // total strut spacing (FALSE).
     double CalcWaleLength(BOOL bWithLe);
+    // le as the page keeps and judges it (CFormatEdit::GetDouble(stored)).
+    double Eccentricity();
 
     CStrutPositionGrid m_Grid;
 

@@ -8,6 +8,7 @@ BEGIN_MESSAGE_MAP(CFormatEdit, CEdit)
     ON_WM_KILLFOCUS()
     ON_WM_SETFOCUS()
     ON_MESSAGE(WM_PASTE, OnPaste)
+    ON_MESSAGE(WM_SETTEXT, OnSetText)
 END_MESSAGE_MAP()
 
 void CFormatEdit::SetFormat(CString spec)
@@ -19,19 +20,29 @@ void CFormatEdit::SetFormat(CString spec)
 void CFormatEdit::SetDouble(CString spec, double value)
 {
     SetFormat(spec);
-    SetWindowText(m_format.ShowNumber(value));
+    WriteOwnText(m_format.ShowNumber(value));
+    m_edited = FALSE;
 }
 
 void CFormatEdit::SetInt(CString spec, int value)
 {
     SetFormat(spec);
-    SetWindowText(m_format.ShowNumber(value));
+    WriteOwnText(m_format.ShowNumber(value));
+    m_edited = FALSE;
 }
 
 void CFormatEdit::SetString(CString spec, CString text)
 {
     SetFormat(spec);
-    SetWindowText(m_format.ShowText(text));
+    WriteOwnText(m_format.ShowText(text));
+    m_edited = FALSE;
+}
+
+void CFormatEdit::WriteOwnText(const CString& text)
+{
+    m_writingOwnText = TRUE;
+    SetWindowText(text);
+    m_writingOwnText = FALSE;
 }
 
 double CFormatEdit::GetDouble()
@@ -41,12 +52,7 @@ double CFormatEdit::GetDouble()
     return std::atof(text);
 }
 
-double CFormatEdit::GetDouble(double stored)
-{
-    CString text;
-    GetWindowText(text);
-    return FieldNumber(text, m_format.ShowNumber(stored), stored);
-}
+double CFormatEdit::GetDouble(double stored) { return IsEdited() ? GetDouble() : stored; }
 
 CString CFormatEdit::BuildCandidate(char ch) { return EditCandidate(*this, CString(ch, 1)); }
 
@@ -58,14 +64,16 @@ void CFormatEdit::OnChar(UINT ch, UINT, UINT)
 void CFormatEdit::OnKillFocus(CWnd*)
 {
     Default();
+    // Writing the text clears the control's own modified mark: the edit is kept here first.
+    m_edited = IsEdited();
     CString text;
     GetWindowText(text);
     switch (m_format.Type()) {
-    case 'd': SetWindowText(m_format.ShowNumber(std::trunc(std::atof(text)))); break;
-    case 'f': SetWindowText(m_format.ShowNumber(std::atof(text))); break;
+    case 'd': WriteOwnText(m_format.ShowNumber(std::trunc(std::atof(text)))); break;
+    case 'f': WriteOwnText(m_format.ShowNumber(std::atof(text))); break;
     default:
         text.TrimRight(' ');
-        SetWindowText(text);
+        WriteOwnText(text);
         break;
     }
 }
@@ -81,4 +89,12 @@ LRESULT CFormatEdit::OnPaste(WPARAM, LPARAM)
     // A paste passes the same filter as typing: no letters into a number, nothing beyond the limit.
     PasteFiltered(*this, m_format);
     return 0;
+}
+
+LRESULT CFormatEdit::OnSetText(WPARAM, LPARAM)
+{
+    // Anyone else writing the text does so for the user: the key filter putting the minus in
+    // front, a paste, the page filling in what the user chose.
+    if (!m_writingOwnText) m_edited = TRUE;
+    return Default();
 }

@@ -4,10 +4,13 @@
 // checks are worked by hand from a vertical-beam reaction stored in the test.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "calc/Enums.h"
 #include "calc/Mevanto.h"
 #include "dialogs/LevellingConcreteDlg.h"
 #include "dialogs/LevellingConcreteResultDlg.h"
+#include "model/InputRanges.h"
 #include "tests/dialogs/StrutPageFixture.h"
 
 namespace {
@@ -206,14 +209,23 @@ TEST_F(LevellingConcreteDlgTest, SavesTheAllowableStressAsTheDefault)
     g_DesignConditions.sigmaHa = 210;
     g_DesignConditions.tauA = 225;
     g_WaterUnitWeight = 9.8;
+    // Out of range: refused as OK refuses it, nothing saved; then a number the page takes.
     RunDlg<Page>([](CDialogDriver& d, Page&) {
-        d.Type(Page::IDC_STRESS_EDIT, "12");  // out of range: saved as typed, nothing shown
+        d.Type(Page::IDC_STRESS_EDIT, "12");
         d.Click(Page::IDC_SAVE_DEFAULTS);
         EXPECT_FALSE(d.Ended());
+        EXPECT_EQ(FocusId(), Page::IDC_STRESS_EDIT);
+        d.Close();
+    });
+    EXPECT_EQ(Messages(), std::vector<CString>{CString("不正な入力があります。\n") + kConcreteStressFieldSI.refusal});
+    EXPECT_EQ(FileBytes("zelkosi_j.def"), "");
+    RunDlg<Page>([](CDialogDriver& d, Page&) {
+        d.Type(Page::IDC_STRESS_EDIT, "9.9");
+        d.Click(Page::IDC_SAVE_DEFAULTS);
         d.Close();
     });
     EXPECT_TRUE(Messages().empty());
-    EXPECT_EQ(FileBytes("zelkosi_j.def"), "     2.000    180.000    210.000    225.000      9.800     12.000\n");
+    EXPECT_EQ(FileBytes("zelkosi_j.def"), "     2.000    180.000    210.000    225.000      9.800      9.900\n");
     // With a file, only its sixth value changes.
     WriteFile("zelkosi_j.def", "2.1 120 140 150 9.0 3.0\n");
     RunDlg<Page>([](CDialogDriver& d, Page&) {

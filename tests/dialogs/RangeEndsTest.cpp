@@ -6,10 +6,14 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <iterator>
 #include <memory>
+#include <sstream>
 #include <string>
+#include <type_traits>
 #include <vector>
 
+#include "app/Recalculation.h"
 #include "calc/Enums.h"
 #include "dialogs/ConstructionStepDlg.h"
 #include "dialogs/DesignConditionsDlg.h"
@@ -25,6 +29,7 @@
 #include "dialogs/SpecialDesignDlg.h"
 #include "dialogs/StrutDepthDlg.h"
 #include "dialogs/StrutPositionDlg.h"
+#include "model/InputRanges.h"
 #include "model/PageChecks.h"
 #include "tests/dialogs/ResultProjectFixture.h"
 #include "tests/dialogs/StrutPageFixture.h"
@@ -556,5 +561,457 @@ TEST_F(JointRangeEndsTest, AGridCellsOkJudgesTheNumberItKeepsAtEveryEnd)
             else o.firstEnd = end;
             ExpectOneVerdict(r.field, t, o, check);
         }
+    }
+}
+
+// ---- the pages' edit fields: numbers stored beyond an end, and the end typed over them --------
+//
+// A project may hold a number beyond a field's range by less than the field's last shown digit
+// (it shows as the end itself), or by a whole digit. The page's OK judges the number it would
+// keep: it refuses a stored number beyond the end with the field's message and focus, and takes
+// the number the user then types, even the text it showed; the recalculation's check of the page
+// agrees with every number the page lets through, so that no OK sends the user round again.
+
+namespace {
+
+enum class FieldPage { Design, Water, SoilConditions, SoilLayers, StrutPositions, Concrete };
+
+struct EditField {
+    const char* name;
+    FieldPage page;
+    int id;       // the control the user types into (a combo box for a stress)
+    int focusId;  // the edit that has the focus once the page refuses the number
+    double& (*stored)();
+    const InputField& (*range)(int unitSystem);
+    void (*around)();  // what the field needs around it to be judged on its own
+};
+
+void Circular()
+{
+    g_ShaftShape = ShaftShape::Circular;
+    g_DesignConditions.longSide = 0.0;
+    g_VerticalBeamsPerSide = 0;
+}
+void Rectangular()
+{
+    g_ShaftShape = ShaftShape::Rectangular;
+    g_CornerType = CornerType::TypeII;
+}
+void Nothing() {}
+
+using DC = CDesignConditionsDlg;
+const EditField kD = {"D", FieldPage::Design, DC::IDC_SHORT, DC::IDC_SHORT,
+                      []() -> double& { return g_DesignConditions.shortSide; },
+                      [](int) -> const InputField& { return kDiameterField; }, Circular};
+// B up to the long side: L at the end of its range.
+const EditField kB = {"B", FieldPage::Design, DC::IDC_SHORT, DC::IDC_SHORT,
+                      []() -> double& { return g_DesignConditions.shortSide; },
+                      [](int) -> const InputField& { return kShortSideField; },
+                      [] { g_DesignConditions.longSide = 99.999; }};
+const EditField kL = {"L", FieldPage::Design, DC::IDC_LONG, DC::IDC_LONG,
+                      []() -> double& { return g_DesignConditions.longSide; },
+                      [](int) -> const InputField& { return kLongSideField; },
+                      [] { g_DesignConditions.shortSide = 1.0; }};
+const EditField kHt = {"Ht", FieldPage::Design, DC::IDC_TOP_DEPTH, DC::IDC_TOP_DEPTH,
+                       []() -> double& { return g_DesignConditions.topDepth; },
+                       [](int) -> const InputField& { return kTopDepthField; }, Nothing};
+const EditField kH = {"H", FieldPage::Design, DC::IDC_DEPTH, DC::IDC_DEPTH,
+                      []() -> double& { return g_DesignConditions.shaftDepth; },
+                      [](int) -> const InputField& { return kShaftDepthField; }, Nothing};
+const EditField kE = {"E", FieldPage::Design, DC::IDC_MODULUS, DC::IDC_MODULUS,
+                      []() -> double& { return g_DesignConditions.elasticModulus; },
+                      [](int) -> const InputField& { return kElasticModulusField; }, Nothing};
+// The stresses of a circular shaft, which asks no ratio between them.
+const EditField kSigmaLa = {"sigmaLa", FieldPage::Design, DC::IDC_SIGMA_LA, DC::IDC_SIGMA_LA_EDIT,
+                            []() -> double& { return g_DesignConditions.sigmaLa; }, SigmaLaField, Circular};
+const EditField kSigmaHa = {"sigmaHa", FieldPage::Design, DC::IDC_SIGMA_HA, DC::IDC_SIGMA_HA_EDIT,
+                            []() -> double& { return g_DesignConditions.sigmaHa; }, SigmaHaField, Circular};
+const EditField kTauA = {"tauA", FieldPage::Design, DC::IDC_TAU_A, DC::IDC_TAU_A_EDIT,
+                         []() -> double& { return g_DesignConditions.tauA; }, TauAField, Rectangular};
+// Hwu over water down to the last layer; Hwd under water from the ground.
+const EditField kHwu = {"Hwu", FieldPage::Water, CGroundWaterDlg::IDC_TOP, CGroundWaterDlg::IDC_TOP,
+                        []() -> double& { return g_GroundWaterTop; },
+                        [](int) -> const InputField& { return kGroundWaterTopField; },
+                        [] { g_GroundWaterOn = 1; g_GroundWaterBottom = 0.0; }};
+const EditField kHwd = {"Hwd", FieldPage::Water, CGroundWaterDlg::IDC_BOTTOM, CGroundWaterDlg::IDC_BOTTOM,
+                        []() -> double& { return g_GroundWaterBottom; },
+                        [](int) -> const InputField& { return kGroundWaterBottomField; },
+                        [] { g_GroundWaterOn = 1; g_GroundWaterTop = 0.0; }};
+const EditField kGammaW = {"gammaW", FieldPage::Water, CGroundWaterDlg::IDC_UNIT_WEIGHT, CGroundWaterDlg::IDC_UNIT_WEIGHT,
+                           []() -> double& { return g_WaterUnitWeight; }, WaterUnitWeightField,
+                           [] { g_GroundWaterOn = 1; }};
+const EditField kConstantDepth = {"constant-pressure depth", FieldPage::SoilConditions, CSoilConditionsDlg::IDC_DEPTH,
+                                  CSoilConditionsDlg::IDC_DEPTH, []() -> double& { return g_ConstantPressureDepth; },
+                                  [](int) -> const InputField& { return kConstantPressureDepthField; },
+                                  [] { g_ConstantPressureBelow = 1; }};
+const EditField kW = {"W", FieldPage::SoilLayers, CSoilLayerDlg::IDC_SURCHARGE, CSoilLayerDlg::IDC_SURCHARGE,
+                      []() -> double& { return g_DesignConditions.surcharge; },
+                      [](int) -> const InputField& { return kSurchargeField; }, Nothing};
+// A long side that leaves the wale a span with Le at either end: L - B + 2 Le = 17 - 10 m.
+const EditField kLe = {"Le", FieldPage::StrutPositions, CStrutPositionDlg::IDC_ECCENTRICITY,
+                       CStrutPositionDlg::IDC_ECCENTRICITY, []() -> double& { return g_StrutEccentricity; },
+                       [](int) -> const InputField& { return kStrutEccentricityField; },
+                       [] { g_DesignConditions.longSide = 20.0; }};
+using LC = CLevellingConcreteDlg;
+const EditField kT = {"t", FieldPage::Concrete, LC::IDC_THICKNESS, LC::IDC_THICKNESS,
+                      []() -> double& { return g_LevellingConcrete[0]; }, ConcreteThicknessField, Nothing};
+const EditField kLambda = {"lambda", FieldPage::Concrete, LC::IDC_LAMBDA, LC::IDC_LAMBDA,
+                           []() -> double& { return g_LevellingConcrete[1]; },
+                           [](int) -> const InputField& { return kConcreteReductionField; }, Nothing};
+const EditField kSigmaSc = {"sigmaSc", FieldPage::Concrete, LC::IDC_STRESS, LC::IDC_STRESS_EDIT,
+                            []() -> double& { return g_LevellingConcrete[2]; }, ConcreteStressField, Nothing};
+
+// The recalculation's check of the field's page, on the project as stored.
+bool PagePasses(FieldPage page)
+{
+    switch (page) {
+    case FieldPage::Design: return DesignConditionsPass(g_ProjectModel);
+    case FieldPage::Water: return GroundWaterPasses(g_ProjectModel);
+    case FieldPage::SoilConditions: return SoilConditionsPass(g_ProjectModel);
+    case FieldPage::SoilLayers: return SoilLayersPass(g_ProjectModel);
+    case FieldPage::StrutPositions: return WalesPass(g_ProjectModel);
+    case FieldPage::Concrete: return LevellingConcretePasses(g_ProjectModel);
+    }
+    return false;
+}
+
+class EditFieldEndsTest : public StrutPageTest {
+protected:
+    // The usual oval project in the given units, the field's number stored as given (the sizes
+    // accepted as a special design before, stresses in the ratio the page asks).
+    void Store(const EditField& f, int units, double number)
+    {
+        SetUp();
+        StoreUsualProject(ShaftShape::Oval);
+        auto& dc = g_DesignConditions;
+        dc.sigmaLa = 180.0;
+        dc.sigmaHa = 210.0;
+        dc.tauA = 150.0;
+        dc.elasticModulus = 2.0;
+        // A σsc of 9 N/mm² is 90 kgf/cm², within what the conventional page admits.
+        g_LevellingConcrete[0] = 300.0;
+        g_LevellingConcrete[1] = 0.5;
+        g_LevellingConcrete[2] = 9.0;
+        if (units == UnitSystem::Conventional) {
+            doc.ConvertUnits(1);
+            g_UnitSystem = UnitSystem::Conventional;
+            dc.elasticModulus = 2.0;
+        }
+        doc.m_bSpecialDesign = doc.m_bSpecialSections = 1;
+        f.around();
+        f.stored() = number;
+        doc.SetModifiedFlag(FALSE);
+        Messages();
+    }
+    // The field's page run with the script; how it ended.
+    int Open(const EditField& f, std::function<void(CDialogDriver&)> script)
+    {
+        auto run = [&](auto* tag) {
+            using Dlg = std::remove_pointer_t<decltype(tag)>;
+            return Run<Dlg>([&](CDialogDriver& d, Dlg&) { script(d); });
+        };
+        switch (f.page) {
+        case FieldPage::Design: return run((CDesignConditionsDlg*)nullptr);
+        case FieldPage::Water: return run((CGroundWaterDlg*)nullptr);
+        case FieldPage::SoilConditions: return run((CSoilConditionsDlg*)nullptr);
+        case FieldPage::SoilLayers: return run((CSoilLayerAtRestDlg*)nullptr);
+        case FieldPage::StrutPositions: return run((CStrutPositionDlg*)nullptr);
+        case FieldPage::Concrete: return run((CLevellingConcreteDlg*)nullptr);
+        }
+        return -1;
+    }
+};
+
+}  // namespace
+
+TEST_F(EditFieldEndsTest, OkJudgesTheNumberItKeepsAndTakesTheNumberTyped)
+{
+    constexpr int SI = UnitSystem::SI, Conv = UnitSystem::Conventional;
+    // One end of a field. The recalculation admits more than some pages (E, γw in conventional
+    // units, the levelling concrete's t and σsc): its verdicts on the two numbers beyond.
+    struct End {
+        const EditField& field;
+        int units;
+        double hair;         // beyond the end by less than the last digit shown
+        const char* shown;   // as the field shows it
+        const char* typed;   // the end, typed over it
+        double end;
+        double digit;             // a whole last digit beyond
+        const char* digitTyped;   // typed over it; nullptr where the field takes no such text
+        double inside;            // inside by less than the last digit: shown as the end too
+        bool recalcHair, recalcDigit;
+        // The design page asks before it takes plan sizes and a depth that changed by a
+        // millimetre outside the standard design: typing the end over the hair, or over the inside.
+        bool asksOverHair = false, asksOverInside = false;
+    } ends[] = {
+        {kD, SI, 0.9996, "1.000", "1.000", 1.0, 0.999, "0.999", 1.0004, false, false, true},
+        {kD, SI, 99.9994, "99.999", "99.999", 99.999, 100.0, "100", 99.9986, false, false, false, true},
+        {kB, SI, 0.9996, "1.000", "1.000", 1.0, 0.999, "0.999", 1.0004, false, false, true},
+        {kB, SI, 99.9994, "99.999", "99.999", 99.999, 100.0, "100", 99.9986, false, false, false, true},
+        {kL, SI, 0.9996, "1.000", "1.000", 1.0, 0.999, "0.999", 1.0004, false, false, true},
+        {kL, SI, 99.9994, "99.999", "99.999", 99.999, 100.0, "100", 99.9986, false, false, false, true},
+        {kHt, SI, -9.9994, "-9.999", "-9.999", -9.999, -10.0, "-10", -9.9986, false, false},
+        {kHt, SI, 99.9994, "99.999", "99.999", 99.999, 100.0, "100", 99.9986, false, false},
+        {kH, SI, 0.4996, "0.500", "0.500", 0.5, 0.499, "0.499", 0.5004, false, false},
+        {kH, SI, 99.9994, "99.999", "99.999", 99.999, 100.0, "100", 99.9986, false, false, false, true},
+        {kE, SI, 0.996, "1.00", "1.00", 1.0, 0.99, "0.99", 1.004, false, false},
+        {kE, SI, 9.904, "9.90", "9.90", 9.9, 9.91, "9.91", 9.896, true, true},
+        {kSigmaLa, SI, 9.6, "10", "10", 10.0, 9.0, "9", 10.4, false, false},
+        {kSigmaLa, SI, 900.4, "900", "900", 900.0, 901.0, "901", 899.6, false, false},
+        {kSigmaLa, Conv, 9000.4, "9000", "9000", 9000.0, 9001.0, "9001", 8999.6, false, false},
+        {kSigmaHa, SI, 9.6, "10", "10", 10.0, 9.0, "9", 10.4, false, false},
+        {kSigmaHa, SI, 900.4, "900", "900", 900.0, 901.0, "901", 899.6, false, false},
+        {kSigmaHa, Conv, 9000.4, "9000", "9000", 9000.0, 9001.0, "9001", 8999.6, false, false},
+        {kTauA, SI, 9.6, "10", "10", 10.0, 9.0, "9", 10.4, false, false},
+        {kTauA, SI, 900.4, "900", "900", 900.0, 901.0, "901", 899.6, false, false},
+        {kTauA, Conv, 9000.4, "9000", "9000", 9000.0, 9001.0, "9001", 8999.6, false, false},
+        // A "+" field takes no minus: a stored number below zero shows "-0.000", and 0 is typed.
+        {kHwu, SI, -0.0004, "-0.000", "0", 0.0, -0.001, nullptr, 0.0004, false, false},
+        {kHwu, SI, 99.9994, "99.999", "99.999", 99.999, 100.0, "100", 99.9986, false, false},
+        {kHwd, SI, -0.0004, "-0.000", "0", 0.0, -0.001, nullptr, 0.0004, false, false},
+        {kHwd, SI, 99.9994, "99.999", "99.999", 99.999, 100.0, "100", 99.9986, false, false},
+        {kGammaW, SI, 0.0996, "0.100", "0.100", 0.1, 0.099, "0.099", 0.1004, false, false},
+        {kGammaW, SI, 20.0004, "20.000", "20.000", 20.0, 20.001, "20.001", 19.9996, false, false},
+        {kGammaW, Conv, 0.0996, "0.100", "0.100", 0.1, 0.099, "0.099", 0.1004, false, false},
+        {kGammaW, Conv, 2.0004, "2.000", "2.000", 2.0, 2.001, "2.001", 1.9996, true, true},
+        {kConstantDepth, SI, 0.0006, "0.001", "0.001", 0.001, 0.0, "0", 0.0014, false, false},
+        {kConstantDepth, SI, 99.9994, "99.999", "99.999", 99.999, 100.0, "100", 99.9986, false, false},
+        {kW, SI, -0.0004, "-0.000", "0", 0.0, -0.001, nullptr, 0.0004, false, false},
+        {kW, SI, 9999.0004, "9999.000", "9999.000", 9999.0, 9999.001, "9999.001", 9998.9996, false, false},
+        {kLe, SI, -5.0004, "-5.000", "-5.000", -5.0, -5.001, "-5.001", -4.9996, false, false},
+        {kLe, SI, 9.9994, "9.999", "9.999", 9.999, 10.0, "10", 9.9986, false, false},
+        {kT, SI, 0.6, "1", "1", 1.0, 0.0, "0", 1.4, true, false},
+        // 1000 mm has one character more than the field takes.
+        {kT, SI, 999.4, "999", "999", 999.0, 1000.0, nullptr, 998.6, true, false},
+        {kT, Conv, 0.06, "0.1", "0.1", 0.1, 0.0, "0", 0.14, false, false},
+        {kT, Conv, 99.94, "99.9", "99.9", 99.9, 100.0, "100.0", 99.86, true, true},
+        {kLambda, SI, 0.06, "0.1", "0.1", 0.1, 0.0, "0", 0.14, false, false},
+        {kLambda, SI, 1.04, "1.0", "1.0", 1.0, 1.1, "1.1", 0.96, false, false},
+        {kSigmaSc, SI, 0.06, "0.1", "0.1", 0.1, 0.0, "0", 0.14, false, false},
+        {kSigmaSc, SI, 9.94, "9.9", "9.9", 9.9, 10.0, "10", 9.86, true, true},
+        {kSigmaSc, Conv, 0.6, "1", "1", 1.0, 0.0, "0", 1.4, true, false},
+        {kSigmaSc, Conv, 99.4, "99", "99", 99.0, 100.0, "100", 98.6, true, false},
+    };
+
+    for (const End& e : ends) {
+        const EditField& f = e.field;
+        const CString refusal = CString("不正な入力があります。\n") + f.range(e.units).refusal;
+        auto store = [&](double number) { Store(f, e.units, number); };
+        auto open = [&](std::function<void(CDialogDriver&)> script) { return Open(f, script); };
+        // OK on the page as opened: refused with the field's message and the focus on it.
+        auto refusedAsOpened = [&](CDialogDriver& d) {
+            d.Click(IDOK);
+            EXPECT_FALSE(d.Ended());
+            EXPECT_EQ(FocusId(), f.focusId);
+        };
+        std::string what = std::string(f.name) + (e.units == SI ? " SI " : " conventional ");
+
+        {
+            SCOPED_TRACE(what + "just beyond " + e.shown + ", then the end typed");
+            store(e.hair);
+            EXPECT_EQ(PagePasses(f.page), e.recalcHair);
+            if (e.asksOverHair) {
+                UI().AnswerMessageBox(IDOK);  // the refusal
+                UI().AnswerMessageBox(IDYES);
+            }
+            EXPECT_EQ(open([&](CDialogDriver& d) {
+                          EXPECT_EQ(d.Text(f.id), CString(e.shown));
+                          refusedAsOpened(d);
+                          d.Type(f.id, e.typed);
+                          d.Click(IDOK);
+                      }),
+                      InputDlgResult::Ok);
+            EXPECT_EQ(UI().PendingMessageBoxAnswers(), 0);
+            const std::vector<CString> messages = Messages();
+            EXPECT_EQ(messages.size(), e.asksOverHair ? 2u : 1u);
+            EXPECT_EQ(messages.empty() ? CString() : messages[0], refusal);
+            EXPECT_EQ(f.stored(), e.end);
+            EXPECT_TRUE(doc.IsModified());
+            EXPECT_TRUE(PagePasses(f.page));
+        }
+        {
+            SCOPED_TRACE(what + "a digit beyond, typed again");
+            store(e.digit);
+            EXPECT_EQ(PagePasses(f.page), e.recalcDigit);
+            EXPECT_EQ(open([&](CDialogDriver& d) {
+                          refusedAsOpened(d);
+                          if (!e.digitTyped) return;
+                          d.Type(f.id, e.digitTyped);
+                          refusedAsOpened(d);
+                      }),
+                      IDCANCEL);
+            EXPECT_EQ(Messages(), std::vector<CString>(e.digitTyped ? 2 : 1, refusal));
+            EXPECT_EQ(f.stored(), e.digit);
+            EXPECT_FALSE(doc.IsModified());
+        }
+        {
+            SCOPED_TRACE(what + "just inside, left alone");
+            store(e.inside);
+            EXPECT_TRUE(PagePasses(f.page));
+            EXPECT_EQ(open([](CDialogDriver& d) { d.Click(IDOK); }), InputDlgResult::Ok);
+            EXPECT_EQ(Messages(), std::vector<CString>{});
+            EXPECT_EQ(f.stored(), e.inside);
+            EXPECT_FALSE(doc.IsModified());
+        }
+        {
+            SCOPED_TRACE(what + "just inside, the end typed over it");
+            store(e.inside);
+            if (e.asksOverInside) UI().AnswerMessageBox(IDYES);
+            EXPECT_EQ(open([&](CDialogDriver& d) {
+                          d.Type(f.id, e.typed);
+                          d.Click(IDOK);
+                      }),
+                      InputDlgResult::Ok);
+            EXPECT_EQ(UI().PendingMessageBoxAnswers(), 0);
+            EXPECT_EQ(Messages().size(), e.asksOverInside ? 1u : 0u);
+            EXPECT_EQ(f.stored(), e.end);
+            EXPECT_TRUE(doc.IsModified());
+            EXPECT_TRUE(PagePasses(f.page));
+        }
+    }
+}
+
+// The distance of a rectangular shaft's vertical beam from the corner, one beam a side on a long
+// side of 4 m: at most half of it. The page names the fault in a plain message.
+TEST_F(EditFieldEndsTest, TheBeamDistanceIsJudgedAsKeptAndTakenAsTyped)
+{
+    const CString beyondHalf = "長辺の半分を超える値は設定できません。";
+    // OK pressed on the page as opened when it refuses it, then the text typed and OK again.
+    struct Case {
+        const char* what;
+        double stored;
+        bool refusedAsOpened;
+        const char* typed;  // nullptr: nothing
+        size_t refusals;
+        double kept;
+    } cases[] = {
+        {"a hair beyond half, shown as half, left", 2.00004, true, nullptr, 2, 2.00004},
+        {"a hair beyond half, half typed", 2.00004, true, "2.0000", 1, 2.0},
+        {"a digit beyond half, typed again", 2.0001, true, "2.0001", 2, 2.0001},
+        {"a hair inside, left alone", 1.99996, false, nullptr, 0, 1.99996},
+        {"a hair inside, half typed", 1.99996, false, "2.0000", 0, 2.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        StoreUsualProject(ShaftShape::Rectangular);
+        ASSERT_EQ(g_VerticalBeamsPerSide, 1);
+        ASSERT_EQ(g_DesignConditions.longSide, 4.0);
+        doc.m_bSpecialDesign = doc.m_bSpecialSections = 1;
+        g_VerticalBeamSpacing = c.stored;
+        doc.SetModifiedFlag(FALSE);
+        Messages();
+        EXPECT_EQ(OuterFrameOfTheModelPasses(), !c.refusedAsOpened);
+        const int end = RunPage([&](CDialogDriver& d, COuterFrameDlg&) {
+            if (c.refusedAsOpened) {
+                d.Click(IDOK);
+                EXPECT_FALSE(d.Ended());
+            }
+            if (c.typed) d.Type(COuterFrameDlg::IDC_DISTANCE, c.typed);
+            d.Click(IDOK);
+        });
+        const bool passes = c.refusals < (c.refusedAsOpened ? 2u : 1u);
+        EXPECT_EQ(end, passes ? (int)InputDlgResult::Ok : (int)IDCANCEL);
+        EXPECT_EQ(Messages(), std::vector<CString>(c.refusals, beyondHalf));
+        EXPECT_EQ(g_VerticalBeamSpacing, c.kept);
+        EXPECT_EQ(doc.IsModified(), c.kept != c.stored);
+        EXPECT_TRUE(!passes || OuterFrameOfTheModelPasses());
+    }
+}
+
+// "Save as default" judges and saves the number the page would keep, as its OK does: a stored
+// number shown as the end but beyond it is refused, the end typed over it is saved.
+TEST_F(EditFieldEndsTest, SaveAsDefaultTakesTheNumberThePageKeeps)
+{
+    struct Case {
+        const EditField& field;
+        int units;
+        int button;
+        double stored;
+        const char* typed;  // nullptr: left as shown
+        int slot;           // of the six numbers of the defaults file (E, σLa, σHa, τa, γw, σsc)
+        const char* saved;  // as the file holds it; nullptr: refused, the file as it was
+    } cases[] = {
+        {kE, UnitSystem::SI, DC::IDC_SAVE_DEFAULTS, 0.996, nullptr, 0, nullptr},
+        {kE, UnitSystem::SI, DC::IDC_SAVE_DEFAULTS, 0.996, "1.00", 0, "1.000"},
+        {kSigmaHa, UnitSystem::SI, DC::IDC_SAVE_DEFAULTS, 900.4, nullptr, 2, nullptr},
+        {kGammaW, UnitSystem::SI, CGroundWaterDlg::IDC_SAVE_DEFAULTS, 0.0996, nullptr, 4, nullptr},
+        {kGammaW, UnitSystem::SI, CGroundWaterDlg::IDC_SAVE_DEFAULTS, 0.0996, "0.100", 4, "0.100"},
+        {kGammaW, UnitSystem::Conventional, CGroundWaterDlg::IDC_SAVE_DEFAULTS, 2.0004, nullptr, 4, nullptr},
+        {kGammaW, UnitSystem::SI, CGroundWaterDlg::IDC_SAVE_DEFAULTS, 9.8104, nullptr, 4, "9.810"},
+        {kSigmaSc, UnitSystem::SI, LC::IDC_SAVE_DEFAULTS, 9.94, nullptr, 5, nullptr},
+        {kSigmaSc, UnitSystem::SI, LC::IDC_SAVE_DEFAULTS, 9.94, "9.9", 5, "9.900"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.field.name) + " " + std::to_string(c.stored) + (c.typed ? " typed" : ""));
+        Store(c.field, c.units, c.stored);
+        const CString file = c.units == UnitSystem::SI ? "zelkosi_j.def" : "zelkomc_j.def";
+        const std::string before = FileBytes(file);
+        Open(c.field, [&](CDialogDriver& d) {
+            if (c.typed) d.Type(c.field.id, c.typed);
+            d.Click(c.button);
+            EXPECT_EQ(FocusId(), c.saved ? c.button : c.field.focusId);
+            d.Close();
+        });
+        const std::vector<CString> messages = Messages();
+        EXPECT_EQ(messages.size(), c.saved ? 0u : 1u);
+        if (!c.saved) {
+            EXPECT_EQ(FileBytes(file), before);
+            continue;
+        }
+        std::istringstream saved(FileBytes(file));
+        std::vector<std::string> numbers{std::istream_iterator<std::string>(saved), std::istream_iterator<std::string>()};
+        ASSERT_EQ(numbers.size(), 6u);
+        EXPECT_EQ(numbers[(size_t)c.slot], c.saved);
+        EXPECT_EQ(c.field.stored(), c.stored);  // saving a default stores nothing in the project
+    }
+}
+
+namespace {
+
+using EditFieldRecalculationTest = ResultProjectTest;
+
+}  // namespace
+
+// The whole round of a project that stores a ground-water number just beyond its range, shown
+// as the end itself: the recalculation stops at the ground-water page, whose OK refuses the
+// number as opened and takes the end typed over it; the recalculation then runs through, as it
+// does on the project with the end stored.
+TEST_F(EditFieldRecalculationTest, AStoredNumberShownAsTheEndStopsOnceAndTheEndTypedRecalculates)
+{
+    const struct {
+        double* number;
+        int id;
+        const InputField& field;
+        double stored;
+        const char* typed;
+        double kept;
+    } cases[] = {
+        {&g_WaterUnitWeight, CGroundWaterDlg::IDC_UNIT_WEIGHT, kWaterUnitWeightFieldSI, 0.0999, "0.100", 0.1},
+        // Water from below the shaft bottom down to the last layer.
+        {&g_GroundWaterTop, CGroundWaterDlg::IDC_TOP, kGroundWaterTopField, 99.9994, "99.999", 99.999},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        UseRecalculatedProject(testing_support::BuildCircularProject);
+        ASSERT_TRUE(g_GroundWaterOn);
+        ASSERT_EQ(g_GroundWaterBottom, 0.0);
+        *c.number = c.kept;
+        ASSERT_EQ(RecalculateModel(nullptr, &doc), 0u);
+        *c.number = c.stored;
+        EXPECT_NE(RecalculateModel(nullptr, &doc), 0u);
+        Messages();
+        EXPECT_EQ(RunPage<CGroundWaterDlg>([&](CDialogDriver& d, CGroundWaterDlg&) {
+                      EXPECT_EQ(d.Text(c.id), CString(c.typed));
+                      d.Click(IDOK);
+                      EXPECT_FALSE(d.Ended());
+                      EXPECT_EQ(FocusId(), c.id);
+                      d.Type(c.id, c.typed);
+                      d.Click(IDOK);
+                  }),
+                  InputDlgResult::Ok);
+        EXPECT_EQ(Messages(), std::vector<CString>{CString("不正な入力があります。\n") + c.field.refusal});
+        EXPECT_EQ(*c.number, c.kept);
+        EXPECT_EQ(RecalculateModel(nullptr, &doc), 0u);
     }
 }

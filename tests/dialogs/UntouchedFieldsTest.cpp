@@ -1,13 +1,15 @@
 // A page left alone changes nothing. A project may hold a number with more digits than its field
 // shows (a unit switch computed in binary left 1.8399999999999999 where 1.84 was meant, and the
 // field shows "1.840"): OK on the page is no edit, marks nothing modified and keeps the stored
-// number to its last digit. A number typed, however close to the stored one, is an edit.
+// number to its last digit. A number typed, however close to the stored one, is an edit; in an
+// edit field even the number it shows, typed again or picked from its list.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "app/Recalculation.h"
@@ -213,44 +215,70 @@ TEST_F(UntouchedFieldsTest, OkOnEveryPageOfAConvertedProjectChangesNothing)
     }
 }
 
-TEST_F(UntouchedFieldsTest, ANumberTypedIsAnEditHoweverClose)
+TEST_F(UntouchedFieldsTest, ANumberTypedOrPickedInAFieldIsKeptEvenAsShown)
 {
-    // The oval sample in conventional units, its γw a hair off its decimal value; the user types
-    // the number the field shows, or one a last digit away.
+    // The oval sample in conventional units, its numbers a hair off their decimal values. In an
+    // edit field the user types the number it shows, or picks it from the field's list, or types
+    // one a last digit away: each is an edit, and the number typed is the one kept.
+    using LC = CLevellingConcreteDlg;
+    using DC = CDesignConditionsDlg;
+    auto typed = [](int id, LPCTSTR text) {
+        return [id, text](CDialogDriver& d) { d.Type(id, text); };
+    };
+    auto picked = [](int id, LPCTSTR text) {
+        return [id, text](CDialogDriver& d) { ASSERT_TRUE(d.PickText(id, text)); };
+    };
+    auto on = [this](auto* tag) {
+        using Dlg = std::remove_pointer_t<decltype(tag)>;
+        return [this](std::function<void(CDialogDriver&)> act) {
+            return RunPage<Dlg>([act](CDialogDriver& d, Dlg&) {
+                act(d);
+                d.Click(IDOK);
+            });
+        };
+    };
     struct Case {
         const char* field;
-        std::function<int(LPCTSTR)> type;  // types the text on the page, then OK
-        std::function<double()> stored;
-        const char* same;    // the number shown, typed again: no edit
-        const char* edited;  // the last digit one up
-        double typed;
-    };
-    auto water = [this](LPCTSTR text) {
-        return RunPage<CGroundWaterDlg>([text](CDialogDriver& d, CGroundWaterDlg&) {
-            d.Type(CGroundWaterDlg::IDC_UNIT_WEIGHT, text);
-            d.Click(IDOK);
-        });
+        std::function<int(std::function<void(CDialogDriver&)>)> page;
+        std::function<void(CDialogDriver&)> act;
+        double* stored;
+        double kept;
     };
     const Case cases[] = {
-        {"γw", water, [] { return g_WaterUnitWeight; }, "1.000", "1.001", 1.001},
+        {"γw as shown", on((CGroundWaterDlg*)nullptr), typed(CGroundWaterDlg::IDC_UNIT_WEIGHT, "1.000"), &g_WaterUnitWeight, 1.0},
+        {"γw a digit up", on((CGroundWaterDlg*)nullptr), typed(CGroundWaterDlg::IDC_UNIT_WEIGHT, "1.001"), &g_WaterUnitWeight, 1.001},
+        {"E as shown", on((DC*)nullptr), typed(DC::IDC_MODULUS, "2.10"), &g_DesignConditions.elasticModulus, 2.1},
+        {"σca picked as shown", on((DC*)nullptr), picked(DC::IDC_SIGMA_LA, "1200"), &g_DesignConditions.sigmaLa, 1200.0},
+        {"W as shown", on((CSoilLayerAtRestDlg*)nullptr), typed(CSoilLayerDlg::IDC_SURCHARGE, "1.000"),
+         &g_DesignConditions.surcharge, 1.0},
+        {"σsc as shown", on((LC*)nullptr), typed(LC::IDC_STRESS, "85"), &g_LevellingConcrete[2], 85.0},
+        {"σsc picked as shown", on((LC*)nullptr), picked(LC::IDC_STRESS, "85"), &g_LevellingConcrete[2], 85.0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.field);
-        UseNudgedConventionalOval(doc);
-        const double stored = c.stored();
-        CString same = c.same, edited = c.edited;
-        double typed = c.typed;
-        ASSERT_EQ(same, Printed("%.3f", stored));
+        g_ProjectModel = ProjectModel();
+        doc.ResetProject();
+        BuildOvalProject(true);
+        SetGroundWater(3.0, 0.0);
+        g_DesignConditions.sigmaLa = 120.0;
+        g_DesignConditions.sigmaHa = 140.0;
+        g_LevellingConcrete[2] = 8.5;
+        doc.m_bSpecialDesign = 1;
+        doc.ConvertUnits(1);
+        g_UnitSystem = UnitSystem::Conventional;
+        ASSERT_EQ(RecalculateModel(nullptr, nullptr), 0u);
+        NudgeShownNumbers();
+        ASSERT_EQ(RecalculateModel(nullptr, nullptr), 0u);
+        for (int& done : g_InputDone) done = 1;
+        for (int& valid : g_ResultsValid) valid = 1;
+        doc.SetModifiedFlag(FALSE);
+        ASSERT_NE(*c.stored, c.kept);
+        ASSERT_NEAR(*c.stored, c.kept, 0.0011);
 
-        EXPECT_EQ(c.type(same), InputDlgResult::Ok);
-        EXPECT_FALSE(doc.IsModified());
-        EXPECT_EQ(c.stored(), stored);
-
-        EXPECT_EQ(c.type(edited), InputDlgResult::Ok);
+        EXPECT_EQ(c.page(c.act), InputDlgResult::Ok);
+        EXPECT_EQ(Messages(), std::vector<CString>{});
         EXPECT_TRUE(doc.IsModified());
-        EXPECT_EQ(c.stored(), std::atof(edited));
-        EXPECT_NEAR(c.stored(), typed, 1e-12);
-        Messages();
+        EXPECT_EQ(*c.stored, c.kept);
     }
 }
 

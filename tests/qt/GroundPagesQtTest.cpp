@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QtTest/QTest>
 
+#include <cmath>
+
 #include "dialogs/DialogTemplates.h"
 #include "dialogs/EarthPressureDlg.h"
 #include "dialogs/GroundWaterDlg.h"
@@ -125,6 +127,28 @@ TEST_F(GroundPagesQtTest, GroundwaterLayersAndACorrectedEarthPressureOnScreen)
         EXPECT_EQ(g_UseCorrectedPressure, 1);
         EXPECT_EQ(g_AdoptedEarthPressures[0].pBottom, 30.5);
         EXPECT_EQ(g_LateralPressures[0].pBottom, 30.5);  // above the water
+    }
+}
+
+TEST_F(GroundPagesQtTest, KeysTypedOnScreenAreAnEditAndThePagesOwnTextIsNot)
+{
+    // γw a hair above 9.81, shown "9.810". The page's own filling goes to the line edit and
+    // back without making it an edit; the same text typed on the keyboard is one.
+    const double stored = std::nextafter(9.81, 10.0);
+    g_GroundWaterOn = 1;
+    g_GroundWaterTop = 3.0;
+    for (const char* typed : {(const char*)nullptr, "9.810"}) {
+        SCOPED_TRACE(typed ? "typed" : "left alone");
+        g_WaterUnitWeight = stored;
+        CGroundWaterDlg dlg;
+        OnDialog(CGroundWaterDlg::IDD, [&](CDialog* d) {
+            CQtDialogDriver q(d);
+            EXPECT_EQ(q.Text(CGroundWaterDlg::IDC_UNIT_WEIGHT), CString("9.810"));
+            if (typed) q.Type(CGroundWaterDlg::IDC_UNIT_WEIGHT, typed);
+            q.Click(IDOK);
+        });
+        EXPECT_EQ(IDOK, dlg.DoModal());
+        EXPECT_EQ(g_WaterUnitWeight, typed ? 9.81 : stored);
     }
 }
 

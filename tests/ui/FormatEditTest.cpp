@@ -1,5 +1,6 @@
 // The format language and the formatted edit: limits, the key filter, pastes, the display and
 // the reformat on leaving.
+#include <functional>
 #include <memory>
 
 #include "framework/headless/HeadlessTest.h"
@@ -234,23 +235,45 @@ TEST_F(FormatEditTest, AnEditLeftAloneGivesBackTheStoredNumberToItsLastDigit)
 {
     const double noisy = 9.81 * 0.1;  // 0.9810000000000001, shown "0.981"
     ASSERT_NE(noisy, 0.981);
+    CWindowDriver keys(&m_parent);
+    // What happens to the field after the page filled it and the user entered it (its text
+    // selected); the number the page then keeps.
     struct Case {
-        const char* typed;  // nullptr: left as filled
-        double read;
+        const char* what;
+        std::function<void()> act;
+        double kept;
     } cases[] = {
-        {nullptr, noisy}, {"0.981", noisy}, {".98100", noisy}, {"0.982", 0.982}, {"0.98", 0.98}, {"", 0.0},
+        {"left alone", [] {}, noisy},
+        {"entered and left: the reformat is no edit", [&] { m_other.SetFocus(); }, noisy},
+        {"a key the filter drops", [&] { Type("x"); }, noisy},
+        {"the shown text typed again", [&] { Type("0.981"); }, 0.981},
+        {"the shown text typed again, then left", [&] { Type("0.981"); m_other.SetFocus(); }, 0.981},
+        {"another number typed, then left", [&] { Type("0.98"); m_other.SetFocus(); }, 0.98},
+        {"its last digit rubbed out and typed again",
+         [&] { keys.Key(VK_END); Type("\b1"); }, 0.981},
+        {"its last digit deleted and typed again",
+         [&] { keys.Key(VK_END); keys.Key(VK_LEFT); keys.Key(VK_DELETE); Type("1"); }, 0.981},
+        {"the shown text pasted over it",
+         [&] { AfxSetClipboardText("0.981"); m_edit->SendMessage(WM_PASTE); }, 0.981},
+        {"a text the page writes for the user", [&] { m_edit->SetWindowText("0.981"); }, 0.981},
+        {"marked by the page", [&] { m_edit->MarkEdited(); }, 0.981},
+        {"emptied", [&] { keys.Key(VK_DELETE); }, 0.0},
+        {"typed, then filled again by the page", [&] { Type("0.5"); m_edit->SetDouble("+6.3f", noisy); }, noisy},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.typed ? c.typed : "untouched");
+        SCOPED_TRACE(c.what);
+        m_other.SetFocus();
         m_edit->SetDouble("+6.3f", noisy);
-        if (c.typed) m_edit->SetWindowText(c.typed);
-        EXPECT_EQ(m_edit->GetDouble(noisy), c.read);
+        m_edit->SetFocus();
+        c.act();
+        EXPECT_EQ(m_edit->GetDouble(noisy), c.kept);
     }
-    // Entering and leaving the field reformats it and is no edit.
-    m_edit->SetDouble("+6.3f", noisy);
-    m_edit->SetFocus();
+    // A minus the key filter puts in front of the number is an edit too.
     m_other.SetFocus();
-    EXPECT_EQ(m_edit->GetDouble(noisy), noisy);
+    m_edit->SetDouble("6.3f", noisy);
+    m_edit->SetSel(0, 0);
+    Type("-");
+    EXPECT_EQ(m_edit->GetDouble(noisy), -0.981);
 }
 
 TEST_F(FormatEditTest, SettersShowValuesInTheirFormat)
