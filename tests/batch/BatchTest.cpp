@@ -729,13 +729,15 @@ TEST(Batch, MembersThatDoNotFitTheShaftStopAtTheirPage)
 
 namespace {
 
-// The report of a batch run of `project` into `out`, which must end well and silently.
+// The report of a batch run of `project` into `out`, which must end well and silently (the
+// report of either unit system).
 std::string ReportOfRun(const CString& project, const CString& out)
 {
     const BatchRun batch = RunBatch(project, out);
     EXPECT_EQ(batch.status, 0) << batch.output;
     EXPECT_EQ(batch.output, "");
-    return testing_support::ReadFileBytes(out + "/report/ZELKOSI.OUT");
+    const CString si = out + "/report/ZELKOSI.OUT";
+    return testing_support::ReadFileBytes(AfxFileExists(si) ? si : out + "/report/ZELKOMKS.OUT");
 }
 
 }  // namespace
@@ -793,8 +795,10 @@ TEST(Batch, ALimitDepthPitchItsPageRefusesOpensNotValidAndStopsTheRunAtItsRow)
                                     u8"行目] ﾀﾞｲｱﾛｸﾞﾎﾞｯｸｽに不正な入力があります。\n");
         EXPECT_FALSE(AfxFolderExists(out));
 
+        // Saved under the fixture's name, which the report prints.
         g_LimitDepthRows[c.row].ringPitch = 0.5;
-        const CString mended = folder.File(CString("mended-") + c.name);
+        TempFolder mendedFolder;
+        const CString mended = mendedFolder.File(c.fixture);
         ASSERT_TRUE(doc.OnSaveDocument(mended));
         const std::string report = ReportOfRun(mended, out + "-mended");
         EXPECT_FALSE(report.empty());
@@ -819,7 +823,9 @@ TEST(Batch, PitchCandidatesTheOptionsPageDoesNotListKeepTheResults)
         g_AutoPitchCandidates[0] = 1.2;
         g_AutoPitchCandidates[1] = 4.5;
         g_AutoPitchCandidates[2] = 0.001;
-        const CString project = folder.File(CString("candidates-") + fixture);
+        // Saved under the fixture's name, which the report prints.
+        TempFolder projectFolder;
+        const CString project = projectFolder.File(fixture);
         ASSERT_TRUE(doc.OnSaveDocument(project));
         const size_t shown = boxes.Shown().size();
         ASSERT_TRUE(doc.OnOpenDocument(project));
