@@ -236,9 +236,12 @@ bool MendForThePage(Section* sections, int* count, const DepthSteps& steps,
             // than the bound it kept from the set its steps chose.
             const double carries =
                 std::max(s.allowable, SectionAllowable(s, candidates, nCandidates));
-            // A bottom that is not below the section's own would move nothing.
-            if (CompareAtMm(bottom, s.zBottom) > 0 && LargestPressure(steps, s.zTop, bottom) <= carries) {
+            if (LargestPressure(steps, s.zTop, bottom) <= carries) {
+                const int sectionsBefore = *count;
+                const double bottomBefore = s.zBottom;
                 ExtendSection(sections, count, i, bottom);
+                // Where that moved nothing the boundary stays, for the page to refuse.
+                if (*count == sectionsBefore && !(s.zBottom > bottomBefore)) ++i;
             } else if (CompareAtMm(next.zBottom, bottom) < 0) {
                 // Short of that a set stronger than this one lies below: the weaker one between
                 // goes to this one, which then faces the stronger and leaves it the rest.
