@@ -148,6 +148,16 @@ int CPageValidators::ValidateOuterFrame()
     return 1;
 }
 
+int CPageValidators::ValidateLimitDepths()
+{
+    const int row = FirstRefusedLimitDepthRow(g_ProjectModel);
+    if (row < 0) return 1;
+    SetFlags(InputPage::OuterFrame, ResultStage::OuterFrame, 0);
+    CString page;
+    page.Format("外枠 限界深度 %d行目", row + 1);
+    return Invalid(page);
+}
+
 // ---- reinforcement joints ------------------------------------------------------------------
 
 int CPageValidators::ValidateJointPositions()

@@ -35,6 +35,10 @@ public:
     int ValidateSoilLayers();
     int ValidateEarthPressureCorrection();
     int ValidateOuterFrame();
+    // The limit-depth table, once the outer frame passed: its results are the outer frame's, and
+    // its page opens from the outer frame's. A row whose ring pitch the table's page refuses is
+    // named by its number.
+    int ValidateLimitDepths();
     int ValidateJointPositions();
     int ValidateReinforcementJoints();
     int ValidateStrutDepths();

@@ -29,6 +29,7 @@ const Step kCommonSteps[] = {
     {&V::ValidateSoilLayers, ID_SOIL_LAYERS},
     {&V::ValidateEarthPressureCorrection, ID_EARTH_PRESSURE_CORRECTION},
     {&V::ValidateOuterFrame, ID_OUTER_FRAME},
+    {&V::ValidateLimitDepths, ID_OUTER_FRAME},
 };
 
 // A rectangular shaft with rings and without vertical beams.

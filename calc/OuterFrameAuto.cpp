@@ -190,14 +190,24 @@ double StrongerSetBottom(const Section& s, const DepthSteps& steps, double shaft
 
 // The fitting above leaves a part pitch in a ring section over a weaker set, and a shaft top
 // above the ground leaves sections ending above it: the outer-frame page refuses both, as it
-// refuses a pitch off its half-metre steps. Only
-// where a section is one of those does its boundary move, so that the stronger of the two sets
-// beside it covers what is left (more ring, never less): the set above goes down to whole pitches
-// below the ground where it carries the steps it takes, else takes the weaker set below it whole
-// and faces the next; the set below, when it is the stronger, starts at the last whole pitch
-// below the ground of the one above, or at its top. Every other layout stays as the fitting left
-// it.
-void MendForThePage(Section* sections, int* count, const DepthSteps& steps,
+// refuses a pitch off its half-metre steps. Only where a section is one of those does its
+// boundary move, so that the stronger of the two sets beside it covers what is left: the set
+// above goes down to whole pitches below the ground where it carries the steps it takes, else
+// takes the weaker set below it whole and faces the next; the set below, when it is the
+// stronger, starts at the last whole pitch below the ground of the one above, or at its top.
+// Every other layout stays as the fitting left it.
+//
+// What it guarantees: every depth stays under a set that carries its design pressure, and a
+// boundary it moves goes where the page accepts it. A boundary it cannot move (the stronger set would
+// not carry what it takes) stays, and the page refuses the layout as it stands. It promises no
+// more: where a section joins a stronger set of another pitch, that set may hold less ring per
+// metre there than the section did (a 0.5-m section at a pitch of 0.5 m joined into the 1.0-m
+// pitch above it), though it carries the pressure.
+//
+// Every pass moves on to the next boundary, removes a section or moves a boundary down, so the
+// mend ends within a few passes per section; one still going after (sections + 1) × (steps + 1)
+// passes has met a layout it cannot settle, and false tells the design to give no result.
+bool MendForThePage(Section* sections, int* count, const DepthSteps& steps,
                     const Candidate* candidates, int nCandidates)
 {
     // A pitch cut to a section's length is the difference of two depths, which may fall a hair
@@ -207,8 +217,10 @@ void MendForThePage(Section* sections, int* count, const DepthSteps& steps,
         if (s.ringSection != -1 && !IsRingPitchStep(s.ringPitch) && IsRingPitchStep(RoundTo(s.ringPitch, 3)))
             s.ringPitch = RoundTo(s.ringPitch, 3);
     }
+    const int passes = (*count + 1) * (steps.count + 1);
     int i = 0;
-    while (i < *count - 1) {
+    for (int pass = 0; i < *count - 1; ++pass) {
+        if (pass >= passes) return false;
         Section& s = sections[i];
         const bool ring = s.ringSection != -1;
         const bool aboveGround = s.zBottom < 0.0;
@@ -225,7 +237,11 @@ void MendForThePage(Section* sections, int* count, const DepthSteps& steps,
             const double carries =
                 std::max(s.allowable, SectionAllowable(s, candidates, nCandidates));
             if (LargestPressure(steps, s.zTop, bottom) <= carries) {
+                const int sectionsBefore = *count;
+                const double bottomBefore = s.zBottom;
                 ExtendSection(sections, count, i, bottom);
+                // Where that moved nothing the boundary stays, for the page to refuse.
+                if (*count == sectionsBefore && !(s.zBottom > bottomBefore)) ++i;
             } else if (CompareAtMm(next.zBottom, bottom) < 0) {
                 // Short of that a set stronger than this one lies below: the weaker one between
                 // goes to this one, which then faces the stronger and leaves it the rest.
@@ -250,6 +266,7 @@ void MendForThePage(Section* sections, int* count, const DepthSteps& steps,
             --i;
         }
     }
+    return true;
 }
 
 }  // namespace
@@ -315,7 +332,7 @@ MEVANTO_API int CalcSwakuAuto(int shape, DesignConditions* conditions, int bendi
     if (method == OuterFrameAutoMethod::RingsFixedSteel ||
         method == OuterFrameAutoMethod::RingsFixedPitch)
         FitToPitches(layout, &count, candidates, n);
-    MendForThePage(layout, &count, steps, candidates, n);
+    if (!MendForThePage(layout, &count, steps, candidates, n)) return -1;
     // A shaft without depth has nothing to lay out; like a layout of too many sections it
     // leaves the caller's table as it is.
     if (count > kMaxOuterFrames || count == 0) return 0;

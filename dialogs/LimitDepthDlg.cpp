@@ -125,9 +125,10 @@ BOOL CLimitDepthDlg::Validate()
             return ShowInvalidCell(m_Grid, kPlateCol, kFirstRow + i, "\"ﾗｲﾅｰ板厚\" が入力されていません。");
         if (row.ringSection != -1 && std::fabs(row.ringPitch) < kEnteredFineMagnitude)
             return ShowInvalidCell(m_Grid, kPitchCol, kFirstRow + i, "\"間隔\" が入力されていません。");
-        // A pitch typed beyond the list would be stored in a project the reader then refuses.
-        if (row.ringSection != -1 && !IsInRange(row.ringPitch, kRingPitchField))
-            return ShowInvalidCell(m_Grid, kPitchCol, kFirstRow + i, kRingPitchField.refusal);
+        // The number judged is the one the page keeps (ReadGrid), by the rule the open and the
+        // recalculation apply to the stored table.
+        if (!IsLimitDepthRowPitchAccepted(row))
+            return ShowInvalidCell(m_Grid, kPitchCol, kFirstRow + i, kLimitDepthPitchField.refusal);
     }
     for (int j = i + 1; j < kRows; ++j) {
         const LimitDepthRow& row = m_Rows[j];

@@ -24,21 +24,14 @@ int KeepLoaded(const int (&stored)[N], int count, int (&out)[N], BOOL (*isLoaded
     return kept;
 }
 
-// Pitch step k (0-based) of the pitch controls is (k + 1) × 0.5 m; a pitch below 0.5 m or
-// beyond the last step has none. The step is counted in a double and converted only once it is
-// known to be one of the controls': a stored pitch may lie far beyond int.
-int PitchStep(double pitch)
-{
-    const double step = std::trunc(pitch / kRingPitchStep + g_Tolerance) - 1;
-    return step >= 0 && step < COuterFrameAutoDesignDlg::kPitchSteps ? static_cast<int>(step) : -1;
-}
-
 CString PitchText(int step)
 {
     CString text;
-    text.Format("%3.1f", (step + 1) * kRingPitchStep);
+    text.Format("%3.1f", AutoPitchOfStep(step));
     return text;
 }
+
+constexpr char kUnlistedPitch[] = "\"検討ﾋﾟｯﾁ\" は一覧から選択してください。";
 
 }  // namespace
 
@@ -152,10 +145,12 @@ BOOL COuterFrameAutoDesignDlg::OnInitDialog()
         m_comboPitch.AddString(PitchText(step));
         m_listPitch.AddString(PitchText(step));
     }
-    m_comboPitch.SetCurSel(PitchStep(m_Pitches[0]));
+    // A stored pitch the controls do not list (an older page took any) is shown unselected, and
+    // OK refuses it while the method would design with it.
+    m_comboPitch.SetCurSel(AutoPitchStep(m_Pitches[0]));
     const int shownPitches = method == OuterFrameAutoMethod::RingsFixedSteel ? m_nPitchCount : 1;
     for (int i = 0; i < shownPitches; ++i) {
-        const int step = PitchStep(m_Pitches[i]);
+        const int step = AutoPitchStep(m_Pitches[i]);
         if (step >= 0) m_listPitch.SetSel(step, TRUE);
     }
     ShowMethodControls(method);
@@ -200,7 +195,7 @@ void COuterFrameAutoDesignDlg::OnKillFocusPitchList()
 {
     m_nPitchCount = 0;
     for (int step = 0; step < kPitchSteps; ++step)
-        if (m_listPitch.GetSel(step) > 0) m_Pitches[m_nPitchCount++] = (step + 1) * kRingPitchStep;
+        if (m_listPitch.GetSel(step) > 0) m_Pitches[m_nPitchCount++] = AutoPitchOfStep(step);
 }
 
 BOOL COuterFrameAutoDesignDlg::Validate()
@@ -216,9 +211,13 @@ BOOL COuterFrameAutoDesignDlg::Validate()
     if (fixedRing && m_Rings[0] == -1)
         return ShowInvalid("\"検討対象部材(補強ﾘﾝｸﾞ)\" が未入力です。", IDC_RING_COMBO);
     if (fixedRing && m_nPitchCount < 2) return ShowInvalid("\"検討ﾋﾟｯﾁ\" は２つ以上設定してください。", IDC_PITCH_LIST);
+    if (fixedRing)
+        for (int i = 0; i < m_nPitchCount; ++i)
+            if (AutoPitchStep(m_Pitches[i]) < 0) return ShowInvalid(kUnlistedPitch, IDC_PITCH_LIST);
     if (fixedPitch && m_nRingCount < 2)
         return ShowInvalid("\"検討対象部材(補強ﾘﾝｸﾞ)\" は２部材以上設定してください。", IDC_RING_LIST);
     if (fixedPitch && m_Pitches[0] < kEnteredMagnitude) return ShowInvalid("\"検討ﾋﾟｯﾁ\" が未入力です。", IDC_PITCH_COMBO);
+    if (fixedPitch && AutoPitchStep(m_Pitches[0]) < 0) return ShowInvalid(kUnlistedPitch, IDC_PITCH_COMBO);
     return TRUE;
 }
 

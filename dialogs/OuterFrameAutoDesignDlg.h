@@ -4,7 +4,9 @@
 // choices as the project's automatic-design options; the outer-frame page then runs the design.
 //
 // The pitch controls offer the same steps as the outer-frame table, 0.5 m to 4.0 m (eight
-// entries, as many as the options hold). Stored candidates that the catalogues loaded now no
+// entries, as many as the options hold), and a pitch is one of them (AutoPitchStep): a stored
+// pitch off them is shown unselected and refused by OK while the chosen method would use it. The
+// stored results do not depend on the candidates, so such a pitch leaves them as they are. Stored candidates that the catalogues loaded now no
 // longer hold are dropped when the dialog opens, so that only members that exist are offered,
 // checked and stored.
 #pragma once
@@ -56,7 +58,7 @@ public:
         IDC_PITCH_LIST = 1058,
         IDC_PITCH_UNIT = 1059,
     };
-    static constexpr int kPitchSteps = kMaxAutoPitchCandidates;  // 0.5 m to 4.0 m
+    static constexpr int kPitchSteps = kAutoPitchSteps;  // 0.5 m to 4.0 m
 
     explicit COuterFrameAutoDesignDlg(CWnd* pParent = nullptr);
 

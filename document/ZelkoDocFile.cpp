@@ -117,7 +117,7 @@ public:
             Bound(v, lo, hi);
     }
     // A value that a later stage uses as a scale, a count or a divisor before any check reads it
-    // (the drawings, the automatic design, the figures' member stacks): within what its page
+    // (the drawings, the figures' member stacks): within what its page
     // admits, or 0, which a new project leaves in a field not entered yet. Every other value the
     // recalculation checks is read as stored: the recalculation names its page, and the open
     // marks the stored results as not valid (CZelkoDoc::LoadProject).
@@ -127,7 +127,6 @@ public:
         if (m_loading && v != 0.0 && !IsInRange(v, field))
             ThrowDamaged(m_ar);
     }
-    void Fields(double* v, int n, const InputField& field) { for (int i = 0; i < n; ++i) Field(v[i], field); }
     void Field(int& v, const InputField& field)
     {
         Int(v);
@@ -136,15 +135,6 @@ public:
     }
     // A choice of two, tested as 0 or 1 throughout.
     void Flag(int& v) { Enum(v, 0, 1); }
-    // A limit-depth row's ring pitch spreads its ring over it in the limit-depth calculation,
-    // which runs without a check of its own: with a ring it lies within the stored range
-    // (without one it is never read).
-    void RingPitch(double& pitch, int ringSection)
-    {
-        Input(pitch);
-        if (m_loading && ringSection != -1 && !IsInRange(pitch, kStoredRingPitchField))
-            ThrowDamaged(m_ar);
-    }
     void Catalogue(int& index, int capacity)
     {
         Int(index);
@@ -306,14 +296,18 @@ void ProjectStream::OuterFrames()
     Catalogues(g_AutoPlateCandidates, g_AutoPlateCandidateCount, kMaxLinerPlates);
     Count(g_AutoRingCandidateCount, 0, kMaxMemberCandidates);
     Catalogues(g_AutoRingCandidates, g_AutoRingCandidateCount, kMaxSteelSections);
+    // The pitch candidates are read as stored: the options page selects only those it lists and
+    // refuses to design with any other, and no stored result depends on them.
     Count(g_AutoPitchCandidateCount, 0, kMaxAutoPitchCandidates);
-    Fields(g_AutoPitchCandidates, g_AutoPitchCandidateCount, kRingPitchField);
+    Inputs(g_AutoPitchCandidates, g_AutoPitchCandidateCount);
     if (OldTag())
         return;
     for (LimitDepthRow& row : g_LimitDepthRows) {
         Catalogue(row.linerPlate, kMaxLinerPlates);
         Catalogue(row.ringSection, kMaxSteelSections);
-        RingPitch(row.ringPitch, row.ringSection);
+        // Read as stored: the open and the recalculation judge it as the limit-depth page does
+        // (IsLimitDepthRowPitchAccepted) before any row is computed from it.
+        Input(row.ringPitch);
         Double(row.allowablePressure);
         Double(row.lateralPressure);
         Double(row.limitDepth);

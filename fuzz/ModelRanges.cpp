@@ -35,11 +35,6 @@ struct Checker {
     }
     void Field(int v, const InputField& f, const char* what) { Need(v == 0 || IsInRange(v, f), what); }
     void Flag(int v, const char* what) { Range(v, 0, 1, what); }
-    // A limit-depth row's ring pitch, read only with a ring: a length within the stored range.
-    void RingPitch(double v, const char* what)
-    {
-        Need(IsInRange(v, kStoredRingPitchField), what);
-    }
     void Plate(int v, const char* what) { Range(v, -1, kMaxLinerPlates - 1, what); }
     void Steel(int v, const char* what) { Range(v, -1, kMaxSteelSections - 1, what); }
 };
@@ -109,13 +104,14 @@ std::string ModelOutOfRange()
     for (int i = 0; i < g_AutoRingCandidateCount && i < kMaxMemberCandidates; ++i)
         c.Steel(g_AutoRingCandidates[i], "ring candidate");
     c.Range(g_AutoPitchCandidateCount, 0, kMaxAutoPitchCandidates, "pitch candidates");
+    // Any finite pitch: the options page refuses to design with one it does not list.
     for (int i = 0; i < g_AutoPitchCandidateCount && i < kMaxAutoPitchCandidates; ++i)
-        c.Field(g_AutoPitchCandidates[i], kRingPitchField, "pitch candidate");
+        c.Finite(g_AutoPitchCandidates[i], "pitch candidate");
     for (const LimitDepthRow& row : g_LimitDepthRows) {
         c.Plate(row.linerPlate, "limit-depth liner plate");
         c.Steel(row.ringSection, "limit-depth ring");
+        // Any finite pitch: a pitch its page refuses leaves the stored results not valid (below).
         c.Finite(row.ringPitch, "limit-depth pitch");
-        if (row.ringSection != -1) c.RingPitch(row.ringPitch, "limit-depth pitch");
     }
     c.Range(g_StrutDepthCount, 0, kMaxStrutDepths, "strut depths");
     for (int i = 0; i < g_StrutDepthCount && i < kMaxStrutDepths; ++i) {

@@ -157,9 +157,32 @@ inline constexpr InputField kFrameDepthField = {
 // (the page and the recalculation alike, CheckRingPitches).
 inline constexpr InputField kRingPitchField = {
     0.5, 4.0, "+4.1f", " 入力範囲 ： 0.5 ～ 4.0", "\"間隔\" は 0.5 ～ 4.0 の範囲で入力してください。"};
-// What the project reader admits as a stored pitch (a limit-depth row's included, which no page
-// checks before its calculation): a length no wider than 4.0 m.
-inline constexpr InputField kStoredRingPitchField = {0.001, 4.0, nullptr, nullptr, nullptr};
+// Pitch of a limit-depth row's ring, m: picked from the same list or typed, any length within it
+// (no half-metre steps: the table only informs). The page, its grid, the open and the
+// recalculation read this one entry; a row computed from a pitch outside it would print an
+// allowable pressure of a ring spread over nothing.
+inline constexpr InputField kLimitDepthPitchField = {
+    0.5, 4.0, "+4.1f", " 入力範囲 ： 0.5 ～ 4.0", "\"間隔\" は 0.5 ～ 4.0 の範囲で入力してください。"};
+// Whether a limit-depth row may be computed and reported: a row not in use (no plate) or without a
+// ring has no pitch to judge.
+inline bool IsLimitDepthRowPitchAccepted(const LimitDepthRow& row)
+{
+    return row.linerPlate < 0 || row.ringSection < 0 || IsInRange(row.ringPitch, kLimitDepthPitchField);
+}
+
+// The pitch candidates of the automatic design are the half metres its options page lists, 0.5
+// to 4.0 m (as many as the project holds): the step of a pitch (0-based), or -1 for a pitch the
+// list does not show. The step is counted in a double and converted only once it is known to be
+// one of the list's: a stored pitch may lie far beyond int.
+constexpr int kAutoPitchSteps = kMaxAutoPitchCandidates;
+inline int AutoPitchStep(double pitch)
+{
+    const double steps = pitch / kRingPitchStep;
+    const double step = std::round(steps);
+    if (!(std::fabs(steps - step) <= g_Tolerance) || step < 1 || step > kAutoPitchSteps) return -1;
+    return static_cast<int>(step) - 1;
+}
+inline double AutoPitchOfStep(int step) { return (step + 1) * kRingPitchStep; }
 
 // Vertical beams per side, picked from the list: an oval shaft 0 or 2 to 14, a rectangular one
 // 0, 1 or 2.

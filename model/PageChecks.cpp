@@ -122,6 +122,13 @@ bool OuterFramePasses(const ProjectModel& m)
     return FindBeamLayoutFault(m.shaftShape, m.verticalBeamsPerSide, d, dc) == BeamLayoutFault::None;
 }
 
+int FirstRefusedLimitDepthRow(const ProjectModel& m)
+{
+    for (int i = 0; i < kLimitDepthRows; ++i)
+        if (!IsLimitDepthRowPitchAccepted(m.limitDepthRows[i])) return i;
+    return -1;
+}
+
 void SettleRingsAndWales(ProjectModel& m)
 {
     if (m.shaftShape == ShaftShape::Rectangular && m.verticalBeamsPerSide == 0) {
@@ -327,7 +334,7 @@ bool StoredInputsPass(const ProjectModel& stored, EarthPressureRowsOf& computedR
         !SoilLayersPass(m) || !CorrectedPressuresFit(m, computedRows) || !EarthPressureCorrectionPasses(m))
         return false;
     DeriveOuterFrameTops(m);
-    if (!OuterFramePasses(m)) return false;
+    if (!OuterFramePasses(m) || FirstRefusedLimitDepthRow(m) >= 0) return false;
     SettleRingsAndWales(m);
     if (VisitsJointPages(m) && !(JointPositionsPass(m) && ReinforcementJointsPass(m))) return false;
     if (!VisitsMemberPages(m)) return true;

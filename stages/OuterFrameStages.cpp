@@ -8,11 +8,10 @@
 namespace {
 
 // Whether a limit-depth row can be handed to the library: its plate and ring are loaded and a
-// ring has a pitch to spread its section over.
+// ring has a pitch its page takes to spread its section over.
 bool IsServableLimitRow(const LimitDepthRow& row)
 {
-    return IsLoadedLimitDepthRow(row) &&
-           (row.ringSection == -1 || IsInRange(row.ringPitch, kStoredRingPitchField));
+    return IsLoadedLimitDepthRow(row) && IsLimitDepthRowPitchAccepted(row);
 }
 
 }  // namespace

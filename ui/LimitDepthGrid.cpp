@@ -6,7 +6,7 @@ LPCTSTR CLimitDepthGrid::ColumnHint(int col)
 {
     switch (col) {
     case 1: case 2: return " 登録部材ﾃﾞｰﾀより選択";
-    case 3: return kRingPitchField.hint;
+    case 3: return kLimitDepthPitchField.hint;
     default: return nullptr;
     }
 }

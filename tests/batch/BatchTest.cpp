@@ -13,6 +13,7 @@
 #include <iterator>
 #include <vector>
 
+#include "calc/Enums.h"
 #include "document/ZelkoDoc.h"
 #include "framework/core/FileFind.h"
 #include "framework/core/Paths.h"
@@ -723,5 +724,118 @@ TEST(Batch, MembersThatDoNotFitTheShaftStopAtTheirPage)
         EXPECT_EQ(batch.status, 1);
         EXPECT_EQ(batch.output, std::string(u8"[条件][") + c.page + u8"] ﾀﾞｲｱﾛｸﾞﾎﾞｯｸｽに不正な入力があります。\n");
         EXPECT_FALSE(AfxFolderExists(out));
+    }
+}
+
+namespace {
+
+// The report of a batch run of `project` into `out`, which must end well and silently (the
+// report of either unit system).
+std::string ReportOfRun(const CString& project, const CString& out)
+{
+    const BatchRun batch = RunBatch(project, out);
+    EXPECT_EQ(batch.status, 0) << batch.output;
+    EXPECT_EQ(batch.output, "");
+    const CString si = out + "/report/ZELKOSI.OUT";
+    return testing_support::ReadFileBytes(AfxFileExists(si) ? si : out + "/report/ZELKOMKS.OUT");
+}
+
+}  // namespace
+
+TEST(Batch, ALimitDepthPitchItsPageRefusesOpensNotValidAndStopsTheRunAtItsRow)
+{
+    // The handed projects (damaged/PROVENANCE.md) and variants of the fixtures saved by the
+    // document: a limit-depth row whose ring has a pitch the limit-depth page refuses (0.5 to
+    // 4.0 m), in either unit system, other shapes and another row. Each opens silently with no
+    // valid result and stops the run naming its row; the pitch mended to the fixture's 0.5 m, the
+    // run gives the fixture's own report.
+    testing_support::MessageBoxRecorder boxes;
+    CZelkoDoc doc;
+    ASSERT_TRUE(doc.LoadLinerPlateCatalogue() && doc.LoadSteelCatalogue());
+    TempFolder folder;
+    const struct {
+        const char* name;
+        const char* fixture;
+        int row;
+        bool handed;   // the damaged file as handed, else the fixture saved with `pitch` in the row
+        double pitch;  // in place of the fixture's 0.5 m
+    } cases[] = {
+        {"project-limit-depth-pitch-0.001.zkr", "oval_beams.zkr", 0, true, 0.001},
+        {"project-limit-depth-pitch-4.5.zkr", "oval_beams.zkr", 0, true, 4.5},
+        {"oval-pitch-just-below.zkr", "oval_beams.zkr", 0, false, 0.4999},
+        {"oval-pitch-just-beyond.zkq", "oval_beams.zkq", 0, false, 4.0001},
+        {"circular-second-row-ring-without-pitch.zkr", "circular.zkr", 1, false, 0.0},
+        {"rect-pitch-negative.zkq", "rectangular_rings.zkq", 0, false, -0.5},
+        {"rect-pitch-beyond-int.zkr", "rectangular_rings.zkr", 0, false, 4294967296.0},
+    };
+    int run = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CString project = Damaged(c.name);
+        if (!c.handed) {
+            ASSERT_TRUE(doc.OnOpenDocument(Fixture(c.fixture)));
+            ASSERT_NE(g_LimitDepthRows[c.row].ringSection, -1);
+            ASSERT_EQ(g_LimitDepthRows[c.row].ringPitch, 0.5);
+            g_LimitDepthRows[c.row].ringPitch = c.pitch;
+            project = folder.File(c.name);
+            ASSERT_TRUE(doc.OnSaveDocument(project));
+        }
+        const size_t shown = boxes.Shown().size();
+        ASSERT_TRUE(doc.OnOpenDocument(project));
+        EXPECT_EQ(boxes.Shown().size(), shown);
+        EXPECT_EQ(g_LimitDepthRows[c.row].ringPitch, c.pitch);
+        for (int stage = 0; stage < kResultStages; ++stage) EXPECT_EQ(g_ResultsValid[stage], 0) << stage;
+
+        CString out;
+        out.Format("out%d", ++run);
+        out = folder.File(out);
+        const BatchRun batch = RunBatch(project, out);
+        EXPECT_EQ(batch.status, 1);
+        EXPECT_EQ(batch.output, u8"[条件][外枠 限界深度 " + std::to_string(c.row + 1) +
+                                    u8"行目] ﾀﾞｲｱﾛｸﾞﾎﾞｯｸｽに不正な入力があります。\n");
+        EXPECT_FALSE(AfxFolderExists(out));
+
+        // Saved under the fixture's name, which the report prints.
+        g_LimitDepthRows[c.row].ringPitch = 0.5;
+        TempFolder mendedFolder;
+        const CString mended = mendedFolder.File(c.fixture);
+        ASSERT_TRUE(doc.OnSaveDocument(mended));
+        const std::string report = ReportOfRun(mended, out + "-mended");
+        EXPECT_FALSE(report.empty());
+        EXPECT_EQ(report, ReportOfRun(Fixture(c.fixture), out + "-fixture"));
+    }
+}
+
+TEST(Batch, PitchCandidatesTheOptionsPageDoesNotListKeepTheResults)
+{
+    // The automatic design's pitch candidates touch no stored result: candidates off the options
+    // page's half-metre steps open with every result valid and report as the fixture does.
+    testing_support::MessageBoxRecorder boxes;
+    CZelkoDoc doc;
+    ASSERT_TRUE(doc.LoadLinerPlateCatalogue() && doc.LoadSteelCatalogue());
+    TempFolder folder;
+    int run = 0;
+    for (const char* fixture : {"oval_beams.zkr", "rectangular_rings.zkq"}) {
+        SCOPED_TRACE(fixture);
+        ASSERT_TRUE(doc.OnOpenDocument(Fixture(fixture)));
+        g_OuterFrameAutoMethod = OuterFrameAutoMethod::RingsFixedSteel;
+        g_AutoPitchCandidateCount = 3;
+        g_AutoPitchCandidates[0] = 1.2;
+        g_AutoPitchCandidates[1] = 4.5;
+        g_AutoPitchCandidates[2] = 0.001;
+        // Saved under the fixture's name, which the report prints.
+        TempFolder projectFolder;
+        const CString project = projectFolder.File(fixture);
+        ASSERT_TRUE(doc.OnSaveDocument(project));
+        const size_t shown = boxes.Shown().size();
+        ASSERT_TRUE(doc.OnOpenDocument(project));
+        EXPECT_EQ(boxes.Shown().size(), shown);
+        EXPECT_TRUE(doc.AreResultsComplete());
+        EXPECT_EQ(g_AutoPitchCandidates[0], 1.2);
+        EXPECT_EQ(g_AutoPitchCandidates[1], 4.5);
+        CString out;
+        out.Format("out%d", ++run);
+        out = folder.File(out);
+        EXPECT_EQ(ReportOfRun(project, out), ReportOfRun(Fixture(fixture), out + "-fixture"));
     }
 }

@@ -209,7 +209,8 @@ TEST(OuterFrameAuto, SectionsWithRingsFitWholePitches)
          {{1.5, 15}, {3, 30}}, 3, {Ringed(0, 1.0, 0, 1), Ringed(1, 1.0, 1, 3)}},
         {"2.5 m above a stronger set is cut to two pitches", fixedPitch, {0, 1}, {1.0},
          {{2.5, 15}, {3, 30}}, 3, {Ringed(0, 1.0, 0, 2), Ringed(1, 1.0, 2, 3)}},
-        // The page takes a part pitch only in the last section: more ring, not less.
+        // The page takes a part pitch only in the last section: the stronger set goes on to
+        // whole pitches and carries the weaker set's steps it takes.
         {"1.5 m above a weaker set is lengthened to two pitches", fixedPitch, {0, 1}, {1.0},
          {{1.5, 15}, {3, 3}}, 3, {Ringed(0, 1.0, 0, 2), Plain(0, 2, 3)}},
         // R1 at 2 m carries 4 + 13 / 2 = 10.5 kN/m².
@@ -247,7 +248,9 @@ TEST(OuterFrameAuto, SectionsWithRingsFitWholePitches)
 
 // The fitting's own layout stands wherever the page takes it, even where a part pitch over a
 // weaker set appears on the way; only a boundary of the final layout that the page refuses
-// moves, the stronger set beside it taking the rest. Rings at a pitch of 1 m: R1 17, R2 35,
+// moves, the stronger set beside it taking the rest. What the mend promises is that every depth
+// stays under a set that carries its design pressure and that a boundary it moves is one the
+// page takes; not that a depth keeps as much ring as the fitting gave it. Rings at a pitch of 1 m: R1 17, R2 35,
 // R3 64 kN/m²; a pressure that rises, dips and rises again.
 TEST(OuterFrameAuto, TheFittedLayoutStandsWhereThePageTakesIt)
 {

@@ -228,6 +228,70 @@ TEST_F(AutoDesignDlgTest, StoredPitchesOffTheStepsSelectNone)
     EXPECT_FALSE(doc.IsModified());
 }
 
+// A stored pitch off the half-metre steps (an earlier page took 1.2 m and showed it as "1.0") is
+// shown unselected; OK refuses it, on the pitch control, while the method would design with it,
+// and takes a pitch picked from the list. The plates-only method uses no pitch: its OK passes.
+// The stored results stay valid throughout.
+TEST_F(AutoDesignDlgTest, AStoredPitchOffTheStepsIsRefusedWhileTheMethodWouldUseIt)
+{
+    const CString refusal = "不正な入力があります。\n\"検討ﾋﾟｯﾁ\" は一覧から選択してください。";
+    struct Case {
+        const char* name;
+        int method;
+        std::vector<double> stored;
+        std::vector<int> shown;  // the steps selected on opening (the combo's one, or none)
+        int focus;               // 0: OK passes untouched
+        std::function<void(CDialogDriver&)> pick;
+        std::vector<double> kept;
+    } cases[] = {
+        {"fixed pitch 1.2", OuterFrameAutoMethod::RingsFixedPitch, {1.2}, {}, Dlg::IDC_PITCH_COMBO,
+         [](CDialogDriver& d) { d.Pick(Dlg::IDC_PITCH_COMBO, 1); }, {1.0}},
+        {"fixed pitch 4.5", OuterFrameAutoMethod::RingsFixedPitch, {4.5}, {}, Dlg::IDC_PITCH_COMBO,
+         [](CDialogDriver& d) { d.Pick(Dlg::IDC_PITCH_COMBO, 7); }, {4.0}},
+        {"fixed pitch 1.5", OuterFrameAutoMethod::RingsFixedPitch, {1.5}, {2}, 0, nullptr, {1.5}},
+        {"fixed steel, one pitch of three off the steps", OuterFrameAutoMethod::RingsFixedSteel, {1.0, 0.001, 2.0},
+         {1, 3}, Dlg::IDC_PITCH_LIST, [](CDialogDriver& d) { d.PickMany(Dlg::IDC_PITCH_LIST, {1, 3}); }, {1.0, 2.0}},
+        {"fixed steel 0.4999 and 4.0001", OuterFrameAutoMethod::RingsFixedSteel, {0.4999, 4.0001}, {},
+         Dlg::IDC_PITCH_LIST, [](CDialogDriver& d) { d.PickMany(Dlg::IDC_PITCH_LIST, {0, 7}); }, {0.5, 4.0}},
+        {"plates only", OuterFrameAutoMethod::PlatesOnly, {1.2}, {}, 0, nullptr, {1.2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        g_OuterFrameAutoMethod = c.method;
+        g_AutoPlateCandidateCount = c.method == OuterFrameAutoMethod::PlatesOnly ? 2 : 1;
+        g_AutoPlateCandidates[0] = Plate32;
+        g_AutoPlateCandidates[1] = Plate45;
+        g_AutoRingCandidateCount = c.method == OuterFrameAutoMethod::RingsFixedPitch ? 2 : 1;
+        g_AutoRingCandidates[0] = H125;
+        g_AutoRingCandidates[1] = H150;
+        g_AutoPitchCandidateCount = static_cast<int>(c.stored.size());
+        std::copy(c.stored.begin(), c.stored.end(), g_AutoPitchCandidates);
+        int focus = 0;
+        EXPECT_EQ(RunOptions([&](CDialogDriver& d, Dlg&) {
+                      if (c.method == OuterFrameAutoMethod::RingsFixedPitch) {
+                          EXPECT_EQ(static_cast<CComboBox*>(d.Item(Dlg::IDC_PITCH_COMBO))->GetCurSel(),
+                                    c.shown.empty() ? -1 : c.shown[0]);
+                      }
+                      if (c.method == OuterFrameAutoMethod::RingsFixedSteel) {
+                          EXPECT_EQ(Selected(d, Dlg::IDC_PITCH_LIST), c.shown);
+                      }
+                      if (c.focus) {
+                          d.Click(IDOK);
+                          EXPECT_FALSE(d.Ended());
+                          focus = FocusId();
+                          c.pick(d);
+                      }
+                      d.Click(IDOK);
+                  }),
+                  IDOK);
+        EXPECT_EQ(focus, c.focus);
+        EXPECT_EQ(Messages(), c.focus ? std::vector<CString>{refusal} : std::vector<CString>{});
+        EXPECT_EQ(std::vector<double>(g_AutoPitchCandidates, g_AutoPitchCandidates + g_AutoPitchCandidateCount), c.kept);
+        for (int s = 0; s < kResultStages; ++s) EXPECT_EQ(g_ResultsValid[s], 1) << s;
+    }
+}
+
 // A project without pitch candidates opens with 0.5 m: for the plates-only method, which stores
 // no pitch, that is no change of the project; for the fixed-pitch method the pitch it will
 // design with is the 0.5 m shown, and OK stores it.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
 #include "calc/Enums.h"
 #include "dialogs/FrameMemberLists.h"
@@ -12,6 +13,7 @@
 #include "dialogs/OuterFrameResultDlg.h"
 #include "dialogs/ScaleFigureDlg.h"
 #include "model/CatalogueIndex.h"
+#include "model/PageChecks.h"
 #include "tests/dialogs/OuterFrameFixture.h"
 #include "tests/figures/LabelClearance.h"
 
@@ -336,6 +338,54 @@ TEST_F(OuterFrameCommandsTest, LimitDepthTrialChecksTheRowsFirstAndCancelKeepsTh
             EXPECT_EQ(g_LimitDepthRows[i].linerPlate, before.limitDepthRows[i].linerPlate) << i;
             EXPECT_EQ(g_LimitDepthRows[i].limitDepth, before.limitDepthRows[i].limitDepth) << i;
         }
+    }
+}
+
+// A project may hold a pitch an earlier page took: the page shows it as stored and its OK refuses
+// it with the range message on that cell, until a pitch it takes is typed, which is kept. Then
+// the rule the open and the recalculation apply finds no fault. The ends themselves pass.
+TEST_F(OuterFrameCommandsTest, LimitDepthPitchBeyondThePagesRangeIsRefusedUntilOneItTakesIsTyped)
+{
+    const struct {
+        double stored;
+        const char* shown;
+        const char* typed;  // nullptr: OK takes the stored pitch
+    } cases[] = {
+        {0.001, "0.0", "1.0"}, {0.4999, "0.5", "1.5"}, {4.0001, "4.0", "3.5"}, {4.5, "4.5", "2.0"},
+        {1e9, "1000000000.0", "0.5"}, {-1.0, "-1.0", "4.0"}, {0.5, "0.5", nullptr}, {4.0, "4.0", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        SetUp();
+        EmptyLimitDepthRows();
+        g_LimitDepthRows[0] = UsedRow(Plate32, -1, 0);
+        g_LimitDepthRows[1] = UsedRow(Plate40, H125, c.stored);
+        EXPECT_EQ(FirstRefusedLimitDepthRow(g_ProjectModel), c.typed ? 1 : -1);
+        UI().OnDialog(CLimitDepthDlg::IDD, [&](CDialogDriver& d) {
+            CLimitDepthGrid& g = static_cast<CLimitDepthDlg*>(d.Dialog())->m_Grid;
+            EXPECT_EQ(CellText(g, 3, 3), c.shown);
+            if (c.typed) {
+                d.Click(IDOK);
+                EXPECT_FALSE(d.Ended());
+                ExpectCurrentCell(g, 3, 3);
+                TypeInCell(d, g, 3, 3, c.typed);
+            }
+            d.Click(IDOK);
+            EXPECT_TRUE(d.Ended());
+        });
+        RunPage([](CDialogDriver& d, Page&) {
+            d.Click(Page::IDC_LIMIT_DEPTH);
+            d.Close();
+        });
+        if (c.typed) {
+            EXPECT_EQ(Messages(), std::vector<CString>{"不正な入力があります。\n\"間隔\" は 0.5 ～ 4.0 の範囲で入力してください。"});
+            EXPECT_EQ(g_LimitDepthRows[1].ringPitch, std::stod(c.typed));
+        } else {
+            EXPECT_TRUE(Messages().empty());
+            EXPECT_EQ(g_LimitDepthRows[1].ringPitch, c.stored);
+        }
+        EXPECT_GT(g_LimitDepthRows[1].allowablePressure, 0);
+        EXPECT_EQ(FirstRefusedLimitDepthRow(g_ProjectModel), -1);
     }
 }
 

@@ -259,8 +259,9 @@ const StoredValueCase kStoredValues[] = {
          g_LimitDepthRows[0].ringSection = 1;
          g_LimitDepthRows[0].ringPitch = v;
      },
-     2.87654321, {2147483648.0, 4.001, -1, 0}, {0.001, 4.0}},
-    {"pitch candidate", ShaftShape::Circular, [](double v) { g_AutoPitchCandidates[0] = v; }, 3.5123, {0.49, 1e9}, {0.5}},
+     2.87654321, {kNaN, kInf}, {2147483648.0, 4.001, 4.5, -1, 0, 0.001, 4.0}},
+    {"pitch candidate", ShaftShape::Circular, [](double v) { g_AutoPitchCandidates[0] = v; }, 3.5123, {-kInf},
+     {0.49, 1e9, 1.2, -3, 0.5}},
     {"ring pitch", ShaftShape::Rectangular, [](double v) { g_OuterFrames[0].ringPitch = v; }, 3.87654321, {kInf},
      {4294967296.0, 1e9, 4.5, -0.5, 1e-300}},
     {"strut spacing", ShaftShape::Oval, [](double v) { g_StrutSpacings[1] = v; }, 12.3456789, {kNaN}, {1e9, -1, 100}},

@@ -57,6 +57,7 @@ const NamedField kFields[] = {
     {"member stack", kMemberStackField},
     {"frame depth", kFrameDepthField},
     {"ring pitch", kRingPitchField},
+    {"limit-depth pitch", kLimitDepthPitchField},
     {"joint position SI", kJointPositionFieldSI},
     {"joint position conventional", kJointPositionFieldConventional, false},
     {"Bf", kJointPlateWidthField},
@@ -179,3 +180,40 @@ TEST(InputRanges, RangeTestWidensOnlyTheFieldsThatSaySo)
 }
 
 }  // namespace
+
+// The automatic design's pitch candidates are the half metres its options page lists: a pitch
+// between two steps, beyond either end or not a number has none (an earlier page showed 1.2 as
+// "1.0" and designed with 1.2).
+TEST(InputRanges, AnAutomaticDesignPitchIsOneOfTheListedHalfMetres)
+{
+    const struct {
+        double pitch;
+        int step;
+    } cases[] = {
+        {0.5, 0}, {1.0, 1}, {1.5, 2}, {4.0, 7}, {0.1 * 15, 2}, {1.2, -1}, {0.75, -1}, {0.4999, -1}, {4.0001, -1},
+        {4.5, -1}, {0.0, -1}, {-0.5, -1}, {1e300, -1}, {-1e300, -1}, {std::nan(""), -1}, {HUGE_VAL, -1},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(AutoPitchStep(c.pitch), c.step) << c.pitch;
+        if (c.step >= 0) {
+            EXPECT_EQ(AutoPitchOfStep(c.step), std::round(c.pitch * 2) / 2) << c.pitch;
+        }
+    }
+}
+
+// A limit-depth row is judged by its ring's pitch only while it is in use and has a ring.
+TEST(InputRanges, ALimitDepthRowIsJudgedByItsRingsPitch)
+{
+    const struct {
+        int plate, ring;
+        double pitch;
+        bool accepted;
+    } cases[] = {
+        {0, 0, 0.5, true},    {0, 0, 4.0, true},    {0, 0, 0.4999, false}, {0, 0, 4.0001, false},
+        {0, 0, 0.0, false},   {0, 0, -1.0, false},  {0, 0, std::nan(""), false},
+        {0, -1, 0.001, true}, {-1, 0, 0.001, true}, {-1, -1, 99.0, true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(IsLimitDepthRowPitchAccepted(LimitDepthRow{c.plate, c.ring, c.pitch, 0, 0, 0}), c.accepted)
+            << c.plate << " " << c.ring << " " << c.pitch;
+}

@@ -27,6 +27,7 @@ using testing_support::BuildRectangularRingProject;
 using testing_support::BuildRectangularBeamProject;
 using testing_support::BuildLargestProject;
 using hand_projects::BuildCircularInGroundwater;
+using hand_projects::kSoftPlate;
 using hand_projects::kStiffPlate;
 
 namespace {
@@ -431,6 +432,56 @@ TEST_F(RecalcTest, AStrutCarryingNoForcePassesInTheReport)
 
 // ---- the limit-depth table -------------------------------------------------------------------
 
+// A row in use whose ring has a pitch the limit-depth page refuses stops the walk before any row
+// is computed: named by its number, the outer frame's results and page flag cleared, the outer
+// frame's page opened (限界深度 opens from it). Opening a project judges it the same way. Rows
+// not in use, rows without a ring and pitches at the page's ends pass.
+TEST_F(RecalcTest, ALimitDepthPitchItsPageRefusesStopsTheWalkAtTheOuterFrame)
+{
+    struct Case {
+        const char* name;
+        int row;
+        LimitDepthRow stored;
+        bool passes;
+    } const cases[] = {
+        {"0.001 m in the first row", 0, LimitDepthRow{2, 3, 0.001, 7, 7, 7}, false},
+        {"just below 0.5 m", 0, LimitDepthRow{2, 3, 0.4999, 7, 7, 7}, false},
+        {"just beyond 4.0 m", 4, LimitDepthRow{2, 3, 4.0001, 7, 7, 7}, false},
+        {"4.5 m in the tenth row", 9, LimitDepthRow{2, 3, 4.5, 7, 7, 7}, false},
+        {"a ring without a pitch", 2, LimitDepthRow{2, 3, 0.0, 7, 7, 7}, false},
+        {"a negative pitch", 2, LimitDepthRow{2, 3, -1.0, 7, 7, 7}, false},
+        {"0.5 m", 2, LimitDepthRow{2, 3, 0.5, 7, 7, 7}, true},
+        {"4.0 m", 2, LimitDepthRow{2, 3, 4.0, 7, 7, 7}, true},
+        {"a row not in use", 2, LimitDepthRow{-1, 3, 0.001, 7, 7, 7}, true},
+        {"a row without a ring", 2, LimitDepthRow{2, -1, 0.001, 7, 7, 7}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BuildCircularInGroundwater();
+        ASSERT_EQ(g_LimitDepthRows[1].linerPlate, kSoftPlate);  // rows 0 and 1 in use, the rest empty
+        g_LimitDepthRows[c.row] = c.stored;
+        EXPECT_EQ(StoredInputsPass(g_ProjectModel, ComputedEarthPressureRows), c.passes);
+        Recalculate();
+        if (c.passes) {
+            EXPECT_TRUE(Boxes().empty());
+            EXPECT_EQ(m_pagesShown, std::vector<UINT>{ID_SHOW_RESULTS});
+            EXPECT_TRUE(Doc()->AreResultsComplete());
+            continue;
+        }
+        ASSERT_EQ(Boxes().size(), 1u);
+        CString text;
+        text.Format("[条件][外枠 限界深度 %d行目] ﾀﾞｲｱﾛｸﾞﾎﾞｯｸｽに不正な入力があります。", c.row + 1);
+        EXPECT_EQ(Boxes()[0].text, text);
+        EXPECT_EQ(m_pagesShown, std::vector<UINT>{ID_OUTER_FRAME});
+        EXPECT_EQ(g_ResultsValid[ResultStage::OuterFrame], 0);
+        EXPECT_EQ(g_InputDone[InputPage::OuterFrame], 0);
+        EXPECT_FALSE(Doc()->AreResultsComplete());
+        // Nothing was computed from the table: the row keeps what it held.
+        EXPECT_EQ(g_LimitDepthRows[c.row].allowablePressure, 7);
+        EXPECT_EQ(g_LimitDepthRows[c.row].limitDepth, 7);
+    }
+}
+
 // The hand-worked circular shaft (see RecalculatedValuesTest): the stiff plate carries its
 // buckling pressure 200 down to the shaft bottom, the soft one 60 down to 4.5 m. A ring of
 // I 100 cm⁴ at a pitch of 0.5 m adds 200 cm⁴ a metre to the stiff plate's 400:
@@ -443,15 +494,14 @@ TEST_F(RecalcTest, ALimitDepthRowTheCataloguesCannotServeGetsNoResultAndNeverRea
     g_LimitDepthRows[2] = LimitDepthRow{g_LinerPlateCount, -1, 0, 7, 7, 7};   // plate beyond the catalogue
     g_LimitDepthRows[3] = LimitDepthRow{kMaxLinerPlates + 5, -1, 0, 7, 7, 7};  // beyond the table
     g_LimitDepthRows[4] = LimitDepthRow{2, g_SteelSectionCount, 0.5, 7, 7, 7}; // ring beyond the catalogue
-    g_LimitDepthRows[5] = LimitDepthRow{2, 3, 0.0, 7, 7, 7};                   // ring without a pitch
+    g_LimitDepthRows[5] = LimitDepthRow{kMaxLinerPlates + 5, 3, 1.0, 7, 7, 7}; // plate beyond the table, with a ring
     g_LimitDepthRows[6] = LimitDepthRow{-3, -1, 0, 7, 7, 7};                   // no row of any catalogue
     g_LimitDepthRows[7] = LimitDepthRow{kStiffPlate, ring, 0.5, 7, 7, 7};      // a sound row among them
-    g_LimitDepthRows[8] = LimitDepthRow{2, 3, 2147483648.0, 7, 7, 7};         // a pitch no page offers
 
     Recalculate();
     EXPECT_TRUE(Boxes().empty());
     EXPECT_EQ(m_pagesShown, std::vector<UINT>{ID_SHOW_RESULTS});
-    for (int i : {2, 3, 4, 5, 6, 8}) {
+    for (int i : {2, 3, 4, 5, 6}) {
         SCOPED_TRACE(i);
         EXPECT_EQ(g_LimitDepthRows[i].allowablePressure, 0);
         EXPECT_EQ(g_LimitDepthRows[i].limitDepth, 0);

@@ -91,7 +91,7 @@ void BuildEveryFieldDistinctProject(CZelkoDoc& doc, int shape, int unitSystem)
     g_CompressionCheckMode = 2;
     g_VerticalBeamsPerSide = shape == ShaftShape::Oval ? 3 : (shape == ShaftShape::Rectangular ? 2 : 0);
     for (int i = 0; i < kMaxOuterFrames; ++i)
-        g_OuterFrames[i] = OuterFrame{i % 3, i % 2 == 0 ? i + 1 : -1, c.In(kStoredRingPitchField), c.D(),
+        g_OuterFrames[i] = OuterFrame{i % 3, i % 2 == 0 ? i + 1 : -1, c.In(kRingPitchField), c.D(),
                                       c.In(kFrameDepthField), c.D()};
     g_OuterFrameAutoMethod = 2;
     g_AutoPlateCandidateCount = 3;
@@ -101,7 +101,7 @@ void BuildEveryFieldDistinctProject(CZelkoDoc& doc, int shape, int unitSystem)
     g_AutoPitchCandidateCount = 8;
     for (double& pitch : g_AutoPitchCandidates) pitch = c.In(kRingPitchField);
     for (LimitDepthRow& row : g_LimitDepthRows)
-        row = LimitDepthRow{c.Plate(), c.Steel(), c.In(kStoredRingPitchField), c.D(), c.D(), c.D()};
+        row = LimitDepthRow{c.Plate(), c.Steel(), c.In(kLimitDepthPitchField), c.D(), c.D(), c.D()};
 
     g_StrutDepthCount = 5;
     for (StrutDepth& d : g_StrutDepths)
