@@ -221,6 +221,40 @@ BOOL CFigureCanvas::IsClear(const Box& box) const
     return TRUE;
 }
 
+CFigureCanvas::Box CFigureCanvas::InkedBox(const Box& box, LPCTSTR text, BOOL vertical, BOOL small) const
+{
+    // Blanks at either end print nothing: the room they take counts as room between texts.
+    const CString t(text ? text : "");
+    const int n = t.GetLength();
+    int lead = 0, trail = 0;
+    while (lead < n && t[lead] == ' ') ++lead;
+    while (trail < n - lead && t[n - 1 - trail] == ' ') ++trail;
+    const double byte = (small ? 0.5 : 1.0) * m_dTextHeight / 2;
+    Box inked = box;
+    int& from = vertical ? inked.bottom : inked.left;
+    int& to = vertical ? inked.top : inked.right;
+    from += static_cast<int>(lead * byte);
+    to -= static_cast<int>(trail * byte);
+    return inked;
+}
+
+BOOL CFigureCanvas::StandsEndToEnd(const Box& box, BOOL vertical, double cell) const
+{
+    // Along the reading direction and across it.
+    const int from = vertical ? box.bottom : box.left, to = vertical ? box.top : box.right;
+    const int low = vertical ? box.left : box.bottom, high = vertical ? box.right : box.top;
+    for (const PlacedText& t : m_texts) {
+        if (!t.vertical != !vertical) continue;
+        const Box& b = t.box;
+        const int bFrom = vertical ? b.bottom : b.left, bTo = vertical ? b.top : b.right;
+        const int bLow = vertical ? b.left : b.bottom, bHigh = vertical ? b.right : b.top;
+        if (!(low < bHigh && bLow < high)) continue;  // side by side, not on one line
+        const int gap = std::max(bFrom - to, from - bTo);
+        if (gap >= 0 && gap < std::max(cell, t.cell)) return TRUE;
+    }
+    return FALSE;
+}
+
 CFigureCanvas::Box CFigureCanvas::DrawClearSmallText(LPCTSTR text, std::initializer_list<LabelPlace> places,
                                                      LabelPlace aside, int away, BOOL vertical, BOOL* movedAside)
 {
@@ -231,10 +265,15 @@ CFigureCanvas::Box CFigureCanvas::DrawClearText(LPCTSTR text, std::initializer_l
                                                 int away, BOOL vertical, BOOL small, BOOL* movedAside)
 {
     const double c = small ? 0.5 : 1.0;
+    // Half a text height: the width of a half-width character as the viewer sets it.
+    auto isClear = [&](const Box& box) {
+        return IsClear(box) &&
+               !(m_bEndToEndRoom && StandsEndToEnd(InkedBox(box, text, vertical, small), vertical, c * m_dTextHeight / 2));
+    };
     if (movedAside) *movedAside = FALSE;
     for (const LabelPlace& p : places) {
         const Box box = TextBox(p.x, p.y, text, p.code, vertical, small);
-        if (IsClear(box)) {
+        if (isClear(box)) {
             WriteText(p.x, p.y, text, p.code, vertical, c);
             return box;
         }
@@ -254,7 +293,7 @@ CFigureCanvas::Box CFigureCanvas::DrawClearText(LPCTSTR text, std::initializer_l
     };
     for (int k = 1; k <= kMaxLabelSteps; ++k) {
         const int x = aside.x + away * kLabelStep * k;
-        if (IsClear(TextBox(x, aside.y, text, code, vertical, small)) && leaderIsClear(x, aside.y))
+        if (isClear(TextBox(x, aside.y, text, code, vertical, small)) && leaderIsClear(x, aside.y))
             return drawAt(x, aside.y);
     }
     // Where the labels beside it leave no room level with `aside`, a label stands a line or more
@@ -270,7 +309,7 @@ CFigureCanvas::Box CFigureCanvas::DrawClearText(LPCTSTR text, std::initializer_l
                 for (int sign : {-1, 1}) {
                     const int x = aside.x + away * kLabelStep * k, y = aside.y + sign * m * pitch;
                     const Box box = TextBox(x, y, text, code, vertical, small);
-                    if (inside(box) && IsClear(box) && leaderIsClear(x, y)) return drawAt(x, y);
+                    if (inside(box) && isClear(box) && leaderIsClear(x, y)) return drawAt(x, y);
                 }
     }
     return drawAt(aside.x + away * kLabelStep * kMaxLabelSteps, aside.y);
@@ -284,6 +323,7 @@ FigurePoint CFigureCanvas::WriteText(int x, int y, LPCTSTR text, int anchor, BOO
     Use([&](IFigureDrawing& d) { return d.Text(p.x, p.y, text ? text : "", c * m_dTextHeight); });
     if (vertical) Use([&](IFigureDrawing& d) { return d.TextAngle(0.0); });
     m_boxes.push_back(TextBox(x, y, text, anchor, vertical, c < 1.0));
+    m_texts.push_back(PlacedText{InkedBox(m_boxes.back(), text, vertical, c < 1.0), vertical, c * m_dTextHeight / 2});
     return vertical ? FigurePoint{p.x, p.y + w} : FigurePoint{p.x + w, p.y};
 }
 

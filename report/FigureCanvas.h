@@ -90,10 +90,15 @@ public:
     struct LabelPlace {
         int x, y, code;
     };
+    // Whether DrawClearText keeps a label a character's width from the texts it would stand end
+    // to end with (TRUE unless set otherwise).
+    void SetEndToEndRoom(BOOL keep) { m_bEndToEndRoom = keep; }
     // How far a label with no free place steps aside on its leader, and how often at most.
     static constexpr int kLabelStep = 20;
     static constexpr int kMaxLabelSteps = 12;
-    // Draws a small label at the first of places where it stands clear of what is drawn; where
+    // Draws a small label at the first of places where it stands clear of what is drawn and keeps
+    // a character's width from any text it would stand end to end with (two such texts read as
+    // one, "0.5000.500"); where
     // none is, it moves along `away` (+1 right, -1 left) from `aside` in steps and a horizontal
     // leader joins it to that point (an upright text keeps the anchor of `aside`); where no step
     // level with `aside` is clear, or its leader would run through a text, it stands a line or
@@ -168,6 +173,20 @@ private:
     };
     std::vector<ArcPiece> m_arcs;
     std::vector<Box> m_boxes;
+    // The texts among m_boxes without their blanks at either end, with the way they read and the
+    // width of one half-width character.
+    struct PlacedText {
+        Box box;
+        BOOL vertical;
+        double cell;
+    };
+    std::vector<PlacedText> m_texts;
+    BOOL m_bEndToEndRoom = TRUE;
+    // TRUE when a text at box, reading upwards when vertical, would stand end to end with a text
+    // drawn so far with less than a character's width between them.
+    BOOL StandsEndToEnd(const Box& box, BOOL vertical, double cell) const;
+    // The part of a text's box (TextBox) that its characters print on, without its blanks.
+    Box InkedBox(const Box& box, LPCTSTR text, BOOL vertical, BOOL small) const;
 
     std::unique_ptr<IFigureDrawing> m_pDrawing;
     BOOL m_bFailed = FALSE;

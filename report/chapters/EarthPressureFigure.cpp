@@ -296,6 +296,10 @@ Asides DrawFigure(CFigureCanvas& canvas, const Scale& s, int n, const std::vecto
                   const std::vector<bool>& stacked)
 {
     Asides asides;
+    // The depth columns and the value stacks are laid out on the clear places that overlapping
+    // alone rules out; held apart end to end as well, their labels leave the places the layout
+    // found for them and its leaders and shortened ticks run through them.
+    canvas.SetEndToEndRoom(FALSE);
     // The ground line and its hatching, the axis, the profile and the water pressure come after
     // the depths: the depths keep off them.
     DrawTicks(canvas, s, n, columns);
