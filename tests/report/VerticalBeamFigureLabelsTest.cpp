@@ -62,6 +62,57 @@ TEST_F(VerticalBeamFigureLabels, NoLabelStandsOnAnotherOrUnderALineOverAGridOfSt
     });
 }
 
+// A negative reaction's value reads as that reaction only beside its own line, left of the load
+// axis: right of it, it stands where the positive values and the load line's end stand. Its
+// support's number stays level with the support where the line leaves room for it there.
+TEST_F(VerticalBeamFigureLabels, ANegativeReactionsValueStandsBesideItsLineAndItsNumberAtItsLevel)
+{
+    struct Case {
+        const char* what;
+        std::vector<double> reactions;  // supports 1, 2, 3 (the beam's top, 2 m and 3 m down)
+        const char* value;
+        const char* number;             // "": the line runs where the number would stand level
+    };
+    const Case cases[] = {
+        // A short line at the foot, under the load line's lower end.
+        {"short line at the foot", {40.0, 600.0, -14.93}, "-14.930", " 3"},
+        {"short line halfway down", {40.0, -14.93, 600.0}, "-14.930", " 2"},
+        {"long line at the foot", {40.0, 10.0, -300.0}, "-300.000", ""},
+    };
+    constexpr double kAxis = 360;
+    for (const Case& c : cases) {
+        SetUp();
+        SetBeamSpans(0, {2.0, 1.0}, 60.0, c.reactions);
+        RecordingScope rec;
+        DrawVerticalBeamFigure("/tmp/", "a.dxf", 0);
+        const label_check::Drawn d = figure_check::ReadDrawing(rec.Take());
+        // The negative reaction's line runs left from the axis.
+        const auto line = std::find_if(d.lines.begin(), d.lines.end(), [&](const label_check::Segment& l) {
+            return l.x1 == kAxis && l.y1 == l.y2 && l.x2 < kAxis;
+        });
+        ASSERT_NE(line, d.lines.end()) << c.what;
+        const double level = line->y1;
+        auto text = [&](const char* name) {
+            const auto t = std::find_if(d.texts.begin(), d.texts.end(),
+                                        [&](const label_check::Text& x) { return x.name == name; });
+            return t == d.texts.end() ? nullptr : &*t;
+        };
+        const label_check::Text* value = text(c.value);
+        ASSERT_NE(nullptr, value) << c.what;
+        EXPECT_LE(value->box.right, kAxis) << c.what << ": " << label_check::Describe(*value);
+        // Level with its line or a line above or below it, no farther.
+        const double height = value->box.high - value->box.low;
+        EXPECT_LT(value->box.low, level + height) << c.what << ": " << label_check::Describe(*value);
+        EXPECT_GT(value->box.high, level - height) << c.what << ": " << label_check::Describe(*value);
+        if (*c.number) {
+            const label_check::Text* number = text(c.number);
+            ASSERT_NE(nullptr, number) << c.what;
+            EXPECT_NEAR(level, (number->box.low + number->box.high) / 2, 1)
+                << c.what << ": " << label_check::Describe(*number);
+        }
+    }
+}
+
 TEST_F(VerticalBeamFigureLabels, AStepWithoutLoadsShowsItsSupportsSpansAndValuesAtTheSizeOfTheOthers)
 {
     SetBeamStep(12.0, 3, 0.0, {0.0}, false);
