@@ -28,8 +28,9 @@ constexpr int kNumberPitch = 16;
 // The support numbers end left of this, beside the load axis.
 constexpr int kNumberX = 350;
 // A negative reaction's value set under or over its line's end stands this far off the level,
-// clear of a support number level with the line, and this far short of the load axis.
-constexpr int kOffLevel = 5;
+// a quarter of the small text's height clear of a support number level with the line, and this
+// far short of the load axis.
+constexpr int kOffLevel = 8;
 constexpr int kValueGap = 5;
 // Span lengths stagger outward by the step a label takes aside.
 constexpr int kLabelStep = CFigureCanvas::kLabelStep;
