@@ -98,12 +98,11 @@ public:
     static constexpr int kMaxLabelSteps = 12;
     // Draws a small label at the first of places where it stands clear of what is drawn and keeps
     // a character's width from any text it would stand end to end with (two such texts read as
-    // one, "0.5000.500"); where
-    // none is, it moves along `away` (+1 right, -1 left) from `aside` in steps and a horizontal
-    // leader joins it to that point (an upright text keeps the anchor of `aside`); where no step
-    // level with `aside` is clear, or its leader would run through a text, it stands a line or
-    // more below or above on a slanting leader, inside the drawing area. Returns its box;
-    // *movedAside, when given, tells whether it took a leader.
+    // one, "0.5000.500"); where none is, it moves along `away` (+1 right, -1 left) from `aside`
+    // in steps and a horizontal leader joins it to that point (an upright text keeps the anchor
+    // of `aside`); where no step level with `aside` is clear, or its leader would run through a
+    // text, it stands a line or more below or above on a slanting leader, inside the drawing
+    // area. Returns its box; *movedAside, when given, tells whether it took a leader.
     Box DrawClearSmallText(LPCTSTR text, std::initializer_list<LabelPlace> places, LabelPlace aside, int away,
                            BOOL vertical, BOOL* movedAside = nullptr);
     // The same for a label of full size (small FALSE) or small size.
