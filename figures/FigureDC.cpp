@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "figures/RoundTol.h"
-#include "framework/core/BoxGeometry.h"
+#include "framework/core/FigureLabelRules.h"
 
 namespace {
 
@@ -48,26 +49,23 @@ int CFigureDC::MmToDevice(double mm) const { return ToDevice(m_resolution * mm /
 
 CFigureDC* CFigureDC::ResetDimensionLabels()
 {
-    m_labelCount = 0;
+    m_chain = DimensionLabelChain();
     return this;
 }
 
 void CFigureDC::KeepClearOf(POINT from, POINT to) { RememberLine(from, to); }
 
-void CFigureDC::KeepClearOfChain(int type, int offset, int gap, int overshoot, const std::vector<CPoint>& points)
+void CFigureDC::AnnounceDimensions(const std::vector<FigureDimension>& dimensions)
 {
-    // The extension lines as DrawDimension builds them, for every dimension of the chain.
-    const bool vertical = type == DimensionLeft || type == DimensionRight;
-    const int s = (type == DimensionAbove || type == DimensionLeft) ? -1 : 1;
-    auto in = [vertical](POINT p) { return vertical ? Swapped(p) : CPoint(p); };
-    auto remember = [this, vertical](CPoint a, CPoint b) {
-        RememberLine(vertical ? Swapped(a) : a, vertical ? Swapped(b) : b);
-    };
-    for (size_t i = 0; i + 1 < points.size(); ++i) {
-        const CPoint q1 = in(points[i]), q2 = in(points[i + 1]);
-        const int lineY = s < 0 ? std::min(q1.y, q2.y) - offset : std::max(q1.y, q2.y) + offset;
-        for (const CPoint& q : {q1, q2}) remember(CPoint(q.x, q.y + s * gap), CPoint(q.x, lineY + s * overshoot));
-        remember(CPoint(q1.x, lineY), CPoint(q2.x, lineY));
+    for (const FigureDimension& d : dimensions)
+        DimensionLines(d, true, [this](CPoint a, CPoint b) { RememberLine(a, b); });
+}
+
+void CFigureDC::DrawDimensions(const std::vector<FigureDimension>& dimensions)
+{
+    for (const FigureDimension& d : dimensions) {
+        if (d.newChain) ResetDimensionLabels();
+        DrawDimension(0, d.type, d.offset, d.gap, d.overshoot, d.text, d.p1, d.p2, d.base);
     }
 }
 
@@ -164,6 +162,22 @@ int CFigureDC::Conflicts(const RECT& box) const
     // A text on a text hides more than a line through it: it counts twice.
     for (const CRect& t : m_texts)
         if (BoxesOverlap(box.left, box.top, box.right, box.bottom, t.left, t.top, t.right, t.bottom)) count += 2;
+    return count + LinesThrough(box);
+}
+
+int CFigureDC::TextsTooClose(const RECT& box, bool readsAlongX, int characterWidth) const
+{
+    int count = 0;
+    for (const CRect& t : m_texts)
+        if (TextTooClose(box.left, box.top, box.right, box.bottom, t.left, t.top, t.right, t.bottom, readsAlongX,
+                         characterWidth))
+            ++count;
+    return count;
+}
+
+int CFigureDC::LinesThrough(const RECT& box) const
+{
+    int count = 0;
     for (const Segment& l : m_lines)
         if (SegmentCrossesBox(l.from.x, l.from.y, l.to.x, l.to.y, box.left, box.top, box.right, box.bottom)) ++count;
     return count;
@@ -302,180 +316,79 @@ CPoint CFigureDC::DrawSmallText(int x, int y, const CString& text, int vAlign, i
     return CPoint(left + size.cx, top);
 }
 
-BOOL CFigureDC::DrawDimension(int, int type, int offset, int gap, int overshoot, const CString& text, POINT p1,
-                              POINT p2, POINT base)
+// Built as a horizontal dimension; a vertical one has x and y exchanged on the way in and out.
+// Returns the ends of the dimension line.
+template <typename Line>
+std::pair<CPoint, CPoint> CFigureDC::DimensionLines(const FigureDimension& d, bool withFirst, Line line) const
 {
-    if (!m_enabled) return FALSE;
-    const bool vertical = type == DimensionLeft || type == DimensionRight;
-    const int s = (type == DimensionAbove || type == DimensionLeft) ? -1 : 1;
-    // Built as a horizontal dimension; a vertical one has x and y exchanged on the way in and out.
+    const bool vertical = d.type == DimensionLeft || d.type == DimensionRight;
+    const int s = (d.type == DimensionAbove || d.type == DimensionLeft) ? -1 : 1;
     auto in = [vertical](POINT p) { return vertical ? Swapped(p) : CPoint(p); };
-    auto line = [this, vertical](CPoint a, CPoint b) {
-        if (vertical) DrawLine(Swapped(a), Swapped(b));
-        else DrawLine(a, b);
+    auto out = [vertical, &line](CPoint a, CPoint b) {
+        if (vertical) line(Swapped(a), Swapped(b));
+        else line(a, b);
     };
-    const CPoint q1 = in(p1), q2 = in(p2), qb = in(base);
+    const CPoint q1 = in(d.p1), q2 = in(d.p2), qb = in(d.base);
 
     int lineY;
-    if (qb.y != 0) lineY = qb.y + s * offset;
-    else lineY = s < 0 ? std::min(q1.y, q2.y) - offset : std::max(q1.y, q2.y) + offset;
+    if (qb.y != 0) lineY = qb.y + s * d.offset;
+    else lineY = s < 0 ? std::min(q1.y, q2.y) - d.offset : std::max(q1.y, q2.y) + d.offset;
 
-    // Later dimensions of a chain share their first extension line with the one before.
-    if (m_labelCount == 0) line(CPoint(q1.x, q1.y + s * gap), CPoint(q1.x, lineY + s * overshoot));
-    line(CPoint(q2.x, q2.y + s * gap), CPoint(q2.x, lineY + s * overshoot));
+    if (withFirst) out(CPoint(q1.x, q1.y + s * d.gap), CPoint(q1.x, lineY + s * d.overshoot));
+    out(CPoint(q2.x, q2.y + s * d.gap), CPoint(q2.x, lineY + s * d.overshoot));
 
     const CPoint a(q1.x, lineY), b(q2.x, lineY);
-    line(a, b);
+    out(a, b);
 
     const int arrow = MmToDevice(2), wing = MmToDevice(1) / 2, limit = MmToDevice(4);
     // Arrowheads point at the ends from inside the span, whichever way the points are given
     // (a span given upwards or leftwards too); an outside one at its second point from beyond.
     const int inward = b.x >= a.x ? 1 : -1;
     if (std::abs(b.x - a.x) > limit) {
-        line(a, CPoint(a.x + inward * arrow, lineY - s * wing));
-        line(a, CPoint(a.x + inward * arrow, lineY + s * wing));
-        line(b, CPoint(b.x - inward * arrow, lineY - s * wing));
-        line(b, CPoint(b.x - inward * arrow, lineY + s * wing));
-    } else if (type == DimensionBelowOutside) {
-        line(b, CPoint(b.x + inward * arrow, lineY - s * wing));
-        line(b, CPoint(b.x + inward * arrow, lineY + s * wing));
+        out(a, CPoint(a.x + inward * arrow, lineY - s * wing));
+        out(a, CPoint(a.x + inward * arrow, lineY + s * wing));
+        out(b, CPoint(b.x - inward * arrow, lineY - s * wing));
+        out(b, CPoint(b.x - inward * arrow, lineY + s * wing));
+    } else if (d.type == DimensionBelowOutside) {
+        out(b, CPoint(b.x + inward * arrow, lineY - s * wing));
+        out(b, CPoint(b.x + inward * arrow, lineY + s * wing));
     }
-
-    if (vertical) DrawDimensionLabel(type, text, Swapped(a), Swapped(b));
-    else DrawDimensionLabel(type, text, a, b);
-    return TRUE;
+    return vertical ? std::make_pair(Swapped(a), Swapped(b)) : std::make_pair(a, b);
 }
 
-// How many steps of half a text height a dimension label is moved along its line at most, each
-// way: beyond the widest pane.
-static const int kMostLabelSteps = 512;
+BOOL CFigureDC::DrawDimension(int, int type, int offset, int gap, int overshoot, const CString& text, POINT p1,
+                              POINT p2, POINT base)
+{
+    if (!m_enabled) return FALSE;
+    // Later dimensions of a chain share their first extension line with the one before.
+    const FigureDimension d{type, offset, gap, overshoot, text, p1, p2, base, false};
+    const auto ends = DimensionLines(d, m_chain.count == 0, [this](CPoint a, CPoint b) { DrawLine(a, b); });
+    DrawDimensionLabel(type, text, ends.first, ends.second);
+    return TRUE;
+}
 
 void CFigureDC::DrawDimensionLabel(int type, const CString& text, CPoint a, CPoint b)
 {
     CString label(text);
     label.TrimLeft(' ');
     const bool vertical = type == DimensionLeft || type == DimensionRight;
-    CFont* old = m_dc->SelectObject(&m_smallFont);
-    const CSize size = m_dc->GetTextExtent(label);
-    const int cx = size.cx, cy = size.cy;
-    ++m_labelCount;
-    const bool outside = type == DimensionBelowOutside;
-
-    // Worked out as a horizontal dimension: along runs with the line, across away from it. A
-    // vertical label is rotated text that reads upwards, so its box has the two swapped.
-    const CPoint p = vertical ? Swapped(a) : a, q = vertical ? Swapped(b) : b;
-    const int lo = std::min(p.x, q.x), hi = std::max(p.x, q.x), line = p.y;
-    const int gap = std::max(1, cy / 4);
-    const int sides[2] = {line - cy - gap, line + gap};
-    auto box = [&](int along, int across) {
-        return vertical ? CRect(across, along, across + cy, along + cx) : CRect(along, across, along + cx, across + cy);
-    };
-    struct Place {
-        int along, across;
-        CPoint leaderFrom, leaderTo;  // equal: no leader
-    };
-    const CPoint none;
-    std::vector<Place> places;
-    if (!outside && cx + 2 * gap <= hi - lo) {
-        // Centred on either side (a rotated label from its lower end, half its length below
-        // the middle), then ever further from the middle, as far as the span allows.
-        const int centred = vertical ? (lo + hi) / 2 + cx / 2 - cx : (lo + hi) / 2 - cx / 2;
-        const int first = lo + gap, last = hi - gap - cx, step = std::max(1, cy / 2);
-        for (int across : sides) places.push_back(Place{centred, across, none, none});
-        // A span wider than any pane (a stored length far beyond the shaft's) is stepped no
-        // farther than a pane reaches: places beyond would stand outside it anyway.
-        const int farthest = kMostLabelSteps * step;
-        for (int across : sides) {
-            for (int d = step; d <= farthest && (centred - d >= first || centred + d <= last); d += step) {
-                if (centred - d >= first) places.push_back(Place{centred - d, across, none, none});
-                if (centred + d <= last) places.push_back(Place{centred + d, across, none, none});
-            }
-            places.push_back(Place{first, across, none, none});
-            places.push_back(Place{last, across, none, none});
-        }
-    }
-    // No room or no free spot within the span: beyond an end on a leader continuing the line,
-    // a text height apart, then farther out.
-    // An outside dimension's label stands first on a leader from its second point onwards.
-    const int clear = cy / 2;
-    auto pushAlong = [&](int along, int across, int from, int to) {
-        places.push_back(Place{along, across, CPoint(from, line), CPoint(to, line)});
-    };
-    if (outside) pushAlong(q.x + clear, sides[0], q.x, q.x + clear + cx);
-    for (int step = 0; step < 12; ++step) {
-        const int reach = clear + step * cy;
-        for (int across : sides) pushAlong(hi + reach, across, hi, hi + reach + cx);
-        for (int across : sides) pushAlong(lo - reach - cx, across, lo - reach - cx, lo);
-    }
-    // Where both ends are taken (a short span between two others of its chain), a row farther
-    // out, on a leader square to the line from a point of the span.
-    if (!outside && hi - lo > 2) {
-        const int mid = (lo + hi) / 2, step = std::max(1, cy / 2);
-        for (int row = 1; row <= 3; ++row) {
-            for (int side = 0; side < 2; ++side) {
-                const int across = side == 0 ? sides[0] - row * (cy + gap) : sides[1] + row * (cy + gap);
-                const int edge = side == 0 ? across + cy : across;
-                for (int d = 0; d <= cx; d += step) {
-                    for (int along : {mid - cx / 2 - d, mid - cx / 2 + d}) {
-                        // The leader meets the label within its length from a point inside the
-                        // span, the span's middle where the label reaches over it.
-                        const int low = std::max(along, lo) + 1, high = std::min(along + cx, hi) - 1;
-                        if (low > high) continue;
-                        const int at = std::clamp(mid, low, high);
-                        places.push_back(Place{along, across, CPoint(at, line), CPoint(at, edge)});
-                    }
-                }
-            }
-        }
-    }
-    // The first free place; where none is (a crowded corner of a small pane), the one that
-    // meets the fewest; a leader along the next span only where nothing else is free.
-    auto turned = [vertical](CPoint c) { return vertical ? Swapped(c) : c; };
-    Place chosen = places.front();
-    int fewest = -1;
-    for (const Place& place : places) {
-        // A unit of white around the label, so that no line touches it.
-        CRect around = box(place.along, place.across);
-        around.InflateRect(1, 1);
-        const CPoint from = place.leaderFrom, to = place.leaderTo;
-        const bool hasLeader = from != to;
-        const bool square = hasLeader && from.x == to.x;
-        int leaderFaults = hasLeader && CrossesText(turned(from), turned(to)) ? 1 : 0;
-        if (square) {
-            // A leader square to the line crosses no other line and runs along none.
-            const CPoint start(from.x, from.y + (to.y > from.y ? 1 : -1));
-            if (RunsAlongLine(turned(start), turned(to)) || CrossesLine(turned(start), turned(to))) ++leaderFaults;
-        }
-        // A leader beyond the span along a line already there (the next span of the chain)
-        // makes the label read as that span's: taken only where no other place is free.
-        bool alongNext = false;
-        if (hasLeader && !square) {
-            alongNext = (to.x > hi && RunsAlongLine(turned(CPoint(std::max(from.x, hi), line)), turned(to))) ||
-                        (from.x < lo && RunsAlongLine(turned(from), turned(CPoint(std::min(to.x, lo), line))));
-        }
-        const bool outsideArea = !m_area.IsRectEmpty() && (around.left < m_area.left || around.top < m_area.top ||
-                                                           around.right > m_area.right || around.bottom > m_area.bottom);
-        const int conflicts = Conflicts(around) + leaderFaults + (outsideArea ? 1 : 0);
-        const int score = 2 * conflicts + (alongNext ? 1 : 0);
-        if (fewest < 0 || score < fewest) {
-            chosen = place;
-            fewest = score;
-        }
-        if (score == 0) break;
-    }
-    if (chosen.leaderFrom != chosen.leaderTo) DrawLine(turned(chosen.leaderFrom), turned(chosen.leaderTo));
-    const CRect where = box(chosen.along, chosen.across);
-    if (m_trial) {
-        // Nothing reaches the device.
-    } else if (vertical) {
-        m_dc->SelectObject(&m_smallRotatedFont);
+    const CSize size = SmallTextExtent(label);
+    const CDimensionLabelPlacer placer(*this, vertical, type == DimensionBelowOutside, size, label.GetLength(), a, b,
+                                       m_chain);
+    const CDimensionLabelPlacer::Place place = placer.Choose();
+    if (place.HasLeader()) DrawLine(placer.Turned(place.leaderFrom), placer.Turned(place.leaderTo));
+    const CRect where = placer.Box(place);
+    if (!m_trial) {
+        CFont* old = m_dc->SelectObject(vertical ? &m_smallRotatedFont : &m_smallFont);
         // Rotated text runs upwards from its reference point: y is its lower end.
-        m_dc->TextOut(where.left, where.bottom, label);
-    } else {
-        m_dc->TextOut(where.left, where.top, label);
+        m_dc->TextOut(where.left, vertical ? where.bottom : where.top, label);
+        m_dc->SelectObject(old);
     }
-    m_dc->SelectObject(old);
     RememberText(where);
+    ++m_chain.count;
+    m_chain.lastFrom = place.along;
+    m_chain.lastTo = place.along + size.cx;
+    m_chain.lastFlipped = placer.IsFlipped(place);
 }
 
 BOOL CFigureDC::DrawDimensionValue(int fontChoice, int type, int offset, int gap, int overshoot, double value,

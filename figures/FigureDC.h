@@ -5,17 +5,19 @@
 // placed by anchor codes, dimensions whose labels keep clear of what is already drawn, and the
 // outline of an H-section member.
 //
-// The context remembers the lines and texts it has drawn: a dimension label goes centred beside
-// its line where that is free, else to the line's other side, else along the line, and where
-// the span has no room for it, beyond an end on a leader, as drawings do.
+// The context remembers the lines and texts it has drawn: a dimension label stays where the
+// chain's rule puts it wherever nothing crosses or touches it there, and only else moves to
+// the first clear place a drawing would use (figures/DimensionLabelPlacer.h).
 //
 // Coordinates are device units of the wrapped context (x to the right, y downwards); all
 // arithmetic on them is integer arithmetic, and real values are truncated toward zero (ToDevice,
 // figures/RoundTol.h).
 #pragma once
 
+#include <utility>
 #include <vector>
 
+#include "figures/DimensionLabelPlacer.h"
 #include "framework/ui/Object.h"
 #include "framework/ui/DC.h"
 
@@ -35,6 +37,18 @@ enum FigureDimensionType : int {
     DimensionLeft = 3,          // vertical line left of the points
     DimensionRight = 4,         // vertical line right of the points
     DimensionBelowOutside = 5,  // below the points, label on a leader beyond the second point
+};
+
+// One dimension with the arguments of DrawDimension, for a figure that names all of its
+// dimensions before it draws the first (AnnounceDimensions, then DrawDimensions).
+struct FigureDimension {
+    int type = DimensionAbove;
+    int offset = 0;     // device units
+    int gap = 0;
+    int overshoot = 0;
+    CString text;
+    CPoint p1, p2, base;
+    bool newChain = false;  // the first of a chain: ResetDimensionLabels before it
 };
 
 // Directions in which DrawHSection builds the member from its point.
@@ -64,15 +78,17 @@ public:
     void KeepLabelsWithin(const RECT& area) { m_area = area; }
     // A line the figure draws later (the centre line) that labels placed before it keep clear of.
     void KeepClearOf(POINT from, POINT to);
-    // The extension and dimension lines a chain of dimensions through points will draw (the
-    // arguments of its DrawDimension calls), so that a label placed early keeps clear of a line
-    // drawn later, and a label of the chain put beyond an end on a leader does not stand beside
-    // a neighbouring span of it.
-    void KeepClearOfChain(int type, int offset, int gap, int overshoot, const std::vector<CPoint>& points);
+    // Every line the dimensions will draw, so that a label placed early keeps clear of a line
+    // drawn later, and a label of a chain put beyond an end on a leader does not stand beside a
+    // neighbouring span of it; a figure announces all its chains before the first label.
+    void AnnounceDimensions(const std::vector<FigureDimension>& dimensions);
+    // Draws the dimensions in their order, each chain begun afresh where newChain says.
+    void DrawDimensions(const std::vector<FigureDimension>& dimensions);
     // A trial of dimensions: between the two calls DrawDimension places and remembers its
     // lines and label but draws nothing; EndTrial forgets them again and returns how many
     // labels of the trial meet a text or a line (and lines of it a text from before), so that a
-    // figure can choose among ways of drawing the same dimensions.
+    // figure can choose among ways of drawing the same dimensions (the report figures try
+    // theirs otherwise; why: framework/core/FigureLabelRules.h).
     void BeginTrial();
     int EndTrial();
     // The size of a text in the selected font and in the small font.
@@ -82,6 +98,12 @@ public:
     BOOL IsClear(const RECT& box) const;
     // How much of what is drawn so far box meets: a line once, a text twice.
     int Conflicts(const RECT& box) const;
+    // How many texts drawn so far stand too close to a text at box (framework/core/FigureLabelRules.h).
+    int TextsTooClose(const RECT& box, bool readsAlongX, int characterWidth) const;
+    // How many lines drawn so far (or named) pass through box.
+    int LinesThrough(const RECT& box) const;
+    // The area labels stay in; empty when none was set.
+    const CRect& LabelArea() const { return m_area; }
     // TRUE when the segment runs through a text drawn so far.
     BOOL CrossesText(POINT from, POINT to) const;
     // TRUE when the horizontal or vertical segment shares more than a point with a line drawn
@@ -132,6 +154,10 @@ private:
     // The label of a dimension whose line runs from a to b.
     void DrawDimensionLabel(int type, const CString& text, CPoint a, CPoint b);
     int TextTop(int y, int cy, int vAlign) const;
+    // The lines of a dimension (its first extension line too when withFirst), each handed to
+    // line; returns the ends of the dimension line.
+    template <typename Line>
+    std::pair<CPoint, CPoint> DimensionLines(const FigureDimension& d, bool withFirst, Line line) const;
     void RememberLine(POINT from, POINT to);
     void RememberText(const CRect& box) { m_texts.push_back(box); }
 
@@ -145,7 +171,7 @@ private:
 
     double m_halfHeight = 0;
     int m_resolution = 0;
-    int m_labelCount = 0;
+    DimensionLabelChain m_chain;
     BOOL m_enabled = FALSE;
     BOOL m_trial = FALSE;
     size_t m_trialLines = 0;

@@ -64,6 +64,8 @@ private:
         int gap;  // of the extension lines from the points, and their overshoot
         std::vector<CPoint> points;
         std::vector<double> values;
+        // Its dimensions, labelled "%5.1lf" of the values.
+        std::vector<FigureDimension> Dimensions() const;
     };
     // The reinforcement joints of a rectangular shaft: draws their marks and returns the
     // chains that dimension them, one per side that has joints.

@@ -12,6 +12,23 @@ namespace {
 
 const char kWhole[] = "%5.0lf";
 
+CString Whole(double value)
+{
+    CString text;
+    text.Format(kWhole, value);
+    return text;
+}
+
+// A dimension of the plan with its distances in whole millimetres.
+FigureDimension InMm(const CFigureDC* dc, int type, int offsetMm, int gapMm, int overshootMm, const CString& text,
+                     CPoint p1, CPoint p2, CPoint base, bool newChain)
+{
+    return FigureDimension{type,      dc->MmToDevice(offsetMm), dc->MmToDevice(gapMm), dc->MmToDevice(overshootMm),
+                           text,      p1,
+                           p2,        base,
+                           newChain};
+}
+
 // The model keeps joint positions in mm (SI) or cm (conventional units); the figure is in mm.
 double ModelLengthInMm(double value) { return g_UnitSystem == UnitSystem::Conventional ? value * 10 : value; }
 
@@ -84,44 +101,45 @@ void CScaleFigure::DrawOvalPlan()
         DrawMemberOutlines();
     }
 
-    // 2-3. Width and length.
-    dc->ResetDimensionLabels();
-    dc->DrawDimensionMmValue(0, DimensionRight, 16, 3, 1, B * 1000, kWhole, CPoint(p.right - r, p.top),
-                             CPoint(p.right - r, p.bottom), CPoint(p.right, y0));
-    dc->ResetDimensionLabels();
-    dc->DrawDimensionMmValue(0, DimensionBelow, 16, 1, 1, L * 1000, kWhole, CPoint(p.left, y0), CPoint(p.right, y0),
-                             CPoint(p.left + r, p.bottom));
-
-    // 4. The chain below: the two half circles and the straight part between them.
+    // 2-3. Width and length; 4. the chain below: the two half circles and the straight part
+    // between them; 5. the eccentricity of the struts against the beams. All are named before
+    // the first label is placed, so that none stands where a later one draws its lines.
     const CPoint none;
     const CPoint straightL(p.left + r, p.bottom), straightR(p.right - r, p.bottom);
-    dc->ResetDimensionLabels();
-    dc->DrawDimensionMmValue(0, DimensionBelow, 10, 1, 1, B / 2 * 1000, kWhole, CPoint(p.left, y0), straightL, none);
+    std::vector<FigureDimension> dims{
+        InMm(dc, DimensionRight, 16, 3, 1, Whole(B * 1000), CPoint(p.right - r, p.top), CPoint(p.right - r, p.bottom),
+             CPoint(p.right, y0), true),
+        InMm(dc, DimensionBelow, 16, 1, 1, Whole(L * 1000), CPoint(p.left, y0), CPoint(p.right, y0),
+             CPoint(p.left + r, p.bottom), true),
+        InMm(dc, DimensionBelow, 10, 1, 1, Whole(B / 2 * 1000), CPoint(p.left, y0), straightL, none, true),
+    };
+    auto chain = [&](const CString& text, CPoint from, CPoint to) {
+        dims.push_back(InMm(dc, DimensionBelow, 10, 1, 1, text, from, to, none, false));
+    };
     const int n = (int)m_beamX.size();
     if (n < 2) {
-        dc->DrawDimensionMmValue(0, DimensionBelow, 10, 1, 1, (L - B) * 1000, kWhole, straightL, straightR, none);
+        chain(Whole((L - B) * 1000), straightL, straightR);
     } else {
         const double w = (L - B) / (n - 1);
         if (n == 2) {
-            dc->DrawDimensionMmValue(0, DimensionBelow, 10, 1, 1, w * 1000, kWhole, straightL, straightR, none);
+            chain(Whole(w * 1000), straightL, straightR);
         } else if (n == 3) {
             const CPoint via(m_beamX[1], p.bottom);
-            dc->DrawDimensionMmValue(0, DimensionBelow, 10, 1, 1, w * 1000, kWhole, straightL, via, none);
-            dc->DrawDimensionMmValue(0, DimensionBelow, 10, 1, 1, w * 1000, kWhole, via, straightR, none);
+            chain(Whole(w * 1000), straightL, via);
+            chain(Whole(w * 1000), via, straightR);
         } else {
             CString label;
             label.Format("%3.0lf @ %d = %4.0lf", w * 1000, n - 1, (L - B) * 1000);
-            dc->DrawDimensionMm(0, DimensionBelow, 10, 1, 1, label, straightL, straightR, none);
+            chain(label, straightL, straightR);
         }
     }
-    dc->DrawDimensionMmValue(0, DimensionBelow, 10, 3, 1, B / 2 * 1000, kWhole, straightR, CPoint(p.right, y0), none);
-
-    // 5. The eccentricity of the struts against the beams.
+    dims.push_back(InMm(dc, DimensionBelow, 10, 3, 1, Whole(B / 2 * 1000), straightR, CPoint(p.right, y0), none, false));
     if (m_beams > 0 && RoundTol(g_StrutEccentricity * 1000) != 0) {
-        dc->ResetDimensionLabels();
-        dc->DrawDimensionMmValue(0, DimensionBelowOutside, 4, 1, 1, std::fabs(g_StrutEccentricity) * 1000, kWhole,
-                                 straightR, CPoint(m_strutX.back(), p.bottom - m_symbol - m_halfMm), none);
+        dims.push_back(InMm(dc, DimensionBelowOutside, 4, 1, 1, Whole(std::fabs(g_StrutEccentricity) * 1000),
+                            straightR, CPoint(m_strutX.back(), p.bottom - m_symbol - m_halfMm), none, true));
     }
+    dc->AnnounceDimensions(dims);
+    dc->DrawDimensions(dims);
 }
 
 void CScaleFigure::DrawRectangularPlan()
@@ -165,19 +183,35 @@ void CScaleFigure::DrawRectangularPlan()
         m_memberRects.push_back(CRect(l, q.top + T, r, q.bottom - T));
     }
 
-    // 3. Overall dimensions, and the reinforcement joints of a shaft without beams.
-    // Every chain of joint dimensions is known to the labels before any of them is placed, so
-    // that none stands where a chain drawn later runs.
+    // 3. Overall dimensions, and the reinforcement joints of a shaft without beams; 6. where
+    // the beams stand along the long side: the chain ends at the members' reference points
+    // (measured from the innermost outline), not at the H-sections in the plate. Every chain is
+    // known to the labels before any of them is placed, so that none stands where a chain drawn
+    // later runs.
     const int pl = m_plan.left, pt = m_plan.top, pr = m_plan.right, pb = m_plan.bottom;
     const CPoint none;
     std::vector<JointChain> joints;
     if (m_beams == 0 && g_HasReinforcementRings) joints = DrawJointMarks();
-    for (const JointChain& c : joints) dc->KeepClearOfChain(c.type, c.offset, c.gap, c.gap, c.points);
-    dc->ResetDimensionLabels();
-    dc->DrawDimensionMmValue(0, DimensionBelow, 16, 1, 1, L * 1000, kWhole, CPoint(pl, pb), CPoint(pr, pb), none);
-    dc->ResetDimensionLabels();
-    dc->DrawDimensionMmValue(0, DimensionRight, 16, 1, 1, g_DesignConditions.shortSide * 1000, kWhole,
-                             CPoint(pr, pt), CPoint(pr, pb), none);
+    for (const JointChain& c : joints) dc->AnnounceDimensions(c.Dimensions());
+    const std::vector<FigureDimension> overall{
+        InMm(dc, DimensionBelow, 16, 1, 1, Whole(L * 1000), CPoint(pl, pb), CPoint(pr, pb), none, true),
+        InMm(dc, DimensionRight, 16, 1, 1, Whole(g_DesignConditions.shortSide * 1000), CPoint(pr, pt), CPoint(pr, pb),
+             none, true),
+    };
+    std::vector<FigureDimension> beams;
+    if (m_beams == 1) {
+        beams.push_back(InMm(dc, DimensionBelow, 10, 1, 1, Whole(d * 1000), CPoint(pl, pb), CPoint(x0, pb), none, true));
+        beams.push_back(
+            InMm(dc, DimensionBelow, 10, 1, 1, Whole((L - d) * 1000), CPoint(x0, pb), CPoint(pr, pb), none, false));
+    } else if (m_beams == 2) {
+        beams.push_back(InMm(dc, DimensionBelow, 10, 1, 1, Whole(d * 1000), CPoint(pl, pb), CPoint(x0, pb), none, true));
+        beams.push_back(InMm(dc, DimensionBelow, 10, 2, 1, Whole((L - 2 * d) * 1000), CPoint(x0, pb), CPoint(x1, pb),
+                             none, false));
+        beams.push_back(InMm(dc, DimensionBelow, 10, 3, 1, Whole(d * 1000), CPoint(x1, pb), CPoint(pr, pb), none, false));
+    }
+    dc->AnnounceDimensions(overall);
+    dc->AnnounceDimensions(beams);
+    dc->DrawDimensions(overall);
     DrawJointChains(joints);
 
     // 4-5. The beams in the liner plate, then their members.
@@ -189,19 +223,7 @@ void CScaleFigure::DrawRectangularPlan()
     }
     DrawMemberOutlines();
 
-    // 6. Where the beams stand along the long side: the chain ends at the members' reference
-    // points (measured from the innermost outline), not at the H-sections in the plate.
-    dc->ResetDimensionLabels();
-    if (m_beams == 1) {
-        dc->DrawDimensionMmValue(0, DimensionBelow, 10, 1, 1, d * 1000, kWhole, CPoint(pl, pb), CPoint(x0, pb), none);
-        dc->DrawDimensionMmValue(0, DimensionBelow, 10, 1, 1, (L - d) * 1000, kWhole, CPoint(x0, pb), CPoint(pr, pb),
-                                 none);
-    } else if (m_beams == 2) {
-        dc->DrawDimensionMmValue(0, DimensionBelow, 10, 1, 1, d * 1000, kWhole, CPoint(pl, pb), CPoint(x0, pb), none);
-        dc->DrawDimensionMmValue(0, DimensionBelow, 10, 2, 1, (L - 2 * d) * 1000, kWhole, CPoint(x0, pb),
-                                 CPoint(x1, pb), none);
-        dc->DrawDimensionMmValue(0, DimensionBelow, 10, 3, 1, d * 1000, kWhole, CPoint(x1, pb), CPoint(pr, pb), none);
-    }
+    dc->DrawDimensions(beams);
 }
 
 std::vector<CScaleFigure::JointChain> CScaleFigure::DrawJointMarks()
@@ -261,16 +283,21 @@ std::vector<CScaleFigure::JointChain> CScaleFigure::DrawJointMarks()
     return chains;
 }
 
+std::vector<FigureDimension> CScaleFigure::JointChain::Dimensions() const
+{
+    std::vector<FigureDimension> dimensions;
+    for (size_t i = 0; i + 1 < points.size(); ++i) {
+        CString text;
+        text.Format("%5.1lf", values[i]);
+        dimensions.push_back(FigureDimension{type, offset, gap, gap, text, points[i], points[i + 1], CPoint(), i == 0});
+    }
+    return dimensions;
+}
+
 void CScaleFigure::DrawJointChains(const std::vector<JointChain>& chains)
 {
-    const char kJoint[] = "%5.1lf";
-    auto draw = [this, &kJoint](const std::vector<const JointChain*>& order) {
-        for (const JointChain* c : order) {
-            m_dc->ResetDimensionLabels();
-            for (size_t i = 0; i + 1 < c->points.size(); ++i)
-                m_dc->DrawDimensionValue(0, c->type, c->offset, c->gap, c->gap, c->values[i], kJoint, c->points[i],
-                                         c->points[i + 1], CPoint());
-        }
+    auto draw = [this](const std::vector<const JointChain*>& order) {
+        for (const JointChain* c : order) m_dc->DrawDimensions(c->Dimensions());
     };
     // A label placed early cannot know where a later one will need its leader: the chains in
     // the order that leaves fewest labels crossed, the long sides first where that is clean.

@@ -216,25 +216,22 @@ void CScaleFigure::DrawLevelDimensions()
     const int off = m_dc->MmToDevice((m_showLabels ? 10 : 0) + 10);
     const int adj = off + m_side.right - m_levels[1].labelX;
     const int one = m_dc->MmToDevice(1);
+    std::vector<FigureDimension> chain;
+    CPoint from(m_side.right, m_levels[0].labelY);
+    for (size_t i = 1; i < m_levels.size(); ++i) {
+        const SupportLevel& level = m_levels[i];
+        const CPoint to(level.labelX, level.labelY);
+        // A support sharing the level of the one above has no distance from it to dimension.
+        if (!IsSameLevel(level.span, 0.0)) {
+            CString text;
+            text.Format("%5.0lf", level.span * 1000);
+            chain.push_back(FigureDimension{DimensionRight, i == 1 || level.fixedX ? off : adj, one, one, text, from, to,
+                                            CPoint(), chain.empty()});
+        }
+        from = to;
+    }
     // Every dimension of the chain is known before its first label is placed, so that none
     // stands where a later one draws its lines (supports close together at a small scale).
-    for (int pass = 0; pass < 2; ++pass) {
-        m_dc->ResetDimensionLabels();
-        CPoint from(m_side.right, m_levels[0].labelY);
-        for (size_t i = 1; i < m_levels.size(); ++i) {
-            const SupportLevel& level = m_levels[i];
-            const CPoint to(level.labelX, level.labelY);
-            const int offset = i == 1 || level.fixedX ? off : adj;
-            // A support sharing the level of the one above has no distance from it to dimension.
-            if (IsSameLevel(level.span, 0.0)) {
-                // Nothing to dimension.
-            } else if (pass == 0) {
-                m_dc->KeepClearOfChain(DimensionRight, offset, one, one, {from, to});
-            } else {
-                m_dc->DrawDimensionValue(0, DimensionRight, offset, one, one, level.span * 1000, "%5.0lf", from, to,
-                                         CPoint());
-            }
-            from = to;
-        }
-    }
+    m_dc->AnnounceDimensions(chain);
+    m_dc->DrawDimensions(chain);
 }

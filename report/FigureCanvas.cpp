@@ -264,6 +264,7 @@ CFigureCanvas::Box CFigureCanvas::DrawClearSmallText(LPCTSTR text, std::initiali
 CFigureCanvas::Box CFigureCanvas::DrawClearText(LPCTSTR text, std::initializer_list<LabelPlace> places, LabelPlace aside,
                                                 int away, BOOL vertical, BOOL small, BOOL* movedAside)
 {
+    // The rule the screen figures share, and where they differ: framework/core/FigureLabelRules.h.
     const double c = small ? 0.5 : 1.0;
     // Half a text height: the width of a half-width character as the viewer sets it.
     auto isClear = [&](const Box& box) {

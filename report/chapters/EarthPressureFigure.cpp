@@ -332,7 +332,7 @@ Asides DrawFigure(CFigureCanvas& canvas, const Scale& s, int n, const std::vecto
 // them, at its tick's end level with it, alternately beyond the tick (as the first step aside
 // takes it) and in the tick's last column with the tick stopping short of it, so that each
 // label keeps clear of the ticks beside it. Found by laying the figure out once on a canvas
-// that draws nothing.
+// that draws nothing (why not as the screen tries: framework/core/FigureLabelRules.h).
 std::vector<int> DepthColumns(const Scale& s, int n)
 {
     std::vector<int> columns(n, 0);

@@ -151,8 +151,8 @@ TEST_F(FigureDCTest, StadiumIsTwoOutwardHalfCirclesJoinedByStraightSides)
 
 TEST_F(FigureDCTest, DimensionGetsArrowheadsOnlyWhenLongerThanFourMillimetres)
 {
-    // 4 mm = 15 units; arrow 7 long, wings 3 / 2 = 1 wide. "15" (13 wide, and 3 clear of each
-    // end) needs 19: both spans put it beyond the second point on a leader.
+    // 4 mm = 15 units; arrow 7 long, wings 3 / 2 = 1 wide. "150" (19 wide) needs 21 between
+    // the extension lines: both spans put it beyond the second point on a leader.
     struct Case {
         int length;
         size_t lines;  // extension lines, line, arrowheads, leader
@@ -162,7 +162,7 @@ TEST_F(FigureDCTest, DimensionGetsArrowheadsOnlyWhenLongerThanFourMillimetres)
         m_fig = std::make_unique<CFigureDC>(&m_dc);
         m_fig->Enable(TRUE);
         m_fig->CreateFonts();
-        m_fig->DrawDimension(0, DimensionBelow, 20, 2, 3, "  15", CPoint(100, 50), CPoint(100 + c.length, 60),
+        m_fig->DrawDimension(0, DimensionBelow, 20, 2, 3, "  150", CPoint(100, 50), CPoint(100 + c.length, 60),
                              CPoint());
         EXPECT_EQ(c.lines, CallsOf(Calls(), AfxDrawCall::Line).size()) << c.length;
     }
@@ -175,26 +175,28 @@ TEST_F(FigureDCTest, DimensionGetsArrowheadsOnlyWhenLongerThanFourMillimetres)
     EXPECT_TRUE(HasLine(calls, CPoint(100, 80), CPoint(107, 81)));
     EXPECT_TRUE(HasLine(calls, CPoint(116, 80), CPoint(109, 79)));
     EXPECT_TRUE(HasLine(calls, CPoint(116, 80), CPoint(109, 81)));
-    // "15" without its blanks in the small font (13 x 13), above the line half its height
+    // "150" without its blanks in the small font (19 x 13), above the line half its height
     // beyond the end, the line carried on under it.
-    const RecordedDrawCall* label = figure_testing::TextCall(calls, "15");
+    const RecordedDrawCall* label = figure_testing::TextCall(calls, "150");
     ASSERT_NE(nullptr, label);
     EXPECT_EQ(CPoint(116 + 6, 80 - 16), label->points[0]);
     EXPECT_EQ(-13, label->font.lfHeight);
-    EXPECT_TRUE(HasLine(calls, CPoint(116, 80), CPoint(116 + 6 + 13, 80)));
+    EXPECT_TRUE(HasLine(calls, CPoint(116, 80), CPoint(116 + 6 + 19, 80)));
 }
 
 TEST_F(FigureDCTest, LabelsStandCentredWhereTheyFitAndAsideWhereTheyDoNot)
 {
-    // "1000" is 26 x 13; a label keeps 3 (13 / 4) from the ends of its span and from its line.
+    // "1000" is 26 x 13; a label keeps 3 (13 / 4) from its line, and stays centred where it
+    // keeps a unit of white from both ends of its span.
     struct Case {
         int length;
         CPoint at;      // where the label of a dimension from (0, 100) lands, line at 80
         size_t lines;   // extension lines, line, arrowheads, leader
     } cases[] = {
         {60, CPoint(30 - 13, 80 - 16), 7},       // centred above its line
-        {32, CPoint(16 - 13, 80 - 16), 7},       // just fits: 26 + 2 x 3
-        {31, CPoint(31 + 6, 80 - 16), 8},        // too short: beyond the end on a leader
+        {32, CPoint(16 - 13, 80 - 16), 7},       // 3 clear of each end
+        {28, CPoint(14 - 13, 80 - 16), 7},       // a unit of white each side: it stays
+        {27, CPoint(27 + 6, 80 - 16), 8},        // it would touch an end: beyond it on a leader
     };
     for (const Case& c : cases) {
         UI().ClearDrawing();
@@ -214,9 +216,13 @@ TEST_F(FigureDCTest, LabelsStandCentredWhereTheyFitAndAsideWhereTheyDoNot)
 TEST_F(FigureDCTest, ChainedLabelsTooWideForTheirSpansMoveAsideClearOfEachOther)
 {
     // Three 10-unit dimensions in a row with the labels "1000" (26 wide): none fits its span.
-    // The chain names its extension lines first, as the figures do.
+    // The chain names its lines first, as the figures do.
     m_fig->ResetDimensionLabels();
-    m_fig->KeepClearOfChain(DimensionAbove, 20, 1, 1, {CPoint(0, 100), CPoint(10, 100), CPoint(20, 100), CPoint(30, 100)});
+    std::vector<FigureDimension> chain;
+    for (int x1 : {0, 10, 20})
+        chain.push_back(FigureDimension{DimensionAbove, 20, 1, 1, "1000", CPoint(x1, 100), CPoint(x1 + 10, 100), CPoint(),
+                                        x1 == 0});
+    m_fig->AnnounceDimensions(chain);
     size_t lines = 0;
     for (int x1 : {0, 10, 20}) {
         m_fig->DrawDimension(0, DimensionAbove, 20, 1, 1, "1000", CPoint(x1, 100), CPoint(x1 + 10, 100), CPoint());
@@ -252,6 +258,36 @@ TEST_F(FigureDCTest, ChainedLabelsTooWideForTheirSpansMoveAsideClearOfEachOther)
     m_fig->ResetDimensionLabels();
     m_fig->DrawDimension(0, DimensionAbove, 20, 1, 1, "1000", CPoint(200, 100), CPoint(260, 100), CPoint());
     EXPECT_EQ(7u, CallsOf(Calls(), AfxDrawCall::Line).size());
+}
+
+TEST_F(FigureDCTest, ALabelThatWouldRunOnFromThePreviousGoesToTheLinesOtherSide)
+{
+    // Three spans in a row, "1000" (26 x 13, a character 6 wide) centred on each, the line at
+    // 80: above it a label starts at 64, below it at 83. Labels closer end to end than a
+    // character's width would read as one; the rule puts the next on the line's other side,
+    // and never two in a row there.
+    struct Case {
+        int span;
+        CPoint at[3];
+    } cases[] = {
+        {30, {CPoint(2, 64), CPoint(32, 83), CPoint(62, 64)}},   // 4 apart: the second flips
+        {40, {CPoint(7, 64), CPoint(47, 64), CPoint(87, 64)}},   // 14 apart: all above
+    };
+    for (const Case& c : cases) {
+        UI().ClearDrawing();
+        m_fig = std::make_unique<CFigureDC>(&m_dc);
+        m_fig->Enable(TRUE);
+        m_fig->CreateFonts();
+        m_fig->ResetDimensionLabels();
+        for (int i = 0; i < 3; ++i)
+            m_fig->DrawDimension(0, DimensionAbove, 20, 1, 1, "1000", CPoint(i * c.span, 100),
+                                 CPoint((i + 1) * c.span, 100), CPoint());
+        const auto texts = CallsOf(Calls(), AfxDrawCall::Text);
+        ASSERT_EQ(3u, texts.size()) << c.span;
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(c.at[i], texts[i].points[0]) << c.span << " label " << i;
+        EXPECT_EQ(7u + 2 * 6, CallsOf(Calls(), AfxDrawCall::Line).size()) << c.span << ": no leader";
+        EXPECT_TRUE(figure_testing::LabelConflicts(Calls()).empty()) << c.span;
+    }
 }
 
 TEST_F(FigureDCTest, LabelsKeepClearOfALineNamedBeforeItIsDrawn)

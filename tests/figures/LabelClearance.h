@@ -1,7 +1,7 @@
 // What a screen figure drew, read back from the recording device context as boxes and lines for
-// the shared label check: the labels that stand on one another, or that a line runs through. The boxes are the headless text measure (a CP932 byte half the font height wide)
-// unless a real one is given; a text in a font turned by 90 degrees reads upwards from its
-// reference point.
+// the shared label check. The boxes are the headless text measure (a CP932 byte half the font
+// height wide) unless a real one is given; a text in a font turned by 90 degrees reads upwards
+// from its reference point.
 #pragma once
 
 #include <functional>
@@ -83,10 +83,9 @@ inline label_check::Drawn ReadDrawing(const std::vector<RecordedDrawCall>& calls
     return d;
 }
 
-// One line per fault: two labels that overlap, or a line through a label. Texts that are not
-// labels of the figure (the frame's title) are checked the same. The screen's label placement
-// does not yet hold texts a character apart end to end, so that is checked only where a test
-// asks for it.
+// One line per fault: two labels that overlap, or a line through a label; texts end to end
+// closer than a character's width where a test asks for it. Texts that are not labels of the
+// figure (the frame's title) are checked the same.
 inline std::vector<std::string> LabelConflicts(const std::vector<RecordedDrawCall>& calls,
                                                const TextMeasure& measure = HeadlessMeasure,
                                                label_check::EndToEnd endToEnd = label_check::EndToEnd::NotChecked)

@@ -1,0 +1,189 @@
+#include "figures/DimensionLabelPlacer.h"
+
+#include <algorithm>
+
+#include "figures/FigureDC.h"
+
+namespace {
+
+CPoint Swapped(POINT p) { return CPoint(p.y, p.x); }
+
+// How many steps of half a text height a label is moved along its line at most, each way:
+// beyond the widest pane.
+const int kMostStepsAlong = 512;
+// How many text heights beyond an end a label on a leader goes at most.
+const int kMostStepsBeyond = 12;
+// How many rows farther out a label on a leader square to its line goes at most.
+const int kMostRowsOut = 3;
+
+}  // namespace
+
+CDimensionLabelPlacer::CDimensionLabelPlacer(const CFigureDC& dc, bool vertical, bool outside, CSize text,
+                                             int characters, CPoint first, CPoint second,
+                                             const DimensionLabelChain& chain)
+    : m_dc(dc), m_vertical(vertical), m_outside(outside), m_cx(text.cx), m_cy(text.cy), m_chain(chain)
+{
+    const CPoint p = Turned(first), q = Turned(second);
+    m_lo = std::min(p.x, q.x);
+    m_hi = std::max(p.x, q.x);
+    m_end = q.x;
+    m_line = p.y;
+    m_characterWidth = characters > 0 ? m_cx / characters : 0;
+    m_gap = std::max(1, m_cy / 4);
+    m_sides[0] = m_line - m_cy - m_gap;
+    m_sides[1] = m_line + m_gap;
+    // A rotated label is placed by its lower end, half its length below the middle.
+    m_centred = vertical ? (m_lo + m_hi) / 2 + m_cx / 2 - m_cx : (m_lo + m_hi) / 2 - m_cx / 2;
+}
+
+CPoint CDimensionLabelPlacer::Turned(CPoint p) const { return m_vertical ? Swapped(p) : p; }
+
+CRect CDimensionLabelPlacer::Box(const Place& place) const
+{
+    return m_vertical ? CRect(place.across, place.along, place.across + m_cy, place.along + m_cx)
+                      : CRect(place.along, place.across, place.along + m_cx, place.across + m_cy);
+}
+
+CDimensionLabelPlacer::Place CDimensionLabelPlacer::RulePlace() const
+{
+    if (m_outside) {
+        // On an extension of the line beyond the second point, half a text height out.
+        const int along = m_end + m_cy / 2;
+        return OnLeader(along, m_sides[0], CPoint(m_end, m_line), CPoint(along + m_cx, m_line));
+    }
+    // The chain's previous label on the first side would stand too close to this one centred
+    // there: this one goes to the other side. A flipped label is never followed by another,
+    // so that labels alternate at most.
+    const bool tooClose = m_chain.count > 0 && !m_chain.lastFlipped &&
+                          m_chain.lastFrom - m_characterWidth < m_centred + m_cx &&
+                          m_centred < m_chain.lastTo + m_characterWidth;
+    return Along(m_centred, m_sides[tooClose ? 1 : 0]);
+}
+
+void CDimensionLabelPlacer::AddPlacesBesideTheLine(std::vector<Place>& places) const
+{
+    if (m_outside) return;
+    const int ruleSide = places.front().across, otherSide = ruleSide == m_sides[0] ? m_sides[1] : m_sides[0];
+    places.push_back(Along(m_centred, otherSide));
+    // Ever further from the middle, a quarter of a text height clear of the span's ends, where
+    // the span has room for that.
+    const int first = m_lo + m_gap, last = m_hi - m_gap - m_cx, step = std::max(1, m_cy / 2);
+    if (first > last) return;
+    // A span wider than any pane (a stored length far beyond the shaft's) is stepped no farther
+    // than a pane reaches: places beyond would stand outside it anyway.
+    const int farthest = kMostStepsAlong * step;
+    for (int across : {ruleSide, otherSide}) {
+        for (int d = step; d <= farthest && (m_centred - d >= first || m_centred + d <= last); d += step) {
+            if (m_centred - d >= first) places.push_back(Along(m_centred - d, across));
+            if (m_centred + d <= last) places.push_back(Along(m_centred + d, across));
+        }
+        places.push_back(Along(first, across));
+        places.push_back(Along(last, across));
+    }
+}
+
+void CDimensionLabelPlacer::AddPlacesBeyondTheEnds(std::vector<Place>& places) const
+{
+    // On a leader continuing the line, half a text height beyond an end, then farther out.
+    for (int step = 0; step < kMostStepsBeyond; ++step) {
+        const int reach = m_cy / 2 + step * m_cy;
+        for (int across : m_sides)
+            places.push_back(OnLeader(m_hi + reach, across, CPoint(m_hi, m_line), CPoint(m_hi + reach + m_cx, m_line)));
+        for (int across : m_sides)
+            places.push_back(
+                OnLeader(m_lo - reach - m_cx, across, CPoint(m_lo - reach - m_cx, m_line), CPoint(m_lo, m_line)));
+    }
+}
+
+void CDimensionLabelPlacer::AddPlacesOnSquareLeaders(std::vector<Place>& places) const
+{
+    // Where both ends are taken (a short span between two others of its chain): a row farther
+    // out, on a leader square to the line from a point of the span.
+    if (m_outside || m_hi - m_lo <= 2) return;
+    const int mid = (m_lo + m_hi) / 2, step = std::max(1, m_cy / 2);
+    for (int row = 1; row <= kMostRowsOut; ++row) {
+        for (int side = 0; side < 2; ++side) {
+            const int across = side == 0 ? m_sides[0] - row * (m_cy + m_gap) : m_sides[1] + row * (m_cy + m_gap);
+            const int edge = side == 0 ? across + m_cy : across;
+            for (int d = 0; d <= m_cx; d += step) {
+                for (int along : {mid - m_cx / 2 - d, mid - m_cx / 2 + d}) {
+                    // The leader meets the label within its length from a point inside the
+                    // span, the span's middle where the label reaches over it.
+                    const int low = std::max(along, m_lo) + 1, high = std::min(along + m_cx, m_hi) - 1;
+                    if (low > high) continue;
+                    const int at = std::clamp(mid, low, high);
+                    places.push_back(OnLeader(along, across, CPoint(at, m_line), CPoint(at, edge)));
+                }
+            }
+        }
+    }
+}
+
+int CDimensionLabelPlacer::BoxFaults(const CRect& box) const
+{
+    // Texts keep their distance (framework/core/FigureLabelRules.h), lines a unit of white.
+    CRect around(box);
+    around.InflateRect(1, 1);
+    int faults = 2 * m_dc.TextsTooClose(box, !m_vertical, m_characterWidth) + m_dc.LinesThrough(around);
+    const CRect& area = m_dc.LabelArea();
+    if (!area.IsRectEmpty() && (around.left < area.left || around.top < area.top || around.right > area.right ||
+                                around.bottom > area.bottom))
+        ++faults;
+    return faults;
+}
+
+int CDimensionLabelPlacer::LeaderFaults(const Place& place) const
+{
+    if (!place.HasLeader()) return 0;
+    const CPoint from = place.leaderFrom, to = place.leaderTo;
+    int faults = m_dc.CrossesText(Turned(from), Turned(to)) ? 1 : 0;
+    if (from.x == to.x) {
+        // A leader square to the line crosses no other line and runs along none.
+        const CPoint start(from.x, from.y + (to.y > from.y ? 1 : -1));
+        if (m_dc.RunsAlongLine(Turned(start), Turned(to)) || m_dc.CrossesLine(Turned(start), Turned(to))) ++faults;
+    }
+    return faults;
+}
+
+bool CDimensionLabelPlacer::ReadsAsAnothers(const Place& place) const
+{
+    if (!place.HasLeader() || place.leaderFrom.x == place.leaderTo.x) return false;
+    const CPoint from = place.leaderFrom, to = place.leaderTo;
+    return (to.x > m_hi && m_dc.RunsAlongLine(Turned(CPoint(std::max(from.x, m_hi), m_line)), Turned(to))) ||
+           (from.x < m_lo && m_dc.RunsAlongLine(Turned(from), Turned(CPoint(std::min(to.x, m_lo), m_line))));
+}
+
+bool CDimensionLabelPlacer::ReachesOverTheEnds(const Place& place) const
+{
+    // The extension lines bound the span whether or not they reach as far out as the label.
+    return !place.HasLeader() && (place.along - 1 < m_lo || place.along + m_cx + 1 > m_hi);
+}
+
+int CDimensionLabelPlacer::Score(const Place& place) const
+{
+    // A text too close counts twice a line (BoxFaults); a place that reads as another span's
+    // is taken only where every other place has a fault of its own.
+    const int faults = BoxFaults(Box(place)) + LeaderFaults(place) + (ReachesOverTheEnds(place) ? 1 : 0);
+    return 2 * faults + (ReadsAsAnothers(place) ? 1 : 0);
+}
+
+CDimensionLabelPlacer::Place CDimensionLabelPlacer::Choose() const
+{
+    std::vector<Place> places{RulePlace()};
+    AddPlacesBesideTheLine(places);
+    AddPlacesBeyondTheEnds(places);
+    AddPlacesOnSquareLeaders(places);
+    // The first clear place; where none is (a crowded corner of a small pane), the one that
+    // scores least, the earliest of equals.
+    Place chosen = places.front();
+    int fewest = -1;
+    for (const Place& place : places) {
+        const int score = Score(place);
+        if (score == 0) return place;
+        if (fewest < 0 || score < fewest) {
+            chosen = place;
+            fewest = score;
+        }
+    }
+    return chosen;
+}

@@ -1,0 +1,92 @@
+// Where the label of one dimension goes. The figure's rule gives it one place: centred beside
+// its line, on the line's other side where the chain's previous label would stand too close
+// to it, and an outside dimension's beyond its second point on a leader. The label stays there
+// wherever nothing crosses or touches it. Only where something would, the other places a
+// drawing puts a label are tried in turn (beside its line further along, the line's other
+// side, beyond an end on a leader, a row farther out on a leader square to the line), and the
+// first clear one is taken; where none is clear, the one that scores least.
+//
+// Every rule of the choice lives in Score: what counts against a place, and how much. The
+// candidates only say where a label could stand. How this differs from the report figures'
+// placement, and why: framework/core/FigureLabelRules.h.
+//
+// Everything is worked out as for a horizontal dimension: along runs with the line, across
+// away from it. A vertical dimension's label is rotated text that reads upwards; its box has
+// the two exchanged (Box).
+#pragma once
+
+#include <vector>
+
+#include "framework/ui/WinTypes.h"
+
+class CFigureDC;
+
+// What the placer remembers of the chain's previous label, for the rule's place of the next.
+struct DimensionLabelChain {
+    int count = 0;         // labels placed since the chain began
+    int lastFrom = 0;      // the previous label's extent along its line
+    int lastTo = 0;
+    bool lastFlipped = false;  // it stands on the other side of its line
+};
+
+class CDimensionLabelPlacer {
+public:
+    // One place a label may take: where its box starts along and across the line, and the
+    // leader joining it to the line (none where from equals to).
+    struct Place {
+        int along = 0;
+        int across = 0;
+        CPoint leaderFrom, leaderTo;
+        bool HasLeader() const { return leaderFrom != leaderTo; }
+    };
+
+    // The label of text size `text` (upright: cx along its reading, cy across) for a line from
+    // `first` to `second` (device units, as drawn); `outside`: the label goes beyond the
+    // second point. dc answers what is drawn so far.
+    CDimensionLabelPlacer(const CFigureDC& dc, bool vertical, bool outside, CSize text, int characters, CPoint first,
+                          CPoint second, const DimensionLabelChain& chain);
+
+    // The place to draw the label at.
+    Place Choose() const;
+    // The label's box at a place, in device units.
+    CRect Box(const Place& place) const;
+    // A point of the horizontal frame in device units.
+    CPoint Turned(CPoint p) const;
+    // Whether the label at place stands on the other side of its line from the rule's first side.
+    bool IsFlipped(const Place& place) const { return place.across == m_sides[1]; }
+
+    // 0 for a clear place; else the higher, the worse. Public so that a test can weigh places.
+    int Score(const Place& place) const;
+
+private:
+    Place RulePlace() const;
+    void AddPlacesBesideTheLine(std::vector<Place>& places) const;
+    void AddPlacesBeyondTheEnds(std::vector<Place>& places) const;
+    void AddPlacesOnSquareLeaders(std::vector<Place>& places) const;
+    Place Along(int along, int across) const { return Place{along, across, CPoint(), CPoint()}; }
+    Place OnLeader(int along, int across, CPoint from, CPoint to) const { return Place{along, across, from, to}; }
+
+    // Faults of the label's box: texts too close, lines through or touching it, beyond the area.
+    int BoxFaults(const CRect& box) const;
+    // Faults of the leader: through a text, or (square to the line) across or along a line.
+    int LeaderFaults(const Place& place) const;
+    // A label beside its line without a leader that does not fit between the span's ends with
+    // a unit of white each side.
+    bool ReachesOverTheEnds(const Place& place) const;
+    // A leader beyond the span along a line already there (the next span of the chain) makes
+    // the label read as that span's.
+    bool ReadsAsAnothers(const Place& place) const;
+
+    const CFigureDC& m_dc;
+    bool m_vertical;
+    bool m_outside;
+    int m_cx, m_cy;
+    int m_characterWidth;  // end to end, texts keep this much between them
+    int m_gap;             // a quarter of the text height: from the line, and side by side
+    int m_lo, m_hi;        // the span along the line
+    int m_end;             // the second point along the line
+    int m_line;            // where the line stands across
+    int m_sides[2];        // where the box starts across on the rule's side and on the other
+    int m_centred;         // where a label centred on the span starts along
+    DimensionLabelChain m_chain;
+};

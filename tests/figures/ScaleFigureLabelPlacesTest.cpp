@@ -1,0 +1,251 @@
+// Where the figure pane's dimension labels stand, with the fonts the program draws with, in
+// panes the user meets: a label stays where its chain's rule puts it (centred beside its own
+// line, on the line's other side where the chain's previous label would stand too close)
+// wherever nothing crosses or touches it there, and one that moves never stands where it
+// reads as another span's.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "calc/Enums.h"
+#include "figures/ScaleFigurePane.h"
+#include "tests/figures/FigureTesting.h"
+#include "tests/figures/LabelClearance.h"
+#include "tests/figures/RecordingDC.h"
+
+using namespace figure_testing;
+
+namespace {
+
+using Segment = std::pair<CPoint, CPoint>;
+
+bool IsLine(const RecordedDrawCall& c) { return c.op == AfxDrawCall::Line && c.points.size() == 2; }
+bool Horizontal(const RecordedDrawCall& c) { return c.points[0].y == c.points[1].y; }
+bool Vertical(const RecordedDrawCall& c) { return c.points[0].x == c.points[1].x; }
+
+// The dimension line a label was drawn for: of the lines drawn since the text before it, the
+// last one along the label's reading that follows its extension line, a line square to it
+// through its second end.
+std::optional<Segment> DimensionLineOf(const std::vector<RecordedDrawCall>& calls, size_t text, bool alongX)
+{
+    size_t from = text;
+    while (from > 0 && calls[from - 1].op != AfxDrawCall::Text) --from;
+    std::optional<Segment> found;
+    for (size_t i = from + 1; i < text; ++i) {
+        const RecordedDrawCall &ext = calls[i - 1], &line = calls[i];
+        if (!IsLine(ext) || !IsLine(line)) continue;
+        const bool along = alongX ? Horizontal(line) : Vertical(line);
+        const bool square = alongX ? Vertical(ext) : Horizontal(ext);
+        const CPoint end = line.points[1];
+        const bool through = alongX ? ext.points[0].x == end.x : ext.points[0].y == end.y;
+        if (along && square && through) found = Segment(line.points[0], line.points[1]);
+    }
+    return found;
+}
+
+// A label of the drawing: its box with the fonts the program draws with, and its line.
+struct Label {
+    DrawnText text;
+    std::optional<Segment> line;
+    // Across: which side of its line it stands on (-1 above or left, +1 below or right, 0 not
+    // beside it at a quarter of its height); along: how far its middle is off the span's.
+    int side = 0;
+    int offMiddle = 0;
+    // Its middle stands over another label's line in line with its own: it reads as that
+    // span's.
+    bool overAnotherSpan = false;
+};
+
+std::vector<Label> LabelsOf(const std::vector<RecordedDrawCall>& calls, const TextMeasure& measure, const char* text)
+{
+    std::vector<Segment> lines;
+    for (size_t i = 0; i < calls.size(); ++i) {
+        if (calls[i].op != AfxDrawCall::Text) continue;
+        const auto line = DimensionLineOf(calls, i, calls[i].font.lfEscapement != 900);
+        if (line) lines.push_back(*line);
+    }
+    std::vector<Label> labels;
+    for (size_t i = 0; i < calls.size(); ++i) {
+        const RecordedDrawCall& c = calls[i];
+        if (c.op != AfxDrawCall::Text || c.text != text) continue;
+        Label l;
+        l.text = DrawnTexts({c}, measure).front();
+        const bool alongX = !l.text.upright;
+        l.line = DimensionLineOf(calls, i, alongX);
+        if (l.line) {
+            const CRect& b = l.text.box;
+            const CPoint a = l.line->first, e = l.line->second;
+            const int gap = std::max(1, (alongX ? b.Height() : b.Width()) / 4);
+            const int at = alongX ? a.y : a.x;
+            const int nearSide = alongX ? b.bottom : b.right, farSide = alongX ? b.top : b.left;
+            l.side = nearSide == at - gap ? -1 : farSide == at + gap ? 1 : 0;
+            const int lo = alongX ? std::min(a.x, e.x) : std::min(a.y, e.y);
+            const int hi = alongX ? std::max(a.x, e.x) : std::max(a.y, e.y);
+            const int middle = alongX ? (b.left + b.right) / 2 : (b.top + b.bottom) / 2;
+            l.offMiddle = middle - (lo + hi) / 2;
+            for (const Segment& other : lines) {
+                const bool inLine = alongX ? other.first.y == at : other.first.x == at;
+                const int olo = alongX ? std::min(other.first.x, other.second.x)
+                                       : std::min(other.first.y, other.second.y);
+                const int ohi = alongX ? std::max(other.first.x, other.second.x)
+                                       : std::max(other.first.y, other.second.y);
+                if (other != *l.line && inLine && middle > olo && middle < ohi && !(middle > lo && middle < hi))
+                    l.overAnotherSpan = true;
+            }
+        }
+        labels.push_back(l);
+    }
+    return labels;
+}
+
+std::string Describe(const Label& l)
+{
+    std::string s = std::string(l.text.text.ToUtf8()) + " at " + std::to_string(l.text.box.left) + "," +
+                    std::to_string(l.text.box.top) + "-" + std::to_string(l.text.box.right) + "," +
+                    std::to_string(l.text.box.bottom);
+    if (l.line)
+        s += " for the line " + std::to_string(l.line->first.x) + "," + std::to_string(l.line->first.y) + "-" +
+             std::to_string(l.line->second.x) + "," + std::to_string(l.line->second.y);
+    return s;
+}
+
+// An oval on three beams a side with wales and two struts in plan: 3 x 6 m, 12 m deep; the
+// chain below the plan 1500 four times.
+void SetOvalWithWalesAndTwoStruts()
+{
+    SetShaft(ShaftShape::Oval, 3.0, 6.0, 12.0, 0.0);
+    AddFrame(0, 0, 0.5, 6.0);
+    AddFrame(0, 1, 0.5, 12.0);
+    g_VerticalBeamsPerSide = 3;
+    g_NoWales = 0;
+    g_StrutsInPlan = 2;
+    g_StrutDepthCount = 4;
+    const double depths[] = {2.0, 5.0, 8.5};
+    for (int k = 0; k < 3; ++k) {
+        g_StrutDepths[k] = StrutDepth{depths[k], SupportKind::Strut};
+        g_StrutLevels[k] = WaleStrutLevel{depths[k], 0, 1, 1, 1};
+    }
+    g_StrutDepths[3] = StrutDepth{12.0, SupportKind::LevellingConcrete};
+    g_StrutLevelCount = 3;
+    g_LevellingConcrete[0] = 300;
+    g_ConstructionStepCount = 1;
+    for (int k = 0; k < 4; ++k) g_ConstructionSteps[0].installed[k] = 1;
+}
+
+// A rectangle 3 x 4 m, 8 m deep, on rings, in two sections of their own plates (t 4.0 and
+// 5.3 mm), four joints: long sides 1000 mm, short sides 750 mm from the corners.
+void SetRectangleOnRings()
+{
+    g_LinerPlateCount = 2;
+    g_LinerPlates[0].thickness = 4.0;
+    g_LinerPlates[1].thickness = 5.3;
+    SetShaft(ShaftShape::Rectangular, 3.0, 4.0, 8.0, 0.0);
+    AddFrame(0, 0, 0.5, 4.0);
+    AddFrame(1, 1, 0.5, 8.0);
+    g_JointCount = 4;
+    g_JointPositionsLong[0] = g_JointPositionsLong[1] = 1000.0;
+    g_JointPositionsShort[0] = g_JointPositionsShort[1] = 750.0;
+}
+
+// A rectangle 3 x 4 m, 10 m deep, on one beam a side, struts at 1.5, 4.5 and 7.5 m: the
+// distances from the shaft top 1500, 3000, 3000 and 2500 on the right.
+void SetRectangleOnBeams()
+{
+    SetShaft(ShaftShape::Rectangular, 3.0, 4.0, 10.0, 0.0);
+    AddFrame(0, -1, 0, 5.0);
+    AddFrame(0, -1, 0, 10.0);
+    g_VerticalBeamsPerSide = 1;
+    g_VerticalBeamSpacing = 1.0;
+    const double depths[] = {1.5, 4.5, 7.5};
+    g_StrutDepthCount = g_StrutLevelCount = 3;
+    g_ConstructionStepCount = 1;
+    for (int k = 0; k < 3; ++k) {
+        g_StrutDepths[k] = StrutDepth{depths[k], SupportKind::Strut};
+        g_StrutLevels[k] = WaleStrutLevel{depths[k], 0, 1, 1, 1};
+        g_ConstructionSteps[0].installed[k] = 1;
+    }
+    g_VerticalBeamResults[0].hasTopOverhang = 1;
+}
+
+class ScaleFigureLabelPlacesTest : public FigureQtTest {
+protected:
+    // Draws the pane with the current model and checks it as the label grids do.
+    void Draw(const CRect& pane)
+    {
+        CRecordingDC dc;
+        ASSERT_TRUE(dc.Create());
+        DrawScaleFigurePane(&dc, pane);
+        m_calls = dc.Drawing();
+        const auto faults = LabelConflicts(m_calls, Measure());
+        EXPECT_TRUE(faults.empty()) << faults.size() << " faults, first: " << faults.front();
+    }
+    std::vector<Label> Labels(const char* text) { return LabelsOf(m_calls, Measure(), text); }
+    TextMeasure Measure()
+    {
+        if (!m_measure) m_measure = std::make_unique<CRecordingDC>();
+        if (!m_created) m_created = m_measure->Create();
+        return [this](const LOGFONT& font, const CString& text) { return m_measure->Measure(font, text); };
+    }
+
+    std::unique_ptr<CRecordingDC> m_measure;
+    BOOL m_created = FALSE;
+    std::vector<RecordedDrawCall> m_calls;
+};
+
+}  // namespace
+
+TEST_F(ScaleFigureLabelPlacesTest, OvalChainBelowThePlanKeepsItsLabelsClearAndOffTheOtherSpans)
+{
+    // 480 x 360: the plan's 10 mm chain, each span about 21 units, barely wider than its
+    // label: where a label moves, it moves clear of the lines of the spans drawn after it and
+    // not over a neighbouring span.
+    SetOvalWithWalesAndTwoStruts();
+    Draw(CRect(0, 0, 480, 360));
+    const auto labels = Labels("1500");
+    ASSERT_EQ(4u, labels.size());
+    for (const Label& l : labels) {
+        ASSERT_TRUE(l.line) << Describe(l);
+        EXPECT_FALSE(l.overAnotherSpan) << Describe(l);
+    }
+}
+
+TEST_F(ScaleFigureLabelPlacesTest, LabelsWithRoomBesideTheirLinesStayAtTheRulesPlace)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> set;
+        CRect pane;
+        const char* label;
+        int side;  // the rule's: -1 left of a vertical line, +1 right of it
+    } cases[] = {
+        {"rings 440x300: thickness of the first band", SetRectangleOnRings, CRect(0, 0, 440, 300), "t = 4.0mm", -1},
+        // Centred on the first side too it would run on from the first band's label, end to
+        // end a few units apart: the rule puts it on the other side, between line and wall.
+        {"rings 440x300: thickness of the second band", SetRectangleOnRings, CRect(0, 0, 440, 300), "t = 5.3mm", +1},
+        // 1.5 m at this scale is hardly longer than its label: centred, it touches nothing.
+        {"beams 480x360: first support below the top", SetRectangleOnBeams, CRect(0, 0, 480, 360), "1500", -1},
+        // The left joint chain 750, 2250: the second label would run on from the first on its
+        // side and goes to the line's other side, where it has room.
+        {"rings 480x360: second label of the left joint chain", SetRectangleOnRings, CRect(0, 0, 480, 360), "2250.0",
+         +1},
+    };
+    for (const Case& c : cases) {
+        ResetModel();
+        c.set();
+        Draw(c.pane);
+        // The leftmost, where the other side has a label of the same text.
+        const auto labels = Labels(c.label);
+        ASSERT_FALSE(labels.empty()) << c.what;
+        const Label& l = *std::min_element(labels.begin(), labels.end(), [](const Label& a, const Label& b) {
+            return a.text.box.left < b.text.box.left;
+        });
+        ASSERT_TRUE(l.line) << c.what << ": " << Describe(l);
+        EXPECT_EQ(c.side, l.side) << c.what << ": " << Describe(l);
+        EXPECT_LE(std::abs(l.offMiddle), 1) << c.what << ": " << Describe(l);
+    }
+}
