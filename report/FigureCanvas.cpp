@@ -7,6 +7,7 @@
 #include "framework/core/BoxGeometry.h"
 #include "framework/core/MessageBox.h"
 #include "framework/core/Cp932.h"
+#include "framework/core/FigureLabelRules.h"
 #include "framework/core/Paths.h"
 #include "report/QorinFile.h"
 
@@ -240,17 +241,13 @@ CFigureCanvas::Box CFigureCanvas::InkedBox(const Box& box, LPCTSTR text, BOOL ve
 
 BOOL CFigureCanvas::StandsEndToEnd(const Box& box, BOOL vertical, double cell) const
 {
-    // Along the reading direction and across it.
-    const int from = vertical ? box.bottom : box.left, to = vertical ? box.top : box.right;
-    const int low = vertical ? box.left : box.bottom, high = vertical ? box.right : box.top;
+    // Side by side a text here needs only not to overlap, which IsClear sees to.
     for (const PlacedText& t : m_texts) {
         if (!t.vertical != !vertical) continue;
         const Box& b = t.box;
-        const int bFrom = vertical ? b.bottom : b.left, bTo = vertical ? b.top : b.right;
-        const int bLow = vertical ? b.left : b.bottom, bHigh = vertical ? b.right : b.top;
-        if (!(low < bHigh && bLow < high)) continue;  // side by side, not on one line
-        const int gap = std::max(bFrom - to, from - bTo);
-        if (gap >= 0 && gap < std::max(cell, t.cell)) return TRUE;
+        if (TextTooClose(box.left, box.bottom, box.right, box.top, b.left, b.bottom, b.right, b.top, !vertical,
+                         std::max(cell, t.cell), 0))
+            return TRUE;
     }
     return FALSE;
 }

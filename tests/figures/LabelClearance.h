@@ -83,12 +83,12 @@ inline label_check::Drawn ReadDrawing(const std::vector<RecordedDrawCall>& calls
     return d;
 }
 
-// One line per fault: two labels that overlap, or a line through a label; texts end to end
-// closer than a character's width where a test asks for it. Texts that are not labels of the
-// figure (the frame's title) are checked the same.
+// One line per fault: two labels that overlap or stand end to end closer than a character's
+// width, or a line through a label. Texts that are not labels of the figure (the frame's title)
+// are checked the same.
 inline std::vector<std::string> LabelConflicts(const std::vector<RecordedDrawCall>& calls,
                                                const TextMeasure& measure = HeadlessMeasure,
-                                               label_check::EndToEnd endToEnd = label_check::EndToEnd::NotChecked)
+                                               label_check::EndToEnd endToEnd = label_check::EndToEnd::Checked)
 {
     return label_check::Conflicts(ReadDrawing(calls, measure), endToEnd);
 }
