@@ -96,10 +96,8 @@ bool DrawValueLabel(CFigureCanvas& canvas, const ValueLabel& v)
 {
     std::vector<CFigureCanvas::LabelPlace> places{{v.x, v.y, v.code}};
     for (Side side : v.others) places.push_back(PlaceBeside(canvas, v.x, v.y, v.text, side));
-    while (places.size() < 5) places.push_back(places.front());
     BOOL moved = FALSE;
-    canvas.DrawClearSmallText(v.text, {places[0], places[1], places[2], places[3], places[4]}, v.aside, 1, FALSE,
-                              &moved);
+    canvas.DrawClearSmallText(v.text, places, v.aside, 1, FALSE, &moved);
     return moved != FALSE;
 }
 

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "model/ProjectModel.h"
@@ -56,11 +57,20 @@ double Pressure(Profile profile, double z, int segment, bool top)
     return 0;
 }
 
+// Whether the figure drawn into the log wrote `text` as a text of its own.
+bool Wrote(const std::vector<std::string>& log, const CString& text)
+{
+    const std::string tail = " " + std::string(text);
+    return std::any_of(log.begin(), log.end(), [&](const std::string& call) {
+        return call.rfind("text ", 0) == 0 && call.size() >= tail.size() &&
+               call.compare(call.size() - tail.size(), tail.size(), tail) == 0;
+    });
+}
+
 }  // namespace
 
 TEST(EarthPressureFigureLabels, NoLabelStandsOnAnotherOrUnderALineOverAGridOfProfiles)
 {
-    int figures = 0;
     for (double depth : {3.0, 12.0, 40.0})
         for (int segments : {1, 3, 6, kMaxPressureSegments})
             for (Thin thin : {kNoneThin, kThinNearTheGround, kThinHalfwayDown})
@@ -78,14 +88,17 @@ TEST(EarthPressureFigureLabels, NoLabelStandsOnAnotherOrUnderALineOverAGridOfPro
                         ReportUnderTest report;
                         RecordingDrawing::Log().clear();
                         DrawEarthPressureFigure(report.File().GetOutputFolder(), "Doatuzu.dxf");
+                        const std::vector<std::string>& log = RecordingDrawing::Log();
                         // This figure's own layout does not yet hold its labels apart end to end.
-                        const auto faults = figure_check::LabelConflicts(
-                            RecordingDrawing::Log(), figure_check::ModelExtent, label_check::EndToEnd::NotChecked);
-                        ++figures;
-                        EXPECT_TRUE(faults.empty())
-                            << "depth " << depth << " segments " << segments << " thin " << thin << " profile "
-                            << profile << " water " << water << ": " << faults.size()
-                            << " faults, first: " << faults.front();
+                        const auto faults = figure_check::LabelConflicts(log, figure_check::ModelExtent,
+                                                                         label_check::EndToEnd::NotChecked);
+                        SCOPED_TRACE(testing::Message() << "depth " << depth << " segments " << segments << " thin "
+                                                        << thin << " profile " << profile << " water " << water);
+                        EXPECT_TRUE(faults.empty()) << faults.size() << " faults, first: " << faults.front();
+                        // A figure that left its values out would pass the check above: the
+                        // pressures at the ground and at the foot are there.
+                        const PressureSegment& last = g_AdoptedEarthPressures[g_EarthPressureCount - 1];
+                        EXPECT_TRUE(Wrote(log, CFigureCanvas::FormatNumber("%7.3lf", g_AdoptedEarthPressures[0].pTop)));
+                        EXPECT_TRUE(Wrote(log, CFigureCanvas::FormatNumber("%7.3lf", last.pBottom)));
                     }
-    EXPECT_EQ(3 * 4 * 3 * 5 * 4, figures);
 }
