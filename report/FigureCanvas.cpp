@@ -267,7 +267,7 @@ CFigureCanvas::Box CFigureCanvas::DrawClearText(LPCTSTR text, const std::vector<
     // Half a text height: the width of a half-width character as the viewer sets it.
     auto isClear = [&](const Box& box) {
         return IsClear(box) &&
-               !(m_bEndToEndRoom && StandsEndToEnd(InkedBox(box, text, vertical, small), vertical, c * m_dTextHeight / 2));
+               !StandsEndToEnd(InkedBox(box, text, vertical, small), vertical, c * m_dTextHeight / 2);
     };
     if (movedAside) *movedAside = FALSE;
     for (const LabelPlace& p : places) {

@@ -88,9 +88,6 @@ public:
     struct LabelPlace {
         int x, y, code;
     };
-    // Whether DrawClearText keeps a label a character's width from the texts it would stand end
-    // to end with (TRUE unless set otherwise).
-    void SetEndToEndRoom(BOOL keep) { m_bEndToEndRoom = keep; }
     // How far a label with no free place steps aside on its leader, and how often at most.
     static constexpr int kLabelStep = 20;
     static constexpr int kMaxLabelSteps = 12;
@@ -169,7 +166,6 @@ private:
         double cell;
     };
     std::vector<PlacedText> m_texts;
-    BOOL m_bEndToEndRoom = TRUE;
     // TRUE when a text at box, reading upwards when vertical, would stand end to end with a text
     // drawn so far with less than a character's width between them.
     BOOL StandsEndToEnd(const Box& box, BOOL vertical, double cell) const;

@@ -28,8 +28,10 @@ constexpr int kTickLeft = 20;
 constexpr int kTickRight = 200;
 constexpr int kTickColumns[] = {kTickLeft, 85, 150};
 constexpr int kWaterX = 950;
-// A crowded depth's tick stops here, short of its label in the tick's last column.
-constexpr int kInnerColumn = kTickColumns[2];
+// A crowded depth's tick stops here, short of its label in the tick's inner column. Its label
+// ("21.000", six small characters of 7.5) ends a character short of the depth beside it beyond
+// the next tick's end, which would otherwise run on into it.
+constexpr int kInnerColumn = kTickRight - 53;
 
 enum {
     kRightOf = CFigureCanvas::anchorRightOf,
@@ -294,10 +296,6 @@ Asides DrawFigure(CFigureCanvas& canvas, const Scale& s, int n, const std::vecto
                   const std::vector<bool>& stacked)
 {
     Asides asides;
-    // The depth columns and the value stacks are laid out on the clear places that overlapping
-    // alone rules out; held apart end to end as well, their labels leave the places the layout
-    // found for them and its leaders and shortened ticks run through them.
-    canvas.SetEndToEndRoom(FALSE);
     // The ground line and its hatching, the axis, the profile and the water pressure come after
     // the depths: the depths keep off them.
     DrawTicks(canvas, s, n, columns);

@@ -2,7 +2,8 @@
 // segments, thin ones among them, pressures that step up or down at a boundary as a corrected
 // table may, that stay at zero near the ground as cohesion leaves them or throughout, large
 // ones, and groundwater off, at the ground, at a boundary or within a segment. Pressures the
-// pages accept lie between 0 and 999.999. No label stands on another or under a line, read back
+// pages accept lie between 0 and 999.999. No label stands on another, under a line or end to end
+// with another closer than a character's width (they would read as one), read back
 // from the recording component as boxes; where a label has no room it stands aside on a leader
 // (a leader is a line, so it runs through no label either).
 #include <gtest/gtest.h>
@@ -89,9 +90,7 @@ TEST(EarthPressureFigureLabels, NoLabelStandsOnAnotherOrUnderALineOverAGridOfPro
                         RecordingDrawing::Log().clear();
                         DrawEarthPressureFigure(report.File().GetOutputFolder(), "Doatuzu.dxf");
                         const std::vector<std::string>& log = RecordingDrawing::Log();
-                        // This figure's own layout does not yet hold its labels apart end to end.
-                        const auto faults = figure_check::LabelConflicts(log, figure_check::ModelExtent,
-                                                                         label_check::EndToEnd::NotChecked);
+                        const auto faults = figure_check::LabelConflicts(log);
                         SCOPED_TRACE(testing::Message() << "depth " << depth << " segments " << segments << " thin "
                                                         << thin << " profile " << profile << " water " << water);
                         EXPECT_TRUE(faults.empty()) << faults.size() << " faults, first: " << faults.front();
