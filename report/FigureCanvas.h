@@ -166,8 +166,9 @@ private:
         double cell;
     };
     std::vector<PlacedText> m_texts;
-    // TRUE when a text at box, reading upwards when vertical, would stand end to end with a text
-    // drawn so far with less than a character's width between them.
+    // TRUE when a text at box, reading upwards when vertical, with characters `cell` wide, would
+    // stand end to end with a text drawn so far with less than the wider character of the two
+    // between them (TextTooClose).
     BOOL StandsEndToEnd(const Box& box, BOOL vertical, double cell) const;
     // The part of a text's box (TextBox) that its characters print on, without its blanks.
     Box InkedBox(const Box& box, LPCTSTR text, BOOL vertical, BOOL small) const;

@@ -290,6 +290,34 @@ TEST_F(FigureDCTest, ALabelThatWouldRunOnFromThePreviousGoesToTheLinesOtherSide)
     }
 }
 
+TEST_F(FigureDCTest, ALabelKeepsTheWiderCharacterFromALargerTextEndToEndWithIt)
+{
+    // "AB" in the base font (20 x 20, a character 10 wide) ends `gap` short of where the
+    // centred "1000" (26 x 13, a character 6 wide) of a 60-unit span would stand, level with
+    // it. Between 6 and 10 apart the two still read as one: the label leaves its place.
+    struct Case {
+        int gap;
+        bool stays;
+    } cases[] = {{8, false}, {10, true}};
+    const CPoint centred(30 - 13, 80 - 16);
+    for (const Case& c : cases) {
+        UI().ClearDrawing();
+        m_fig = std::make_unique<CFigureDC>(&m_dc);
+        m_fig->Enable(TRUE);
+        m_fig->CreateFonts();
+        m_fig->ResetDimensionLabels();
+        // Right of its point by one character; centred on y 60, so above the extension lines.
+        m_fig->DrawText(centred.x - c.gap - 20 - 10, 60, "AB", TextCentred, TextRightOf);
+        m_fig->DrawDimension(0, DimensionAbove, 20, 1, 1, "1000", CPoint(0, 100), CPoint(60, 100), CPoint());
+        const auto calls = Calls();
+        const RecordedDrawCall* label = figure_testing::TextCall(calls, "1000");
+        ASSERT_NE(nullptr, label) << c.gap;
+        EXPECT_EQ(c.stays, label->points[0] == centred) << c.gap;
+        const auto faults = figure_testing::LabelConflicts(calls);
+        EXPECT_TRUE(faults.empty()) << c.gap << ": " << faults.front();
+    }
+}
+
 TEST_F(FigureDCTest, LabelsKeepClearOfALineNamedBeforeItIsDrawn)
 {
     // The centre line at x = 30 will be drawn last: the centred label (17..43) steps aside by
