@@ -3,7 +3,8 @@
 // and hands it here. A label is at fault when another text stands on it, a line, an arc or a
 // face runs through it, or another text stands end to end with it in their reading direction
 // closer than a character's width (of the wider characters of the two), so that the two read
-// as one ("0.5000.500"). Texts side by side need only not overlap. Boxes may be given y up or y down: every test is symmetric in y.
+// as one ("0.5000.500"). Texts side by side need only not overlap. Boxes may be given y up or
+// y down: every test is symmetric in y.
 #pragma once
 
 #include <algorithm>
