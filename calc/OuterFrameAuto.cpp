@@ -13,6 +13,13 @@
 
 namespace {
 
+// The whole steps (positive) that fit in x (positive), to the tolerance of IsWholeMultiple: a
+// length that IsWholeMultiple takes gives its own number.
+int WholeMultiples(double x, double step)
+{
+    return static_cast<int>(std::floor((x + kWholeMultipleTolerance) / step));
+}
+
 // The longest candidate list the project model can offer: the plate alone plus every one of
 // its 100 ring candidates at one pitch.
 constexpr int kMaxCandidates = kMaxSteelSections + 1;

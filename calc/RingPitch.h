@@ -26,13 +26,6 @@ inline bool IsWholeMultiple(double x, double step)
     return false;
 }
 
-// The whole steps (positive) that fit in x (positive), to the same tolerance: a length that
-// IsWholeMultiple takes gives its own number.
-inline int WholeMultiples(double x, double step)
-{
-    return static_cast<int>(std::floor((x + kWholeMultipleTolerance) / step));
-}
-
 // The pitch list and the automatic design's pitch steps go by half metres from 0.5 m.
 constexpr double kRingPitchStep = 0.5;
 

@@ -140,6 +140,7 @@ int CFigureDC::EndTrial()
     }
     m_lines.resize(m_trialLines);
     m_texts.resize(m_trialTexts);
+    m_textCharacters.resize(m_trialTexts);
     m_trial = FALSE;
     return faults;
 }
@@ -167,11 +168,14 @@ int CFigureDC::Conflicts(const RECT& box) const
 
 int CFigureDC::TextsTooClose(const RECT& box, bool readsAlongX, int characterWidth) const
 {
+    const double sideRoom = (readsAlongX ? box.bottom - box.top : box.right - box.left) / 4.0;
     int count = 0;
-    for (const CRect& t : m_texts)
+    for (size_t i = 0; i < m_texts.size(); ++i) {
+        const CRect& t = m_texts[i];
         if (TextTooClose(box.left, box.top, box.right, box.bottom, t.left, t.top, t.right, t.bottom, readsAlongX,
-                         characterWidth))
+                         std::max(characterWidth, m_textCharacters[i]), sideRoom))
             ++count;
+    }
     return count;
 }
 
@@ -226,7 +230,7 @@ BOOL CFigureDC::FillRectGray(const RECT& rect)
     CGdiObject* old = m_dc->SelectStockObject(LTGRAY_BRUSH);
     BOOL done = m_dc->Rectangle(rect.left, rect.top, rect.right + 1, rect.bottom + 1);
     m_dc->SelectObject(old);
-    RememberText(CRect(rect.left, rect.top, rect.right + 1, rect.bottom + 1));
+    RememberText(CRect(rect.left, rect.top, rect.right + 1, rect.bottom + 1), 0);
     return done;
 }
 
@@ -297,7 +301,7 @@ void CFigureDC::DrawText(int x, int y, const CString& text, int vAlign, int hAli
     else if (hAlign == TextLeftOf) left = x - size.cx / n - size.cx;
     const int top = TextTop(y, size.cy, vAlign);
     m_dc->TextOut(left, top, text);
-    RememberText(CRect(left, top, left + size.cx, top + size.cy));
+    RememberText(CRect(left, top, left + size.cx, top + size.cy), size.cx / n);
 }
 
 CPoint CFigureDC::DrawSmallText(int x, int y, const CString& text, int vAlign, int hAlign)
@@ -312,7 +316,7 @@ CPoint CFigureDC::DrawSmallText(int x, int y, const CString& text, int vAlign, i
     const int top = TextTop(y, size.cy, vAlign);
     m_dc->TextOut(left, top, text);
     m_dc->SelectObject(old);
-    RememberText(CRect(left, top, left + size.cx, top + size.cy));
+    RememberText(CRect(left, top, left + size.cx, top + size.cy), size.cx / n);
     return CPoint(left + size.cx, top);
 }
 
@@ -384,7 +388,7 @@ void CFigureDC::DrawDimensionLabel(int type, const CString& text, CPoint a, CPoi
         m_dc->TextOut(where.left, vertical ? where.bottom : where.top, label);
         m_dc->SelectObject(old);
     }
-    RememberText(where);
+    RememberText(where, label.IsEmpty() ? 0 : size.cx / label.GetLength());
     ++m_chain.count;
     m_chain.lastFrom = place.along;
     m_chain.lastTo = place.along + size.cx;

@@ -159,7 +159,12 @@ private:
     template <typename Line>
     std::pair<CPoint, CPoint> DimensionLines(const FigureDimension& d, bool withFirst, Line line) const;
     void RememberLine(POINT from, POINT to);
-    void RememberText(const CRect& box) { m_texts.push_back(box); }
+    // A text's box and the width of its characters (0 for a filled face).
+    void RememberText(const CRect& box, int characterWidth)
+    {
+        m_texts.push_back(box);
+        m_textCharacters.push_back(characterWidth);
+    }
 
     struct Segment {
         CPoint from;
@@ -167,6 +172,7 @@ private:
     };
     std::vector<Segment> m_lines;
     std::vector<CRect> m_texts;
+    std::vector<int> m_textCharacters;  // beside m_texts
     CRect m_area;
 
     double m_halfHeight = 0;

@@ -7,6 +7,7 @@
 #include "framework/core/BoxGeometry.h"
 #include "framework/core/MessageBox.h"
 #include "framework/core/Cp932.h"
+#include "framework/core/FigureLabelRules.h"
 #include "framework/core/Paths.h"
 #include "report/QorinFile.h"
 
@@ -221,21 +222,57 @@ BOOL CFigureCanvas::IsClear(const Box& box) const
     return TRUE;
 }
 
-CFigureCanvas::Box CFigureCanvas::DrawClearSmallText(LPCTSTR text, std::initializer_list<LabelPlace> places,
+CFigureCanvas::Box CFigureCanvas::InkedBox(const Box& box, LPCTSTR text, BOOL vertical, BOOL small) const
+{
+    // Blanks at either end print nothing: the room they take counts as room between texts.
+    const CString t(text ? text : "");
+    const int n = t.GetLength();
+    int lead = 0, trail = 0;
+    while (lead < n && t[lead] == ' ') ++lead;
+    while (trail < n - lead && t[n - 1 - trail] == ' ') ++trail;
+    const double byte = (small ? 0.5 : 1.0) * m_dTextHeight / 2;
+    Box inked = box;
+    int& from = vertical ? inked.bottom : inked.left;
+    int& to = vertical ? inked.top : inked.right;
+    from += static_cast<int>(lead * byte);
+    to -= static_cast<int>(trail * byte);
+    return inked;
+}
+
+BOOL CFigureCanvas::StandsEndToEnd(const Box& box, BOOL vertical, double cell) const
+{
+    // Side by side a text here needs only not to overlap, which IsClear sees to.
+    for (const PlacedText& t : m_texts) {
+        if (!t.vertical != !vertical) continue;
+        const Box& b = t.box;
+        if (TextTooClose(box.left, box.bottom, box.right, box.top, b.left, b.bottom, b.right, b.top, !vertical,
+                         std::max(cell, t.cell), 0))
+            return TRUE;
+    }
+    return FALSE;
+}
+
+CFigureCanvas::Box CFigureCanvas::DrawClearSmallText(LPCTSTR text, const std::vector<LabelPlace>& places,
                                                      LabelPlace aside, int away, BOOL vertical, BOOL* movedAside)
 {
     return DrawClearText(text, places, aside, away, vertical, TRUE, movedAside);
 }
 
-CFigureCanvas::Box CFigureCanvas::DrawClearText(LPCTSTR text, std::initializer_list<LabelPlace> places, LabelPlace aside,
-                                                int away, BOOL vertical, BOOL small, BOOL* movedAside)
+CFigureCanvas::Box CFigureCanvas::DrawClearText(LPCTSTR text, const std::vector<LabelPlace>& places,
+                                                LabelPlace aside, int away, BOOL vertical, BOOL small,
+                                                BOOL* movedAside)
 {
     // The rule the screen figures share, and where they differ: framework/core/FigureLabelRules.h.
     const double c = small ? 0.5 : 1.0;
+    // Half a text height: the width of a half-width character as the viewer sets it.
+    auto isClear = [&](const Box& box) {
+        return IsClear(box) &&
+               !StandsEndToEnd(InkedBox(box, text, vertical, small), vertical, c * m_dTextHeight / 2);
+    };
     if (movedAside) *movedAside = FALSE;
     for (const LabelPlace& p : places) {
         const Box box = TextBox(p.x, p.y, text, p.code, vertical, small);
-        if (IsClear(box)) {
+        if (isClear(box)) {
             WriteText(p.x, p.y, text, p.code, vertical, c);
             return box;
         }
@@ -255,7 +292,7 @@ CFigureCanvas::Box CFigureCanvas::DrawClearText(LPCTSTR text, std::initializer_l
     };
     for (int k = 1; k <= kMaxLabelSteps; ++k) {
         const int x = aside.x + away * kLabelStep * k;
-        if (IsClear(TextBox(x, aside.y, text, code, vertical, small)) && leaderIsClear(x, aside.y))
+        if (isClear(TextBox(x, aside.y, text, code, vertical, small)) && leaderIsClear(x, aside.y))
             return drawAt(x, aside.y);
     }
     // Where the labels beside it leave no room level with `aside`, a label stands a line or more
@@ -271,7 +308,7 @@ CFigureCanvas::Box CFigureCanvas::DrawClearText(LPCTSTR text, std::initializer_l
                 for (int sign : {-1, 1}) {
                     const int x = aside.x + away * kLabelStep * k, y = aside.y + sign * m * pitch;
                     const Box box = TextBox(x, y, text, code, vertical, small);
-                    if (inside(box) && IsClear(box) && leaderIsClear(x, y)) return drawAt(x, y);
+                    if (inside(box) && isClear(box) && leaderIsClear(x, y)) return drawAt(x, y);
                 }
     }
     return drawAt(aside.x + away * kLabelStep * kMaxLabelSteps, aside.y);
@@ -285,6 +322,7 @@ FigurePoint CFigureCanvas::WriteText(int x, int y, LPCTSTR text, int anchor, BOO
     Use([&](IFigureDrawing& d) { return d.Text(p.x, p.y, text ? text : "", c * m_dTextHeight); });
     if (vertical) Use([&](IFigureDrawing& d) { return d.TextAngle(0.0); });
     m_boxes.push_back(TextBox(x, y, text, anchor, vertical, c < 1.0));
+    m_texts.push_back(PlacedText{InkedBox(m_boxes.back(), text, vertical, c < 1.0), vertical, c * m_dTextHeight / 2});
     return vertical ? FigurePoint{p.x, p.y + w} : FigurePoint{p.x + w, p.y};
 }
 
@@ -377,161 +415,6 @@ FigurePoint CFigureCanvas::DrawTextOnSegment(int x1, int y1, int x2, int y2, LPC
     return DrawText(p.x, p.y, text, code & 0xFF, vertical);
 }
 
-// ---- dimensions ----
-
-namespace {
-
-struct DimensionLine {
-    bool alongX;        // measures along x (above or below the points)
-    int sign;           // +1 when the dimension line lies above or right of the points
-    FigurePoint a, b;   // the measured points, lower one first
-    FigurePoint d1, d2; // ends of the dimension line
-    int length;         // measured length
-};
-
-DimensionLine Layout(int code, int offset, FigurePoint first, FigurePoint second, FigurePoint reference)
-{
-    DimensionLine g;
-    const int side = code & 0xF000;
-    g.alongX = side != CFigureCanvas::sideLeft && side != CFigureCanvas::sideRight;
-    g.sign = (side == CFigureCanvas::sideBelow || side == CFigureCanvas::sideLeft) ? -1 : 1;
-    bool swap = g.alongX ? second.x < first.x : second.y < first.y;
-    g.a = swap ? second : first;
-    g.b = swap ? first : second;
-    if (g.alongX) {
-        int base = reference.y != 0 ? reference.y : (g.sign > 0 ? std::max(g.a.y, g.b.y) : std::min(g.a.y, g.b.y));
-        int line = base + g.sign * offset;
-        g.d1 = {g.a.x, line};
-        g.d2 = {g.b.x, line};
-        g.length = g.b.x - g.a.x;
-    } else {
-        int base = reference.x != 0 ? reference.x : (g.sign > 0 ? std::max(g.a.x, g.b.x) : std::min(g.a.x, g.b.x));
-        int line = base + g.sign * offset;
-        g.d1 = {line, g.a.y};
-        g.d2 = {line, g.b.y};
-        g.length = g.b.y - g.a.y;
-    }
-    return g;
-}
-
-}  // namespace
-
-bool CFigureCanvas::ArrowsOutside(int code, LPCTSTR text, FigurePoint first, FigurePoint second) const
-{
-    DimensionLine g = Layout(code, 0, first, second, first);
-    const int textLength = TextWidth(text) * static_cast<int>(m_dTextHeight);
-    const int anchor = code & 0x0F;
-    return g.length < textLength || g.length < 2 * static_cast<int>(m_dOuterGap) || anchor == anchorFarLeftOf ||
-           anchor == anchorFarRightOf;
-}
-
-void CFigureCanvas::DrawDimensionArrow(FigurePoint tip, bool alongX, int sign)
-{
-    const int length = static_cast<int>(m_dOuterGap), half = static_cast<int>(m_dInnerGap);
-    if (alongX) {
-        DrawLine(tip.x + sign * length, tip.y + half, tip.x, tip.y);
-        DrawLine(tip.x + sign * length, tip.y - half, tip.x, tip.y);
-    } else {
-        DrawLine(tip.x + half, tip.y + sign * length, tip.x, tip.y);
-        DrawLine(tip.x - half, tip.y + sign * length, tip.x, tip.y);
-    }
-}
-
-FigurePoint CFigureCanvas::DrawDimensionWithMode(int code, int offset, LPCTSTR text, FigurePoint first, FigurePoint second,
-                                                 FigurePoint reference, int arrowMode)
-{
-    const DimensionLine g = Layout(code, offset, first, second, reference);
-    const int gap = static_cast<int>(m_dExtensionGap), over = static_cast<int>(m_dExtensionOvershoot);
-    const bool outside = ArrowsOutside(code, text, first, second);
-
-    // Extension lines from just beyond each point to just beyond the dimension line.
-    for (const FigurePoint& p : {g.a, g.b}) {
-        if (g.alongX) DrawLine(p.x, p.y + g.sign * gap, p.x, g.d1.y + g.sign * over);
-        else DrawLine(p.x + g.sign * gap, p.y, g.d1.x + g.sign * over, p.y);
-    }
-    DrawLine(g.d1.x, g.d1.y, g.d2.x, g.d2.y);
-    if (outside) {
-        const int reach = static_cast<int>(m_dInnerGap + m_dOuterGap);
-        const int textLength = TextWidth(text) * static_cast<int>(m_dTextHeight);
-        const int before = reach + ((code & 0x0F) == anchorFarLeftOf ? textLength : 0);
-        const int after = reach + ((code & 0x0F) == anchorFarRightOf ? textLength : 0);
-        if (g.alongX) DrawLine(g.d1.x - before, g.d1.y, g.d2.x + after, g.d2.y);
-        else DrawLine(g.d1.x, g.d1.y - before, g.d2.x, g.d2.y + after);
-    }
-    // Inside, the wings lie between the ends; outside they lie beyond them.
-    const int inward = outside ? -1 : 1;
-    if (arrowMode == 0 || arrowMode == 1) DrawDimensionArrow(g.d1, g.alongX, inward);
-    if (arrowMode == 2 || arrowMode == 3) DrawCircle(g.d1.x, g.d1.y, static_cast<int>(m_dInnerGap));
-    if (arrowMode == 0 || arrowMode == 3) DrawDimensionArrow(g.d2, g.alongX, -inward);
-    return DrawTextOnSegment(g.d1.x, g.d1.y, g.d2.x, g.d2.y, text, code & 0x0FFF, -1);
-}
-
-FigurePoint CFigureCanvas::DrawDimension(int code, int offset, LPCTSTR text, FigurePoint first, FigurePoint second,
-                                         FigurePoint reference)
-{
-    return DrawDimensionWithMode(code, offset, text, first, second, reference, 0);
-}
-
-void CFigureCanvas::DrawDimensionChain(int code, int offset, CString* texts, FigurePoint* points, int count)
-{
-    m_nChainIndex = 0;
-    m_nPreviousArrowMode = m_nArrowMode = 0;
-    m_nPreviousTextEnd = 0;
-    m_bTextLowered = FALSE;
-    if (!points || !texts || count < 2) return;
-
-    const int side = code & 0xF000;
-    FigurePoint reference = points[0];
-    for (int i = 1; i < count; ++i) {
-        const FigurePoint& p = points[i];
-        bool further = side == sideBelow ? p.y < reference.y
-                       : side == sideLeft ? p.x < reference.x
-                       : side == sideRight ? p.x > reference.x
-                                           : p.y > reference.y;
-        if (further) reference = p;
-    }
-    if (points[count - 1].y < points[0].y) {
-        ReversePoints(points, count);
-        ReverseTexts(texts, count - 1);
-    }
-    const int dimensions = count - 1;
-    for (int k = 0; k < dimensions; ++k) {
-        m_nChainIndex = k;
-        const bool outside = ArrowsOutside(code, texts[k], points[k], points[k + 1]);
-        if (dimensions == 1) m_nArrowMode = 0;
-        else if (k == 0) m_nArrowMode = outside ? 1 : 0;
-        else if (k == dimensions - 1) m_nArrowMode = !outside ? 0 : (m_nPreviousArrowMode == 0 ? 0 : 3);
-        else m_nArrowMode = !outside ? 0 : (m_nPreviousArrowMode == 0 ? 1 : 2);
-
-        int dimensionCode = code;
-        if (k > 0) {
-            // A text that would start inside the previous one goes to the other side of the
-            // dimension line; the one after it stays where it is.
-            const DimensionLine g = Layout(code, offset, points[k], points[k + 1], reference);
-            bool vertical = !g.alongX && g.d1.y != g.d2.y;
-            FigurePoint at = g.d1;
-            const int position = code & 0xF00;
-            if (g.alongX && g.d1.x != g.d2.x)
-                at.x = position == atStart ? g.d1.x : position == atEnd ? g.d2.x : (g.d1.x + g.d2.x) / 2;
-            else if (vertical)
-                at.y = position == atStart ? g.d1.y : position == atEnd ? g.d2.y : (g.d1.y + g.d2.y) / 2;
-            FigurePoint start = PlaceText(at.x, at.y, texts[k], code & 0xFF, vertical, 1.0, nullptr);
-            int startAlong = g.alongX ? start.x : start.y;
-            if (!m_bTextLowered && startAlong < m_nPreviousTextEnd) {
-                dimensionCode = (code & ~0xF0) | anchorBelow;
-                m_bTextLowered = TRUE;
-            } else {
-                m_bTextLowered = FALSE;
-            }
-        }
-        FigurePoint end = DrawDimensionWithMode(dimensionCode, offset, texts[k], points[k], points[k + 1], reference,
-                                                m_nArrowMode);
-        const DimensionLine g = Layout(code, offset, points[k], points[k + 1], reference);
-        m_nPreviousTextEnd = g.alongX ? end.x : end.y;
-        m_nPreviousArrowMode = m_nArrowMode;
-    }
-}
-
 // ---- loads ----
 
 void CFigureCanvas::LoadArrows(FigurePoint baseStart, FigurePoint loadStart, FigurePoint baseEnd, FigurePoint loadEnd,
@@ -587,16 +470,6 @@ void CFigureCanvas::DrawLoadLines(FigurePoint baseStart, FigurePoint loadStart, 
                                   int direction, BOOL withBase, int spacing)
 {
     LoadArrows(baseStart, loadStart, baseEnd, loadEnd, direction, withBase, spacing, false);
-}
-
-void CFigureCanvas::ReversePoints(FigurePoint* points, int count)
-{
-    if (points && count > 1) std::reverse(points, points + count);
-}
-
-void CFigureCanvas::ReverseTexts(CString* texts, int count)
-{
-    if (texts && count > 1) std::reverse(texts, texts + count);
 }
 
 // ---- number formats: the report's formatters, so labels round as the report does ----

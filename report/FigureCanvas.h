@@ -2,13 +2,12 @@
 // canvas, draws in integer canvas units (y grows upward) and saves the figure as a DXF file.
 // Every primitive goes at once to the drawing component; the canvas adds text placement by
 // anchor codes with a width estimate for Japanese text, arrowheads, triangles, H-section
-// outlines, dimension lines, fractions, load arrows and the number formats of figure labels.
+// outlines, fractions, load arrows and the number formats of figure labels.
 //
 // A figure the component cannot complete is ended with one message and left out: the calls
 // after the failure draw nothing and SaveAs writes no file.
 #pragma once
 
-#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -32,8 +31,7 @@ public:
         anchorCentre = 0x00, anchorLeftOf = 0x01, anchorRightOf = 0x02, anchorFarLeftOf = 0x04, anchorFarRightOf = 0x08,
         anchorAbove = 0x10, anchorBelow = 0x20,
     };
-    // Dimension sides (bits 12-15) and text positions along a segment (bits 8-11).
-    enum { sideAbove = 0x0000, sideBelow = 0x1000, sideLeft = 0x2000, sideRight = 0x4000 };
+    // Text positions along a segment (bits 8-11).
     enum { atMiddle = 0x000, atStart = 0x100, atEnd = 0x200 };
 
     CFigureCanvas();
@@ -93,16 +91,17 @@ public:
     // How far a label with no free place steps aside on its leader, and how often at most.
     static constexpr int kLabelStep = 20;
     static constexpr int kMaxLabelSteps = 12;
-    // Draws a small label at the first of places where it stands clear of what is drawn; where
-    // none is, it moves along `away` (+1 right, -1 left) from `aside` in steps and a horizontal
-    // leader joins it to that point (an upright text keeps the anchor of `aside`); where no step
-    // level with `aside` is clear, or its leader would run through a text, it stands a line or
-    // more below or above on a slanting leader, inside the drawing area. Returns its box;
-    // *movedAside, when given, tells whether it took a leader.
-    Box DrawClearSmallText(LPCTSTR text, std::initializer_list<LabelPlace> places, LabelPlace aside, int away,
+    // Draws a small label at the first of places where it stands clear of what is drawn and keeps
+    // a character's width from any text it would stand end to end with (two such texts read as
+    // one, "0.5000.500"); where none is, it moves along `away` (+1 right, -1 left) from `aside`
+    // in steps and a horizontal leader joins it to that point (an upright text keeps the anchor
+    // of `aside`); where no step level with `aside` is clear, or its leader would run through a
+    // text, it stands a line or more below or above on a slanting leader, inside the drawing
+    // area. Returns its box; *movedAside, when given, tells whether it took a leader.
+    Box DrawClearSmallText(LPCTSTR text, const std::vector<LabelPlace>& places, LabelPlace aside, int away,
                            BOOL vertical, BOOL* movedAside = nullptr);
     // The same for a label of full size (small FALSE) or small size.
-    Box DrawClearText(LPCTSTR text, std::initializer_list<LabelPlace> places, LabelPlace aside, int away,
+    Box DrawClearText(LPCTSTR text, const std::vector<LabelPlace>& places, LabelPlace aside, int away,
                       BOOL vertical, BOOL small, BOOL* movedAside = nullptr);
 
     // Width of a text in character cells: every double-byte character, ASCII character and
@@ -118,15 +117,10 @@ public:
     FigurePoint DrawHSection(FigurePoint position, int type, int flangeWidth, int depth, int thickness);
     FigurePoint DrawFraction(int x, int y, LPCTSTR numerator, LPCTSTR denominator, LPCTSTR suffix);
     FigurePoint DrawTextOnSegment(int x1, int y1, int x2, int y2, LPCTSTR text, int code, int verticalOverride);
-    FigurePoint DrawDimension(int code, int offset, LPCTSTR text, FigurePoint first, FigurePoint second,
-                              FigurePoint reference);
-    void DrawDimensionChain(int code, int offset, CString* texts, FigurePoint* points, int count);
     void DrawLoadArrows(FigurePoint baseStart, FigurePoint loadStart, FigurePoint baseEnd, FigurePoint loadEnd,
                         int direction, BOOL withBase, int spacing);
     void DrawLoadLines(FigurePoint baseStart, FigurePoint loadStart, FigurePoint baseEnd, FigurePoint loadEnd,
                        int direction, BOOL withBase, int spacing);
-    static void ReversePoints(FigurePoint* points, int count);
-    static void ReverseTexts(CString* texts, int count);
 
     // Number formats of figure labels: every double is moved 1e-10 away from zero first. Each
     // result is a text of its own.
@@ -151,10 +145,6 @@ private:
     void Use(Call call);
     FigurePoint PlaceText(int x, int y, LPCTSTR text, int anchor, BOOL vertical, double sizeFactor, int* width) const;
     FigurePoint WriteText(int x, int y, LPCTSTR text, int anchor, BOOL vertical, double sizeFactor);
-    FigurePoint DrawDimensionWithMode(int code, int offset, LPCTSTR text, FigurePoint first, FigurePoint second,
-                                      FigurePoint reference, int arrowMode);
-    bool ArrowsOutside(int code, LPCTSTR text, FigurePoint first, FigurePoint second) const;
-    void DrawDimensionArrow(FigurePoint tip, bool alongX, int sign);
     void LoadArrows(FigurePoint baseStart, FigurePoint loadStart, FigurePoint baseEnd, FigurePoint loadEnd,
                     int direction, BOOL withBase, int spacing, bool heads);
 
@@ -168,23 +158,28 @@ private:
     };
     std::vector<ArcPiece> m_arcs;
     std::vector<Box> m_boxes;
+    // The texts among m_boxes without their blanks at either end, with the way they read and the
+    // width of one half-width character.
+    struct PlacedText {
+        Box box;
+        BOOL vertical;
+        double cell;
+    };
+    std::vector<PlacedText> m_texts;
+    // TRUE when a text at box, reading upwards when vertical, with characters `cell` wide, would
+    // stand end to end with a text drawn so far with less than the wider character of the two
+    // between them (TextTooClose).
+    BOOL StandsEndToEnd(const Box& box, BOOL vertical, double cell) const;
+    // The part of a text's box (TextBox) that its characters print on, without its blanks.
+    Box InkedBox(const Box& box, LPCTSTR text, BOOL vertical, BOOL small) const;
 
     std::unique_ptr<IFigureDrawing> m_pDrawing;
     BOOL m_bFailed = FALSE;
     BOOL m_bMessageShown = FALSE;
     int m_area[4] = {0, 0, 0, 0};
 
-    double m_dExtensionOvershoot = 10.0;
-    double m_dExtensionGap = 6.0;
     double m_dOuterGap = 15.0;
     double m_dInnerGap = 5.0;
     double m_dTextOffset = 8.0;
     double m_dTextHeight = 30.0;
-
-    // Chain state of a dimension chain.
-    int m_nChainIndex = 0;
-    int m_nPreviousArrowMode = 0;
-    int m_nArrowMode = 0;
-    int m_nPreviousTextEnd = 0;
-    BOOL m_bTextLowered = FALSE;
 };

@@ -9,26 +9,33 @@
 
 namespace {
 
+// Where the letters and numbers stand beside their point.
+constexpr int kAbove = CFigureCanvas::anchorAbove;
+constexpr int kLeftAbove = CFigureCanvas::anchorLeftOf | CFigureCanvas::anchorAbove;
+constexpr int kRightAbove = CFigureCanvas::anchorRightOf | CFigureCanvas::anchorAbove;
+constexpr int kLeftBelow = CFigureCanvas::anchorLeftOf | CFigureCanvas::anchorBelow;
+constexpr int kRightBelow = CFigureCanvas::anchorRightOf | CFigureCanvas::anchorBelow;
+
 // The letter of the span from `left` to `right` above its dimension line at y 550, at the
 // span's middle or just beside it (off the centre line) while it stays within the span; a span
 // too narrow for it takes it beyond the frame on the side `away` (-1 left, +1 right) on a leader.
 void DrawSpanLetter(CFigureCanvas& canvas, LPCTSTR letter, int left, int middle, int right, int away)
 {
     std::vector<CFigureCanvas::LabelPlace> places;
-    for (int code : {0x10, 0x12, 0x11}) {
+    for (int code : {kAbove, kRightAbove, kLeftAbove}) {
         const CFigureCanvas::Box box = canvas.TextBox(middle, 550, letter, code, FALSE, FALSE);
         if (box.left >= left && box.right <= right) places.push_back({middle, 550, code});
     }
-    if (places.empty()) places.push_back({middle, 550, 0x10});
-    while (places.size() < 3) places.push_back(places.front());
-    canvas.DrawClearText(letter, {places[0], places[1], places[2]}, {middle, 573, 0}, away, FALSE, FALSE);
+    if (places.empty()) places.push_back({middle, 550, kAbove});
+    canvas.DrawClearText(letter, places, {middle, 573, CFigureCanvas::anchorCentre}, away, FALSE, FALSE);
 }
 
 // The number of a beam's node above the frame, left of the node; a beam so near the corner
 // that the corner's number stands there takes it right of the node, or on a leader.
 void DrawNodeNumber(CFigureCanvas& canvas, LPCTSTR number, int x)
 {
-    canvas.DrawClearText(number, {{x, 700, 0x11}, {x, 700, 0x12}}, {x, 723, 0}, 1, FALSE, FALSE);
+    canvas.DrawClearText(number, {{x, 700, kLeftAbove}, {x, 700, kRightAbove}}, {x, 723, CFigureCanvas::anchorCentre},
+                         1, FALSE, FALSE);
 }
 
 }  // namespace
@@ -49,12 +56,12 @@ CString DrawRectFrameFigure(LPCTSTR folder, LPCTSTR fileName)
     canvas.DrawLine(100, 700, 100, 100);
 
     if (n == 0) {
-        canvas.DrawText(600, 700, "a", 0x12, FALSE);
-        canvas.DrawText(100, 700, "b", 0x11, FALSE);
-        canvas.DrawText(100, 400, "c", 0x21, FALSE);
+        canvas.DrawText(600, 700, "a", kRightAbove, FALSE);
+        canvas.DrawText(100, 700, "b", kLeftAbove, FALSE);
+        canvas.DrawText(100, 400, "c", kLeftBelow, FALSE);
     } else if (n == 1 || n == 2) {
-        canvas.DrawText(100, 100, "0", 1, FALSE);
-        canvas.DrawText(100, 700, "1", 0x11, FALSE);
+        canvas.DrawText(100, 100, "0", CFigureCanvas::anchorLeftOf, FALSE);
+        canvas.DrawText(100, 700, "1", kLeftAbove, FALSE);
         std::vector<int> beams{x1};
         // The beams and the centre line come after the letters: the letters keep off them.
         canvas.KeepClearOf(600, 85, 600, 715);
@@ -62,15 +69,15 @@ CString DrawRectFrameFigure(LPCTSTR folder, LPCTSTR fileName)
         if (n == 2) canvas.KeepClearOf(x2, 540, x2, 690);
         if (n == 1) {
             DrawNodeNumber(canvas, "2", x1);
-            canvas.DrawText(1100, 700, "3", 0x12, FALSE);
-            canvas.DrawText(1100, 100, "4", 0x22, FALSE);
+            canvas.DrawText(1100, 700, "3", kRightAbove, FALSE);
+            canvas.DrawText(1100, 100, "4", kRightBelow, FALSE);
             DrawSpanLetter(canvas, "a", 100, 100 + offset / 2, x1, -1);
             DrawSpanLetter(canvas, "b", x1, x1 + (1000 - offset) / 2, 1100, 1);
         } else {
             beams.push_back(x2);
             DrawNodeNumber(canvas, "2", x1);
-            canvas.DrawText(x2, 700, "3", 0x11, FALSE);
-            canvas.DrawText(1100, 700, "4", 0x12, FALSE);
+            canvas.DrawText(x2, 700, "3", kLeftAbove, FALSE);
+            canvas.DrawText(1100, 700, "4", kRightAbove, FALSE);
             DrawSpanLetter(canvas, "a", 100, 100 + offset / 2, x1, -1);
             DrawSpanLetter(canvas, "b", x1, 600, x2, 1);
             DrawSpanLetter(canvas, "a", x2, 1100 - offset / 2, 1100, 1);
@@ -88,13 +95,13 @@ CString DrawRectFrameFigure(LPCTSTR folder, LPCTSTR fileName)
     canvas.DrawLine(100, 90, 100, 40);
     canvas.DrawLine(1100, 90, 1100, 40);
     DrawHorizontalDimension(canvas, 100, 1100, 50);
-    canvas.DrawText(600, 50, "L", 0x10, FALSE);
+    canvas.DrawText(600, 50, "L", kAbove, FALSE);
     canvas.DrawLine(1110, 700, 1170, 700);
     canvas.DrawLine(1110, 100, 1170, 100);
     canvas.DrawLine(1160, 100, 1160, 700);
     canvas.DrawArrowHead(1160, 100, 0);
     canvas.DrawArrowHead(1160, 700, 1);
-    canvas.DrawText(1160, 400, "B", 0x10, TRUE);
+    canvas.DrawText(1160, 400, "B", kAbove, TRUE);
 
     {
         CCentreLineColour centreLines(canvas);

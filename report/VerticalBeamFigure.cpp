@@ -27,6 +27,11 @@ constexpr int kDiagramGap = 150;
 constexpr int kNumberPitch = 16;
 // The support numbers end left of this, beside the load axis.
 constexpr int kNumberX = 350;
+// A negative reaction's value set under or over its line's end stands this far off the level,
+// a quarter of the small text's height clear of a support number level with the line, and this
+// far short of the load axis.
+constexpr int kOffLevel = 8;
+constexpr int kValueGap = 5;
 // Span lengths stagger outward by the step a label takes aside.
 constexpr int kLabelStep = CFigureCanvas::kLabelStep;
 // Depth points of a result: the top point and the supports (pointDepths, supportReactions).
@@ -290,23 +295,32 @@ void VerticalBeamDrawing::ReactionDiagram()
         const int end = kLoadAxisX + Scaled(reaction);
         m_canvas.DrawLine(kLoadAxisX, y, end, y);
         // The value beyond the line's end, away from the axis: a negative reaction's value
-        // stands left of its line, and the support numbers beside the axis above that line.
+        // stands left of its line. Right of the axis it would read as a positive reaction or,
+        // under or over the load line's end, as the load there.
         const CString value = CFigureCanvas::FormatNumber("%6.3lf", reaction);
         CFigureCanvas::Box box;
-        // Where the beam leaves no room left of the line's end, it goes right of the axis,
-        // where the positive values stand.
-        if (reaction < 0)
+        if (reaction < 0) {
+            // Where the beam leaves no room beyond a short line's end, the value stands under or
+            // over that end, ending short of the axis, a little off the level so that the
+            // support number keeps its place beside it.
+            const int right = kLoadAxisX - kValueGap - m_canvas.TextBox(0, 0, value, 0x02, FALSE, TRUE).right;
             box = Label(value,
-                        {{end, y, 0x01}, {end, y, 0x11}, {end, y, 0x21}, {kLoadAxisX, y, 0x12}, {kLoadAxisX, y, 0x22}},
-                        Place{kLoadAxisX, y, 0x02}, +1, FALSE);
-        else Label(value, {{end, y, 0x02}, {end, y, 0x12}, {end, y, 0x22}}, +1);
+                        {{end, y, 0x01}, {end, y, 0x11}, {end, y, 0x21}, {right, y - kOffLevel, 0x22},
+                         {right, y + kOffLevel, 0x12}},
+                        Place{end, y, 0x01}, -1, FALSE);
+        } else {
+            Label(value, {{end, y, 0x02}, {end, y, 0x12}, {end, y, 0x22}}, +1);
+        }
+        // The numbers beside the axis level with their supports; above or below that where a
+        // negative reaction's line runs there.
         const int count = j - first + 1;
         for (int k = first; k <= j; ++k) {
             const int raise = ((count - 1) * kNumberPitch - 2 * (k - first) * kNumberPitch) / 2;
             const int at = y + raise;
             const CString number = CFigureCanvas::FormatInt("%2d", k);
             if (reaction < 0)
-                Label(number, {{kNumberX, at, 0x11}, {kNumberX, at, 0x21}, {box.left, at, 0x01}}, -1);
+                Label(number, {{kNumberX, at, 0x01}, {kNumberX, at, 0x11}, {kNumberX, at, 0x21}, {box.left, at, 0x01}},
+                      -1);
             else
                 Label(number, {{kNumberX, at, 0x01}, {kNumberX, at, 0x11}, {kNumberX, at, 0x21}}, -1);
         }

@@ -85,7 +85,8 @@ ALLOWED = {
     "reportdriver": ["report/chapters", "dxf/shape"] + WRITERS + DOC,
     "dialogs": ["ui", "figures", "reportdriver", "report/chapters", "dxf/shape", "stages"] + WRITERS + DOC,
     "res": WINDOWS,
-    # The build-time tools that write the data files beside the program.
+    # The build-time tools that write the data files beside the program, through the program's own
+    # code: the document's catalogue writers and the report's drawing of its fixed figures.
     "res/data": WRITERS + DOC,
     "app": ["dialogs", "ui", "figures", "reportdriver", "report/chapters", "dxf/shape", "stages", "framework/qt", "res"]
            + WRITERS + DOC,

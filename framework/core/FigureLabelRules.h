@@ -4,7 +4,16 @@
 //
 // One rule: a label is tried at its places in order, the place its figure's rule gives it
 // first, and takes the first where it is clear of what is drawn; a text keeps its distance
-// from the other texts (TextTooClose) and no line runs through it.
+// from the other texts (TextTooClose) and no line runs through it. End to end, two texts keep
+// the width of the wider of their characters: the smaller text's gap would read as a joint in
+// the larger. Each side measures a character its own way and passes it in: the screen in
+// pixels of the real font (a text's width over its bytes), the report in drawing units, where
+// the viewer sets a half-width character half the text height wide.
+//
+// Side by side the two differ on purpose. On screen a label keeps a quarter of its height from
+// the texts beside it: pixels are coarse and a label touching the next row reads as part of it.
+// A report figure is printed finely and stacks its values row on row (the depth column, the
+// pressure values): it asks only that texts side by side do not overlap.
 //
 // Where no place is clear, they differ on purpose. The screen pane has a fixed size: a label
 // pushed beyond it is lost, so the screen takes the place that scores least (the fewest texts
@@ -22,13 +31,12 @@
 #include "framework/core/BoxGeometry.h"
 
 // Whether a text stands too close to another box to read apart from it. End to end in the
-// text's reading direction (along x when readsAlongX) the two keep at least one character's
-// width between them, else they read as one ("0.500" and "0.500" as "0.5000.500"); side by
-// side a quarter of the text's height. Boxes as for BoxesOverlap; text the text's box.
+// text's reading direction (along x when readsAlongX) the two keep at least characterWidth
+// between them, else they read as one ("0.500" and "0.500" as "0.5000.500"); side by side
+// sideRoom. Boxes as for BoxesOverlap, in either direction of y; the first is the text's box.
 inline bool TextTooClose(double l1, double t1, double r1, double b1, double l2, double t2, double r2, double b2,
-                         bool readsAlongX, double characterWidth)
+                         bool readsAlongX, double characterWidth, double sideRoom)
 {
-    const double height = readsAlongX ? b1 - t1 : r1 - l1;
-    const double dx = readsAlongX ? characterWidth : height / 4, dy = readsAlongX ? height / 4 : characterWidth;
+    const double dx = readsAlongX ? characterWidth : sideRoom, dy = readsAlongX ? sideRoom : characterWidth;
     return BoxesOverlap(l1 - dx, t1 - dy, r1 + dx, b1 + dy, l2, t2, r2, b2);
 }

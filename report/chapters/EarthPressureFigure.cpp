@@ -28,8 +28,10 @@ constexpr int kTickLeft = 20;
 constexpr int kTickRight = 200;
 constexpr int kTickColumns[] = {kTickLeft, 85, 150};
 constexpr int kWaterX = 950;
-// A crowded depth's tick stops here, short of its label in the tick's last column.
-constexpr int kInnerColumn = kTickColumns[2];
+// A crowded depth's tick stops here, short of its label in the tick's inner column. Its label
+// ("21.000", six small characters of 7.5) ends a character short of the depth beside it beyond
+// the next tick's end, which would otherwise run on into it.
+constexpr int kInnerColumn = kTickRight - 53;
 
 enum {
     kRightOf = CFigureCanvas::anchorRightOf,
@@ -96,10 +98,8 @@ bool DrawValueLabel(CFigureCanvas& canvas, const ValueLabel& v)
 {
     std::vector<CFigureCanvas::LabelPlace> places{{v.x, v.y, v.code}};
     for (Side side : v.others) places.push_back(PlaceBeside(canvas, v.x, v.y, v.text, side));
-    while (places.size() < 5) places.push_back(places.front());
     BOOL moved = FALSE;
-    canvas.DrawClearSmallText(v.text, {places[0], places[1], places[2], places[3], places[4]}, v.aside, 1, FALSE,
-                              &moved);
+    canvas.DrawClearSmallText(v.text, places, v.aside, 1, FALSE, &moved);
     return moved != FALSE;
 }
 

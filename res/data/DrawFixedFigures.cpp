@@ -1,5 +1,5 @@
-// Build-time tool that draws the fixed figures the report embeds by name (FixedFigureDrawings),
-// through the report's own figure canvas and drawing component, into the folder CmnDxf beside
+// Build-time tool that draws the fixed figures the report embeds by name
+// (report/FixedFigureDrawings.h), through the report's own figure canvas and drawing component, into the folder CmnDxf beside
 // the program.
 //
 //   DrawFixedFigures <program folder>
@@ -7,7 +7,7 @@
 
 #include "framework/core/Paths.h"
 #include "report/FigureCanvas.h"
-#include "res/data/FixedFigureDrawings.h"
+#include "report/FixedFigureDrawings.h"
 
 namespace {
 

@@ -2,12 +2,14 @@
 // segments, thin ones among them, pressures that step up or down at a boundary as a corrected
 // table may, that stay at zero near the ground as cohesion leaves them or throughout, large
 // ones, and groundwater off, at the ground, at a boundary or within a segment. Pressures the
-// pages accept lie between 0 and 999.999. No label stands on another or under a line, read back
+// pages accept lie between 0 and 999.999. No label stands on another, under a line or end to end
+// with another closer than a character's width (they would read as one), read back
 // from the recording component as boxes; where a label has no room it stands aside on a leader
 // (a leader is a line, so it runs through no label either).
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "model/ProjectModel.h"
@@ -56,11 +58,20 @@ double Pressure(Profile profile, double z, int segment, bool top)
     return 0;
 }
 
+// Whether the figure drawn into the log wrote `text` as a text of its own.
+bool Wrote(const std::vector<std::string>& log, const CString& text)
+{
+    const std::string tail = " " + std::string(text);
+    return std::any_of(log.begin(), log.end(), [&](const std::string& call) {
+        return call.rfind("text ", 0) == 0 && call.size() >= tail.size() &&
+               call.compare(call.size() - tail.size(), tail.size(), tail) == 0;
+    });
+}
+
 }  // namespace
 
 TEST(EarthPressureFigureLabels, NoLabelStandsOnAnotherOrUnderALineOverAGridOfProfiles)
 {
-    int figures = 0;
     for (double depth : {3.0, 12.0, 40.0})
         for (int segments : {1, 3, 6, kMaxPressureSegments})
             for (Thin thin : {kNoneThin, kThinNearTheGround, kThinHalfwayDown})
@@ -78,12 +89,15 @@ TEST(EarthPressureFigureLabels, NoLabelStandsOnAnotherOrUnderALineOverAGridOfPro
                         ReportUnderTest report;
                         RecordingDrawing::Log().clear();
                         DrawEarthPressureFigure(report.File().GetOutputFolder(), "Doatuzu.dxf");
-                        const auto faults = figure_check::LabelConflicts(RecordingDrawing::Log());
-                        ++figures;
-                        EXPECT_TRUE(faults.empty())
-                            << "depth " << depth << " segments " << segments << " thin " << thin << " profile "
-                            << profile << " water " << water << ": " << faults.size()
-                            << " faults, first: " << faults.front();
+                        const std::vector<std::string>& log = RecordingDrawing::Log();
+                        const auto faults = figure_check::LabelConflicts(log);
+                        SCOPED_TRACE(testing::Message() << "depth " << depth << " segments " << segments << " thin "
+                                                        << thin << " profile " << profile << " water " << water);
+                        EXPECT_TRUE(faults.empty()) << faults.size() << " faults, first: " << faults.front();
+                        // A figure that left its values out would pass the check above: the
+                        // pressures at the ground and at the foot are there.
+                        const PressureSegment& last = g_AdoptedEarthPressures[g_EarthPressureCount - 1];
+                        EXPECT_TRUE(Wrote(log, CFigureCanvas::FormatNumber("%7.3lf", g_AdoptedEarthPressures[0].pTop)));
+                        EXPECT_TRUE(Wrote(log, CFigureCanvas::FormatNumber("%7.3lf", last.pBottom)));
                     }
-    EXPECT_EQ(3 * 4 * 3 * 5 * 4, figures);
 }

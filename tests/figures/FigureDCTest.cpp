@@ -24,10 +24,15 @@ protected:
         lf.lfHeight = -20;
         m_font.CreateFontIndirect(&lf);
         m_dc.SelectObject(&m_font);
+        FreshFigure();
+    }
+    // A new figure context on the same DC, nothing drawn yet: for each case of a table.
+    void FreshFigure()
+    {
+        UI().ClearDrawing();
         m_fig = std::make_unique<CFigureDC>(&m_dc);
         m_fig->Enable(TRUE);
         m_fig->CreateFonts();
-        UI().ClearDrawing();
     }
     std::vector<RecordedDrawCall> Calls() const { return CHeadlessBackend::Get().Drawing(); }
 
@@ -158,10 +163,7 @@ TEST_F(FigureDCTest, DimensionGetsArrowheadsOnlyWhenLongerThanFourMillimetres)
         size_t lines;  // extension lines, line, arrowheads, leader
     } cases[] = {{15, 4}, {16, 8}};
     for (const Case& c : cases) {
-        UI().ClearDrawing();
-        m_fig = std::make_unique<CFigureDC>(&m_dc);
-        m_fig->Enable(TRUE);
-        m_fig->CreateFonts();
+        FreshFigure();
         m_fig->DrawDimension(0, DimensionBelow, 20, 2, 3, "  150", CPoint(100, 50), CPoint(100 + c.length, 60),
                              CPoint());
         EXPECT_EQ(c.lines, CallsOf(Calls(), AfxDrawCall::Line).size()) << c.length;
@@ -274,10 +276,7 @@ TEST_F(FigureDCTest, ALabelThatWouldRunOnFromThePreviousGoesToTheLinesOtherSide)
         {40, {CPoint(7, 64), CPoint(47, 64), CPoint(87, 64)}},   // 14 apart: all above
     };
     for (const Case& c : cases) {
-        UI().ClearDrawing();
-        m_fig = std::make_unique<CFigureDC>(&m_dc);
-        m_fig->Enable(TRUE);
-        m_fig->CreateFonts();
+        FreshFigure();
         m_fig->ResetDimensionLabels();
         for (int i = 0; i < 3; ++i)
             m_fig->DrawDimension(0, DimensionAbove, 20, 1, 1, "1000", CPoint(i * c.span, 100),
@@ -287,6 +286,31 @@ TEST_F(FigureDCTest, ALabelThatWouldRunOnFromThePreviousGoesToTheLinesOtherSide)
         for (int i = 0; i < 3; ++i) EXPECT_EQ(c.at[i], texts[i].points[0]) << c.span << " label " << i;
         EXPECT_EQ(7u + 2 * 6, CallsOf(Calls(), AfxDrawCall::Line).size()) << c.span << ": no leader";
         EXPECT_TRUE(figure_testing::LabelConflicts(Calls()).empty()) << c.span;
+    }
+}
+
+TEST_F(FigureDCTest, ALabelKeepsTheWiderCharacterFromALargerTextEndToEndWithIt)
+{
+    // "AB" in the base font (20 x 20, a character 10 wide) ends `gap` short of where the
+    // centred "1000" (26 x 13, a character 6 wide) of a 60-unit span would stand, level with
+    // it. Between 6 and 10 apart the two still read as one: the label leaves its place.
+    struct Case {
+        int gap;
+        bool stays;
+    } cases[] = {{8, false}, {10, true}};
+    const CPoint centred(30 - 13, 80 - 16);
+    for (const Case& c : cases) {
+        FreshFigure();
+        m_fig->ResetDimensionLabels();
+        // Right of its point by one character; centred on y 60, so above the extension lines.
+        m_fig->DrawText(centred.x - c.gap - 20 - 10, 60, "AB", TextCentred, TextRightOf);
+        m_fig->DrawDimension(0, DimensionAbove, 20, 1, 1, "1000", CPoint(0, 100), CPoint(60, 100), CPoint());
+        const auto calls = Calls();
+        const RecordedDrawCall* label = figure_testing::TextCall(calls, "1000");
+        ASSERT_NE(nullptr, label) << c.gap;
+        EXPECT_EQ(c.stays, label->points[0] == centred) << c.gap;
+        const auto faults = figure_testing::LabelConflicts(calls);
+        EXPECT_TRUE(faults.empty()) << c.gap << ": " << faults.front();
     }
 }
 

@@ -1,29 +1,22 @@
-// What a screen figure drew, read back from the recording device context as boxes and lines:
-// the labels that stand on one another or that a line runs through. The boxes are the
-// headless text measure (a CP932 byte half the font height wide) unless a real one is given; a
-// text in a font turned by 90 degrees reads upwards from its reference point.
+// What a screen figure drew, read back from the recording device context as boxes and lines for
+// the shared label check. The boxes are the headless text measure (a CP932 byte half the font
+// height wide) unless a real one is given; a text in a font turned by 90 degrees reads upwards
+// from its reference point.
 #pragma once
 
-#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "framework/core/BoxGeometry.h"
 #include "framework/headless/HeadlessBackend.h"
+#include "tests/support/LabelCheck.h"
 
 namespace figure_testing {
 
 struct DrawnText {
     CRect box;
     CString text;
-    bool upright = true;  // reads along x; else upwards
-    // Its width over its bytes: the room it keeps from a text end to end with it.
-    int CharacterWidth() const
-    {
-        const int n = text.GetLength();
-        return n > 0 ? (upright ? box.Width() : box.Height()) / n : 0;
-    }
+    bool upright = false;  // in a font turned by 90 degrees
 };
 
 // The size of a text in a font as drawn unturned.
@@ -44,7 +37,7 @@ inline std::vector<DrawnText> DrawnTexts(const std::vector<RecordedDrawCall>& ca
         const CPoint p = c.points[0];
         const CRect box = c.font.lfEscapement == 900 ? CRect(p.x, p.y - size.cx, p.x + size.cy, p.y)
                                                       : CRect(p.x, p.y, p.x + size.cx, p.y + size.cy);
-        texts.push_back(DrawnText{box, c.text, c.font.lfEscapement != 900});
+        texts.push_back(DrawnText{box, c.text, c.font.lfEscapement == 900});
     }
     return texts;
 }
@@ -69,48 +62,35 @@ inline std::vector<std::pair<CPoint, CPoint>> DrawnSegments(const std::vector<Re
     return lines;
 }
 
-// Whether two texts reading the same way stand end to end with less than a character's width
-// (the narrower of their characters) between them, so that they read as one.
-inline bool EndToEndTooClose(const DrawnText& a, const DrawnText& b)
+// What the shared label check reads of the drawing calls: the texts measured as given, the
+// lines, polylines and rectangle outlines as segments.
+inline label_check::Drawn ReadDrawing(const std::vector<RecordedDrawCall>& calls,
+                                      const TextMeasure& measure = HeadlessMeasure)
 {
-    if (a.upright != b.upright) return false;
-    const CRect &p = a.box, &q = b.box;
-    const int room = std::min(a.CharacterWidth(), b.CharacterWidth());
-    if (a.upright) return p.top < q.bottom && q.top < p.bottom && p.left - room < q.right && q.left < p.right + room;
-    return p.left < q.right && q.left < p.right && p.top - room < q.bottom && q.top < p.bottom + room;
+    label_check::Drawn d;
+    for (const DrawnText& t : DrawnTexts(calls, measure)) {
+        label_check::Text text;
+        text.box = label_check::Box{double(t.box.left), double(t.box.top), double(t.box.right), double(t.box.bottom)};
+        text.name = t.text.ToUtf8();
+        text.upright = t.upright;
+        // One byte of the text is one half-width character.
+        text.cell = double(t.upright ? t.box.Height() : t.box.Width()) / t.text.GetLength();
+        d.texts.push_back(text);
+    }
+    for (const auto& l : DrawnSegments(calls))
+        d.lines.push_back(label_check::Segment{double(l.first.x), double(l.first.y), double(l.second.x),
+                                               double(l.second.y)});
+    return d;
 }
 
 // One line per fault: two labels that overlap or stand end to end closer than a character's
-// width, or a line through a label. Texts that are not labels of the figure (the frame's
-// title) are checked the same.
+// width, or a line through a label. Texts that are not labels of the figure (the frame's title)
+// are checked the same.
 inline std::vector<std::string> LabelConflicts(const std::vector<RecordedDrawCall>& calls,
-                                               const TextMeasure& measure = HeadlessMeasure)
+                                               const TextMeasure& measure = HeadlessMeasure,
+                                               label_check::EndToEnd endToEnd = label_check::EndToEnd::Checked)
 {
-    std::vector<std::string> faults;
-    const std::vector<DrawnText> texts = DrawnTexts(calls, measure);
-    const auto lines = DrawnSegments(calls);
-    auto name = [](const DrawnText& t) {
-        return "\"" + std::string(t.text.ToUtf8()) + "\" at " + std::to_string(t.box.left) + "," +
-               std::to_string(t.box.top) + "-" + std::to_string(t.box.right) + "," + std::to_string(t.box.bottom);
-    };
-    for (size_t i = 0; i < texts.size(); ++i) {
-        const CRect& a = texts[i].box;
-        for (size_t j = i + 1; j < texts.size(); ++j) {
-            const CRect& b = texts[j].box;
-            if (BoxesOverlap(a.left, a.top, a.right, a.bottom, b.left, b.top, b.right, b.bottom))
-                faults.push_back(name(texts[i]) + " overlaps " + name(texts[j]));
-            else if (EndToEndTooClose(texts[i], texts[j]))
-                faults.push_back(name(texts[i]) + " runs on into " + name(texts[j]));
-        }
-        for (const auto& l : lines) {
-            if (SegmentCrossesBox(l.first.x, l.first.y, l.second.x, l.second.y, a.left, a.top, a.right, a.bottom)) {
-                faults.push_back("line " + std::to_string(l.first.x) + "," + std::to_string(l.first.y) + "-" +
-                                 std::to_string(l.second.x) + "," + std::to_string(l.second.y) + " runs through " +
-                                 name(texts[i]));
-            }
-        }
-    }
-    return faults;
+    return label_check::Conflicts(ReadDrawing(calls, measure), endToEnd);
 }
 
 }  // namespace figure_testing

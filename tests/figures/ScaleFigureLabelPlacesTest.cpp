@@ -31,7 +31,7 @@ bool Vertical(const RecordedDrawCall& c) { return c.points[0].x == c.points[1].x
 // The dimension line a label was drawn for: of the lines drawn since the text before it, the
 // last one along the label's reading that follows its extension line, a line square to it
 // through its second end.
-std::optional<Segment> DimensionLineOf(const std::vector<RecordedDrawCall>& calls, size_t text, bool upright)
+std::optional<Segment> DimensionLineOf(const std::vector<RecordedDrawCall>& calls, size_t text, bool alongX)
 {
     size_t from = text;
     while (from > 0 && calls[from - 1].op != AfxDrawCall::Text) --from;
@@ -39,10 +39,10 @@ std::optional<Segment> DimensionLineOf(const std::vector<RecordedDrawCall>& call
     for (size_t i = from + 1; i < text; ++i) {
         const RecordedDrawCall &ext = calls[i - 1], &line = calls[i];
         if (!IsLine(ext) || !IsLine(line)) continue;
-        const bool along = upright ? Horizontal(line) : Vertical(line);
-        const bool square = upright ? Vertical(ext) : Horizontal(ext);
+        const bool along = alongX ? Horizontal(line) : Vertical(line);
+        const bool square = alongX ? Vertical(ext) : Horizontal(ext);
         const CPoint end = line.points[1];
-        const bool through = upright ? ext.points[0].x == end.x : ext.points[0].y == end.y;
+        const bool through = alongX ? ext.points[0].x == end.x : ext.points[0].y == end.y;
         if (along && square && through) found = Segment(line.points[0], line.points[1]);
     }
     return found;
@@ -75,24 +75,25 @@ std::vector<Label> LabelsOf(const std::vector<RecordedDrawCall>& calls, const Te
         if (c.op != AfxDrawCall::Text || c.text != text) continue;
         Label l;
         l.text = DrawnTexts({c}, measure).front();
-        l.line = DimensionLineOf(calls, i, l.text.upright);
+        const bool alongX = !l.text.upright;
+        l.line = DimensionLineOf(calls, i, alongX);
         if (l.line) {
             const CRect& b = l.text.box;
             const CPoint a = l.line->first, e = l.line->second;
-            const int gap = std::max(1, (l.text.upright ? b.Height() : b.Width()) / 4);
-            const int at = l.text.upright ? a.y : a.x;
-            const int nearSide = l.text.upright ? b.bottom : b.right, farSide = l.text.upright ? b.top : b.left;
+            const int gap = std::max(1, (alongX ? b.Height() : b.Width()) / 4);
+            const int at = alongX ? a.y : a.x;
+            const int nearSide = alongX ? b.bottom : b.right, farSide = alongX ? b.top : b.left;
             l.side = nearSide == at - gap ? -1 : farSide == at + gap ? 1 : 0;
-            const int lo = l.text.upright ? std::min(a.x, e.x) : std::min(a.y, e.y);
-            const int hi = l.text.upright ? std::max(a.x, e.x) : std::max(a.y, e.y);
-            const int middle = l.text.upright ? (b.left + b.right) / 2 : (b.top + b.bottom) / 2;
+            const int lo = alongX ? std::min(a.x, e.x) : std::min(a.y, e.y);
+            const int hi = alongX ? std::max(a.x, e.x) : std::max(a.y, e.y);
+            const int middle = alongX ? (b.left + b.right) / 2 : (b.top + b.bottom) / 2;
             l.offMiddle = middle - (lo + hi) / 2;
             for (const Segment& other : lines) {
-                const bool inLine = l.text.upright ? other.first.y == at : other.first.x == at;
-                const int olo = l.text.upright ? std::min(other.first.x, other.second.x)
-                                               : std::min(other.first.y, other.second.y);
-                const int ohi = l.text.upright ? std::max(other.first.x, other.second.x)
-                                               : std::max(other.first.y, other.second.y);
+                const bool inLine = alongX ? other.first.y == at : other.first.x == at;
+                const int olo = alongX ? std::min(other.first.x, other.second.x)
+                                       : std::min(other.first.y, other.second.y);
+                const int ohi = alongX ? std::max(other.first.x, other.second.x)
+                                       : std::max(other.first.y, other.second.y);
                 if (other != *l.line && inLine && middle > olo && middle < ohi && !(middle > lo && middle < hi))
                     l.overAnotherSpan = true;
             }

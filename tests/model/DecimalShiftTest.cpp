@@ -40,7 +40,6 @@ TEST(DecimalShift, MovesTheDecimalPointWithoutABinaryRemainder)
         EXPECT_EQ(std::signbit(shifted), std::signbit(c.expected));
     }
     EXPECT_TRUE(std::isnan(ShiftDecimalPoint(NAN, 1)));
-    EXPECT_EQ(18.4 * 0.1 == 1.84, false);  // the fault a plain product leaves
 }
 
 TEST(DecimalShift, AnyValueOfAFewDecimalsGoesToTheDoubleOfItsDecimalProduct)

@@ -1,5 +1,5 @@
-// The figure canvas: what reaches the drawing component for texts, symbols, dimensions and
-// loads, and how a failing component ends one figure.
+// The figure canvas: what reaches the drawing component for texts, symbols and loads, and how
+// a failing component ends one figure.
 #include <gtest/gtest.h>
 
 #include "framework/core/Paths.h"
@@ -158,69 +158,6 @@ TEST(FigureCanvasSymbols, GroundMarksPolylinesAndByteProperties)
     EXPECT_EQ(canvas.SetColorIndex(0), 7);
     EXPECT_EQ(canvas.SetFlag(3), 0);
     EXPECT_EQ(rec.Take(), (Calls{"getcolour", "putcolour 7", "getcolour", "putcolour 0", "getflag", "putflag 3"}));
-}
-
-TEST(FigureCanvasDimensions, SingleDimensionInsideAndOutside)
-{
-    RecordingScope rec;
-    CFigureCanvas canvas;
-    canvas.Create();
-    // 300 long, text "1.500" 150 wide: arrows inside, pointing at the extension lines.
-    FigurePoint end = canvas.DrawDimension(0x0010, 40, "1.500", FigurePoint{400, 100}, FigurePoint{100, 120},
-                                           FigurePoint{0, 0});
-    EXPECT_EQ(rec.Take(), (Calls{"line 100 126 100 170", "line 400 106 400 170", "line 100 160 400 160",
-                                 "line 115 165 100 160", "line 115 155 100 160", "line 385 165 400 160",
-                                 "line 385 155 400 160", "text 175 168 30 1.500"}));
-    EXPECT_EQ(end, (FigurePoint{325, 168}));
-
-    // Left of the points at the reference's x, 20 long: arrows outside, the line prolonged.
-    canvas.DrawDimension(0x2012, 30, "0.2", FigurePoint{50, 200}, FigurePoint{50, 180}, FigurePoint{10, 0});
-    EXPECT_EQ(rec.Take(), (Calls{"line 44 180 -30 180", "line 44 200 -30 200", "line -20 180 -20 200",
-                                 "line -20 160 -20 220", "line -15 165 -20 180", "line -25 165 -20 180",
-                                 "line -15 215 -20 200", "line -25 215 -20 200", "angle 90",
-                                 "text -28 195 30 0.2", "angle 0"}));
-}
-
-TEST(FigureCanvasDimensions, ChainArrowModesAndLoweredText)
-{
-    RecordingScope rec;
-    CFigureCanvas canvas;
-    canvas.Create();
-    // Three dimensions below the points: 20 (outside), 20 (outside), 300 (inside).
-    FigurePoint points[] = {{0, 50}, {20, 40}, {40, 50}, {340, 50}};
-    CString texts[] = {"a", "b", "c"};
-    canvas.DrawDimensionChain(0x1010, 30, texts, points, 4);
-    Calls calls = rec.Take();
-    auto count = [&](const std::string& call) { return std::count(calls.begin(), calls.end(), call); };
-    // Reference: the lowest point (y 40), so the dimension line lies at y 10.
-    EXPECT_EQ(count("line 0 10 20 10"), 1);
-    // First outside: arrowhead at its start only (mode 1), wings outside.
-    EXPECT_EQ(count("line -15 15 0 10"), 1);
-    EXPECT_EQ(count("line 35 15 20 10"), 0);
-    // Second outside after mode 1: a dot at its start (mode 2).
-    EXPECT_EQ(count("circle 20 10 5"), 1);
-    // Last inside: both arrowheads (mode 0).
-    EXPECT_EQ(count("line 55 15 40 10"), 1);
-    EXPECT_EQ(count("line 325 15 340 10"), 1);
-    // Texts: "a" ends at 25; "b" would start at 15, so it goes below the line; "c" stays above.
-    EXPECT_EQ(count("text -5 18 30 a"), 1);
-    EXPECT_EQ(count("text 15 -28 30 b"), 1);
-    EXPECT_EQ(count("text 175 18 30 c"), 1);
-}
-
-TEST(FigureCanvasDimensions, ChainDrawnTopDownIsReversed)
-{
-    RecordingScope rec;
-    CFigureCanvas canvas;
-    canvas.Create();
-    FigurePoint points[] = {{100, 400}, {100, 100}, {100, 0}};
-    CString texts[] = {"upper", "lower"};
-    canvas.DrawDimensionChain(0x4000, 20, texts, points, 3);
-    EXPECT_EQ(points[0], (FigurePoint{100, 0}));
-    EXPECT_EQ(texts[0], "lower");
-    Calls calls = rec.Take();
-    EXPECT_NE(std::find(calls.begin(), calls.end(), "line 120 0 120 100"), calls.end());
-    EXPECT_NE(std::find(calls.begin(), calls.end(), "line 120 100 120 400"), calls.end());
 }
 
 TEST(FigureCanvasLoads, ArrowsFromBaseToSlopingLoadLine)

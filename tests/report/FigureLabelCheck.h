@@ -1,34 +1,43 @@
-// What a report figure drew, read from the recording component as boxes and lines: the texts
-// that stand on one another, or that a line, a face or the ground hatching runs through. A text
-// is as wide as the viewer sets it (half its height per byte) and its height tall above its
-// baseline; at 90 degrees it reads upwards, its top facing -x. An arc or a circle runs through
-// a text as finely as its chords follow it (ArcCrossesBox).
+// What a report figure drew, read from the recording component as boxes and lines for the
+// shared label check: the texts that stand on one another or end to end, or that a line, a face
+// or the ground hatching runs through. By default a text is as wide as the viewer sets it (half
+// its height per byte) and its height tall above its baseline; a test may measure it otherwise
+// (with the fonts the viewer draws in). At 90 degrees a text reads upwards, its top facing -x.
 #pragma once
 
 #include <cstdlib>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "framework/core/BoxGeometry.h"
+#include "framework/core/String.h"
+#include "tests/support/LabelCheck.h"
 
 namespace figure_check {
 
-struct Box {
-    double l, b, r, t;
+// Where a text of this height covers, from the left end of its baseline as the component was
+// given it: along the baseline from `from` to `to`, across it from `below` (down) to `above`.
+struct TextExtent {
+    double from, to, below, above;
 };
 
-// centre, radius, start and end angle (a circle: 0 to 360)
-struct Arc {
-    double x, y, r, a, b;
-};
+// A CP932 text of a height (drawing units) to its extent.
+using TextMeasure = std::function<TextExtent(const std::string& text, double height)>;
 
-inline std::vector<std::string> LabelConflicts(const std::vector<std::string>& calls)
+// Blanks at either end of a text print nothing: they are left out of what it covers.
+inline TextExtent ModelExtent(const std::string& text, double height)
 {
-    std::vector<std::pair<Box, std::string>> texts;
-    std::vector<Box> faces;
-    std::vector<Box> lines;  // x1, y1, x2, y2
-    std::vector<Arc> arcs;
+    const size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return TextExtent{0, 0, 0, height};
+    const size_t end = text.find_last_not_of(' ') + 1;
+    return TextExtent{first * height / 2, end * height / 2, 0, height};
+}
+
+// The recorded calls as what the label check reads.
+inline label_check::Drawn ReadDrawing(const std::vector<std::string>& calls, const TextMeasure& measure = ModelExtent)
+{
+    label_check::Drawn d;
     double angle = 0;
     std::vector<std::pair<double, double>> polyline;
     for (const std::string& c : calls) {
@@ -36,30 +45,30 @@ inline std::vector<std::string> LabelConflicts(const std::vector<std::string>& c
         std::string word;
         in >> word;
         if (word == "line") {
-            Box l;
-            in >> l.l >> l.b >> l.r >> l.t;
-            lines.push_back(l);
+            label_check::Segment l;
+            in >> l.x1 >> l.y1 >> l.x2 >> l.y2;
+            d.lines.push_back(l);
         } else if (word == "arc") {
-            Arc a;
+            label_check::Arc a;
             in >> a.x >> a.y >> a.r >> a.a >> a.b;
-            arcs.push_back(a);
+            d.arcs.push_back(a);
         } else if (word == "circle") {
-            Arc a{0, 0, 0, 0, 360};
+            label_check::Arc a{0, 0, 0, 0, 360};
             in >> a.x >> a.y >> a.r;
-            arcs.push_back(a);
+            d.arcs.push_back(a);
         } else if (word == "face") {
             std::vector<double> v;
             for (std::string s; in >> s;)
                 if (s != "missing") v.push_back(std::atof(s.c_str()));
-            Box f{v[0], v[1], v[0], v[1]};
+            label_check::Box f{v[0], v[1], v[0], v[1]};
             for (size_t i = 0; i + 1 < v.size(); i += 2) {
-                f.l = std::min(f.l, v[i]), f.r = std::max(f.r, v[i]);
-                f.b = std::min(f.b, v[i + 1]), f.t = std::max(f.t, v[i + 1]);
+                f.left = std::min(f.left, v[i]), f.right = std::max(f.right, v[i]);
+                f.low = std::min(f.low, v[i + 1]), f.high = std::max(f.high, v[i + 1]);
             }
-            faces.push_back(f);
+            d.faces.push_back(f);
         } else if (word == "ground" || word == "ground2") {
             double x, y, w, h;
-            if (in >> x >> y >> w >> h) faces.push_back(Box{x, y - h, x + w, y});
+            if (in >> x >> y >> w >> h) d.faces.push_back(label_check::Box{x, y - h, x + w, y});
         } else if (word == "angle") {
             in >> angle;
         } else if (word == "pbegin") {
@@ -67,7 +76,8 @@ inline std::vector<std::string> LabelConflicts(const std::vector<std::string>& c
         } else if (word == "pvertex") {
             double x, y;
             in >> x >> y;
-            if (!polyline.empty()) lines.push_back(Box{polyline.back().first, polyline.back().second, x, y});
+            if (!polyline.empty())
+                d.lines.push_back(label_check::Segment{polyline.back().first, polyline.back().second, x, y});
             polyline.emplace_back(x, y);
         } else if (word == "text") {
             double x, y, h;
@@ -75,43 +85,26 @@ inline std::vector<std::string> LabelConflicts(const std::vector<std::string>& c
             std::string text;
             std::getline(in, text);
             if (!text.empty()) text = text.substr(1);
-            const double w = text.size() * h / 2;
-            if (w <= 0) continue;
-            texts.emplace_back(angle == 90 ? Box{x - h, y, x, y + w} : Box{x, y, x + w, y + h}, text);
+            if (text.empty() || h <= 0) continue;
+            const TextExtent e = measure(text, h);
+            if (e.to <= e.from) continue;
+            label_check::Text t;
+            t.upright = angle == 90;
+            t.box = t.upright ? label_check::Box{x - e.above, y + e.from, x + e.below, y + e.to}
+                              : label_check::Box{x + e.from, y - e.below, x + e.to, y + e.above};
+            t.name = CString(text.c_str()).ToUtf8();
+            t.cell = h / 2;  // the viewer's half-width cell
+            d.texts.push_back(t);
         }
     }
-    std::vector<std::string> faults;
-    auto name = [](const std::pair<Box, std::string>& t) {
-        std::ostringstream o;
-        o << '"' << t.second << "\" at " << t.first.l << "," << t.first.b << "-" << t.first.r << "," << t.first.t;
-        return o.str();
-    };
-    for (size_t i = 0; i < texts.size(); ++i) {
-        const Box& a = texts[i].first;
-        for (size_t j = i + 1; j < texts.size(); ++j) {
-            const Box& b = texts[j].first;
-            if (BoxesOverlap(a.l, a.b, a.r, a.t, b.l, b.b, b.r, b.t))
-                faults.push_back(name(texts[i]) + " overlaps " + name(texts[j]));
-        }
-        for (const Box& f : faces)
-            if (BoxesOverlap(a.l, a.b, a.r, a.t, f.l, f.b, f.r, f.t)) faults.push_back(name(texts[i]) + " on a face");
-        for (const Box& l : lines) {
-            if (SegmentCrossesBox(l.l, l.b, l.r, l.t, a.l, a.b, a.r, a.t)) {
-                std::ostringstream o;
-                o << "line " << l.l << "," << l.b << "-" << l.r << "," << l.t << " runs through " << name(texts[i]);
-                faults.push_back(o.str());
-            }
-        }
-        for (const Arc& c : arcs) {
-            if (ArcCrossesBox(c.x, c.y, c.r, c.a, c.b, a.l, a.b, a.r, a.t)) {
-                std::ostringstream o;
-                o << "arc " << c.x << "," << c.y << " r " << c.r << " " << c.a << "-" << c.b << " runs through "
-                  << name(texts[i]);
-                faults.push_back(o.str());
-            }
-        }
-    }
-    return faults;
+    return d;
+}
+
+inline std::vector<std::string> LabelConflicts(const std::vector<std::string>& calls,
+                                               const TextMeasure& measure = ModelExtent,
+                                               label_check::EndToEnd endToEnd = label_check::EndToEnd::Checked)
+{
+    return label_check::Conflicts(ReadDrawing(calls, measure), endToEnd);
 }
 
 }  // namespace figure_check

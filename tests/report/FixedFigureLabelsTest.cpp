@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "report/FigureCanvas.h"
-#include "res/data/FixedFigureDrawings.h"
+#include "report/FixedFigureDrawings.h"
 #include "tests/report/FigureLabelCheck.h"
 #include "tests/report/RecordingDrawing.h"
 

@@ -1,6 +1,6 @@
 // The labels of the report's vertical-beam figure over a grid of steps: few and many supports,
 // shallow and deep shafts, negative reactions and moments, and a step without loads. No label
-// stands on another or under a line, and no line (a reaction's, the load's, the moments') leaves
+// stands on another, end to end with another or under a line, and no line (a reaction's, the load's, the moments') leaves
 // the figure, read back from the recording component as boxes.
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -10,6 +10,7 @@
 #include "report/ReportFigures.h"
 #include "tests/report/FigureLabelCheck.h"
 #include "tests/report/RecordingDrawing.h"
+#include "tests/report/VerticalBeamSteps.h"
 
 namespace {
 
@@ -18,43 +19,6 @@ protected:
     void SetUp() override { g_ProjectModel = ProjectModel(); }
     void TearDown() override { g_ProjectModel = ProjectModel(); }
 };
-
-// One step of a beam on struts at the top and evenly down to depth, propped at the excavation
-// level: every span a simple beam under a uniform load q, the reactions as given (cycled).
-void SetBeamStep(double depth, int spans, double q, const std::vector<double>& reactions, bool overhang)
-{
-    g_ShaftShape = 2;
-    g_NoWales = 1;
-    g_DesignConditions.shaftDepth = depth;
-    g_ConstructionStepCount = 1;
-    const double top = overhang ? depth / (4 * spans) : 0;
-    const double length = (depth - top) / spans;
-    g_StrutDepthCount = spans;
-    VerticalBeamResult& r = g_VerticalBeamResults[0];
-    r.spanCount = spans;
-    r.hasTopOverhang = overhang ? 1 : 0;
-    r.pointDepths[1] = top;
-    for (int k = 0; k < spans; ++k) {
-        g_StrutDepths[k] = StrutDepth{top + k * length, 0};
-        g_StrutLevels[k].strutCount = 1;
-        g_ConstructionSteps[0].installed[k] = 1;
-        r.spanLengths[k + 1] = length;
-        r.pointDepths[k + 2] = top + (k + 1) * length;
-        VerticalBeamSpan& span = r.spans[k];
-        span.partCount = 1;
-        span.parts[0][0] = 0;
-        span.parts[0][1] = length;
-        span.loadPolys[0][3] = q;
-        span.momentPolys[0][1] = -q / 2;
-        span.momentPolys[0][2] = q * length / 2;
-        span.extremeMoment = q * length * length / 8;
-        span.extremePosition = length / 2;
-    }
-    r.spanLengths[0] = top;
-    g_WaleDepths[0][0] = top;
-    for (int j = 0; j <= spans; ++j) r.supportReactions[j] = reactions[j % reactions.size()];
-    g_ConstructionSteps[0].excavationDepth = depth;
-}
 
 std::vector<std::string> TextsOf(const std::vector<std::string>& calls)
 {
@@ -88,27 +52,65 @@ std::string LineOutside(const std::vector<std::string>& calls, double width, dou
 
 TEST_F(VerticalBeamFigureLabels, NoLabelStandsOnAnotherOrUnderALineOverAGridOfSteps)
 {
-    const std::vector<std::vector<double>> reactionSets = {
-        {12.5, 30.25}, {-14.93, 40.1, 22.0}, {0.5, -3.25}, {250.125, 80.0, 310.5, 5.0}};
-    for (double depth : {3.0, 12.0, 40.0})
-        for (int spans : {1, 3, 6, 12})
-            for (double q : {0.0, 8.0, 60.0})
-                for (const std::vector<double>& reactions : reactionSets)
-                    for (bool overhang : {false, true}) {
-                        SetUp();
-                        SetBeamStep(depth, spans, q, reactions, overhang);
-                        RecordingScope rec;
-                        DrawVerticalBeamFigure("/tmp/", "a.dxf", 0);
-                        const auto calls = rec.Take();
-                        const auto faults = figure_check::LabelConflicts(calls);
-                        EXPECT_TRUE(faults.empty())
-                            << "depth " << depth << " spans " << spans << " q " << q << " first reaction "
-                            << reactions[0] << " overhang " << overhang << ": " << faults.size()
-                            << " faults, first: " << faults.front();
-                        EXPECT_EQ("", LineOutside(calls, 1450, 1170))
-                            << "depth " << depth << " spans " << spans << " q " << q << " first reaction "
-                            << reactions[0] << " overhang " << overhang;
-                    }
+    ForEachBeamStep([](const std::string& what) {
+        RecordingScope rec;
+        DrawVerticalBeamFigure("/tmp/", "a.dxf", 0);
+        const auto calls = rec.Take();
+        const auto faults = figure_check::LabelConflicts(calls);
+        EXPECT_TRUE(faults.empty()) << what << ": " << faults.size() << " faults, first: " << faults.front();
+        EXPECT_EQ("", LineOutside(calls, 1450, 1170)) << what;
+    });
+}
+
+// A negative reaction's value reads as that reaction only beside its own line, left of the load
+// axis: right of it, it stands where the positive values and the load line's end stand. Its
+// support's number stays level with the support where the line leaves room for it there.
+TEST_F(VerticalBeamFigureLabels, ANegativeReactionsValueStandsBesideItsLineAndItsNumberAtItsLevel)
+{
+    struct Case {
+        const char* what;
+        std::vector<double> reactions;  // supports 1, 2, 3 (the beam's top, 2 m and 3 m down)
+        const char* value;
+        const char* number;             // "": the line runs where the number would stand level
+    };
+    const Case cases[] = {
+        // A short line at the foot, under the load line's lower end.
+        {"short line at the foot", {40.0, 600.0, -14.93}, "-14.930", " 3"},
+        {"short line halfway down", {40.0, -14.93, 600.0}, "-14.930", " 2"},
+        {"long line at the foot", {40.0, 10.0, -300.0}, "-300.000", ""},
+    };
+    constexpr double kAxis = 360;
+    for (const Case& c : cases) {
+        SetUp();
+        SetBeamSpans(0, {2.0, 1.0}, 60.0, c.reactions);
+        RecordingScope rec;
+        DrawVerticalBeamFigure("/tmp/", "a.dxf", 0);
+        const label_check::Drawn d = figure_check::ReadDrawing(rec.Take());
+        // The negative reaction's line runs left from the axis.
+        const auto line = std::find_if(d.lines.begin(), d.lines.end(), [&](const label_check::Segment& l) {
+            return l.x1 == kAxis && l.y1 == l.y2 && l.x2 < kAxis;
+        });
+        ASSERT_NE(line, d.lines.end()) << c.what;
+        const double level = line->y1;
+        auto text = [&](const char* name) {
+            const auto t = std::find_if(d.texts.begin(), d.texts.end(),
+                                        [&](const label_check::Text& x) { return x.name == name; });
+            return t == d.texts.end() ? nullptr : &*t;
+        };
+        const label_check::Text* value = text(c.value);
+        ASSERT_NE(nullptr, value) << c.what;
+        EXPECT_LE(value->box.right, kAxis) << c.what << ": " << label_check::Describe(*value);
+        // Level with its line or a line above or below it, no farther.
+        const double height = value->box.high - value->box.low;
+        EXPECT_LT(value->box.low, level + height) << c.what << ": " << label_check::Describe(*value);
+        EXPECT_GT(value->box.high, level - height) << c.what << ": " << label_check::Describe(*value);
+        if (*c.number) {
+            const label_check::Text* number = text(c.number);
+            ASSERT_NE(nullptr, number) << c.what;
+            EXPECT_NEAR(level, (number->box.low + number->box.high) / 2, 1)
+                << c.what << ": " << label_check::Describe(*number);
+        }
+    }
 }
 
 TEST_F(VerticalBeamFigureLabels, AStepWithoutLoadsShowsItsSupportsSpansAndValuesAtTheSizeOfTheOthers)

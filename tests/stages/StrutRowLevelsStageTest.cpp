@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
-#include <string>
 #include <vector>
 
 #include "calc/Mevanto.h"
@@ -174,7 +173,12 @@ TEST(StrutRowLevelsStage, StoredResultsAreJudgedByTheLevelsTheyHold)
         bool walesValid, strutsValid;
     } cases[] = {
         {"right levels", [] {}, true, true},
-        {"without wales, wale levels all 0", [] {}, true, true},
+        {"without wales, wale levels all 0",
+         [] {
+             for (auto& step : g_WaleResults)
+                 for (WaleResult& w : step) w.level = 0;
+         },
+         true, true},
         {"without wales, any wale level", [] { g_WaleResults[1][1].level = 9; }, true, true},
         {"a strut result of the first level at its depth", [] { g_StrutResults[1][1].level = 1; }, true, false},
         {"with wales, right levels", [] { g_NoWales = 0; }, true, true},
@@ -207,8 +211,7 @@ TEST(StrutRowLevelsStage, StoredResultsAreJudgedByTheLevelsTheyHold)
         // The wale results as a calculation of today writes them (their levels the rows' own).
         std::vector<WaleResult> handed(kInstalledRowCells);
         ASSERT_TRUE(HandRowLevels(g_StrutLevelCount, g_StrutLevels, handed.data()));
-        if (std::string(c.name) != "without wales, wale levels all 0")
-            std::copy(handed.begin(), handed.end(), &g_WaleResults[0][0]);
+        std::copy(handed.begin(), handed.end(), &g_WaleResults[0][0]);
         for (int& valid : g_ResultsValid) valid = 1;
         c.store();
         const ProjectModel stored = g_ProjectModel;

@@ -4,8 +4,6 @@
 // drops what lies beyond the sheet, so the PDF check also finds every table cell's text.
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
@@ -14,8 +12,8 @@
 #include <set>
 
 #include "tests/support/TestSupport.h"
-#include "tests/viewer/FixtureReports.h"
 #include "tests/viewer/MarkupReading.h"
+#include "tests/viewer/TextAreaReports.h"
 #include "tests/viewer/ViewerTestSupport.h"
 #include "viewer/InlineMarkup.h"
 #include "viewer/KeepTogether.h"
@@ -227,25 +225,16 @@ QStringList CellTexts(const QString& report)
 
 class TextAreaTest : public testing::Test {
 protected:
-    // Written once for the whole suite: the golden reports and the fixture reports.
+    // Written once for the whole ctest run by its set-up test, or here once for the suite.
     static void SetUpTestSuite()
     {
-        s_folder = new testing_support::TempFolder;
-        const QString temp = Path(s_folder->Path());
-        const QDir golden(ZELKORA_SOURCE_DIR "/tests/chapters/golden");
-        for (const QString& name : golden.entryList({"*.txt"}, QDir::Files, QDir::Name)) {
-            QFile out(temp + name + ".OUT");
-            if (out.open(QIODevice::WriteOnly)) out.write(viewer_test::AsWritten(golden.filePath(name)));
-            s_golden << out.fileName();
+        const QByteArray written = qgetenv("ZELKORA_TEXT_AREA_REPORTS");
+        if (!written.isEmpty()) {
+            s_reports = TextAreaReports::Read(QString::fromLocal8Bit(written) + "/");
+            return;
         }
-        s_fixtures = fixture_reports::Write(temp, s_failures);
-        for (const QString& report : s_fixtures)
-            if (report.contains("oval_beams.zkr/"))
-                for (int steps : {3, 6, 9}) {
-                    const QString derived = fixture_reports::SeveralLevellingSteps(report, steps);
-                    if (derived.isEmpty()) s_failures << "no levelling steps derived from " + report;
-                    s_derived << derived;
-                }
+        s_folder = new testing_support::TempFolder;
+        s_reports = TextAreaReports::Write(Path(s_folder->Path()));
     }
     static void TearDownTestSuite()
     {
@@ -254,37 +243,33 @@ protected:
     }
     void SetUp() override
     {
-        ASSERT_TRUE(s_failures.isEmpty()) << s_failures.join("\n").toStdString();
-        ASSERT_GE(s_golden.size(), 40);
-        ASSERT_EQ(s_fixtures.size(), 11);  // five shapes in both unit systems, one of inputs only
+        ASSERT_TRUE(s_reports.failures.isEmpty()) << s_reports.failures.join("\n").toStdString();
+        ASSERT_GE(s_reports.golden.size(), 40);
+        ASSERT_EQ(s_reports.fixtures.size(), 11);  // five shapes in both unit systems, one of inputs only
+        ASSERT_EQ(s_reports.derived.size(), 3);
     }
 
-    // The report converted by `qorin --pdf` (once for the suite); empty when that failed.
+    // The report's PDF, made by `qorin --pdf` with the reports; empty when it is not there.
     static QString Pdf(const QString& report)
     {
-        const QString pdf = report + ".pdf";
-        if (QFileInfo::exists(pdf)) return pdf;
-        QProcess qorin;
-        qorin.start(QORIN_PROGRAM, {"--pdf", pdf, report});
-        const bool ok = qorin.waitForFinished(120000) && qorin.exitCode() == 0;
-        EXPECT_TRUE(ok) << qorin.readAllStandardError().toStdString();
-        return ok ? pdf : QString();
+        const QString pdf = TextAreaReports::PdfOf(report);
+        const bool there = QFileInfo::exists(pdf);
+        EXPECT_TRUE(there) << pdf.toStdString();
+        return there ? pdf : QString();
     }
 
     static testing_support::TempFolder* s_folder;
-    static QStringList s_golden, s_fixtures, s_failures;
-    // Reports derived from a fixture's, as the writer writes them for other projects.
-    static QStringList s_derived;
+    static TextAreaReports s_reports;
 };
 
 testing_support::TempFolder* TextAreaTest::s_folder = nullptr;
-QStringList TextAreaTest::s_golden, TextAreaTest::s_fixtures, TextAreaTest::s_failures, TextAreaTest::s_derived;
+TextAreaReports TextAreaTest::s_reports;
 
 }  // namespace
 
 TEST_F(TextAreaTest, EveryItemOfEveryReportLiesInsideTheTextArea)
 {
-    for (const QString& report : s_golden + s_fixtures) {
+    for (const QString& report : s_reports.golden + s_reports.fixtures) {
         SCOPED_TRACE(report.toStdString());
         CReportDocument document;
         QString error;
@@ -296,7 +281,7 @@ TEST_F(TextAreaTest, EveryItemOfEveryReportLiesInsideTheTextArea)
 
 TEST_F(TextAreaTest, EveryWordOfTheFixtureReportsPdfLiesInsideAndEveryCellIsThere)
 {
-    for (const QString& report : s_fixtures) {
+    for (const QString& report : s_reports.fixtures) {
         SCOPED_TRACE(report.toStdString());
         CReportDocument document;
         QString error;
@@ -330,7 +315,7 @@ TEST_F(TextAreaTest, EveryWordOfTheFixtureReportsPdfLiesInsideAndEveryCellIsTher
 
 TEST_F(TextAreaTest, FigureLetteringStandsSixPointsAsFarAsTheTextAreaAndAPageAllow)
 {
-    for (const QString& report : s_fixtures) {
+    for (const QString& report : s_reports.fixtures) {
         SCOPED_TRACE(report.toStdString());
         CReportDocument document;
         QString error;
@@ -377,7 +362,7 @@ TEST_F(TextAreaTest, FigureLetteringStandsSixPointsAsFarAsTheTextAreaAndAPageAll
 
 TEST_F(TextAreaTest, NoEquationBlockIsSplitFromTheLineLeadingIntoIt)
 {
-    for (const QString& report : s_fixtures) {
+    for (const QString& report : s_reports.fixtures) {
         SCOPED_TRACE(report.toStdString());
         MarkupDocument document;
         QString error;
@@ -449,7 +434,7 @@ TEST_F(TextAreaTest, APageBreakKeepsHeadingsWithWhatFollowsAndLeavesNoPageOfOneO
 {
     const QString shape = QString::fromUtf8(u8"形状寸法");
     int figuresWithHeadings = 0, shapes = 0;
-    for (const QString& report : s_fixtures) {
+    for (const QString& report : s_reports.fixtures) {
         SCOPED_TRACE(report.toStdString());
         CReportDocument document;
         QString error;
@@ -528,8 +513,7 @@ TEST_F(TextAreaTest, NoPageOfThePdfButTheLastEndsWithALineThatHeadsOrLeadsIntoWh
     static const QRegularExpression number("^-\\d+-$");
     std::map<QString, int> counts;
     // The derived reports: one sub-heading falls at a page's foot where nothing keeps it.
-    ASSERT_EQ(s_derived.size(), 3);
-    for (const QString& report : s_fixtures + s_derived) {
+    for (const QString& report : s_reports.fixtures + s_reports.derived) {
         SCOPED_TRACE(report.toStdString());
         MarkupDocument markup;
         QString error;

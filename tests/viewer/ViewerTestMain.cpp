@@ -1,9 +1,17 @@
 // The viewer tests' program: one Qt application for all tests (the window tests need it,
 // offscreen unless the caller chose a platform), made and ended inside main.
+//
+//   test_viewer --write-text-area-reports <folder>
+// writes the reports of the text-area tests into the folder instead, once for a ctest run
+// (TextAreaReports.h); its status says whether every one was written.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
+
+#include "tests/viewer/TextAreaReports.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 // The font configuration library keeps caches for the life of the process; in a sanitizer
@@ -14,8 +22,14 @@ extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfi
 int main(int argc, char** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    ::testing::InitGoogleTest(&argc, argv);
+    const bool writeReports = argc == 3 && std::strcmp(argv[1], "--write-text-area-reports") == 0;
+    if (!writeReports) ::testing::InitGoogleTest(&argc, argv);
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
+    if (writeReports) {
+        const TextAreaReports reports = TextAreaReports::Write(QString::fromLocal8Bit(argv[2]) + "/");
+        for (const QString& failure : reports.failures) std::fprintf(stderr, "%s\n", qPrintable(failure));
+        return reports.failures.isEmpty() ? 0 : 1;
+    }
     return RUN_ALL_TESTS();
 }

@@ -1,4 +1,4 @@
-#include "res/data/FixedFigureDrawings.h"
+#include "report/FixedFigureDrawings.h"
 
 #include "report/FigureCanvas.h"
 

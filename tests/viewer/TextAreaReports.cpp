@@ -1,0 +1,104 @@
+#include "tests/viewer/TextAreaReports.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTextStream>
+
+#include "tests/viewer/FixtureReports.h"
+#include "tests/viewer/ViewerTestSupport.h"
+
+namespace {
+
+// The list of what Write made, one "<kind> <path>" a line, beside the reports.
+const char* const kList = "reports.list";
+
+// The lists of a TextAreaReports by the kind a line of the list names.
+struct Kind {
+    const char* name;
+    QStringList TextAreaReports::*list;
+};
+const Kind kKinds[] = {
+    {"golden", &TextAreaReports::golden},
+    {"fixture", &TextAreaReports::fixtures},
+    {"derived", &TextAreaReports::derived},
+};
+
+// Converts report to TextAreaReports::PdfOf(report) with the viewer; what failed, or empty.
+QString ConvertToPdf(const QString& report)
+{
+    QProcess qorin;
+    qorin.start(QORIN_PROGRAM, {"--pdf", TextAreaReports::PdfOf(report), report});
+    if (!qorin.waitForFinished(300000)) return "qorin --pdf did not finish: " + report;
+    if (qorin.exitCode() != 0) return "qorin --pdf " + report + ": " + QString::fromUtf8(qorin.readAllStandardError());
+    return QString();
+}
+
+}  // namespace
+
+TextAreaReports TextAreaReports::Write(const QString& folder)
+{
+    TextAreaReports r;
+    if (!QDir().mkpath(folder)) {
+        r.failures << "cannot make " + folder;
+        return r;
+    }
+    const QDir golden(ZELKORA_SOURCE_DIR "/tests/chapters/golden");
+    for (const QString& name : golden.entryList({"*.txt"}, QDir::Files, QDir::Name)) {
+        QFile out(folder + name + ".OUT");
+        const QByteArray bytes = viewer_test::AsWritten(golden.filePath(name));
+        if (bytes.isEmpty() || !out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size())
+            r.failures << "cannot write " + out.fileName();
+        r.golden << out.fileName();
+    }
+    r.fixtures = fixture_reports::Write(folder, r.failures);
+    for (const QString& report : r.fixtures)
+        if (report.contains("oval_beams.zkr/"))
+            for (int steps : {3, 6, 9}) {
+                const QString derived = fixture_reports::SeveralLevellingSteps(report, steps);
+                if (derived.isEmpty()) r.failures << "no levelling steps derived from " + report;
+                else r.derived << derived;
+            }
+    for (const QString& report : r.fixtures + r.derived) {
+        const QString failure = ConvertToPdf(report);
+        if (!failure.isEmpty()) r.failures << failure;
+    }
+
+    QFile list(folder + kList);
+    if (!list.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        r.failures << "cannot write " + list.fileName();
+        return r;
+    }
+    QTextStream out(&list);
+    for (const Kind& kind : kKinds)
+        for (const QString& path : r.*kind.list) out << kind.name << ' ' << path << '\n';
+    return r;
+}
+
+TextAreaReports TextAreaReports::Read(const QString& folder)
+{
+    TextAreaReports r;
+    QFile list(folder + kList);
+    if (!list.open(QIODevice::ReadOnly)) {
+        r.failures << "no list of reports in " + folder + " (did the set-up test write them?)";
+        return r;
+    }
+    QTextStream in(&list);
+    for (QString line = in.readLine(); !line.isNull(); line = in.readLine()) {
+        const qsizetype blank = line.indexOf(' ');
+        const QString name = line.left(blank), path = line.mid(blank + 1);
+        const Kind* kind = nullptr;
+        for (const Kind& k : kKinds)
+            if (blank > 0 && name == k.name) kind = &k;
+        if (!kind) {
+            r.failures << "not a line of the list: " + line;
+            continue;
+        }
+        (r.*kind->list) << path;
+        if (!QFileInfo::exists(path)) r.failures << "missing: " + path;
+        if (kind->list != &TextAreaReports::golden && !QFileInfo::exists(PdfOf(path)))
+            r.failures << "missing: " + PdfOf(path);
+    }
+    return r;
+}
