@@ -5,6 +5,9 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QThread>
+#include <algorithm>
+#include <memory>
 #include <string>
 
 #include "framework/core/Cp932.h"
@@ -20,19 +23,44 @@ QStringList fixture_reports::Names()
     return QDir(kFixtures).entryList({"*.zkr", "*.zkq"}, QDir::Files, QDir::Name);
 }
 
+void fixture_reports::RunAll(std::vector<Run>& runs, int timeoutMs)
+{
+    const size_t sideBySide = static_cast<size_t>(std::max(1, QThread::idealThreadCount()));
+    std::vector<std::unique_ptr<QProcess>> processes(runs.size());
+    auto finish = [&](size_t i) {
+        QProcess& p = *processes[i];
+        runs[i].ok = p.waitForFinished(timeoutMs) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+        if (p.state() != QProcess::NotRunning) {
+            p.kill();
+            p.waitForFinished();
+        }
+        runs[i].output = QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError());
+        processes[i].reset();
+    };
+    for (size_t i = 0; i < runs.size(); ++i) {
+        if (i >= sideBySide) finish(i - sideBySide);
+        processes[i] = std::make_unique<QProcess>();
+        processes[i]->start(runs[i].program, runs[i].arguments);
+    }
+    for (size_t i = runs.size() > sideBySide ? runs.size() - sideBySide : 0; i < runs.size(); ++i) finish(i);
+}
+
 QStringList fixture_reports::Write(const QString& folder, QStringList& failures, const QStringList& names)
 {
-    QStringList reports;
     const QDir fixtures(kFixtures);
-    for (const QString& name : names) {
-        const QString out = folder + QFileInfo(name).fileName();
-        QProcess batch;
-        batch.start(ZELKORA_BATCH, {fixtures.filePath(name), out});
-        if (!batch.waitForFinished(300000) || batch.exitCode() != 0) {
-            failures << name + ": " + QString::fromUtf8(batch.readAll());
+    std::vector<Run> runs;
+    for (const QString& name : names)
+        runs.push_back(Run{ZELKORA_BATCH, {fixtures.filePath(name), folder + QFileInfo(name).fileName()}, false, {}});
+    RunAll(runs, 300000);
+    QStringList reports;
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        const QString& name = names[i];
+        if (!runs[static_cast<size_t>(i)].ok) {
+            failures << name + ": " + runs[static_cast<size_t>(i)].output;
             continue;
         }
-        reports << out + (name.endsWith(".zkr") ? "/report/ZELKOSI.OUT" : "/report/ZELKOMKS.OUT");
+        reports << folder + QFileInfo(name).fileName() +
+                       (name.endsWith(".zkr") ? "/report/ZELKOSI.OUT" : "/report/ZELKOMKS.OUT");
     }
     return reports;
 }

@@ -5,11 +5,24 @@
 
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 namespace fixture_reports {
 
 // The file names of the batch fixtures, in order.
 QStringList Names();
+
+// One run of a program: what to run, then whether it ended with status 0 within its time and
+// what it wrote.
+struct Run {
+    QString program;
+    QStringList arguments;
+    bool ok = false;
+    QString output;
+};
+// Runs every one of `runs`, as many side by side as the machine has processors, each within
+// `timeoutMs`.
+void RunAll(std::vector<Run>& runs, int timeoutMs);
 
 // Writes the report of every batch fixture (of those `names`, where given: paths from the
 // fixtures' folder, "../damaged/…" for a damaged project of the batch tests) into `folder`

@@ -3,8 +3,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QTextStream>
+#include <vector>
 
 #include "tests/viewer/FixtureReports.h"
 #include "tests/viewer/ViewerTestSupport.h"
@@ -24,16 +24,6 @@ const Kind kKinds[] = {
     {"fixture", &TextAreaReports::fixtures},
     {"derived", &TextAreaReports::derived},
 };
-
-// Converts report to TextAreaReports::PdfOf(report) with the viewer; what failed, or empty.
-QString ConvertToPdf(const QString& report)
-{
-    QProcess qorin;
-    qorin.start(QORIN_PROGRAM, {"--pdf", TextAreaReports::PdfOf(report), report});
-    if (!qorin.waitForFinished(300000)) return "qorin --pdf did not finish: " + report;
-    if (qorin.exitCode() != 0) return "qorin --pdf " + report + ": " + QString::fromUtf8(qorin.readAllStandardError());
-    return QString();
-}
 
 }  // namespace
 
@@ -60,10 +50,12 @@ TextAreaReports TextAreaReports::Write(const QString& folder)
                 if (derived.isEmpty()) r.failures << "no levelling steps derived from " + report;
                 else r.derived << derived;
             }
-    for (const QString& report : r.fixtures + r.derived) {
-        const QString failure = ConvertToPdf(report);
-        if (!failure.isEmpty()) r.failures << failure;
-    }
+    std::vector<fixture_reports::Run> conversions;
+    for (const QString& report : r.fixtures + r.derived)
+        conversions.push_back(fixture_reports::Run{QORIN_PROGRAM, {"--pdf", PdfOf(report), report}, false, {}});
+    fixture_reports::RunAll(conversions, 300000);
+    for (const fixture_reports::Run& run : conversions)
+        if (!run.ok) r.failures << "qorin " + run.arguments.join(' ') + ": " + run.output;
 
     QFile list(folder + kList);
     if (!list.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
