@@ -138,12 +138,6 @@ BOOL FormatCellNumber(const CString& specText, double value, CString& out)
     return TRUE;
 }
 
-double FieldNumber(const CString& text, const CString& shown, double stored)
-{
-    const double read = std::atof(text);
-    return read == std::atof(shown) ? stored : read;
-}
-
 CString FormatWithoutMinusZero(LPCTSTR format, double value)
 {
     CString text;

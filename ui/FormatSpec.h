@@ -51,13 +51,6 @@ private:
 // when the value is refused.
 BOOL FormatCellNumber(const CString& spec, double value, CString& out);
 
-// The number a field gives back to the page that filled it with `stored`, shown as `shown`: while
-// its text reads as the same number as `shown` (left alone, or that number typed again) nothing
-// was edited and `stored` comes back to the last digit, even where it holds more digits than the
-// field shows (1.8399999999999999 shown as "1.840"); any other text, however close, is an edit
-// and comes back as the number it reads as.
-double FieldNumber(const CString& text, const CString& shown, double stored);
-
 // A computed number a page writes into its own text (a label, a message): printf with `format`,
 // and a value that rounds to nothing there shown as 0 ("0.000", never "-0.000").
 CString FormatWithoutMinusZero(LPCTSTR format, double value);
