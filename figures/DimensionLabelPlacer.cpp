@@ -95,6 +95,23 @@ void CDimensionLabelPlacer::AddPlacesBeyondTheEnds(std::vector<Place>& places) c
     }
 }
 
+void CDimensionLabelPlacer::AddPlacesPastTheExtensionLines(std::vector<Place>& places) const
+{
+    // A span too short for its label between its extension lines: just past their ends, where
+    // they no longer bound it, a little aside either way (how far it may reach over an end:
+    // ReachesOverTheEnds).
+    if (m_outside || m_hi - m_lo >= m_cx + 2) return;
+    for (int out = 1; out <= m_cy / 2; ++out) {
+        for (int shift = 0; shift <= m_cx / 4; ++shift) {
+            for (int along : {m_centred - shift, m_centred + shift}) {
+                places.push_back(Along(along, m_sides[0] - out));
+                places.push_back(Along(along, m_sides[1] + out));
+                if (shift == 0) break;
+            }
+        }
+    }
+}
+
 void CDimensionLabelPlacer::AddPlacesOnSquareLeaders(std::vector<Place>& places) const
 {
     // Where both ends are taken (a short span between two others of its chain): a row farther
@@ -155,8 +172,15 @@ bool CDimensionLabelPlacer::ReadsAsAnothers(const Place& place) const
 
 bool CDimensionLabelPlacer::ReachesOverTheEnds(const Place& place) const
 {
-    // The extension lines bound the span whether or not they reach as far out as the label.
-    return !place.HasLeader() && (place.along - 1 < m_lo || place.along + m_cx + 1 > m_hi);
+    if (place.HasLeader()) return false;
+    // Beside the line the extension lines bound the span whether or not they reach as far out
+    // as the label: it keeps a unit of white from each end.
+    if (place.across >= m_sides[0] && place.across <= m_sides[1])
+        return place.along - 1 < m_lo || place.along + m_cx + 1 > m_hi;
+    // Farther out, past their ends, three quarters of it over its own span still read as that
+    // span's and no other's.
+    const int over = std::max(0, m_lo - place.along) + std::max(0, place.along + m_cx - m_hi);
+    return 4 * over > m_cx;
 }
 
 int CDimensionLabelPlacer::Score(const Place& place) const
@@ -172,6 +196,7 @@ CDimensionLabelPlacer::Place CDimensionLabelPlacer::Choose() const
     std::vector<Place> places{RulePlace()};
     AddPlacesBesideTheLine(places);
     AddPlacesBeyondTheEnds(places);
+    AddPlacesPastTheExtensionLines(places);
     AddPlacesOnSquareLeaders(places);
     // The first clear place; where none is (a crowded corner of a small pane), the one that
     // scores least, the earliest of equals.

@@ -3,8 +3,9 @@
 // to it, and an outside dimension's beyond its second point on a leader. The label stays there
 // wherever nothing crosses or touches it. Only where something would, the other places a
 // drawing puts a label are tried in turn (beside its line further along, the line's other
-// side, beyond an end on a leader, a row farther out on a leader square to the line), and the
-// first clear one is taken; where none is clear, the one that scores least.
+// side, beyond an end on a leader, just past the extension lines' ends over its own span, a
+// row farther out on a leader square to the line), and the first clear one is taken; where
+// none is clear, the one that scores least.
 //
 // Every rule of the choice lives in Score: what counts against a place, and how much. The
 // candidates only say where a label could stand. How this differs from the report figures'
@@ -62,6 +63,7 @@ private:
     Place RulePlace() const;
     void AddPlacesBesideTheLine(std::vector<Place>& places) const;
     void AddPlacesBeyondTheEnds(std::vector<Place>& places) const;
+    void AddPlacesPastTheExtensionLines(std::vector<Place>& places) const;
     void AddPlacesOnSquareLeaders(std::vector<Place>& places) const;
     Place Along(int along, int across) const { return Place{along, across, CPoint(), CPoint()}; }
     Place OnLeader(int along, int across, CPoint from, CPoint to) const { return Place{along, across, from, to}; }
@@ -70,8 +72,9 @@ private:
     int BoxFaults(const CRect& box) const;
     // Faults of the leader: through a text, or (square to the line) across or along a line.
     int LeaderFaults(const Place& place) const;
-    // A label beside its line without a leader that does not fit between the span's ends with
-    // a unit of white each side.
+    // A label without a leader that does not fit between the span's ends with a unit of white
+    // each side beside its line, or past the extension lines' ends stands more than a quarter
+    // of its length beyond them.
     bool ReachesOverTheEnds(const Place& place) const;
     // A leader beyond the span along a line already there (the next span of the chain) makes
     // the label read as that span's.

@@ -101,16 +101,17 @@ void CScaleFigure::DrawOvalPlan()
         DrawMemberOutlines();
     }
 
-    // 2-3. Width and length; 4. the chain below: the two half circles and the straight part
-    // between them; 5. the eccentricity of the struts against the beams. All are named before
-    // the first label is placed, so that none stands where a later one draws its lines.
+    // 2. Width; 4. the chain below: the two half circles and the straight part between them;
+    // 3. length; 5. the eccentricity of the struts against the beams. All are named before the
+    // first label is placed, so that none stands where a later one draws its lines. The chain's
+    // labels are placed before the length's: where its spans are short, their only clear places
+    // are in the row between the chain and the length, and the length's label has room below
+    // its own line.
     const CPoint none;
     const CPoint straightL(p.left + r, p.bottom), straightR(p.right - r, p.bottom);
     std::vector<FigureDimension> dims{
         InMm(dc, DimensionRight, 16, 3, 1, Whole(B * 1000), CPoint(p.right - r, p.top), CPoint(p.right - r, p.bottom),
              CPoint(p.right, y0), true),
-        InMm(dc, DimensionBelow, 16, 1, 1, Whole(L * 1000), CPoint(p.left, y0), CPoint(p.right, y0),
-             CPoint(p.left + r, p.bottom), true),
         InMm(dc, DimensionBelow, 10, 1, 1, Whole(B / 2 * 1000), CPoint(p.left, y0), straightL, none, true),
     };
     auto chain = [&](const CString& text, CPoint from, CPoint to) {
@@ -134,6 +135,8 @@ void CScaleFigure::DrawOvalPlan()
         }
     }
     dims.push_back(InMm(dc, DimensionBelow, 10, 3, 1, Whole(B / 2 * 1000), straightR, CPoint(p.right, y0), none, false));
+    dims.push_back(InMm(dc, DimensionBelow, 16, 1, 1, Whole(L * 1000), CPoint(p.left, y0), CPoint(p.right, y0),
+                        CPoint(p.left + r, p.bottom), true));
     if (m_beams > 0 && RoundTol(g_StrutEccentricity * 1000) != 0) {
         dims.push_back(InMm(dc, DimensionBelowOutside, 4, 1, 1, Whole(std::fabs(g_StrutEccentricity) * 1000),
                             straightR, CPoint(m_strutX.back(), p.bottom - m_symbol - m_halfMm), none, true));

@@ -262,6 +262,30 @@ TEST_F(FigureDCTest, ChainedLabelsTooWideForTheirSpansMoveAsideClearOfEachOther)
     EXPECT_EQ(7u, CallsOf(Calls(), AfxDrawCall::Line).size());
 }
 
+TEST_F(FigureDCTest, AMiddleLabelAShadeWiderThanItsSpanStandsPastTheExtensionLinesOverItsOwnSpan)
+{
+    // Three 27-unit spans below their points (the line at 120, the extension lines ending a
+    // unit past it), "1000" (26 x 13) on each: between the extension lines no label has a unit
+    // of white each side. The first and the last go beyond the chain's ends; the middle one,
+    // whose ends are taken, stands just past the extension lines' ends, centred on its own
+    // span, rather than beyond an end beside a span that is not its own.
+    m_fig->ResetDimensionLabels();
+    std::vector<FigureDimension> chain;
+    for (int x1 : {0, 27, 54})
+        chain.push_back(FigureDimension{DimensionBelow, 20, 1, 1, "1000", CPoint(x1, 100), CPoint(x1 + 27, 100), CPoint(),
+                                        x1 == 0});
+    m_fig->AnnounceDimensions(chain);
+    m_fig->DrawDimensions(chain);
+    const auto calls = Calls();
+    const auto texts = CallsOf(calls, AfxDrawCall::Text);
+    ASSERT_EQ(3u, texts.size());
+    EXPECT_EQ(CPoint(0 - 6 - 26, 120 - 3 - 13), texts[0].points[0]);
+    EXPECT_EQ(CPoint(27, 120 + 3 + 1), texts[1].points[0]);
+    EXPECT_EQ(CPoint(81 + 6, 120 - 3 - 13), texts[2].points[0]);
+    const auto faults = figure_testing::LabelConflicts(calls);
+    EXPECT_TRUE(faults.empty()) << faults.front();
+}
+
 TEST_F(FigureDCTest, ALabelThatWouldRunOnFromThePreviousGoesToTheLinesOtherSide)
 {
     // Three spans in a row, "1000" (26 x 13, a character 6 wide) centred on each, the line at

@@ -56,10 +56,14 @@ struct Label {
     // beside it at a quarter of its height); along: how far its middle is off the span's.
     int side = 0;
     int offMiddle = 0;
-    // Its middle stands over another label's line in line with its own: it reads as that
-    // span's.
+    // Its middle stands over another label's line in line with its own, or along that line
+    // as near to it as to its own: it reads as that span's.
     bool overAnotherSpan = false;
+    bool nearAnotherSpan = false;
 };
+
+// How far along a point is from a span; 0 within it.
+int DistanceAlong(int at, int lo, int hi) { return at < lo ? lo - at : at > hi ? at - hi : 0; }
 
 std::vector<Label> LabelsOf(const std::vector<RecordedDrawCall>& calls, const TextMeasure& measure, const char* text)
 {
@@ -94,8 +98,9 @@ std::vector<Label> LabelsOf(const std::vector<RecordedDrawCall>& calls, const Te
                                        : std::min(other.first.y, other.second.y);
                 const int ohi = alongX ? std::max(other.first.x, other.second.x)
                                        : std::max(other.first.y, other.second.y);
-                if (other != *l.line && inLine && middle > olo && middle < ohi && !(middle > lo && middle < hi))
-                    l.overAnotherSpan = true;
+                if (other == *l.line || !inLine) continue;
+                if (middle > olo && middle < ohi && !(middle > lo && middle < hi)) l.overAnotherSpan = true;
+                if (DistanceAlong(middle, olo, ohi) <= DistanceAlong(middle, lo, hi)) l.nearAnotherSpan = true;
             }
         }
         labels.push_back(l);
@@ -199,11 +204,12 @@ protected:
 
 }  // namespace
 
-TEST_F(ScaleFigureLabelPlacesTest, OvalChainBelowThePlanKeepsItsLabelsClearAndOffTheOtherSpans)
+TEST_F(ScaleFigureLabelPlacesTest, OvalChainBelowThePlanKeepsEachLabelClearAndNearestItsOwnSpan)
 {
     // 480 x 360: the plan's 10 mm chain, each span about 21 units, barely wider than its
-    // label: where a label moves, it moves clear of the lines of the spans drawn after it and
-    // not over a neighbouring span.
+    // label: where a label moves, it moves clear of the lines of the spans drawn after it, and
+    // stands nearer its own span than any other of the chain (two labels beyond one end of the
+    // chain would leave the reader to guess which is whose).
     SetOvalWithWalesAndTwoStruts();
     Draw(CRect(0, 0, 480, 360));
     const auto labels = Labels("1500");
@@ -211,7 +217,10 @@ TEST_F(ScaleFigureLabelPlacesTest, OvalChainBelowThePlanKeepsItsLabelsClearAndOf
     for (const Label& l : labels) {
         ASSERT_TRUE(l.line) << Describe(l);
         EXPECT_FALSE(l.overAnotherSpan) << Describe(l);
+        EXPECT_FALSE(l.nearAnotherSpan) << Describe(l);
     }
+    // The length below the chain, drawn after it, keeps clear of the chain's labels too.
+    ASSERT_EQ(1u, Labels("6000").size());
 }
 
 TEST_F(ScaleFigureLabelPlacesTest, LabelsWithRoomBesideTheirLinesStayAtTheRulesPlace)
