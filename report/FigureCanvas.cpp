@@ -183,7 +183,7 @@ FigurePoint CFigureCanvas::PlaceText(int x, int y, LPCTSTR text, int anchor, BOO
 {
     const int w = TextWidth(text) * static_cast<int>(c * m_dTextHeight);
     int along;  // along the text
-    switch (anchor & 0x0F) {
+    switch (anchor & horizontalMask) {
     case anchorLeftOf: along = -(w + static_cast<int>(m_dInnerGap)); break;
     case anchorRightOf: along = static_cast<int>(m_dInnerGap); break;
     case anchorFarLeftOf: along = -(w + static_cast<int>(m_dOuterGap)); break;
@@ -191,7 +191,7 @@ FigurePoint CFigureCanvas::PlaceText(int x, int y, LPCTSTR text, int anchor, BOO
     default: along = -(w / 2); break;
     }
     int across;  // across the text, toward its top
-    switch (anchor & 0xF0) {
+    switch (anchor & verticalMask) {
     case anchorAbove: across = static_cast<int>(c * m_dTextOffset); break;
     case anchorBelow: across = -static_cast<int>(c * m_dTextHeight + c * m_dTextOffset); break;
     default: across = -static_cast<int>(c * m_dTextHeight * 0.5); break;
@@ -402,7 +402,7 @@ FigurePoint CFigureCanvas::DrawFraction(int x, int y, LPCTSTR numerator, LPCTSTR
 
 FigurePoint CFigureCanvas::DrawTextOnSegment(int x1, int y1, int x2, int y2, LPCTSTR text, int code, int verticalOverride)
 {
-    const int position = code & 0xF00;
+    const int position = code & positionMask;
     FigurePoint p{x1, y1};
     BOOL vertical = FALSE;
     if (y1 == y2 && x1 != x2) {
@@ -412,7 +412,7 @@ FigurePoint CFigureCanvas::DrawTextOnSegment(int x1, int y1, int x2, int y2, LPC
         p.y = position == atStart ? std::min(y1, y2) : position == atEnd ? std::max(y1, y2) : (y1 + y2) / 2;
     }
     if (verticalOverride != -1) vertical = verticalOverride != 0;
-    return DrawText(p.x, p.y, text, code & 0xFF, vertical);
+    return DrawText(p.x, p.y, text, code & anchorMask, vertical);
 }
 
 // ---- loads ----

@@ -33,6 +33,8 @@ public:
     };
     // Text positions along a segment (bits 8-11).
     enum { atMiddle = 0x000, atStart = 0x100, atEnd = 0x200 };
+    // The parts of a code: its horizontal and vertical anchor, both, and its position.
+    enum { horizontalMask = 0x0F, verticalMask = 0xF0, anchorMask = 0xFF, positionMask = 0xF00 };
 
     CFigureCanvas();
     virtual ~CFigureCanvas();

@@ -66,7 +66,7 @@ void CFrameMomentCurve::ValueOnMember(FigurePoint value, FigurePoint member, LPC
     m_canvas.DrawLine(value.x, value.y, member.x, member.y);
     const int along = value.y >= member.y ? CFigureCanvas::anchorRightOf : CFigureCanvas::anchorLeftOf;
     const int back = along ^ (CFigureCanvas::anchorLeftOf | CFigureCanvas::anchorRightOf);
-    const int across = code & 0xF0;
+    const int across = code & CFigureCanvas::verticalMask;
     m_canvas.DrawClearSmallText(text,
                                 {{value.x, value.y, along | across},
                                  {value.x, value.y, along | CFigureCanvas::anchorAbove},
@@ -84,14 +84,14 @@ void CFrameMomentCurve::ValueOnAxis(FigurePoint from, FigurePoint value, LPCTSTR
     m_canvas.DrawLine(from.x, from.y, value.x, value.y);
     const int right = CFigureCanvas::anchorRightOf | CFigureCanvas::anchorFarRightOf;
     const int left = CFigureCanvas::anchorLeftOf | CFigureCanvas::anchorFarLeftOf;
-    int along = code & 0x0F;
+    int along = code & CFigureCanvas::horizontalMask;
     // Mirrored (right of to left of, far to far) for a value on the other side.
     if (((along & right) && value.x < from.x) || ((along & left) && value.x > from.x))
         along = ((along & right) >> 1) | ((along & left) << 1);
     const int away = (along & left) ? -1 : +1;
     m_canvas.DrawClearSmallText(text,
-                                {{value.x, value.y, along | (code & 0xF0)},
+                                {{value.x, value.y, along | (code & CFigureCanvas::verticalMask)},
                                  {value.x, value.y, along | CFigureCanvas::anchorAbove},
                                  {value.x, value.y, along | CFigureCanvas::anchorBelow}},
-                                {value.x, value.y, 0}, away, FALSE);
+                                {value.x, value.y, CFigureCanvas::anchorCentre}, away, FALSE);
 }

@@ -6,6 +6,17 @@
 #include "report/ReportFigure.h"
 #include "report/ReportFigures.h"
 
+namespace {
+
+// Where the numbers and letters stand beside their point.
+constexpr int kAbove = CFigureCanvas::anchorAbove;
+constexpr int kLeftAbove = CFigureCanvas::anchorLeftOf | CFigureCanvas::anchorAbove;
+constexpr int kRightAbove = CFigureCanvas::anchorRightOf | CFigureCanvas::anchorAbove;
+constexpr int kLeftBelow = CFigureCanvas::anchorLeftOf | CFigureCanvas::anchorBelow;
+constexpr int kRightBelow = CFigureCanvas::anchorRightOf | CFigureCanvas::anchorBelow;
+
+}  // namespace
+
 CString DrawOvalFrameFigure(LPCTSTR folder, LPCTSTR fileName)
 {
     const int n = g_VerticalBeamsPerSide;
@@ -32,43 +43,43 @@ CString DrawOvalFrameFigure(LPCTSTR folder, LPCTSTR fileName)
             if (i == 1) x1 = x;
             canvas.DrawTriangle(x, 600, x - 15, 585, x + 15, 585);
             // The number below the mark, right of its base, so that the mark stays whole.
-            if (i < n / 2 + 1) canvas.DrawText(x + 15, 585, CFigureCanvas::FormatInt("%d", i + 1), 0x22, FALSE);
+            if (i < n / 2 + 1) canvas.DrawText(x + 15, 585, CFigureCanvas::FormatInt("%d", i + 1), kRightBelow, FALSE);
         }
         canvas.DrawTriangle(300, 200, 285, 215, 315, 215);
-        canvas.DrawText(315, 215, "0", 0x12, FALSE);
+        canvas.DrawText(315, 215, "0", kRightAbove, FALSE);
         canvas.DrawLine(100, 450, 100, 700);
         canvas.DrawLine(300, 610, 300, 700);
         canvas.DrawLine(x1, 610, x1, 700);
         canvas.DrawLine(100, 685, x1, 685);
         canvas.DrawArrowHead(100, 685, 2);
         canvas.DrawArrowHead(300, 685, 3);
-        canvas.DrawText(200, 685, "r", 0x10, FALSE);
+        canvas.DrawText(200, 685, "r", kAbove, FALSE);
         canvas.DrawArrowHead(300, 685, 2);
         canvas.DrawArrowHead(x1, 685, 3);
-        canvas.DrawText(300 + CanvasUnits(spacing / 2), 685, "l", 0x10, FALSE);
+        canvas.DrawText(300 + CanvasUnits(spacing / 2), 685, "l", kAbove, FALSE);
     } else {
         canvas.DrawLine(100, 450, 100, 700);
         canvas.DrawLine(300, 610, 300, 700);
         canvas.DrawLine(cx, 610, cx, 700);
         DrawHorizontalDimension(canvas, 100, 300, 685);
-        canvas.DrawText(200, 685, "r", 0x10, FALSE);
+        canvas.DrawText(200, 685, "r", kAbove, FALSE);
         DrawHorizontalDimension(canvas, 300, cx, 685);
-        canvas.DrawText(400, 685, "l", 0x10, FALSE);
-        canvas.DrawText(cx, 600, "a", 0x12, FALSE);
-        canvas.DrawText(300, 600, "b", 0x11, FALSE);
-        canvas.DrawText(100, 400, "c", 0x21, FALSE);
+        canvas.DrawText(400, 685, "l", kAbove, FALSE);
+        canvas.DrawText(cx, 600, "a", kRightAbove, FALSE);
+        canvas.DrawText(300, 600, "b", kLeftAbove, FALSE);
+        canvas.DrawText(100, 400, "c", kLeftBelow, FALSE);
     }
 
     canvas.DrawLine(100, 350, 100, 100);
     canvas.DrawLine(xr + 200, 350, xr + 200, 100);
     DrawHorizontalDimension(canvas, 100, xr + 200, 115);
-    canvas.DrawText(cx, 115, "L", 0x10, FALSE);
+    canvas.DrawText(cx, 115, "L", kAbove, FALSE);
     canvas.DrawLine(xr + 50, 600, width - 25, 600);
     canvas.DrawLine(xr + 50, 200, width - 25, 200);
     canvas.DrawLine(width - 40, 600, width - 40, 200);
     canvas.DrawArrowHead(width - 40, 600, 1);
     canvas.DrawArrowHead(width - 40, 200, 0);
-    canvas.DrawText(width - 40, 400, "B", 0x10, TRUE);
+    canvas.DrawText(width - 40, 400, "B", kAbove, TRUE);
 
     {
         CCentreLineColour centreLines(canvas);

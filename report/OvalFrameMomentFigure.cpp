@@ -11,6 +11,15 @@
 
 namespace {
 
+// How the values stand beside the ends of their lines.
+constexpr int kLeftOf = CFigureCanvas::anchorLeftOf;
+constexpr int kRightOf = CFigureCanvas::anchorRightOf;
+constexpr int kFarLeftOf = CFigureCanvas::anchorFarLeftOf;
+constexpr int kBelow = CFigureCanvas::anchorBelow;
+constexpr int kLeftAbove = CFigureCanvas::anchorLeftOf | CFigureCanvas::anchorAbove;
+constexpr int kRightAbove = CFigureCanvas::anchorRightOf | CFigureCanvas::anchorAbove;
+constexpr int kRightBelow = CFigureCanvas::anchorRightOf | CFigureCanvas::anchorBelow;
+
 void DrawOnBeams(CFigureCanvas& canvas, CFrameMomentCurve& curve, FigurePoint p, int radius, double s, double k)
 {
     const double* T = g_SlopeDeflectionTerms;
@@ -44,17 +53,17 @@ void DrawOnBeams(CFigureCanvas& canvas, CFrameMomentCurve& curve, FigurePoint p,
         const int y = p.y + CanvasUnits(k * T[10 + 2 * i]);
         const bool centreBeam = n % 2 == 1 && i == halfBeams - 1;
         curve.ValueOnMember(FigurePoint{x, y}, FigurePoint{x, p.y}, CFigureCanvas::FormatNumber("%.4lfPh", T[10 + 2 * i]),
-                            centreBeam ? 0x22 : 2);
+                            centreBeam ? kRightBelow : kRightOf);
     }
     for (int j = 0; j < n / 2; ++j) {
         const int x = p.x + CanvasUnits((j * d + T[55 + j]) * s);
         const int y = p.y - CanvasUnits(k * T[48 + j]);
         const bool centreHalfSpan = n % 2 == 0 && j == n / 2 - 1;
         curve.ValueOnMember(FigurePoint{x, y}, FigurePoint{x, p.y}, CFigureCanvas::FormatNumber("%.4lfPh", T[48 + j]),
-                            centreHalfSpan ? 0x11 : 4);
+                            centreHalfSpan ? kLeftAbove : kFarLeftOf);
     }
     curve.ValueOnAxis(FigurePoint{300, 100}, FigurePoint{300 + CanvasUnits(k * T[47]), 100},
-                      CFigureCanvas::FormatNumber(" %6.4lfPh", T[47]), 0x12);
+                      CFigureCanvas::FormatNumber(" %6.4lfPh", T[47]), kRightAbove);
 }
 
 void DrawWithoutBeams(CFrameMomentCurve& curve, FigurePoint p, int radius, double s, double k)
@@ -70,12 +79,13 @@ void DrawWithoutBeams(CFrameMomentCurve& curve, FigurePoint p, int radius, doubl
     curve.Straight(start, l, G[1], l);
 
     const int yb = p.y - CanvasUnits(k * G[1]);
-    curve.ValueOnMember(FigurePoint{p.x, yb}, p, CFigureCanvas::FormatNumber("%6.4lfPh", G[1]), 1);
+    curve.ValueOnMember(FigurePoint{p.x, yb}, p, CFigureCanvas::FormatNumber("%6.4lfPh", G[1]), kLeftOf);
     const int xa = p.x + CanvasUnits(s * l);
     const int ya = p.y - CanvasUnits(k * G[0]);
-    curve.ValueOnMember(FigurePoint{xa, ya}, FigurePoint{xa, p.y}, CFigureCanvas::FormatNumber("%6.4lfPh", G[0]), 0x11);
+    curve.ValueOnMember(FigurePoint{xa, ya}, FigurePoint{xa, p.y}, CFigureCanvas::FormatNumber("%6.4lfPh", G[0]),
+                        kLeftAbove);
     curve.ValueOnAxis(FigurePoint{300, 100}, FigurePoint{300 + CanvasUnits(k * G[2]), 100},
-                      CFigureCanvas::FormatNumber(" %6.4lfPh", G[2]), 0x20);
+                      CFigureCanvas::FormatNumber(" %6.4lfPh", G[2]), kBelow);
 }
 
 }  // namespace

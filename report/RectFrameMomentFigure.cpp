@@ -12,6 +12,14 @@
 
 namespace {
 
+// How the values stand beside the ends of their lines.
+constexpr int kLeftOf = CFigureCanvas::anchorLeftOf;
+constexpr int kRightOf = CFigureCanvas::anchorRightOf;
+constexpr int kRightBelow = CFigureCanvas::anchorRightOf | CFigureCanvas::anchorBelow;
+constexpr int kFarLeftAbove = CFigureCanvas::anchorFarLeftOf | CFigureCanvas::anchorAbove;
+constexpr int kFarLeftBelow = CFigureCanvas::anchorFarLeftOf | CFigureCanvas::anchorBelow;
+constexpr int kFarRightBelow = CFigureCanvas::anchorFarRightOf | CFigureCanvas::anchorBelow;
+
 CString Value(double v) { return CFigureCanvas::FormatNumber("%6.4lfPh", v); }
 
 void DrawWithoutBeams(CFigureCanvas& canvas, CFrameMomentCurve& curve, double s, double k)
@@ -25,12 +33,12 @@ void DrawWithoutBeams(CFigureCanvas& canvas, CFrameMomentCurve& curve, double s,
     curve.Straight(start, L / 2, G[1], L / 2);
     curve.Side(e, B / 2, G[1], B / 2, true);
 
-    curve.ValueOnMember(FigurePoint{e.x, e.y - CanvasUnits(k * G[1])}, e, Value(G[1]), 2);
+    curve.ValueOnMember(FigurePoint{e.x, e.y - CanvasUnits(k * G[1])}, e, Value(G[1]), kRightOf);
     const int xa = e.x + CanvasUnits(s * L / 2);
-    curve.ValueOnMember(FigurePoint{xa, e.y - CanvasUnits(k * G[0])}, FigurePoint{xa, e.y}, Value(G[0]), 0x22);
+    curve.ValueOnMember(FigurePoint{xa, e.y - CanvasUnits(k * G[0])}, FigurePoint{xa, e.y}, Value(G[0]), kRightBelow);
     canvas.DrawLine(e.x + CanvasUnits(k * G[1]), e.y, e.x, e.y);
     const int yc = e.y - CanvasUnits(s * B / 2);
-    curve.ValueOnAxis(FigurePoint{e.x, yc}, FigurePoint{e.x + CanvasUnits(k * G[2]), yc}, Value(G[2]), 0x28);
+    curve.ValueOnAxis(FigurePoint{e.x, yc}, FigurePoint{e.x + CanvasUnits(k * G[2]), yc}, Value(G[2]), kFarRightBelow);
 }
 
 void DrawOnBeams(CFigureCanvas& canvas, CFrameMomentCurve& curve, int n, FigurePoint q, FigurePoint kp, double s,
@@ -53,25 +61,27 @@ void DrawOnBeams(CFigureCanvas& canvas, CFrameMomentCurve& curve, int n, FigureP
     if (n == 1) canvas.DrawLine(kp.x + CanvasUnits(k * T[14]), kp.y, kp.x, kp.y);
 
     // Node moments are labelled with their own sign, as the frame chapters print them.
-    curve.ValueOnMember(FigurePoint{q.x, q.y + CanvasUnits(k * T[10])}, q, Value(T[10]), 2);
+    curve.ValueOnMember(FigurePoint{q.x, q.y + CanvasUnits(k * T[10])}, q, Value(T[10]), kRightOf);
     const int xb = q.x + CanvasUnits(s * d);
     const bool beamInMiddle = n == 1 && std::fabs(d - r) <= kBeamInMiddleFigureTolerance;
     curve.ValueOnMember(FigurePoint{xb, q.y + CanvasUnits(k * T[12])}, FigurePoint{xb, q.y}, Value(T[12]),
-                        beamInMiddle ? 0x22 : 2);
+                        beamInMiddle ? kRightBelow : kRightOf);
     if (n == 1) {
         canvas.DrawTriangle(xb, q.y, xb - 10, q.y - 10, xb + 10, q.y - 10);
-        curve.ValueOnMember(FigurePoint{kp.x, kp.y + CanvasUnits(k * T[14])}, kp, Value(T[14]), 2);
+        curve.ValueOnMember(FigurePoint{kp.x, kp.y + CanvasUnits(k * T[14])}, kp, Value(T[14]), kRightOf);
     }
 
     const int x48 = q.x + CanvasUnits(s * T[55]);
-    curve.ValueOnMember(FigurePoint{x48, q.y - CanvasUnits(k * T[48])}, FigurePoint{x48, q.y}, Value(T[48]), 1);
+    curve.ValueOnMember(FigurePoint{x48, q.y - CanvasUnits(k * T[48])}, FigurePoint{x48, q.y}, Value(T[48]), kLeftOf);
     const int x49 = q.x + CanvasUnits(s * (d + T[56]));
     curve.ValueOnMember(FigurePoint{x49, q.y - CanvasUnits(k * T[49])}, FigurePoint{x49, q.y}, Value(T[49]),
-                        n == 1 ? 1 : 0x14);
+                        n == 1 ? kLeftOf : kFarLeftAbove);
     // The long axis's values last: they have room to move either side of the axis.
-    curve.ValueOnAxis(FigurePoint{q.x, yAxis}, FigurePoint{q.x + CanvasUnits(k * T[47]), yAxis}, Value(T[47]), 0x28);
+    curve.ValueOnAxis(FigurePoint{q.x, yAxis}, FigurePoint{q.x + CanvasUnits(k * T[47]), yAxis}, Value(T[47]),
+                      kFarRightBelow);
     if (n == 1)
-        curve.ValueOnAxis(FigurePoint{kp.x, yAxis}, FigurePoint{kp.x - CanvasUnits(k * T[50]), yAxis}, Value(T[50]), 0x24);
+        curve.ValueOnAxis(FigurePoint{kp.x, yAxis}, FigurePoint{kp.x - CanvasUnits(k * T[50]), yAxis}, Value(T[50]),
+                          kFarLeftBelow);
 }
 
 }  // namespace

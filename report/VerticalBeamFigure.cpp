@@ -32,6 +32,17 @@ constexpr int kNumberX = 350;
 // far short of the load axis.
 constexpr int kOffLevel = 8;
 constexpr int kValueGap = 5;
+// Where the labels stand beside their point.
+constexpr int kLeftOf = CFigureCanvas::anchorLeftOf;
+constexpr int kRightOf = CFigureCanvas::anchorRightOf;
+constexpr int kFarRightOf = CFigureCanvas::anchorFarRightOf;
+constexpr int kAbove = CFigureCanvas::anchorAbove;
+constexpr int kBelow = CFigureCanvas::anchorBelow;
+constexpr int kLeftAbove = CFigureCanvas::anchorLeftOf | CFigureCanvas::anchorAbove;
+constexpr int kRightAbove = CFigureCanvas::anchorRightOf | CFigureCanvas::anchorAbove;
+constexpr int kFarRightAbove = CFigureCanvas::anchorFarRightOf | CFigureCanvas::anchorAbove;
+constexpr int kLeftBelow = CFigureCanvas::anchorLeftOf | CFigureCanvas::anchorBelow;
+constexpr int kRightBelow = CFigureCanvas::anchorRightOf | CFigureCanvas::anchorBelow;
 // Span lengths stagger outward by the step a label takes aside.
 constexpr int kLabelStep = CFigureCanvas::kLabelStep;
 // Depth points of a result: the top point and the supports (pointDepths, supportReactions).
@@ -223,7 +234,7 @@ void VerticalBeamDrawing::Elevation()
 
     m_canvas.DrawLine(m_ground.x, m_ground.y, kBeamLeft, m_ground.y);
     m_canvas.DrawGroundMark(m_ground.x, m_ground.y, 40, 20);
-    m_canvas.DrawSmallText(m_ground.x, m_ground.y, "Ｇ.Ｌ", 0x18, FALSE);
+    m_canvas.DrawSmallText(m_ground.x, m_ground.y, "Ｇ.Ｌ", kFarRightAbove, FALSE);
 
     const int rows = std::clamp(g_StrutDepthCount, 0, kMaxStrutDepths);
     const bool wales = g_ShaftShape == 1 && g_NoWales == 0;
@@ -235,7 +246,7 @@ void VerticalBeamDrawing::Elevation()
         if (depth.kind == 1) {
             // The levelling concrete is the last strut-depth row.
             const double concrete = g_StrutDepths[rows - 1].depth;
-            Support(m_ground.y - Depth(concrete), "コンクリート支点", 0x11);
+            Support(m_ground.y - Depth(concrete), "コンクリート支点", kLeftAbove);
             if (IsEqualTol(concrete, m_H + m_Ht)) concreteAtBottom = true;
             continue;
         }
@@ -254,12 +265,12 @@ void VerticalBeamDrawing::Elevation()
     if (deepestStrutMm < std::lround(m_excavation * 1000) && !concreteAtBottom) {
         // As the calculation reads it: only Cantilever is one, anything else a virtual support.
         if (g_VerticalBeamEndSupport != VerticalBeamEndSupport::Cantilever) {
-            Support(m_ground.y - Depth(m_excavation), "仮想支点", 0x21);
+            Support(m_ground.y - Depth(m_excavation), "仮想支点", kLeftBelow);
             m_canvas.DrawText(kBeamLeft, m_yBottom - 50, "注）切梁位置よりも縦梁最深部が深い場合は支点を考慮して計算する。",
-                              0x22, FALSE);
+                              kRightBelow, FALSE);
         } else {
             m_canvas.DrawText(kBeamLeft, m_yBottom - 50, "注）切梁位置よりも縦梁最深部が深い場合は片持ち梁として計算する。",
-                              0x22, FALSE);
+                              kRightBelow, FALSE);
         }
     }
 }
@@ -303,13 +314,13 @@ void VerticalBeamDrawing::ReactionDiagram()
             // Where the beam leaves no room beyond a short line's end, the value stands under or
             // over that end, ending short of the axis, a little off the level so that the
             // support number keeps its place beside it.
-            const int right = kLoadAxisX - kValueGap - m_canvas.TextBox(0, 0, value, 0x02, FALSE, TRUE).right;
+            const int right = kLoadAxisX - kValueGap - m_canvas.TextBox(0, 0, value, kRightOf, FALSE, TRUE).right;
             box = Label(value,
-                        {{end, y, 0x01}, {end, y, 0x11}, {end, y, 0x21}, {right, y - kOffLevel, 0x22},
-                         {right, y + kOffLevel, 0x12}},
-                        Place{end, y, 0x01}, -1, FALSE);
+                        {{end, y, kLeftOf}, {end, y, kLeftAbove}, {end, y, kLeftBelow},
+                         {right, y - kOffLevel, kRightBelow}, {right, y + kOffLevel, kRightAbove}},
+                        Place{end, y, kLeftOf}, -1, FALSE);
         } else {
-            Label(value, {{end, y, 0x02}, {end, y, 0x12}, {end, y, 0x22}}, +1);
+            Label(value, {{end, y, kRightOf}, {end, y, kRightAbove}, {end, y, kRightBelow}}, +1);
         }
         // The numbers beside the axis level with their supports; above or below that where a
         // negative reaction's line runs there.
@@ -319,10 +330,12 @@ void VerticalBeamDrawing::ReactionDiagram()
             const int at = y + raise;
             const CString number = CFigureCanvas::FormatInt("%2d", k);
             if (reaction < 0)
-                Label(number, {{kNumberX, at, 0x01}, {kNumberX, at, 0x11}, {kNumberX, at, 0x21}, {box.left, at, 0x01}},
+                Label(number,
+                      {{kNumberX, at, kLeftOf}, {kNumberX, at, kLeftAbove}, {kNumberX, at, kLeftBelow},
+                       {box.left, at, kLeftOf}},
                       -1);
             else
-                Label(number, {{kNumberX, at, 0x01}, {kNumberX, at, 0x11}, {kNumberX, at, 0x21}}, -1);
+                Label(number, {{kNumberX, at, kLeftOf}, {kNumberX, at, kLeftAbove}, {kNumberX, at, kLeftBelow}}, -1);
         }
     }
 }
@@ -373,13 +386,13 @@ void VerticalBeamDrawing::MomentDiagram()
         if (k == 0 && !cantilever && firstStrut > 0) {
             m_last.y = m_ground.y - Depth(firstStrut);
             m_pending.push_back({CFigureCanvas::FormatNumber("%.3lf", m_r.spanLengths[0]),
-                                 {100, m_yTop - Depth(m_r.spanLengths[0] / 2), 0x10}, TRUE});
+                                 {100, m_yTop - Depth(m_r.spanLengths[0] / 2), kAbove}, TRUE});
         }
         // A span between two supports of one level has no length to dimension.
         if (!cantilever && SharesLevelWithNext(k + 1)) continue;
         const int y = m_last.y;
         const double length = m_r.spanLengths[k + 1];
-        m_pending.push_back({CFigureCanvas::FormatNumber("%.3lf", length), {100, y - Depth(length / 2), 0x10}, TRUE});
+        m_pending.push_back({CFigureCanvas::FormatNumber("%.3lf", length), {100, y - Depth(length / 2), kAbove}, TRUE});
         m_canvas.DrawLine(100, y, 170, y);
 
         if (!cantilever && PieceCount(span) == 0) continue;  // no length, no moment
@@ -388,7 +401,7 @@ void VerticalBeamDrawing::MomentDiagram()
             const int xm = A + Scaled(span.extremeMoment);
             m_canvas.DrawLine(A, ym, xm, ym);
             m_pending.push_back({CFigureCanvas::FormatNumber("%.3lf", span.extremeMoment),
-                                 {span.extremeMoment >= 0 ? xm : A, ym, 8}, FALSE});
+                                 {span.extremeMoment >= 0 ? xm : A, ym, kFarRightOf}, FALSE});
             for (int p = PieceCount(span) - 1; p >= 0; --p) {
                 const double lowerBound = span.parts[p][0];
                 double x = span.parts[p][1];
@@ -417,7 +430,8 @@ void VerticalBeamDrawing::MomentDiagram()
                 }
                 JoinTo(FigurePoint{A + Scaled(moment), CanvasUnits(h)});
                 if (first) {
-                    m_pending.push_back({CFigureCanvas::FormatNumber("%.3lf", moment), {m_last.x, m_last.y, 0x12}, FALSE});
+                    m_pending.push_back(
+                        {CFigureCanvas::FormatNumber("%.3lf", moment), {m_last.x, m_last.y, kRightAbove}, FALSE});
                     first = false;
                 }
                 h -= t * fullStep;
@@ -447,7 +461,10 @@ void VerticalBeamDrawing::Diagrams()
         if (label.vertical)
             Label(label.text, {p, {p.x - kLabelStep, p.y, p.code}, {p.x - 2 * kLabelStep, p.y, p.code}}, -1, TRUE);
         else
-            Label(label.text, {p, {p.x, p.y, (p.code & 0x0F) | 0x10}, {p.x, p.y, (p.code & 0x0F) | 0x20}}, +1);
+            Label(label.text,
+                  {p, {p.x, p.y, (p.code & CFigureCanvas::horizontalMask) | kAbove},
+                   {p.x, p.y, (p.code & CFigureCanvas::horizontalMask) | kBelow}},
+                  +1);
     }
 }
 

@@ -33,13 +33,12 @@ constexpr int kWaterX = 950;
 // the next tick's end, which would otherwise run on into it.
 constexpr int kInnerColumn = kTickRight - 53;
 
-enum {
-    kRightOf = CFigureCanvas::anchorRightOf,
-    kRightAbove = CFigureCanvas::anchorRightOf | CFigureCanvas::anchorAbove,
-    kLeftAbove = CFigureCanvas::anchorLeftOf | CFigureCanvas::anchorAbove,
-    kRightBelow = CFigureCanvas::anchorRightOf | CFigureCanvas::anchorBelow,
-    kLeftBelow = CFigureCanvas::anchorLeftOf | CFigureCanvas::anchorBelow,
-};
+// Where the values and titles stand beside their point.
+constexpr int kRightOf = CFigureCanvas::anchorRightOf;
+constexpr int kLeftAbove = CFigureCanvas::anchorLeftOf | CFigureCanvas::anchorAbove;
+constexpr int kRightAbove = CFigureCanvas::anchorRightOf | CFigureCanvas::anchorAbove;
+constexpr int kLeftBelow = CFigureCanvas::anchorLeftOf | CFigureCanvas::anchorBelow;
+constexpr int kRightBelow = CFigureCanvas::anchorRightOf | CFigureCanvas::anchorBelow;
 
 struct Scale {
     double x = 0.0;  // canvas units per pressure unit
