@@ -185,3 +185,22 @@ private:
     double m_dTextOffset = 8.0;
     double m_dTextHeight = 30.0;
 };
+
+// The anchor codes of the figures' texts by name: where a text stands beside its point, the
+// horizontal and the vertical part together.
+namespace figure_anchor {
+constexpr int kLeftOf = CFigureCanvas::anchorLeftOf;
+constexpr int kRightOf = CFigureCanvas::anchorRightOf;
+constexpr int kFarLeftOf = CFigureCanvas::anchorFarLeftOf;
+constexpr int kFarRightOf = CFigureCanvas::anchorFarRightOf;
+constexpr int kAbove = CFigureCanvas::anchorAbove;
+constexpr int kBelow = CFigureCanvas::anchorBelow;
+constexpr int kLeftAbove = kLeftOf | kAbove;
+constexpr int kRightAbove = kRightOf | kAbove;
+constexpr int kLeftBelow = kLeftOf | kBelow;
+constexpr int kRightBelow = kRightOf | kBelow;
+constexpr int kFarLeftAbove = kFarLeftOf | kAbove;
+constexpr int kFarLeftBelow = kFarLeftOf | kBelow;
+constexpr int kFarRightAbove = kFarRightOf | kAbove;
+constexpr int kFarRightBelow = kFarRightOf | kBelow;
+}  // namespace figure_anchor

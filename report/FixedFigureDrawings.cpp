@@ -2,15 +2,7 @@
 
 #include "report/FigureCanvas.h"
 
-namespace {
-
-// Where the names and letters stand beside their point.
-constexpr int kFarRightOf = CFigureCanvas::anchorFarRightOf;
-constexpr int kAbove = CFigureCanvas::anchorAbove;
-constexpr int kBelow = CFigureCanvas::anchorBelow;
-constexpr int kFarLeftAbove = CFigureCanvas::anchorFarLeftOf | CFigureCanvas::anchorAbove;
-
-}  // namespace
+using namespace figure_anchor;
 
 void DrawJointFigure(CFigureCanvas& canvas)
 {

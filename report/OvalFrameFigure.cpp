@@ -8,12 +8,7 @@
 
 namespace {
 
-// Where the numbers and letters stand beside their point.
-constexpr int kAbove = CFigureCanvas::anchorAbove;
-constexpr int kLeftAbove = CFigureCanvas::anchorLeftOf | CFigureCanvas::anchorAbove;
-constexpr int kRightAbove = CFigureCanvas::anchorRightOf | CFigureCanvas::anchorAbove;
-constexpr int kLeftBelow = CFigureCanvas::anchorLeftOf | CFigureCanvas::anchorBelow;
-constexpr int kRightBelow = CFigureCanvas::anchorRightOf | CFigureCanvas::anchorBelow;
+using namespace figure_anchor;
 
 }  // namespace
 

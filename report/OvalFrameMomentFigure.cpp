@@ -11,14 +11,7 @@
 
 namespace {
 
-// How the values stand beside the ends of their lines.
-constexpr int kLeftOf = CFigureCanvas::anchorLeftOf;
-constexpr int kRightOf = CFigureCanvas::anchorRightOf;
-constexpr int kFarLeftOf = CFigureCanvas::anchorFarLeftOf;
-constexpr int kBelow = CFigureCanvas::anchorBelow;
-constexpr int kLeftAbove = CFigureCanvas::anchorLeftOf | CFigureCanvas::anchorAbove;
-constexpr int kRightAbove = CFigureCanvas::anchorRightOf | CFigureCanvas::anchorAbove;
-constexpr int kRightBelow = CFigureCanvas::anchorRightOf | CFigureCanvas::anchorBelow;
+using namespace figure_anchor;
 
 void DrawOnBeams(CFigureCanvas& canvas, CFrameMomentCurve& curve, FigurePoint p, int radius, double s, double k)
 {

@@ -9,12 +9,7 @@
 
 namespace {
 
-// Where the letters and numbers stand beside their point.
-constexpr int kAbove = CFigureCanvas::anchorAbove;
-constexpr int kLeftAbove = CFigureCanvas::anchorLeftOf | CFigureCanvas::anchorAbove;
-constexpr int kRightAbove = CFigureCanvas::anchorRightOf | CFigureCanvas::anchorAbove;
-constexpr int kLeftBelow = CFigureCanvas::anchorLeftOf | CFigureCanvas::anchorBelow;
-constexpr int kRightBelow = CFigureCanvas::anchorRightOf | CFigureCanvas::anchorBelow;
+using namespace figure_anchor;
 
 // The letter of the span from `left` to `right` above its dimension line at y 550, at the
 // span's middle or just beside it (off the centre line) while it stays within the span; a span

@@ -12,13 +12,7 @@
 
 namespace {
 
-// How the values stand beside the ends of their lines.
-constexpr int kLeftOf = CFigureCanvas::anchorLeftOf;
-constexpr int kRightOf = CFigureCanvas::anchorRightOf;
-constexpr int kRightBelow = CFigureCanvas::anchorRightOf | CFigureCanvas::anchorBelow;
-constexpr int kFarLeftAbove = CFigureCanvas::anchorFarLeftOf | CFigureCanvas::anchorAbove;
-constexpr int kFarLeftBelow = CFigureCanvas::anchorFarLeftOf | CFigureCanvas::anchorBelow;
-constexpr int kFarRightBelow = CFigureCanvas::anchorFarRightOf | CFigureCanvas::anchorBelow;
+using namespace figure_anchor;
 
 CString Value(double v) { return CFigureCanvas::FormatNumber("%6.4lfPh", v); }
 

@@ -32,17 +32,7 @@ constexpr int kNumberX = 350;
 // far short of the load axis.
 constexpr int kOffLevel = 8;
 constexpr int kValueGap = 5;
-// Where the labels stand beside their point.
-constexpr int kLeftOf = CFigureCanvas::anchorLeftOf;
-constexpr int kRightOf = CFigureCanvas::anchorRightOf;
-constexpr int kFarRightOf = CFigureCanvas::anchorFarRightOf;
-constexpr int kAbove = CFigureCanvas::anchorAbove;
-constexpr int kBelow = CFigureCanvas::anchorBelow;
-constexpr int kLeftAbove = CFigureCanvas::anchorLeftOf | CFigureCanvas::anchorAbove;
-constexpr int kRightAbove = CFigureCanvas::anchorRightOf | CFigureCanvas::anchorAbove;
-constexpr int kFarRightAbove = CFigureCanvas::anchorFarRightOf | CFigureCanvas::anchorAbove;
-constexpr int kLeftBelow = CFigureCanvas::anchorLeftOf | CFigureCanvas::anchorBelow;
-constexpr int kRightBelow = CFigureCanvas::anchorRightOf | CFigureCanvas::anchorBelow;
+using namespace figure_anchor;
 // Span lengths stagger outward by the step a label takes aside.
 constexpr int kLabelStep = CFigureCanvas::kLabelStep;
 // Depth points of a result: the top point and the supports (pointDepths, supportReactions).

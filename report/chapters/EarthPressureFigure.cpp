@@ -33,12 +33,7 @@ constexpr int kWaterX = 950;
 // the next tick's end, which would otherwise run on into it.
 constexpr int kInnerColumn = kTickRight - 53;
 
-// Where the values and titles stand beside their point.
-constexpr int kRightOf = CFigureCanvas::anchorRightOf;
-constexpr int kLeftAbove = CFigureCanvas::anchorLeftOf | CFigureCanvas::anchorAbove;
-constexpr int kRightAbove = CFigureCanvas::anchorRightOf | CFigureCanvas::anchorAbove;
-constexpr int kLeftBelow = CFigureCanvas::anchorLeftOf | CFigureCanvas::anchorBelow;
-constexpr int kRightBelow = CFigureCanvas::anchorRightOf | CFigureCanvas::anchorBelow;
+using namespace figure_anchor;
 
 struct Scale {
     double x = 0.0;  // canvas units per pressure unit
