@@ -4,8 +4,10 @@
 // names into OUTDIR/report/ (the viewer is not started). Every message box is answered by its
 // default button and its text printed on standard output, one line each, in UTF-8; a page the
 // recalculation would open on an invalid input is not opened (as if closed at once with
-// Cancel), and the run ends there. Exits 0 when every step was done without a message, 1 when
-// a step failed or said something, 2 on a wrong command line.
+// Cancel), and the run ends there. Exits 0 when every step was done and none after the open
+// said anything, 1 when a step failed or a step after the open said something, 2 on a wrong
+// command line. What the open says (a catalogue beside the program refused, a stored value
+// repaired) is printed but does not count: the project opened, and the recalculation judges it.
 #include <cstdio>
 #include <string>
 
