@@ -6,9 +6,9 @@
 // The pitch controls offer the same steps as the outer-frame table, 0.5 m to 4.0 m (eight
 // entries, as many as the options hold), and a pitch is one of them (AutoPitchStep): a stored
 // pitch off them is shown unselected and refused by OK while the chosen method would use it. The
-// stored results do not depend on the candidates, so such a pitch leaves them as they are. Stored candidates that the catalogues loaded now no
-// longer hold are dropped when the dialog opens, so that only members that exist are offered,
-// checked and stored.
+// stored results do not depend on the candidates, so such a pitch leaves them as they are.
+// Stored candidates that the catalogues loaded now no longer hold are dropped when the dialog
+// opens, so that only members that exist are offered, checked and stored.
 #pragma once
 
 #include "dialogs/InputPage.h"

@@ -504,6 +504,13 @@ void CInputGrid::MarkEdited(int col, int row)
     if (IsValidCell(col, row)) m_pStates[(size_t)Index(col, row)].edited = true;
 }
 
+BOOL CInputGrid::PutUsersText(int col, int row, LPCTSTR text)
+{
+    if (!PutCellText(col, row, text)) return FALSE;
+    MarkEdited(col, row);
+    return TRUE;
+}
+
 BOOL CInputGrid::CopyCell(int fromCol, int fromRow, int toCol, int toRow)
 {
     if (!IsValidCell(fromCol, fromRow) || !IsValidCell(toCol, toRow)) return FALSE;
@@ -543,11 +550,7 @@ BOOL CInputGrid::IsNumberCell(int col, int row) const
 BOOL CInputGrid::SetCellTextAsValue(int col, int row, CString text)
 {
     if (!IsValidCell(col, row)) return FALSE;
-    if (!IsNumberCell(col, row)) {
-        PutCellText(col, row, text);
-        MarkEdited(col, row);
-        return TRUE;
-    }
+    if (!IsNumberCell(col, row)) return PutUsersText(col, row, text);
     CString trimmed = text;
     trimmed.Trim();
     // What typing lets through on the way to a number ("-", ".") is not a number: refused
@@ -557,9 +560,7 @@ BOOL CInputGrid::SetCellTextAsValue(int col, int row, CString text)
     // A negative number typed or pasted into a "+" cell is refused; the cell keeps its text.
     if (!FormatSpec(m_pFormats[(size_t)Index(col, row)]).Admits(value)) return FALSE;
     CString shown;
-    if (!FormatCellValue(col, row, value, shown) || !PutCellText(col, row, shown)) return FALSE;
-    MarkEdited(col, row);
-    return TRUE;
+    return FormatCellValue(col, row, value, shown) && PutUsersText(col, row, shown);
 }
 
 BOOL CInputGrid::SetCellFormat(int col, int row, CString spec)
@@ -657,8 +658,7 @@ void CInputGrid::ToggleCell(int col, int row)
         GetCellText(col, row, current);
         text = current != entries[0] ? entries[0] : entries[1];
     }
-    PutCellText(col, row, text);
-    MarkEdited(col, row);
+    PutUsersText(col, row, text);
     InvalidateCell(col, row);
 }
 

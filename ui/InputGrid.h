@@ -222,6 +222,8 @@ protected:
     BOOL PutCellText(int col, int row, LPCTSTR text);
     // A change of the user's to the cell: its text is no longer the page's filling.
     void MarkEdited(int col, int row);
+    // A text the user put in the cell (typed, picked, toggled): PutCellText and MarkEdited.
+    BOOL PutUsersText(int col, int row, LPCTSTR text);
     // Whether the editor sits on the cell and holds a change of the user's not yet committed.
     BOOL EditorChanged(int col, int row) const;
     void OnEditorKillFocus(CGridCellEdit* editor);

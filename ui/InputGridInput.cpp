@@ -225,8 +225,7 @@ void CInputGrid::ApplyListEntry(const CString& entry)
         m_pActiveEdit->SetSel(0, -1);
         m_pActiveEdit->SetModify(TRUE);
     } else {
-        PutCellText(m_nCurCol, m_nCurRow, entry);
-        MarkEdited(m_nCurCol, m_nCurRow);
+        PutUsersText(m_nCurCol, m_nCurRow, entry);
     }
 }
 

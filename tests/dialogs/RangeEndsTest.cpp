@@ -420,6 +420,7 @@ TEST_F(RangeEndsTest, AGridCellsOkJudgesTheNumberItKeepsAtEveryEnd)
     enum Page { LayersAtRest, LayersCoulomb, Correction, Frame, StrutDepths, Steps };
     const int first = CSoilLayerDlg::kFirstRow;
     auto layer = [](int i, double SoilLayer::*m) { return [i, m]() -> double& { return g_SoilLayers[i].*m; }; };
+    const auto layersPass = [] { return SoilLayersPass(g_ProjectModel); };
     const struct Row {
         Page page;
         GridField field;
@@ -428,19 +429,19 @@ TEST_F(RangeEndsTest, AGridCellsOkJudgesTheNumberItKeepsAtEveryEnd)
         std::function<void(double)> beforeOk = nullptr;
     } rows[] = {
         {LayersAtRest, {"Ks", 2, first, layer(0, &SoilLayer::atRestCoefficient), 3, 0.0, 1.0, true, true}, nullptr,
-         [] { return SoilLayersPass(g_ProjectModel); }},
+         layersPass},
         {LayersAtRest, {"gammaT", 3, first, layer(0, &SoilLayer::wetUnitWeight), 3, 0.1, 30.0, true, true}, nullptr,
-         [] { return SoilLayersPass(g_ProjectModel); }},
+         layersPass},
         {LayersAtRest, {"gamma'", 4, first, layer(0, &SoilLayer::submergedUnitWeight), 3, 0.1, 30.0, true, true}, nullptr,
-         [] { return SoilLayersPass(g_ProjectModel); }},
+         layersPass},
         {LayersAtRest, {"layer depth", 1, first, layer(0, &SoilLayer::bottomDepth), 3, 0.001, 99.999, true, false}, nullptr,
-         [] { return SoilLayersPass(g_ProjectModel); }},
+         layersPass},
         {LayersCoulomb, {"phi", 4, first, layer(0, &SoilLayer::frictionAngle), 2, 0.0, 45.0, true, true}, nullptr,
-         [] { return SoilLayersPass(g_ProjectModel); }},
+         layersPass},
         {LayersCoulomb, {"delta", 5, first, layer(0, &SoilLayer::wallFrictionAngle), 2, 0.0, 45.0, true, true}, nullptr,
-         [] { return SoilLayersPass(g_ProjectModel); }},
+         layersPass},
         {LayersCoulomb, {"c", 6, first, layer(0, &SoilLayer::cohesion), 3, 0.0, 9999.0, true, true}, nullptr,
-         [] { return SoilLayersPass(g_ProjectModel); }},
+         layersPass},
         {Correction,
          {"corrected pressure", 3, CEarthPressureDlg::kFirstRow, [] () -> double& { return g_AdoptedEarthPressures[0].pTop; },
           3, 0.0, 999.999, true, true},

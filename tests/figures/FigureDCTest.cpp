@@ -1,6 +1,8 @@
 // The drawing context of the screen figures on the recording device context (96 dots per
 // inch; a CP932 byte is half the font height wide).
 #include <cstring>
+#include <initializer_list>
+#include <vector>
 
 #include "figures/FigureDC.h"
 #include "figures/SpecialFont.h"
@@ -35,6 +37,15 @@ protected:
         m_fig->CreateFonts();
     }
     std::vector<RecordedDrawCall> Calls() const { return CHeadlessBackend::Get().Drawing(); }
+    // One chain of dimensions "1000" from points at y 100: a span of `span` from each start.
+    static std::vector<FigureDimension> Chain(int type, std::initializer_list<int> starts, int span)
+    {
+        std::vector<FigureDimension> chain;
+        for (int x1 : starts)
+            chain.push_back(FigureDimension{type, 20, 1, 1, "1000", CPoint(x1, 100), CPoint(x1 + span, 100), CPoint(),
+                                            chain.empty()});
+        return chain;
+    }
 
     CDC m_dc;
     CFont m_font;
@@ -220,18 +231,15 @@ TEST_F(FigureDCTest, ChainedLabelsTooWideForTheirSpansMoveAsideClearOfEachOther)
     // Three 10-unit dimensions in a row with the labels "1000" (26 wide): none fits its span.
     // The chain names its lines first, as the figures do.
     m_fig->ResetDimensionLabels();
-    std::vector<FigureDimension> chain;
-    for (int x1 : {0, 10, 20})
-        chain.push_back(FigureDimension{DimensionAbove, 20, 1, 1, "1000", CPoint(x1, 100), CPoint(x1 + 10, 100), CPoint(),
-                                        x1 == 0});
+    const std::vector<FigureDimension> chain = Chain(DimensionAbove, {0, 10, 20}, 10);
     m_fig->AnnounceDimensions(chain);
     size_t lines = 0;
-    for (int x1 : {0, 10, 20}) {
-        m_fig->DrawDimension(0, DimensionAbove, 20, 1, 1, "1000", CPoint(x1, 100), CPoint(x1 + 10, 100), CPoint());
+    for (const FigureDimension& d : chain) {
+        m_fig->DrawDimension(0, d.type, d.offset, d.gap, d.overshoot, d.text, d.p1, d.p2, d.base);
         auto line = CallsOf(Calls(), AfxDrawCall::Line);
-        if (x1 == 0) {
+        if (d.p1.x == 0) {
             EXPECT_EQ(4u, line.size()) << "both extension lines, the line and a leader";
-        } else if (x1 == 10) {
+        } else if (d.p1.x == 10) {
             EXPECT_EQ(3u, line.size() - lines) << "shares its first extension line";
         }
         lines = line.size();
@@ -270,10 +278,7 @@ TEST_F(FigureDCTest, AMiddleLabelAShadeWiderThanItsSpanStandsPastTheExtensionLin
     // whose ends are taken, stands just past the extension lines' ends, centred on its own
     // span, rather than beyond an end beside a span that is not its own.
     m_fig->ResetDimensionLabels();
-    std::vector<FigureDimension> chain;
-    for (int x1 : {0, 27, 54})
-        chain.push_back(FigureDimension{DimensionBelow, 20, 1, 1, "1000", CPoint(x1, 100), CPoint(x1 + 27, 100), CPoint(),
-                                        x1 == 0});
+    const std::vector<FigureDimension> chain = Chain(DimensionBelow, {0, 27, 54}, 27);
     m_fig->AnnounceDimensions(chain);
     m_fig->DrawDimensions(chain);
     const auto calls = Calls();
