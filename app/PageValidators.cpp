@@ -3,6 +3,7 @@
 #include "document/ZelkoDoc.h"
 #include "framework/core/MessageBox.h"
 #include "framework/ui/Wnd.h"
+#include "model/LimitDepthRules.h"
 #include "model/PageChecks.h"
 #include "model/ProjectModel.h"
 #include "model/StandardRange.h"
@@ -150,11 +151,12 @@ int CPageValidators::ValidateOuterFrame()
 
 int CPageValidators::ValidateLimitDepths()
 {
-    const int row = FirstRefusedLimitDepthRow(g_ProjectModel);
-    if (row < 0) return 1;
+    // The row the limit-depth page marks: for values after an empty row, the first of them.
+    const LimitDepthCheck check = CheckLimitDepthRows(g_LimitDepthRows);
+    if (check.fault == LimitDepthFault::None) return 1;
     SetFlags(InputPage::OuterFrame, ResultStage::OuterFrame, 0);
     CString page;
-    page.Format("外枠 限界深度 %d行目", row + 1);
+    page.Format("外枠 限界深度 %d行目", check.row + 1);
     return Invalid(page);
 }
 

@@ -36,8 +36,8 @@ public:
     int ValidateEarthPressureCorrection();
     int ValidateOuterFrame();
     // The limit-depth table, once the outer frame passed: its results are the outer frame's, and
-    // its page opens from the outer frame's. A row whose ring pitch the table's page refuses is
-    // named by its number.
+    // its page opens from the outer frame's. A table the page refuses is named by the row the
+    // page marks.
     int ValidateLimitDepths();
     int ValidateJointPositions();
     int ValidateReinforcementJoints();

@@ -35,8 +35,17 @@ FrameMemberLists AddFrameMemberLists(CInputGrid& grid)
     FrameMemberLists lists;
     lists.plate = grid.AddList(ListWithEmptyEntry(CatalogueLabels(PickerCatalogue::LinerPlates)), kDropHeight);
     lists.ring = grid.AddList(ListWithEmptyEntry(CatalogueLabels(PickerCatalogue::SteelSections)), kDropHeight);
-    lists.pitch = grid.AddList("\n0.5\n1.0\n1.5\n2.0\n2.5\n3.0\n3.5\n4.0", kDropHeight);
+    CString pitches;
+    for (int step = 0; step < kAutoPitchSteps; ++step) pitches += "\n" + RingPitchStepText(step);
+    lists.pitch = grid.AddList(pitches, kDropHeight);
     return lists;
+}
+
+CString RingPitchStepText(int step)
+{
+    CString text;
+    text.Format("%3.1f", AutoPitchOfStep(step));
+    return text;
 }
 
 CString PlateCellText(int linerPlate)

@@ -1,6 +1,6 @@
 // The three drop-down lists of the tables that name outer-frame members (the outer-frame page
 // and the limit-depth table): the liner plates by thickness, the steel sections by name and
-// height, and the ring pitches 0.5 m to 4.0 m. Each list starts with an empty entry, so that
+// height, and the ring-pitch steps 0.5 m to 4.0 m. Each list starts with an empty entry, so that
 // list position p > 0 stands for catalogue index p - 1 and the empty entry for -1 (none).
 #pragma once
 
@@ -28,6 +28,9 @@ void LayOutMemberTable(CInputGrid& grid, const LOGFONT& lf, const GridColumn* co
 
 // Adds the three lists to the grid (drop height 100 pixels) in the order plate, ring, pitch.
 FrameMemberLists AddFrameMemberLists(CInputGrid& grid);
+
+// The text of a ring-pitch step (AutoPitchOfStep) in every pitch list, "%3.1f": "0.5" to "4.0".
+CString RingPitchStepText(int step);
 
 // The cell text of a catalogue entry: the plate thickness "%3.1f", the ring "%-20s H-%3.0f";
 // empty for an index that is not loaded.

@@ -1,20 +1,18 @@
 #include "dialogs/LimitDepthDlg.h"
 
-#include <cmath>
-#include <cstdlib>
 #include <iterator>
 
 #include "dialogs/FrameMemberLists.h"
 #include "model/CatalogueIndex.h"
-#include "model/InputRanges.h"
+#include "model/LimitDepthRules.h"
 #include "model/ProjectModel.h"
-#include "model/Tolerance.h"
 #include "stages/OuterFrameStages.h"
 #include "ui/DialogFont.h"
 
 namespace {
 
-constexpr int kPlateCol = 1, kRingCol = 2, kPitchCol = 3, kDepthCol = 4, kPressureCol = 5, kAllowableCol = 6;
+constexpr int kPlateCol = (int)LimitDepthColumn::Plate, kRingCol = (int)LimitDepthColumn::Ring,
+              kPitchCol = (int)LimitDepthColumn::Pitch, kDepthCol = 4, kPressureCol = 5, kAllowableCol = 6;
 
 BOOL ResetUnloadedMembers(LimitDepthRow& row)
 {
@@ -117,26 +115,11 @@ void CLimitDepthDlg::ReadGrid()
 
 BOOL CLimitDepthDlg::Validate()
 {
-    int i = 0;
-    for (; i < kRows; ++i) {
-        const LimitDepthRow& row = m_Rows[i];
-        if (row.linerPlate == -1 && row.ringSection == -1 && std::fabs(row.ringPitch) < kEnteredFineMagnitude) break;
-        if (row.linerPlate == -1)
-            return ShowInvalidCell(m_Grid, kPlateCol, kFirstRow + i, "\"ﾗｲﾅｰ板厚\" が入力されていません。");
-        if (row.ringSection != -1 && std::fabs(row.ringPitch) < kEnteredFineMagnitude)
-            return ShowInvalidCell(m_Grid, kPitchCol, kFirstRow + i, "\"間隔\" が入力されていません。");
-        // The number judged is the one the page keeps (ReadGrid), by the rule the open and the
-        // recalculation apply to the stored table.
-        if (!IsLimitDepthRowPitchAccepted(row))
-            return ShowInvalidCell(m_Grid, kPitchCol, kFirstRow + i, kLimitDepthPitchField.refusal);
-    }
-    for (int j = i + 1; j < kRows; ++j) {
-        const LimitDepthRow& row = m_Rows[j];
-        if (row.linerPlate != -1 || row.ringSection != -1)
-            return ShowInvalidCell(m_Grid, row.linerPlate != -1 ? kPlateCol : kRingCol, kFirstRow + j,
-                                   "未入力行の後に数値が入力されています。");
-    }
-    return TRUE;
+    // The rows judged are the ones the page keeps (ReadGrid), by the rules the open and the
+    // recalculation apply to the stored table.
+    const LimitDepthCheck check = CheckLimitDepthRows(m_Rows);
+    if (check.fault == LimitDepthFault::None) return TRUE;
+    return ShowInvalidCell(m_Grid, (int)check.column, kFirstRow + check.row, LimitDepthFaultText(check.fault));
 }
 
 BOOL CLimitDepthDlg::Compute()

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "calc/Enums.h"
+#include "dialogs/FrameMemberLists.h"
 #include "model/CatalogueIndex.h"
 #include "model/InputRanges.h"
 #include "model/Tolerance.h"
@@ -22,13 +23,6 @@ int KeepLoaded(const int (&stored)[N], int count, int (&out)[N], BOOL (*isLoaded
     for (int i = 0; i < std::clamp(count, 0, (int)N); ++i)
         if (isLoaded(stored[i])) out[kept++] = stored[i];
     return kept;
-}
-
-CString PitchText(int step)
-{
-    CString text;
-    text.Format("%3.1f", AutoPitchOfStep(step));
-    return text;
 }
 
 constexpr char kUnlistedPitch[] = "\"検討ﾋﾟｯﾁ\" は一覧から選択してください。";
@@ -142,8 +136,8 @@ BOOL COuterFrameAutoDesignDlg::OnInitDialog()
         m_nPitchCount = 1;
     }
     for (int step = 0; step < kPitchSteps; ++step) {
-        m_comboPitch.AddString(PitchText(step));
-        m_listPitch.AddString(PitchText(step));
+        m_comboPitch.AddString(RingPitchStepText(step));
+        m_listPitch.AddString(RingPitchStepText(step));
     }
     // A stored pitch the controls do not list (an older page took any) is shown unselected, and
     // OK refuses it while the method would design with it.

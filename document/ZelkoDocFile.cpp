@@ -305,8 +305,8 @@ void ProjectStream::OuterFrames()
     for (LimitDepthRow& row : g_LimitDepthRows) {
         Catalogue(row.linerPlate, kMaxLinerPlates);
         Catalogue(row.ringSection, kMaxSteelSections);
-        // Read as stored: the open and the recalculation judge it as the limit-depth page does
-        // (IsLimitDepthRowPitchAccepted) before any row is computed from it.
+        // Read as stored: the open and the recalculation judge the table as the limit-depth page
+        // does (CheckLimitDepthRows) before any row is computed from it.
         Input(row.ringPitch);
         Double(row.allowablePressure);
         Double(row.lateralPressure);

@@ -153,16 +153,20 @@ inline constexpr InputField kCorrectedPressureField = {
 // 0.000, as the automatic design proposes it.
 inline constexpr InputField kFrameDepthField = {
     0.0, 99.999, "+6.3f", " 入力範囲 ： 0.000 ～ 99.999", "\"深度\" は 0.000 ～ 99.999 の範囲で入力してください。"};
-// Pitch of the reinforcing rings, m: picked from the list 0.5 to 4.0 or typed, on its 50 cm steps
-// (the page and the recalculation alike, CheckRingPitches).
-inline constexpr InputField kRingPitchField = {
-    0.5, 4.0, "+4.1f", " 入力範囲 ： 0.5 ～ 4.0", "\"間隔\" は 0.5 ～ 4.0 の範囲で入力してください。"};
-// Pitch of a limit-depth row's ring, m: picked from the same list or typed, any length within it
-// (no half-metre steps: the table only informs). The page, its grid, the open and the
+// The ring pitches are the half metres from kRingPitchStep, one step for each pitch candidate the
+// automatic design holds: 0.5 to 4.0 m. The pitch lists (the member tables' cells and the
+// automatic design's options) show these steps (0-based), and the pitch fields take their ends.
+constexpr int kAutoPitchSteps = kMaxAutoPitchCandidates;
+constexpr double AutoPitchOfStep(int step) { return (step + 1) * kRingPitchStep; }
+// Pitch of the reinforcing rings, m: picked from the list or typed, on its half-metre steps (the
+// page and the recalculation alike, CheckRingPitches).
+inline constexpr InputField kRingPitchField = {AutoPitchOfStep(0), AutoPitchOfStep(kAutoPitchSteps - 1), "+4.1f",
+                                               " 入力範囲 ： 0.5 ～ 4.0", "\"間隔\" は 0.5 ～ 4.0 の範囲で入力してください。"};
+// Pitch of a limit-depth row's ring, m: picked from the same list or typed, any length within its
+// ends (no half-metre steps: the table only informs). The page, its grid, the open and the
 // recalculation read this one entry; a row computed from a pitch outside it would print an
 // allowable pressure of a ring spread over nothing.
-inline constexpr InputField kLimitDepthPitchField = {
-    0.5, 4.0, "+4.1f", " 入力範囲 ： 0.5 ～ 4.0", "\"間隔\" は 0.5 ～ 4.0 の範囲で入力してください。"};
+inline constexpr InputField kLimitDepthPitchField = kRingPitchField;
 // Whether a limit-depth row may be computed and reported: a row not in use (no plate) or without a
 // ring has no pitch to judge.
 inline bool IsLimitDepthRowPitchAccepted(const LimitDepthRow& row)
@@ -170,11 +174,10 @@ inline bool IsLimitDepthRowPitchAccepted(const LimitDepthRow& row)
     return row.linerPlate < 0 || row.ringSection < 0 || IsInRange(row.ringPitch, kLimitDepthPitchField);
 }
 
-// The pitch candidates of the automatic design are the half metres its options page lists, 0.5
-// to 4.0 m (as many as the project holds): the step of a pitch (0-based), or -1 for a pitch the
-// list does not show. The step is counted in a double and converted only once it is known to be
-// one of the list's: a stored pitch may lie far beyond int.
-constexpr int kAutoPitchSteps = kMaxAutoPitchCandidates;
+// The pitch candidates of the automatic design are the steps its options page lists (as many as the
+// project holds): the step of a pitch, or -1 for a pitch the list does not show. The step is
+// counted in a double and converted only once it is known to be one of the list's: a stored pitch
+// may lie far beyond int.
 inline int AutoPitchStep(double pitch)
 {
     const double steps = pitch / kRingPitchStep;
@@ -182,7 +185,6 @@ inline int AutoPitchStep(double pitch)
     if (!(std::fabs(steps - step) <= g_Tolerance) || step < 1 || step > kAutoPitchSteps) return -1;
     return static_cast<int>(step) - 1;
 }
-inline double AutoPitchOfStep(int step) { return (step + 1) * kRingPitchStep; }
 
 // Vertical beams per side, picked from the list: an oval shaft 0 or 2 to 14, a rectangular one
 // 0, 1 or 2.

@@ -7,6 +7,7 @@
 #include "model/InputRanges.h"
 #include "model/InputRules.h"
 #include "model/JointSides.h"
+#include "model/LimitDepthRules.h"
 #include "model/MemberStacks.h"
 #include "model/OuterFrameRules.h"
 #include "model/StraightPartBeams.h"
@@ -122,11 +123,9 @@ bool OuterFramePasses(const ProjectModel& m)
     return FindBeamLayoutFault(m.shaftShape, m.verticalBeamsPerSide, d, dc) == BeamLayoutFault::None;
 }
 
-int FirstRefusedLimitDepthRow(const ProjectModel& m)
+bool LimitDepthsPass(const ProjectModel& m)
 {
-    for (int i = 0; i < kLimitDepthRows; ++i)
-        if (!IsLimitDepthRowPitchAccepted(m.limitDepthRows[i])) return i;
-    return -1;
+    return CheckLimitDepthRows(m.limitDepthRows).fault == LimitDepthFault::None;
 }
 
 void SettleRingsAndWales(ProjectModel& m)
@@ -334,7 +333,7 @@ bool StoredInputsPass(const ProjectModel& stored, EarthPressureRowsOf& computedR
         !SoilLayersPass(m) || !CorrectedPressuresFit(m, computedRows) || !EarthPressureCorrectionPasses(m))
         return false;
     DeriveOuterFrameTops(m);
-    if (!OuterFramePasses(m) || FirstRefusedLimitDepthRow(m) >= 0) return false;
+    if (!OuterFramePasses(m) || !LimitDepthsPass(m)) return false;
     SettleRingsAndWales(m);
     if (VisitsJointPages(m) && !(JointPositionsPass(m) && ReinforcementJointsPass(m))) return false;
     if (!VisitsMemberPages(m)) return true;

@@ -25,9 +25,9 @@ bool EarthPressureCorrectionPasses(const ProjectModel& m);
 // before the outer frame is checked, whatever the file held.
 void DeriveOuterFrameTops(ProjectModel& m);
 bool OuterFramePasses(const ProjectModel& m);
-// The first limit-depth row in use whose ring pitch its page refuses (IsLimitDepthRowPitchAccepted),
-// -1 when there is none. The table shares the outer frame's results and page.
-int FirstRefusedLimitDepthRow(const ProjectModel& m);
+// Whether the limit-depth page takes the stored table (CheckLimitDepthRows). The table shares the
+// outer frame's results and page.
+bool LimitDepthsPass(const ProjectModel& m);
 // Settled once the outer frame passed: a rectangular shaft without vertical beams has
 // reinforcement rings when any section has a ring (the joint pages follow), a shaft with more
 // than two vertical beams a side has wales.

@@ -742,48 +742,59 @@ std::string ReportOfRun(const CString& project, const CString& out)
 
 }  // namespace
 
-TEST(Batch, ALimitDepthPitchItsPageRefusesOpensNotValidAndStopsTheRunAtItsRow)
+TEST(Batch, ALimitDepthTableItsPageRefusesOpensNotValidAndStopsTheRunAtItsRow)
 {
     // The handed projects (damaged/PROVENANCE.md) and variants of the fixtures saved by the
-    // document: a limit-depth row whose ring has a pitch the limit-depth page refuses (0.5 to
-    // 4.0 m), in either unit system, other shapes and another row. Each opens silently with no
-    // valid result and stops the run naming its row; the pitch mended to the fixture's 0.5 m, the
-    // run gives the fixture's own report.
+    // document: a limit-depth row the limit-depth page refuses, in either unit system, other
+    // shapes and other rows: a ring whose pitch lies outside 0.5 to 4.0 m or that has none, a
+    // ring without a plate, a row after empty rows. Each opens silently with no valid result and
+    // stops the run naming the row the page marks; the row mended to the fixture's own, the run
+    // gives the fixture's own report.
     testing_support::MessageBoxRecorder boxes;
     CZelkoDoc doc;
     ASSERT_TRUE(doc.LoadLinerPlateCatalogue() && doc.LoadSteelCatalogue());
     TempFolder folder;
+    using Change = std::function<void(LimitDepthRow&)>;
+    const auto pitch = [](double p) -> Change { return [p](LimitDepthRow& row) { row.ringPitch = p; }; };
     const struct {
         const char* name;
         const char* fixture;
         int row;
-        bool handed;   // the damaged file as handed, else the fixture saved with `pitch` in the row
-        double pitch;  // in place of the fixture's 0.5 m
+        bool handed;    // the damaged file as handed, else the fixture saved with the change
+        Change change;  // what the file holds in the row in place of the fixture's
     } cases[] = {
-        {"project-limit-depth-pitch-0.001.zkr", "oval_beams.zkr", 0, true, 0.001},
-        {"project-limit-depth-pitch-4.5.zkr", "oval_beams.zkr", 0, true, 4.5},
-        {"oval-pitch-just-below.zkr", "oval_beams.zkr", 0, false, 0.4999},
-        {"oval-pitch-just-beyond.zkq", "oval_beams.zkq", 0, false, 4.0001},
-        {"circular-second-row-ring-without-pitch.zkr", "circular.zkr", 1, false, 0.0},
-        {"rect-pitch-negative.zkq", "rectangular_rings.zkq", 0, false, -0.5},
-        {"rect-pitch-beyond-int.zkr", "rectangular_rings.zkr", 0, false, 4294967296.0},
+        {"project-limit-depth-pitch-0.001.zkr", "oval_beams.zkr", 0, true, pitch(0.001)},
+        {"project-limit-depth-pitch-4.5.zkr", "oval_beams.zkr", 0, true, pitch(4.5)},
+        {"project-limit-row-after-empty-rows.zkr", "oval_beams.zkr", 3, true,
+         [](LimitDepthRow& row) { row = LimitDepthRow{0, 0, 1.0, 0, 0, 0}; }},
+        {"oval-pitch-just-below.zkr", "oval_beams.zkr", 0, false, pitch(0.4999)},
+        {"oval-pitch-just-beyond.zkq", "oval_beams.zkq", 0, false, pitch(4.0001)},
+        {"circular-second-row-ring-without-pitch.zkr", "circular.zkr", 1, false, pitch(0.0)},
+        {"rect-pitch-negative.zkq", "rectangular_rings.zkq", 0, false, pitch(-0.5)},
+        {"rect-pitch-beyond-int.zkr", "rectangular_rings.zkr", 0, false, pitch(4294967296.0)},
+        {"circular-ring-without-plate.zkr", "circular.zkr", 1, false, [](LimitDepthRow& row) { row.linerPlate = -1; }},
+        {"rect-row-after-empty-rows.zkq", "rectangular_rings.zkq", 9, false,
+         [](LimitDepthRow& row) { row = LimitDepthRow{1, -1, 0, 0, 0, 0}; }},
     };
     int run = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        ASSERT_TRUE(doc.OnOpenDocument(Fixture(c.fixture)));
+        const LimitDepthRow fixtureRow = g_LimitDepthRows[c.row];
+        LimitDepthRow stored = fixtureRow;
+        c.change(stored);
         CString project = Damaged(c.name);
         if (!c.handed) {
-            ASSERT_TRUE(doc.OnOpenDocument(Fixture(c.fixture)));
-            ASSERT_NE(g_LimitDepthRows[c.row].ringSection, -1);
-            ASSERT_EQ(g_LimitDepthRows[c.row].ringPitch, 0.5);
-            g_LimitDepthRows[c.row].ringPitch = c.pitch;
+            g_LimitDepthRows[c.row] = stored;
             project = folder.File(c.name);
             ASSERT_TRUE(doc.OnSaveDocument(project));
         }
         const size_t shown = boxes.Shown().size();
         ASSERT_TRUE(doc.OnOpenDocument(project));
         EXPECT_EQ(boxes.Shown().size(), shown);
-        EXPECT_EQ(g_LimitDepthRows[c.row].ringPitch, c.pitch);
+        EXPECT_EQ(g_LimitDepthRows[c.row].linerPlate, stored.linerPlate);
+        EXPECT_EQ(g_LimitDepthRows[c.row].ringSection, stored.ringSection);
+        EXPECT_EQ(g_LimitDepthRows[c.row].ringPitch, stored.ringPitch);
         for (int stage = 0; stage < kResultStages; ++stage) EXPECT_EQ(g_ResultsValid[stage], 0) << stage;
 
         CString out;
@@ -796,7 +807,7 @@ TEST(Batch, ALimitDepthPitchItsPageRefusesOpensNotValidAndStopsTheRunAtItsRow)
         EXPECT_FALSE(AfxFolderExists(out));
 
         // Saved under the fixture's name, which the report prints.
-        g_LimitDepthRows[c.row].ringPitch = 0.5;
+        g_LimitDepthRows[c.row] = fixtureRow;
         TempFolder mendedFolder;
         const CString mended = mendedFolder.File(c.fixture);
         ASSERT_TRUE(doc.OnSaveDocument(mended));

@@ -360,7 +360,7 @@ TEST_F(OuterFrameCommandsTest, LimitDepthPitchBeyondThePagesRangeIsRefusedUntilO
         EmptyLimitDepthRows();
         g_LimitDepthRows[0] = UsedRow(Plate32, -1, 0);
         g_LimitDepthRows[1] = UsedRow(Plate40, H125, c.stored);
-        EXPECT_EQ(FirstRefusedLimitDepthRow(g_ProjectModel), c.typed ? 1 : -1);
+        EXPECT_EQ(LimitDepthsPass(g_ProjectModel), !c.typed);
         UI().OnDialog(CLimitDepthDlg::IDD, [&](CDialogDriver& d) {
             CLimitDepthGrid& g = static_cast<CLimitDepthDlg*>(d.Dialog())->m_Grid;
             EXPECT_EQ(CellText(g, 3, 3), c.shown);
@@ -385,7 +385,7 @@ TEST_F(OuterFrameCommandsTest, LimitDepthPitchBeyondThePagesRangeIsRefusedUntilO
             EXPECT_EQ(g_LimitDepthRows[1].ringPitch, c.stored);
         }
         EXPECT_GT(g_LimitDepthRows[1].allowablePressure, 0);
-        EXPECT_EQ(FirstRefusedLimitDepthRow(g_ProjectModel), -1);
+        EXPECT_TRUE(LimitDepthsPass(g_ProjectModel));
     }
 }
 

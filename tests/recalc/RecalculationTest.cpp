@@ -3,12 +3,16 @@
 // stop the walk without a message.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "dialogs/DialogTemplates.h"
+#include "dialogs/LimitDepthDlg.h"
 #include "dialogs/SpecialDesignDlg.h"
 #include "framework/headless/DialogDriver.h"
 #include "model/PageChecks.h"
@@ -19,6 +23,7 @@
 #include "tests/recalc/HandProjects.h"
 #include "tests/recalc/RecalcFixture.h"
 #include "tests/support/SampleProjects.h"
+#include "tests/support/TestSupport.h"
 
 using testing_support::BuildCircularProject;
 using testing_support::BuildOvalProject;
@@ -432,53 +437,138 @@ TEST_F(RecalcTest, AStrutCarryingNoForcePassesInTheReport)
 
 // ---- the limit-depth table -------------------------------------------------------------------
 
-// A row in use whose ring has a pitch the limit-depth page refuses stops the walk before any row
-// is computed: named by its number, the outer frame's results and page flag cleared, the outer
-// frame's page opened (限界深度 opens from it). Opening a project judges it the same way. Rows
-// not in use, rows without a ring and pitches at the page's ends pass.
-TEST_F(RecalcTest, ALimitDepthPitchItsPageRefusesStopsTheWalkAtTheOuterFrame)
+// The verdict of the limit-depth page on a table: whether its OK takes it, else the row (1-based)
+// and column its message marks.
+struct LimitDepthVerdict {
+    int row = 0;  // 0: taken
+    int column = 0;
+    CString message;
+};
+
+LimitDepthVerdict LimitDepthPageVerdict(CZelkoDoc* doc)
 {
+    CLimitDepthDlg dlg;
+    dlg.SetDocument(doc);
+    std::copy(g_LimitDepthRows, g_LimitDepthRows + kLimitDepthRows, dlg.m_Rows);
+    const size_t before = CHeadlessBackend::Get().MessageBoxes().size();
+    LimitDepthVerdict verdict;
+    CHeadlessBackend::Get().OnDialog(CLimitDepthDlg::IDD, [&](CDialogDriver& d) {
+        d.Click(IDOK);
+        if (d.Ended()) return;
+        int col = -1, row = -1;
+        dlg.m_Grid.GetCurrentCell(&col, &row);
+        verdict.row = row - CLimitDepthDlg::kFirstRow + 1;
+        verdict.column = col;
+        d.Click(IDCANCEL);
+    });
+    dlg.DoModal();
+    const auto& boxes = CHeadlessBackend::Get().MessageBoxes();
+    if (boxes.size() == before + 1) verdict.message = boxes.back().text;
+    else EXPECT_EQ(boxes.size(), before + (verdict.row ? 1u : 0u));
+    return verdict;
+}
+
+// A limit-depth table is judged alike by its page's OK, by the open and by the recalculation:
+// a table the page takes keeps the stored results at open and is computed; a table it refuses
+// opens with no valid result and stops the walk before any row is computed, naming the row the
+// page marks (for values after an empty row, the first of them), the outer frame's results and
+// page flag cleared and its page opened (限界深度 opens from it). The hand project's table holds
+// rows 1 and 2 (plates without rings); each case changes it.
+TEST_F(RecalcTest, ALimitDepthTableIsJudgedAlikeByItsPageTheOpenAndTheRecalculation)
+{
+    const char kNoPlate[] = "\"ﾗｲﾅｰ板厚\" が入力されていません。";
+    const char kNoPitch[] = "\"間隔\" が入力されていません。";
+    const char kRange[] = "\"間隔\" は 0.5 ～ 4.0 の範囲で入力してください。";
+    const char kAfterEmpty[] = "未入力行の後に数値が入力されています。";
+    const int plate = 1, ring = 2, pitch = 3;
+    const LimitDepthRow empty{-1, -1, 0, 7, 7, 7};
+    const int soft = kSoftPlate, stiff = kStiffPlate, h = 3;
     struct Case {
         const char* name;
-        int row;
-        LimitDepthRow stored;
-        bool passes;
+        std::vector<std::pair<int, LimitDepthRow>> rows;  // 0-based row, what it holds
+        int refusedRow;                                   // 1-based; 0 for a table the page takes
+        int column;
+        const char* message;
     } const cases[] = {
-        {"0.001 m in the first row", 0, LimitDepthRow{2, 3, 0.001, 7, 7, 7}, false},
-        {"just below 0.5 m", 0, LimitDepthRow{2, 3, 0.4999, 7, 7, 7}, false},
-        {"just beyond 4.0 m", 4, LimitDepthRow{2, 3, 4.0001, 7, 7, 7}, false},
-        {"4.5 m in the tenth row", 9, LimitDepthRow{2, 3, 4.5, 7, 7, 7}, false},
-        {"a ring without a pitch", 2, LimitDepthRow{2, 3, 0.0, 7, 7, 7}, false},
-        {"a negative pitch", 2, LimitDepthRow{2, 3, -1.0, 7, 7, 7}, false},
-        {"0.5 m", 2, LimitDepthRow{2, 3, 0.5, 7, 7, 7}, true},
-        {"4.0 m", 2, LimitDepthRow{2, 3, 4.0, 7, 7, 7}, true},
-        {"a row not in use", 2, LimitDepthRow{-1, 3, 0.001, 7, 7, 7}, true},
-        {"a row without a ring", 2, LimitDepthRow{2, -1, 0.001, 7, 7, 7}, true},
+        // Pitches at and beyond the page's ends, and pitches that are no pitch.
+        {"0.5 m", {{1, {soft, h, 0.5, 7, 7, 7}}}, 0, 0, nullptr},
+        {"4.0 m", {{1, {soft, h, 4.0, 7, 7, 7}}}, 0, 0, nullptr},
+        {"just below 0.5 m", {{1, {soft, h, 0.4999, 7, 7, 7}}}, 2, pitch, kRange},
+        {"just beyond 4.0 m", {{1, {soft, h, 4.0001, 7, 7, 7}}}, 2, pitch, kRange},
+        {"a millimetre", {{0, {stiff, h, 0.001, 7, 7, 7}}}, 1, pitch, kRange},
+        {"a negative pitch", {{1, {soft, h, -1.0, 7, 7, 7}}}, 2, pitch, kRange},
+        {"a ring without a pitch", {{1, {soft, h, 0.0, 7, 7, 7}}}, 2, pitch, kNoPitch},
+        {"a pitch beside no ring", {{1, {soft, -1, 0.001, 7, 7, 7}}}, 0, 0, nullptr},
+        {"a pitch alone in an empty row", {{2, {-1, -1, 9.0, 7, 7, 7}}}, 0, 0, nullptr},
+        // Rings without plates, plates without rings.
+        {"a ring without a plate", {{2, {-1, h, 1.0, 7, 7, 7}}}, 3, plate, kNoPlate},
+        {"a ring without a plate in the first row", {{0, {-1, h, 1.0, 7, 7, 7}}}, 1, plate, kNoPlate},
+        {"a ring without a plate or a pitch", {{2, {-1, h, 0.0, 7, 7, 7}}}, 3, plate, kNoPlate},
+        {"every row a plate without a ring",
+         {{2, {stiff, -1, 0, 7, 7, 7}}, {3, {soft, -1, 0, 7, 7, 7}}, {4, {stiff, -1, 0, 7, 7, 7}},
+          {5, {soft, -1, 0, 7, 7, 7}}, {6, {stiff, -1, 0, 7, 7, 7}}, {7, {soft, -1, 0, 7, 7, 7}},
+          {8, {stiff, -1, 0, 7, 7, 7}}, {9, {soft, h, 4.0, 7, 7, 7}}},
+         0, 0, nullptr},
+        {"no row at all", {{0, empty}, {1, empty}}, 0, 0, nullptr},
+        // Rows after an empty row: the first of them is named, whatever it holds.
+        {"a row after two empty rows", {{1, empty}, {3, {soft, h, 1.0, 7, 7, 7}}}, 4, plate, kAfterEmpty},
+        {"the same with a pitch of 0", {{1, empty}, {3, {soft, h, 0.0, 7, 7, 7}}}, 4, plate, kAfterEmpty},
+        {"a ring alone after an empty row", {{3, {-1, h, 1.0, 7, 7, 7}}}, 4, ring, kAfterEmpty},
+        {"a row after a pitch alone", {{2, {-1, -1, 9.0, 7, 7, 7}}, {3, {stiff, -1, 0, 7, 7, 7}}}, 4, plate, kAfterEmpty},
+        {"4.5 m in the tenth row", {{9, {soft, h, 4.5, 7, 7, 7}}}, 10, plate, kAfterEmpty},
+        {"an empty first row", {{0, empty}}, 2, plate, kAfterEmpty},
+        // The rows in use are judged first.
+        {"a pitch beyond before rows after an empty row", {{1, {soft, h, 4.5, 7, 7, 7}}, {5, {stiff, -1, 0, 7, 7, 7}}},
+         2, pitch, kRange},
     };
+    RegisterDialogTemplates();
+    testing_support::TempFolder folder;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         BuildCircularInGroundwater();
-        ASSERT_EQ(g_LimitDepthRows[1].linerPlate, kSoftPlate);  // rows 0 and 1 in use, the rest empty
-        g_LimitDepthRows[c.row] = c.stored;
-        EXPECT_EQ(StoredInputsPass(g_ProjectModel, ComputedEarthPressureRows), c.passes);
         Recalculate();
-        if (c.passes) {
-            EXPECT_TRUE(Boxes().empty());
+        ASSERT_TRUE(Doc()->AreResultsComplete());
+        for (const auto& [row, stored] : c.rows) g_LimitDepthRows[row] = stored;
+        LimitDepthRow table[kLimitDepthRows];
+        std::copy(g_LimitDepthRows, g_LimitDepthRows + kLimitDepthRows, table);
+
+        // The page: its OK on the table, which it then leaves as it was.
+        const LimitDepthVerdict page = LimitDepthPageVerdict(Doc());
+        EXPECT_EQ(page.row, c.refusedRow);
+        if (c.refusedRow) {
+            EXPECT_EQ(page.column, c.column);
+            EXPECT_EQ(page.message, CString("不正な入力があります。\n") + c.message);
+        }
+
+        // The open: silently, the stored results valid only beside a table the page takes.
+        const CString path = folder.File("table.zkr");
+        ASSERT_TRUE(Doc()->OnSaveDocument(path));
+        const size_t boxes = CHeadlessBackend::Get().MessageBoxes().size();
+        ASSERT_TRUE(Doc()->OnOpenDocument(path));
+        EXPECT_EQ(CHeadlessBackend::Get().MessageBoxes().size(), boxes);
+        EXPECT_EQ(Doc()->AreResultsComplete(), c.refusedRow == 0);
+
+        // The recalculation.
+        Recalculate();
+        if (!c.refusedRow) {
+            for (const RecordedMessageBox& box : Boxes()) ADD_FAILURE() << box.text.ToUtf8();
             EXPECT_EQ(m_pagesShown, std::vector<UINT>{ID_SHOW_RESULTS});
             EXPECT_TRUE(Doc()->AreResultsComplete());
             continue;
         }
         ASSERT_EQ(Boxes().size(), 1u);
         CString text;
-        text.Format("[条件][外枠 限界深度 %d行目] ﾀﾞｲｱﾛｸﾞﾎﾞｯｸｽに不正な入力があります。", c.row + 1);
+        text.Format("[条件][外枠 限界深度 %d行目] ﾀﾞｲｱﾛｸﾞﾎﾞｯｸｽに不正な入力があります。", c.refusedRow);
         EXPECT_EQ(Boxes()[0].text, text);
         EXPECT_EQ(m_pagesShown, std::vector<UINT>{ID_OUTER_FRAME});
         EXPECT_EQ(g_ResultsValid[ResultStage::OuterFrame], 0);
         EXPECT_EQ(g_InputDone[InputPage::OuterFrame], 0);
         EXPECT_FALSE(Doc()->AreResultsComplete());
-        // Nothing was computed from the table: the row keeps what it held.
-        EXPECT_EQ(g_LimitDepthRows[c.row].allowablePressure, 7);
-        EXPECT_EQ(g_LimitDepthRows[c.row].limitDepth, 7);
+        // Nothing was computed from the table: every row keeps what it held.
+        for (int i = 0; i < kLimitDepthRows; ++i) {
+            EXPECT_EQ(g_LimitDepthRows[i].allowablePressure, table[i].allowablePressure) << i;
+            EXPECT_EQ(g_LimitDepthRows[i].limitDepth, table[i].limitDepth) << i;
+        }
     }
 }
 
