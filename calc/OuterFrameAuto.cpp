@@ -1,6 +1,7 @@
 // CalcSwakuAuto: proposes the outer-frame sections of a shaft. Every 0.5-m step gets the
 // weakest candidate set that carries its design pressure; equal neighbours join into sections,
-// and sections with rings are fitted to whole ring pitches.
+// sections with rings are fitted to whole ring pitches, and the layout is mended to what the
+// outer-frame page accepts without leaving a depth under a set that does not carry it.
 #include <algorithm>
 #include <cmath>
 
@@ -13,11 +14,11 @@
 
 namespace {
 
-// The whole steps (positive) that fit in x (positive), to the tolerance of IsWholeMultiple: a
-// length that IsWholeMultiple takes gives its own number.
-int WholeMultiples(double x, double step)
+// The whole steps (positive) that fit in x, to the tolerance of IsWholeMultiple: a length that
+// IsWholeMultiple takes gives its own number. Counted in a double, which holds any count.
+double WholeMultiples(double x, double step)
 {
-    return static_cast<int>(std::floor((x + kWholeMultipleTolerance) / step));
+    return std::floor((x + kWholeMultipleTolerance) / step);
 }
 
 // The longest candidate list the project model can offer: the plate alone plus every one of
@@ -37,9 +38,33 @@ struct Section {
     double ringPitch;
     double zTop;
     double zBottom;
-    // The allowable pressure of the candidate set its steps chose; a pitch cut to the section's
-    // length keeps it, as a bound from below.
+    // The allowable pressure of the candidate its steps chose, kept when its pitch is cut to its
+    // length and the larger of two joined ones of its set: the pressure its steps call for, by
+    // which the mend first picks the set that yields a boundary.
+    double chosen;
+    // The allowable pressure of its plate, ring and pitch as they stand, from the mend on.
     double allowable;
+};
+
+// The allowable pressure of any set of the shaft: what a section's plate, ring and pitch carry
+// as they stand, a pitch cut to the section's length included.
+struct SetAllowable {
+    ShaftPlan plan;
+    const DesignConditions* conditions;
+    int bendingCheck;
+    int compressionCheck;
+    const LinerPlate* linerPlates;
+    const SteelSection* sections;
+
+    // NaN for a set that carries nothing (a ring without a positive pitch).
+    double Of(int linerPlate, int ringSection, double ringPitch) const
+    {
+        LinerPlate plate;
+        SteelSection ring;
+        if (!PrepareSectionSet(linerPlate, ringSection, ringPitch, linerPlates, sections, &plate, &ring))
+            return std::nan("");
+        return AllowableExternalPressure(plan, conditions, bendingCheck, compressionCheck, plate, ring);
+    }
 };
 
 // The candidate sets of the method in list order. Returns their number, or -1 when the lists
@@ -156,16 +181,31 @@ double LargestPressure(const DepthSteps& steps, double top, double bottom)
     return largest;
 }
 
+// Whether a set of that allowable pressure carries every step from top to bottom (a set that
+// carries nothing, NaN, carries no step).
+bool Carries(const DepthSteps& steps, double top, double bottom, double allowable)
+{
+    return LargestPressure(steps, top, bottom) <= allowable;
+}
+
+// The weakest of the candidates (weakest first) that carries a pressure; the strongest where
+// none does.
+const Candidate& WeakestCarrying(const Candidate* candidates, int n, double pressure)
+{
+    const Candidate* c = std::find_if(candidates, candidates + n,
+                                      [pressure](const Candidate& x) { return x.allowable >= pressure; });
+    return c == candidates + n ? candidates[n - 1] : *c;
+}
+
 // Moves the bottom of section i down to bottom: the sections it reaches into give it their
-// steps, those it covers go, and the rest of one of its own set joins it (a pitch cut to its
-// length may meet its set chosen for itself: the set carries what either was chosen for).
+// steps, those it covers go, and the rest of one of its own set joins it.
 void ExtendSection(Section* sections, int* count, int i, double bottom)
 {
     Section& s = sections[i];
     int next = i + 1;
     while (next < *count && CompareAtMm(sections[next].zBottom, bottom) <= 0) ++next;
     if (next < *count && SameSet(sections[next], s)) {
-        s.allowable = std::max(s.allowable, sections[next].allowable);
+        s.chosen = std::max(s.chosen, sections[next].chosen);
         bottom = sections[next++].zBottom;
     }
     std::copy(sections + next, sections + *count, sections + i + 1);
@@ -176,15 +216,16 @@ void ExtendSection(Section* sections, int* count, int i, double bottom)
 
 // Where the stronger set of section i takes over what its boundary leaves out: its own whole
 // pitches that cover its length and end at or below the ground, or, without a ring, the first
-// step that ends there; the shaft's bottom where that comes first.
+// step that ends there; the shaft's bottom where that comes first. The pitches are counted in
+// doubles: a shaft top far above the ground needs no loop and no int.
 double StrongerSetBottom(const Section& s, const DepthSteps& steps, double shaftBottom)
 {
     double bottom = shaftBottom;
     if (s.ringSection != -1) {
         const double reach = std::max(s.zBottom, 0.0) - s.zTop - kWholeMultipleTolerance;
-        int pitches = std::max(1, static_cast<int>(std::ceil(reach / s.ringPitch)));
-        while (s.zTop + pitches * s.ringPitch < 0.0) ++pitches;
-        bottom = s.zTop + pitches * s.ringPitch;
+        bottom = s.zTop + std::max(1.0, std::ceil(reach / s.ringPitch)) * s.ringPitch;
+        // The tolerance may leave the last pitch a hair above the ground.
+        if (bottom < 0.0) bottom += s.ringPitch;
     } else {
         for (int k = 0; k < steps.count; ++k)
             if (steps.bottom[k] >= 0.0) {
@@ -195,85 +236,125 @@ double StrongerSetBottom(const Section& s, const DepthSteps& steps, double shaft
     return CompareAtMm(bottom, shaftBottom) >= 0 ? shaftBottom : bottom;
 }
 
-// The fitting above leaves a part pitch in a ring section over a weaker set, and a shaft top
-// above the ground leaves sections ending above it: the outer-frame page refuses both, as it
-// refuses a pitch off its half-metre steps. Only where a section is one of those does its
-// boundary move, so that the stronger of the two sets beside it covers what is left: the set
-// above goes down to whole pitches below the ground where it carries the steps it takes, else
-// takes the weaker set below it whole and faces the next; the set below, when it is the
-// stronger, starts at the last whole pitch below the ground of the one above, or at its top.
-// Every other layout stays as the fitting left it.
-//
-// What it guarantees: every depth stays under a set that carries its design pressure, and a
-// boundary it moves goes where the page accepts it. A boundary it cannot move (the stronger set would
-// not carry what it takes) stays, and the page refuses the layout as it stands. It promises no
-// more: where a section joins a stronger set of another pitch, that set may hold less ring per
-// metre there than the section did (a 0.5-m section at a pitch of 0.5 m joined into the 1.0-m
-// pitch above it), though it carries the pressure.
-//
-// Every pass moves on to the next boundary, removes a section or moves a boundary down, so the
-// mend ends within a few passes per section; one still going after (sections + 1) × (steps + 1)
-// passes has met a layout it cannot settle, and false tells the design to give no result.
-bool MendForThePage(Section* sections, int* count, const DepthSteps& steps,
-                    const Candidate* candidates, int nCandidates)
+// Every section's set, as the mend starts, is one the page lists and carries its own steps: a
+// pitch cut to the section's length (the difference of two depths, a hair off the half metre it
+// stands for) is taken at the millimetre, as the grid shows it, and its allowable pressure is
+// that of the shorter pitch; a set the page would not list (a cut pitch off the half metres) or
+// that does not carry its steps (the fitting compares a cut pitch as carrying nothing and may
+// hand its steps on) gives way to the weakest candidate that carries them.
+void SettleSets(Section* sections, int count, const DepthSteps& steps, const Candidate* candidates, int n,
+                const SetAllowable& sets)
 {
-    // A pitch cut to a section's length is the difference of two depths, which may fall a hair
-    // short of the half metres it stands for: it is taken at the millimetre, as the grid shows it.
-    for (int k = 0; k < *count; ++k) {
+    for (int k = 0; k < count; ++k) {
         Section& s = sections[k];
-        if (s.ringSection != -1 && !IsRingPitchStep(s.ringPitch) && IsRingPitchStep(RoundTo(s.ringPitch, 3)))
-            s.ringPitch = RoundTo(s.ringPitch, 3);
+        const double listed = s.ringSection == -1 ? 0 : ListedRingPitch(RoundTo(s.ringPitch, 3));
+        if (listed != 0) s.ringPitch = listed;
+        s.allowable = sets.Of(s.linerPlate, s.ringSection, s.ringPitch);
+        if ((s.ringSection == -1 || listed != 0) && Carries(steps, s.zTop, s.zBottom, s.allowable)) continue;
+        const Candidate& c = WeakestCarrying(candidates, n, LargestPressure(steps, s.zTop, s.zBottom));
+        s = Section{c.linerPlate, c.ringSection, c.ringPitch, s.zTop, s.zBottom, c.allowable, c.allowable};
     }
-    const int passes = (*count + 1) * (steps.count + 1);
-    int i = 0;
-    for (int pass = 0; i < *count - 1; ++pass) {
-        if (pass >= passes) return false;
-        Section& s = sections[i];
-        const bool ring = s.ringSection != -1;
-        const bool aboveGround = s.zBottom < 0.0;
-        const bool partPitch = ring && !IsWholeMultiple(s.zBottom - s.zTop, s.ringPitch);
-        if (!aboveGround && !partPitch) {
-            ++i;
-            continue;
-        }
-        Section& next = sections[i + 1];
-        if (s.allowable > next.allowable) {
-            const double bottom = StrongerSetBottom(s, steps, sections[*count - 1].zBottom);
-            // A pitch cut to a listed one carries what that candidate carries, which may be more
-            // than the bound it kept from the set its steps chose.
-            const double carries =
-                std::max(s.allowable, SectionAllowable(s, candidates, nCandidates));
-            if (LargestPressure(steps, s.zTop, bottom) <= carries) {
-                const int sectionsBefore = *count;
-                const double bottomBefore = s.zBottom;
-                ExtendSection(sections, count, i, bottom);
-                // Where that moved nothing the boundary stays, for the page to refuse.
-                if (*count == sectionsBefore && !(s.zBottom > bottomBefore)) ++i;
-            } else if (CompareAtMm(next.zBottom, bottom) < 0) {
-                // Short of that a set stronger than this one lies below: the weaker one between
-                // goes to this one, which then faces the stronger and leaves it the rest.
-                ExtendSection(sections, count, i, next.zBottom);
-            } else {
-                ++i;  // a set that would not carry what it takes: the page says so
-            }
-            continue;
-        }
-        const double cut =
-            ring ? s.zTop + WholeMultiples(s.zBottom - s.zTop, s.ringPitch) * s.ringPitch : s.zTop;
-        if (cut > s.zTop && cut >= 0.0) {
-            s.zBottom = cut;
-            next.zTop = cut;
-            ++i;
-            continue;
-        }
-        RemoveIntoNext(sections, count, i);
-        // Two sections of one set that now meet are one.
-        if (i > 0 && SameSet(sections[i - 1], sections[i])) {
-            ExtendSection(sections, count, i - 1, sections[i].zBottom);
-            --i;
-        }
+}
+
+// Section *i yields what its boundary leaves to the next: down to the last whole pitch of its own
+// at or below the ground, or whole (the one above then faces what follows, joined to it where
+// it is of its set). With check, only where the next set carries every step it gains; true when
+// it yielded.
+bool YieldToNext(Section* sections, int* count, int* at, const DepthSteps& steps, bool check)
+{
+    const int i = *at;
+    Section& s = sections[i];
+    Section& next = sections[i + 1];
+    const double cut = s.ringSection != -1
+                           ? s.zTop + WholeMultiples(s.zBottom - s.zTop, s.ringPitch) * s.ringPitch
+                           : s.zTop;
+    const bool keepsPart = cut > s.zTop && cut >= 0.0;
+    if (check && !Carries(steps, keepsPart ? cut : s.zTop, s.zBottom, next.allowable)) return false;
+    if (keepsPart) {
+        s.zBottom = cut;
+        next.zTop = cut;
+        return true;
+    }
+    RemoveIntoNext(sections, count, i);
+    // Two sections of one set that now meet are one.
+    if (i > 0 && SameSet(sections[i - 1], sections[i])) {
+        ExtendSection(sections, count, i - 1, sections[i].zBottom);
+        --*at;
     }
     return true;
+}
+
+// Section i takes what lies below its boundary down to bottom, where that moves the boundary and
+// its set carries every step it gains; true when it took it.
+bool TakeFromNext(Section* sections, int* count, int i, const DepthSteps& steps, double bottom)
+{
+    Section& s = sections[i];
+    if (!(bottom > s.zBottom) || !Carries(steps, s.zBottom, bottom, s.allowable)) return false;
+    ExtendSection(sections, count, i, bottom);
+    return true;
+}
+
+// The fitting above leaves a part pitch in a ring section over a weaker set, and a shaft top
+// above the ground leaves sections ending above it: the outer-frame page refuses both. Going
+// down from the first boundary, only the boundary below such a section moves. The set whose
+// steps called for the more gets the first say: the one above, when its steps called for more
+// than those below, goes down to its whole pitches below the ground, or, where it would not
+// carry all that takes, takes the set below whole and faces the next; else the one below takes
+// the part pitch from the last whole pitch below the ground of the one above, or the one above
+// whole. Such a move is made only where the set that takes over carries, as it stands (plate,
+// ring and pitch, a pitch cut to a section's length with the allowable pressure of that pitch),
+// every step it gains. Where it does not, the stronger of the two sets as they stand keeps the
+// steps: the one above goes down to its whole pitches where it carries them, else takes the
+// weaker one below whole; the one below takes the part pitch. Every other layout stays as the
+// fitting left it, and where the first say carries, the layout is the one of that say.
+//
+// What it guarantees: every depth stays under a set that carries its design pressure (each
+// section's own set carries its steps from the start, and steps go only to a set that carries
+// them: the stronger set always does, since the weaker one carried them); every section but the
+// last ends at or below the ground on a whole number of its pitches, and every pitch is one of
+// the list: the layout is one the page takes wherever the shaft's bottom lies inside the page's
+// range. It promises no more: where a section gives way to a stronger set of another pitch, that
+// set may hold less ring per metre there than the section did, though it carries the pressure.
+//
+// Every pass moves on to the next boundary or removes a section, so the mend ends within twice
+// as many passes as there were sections.
+void MendForThePage(Section* sections, int* count, const DepthSteps& steps, const Candidate* candidates,
+                    int nCandidates, const SetAllowable& sets)
+{
+    SettleSets(sections, *count, steps, candidates, nCandidates, sets);
+    for (int i = 0; i < *count - 1;) {
+        const int sectionsBefore = *count;
+        Section& s = sections[i];
+        Section& next = sections[i + 1];
+        const bool aboveGround = s.zBottom < 0.0;
+        const bool partPitch = s.ringSection != -1 && !IsWholeMultiple(s.zBottom - s.zTop, s.ringPitch);
+        if (aboveGround || partPitch) {
+            const double shaftBottom = sections[*count - 1].zBottom;
+            const double bottom = StrongerSetBottom(s, steps, shaftBottom);
+            bool moved;
+            if (s.chosen > next.chosen) {
+                // What the steps' set of a pitch cut to a listed one carries counts with it.
+                const double called = std::max(s.chosen, SectionAllowable(s, candidates, nCandidates));
+                moved = LargestPressure(steps, s.zTop, bottom) <= called
+                            ? TakeFromNext(sections, count, i, steps, bottom)
+                            : CompareAtMm(next.zBottom, bottom) < 0 &&
+                                  TakeFromNext(sections, count, i, steps, next.zBottom);
+            } else {
+                moved = YieldToNext(sections, count, &i, steps, true);
+            }
+            if (!moved) {
+                if (s.allowable > next.allowable) {
+                    // The weaker set below carries no more than this one: taken whole, it is carried.
+                    if (!TakeFromNext(sections, count, i, steps, bottom))
+                        ExtendSection(sections, count, i, next.zBottom);
+                } else {
+                    YieldToNext(sections, count, &i, steps, false);
+                }
+            }
+        }
+        // A removal leaves a boundary not yet looked at (or a section joined above to look at again).
+        if (*count == sectionsBefore) ++i;
+    }
 }
 
 }  // namespace
@@ -293,18 +374,18 @@ MEVANTO_API int CalcSwakuAuto(int shape, DesignConditions* conditions, int bendi
 
     const ShaftPlan plan =
         MakeShaftPlan(shape, conditions, verticalBeamsPerSide, verticalBeamDistance);
+    const SetAllowable sets{plan, conditions, bendingCheck, compressionCheck, linerPlates, sections};
     // Sets that carry nothing (a ring without a positive pitch, a pressure that is not a
-    // number) are no candidates.
+    // number) are no candidates, nor a ring at a pitch the list does not hold: the page would
+    // refuse it, and a pitch of next to nothing would be counted in pitches beyond any int.
     int n = 0;
     for (int i = 0; i < listed; ++i) {
         Candidate c = candidates[i];
-        LinerPlate plate;
-        SteelSection ring;
-        if (!PrepareSectionSet(c.linerPlate, c.ringSection, c.ringPitch, linerPlates, sections,
-                               &plate, &ring))
-            continue;
-        c.allowable = AllowableExternalPressure(plan, conditions, bendingCheck, compressionCheck,
-                                                plate, ring);
+        if (c.ringSection != -1) {
+            c.ringPitch = ListedRingPitch(c.ringPitch);
+            if (c.ringPitch == 0) continue;
+        }
+        c.allowable = sets.Of(c.linerPlate, c.ringSection, c.ringPitch);
         if (std::isnan(c.allowable)) continue;
         candidates[n++] = c;
     }
@@ -321,25 +402,24 @@ MEVANTO_API int CalcSwakuAuto(int shape, DesignConditions* conditions, int bendi
     int count = 0;
     for (int i = 0; i < steps.count; ++i) {
         const double p = steps.pressure[i];
-        if (p > candidates[n - 1].allowable) return -1;
-        const Candidate& c = *std::find_if(candidates, candidates + n, [p](const Candidate& x) {
-            return x.allowable >= p;
-        });
+        // (A pressure that is not a number is carried by none.)
+        if (!(p <= candidates[n - 1].allowable)) return -1;
+        const Candidate& c = WeakestCarrying(candidates, n, p);
         if (count > 0) {
             Section& above = layout[count - 1];
-            if (SameSet(above, Section{c.linerPlate, c.ringSection, c.ringPitch, 0, 0, 0})) {
+            if (SameSet(above, Section{c.linerPlate, c.ringSection, c.ringPitch, 0, 0, 0, 0})) {
                 above.zBottom = steps.bottom[i];
                 continue;
             }
         }
         layout[count++] = Section{c.linerPlate, c.ringSection, c.ringPitch, steps.top[i],
-                                  steps.bottom[i], c.allowable};
+                                  steps.bottom[i], c.allowable, c.allowable};
     }
 
     if (method == OuterFrameAutoMethod::RingsFixedSteel ||
         method == OuterFrameAutoMethod::RingsFixedPitch)
         FitToPitches(layout, &count, candidates, n);
-    if (!MendForThePage(layout, &count, steps, candidates, n)) return -1;
+    MendForThePage(layout, &count, steps, candidates, n, sets);
     // A shaft without depth has nothing to lay out; like a layout of too many sections it
     // leaves the caller's table as it is.
     if (count > kMaxOuterFrames || count == 0) return 0;

@@ -29,6 +29,20 @@ inline bool IsWholeMultiple(double x, double step)
 // The pitch list and the automatic design's pitch steps go by half metres from 0.5 m.
 constexpr double kRingPitchStep = 0.5;
 
+// The list holds the half metres from one step up to this many, 0.5 m to 4.0 m.
+constexpr int kRingPitchListSteps = 8;
+
+// The list's pitch that a pitch stands for, to a billionth of a step (as the options page reads a
+// stored candidate), or 0 for a pitch it does not hold: off the half metres, beyond the list, not
+// a number. The automatic design takes no other pitch as a candidate.
+inline double ListedRingPitch(double pitch)
+{
+    const double steps = pitch / kRingPitchStep;
+    const double step = std::round(steps);
+    if (!(std::fabs(steps - step) <= 1e-9) || step < 1 || step > kRingPitchListSteps) return 0;
+    return step * kRingPitchStep;
+}
+
 // Whether a pitch lies on the list's half-metre steps (to the millimetre, as the grid holds it).
 inline bool IsRingPitchStep(double pitch)
 {

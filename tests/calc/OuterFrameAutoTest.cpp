@@ -234,8 +234,10 @@ TEST(OuterFrameAuto, SectionsWithRingsFitWholePitches)
          {Plain(0, 0, 2.5), Ringed(0, 1.0, 2.5, 3)}},
         {"one steel at two pitches", fixedSteel, {0}, {1.0, 0.5}, {{1, 3}, {2.5, 15}, {3, 25}}, 3,
          {Plain(0, 0, 1), Ringed(0, 1.0, 1, 2), Ringed(0, 0.5, 2, 3)}},
-        {"pitches within 0.0001 m join with the upper pitch", fixedSteel, {0}, {1.0, 1.00005},
-         {{1, 15}, {2, 16.9998}}, 2, {Ringed(0, 1.00005, 0, 2)}},
+        // A pitch the list does not hold is no candidate: 1.00005 m would carry the 16.9998 of the
+        // lower steps a hair better than 1.0 m, and be proposed.
+        {"a pitch off the list is no candidate", fixedSteel, {0}, {1.0, 1.00005},
+         {{1, 15}, {2, 16.9998}}, 2, {Ringed(0, 1.0, 0, 2)}},
     };
     ExpectFitted(cases, plates, rings);
     // Without rings nothing is fitted: a plate-only layout keeps its 0.5-m sections.
@@ -286,6 +288,28 @@ TEST(OuterFrameAuto, TheFittedLayoutStandsWhereThePageTakesIt)
          {Ringed(0, 1.5, 0, 1.5), Ringed(0, 1.0, 1.5, 3.5), Ringed(0, 1.0, 3.5, 5)}},
     };
     ExpectFitted(cases, plates, rings);
+}
+
+// A pitch cut to a section's length carries what that shorter pitch carries, and a part pitch is
+// handed only to a set that carries it. R1 alone at 4.0 m carries 7.25 kN/m², at 3.5 m 7.71.
+// Steps: the plate alone above -0.5 m, 4.0 m to 3.0 (cut to its 3.5 m over the plate below), the
+// plate to 5.5, 4.0 m to 9.5, 3.5 m to 14.0 (7.5 kN/m²), 4.0 m to the bottom. The plate above
+// the ground goes to the cut section; that one, stronger than the plate, goes down to three
+// pitches (6.0 m); the 4.0 m left half a pitch over the 3.5 m goes to it, and the two 3.5-m
+// sections join (18.5 m). Giving its part pitch to the 4.0 m below would leave 13.0-14.0 m at 7.5
+// under a set that carries 7.25: the stronger 3.5 m goes down to the bottom instead.
+TEST(OuterFrameAuto, APartPitchGoesOnlyToASetThatCarriesIt)
+{
+    ProfileSandbox sandbox("Zelkora");
+    AfxWriteProfileInt("ini", "flagph", 0);
+    SetUnit(CalcUnit::SI);
+    const std::vector<PressureSegment> lateral = {{-4.5, 3, -0.5, 3}, {-0.5, 7, 3, 7},    {3, 3, 5.5, 3},
+                                                  {5.5, 7, 9.5, 7},   {9.5, 7.5, 14, 7.5}, {14, 7, 15, 7}};
+    AutoRun run;
+    EXPECT_EQ(run.Run(BucklingCircle(-4.5, 19.5), Method::RingsFixedSteel, {0}, {0}, {4.0, 3.5}, lateral,
+                      {PlateOfPressure(4)}, {RingOfPressure("R1", 13)}),
+              1);
+    run.Expect({Ringed(0, 3.5, -4.5, 15)});
 }
 
 // A shaft top above the ground (Ht = -1.5 m) leaves steps there, but the page takes no section

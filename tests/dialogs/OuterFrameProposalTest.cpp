@@ -7,6 +7,8 @@
 
 #include <vector>
 
+#include "app/CommandIds.h"
+#include "app/Recalculation.h"
 #include "calc/Enums.h"
 #include "dialogs/OuterFrameAutoDesignDlg.h"
 #include "dialogs/SpecialDesignDlg.h"
@@ -214,4 +216,69 @@ TEST_F(OuterFrameProposalTest, ALayoutThePageWouldRefuseIsShownWithItsMessageAnd
     EXPECT_EQ(Messages(), std::vector<CString>{"\"深度\" は 0.000 ～ 99.999 の範囲で入力してください。"});
     EXPECT_EQ(LastBox().Icon(), (UINT)MB_ICONEXCLAMATION);
     EXPECT_EQ(g_OuterFrameCount, 1);
+}
+
+namespace {
+
+// Every section of the stored outer frame within the recalculation's member checks.
+void ExpectEverySectionChecksWithinOne()
+{
+    for (int i = 0; i < g_OuterFrameCount; ++i) {
+        const OuterFrameResult& r = g_OuterFrameResults[i];
+        for (int side = 0; side < 2; ++side) {
+            EXPECT_LE(r.plateCheck[side].ratio, 1.0) << "section " << i << " side " << side;
+            EXPECT_LE(r.ringCheck[side].ratio, 1.0) << "section " << i << " side " << side;
+        }
+    }
+}
+
+}  // namespace
+
+// Two rectangular projects whose proposal left depths under a ring pitch that did not carry
+// them (13.37-14.37 m at 28.6 kN/m² under a pitch of 4.0 m carrying 27.6; 20.5-21.0 m at 23.9
+// under 2.0 m carrying 22.1), the page accepting it and the report then calling the section
+// dangerous. The options chosen as a user does (the plate and ring each project holds, all eight
+// pitches picked in any order), the proposal written and stored: every section of the
+// recalculated project within its checks.
+TEST_F(OuterFrameProposalTest, TheHandedProjectsGetAProposalThatCarriesEveryDepth)
+{
+    const struct {
+        const char* name;
+        int plate, ring;
+        const char* proposal;
+    } cases[] = {
+        {"project-auto-frame-not-carried-beams.zkr", Plate53, H200, " [4 4 3.500 -4.130-15.420]"},
+        {"project-auto-frame-not-carried-rings.zkr", Plate40, H175,
+         " [2 3 1.000 2.009-3.009] [2 -1 0.000 3.009-3.509] [2 3 2.000 3.509-9.509] [2 3 2.500 9.509-14.509]"
+         " [2 3 1.500 14.509-21.509]"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(doc.OnOpenDocument(CString(ZELKORA_SOURCE_DIR "/tests/batch/damaged/") + c.name));
+        UI().OnDialog(AutoDesign::IDD, [&c](CDialogDriver& d) {
+            d.Click(AutoDesign::IDC_FIXED_RING);
+            d.Pick(AutoDesign::IDC_PLATE_COMBO, c.plate);
+            d.Pick(AutoDesign::IDC_RING_COMBO, c.ring);
+            d.PickMany(AutoDesign::IDC_PITCH_LIST, {7, 0, 5, 2, 1, 3, 6, 4});
+            d.Click(IDOK);
+            EXPECT_TRUE(d.Ended());
+        });
+        UI().AnswerMessageBox(IDYES);
+        Messages();
+        const int end = RunPage([&](CDialogDriver& d, Page&) {
+            d.Click(IDC_PAGE_AUTO_DESIGN);
+            d.Click(IDOK);
+        });
+        EXPECT_EQ(end, InputDlgResult::Ok);
+        EXPECT_EQ(Messages(), std::vector<CString>{"自動算出結果を入力ﾃﾞｰﾀに上書きしてよろしいですか？"});
+        EXPECT_EQ(std::vector<double>(g_AutoPitchCandidates, g_AutoPitchCandidates + g_AutoPitchCandidateCount),
+                  (std::vector<double>{0.5, 1.0, 1.5, 2.0, 2.5, 3.0, 3.5, 4.0}));
+        EXPECT_EQ(Describe(g_OuterFrames, g_OuterFrameCount), c.proposal);
+        // The walk passes the outer frame (the rings' joints, laid out for the stored frame, are
+        // the next pages' to lay out again).
+        const UINT stop = RecalculateModel(nullptr, &doc);
+        Messages();
+        EXPECT_TRUE(stop == 0 || stop == ID_JOINT_POSITIONS || stop == ID_REINFORCEMENT_JOINTS) << stop;
+        ExpectEverySectionChecksWithinOne();
+    }
 }

@@ -1,16 +1,19 @@
 // A shaft whose top stands above the ground (Ht < 0) may have an outer-frame section that ends at
 // the ground, 0.000 m: the automatic design proposes one, an engineer may type one. The page
 // stores it, the recalculation takes it, and the report is written: over every candidate set of
-// each method on the handed project, and for a hand-entered 0.000.
+// each method on the handed project, and for a hand-entered 0.000. The same project handed to the
+// library's design with pitch candidates off the list.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <string>
 #include <vector>
 
 #include "app/Recalculation.h"
 #include "calc/Enums.h"
+#include "calc/Mevanto.h"
 #include "dialogs/OuterFrameAutoDesignDlg.h"
 #include "dialogs/SpecialDesignDlg.h"
 #include "dxf/shape/ShapeDrawing.h"
@@ -174,4 +177,53 @@ TEST_F(SectionAtGroundTest, AHandEnteredSectionEndingAtTheGroundIsRecalculatedAn
     EXPECT_DOUBLE_EQ(g_OuterFrames[0].length, 0.5);
     ExpectRecalculatedAndReported(doc, File("report/"));
     EXPECT_EQ(Messages(), std::vector<CString>{});
+}
+
+namespace {
+
+// The library's design of the stored shaft with the method and candidate lists given.
+int DesignWith(int method, int plate, std::vector<int> rings, std::vector<double> pitches, OuterFrame* frames)
+{
+    for (int i = 0; i < kMaxOuterFrames; ++i) frames[i] = OuterFrame{-1, -1, 0, 0, 0, 0};
+    rings.push_back(-1);
+    pitches.push_back(0);
+    return CalcSwakuAuto(g_ShaftShape, &g_DesignConditions, g_BendingCompressionCheck, g_CompressionCheckMode,
+                         g_VerticalBeamsPerSide, method, 1, &plate, (int)rings.size() - 1, rings.data(),
+                         (int)pitches.size() - 1, pitches.data(), g_LateralPressureCount, g_LateralPressures,
+                         g_LinerPlates, g_SteelSections, frames, g_VerticalBeamSpacing);
+}
+
+}  // namespace
+
+// Called directly, the library's design takes a ring pitch the list does not hold (next to
+// nothing, none, below zero, between its half metres, a hair past its end) as no candidate, as
+// it does a ring without a pitch: it returns at once what the candidates left give, the plate
+// alone where no other remains.
+TEST_F(SectionAtGroundTest, PitchCandidatesOffTheListAreSkipped)
+{
+    ASSERT_TRUE(doc.OnOpenDocument(kTopAboveGround));
+    const auto start = std::chrono::steady_clock::now();
+    for (double pitch : {1e-300, 1e-9, 0.0, -1.0, 0.75, 4.0000001}) {
+        SCOPED_TRACE(pitch);
+        OuterFrame frames[kMaxOuterFrames], expected[kMaxOuterFrames];
+        struct {
+            int method;
+            std::vector<double> pitches, listed;
+            std::vector<int> rings;
+        } const cases[] = {
+            {OuterFrameAutoMethod::RingsFixedSteel, {pitch, 1.0}, {1.0}, {H200}},
+            {OuterFrameAutoMethod::RingsFixedSteel, {pitch}, {}, {H200}},
+            {OuterFrameAutoMethod::RingsFixedPitch, {pitch}, {}, {H100, H200}},
+        };
+        for (const auto& c : cases) {
+            const int n = DesignWith(c.method, Plate32, c.rings, c.pitches, frames);
+            EXPECT_EQ(n, DesignWith(c.method, Plate32, c.listed.empty() ? std::vector<int>{} : c.rings, c.listed, expected));
+            for (int i = 0; i < kMaxOuterFrames; ++i) {
+                EXPECT_EQ(frames[i].ringSection, expected[i].ringSection) << i;
+                EXPECT_EQ(frames[i].ringPitch, expected[i].ringPitch) << i;
+                EXPECT_EQ(frames[i].zBottom, expected[i].zBottom) << i;
+            }
+        }
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
 }
