@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "calc/Enums.h"
 #include "dialogs/OuterFrameDlg.h"
@@ -197,12 +198,14 @@ void CScaleFigureDlg::DrawRingDimensions(const CRect& side, double topDepth, dou
     const std::vector<RingMark>& marks = m_rings.marks;
     if (marks.empty()) return;
     const int off = m_nRingDimensionX - marks[0].position.x, one = dc->MmToDevice(1);
+    std::vector<FigureDimension> dimensions;
+    auto add = [&](const CString& text, CPoint from, CPoint to, bool newChain) {
+        dimensions.push_back(FigureDimension{DimensionRight, off, one, one, text, from, to, CPoint(), newChain});
+    };
 
-    dc->ResetDimensionLabels();
     if (RoundTol(marks[0].span * 1000) != 0)
-        dc->DrawDimensionValue(0, DimensionRight, off, one, one, marks[0].span * 1000, "%5.0lf",
-                               CPoint(side.right, side.top + (int)(topDepth * m_dScale)), marks[0].position,
-                               CPoint());
+        add(WholeMm(marks[0].span * 1000), CPoint(side.right, side.top + (int)(topDepth * m_dScale)), marks[0].position,
+            true);
 
     // Runs of one repeated pitch become one dimension; every other ring is dimensioned alone.
     CPoint from = marks[0].position;
@@ -216,11 +219,11 @@ void CScaleFigureDlg::DrawRingDimensions(const CRect& side, double topDepth, dou
         if (needed > 0 && count >= needed) {
             CString label;
             label.Format("%d @ %d = %d", pitch, count, pitch * count);
-            dc->DrawDimension(0, DimensionRight, off, one, one, label, from, marks[end].position, CPoint());
+            add(label, from, marks[end].position, dimensions.empty());
             from = marks[end].position;
             k = end + 1;
         } else {
-            dc->DrawDimensionInt(0, DimensionRight, off, one, one, pitch, "%5d", from, marks[k].position, CPoint());
+            add(WholeMm(pitch), from, marks[k].position, dimensions.empty());
             from = marks[k].position;
             ++k;
         }
@@ -229,10 +232,14 @@ void CScaleFigureDlg::DrawRingDimensions(const CRect& side, double topDepth, dou
     if (m_rings.endsWithoutRings) {
         double ringDepth = topDepth;
         for (const RingMark& mark : marks) ringDepth += mark.span;
-        dc->ResetDimensionLabels();
-        dc->DrawDimensionValue(0, DimensionRight, off, one, one, (depth + topDepth - ringDepth) * 1000, "%5.0lf",
-                               marks.back().position, CPoint(side.right, side.bottom), CPoint());
+        add(WholeMm((depth + topDepth - ringDepth) * 1000), marks.back().position, CPoint(side.right, side.bottom),
+            true);
     }
+
+    // Every dimension is known before the first label is placed, so that none stands where a
+    // later one draws its lines.
+    dc->AnnounceDimensions(dimensions);
+    dc->DrawDimensions(dimensions);
 }
 
 void CScaleFigureDlg::DrawRingSymbols()

@@ -6,8 +6,6 @@
 
 namespace {
 
-CPoint Swapped(POINT p) { return CPoint(p.y, p.x); }
-
 // How many steps of half a text height a label is moved along its line at most, each way:
 // beyond the widest pane.
 const int kMostStepsAlong = 512;

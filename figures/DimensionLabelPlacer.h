@@ -22,6 +22,10 @@
 
 class CFigureDC;
 
+// Exchanges x and y: a vertical dimension (and a sideways H-section) is worked out as its
+// horizontal twin and turned back when drawn.
+inline CPoint Swapped(POINT p) { return CPoint(p.y, p.x); }
+
 // What the placer remembers of the chain's previous label, for the rule's place of the next.
 struct DimensionLabelChain {
     int count = 0;         // labels placed since the chain began
@@ -56,10 +60,9 @@ public:
     // Whether the label at place stands on the other side of its line from the rule's first side.
     bool IsFlipped(const Place& place) const { return place.across == m_sides[1]; }
 
-    // 0 for a clear place; else the higher, the worse. Public so that a test can weigh places.
-    int Score(const Place& place) const;
-
 private:
+    // 0 for a clear place; else the higher, the worse.
+    int Score(const Place& place) const;
     Place RulePlace() const;
     void AddPlacesBesideTheLine(std::vector<Place>& places) const;
     void AddPlacesBeyondTheEnds(std::vector<Place>& places) const;

@@ -7,13 +7,12 @@
 #include "figures/RoundTol.h"
 #include "framework/core/FigureLabelRules.h"
 
-namespace {
-
-// Exchanges x and y: vertical dimensions and sideways H-sections are built as their
-// horizontal twins and turned back when drawn.
-CPoint Swapped(POINT p) { return CPoint(p.y, p.x); }
-
-}  // namespace
+CString WholeMm(double mm)
+{
+    CString text;
+    text.Format("%5.0lf", mm);
+    return text;
+}
 
 CFigureDC::CFigureDC(CDC* dc) : m_dc(dc) {}
 
@@ -393,37 +392,6 @@ void CFigureDC::DrawDimensionLabel(int type, const CString& text, CPoint a, CPoi
     m_chain.lastFrom = place.along;
     m_chain.lastTo = place.along + size.cx;
     m_chain.lastFlipped = placer.IsFlipped(place);
-}
-
-BOOL CFigureDC::DrawDimensionValue(int fontChoice, int type, int offset, int gap, int overshoot, double value,
-                                   LPCTSTR format, POINT p1, POINT p2, POINT base)
-{
-    CString text;
-    text.Format(format, value);
-    return DrawDimension(fontChoice, type, offset, gap, overshoot, text, p1, p2, base);
-}
-
-BOOL CFigureDC::DrawDimensionInt(int fontChoice, int type, int offset, int gap, int overshoot, int value,
-                                 LPCTSTR format, POINT p1, POINT p2, POINT base)
-{
-    CString text;
-    text.Format(format, value);
-    return DrawDimension(fontChoice, type, offset, gap, overshoot, text, p1, p2, base);
-}
-
-BOOL CFigureDC::DrawDimensionMm(int fontChoice, int type, int offsetMm, int gapMm, int overshootMm,
-                                const CString& text, POINT p1, POINT p2, POINT base)
-{
-    return DrawDimension(fontChoice, type, MmToDevice(offsetMm), MmToDevice(gapMm), MmToDevice(overshootMm), text, p1,
-                         p2, base);
-}
-
-BOOL CFigureDC::DrawDimensionMmValue(int fontChoice, int type, int offsetMm, int gapMm, int overshootMm, double value,
-                                     LPCTSTR format, POINT p1, POINT p2, POINT base)
-{
-    CString text;
-    text.Format(format, value);
-    return DrawDimensionMm(fontChoice, type, offsetMm, gapMm, overshootMm, text, p1, p2, base);
 }
 
 CPoint CFigureDC::DrawHSection(POINT point, int direction, int thickness, int size)

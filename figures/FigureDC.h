@@ -51,6 +51,10 @@ struct FigureDimension {
     bool newChain = false;  // the first of a chain: ResetDimensionLabels before it
 };
 
+// The label of a length in whole millimetres, as every screen figure writes one ("%5.0lf"; the
+// leading blanks go when it is drawn).
+CString WholeMm(double mm);
+
 // Directions in which DrawHSection builds the member from its point.
 enum FigureHSectionDirection : int { HSectionUp = 1, HSectionDown = 2, HSectionLeft = 3, HSectionRight = 4 };
 
@@ -134,15 +138,6 @@ public:
     // Distances in device units; the label is text with its leading blanks removed.
     BOOL DrawDimension(int fontChoice, int type, int offset, int gap, int overshoot, const CString& text,
                        POINT p1, POINT p2, POINT base);
-    BOOL DrawDimensionValue(int fontChoice, int type, int offset, int gap, int overshoot, double value,
-                            LPCTSTR format, POINT p1, POINT p2, POINT base);
-    BOOL DrawDimensionInt(int fontChoice, int type, int offset, int gap, int overshoot, int value, LPCTSTR format,
-                          POINT p1, POINT p2, POINT base);
-    // Distances in whole millimetres.
-    BOOL DrawDimensionMm(int fontChoice, int type, int offsetMm, int gapMm, int overshootMm, const CString& text,
-                         POINT p1, POINT p2, POINT base);
-    BOOL DrawDimensionMmValue(int fontChoice, int type, int offsetMm, int gapMm, int overshootMm, double value,
-                              LPCTSTR format, POINT p1, POINT p2, POINT base);
 
     // The closed outline of an H-section of overall depth size and plate thickness thickness,
     // built from point in the direction given; returns the middle of the far flange, so that

@@ -34,22 +34,17 @@ void DrawLinerPlateSide(CFigureDC* dc, const CRect& side, int ht, int halfMm, co
         dimensions.push_back(FigureDimension{DimensionLeft, dc->MmToDevice(offsetMm), one, one, text, p1, p2, CPoint(),
                                              newChain});
     };
-    auto whole = [](double value) {
-        CString text;
-        text.Format("%5.0lf", value);
-        return text;
-    };
-    if (!(bands.size() == 2 && topMm == 0)) add(true, x + 16, whole((topDepth + depth) * 1000), ground, bands.back().boundary);
+    if (!(bands.size() == 2 && topMm == 0)) add(true, x + 16, WholeMm((topDepth + depth) * 1000), ground, bands.back().boundary);
     bool bandsStartChain = true;
     if (topMm > 0) {
-        add(true, x + 10, whole(topDepth * 1000), ground, bands[0].boundary);
+        add(true, x + 10, WholeMm(topDepth * 1000), ground, bands[0].boundary);
         bandsStartChain = false;
     } else if (topMm < 0) {
-        add(true, x + 16, whole(std::fabs(topDepth) * 1000), ground, bands[0].boundary);
+        add(true, x + 16, WholeMm(std::fabs(topDepth) * 1000), ground, bands[0].boundary);
         bandsStartChain = style.newChainAfterAboveGround;
     }
     for (size_t j = 1; j < bands.size(); ++j)
-        add(j == 1 && bandsStartChain, x + 10, whole(bands[j].length * 1000), bands[j - 1].boundary, bands[j].boundary);
+        add(j == 1 && bandsStartChain, x + 10, WholeMm(bands[j].length * 1000), bands[j - 1].boundary, bands[j].boundary);
     for (size_t j = 1; j < bands.size(); ++j) {
         CString label;
         label.Format(style.thicknessFormat, PlateThickness(bands[j].linerPlate));

@@ -10,15 +10,6 @@
 
 namespace {
 
-const char kWhole[] = "%5.0lf";
-
-CString Whole(double value)
-{
-    CString text;
-    text.Format(kWhole, value);
-    return text;
-}
-
 // A dimension of the plan with its distances in whole millimetres.
 FigureDimension InMm(const CFigureDC* dc, int type, int offsetMm, int gapMm, int overshootMm, const CString& text,
                      CPoint p1, CPoint p2, CPoint base, bool newChain)
@@ -58,9 +49,11 @@ void CScaleFigure::DrawCircularPlan()
     inner.DeflateRect(m_halfMm, m_halfMm);
     dc->DrawEllipse(inner);
     const CPoint c = m_plan.CenterPoint();
-    dc->ResetDimensionLabels();
-    dc->DrawDimensionMmValue(0, DimensionRight, 16, 3, 1, g_DesignConditions.shortSide * 1000, kWhole,
-                             CPoint(c.x, m_plan.top), CPoint(c.x, m_plan.bottom), CPoint(m_plan.right, c.y));
+    const std::vector<FigureDimension> width{InMm(dc, DimensionRight, 16, 3, 1,
+                                                  WholeMm(g_DesignConditions.shortSide * 1000), CPoint(c.x, m_plan.top),
+                                                  CPoint(c.x, m_plan.bottom), CPoint(m_plan.right, c.y), true)};
+    dc->AnnounceDimensions(width);
+    dc->DrawDimensions(width);
 }
 
 void CScaleFigure::DrawOvalPlan()
@@ -110,35 +103,35 @@ void CScaleFigure::DrawOvalPlan()
     const CPoint none;
     const CPoint straightL(p.left + r, p.bottom), straightR(p.right - r, p.bottom);
     std::vector<FigureDimension> dims{
-        InMm(dc, DimensionRight, 16, 3, 1, Whole(B * 1000), CPoint(p.right - r, p.top), CPoint(p.right - r, p.bottom),
+        InMm(dc, DimensionRight, 16, 3, 1, WholeMm(B * 1000), CPoint(p.right - r, p.top), CPoint(p.right - r, p.bottom),
              CPoint(p.right, y0), true),
-        InMm(dc, DimensionBelow, 10, 1, 1, Whole(B / 2 * 1000), CPoint(p.left, y0), straightL, none, true),
+        InMm(dc, DimensionBelow, 10, 1, 1, WholeMm(B / 2 * 1000), CPoint(p.left, y0), straightL, none, true),
     };
     auto chain = [&](const CString& text, CPoint from, CPoint to) {
         dims.push_back(InMm(dc, DimensionBelow, 10, 1, 1, text, from, to, none, false));
     };
     const int n = (int)m_beamX.size();
     if (n < 2) {
-        chain(Whole((L - B) * 1000), straightL, straightR);
+        chain(WholeMm((L - B) * 1000), straightL, straightR);
     } else {
         const double w = (L - B) / (n - 1);
         if (n == 2) {
-            chain(Whole(w * 1000), straightL, straightR);
+            chain(WholeMm(w * 1000), straightL, straightR);
         } else if (n == 3) {
             const CPoint via(m_beamX[1], p.bottom);
-            chain(Whole(w * 1000), straightL, via);
-            chain(Whole(w * 1000), via, straightR);
+            chain(WholeMm(w * 1000), straightL, via);
+            chain(WholeMm(w * 1000), via, straightR);
         } else {
             CString label;
             label.Format("%3.0lf @ %d = %4.0lf", w * 1000, n - 1, (L - B) * 1000);
             chain(label, straightL, straightR);
         }
     }
-    dims.push_back(InMm(dc, DimensionBelow, 10, 3, 1, Whole(B / 2 * 1000), straightR, CPoint(p.right, y0), none, false));
-    dims.push_back(InMm(dc, DimensionBelow, 16, 1, 1, Whole(L * 1000), CPoint(p.left, y0), CPoint(p.right, y0),
+    dims.push_back(InMm(dc, DimensionBelow, 10, 3, 1, WholeMm(B / 2 * 1000), straightR, CPoint(p.right, y0), none, false));
+    dims.push_back(InMm(dc, DimensionBelow, 16, 1, 1, WholeMm(L * 1000), CPoint(p.left, y0), CPoint(p.right, y0),
                         CPoint(p.left + r, p.bottom), true));
     if (m_beams > 0 && RoundTol(g_StrutEccentricity * 1000) != 0) {
-        dims.push_back(InMm(dc, DimensionBelowOutside, 4, 1, 1, Whole(std::fabs(g_StrutEccentricity) * 1000),
+        dims.push_back(InMm(dc, DimensionBelowOutside, 4, 1, 1, WholeMm(std::fabs(g_StrutEccentricity) * 1000),
                             straightR, CPoint(m_strutX.back(), p.bottom - m_symbol - m_halfMm), none, true));
     }
     dc->AnnounceDimensions(dims);
@@ -197,20 +190,20 @@ void CScaleFigure::DrawRectangularPlan()
     if (m_beams == 0 && g_HasReinforcementRings) joints = DrawJointMarks();
     for (const JointChain& c : joints) dc->AnnounceDimensions(c.Dimensions());
     const std::vector<FigureDimension> overall{
-        InMm(dc, DimensionBelow, 16, 1, 1, Whole(L * 1000), CPoint(pl, pb), CPoint(pr, pb), none, true),
-        InMm(dc, DimensionRight, 16, 1, 1, Whole(g_DesignConditions.shortSide * 1000), CPoint(pr, pt), CPoint(pr, pb),
+        InMm(dc, DimensionBelow, 16, 1, 1, WholeMm(L * 1000), CPoint(pl, pb), CPoint(pr, pb), none, true),
+        InMm(dc, DimensionRight, 16, 1, 1, WholeMm(g_DesignConditions.shortSide * 1000), CPoint(pr, pt), CPoint(pr, pb),
              none, true),
     };
     std::vector<FigureDimension> beams;
     if (m_beams == 1) {
-        beams.push_back(InMm(dc, DimensionBelow, 10, 1, 1, Whole(d * 1000), CPoint(pl, pb), CPoint(x0, pb), none, true));
+        beams.push_back(InMm(dc, DimensionBelow, 10, 1, 1, WholeMm(d * 1000), CPoint(pl, pb), CPoint(x0, pb), none, true));
         beams.push_back(
-            InMm(dc, DimensionBelow, 10, 1, 1, Whole((L - d) * 1000), CPoint(x0, pb), CPoint(pr, pb), none, false));
+            InMm(dc, DimensionBelow, 10, 1, 1, WholeMm((L - d) * 1000), CPoint(x0, pb), CPoint(pr, pb), none, false));
     } else if (m_beams == 2) {
-        beams.push_back(InMm(dc, DimensionBelow, 10, 1, 1, Whole(d * 1000), CPoint(pl, pb), CPoint(x0, pb), none, true));
-        beams.push_back(InMm(dc, DimensionBelow, 10, 2, 1, Whole((L - 2 * d) * 1000), CPoint(x0, pb), CPoint(x1, pb),
+        beams.push_back(InMm(dc, DimensionBelow, 10, 1, 1, WholeMm(d * 1000), CPoint(pl, pb), CPoint(x0, pb), none, true));
+        beams.push_back(InMm(dc, DimensionBelow, 10, 2, 1, WholeMm((L - 2 * d) * 1000), CPoint(x0, pb), CPoint(x1, pb),
                              none, false));
-        beams.push_back(InMm(dc, DimensionBelow, 10, 3, 1, Whole(d * 1000), CPoint(x1, pb), CPoint(pr, pb), none, false));
+        beams.push_back(InMm(dc, DimensionBelow, 10, 3, 1, WholeMm(d * 1000), CPoint(x1, pb), CPoint(pr, pb), none, false));
     }
     dc->AnnounceDimensions(overall);
     dc->AnnounceDimensions(beams);

@@ -223,8 +223,7 @@ void CScaleFigure::DrawLevelDimensions()
         const CPoint to(level.labelX, level.labelY);
         // A support sharing the level of the one above has no distance from it to dimension.
         if (!IsSameLevel(level.span, 0.0)) {
-            CString text;
-            text.Format("%5.0lf", level.span * 1000);
+            const CString text = WholeMm(level.span * 1000);
             chain.push_back(FigureDimension{DimensionRight, i == 1 || level.fixedX ? off : adj, one, one, text, from, to,
                                             CPoint(), chain.empty()});
         }

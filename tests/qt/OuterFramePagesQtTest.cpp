@@ -330,7 +330,8 @@ TEST_F(OuterFramePagesQtTest, OuterFrameListsTakeAClickScrollByTheWheelAndEscape
 TEST_F(OuterFramePagesQtTest, ScaleFigureLabelsStandClearInTheFontsTheProgramDrawsWith)
 {
     // A long run of one pitch beside a ring's member name, a change of ring member, shallow and
-    // deep shafts, a shaft standing above the ground: at the size the dialog opens and larger,
+    // deep shafts, a shaft standing above the ground, short ring spans at the top (a label placed
+    // early where a later ring's extension line runs): at the size the dialog opens and larger,
     // the boxes measured in the fonts the figure is drawn with.
     struct Case {
         double top, depth;
@@ -341,6 +342,7 @@ TEST_F(OuterFramePagesQtTest, ScaleFigureLabelsStandClearInTheFontsTheProgramDra
         {0.0, 5.0, {{0, 0, 1.5, 5.0}}},
         {1.0, 40.0, {{1, -1, 0, 10.0}, {2, 0, 0.5, 25.0}, {2, 1, 1.0, 41.0}}},
         {-1.0, 11.0, {{1, -1, 0, 3.0}, {2, 1, 1.0, 10.0}}},
+        {0.0, 10.0, {{1, -1, 0, 0.3}, {1, 0, 0.5, 1.3}, {2, 1, 1.5, 8.0}, {2, -1, 0, 10.0}}},
     };
     for (int shape : {ShaftShape::Circular, ShaftShape::Oval, ShaftShape::Rectangular}) {
         for (const Case& c : cases) {
