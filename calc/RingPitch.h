@@ -32,15 +32,24 @@ constexpr double kRingPitchStep = 0.5;
 // The list holds the half metres from one step up to this many, 0.5 m to 4.0 m.
 constexpr int kRingPitchListSteps = 8;
 
-// The list's pitch that a pitch stands for, to a billionth of a step (as the options page reads a
-// stored candidate), or 0 for a pitch it does not hold: off the half metres, beyond the list, not
-// a number. The automatic design takes no other pitch as a candidate.
-inline double ListedRingPitch(double pitch)
+// The list's step (0-based) that a pitch stands for, to a billionth of a step (as the options page
+// reads a stored candidate), or -1 for a pitch it does not hold: off the half metres, beyond the
+// list, not a number. The step is counted in a double and converted only once it is known to be
+// one of the list's: a stored pitch may lie far beyond int.
+inline int RingPitchListStep(double pitch)
 {
     const double steps = pitch / kRingPitchStep;
     const double step = std::round(steps);
-    if (!(std::fabs(steps - step) <= 1e-9) || step < 1 || step > kRingPitchListSteps) return 0;
-    return step * kRingPitchStep;
+    if (!(std::fabs(steps - step) <= 1e-9) || step < 1 || step > kRingPitchListSteps) return -1;
+    return static_cast<int>(step) - 1;
+}
+
+// The list's pitch that a pitch stands for, or 0 for a pitch it does not hold. The automatic
+// design takes no other pitch as a candidate.
+inline double ListedRingPitch(double pitch)
+{
+    const int step = RingPitchListStep(pitch);
+    return step < 0 ? 0 : (step + 1) * kRingPitchStep;
 }
 
 // Whether a pitch lies on the list's half-metre steps (to the millimetre, as the grid holds it).

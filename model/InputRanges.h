@@ -175,16 +175,10 @@ inline bool IsLimitDepthRowPitchAccepted(const LimitDepthRow& row)
 }
 
 // The pitch candidates of the automatic design are the steps its options page lists (as many as the
-// project holds): the step of a pitch, or -1 for a pitch the list does not show. The step is
-// counted in a double and converted only once it is known to be one of the list's: a stored pitch
-// may lie far beyond int.
-inline int AutoPitchStep(double pitch)
-{
-    const double steps = pitch / kRingPitchStep;
-    const double step = std::round(steps);
-    if (!(std::fabs(steps - step) <= g_Tolerance) || step < 1 || step > kAutoPitchSteps) return -1;
-    return static_cast<int>(step) - 1;
-}
+// project holds): the step of a pitch, or -1 for a pitch the list does not show; the library's
+// design skips the same pitches.
+static_assert(kAutoPitchSteps == kRingPitchListSteps, "the options page lists the ring pitch list's steps");
+inline int AutoPitchStep(double pitch) { return RingPitchListStep(pitch); }
 
 // Vertical beams per side, picked from the list: an oval shaft 0 or 2 to 14, a rectangular one
 // 0, 1 or 2.
