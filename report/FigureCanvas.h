@@ -186,9 +186,10 @@ private:
     double m_dTextHeight = 30.0;
 };
 
-// The anchor codes of the figures' texts by name: where a text stands beside its point, the
+// The anchor codes of the figures' texts by name: where a text stands on or beside its point, the
 // horizontal and the vertical part together.
 namespace figure_anchor {
+constexpr int kCentre = CFigureCanvas::anchorCentre;
 constexpr int kLeftOf = CFigureCanvas::anchorLeftOf;
 constexpr int kRightOf = CFigureCanvas::anchorRightOf;
 constexpr int kFarLeftOf = CFigureCanvas::anchorFarLeftOf;

@@ -11,6 +11,7 @@ using testing_support::ReadFileBytes;
 using testing_support::TempFolder;
 using testing_support::WriteFileBytes;
 
+using namespace figure_anchor;
 using Calls = std::vector<std::string>;
 
 TEST(FigureCanvasText, WidthsInCells)
@@ -329,9 +330,8 @@ TEST(FigureCanvasLabels, ALabelKeepsOffLinesArcsCirclesAndWhatTheFigureDrawsLate
         canvas.Create();
         c.draw(canvas);
         rec.Take();
-        canvas.DrawClearSmallText("12.5", {{100, 100, CFigureCanvas::anchorRightOf},
-                                           {100, 100, CFigureCanvas::anchorRightOf | CFigureCanvas::anchorAbove}},
-                                  {100, 100, CFigureCanvas::anchorRightOf}, 1, FALSE);
+        canvas.DrawClearSmallText("12.5", {{100, 100, kRightOf}, {100, 100, kRightAbove}}, {100, 100, kRightOf}, 1,
+                                  FALSE);
         const Calls expected = c.leader ? Calls{c.leader, c.text} : Calls{c.text};
         EXPECT_EQ(rec.Take(), expected) << c.what;
     }
