@@ -211,6 +211,14 @@ CFigureCanvas::Box CFigureCanvas::TextBox(int x, int y, LPCTSTR text, int anchor
     return vertical ? Box{p.x - h, p.y, p.x, p.y + w} : Box{p.x, p.y, p.x + w, p.y + h};
 }
 
+CFigureCanvas::LabelPlace CFigureCanvas::CentredAsPrinted(int x, int y, LPCTSTR text, int code, BOOL vertical,
+                                                           BOOL small) const
+{
+    const Box inked = InkedBox(TextBox(x, y, text, code, vertical, small), text, vertical, small);
+    if (vertical) return LabelPlace{x, y + static_cast<int>(std::lround(y - (inked.bottom + inked.top) / 2.0)), code};
+    return LabelPlace{x + static_cast<int>(std::lround(x - (inked.left + inked.right) / 2.0)), y, code};
+}
+
 BOOL CFigureCanvas::IsClear(const Box& box) const
 {
     for (const Box& b : m_boxes)

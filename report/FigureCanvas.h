@@ -90,6 +90,11 @@ public:
     struct LabelPlace {
         int x, y, code;
     };
+    // The place from which a text drawn with this code has the middle of what it prints, as the
+    // viewer sets it (TextBox, without its blanks), at (x, y) along its reading direction. A
+    // centred code goes by the width estimate, a character as wide as the text is high, and
+    // leaves a text of half-width digits ending near its point instead of centred on it.
+    LabelPlace CentredAsPrinted(int x, int y, LPCTSTR text, int code, BOOL vertical, BOOL small) const;
     // How far a label with no free place steps aside on its leader, and how often at most.
     static constexpr int kLabelStep = 20;
     static constexpr int kMaxLabelSteps = 12;
@@ -186,9 +191,10 @@ private:
     double m_dTextHeight = 30.0;
 };
 
-// The anchor codes of the figures' texts by name: where a text stands beside its point, the
+// The anchor codes of the figures' texts by name: where a text stands on or beside its point, the
 // horizontal and the vertical part together.
 namespace figure_anchor {
+constexpr int kCentre = CFigureCanvas::anchorCentre;
 constexpr int kLeftOf = CFigureCanvas::anchorLeftOf;
 constexpr int kRightOf = CFigureCanvas::anchorRightOf;
 constexpr int kFarLeftOf = CFigureCanvas::anchorFarLeftOf;

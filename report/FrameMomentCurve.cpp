@@ -4,6 +4,8 @@
 
 #include "report/ReportFigure.h"
 
+using namespace figure_anchor;
+
 double CFrameMomentCurve::ArcMoment(double m0, double shear, double r, double l, int theta)
 {
     const double f = theta / 180.0;
@@ -64,26 +66,25 @@ void CFrameMomentCurve::Arc(FigurePoint o, int radius, double r, double l, doubl
 void CFrameMomentCurve::ValueOnMember(FigurePoint value, FigurePoint member, LPCTSTR text, int code)
 {
     m_canvas.DrawLine(value.x, value.y, member.x, member.y);
-    const int along = value.y >= member.y ? CFigureCanvas::anchorRightOf : CFigureCanvas::anchorLeftOf;
-    const int back = along ^ (CFigureCanvas::anchorLeftOf | CFigureCanvas::anchorRightOf);
+    const int along = value.y >= member.y ? kRightOf : kLeftOf;
+    const int back = along ^ (kLeftOf | kRightOf);
     const int across = code & CFigureCanvas::verticalMask;
     m_canvas.DrawClearSmallText(text,
                                 {{value.x, value.y, along | across},
-                                 {value.x, value.y, along | CFigureCanvas::anchorAbove},
-                                 {value.x, value.y, along | CFigureCanvas::anchorBelow},
-                                 {value.x, value.y, back | CFigureCanvas::anchorAbove},
-                                 {value.x, value.y, back | CFigureCanvas::anchorBelow},
-                                 {value.x, value.y, CFigureCanvas::anchorAbove},
-                                 {value.x, value.y, CFigureCanvas::anchorBelow}},
-                                {value.x, value.y, along | across}, across == CFigureCanvas::anchorBelow ? +1 : -1,
-                                TRUE);
+                                 {value.x, value.y, along | kAbove},
+                                 {value.x, value.y, along | kBelow},
+                                 {value.x, value.y, back | kAbove},
+                                 {value.x, value.y, back | kBelow},
+                                 {value.x, value.y, kAbove},
+                                 {value.x, value.y, kBelow}},
+                                {value.x, value.y, along | across}, across == kBelow ? +1 : -1, TRUE);
 }
 
 void CFrameMomentCurve::ValueOnAxis(FigurePoint from, FigurePoint value, LPCTSTR text, int code)
 {
     m_canvas.DrawLine(from.x, from.y, value.x, value.y);
-    const int right = CFigureCanvas::anchorRightOf | CFigureCanvas::anchorFarRightOf;
-    const int left = CFigureCanvas::anchorLeftOf | CFigureCanvas::anchorFarLeftOf;
+    const int right = kRightOf | kFarRightOf;
+    const int left = kLeftOf | kFarLeftOf;
     int along = code & CFigureCanvas::horizontalMask;
     // Mirrored (right of to left of, far to far) for a value on the other side.
     if (((along & right) && value.x < from.x) || ((along & left) && value.x > from.x))
@@ -91,7 +92,7 @@ void CFrameMomentCurve::ValueOnAxis(FigurePoint from, FigurePoint value, LPCTSTR
     const int away = (along & left) ? -1 : +1;
     m_canvas.DrawClearSmallText(text,
                                 {{value.x, value.y, along | (code & CFigureCanvas::verticalMask)},
-                                 {value.x, value.y, along | CFigureCanvas::anchorAbove},
-                                 {value.x, value.y, along | CFigureCanvas::anchorBelow}},
-                                {value.x, value.y, CFigureCanvas::anchorCentre}, away, FALSE);
+                                 {value.x, value.y, along | kAbove},
+                                 {value.x, value.y, along | kBelow}},
+                                {value.x, value.y, kCentre}, away, FALSE);
 }

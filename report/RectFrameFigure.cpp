@@ -22,14 +22,14 @@ void DrawSpanLetter(CFigureCanvas& canvas, LPCTSTR letter, int left, int middle,
         if (box.left >= left && box.right <= right) places.push_back({middle, 550, code});
     }
     if (places.empty()) places.push_back({middle, 550, kAbove});
-    canvas.DrawClearText(letter, places, {middle, 573, CFigureCanvas::anchorCentre}, away, FALSE, FALSE);
+    canvas.DrawClearText(letter, places, {middle, 573, kCentre}, away, FALSE, FALSE);
 }
 
 // The number of a beam's node above the frame, left of the node; a beam so near the corner
 // that the corner's number stands there takes it right of the node, or on a leader.
 void DrawNodeNumber(CFigureCanvas& canvas, LPCTSTR number, int x)
 {
-    canvas.DrawClearText(number, {{x, 700, kLeftAbove}, {x, 700, kRightAbove}}, {x, 723, CFigureCanvas::anchorCentre},
+    canvas.DrawClearText(number, {{x, 700, kLeftAbove}, {x, 700, kRightAbove}}, {x, 723, kCentre},
                          1, FALSE, FALSE);
 }
 
@@ -55,7 +55,7 @@ CString DrawRectFrameFigure(LPCTSTR folder, LPCTSTR fileName)
         canvas.DrawText(100, 700, "b", kLeftAbove, FALSE);
         canvas.DrawText(100, 400, "c", kLeftBelow, FALSE);
     } else if (n == 1 || n == 2) {
-        canvas.DrawText(100, 100, "0", CFigureCanvas::anchorLeftOf, FALSE);
+        canvas.DrawText(100, 100, "0", kLeftOf, FALSE);
         canvas.DrawText(100, 700, "1", kLeftAbove, FALSE);
         std::vector<int> beams{x1};
         // The beams and the centre line come after the letters: the letters keep off them.

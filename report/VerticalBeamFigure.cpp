@@ -150,6 +150,8 @@ private:
     void LoadDiagram();
     void MomentDiagram();
     void JoinTo(FigurePoint point);
+    // The length of the span that runs `length` m down from height top, beside it.
+    void SpanLength(double length, int top);
     // Draws a small label at the first of the places (a point and an anchor code) where it
     // stands clear of what is drawn; where none is, it moves further along `away` (+1 right, -1
     // left) from the first place and a leader joins it to that place. Returns its box.
@@ -353,6 +355,15 @@ void VerticalBeamDrawing::LoadDiagram()
     }
 }
 
+void VerticalBeamDrawing::SpanLength(double length, int top)
+{
+    // Centred on its span as the viewer prints it: by the canvas's width estimate a length of
+    // short spans would end near its span's middle and read as the next span's.
+    const CString text = CFigureCanvas::FormatNumber("%.3lf", length);
+    const Place middle = m_canvas.CentredAsPrinted(100, top - Depth(length / 2), text, kAbove, TRUE, TRUE);
+    m_pending.push_back({text, middle, TRUE});
+}
+
 void VerticalBeamDrawing::JoinTo(FigurePoint point)
 {
     m_canvas.DrawLine(m_last.x, m_last.y, point.x, point.y);
@@ -375,14 +386,13 @@ void VerticalBeamDrawing::MomentDiagram()
         const double firstStrut = g_WaleDepths[m_step][0];
         if (k == 0 && !cantilever && firstStrut > 0) {
             m_last.y = m_ground.y - Depth(firstStrut);
-            m_pending.push_back({CFigureCanvas::FormatNumber("%.3lf", m_r.spanLengths[0]),
-                                 {100, m_yTop - Depth(m_r.spanLengths[0] / 2), kAbove}, TRUE});
+            SpanLength(m_r.spanLengths[0], m_yTop);
         }
         // A span between two supports of one level has no length to dimension.
         if (!cantilever && SharesLevelWithNext(k + 1)) continue;
         const int y = m_last.y;
         const double length = m_r.spanLengths[k + 1];
-        m_pending.push_back({CFigureCanvas::FormatNumber("%.3lf", length), {100, y - Depth(length / 2), kAbove}, TRUE});
+        SpanLength(length, y);
         m_canvas.DrawLine(100, y, 170, y);
 
         if (!cantilever && PieceCount(span) == 0) continue;  // no length, no moment

@@ -13,6 +13,8 @@
 
 namespace {
 
+using namespace figure_anchor;
+
 constexpr int kCentreX = 600;
 constexpr int kWaleY = 300;
 
@@ -83,15 +85,14 @@ CString DrawWaleFigure(LPCTSTR folder, LPCTSTR fileName, int step, int level)
             canvas.DrawLine(beams[i], kWaleY, beams[i], y);
             canvas.DrawArrowHead(beams[i], kWaleY, 0);
         }
-        canvas.DrawSmallText(beams[i], y, Metres(load), CFigureCanvas::anchorAbove, FALSE);
+        canvas.DrawSmallText(beams[i], y, Metres(load), kAbove, FALSE);
         canvas.DrawLine(beams[i], y + 50, beams[i], 725);
     }
     DimensionChain(canvas, beams, 715);
     // Each span as the wale calculation takes it: between the loads of its two beams.
     for (int i = 1; i < n; ++i) {
         const double span = WaleLoadPosition(i, n, sb, F, layout) - WaleLoadPosition(i - 1, n, sb, F, layout);
-        canvas.DrawSmallText(beams[i] - CanvasUnits(sx * sb) / 2, 715, Metres(span / 1000),
-                             CFigureCanvas::anchorAbove, FALSE);
+        canvas.DrawSmallText(beams[i] - CanvasUnits(sx * sb) / 2, 715, Metres(span / 1000), kAbove, FALSE);
     }
 
     const int ns = std::clamp(g_StrutsInPlan, 0, kMaxStrutsInPlan);
@@ -110,8 +111,8 @@ CString DrawWaleFigure(LPCTSTR folder, LPCTSTR fileName, int step, int level)
             const double spacing = g_StrutSpacings[i - 1];
             // The spacing is kept in m and the scale is per mm: the label stands in the middle
             // of its span, as the beam spacings do.
-            canvas.DrawSmallText(struts[i] - CanvasUnits(sx * spacing * 1000) / 2, 115, Metres(spacing),
-                                 CFigureCanvas::anchorAbove, FALSE);
+            canvas.DrawSmallText(struts[i] - CanvasUnits(sx * spacing * 1000) / 2, 115, Metres(spacing), kAbove,
+                                 FALSE);
         }
     }
 
@@ -119,7 +120,7 @@ CString DrawWaleFigure(LPCTSTR folder, LPCTSTR fileName, int step, int level)
     canvas.DrawArrowHead(kCentreX - W / 2, 55, 2);
     canvas.DrawArrowHead(kCentreX + W / 2, 55, 3);
     canvas.DrawSmallText(kCentreX, 55, Metres(WaleLength(straight / 1000, layout, F / 1000, drawnEccentricity)),
-                         CFigureCanvas::anchorAbove, FALSE);
+                         kAbove, FALSE);
     if (e >= 0) {
         if (ns > 0) {
             canvas.DrawLine(struts.front(), 100, struts.front(), 45);
@@ -141,10 +142,8 @@ CString DrawWaleFigure(LPCTSTR folder, LPCTSTR fileName, int step, int level)
             // Below the middle of its short chain; where that is too narrow, beyond the wale's
             // end on the chain drawn on as a leader.
             const CString offset = Metres(std::fabs(e));
-            canvas.DrawClearSmallText(offset, {{s0 - E / 2, 105, CFigureCanvas::anchorBelow}},
-                                      {kCentreX - W / 2, 115, CFigureCanvas::anchorCentre}, -1, FALSE);
-            canvas.DrawClearSmallText(offset, {{sl + E / 2, 105, CFigureCanvas::anchorBelow}},
-                                      {kCentreX + W / 2, 115, CFigureCanvas::anchorCentre}, +1, FALSE);
+            canvas.DrawClearSmallText(offset, {{s0 - E / 2, 105, kBelow}}, {kCentreX - W / 2, 115, kCentre}, -1, FALSE);
+            canvas.DrawClearSmallText(offset, {{sl + E / 2, 105, kBelow}}, {kCentreX + W / 2, 115, kCentre}, +1, FALSE);
         }
     }
     return figure.Save();

@@ -72,7 +72,7 @@ CFigureCanvas::LabelPlace PlaceBeside(const CFigureCanvas& canvas, int x, int y,
     case kRightMiddleOf: return {x, y, kRightOf};
     default: break;
     }
-    const int code = side == kLeftAboveOf ? CFigureCanvas::anchorAbove : CFigureCanvas::anchorBelow;
+    const int code = side == kLeftAboveOf ? kAbove : kBelow;
     const CFigureCanvas::Box box = canvas.TextBox(0, y, text, code, FALSE, TRUE);
     return {x - 5 - box.right, y, code};
 }

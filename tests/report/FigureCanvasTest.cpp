@@ -11,6 +11,7 @@ using testing_support::ReadFileBytes;
 using testing_support::TempFolder;
 using testing_support::WriteFileBytes;
 
+using namespace figure_anchor;
 using Calls = std::vector<std::string>;
 
 TEST(FigureCanvasText, WidthsInCells)
@@ -62,6 +63,36 @@ TEST(FigureCanvasText, AnchorsPlaceTheBaseline)
     }
 }
 
+
+// Centred by the width estimate, "1.234" at half height starts 37 before its point and prints
+// 37.5 long: its middle stands 18 short of the point. Placed as printed, the middle of its ink
+// (half the height per byte, blanks left out) is on the point, whichever way it reads, within
+// half a unit.
+TEST(FigureCanvasText, ACentredTextPlacedAsPrintedHasItsMiddleOnItsPoint)
+{
+    struct Case {
+        const char* text;
+        BOOL vertical;
+        BOOL small;
+        const char* call;  // the component's text call for the point (100, 500)
+    } cases[] = {
+        {"1.234", TRUE, TRUE, "text 96 481 15 1.234"},    // 481 + 37.5 / 2 = 499.75
+        {"1.234", FALSE, TRUE, "text 81 504 15 1.234"},
+        {"12.222", TRUE, TRUE, "text 96 478 15 12.222"},  // 45 long: 478 to 523
+        {"Ｇ.Ｌ", FALSE, FALSE, "text 63 508 30 Ｇ.Ｌ"},   // full-width characters a height wide: 75 long
+        {" 0.500", TRUE, TRUE, "text 96 474 15  0.500"},  // the blank prints nothing: 481.5 to 519
+    };
+    for (const Case& c : cases) {
+        RecordingScope rec;
+        CFigureCanvas canvas;
+        canvas.Create();
+        const CFigureCanvas::LabelPlace p = canvas.CentredAsPrinted(100, 500, c.text, kAbove, c.vertical, c.small);
+        if (c.small) canvas.DrawSmallText(p.x, p.y, c.text, p.code, c.vertical);
+        else canvas.DrawText(p.x, p.y, c.text, p.code, c.vertical);
+        const Calls expected = c.vertical ? Calls{"angle 90", c.call, "angle 0"} : Calls{c.call};
+        EXPECT_EQ(rec.Take(), expected) << CString(c.text);
+    }
+}
 TEST(FigureCanvasText, TextOnSegmentAndFraction)
 {
     RecordingScope rec;
@@ -329,9 +360,8 @@ TEST(FigureCanvasLabels, ALabelKeepsOffLinesArcsCirclesAndWhatTheFigureDrawsLate
         canvas.Create();
         c.draw(canvas);
         rec.Take();
-        canvas.DrawClearSmallText("12.5", {{100, 100, CFigureCanvas::anchorRightOf},
-                                           {100, 100, CFigureCanvas::anchorRightOf | CFigureCanvas::anchorAbove}},
-                                  {100, 100, CFigureCanvas::anchorRightOf}, 1, FALSE);
+        canvas.DrawClearSmallText("12.5", {{100, 100, kRightOf}, {100, 100, kRightAbove}}, {100, 100, kRightOf}, 1,
+                                  FALSE);
         const Calls expected = c.leader ? Calls{c.leader, c.text} : Calls{c.text};
         EXPECT_EQ(rec.Take(), expected) << c.what;
     }

@@ -1,7 +1,8 @@
 // The labels of the report's vertical-beam figure over a grid of steps: few and many supports,
 // shallow and deep shafts, negative reactions and moments, and a step without loads. No label
-// stands on another, end to end with another or under a line, and no line (a reaction's, the load's, the moments') leaves
-// the figure, read back from the recording component as boxes.
+// stands on another, end to end with another or under a line, every span length has its middle
+// within its own span as the viewer prints it, and no line (a reaction's, the load's, the
+// moments') leaves the figure, read back from the recording component as boxes.
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <sstream>
@@ -10,6 +11,7 @@
 #include "report/ReportFigures.h"
 #include "tests/report/FigureLabelCheck.h"
 #include "tests/report/RecordingDrawing.h"
+#include "tests/report/SpanLabelCheck.h"
 #include "tests/report/VerticalBeamSteps.h"
 
 namespace {
@@ -52,14 +54,21 @@ std::string LineOutside(const std::vector<std::string>& calls, double width, dou
 
 TEST_F(VerticalBeamFigureLabels, NoLabelStandsOnAnotherOrUnderALineOverAGridOfSteps)
 {
-    ForEachBeamStep([](const std::string& what) {
+    int spanLabels = 0, offTheirSpans = 0;
+    ForEachBeamStep([&](const std::string& what) {
         RecordingScope rec;
         DrawVerticalBeamFigure("/tmp/", "a.dxf", 0);
         const auto calls = rec.Take();
         const auto faults = figure_check::LabelConflicts(calls);
         EXPECT_TRUE(faults.empty()) << what << ": " << faults.size() << " faults, first: " << faults.front();
         EXPECT_EQ("", LineOutside(calls, 1450, 1170)) << what;
+        const span_label_check::Result spans = span_label_check::SpanLabelsOffTheirSpans(calls);
+        spanLabels += spans.labels;
+        offTheirSpans += static_cast<int>(spans.faults.size());
+        EXPECT_TRUE(spans.faults.empty()) << what << ": " << spans.faults.size() << " span labels, first: "
+                                          << spans.faults.front();
     });
+    EXPECT_EQ(0, offTheirSpans) << "of " << spanLabels << " span labels";
 }
 
 // A negative reaction's value reads as that reaction only beside its own line, left of the load

@@ -33,6 +33,15 @@ void SetBeamSpans(double top, const std::vector<double>& lengths, double q, cons
         span.momentPolys[0][2] = q * length / 2;
         span.extremeMoment = q * length * length / 8;
         span.extremePosition = length / 2;
+        // As the calculation has it, the first span carries the overhang above its upper support
+        // as its upper piece, so that the moment walk runs from the beam's top. Its moment is
+        // left at 0, where the simple beam's ends: the scales stay the spans'.
+        if (k == 0 && top > 0) {
+            span.partCount = 2;
+            span.parts[1][0] = length;
+            span.parts[1][1] = length + top;
+            span.loadPolys[1][3] = q;
+        }
     }
     g_DesignConditions.shaftDepth = depth;
     r.spanLengths[0] = top;

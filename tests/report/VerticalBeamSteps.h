@@ -9,7 +9,8 @@
 
 // One step of a beam on struts at the top and evenly down to depth, propped at the excavation
 // level: every span a simple beam under a uniform load q, the reactions as given (cycled). With
-// an overhang the first strut stands a quarter span below the beam's top.
+// an overhang the first strut stands a quarter span below the beam's top, and the first span
+// carries it as its upper piece.
 void SetBeamStep(double depth, int spans, double q, const std::vector<double>& reactions, bool overhang);
 
 // The same with spans of the given lengths below a first strut at depth top (0: at the top).

@@ -4,6 +4,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <unistd.h>
 #include <vector>
 
 #include "tests/viewer/FixtureReports.h"
@@ -13,6 +17,9 @@ namespace {
 
 // The list of what Write made, one "<kind> <path>" a line, beside the reports.
 const char* const kList = "reports.list";
+
+// A run's folder is this followed by the process id of its CTest.
+const char* const kRunPrefix = "run-";
 
 // The lists of a TextAreaReports by the kind a line of the list names.
 struct Kind {
@@ -93,4 +100,24 @@ TextAreaReports TextAreaReports::Read(const QString& folder)
             r.failures << "missing: " + PdfOf(path);
     }
     return r;
+}
+
+QString TextAreaReports::RunFolder(const QString& base)
+{
+    return base + "/" + kRunPrefix + QString::number(getppid()) + "/";
+}
+
+bool TextAreaReports::RemoveRuns(const QString& base)
+{
+    bool removed = true;
+    const QDir runs(base);
+    for (const QString& name : runs.entryList({QString(kRunPrefix) + "*"}, QDir::Dirs | QDir::NoDotAndDotDot)) {
+        bool number = false;
+        const pid_t ctest = name.mid(int(std::strlen(kRunPrefix))).toInt(&number);
+        // Another run's CTest still there is using its reports.
+        const bool ours = ctest == getppid();
+        if (!number || ctest <= 0 || (!ours && (kill(ctest, 0) == 0 || errno != ESRCH))) continue;
+        removed = QDir(runs.filePath(name)).removeRecursively() && removed;
+    }
+    return removed;
 }

@@ -230,7 +230,7 @@ protected:
     {
         const QByteArray written = qgetenv("ZELKORA_TEXT_AREA_REPORTS");
         if (!written.isEmpty()) {
-            s_reports = TextAreaReports::Read(QString::fromLocal8Bit(written) + "/");
+            s_reports = TextAreaReports::Read(TextAreaReports::RunFolder(QString::fromLocal8Bit(written)));
             return;
         }
         s_folder = new testing_support::TempFolder;

@@ -2,8 +2,10 @@
 // offscreen unless the caller chose a platform), made and ended inside main.
 //
 //   test_viewer --write-text-area-reports <folder>
-// writes the reports of the text-area tests into the folder instead, once for a ctest run
-// (TextAreaReports.h); its status says whether every one was written.
+// writes the reports of the text-area tests instead, once for a ctest run, into that run's
+// folder under the folder (TextAreaReports.h); its status says whether every one was written.
+//   test_viewer --remove-text-area-reports <folder>
+// removes them after the run's last test.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -22,12 +24,17 @@ extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfi
 int main(int argc, char** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    if (argc == 3 && std::strcmp(argv[1], "--remove-text-area-reports") == 0)
+        return TextAreaReports::RemoveRuns(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
     const bool writeReports = argc == 3 && std::strcmp(argv[1], "--write-text-area-reports") == 0;
     if (!writeReports) ::testing::InitGoogleTest(&argc, argv);
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
     if (writeReports) {
-        const TextAreaReports reports = TextAreaReports::Write(QString::fromLocal8Bit(argv[2]) + "/");
+        // What a run stopped midway left, and an earlier run's of this process id, goes first.
+        const QString base = QString::fromLocal8Bit(argv[2]);
+        TextAreaReports::RemoveRuns(base);
+        const TextAreaReports reports = TextAreaReports::Write(TextAreaReports::RunFolder(base));
         for (const QString& failure : reports.failures) std::fprintf(stderr, "%s\n", qPrintable(failure));
         return reports.failures.isEmpty() ? 0 : 1;
     }
