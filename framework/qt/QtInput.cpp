@@ -159,6 +159,12 @@ bool CQtInput::eventFilter(QObject* object, QEvent* event)
         }
         return false;
     }
+    if (event->type() == QEvent::ContextMenu) {
+        // Qt's own menus (a line edit's, the one a combo box borrows from its line edit) would
+        // change the text behind the framework: an edit opens the framework's menu instead.
+        QWidget* direct = nullptr;
+        return PeerFor(object, &direct) != nullptr;
+    }
     switch (event->type()) {
     case QEvent::KeyPress: case QEvent::KeyRelease: case QEvent::InputMethod: case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease: case QEvent::MouseButtonDblClick: case QEvent::MouseMove: case QEvent::Wheel:

@@ -7,10 +7,14 @@
 #include <QMenu>
 #include <QTest>
 
+#include "dialogs/DesignConditionsDlg.h"
+#include "dialogs/DialogTemplates.h"
+#include "model/ProjectModel.h"
 #include "tests/framework/res/ExampleForm.h"
 #include "tests/qt/QtFixture.h"
 #include "tests/ui/res/GridPage.h"
 #include "ui/OuterFrameGrid.h"
+#include "ui/PageBitmaps.h"
 
 namespace {
 
@@ -169,6 +173,30 @@ TEST_F(EditClipboardQtTest, ANumberFieldRefusesALetterPasteAndACellCopiesCutsAnd
         d->EndDialog(IDCANCEL);
     });
     dlg.DoModal();
+}
+
+TEST_F(EditClipboardQtTest, TheEditPartOfAComboBoxOpensTheFrameworksMenuNotQts)
+{
+    RegisterDialogTemplates();
+    RegisterPageBitmaps();
+    const ProjectModel saved = g_ProjectModel;
+    g_DesignConditions.sigmaLa = 180;
+    CDesignConditionsDlg dlg;
+    OnDialog(CDesignConditionsDlg::IDD, [&](CDialog* d) {
+        QWidget* combo = Peer(d, CDesignConditionsDlg::IDC_SIGMA_LA);
+        QWidget* field = combo->findChild<QLineEdit*>();
+        ASSERT_NE(nullptr, field);
+        QGuiApplication::clipboard()->clear();
+        // The field takes the focus, its text selected; Qt's own menu (with its redo) never shows.
+        const QStringList entries = RightClick(field, u8"コピー");
+        EXPECT_EQ((QStringList{Q(u8"-元に戻す(&U)"), Q(u8"+切り取り(&T)"), Q(u8"+コピー(&C)"), Q(u8"-貼り付け(&P)"),
+                               Q(u8"+削除(&D)"), Q(u8"-すべて選択(&A)")}),
+                  entries);
+        EXPECT_EQ(Q("180"), Clipboard());
+        d->EndDialog(IDCANCEL);
+    });
+    dlg.DoModal();
+    g_ProjectModel = saved;
 }
 
 }  // namespace
