@@ -93,8 +93,7 @@ LRESULT CFormatEdit::OnPaste(WPARAM, LPARAM)
 
 LRESULT CFormatEdit::OnSetText(WPARAM, LPARAM)
 {
-    // Anyone else writing the text does so for the user: the key filter putting the minus in
-    // front, a paste, the page filling in what the user chose.
+    // Anyone else writing the text does so for the user: the page filling in what the user chose.
     if (!m_writingOwnText) m_edited = TRUE;
     return Default();
 }

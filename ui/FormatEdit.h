@@ -3,11 +3,13 @@
 // form again when the user leaves it. A dialog attaches it to an edit of its template
 // (DDX_Control) and sets format and value in its initialisation.
 //
-// The field knows whether it was edited since the page filled it: a key, a paste or a deletion
-// that changed its text, a text written into it by anyone but itself (the page answering a
-// choice of the user), or MarkEdited. The page's filling (SetDouble, SetInt, SetString) and the
-// reformat on leaving are no edits. An edited field stands for the number its text reads as,
-// even where that text is the one shown for the stored number: what the user typed is kept.
+// The field knows whether it was edited since the page filled it: a key, a paste, a cut or a
+// deletion that changed its text, a text written into it by anyone but itself (the page
+// answering a choice of the user), or MarkEdited. The page's filling (SetDouble, SetInt,
+// SetString), the reformat on leaving, copying and a key that changes nothing are no edits, and
+// an undo that takes the text back to the page's filling makes the field untouched again. An
+// edited field stands for the number its text reads as, even where that text is the one shown
+// for the stored number: what the user typed is kept.
 #pragma once
 
 #include "framework/ui/Edit.h"

@@ -6,6 +6,7 @@
 
 #include "framework/ui/Backend.h"
 #include "framework/ui/Edit.h"
+#include "framework/ui/EditActions.h"
 
 namespace {
 
@@ -187,15 +188,13 @@ FormatKey FilterFormatKey(CEdit& edit, const FormatSpec& spec, UINT ch)
     int start = 0, end = 0;
     edit.GetSel(start, end);
     if (ch == '-') {
-        if (spec.ForbidsMinus()) return FormatKey::Drop;
+        if (spec.ForbidsMinus() || (edit.GetStyle() & ES_READONLY)) return FormatKey::Drop;
         if (text.IsEmpty()) return FormatKey::Pass;
         if (text[0] == '-' && (start != 0 || end == 0)) return FormatKey::Drop;
         // The minus always goes in front of the number, wherever the caret is.
         CString changed = "-" + text.Left(start) + text.Mid(end);
         if (spec.Limit() > 0 && changed.GetLength() > spec.Limit()) return FormatKey::Drop;
-        edit.SetWindowText(changed);
-        edit.SetModify(TRUE);
-        edit.SetSel(start + 1, start + 1);
+        AfxEditUserChange(edit.m_hWnd, 0, end, "-" + text.Left(start), start + 1, start + 1, TRUE);
         return FormatKey::Done;
     }
     if (type == 'd') return IsDigit((char)ch) && ch < 0x80 ? FormatKey::Pass : FormatKey::Drop;
@@ -205,17 +204,15 @@ FormatKey FilterFormatKey(CEdit& edit, const FormatSpec& spec, UINT ch)
 
 void PasteFiltered(CEdit& edit, const FormatSpec& spec)
 {
+    if (edit.GetStyle() & ES_READONLY) return;
     if (!OpenClipboard(edit.GetSafeHwnd())) return;
     CString clip;
     if (IsClipboardFormatAvailable(CF_TEXT) && AfxGetClipboardText(clip) && !clip.IsEmpty()) {
         int start = 0, end = 0;
         edit.GetSel(start, end);
         CString candidate = EditCandidate(edit, clip);
-        if (spec.AcceptsPaste(candidate)) {
-            edit.SetWindowText(candidate);
-            edit.SetSel(start, start + clip.GetLength());
-            edit.SetModify(TRUE);
-        }
+        if (spec.AcceptsPaste(candidate))
+            AfxEditUserChange(edit.m_hWnd, start, end, clip, start, start + clip.GetLength());
     }
     CloseClipboard();
 }

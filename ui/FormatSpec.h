@@ -69,6 +69,6 @@ enum class FormatKey { Pass, Drop, Done };
 // minus sign put in front of the number).
 FormatKey FilterFormatKey(CEdit& edit, const FormatSpec& spec, UINT ch);
 // A paste into edit through the same filter: the clipboard text replaces the selection when the
-// result is acceptable, is left selected, and marks the control modified. Refused pastes and an
-// empty clipboard change nothing.
+// result is acceptable, is left selected, and is a change of the user's (modified, undoable).
+// Refused pastes, an empty clipboard and a read-only edit change nothing.
 void PasteFiltered(CEdit& edit, const FormatSpec& spec);

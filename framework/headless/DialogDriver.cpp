@@ -155,6 +155,24 @@ BOOL CWindowDriver::Paste(int id, LPCTSTR text)
     return TRUE;
 }
 
+BOOL CWindowDriver::ContextMenu(int id, UINT command)
+{
+    CWnd* w = id ? Item(id) : CWnd::GetFocus();
+    if (!Usable(w)) return FALSE;
+    CHeadlessBackend& ui = CHeadlessBackend::Get();
+    const size_t before = ui.PopupMenus().size();
+    ui.AnswerPopupMenu(command);
+    CRect r;
+    w->GetWindowRect(&r);
+    w->SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(w->m_hWnd), MAKELPARAM(r.CenterPoint().x, r.CenterPoint().y));
+    Pump();
+    if (ui.PopupMenus().size() == before) {
+        ui.DropPopupMenuAnswers();
+        return FALSE;
+    }
+    return command != 0 && ui.PopupMenus().back().chosen == command;
+}
+
 BOOL CWindowDriver::DoubleClickTreeItem(int id, HTREEITEM item)
 {
     CWnd* w = id ? Item(id) : m_root;

@@ -36,6 +36,10 @@ public:
     void Key(UINT virtualKey, BOOL shift = FALSE, BOOL control = FALSE, BOOL alt = FALSE);
     // The clipboard's text pasted into a control (WM_PASTE).
     BOOL Paste(int id, LPCTSTR text);
+    // A right click on a control (id 0: the focused window), choosing command in the menu it opens
+    // (0: leaving the menu). FALSE when no menu opened or the entry is greyed or missing; the menu
+    // shown is in the backend's PopupMenus().
+    BOOL ContextMenu(int id, UINT command);
     BOOL DoubleClickTreeItem(int id, HTREEITEM item);
     // A mouse message (WM_LBUTTONDOWN, WM_MOUSEMOVE...) at a point of a control's client area;
     // id 0 is the root window. A button press on a control that takes the focus focuses it.

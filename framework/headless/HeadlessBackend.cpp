@@ -4,6 +4,7 @@
 
 #include "framework/headless/DialogDriver.h"
 #include "framework/ui/Dialog.h"
+#include "framework/ui/Menu.h"
 #include "framework/ui/Wnd.h"
 
 namespace {
@@ -85,6 +86,8 @@ void CHeadlessBackend::Reset()
     m_files.clear();
     m_printAnswers.clear();
     m_printDialogs = 0;
+    m_popupAnswers.clear();
+    m_popups.clear();
     m_drawing.clear();
     m_keys.clear();
     m_clipboard.Empty();
@@ -311,4 +314,28 @@ void CHeadlessBackend::SetWaitCursor(BOOL on)
 {
     if (on && !m_waitCursor) ++m_waitCursorShown;
     m_waitCursor = on;
+}
+
+const RecordedPopupMenu::Entry* RecordedPopupMenu::Find(UINT id) const
+{
+    for (const Entry& e : entries)
+        if (e.id == id) return &e;
+    return nullptr;
+}
+
+UINT CHeadlessBackend::TrackPopupMenu(CMenu* menu, HWND owner, CPoint)
+{
+    RecordedPopupMenu shown;
+    shown.owner = owner;
+    for (const CMenu::Item& item : menu->Items())
+        if (!(item.flags & MF_SEPARATOR))
+            shown.entries.push_back({item.text, item.id, (item.flags & (MF_GRAYED | MF_DISABLED)) != 0});
+    if (!m_popupAnswers.empty()) {
+        const UINT answer = m_popupAnswers.front();
+        m_popupAnswers.pop_front();
+        const RecordedPopupMenu::Entry* entry = shown.Find(answer);
+        if (entry && !entry->grayed) shown.chosen = answer;
+    }
+    m_popups.push_back(shown);
+    return shown.chosen;
 }

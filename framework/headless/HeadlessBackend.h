@@ -14,6 +14,7 @@
 #include "framework/ui/View.h"
 
 class CDialogDriver;
+class CMenu;
 
 struct RecordedMessageBox {
     CString text;
@@ -30,6 +31,19 @@ struct RecordedFileDialog {
     AfxFileDialogRequest request;
     BOOL answered = FALSE;
     CString path;
+};
+
+struct RecordedPopupMenu {
+    struct Entry {
+        CString text;  // as the menu shows it, with its marked letter ("コピー(&C)")
+        UINT id = 0;
+        BOOL grayed = FALSE;
+    };
+    HWND owner = nullptr;
+    std::vector<Entry> entries;  // separators left out
+    UINT chosen = 0;             // 0: the menu was left without a choice
+    // The entry of a command; nullptr when the menu has none.
+    const Entry* Find(UINT id) const;
 };
 
 struct RecordedDrawCall : AfxDrawCall {
@@ -71,6 +85,13 @@ public:
     void AnswerPrintDialog(BOOL ok, UINT fromPage = 1, UINT toPage = 1);
     int PrintDialogsShown() const { return m_printDialogs; }
 
+    // The command chosen in the next popup menu (0: the menu is left). A greyed or missing entry
+    // cannot be chosen: the menu is left. A popup without a queued answer is left.
+    void AnswerPopupMenu(UINT command) { m_popupAnswers.push_back(command); }
+    int PendingPopupMenuAnswers() const { return (int)m_popupAnswers.size(); }
+    void DropPopupMenuAnswers() { m_popupAnswers.clear(); }
+    const std::vector<RecordedPopupMenu>& PopupMenus() const { return m_popups; }
+
     // Drawing of all device contexts, in order.
     const std::vector<RecordedDrawCall>& Drawing() const { return m_drawing; }
     std::vector<RecordedDrawCall> DrawingOf(const CWnd* window) const;
@@ -99,6 +120,7 @@ public:
     BOOL SetClipboardText(const CString& text) override;
     BOOL GetClipboardText(CString& text) override;
     void SetWaitCursor(BOOL on) override;
+    UINT TrackPopupMenu(CMenu* menu, HWND owner, CPoint screenPoint) override;
 
     // The deterministic text measure.
     static CSize MeasureText(const LOGFONT& font, int bytes);
@@ -120,6 +142,8 @@ private:
     };
     std::deque<PrintAnswer> m_printAnswers;
     int m_printDialogs = 0;
+    std::deque<UINT> m_popupAnswers;
+    std::vector<RecordedPopupMenu> m_popups;
     std::vector<RecordedDrawCall> m_drawing;
     std::map<UINT, BOOL> m_keys;
     CString m_clipboard;

@@ -20,6 +20,7 @@
 #include <cstdlib>
 
 #include "framework/qt/QtInput.h"
+#include "framework/qt/QtMenu.h"
 #include "framework/qt/QtPeer.h"
 #include "framework/qt/QtStyle.h"
 #include "framework/qt/QtSurface.h"
@@ -517,6 +518,13 @@ BOOL CQtBackend::GetClipboardText(CString& text)
     if (q.isEmpty()) return FALSE;
     // Text the program cannot hold is not pasted at all.
     return AfxQtFromString(q, text);
+}
+
+UINT CQtBackend::TrackPopupMenu(CMenu* menu, HWND, CPoint at)
+{
+    // Nothing waits for a user that is not there.
+    if (m_unattended || !menu) return 0;
+    return AfxQtTrackPopupMenu(menu, QPoint(at.x, at.y));
 }
 
 void CQtBackend::SetWaitCursor(BOOL on)

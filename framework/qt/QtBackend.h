@@ -53,6 +53,7 @@ public:
     BOOL SetClipboardText(const CString& text) override;
     BOOL GetClipboardText(CString& text) override;
     void SetWaitCursor(BOOL on) override;
+    UINT TrackPopupMenu(CMenu* menu, HWND owner, CPoint screenPoint) override;
     CRect WorkAreaAt(CPoint point) override;
 
 private:

@@ -159,6 +159,12 @@ bool CQtInput::eventFilter(QObject* object, QEvent* event)
         }
         return false;
     }
+    if (event->type() == QEvent::ContextMenu) {
+        // Qt's own menus (a line edit's, the one a combo box borrows from its line edit) would
+        // change the text behind the framework: an edit opens the framework's menu instead.
+        QWidget* direct = nullptr;
+        return PeerFor(object, &direct) != nullptr;
+    }
     switch (event->type()) {
     case QEvent::KeyPress: case QEvent::KeyRelease: case QEvent::InputMethod: case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease: case QEvent::MouseButtonDblClick: case QEvent::MouseMove: case QEvent::Wheel:
@@ -219,11 +225,9 @@ bool CQtInput::Key(CQtPeer* peer, QEvent* event)
     CWnd* focus = CWnd::GetFocus();
     if (!focus) return true;
     BOOL control = (m_modifiers & Qt::ControlModifier) != 0, alt = (m_modifiers & Qt::AltModifier) != 0;
-    if (alt) return true;  // system keys make no characters
-    if (control) {
-        if (vk == 'V' && focus->m_hWnd->className == AFX_WC_EDIT) focus->SendMessage(WM_PASTE);
-        return true;
-    }
+    // System keys and Ctrl keys make no characters; an edit's copy, cut, paste and undo keys
+    // reached it as key-downs.
+    if (alt || control) return true;
     switch (vk) {
     case VK_BACK: case VK_TAB: case VK_RETURN: case VK_ESCAPE:
         focus->SendMessage(WM_CHAR, vk, 1);
@@ -289,6 +293,21 @@ bool CQtInput::Mouse(CQtPeer* peer, QWidget* receiver, QEvent* event)
         if (!AfxIsLiveWindow(h) || CQtPeer::Of(h) != peer) return true;
     }
     if (!peer->IsCustom()) {
+        if (IsEditPeer(peer) && (m->button() == Qt::RightButton || (m->buttons() & Qt::RightButton))) {
+            // The right button is the framework's: on its release the edit opens its menu, once
+            // the release is handled, and the widget sees neither.
+            if (event->type() == QEvent::MouseButtonRelease && m->button() == Qt::RightButton) {
+                const QPoint at = m->globalPosition().toPoint();
+                QMetaObject::invokeMethod(
+                    receiver,
+                    [h, at] {
+                        if (AfxIsLiveWindow(h))
+                            ::SendMessage(h, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(h), MAKELPARAM(at.x(), at.y()));
+                    },
+                    Qt::QueuedConnection);
+            }
+            return true;
+        }
         if (IsEditPeer(peer) &&
             (event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::MouseButtonDblClick ||
              (event->type() == QEvent::MouseMove && (m->buttons() & Qt::LeftButton)))) {

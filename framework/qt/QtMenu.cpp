@@ -100,3 +100,19 @@ void AfxQtFillMenuBar(QMenuBar* bar, CMenu* menu, HWND owner)
     int pos = 0;
     for (const CMenu::Item& item : menu->Items()) AddItem(nullptr, bar, menu, item, pos++, owner);
 }
+
+UINT AfxQtTrackPopupMenu(CMenu* menu, const QPoint& at)
+{
+    QMenu popup;
+    for (const CMenu::Item& item : menu->Items()) {
+        if (item.flags & MF_SEPARATOR) {
+            popup.addSeparator();
+            continue;
+        }
+        QAction* action = popup.addAction(AfxQtString(item.text));
+        action->setData(item.id);
+        action->setEnabled(!(item.flags & (MF_GRAYED | MF_DISABLED)));
+    }
+    QAction* chosen = popup.exec(at);
+    return chosen ? chosen->data().toUInt() : 0u;
+}

@@ -6,5 +6,9 @@
 #include "framework/ui/WinTypes.h"
 
 class QMenuBar;
+class QPoint;
 
 void AfxQtFillMenuBar(QMenuBar* bar, CMenu* menu, HWND owner);
+// Shows the framework's menu as a popup at a point of the screen and waits for the user: the
+// chosen item's command id, 0 when the menu was left.
+UINT AfxQtTrackPopupMenu(CMenu* menu, const QPoint& at);

@@ -10,6 +10,7 @@
 #include "framework/ui/WinTypes.h"
 
 class CDialog;
+class CMenu;
 class CPrintInfo;
 
 struct AfxMessageBoxRequest {
@@ -75,6 +76,9 @@ public:
     virtual BOOL SetClipboardText(const CString& text) = 0;
     virtual BOOL GetClipboardText(CString& text) = 0;
     virtual void SetWaitCursor(BOOL /*on*/) {}
+    // Shows a popup menu at a point of the screen until the user chooses an item or leaves it; the
+    // chosen item's command id, 0 for none. A greyed item cannot be chosen.
+    virtual UINT TrackPopupMenu(CMenu* /*menu*/, HWND /*owner*/, CPoint /*screenPoint*/) { return 0; }
     // The part of the screen at point that windows may take (without panels and docks); the
     // whole screen where the backend knows of nothing else.
     virtual CRect WorkAreaAt(CPoint point);

@@ -48,7 +48,7 @@ DWORD CEdit::GetSel() const
 
 void CEdit::ReplaceSel(LPCTSTR text, BOOL)
 {
-    if (IsWindow()) AfxEditReplaceSel(m_hWnd, text ? text : "", TRUE);
+    if (IsWindow()) AfxEditReplaceSel(m_hWnd, text ? text : "");
 }
 
 void CEdit::SetMargins(UINT left, UINT right)
@@ -72,19 +72,6 @@ void CEdit::SetModify(BOOL modified)
 }
 
 void CEdit::SetReadOnly(BOOL readOnly) { ModifyStyle(readOnly ? 0u : (DWORD)ES_READONLY, readOnly ? (DWORD)ES_READONLY : 0u); }
-
-void CEdit::Copy()
-{
-    int a, b;
-    GetSel(a, b);
-    if (IsWindow() && b > a) AfxSetClipboardText(m_hWnd->text.Mid(a, b - a));
-}
-
-void CEdit::Cut()
-{
-    Copy();
-    Clear();
-}
 
 int CEdit::GetLineCount() const
 {

@@ -19,9 +19,9 @@ public:
     BOOL GetModify() const;
     void SetModify(BOOL modified = TRUE);
     void SetReadOnly(BOOL readOnly = TRUE);
-    void Clear() { ReplaceSel(""); }
-    void Copy();
-    void Cut();
+    void Clear() { SendMessage(WM_CLEAR); }
+    void Copy() { SendMessage(WM_COPY); }
+    void Cut() { SendMessage(WM_CUT); }
     void Paste() { SendMessage(WM_PASTE); }
     int GetLineCount() const;
 };

@@ -70,6 +70,17 @@ struct AfxWindow {
     int limitText = 0;          // bytes; 0 = the default limit
     BOOL modified = FALSE;
     int leftMargin = 0, rightMargin = 0;
+    // The single undo step: the text, selection and modified mark before the last change (after
+    // an undo, the ones it took back). Setting the text empties it.
+    BOOL canUndo = FALSE;
+    CString undoText;
+    int undoSelStart = 0, undoSelEnd = 0;
+    BOOL undoModified = FALSE;
+    // Keys typed in one place are one change: the text and caret the last typed key left,
+    // while nothing else has changed them.
+    BOOL typing = FALSE;
+    CString typedText;
+    int typedCaret = 0;
 
     // List box, combo box, tab control, status bar, check list box.
     std::vector<AfxItem> items;

@@ -10,6 +10,7 @@
 #include "framework/ui/ComboBox.h"
 #include "framework/ui/ControlBar.h"
 #include "framework/ui/Edit.h"
+#include "framework/ui/EditActions.h"
 #include "framework/ui/ListBox.h"
 #include "framework/ui/ScrollBar.h"
 #include "framework/ui/Static.h"
@@ -88,6 +89,20 @@ void ClickButton(HWND h)
     AfxNotifyParent(h, BN_CLICKED);
 }
 
+// A key's change of the bytes [a, b) to text: what the limit leaves room for, one change with the
+// keys typed before it in the same place.
+void TypeOver(HWND h, int a, int b, const CString& text)
+{
+    int room = AfxEditLimit(h) - (h->text.GetLength() - (b - a));
+    CString add = Fit(text, room < 0 ? 0 : room);
+    AfxEditUserChange(h, a, b, add, a + add.GetLength(), a + add.GetLength(), TRUE);
+}
+
+void TypeOverSelection(HWND h, const CString& text)
+{
+    TypeOver(h, std::min(h->selStart, h->selEnd), std::max(h->selStart, h->selEnd), text);
+}
+
 // The caret is selEnd and the anchor selStart: with Shift a move takes the caret along and the
 // anchor stays, so the selection grows or shrinks from where it began; without Shift both move.
 void EditKey(HWND h, UINT vk)
@@ -96,11 +111,16 @@ void EditKey(HWND h, UINT vk)
     BOOL shift = (::GetKeyState(VK_SHIFT) & 0x8000) != 0;
     BOOL control = (::GetKeyState(VK_CONTROL) & 0x8000) != 0;
     int caret = h->selEnd;
+    if (UINT action = AfxEditActionOfKey(WM_KEYDOWN, vk, shift, control)) {
+        ::SendMessage(h, action, 0, 0);
+        return;
+    }
     switch (vk) {
     case VK_DELETE:
         if (h->style & ES_READONLY) return;
-        if (h->selStart == h->selEnd) h->selEnd = NextChar(t, h->selEnd);
-        AfxEditReplaceSel(h, "", TRUE);
+        // At the end of the text there is nothing to delete, and nothing changes.
+        if (h->selStart == h->selEnd) TypeOver(h, h->selEnd, NextChar(t, h->selEnd), "");
+        else TypeOverSelection(h, "");
         return;
     case 'A':
         if (!control) return;
@@ -197,12 +217,13 @@ void EditChar(HWND h, UINT ch)
 {
     if (h->style & ES_READONLY) return;
     if (ch == VK_BACK) {
-        if (h->selStart == h->selEnd) h->selStart = PrevChar(h->text, h->selStart);
-        AfxEditReplaceSel(h, "", TRUE);
+        // At the start of the text there is nothing to rub out, and nothing changes.
+        if (h->selStart == h->selEnd) TypeOver(h, PrevChar(h->text, h->selStart), h->selStart, "");
+        else TypeOverSelection(h, "");
         return;
     }
     if (ch == VK_RETURN) {
-        if ((h->style & ES_MULTILINE) && (h->style & ES_WANTRETURN)) AfxEditReplaceSel(h, "\r\n", TRUE);
+        if ((h->style & ES_MULTILINE) && (h->style & ES_WANTRETURN)) TypeOverSelection(h, "\r\n");
         return;
     }
     if (ch < 0x20 && ch != VK_TAB) return;
@@ -211,7 +232,7 @@ void EditChar(HWND h, UINT ch)
     CString add = CharText(ch);
     int room = AfxEditLimit(h) - (h->text.GetLength() - std::abs(h->selEnd - h->selStart));
     if (add.GetLength() > room) return;  // a full edit refuses the key
-    AfxEditReplaceSel(h, add, TRUE);
+    TypeOverSelection(h, add);
 }
 
 LRESULT GetText(HWND h, WPARAM max, LPARAM buffer)
@@ -425,7 +446,7 @@ LRESULT ComboProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam)
 
 int AfxEditLimit(HWND edit) { return edit->limitText > 0 ? edit->limitText : 30000; }
 
-void AfxEditReplaceSel(HWND h, const CString& text, BOOL notify)
+void AfxEditReplaceSel(HWND h, const CString& text)
 {
     int a = h->selStart < h->selEnd ? h->selStart : h->selEnd;
     int b = h->selStart < h->selEnd ? h->selEnd : h->selStart;
@@ -433,14 +454,7 @@ void AfxEditReplaceSel(HWND h, const CString& text, BOOL notify)
     if (b > h->text.GetLength()) b = h->text.GetLength();
     int room = AfxEditLimit(h) - (h->text.GetLength() - (b - a));
     CString add = Fit(text, room < 0 ? 0 : room);
-    h->text = h->text.Left(a) + add + h->text.Mid(b);
-    h->selStart = h->selEnd = a + add.GetLength();
-    h->modified = TRUE;
-    Changed(h, AFX_CHANGED_TEXT | AFX_CHANGED_SELECTION);
-    if (notify) {
-        AfxNotifyParent(h, EN_UPDATE);
-        AfxNotifyParent(h, EN_CHANGE);
-    }
+    AfxEditUserChange(h, a, b, add, a + add.GetLength(), a + add.GetLength());
 }
 
 void AfxEditSetText(HWND h, const CString& text, BOOL notify)
@@ -448,6 +462,7 @@ void AfxEditSetText(HWND h, const CString& text, BOOL notify)
     h->text = text;
     h->selStart = h->selEnd = 0;
     h->modified = FALSE;
+    AfxEditForgetUndo(h);
     Changed(h, AFX_CHANGED_TEXT | AFX_CHANGED_SELECTION);
     if (notify) {
         AfxNotifyParent(h, EN_UPDATE);
@@ -594,12 +609,15 @@ LRESULT AfxDefClassProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam)
             // The edit field of a drop-down combo box leaves its list's keys to the list.
             if (!ComboListKey(ComboOfEdit(h), message, (UINT)wParam)) EditKey(h, (UINT)wParam);
             return 0;
-        case WM_SYSKEYDOWN: ComboListKey(ComboOfEdit(h), message, (UINT)wParam); return 0;
-        case WM_PASTE: {
-            CString clip;
-            if (!(h->style & ES_READONLY) && AfxGetClipboardText(clip)) AfxEditReplaceSel(h, clip, TRUE);
+        case WM_SYSKEYDOWN:
+            if (!ComboListKey(ComboOfEdit(h), message, (UINT)wParam))
+                if (UINT action = AfxEditActionOfKey(message, (UINT)wParam, (::GetKeyState(VK_SHIFT) & 0x8000) != 0,
+                                                     (::GetKeyState(VK_CONTROL) & 0x8000) != 0))
+                    ::SendMessage(h, action, 0, 0);
             return 0;
-        }
+        case WM_COPY: case WM_CUT: case WM_PASTE: case WM_CLEAR: case WM_UNDO: case EM_UNDO: case EM_CANUNDO:
+            return AfxEditAction(h, message);
+        case WM_CONTEXTMENU: AfxEditContextMenu(h, lParam); return 0;
         case EM_SETSEL:
             h->selStart = (int)wParam;
             h->selEnd = (int)lParam < 0 ? h->text.GetLength() : (int)lParam;

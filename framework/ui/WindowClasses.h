@@ -25,7 +25,7 @@
 enum : UINT { AFX_COMBO_EDIT_ID = 1001 };
 
 // Messages the framework's controls understand beyond the standard ones.
-enum : UINT { BM_CLICK = 0x00F5, EM_SETSEL = 0x00B1 };
+enum : UINT { BM_CLICK = 0x00F5, EM_SETSEL = 0x00B1, EM_CANUNDO = 0x00C6, EM_UNDO = 0x00C7 };
 
 // Completes the state of a new window of a framework class (the edit child of a drop-down combo).
 void AfxInitWindowClass(HWND hWnd);
@@ -37,8 +37,10 @@ HWND AfxGetFocusHandle();
 BOOL ReleaseCapture();
 
 // Edit operations shared by CEdit and the class behaviour. Texts are CP932; positions are bytes
-// and never split a double-byte character.
-void AfxEditReplaceSel(HWND edit, const CString& text, BOOL notify);
+// and never split a double-byte character. Replacing the selection is a change of the user's
+// (framework/ui/EditActions.h), bounded by the edit's limit; setting the text is none and
+// leaves nothing to undo.
+void AfxEditReplaceSel(HWND edit, const CString& text);
 void AfxEditSetText(HWND edit, const CString& text, BOOL notify);
 int AfxEditLimit(HWND edit);
 // Selection and drop-down helpers of combo boxes.

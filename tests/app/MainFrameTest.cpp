@@ -169,6 +169,27 @@ TEST_F(MainFrameTest, KeysReachTheirCommandsAndHelpKeysDoNothing)
     EXPECT_EQ(View(), Frame()->GetActiveView());
 }
 
+TEST_F(MainFrameTest, EditKeysWithoutAFieldFocusedDoNothingSilently)
+{
+    CWindowDriver keys(View());
+    for (CWnd* focused : {(CWnd*)View(), Frame()->GetSplitter().GetPane(0, 1)}) {
+        focused->SetFocus();
+        AfxSetClipboardText("clip");
+        const struct {
+            UINT vk;
+            BOOL shift, control, alt;
+        } presses[] = {{'C', 0, 1, 0},        {VK_INSERT, 0, 1, 0}, {'X', 0, 1, 0}, {VK_DELETE, 1, 0, 0},
+                       {'V', 0, 1, 0},        {VK_INSERT, 1, 0, 0}, {'Z', 0, 1, 0}, {VK_BACK, 0, 0, 1}};
+        for (const auto& p : presses) keys.Key(p.vk, p.shift, p.control, p.alt);
+        CString clip;
+        AfxGetClipboardText(clip);
+        EXPECT_EQ(CString("clip"), clip);
+        EXPECT_TRUE(UI().MessageBoxes().empty());
+        EXPECT_FALSE(Doc()->IsModified());
+        EXPECT_EQ(focused, CWnd::GetFocus());
+    }
+}
+
 TEST_F(MainFrameTest, TheTreeHasTheKeyboardFromTheStartSoTheFirstKeyReachesItsCommand)
 {
     EXPECT_EQ(View(), CWnd::GetFocus());

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -23,12 +24,14 @@
 #include "dialogs/OuterFrameDlg.h"
 #include "dialogs/ReinforcementJointDlg.h"
 #include "dialogs/ReinforcementJointPositionDlg.h"
+#include "dialogs/ShaftTypeDlg.h"
 #include "dialogs/SoilConditionsDlg.h"
 #include "dialogs/SoilLayerAtRestDlg.h"
 #include "dialogs/SoilLayerCoulombDlg.h"
 #include "dialogs/StrutDepthDlg.h"
 #include "dialogs/StrutPositionDlg.h"
 #include "tests/dialogs/ResultProjectFixture.h"
+#include "ui/FormatEdit.h"
 
 using namespace testing_support;
 
@@ -421,4 +424,170 @@ TEST_F(UntouchedFieldsTest, ARowDeletedTakesNoNumberOfTheRowThatWasThere)
         EXPECT_EQ(Messages(), std::vector<CString>{});
         EXPECT_EQ(c.stored(0), moved);
     }
+}
+
+// What the edit keys do in each kind of field a page has (a text field, a number field, the edit
+// part of a combo box, a grid cell), the field focused with its text selected as Tab leaves it:
+// the text after, the clipboard after, whether the field counts as edited, and the number the
+// page keeps of a stored number with more digits than the field shows. Copying, a key that
+// removes nothing, a refused paste and an undo back to the page's filling are no edits.
+TEST_F(UntouchedFieldsTest, CopyCutPasteAndUndoInEveryKindOfField)
+{
+    struct Field {
+        const char* name;
+        // Runs the page, focuses the field, hands its edit to act, then leaves the page with Cancel.
+        std::function<void(std::function<void(CDialogDriver&, CEdit&)>)> run;
+        std::function<BOOL()> edited;  // while the page is open
+        std::function<double()> kept;  // while the page is open
+        double* stored;                // null for a text field
+        const char* pasted;            // a text the field takes
+        const char* refused;           // a text the field's paste refuses
+    };
+    CFormatEdit* formatEdit = nullptr;
+    CInputGrid* grid = nullptr;
+    const int row = CSoilLayerDlg::kFirstRow;
+    auto onEdit = [&](auto* tag, int id) {
+        using Dlg = std::remove_pointer_t<decltype(tag)>;
+        return [this, id, &formatEdit](std::function<void(CDialogDriver&, CEdit&)> act) {
+            RunPage<Dlg>([&](CDialogDriver& d, Dlg&) {
+                ASSERT_TRUE(d.Focus(id));
+                formatEdit = dynamic_cast<CFormatEdit*>(CWnd::GetFocus());
+                ASSERT_NE(nullptr, formatEdit);
+                act(d, *formatEdit);
+                d.Close();
+            });
+        };
+    };
+    const Field fields[] = {
+        {"project name", onEdit((CShaftTypeDlg*)nullptr, CShaftTypeDlg::IDC_NAME),
+         [&] { return formatEdit->IsEdited(); }, [] { return 0.0; }, nullptr, "円形立坑",
+         "ながいながいながいながいながいながい名前"},
+        {"γw", onEdit((CGroundWaterDlg*)nullptr, CGroundWaterDlg::IDC_UNIT_WEIGHT),
+         [&] { return formatEdit->IsEdited(); }, [&] { return formatEdit->GetDouble(g_WaterUnitWeight); },
+         &g_WaterUnitWeight, "1.05", "abc"},
+        {"σsc, the edit part of its combo box", onEdit((CLevellingConcreteDlg*)nullptr, CLevellingConcreteDlg::IDC_STRESS),
+         [&] { return formatEdit->IsEdited(); }, [&] { return formatEdit->GetDouble(g_LevellingConcrete[2]); },
+         &g_LevellingConcrete[2], "90", "9a"},
+        {"γt, a grid cell",
+         [&](std::function<void(CDialogDriver&, CEdit&)> act) {
+             RunPage<CSoilLayerAtRestDlg>([&](CDialogDriver& d, CSoilLayerAtRestDlg& page) {
+                 grid = &page.m_grid;
+                 d.Focus(IDC_PAGE_GRID);
+                 grid->SetCurrentCell(3, row);
+                 d.Pump();
+                 auto* editor = dynamic_cast<CEdit*>(CWnd::GetFocus());
+                 ASSERT_NE(nullptr, editor);
+                 act(d, *editor);
+                 d.Close();
+             });
+         },
+         [&] { return grid->IsCellEdited(3, row); },
+         [&] { return grid->GetCellValue(3, row, g_SoilLayers[0].wetUnitWeight); }, &g_SoilLayers[0].wetUnitWeight,
+         "1.9", "-1"},
+    };
+    // What the text after is: the text shown, the clipboard's text, empty, or what was typed.
+    enum Text { Shown, Pasted, Empty, Typed };
+    enum Clip { Unchanged, Copied };
+    using Act = std::function<void(CDialogDriver&)>;
+    auto keys = [](std::initializer_list<std::array<UINT, 4>> presses) -> Act {
+        std::vector<std::array<UINT, 4>> list(presses);
+        return [list](CDialogDriver& d) {
+            for (const auto& k : list) d.Key(k[0], k[1], k[2], k[3]);
+        };
+    };
+    auto typed = [](Act after) -> Act {
+        return [after](CDialogDriver& d) {
+            d.TypeChars("5");
+            after(d);
+        };
+    };
+    const std::array<UINT, 4> ctrlZ{'Z', 0, 1, 0}, ctrlX{'X', 0, 1, 0}, ctrlV{'V', 0, 1, 0}, shiftInsert{VK_INSERT, 1, 0, 0},
+        shiftDelete{VK_DELETE, 1, 0, 0};
+    struct Case {
+        const char* what;
+        BOOL pasteRefused;  // the clipboard holds the field's refused text
+        Act act;
+        Text text;
+        Clip clip;
+        BOOL edited;
+    } cases[] = {
+        {"typed", FALSE, typed([](CDialogDriver&) {}), Typed, Unchanged, TRUE},
+        {"typed, undone", FALSE, typed(keys({ctrlZ})), Shown, Unchanged, FALSE},
+        {"typed, undone twice", FALSE, typed(keys({ctrlZ, ctrlZ})), Typed, Unchanged, TRUE},
+        {"typed, Alt+Backspace", FALSE, typed(keys({{VK_BACK, 0, 0, 1}})), Shown, Unchanged, FALSE},
+        {"Ctrl+V", FALSE, keys({ctrlV}), Pasted, Unchanged, TRUE},
+        {"Shift+Insert", FALSE, keys({shiftInsert}), Pasted, Unchanged, TRUE},
+        {"Ctrl+V, undone", FALSE, keys({ctrlV, ctrlZ}), Shown, Unchanged, FALSE},
+        {"Shift+Insert of a text the field refuses", TRUE, keys({shiftInsert}), Shown, Unchanged, FALSE},
+        {"Ctrl+C", FALSE, keys({{'C', 0, 1, 0}}), Shown, Copied, FALSE},
+        {"Ctrl+Insert", FALSE, keys({{VK_INSERT, 0, 1, 0}}), Shown, Copied, FALSE},
+        {"Ctrl+X", FALSE, keys({ctrlX}), Empty, Copied, TRUE},
+        {"Shift+Delete", FALSE, keys({shiftDelete}), Empty, Copied, TRUE},
+        {"Ctrl+X, undone", FALSE, keys({ctrlX, ctrlZ}), Shown, Copied, FALSE},
+        {"Delete at the end", FALSE, keys({{VK_END, 0, 0, 0}, {VK_DELETE, 0, 0, 0}}), Shown, Unchanged, FALSE},
+        {"Backspace at the start", FALSE,
+         [](CDialogDriver& d) {
+             d.Key(VK_HOME);
+             d.TypeChars("\b");
+         },
+         Shown, Unchanged, FALSE},
+        {"Shift+Delete with nothing selected", FALSE, keys({{VK_END, 0, 0, 0}, shiftDelete}), Shown, Unchanged, FALSE},
+    };
+    for (const Field& f : fields) {
+        SCOPED_TRACE(f.name);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            UseNudgedConventionalOval(doc);
+            const double stored = f.stored ? *f.stored : 0.0;
+            const CString clip = c.pasteRefused ? f.refused : f.pasted;
+            f.run([&](CDialogDriver& d, CEdit& edit) {
+                CString shown;
+                edit.GetWindowText(shown);
+                ASSERT_FALSE(shown.IsEmpty());
+                if (f.stored) {
+                    ASSERT_NE(std::atof(shown), stored) << "the field shows fewer digits than are stored";
+                }
+                AfxSetClipboardText(clip);
+                c.act(d);
+                CString text, clipAfter;
+                edit.GetWindowText(text);
+                AfxGetClipboardText(clipAfter);
+                const CString expected = c.text == Shown ? shown : c.text == Pasted ? clip : c.text == Empty ? CString() : CString("5");
+                EXPECT_EQ(expected, text);
+                EXPECT_EQ(c.clip == Copied ? shown : clip, clipAfter);
+                EXPECT_EQ(c.edited, f.edited());
+                if (f.stored) {
+                    EXPECT_EQ(c.edited ? std::atof(expected) : stored, f.kept());
+                }
+            });
+        }
+    }
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(Messages(), std::vector<CString>{});
+}
+
+// A field where every change was undone is untouched: OK keeps the stored number to its last
+// digit and marks nothing modified, in a field and in a cell alike.
+TEST_F(UntouchedFieldsTest, OkAfterEveryChangeWasUndoneChangesNothing)
+{
+    UseNudgedConventionalOval(doc);
+    const double water = g_WaterUnitWeight, wet = g_SoilLayers[0].wetUnitWeight;
+    EXPECT_EQ(RunPage<CGroundWaterDlg>([](CDialogDriver& d, CGroundWaterDlg&) {
+                  d.Type(CGroundWaterDlg::IDC_UNIT_WEIGHT, "1.2");
+                  d.Key(VK_BACK, FALSE, FALSE, TRUE);
+                  d.Click(IDOK);
+              }),
+              InputDlgResult::Ok);
+    EXPECT_EQ(RunPage<CSoilLayerAtRestDlg>([](CDialogDriver& d, CSoilLayerAtRestDlg& page) {
+                  d.Focus(IDC_PAGE_GRID);
+                  page.m_grid.SetCurrentCell(3, CSoilLayerDlg::kFirstRow);
+                  d.TypeChars("2.25");
+                  EXPECT_TRUE(d.ContextMenu(0, WM_UNDO));
+                  d.Click(IDOK);
+              }),
+              InputDlgResult::Ok);
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(g_WaterUnitWeight, water);
+    EXPECT_EQ(g_SoilLayers[0].wetUnitWeight, wet);
+    EXPECT_EQ(Messages(), std::vector<CString>{});
 }
