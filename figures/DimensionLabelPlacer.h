@@ -60,6 +60,10 @@ public:
     int Score(const Place& place) const;
 
 private:
+    // The two parts of Score: whether the place reads as another span's or is cut off (a
+    // weight above any count of faults), and the faults of a place.
+    int Misread(const Place& place) const;
+    int Faults(const Place& place) const;
     Place RulePlace() const;
     void AddPlacesBesideTheLine(std::vector<Place>& places) const;
     void AddPlacesBeyondTheEnds(std::vector<Place>& places) const;
@@ -68,22 +72,26 @@ private:
     Place Along(int along, int across) const { return Place{along, across, CPoint(), CPoint()}; }
     Place OnLeader(int along, int across, CPoint from, CPoint to) const { return Place{along, across, from, to}; }
 
-    // Faults of the label's box: texts too close, lines through or touching it, beyond the area.
+    // Faults of the label's box: texts too close, lines through or touching it.
     int BoxFaults(const CRect& box) const;
+    // The box reaches to the edge of the area labels stay in, or beyond it.
+    bool CutByTheArea(const CRect& box) const;
     // Faults of the leader: through a text, or (square to the line) across or along a line.
     int LeaderFaults(const Place& place) const;
     // A label without a leader that does not fit between the span's ends with a unit of white
     // each side beside its line, or past the extension lines' ends stands more than a quarter
     // of its length beyond them.
     bool ReachesOverTheEnds(const Place& place) const;
-    // A leader beyond the span along a line already there (the next span of the chain) makes
-    // the label read as that span's.
+    // The label reads as another span's: its middle stands as near another dimension's line
+    // as its own, or a leader beyond the span runs along a line already there (the next span
+    // of the chain).
     bool ReadsAsAnothers(const Place& place) const;
 
     const CFigureDC& m_dc;
     bool m_vertical;
     bool m_outside;
     int m_cx, m_cy;
+    CPoint m_first, m_second;  // the line's ends as drawn
     int m_characterWidth;  // end to end, texts keep this much between them
     int m_gap;             // a quarter of the text height: from the line, and side by side
     int m_lo, m_hi;        // the span along the line
