@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "figures/FigureDC.h"
+#include "framework/core/FigureLabelRules.h"
 
 namespace {
 
@@ -59,8 +60,8 @@ CDimensionLabelPlacer::Place CDimensionLabelPlacer::RulePlace() const
     // there: this one goes to the other side. A flipped label is never followed by another,
     // so that labels alternate at most.
     const bool tooClose = m_chain.count > 0 && !m_chain.lastFlipped &&
-                          m_chain.lastFrom - m_characterWidth < m_centred + m_cx &&
-                          m_centred < m_chain.lastTo + m_characterWidth;
+                          TextTooClose(m_centred, 0, m_centred + m_cx, 1, m_chain.lastFrom, 0, m_chain.lastTo, 1, true,
+                                       m_characterWidth, m_chain.lastCharacterWidth, 0);
     return Along(m_centred, m_sides[tooClose ? 1 : 0]);
 }
 

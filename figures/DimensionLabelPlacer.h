@@ -27,6 +27,7 @@ struct DimensionLabelChain {
     int count = 0;         // labels placed since the chain began
     int lastFrom = 0;      // the previous label's extent along its line
     int lastTo = 0;
+    int lastCharacterWidth = 0;
     bool lastFlipped = false;  // it stands on the other side of its line
 };
 

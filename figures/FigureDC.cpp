@@ -198,7 +198,7 @@ int CFigureDC::TextsTooClose(const RECT& box, bool readsAlongX, int characterWid
     for (size_t i = 0; i < m_texts.size(); ++i) {
         const CRect& t = m_texts[i];
         if (TextTooClose(box.left, box.top, box.right, box.bottom, t.left, t.top, t.right, t.bottom, readsAlongX,
-                         std::max(characterWidth, m_textCharacters[i]), sideRoom))
+                         characterWidth, m_textCharacters[i], sideRoom))
             ++count;
     }
     return count;
@@ -431,10 +431,12 @@ void CFigureDC::DrawDimensionLabel(int type, const CString& text, CPoint a, CPoi
         m_dc->TextOut(where.left, vertical ? where.bottom : where.top, label);
         m_dc->SelectObject(old);
     }
-    RememberText(where, label.IsEmpty() ? 0 : size.cx / label.GetLength());
+    const int characterWidth = label.IsEmpty() ? 0 : size.cx / label.GetLength();
+    RememberText(where, characterWidth);
     ++m_chain.count;
     m_chain.lastFrom = place.along;
     m_chain.lastTo = place.along + size.cx;
+    m_chain.lastCharacterWidth = characterWidth;
     m_chain.lastFlipped = placer.IsFlipped(place);
 }
 

@@ -30,13 +30,22 @@
 
 #include "framework/core/BoxGeometry.h"
 
-// Whether a text stands too close to another box to read apart from it. End to end in the
-// text's reading direction (along x when readsAlongX) the two keep at least characterWidth
-// between them, else they read as one ("0.500" and "0.500" as "0.5000.500"); side by side
-// sideRoom. Boxes as for BoxesOverlap, in either direction of y; the first is the text's box.
-inline bool TextTooClose(double l1, double t1, double r1, double b1, double l2, double t2, double r2, double b2,
-                         bool readsAlongX, double characterWidth, double sideRoom)
+// How far apart two texts end to end keep: the width of the wider of their characters.
+constexpr double EndToEndRoom(double characterWidth, double otherCharacterWidth)
 {
-    const double dx = readsAlongX ? characterWidth : sideRoom, dy = readsAlongX ? sideRoom : characterWidth;
+    return characterWidth > otherCharacterWidth ? characterWidth : otherCharacterWidth;
+}
+
+// Whether a text stands too close to another box to read apart from it. End to end in the
+// text's reading direction (along x when readsAlongX) the two keep at least EndToEndRoom of
+// their characters' widths between them, else they read as one ("0.500" and "0.500" as
+// "0.5000.500"); side by side sideRoom. Boxes as for BoxesOverlap, in either direction of y;
+// the first is the text's box, characterWidth its character's width, otherCharacterWidth the
+// other's.
+inline bool TextTooClose(double l1, double t1, double r1, double b1, double l2, double t2, double r2, double b2,
+                         bool readsAlongX, double characterWidth, double otherCharacterWidth, double sideRoom)
+{
+    const double endToEnd = EndToEndRoom(characterWidth, otherCharacterWidth);
+    const double dx = readsAlongX ? endToEnd : sideRoom, dy = readsAlongX ? sideRoom : endToEnd;
     return BoxesOverlap(l1 - dx, t1 - dy, r1 + dx, b1 + dy, l2, t2, r2, b2);
 }
