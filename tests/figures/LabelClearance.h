@@ -105,7 +105,8 @@ inline bool IsLineCall(const RecordedDrawCall& c) { return c.op == AfxDrawCall::
 
 // The dimension line a label was drawn for: of the lines drawn since the text before it, the
 // last one along the label's reading that follows its extension line, a line square to it
-// through its second end. None for a text that labels no dimension (a title).
+// through its second end and beyond (an extension line overshoots its dimension line). None
+// for a text that labels no dimension (a title, a member's name at the end of its bracket).
 inline std::optional<Segment> DimensionLineOf(const std::vector<RecordedDrawCall>& calls, size_t text, bool alongX)
 {
     auto horizontal = [](const RecordedDrawCall& c) { return c.points[0].y == c.points[1].y; };
@@ -119,7 +120,10 @@ inline std::optional<Segment> DimensionLineOf(const std::vector<RecordedDrawCall
         const bool along = alongX ? horizontal(line) : vertical(line);
         const bool square = alongX ? vertical(ext) : horizontal(ext);
         const CPoint end = line.points[1];
-        const bool through = alongX ? ext.points[0].x == end.x : ext.points[0].y == end.y;
+        const int at = alongX ? end.y : end.x;
+        const int a = alongX ? ext.points[0].y : ext.points[0].x, b = alongX ? ext.points[1].y : ext.points[1].x;
+        const bool through = (alongX ? ext.points[0].x == end.x : ext.points[0].y == end.y) && std::min(a, b) < at &&
+                             at < std::max(a, b);
         if (along && square && through) found = Segment(line.points[0], line.points[1]);
     }
     return found;
