@@ -5,7 +5,9 @@
 // drawing puts a label are tried in turn (beside its line further along, the line's other
 // side, beyond an end on a leader, just past the extension lines' ends over its own span, a
 // row farther out on a leader square to the line), and the first clear one is taken; where
-// none is clear, the one that scores least.
+// none is clear, the one that scores least. A place whose middle stands as near another
+// dimension's line as its own, or on a leader along another span's line, reads as that span's;
+// it, and a place the pane's edge cuts, is taken only where every place is one of those.
 //
 // Every rule of the choice lives in Score: what counts against a place, and how much. The
 // candidates only say where a label could stand. How this differs from the report figures'

@@ -1,7 +1,6 @@
 #include "figures/FigureDC.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 #include <utility>
 
@@ -162,10 +161,12 @@ BOOL CFigureDC::CrossesLine(POINT from, POINT to) const
 
 BOOL CFigureDC::NearerAnotherDimension(double x, double y, POINT from, POINT to) const
 {
+    // Squared distances: they compare as the distances do.
     auto distance = [x, y](POINT a, POINT b) {
         const double dx = b.x - a.x, dy = b.y - a.y, length = dx * dx + dy * dy;
         const double t = length > 0 ? std::clamp(((x - a.x) * dx + (y - a.y) * dy) / length, 0.0, 1.0) : 0.0;
-        return std::hypot(x - a.x - t * dx, y - a.y - t * dy);
+        const double ex = x - a.x - t * dx, ey = y - a.y - t * dy;
+        return ex * ex + ey * ey;
     };
     const double own = distance(from, to);
     for (const Segment& s : m_dimensionLines) {
@@ -409,7 +410,10 @@ BOOL CFigureDC::DrawDimension(int, int type, int offset, int gap, int overshoot,
     // Later dimensions of a chain share their first extension line with the one before.
     const FigureDimension d{type, offset, gap, overshoot, text, p1, p2, base, false};
     const auto ends = DimensionLines(d, m_chain.count == 0, [this](CPoint a, CPoint b) { DrawLine(a, b); });
-    m_dimensionLines.push_back(Segment{ends.first, ends.second});
+    // A dimension announced before is known already.
+    if (std::none_of(m_dimensionLines.begin(), m_dimensionLines.end(),
+                     [&ends](const Segment& s) { return s.from == ends.first && s.to == ends.second; }))
+        m_dimensionLines.push_back(Segment{ends.first, ends.second});
     DrawDimensionLabel(type, text, ends.first, ends.second);
     return TRUE;
 }

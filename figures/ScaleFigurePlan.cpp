@@ -311,13 +311,13 @@ void CScaleFigure::DrawChainsInTheirBestOrder(const std::vector<FigureDimension>
     };
     // A label placed early cannot know where a later one will need its leader: the chains in
     // the order that leaves fewest labels crossed, the given order where that is clean.
-    std::vector<const Chain*> best;
+    std::vector<const Chain*> order;
+    for (const Chain& c : chains) order.push_back(&c);
+    std::vector<const Chain*> best = order;
     bool bestFirst = true;
     int fewest = -1;
-    for (bool overallFirst : {true, false}) {
-        std::vector<const Chain*> order;
-        for (const Chain& c : chains) order.push_back(&c);
-        do {
+    do {
+        for (bool overallFirst : {true, false}) {
             m_dc->BeginTrial();
             draw(order, overallFirst);
             const int faults = m_dc->EndTrial();
@@ -326,9 +326,9 @@ void CScaleFigure::DrawChainsInTheirBestOrder(const std::vector<FigureDimension>
                 best = order;
                 bestFirst = overallFirst;
             }
-        } while (fewest > 0 && std::next_permutation(order.begin(), order.end()));
-        if (fewest == 0) break;
-    }
+            if (fewest == 0) break;
+        }
+    } while (fewest > 0 && std::next_permutation(order.begin(), order.end()));
     draw(best, bestFirst);
 }
 

@@ -16,10 +16,12 @@
 // pressure values): it asks only that texts side by side do not overlap.
 //
 // Where no place is clear, they differ on purpose. The screen pane has a fixed size: a label
-// pushed beyond it is lost, so the screen takes the place that scores least (the fewest texts
-// and lines it meets, inside the pane). A report figure is laid out by the viewer from the
-// extents of what it draws, so a label stepped farther out on its leader always stays on the
-// page: the report steps aside until it is clear, or takes its last step.
+// pushed beyond it is lost, so the screen takes, of the places inside the pane whose middle
+// stands nearer the label's own dimension line than any other, the one that scores least (the
+// fewest texts and lines it meets); a label crowded over its own span still says what it
+// measures, one beside another span says something else. A report figure is laid out by the
+// viewer from the extents of what it draws, so a label stepped farther out on its leader
+// always stays on the page: the report steps aside until it is clear, or takes its last step.
 //
 // Trying a layout without drawing it differs as well. The screen decides among orders of
 // chains in the middle of a figure already drawn in part: BeginTrial/EndTrial on the one
