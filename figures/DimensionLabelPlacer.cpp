@@ -141,14 +141,19 @@ void CDimensionLabelPlacer::AddPlacesOnSquareLeaders(std::vector<Place>& places)
     }
 }
 
-int CDimensionLabelPlacer::BoxFaults(const CRect& box) const
+int CDimensionLabelPlacer::TextFaults(const CRect& box) const
 {
-    // Texts keep their distance (framework/core/FigureLabelRules.h), lines a unit of white. A
-    // text standing on another hides both: it counts twice a text too close.
+    // Texts keep their distance (framework/core/FigureLabelRules.h). A text standing on another
+    // hides both: it counts twice a text too close, which counts twice a line.
+    return 2 * m_dc.TextsTooClose(box, !m_vertical, m_characterWidth) + 2 * m_dc.TextsOn(box);
+}
+
+int CDimensionLabelPlacer::LineFaults(const CRect& box) const
+{
+    // Lines keep a unit of white from the label.
     CRect around(box);
     around.InflateRect(1, 1);
-    return 2 * m_dc.TextsTooClose(box, !m_vertical, m_characterWidth) + 2 * m_dc.TextsOn(box) +
-           m_dc.LinesThrough(around);
+    return m_dc.LinesThrough(around);
 }
 
 bool CDimensionLabelPlacer::CutByTheArea(const CRect& box) const
@@ -204,10 +209,13 @@ int CDimensionLabelPlacer::Misread(const Place& place) const
     return ((ReadsAsAnothers(place) ? 1 : 0) + (CutByTheArea(Box(place)) ? 1 : 0)) * kMisread;
 }
 
-int CDimensionLabelPlacer::Faults(const Place& place) const
+int CDimensionLabelPlacer::Faults(const Place& place, int enough) const
 {
-    // A text too close counts twice a line (BoxFaults).
-    const int faults = BoxFaults(Box(place)) + LeaderFaults(place) + (ReachesOverTheEnds(place) ? 1 : 0);
+    // The lines, the most to count, last: a place whose other faults reach `enough` already
+    // loses whatever they add.
+    const CRect box = Box(place);
+    int faults = TextFaults(box) + LeaderFaults(place) + (ReachesOverTheEnds(place) ? 1 : 0);
+    if (2 * faults < enough) faults += LineFaults(box);
     return std::min(2 * faults, kMisread - 1);
 }
 
@@ -216,7 +224,7 @@ int CDimensionLabelPlacer::Score(const Place& place) const
     // A place that reads as another span's or is cut by the pane's edge is taken only where
     // every place is one of those: a label crowded beside its own span still says what it
     // measures, one beside another's or cut off says something else or nothing.
-    return Misread(place) + Faults(place);
+    return Misread(place) + Faults(place, kMisread);
 }
 
 CDimensionLabelPlacer::Place CDimensionLabelPlacer::Choose() const
@@ -234,7 +242,7 @@ CDimensionLabelPlacer::Place CDimensionLabelPlacer::Choose() const
     for (const Place& place : places) {
         const int misread = Misread(place);
         if (fewest >= 0 && misread >= fewest) continue;
-        const int score = misread + Faults(place);
+        const int score = misread + Faults(place, fewest < 0 ? kMisread : fewest - misread);
         if (score == 0) return place;
         if (fewest < 0 || score < fewest) {
             chosen = place;

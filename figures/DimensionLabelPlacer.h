@@ -64,9 +64,10 @@ public:
 
 private:
     // The two parts of Score: whether the place reads as another span's or is cut off (a
-    // weight above any count of faults), and the faults of a place.
+    // weight above any count of faults), and the faults of a place, counted in full while
+    // they stay under `enough`.
     int Misread(const Place& place) const;
-    int Faults(const Place& place) const;
+    int Faults(const Place& place, int enough) const;
     Place RulePlace() const;
     void AddPlacesBesideTheLine(std::vector<Place>& places) const;
     void AddPlacesBeyondTheEnds(std::vector<Place>& places) const;
@@ -75,8 +76,9 @@ private:
     Place Along(int along, int across) const { return Place{along, across, CPoint(), CPoint()}; }
     Place OnLeader(int along, int across, CPoint from, CPoint to) const { return Place{along, across, from, to}; }
 
-    // Faults of the label's box: texts too close, lines through or touching it.
-    int BoxFaults(const CRect& box) const;
+    // Faults of the label's box: texts on it or too close; lines through or touching it.
+    int TextFaults(const CRect& box) const;
+    int LineFaults(const CRect& box) const;
     // The box reaches to the edge of the area labels stay in, or beyond it.
     bool CutByTheArea(const CRect& box) const;
     // Faults of the leader: through a text, or (square to the line) across or along a line.
