@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "figures/FigureDC.h"
+#include "framework/core/FigureLabelRules.h"
 
 namespace {
 
@@ -12,14 +13,18 @@ const int kMostStepsAlong = 512;
 // How many text heights beyond an end a label on a leader goes at most.
 const int kMostStepsBeyond = 12;
 // How many rows farther out a label on a leader square to its line goes at most.
-const int kMostRowsOut = 3;
+const int kMostRowsOut = 6;
+// What a place that reads as another span's, or is cut by the pane's edge, weighs: more than
+// any count of faults of a place that reads as its own span's and stands whole.
+const int kMisread = 1 << 16;
 
 }  // namespace
 
 CDimensionLabelPlacer::CDimensionLabelPlacer(const CFigureDC& dc, bool vertical, bool outside, CSize text,
                                              int characters, CPoint first, CPoint second,
                                              const DimensionLabelChain& chain)
-    : m_dc(dc), m_vertical(vertical), m_outside(outside), m_cx(text.cx), m_cy(text.cy), m_chain(chain)
+    : m_dc(dc), m_vertical(vertical), m_outside(outside), m_cx(text.cx), m_cy(text.cy), m_first(first),
+      m_second(second), m_chain(chain)
 {
     const CPoint p = Turned(first), q = Turned(second);
     m_lo = std::min(p.x, q.x);
@@ -53,8 +58,8 @@ CDimensionLabelPlacer::Place CDimensionLabelPlacer::RulePlace() const
     // there: this one goes to the other side. A flipped label is never followed by another,
     // so that labels alternate at most.
     const bool tooClose = m_chain.count > 0 && !m_chain.lastFlipped &&
-                          m_chain.lastFrom - m_characterWidth < m_centred + m_cx &&
-                          m_centred < m_chain.lastTo + m_characterWidth;
+                          TextTooClose(m_centred, 0, m_centred + m_cx, 1, m_chain.lastFrom, 0, m_chain.lastTo, 1, true,
+                                       m_characterWidth, m_chain.lastCharacterWidth, 0);
     return Along(m_centred, m_sides[tooClose ? 1 : 0]);
 }
 
@@ -134,17 +139,26 @@ void CDimensionLabelPlacer::AddPlacesOnSquareLeaders(std::vector<Place>& places)
     }
 }
 
-int CDimensionLabelPlacer::BoxFaults(const CRect& box) const
+int CDimensionLabelPlacer::TextFaults(const CRect& box) const
 {
-    // Texts keep their distance (framework/core/FigureLabelRules.h), lines a unit of white.
+    // Texts keep their distance (framework/core/FigureLabelRules.h). A text standing on another
+    // hides both: it counts twice a text too close, which counts twice a line.
+    return 2 * m_dc.TextsTooClose(box, !m_vertical, m_characterWidth) + 2 * m_dc.TextsOn(box);
+}
+
+int CDimensionLabelPlacer::LineFaults(const CRect& box) const
+{
+    // Lines keep a unit of white from the label.
     CRect around(box);
     around.InflateRect(1, 1);
-    int faults = 2 * m_dc.TextsTooClose(box, !m_vertical, m_characterWidth) + m_dc.LinesThrough(around);
+    return m_dc.LinesThrough(around);
+}
+
+bool CDimensionLabelPlacer::CutByTheArea(const CRect& box) const
+{
     const CRect& area = m_dc.LabelArea();
-    if (!area.IsRectEmpty() && (around.left < area.left || around.top < area.top || around.right > area.right ||
-                                around.bottom > area.bottom))
-        ++faults;
-    return faults;
+    return !area.IsRectEmpty() &&
+           (box.left <= area.left || box.top <= area.top || box.right >= area.right || box.bottom >= area.bottom);
 }
 
 int CDimensionLabelPlacer::LeaderFaults(const Place& place) const
@@ -162,6 +176,9 @@ int CDimensionLabelPlacer::LeaderFaults(const Place& place) const
 
 bool CDimensionLabelPlacer::ReadsAsAnothers(const Place& place) const
 {
+    const CRect box = Box(place);
+    if (m_dc.NearerAnotherDimension((box.left + box.right) / 2.0, (box.top + box.bottom) / 2.0, m_first, m_second))
+        return true;
     if (!place.HasLeader() || place.leaderFrom.x == place.leaderTo.x) return false;
     const CPoint from = place.leaderFrom, to = place.leaderTo;
     return (to.x > m_hi && m_dc.RunsAlongLine(Turned(CPoint(std::max(from.x, m_hi), m_line)), Turned(to))) ||
@@ -176,17 +193,31 @@ bool CDimensionLabelPlacer::ReachesOverTheEnds(const Place& place) const
     if (place.across >= m_sides[0] && place.across <= m_sides[1])
         return place.along - 1 < m_lo || place.along + m_cx + 1 > m_hi;
     // Farther out, past their ends, three quarters of it over its own span still read as that
-    // span's and no other's.
-    const int over = std::max(0, m_lo - place.along) + std::max(0, place.along + m_cx - m_hi);
-    return 4 * over > m_cx;
+    // span's and no other's; but not over the next span of its chain, whose label needs that
+    // room.
+    const int overLo = std::max(0, m_lo - place.along), overHi = std::max(0, place.along + m_cx - m_hi);
+    if ((overLo > 0 && m_dc.RunsAlongLine(Turned(CPoint(m_lo - overLo, m_line)), Turned(CPoint(m_lo, m_line)))) ||
+        (overHi > 0 && m_dc.RunsAlongLine(Turned(CPoint(m_hi, m_line)), Turned(CPoint(m_hi + overHi, m_line)))))
+        return true;
+    return 4 * (overLo + overHi) > m_cx;
 }
 
-int CDimensionLabelPlacer::Score(const Place& place) const
+int CDimensionLabelPlacer::Misread(const Place& place) const
 {
-    // A text too close counts twice a line (BoxFaults); a place that reads as another span's
-    // is taken only where every other place has a fault of its own.
-    const int faults = BoxFaults(Box(place)) + LeaderFaults(place) + (ReachesOverTheEnds(place) ? 1 : 0);
-    return 2 * faults + (ReadsAsAnothers(place) ? 1 : 0);
+    // A place that reads as another span's or is cut by the pane's edge is taken only where
+    // every place is one of those: a label crowded beside its own span still says what it
+    // measures, one beside another's or cut off says something else or nothing.
+    return ((ReadsAsAnothers(place) ? 1 : 0) + (CutByTheArea(Box(place)) ? 1 : 0)) * kMisread;
+}
+
+int CDimensionLabelPlacer::Faults(const Place& place, int enough) const
+{
+    // The lines, the most to count, last: a place whose other faults reach `enough` already
+    // loses whatever they add.
+    const CRect box = Box(place);
+    int faults = TextFaults(box) + LeaderFaults(place) + (ReachesOverTheEnds(place) ? 1 : 0);
+    if (2 * faults < enough) faults += LineFaults(box);
+    return std::min(2 * faults, kMisread - 1);
 }
 
 CDimensionLabelPlacer::Place CDimensionLabelPlacer::Choose() const
@@ -197,11 +228,14 @@ CDimensionLabelPlacer::Place CDimensionLabelPlacer::Choose() const
     AddPlacesPastTheExtensionLines(places);
     AddPlacesOnSquareLeaders(places);
     // The first clear place; where none is (a crowded corner of a small pane), the one that
-    // scores least, the earliest of equals.
+    // scores least, the earliest of equals. A place misread where a better one was found
+    // cannot win: its faults are not counted.
     Place chosen = places.front();
     int fewest = -1;
     for (const Place& place : places) {
-        const int score = Score(place);
+        const int misread = Misread(place);
+        if (fewest >= 0 && misread >= fewest) continue;
+        const int score = misread + Faults(place, fewest < 0 ? kMisread : fewest - misread);
         if (score == 0) return place;
         if (fewest < 0 || score < fewest) {
             chosen = place;

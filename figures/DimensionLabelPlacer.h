@@ -5,9 +5,11 @@
 // drawing puts a label are tried in turn (beside its line further along, the line's other
 // side, beyond an end on a leader, just past the extension lines' ends over its own span, a
 // row farther out on a leader square to the line), and the first clear one is taken; where
-// none is clear, the one that scores least.
+// none is clear, the one that scores least. A place whose middle stands as near another
+// dimension's line as its own, or on a leader along another span's line, reads as that span's;
+// it, and a place the pane's edge cuts, is taken only where every place is one of those.
 //
-// Every rule of the choice lives in Score: what counts against a place, and how much. The
+// Every rule of the choice lives in Misread and Faults: what counts against a place, and how much. The
 // candidates only say where a label could stand. How this differs from the report figures'
 // placement, and why: framework/core/FigureLabelRules.h.
 //
@@ -31,6 +33,7 @@ struct DimensionLabelChain {
     int count = 0;         // labels placed since the chain began
     int lastFrom = 0;      // the previous label's extent along its line
     int lastTo = 0;
+    int lastCharacterWidth = 0;
     bool lastFlipped = false;  // it stands on the other side of its line
 };
 
@@ -61,8 +64,11 @@ public:
     bool IsFlipped(const Place& place) const { return place.across == m_sides[1]; }
 
 private:
-    // 0 for a clear place; else the higher, the worse.
-    int Score(const Place& place) const;
+    // What counts against a place: whether the place reads as another span's or is cut off (a
+    // weight above any count of faults), and the faults of a place, counted in full while
+    // they stay under `enough`.
+    int Misread(const Place& place) const;
+    int Faults(const Place& place, int enough) const;
     Place RulePlace() const;
     void AddPlacesBesideTheLine(std::vector<Place>& places) const;
     void AddPlacesBeyondTheEnds(std::vector<Place>& places) const;
@@ -71,22 +77,27 @@ private:
     Place Along(int along, int across) const { return Place{along, across, CPoint(), CPoint()}; }
     Place OnLeader(int along, int across, CPoint from, CPoint to) const { return Place{along, across, from, to}; }
 
-    // Faults of the label's box: texts too close, lines through or touching it, beyond the area.
-    int BoxFaults(const CRect& box) const;
+    // Faults of the label's box: texts on it or too close; lines through or touching it.
+    int TextFaults(const CRect& box) const;
+    int LineFaults(const CRect& box) const;
+    // The box reaches to the edge of the area labels stay in, or beyond it.
+    bool CutByTheArea(const CRect& box) const;
     // Faults of the leader: through a text, or (square to the line) across or along a line.
     int LeaderFaults(const Place& place) const;
     // A label without a leader that does not fit between the span's ends with a unit of white
     // each side beside its line, or past the extension lines' ends stands more than a quarter
     // of its length beyond them.
     bool ReachesOverTheEnds(const Place& place) const;
-    // A leader beyond the span along a line already there (the next span of the chain) makes
-    // the label read as that span's.
+    // The label reads as another span's: its middle stands as near another dimension's line
+    // as its own, or a leader beyond the span runs along a line already there (the next span
+    // of the chain).
     bool ReadsAsAnothers(const Place& place) const;
 
     const CFigureDC& m_dc;
     bool m_vertical;
     bool m_outside;
     int m_cx, m_cy;
+    CPoint m_first, m_second;  // the line's ends as drawn
     int m_characterWidth;  // end to end, texts keep this much between them
     int m_gap;             // a quarter of the text height: from the line, and side by side
     int m_lo, m_hi;        // the span along the line

@@ -56,8 +56,10 @@ void CFigureDC::KeepClearOf(POINT from, POINT to) { RememberLine(from, to); }
 
 void CFigureDC::AnnounceDimensions(const std::vector<FigureDimension>& dimensions)
 {
-    for (const FigureDimension& d : dimensions)
-        DimensionLines(d, true, [this](CPoint a, CPoint b) { RememberLine(a, b); });
+    for (const FigureDimension& d : dimensions) {
+        const auto ends = DimensionLines(d, true, [this](CPoint a, CPoint b) { RememberLine(a, b); });
+        m_dimensionLines.push_back(Segment{ends.first, ends.second});
+    }
 }
 
 void CFigureDC::DrawDimensions(const std::vector<FigureDimension>& dimensions)
@@ -112,6 +114,7 @@ void CFigureDC::BeginTrial()
     m_trial = TRUE;
     m_trialLines = m_lines.size();
     m_trialTexts = m_texts.size();
+    m_trialDimensionLines = m_dimensionLines.size();
 }
 
 int CFigureDC::EndTrial()
@@ -140,6 +143,7 @@ int CFigureDC::EndTrial()
     m_lines.resize(m_trialLines);
     m_texts.resize(m_trialTexts);
     m_textCharacters.resize(m_trialTexts);
+    m_dimensionLines.resize(m_trialDimensionLines);
     m_trial = FALSE;
     return faults;
 }
@@ -154,15 +158,37 @@ BOOL CFigureDC::CrossesLine(POINT from, POINT to) const
     return FALSE;
 }
 
+BOOL CFigureDC::NearerAnotherDimension(double x, double y, POINT from, POINT to) const
+{
+    // Squared distances: they compare as the distances do.
+    auto distance = [x, y](POINT a, POINT b) {
+        const double dx = b.x - a.x, dy = b.y - a.y, length = dx * dx + dy * dy;
+        const double t = length > 0 ? std::clamp(((x - a.x) * dx + (y - a.y) * dy) / length, 0.0, 1.0) : 0.0;
+        const double ex = x - a.x - t * dx, ey = y - a.y - t * dy;
+        return ex * ex + ey * ey;
+    };
+    const double own = distance(from, to);
+    for (const Segment& s : m_dimensionLines) {
+        const bool same = (s.from == from && s.to == to) || (s.from == to && s.to == from);
+        if (!same && distance(s.from, s.to) <= own) return TRUE;
+    }
+    return FALSE;
+}
+
 BOOL CFigureDC::IsClear(const RECT& box) const { return Conflicts(box) == 0; }
 
 int CFigureDC::Conflicts(const RECT& box) const
 {
-    int count = 0;
     // A text on a text hides more than a line through it: it counts twice.
+    return 2 * TextsOn(box) + LinesThrough(box);
+}
+
+int CFigureDC::TextsOn(const RECT& box) const
+{
+    int count = 0;
     for (const CRect& t : m_texts)
-        if (BoxesOverlap(box.left, box.top, box.right, box.bottom, t.left, t.top, t.right, t.bottom)) count += 2;
-    return count + LinesThrough(box);
+        if (BoxesOverlap(box.left, box.top, box.right, box.bottom, t.left, t.top, t.right, t.bottom)) ++count;
+    return count;
 }
 
 int CFigureDC::TextsTooClose(const RECT& box, bool readsAlongX, int characterWidth) const
@@ -172,7 +198,7 @@ int CFigureDC::TextsTooClose(const RECT& box, bool readsAlongX, int characterWid
     for (size_t i = 0; i < m_texts.size(); ++i) {
         const CRect& t = m_texts[i];
         if (TextTooClose(box.left, box.top, box.right, box.bottom, t.left, t.top, t.right, t.bottom, readsAlongX,
-                         std::max(characterWidth, m_textCharacters[i]), sideRoom))
+                         characterWidth, m_textCharacters[i], sideRoom))
             ++count;
     }
     return count;
@@ -213,11 +239,28 @@ BOOL CFigureDC::DrawChainLine(POINT from, POINT to)
     const int dashLong = MmToDevice(2), dashShort = MmToDevice(0.5);
     // A device too coarse for a 2 mm dash would never get past the first one.
     if (dashLong <= 0) return TRUE;
+    // The line gives way to the texts it meets, a unit of white each side: a label that has no
+    // other place beside its own span than on the centre line stays readable there.
+    std::vector<std::pair<int, int>> gaps;
+    for (size_t i = 0; i < m_texts.size(); ++i) {
+        const CRect& t = m_texts[i];
+        if (m_textCharacters[i] > 0 && t.left < from.x && from.x < t.right) gaps.emplace_back(t.top - 1, t.bottom + 1);
+    }
+    std::sort(gaps.begin(), gaps.end());
+    auto dash = [&](int y1, int y2) {
+        for (const auto& gap : gaps) {
+            if (gap.second <= y1 || gap.first >= y2) continue;
+            if (gap.first > y1) DrawLine(from.x, y1, from.x, gap.first);
+            y1 = std::max(y1, gap.second);
+            if (y1 >= y2) return;
+        }
+        DrawLine(from.x, y1, from.x, y2);
+    };
     BOOL isLong = TRUE;
     for (int y = from.y;; isLong = !isLong) {
         int end = y + (isLong ? dashLong : dashShort);
         if (end > to.y) break;
-        DrawLine(from.x, y, from.x, end);
+        dash(y, end);
         y = end + dashShort;
     }
     return TRUE;
@@ -366,6 +409,10 @@ BOOL CFigureDC::DrawDimension(int, int type, int offset, int gap, int overshoot,
     // Later dimensions of a chain share their first extension line with the one before.
     const FigureDimension d{type, offset, gap, overshoot, text, p1, p2, base, false};
     const auto ends = DimensionLines(d, m_chain.count == 0, [this](CPoint a, CPoint b) { DrawLine(a, b); });
+    // A dimension announced before is known already.
+    if (std::none_of(m_dimensionLines.begin(), m_dimensionLines.end(),
+                     [&ends](const Segment& s) { return s.from == ends.first && s.to == ends.second; }))
+        m_dimensionLines.push_back(Segment{ends.first, ends.second});
     DrawDimensionLabel(type, text, ends.first, ends.second);
     return TRUE;
 }
@@ -387,10 +434,12 @@ void CFigureDC::DrawDimensionLabel(int type, const CString& text, CPoint a, CPoi
         m_dc->TextOut(where.left, vertical ? where.bottom : where.top, label);
         m_dc->SelectObject(old);
     }
-    RememberText(where, label.IsEmpty() ? 0 : size.cx / label.GetLength());
+    const int characterWidth = label.IsEmpty() ? 0 : size.cx / label.GetLength();
+    RememberText(where, characterWidth);
     ++m_chain.count;
     m_chain.lastFrom = place.along;
     m_chain.lastTo = place.along + size.cx;
+    m_chain.lastCharacterWidth = characterWidth;
     m_chain.lastFlipped = placer.IsFlipped(place);
 }
 

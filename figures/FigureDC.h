@@ -102,6 +102,8 @@ public:
     BOOL IsClear(const RECT& box) const;
     // How much of what is drawn so far box meets: a line once, a text twice.
     int Conflicts(const RECT& box) const;
+    // How many texts drawn so far box overlaps.
+    int TextsOn(const RECT& box) const;
     // How many texts drawn so far stand too close to a text at box (framework/core/FigureLabelRules.h).
     int TextsTooClose(const RECT& box, bool readsAlongX, int characterWidth) const;
     // How many lines drawn so far (or named) pass through box.
@@ -115,13 +117,18 @@ public:
     BOOL RunsAlongLine(POINT from, POINT to) const;
     // TRUE when the horizontal or vertical segment meets a line drawn so far (or named).
     BOOL CrossesLine(POINT from, POINT to) const;
+    // TRUE when a dimension line drawn or announced so far, other than the one from-to, stands
+    // as near the point as that one or nearer: a label whose middle stands there reads as
+    // that line's.
+    BOOL NearerAnotherDimension(double x, double y, POINT from, POINT to) const;
 
     // These draw only while the context is enabled and then return nonzero; disabled they
     // return 0.
     BOOL MoveTo(POINT point);
     BOOL DrawLine(POINT from, POINT to);
     BOOL DrawLine(int x1, int y1, int x2, int y2);
-    BOOL DrawChainLine(POINT from, POINT to);  // vertical only
+    // Vertical only; broken where it meets a text drawn before it.
+    BOOL DrawChainLine(POINT from, POINT to);
     BOOL FillRectGray(const RECT& rect);
     BOOL DrawRect(const RECT& rect);
     BOOL DrawRectOutline(const RECT& rect);
@@ -166,6 +173,7 @@ private:
         CPoint to;
     };
     std::vector<Segment> m_lines;
+    std::vector<Segment> m_dimensionLines;  // what each dimension measures along
     std::vector<CRect> m_texts;
     std::vector<int> m_textCharacters;  // beside m_texts
     CRect m_area;
@@ -177,6 +185,7 @@ private:
     BOOL m_trial = FALSE;
     size_t m_trialLines = 0;
     size_t m_trialTexts = 0;
+    size_t m_trialDimensionLines = 0;
     CFont m_smallFont;
     CFont m_smallRotatedFont;
     CDC* m_dc;

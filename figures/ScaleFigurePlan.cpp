@@ -207,8 +207,11 @@ void CScaleFigure::DrawRectangularPlan()
     }
     dc->AnnounceDimensions(overall);
     dc->AnnounceDimensions(beams);
-    dc->DrawDimensions(overall);
-    DrawJointChains(joints);
+    // The overall dimensions' labels have the long sides to stand along, the joints' the short
+    // spans between the joints: first where that leaves every label clear, else after them.
+    std::vector<std::vector<FigureDimension>> chains;
+    for (const JointChain& c : joints) chains.push_back(c.Dimensions());
+    DrawChainsInTheirBestOrder(overall, chains);
 
     // 4-5. The beams in the liner plate, then their members.
     const int bx0 = ToDevice(pl + d * s), bx1 = ToDevice(pr - d * s);
@@ -290,28 +293,36 @@ std::vector<FigureDimension> CScaleFigure::JointChain::Dimensions() const
     return dimensions;
 }
 
-void CScaleFigure::DrawJointChains(const std::vector<JointChain>& chains)
+void CScaleFigure::DrawChainsInTheirBestOrder(const std::vector<FigureDimension>& overall,
+                                              const std::vector<std::vector<FigureDimension>>& chains)
 {
-    auto draw = [this](const std::vector<const JointChain*>& order) {
-        for (const JointChain* c : order) m_dc->DrawDimensions(c->Dimensions());
+    using Chain = std::vector<FigureDimension>;
+    auto draw = [this, &overall](const std::vector<const Chain*>& order, bool overallFirst) {
+        if (overallFirst) m_dc->DrawDimensions(overall);
+        for (const Chain* c : order) m_dc->DrawDimensions(*c);
+        if (!overallFirst) m_dc->DrawDimensions(overall);
     };
     // A label placed early cannot know where a later one will need its leader: the chains in
-    // the order that leaves fewest labels crossed, the long sides first where that is clean.
-    std::vector<const JointChain*> order;
-    for (const JointChain& c : chains) order.push_back(&c);
-    std::sort(order.begin(), order.end());
-    std::vector<const JointChain*> best = order;
+    // the order that leaves fewest labels crossed, the given order where that is clean.
+    std::vector<const Chain*> order;
+    for (const Chain& c : chains) order.push_back(&c);
+    std::vector<const Chain*> best = order;
+    bool bestFirst = true;
     int fewest = -1;
     do {
-        m_dc->BeginTrial();
-        draw(order);
-        const int faults = m_dc->EndTrial();
-        if (fewest < 0 || faults < fewest) {
-            fewest = faults;
-            best = order;
+        for (bool overallFirst : {true, false}) {
+            m_dc->BeginTrial();
+            draw(order, overallFirst);
+            const int faults = m_dc->EndTrial();
+            if (fewest < 0 || faults < fewest) {
+                fewest = faults;
+                best = order;
+                bestFirst = overallFirst;
+            }
+            if (fewest == 0) break;
         }
     } while (fewest > 0 && std::next_permutation(order.begin(), order.end()));
-    draw(best);
+    draw(best, bestFirst);
 }
 
 // Two splice plates across the ring band, open towards each other, and a tick on the joint

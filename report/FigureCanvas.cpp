@@ -253,8 +253,8 @@ BOOL CFigureCanvas::StandsEndToEnd(const Box& box, BOOL vertical, double cell) c
     for (const PlacedText& t : m_texts) {
         if (!t.vertical != !vertical) continue;
         const Box& b = t.box;
-        if (TextTooClose(box.left, box.bottom, box.right, box.top, b.left, b.bottom, b.right, b.top, !vertical,
-                         std::max(cell, t.cell), 0))
+        if (TextTooClose(box.left, box.bottom, box.right, box.top, b.left, b.bottom, b.right, b.top, !vertical, cell,
+                         t.cell, 0))
             return TRUE;
     }
     return FALSE;

@@ -16,10 +16,12 @@
 // pressure values): it asks only that texts side by side do not overlap.
 //
 // Where no place is clear, they differ on purpose. The screen pane has a fixed size: a label
-// pushed beyond it is lost, so the screen takes the place that scores least (the fewest texts
-// and lines it meets, inside the pane). A report figure is laid out by the viewer from the
-// extents of what it draws, so a label stepped farther out on its leader always stays on the
-// page: the report steps aside until it is clear, or takes its last step.
+// pushed beyond it is lost, so the screen takes, of the places inside the pane whose middle
+// stands nearer the label's own dimension line than any other, the one that scores least (the
+// fewest texts and lines it meets); a label crowded over its own span still says what it
+// measures, one beside another span says something else. A report figure is laid out by the
+// viewer from the extents of what it draws, so a label stepped farther out on its leader
+// always stays on the page: the report steps aside until it is clear, or takes its last step.
 //
 // Trying a layout without drawing it differs as well. The screen decides among orders of
 // chains in the middle of a figure already drawn in part: BeginTrial/EndTrial on the one
@@ -30,13 +32,22 @@
 
 #include "framework/core/BoxGeometry.h"
 
-// Whether a text stands too close to another box to read apart from it. End to end in the
-// text's reading direction (along x when readsAlongX) the two keep at least characterWidth
-// between them, else they read as one ("0.500" and "0.500" as "0.5000.500"); side by side
-// sideRoom. Boxes as for BoxesOverlap, in either direction of y; the first is the text's box.
-inline bool TextTooClose(double l1, double t1, double r1, double b1, double l2, double t2, double r2, double b2,
-                         bool readsAlongX, double characterWidth, double sideRoom)
+// How far apart two texts end to end keep: the width of the wider of their characters.
+constexpr double EndToEndRoom(double characterWidth, double otherCharacterWidth)
 {
-    const double dx = readsAlongX ? characterWidth : sideRoom, dy = readsAlongX ? sideRoom : characterWidth;
+    return characterWidth > otherCharacterWidth ? characterWidth : otherCharacterWidth;
+}
+
+// Whether a text stands too close to another box to read apart from it. End to end in the
+// text's reading direction (along x when readsAlongX) the two keep at least EndToEndRoom of
+// their characters' widths between them, else they read as one ("0.500" and "0.500" as
+// "0.5000.500"); side by side sideRoom. Boxes as for BoxesOverlap, in either direction of y;
+// the first is the text's box, characterWidth its character's width, otherCharacterWidth the
+// other's.
+inline bool TextTooClose(double l1, double t1, double r1, double b1, double l2, double t2, double r2, double b2,
+                         bool readsAlongX, double characterWidth, double otherCharacterWidth, double sideRoom)
+{
+    const double endToEnd = EndToEndRoom(characterWidth, otherCharacterWidth);
+    const double dx = readsAlongX ? endToEnd : sideRoom, dy = readsAlongX ? sideRoom : endToEnd;
     return BoxesOverlap(l1 - dx, t1 - dy, r1 + dx, b1 + dy, l2, t2, r2, b2);
 }

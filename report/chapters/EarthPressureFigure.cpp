@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "framework/core/FigureLabelRules.h"
 #include "model/ProjectModel.h"
 #include "report/FigureCanvas.h"
 #include "report/ReportFigure.h"
@@ -29,9 +30,13 @@ constexpr int kTickRight = 200;
 constexpr int kTickColumns[] = {kTickLeft, 85, 150};
 constexpr int kWaterX = 950;
 // A crowded depth's tick stops here, short of its label in the tick's inner column. Its label
-// ("21.000", six small characters of 7.5) ends a character short of the depth beside it beyond
-// the next tick's end, which would otherwise run on into it.
-constexpr int kInnerColumn = kTickRight - 53;
+// ("21.000", six small characters; the viewer sets one half the small text's height of 15
+// wide) ends as far short of the depth beside it beyond the next tick's end as texts end to end
+// keep apart (framework/core/FigureLabelRules.h), else the two would run on into one.
+constexpr double kSmallCharacter = 7.5;
+constexpr double kInnerRoom = 6 * kSmallCharacter + EndToEndRoom(kSmallCharacter, kSmallCharacter);
+constexpr int kInnerColumn =
+    kTickRight - static_cast<int>(kInnerRoom) - (kInnerRoom > static_cast<int>(kInnerRoom) ? 1 : 0);
 
 using namespace figure_anchor;
 

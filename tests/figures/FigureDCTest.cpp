@@ -120,6 +120,24 @@ TEST_F(FigureDCTest, ChainLineAlternatesLongAndShortDashesAndStopsBeforeOneThatP
     EXPECT_TRUE(Calls().empty());
 }
 
+TEST_F(FigureDCTest, ChainLineGivesWayToTheTextsItMeets)
+{
+    // "AB" across the line at x 5 stands at 0,20-20,40 (a byte of the -20 font is 10 wide):
+    // the dashes (0-7, 8-9, 10-17, 18-19, 20-27, ...) stop a unit short of it and go on a unit
+    // past it. A text beside the line and a filled face (the levelling concrete) leave it whole.
+    m_fig->DrawText(0, 30, "AB", TextCentred, 0);
+    m_fig->DrawText(20, 60, "AB", TextCentred, 0);
+    m_fig->FillRectGray(CRect(0, 66, 10, 80));
+    UI().ClearDrawing();
+    m_fig->DrawChainLine(CPoint(5, 0), CPoint(5, 100));
+    for (const RecordedDrawCall& c : CallsOf(Calls(), AfxDrawCall::Line))
+        EXPECT_FALSE(c.points[1].y > 19 && c.points[0].y < 41) << c.points[0].y << "-" << c.points[1].y;
+    EXPECT_TRUE(HasLine(Calls(), CPoint(5, 18), CPoint(5, 19)));
+    EXPECT_TRUE(HasLine(Calls(), CPoint(5, 41), CPoint(5, 47)));
+    EXPECT_TRUE(HasLine(Calls(), CPoint(5, 60), CPoint(5, 67)));
+    EXPECT_TRUE(HasLine(Calls(), CPoint(5, 70), CPoint(5, 77)));
+}
+
 TEST_F(FigureDCTest, DisabledContextDrawsNoShapesButTextsAndHSections)
 {
     m_fig->Enable(FALSE);

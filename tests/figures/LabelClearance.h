@@ -4,8 +4,13 @@
 // from its reference point.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
+#include <optional>
+#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/headless/HeadlessBackend.h"
@@ -91,6 +96,144 @@ inline std::vector<std::string> LabelConflicts(const std::vector<RecordedDrawCal
                                                label_check::EndToEnd endToEnd = label_check::EndToEnd::Checked)
 {
     return label_check::Conflicts(ReadDrawing(calls, measure), endToEnd);
+}
+
+
+using Segment = std::pair<CPoint, CPoint>;
+
+inline bool IsLineCall(const RecordedDrawCall& c) { return c.op == AfxDrawCall::Line && c.points.size() == 2; }
+
+// The dimension line a label was drawn for: of the lines drawn since the text before it, the
+// last one along the label's reading that follows its extension line, a line square to it
+// through its second end and beyond (an extension line overshoots its dimension line). None
+// for a text that labels no dimension (a title, a member's name at the end of its bracket).
+inline std::optional<Segment> DimensionLineOf(const std::vector<RecordedDrawCall>& calls, size_t text, bool alongX)
+{
+    auto horizontal = [](const RecordedDrawCall& c) { return c.points[0].y == c.points[1].y; };
+    auto vertical = [](const RecordedDrawCall& c) { return c.points[0].x == c.points[1].x; };
+    size_t from = text;
+    while (from > 0 && calls[from - 1].op != AfxDrawCall::Text) --from;
+    std::optional<Segment> found;
+    for (size_t i = from + 1; i < text; ++i) {
+        const RecordedDrawCall &ext = calls[i - 1], &line = calls[i];
+        if (!IsLineCall(ext) || !IsLineCall(line)) continue;
+        const bool along = alongX ? horizontal(line) : vertical(line);
+        const bool square = alongX ? vertical(ext) : horizontal(ext);
+        const CPoint end = line.points[1];
+        const int at = alongX ? end.y : end.x;
+        const int a = alongX ? ext.points[0].y : ext.points[0].x, b = alongX ? ext.points[1].y : ext.points[1].x;
+        const bool through = (alongX ? ext.points[0].x == end.x : ext.points[0].y == end.y) && std::min(a, b) < at &&
+                             at < std::max(a, b);
+        if (along && square && through) found = Segment(line.points[0], line.points[1]);
+    }
+    return found;
+}
+
+// How far a point is from a segment.
+inline double DistanceToSegment(double x, double y, const Segment& s)
+{
+    const double ax = s.first.x, ay = s.first.y, dx = s.second.x - ax, dy = s.second.y - ay;
+    const double length2 = dx * dx + dy * dy;
+    const double t = length2 > 0 ? std::clamp(((x - ax) * dx + (y - ay) * dy) / length2, 0.0, 1.0) : 0.0;
+    return std::hypot(x - ax - t * dx, y - ay - t * dy);
+}
+
+// One line per label that does not read as its own span's: its middle as near another
+// dimension line as its own (or nearer), or its box not wholly inside the pane.
+inline std::vector<std::string> SpanFaults(const std::vector<RecordedDrawCall>& calls, const CRect& pane,
+                                           const TextMeasure& measure = HeadlessMeasure)
+{
+    struct Labelled {
+        DrawnText text;
+        Segment line;
+    };
+    std::vector<Labelled> labels;
+    for (size_t i = 0; i < calls.size(); ++i) {
+        if (calls[i].op != AfxDrawCall::Text || calls[i].text.IsEmpty()) continue;
+        const DrawnText text = DrawnTexts({calls[i]}, measure).front();
+        if (const auto line = DimensionLineOf(calls, i, !text.upright)) labels.push_back(Labelled{text, *line});
+    }
+    auto name = [](const Labelled& l) {
+        const CRect& b = l.text.box;
+        return "\"" + l.text.text.ToUtf8() + "\" at " + std::to_string(b.left) + "," + std::to_string(b.top) + "-" +
+               std::to_string(b.right) + "," + std::to_string(b.bottom);
+    };
+    auto line = [](const Segment& s) {
+        return std::to_string(s.first.x) + "," + std::to_string(s.first.y) + "-" + std::to_string(s.second.x) + "," +
+               std::to_string(s.second.y);
+    };
+    std::vector<std::string> faults;
+    for (const Labelled& l : labels) {
+        const CRect& b = l.text.box;
+        if (b.left < pane.left || b.top < pane.top || b.right > pane.right || b.bottom > pane.bottom)
+            faults.push_back(name(l) + " is cut by the pane's edge");
+        // A dimension of no length on the screen (a part of a shaft shorter than a unit at the
+        // scale) ends where the next begins: no place stands nearer it than that one.
+        if (l.line.first == l.line.second) continue;
+        const double x = (b.left + b.right) / 2.0, y = (b.top + b.bottom) / 2.0;
+        const double own = DistanceToSegment(x, y, l.line);
+        for (const Labelled& other : labels) {
+            if (other.line == l.line) continue;
+            if (DistanceToSegment(x, y, other.line) <= own) {
+                faults.push_back(name(l) + " of the line " + line(l.line) + " stands as near the line " +
+                                 line(other.line) + " of " + name(other));
+                break;
+            }
+        }
+    }
+    return faults;
+}
+
+// LabelConflicts without the lines that cross a crowded label. A label longer than its own span
+// with a unit of white each side may have no place clear of the lines about its span that still
+// reads as its own: standing over its span, the lines there may cross it; standing out on a
+// leader, its leader may cross another text. Texts on texts, or end to end, stay faults.
+inline std::vector<std::string> LabelConflictsBesideCrowdedSpans(const std::vector<RecordedDrawCall>& calls,
+                                                                 const TextMeasure& measure = HeadlessMeasure)
+{
+    auto number = [](double v) {
+        std::ostringstream o;
+        o << v;
+        return o.str();
+    };
+    std::vector<std::string> crossedLabels, crossingLeaders;
+    for (size_t i = 0; i < calls.size(); ++i) {
+        if (calls[i].op != AfxDrawCall::Text || calls[i].text.IsEmpty()) continue;
+        const DrawnText text = DrawnTexts({calls[i]}, measure).front();
+        const auto line = DimensionLineOf(calls, i, !text.upright);
+        if (!line) continue;
+        const CRect& b = text.box;
+        const bool alongX = !text.upright;
+        const int lo = alongX ? std::min(line->first.x, line->second.x) : std::min(line->first.y, line->second.y);
+        const int hi = alongX ? std::max(line->first.x, line->second.x) : std::max(line->first.y, line->second.y);
+        const int length = alongX ? b.Width() : b.Height();
+        const double middle = alongX ? (b.left + b.right) / 2.0 : (b.top + b.bottom) / 2.0;
+        if (hi - lo >= length + 2) continue;
+        label_check::Text t;
+        t.box = label_check::Box{double(b.left), double(b.top), double(b.right), double(b.bottom)};
+        t.name = text.text.ToUtf8();
+        if (middle >= lo && middle <= hi) crossedLabels.push_back(" runs through " + label_check::Describe(t));
+        // The leader is drawn right before its label, square to its line or along it.
+        const RecordedDrawCall& before = calls[i - 1];
+        if (IsLineCall(before) && Segment(before.points[0], before.points[1]) != *line &&
+            (before.points[0].x == before.points[1].x || before.points[0].y == before.points[1].y)) {
+            const CPoint a = before.points[0], e = before.points[1];
+            crossingLeaders.push_back("line " + number(a.x) + "," + number(a.y) + "-" + number(e.x) + "," +
+                                      number(e.y) + " runs through ");
+        }
+    }
+    std::vector<std::string> faults;
+    for (const std::string& f : LabelConflicts(calls, measure)) {
+        auto endsWith = [&f](const std::string& tail) {
+            return f.size() >= tail.size() && f.compare(f.size() - tail.size(), tail.size(), tail) == 0;
+        };
+        const bool line = f.rfind("line ", 0) == 0;
+        const bool crowded = line && (std::any_of(crossedLabels.begin(), crossedLabels.end(), endsWith) ||
+                                      std::any_of(crossingLeaders.begin(), crossingLeaders.end(),
+                                                  [&f](const std::string& head) { return f.rfind(head, 0) == 0; }));
+        if (!crowded) faults.push_back(f);
+    }
+    return faults;
 }
 
 }  // namespace figure_testing

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "calc/Enums.h"
+#include "document/ZelkoDoc.h"
 #include "figures/ScaleFigurePane.h"
 #include "tests/figures/FigureTesting.h"
 #include "tests/figures/LabelClearance.h"
@@ -21,32 +22,6 @@
 using namespace figure_testing;
 
 namespace {
-
-using Segment = std::pair<CPoint, CPoint>;
-
-bool IsLine(const RecordedDrawCall& c) { return c.op == AfxDrawCall::Line && c.points.size() == 2; }
-bool Horizontal(const RecordedDrawCall& c) { return c.points[0].y == c.points[1].y; }
-bool Vertical(const RecordedDrawCall& c) { return c.points[0].x == c.points[1].x; }
-
-// The dimension line a label was drawn for: of the lines drawn since the text before it, the
-// last one along the label's reading that follows its extension line, a line square to it
-// through its second end.
-std::optional<Segment> DimensionLineOf(const std::vector<RecordedDrawCall>& calls, size_t text, bool alongX)
-{
-    size_t from = text;
-    while (from > 0 && calls[from - 1].op != AfxDrawCall::Text) --from;
-    std::optional<Segment> found;
-    for (size_t i = from + 1; i < text; ++i) {
-        const RecordedDrawCall &ext = calls[i - 1], &line = calls[i];
-        if (!IsLine(ext) || !IsLine(line)) continue;
-        const bool along = alongX ? Horizontal(line) : Vertical(line);
-        const bool square = alongX ? Vertical(ext) : Horizontal(ext);
-        const CPoint end = line.points[1];
-        const bool through = alongX ? ext.points[0].x == end.x : ext.points[0].y == end.y;
-        if (along && square && through) found = Segment(line.points[0], line.points[1]);
-    }
-    return found;
-}
 
 // A label of the drawing: its box with the fonts the program draws with, and its line.
 struct Label {
@@ -179,16 +154,20 @@ void SetRectangleOnBeams()
 
 class ScaleFigureLabelPlacesTest : public FigureQtTest {
 protected:
-    // Draws the pane with the current model and checks it as the label grids do.
-    void Draw(const CRect& pane)
+    // Draws the pane with the current model and checks it as the label grids do (strictly:
+    // no line through a label even where its span is shorter than it, unless crowded).
+    void Draw(const CRect& pane, bool crowded = false)
     {
         CRecordingDC dc;
         ASSERT_TRUE(dc.Create());
         DrawScaleFigurePane(&dc, pane);
         m_calls = dc.Drawing();
-        const auto faults = LabelConflicts(m_calls, Measure());
+        const auto faults =
+            crowded ? LabelConflictsBesideCrowdedSpans(m_calls, Measure()) : LabelConflicts(m_calls, Measure());
         EXPECT_TRUE(faults.empty()) << faults.size() << " faults, first: " << faults.front();
     }
+    // The labels that do not read as their own span's, or stand cut by the pane's edge.
+    std::vector<std::string> SpanFaults(const CRect& pane) { return figure_testing::SpanFaults(m_calls, pane, Measure()); }
     std::vector<Label> Labels(const char* text) { return LabelsOf(m_calls, Measure(), text); }
     TextMeasure Measure()
     {
@@ -257,4 +236,33 @@ TEST_F(ScaleFigureLabelPlacesTest, LabelsWithRoomBesideTheirLinesStayAtTheRulesP
         EXPECT_EQ(c.side, l.side) << c.what << ": " << Describe(l);
         EXPECT_LE(std::abs(l.offMiddle), 1) << c.what << ": " << Describe(l);
     }
+}
+
+TEST_F(ScaleFigureLabelPlacesTest, ShortSectionsOfTheSideViewKeepEveryLabelByItsOwnSpanInsideThePane)
+{
+    // Seven sections of 0.5 to 6 m, each of its own plate: the thickness labels of the short
+    // ones are far longer than their spans, and the length chain beside them is full. Panes of
+    // the main window at 640x480 and 800x600.
+    CZelkoDoc doc;
+    ASSERT_TRUE(doc.LoadLinerPlateCatalogue());
+    ASSERT_TRUE(doc.OnOpenDocument(ZELKORA_SOURCE_DIR "/tests/batch/damaged/project-side-view-short-sections.zkr"));
+    ASSERT_EQ(7, g_OuterFrameCount);
+    for (const CRect& pane : {CRect(0, 0, 476, 410), CRect(0, 0, 636, 512)}) {
+        Draw(pane, true);
+        const auto faults = SpanFaults(pane);
+        EXPECT_TRUE(faults.empty()) << pane.Width() << "x" << pane.Height() << ": " << faults.size()
+                                    << " faults, first: " << faults.front();
+    }
+}
+
+TEST_F(ScaleFigureLabelPlacesTest, AShortSpanOfAJointChainKeepsItsLabelByItsOwnSpan)
+{
+    // The left joint chain 600, 1700, 700 at 480 x 360: 1700 is about 30 units long, hardly
+    // longer than its label, between two spans whose labels take their ends.
+    SetShaftWithEveryPart(ShaftShape::Rectangular, 0);
+    const CRect pane(0, 0, 480, 360);
+    Draw(pane);
+    const auto faults = SpanFaults(pane);
+    EXPECT_TRUE(faults.empty()) << faults.size() << " faults, first: " << faults.front();
+    ASSERT_EQ(1u, Labels("1700.0").size());
 }

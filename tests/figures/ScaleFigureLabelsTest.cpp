@@ -1,6 +1,7 @@
 // The labels of the figure pane over the shapes and sizes the pages accept: none stands on
-// another and no line runs through one, read back from the drawing calls as boxes: once with
-// the headless text measure, once through Qt with the fonts the program draws with.
+// another and no line runs through one, and each stands inside the pane, its middle nearer its
+// own dimension line than any other; read back from the drawing calls as boxes: once with the
+// headless text measure, once through Qt with the fonts the program draws with.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -90,8 +91,11 @@ class ScaleFigureRealFontLabelsTest : public FigureQtTest {};
 TEST_F(ScaleFigureLabelsTest, LabelsStandClearOfEachOtherAndOfTheLinesOverAGridOfShapes)
 {
     ForEachCase([this](const std::string& what, const CRect& pane) {
-        const auto faults = LabelConflicts(DrawPane(UI(), pane));
+        const auto calls = DrawPane(UI(), pane);
+        const auto faults = LabelConflictsBesideCrowdedSpans(calls);
         EXPECT_TRUE(faults.empty()) << what << ": " << faults.size() << " faults, first: " << faults.front();
+        const auto spans = SpanFaults(calls, pane);
+        EXPECT_TRUE(spans.empty()) << what << ": " << spans.size() << " faults, first: " << spans.front();
     });
 }
 
@@ -101,8 +105,10 @@ TEST_F(ScaleFigureRealFontLabelsTest, LabelsStandClearWithTheFontsTheProgramDraw
         CRecordingDC dc;
         ASSERT_TRUE(dc.Create());
         DrawScaleFigurePane(&dc, pane);
-        const auto faults =
-            LabelConflicts(dc.Drawing(), [&dc](const LOGFONT& font, const CString& text) { return dc.Measure(font, text); });
+        const TextMeasure measure = [&dc](const LOGFONT& font, const CString& text) { return dc.Measure(font, text); };
+        const auto faults = LabelConflictsBesideCrowdedSpans(dc.Drawing(), measure);
         EXPECT_TRUE(faults.empty()) << what << ": " << faults.size() << " faults, first: " << faults.front();
+        const auto spans = SpanFaults(dc.Drawing(), pane, measure);
+        EXPECT_TRUE(spans.empty()) << what << ": " << spans.size() << " faults, first: " << spans.front();
     });
 }

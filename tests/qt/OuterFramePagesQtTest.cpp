@@ -357,11 +357,22 @@ TEST_F(OuterFramePagesQtTest, ScaleFigureLabelsStandClearInTheFontsTheProgramDra
                     CRecordingDC dc;
                     ASSERT_TRUE(dc.Create());
                     static_cast<CScaleFigureDlg*>(d)->DrawFigure(&dc);
-                    const auto faults = figure_testing::LabelConflicts(
-                        dc.Drawing(), [&dc](const LOGFONT& font, const CString& text) { return dc.Measure(font, text); });
+                    const figure_testing::TextMeasure measure = [&dc](const LOGFONT& font, const CString& text) {
+                        return dc.Measure(font, text);
+                    };
+                    const auto faults = figure_testing::LabelConflictsBesideCrowdedSpans(dc.Drawing(), measure);
                     EXPECT_TRUE(faults.empty()) << "shape " << shape << " depth " << c.depth << " top " << c.top
                                                 << " size " << size.cx << ": " << faults.size()
                                                 << " faults, first: " << faults.front();
+                    // The frame the figure is drawn in is its first rectangle.
+                    const auto first = std::find_if(dc.Drawing().begin(), dc.Drawing().end(),
+                                                    [](const RecordedDrawCall& r) { return r.op == AfxDrawCall::Rectangle; });
+                    ASSERT_NE(dc.Drawing().end(), first);
+                    const CRect frame(first->rect.left, first->rect.top, first->rect.right - 1, first->rect.bottom - 1);
+                    const auto spans = figure_testing::SpanFaults(dc.Drawing(), frame, measure);
+                    EXPECT_TRUE(spans.empty()) << "shape " << shape << " depth " << c.depth << " top " << c.top
+                                               << " size " << size.cx << ": " << spans.size()
+                                               << " faults, first: " << spans.front();
                     Click(Peer(d, IDOK));
                 });
                 dlg.DoModal();
