@@ -4,10 +4,12 @@
 // under a set whose own allowable pressure (plate, ring and pitch as proposed) is at least it,
 // and passes the outer-frame page's rules; no design is given only where no candidate carries
 // some step; and the layouts the design proposed before it compared sets as they stand are
-// proposed still wherever they carried every step (recorded in fixtures/).
+// proposed still wherever they carried every step (recorded in fixtures/). Beside the grid, a
+// ring pitch on which the mend could not settle, checked by the grid's own measures.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -260,4 +262,37 @@ TEST(OuterFrameAutoGrid, EveryProposalCarriesEveryStepAndThePageTakesIt)
         std::ofstream out(kRecord);
         out << "# Layouts of the automatic outer-frame design that carried every step, by grid case\n" << written.str();
     }
+}
+
+// A ring pitch below the tolerance of a whole multiple (1e-6 m) makes a part pitch of any length,
+// and the whole pitches that cover a section never reach below its bottom: lengthening the
+// section to them would move its boundary up by a hair, then not at all, pass after pass. Such a
+// pitch is no candidate, so the design ends at once: with no result where only that ring would
+// carry the top metre, and beside a listed pitch with the layout of the listed pitch alone, which
+// carries every step and which the page takes.
+TEST(OuterFrameAutoGrid, ARingPitchBelowTheWholeMultipleToleranceEndsAtOnce)
+{
+    testing_support::ProfileSandbox sandbox("Zelkora");
+    AfxWriteProfileInt("ini", "flagph", 0);
+    SetUnit(CalcUnit::SI);
+    // Plate 4 kN/m² alone; ring R2 at 1 m carries 17. The top metre calls for a ring.
+    auto withPitches = [](std::vector<double> pitches) {
+        return GridCase{BucklingCircle(0, 3), {{0, 10, 1, 10}, {1, 2, 100, 2}}, Method::RingsFixedSteel, {0}, {1}, pitches};
+    };
+    const auto start = std::chrono::steady_clock::now();
+    OuterFrame frames[kMaxOuterFrames], listed[kMaxOuterFrames];
+    GridCase alone = withPitches({9e-7});
+    EXPECT_EQ(Design(alone, frames), -1);
+    for (const std::vector<double>& pitches : {std::vector<double>{9e-7, 1.0}, std::vector<double>{1.0, 9e-7}}) {
+        GridCase c = withPitches(pitches);
+        const int n = Design(c, frames);
+        SCOPED_TRACE(Describe(frames, n));
+        GridCase one = withPitches({1.0});
+        ASSERT_GT(n, 0);
+        ASSERT_EQ(n, Design(one, listed));
+        EXPECT_EQ(Describe(frames, n), Describe(listed, n));
+        EXPECT_EQ(FirstUncarriedStep(c, frames, n), "");
+        EXPECT_EQ(CheckOuterFrameRows(frames, kMaxOuterFrames, c.conditions).fault, OuterFrameFault::None);
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
 }
