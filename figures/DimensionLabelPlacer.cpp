@@ -31,7 +31,7 @@ CDimensionLabelPlacer::CDimensionLabelPlacer(const CFigureDC& dc, bool vertical,
     m_hi = std::max(p.x, q.x);
     m_end = q.x;
     m_line = p.y;
-    m_characterWidth = characters > 0 ? m_cx / characters : 0;
+    m_characterWidth = characters > 0 ? double(m_cx) / characters : 0;
     m_gap = std::max(1, m_cy / 4);
     m_sides[0] = m_line - m_cy - m_gap;
     m_sides[1] = m_line + m_gap;
@@ -88,14 +88,24 @@ void CDimensionLabelPlacer::AddPlacesBesideTheLine(std::vector<Place>& places) c
 void CDimensionLabelPlacer::AddPlacesBeyondTheEnds(std::vector<Place>& places) const
 {
     // On a leader continuing the line, half a text height beyond an end, then farther out.
-    for (int step = 0; step < kMostStepsBeyond; ++step) {
-        const int reach = m_cy / 2 + step * m_cy;
-        for (int across : m_sides)
-            places.push_back(OnLeader(m_hi + reach, across, CPoint(m_hi, m_line), CPoint(m_hi + reach + m_cx, m_line)));
-        for (int across : m_sides)
-            places.push_back(
-                OnLeader(m_lo - reach - m_cx, across, CPoint(m_lo - reach - m_cx, m_line), CPoint(m_lo, m_line)));
-    }
+    for (int step = 0; step < kMostStepsBeyond; ++step) AddPlacesBeyondTheEnds(places, m_cy / 2 + step * m_cy);
+}
+
+void CDimensionLabelPlacer::AddPlacesBeyondTheEnds(std::vector<Place>& places, int reach) const
+{
+    for (int across : m_sides)
+        places.push_back(OnLeader(m_hi + reach, across, CPoint(m_hi, m_line), CPoint(m_hi + reach + m_cx, m_line)));
+    for (int across : m_sides)
+        places.push_back(
+            OnLeader(m_lo - reach - m_cx, across, CPoint(m_lo - reach - m_cx, m_line), CPoint(m_lo, m_line)));
+}
+
+void CDimensionLabelPlacer::AddPlacesJustBeyondTheEnds(std::vector<Place>& places) const
+{
+    // Nearer than half a text height, down to a unit of white: an end close to the pane's edge
+    // (a short span at the top of the shaft, just beneath the frame's title row) may leave no
+    // other place beside its own span that the edge does not cut.
+    for (int reach = m_cy / 2 - 1; reach >= 1; --reach) AddPlacesBeyondTheEnds(places, reach);
 }
 
 void CDimensionLabelPlacer::AddPlacesPastTheExtensionLines(std::vector<Place>& places) const
@@ -227,6 +237,7 @@ CDimensionLabelPlacer::Place CDimensionLabelPlacer::Choose() const
     AddPlacesBeyondTheEnds(places);
     AddPlacesPastTheExtensionLines(places);
     AddPlacesOnSquareLeaders(places);
+    AddPlacesJustBeyondTheEnds(places);
     // The first clear place; where none is (a crowded corner of a small pane), the one that
     // scores least, the earliest of equals. A place misread where a better one was found
     // cannot win: its faults are not counted.

@@ -4,7 +4,8 @@
 // wherever nothing crosses or touches it. Only where something would, the other places a
 // drawing puts a label are tried in turn (beside its line further along, the line's other
 // side, beyond an end on a leader, just past the extension lines' ends over its own span, a
-// row farther out on a leader square to the line), and the first clear one is taken; where
+// row farther out on a leader square to the line, last beyond an end nearer than the rule's
+// half text height), and the first clear one is taken; where
 // none is clear, the one that scores least. A place whose middle stands as near another
 // dimension's line as its own, or on a leader along another span's line, reads as that span's;
 // it, and a place the pane's edge cuts, is taken only where every place is one of those.
@@ -33,7 +34,7 @@ struct DimensionLabelChain {
     int count = 0;         // labels placed since the chain began
     int lastFrom = 0;      // the previous label's extent along its line
     int lastTo = 0;
-    int lastCharacterWidth = 0;
+    double lastCharacterWidth = 0;
     bool lastFlipped = false;  // it stands on the other side of its line
 };
 
@@ -72,6 +73,9 @@ private:
     Place RulePlace() const;
     void AddPlacesBesideTheLine(std::vector<Place>& places) const;
     void AddPlacesBeyondTheEnds(std::vector<Place>& places) const;
+    // On a leader continuing the line, reach beyond either end.
+    void AddPlacesBeyondTheEnds(std::vector<Place>& places, int reach) const;
+    void AddPlacesJustBeyondTheEnds(std::vector<Place>& places) const;
     void AddPlacesPastTheExtensionLines(std::vector<Place>& places) const;
     void AddPlacesOnSquareLeaders(std::vector<Place>& places) const;
     Place Along(int along, int across) const { return Place{along, across, CPoint(), CPoint()}; }
@@ -98,7 +102,7 @@ private:
     bool m_outside;
     int m_cx, m_cy;
     CPoint m_first, m_second;  // the line's ends as drawn
-    int m_characterWidth;  // end to end, texts keep this much between them
+    double m_characterWidth;  // end to end, texts keep this much between them
     int m_gap;             // a quarter of the text height: from the line, and side by side
     int m_lo, m_hi;        // the span along the line
     int m_end;             // the second point along the line

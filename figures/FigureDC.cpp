@@ -191,7 +191,7 @@ int CFigureDC::TextsOn(const RECT& box) const
     return count;
 }
 
-int CFigureDC::TextsTooClose(const RECT& box, bool readsAlongX, int characterWidth) const
+int CFigureDC::TextsTooClose(const RECT& box, bool readsAlongX, double characterWidth) const
 {
     const double sideRoom = (readsAlongX ? box.bottom - box.top : box.right - box.left) / 4.0;
     int count = 0;
@@ -343,7 +343,7 @@ void CFigureDC::DrawText(int x, int y, const CString& text, int vAlign, int hAli
     else if (hAlign == TextLeftOf) left = x - size.cx / n - size.cx;
     const int top = TextTop(y, size.cy, vAlign);
     m_dc->TextOut(left, top, text);
-    RememberText(CRect(left, top, left + size.cx, top + size.cy), size.cx / n);
+    RememberText(CRect(left, top, left + size.cx, top + size.cy), double(size.cx) / n);
 }
 
 CPoint CFigureDC::DrawSmallText(int x, int y, const CString& text, int vAlign, int hAlign)
@@ -358,7 +358,7 @@ CPoint CFigureDC::DrawSmallText(int x, int y, const CString& text, int vAlign, i
     const int top = TextTop(y, size.cy, vAlign);
     m_dc->TextOut(left, top, text);
     m_dc->SelectObject(old);
-    RememberText(CRect(left, top, left + size.cx, top + size.cy), size.cx / n);
+    RememberText(CRect(left, top, left + size.cx, top + size.cy), double(size.cx) / n);
     return CPoint(left + size.cx, top);
 }
 
@@ -434,7 +434,7 @@ void CFigureDC::DrawDimensionLabel(int type, const CString& text, CPoint a, CPoi
         m_dc->TextOut(where.left, vertical ? where.bottom : where.top, label);
         m_dc->SelectObject(old);
     }
-    const int characterWidth = label.IsEmpty() ? 0 : size.cx / label.GetLength();
+    const double characterWidth = label.IsEmpty() ? 0 : double(size.cx) / label.GetLength();
     RememberText(where, characterWidth);
     ++m_chain.count;
     m_chain.lastFrom = place.along;

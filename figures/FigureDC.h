@@ -105,7 +105,7 @@ public:
     // How many texts drawn so far box overlaps.
     int TextsOn(const RECT& box) const;
     // How many texts drawn so far stand too close to a text at box (framework/core/FigureLabelRules.h).
-    int TextsTooClose(const RECT& box, bool readsAlongX, int characterWidth) const;
+    int TextsTooClose(const RECT& box, bool readsAlongX, double characterWidth) const;
     // How many lines drawn so far (or named) pass through box.
     int LinesThrough(const RECT& box) const;
     // The area labels stay in; empty when none was set.
@@ -162,7 +162,7 @@ private:
     std::pair<CPoint, CPoint> DimensionLines(const FigureDimension& d, bool withFirst, Line line) const;
     void RememberLine(POINT from, POINT to);
     // A text's box and the width of its characters (0 for a filled face).
-    void RememberText(const CRect& box, int characterWidth)
+    void RememberText(const CRect& box, double characterWidth)
     {
         m_texts.push_back(box);
         m_textCharacters.push_back(characterWidth);
@@ -175,7 +175,7 @@ private:
     std::vector<Segment> m_lines;
     std::vector<Segment> m_dimensionLines;  // what each dimension measures along
     std::vector<CRect> m_texts;
-    std::vector<int> m_textCharacters;  // beside m_texts
+    std::vector<double> m_textCharacters;  // beside m_texts
     CRect m_area;
 
     double m_halfHeight = 0;
