@@ -89,18 +89,20 @@ void ClickButton(HWND h)
     AfxNotifyParent(h, BN_CLICKED);
 }
 
-// A key's change of the bytes [a, b) to text: what the limit leaves room for, one change with the
-// keys typed before it in the same place.
-void TypeOver(HWND h, int a, int b, const CString& text)
+// The bytes [a, b) become text, as much of it as the limit leaves room for, the caret after it.
+// typed: a key's change, one with the keys typed before it in the same place.
+void ReplaceWithinLimit(HWND h, int a, int b, const CString& text, BOOL typed)
 {
+    a = std::clamp(a, 0, h->text.GetLength());
+    b = std::clamp(b, a, h->text.GetLength());
     int room = AfxEditLimit(h) - (h->text.GetLength() - (b - a));
     CString add = Fit(text, room < 0 ? 0 : room);
-    AfxEditUserChange(h, a, b, add, a + add.GetLength(), a + add.GetLength(), TRUE);
+    AfxEditUserChange(h, a, b, add, a + add.GetLength(), a + add.GetLength(), typed);
 }
 
-void TypeOverSelection(HWND h, const CString& text)
+void ReplaceSelection(HWND h, const CString& text, BOOL typed)
 {
-    TypeOver(h, std::min(h->selStart, h->selEnd), std::max(h->selStart, h->selEnd), text);
+    ReplaceWithinLimit(h, std::min(h->selStart, h->selEnd), std::max(h->selStart, h->selEnd), text, typed);
 }
 
 // The caret is selEnd and the anchor selStart: with Shift a move takes the caret along and the
@@ -119,8 +121,8 @@ void EditKey(HWND h, UINT vk)
     case VK_DELETE:
         if (h->style & ES_READONLY) return;
         // At the end of the text there is nothing to delete, and nothing changes.
-        if (h->selStart == h->selEnd) TypeOver(h, h->selEnd, NextChar(t, h->selEnd), "");
-        else TypeOverSelection(h, "");
+        if (h->selStart == h->selEnd) ReplaceWithinLimit(h, h->selEnd, NextChar(t, h->selEnd), "", TRUE);
+        else ReplaceSelection(h, "", TRUE);
         return;
     case 'A':
         if (!control) return;
@@ -218,12 +220,12 @@ void EditChar(HWND h, UINT ch)
     if (h->style & ES_READONLY) return;
     if (ch == VK_BACK) {
         // At the start of the text there is nothing to rub out, and nothing changes.
-        if (h->selStart == h->selEnd) TypeOver(h, PrevChar(h->text, h->selStart), h->selStart, "");
-        else TypeOverSelection(h, "");
+        if (h->selStart == h->selEnd) ReplaceWithinLimit(h, PrevChar(h->text, h->selStart), h->selStart, "", TRUE);
+        else ReplaceSelection(h, "", TRUE);
         return;
     }
     if (ch == VK_RETURN) {
-        if ((h->style & ES_MULTILINE) && (h->style & ES_WANTRETURN)) TypeOverSelection(h, "\r\n");
+        if ((h->style & ES_MULTILINE) && (h->style & ES_WANTRETURN)) ReplaceSelection(h, "\r\n", TRUE);
         return;
     }
     if (ch < 0x20 && ch != VK_TAB) return;
@@ -232,7 +234,7 @@ void EditChar(HWND h, UINT ch)
     CString add = CharText(ch);
     int room = AfxEditLimit(h) - (h->text.GetLength() - std::abs(h->selEnd - h->selStart));
     if (add.GetLength() > room) return;  // a full edit refuses the key
-    TypeOverSelection(h, add);
+    ReplaceSelection(h, add, TRUE);
 }
 
 LRESULT GetText(HWND h, WPARAM max, LPARAM buffer)
@@ -446,16 +448,7 @@ LRESULT ComboProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam)
 
 int AfxEditLimit(HWND edit) { return edit->limitText > 0 ? edit->limitText : 30000; }
 
-void AfxEditReplaceSel(HWND h, const CString& text)
-{
-    int a = h->selStart < h->selEnd ? h->selStart : h->selEnd;
-    int b = h->selStart < h->selEnd ? h->selEnd : h->selStart;
-    if (a < 0) a = 0;
-    if (b > h->text.GetLength()) b = h->text.GetLength();
-    int room = AfxEditLimit(h) - (h->text.GetLength() - (b - a));
-    CString add = Fit(text, room < 0 ? 0 : room);
-    AfxEditUserChange(h, a, b, add, a + add.GetLength(), a + add.GetLength());
-}
+void AfxEditReplaceSel(HWND h, const CString& text) { ReplaceSelection(h, text, FALSE); }
 
 void AfxEditSetText(HWND h, const CString& text, BOOL notify)
 {

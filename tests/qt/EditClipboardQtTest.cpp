@@ -25,24 +25,8 @@ protected:
         QtTest::SetUp();
         RegisterGridPage();
     }
-    // A key on the focused widget; what it posted is handled before it is let go.
-    static void Key(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier)
-    {
-        QWidget* target = QApplication::focusWidget();
-        ASSERT_NE(nullptr, target);
-        QTest::keyPress(target, key, mods);
-        AfxPumpMessages();
-        QTest::keyRelease(target, key, mods);
-        QApplication::processEvents();
-    }
     static QString Clipboard() { return QGuiApplication::clipboard()->text(); }
     static QString Shown() { return qobject_cast<QLineEdit*>(QApplication::focusWidget())->text(); }
-    static CString TextOf(CWnd* w)
-    {
-        CString s;
-        w->GetWindowText(s);
-        return s;
-    }
     // A right click on the widget; in the menu it opens, the entries (enabled or not, as
     // "+text" or "-text") are recorded and the entry whose text begins with choose is chosen
     // (none: the menu is left with Escape).
@@ -72,31 +56,31 @@ TEST_F(EditClipboardQtTest, BothKeyFormsCopyCutPasteAndUndoThroughTheSystemClipb
         CWnd* name = d->GetDlgItem(IDC_EX_NAME);
         Click(Peer(d, IDC_EX_NAME));
         TypeKeys(Peer(d, IDC_EX_NAME), Q(u8"円形立坑"));
-        Key(Qt::Key_A, Qt::ControlModifier);
-        Key(Qt::Key_C, Qt::ControlModifier);
+        FocusedKey(Qt::Key_A, Qt::ControlModifier);
+        FocusedKey(Qt::Key_C, Qt::ControlModifier);
         EXPECT_EQ(Q(u8"円形立坑"), Clipboard()) << "the CP932 name arrives as the characters shown";
         QGuiApplication::clipboard()->setText(Q("other"));
-        Key(Qt::Key_Insert, Qt::ControlModifier);
+        FocusedKey(Qt::Key_Insert, Qt::ControlModifier);
         EXPECT_EQ(Q(u8"円形立坑"), Clipboard());
 
-        Key(Qt::Key_Delete, Qt::ShiftModifier);
+        FocusedKey(Qt::Key_Delete, Qt::ShiftModifier);
         EXPECT_EQ(CString(""), TextOf(name));
         EXPECT_EQ(Q(u8"円形立坑"), Clipboard()) << "Shift+Delete cuts";
         QGuiApplication::clipboard()->setText(Q(u8"小判形"));
-        Key(Qt::Key_Insert, Qt::ShiftModifier);
+        FocusedKey(Qt::Key_Insert, Qt::ShiftModifier);
         EXPECT_EQ(CString("小判形"), TextOf(name));
         EXPECT_EQ(Q(u8"小判形"), Shown());
-        Key(Qt::Key_Z, Qt::ControlModifier);
+        FocusedKey(Qt::Key_Z, Qt::ControlModifier);
         EXPECT_EQ(CString(""), TextOf(name));
-        Key(Qt::Key_Backspace, Qt::AltModifier);
+        FocusedKey(Qt::Key_Backspace, Qt::AltModifier);
         EXPECT_EQ(CString("小判形"), TextOf(name)) << "a second undo takes the paste again";
         EXPECT_EQ(Q(u8"小判形"), Shown());
 
-        Key(Qt::Key_A, Qt::ControlModifier);
-        Key(Qt::Key_X, Qt::ControlModifier);
+        FocusedKey(Qt::Key_A, Qt::ControlModifier);
+        FocusedKey(Qt::Key_X, Qt::ControlModifier);
         EXPECT_EQ(Q(u8"小判形"), Clipboard());
-        Key(Qt::Key_V, Qt::ControlModifier);
-        Key(Qt::Key_V, Qt::ControlModifier);
+        FocusedKey(Qt::Key_V, Qt::ControlModifier);
+        FocusedKey(Qt::Key_V, Qt::ControlModifier);
         EXPECT_EQ(CString("小判形小判形"), TextOf(name));
         Click(Peer(d, IDOK));
     });
@@ -146,7 +130,7 @@ TEST_F(EditClipboardQtTest, ANumberFieldRefusesALetterPasteAndACellCopiesCutsAnd
         AfxPumpMessages();
         ASSERT_EQ(value, CWnd::GetFocus());
         QGuiApplication::clipboard()->setText(Q("abc"));
-        Key(Qt::Key_Insert, Qt::ShiftModifier);
+        FocusedKey(Qt::Key_Insert, Qt::ShiftModifier);
         EXPECT_EQ(CString("12.500"), TextOf(value));
         EXPECT_FALSE(dlg.m_value.IsEdited()) << "a refused paste is no edit";
         const QStringList entries = RightClick(Peer(d, IDC_GP_VALUE), "");
@@ -161,12 +145,12 @@ TEST_F(EditClipboardQtTest, ANumberFieldRefusesALetterPasteAndACellCopiesCutsAnd
         CWnd* editor = grid.GetActiveEdit();
         ASSERT_EQ(editor, CWnd::GetFocus());
         TypeKeys(QApplication::focusWidget(), Q("3.5"));
-        Key(Qt::Key_Home, Qt::ShiftModifier);
-        Key(Qt::Key_Insert, Qt::ControlModifier);
+        FocusedKey(Qt::Key_Home, Qt::ShiftModifier);
+        FocusedKey(Qt::Key_Insert, Qt::ControlModifier);
         EXPECT_EQ(Q("3.5"), Clipboard());
-        Key(Qt::Key_Delete, Qt::ShiftModifier);
+        FocusedKey(Qt::Key_Delete, Qt::ShiftModifier);
         EXPECT_EQ(CString(""), TextOf(editor));
-        Key(Qt::Key_Backspace, Qt::AltModifier);
+        FocusedKey(Qt::Key_Backspace, Qt::AltModifier);
         EXPECT_EQ(CString("3.5"), TextOf(editor));
         RightClick(QApplication::focusWidget(), u8"元に戻す");
         EXPECT_EQ(CString(""), TextOf(editor));

@@ -19,26 +19,10 @@ protected:
         QtTest::SetUp();
         RegisterGridPage();
     }
-    // A key on the focused widget; what it posted is handled before it is let go.
-    static void Key(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier)
-    {
-        QWidget* target = QApplication::focusWidget();
-        ASSERT_NE(nullptr, target);
-        QTest::keyPress(target, key, mods);
-        AfxPumpMessages();
-        QTest::keyRelease(target, key, mods);
-        QApplication::processEvents();
-    }
     static void Type(const char* utf8)
     {
         TypeKeys(QApplication::focusWidget(), Q(utf8));
         AfxPumpMessages();
-    }
-    static CString TextOf(CWnd* w)
-    {
-        CString s;
-        w->GetWindowText(s);
-        return s;
     }
     // What the focused widget shows selected.
     static QString Shown()
@@ -60,30 +44,30 @@ TEST_F(EditKeysQtTest, FormattedEditSelectsWithShiftAndCtrlAAndTypingReplacesWha
         AfxPumpMessages();
         ASSERT_EQ(value, CWnd::GetFocus());
         EXPECT_EQ(CString("12.500"), TextOf(value));
-        Key(Qt::Key_End);
-        Key(Qt::Key_Home, Qt::ShiftModifier);
+        FocusedKey(Qt::Key_End);
+        FocusedKey(Qt::Key_Home, Qt::ShiftModifier);
         EXPECT_EQ(Q("12.500"), Shown());
         Type("4");
         EXPECT_EQ(CString("4"), TextOf(value)) << "not 412.500";
         Type("7.25");
         EXPECT_EQ(CString("47.25"), TextOf(value));
-        Key(Qt::Key_Home);
-        Key(Qt::Key_Right, Qt::ShiftModifier);
-        Key(Qt::Key_Right, Qt::ShiftModifier);
-        Key(Qt::Key_Right, Qt::ShiftModifier);
-        Key(Qt::Key_Left, Qt::ShiftModifier);
+        FocusedKey(Qt::Key_Home);
+        FocusedKey(Qt::Key_Right, Qt::ShiftModifier);
+        FocusedKey(Qt::Key_Right, Qt::ShiftModifier);
+        FocusedKey(Qt::Key_Right, Qt::ShiftModifier);
+        FocusedKey(Qt::Key_Left, Qt::ShiftModifier);
         EXPECT_EQ(Q("47"), Shown());
         Type("a");  // refused: the selection and the text stay
         EXPECT_EQ(CString("47.25"), TextOf(value));
         EXPECT_EQ(Q("47"), Shown());
         Type("3");
         EXPECT_EQ(CString("3.25"), TextOf(value));
-        Key(Qt::Key_End);
-        Key(Qt::Key_Left, Qt::ShiftModifier);
-        Key(Qt::Key_Left, Qt::ShiftModifier);
+        FocusedKey(Qt::Key_End);
+        FocusedKey(Qt::Key_Left, Qt::ShiftModifier);
+        FocusedKey(Qt::Key_Left, Qt::ShiftModifier);
         Type(".");  // "3.." has two points
         EXPECT_EQ(CString("3.25"), TextOf(value));
-        Key(Qt::Key_A, Qt::ControlModifier);
+        FocusedKey(Qt::Key_A, Qt::ControlModifier);
         EXPECT_EQ(Q("3.25"), Shown());
         Type("8");
         EXPECT_EQ(CString("8"), TextOf(value));
@@ -105,27 +89,27 @@ TEST_F(EditKeysQtTest, GridEditorSelectsTheSameWayAndShiftCtrlArrowsStayTheGrids
         CWnd* editor = grid.GetActiveEdit();
         ASSERT_EQ(editor, CWnd::GetFocus());
         Type("2.75");
-        Key(Qt::Key_Home, Qt::ShiftModifier);
+        FocusedKey(Qt::Key_Home, Qt::ShiftModifier);
         EXPECT_EQ(Q("2.75"), Shown());
         Type("1");
         EXPECT_EQ(CString("1"), TextOf(editor));
         Type("0.5");
         // Shift+Left selects in the editor, even at the start of the text; the cell stays.
-        Key(Qt::Key_Left, Qt::ShiftModifier);
-        Key(Qt::Key_Left, Qt::ShiftModifier);
+        FocusedKey(Qt::Key_Left, Qt::ShiftModifier);
+        FocusedKey(Qt::Key_Left, Qt::ShiftModifier);
         EXPECT_EQ(Q(".5"), Shown());
-        Key(Qt::Key_Home);
-        Key(Qt::Key_Left, Qt::ShiftModifier);
+        FocusedKey(Qt::Key_Home);
+        FocusedKey(Qt::Key_Left, Qt::ShiftModifier);
         EXPECT_EQ(1, grid.m_nCurCol);
         EXPECT_EQ(3, grid.m_nCurRow);
-        Key(Qt::Key_End, Qt::ShiftModifier);
+        FocusedKey(Qt::Key_End, Qt::ShiftModifier);
         EXPECT_EQ(Q("10.5"), Shown());
         Type("6");
         EXPECT_EQ(CString("6"), TextOf(editor));
-        Key(Qt::Key_A, Qt::ControlModifier);
+        FocusedKey(Qt::Key_A, Qt::ControlModifier);
         EXPECT_EQ(Q("6"), Shown());
         // Shift+Ctrl+Right widens the grid's selection by a column; the editor's text stays.
-        Key(Qt::Key_Right, Qt::ShiftModifier | Qt::ControlModifier);
+        FocusedKey(Qt::Key_Right, Qt::ShiftModifier | Qt::ControlModifier);
         EXPECT_EQ(1, grid.m_nCurCol);
         EXPECT_EQ(1, grid.m_nSelLeft);
         EXPECT_EQ(2, grid.m_nSelRight);

@@ -114,6 +114,23 @@ void QtTest::TypeKeys(QWidget* widget, const QString& text)
 
 void QtTest::PressKey(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers mods) { QTest::keyClick(widget, key, mods); }
 
+void QtTest::FocusedKey(Qt::Key key, Qt::KeyboardModifiers mods)
+{
+    QWidget* target = QApplication::focusWidget();
+    ASSERT_NE(nullptr, target);
+    QTest::keyPress(target, key, mods);
+    AfxPumpMessages();
+    QTest::keyRelease(target, key, mods);
+    QApplication::processEvents();
+}
+
+CString QtTest::TextOf(CWnd* window)
+{
+    CString s;
+    window->GetWindowText(s);
+    return s;
+}
+
 void QtTest::Click(QWidget* widget, QPoint at)
 {
     if (at.isNull()) at = widget->rect().center();

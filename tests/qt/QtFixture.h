@@ -36,6 +36,10 @@ protected:
     static void TypeKeys(QWidget* widget, const QString& text);
     static void PressKey(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier);
     static void Click(QWidget* widget, QPoint at = QPoint());
+    // A key on the focused widget; what it posted is handled before it is let go, as the
+    // message loop does between the two events.
+    static void FocusedKey(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier);
+    static CString TextOf(CWnd* window);
     // What the window shows now, also saved under the test's folder as name.png.
     QImage Grab(CWnd* window, const char* name);
     // Presses Tab in the dialog steps times from where the focus is and checks that each stop
