@@ -335,7 +335,7 @@ void MendForThePage(Section* sections, int* count, const DepthSteps& steps, cons
             if (s.chosen > next.chosen) {
                 // What the steps' set of a pitch cut to a listed one carries counts with it.
                 const double called = std::max(s.chosen, SectionAllowable(s, candidates, nCandidates));
-                moved = LargestPressure(steps, s.zTop, bottom) <= called
+                moved = Carries(steps, s.zTop, bottom, called)
                             ? TakeFromNext(sections, count, i, steps, bottom)
                             : CompareAtMm(next.zBottom, bottom) < 0 &&
                                   TakeFromNext(sections, count, i, steps, next.zBottom);

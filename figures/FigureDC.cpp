@@ -160,13 +160,7 @@ BOOL CFigureDC::CrossesLine(POINT from, POINT to) const
 
 BOOL CFigureDC::NearerAnotherDimension(double x, double y, POINT from, POINT to) const
 {
-    // Squared distances: they compare as the distances do.
-    auto distance = [x, y](POINT a, POINT b) {
-        const double dx = b.x - a.x, dy = b.y - a.y, length = dx * dx + dy * dy;
-        const double t = length > 0 ? std::clamp(((x - a.x) * dx + (y - a.y) * dy) / length, 0.0, 1.0) : 0.0;
-        const double ex = x - a.x - t * dx, ey = y - a.y - t * dy;
-        return ex * ex + ey * ey;
-    };
+    auto distance = [x, y](POINT a, POINT b) { return SquaredDistanceToSegment(x, y, a.x, a.y, b.x, b.y); };
     const double own = distance(from, to);
     for (const Segment& s : m_dimensionLines) {
         const bool same = (s.from == from && s.to == to) || (s.from == to && s.to == from);

@@ -188,7 +188,9 @@ void CScaleFigure::DrawRectangularPlan()
     const CPoint none;
     std::vector<JointChain> joints;
     if (m_beams == 0 && g_HasReinforcementRings) joints = DrawJointMarks();
-    for (const JointChain& c : joints) dc->AnnounceDimensions(c.Dimensions());
+    std::vector<std::vector<FigureDimension>> chains;
+    for (const JointChain& c : joints) chains.push_back(c.Dimensions());
+    for (const std::vector<FigureDimension>& c : chains) dc->AnnounceDimensions(c);
     const std::vector<FigureDimension> overall{
         InMm(dc, DimensionBelow, 16, 1, 1, WholeMm(L * 1000), CPoint(pl, pb), CPoint(pr, pb), none, true),
         InMm(dc, DimensionRight, 16, 1, 1, WholeMm(g_DesignConditions.shortSide * 1000), CPoint(pr, pt), CPoint(pr, pb),
@@ -209,8 +211,6 @@ void CScaleFigure::DrawRectangularPlan()
     dc->AnnounceDimensions(beams);
     // The overall dimensions' labels have the long sides to stand along, the joints' the short
     // spans between the joints: first where that leaves every label clear, else after them.
-    std::vector<std::vector<FigureDimension>> chains;
-    for (const JointChain& c : joints) chains.push_back(c.Dimensions());
     DrawChainsInTheirBestOrder(overall, chains);
 
     // 4-5. The beams in the liner plate, then their members.
@@ -304,6 +304,8 @@ void CScaleFigure::DrawChainsInTheirBestOrder(const std::vector<FigureDimension>
     };
     // A label placed early cannot know where a later one will need its leader: the chains in
     // the order that leaves fewest labels crossed, the given order where that is clean.
+    // (Pointers into one vector stand in ascending order: the permutations start from the
+    // given order and go through every other.)
     std::vector<const Chain*> order;
     for (const Chain& c : chains) order.push_back(&c);
     std::vector<const Chain*> best = order;

@@ -3,6 +3,7 @@
 // not count, so a label may sit on its own leader or against an extension line.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 
 inline bool SegmentCrossesBox(double x1, double y1, double x2, double y2, double left, double top, double right,
@@ -26,6 +27,17 @@ inline bool SegmentCrossesBox(double x1, double y1, double x2, double y2, double
     const double dx = x2 - x1, dy = y2 - y1;
     if (!slab(-dx, x1 - left) || !slab(dx, right - x1) || !slab(-dy, y1 - top) || !slab(dy, bottom - y1)) return false;
     return from < to;
+}
+
+// The square of a point's distance from a segment (from its one point, for a segment of no
+// length): squares compare as the distances do, and a label's middle is weighed against the
+// dimension lines about it by them.
+inline double SquaredDistanceToSegment(double x, double y, double x1, double y1, double x2, double y2)
+{
+    const double dx = x2 - x1, dy = y2 - y1, length2 = dx * dx + dy * dy;
+    const double t = length2 > 0 ? std::clamp(((x - x1) * dx + (y - y1) * dy) / length2, 0.0, 1.0) : 0.0;
+    const double ex = x - x1 - t * dx, ey = y - y1 - t * dy;
+    return ex * ex + ey * ey;
 }
 
 // Whether two axis-parallel boxes share any inside point.

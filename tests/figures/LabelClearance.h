@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "framework/core/BoxGeometry.h"
 #include "framework/headless/HeadlessBackend.h"
 #include "tests/support/LabelCheck.h"
 
@@ -129,13 +130,10 @@ inline std::optional<Segment> DimensionLineOf(const std::vector<RecordedDrawCall
     return found;
 }
 
-// How far a point is from a segment.
-inline double DistanceToSegment(double x, double y, const Segment& s)
+// How far a point is from a segment, squared.
+inline double SquaredDistanceTo(double x, double y, const Segment& s)
 {
-    const double ax = s.first.x, ay = s.first.y, dx = s.second.x - ax, dy = s.second.y - ay;
-    const double length2 = dx * dx + dy * dy;
-    const double t = length2 > 0 ? std::clamp(((x - ax) * dx + (y - ay) * dy) / length2, 0.0, 1.0) : 0.0;
-    return std::hypot(x - ax - t * dx, y - ay - t * dy);
+    return SquaredDistanceToSegment(x, y, s.first.x, s.first.y, s.second.x, s.second.y);
 }
 
 // One line per label that does not read as its own span's: its middle as near another
@@ -171,10 +169,10 @@ inline std::vector<std::string> SpanFaults(const std::vector<RecordedDrawCall>& 
         // scale) ends where the next begins: no place stands nearer it than that one.
         if (l.line.first == l.line.second) continue;
         const double x = (b.left + b.right) / 2.0, y = (b.top + b.bottom) / 2.0;
-        const double own = DistanceToSegment(x, y, l.line);
+        const double own = SquaredDistanceTo(x, y, l.line);
         for (const Labelled& other : labels) {
             if (other.line == l.line) continue;
-            if (DistanceToSegment(x, y, other.line) <= own) {
+            if (SquaredDistanceTo(x, y, other.line) <= own) {
                 faults.push_back(name(l) + " of the line " + line(l.line) + " stands as near the line " +
                                  line(other.line) + " of " + name(other));
                 break;
