@@ -70,8 +70,8 @@ private:
     // The reinforcement joints of a rectangular shaft: draws their marks and returns the
     // chains that dimension them, one per side that has joints.
     std::vector<JointChain> DrawJointMarks();
-    // The overall dimensions and the joint chains, each begun afresh, in the order that leaves
-    // the fewest labels crossed.
+    // The overall dimensions and the joint chains, each begun afresh: the overall dimensions
+    // before the chains or after them, whichever leaves fewer labels crossed.
     void DrawChainsInTheirBestOrder(const std::vector<FigureDimension>& overall,
                                     const std::vector<std::vector<FigureDimension>>& chains);
     void DrawJointMark(CPoint at, int side);

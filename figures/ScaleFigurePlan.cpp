@@ -1,6 +1,5 @@
 // The plan views of the scale figure: the liner plate of the shape, its vertical beams, wales
 // and struts, the reinforcement joints of a rectangular shaft, and their dimensions.
-#include <algorithm>
 #include <cmath>
 
 #include "calc/Enums.h"
@@ -296,35 +295,31 @@ std::vector<FigureDimension> CScaleFigure::JointChain::Dimensions() const
 void CScaleFigure::DrawChainsInTheirBestOrder(const std::vector<FigureDimension>& overall,
                                               const std::vector<std::vector<FigureDimension>>& chains)
 {
-    using Chain = std::vector<FigureDimension>;
-    auto draw = [this, &overall](const std::vector<const Chain*>& order, bool overallFirst) {
+    auto draw = [this, &overall, &chains](bool overallFirst) {
         if (overallFirst) m_dc->DrawDimensions(overall);
-        for (const Chain* c : order) m_dc->DrawDimensions(*c);
+        for (const std::vector<FigureDimension>& c : chains) m_dc->DrawDimensions(c);
         if (!overallFirst) m_dc->DrawDimensions(overall);
     };
-    // A label placed early cannot know where a later one will need its leader: the chains in
-    // the order that leaves fewest labels crossed, the given order where that is clean.
-    // (Pointers into one vector stand in ascending order: the permutations start from the
-    // given order and go through every other.)
-    std::vector<const Chain*> order;
-    for (const Chain& c : chains) order.push_back(&c);
-    std::vector<const Chain*> best = order;
-    bool bestFirst = true;
-    int fewest = -1;
-    do {
-        for (bool overallFirst : {true, false}) {
-            m_dc->BeginTrial();
-            draw(order, overallFirst);
-            const int faults = m_dc->EndTrial();
-            if (fewest < 0 || faults < fewest) {
-                fewest = faults;
-                best = order;
-                bestFirst = overallFirst;
-            }
-            if (fewest == 0) break;
-        }
-    } while (fewest > 0 && std::next_permutation(order.begin(), order.end()));
-    draw(best, bestFirst);
+    if (chains.empty()) {
+        draw(true);
+        return;
+    }
+    // A label placed early cannot know where a later one will need its leader. The overall
+    // dimensions first where that leaves every label clear, else after the joints' chains
+    // where that leaves fewer labels crossed. The chains keep their order (the long sides,
+    // then the short): no other order of them was found to leave fewer labels crossed than
+    // this one with the overall dimensions last, and every trial places every label again, on
+    // each paint of the pane.
+    m_dc->BeginTrial();
+    draw(true);
+    const int first = m_dc->EndTrial();
+    bool overallFirst = true;
+    if (first > 0) {
+        m_dc->BeginTrial();
+        draw(false);
+        overallFirst = m_dc->EndTrial() >= first;
+    }
+    draw(overallFirst);
 }
 
 // Two splice plates across the ring band, open towards each other, and a tick on the joint
