@@ -132,6 +132,25 @@ void SetRectangleOnRings()
     g_JointPositionsShort[0] = g_JointPositionsShort[1] = 750.0;
 }
 
+// A rectangle 6 x 12 m, 30 m deep below a top 1 m down, on rings, struts at 4 and 16 m and
+// the levelling concrete at the bottom, with eight joints: 1500 to 1530 mm from the corners
+// along the long sides, 1500 mm along the short.
+void SetLargeRectangleWithEightJoints()
+{
+    SetShaftWithEveryPart(ShaftShape::Rectangular, 0);
+    SetShaft(ShaftShape::Rectangular, 6.0, 12.0, 30.0, 1.0);
+    g_OuterFrameCount = 0;
+    AddFrame(0, 0, 1.0, 16.0);
+    AddFrame(0, 1, 0.5, 31.0);
+    g_StrutDepths[0].depth = g_StrutLevels[0].depth = 4.0;
+    g_StrutDepths[1].depth = g_StrutLevels[1].depth = 16.0;
+    g_StrutDepths[2].depth = 31.0;
+    for (int i = 0; i < 4; ++i) {
+        g_JointPositionsLong[i] = 1500.0 + 10 * i;
+        g_JointPositionsShort[i] = 1500.0;
+    }
+}
+
 // A rectangle 3 x 4 m, 10 m deep, on one beam a side, struts at 1.5, 4.5 and 7.5 m: the
 // distances from the shaft top 1500, 3000, 3000 and 2500 on the right.
 void SetRectangleOnBeams()
@@ -221,6 +240,10 @@ TEST_F(ScaleFigureLabelPlacesTest, LabelsWithRoomBesideTheirLinesStayAtTheRulesP
         // side and goes to the line's other side, where it has room.
         {"rings 480x360: second label of the left joint chain", SetRectangleOnRings, CRect(0, 0, 480, 360), "2250.0",
          +1},
+        // The overall width is placed before the joints' chains where that leaves every label
+        // clear; placed after them, it would find the right chain's middle label, 3000.0, at
+        // its rule's place.
+        {"eight joints 636x512: overall width", SetLargeRectangleWithEightJoints, CRect(0, 0, 636, 512), "6000", -1},
     };
     for (const Case& c : cases) {
         ResetModel();
