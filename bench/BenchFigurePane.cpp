@@ -41,7 +41,8 @@ int main(int argc, char** argv)
         figure_testing::ForEachLabelGridCase([&](const std::string& what, const CRect& pane) {
             const auto start = std::chrono::steady_clock::now();
             figure_testing::DrawPane(ui, pane);
-            const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+            const double ms =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
             if (pass == 0) {
                 names.push_back(what);
                 times.emplace_back();

@@ -307,9 +307,9 @@ void CScaleFigure::DrawChainsInTheirBestOrder(const std::vector<FigureDimension>
     // A label placed early cannot know where a later one will need its leader. The overall
     // dimensions first where that leaves every label clear, else after the joints' chains
     // where that leaves fewer labels crossed. The chains keep their order (the long sides,
-    // then the short): no other order of them was found to leave fewer labels crossed than
-    // this one with the overall dimensions last, and every trial places every label again, on
-    // each paint of the pane.
+    // then the short): over every shape and pane of the label tests' grid no other order of
+    // them leaves fewer labels crossed than this one with the overall dimensions last, and
+    // every trial places every label again, on each paint of the pane.
     m_dc->BeginTrial();
     draw(true);
     const int first = m_dc->EndTrial();
