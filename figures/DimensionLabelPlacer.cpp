@@ -39,6 +39,17 @@ CDimensionLabelPlacer::CDimensionLabelPlacer(const CFigureDC& dc, bool vertical,
     m_centred = vertical ? (m_lo + m_hi) / 2 + m_cx / 2 - m_cx : (m_lo + m_hi) / 2 - m_cx / 2;
 }
 
+DimensionSpanEnds CDimensionLabelPlacer::EndsItStandsOver() const
+{
+    DimensionSpanEnds ends;
+    ends.set = m_cx > m_hi - m_lo;
+    ends.vertical = m_vertical;
+    ends.across = m_line;
+    ends.lo = m_lo;
+    ends.hi = m_hi;
+    return ends;
+}
+
 CPoint CDimensionLabelPlacer::Turned(CPoint p) const { return m_vertical ? Swapped(p) : p; }
 
 CRect CDimensionLabelPlacer::Box(const Place& place) const
@@ -131,18 +142,32 @@ void CDimensionLabelPlacer::AddPlacesOnSquareLeaders(std::vector<Place>& places)
     // out, on a leader square to the line from a point of the span.
     if (m_outside || m_hi - m_lo <= 2) return;
     const int mid = (m_lo + m_hi) / 2, step = std::max(1, m_cy / 2);
-    for (int row = 1; row <= kMostRowsOut; ++row) {
-        for (int side = 0; side < 2; ++side) {
-            const int across = side == 0 ? m_sides[0] - row * (m_cy + m_gap) : m_sides[1] + row * (m_cy + m_gap);
-            const int edge = side == 0 ? across + m_cy : across;
-            for (int d = 0; d <= m_cx; d += step) {
-                for (int along : {mid - m_cx / 2 - d, mid - m_cx / 2 + d}) {
-                    // The leader meets the label within its length from a point inside the
-                    // span, the span's middle where the label reaches over it.
+    // Along: stepped out from the middle.
+    std::vector<int> alongs;
+    for (int d = 0; d <= m_cx; d += step) {
+        alongs.push_back(mid - m_cx / 2 - d);
+        alongs.push_back(mid - m_cx / 2 + d);
+    }
+    // The leader meets the label within its length from a point inside the span: first the
+    // span's middle where the label reaches over it; then, every place tried so, where that
+    // leader runs through a text (a label beside the line), the two ends of what label and
+    // span share.
+    for (bool middle : {true, false}) {
+        for (int row = 1; row <= kMostRowsOut; ++row) {
+            for (int side = 0; side < 2; ++side) {
+                const int across = side == 0 ? m_sides[0] - row * (m_cy + m_gap) : m_sides[1] + row * (m_cy + m_gap);
+                const int edge = side == 0 ? across + m_cy : across;
+                for (int along : alongs) {
                     const int low = std::max(along, m_lo) + 1, high = std::min(along + m_cx, m_hi) - 1;
                     if (low > high) continue;
-                    const int at = std::clamp(mid, low, high);
-                    places.push_back(OnLeader(along, across, CPoint(at, m_line), CPoint(at, edge)));
+                    const int centre = std::clamp(mid, low, high);
+                    if (middle) {
+                        places.push_back(OnLeader(along, across, CPoint(centre, m_line), CPoint(centre, edge)));
+                        continue;
+                    }
+                    if (!m_dc.CrossesText(Turned(CPoint(centre, m_line)), Turned(CPoint(centre, edge)))) continue;
+                    for (int at : {low, high})
+                        if (at != centre) places.push_back(OnLeader(along, across, CPoint(at, m_line), CPoint(at, edge)));
                 }
             }
         }
@@ -156,12 +181,15 @@ int CDimensionLabelPlacer::TextFaults(const CRect& box) const
     return 2 * m_dc.TextsTooClose(box, !m_vertical, m_characterWidth) + 2 * m_dc.TextsOn(box);
 }
 
-int CDimensionLabelPlacer::LineFaults(const CRect& box) const
+int CDimensionLabelPlacer::LineFaults(const CRect& box, int* endLines) const
 {
     // Lines keep a unit of white from the label.
     CRect around(box);
     around.InflateRect(1, 1);
-    return m_dc.LinesThrough(around);
+    const int lines = m_dc.LinesThrough(around);
+    if (!endLines || lines == 0) return lines;
+    *endLines = m_dc.EndLinesThrough(around, EndsItStandsOver());
+    return lines - *endLines;
 }
 
 bool CDimensionLabelPlacer::CutByTheArea(const CRect& box) const
@@ -222,12 +250,21 @@ int CDimensionLabelPlacer::Misread(const Place& place) const
 
 int CDimensionLabelPlacer::Faults(const Place& place, int enough) const
 {
+    // A label longer than its span that keeps by it reaches over the span's ends, and beside
+    // its line the extension lines there cross it. Each is a fault, but the least of all, so
+    // that such a label takes a clear place where there is one, then one past the extension
+    // lines' ends, and else stays by its own span rather than go where a text stands too
+    // close, a leader runs through a text or a face runs across it.
+    const CRect box = Box(place);
+    const bool longer = EndsItStandsOver().set;
+    const bool over = ReachesOverTheEnds(place);
+    int faults = TextFaults(box) + LeaderFaults(place) + (over && !longer ? 1 : 0);
     // The lines, the most to count, last: a place whose other faults reach `enough` already
     // loses whatever they add.
-    const CRect box = Box(place);
-    int faults = TextFaults(box) + LeaderFaults(place) + (ReachesOverTheEnds(place) ? 1 : 0);
-    if (2 * faults < enough) faults += LineFaults(box);
-    return std::min(2 * faults, kMisread - 1);
+    int endLines = 0;
+    if (2 * faults < enough) faults += LineFaults(box, longer ? &endLines : nullptr);
+    const int least = (longer && over ? 1 : 0) + (endLines > 0 ? 1 : 0);
+    return std::min(2 * faults + least, kMisread - 1);
 }
 
 CDimensionLabelPlacer::Place CDimensionLabelPlacer::Choose() const
