@@ -136,38 +136,32 @@ void CDimensionLabelPlacer::AddPlacesPastTheExtensionLines(std::vector<Place>& p
     }
 }
 
-void CDimensionLabelPlacer::AddPlacesOnSquareLeaders(std::vector<Place>& places) const
+void CDimensionLabelPlacer::AddPlacesOnSquareLeaders(std::vector<Place>& places, bool fromEnds) const
 {
     // Where both ends are taken (a short span between two others of its chain): a row farther
     // out, on a leader square to the line from a point of the span.
     if (m_outside || m_hi - m_lo <= 2) return;
     const int mid = (m_lo + m_hi) / 2, step = std::max(1, m_cy / 2);
-    // Along: stepped out from the middle.
-    std::vector<int> alongs;
-    for (int d = 0; d <= m_cx; d += step) {
-        alongs.push_back(mid - m_cx / 2 - d);
-        alongs.push_back(mid - m_cx / 2 + d);
-    }
-    // The leader meets the label within its length from a point inside the span: first the
-    // span's middle where the label reaches over it; then, every place tried so, where that
-    // leader runs through a text (a label beside the line), the two ends of what label and
-    // span share.
-    for (bool middle : {true, false}) {
-        for (int row = 1; row <= kMostRowsOut; ++row) {
-            for (int side = 0; side < 2; ++side) {
-                const int across = side == 0 ? m_sides[0] - row * (m_cy + m_gap) : m_sides[1] + row * (m_cy + m_gap);
-                const int edge = side == 0 ? across + m_cy : across;
-                for (int along : alongs) {
+    for (int row = 1; row <= kMostRowsOut; ++row) {
+        for (int side = 0; side < 2; ++side) {
+            const int across = side == 0 ? m_sides[0] - row * (m_cy + m_gap) : m_sides[1] + row * (m_cy + m_gap);
+            const int edge = side == 0 ? across + m_cy : across;
+            for (int d = 0; d <= m_cx; d += step) {
+                for (int along : {mid - m_cx / 2 - d, mid - m_cx / 2 + d}) {
+                    // The leader meets the label within its length from a point inside the
+                    // span, the span's middle where the label reaches over it; fromEnds, where
+                    // that leader runs through a text (a label beside the line), from the two
+                    // ends of what label and span share instead.
                     const int low = std::max(along, m_lo) + 1, high = std::min(along + m_cx, m_hi) - 1;
                     if (low > high) continue;
-                    const int centre = std::clamp(mid, low, high);
-                    if (middle) {
-                        places.push_back(OnLeader(along, across, CPoint(centre, m_line), CPoint(centre, edge)));
+                    const int at = std::clamp(mid, low, high);
+                    if (!fromEnds) {
+                        places.push_back(OnLeader(along, across, CPoint(at, m_line), CPoint(at, edge)));
                         continue;
                     }
-                    if (!m_dc.CrossesText(Turned(CPoint(centre, m_line)), Turned(CPoint(centre, edge)))) continue;
-                    for (int at : {low, high})
-                        if (at != centre) places.push_back(OnLeader(along, across, CPoint(at, m_line), CPoint(at, edge)));
+                    if (!m_dc.CrossesText(Turned(CPoint(at, m_line)), Turned(CPoint(at, edge)))) continue;
+                    for (int end : {low, high})
+                        if (end != at) places.push_back(OnLeader(along, across, CPoint(end, m_line), CPoint(end, edge)));
                 }
             }
         }
@@ -261,9 +255,9 @@ int CDimensionLabelPlacer::Faults(const Place& place, int enough) const
     int faults = TextFaults(box) + LeaderFaults(place) + (over && !longer ? 1 : 0);
     // The lines, the most to count, last: a place whose other faults reach `enough` already
     // loses whatever they add.
-    int endLines = 0;
-    if (2 * faults < enough) faults += LineFaults(box, longer ? &endLines : nullptr);
-    const int least = (longer && over ? 1 : 0) + (endLines > 0 ? 1 : 0);
+    int least = longer && over ? 1 : 0, endLines = 0;
+    if (2 * faults + least < enough) faults += LineFaults(box, longer ? &endLines : nullptr);
+    least += endLines > 0 ? 1 : 0;
     return std::min(2 * faults + least, kMisread - 1);
 }
 
@@ -273,21 +267,28 @@ CDimensionLabelPlacer::Place CDimensionLabelPlacer::Choose() const
     AddPlacesBesideTheLine(places);
     AddPlacesBeyondTheEnds(places);
     AddPlacesPastTheExtensionLines(places);
-    AddPlacesOnSquareLeaders(places);
+    AddPlacesOnSquareLeaders(places, false);
     AddPlacesJustBeyondTheEnds(places);
     // The first clear place; where none is (a crowded corner of a small pane), the one that
     // scores least, the earliest of equals. A place misread where a better one was found
-    // cannot win: its faults are not counted.
+    // cannot win: its faults are not counted. The square leaders from the ends of what label
+    // and span share are made only where no other place is clear.
     Place chosen = places.front();
     int fewest = -1;
-    for (const Place& place : places) {
-        const int misread = Misread(place);
-        if (fewest >= 0 && misread >= fewest) continue;
-        const int score = misread + Faults(place, fewest < 0 ? kMisread : fewest - misread);
-        if (score == 0) return place;
-        if (fewest < 0 || score < fewest) {
-            chosen = place;
-            fewest = score;
+    for (bool fromEnds : {false, true}) {
+        if (fromEnds) {
+            places.clear();
+            AddPlacesOnSquareLeaders(places, true);
+        }
+        for (const Place& place : places) {
+            const int misread = Misread(place);
+            if (fewest >= 0 && misread >= fewest) continue;
+            const int score = misread + Faults(place, fewest < 0 ? kMisread : fewest - misread);
+            if (score == 0) return place;
+            if (fewest < 0 || score < fewest) {
+                chosen = place;
+                fewest = score;
+            }
         }
     }
     return chosen;

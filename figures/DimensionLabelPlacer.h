@@ -100,7 +100,7 @@ private:
     void AddPlacesBeyondTheEnds(std::vector<Place>& places, int reach) const;
     void AddPlacesJustBeyondTheEnds(std::vector<Place>& places) const;
     void AddPlacesPastTheExtensionLines(std::vector<Place>& places) const;
-    void AddPlacesOnSquareLeaders(std::vector<Place>& places) const;
+    void AddPlacesOnSquareLeaders(std::vector<Place>& places, bool fromEnds) const;
     Place Along(int along, int across) const { return Place{along, across, CPoint(), CPoint()}; }
     Place OnLeader(int along, int across, CPoint from, CPoint to) const { return Place{along, across, from, to}; }
 
