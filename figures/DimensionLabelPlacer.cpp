@@ -39,6 +39,17 @@ CDimensionLabelPlacer::CDimensionLabelPlacer(const CFigureDC& dc, bool vertical,
     m_centred = vertical ? (m_lo + m_hi) / 2 + m_cx / 2 - m_cx : (m_lo + m_hi) / 2 - m_cx / 2;
 }
 
+DimensionSpanEnds CDimensionLabelPlacer::EndsItStandsOver() const
+{
+    DimensionSpanEnds ends;
+    ends.set = m_cx > m_hi - m_lo;
+    ends.vertical = m_vertical;
+    ends.across = m_line;
+    ends.lo = m_lo;
+    ends.hi = m_hi;
+    return ends;
+}
+
 CPoint CDimensionLabelPlacer::Turned(CPoint p) const { return m_vertical ? Swapped(p) : p; }
 
 CRect CDimensionLabelPlacer::Box(const Place& place) const
@@ -125,7 +136,7 @@ void CDimensionLabelPlacer::AddPlacesPastTheExtensionLines(std::vector<Place>& p
     }
 }
 
-void CDimensionLabelPlacer::AddPlacesOnSquareLeaders(std::vector<Place>& places) const
+void CDimensionLabelPlacer::AddPlacesOnSquareLeaders(std::vector<Place>& places, bool fromEnds) const
 {
     // Where both ends are taken (a short span between two others of its chain): a row farther
     // out, on a leader square to the line from a point of the span.
@@ -138,11 +149,19 @@ void CDimensionLabelPlacer::AddPlacesOnSquareLeaders(std::vector<Place>& places)
             for (int d = 0; d <= m_cx; d += step) {
                 for (int along : {mid - m_cx / 2 - d, mid - m_cx / 2 + d}) {
                     // The leader meets the label within its length from a point inside the
-                    // span, the span's middle where the label reaches over it.
+                    // span, the span's middle where the label reaches over it; fromEnds, where
+                    // that leader runs through a text (a label beside the line), from the two
+                    // ends of what label and span share instead.
                     const int low = std::max(along, m_lo) + 1, high = std::min(along + m_cx, m_hi) - 1;
                     if (low > high) continue;
                     const int at = std::clamp(mid, low, high);
-                    places.push_back(OnLeader(along, across, CPoint(at, m_line), CPoint(at, edge)));
+                    if (!fromEnds) {
+                        places.push_back(OnLeader(along, across, CPoint(at, m_line), CPoint(at, edge)));
+                        continue;
+                    }
+                    if (!m_dc.CrossesText(Turned(CPoint(at, m_line)), Turned(CPoint(at, edge)))) continue;
+                    for (int end : {low, high})
+                        if (end != at) places.push_back(OnLeader(along, across, CPoint(end, m_line), CPoint(end, edge)));
                 }
             }
         }
@@ -156,12 +175,15 @@ int CDimensionLabelPlacer::TextFaults(const CRect& box) const
     return 2 * m_dc.TextsTooClose(box, !m_vertical, m_characterWidth) + 2 * m_dc.TextsOn(box);
 }
 
-int CDimensionLabelPlacer::LineFaults(const CRect& box) const
+int CDimensionLabelPlacer::LineFaults(const CRect& box, int* endLines) const
 {
     // Lines keep a unit of white from the label.
     CRect around(box);
     around.InflateRect(1, 1);
-    return m_dc.LinesThrough(around);
+    const int lines = m_dc.LinesThrough(around);
+    if (!endLines || lines == 0) return lines;
+    *endLines = m_dc.EndLinesThrough(around, EndsItStandsOver());
+    return lines - *endLines;
 }
 
 bool CDimensionLabelPlacer::CutByTheArea(const CRect& box) const
@@ -222,12 +244,21 @@ int CDimensionLabelPlacer::Misread(const Place& place) const
 
 int CDimensionLabelPlacer::Faults(const Place& place, int enough) const
 {
+    // A label longer than its span that keeps by it reaches over the span's ends, and beside
+    // its line the extension lines there cross it. Each is a fault, but the least of all, so
+    // that such a label takes a clear place where there is one, then one past the extension
+    // lines' ends, and else stays by its own span rather than go where a text stands too
+    // close, a leader runs through a text or a face runs across it.
+    const CRect box = Box(place);
+    const bool longer = EndsItStandsOver().set;
+    const bool over = ReachesOverTheEnds(place);
+    int faults = TextFaults(box) + LeaderFaults(place) + (over && !longer ? 1 : 0);
     // The lines, the most to count, last: a place whose other faults reach `enough` already
     // loses whatever they add.
-    const CRect box = Box(place);
-    int faults = TextFaults(box) + LeaderFaults(place) + (ReachesOverTheEnds(place) ? 1 : 0);
-    if (2 * faults < enough) faults += LineFaults(box);
-    return std::min(2 * faults, kMisread - 1);
+    int least = longer && over ? 1 : 0, endLines = 0;
+    if (2 * faults + least < enough) faults += LineFaults(box, longer ? &endLines : nullptr);
+    least += endLines > 0 ? 1 : 0;
+    return std::min(2 * faults + least, kMisread - 1);
 }
 
 CDimensionLabelPlacer::Place CDimensionLabelPlacer::Choose() const
@@ -236,21 +267,28 @@ CDimensionLabelPlacer::Place CDimensionLabelPlacer::Choose() const
     AddPlacesBesideTheLine(places);
     AddPlacesBeyondTheEnds(places);
     AddPlacesPastTheExtensionLines(places);
-    AddPlacesOnSquareLeaders(places);
+    AddPlacesOnSquareLeaders(places, false);
     AddPlacesJustBeyondTheEnds(places);
     // The first clear place; where none is (a crowded corner of a small pane), the one that
     // scores least, the earliest of equals. A place misread where a better one was found
-    // cannot win: its faults are not counted.
+    // cannot win: its faults are not counted. The square leaders from the ends of what label
+    // and span share are made only where no other place is clear.
     Place chosen = places.front();
     int fewest = -1;
-    for (const Place& place : places) {
-        const int misread = Misread(place);
-        if (fewest >= 0 && misread >= fewest) continue;
-        const int score = misread + Faults(place, fewest < 0 ? kMisread : fewest - misread);
-        if (score == 0) return place;
-        if (fewest < 0 || score < fewest) {
-            chosen = place;
-            fewest = score;
+    for (bool fromEnds : {false, true}) {
+        if (fromEnds) {
+            places.clear();
+            AddPlacesOnSquareLeaders(places, true);
+        }
+        for (const Place& place : places) {
+            const int misread = Misread(place);
+            if (fewest >= 0 && misread >= fewest) continue;
+            const int score = misread + Faults(place, fewest < 0 ? kMisread : fewest - misread);
+            if (score == 0) return place;
+            if (fewest < 0 || score < fewest) {
+                chosen = place;
+                fewest = score;
+            }
         }
     }
     return chosen;

@@ -8,7 +8,10 @@
 // half text height), and the first clear one is taken; where
 // none is clear, the one that scores least. A place whose middle stands as near another
 // dimension's line as its own, or on a leader along another span's line, reads as that span's;
-// it, and a place the pane's edge cuts, is taken only where every place is one of those.
+// it, and a place the pane's edge cuts, is taken only where every place is one of those. A label
+// longer than its span cannot keep by it without reaching over the span's ends, nor beside its
+// line without the extension lines there crossing it: those are its least faults, below a text
+// too close, a leader through a text or a face across it.
 //
 // Every rule of the choice lives in Misread and Faults: what counts against a place, and how much. The
 // candidates only say where a label could stand. How this differs from the report figures'
@@ -19,6 +22,7 @@
 // the two exchanged (Box).
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "framework/ui/WinTypes.h"
@@ -36,6 +40,23 @@ struct DimensionLabelChain {
     int lastTo = 0;
     double lastCharacterWidth = 0;
     bool lastFlipped = false;  // it stands on the other side of its line
+};
+
+// The ends of a dimension's span: where its extension lines stand along the line (lo, hi) and
+// the straight the line stands on (across), worked out as for a horizontal dimension. A line
+// square to the dimension line at one of the ends and across that straight is an extension
+// line there (the span's own, or another chain's at the same end). A label longer than its
+// span crosses them wherever it keeps by its span: the least of its faults.
+struct DimensionSpanEnds {
+    bool set = false;
+    bool vertical = false;
+    int across = 0, lo = 0, hi = 0;
+    bool IsEndLine(POINT from, POINT to) const
+    {
+        if (!set) return false;
+        const CPoint a = vertical ? Swapped(from) : CPoint(from), b = vertical ? Swapped(to) : CPoint(to);
+        return a.x == b.x && (a.x == lo || a.x == hi) && std::min(a.y, b.y) <= across && across <= std::max(a.y, b.y);
+    }
 };
 
 class CDimensionLabelPlacer {
@@ -61,6 +82,8 @@ public:
     CRect Box(const Place& place) const;
     // A point of the horizontal frame in device units.
     CPoint Turned(CPoint p) const;
+    // The span's ends where the label is longer than its span; none else.
+    DimensionSpanEnds EndsItStandsOver() const;
     // Whether the label at place stands on the other side of its line from the rule's first side.
     bool IsFlipped(const Place& place) const { return place.across == m_sides[1]; }
 
@@ -77,13 +100,15 @@ private:
     void AddPlacesBeyondTheEnds(std::vector<Place>& places, int reach) const;
     void AddPlacesJustBeyondTheEnds(std::vector<Place>& places) const;
     void AddPlacesPastTheExtensionLines(std::vector<Place>& places) const;
-    void AddPlacesOnSquareLeaders(std::vector<Place>& places) const;
+    void AddPlacesOnSquareLeaders(std::vector<Place>& places, bool fromEnds) const;
     Place Along(int along, int across) const { return Place{along, across, CPoint(), CPoint()}; }
     Place OnLeader(int along, int across, CPoint from, CPoint to) const { return Place{along, across, from, to}; }
 
     // Faults of the label's box: texts on it or too close; lines through or touching it.
     int TextFaults(const CRect& box) const;
-    int LineFaults(const CRect& box) const;
+    // Without the extension lines at the span's own ends where endLines is given: their count
+    // goes there.
+    int LineFaults(const CRect& box, int* endLines = nullptr) const;
     // The box reaches to the edge of the area labels stay in, or beyond it.
     bool CutByTheArea(const CRect& box) const;
     // Faults of the leader: through a text, or (square to the line) across or along a line.

@@ -206,6 +206,16 @@ int CFigureDC::LinesThrough(const RECT& box) const
     return count;
 }
 
+int CFigureDC::EndLinesThrough(const RECT& box, const DimensionSpanEnds& ends) const
+{
+    int count = 0;
+    for (const Segment& l : m_lines)
+        if (ends.IsEndLine(l.from, l.to) &&
+            SegmentCrossesBox(l.from.x, l.from.y, l.to.x, l.to.y, box.left, box.top, box.right, box.bottom))
+            ++count;
+    return count;
+}
+
 BOOL CFigureDC::MoveTo(POINT point)
 {
     if (!m_enabled) return FALSE;

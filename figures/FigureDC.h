@@ -108,6 +108,9 @@ public:
     int TextsTooClose(const RECT& box, bool readsAlongX, double characterWidth) const;
     // How many lines drawn so far (or named) pass through box.
     int LinesThrough(const RECT& box) const;
+    // How many of the lines through box are extension lines at the ends of a span
+    // (DimensionSpanEnds).
+    int EndLinesThrough(const RECT& box, const DimensionSpanEnds& ends) const;
     // The area labels stay in; empty when none was set.
     const CRect& LabelArea() const { return m_area; }
     // TRUE when the segment runs through a text drawn so far.

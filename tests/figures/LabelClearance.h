@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "framework/core/BoxGeometry.h"
+#include "framework/core/FigureLabelRules.h"
 #include "framework/headless/HeadlessBackend.h"
 #include "tests/support/LabelCheck.h"
 
@@ -230,6 +231,82 @@ inline std::vector<std::string> LabelConflictsBesideCrowdedSpans(const std::vect
                                       std::any_of(crossingLeaders.begin(), crossingLeaders.end(),
                                                   [&f](const std::string& head) { return f.rfind(head, 0) == 0; }));
         if (!crowded) faults.push_back(f);
+    }
+    return faults;
+}
+
+// The faults of a figure's dimension labels as the screen's rule counts them, a label longer than
+// its span allowed the lines it cannot help meeting: two labels too close to read apart (end to
+// end the width of the wider of their characters, side by side a quarter of the text height:
+// framework/core/FigureLabelRules.h), a leader through a text, and a line through a label, unless
+// the label is longer than its span and the line is an extension line at one of the span's ends
+// (square to the dimension line, across its straight), which crosses it wherever it stays by its
+// own span. A face of the figure (the shaft's outline, a member) through a label stays a fault.
+inline std::vector<std::string> DimensionLabelFaults(const std::vector<RecordedDrawCall>& calls,
+                                                     const TextMeasure& measure)
+{
+    struct Labelled {
+        DrawnText text;
+        Segment line;
+        double cell;
+    };
+    std::vector<Labelled> labels;
+    std::vector<Segment> leaders;
+    for (size_t i = 0; i < calls.size(); ++i) {
+        if (calls[i].op != AfxDrawCall::Text || calls[i].text.IsEmpty()) continue;
+        const DrawnText text = DrawnTexts({calls[i]}, measure).front();
+        const auto line = DimensionLineOf(calls, i, !text.upright);
+        if (!line) continue;
+        const double length = text.upright ? text.box.Height() : text.box.Width();
+        labels.push_back(Labelled{text, *line, length / text.text.GetLength()});
+        // The leader is drawn right before its label, square to its line or along it.
+        const RecordedDrawCall& before = calls[i - 1];
+        if (IsLineCall(before) && Segment(before.points[0], before.points[1]) != *line &&
+            (before.points[0].x == before.points[1].x || before.points[0].y == before.points[1].y))
+            leaders.emplace_back(before.points[0], before.points[1]);
+    }
+    auto name = [](const DrawnText& t) {
+        const CRect& b = t.box;
+        return "\"" + t.text.ToUtf8() + "\" at " + std::to_string(b.left) + "," + std::to_string(b.top) + "-" +
+               std::to_string(b.right) + "," + std::to_string(b.bottom);
+    };
+    auto segment = [](const Segment& s) {
+        return std::to_string(s.first.x) + "," + std::to_string(s.first.y) + "-" + std::to_string(s.second.x) + "," +
+               std::to_string(s.second.y);
+    };
+    auto crosses = [](const Segment& s, const CRect& b) {
+        return SegmentCrossesBox(s.first.x, s.first.y, s.second.x, s.second.y, b.left, b.top, b.right, b.bottom);
+    };
+    std::vector<std::string> faults;
+    for (size_t i = 0; i < labels.size(); ++i) {
+        const Labelled& l = labels[i];
+        const CRect& b = l.text.box;
+        const bool alongX = !l.text.upright;
+        for (size_t j = i + 1; j < labels.size(); ++j) {
+            const Labelled& o = labels[j];
+            const CRect& c = o.text.box;
+            if (o.text.upright != l.text.upright) continue;
+            // As the later one was placed: its reading, its height's quarter aside.
+            const double sideRoom = (alongX ? c.Height() : c.Width()) / 4.0;
+            if (TextTooClose(c.left, c.top, c.right, c.bottom, b.left, b.top, b.right, b.bottom, alongX, o.cell, l.cell,
+                             sideRoom))
+                faults.push_back(name(o.text) + " stands too close to " + name(l.text));
+        }
+        for (const Segment& leader : leaders)
+            if (crosses(leader, b)) faults.push_back("the leader " + segment(leader) + " runs through " + name(l.text));
+        // The span along the dimension line and where the line stands across.
+        const int lo = alongX ? std::min(l.line.first.x, l.line.second.x) : std::min(l.line.first.y, l.line.second.y);
+        const int hi = alongX ? std::max(l.line.first.x, l.line.second.x) : std::max(l.line.first.y, l.line.second.y);
+        const int across = alongX ? l.line.first.y : l.line.first.x;
+        const bool crowded = hi - lo < (alongX ? b.Width() : b.Height()) + 2;
+        for (const Segment& s : DrawnSegments(calls)) {
+            if (!crosses(s, b) || std::find(leaders.begin(), leaders.end(), s) != leaders.end()) continue;
+            const int at1 = alongX ? s.first.x : s.first.y, at2 = alongX ? s.second.x : s.second.y;
+            const int c1 = alongX ? s.first.y : s.first.x, c2 = alongX ? s.second.y : s.second.x;
+            const bool endLine = at1 == at2 && (at1 == lo || at1 == hi) && std::min(c1, c2) <= across &&
+                                 across <= std::max(c1, c2);
+            if (!(crowded && endLine)) faults.push_back("line " + segment(s) + " runs through " + name(l.text));
+        }
     }
     return faults;
 }

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "calc/Enums.h"
 #include "document/ZelkoDoc.h"
@@ -265,16 +266,25 @@ TEST_F(ScaleFigureLabelPlacesTest, ShortSectionsOfTheSideViewKeepEveryLabelByIts
 {
     // Seven sections of 0.5 to 6 m, each of its own plate: the thickness labels of the short
     // ones are far longer than their spans, and the length chain beside them is full. Panes of
-    // the main window at 640x480 and 800x600.
+    // the main window: its first (640x480, with and without the window manager's title bar in
+    // its height), at 800x600 and 964x688 likewise, maximized on 1024x768 and 1920x1080 screens,
+    // and heights from 500 to 1000. No label reads as another span's or is cut off; none stands too
+    // close to another to read apart, has a leader through it or a face of the shaft across it.
     CZelkoDoc doc;
     ASSERT_TRUE(doc.LoadLinerPlateCatalogue());
     ASSERT_TRUE(doc.OnOpenDocument(ZELKORA_SOURCE_DIR "/tests/batch/damaged/project-side-view-short-sections.zkr"));
     ASSERT_EQ(7, g_OuterFrameCount);
-    for (const CRect& pane : {CRect(0, 0, 476, 410), CRect(0, 0, 636, 512)}) {
+    std::vector<CRect> panes = {CRect(0, 0, 476, 410), CRect(0, 0, 476, 433), CRect(0, 0, 636, 512),
+                                CRect(0, 0, 636, 535), CRect(0, 0, 800, 600), CRect(0, 0, 800, 623),
+                                CRect(0, 0, 860, 680), CRect(0, 0, 1756, 992)};
+    for (int height = 500; height <= 1000; height += 20) panes.emplace_back(0, 0, 800, height);
+    for (const CRect& pane : panes) {
+        const std::string size = std::to_string(pane.Width()) + "x" + std::to_string(pane.Height());
         Draw(pane, true);
         const auto faults = SpanFaults(pane);
-        EXPECT_TRUE(faults.empty()) << pane.Width() << "x" << pane.Height() << ": " << faults.size()
-                                    << " faults, first: " << faults.front();
+        EXPECT_TRUE(faults.empty()) << size << ": " << faults.size() << " faults, first: " << faults.front();
+        const auto labels = DimensionLabelFaults(m_calls, Measure());
+        EXPECT_TRUE(labels.empty()) << size << ": " << labels.size() << " faults, first: " << labels.front();
     }
 }
 
