@@ -54,7 +54,42 @@ public:
     int Revision() const { return m_revision; }
 
     void Int(int& v) { if (m_loading) m_ar >> v; else m_ar << v; }
-    void Double(double& v) { if (m_loading) m_ar >> v; else m_ar << v; }
+    // Every number of the file goes through here: an input (Input) refuses the file when it is
+    // not finite, any other number is a stored result. No input the pages accept makes the
+    // library leave a result that is not finite (its infinities and NaNs stand for sections,
+    // pitches and joint plates the pages refuse), so such a result was never computed from
+    // this project as it stands: it is noted, and the open marks the results not valid.
+    void Double(double& v)
+    {
+        if (!m_loading) {
+            m_ar << v;
+            return;
+        }
+        m_ar >> v;
+        if (!std::isfinite(v) && m_judging)
+            m_nonFiniteResult = true;
+    }
+    bool HoldsNonFiniteResult() const { return m_nonFiniteResult; }
+    // Results read while one lives are not judged: places a recalculation of this project need
+    // not rewrite (the outputs of a limit-depth row not in use, the Coulomb coefficients under
+    // the at-rest method, the slots of the frame blocks and section forces another shape or
+    // support fills, the joints of a shaft whose joints are not checked). A value left there
+    // by an earlier calculation would otherwise keep the results not valid after every
+    // recalculation; no report prints one as a number (CQorinFile prints "－").
+    class Unjudged {
+    public:
+        explicit Unjudged(ProjectStream& io, bool unjudged = true) : m_io(io), m_saved(io.m_judging)
+        {
+            if (unjudged) io.m_judging = false;
+        }
+        ~Unjudged() { m_io.m_judging = m_saved; }
+        Unjudged(const Unjudged&) = delete;
+        Unjudged& operator=(const Unjudged&) = delete;
+
+    private:
+        ProjectStream& m_io;
+        bool m_saved;
+    };
     // A text ends at its first NUL (as everywhere the program hands it on), and a text cut
     // inside its last character (a lead byte without its trail byte) is read without the
     // broken byte: the rest of the program handles whole characters only.
@@ -92,7 +127,7 @@ public:
             ThrowDamaged(m_ar);
     }
     // Values no file of the program can hold refuse the file where they are read. Inputs are
-    // finite numbers (results may be NaN: a failed check keeps what it computed), an
+    // finite numbers (a result that is not is noted by Double, not refused), an
     // enumeration one of its values, and a catalogue index -1 (none) or a row of its table.
     // An index beyond the catalogue loaded now stays as stored: the catalogue may have been
     // shortened since, and every use checks it against the count.
@@ -177,6 +212,8 @@ private:
     void Strut(StrutResult& r);
 
     bool m_loading;
+    bool m_nonFiniteResult = false;
+    bool m_judging = true;
     int m_revision = kCurrentRevision;
     bool m_oldTag = false;
 };
@@ -228,7 +265,9 @@ void ProjectStream::SoilLayers()
     for (int i = 0; i < g_SoilLayerCount; ++i) {
         SoilLayer& l = g_SoilLayers[i];
         Input(l.atRestCoefficient);
-        Double(l.coulombCoefficient);  // computed by the calculation
+        // Computed by the calculation, under Coulomb's method only.
+        const Unjudged atRest(*this, g_EarthPressureMethod == EarthPressureMethod::AtRest);
+        Double(l.coulombCoefficient);
         Input(l.bottomDepth);
         Input(l.wetUnitWeight);
         Input(l.submergedUnitWeight);
@@ -308,6 +347,7 @@ void ProjectStream::OuterFrames()
         // Read as stored: the open and the recalculation judge the table as the limit-depth page
         // does (CheckLimitDepthRows) before any row is computed from it.
         Input(row.ringPitch);
+        const Unjudged notInUse(*this, row.linerPlate == -1);
         Double(row.allowablePressure);
         Double(row.lateralPressure);
         Double(row.limitDepth);
@@ -477,8 +517,11 @@ void ProjectStream::OuterFrameResults()
 {
     Double(g_FrameRadius);
     Input(g_VerticalBeamSpacing);  // a rectangular shaft's is entered on the outer-frame page
-    Double(g_FrameRatioK);
-    Double(g_OvalHalfStraightLength);
+    {
+        const Unjudged ofAnotherShape(*this);
+        Double(g_FrameRatioK);
+        Double(g_OvalHalfStraightLength);
+    }
 
     // Which per-side items the revision holds.
     int sides = 2;
@@ -513,6 +556,9 @@ void ProjectStream::OuterFrameResults()
             &r.amplificationPressure, &r.plateStress,   &r.ringStress,        &r.plateAxialStress,
             &r.ringAxialStress,
         };
+        // The section values above are every shape's; the forces and checks below depend on
+        // the shape and its supports.
+        const Unjudged forcesOfTheShape(*this);
         for (double* v : forces)
             Double(*v);
         Int(r.bucklingOk);
@@ -528,6 +574,7 @@ void ProjectStream::OuterFrameResults()
             }
         }
     }
+    const Unjudged blocks(*this);
     if (g_ShaftShape != ShaftShape::Circular && g_VerticalBeamsPerSide != 0) {
         for (int i = 0; i < g_OuterFrameCount; ++i)
             SlopeBlock(g_SlopeDeflectionResults[i]);
@@ -701,6 +748,8 @@ void ProjectStream::JointResults()
         JointPlateCheck& c = g_JointPlateChecks[i];
         JointBoltCheck& b = g_JointBoltChecks[i];
         JointPosition& p = g_JointPositions[i];
+        // Checked for the ringed sections of a shaft without vertical beams only.
+        const Unjudged unchecked(*this, g_VerticalBeamsPerSide != 0 || g_OuterFrames[i].ringSection == -1);
         Double(c.allowableDeflection);
         Double(c.ringDeflection);
         for (int k = 0; k < 4; ++k) {
@@ -876,6 +925,8 @@ void CZelkoDoc::LoadProject(CArchive& ar)
     }
 
     StreamSections(io);
+    if (io.HoldsNonFiniteResult())
+        ClearRows(g_ResultsValid);
 
     if (revision == 1) {
         if (g_StrutDepthCount > 0 &&

@@ -24,3 +24,27 @@ BOOL LimitDepthRowsUseLoadedCatalogues()
             return FALSE;
     return TRUE;
 }
+
+BOOL ResetUnloadedLinerPlate(int& index)
+{
+    if (index == -1 || IsLoadedLinerPlate(index)) return FALSE;
+    index = -1;
+    return TRUE;
+}
+
+BOOL ResetUnloadedSteelSection(int& index)
+{
+    if (index == -1 || IsLoadedSteelSection(index)) return FALSE;
+    index = -1;
+    return TRUE;
+}
+
+BOOL ResetUnloadedMembers(LimitDepthRow& row)
+{
+    const BOOL plate = ResetUnloadedLinerPlate(row.linerPlate);
+    const BOOL ring = ResetUnloadedSteelSection(row.ringSection);
+    return plate || ring;
+}
+
+const char kMembersResetNotice[] =
+    "部材ﾃﾞｰﾀが更新された為、対応する部材ﾃﾞｰﾀの無い入力ﾃﾞｰﾀが有ります。\nそのﾃﾞｰﾀは初期化されます。";
