@@ -70,15 +70,13 @@ public:
             m_nonFiniteResult = true;
     }
     bool HoldsNonFiniteResult() const { return m_nonFiniteResult; }
-    // Results read while one lives are not judged: places a recalculation of this project need
-    // not rewrite (the outputs of a limit-depth row not in use, the Coulomb coefficients under
-    // the at-rest method, the slots of the frame blocks and section forces another shape or
-    // support fills, the joints of a shaft whose joints are not checked). A value left there
-    // by an earlier calculation would otherwise keep the results not valid after every
-    // recalculation; no report prints one as a number (CQorinFile prints "－").
+    // Results read while one lives are not judged: what no calculation of the project as it
+    // stands computes, uses or clears (the outputs of a limit-depth row not in use, the Coulomb
+    // coefficients under the at-rest method). Any other result the recalculation computes
+    // anew, dropping first what it would not overwrite (CZelkoDoc::DropResultsReadNotFinite).
     class Unjudged {
     public:
-        explicit Unjudged(ProjectStream& io, bool unjudged = true) : m_io(io), m_saved(io.m_judging)
+        Unjudged(ProjectStream& io, bool unjudged) : m_io(io), m_saved(io.m_judging)
         {
             if (unjudged) io.m_judging = false;
         }
@@ -517,11 +515,8 @@ void ProjectStream::OuterFrameResults()
 {
     Double(g_FrameRadius);
     Input(g_VerticalBeamSpacing);  // a rectangular shaft's is entered on the outer-frame page
-    {
-        const Unjudged ofAnotherShape(*this);
-        Double(g_FrameRatioK);
-        Double(g_OvalHalfStraightLength);
-    }
+    Double(g_FrameRatioK);
+    Double(g_OvalHalfStraightLength);
 
     // Which per-side items the revision holds.
     int sides = 2;
@@ -556,9 +551,6 @@ void ProjectStream::OuterFrameResults()
             &r.amplificationPressure, &r.plateStress,   &r.ringStress,        &r.plateAxialStress,
             &r.ringAxialStress,
         };
-        // The section values above are every shape's; the forces and checks below depend on
-        // the shape and its supports.
-        const Unjudged forcesOfTheShape(*this);
         for (double* v : forces)
             Double(*v);
         Int(r.bucklingOk);
@@ -574,7 +566,6 @@ void ProjectStream::OuterFrameResults()
             }
         }
     }
-    const Unjudged blocks(*this);
     if (g_ShaftShape != ShaftShape::Circular && g_VerticalBeamsPerSide != 0) {
         for (int i = 0; i < g_OuterFrameCount; ++i)
             SlopeBlock(g_SlopeDeflectionResults[i]);
@@ -748,8 +739,6 @@ void ProjectStream::JointResults()
         JointPlateCheck& c = g_JointPlateChecks[i];
         JointBoltCheck& b = g_JointBoltChecks[i];
         JointPosition& p = g_JointPositions[i];
-        // Checked for the ringed sections of a shaft without vertical beams only.
-        const Unjudged unchecked(*this, g_VerticalBeamsPerSide != 0 || g_OuterFrames[i].ringSection == -1);
         Double(c.allowableDeflection);
         Double(c.ringDeflection);
         for (int k = 0; k < 4; ++k) {
@@ -877,6 +866,7 @@ struct DocumentState {
     int legacyUnit;
     CString appliedStandard;
     int dataChanged;
+    BOOL resultsReadNotFinite;
 };
 
 }  // namespace
@@ -925,7 +915,8 @@ void CZelkoDoc::LoadProject(CArchive& ar)
     }
 
     StreamSections(io);
-    if (io.HoldsNonFiniteResult())
+    m_bResultsReadNotFinite = io.HoldsNonFiniteResult();
+    if (m_bResultsReadNotFinite)
         ClearRows(g_ResultsValid);
 
     if (revision == 1) {
@@ -988,7 +979,7 @@ void CZelkoDoc::Serialize(CArchive& ar)
     // document go back to what they were, never to a mixture of both.
     auto savedModel = std::make_unique<ProjectModel>(g_ProjectModel);
     DocumentState saved{m_bSpecialDesign, m_bSpecialSections, m_nLegacyUnit, m_strAppliedStandard,
-                        m_bDataChanged};
+                        m_bDataChanged, m_bResultsReadNotFinite};
     try {
         LoadProject(ar);
     } catch (...) {
@@ -998,6 +989,7 @@ void CZelkoDoc::Serialize(CArchive& ar)
         m_nLegacyUnit = saved.legacyUnit;
         m_strAppliedStandard = saved.appliedStandard;
         m_bDataChanged = saved.dataChanged;
+        m_bResultsReadNotFinite = saved.resultsReadNotFinite;
         throw;
     }
 }
