@@ -17,13 +17,6 @@ BOOL IsLoadedLimitDepthRow(const LimitDepthRow& row)
     return IsLoadedLinerPlate(row.linerPlate) && (row.ringSection == -1 || IsLoadedSteelSection(row.ringSection));
 }
 
-BOOL LimitDepthRowsUseLoadedCatalogues()
-{
-    for (const LimitDepthRow& row : g_LimitDepthRows)
-        if (row.linerPlate != -1 && !IsLoadedLimitDepthRow(row))
-            return FALSE;
-    return TRUE;
-}
 
 BOOL ResetUnloadedLinerPlate(int& index)
 {
