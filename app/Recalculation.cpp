@@ -74,6 +74,7 @@ UINT RecalculateModel(CWnd* owner, CZelkoDoc* doc)
 {
     // The library computes in the project's unit system, however the project came in.
     TellLibraryTheUnitSystem();
+    if (doc) doc->DropResultsReadNotFinite();
     CPageValidators validators(owner, doc);
     if (UINT failed = RunSteps(validators, kCommonSteps)) return failed;
     ComputeStoredLimitDepths();

@@ -69,22 +69,7 @@ int CellCatalogueIndex(CInputGrid& grid, int col, int row)
     return position > 0 ? position - 1 : -1;
 }
 
-BOOL ResetUnloadedLinerPlate(int& index)
-{
-    if (index == -1 || IsLoadedLinerPlate(index)) return FALSE;
-    index = -1;
-    return TRUE;
-}
-
-BOOL ResetUnloadedSteelSection(int& index)
-{
-    if (index == -1 || IsLoadedSteelSection(index)) return FALSE;
-    index = -1;
-    return TRUE;
-}
-
 void TellMembersReset()
 {
-    AfxMessageBox("部材ﾃﾞｰﾀが更新された為、対応する部材ﾃﾞｰﾀの無い入力ﾃﾞｰﾀが有ります。\nそのﾃﾞｰﾀは初期化されます。",
-                  MB_OK | MB_ICONEXCLAMATION);
+    AfxMessageBox(kMembersResetNotice, MB_OK | MB_ICONEXCLAMATION);
 }

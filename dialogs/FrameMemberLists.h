@@ -6,6 +6,7 @@
 
 #include "framework/core/String.h"
 #include "framework/ui/Gdi.h"
+#include "model/CatalogueIndex.h"
 #include "model/InputRanges.h"
 #include "ui/GridLayout.h"
 
@@ -41,10 +42,5 @@ CString RingCellText(int ringSection);
 // for a text the list does not hold.
 int CellCatalogueIndex(CInputGrid& grid, int col, int row);
 
-// A catalogue index stored in the project that the catalogue loaded now no longer holds is
-// reset to -1 (none). TRUE when it was.
-BOOL ResetUnloadedLinerPlate(int& index);
-BOOL ResetUnloadedSteelSection(int& index);
-
-// "部材ﾃﾞｰﾀが更新された為、..." after stored rows named members the catalogues no longer hold.
+// kMembersResetNotice after stored rows named members the catalogues no longer hold.
 void TellMembersReset();

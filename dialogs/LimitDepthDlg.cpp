@@ -14,13 +14,6 @@ namespace {
 constexpr int kPlateCol = (int)LimitDepthColumn::Plate, kRingCol = (int)LimitDepthColumn::Ring,
               kPitchCol = (int)LimitDepthColumn::Pitch, kDepthCol = 4, kPressureCol = 5, kAllowableCol = 6;
 
-BOOL ResetUnloadedMembers(LimitDepthRow& row)
-{
-    const BOOL plate = ResetUnloadedLinerPlate(row.linerPlate);
-    const BOOL ring = ResetUnloadedSteelSection(row.ringSection);
-    return plate || ring;
-}
-
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CLimitDepthDlg, CInputPage)

@@ -1,5 +1,9 @@
 #include "document/ZelkoDoc.h"
 
+#include <algorithm>
+#include <iterator>
+
+
 #include "model/ModelReset.h"
 #include "model/ProjectModel.h"
 #include "model/DecimalShift.h"
@@ -36,6 +40,7 @@ BOOL CZelkoDoc::OnNewDocument()
 void CZelkoDoc::ResetProject()
 {
     SetDataChanged(0);
+    m_bResultsReadNotFinite = FALSE;
     ResetDrawingOptions();
 
     g_UnitSystem = UnitSystem::SI;
@@ -257,6 +262,16 @@ int CZelkoDoc::ConvertUnits(int toConventional)
     ClearRows(g_ResultsValid);
     ResetResultsKeepingInputs();
     return 1;
+}
+
+void CZelkoDoc::DropResultsReadNotFinite()
+{
+    if (!m_bResultsReadNotFinite) return;
+    m_bResultsReadNotFinite = FALSE;
+    PressureSegment computed[kMaxPressureSegments];
+    std::copy(std::begin(g_EarthPressures), std::end(g_EarthPressures), computed);
+    ResetResultsKeepingInputs();
+    std::copy(std::begin(computed), std::end(computed), g_EarthPressures);
 }
 
 void CZelkoDoc::ResetResultsKeepingInputs()

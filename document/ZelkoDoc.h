@@ -81,6 +81,14 @@ public:
     CString m_strAppliedStandard;
     int m_bDataChanged = 0;
 
+    // The project was read with a stored result that is not a finite number (its results are
+    // then not valid). The recalculation calls this first: with such a result read, every
+    // result but the computed earth pressures (the reference of hand-corrected rows) goes, so
+    // that none is left where this project's calculation writes nothing (a slot another
+    // shape's frame fills, the joints of a shaft on beams) to keep the results not valid after
+    // the recalculation.
+    void DropResultsReadNotFinite();
+
 protected:
     void OnFileOpen();
     void OnFileMru1();
@@ -90,6 +98,7 @@ protected:
 private:
     // Set by No to the save question while an open command runs.
     BOOL m_bDropOnOpen = FALSE;
+    BOOL m_bResultsReadNotFinite = FALSE;
 
     // ResetResults for a model whose inputs stay (an old file just read, a unit change).
     void ResetResultsKeepingInputs();

@@ -54,7 +54,40 @@ public:
     int Revision() const { return m_revision; }
 
     void Int(int& v) { if (m_loading) m_ar >> v; else m_ar << v; }
-    void Double(double& v) { if (m_loading) m_ar >> v; else m_ar << v; }
+    // Every number of the file goes through here: an input (Input) refuses the file when it is
+    // not finite, any other number is a stored result. No input the pages accept makes the
+    // library leave a result that is not finite (its infinities and NaNs stand for sections,
+    // pitches and joint plates the pages refuse), so such a result was never computed from
+    // this project as it stands: it is noted, and the open marks the results not valid.
+    void Double(double& v)
+    {
+        if (!m_loading) {
+            m_ar << v;
+            return;
+        }
+        m_ar >> v;
+        if (!std::isfinite(v) && m_judging)
+            m_nonFiniteResult = true;
+    }
+    bool HoldsNonFiniteResult() const { return m_nonFiniteResult; }
+    // Results read while one lives are not judged: what no calculation of the project as it
+    // stands computes, uses or clears (the outputs of a limit-depth row not in use, the Coulomb
+    // coefficients under the at-rest method). Any other result the recalculation computes
+    // anew, dropping first what it would not overwrite (CZelkoDoc::DropResultsReadNotFinite).
+    class Unjudged {
+    public:
+        Unjudged(ProjectStream& io, bool unjudged) : m_io(io), m_saved(io.m_judging)
+        {
+            if (unjudged) io.m_judging = false;
+        }
+        ~Unjudged() { m_io.m_judging = m_saved; }
+        Unjudged(const Unjudged&) = delete;
+        Unjudged& operator=(const Unjudged&) = delete;
+
+    private:
+        ProjectStream& m_io;
+        bool m_saved;
+    };
     // A text ends at its first NUL (as everywhere the program hands it on), and a text cut
     // inside its last character (a lead byte without its trail byte) is read without the
     // broken byte: the rest of the program handles whole characters only.
@@ -92,7 +125,7 @@ public:
             ThrowDamaged(m_ar);
     }
     // Values no file of the program can hold refuse the file where they are read. Inputs are
-    // finite numbers (results may be NaN: a failed check keeps what it computed), an
+    // finite numbers (a result that is not is noted by Double, not refused), an
     // enumeration one of its values, and a catalogue index -1 (none) or a row of its table.
     // An index beyond the catalogue loaded now stays as stored: the catalogue may have been
     // shortened since, and every use checks it against the count.
@@ -177,6 +210,8 @@ private:
     void Strut(StrutResult& r);
 
     bool m_loading;
+    bool m_nonFiniteResult = false;
+    bool m_judging = true;
     int m_revision = kCurrentRevision;
     bool m_oldTag = false;
 };
@@ -228,7 +263,9 @@ void ProjectStream::SoilLayers()
     for (int i = 0; i < g_SoilLayerCount; ++i) {
         SoilLayer& l = g_SoilLayers[i];
         Input(l.atRestCoefficient);
-        Double(l.coulombCoefficient);  // computed by the calculation
+        // Computed by the calculation, under Coulomb's method only.
+        const Unjudged atRest(*this, g_EarthPressureMethod == EarthPressureMethod::AtRest);
+        Double(l.coulombCoefficient);
         Input(l.bottomDepth);
         Input(l.wetUnitWeight);
         Input(l.submergedUnitWeight);
@@ -308,6 +345,7 @@ void ProjectStream::OuterFrames()
         // Read as stored: the open and the recalculation judge the table as the limit-depth page
         // does (CheckLimitDepthRows) before any row is computed from it.
         Input(row.ringPitch);
+        const Unjudged notInUse(*this, row.linerPlate == -1);
         Double(row.allowablePressure);
         Double(row.lateralPressure);
         Double(row.limitDepth);
@@ -828,6 +866,7 @@ struct DocumentState {
     int legacyUnit;
     CString appliedStandard;
     int dataChanged;
+    BOOL resultsReadNotFinite;
 };
 
 }  // namespace
@@ -876,6 +915,9 @@ void CZelkoDoc::LoadProject(CArchive& ar)
     }
 
     StreamSections(io);
+    m_bResultsReadNotFinite = io.HoldsNonFiniteResult();
+    if (m_bResultsReadNotFinite)
+        ClearRows(g_ResultsValid);
 
     if (revision == 1) {
         if (g_StrutDepthCount > 0 &&
@@ -937,7 +979,7 @@ void CZelkoDoc::Serialize(CArchive& ar)
     // document go back to what they were, never to a mixture of both.
     auto savedModel = std::make_unique<ProjectModel>(g_ProjectModel);
     DocumentState saved{m_bSpecialDesign, m_bSpecialSections, m_nLegacyUnit, m_strAppliedStandard,
-                        m_bDataChanged};
+                        m_bDataChanged, m_bResultsReadNotFinite};
     try {
         LoadProject(ar);
     } catch (...) {
@@ -947,6 +989,7 @@ void CZelkoDoc::Serialize(CArchive& ar)
         m_nLegacyUnit = saved.legacyUnit;
         m_strAppliedStandard = saved.appliedStandard;
         m_bDataChanged = saved.dataChanged;
+        m_bResultsReadNotFinite = saved.resultsReadNotFinite;
         throw;
     }
 }

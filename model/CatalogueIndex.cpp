@@ -17,10 +17,27 @@ BOOL IsLoadedLimitDepthRow(const LimitDepthRow& row)
     return IsLoadedLinerPlate(row.linerPlate) && (row.ringSection == -1 || IsLoadedSteelSection(row.ringSection));
 }
 
-BOOL LimitDepthRowsUseLoadedCatalogues()
+
+BOOL ResetUnloadedLinerPlate(int& index)
 {
-    for (const LimitDepthRow& row : g_LimitDepthRows)
-        if (row.linerPlate != -1 && !IsLoadedLimitDepthRow(row))
-            return FALSE;
+    if (index == -1 || IsLoadedLinerPlate(index)) return FALSE;
+    index = -1;
     return TRUE;
 }
+
+BOOL ResetUnloadedSteelSection(int& index)
+{
+    if (index == -1 || IsLoadedSteelSection(index)) return FALSE;
+    index = -1;
+    return TRUE;
+}
+
+BOOL ResetUnloadedMembers(LimitDepthRow& row)
+{
+    const BOOL plate = ResetUnloadedLinerPlate(row.linerPlate);
+    const BOOL ring = ResetUnloadedSteelSection(row.ringSection);
+    return plate || ring;
+}
+
+const char kMembersResetNotice[] =
+    "部材ﾃﾞｰﾀが更新された為、対応する部材ﾃﾞｰﾀの無い入力ﾃﾞｰﾀが有ります。\nそのﾃﾞｰﾀは初期化されます。";

@@ -11,6 +11,15 @@ BOOL IsLoadedLinerPlate(int index);
 BOOL IsLoadedSteelSection(int index);
 // A limit-depth row whose plate is loaded and whose ring is none (-1) or loaded.
 BOOL IsLoadedLimitDepthRow(const LimitDepthRow& row);
-// Every plate and ring index of the limit-depth rows in use (plate not -1) is loaded; a ring may
-// be -1. FALSE names nothing: the caller says the catalogue no longer holds the row.
-BOOL LimitDepthRowsUseLoadedCatalogues();
+
+// A catalogue index stored in the project that the catalogue loaded now no longer holds is
+// reset to -1 (none), as the pages that show it do when they open. TRUE when it was.
+BOOL ResetUnloadedLinerPlate(int& index);
+BOOL ResetUnloadedSteelSection(int& index);
+// The limit-depth page's catalogue check of one row: its plate and its ring, each reset when the
+// catalogue no longer holds it. TRUE when either was. The page runs it over every row when it
+// opens; the table's rules (CheckLimitDepthRows) refuse a row it would change.
+BOOL ResetUnloadedMembers(LimitDepthRow& row);
+
+// What a page says after it reset stored members the catalogues no longer hold.
+extern const char kMembersResetNotice[];

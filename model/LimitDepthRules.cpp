@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "calc/TableLimits.h"
+#include "model/CatalogueIndex.h"
 #include "model/InputRanges.h"
 #include "model/Tolerance.h"
 
@@ -28,6 +29,12 @@ bool IsEmpty(const LimitDepthRow& row) { return row.linerPlate == -1 && !HasRing
 
 LimitDepthCheck CheckLimitDepthRows(const LimitDepthRow* rows)
 {
+    for (int k = 0; k < kLimitDepthRows; ++k) {
+        LimitDepthRow opened = rows[k];
+        if (!ResetUnloadedMembers(opened)) continue;
+        const bool plate = opened.linerPlate != rows[k].linerPlate;
+        return Fault(LimitDepthFault::MemberNotInCatalogue, k, plate ? LimitDepthColumn::Plate : LimitDepthColumn::Ring);
+    }
     int i = 0;
     for (; i < kLimitDepthRows && !IsEmpty(rows[i]); ++i) {
         const LimitDepthRow& row = rows[i];
@@ -47,6 +54,7 @@ CString LimitDepthFaultText(LimitDepthFault fault)
 {
     switch (fault) {
     case LimitDepthFault::None: break;
+    case LimitDepthFault::MemberNotInCatalogue: return kMembersResetNotice;
     case LimitDepthFault::NoLinerPlate: return "\"ﾗｲﾅｰ板厚\" が入力されていません。";
     case LimitDepthFault::NoRingPitch: return "\"間隔\" が入力されていません。";
     case LimitDepthFault::PitchOutOfRange: return kLimitDepthPitchField.refusal;

@@ -72,7 +72,8 @@ public:
 
     // Value formatters. Each returns its own text, so any number of them can be used in one
     // writer call. Every double is moved 1e-10 away from zero first, so that a decimal half
-    // rounds away from zero.
+    // rounds away from zero. A value that is not a finite number prints "－" in its
+    // conversion's width, as a value the report has none of.
     static double Nudge(double x);
     static CString FormatValue(LPCTSTR format, double v);
     static CString FormatValues2(LPCTSTR format, double a, double b);

@@ -3,6 +3,9 @@
 #include "report/QorinFile.h"
 
 #include <cmath>
+#include <cstring>
+#include <initializer_list>
+#include <string>
 
 #include "model/Tolerance.h"
 
@@ -18,27 +21,75 @@ CString Printf(LPCTSTR format, ...)
     return text;
 }
 
+// The mark a value that is not a finite number prints as: the report's mark of a value it has
+// none of (an empty member cell, a row not computed).
+const char kNoValueMark[] = "－";
+
+bool IsConversionEnd(char c) { return std::strchr("diouxXfFeEgGaAcspn", c) != nullptr; }
+
+// format with the doubles of values, each conversion in turn, the numbers nudged or not. A value
+// that is not finite prints kNoValueMark in its conversion's width (and side, for "-"), never
+// "nan" or "inf"; a finite one prints as the whole format would print it.
+CString FormatReals(LPCTSTR format, std::initializer_list<double> values, bool nudge)
+{
+    const std::string spec = format ? format : "";
+    const double* next = values.begin();
+    CString text;
+    size_t i = 0;
+    while (i < spec.size()) {
+        const size_t percent = spec.find('%', i);
+        text += CString(spec.substr(i, percent == std::string::npos ? std::string::npos : percent - i).c_str());
+        if (percent == std::string::npos) break;
+        if (percent + 1 < spec.size() && spec[percent + 1] == '%') {
+            text += "%";
+            i = percent + 2;
+            continue;
+        }
+        size_t end = percent + 1;
+        while (end < spec.size() && !IsConversionEnd(spec[end])) ++end;
+        if (end == spec.size() || next == values.end()) {
+            // No conversion or no value left for it: printed as it stands.
+            text += CString(spec.substr(percent).c_str());
+            break;
+        }
+        const std::string conversion = spec.substr(percent, end + 1 - percent);
+        const double v = *next++;
+        if (std::isfinite(v)) {
+            text += Printf(conversion.c_str(), nudge ? CQorinFile::Nudge(v) : v);
+        } else {
+            // The width and its side, without the precision: "%-+8.3lf" becomes "%-8s".
+            const size_t flagsEnd = conversion.find_first_not_of("-+ #0", 1);
+            const size_t widthEnd = conversion.find_first_not_of("0123456789", flagsEnd);
+            const bool left = conversion.find('-') < flagsEnd;
+            const std::string mark = std::string(left ? "%-" : "%") + conversion.substr(flagsEnd, widthEnd - flagsEnd) + "s";
+            text += Printf(mark.c_str(), kNoValueMark);
+        }
+        i = end + 1;
+    }
+    return text;
+}
+
 }  // namespace
 
 double CQorinFile::Nudge(double x) { return x >= 0.0 ? x + kPrintNudge : x - kPrintNudge; }
 
-CString CQorinFile::FormatValue(LPCTSTR format, double v) { return Printf(format, Nudge(v)); }
+CString CQorinFile::FormatValue(LPCTSTR format, double v) { return FormatReals(format, {v}, true); }
 
-CString CQorinFile::FormatValues2(LPCTSTR format, double a, double b) { return Printf(format, Nudge(a), Nudge(b)); }
+CString CQorinFile::FormatValues2(LPCTSTR format, double a, double b) { return FormatReals(format, {a, b}, true); }
 
 CString CQorinFile::FormatValues3(LPCTSTR format, double a, double b, double c)
 {
-    return Printf(format, Nudge(a), Nudge(b), Nudge(c));
+    return FormatReals(format, {a, b, c}, true);
 }
 
 CString CQorinFile::FormatValues4(LPCTSTR format, double a, double b, double c, double d)
 {
-    return Printf(format, Nudge(a), Nudge(b), Nudge(c), Nudge(d));
+    return FormatReals(format, {a, b, c, d}, true);
 }
 
 CString CQorinFile::FormatValues5(LPCTSTR format, double a, double b, double c, double d, double e)
 {
-    return Printf(format, Nudge(a), Nudge(b), Nudge(c), Nudge(d), Nudge(e));
+    return FormatReals(format, {a, b, c, d, e}, true);
 }
 
 CString CQorinFile::FormatInt(LPCTSTR format, int n) { return Printf(format, n); }
@@ -49,15 +100,18 @@ CString CQorinFile::FormatInts2(LPCTSTR format, int a, int b) { return Printf(fo
 
 CString CQorinFile::FormatInts3(LPCTSTR format, int a, int b, int c) { return Printf(format, a, b, c); }
 
-CString CQorinFile::FormatFixed0(double v) { return Printf("%.0lf", Nudge(v)); }
-CString CQorinFile::FormatFixed1(double v) { return Printf("%.1lf", Nudge(v)); }
-CString CQorinFile::FormatFixed2(double v) { return Printf("%.2lf", Nudge(v)); }
-CString CQorinFile::FormatFixed3(double v) { return Printf("%.3lf", Nudge(v)); }
-CString CQorinFile::FormatFixed4(double v) { return Printf("%.4lf", Nudge(v)); }
+CString CQorinFile::FormatFixed0(double v) { return FormatValue("%.0lf", v); }
+CString CQorinFile::FormatFixed1(double v) { return FormatValue("%.1lf", v); }
+CString CQorinFile::FormatFixed2(double v) { return FormatValue("%.2lf", v); }
+CString CQorinFile::FormatFixed3(double v) { return FormatValue("%.3lf", v); }
+CString CQorinFile::FormatFixed4(double v) { return FormatValue("%.4lf", v); }
 
 CString CQorinFile::FormatCount(int n) { return Printf("%d", n); }
 
-CString CQorinFile::FormatRange(double a, double b) { return Printf("%6.3lf～%6.3lf", std::fabs(a), std::fabs(b)); }
+CString CQorinFile::FormatRange(double a, double b)
+{
+    return FormatReals("%6.3lf～%6.3lf", {std::fabs(a), std::fabs(b)}, false);
+}
 
 CString CQorinFile::UnitTextForcePerLength(int conventional, int kiloNewton)
 {

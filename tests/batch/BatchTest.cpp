@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <functional>
 #include <iterator>
 #include <vector>
@@ -775,6 +776,14 @@ TEST(Batch, ALimitDepthTableItsPageRefusesOpensNotValidAndStopsTheRunAtItsRow)
         {"circular-ring-without-plate.zkr", "circular.zkr", 1, false, [](LimitDepthRow& row) { row.linerPlate = -1; }},
         {"rect-row-after-empty-rows.zkq", "rectangular_rings.zkq", 9, false,
          [](LimitDepthRow& row) { row = LimitDepthRow{1, -1, 0, 0, 0, 0}; }},
+        // Members the catalogues (7 plates, 9 sections) do not hold, which the page resets
+        // when it opens.
+        {"circular-plate-beyond-the-catalogue.zkr", "circular.zkr", 1, false,
+         [](LimitDepthRow& row) { row.linerPlate = 45; }},
+        {"rect-ring-beyond-the-catalogue.zkq", "rectangular_rings.zkq", 0, false,
+         [](LimitDepthRow& row) { row.ringSection = 9; }},
+        {"oval-ring-beyond-the-catalogue-in-an-empty-row.zkr", "oval_beams.zkr", 9, false,
+         [](LimitDepthRow& row) { row = LimitDepthRow{-1, 95, 0, 0, 0, 0}; }},
     };
     int run = 0;
     for (const auto& c : cases) {
@@ -817,10 +826,50 @@ TEST(Batch, ALimitDepthTableItsPageRefusesOpensNotValidAndStopsTheRunAtItsRow)
     }
 }
 
-TEST(Batch, PitchCandidatesTheOptionsPageDoesNotListKeepTheResults)
+TEST(Batch, HandedStoredValuesNoPageShowsAreJudgedAtOpen)
 {
-    // The automatic design's pitch candidates touch no stored result: candidates off the options
-    // page's half-metre steps open with every result valid and report as the fixture does.
+    // The handed projects (damaged/PROVENANCE.md): limit-depth rows naming a plate and a ring
+    // the catalogues do not hold, and a stored result that is not a number. Each opens silently
+    // with no valid result, so no report is written from what it stores; the first stops the run
+    // at its first such row, the second is recalculated into the fixture's own report.
+    testing_support::MessageBoxRecorder boxes;
+    CZelkoDoc doc;
+    ASSERT_TRUE(doc.LoadLinerPlateCatalogue() && doc.LoadSteelCatalogue());
+    TempFolder folder;
+    for (const char* name : {"project-limit-rows-members-not-in-catalogue.zkr", "project-stored-result-nan.zkr"}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(doc.OnOpenDocument(Damaged(name)));
+        EXPECT_TRUE(boxes.Shown().empty());
+        for (int stage = 0; stage < kResultStages; ++stage) EXPECT_EQ(g_ResultsValid[stage], 0) << stage;
+        EXPECT_FALSE(doc.AreResultsComplete());
+    }
+
+    // Row 1 names plate 45, row 2 ring 95.
+    ASSERT_TRUE(doc.OnOpenDocument(Damaged("project-limit-rows-members-not-in-catalogue.zkr")));
+    EXPECT_EQ(g_LimitDepthRows[0].linerPlate, 45);
+    EXPECT_EQ(g_LimitDepthRows[1].ringSection, 95);
+    const CString refused = folder.File("refused");
+    const BatchRun batch = RunBatch(Damaged("project-limit-rows-members-not-in-catalogue.zkr"), refused);
+    EXPECT_EQ(batch.status, 1);
+    EXPECT_EQ(batch.output, u8"[条件][外枠 限界深度 1行目] ﾀﾞｲｱﾛｸﾞﾎﾞｯｸｽに不正な入力があります。\n");
+    EXPECT_FALSE(AfxFolderExists(refused));
+
+    // Saved under the fixture's name, which the report prints; the result as stored.
+    ASSERT_TRUE(doc.OnOpenDocument(Damaged("project-stored-result-nan.zkr")));
+    EXPECT_TRUE(std::isnan(g_OuterFrameResults[0].ringArea));
+    TempFolder projectFolder;
+    const CString project = projectFolder.File("rectangular_rings.zkr");
+    ASSERT_TRUE(doc.OnSaveDocument(project));
+    const CString out = folder.File("recalculated");
+    EXPECT_EQ(ReportOfRun(project, out), ReportOfRun(Fixture("rectangular_rings.zkr"), out + "-fixture"));
+    ExpectEveryFileFinite(out);
+}
+
+TEST(Batch, AutomaticDesignCandidatesTheOptionsPageDoesNotListKeepTheResults)
+{
+    // The automatic design's candidates touch no stored result: pitches off the options page's
+    // half-metre steps, plates and rings the catalogues do not hold, open with every result
+    // valid and report as the fixture does.
     testing_support::MessageBoxRecorder boxes;
     CZelkoDoc doc;
     ASSERT_TRUE(doc.LoadLinerPlateCatalogue() && doc.LoadSteelCatalogue());
@@ -834,6 +883,11 @@ TEST(Batch, PitchCandidatesTheOptionsPageDoesNotListKeepTheResults)
         g_AutoPitchCandidates[0] = 1.2;
         g_AutoPitchCandidates[1] = 4.5;
         g_AutoPitchCandidates[2] = 0.001;
+        g_AutoPlateCandidateCount = 2;
+        g_AutoPlateCandidates[0] = 45;
+        g_AutoPlateCandidates[1] = 7;
+        g_AutoRingCandidateCount = 1;
+        g_AutoRingCandidates[0] = 95;
         // Saved under the fixture's name, which the report prints.
         TempFolder projectFolder;
         const CString project = projectFolder.File(fixture);

@@ -9,6 +9,7 @@
 
 #include "calc/Enums.h"
 #include "dialogs/FrameMemberLists.h"
+#include "model/LimitDepthRules.h"
 #include "dialogs/LimitDepthDlg.h"
 #include "dialogs/OuterFrameResultDlg.h"
 #include "dialogs/ScaleFigureDlg.h"
@@ -416,6 +417,10 @@ TEST_F(OuterFrameCommandsTest, LimitDepthRepairOfMissingMembersOutlivesCancel)
     g_ResultsValid[ResultStage::OuterFrame] = 1;
     g_LinerPlateCount = 5;
     g_SteelSectionCount = 2;
+    // The table's rules refuse the row the page's opening check changes.
+    const LimitDepthCheck stored = CheckLimitDepthRows(g_LimitDepthRows);
+    EXPECT_EQ(stored.fault, LimitDepthFault::MemberNotInCatalogue);
+    EXPECT_EQ(stored.row, 1);
     UI().OnDialog(CLimitDepthDlg::IDD, [&](CDialogDriver& d) {
         auto& dlg = *static_cast<CLimitDepthDlg*>(d.Dialog());
         EXPECT_EQ(CellText(dlg.m_Grid, 1, 3), "");
@@ -430,7 +435,7 @@ TEST_F(OuterFrameCommandsTest, LimitDepthRepairOfMissingMembersOutlivesCancel)
     EXPECT_EQ(g_LimitDepthRows[0].linerPlate, Plate32);
     EXPECT_EQ(g_LimitDepthRows[1].linerPlate, -1);
     EXPECT_EQ(g_LimitDepthRows[1].ringSection, -1);
-    EXPECT_TRUE(LimitDepthRowsUseLoadedCatalogues());
+    EXPECT_EQ(CheckLimitDepthRows(g_LimitDepthRows).fault, LimitDepthFault::None);
     EXPECT_EQ(g_ResultsValid[ResultStage::OuterFrame], 0);
     EXPECT_TRUE(doc.IsModified());
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <cstdio>
 #include <functional>
 #include <initializer_list>
@@ -572,44 +573,63 @@ TEST_F(RecalcTest, ALimitDepthTableIsJudgedAlikeByItsPageTheOpenAndTheRecalculat
     }
 }
 
-// The hand-worked circular shaft (see RecalculatedValuesTest): the stiff plate carries its
-// buckling pressure 200 down to the shaft bottom, the soft one 60 down to 4.5 m. A ring of
-// I 100 cm⁴ at a pitch of 0.5 m adds 200 cm⁴ a metre to the stiff plate's 400:
+// A limit-depth row naming a member the catalogues do not hold, which the limit-depth page
+// resets when it opens, stops the recalculation at the first such row, and nothing is computed
+// from the table. The hand-worked circular shaft (see RecalculatedValuesTest): the stiff plate
+// carries its buckling pressure 200 down to the shaft bottom, the soft one 60 down to 4.5 m. A
+// ring of I 100 cm⁴ at a pitch of 0.5 m adds 200 cm⁴ a metre to the stiff plate's 400:
 // 2 x 2.0·10⁸ x 6·10⁻⁶ / 8 = 300.
-TEST_F(RecalcTest, ALimitDepthRowTheCataloguesCannotServeGetsNoResultAndNeverReachesTheLibrary)
+TEST_F(RecalcTest, ALimitDepthRowTheCataloguesCannotServeStopsTheRecalculationAtItsRow)
 {
     BuildCircularInGroundwater();
     const int ring = 3;
     g_SteelSections[ring].inertia = 100.0;
-    g_LimitDepthRows[2] = LimitDepthRow{g_LinerPlateCount, -1, 0, 7, 7, 7};   // plate beyond the catalogue
-    g_LimitDepthRows[3] = LimitDepthRow{kMaxLinerPlates + 5, -1, 0, 7, 7, 7};  // beyond the table
-    g_LimitDepthRows[4] = LimitDepthRow{2, g_SteelSectionCount, 0.5, 7, 7, 7}; // ring beyond the catalogue
-    g_LimitDepthRows[5] = LimitDepthRow{kMaxLinerPlates + 5, 3, 1.0, 7, 7, 7}; // plate beyond the table, with a ring
-    g_LimitDepthRows[6] = LimitDepthRow{-3, -1, 0, 7, 7, 7};                   // no row of any catalogue
-    g_LimitDepthRows[7] = LimitDepthRow{kStiffPlate, ring, 0.5, 7, 7, 7};      // a sound row among them
+    const LimitDepthRow sound{kStiffPlate, ring, 0.5, 7, 7, 7};
+    const struct {
+        const char* name;
+        LimitDepthRow row;
+    } cases[] = {
+        {"plate beyond the catalogue", LimitDepthRow{g_LinerPlateCount, -1, 0, 7, 7, 7}},
+        {"beyond the table", LimitDepthRow{kMaxLinerPlates + 5, -1, 0, 7, 7, 7}},
+        {"ring beyond the catalogue", LimitDepthRow{2, g_SteelSectionCount, 0.5, 7, 7, 7}},
+        {"plate beyond the table, with a ring", LimitDepthRow{kMaxLinerPlates + 5, 3, 1.0, 7, 7, 7}},
+        {"no row of any catalogue", LimitDepthRow{-3, -1, 0, 7, 7, 7}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        g_LimitDepthRows[2] = c.row;
+        g_LimitDepthRows[3] = sound;
+        LimitDepthRow table[kLimitDepthRows];
+        std::copy(std::begin(g_LimitDepthRows), std::end(g_LimitDepthRows), table);
+        Recalculate();
+        ASSERT_EQ(Boxes().size(), 1u);
+        EXPECT_EQ(Boxes()[0].text, CString("[条件][外枠 限界深度 3行目] ﾀﾞｲｱﾛｸﾞﾎﾞｯｸｽに不正な入力があります。"));
+        EXPECT_EQ(m_pagesShown, std::vector<UINT>{ID_OUTER_FRAME});
+        EXPECT_FALSE(Doc()->AreResultsComplete());
+        // The indices stay as the user left them, and nothing was computed from the table.
+        for (int i = 0; i < kLimitDepthRows; ++i) {
+            EXPECT_EQ(g_LimitDepthRows[i].linerPlate, table[i].linerPlate) << i;
+            EXPECT_EQ(g_LimitDepthRows[i].ringSection, table[i].ringSection) << i;
+            EXPECT_EQ(g_LimitDepthRows[i].allowablePressure, table[i].allowablePressure) << i;
+            EXPECT_EQ(g_LimitDepthRows[i].limitDepth, table[i].limitDepth) << i;
+        }
+    }
 
+    // The row emptied, the sound one after it is computed.
+    g_LimitDepthRows[2] = sound;
+    g_LimitDepthRows[3] = LimitDepthRow{-1, -1, 0, 0, 0, 0};
     Recalculate();
     EXPECT_TRUE(Boxes().empty());
     EXPECT_EQ(m_pagesShown, std::vector<UINT>{ID_SHOW_RESULTS});
-    for (int i : {2, 3, 4, 5, 6}) {
-        SCOPED_TRACE(i);
-        EXPECT_EQ(g_LimitDepthRows[i].allowablePressure, 0);
-        EXPECT_EQ(g_LimitDepthRows[i].limitDepth, 0);
-        EXPECT_EQ(g_LimitDepthRows[i].lateralPressure, 0);
-    }
-    // The indices stay as the user left them.
-    EXPECT_EQ(g_LimitDepthRows[2].linerPlate, g_LinerPlateCount);
     struct Served {
         int row;
         double allowable, limitDepth;
-    } const served[] = {{0, 200, 6.0}, {1, 60, 4.5}, {7, 300, 6.0}};
+    } const served[] = {{0, 200, 6.0}, {1, 60, 4.5}, {2, 300, 6.0}};
     for (const Served& e : served) {
         SCOPED_TRACE(e.row);
         EXPECT_NEAR(g_LimitDepthRows[e.row].allowablePressure, e.allowable, 1e-6);
         EXPECT_NEAR(g_LimitDepthRows[e.row].limitDepth, e.limitDepth, 1e-9);
     }
-    // An unused row stays as it is.
-    EXPECT_EQ(g_LimitDepthRows[9].linerPlate, -1);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The report value formatters and unit texts.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "report/QorinFile.h"
 
 TEST(QorinFormat, HalvesRoundAwayFromZero)
@@ -37,6 +39,45 @@ TEST(QorinFormat, HalvesRoundAwayFromZero)
     // Absolute values, no nudge, no separators.
     EXPECT_EQ(CQorinFile::FormatRange(-1.5, 2.25), " 1.500～ 2.250");
     EXPECT_EQ(CQorinFile::FormatRange(-1.0005, 0.1235), " 1.000～ 0.123");  // both held just below the half
+}
+
+TEST(QorinFormat, AValueThatIsNotANumberPrintsTheMarkOfNoValueInItsWidth)
+{
+    // Never "nan" or "inf": "－" (two bytes) where the number would stand, right-aligned in the
+    // conversion's width, or left with "-"; the finite values of the same call as they print.
+    const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        const char* format;
+        double value;
+        const char* text;
+    } cases[] = {
+        {"%8.3lf", nan, "      －"},
+        {"%8.3lf", -inf, "      －"},
+        {"%-8.3lf|", inf, "－      |"},
+        {"%+08.3lf", nan, "      －"},
+        {"%10.1lf", nan, "        －"},
+        {"%.3lf", -nan, "－"},
+        {"%1.1lf", inf, "－"},
+        {"σ = %6.1lf N/mm@^{2}", nan, "σ =     － N/mm@^{2}"},
+        {"100%% = %.1lf", inf, "100% = －"},
+        {"%e", nan, "－"},
+        {"%g", inf, "－"},
+        // Finite values as printf prints them.
+        {"%+08.3lf", 1.5, "+001.500"},
+        {"%10.1lf", -2.25, "      -2.3"},
+        {"100%% = %.1lf", 0.25, "100% = 0.3"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(CQorinFile::FormatValue(c.format, c.value), c.text) << c.format << " " << c.value;
+
+    EXPECT_EQ(CQorinFile::FormatValues2("%.1lf/%5.1lf", 0.25, nan), "0.3/   －");
+    EXPECT_EQ(CQorinFile::FormatValues3("%.0lf,%.0lf,%.0lf", inf, 1.5, nan), "－,2,－");
+    EXPECT_EQ(CQorinFile::FormatValues4("%.1lf %.1lf %.1lf %.1lf", 0.05, nan, 0.25, -inf), "0.1 － 0.3 －");
+    EXPECT_EQ(CQorinFile::FormatValues5("%.0lf %.0lf %.0lf %.0lf %.0lf", 0.5, 1, nan, 3, 4.5), "1 1 － 3 5");
+    for (const CString& text : {CQorinFile::FormatFixed0(nan), CQorinFile::FormatFixed1(inf), CQorinFile::FormatFixed2(-inf),
+                                CQorinFile::FormatFixed3(nan), CQorinFile::FormatFixed4(inf)})
+        EXPECT_EQ(text, "－");
+    EXPECT_EQ(CQorinFile::FormatRange(nan, -2.25), "    －～ 2.250");
+    EXPECT_EQ(CQorinFile::FormatRange(1.0, -inf), " 1.000～    －");
 }
 
 TEST(QorinFormat, EveryResultStaysValidHoweverManyAreUsedInOneCall)
