@@ -49,6 +49,8 @@ void QtTest::SetUp()
 {
     // A file dialog ended with OK moves the current folder; the test gives it back at the end.
     m_startFolder = AfxGetCurrentFolder();
+    m_resources = CResourceRegistryState::Save();
+    m_model = g_ProjectModel;
     RegisterExampleDialogs();
     CQtBackend::Get().SetModalHook([this](CDialog* dialog) {
         auto it = m_actions.find(dialog->GetTemplateId());
@@ -73,6 +75,8 @@ void QtTest::TearDown()
     for (const auto& a : m_actions) EXPECT_TRUE(a.second.empty()) << "dialog " << a.first << " was not shown";
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     if (!m_startFolder.IsEmpty()) AfxSetCurrentFolder(m_startFolder);
+    g_ProjectModel = m_model;
+    m_resources.Restore();
 }
 
 void QtTest::OnDialog(UINT templateId, std::function<void(CDialog*)> action)

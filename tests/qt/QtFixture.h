@@ -15,8 +15,10 @@
 
 #include "framework/qt/QtBackend.h"
 #include "framework/ui/Dialog.h"
+#include "framework/ui/Resource.h"
 #include "framework/ui/WinApp.h"
 #include "framework/ui/WinTypes.h"
+#include "model/ProjectModel.h"
 #include "tests/support/TestSupport.h"
 
 class QtTest : public ::testing::Test {
@@ -53,6 +55,10 @@ protected:
 private:
     std::map<UINT, std::deque<std::function<void(CDialog*)>>> m_actions;
     CString m_startFolder;
+    // The registry and the project model as the test found them, put back at its end: a table or
+    // a project a test leaves behind would be the next test's.
+    CResourceRegistryState m_resources;
+    ProjectModel m_model;
     std::vector<QObject*> m_watchers;
 };
 
