@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCursor>
 #include <QDir>
 #include <QKeyEvent>
 #include <QPointer>
@@ -51,6 +52,7 @@ void QtTest::SetUp()
     m_startFolder = AfxGetCurrentFolder();
     m_resources = CResourceRegistryState::Save();
     m_model = g_ProjectModel;
+    m_pointer = QCursor::pos();
     RegisterExampleDialogs();
     CQtBackend::Get().SetModalHook([this](CDialog* dialog) {
         auto it = m_actions.find(dialog->GetTemplateId());
@@ -76,6 +78,7 @@ void QtTest::TearDown()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     if (!m_startFolder.IsEmpty()) AfxSetCurrentFolder(m_startFolder);
     g_ProjectModel = m_model;
+    QCursor::setPos(m_pointer);
     m_resources.Restore();
 }
 
