@@ -83,4 +83,33 @@ BOOL AfxLoadString(UINT id, CString& text)
     return TRUE;
 }
 
+struct CResourceRegistryState::Tables {
+    std::map<UINT, const AfxDialogTemplate*> dialogs;
+    std::map<UINT, const AfxMenuTemplate*> menus;
+    std::map<UINT, const AfxToolBarTemplate*> toolBars;
+    std::map<UINT, const AfxAcceleratorTemplate*> accelerators;
+    std::map<UINT, CString> strings;
+    std::map<std::pair<UINT, int>, const AfxImageTemplate*> images;
+};
+
+CResourceRegistryState CResourceRegistryState::Save()
+{
+    CResourceRegistryState state;
+    state.m_tables = std::make_shared<const Tables>(Tables{Table<AfxDialogTemplate>(), Table<AfxMenuTemplate>(),
+                                                           Table<AfxToolBarTemplate>(),
+                                                           Table<AfxAcceleratorTemplate>(), Strings(), Images()});
+    return state;
+}
+
+void CResourceRegistryState::Restore() const
+{
+    if (!m_tables) return;
+    Table<AfxDialogTemplate>() = m_tables->dialogs;
+    Table<AfxMenuTemplate>() = m_tables->menus;
+    Table<AfxToolBarTemplate>() = m_tables->toolBars;
+    Table<AfxAcceleratorTemplate>() = m_tables->accelerators;
+    Strings() = m_tables->strings;
+    Images() = m_tables->images;
+}
+
 CString AfxGetResourceFolder() { return AfxGetProgramFolder() + "res/"; }

@@ -25,6 +25,7 @@
 // again is harmless: the first of an id stays.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "framework/ui/WindowClasses.h"
@@ -108,6 +109,19 @@ const AfxAcceleratorTemplate* AfxFindAcceleratorTemplate(UINT id);
 const AfxImageTemplate* AfxFindImage(UINT id, int kind);
 // The string of the table; FALSE when there is none.
 BOOL AfxLoadString(UINT id, CString& text);
+
+// Every table registered so far, kept to be put back. Since the first of an id stays, a test
+// that registers its own tables takes what it registered away again, or a later test with its
+// own table of that id would get this one's.
+class CResourceRegistryState {
+public:
+    static CResourceRegistryState Save();
+    void Restore() const;
+
+private:
+    struct Tables;
+    std::shared_ptr<const Tables> m_tables;
+};
 // The folder the images are read from: res/ in the program folder.
 CString AfxGetResourceFolder();
 

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCursor>
 #include <QDir>
 #include <QKeyEvent>
 #include <QPointer>
@@ -49,6 +50,9 @@ void QtTest::SetUp()
 {
     // A file dialog ended with OK moves the current folder; the test gives it back at the end.
     m_startFolder = AfxGetCurrentFolder();
+    m_resources = CResourceRegistryState::Save();
+    m_model = g_ProjectModel;
+    m_pointer = QCursor::pos();
     RegisterExampleDialogs();
     CQtBackend::Get().SetModalHook([this](CDialog* dialog) {
         auto it = m_actions.find(dialog->GetTemplateId());
@@ -73,6 +77,9 @@ void QtTest::TearDown()
     for (const auto& a : m_actions) EXPECT_TRUE(a.second.empty()) << "dialog " << a.first << " was not shown";
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     if (!m_startFolder.IsEmpty()) AfxSetCurrentFolder(m_startFolder);
+    g_ProjectModel = m_model;
+    QCursor::setPos(m_pointer);
+    m_resources.Restore();
 }
 
 void QtTest::OnDialog(UINT templateId, std::function<void(CDialog*)> action)

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPoint>
 #include <QString>
 #include <QWidget>
 #include <deque>
@@ -15,8 +16,10 @@
 
 #include "framework/qt/QtBackend.h"
 #include "framework/ui/Dialog.h"
+#include "framework/ui/Resource.h"
 #include "framework/ui/WinApp.h"
 #include "framework/ui/WinTypes.h"
+#include "model/ProjectModel.h"
 #include "tests/support/TestSupport.h"
 
 class QtTest : public ::testing::Test {
@@ -53,6 +56,12 @@ protected:
 private:
     std::map<UINT, std::deque<std::function<void(CDialog*)>>> m_actions;
     CString m_startFolder;
+    // The registry, the project model and the pointer as the test found them, put back at its
+    // end: a table, a project or a pointer over a menu a test leaves behind would be the next
+    // test's.
+    CResourceRegistryState m_resources;
+    ProjectModel m_model;
+    QPoint m_pointer;
     std::vector<QObject*> m_watchers;
 };
 

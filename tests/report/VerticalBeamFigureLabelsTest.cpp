@@ -71,6 +71,35 @@ TEST_F(VerticalBeamFigureLabels, NoLabelStandsOnAnotherOrUnderALineOverAGridOfSt
     EXPECT_EQ(0, offTheirSpans) << "of " << spanLabels << " span labels";
 }
 
+// A short span beside long ones in a deep shaft (770 units over the depth): a length of five
+// characters prints 37.5 units long at half height, while the width estimate takes it for 75 and
+// leaves its middle about 18 units below the span's middle, on the span below wherever the span
+// is shorter than about 37 units (0.3 m of 20 m is 11.5). Printed centred, every length's middle
+// stands on its own span, however its neighbours stagger it sideways.
+TEST_F(VerticalBeamFigureLabels, AShortSpanBesideLongOnesHasItsLengthOnItsOwnSpan)
+{
+    struct Case {
+        const char* what;
+        double top;                  // the first strut's depth: an overhang above it when > 0
+        std::vector<double> lengths;  // the spans from the top down
+    };
+    const Case cases[] = {
+        {"a short span between two long ones", 0.0, {9.0, 0.3, 10.7}},
+        {"short spans in a row under a long one", 0.0, {12.0, 0.4, 0.3, 0.5, 6.8}},
+        {"a short last span below a long one", 0.0, {19.6, 0.4}},
+        {"a short overhang and a short first span above a long one", 0.3, {0.4, 19.3}},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        SetBeamSpans(c.top, c.lengths, 8.0, {12.5, 30.25});
+        RecordingScope rec;
+        DrawVerticalBeamFigure("/tmp/", "a.dxf", 0);
+        const span_label_check::Result spans = span_label_check::SpanLabelsOffTheirSpans(rec.Take());
+        EXPECT_EQ(static_cast<int>(c.lengths.size()) + (c.top > 0 ? 1 : 0), spans.labels) << c.what;
+        for (const std::string& fault : spans.faults) ADD_FAILURE() << c.what << ": " << fault;
+    }
+}
+
 // A negative reaction's value reads as that reaction only beside its own line, left of the load
 // axis: right of it, it stands where the positive values and the load line's end stand. Its
 // support's number stays level with the support where the line leaves room for it there.
