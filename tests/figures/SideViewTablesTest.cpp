@@ -95,6 +95,49 @@ TEST(SideViewTablesTest, AShaftWithMoreRingsThanAnyPageAdmitsGetsNoMarks)
     }
 }
 
+TEST(SideViewTablesTest, MarksOnOneRowOfTheDeviceAreDrawnOnceKeepingRunStartsAndTheBottomMark)
+{
+    // Marks given as they come from BuildRingMarks: run start, ring section, span, y.
+    struct Case {
+        const char* name;
+        std::vector<Mark> given;
+        std::vector<Mark> kept;
+    } cases[] = {
+        {"marks apart stay as they are",
+         {{TRUE, 0, 0, 0}, {FALSE, 0, 1, 1}, {FALSE, 0, 1, 2}},
+         {{TRUE, 0, 0, 0}, {FALSE, 0, 1, 1}, {FALSE, 0, 1, 2}}},
+        {"marks on the row of the one kept before go; their spans go to the next one kept",
+         {{TRUE, 0, 0, 0}, {FALSE, 0, 0.25, 0}, {FALSE, 0, 0.25, 0}, {FALSE, 0, 0.25, 1}, {FALSE, 0, 0.25, 1},
+          {FALSE, 0, 0.25, 2}, {FALSE, 0, 0.25, 3}},
+         {{TRUE, 0, 0, 0}, {FALSE, 0, 0.75, 1}, {FALSE, 0, 0.5, 2}, {FALSE, 0, 0.25, 3}}},
+        {"a run start takes the place of the mark on its row",
+         {{TRUE, 0, 0, 0}, {FALSE, 0, 0.25, 1}, {FALSE, 0, 0.25, 1}, {TRUE, 1, 0.25, 1}, {FALSE, 1, 0.25, 1},
+          {FALSE, 1, 1, 5}},
+         {{TRUE, 0, 0, 0}, {TRUE, 1, 0.75, 1}, {FALSE, 1, 1.25, 5}}},
+        {"the lowest mark takes the place of the mark on its row",
+         {{TRUE, 0, 0, 0}, {FALSE, 0, 1, 4}, {FALSE, 0, 0.25, 5}, {FALSE, 0, 0.25, 5}, {FALSE, 0, 0.25, 5}},
+         {{TRUE, 0, 0, 0}, {FALSE, 0, 1, 4}, {FALSE, 0, 0.75, 5}}},
+        {"run starts on one row both stay, and so does the lowest mark on theirs",
+         {{TRUE, 0, 0, 3}, {TRUE, 1, 0.25, 3}, {FALSE, 1, 0.25, 3}},
+         {{TRUE, 0, 0, 3}, {TRUE, 1, 0.25, 3}, {FALSE, 1, 0.25, 3}}},
+        {"one mark", {{TRUE, 0, 1, 7}}, {{TRUE, 0, 1, 7}}},
+        {"no marks", {}, {}},
+    };
+    for (const Case& c : cases) {
+        RingMarks rings;
+        for (const Mark& m : c.given) rings.marks.push_back(RingMark{m.runStart, m.ring, m.span, CPoint(105, m.y)});
+        KeepMarksApart(rings);
+        ASSERT_EQ(c.kept.size(), rings.marks.size()) << c.name;
+        for (size_t i = 0; i < c.kept.size(); ++i) {
+            const RingMark& m = rings.marks[i];
+            EXPECT_EQ(c.kept[i].runStart, m.runStart) << c.name << " mark " << i;
+            EXPECT_EQ(c.kept[i].ring, m.ringSection) << c.name << " mark " << i;
+            EXPECT_DOUBLE_EQ(c.kept[i].span, m.span) << c.name << " mark " << i;
+            EXPECT_EQ(CPoint(105, c.kept[i].y), m.position) << c.name << " mark " << i;
+        }
+    }
+}
+
 TEST(SideViewTablesTest, PlateBandsMergeSectionsOfOnePlate)
 {
     const OuterFrame frames[] = {Section(0, 0, 1.0, 1, 3), Section(0, 1, 1.0, 3, 6), Section(2, -1, 0, 6, 8.5)};
