@@ -18,6 +18,19 @@ struct Mark {
     int y;
 };
 
+// The marks on x 105.
+void ExpectMarks(const std::vector<Mark>& expected, const RingMarks& rings, const char* name)
+{
+    ASSERT_EQ(expected.size(), rings.marks.size()) << name;
+    for (size_t i = 0; i < expected.size(); ++i) {
+        const RingMark& m = rings.marks[i];
+        EXPECT_EQ(expected[i].runStart, m.runStart) << name << " mark " << i;
+        EXPECT_EQ(expected[i].ring, m.ringSection) << name << " mark " << i;
+        EXPECT_DOUBLE_EQ(expected[i].span, m.span) << name << " mark " << i;
+        EXPECT_EQ(CPoint(105, expected[i].y), m.position) << name << " mark " << i;
+    }
+}
+
 TEST(SideViewTablesTest, RingMarksStartRunsAtRingChangesAndEndOnTheBottomLine)
 {
     struct Case {
@@ -58,14 +71,7 @@ TEST(SideViewTablesTest, RingMarksStartRunsAtRingChangesAndEndOnTheBottomLine)
     for (const Case& c : cases) {
         // Shaft bottom at 1000 whatever the depth: the scale only places the marks above it.
         RingMarks rings = BuildRingMarks(c.frames.data(), (int)c.frames.size(), side, 100, 0, c.depth, 105);
-        ASSERT_EQ(c.marks.size(), rings.marks.size()) << c.name;
-        for (size_t i = 0; i < c.marks.size(); ++i) {
-            const RingMark& m = rings.marks[i];
-            EXPECT_EQ(c.marks[i].runStart, m.runStart) << c.name << " mark " << i;
-            EXPECT_EQ(c.marks[i].ring, m.ringSection) << c.name << " mark " << i;
-            EXPECT_DOUBLE_EQ(c.marks[i].span, m.span) << c.name << " mark " << i;
-            EXPECT_EQ(CPoint(105, c.marks[i].y), m.position) << c.name << " mark " << i;
-        }
+        ExpectMarks(c.marks, rings, c.name);
         EXPECT_EQ(c.endsWithoutRings, rings.endsWithoutRings) << c.name;
     }
 }
@@ -127,14 +133,7 @@ TEST(SideViewTablesTest, MarksOnOneRowOfTheDeviceAreDrawnOnceKeepingRunStartsAnd
         RingMarks rings;
         for (const Mark& m : c.given) rings.marks.push_back(RingMark{m.runStart, m.ring, m.span, CPoint(105, m.y)});
         KeepMarksApart(rings);
-        ASSERT_EQ(c.kept.size(), rings.marks.size()) << c.name;
-        for (size_t i = 0; i < c.kept.size(); ++i) {
-            const RingMark& m = rings.marks[i];
-            EXPECT_EQ(c.kept[i].runStart, m.runStart) << c.name << " mark " << i;
-            EXPECT_EQ(c.kept[i].ring, m.ringSection) << c.name << " mark " << i;
-            EXPECT_DOUBLE_EQ(c.kept[i].span, m.span) << c.name << " mark " << i;
-            EXPECT_EQ(CPoint(105, c.kept[i].y), m.position) << c.name << " mark " << i;
-        }
+        ExpectMarks(c.kept, rings, c.name);
     }
 }
 
