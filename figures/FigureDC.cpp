@@ -70,7 +70,7 @@ void CFigureDC::DrawDimensions(const std::vector<FigureDimension>& dimensions)
     }
 }
 
-void CFigureDC::RememberLine(POINT from, POINT to) { m_lines.push_back(Segment{from, to}); }
+void CFigureDC::RememberLine(POINT from, POINT to) { m_lines.Add(from, to); }
 
 CSize CFigureDC::SmallTextExtent(const CString& text)
 {
@@ -99,20 +99,19 @@ BOOL CFigureDC::RunsAlongLine(POINT from, POINT to) const
     };
     int lo, hi, at;
     span(from, to, lo, hi, at);
-    for (const Segment& l : m_lines) {
-        if (horizontal ? l.from.y != l.to.y : l.from.x != l.to.x) continue;
+    return m_lines.AnyNear(from.x, from.y, to.x, to.y, [&](const CDrawnLines::Segment& l) {
+        if (horizontal ? l.from.y != l.to.y : l.from.x != l.to.x) return false;
         int llo, lhi, lat;
         span(l.from, l.to, llo, lhi, lat);
         // Sharing more than an end point.
-        if (lat == at && std::min(hi, lhi) > std::max(lo, llo)) return TRUE;
-    }
-    return FALSE;
+        return lat == at && std::min(hi, lhi) > std::max(lo, llo);
+    });
 }
 
 void CFigureDC::BeginTrial()
 {
     m_trial = TRUE;
-    m_trialLines = m_lines.size();
+    m_trialLines = m_lines.Size();
     m_trialTexts = m_texts.size();
     m_trialDimensionLines = m_dimensionLines.size();
 }
@@ -130,17 +129,16 @@ int CFigureDC::EndTrial()
                 BoxesOverlap(t.left, t.top, t.right, t.bottom, u.left, u.top, u.right, u.bottom))
                 ++faults;
         }
-        for (const Segment& l : m_lines)
-            if (SegmentCrossesBox(l.from.x, l.from.y, l.to.x, l.to.y, t.left, t.top, t.right, t.bottom)) ++faults;
+        faults += LinesThrough(t);
     }
-    for (size_t i = m_trialLines; i < m_lines.size(); ++i) {
-        const Segment& l = m_lines[i];
+    for (size_t i = m_trialLines; i < m_lines.Size(); ++i) {
+        const CDrawnLines::Segment& l = m_lines[i];
         for (size_t j = 0; j < m_trialTexts; ++j) {
             const CRect& t = m_texts[j];
             if (SegmentCrossesBox(l.from.x, l.from.y, l.to.x, l.to.y, t.left, t.top, t.right, t.bottom)) ++faults;
         }
     }
-    m_lines.resize(m_trialLines);
+    m_lines.Truncate(m_trialLines);
     m_texts.resize(m_trialTexts);
     m_textCharacters.resize(m_trialTexts);
     m_dimensionLines.resize(m_trialDimensionLines);
@@ -153,9 +151,9 @@ BOOL CFigureDC::CrossesLine(POINT from, POINT to) const
     // The segment as a box one unit wide (it is horizontal or vertical).
     const double l = std::min(from.x, to.x) - 0.5, r = std::max(from.x, to.x) + 0.5;
     const double t = std::min(from.y, to.y) - 0.5, b = std::max(from.y, to.y) + 0.5;
-    for (const Segment& s : m_lines)
-        if (SegmentCrossesBox(s.from.x, s.from.y, s.to.x, s.to.y, l, t, r, b)) return TRUE;
-    return FALSE;
+    return m_lines.AnyNear(l, t, r, b, [&](const CDrawnLines::Segment& s) {
+        return SegmentCrossesBox(s.from.x, s.from.y, s.to.x, s.to.y, l, t, r, b);
+    });
 }
 
 BOOL CFigureDC::NearerAnotherDimension(double x, double y, POINT from, POINT to) const
@@ -201,18 +199,22 @@ int CFigureDC::TextsTooClose(const RECT& box, bool readsAlongX, double character
 int CFigureDC::LinesThrough(const RECT& box) const
 {
     int count = 0;
-    for (const Segment& l : m_lines)
+    m_lines.AnyNear(box.left, box.top, box.right, box.bottom, [&](const CDrawnLines::Segment& l) {
         if (SegmentCrossesBox(l.from.x, l.from.y, l.to.x, l.to.y, box.left, box.top, box.right, box.bottom)) ++count;
+        return false;
+    });
     return count;
 }
 
 int CFigureDC::EndLinesThrough(const RECT& box, const DimensionSpanEnds& ends) const
 {
     int count = 0;
-    for (const Segment& l : m_lines)
+    m_lines.AnyNear(box.left, box.top, box.right, box.bottom, [&](const CDrawnLines::Segment& l) {
         if (ends.IsEndLine(l.from, l.to) &&
             SegmentCrossesBox(l.from.x, l.from.y, l.to.x, l.to.y, box.left, box.top, box.right, box.bottom))
             ++count;
+        return false;
+    });
     return count;
 }
 

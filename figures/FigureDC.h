@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "figures/DimensionLabelPlacer.h"
+#include "figures/DrawnLines.h"
 #include "framework/ui/Object.h"
 #include "framework/ui/DC.h"
 
@@ -175,7 +176,7 @@ private:
         CPoint from;
         CPoint to;
     };
-    std::vector<Segment> m_lines;
+    CDrawnLines m_lines;
     std::vector<Segment> m_dimensionLines;  // what each dimension measures along
     std::vector<CRect> m_texts;
     std::vector<double> m_textCharacters;  // beside m_texts

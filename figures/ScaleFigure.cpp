@@ -138,6 +138,7 @@ void CScaleFigure::Draw(const CRect& client)
                       ? BuildRingMarks(g_OuterFrames, m_frameCount, m_side, s, Ht, H,
                                        m_side.right + (m_symbol - m_halfMm) / 2)
                       : RingMarks();
+        KeepMarksApart(m_rings);
         m_levels.clear();
         if (shape != ShaftShape::Circular && m_beams > 0) BuildSupportLevels();
 

@@ -116,3 +116,29 @@ RingMarks BuildRingMarks(const OuterFrame* frames, int count, const CRect& side,
     if (!result.endsWithoutRings) marks.back().position.y = side.bottom;
     return result;
 }
+
+void KeepMarksApart(RingMarks& rings)
+{
+    std::vector<RingMark>& marks = rings.marks;
+    size_t kept = 0;
+    double carried = 0;  // the spans of the marks let go since the last one kept
+    for (size_t i = 0; i < marks.size(); ++i) {
+        RingMark mark = marks[i];
+        mark.span += carried;
+        carried = 0;
+        const bool mustStay = mark.runStart || i + 1 == marks.size();
+        if (kept > 0 && marks[kept - 1].position.y == mark.position.y) {
+            RingMark& before = marks[kept - 1];
+            if (!mustStay) {
+                carried = mark.span;
+                continue;
+            }
+            if (!before.runStart) {
+                mark.span += before.span;
+                --kept;
+            }
+        }
+        marks[kept++] = mark;
+    }
+    marks.resize(kept);
+}

@@ -45,3 +45,10 @@ constexpr long long kMaxRingMarks = 120000;
 // rather than a ring per fraction of a device unit.
 RingMarks BuildRingMarks(const OuterFrame* frames, int count, const CRect& side, double scale, double topDepth,
                          double depth, int markX);
+
+// Marks closer than a device unit to the mark kept before them stand on the same row of the
+// device: each row draws one, whatever the pitch (a pitch finer than any page admits, read from
+// a file, gives thousands to a row). A run's start and the lowest mark are always kept, in
+// place of a mark on their row that is neither; a mark let go hands its span on to the next
+// mark kept, so the spans still add up to the depths of the marks.
+void KeepMarksApart(RingMarks& rings);

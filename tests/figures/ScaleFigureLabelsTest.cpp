@@ -4,6 +4,8 @@
 // headless text measure, once through Qt with the fonts the program draws with.
 #include <gtest/gtest.h>
 
+#include "calc/Enums.h"
+#include "figures/DrawnLines.h"
 #include "figures/ScaleFigurePane.h"
 #include "tests/figures/FigureTesting.h"
 #include "tests/figures/LabelClearance.h"
@@ -44,4 +46,32 @@ TEST_F(ScaleFigureRealFontLabelsTest, LabelsStandClearWithTheFontsTheProgramDraw
         const auto spans = SpanFaults(dc.Drawing(), pane, measure);
         EXPECT_TRUE(spans.empty()) << what << ": " << spans.size() << " faults, first: " << spans.front();
     });
+}
+
+TEST_F(ScaleFigureLabelsTest, LinesFiledBySquaresLeaveEveryLabelWhereLookingAtEveryLinePutsIt)
+{
+    // The drawing with every line looked at by every question, and the drawing with the lines
+    // filed by squares, call for call: the grid, and a shaft with a ring on every row of a 2 m
+    // section (thousands of lines beside the side view's labels).
+    auto expectTheSameDrawing = [this](const std::string& what, const CRect& pane) {
+        CDrawnLines::FileBySquares(false);
+        const auto everyLine = DrawPane(UI(), pane);
+        CDrawnLines::FileBySquares(true);
+        const auto filed = DrawPane(UI(), pane);
+        ASSERT_EQ(everyLine.size(), filed.size()) << what;
+        for (size_t i = 0; i < filed.size(); ++i) {
+            const RecordedDrawCall &a = everyLine[i], &b = filed[i];
+            ASSERT_TRUE(a.op == b.op && a.points == b.points && a.rect == b.rect && a.text == b.text)
+                << what << ": call " << i << " differs (" << a.text.ToUtf8() << " / " << b.text.ToUtf8() << ")";
+        }
+    };
+    ForEachLabelGridCase(expectTheSameDrawing);
+    for (const CRect& pane : {CRect(0, 0, 476, 410), CRect(0, 0, 636, 512), CRect(0, 0, 1116, 912)}) {
+        SetShaftWithEveryPart(ShaftShape::Rectangular, 0);
+        g_OuterFrameCount = 0;
+        AddFrame(0, 0, 1.0, 5.0);
+        AddFrame(0, 1, 1.68e-5, 7.0);
+        AddFrame(0, 0, 0.5, 11.0);
+        expectTheSameDrawing("a ring on every row, pane " + std::to_string(pane.Width()), pane);
+    }
 }

@@ -604,6 +604,43 @@ TEST_F(ScaleFigureTest, EveryRingOfADeepShaftAtHalfMetrePitchIsDrawn)
     EXPECT_EQ(bottomLine->points[0].y, lowest);
 }
 
+TEST_F(ScaleFigureTest, APitchFinerThanAPixelDrawsOneRingPerRowKeepingRunStartsAndTheBottomRing)
+{
+    // A 2 m section at 1.68e-5 m (a damaged file: about 119,000 rings) between two at 1 m, and
+    // its sound twin at 0.5 m. The right wall's rings are the H-sections drawn right of the
+    // shaft's right wall, one per ring.
+    auto rightWallRings = [this](double pitch) {
+        ResetModel();
+        SetShaft(ShaftShape::Circular, 3.0, 0, 10.0, 0);
+        AddFrame(0, 0, 1.0, 4.0);
+        AddFrame(0, 1, pitch, 6.0);
+        AddFrame(0, 0, 1.0, 10.0);
+        const auto rings = HSections(Draw(476, 410), HSectionLeft);
+        int right = 0;
+        for (const RecordedDrawCall& c : rings) right = std::max<int>(right, c.points[0].x);
+        std::vector<int> ys;
+        for (const RecordedDrawCall& c : rings)
+            if (c.points[0].x == right) ys.push_back((c.points[0].y + c.points[1].y) / 2);
+        return ys;
+    };
+    const std::vector<int> sound = rightWallRings(0.5), damaged = rightWallRings(1.68e-5);
+    ASSERT_EQ(13u, sound.size());
+    // The twin's rings at 0 to 4 m and 6 to 10 m (the run starts at the top and at both ends of
+    // the fine section, the lowest on the bottom line) are drawn where the twin has them.
+    const int at4 = sound[4], at6 = sound[8];
+    for (size_t i = 0; i < sound.size(); ++i)
+        if (i <= 4 || i >= 8) {
+            EXPECT_EQ(1, std::count(damaged.begin(), damaged.end(), sound[i])) << "ring " << i;
+        }
+    // Between them one ring per row of the pane, no more.
+    EXPECT_TRUE(std::is_sorted(damaged.begin(), damaged.end()));
+    EXPECT_TRUE(std::adjacent_find(damaged.begin(), damaged.end()) == damaged.end()) << "two rings on one row";
+    EXPECT_EQ(size_t(at6 - at4 - 1), size_t(std::count_if(damaged.begin(), damaged.end(),
+                                                           [&](int y) { return y > at4 && y < at6; })));
+    EXPECT_EQ(sound.size() - 3 + (at6 - at4 - 1), damaged.size());
+    EXPECT_EQ(sound.back(), damaged.back()) << "the lowest ring on the bottom line";
+}
+
 TEST_F(ScaleFigureTest, ShaftsWithoutUsableSizesDrawTheEmptyFrameAndNothingFarOff)
 {
     struct Case {

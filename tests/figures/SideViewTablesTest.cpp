@@ -18,6 +18,19 @@ struct Mark {
     int y;
 };
 
+// The marks on x 105.
+void ExpectMarks(const std::vector<Mark>& expected, const RingMarks& rings, const char* name)
+{
+    ASSERT_EQ(expected.size(), rings.marks.size()) << name;
+    for (size_t i = 0; i < expected.size(); ++i) {
+        const RingMark& m = rings.marks[i];
+        EXPECT_EQ(expected[i].runStart, m.runStart) << name << " mark " << i;
+        EXPECT_EQ(expected[i].ring, m.ringSection) << name << " mark " << i;
+        EXPECT_DOUBLE_EQ(expected[i].span, m.span) << name << " mark " << i;
+        EXPECT_EQ(CPoint(105, expected[i].y), m.position) << name << " mark " << i;
+    }
+}
+
 TEST(SideViewTablesTest, RingMarksStartRunsAtRingChangesAndEndOnTheBottomLine)
 {
     struct Case {
@@ -58,14 +71,7 @@ TEST(SideViewTablesTest, RingMarksStartRunsAtRingChangesAndEndOnTheBottomLine)
     for (const Case& c : cases) {
         // Shaft bottom at 1000 whatever the depth: the scale only places the marks above it.
         RingMarks rings = BuildRingMarks(c.frames.data(), (int)c.frames.size(), side, 100, 0, c.depth, 105);
-        ASSERT_EQ(c.marks.size(), rings.marks.size()) << c.name;
-        for (size_t i = 0; i < c.marks.size(); ++i) {
-            const RingMark& m = rings.marks[i];
-            EXPECT_EQ(c.marks[i].runStart, m.runStart) << c.name << " mark " << i;
-            EXPECT_EQ(c.marks[i].ring, m.ringSection) << c.name << " mark " << i;
-            EXPECT_DOUBLE_EQ(c.marks[i].span, m.span) << c.name << " mark " << i;
-            EXPECT_EQ(CPoint(105, c.marks[i].y), m.position) << c.name << " mark " << i;
-        }
+        ExpectMarks(c.marks, rings, c.name);
         EXPECT_EQ(c.endsWithoutRings, rings.endsWithoutRings) << c.name;
     }
 }
@@ -92,6 +98,42 @@ TEST(SideViewTablesTest, AShaftWithMoreRingsThanAnyPageAdmitsGetsNoMarks)
         RingMarks rings = BuildRingMarks(c.frames.data(), (int)c.frames.size(), CRect(0, 0, 100, 1000), 0.01,
                                          c.frames[0].zTop, c.frames.back().zBottom - c.frames[0].zTop, 105);
         EXPECT_EQ(c.marks, rings.marks.size()) << c.name;
+    }
+}
+
+TEST(SideViewTablesTest, MarksOnOneRowOfTheDeviceAreDrawnOnceKeepingRunStartsAndTheBottomMark)
+{
+    // Marks given as they come from BuildRingMarks: run start, ring section, span, y.
+    struct Case {
+        const char* name;
+        std::vector<Mark> given;
+        std::vector<Mark> kept;
+    } cases[] = {
+        {"marks apart stay as they are",
+         {{TRUE, 0, 0, 0}, {FALSE, 0, 1, 1}, {FALSE, 0, 1, 2}},
+         {{TRUE, 0, 0, 0}, {FALSE, 0, 1, 1}, {FALSE, 0, 1, 2}}},
+        {"marks on the row of the one kept before go; their spans go to the next one kept",
+         {{TRUE, 0, 0, 0}, {FALSE, 0, 0.25, 0}, {FALSE, 0, 0.25, 0}, {FALSE, 0, 0.25, 1}, {FALSE, 0, 0.25, 1},
+          {FALSE, 0, 0.25, 2}, {FALSE, 0, 0.25, 3}},
+         {{TRUE, 0, 0, 0}, {FALSE, 0, 0.75, 1}, {FALSE, 0, 0.5, 2}, {FALSE, 0, 0.25, 3}}},
+        {"a run start takes the place of the mark on its row",
+         {{TRUE, 0, 0, 0}, {FALSE, 0, 0.25, 1}, {FALSE, 0, 0.25, 1}, {TRUE, 1, 0.25, 1}, {FALSE, 1, 0.25, 1},
+          {FALSE, 1, 1, 5}},
+         {{TRUE, 0, 0, 0}, {TRUE, 1, 0.75, 1}, {FALSE, 1, 1.25, 5}}},
+        {"the lowest mark takes the place of the mark on its row",
+         {{TRUE, 0, 0, 0}, {FALSE, 0, 1, 4}, {FALSE, 0, 0.25, 5}, {FALSE, 0, 0.25, 5}, {FALSE, 0, 0.25, 5}},
+         {{TRUE, 0, 0, 0}, {FALSE, 0, 1, 4}, {FALSE, 0, 0.75, 5}}},
+        {"run starts on one row both stay, and so does the lowest mark on theirs",
+         {{TRUE, 0, 0, 3}, {TRUE, 1, 0.25, 3}, {FALSE, 1, 0.25, 3}},
+         {{TRUE, 0, 0, 3}, {TRUE, 1, 0.25, 3}, {FALSE, 1, 0.25, 3}}},
+        {"one mark", {{TRUE, 0, 1, 7}}, {{TRUE, 0, 1, 7}}},
+        {"no marks", {}, {}},
+    };
+    for (const Case& c : cases) {
+        RingMarks rings;
+        for (const Mark& m : c.given) rings.marks.push_back(RingMark{m.runStart, m.ring, m.span, CPoint(105, m.y)});
+        KeepMarksApart(rings);
+        ExpectMarks(c.kept, rings, c.name);
     }
 }
 

@@ -1,0 +1,90 @@
+// The lines a figure has drawn so far, filed by where they lie: a label placer asks of many
+// boxes which lines pass near them, and a figure may hold thousands of lines (a shaft with a
+// ring at every row of the pane), so each question looks only at the lines filed in the
+// squares of the device the box covers. A line is filed in every square its bounding box meets;
+// one whose box would fill too many squares (a long slanted line, a line far beyond the pane)
+// is looked at by every question instead.
+//
+// The lines keep the order they were added in, and the last ones can be forgotten again (a
+// trial of dimensions).
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "framework/ui/WinTypes.h"
+
+class CDrawnLines {
+public:
+    struct Segment {
+        CPoint from;
+        CPoint to;
+    };
+
+    // Whether lines added from now on are filed by squares (the default). Unfiled, every
+    // question looks at every line in the order they were added: a test compares figures
+    // drawn both ways.
+    static void FileBySquares(bool on);
+
+    void Add(POINT from, POINT to);
+    size_t Size() const { return m_entries.size(); }
+    const Segment& operator[](size_t i) const { return m_entries[i].segment; }
+    // Forgets every line after the first count.
+    void Truncate(size_t count);
+
+    // Hands visit every line whose bounding box meets the box [left, right] x [top, bottom]
+    // (edges included), each once, and maybe a few more lines near it; stops at the first for
+    // which visit returns true and then returns true.
+    template <typename Visit>
+    bool AnyNear(double left, double top, double right, double bottom, Visit visit) const;
+
+private:
+    struct Cells {
+        int left, top, right, bottom;  // the squares a bounding box meets, edges included
+        long long Count() const { return (long long)(right - left + 1) * (bottom - top + 1); }
+    };
+    struct Entry {
+        Segment segment;
+        Cells cells;
+        bool everywhere;  // not filed: looked at by every question
+    };
+
+    static Cells CellsOf(double left, double top, double right, double bottom);
+    static uint64_t Key(int x, int y) { return (uint64_t)(uint32_t)x << 32 | (uint32_t)y; }
+    const std::vector<uint32_t>* Filed(int x, int y) const;
+
+    std::vector<Entry> m_entries;
+    std::vector<uint32_t> m_everywhere;  // indexes into m_entries, in order
+    std::unordered_map<uint64_t, std::vector<uint32_t>> m_squares;
+};
+
+template <typename Visit>
+bool CDrawnLines::AnyNear(double left, double top, double right, double bottom, Visit visit) const
+{
+    const Cells asked = CellsOf(left, top, right, bottom);
+    // A box over more squares than there are lines: every line, once each.
+    if (asked.Count() > (long long)m_entries.size()) {
+        for (const Entry& e : m_entries)
+            if (visit(e.segment)) return true;
+        return false;
+    }
+    for (uint32_t i : m_everywhere)
+        if (visit(m_entries[i].segment)) return true;
+    for (int y = asked.top; y <= asked.bottom; ++y) {
+        for (int x = asked.left; x <= asked.right; ++x) {
+            const std::vector<uint32_t>* filed = Filed(x, y);
+            if (!filed) continue;
+            for (uint32_t i : *filed) {
+                // A line filed in several of the squares asked is handed on from the first of
+                // them only: the square where both ranges begin.
+                const Cells& c = m_entries[i].cells;
+                if (x != std::max(c.left, asked.left) || y != std::max(c.top, asked.top)) continue;
+                if (visit(m_entries[i].segment)) return true;
+            }
+        }
+    }
+    return false;
+}
