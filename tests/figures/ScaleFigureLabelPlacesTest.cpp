@@ -241,10 +241,12 @@ TEST_F(ScaleFigureLabelPlacesTest, LabelsWithRoomBesideTheirLinesStayAtTheRulesP
         // side and goes to the line's other side, where it has room.
         {"rings 480x360: second label of the left joint chain", SetRectangleOnRings, CRect(0, 0, 480, 360), "2250.0",
          +1},
-        // The overall width is placed before the joints' chains where that leaves every label
-        // clear; placed after them, it would find the right chain's middle label, 3000.0, at
-        // its rule's place.
-        {"eight joints 636x512: overall width", SetLargeRectangleWithEightJoints, CRect(0, 0, 636, 512), "6000", -1},
+        // Placed before the joints' chains, the overall width at its rule's place leaves the
+        // right chain's middle label, 3000.0 (longer than its span), no clear place: it would
+        // stand across its extension line, or inside the shaft on a leader through its wall.
+        // The chains go first: 3000.0 keeps clear beside its span, past its extension lines,
+        // and the width goes to its line's other side, where it has room.
+        {"eight joints 636x512: overall width", SetLargeRectangleWithEightJoints, CRect(0, 0, 636, 512), "6000", +1},
     };
     for (const Case& c : cases) {
         ResetModel();
