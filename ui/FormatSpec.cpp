@@ -204,7 +204,7 @@ FormatKey FilterFormatKey(CEdit& edit, const FormatSpec& spec, UINT ch)
 
 void PasteFiltered(CEdit& edit, const FormatSpec& spec, PasteKind kind)
 {
-    if (edit.GetStyle() & ES_READONLY) return;
+    if (!AfxEditCanRun(edit.m_hWnd, WM_PASTE)) return;
     if (!OpenClipboard(edit.GetSafeHwnd())) return;
     CString clip;
     if (IsClipboardFormatAvailable(CF_TEXT) && AfxGetClipboardText(clip)) {

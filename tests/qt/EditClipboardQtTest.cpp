@@ -257,4 +257,53 @@ TEST_F(EditClipboardQtTest, APasteIntoAPagesFieldLeavesTheCaretAfterIt)
     g_ProjectModel = saved;
 }
 
+// Shift+F10 and the menu key open the framework's menu on the focused field, at its left below
+// it, in a plain field and in a page's number field alike; the entry chosen acts.
+TEST_F(EditClipboardQtTest, ShiftF10AndTheMenuKeyOpenTheFieldsMenu)
+{
+    COuterFrameGrid grid;
+    CGridPageDlg dlg(grid);
+    OnDialog(IDD_GRID_PAGE, [&](CDialog* d) {
+        auto* line = qobject_cast<QLineEdit*>(Peer(d, IDC_GP_VALUE));
+        ASSERT_NE(nullptr, line);
+        Click(line);
+        AfxPumpMessages();
+        FocusedKey(Qt::Key_End);
+        struct Case {
+            Qt::Key key;
+            Qt::KeyboardModifiers mods;
+            const char* choose;
+        } cases[] = {{Qt::Key_F10, Qt::ShiftModifier, u8"すべて選択"}, {Qt::Key_Menu, Qt::NoModifier, u8"コピー"}};
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.choose);
+            QPoint opened;
+            QStringList entries;
+            const QString wanted = Q(c.choose);
+            WhenShown("QMenu", [&](QWidget* w) {
+                auto* menu = qobject_cast<QMenu*>(w);
+                opened = menu->pos();
+                for (QAction* a : menu->actions())
+                    if (!a->isSeparator()) entries << a->text();
+                for (QAction* a : menu->actions())
+                    if (a->text().startsWith(wanted)) menu->setActiveAction(a);
+                QTest::keyClick(menu, Qt::Key_Return);
+            });
+            QGuiApplication::clipboard()->setText(Q("other"));
+            PressKey(line, c.key, c.mods);
+            AfxPumpMessages();
+            ASSERT_EQ(6, entries.size()) << "the framework's menu opened";
+            // The framework's screen places of a window's children may sit a frame's width off
+            // Qt's (offscreen: 2 pixels); a right click is unaffected, the mouse gives its place.
+            const QPoint off = opened - line->mapToGlobal(QPoint(0, line->height()));
+            EXPECT_LE(off.manhattanLength(), 4) << off.x() << "," << off.y();
+        }
+        EXPECT_EQ(Q("12.500"), line->selectedText()) << "すべて選択";
+        EXPECT_EQ(Q("12.500"), Clipboard()) << "コピー";
+        PressKey(line, Qt::Key_F10);  // F10 alone opens nothing
+        EXPECT_EQ(Q("12.500"), line->selectedText());
+        d->EndDialog(IDCANCEL);
+    });
+    dlg.DoModal();
+}
+
 }  // namespace
