@@ -323,11 +323,10 @@ const RecordedPopupMenu::Entry* RecordedPopupMenu::Find(UINT id) const
     return nullptr;
 }
 
-UINT CHeadlessBackend::TrackPopupMenu(CMenu* menu, HWND owner, CPoint at)
+UINT CHeadlessBackend::TrackPopupMenu(CMenu* menu, HWND owner, CPoint)
 {
     RecordedPopupMenu shown;
     shown.owner = owner;
-    shown.at = at;
     for (const CMenu::Item& item : menu->Items())
         if (!(item.flags & MF_SEPARATOR))
             shown.entries.push_back({item.text, item.id, (item.flags & (MF_GRAYED | MF_DISABLED)) != 0});

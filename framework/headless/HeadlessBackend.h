@@ -40,7 +40,6 @@ struct RecordedPopupMenu {
         BOOL grayed = FALSE;
     };
     HWND owner = nullptr;
-    CPoint at;                   // where it opened, in screen coordinates
     std::vector<Entry> entries;  // separators left out
     UINT chosen = 0;             // 0: the menu was left without a choice
     // The entry of a command; nullptr when the menu has none.

@@ -136,9 +136,7 @@ UINT AfxEditActionOfKey(UINT message, UINT vk, BOOL shift, BOOL control)
     if (shift && !control) {
         if (vk == VK_DELETE) return WM_CUT;
         if (vk == VK_INSERT) return WM_PASTE;
-        if (vk == VK_F10) return WM_CONTEXTMENU;
     }
-    if (vk == VK_APPS && !shift && !control) return WM_CONTEXTMENU;
     return 0;
 }
 
@@ -146,13 +144,7 @@ void AfxEditContextMenu(HWND h, LPARAM at)
 {
     if (h->pWnd && AfxGetFocusHandle() != h) h->pWnd->SetFocus();
     if (!AfxIsLiveWindow(h) || !h->pWnd) return;
-    CPoint point((short)LOWORD(at), (short)HIWORD(at));
-    if (at == -1) {
-        // From the keyboard: at the edit's left, below it.
-        CRect r;
-        h->pWnd->GetWindowRect(&r);
-        point = CPoint(r.left, r.bottom);
-    }
+    const CPoint point((short)LOWORD(at), (short)HIWORD(at));
     CMenu menu;
     menu.CreatePopupMenu();
     auto add = [&menu, h](UINT id, LPCTSTR text) {
@@ -167,5 +159,5 @@ void AfxEditContextMenu(HWND h, LPARAM at)
     menu.AppendMenu(MF_SEPARATOR);
     add(EM_SETSEL, "すべて選択(&A)");
     const UINT chosen = AfxGetBackend()->TrackPopupMenu(&menu, h, point);
-    if (chosen && AfxIsLiveWindow(h)) ::SendMessage(h, chosen, 0, AfxEditActionLParam(chosen));
+    if (chosen && AfxIsLiveWindow(h)) ::SendMessage(h, chosen, 0, chosen == EM_SETSEL ? -1 : 0);
 }

@@ -29,16 +29,12 @@ BOOL AfxEditCanRun(HWND edit, UINT action);
 // EM_CANUNDO, each only where AfxEditCanRun lets it. Undo swaps the text, selection and modified
 // mark with those before the last change, so a second undo redoes it.
 LRESULT AfxEditAction(HWND edit, UINT message);
-// The message a key asks of a focused edit (lParam with it: AfxEditActionLParam): Ctrl+C and
-// Ctrl+Insert copy, Ctrl+X and Shift+Delete cut, Ctrl+V and Shift+Insert paste, Ctrl+Z and
-// Alt+Backspace (WM_SYSKEYDOWN) undo, Shift+F10 and the menu key open the right-click menu;
-// 0 for any other key.
+// The action a key asks of a focused edit, as the message to send it: Ctrl+C and Ctrl+Insert
+// copy, Ctrl+X and Shift+Delete cut, Ctrl+V and Shift+Insert paste, Ctrl+Z and Alt+Backspace
+// (WM_SYSKEYDOWN) undo; 0 for any other key.
 UINT AfxEditActionOfKey(UINT message, UINT virtualKey, BOOL shift, BOOL control);
-// The lParam that goes with an action sent to an edit: -1 for WM_CONTEXTMENU (from the keyboard)
-// and for EM_SETSEL (to the end: select all), 0 for the others.
-inline LPARAM AfxEditActionLParam(UINT action) { return action == WM_CONTEXTMENU || action == EM_SETSEL ? -1 : 0; }
-// The right-click menu of an edit (WM_CONTEXTMENU; lParam the screen point, -1 for the keyboard,
-// which opens it at the edit's left below its text): 元に戻す, 切り取り, コピー, 貼り付け, 削除,
-// すべて選択, each greyed where AfxEditCanRun says it would do nothing, the chosen one sent to the
-// edit as its key sends it (すべて選択 as EM_SETSEL 0, -1). The edit takes the focus first.
+// The right-click menu of an edit (WM_CONTEXTMENU; lParam the screen point of the click):
+// 元に戻す, 切り取り, コピー, 貼り付け, 削除, すべて選択, each greyed where AfxEditCanRun says it
+// would do nothing, the chosen one sent to the edit as its key sends it (すべて選択 as EM_SETSEL
+// 0, -1). The edit takes the focus first.
 void AfxEditContextMenu(HWND edit, LPARAM screenPoint);

@@ -127,7 +127,7 @@ void EditKey(HWND h, UINT vk)
     BOOL control = (::GetKeyState(VK_CONTROL) & 0x8000) != 0;
     int caret = h->selEnd;
     if (UINT action = AfxEditActionOfKey(WM_KEYDOWN, vk, shift, control)) {
-        ::SendMessage(h, action, 0, AfxEditActionLParam(action));
+        ::SendMessage(h, action, 0, 0);
         return;
     }
     switch (vk) {
@@ -611,7 +611,7 @@ LRESULT AfxDefClassProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam)
             if (!ComboListKey(ComboOfEdit(h), message, (UINT)wParam))
                 if (UINT action = AfxEditActionOfKey(message, (UINT)wParam, (::GetKeyState(VK_SHIFT) & 0x8000) != 0,
                                                      (::GetKeyState(VK_CONTROL) & 0x8000) != 0))
-                    ::SendMessage(h, action, 0, AfxEditActionLParam(action));
+                    ::SendMessage(h, action, 0, 0);
             return 0;
         case WM_COPY: case WM_CUT: case WM_PASTE: case WM_CLEAR: case WM_UNDO: case EM_UNDO: case EM_CANUNDO:
             return AfxEditAction(h, message);

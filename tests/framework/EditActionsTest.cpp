@@ -6,7 +6,6 @@
 #include <functional>
 #include <string>
 #include <tuple>
-#include <utility>
 
 #include "framework/headless/HeadlessTest.h"
 #include "framework/ui/Edit.h"
@@ -292,49 +291,9 @@ TEST_F(EditActionsTest, TheMenuGreysExactlyTheActionsThatWouldDoNothing)
             EXPECT_FALSE(driver.ContextMenu(IDC_EDIT, 0));
             const BOOL greyed = UI().PopupMenus().back().Find(id)->grayed;
             const Seen before = seen();
-            edit.SendMessage(id, 0, AfxEditActionLParam(id));
+            edit.SendMessage(id, 0, id == EM_SETSEL ? -1 : 0);  // as the menu sends it
             EXPECT_EQ(greyed, before == seen());
         }
-    }
-}
-
-// The keyboard opens the same menu: Shift+F10 and the menu key, at the field's left below it.
-TEST_F(EditActionsTest, ShiftF10AndTheMenuKeyOpenTheMenuBelowTheField)
-{
-    struct Case {
-        const char* what;
-        UINT vk;
-        BOOL shift, control, alt;
-        BOOL opens;
-    } cases[] = {
-        {"Shift+F10", VK_F10, TRUE, FALSE, FALSE, TRUE},
-        {"the menu key", VK_APPS, FALSE, FALSE, FALSE, TRUE},
-        {"F10", VK_F10, FALSE, FALSE, FALSE, FALSE},
-        {"Ctrl+Shift+F10", VK_F10, TRUE, TRUE, FALSE, FALSE},
-        {"Alt+Shift+F10", VK_F10, TRUE, FALSE, TRUE, FALSE},
-        {"Ctrl+menu key", VK_APPS, FALSE, TRUE, FALSE, FALSE},
-    };
-    CRect field;
-    edit.GetWindowRect(&field);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        Start("立坑AB", 2, 2);
-        const size_t menus = UI().PopupMenus().size();
-        if (c.opens) UI().AnswerPopupMenu(EM_SETSEL);
-        driver.Key(c.vk, c.shift, c.control, c.alt);
-        int a = -1, b = -1;
-        edit.GetSel(a, b);
-        if (!c.opens) {
-            EXPECT_EQ(menus, UI().PopupMenus().size());
-            EXPECT_EQ(std::make_pair(2, 2), std::make_pair(a, b));
-            continue;
-        }
-        ASSERT_EQ(menus + 1, UI().PopupMenus().size());
-        const RecordedPopupMenu& menu = UI().PopupMenus().back();
-        EXPECT_EQ(edit.m_hWnd, menu.owner);
-        EXPECT_EQ(CPoint(field.left, field.bottom), menu.at);
-        EXPECT_EQ((UINT)EM_SETSEL, menu.chosen);
-        EXPECT_EQ(std::make_pair(0, 6), std::make_pair(a, b)) << "すべて選択";
     }
 }
 
