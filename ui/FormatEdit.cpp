@@ -87,7 +87,7 @@ void CFormatEdit::OnSetFocus(CWnd*)
 LRESULT CFormatEdit::OnPaste(WPARAM, LPARAM)
 {
     // A paste passes the same filter as typing: no letters into a number, nothing beyond the limit.
-    PasteFiltered(*this, m_format);
+    PasteFiltered(*this, m_format, PasteKind::Field);
     return 0;
 }
 

@@ -202,17 +202,22 @@ FormatKey FilterFormatKey(CEdit& edit, const FormatSpec& spec, UINT ch)
     return spec.IsAcceptable(EditCandidate(edit, CString((char)ch, 1))) ? FormatKey::Pass : FormatKey::Drop;
 }
 
-void PasteFiltered(CEdit& edit, const FormatSpec& spec)
+void PasteFiltered(CEdit& edit, const FormatSpec& spec, PasteKind kind)
 {
-    if (edit.GetStyle() & ES_READONLY) return;
+    if (!AfxEditCanRun(edit.m_hWnd, WM_PASTE)) return;
     if (!OpenClipboard(edit.GetSafeHwnd())) return;
     CString clip;
-    if (IsClipboardFormatAvailable(CF_TEXT) && AfxGetClipboardText(clip) && !clip.IsEmpty()) {
+    if (IsClipboardFormatAvailable(CF_TEXT) && AfxGetClipboardText(clip)) {
+        if (kind == PasteKind::Field) {
+            const int lineEnd = clip.FindOneOf("\r\n");
+            if (lineEnd >= 0) clip = clip.Left(lineEnd);
+        }
         int start = 0, end = 0;
         edit.GetSel(start, end);
-        CString candidate = EditCandidate(edit, clip);
-        if (spec.AcceptsPaste(candidate))
-            AfxEditUserChange(edit.m_hWnd, start, end, clip, start, start + clip.GetLength());
+        if (!clip.IsEmpty() && spec.AcceptsPaste(EditCandidate(edit, clip))) {
+            const int after = start + clip.GetLength();
+            AfxEditUserChange(edit.m_hWnd, start, end, clip, kind == PasteKind::Cell ? start : after, after);
+        }
     }
     CloseClipboard();
 }

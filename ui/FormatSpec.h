@@ -68,7 +68,16 @@ enum class FormatKey { Pass, Drop, Done };
 // character as usual; Drop: nothing happens; Done: the filter changed the control itself (the
 // minus sign put in front of the number).
 FormatKey FilterFormatKey(CEdit& edit, const FormatSpec& spec, UINT ch);
+// What a filtered paste takes from the clipboard and what it leaves selected.
+enum class PasteKind {
+    // A page's field: the text up to its first line break (a spreadsheet cell's "2.5\r\n" is
+    // 2.5), the caret after it with nothing selected, so that the next key adds to it.
+    Field,
+    // The grid's in-cell editor: the whole text judged, the pasted part left selected.
+    Cell,
+};
 // A paste into edit through the same filter: the clipboard text replaces the selection when the
-// result is acceptable, is left selected, and is a change of the user's (modified, undoable).
-// Refused pastes, an empty clipboard and a read-only edit change nothing.
-void PasteFiltered(CEdit& edit, const FormatSpec& spec);
+// result is acceptable, and is a change of the user's (modified, undoable). Refused pastes, an
+// empty clipboard (for a field: nothing before the first line break) and a read-only edit change
+// nothing.
+void PasteFiltered(CEdit& edit, const FormatSpec& spec, PasteKind kind);

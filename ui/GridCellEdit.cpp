@@ -22,7 +22,7 @@ CString CGridCellEdit::BuildCandidate(char ch) { return EditCandidate(*this, CSt
 LRESULT CGridCellEdit::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_PASTE) {
-        PasteFiltered(*this, m_format);
+        PasteFiltered(*this, m_format, PasteKind::Cell);
         return 0;
     }
     return CEdit::DefWindowProc(message, wParam, lParam);

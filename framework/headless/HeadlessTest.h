@@ -22,6 +22,7 @@ protected:
         EXPECT_EQ(0, m_ui->PendingScripts()) << "a dialog script was never run";
         EXPECT_EQ(0, m_ui->PendingMessageBoxAnswers()) << "a message box answer was never asked for";
         EXPECT_EQ(0, m_ui->PendingFileDialogAnswers()) << "a file dialog answer was never asked for";
+        EXPECT_EQ(0, m_ui->PendingPopupMenuAnswers()) << "a popup menu answer was never asked for";
         AfxPumpMessages();
         if (!m_startFolder.IsEmpty()) AfxSetCurrentFolder(m_startFolder);
     }

@@ -18,18 +18,7 @@ UINT CEdit::GetLimitText() const { return IsWindow() ? (UINT)AfxEditLimit(m_hWnd
 
 void CEdit::SetSel(int start, int end, BOOL)
 {
-    if (!IsWindow()) return;
-    int n = m_hWnd->text.GetLength();
-    // (0, -1) selects everything; a start of -1 removes the selection.
-    if (start < 0) {
-        m_hWnd->selStart = m_hWnd->selEnd;
-    } else {
-        if (end < 0 || end > n) end = n;
-        if (start > n) start = n;
-        m_hWnd->selStart = start;
-        m_hWnd->selEnd = end;
-    }
-    AfxGetBackend()->WindowChanged(m_hWnd, AFX_CHANGED_SELECTION);
+    if (IsWindow()) SendMessage(EM_SETSEL, (WPARAM)start, (LPARAM)end);
 }
 
 void CEdit::GetSel(int& start, int& end) const

@@ -24,26 +24,17 @@ BOOL ReadOnly(HWND h) { return (h->style & ES_READONLY) != 0; }
 BOOL Copy(HWND h)
 {
     auto [a, b] = Selection(h);
-    if (a == b) return FALSE;
     return AfxSetClipboardText(h->text.Mid(a, b - a));
 }
 
 BOOL Clear(HWND h)
 {
-    if (ReadOnly(h)) return FALSE;
     auto [a, b] = Selection(h);
     return AfxEditUserChange(h, a, b, "", a, a);
 }
 
-BOOL Cut(HWND h)
-{
-    if (ReadOnly(h) || !Copy(h)) return FALSE;
-    return Clear(h);
-}
-
 BOOL Undo(HWND h)
 {
-    if (ReadOnly(h) || !h->canUndo) return FALSE;
     std::swap(h->text, h->undoText);
     std::swap(h->selStart, h->undoSelStart);
     std::swap(h->selEnd, h->undoSelEnd);
@@ -53,13 +44,6 @@ BOOL Undo(HWND h)
     AfxNotifyParent(h, EN_UPDATE);
     AfxNotifyParent(h, EN_CHANGE);
     return TRUE;
-}
-
-void SelectAll(HWND h)
-{
-    h->selStart = 0;
-    h->selEnd = h->text.GetLength();
-    Changed(h, AFX_CHANGED_SELECTION);
 }
 
 }  // namespace
@@ -101,18 +85,35 @@ void AfxEditForgetUndo(HWND h)
     h->typing = FALSE;
 }
 
-LRESULT AfxEditAction(HWND h, UINT message)
+BOOL AfxEditCanRun(HWND h, UINT action)
 {
-    switch (message) {
-    case WM_COPY: return Copy(h);
-    case WM_CUT: return Cut(h);
-    case WM_CLEAR: return Clear(h);
-    case WM_UNDO: case EM_UNDO: return Undo(h);
-    case EM_CANUNDO: return !ReadOnly(h) && h->canUndo;
+    const auto [a, b] = Selection(h);
+    const BOOL selected = b > a, writable = !ReadOnly(h);
+    switch (action) {
+    case WM_COPY: return selected;
+    case WM_CUT: case WM_CLEAR: return writable && selected;
+    case WM_UNDO: case EM_UNDO: return writable && h->canUndo;
     case WM_PASTE: {
         CString clip;
-        if (ReadOnly(h) || !AfxGetClipboardText(clip)) return 0;
-        AfxEditReplaceSel(h, clip);
+        return writable && AfxGetClipboardText(clip) && !clip.IsEmpty();
+    }
+    case EM_SETSEL: return h->text.GetLength() > 0 && !(a == 0 && b == h->text.GetLength());
+    default: return FALSE;
+    }
+}
+
+LRESULT AfxEditAction(HWND h, UINT message)
+{
+    if (message == EM_CANUNDO) return AfxEditCanRun(h, EM_UNDO);
+    if (!AfxEditCanRun(h, message)) return 0;
+    switch (message) {
+    case WM_COPY: return Copy(h);
+    case WM_CUT: return Copy(h) && Clear(h);
+    case WM_CLEAR: return Clear(h);
+    case WM_UNDO: case EM_UNDO: return Undo(h);
+    case WM_PASTE: {
+        CString clip;
+        if (AfxGetClipboardText(clip)) AfxEditReplaceSel(h, clip);
         return 0;
     }
     default: return 0;
@@ -143,32 +144,20 @@ void AfxEditContextMenu(HWND h, LPARAM at)
 {
     if (h->pWnd && AfxGetFocusHandle() != h) h->pWnd->SetFocus();
     if (!AfxIsLiveWindow(h) || !h->pWnd) return;
-    CPoint point((short)LOWORD(at), (short)HIWORD(at));
-    if (at == -1) {
-        // From the keyboard: at the edit's left, below its text.
-        point = CPoint(0, h->rect.Height());
-        h->pWnd->ClientToScreen(&point);
-    }
-    const auto [a, b] = Selection(h);
-    const BOOL writable = !ReadOnly(h), selected = b > a;
-    CString clip;
-    const BOOL canPaste = writable && AfxGetClipboardText(clip) && !clip.IsEmpty();
-    const int length = h->text.GetLength();
+    const CPoint point((short)LOWORD(at), (short)HIWORD(at));
     CMenu menu;
     menu.CreatePopupMenu();
-    auto add = [&menu](UINT id, LPCTSTR text, BOOL enabled) {
-        menu.AppendMenu(MF_STRING | (enabled ? MF_ENABLED : MF_GRAYED), id, text);
+    auto add = [&menu, h](UINT id, LPCTSTR text) {
+        menu.AppendMenu(MF_STRING | (AfxEditCanRun(h, id) ? MF_ENABLED : MF_GRAYED), id, text);
     };
-    add(WM_UNDO, "元に戻す(&U)", writable && h->canUndo);
+    add(WM_UNDO, "元に戻す(&U)");
     menu.AppendMenu(MF_SEPARATOR);
-    add(WM_CUT, "切り取り(&T)", writable && selected);
-    add(WM_COPY, "コピー(&C)", selected);
-    add(WM_PASTE, "貼り付け(&P)", canPaste);
-    add(WM_CLEAR, "削除(&D)", writable && selected);
+    add(WM_CUT, "切り取り(&T)");
+    add(WM_COPY, "コピー(&C)");
+    add(WM_PASTE, "貼り付け(&P)");
+    add(WM_CLEAR, "削除(&D)");
     menu.AppendMenu(MF_SEPARATOR);
-    add(EM_SETSEL, "すべて選択(&A)", length > 0 && !(a == 0 && b == length));
+    add(EM_SETSEL, "すべて選択(&A)");
     const UINT chosen = AfxGetBackend()->TrackPopupMenu(&menu, h, point);
-    if (!chosen || !AfxIsLiveWindow(h)) return;
-    if (chosen == EM_SETSEL) SelectAll(h);
-    else ::SendMessage(h, chosen, 0, 0);
+    if (chosen && AfxIsLiveWindow(h)) ::SendMessage(h, chosen, 0, chosen == EM_SETSEL ? -1 : 0);
 }

@@ -5,6 +5,7 @@
 // same everywhere.
 #pragma once
 
+#include "framework/ui/WindowClasses.h"
 #include "framework/ui/Wnd.h"
 
 // The user's change of an edit's text: the bytes [from, to) become insert, then [selStart, selEnd)
@@ -16,15 +17,24 @@ BOOL AfxEditUserChange(HWND edit, int from, int to, const CString& insert, int s
 // The text was set anew: there is nothing to undo.
 void AfxEditForgetUndo(HWND edit);
 
+// Whether an action of the user's would do anything in the edit now, the one rule the actions
+// and the right-click menu's greying share: WM_COPY needs a selection; WM_CUT and WM_CLEAR a
+// selection in an edit that is not read-only; WM_UNDO (EM_UNDO) a change to take back, WM_PASTE
+// a text on the clipboard, both in an edit that is not read-only; EM_SETSEL, the selection of
+// the whole text, some text not yet selected. A paste the edit's own filter refuses (a number
+// field's) still counts as one that can run: only the paste itself judges the text.
+BOOL AfxEditCanRun(HWND edit, UINT action);
+
 // The edit class's answer to WM_COPY, WM_CUT, WM_PASTE, WM_CLEAR, WM_UNDO, EM_UNDO and
-// EM_CANUNDO. Copy and cut need a selection; a read-only edit only copies. Undo swaps the text,
-// selection and modified mark with those before the last change, so a second undo redoes it.
+// EM_CANUNDO, each only where AfxEditCanRun lets it. Undo swaps the text, selection and modified
+// mark with those before the last change, so a second undo redoes it.
 LRESULT AfxEditAction(HWND edit, UINT message);
 // The action a key asks of a focused edit, as the message to send it: Ctrl+C and Ctrl+Insert
 // copy, Ctrl+X and Shift+Delete cut, Ctrl+V and Shift+Insert paste, Ctrl+Z and Alt+Backspace
 // (WM_SYSKEYDOWN) undo; 0 for any other key.
 UINT AfxEditActionOfKey(UINT message, UINT virtualKey, BOOL shift, BOOL control);
-// The right-click menu of an edit (WM_CONTEXTMENU; lParam the screen point, -1 for the keyboard):
-// 元に戻す, 切り取り, コピー, 貼り付け, 削除, すべて選択, each greyed where it would do nothing,
-// the chosen one sent to the edit as its key sends it. The edit takes the focus first.
+// The right-click menu of an edit (WM_CONTEXTMENU; lParam the screen point of the click):
+// 元に戻す, 切り取り, コピー, 貼り付け, 削除, すべて選択, each greyed where AfxEditCanRun says it
+// would do nothing, the chosen one sent to the edit as its key sends it (すべて選択 as EM_SETSEL
+// 0, -1). The edit takes the focus first.
 void AfxEditContextMenu(HWND edit, LPARAM screenPoint);

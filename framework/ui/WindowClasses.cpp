@@ -105,6 +105,19 @@ void ReplaceSelection(HWND h, const CString& text, BOOL typed)
     ReplaceWithinLimit(h, std::min(h->selStart, h->selEnd), std::max(h->selStart, h->selEnd), text, typed);
 }
 
+// EM_SETSEL: the anchor at start, the caret at end (WindowClasses.h).
+void EditSetSel(HWND h, int start, int end)
+{
+    const int n = h->text.GetLength();
+    if (start < 0) {
+        h->selStart = h->selEnd;
+    } else {
+        h->selStart = std::min(start, n);
+        h->selEnd = end < 0 || end > n ? n : end;
+    }
+    Changed(h, AFX_CHANGED_SELECTION);
+}
+
 // The caret is selEnd and the anchor selStart: with Shift a move takes the caret along and the
 // anchor stays, so the selection grows or shrinks from where it began; without Shift both move.
 void EditKey(HWND h, UINT vk)
@@ -125,20 +138,16 @@ void EditKey(HWND h, UINT vk)
         else ReplaceSelection(h, "", TRUE);
         return;
     case 'A':
-        if (!control) return;
-        h->selStart = 0;
-        h->selEnd = t.GetLength();
-        break;
+        if (control) ::SendMessage(h, EM_SETSEL, 0, -1);
+        return;
     case VK_HOME: caret = 0; break;
     case VK_END: caret = t.GetLength(); break;
     case VK_LEFT: caret = PrevChar(t, caret); break;
     case VK_RIGHT: caret = NextChar(t, caret); break;
     default: return;
     }
-    if (vk != 'A') {
-        h->selEnd = caret;
-        if (!shift) h->selStart = caret;
-    }
+    h->selEnd = caret;
+    if (!shift) h->selStart = caret;
     Changed(h, AFX_CHANGED_SELECTION);
 }
 
@@ -283,11 +292,7 @@ void DialogFocus(HWND dlg, HWND to)
     (void)dlg;
     to->pWnd->SetFocus();
     HWND f = AfxGetFocusHandle();
-    if (f && ::SendMessage(f, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL) {
-        f->selStart = 0;
-        f->selEnd = f->text.GetLength();
-        Changed(f, AFX_CHANGED_SELECTION);
-    }
+    if (f && ::SendMessage(f, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL) ::SendMessage(f, EM_SETSEL, 0, -1);
 }
 
 LRESULT DialogProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam)
@@ -611,10 +616,7 @@ LRESULT AfxDefClassProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam)
         case WM_COPY: case WM_CUT: case WM_PASTE: case WM_CLEAR: case WM_UNDO: case EM_UNDO: case EM_CANUNDO:
             return AfxEditAction(h, message);
         case WM_CONTEXTMENU: AfxEditContextMenu(h, lParam); return 0;
-        case EM_SETSEL:
-            h->selStart = (int)wParam;
-            h->selEnd = (int)lParam < 0 ? h->text.GetLength() : (int)lParam;
-            return 0;
+        case EM_SETSEL: EditSetSel(h, (int)wParam, (int)lParam); return 0;
         case WM_GETDLGCODE: {
             UINT code = DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS;
             if ((h->style & ES_MULTILINE) && (h->style & ES_WANTRETURN)) code |= DLGC_WANTALLKEYS;

@@ -24,7 +24,11 @@
 // The id Windows gives the edit field of a drop-down combo box.
 enum : UINT { AFX_COMBO_EDIT_ID = 1001 };
 
-// Messages the framework's controls understand beyond the standard ones.
+// Messages the framework's controls understand beyond the standard ones. EM_SETSEL (start, end)
+// is the one way an edit's selection is set, whoever sets it (CEdit::SetSel, Ctrl+A, すべて選択,
+// the dialog manager's focus, a backend reporting what the user selected in its widget): an end
+// below 0 or past the text is its end, so (0, -1) selects all, a start below 0 removes the
+// selection; the backend is told, the parent is not.
 enum : UINT { BM_CLICK = 0x00F5, EM_SETSEL = 0x00B1, EM_CANUNDO = 0x00C6, EM_UNDO = 0x00C7 };
 
 // Completes the state of a new window of a framework class (the edit child of a drop-down combo).

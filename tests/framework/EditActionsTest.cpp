@@ -1,11 +1,15 @@
 // An edit field copies, cuts, pastes and undoes as a desktop field does, by both key forms and
 // from its right-click menu, and a key that changes nothing is no change: no modified mark, no
 // notification, nothing to undo.
+#include <gtest/gtest-spi.h>
+
 #include <functional>
 #include <string>
+#include <tuple>
 
 #include "framework/headless/HeadlessTest.h"
 #include "framework/ui/Edit.h"
+#include "framework/ui/EditActions.h"
 #include "framework/ui/WindowClasses.h"
 
 namespace {
@@ -246,6 +250,68 @@ TEST_F(EditActionsTest, TheRightClickFocusesTheField)
     other.SetFocus();
     EXPECT_FALSE(driver.ContextMenu(IDC_EDIT, 0));
     EXPECT_EQ(&edit, CWnd::GetFocus());
+}
+
+// One rule: an entry of the menu is greyed exactly where its action, sent as its key sends it,
+// would change nothing the user sees (text, selection, clipboard, modified mark).
+TEST_F(EditActionsTest, TheMenuGreysExactlyTheActionsThatWouldDoNothing)
+{
+    struct State {
+        const char* what;
+        const char* text;
+        int start, end;
+        const char* clip;
+        BOOL typed;  // "x" typed at the selection first
+        BOOL readOnly;
+    } states[] = {
+        {"empty, nothing on the clipboard", "", 0, 0, "", FALSE, FALSE},
+        {"empty, a clipboard", "", 0, 0, "old", FALSE, FALSE},
+        {"the caret in a text", "立坑AB", 2, 2, "old", FALSE, FALSE},
+        {"a part selected backwards, nothing on the clipboard", "立坑AB", 4, 0, "", FALSE, FALSE},
+        {"all selected", "立坑AB", 0, 6, "old", FALSE, FALSE},
+        {"all selected backwards", "立坑AB", 6, 0, "old", FALSE, FALSE},
+        {"after a key", "立坑AB", 6, 6, "old", TRUE, FALSE},
+        {"read-only, a part selected", "立坑AB", 0, 4, "old", FALSE, TRUE},
+        {"read-only after a key", "立坑AB", 2, 2, "old", TRUE, TRUE},
+    };
+    using Seen = std::tuple<CString, int, int, CString, BOOL>;
+    auto seen = [this] {
+        int a = 0, b = 0;
+        edit.GetSel(a, b);
+        return Seen(Text(), a, b, Clipboard(), edit.GetModify());
+    };
+    for (const State& s : states) {
+        SCOPED_TRACE(s.what);
+        for (UINT id : {(UINT)WM_UNDO, (UINT)WM_CUT, (UINT)WM_COPY, (UINT)WM_PASTE, (UINT)WM_CLEAR, (UINT)EM_SETSEL}) {
+            SCOPED_TRACE(id);
+            edit.SetReadOnly(FALSE);
+            Start(s.text, s.start, s.end, s.clip);
+            if (s.typed) driver.TypeChars("x");
+            edit.SetReadOnly(s.readOnly);
+            EXPECT_FALSE(driver.ContextMenu(IDC_EDIT, 0));
+            const BOOL greyed = UI().PopupMenus().back().Find(id)->grayed;
+            const Seen before = seen();
+            edit.SendMessage(id, 0, id == EM_SETSEL ? -1 : 0);  // as the menu sends it
+            EXPECT_EQ(greyed, before == seen());
+        }
+    }
+}
+
+// A popup answer queued and never asked for fails the test at its end, as other answers do.
+class PopupAnswerProbe : public CHeadlessTest {
+public:
+    void TestBody() override {}
+    void Run()
+    {
+        SetUp();
+        UI().AnswerPopupMenu(WM_COPY);
+        TearDown();
+    }
+};
+
+TEST(HeadlessTeardown, APopupMenuAnswerNobodyAskedForFailsTheTest)
+{
+    EXPECT_NONFATAL_FAILURE(PopupAnswerProbe().Run(), "a popup menu answer was never asked for");
 }
 
 }  // namespace

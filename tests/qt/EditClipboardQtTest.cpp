@@ -1,6 +1,7 @@
 // Copy, cut, paste and undo on real widgets and the system clipboard: both key forms of each,
 // Japanese text arriving in other programs as the characters shown, and the right-click menu
-// greying and acting as the keys do, in a text field, a number field and a grid cell.
+// greying and acting as the keys do, in a text field, a number field and a grid cell; a paste into
+// a page's field leaves the caret after it on the widget too.
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
@@ -9,6 +10,7 @@
 
 #include "dialogs/DesignConditionsDlg.h"
 #include "dialogs/DialogTemplates.h"
+#include "dialogs/ShaftTypeDlg.h"
 #include "model/ProjectModel.h"
 #include "tests/framework/res/ExampleForm.h"
 #include "tests/qt/QtFixture.h"
@@ -180,6 +182,78 @@ TEST_F(EditClipboardQtTest, TheEditPartOfAComboBoxOpensTheFrameworksMenuNotQts)
         d->EndDialog(IDCANCEL);
     });
     dlg.DoModal();
+    g_ProjectModel = saved;
+}
+
+// On the real widgets of the pages: a paste leaves the caret after the pasted text, nothing
+// selected, in what the line edit shows as well as in the framework's state; the next key and
+// the next paste add to it; a line break of the clipboard and what follows stay out.
+TEST_F(EditClipboardQtTest, APasteIntoAPagesFieldLeavesTheCaretAfterIt)
+{
+    RegisterDialogTemplates();
+    RegisterPageBitmaps();
+    const ProjectModel saved = g_ProjectModel;
+    g_UnitSystem = UnitSystem::SI;
+    g_ShaftShape = ShaftShape::Circular;
+    g_ProjectName = "円形立坑";
+    g_DesignConditions.shortSide = 2.3;
+    g_DesignConditions.sigmaLa = 180;
+    struct Case {
+        const char* field;
+        UINT dialog;
+        int id;
+        BOOL combo;
+        Qt::Key start;  // End, or A with Ctrl (select all)
+        const char* pasted;
+        const char* typed;
+        const char* expected;  // after paste, key, paste
+        const char* shown;     // the same as the widget shows it (UTF-8)
+    } cases[] = {
+        {"物件名", CShaftTypeDlg::IDD, CShaftTypeDlg::IDC_NAME, FALSE, Qt::Key_End, "PP", "r", "円形立坑PPrPP",
+         u8"円形立坑PPrPP"},
+        {"立坑直径 D", CDesignConditionsDlg::IDD, CDesignConditionsDlg::IDC_SHORT, FALSE, Qt::Key_A, "12", ".", "12.12",
+         "12.12"},
+        {"σLa", CDesignConditionsDlg::IDD, CDesignConditionsDlg::IDC_SIGMA_LA, TRUE, Qt::Key_A, "1", "5", "151", "151"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        for (Qt::KeyboardModifier paste : {Qt::ControlModifier, Qt::ShiftModifier}) {
+            const Qt::Key key = paste == Qt::ControlModifier ? Qt::Key_V : Qt::Key_Insert;
+            SCOPED_TRACE(key == Qt::Key_V ? "Ctrl+V" : "Shift+Insert");
+            for (const char* ending : {"\n", "\r\n"}) {
+                SCOPED_TRACE(ending[0] == '\n' ? "LF" : "CR LF");
+                auto act = [&](CDialog* d) {
+                    QWidget* peer = Peer(d, c.id);
+                    auto* line = c.combo ? peer->findChild<QLineEdit*>() : qobject_cast<QLineEdit*>(peer);
+                    ASSERT_NE(nullptr, line);
+                    Click(line);
+                    AfxPumpMessages();
+                    FocusedKey(c.start, c.start == Qt::Key_A ? Qt::ControlModifier : Qt::NoModifier);
+                    QGuiApplication::clipboard()->setText(Q(c.pasted) + Q(ending));
+                    const int before = c.start == Qt::Key_End ? line->text().size() : 0;
+                    FocusedKey(key, paste);
+                    EXPECT_FALSE(line->hasSelectedText());
+                    EXPECT_EQ(before + (int)strlen(c.pasted), line->cursorPosition());
+                    TypeKeys(line, Q(c.typed));
+                    AfxPumpMessages();
+                    FocusedKey(key, paste);
+                    EXPECT_EQ(Q(c.shown), line->text());
+                    EXPECT_EQ(CString(c.expected), TextOf(d->GetDlgItem(c.id)));
+                    EXPECT_FALSE(line->hasSelectedText());
+                    EXPECT_EQ(line->text().size(), line->cursorPosition());
+                    d->EndDialog(IDCANCEL);
+                };
+                OnDialog(c.dialog, act);
+                if (c.dialog == CShaftTypeDlg::IDD) {
+                    CShaftTypeDlg dlg;
+                    dlg.DoModal();
+                } else {
+                    CDesignConditionsDlg dlg;
+                    dlg.DoModal();
+                }
+            }
+        }
+    }
     g_ProjectModel = saved;
 }
 

@@ -181,6 +181,8 @@ TEST_F(InputGridKeysTest, PasteGoesThroughTheCellsFilter)
             {1, "", "-1", ""},            // no minus in a "+" cell
             {3, "", "H-100", "H-100"},
             {3, "", "ABCDEFGHIJKLMNOPQRSTU", ""},  // 21 characters in a "20s" cell
+            {1, "", "1.25\r\n", ""},     // the whole text is judged, line break and all
+            {1, "", "1.25\n", ""},
         };
         for (const Case& c : cases) {
             SCOPED_TRACE(c.pasted);
@@ -196,7 +198,7 @@ TEST_F(InputGridKeysTest, PasteGoesThroughTheCellsFilter)
         AfxSetClipboardText("1.25");
         g.GetActiveEdit()->SendMessage(WM_PASTE);
         g.GetActiveEdit()->GetSel(start, end);
-        EXPECT_EQ(0, start);
+        EXPECT_EQ(0, start) << "the pasted part is left selected";
         EXPECT_EQ(4, end);
         EXPECT_TRUE(g.GetActiveEdit()->GetModify());
     });
