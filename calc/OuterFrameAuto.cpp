@@ -422,7 +422,12 @@ MEVANTO_API int CalcSwakuAuto(int shape, DesignConditions* conditions, int bendi
     MendForThePage(layout, &count, steps, candidates, n, sets);
     // A shaft without depth has nothing to lay out; like a layout of too many sections it
     // leaves the caller's table as it is.
-    if (count > kMaxOuterFrames || count == 0) return 0;
+    if (count == 0) return 0;
+    // A shaft top so far from the ground that the depth below it vanishes beside it in doubles
+    // (Ht + H equal to Ht) leaves sections without length: no design.
+    for (int i = 0; i < count; ++i)
+        if (!(layout[i].zBottom > layout[i].zTop)) return -1;
+    if (count > kMaxOuterFrames) return 0;
 
     for (int i = 0; i < kMaxOuterFrames; ++i) frames[i] = OuterFrame{-1, -1, 0, 0, 0, 0};
     for (int i = 0; i < count; ++i) {

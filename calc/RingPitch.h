@@ -5,24 +5,26 @@
 #pragma once
 
 #include <cmath>
+#include <initializer_list>
 
 // A frame length (m) is a whole multiple of its ring pitch when what is left is within this of
 // one pitch; a length or pitch below it is none.
 constexpr double kWholeMultipleTolerance = 0.000001;
 
 // Whether x is a whole number (1 or more) of step, to kWholeMultipleTolerance; both of one sign.
+// The nearest counts are tried directly, each one's remainder taken in one rounding, so the
+// answer comes at once for any length; a length or pitch that is not finite is none.
 inline bool IsWholeMultiple(double x, double step)
 {
     const double eps = kWholeMultipleTolerance;
-    if (std::fabs(x) < eps || std::fabs(step) < eps || x * step < 0) return false;
-    if (std::fabs(x - step) < eps) return true;
-    const double s = std::fabs(step);
-    if (s > std::fabs(x)) return false;
-    double g = std::fabs(x);
-    while (g >= s) {
-        g -= s;
-        if (std::fabs(g - s) < eps) return true;
-    }
+    const double length = std::fabs(x);
+    const double pitch = std::fabs(step);
+    if (!(length >= eps) || !(pitch >= eps) || std::isinf(length) || std::isinf(pitch) || x * step < 0)
+        return false;
+    // The division may round across a whole number: its neighbours are tried too.
+    const double nearest = std::round(length / pitch);
+    for (const double count : {nearest - 1, nearest, nearest + 1})
+        if (count >= 1 && std::fabs(std::fma(-count, pitch, length)) < eps) return true;
     return false;
 }
 
