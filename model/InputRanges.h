@@ -153,15 +153,61 @@ inline constexpr InputField kCorrectedPressureField = {
 // 0.000, as the automatic design proposes it.
 inline constexpr InputField kFrameDepthField = {
     0.0, 99.999, "+6.3f", " 入力範囲 ： 0.000 ～ 99.999", "\"深度\" は 0.000 ～ 99.999 の範囲で入力してください。"};
-// The ring pitches are the half metres from kRingPitchStep, one step for each pitch candidate the
-// automatic design holds: 0.5 to 4.0 m. The pitch lists (the member tables' cells and the
-// automatic design's options) show these steps (0-based), and the pitch fields take their ends.
-constexpr int kAutoPitchSteps = kMaxAutoPitchCandidates;
-constexpr double AutoPitchOfStep(int step) { return (step + 1) * kRingPitchStep; }
-// Pitch of the reinforcing rings, m: picked from the list or typed, on its half-metre steps (the
-// page and the recalculation alike, CheckRingPitches).
-inline constexpr InputField kRingPitchField = {AutoPitchOfStep(0), AutoPitchOfStep(kAutoPitchSteps - 1), "+4.1f",
-                                               " 入力範囲 ： 0.5 ～ 4.0", "\"間隔\" は 0.5 ～ 4.0 の範囲で入力してください。"};
+// A field's text built at compile time from the numbers it names, so that a range's texts say
+// what its bounds hold: at most 95 bytes.
+struct FieldText {
+    char bytes[96] = {};
+
+    constexpr int Length() const
+    {
+        int n = 0;
+        while (bytes[n] != 0) ++n;
+        return n;
+    }
+    constexpr void Add(const char* text)
+    {
+        int n = Length();
+        while (*text != 0) bytes[n++] = *text++;
+    }
+    // A value of 0 or more with one decimal, as "%.1f" shows it.
+    constexpr void AddWithOneDecimal(double value)
+    {
+        const long long tenths = static_cast<long long>(value * 10 + 0.5);
+        char digits[24] = {};
+        int k = 0;
+        for (long long whole = tenths / 10; k == 0 || whole > 0; whole /= 10) digits[k++] = static_cast<char>('0' + whole % 10);
+        int n = Length();
+        while (k > 0) bytes[n++] = digits[--k];
+        bytes[n++] = '.';
+        bytes[n] = static_cast<char>('0' + tenths % 10);
+    }
+};
+
+// "before" min ～ max "after", the bounds with one decimal.
+constexpr FieldText OneDecimalRangeText(const char* before, double min, double max, const char* after)
+{
+    FieldText text;
+    text.Add(before);
+    text.AddWithOneDecimal(min);
+    text.Add(" ～ ");
+    text.AddWithOneDecimal(max);
+    text.Add(after);
+    return text;
+}
+
+// Pitch of the reinforcing rings, m: picked from the list or typed, one of its steps
+// (RingPitchListStep; the page and the recalculation alike, CheckRingPitches), the list's ends
+// its range.
+constexpr double kRingPitchMin = RingPitchOfStep(0);
+constexpr double kRingPitchMax = RingPitchOfStep(kRingPitchListSteps - 1);
+inline constexpr FieldText kRingPitchHint = OneDecimalRangeText(" 入力範囲 ： ", kRingPitchMin, kRingPitchMax, "");
+inline constexpr FieldText kRingPitchRefusal =
+    OneDecimalRangeText("\"間隔\" は ", kRingPitchMin, kRingPitchMax, " の範囲で入力してください。");
+// The hint of the automatic design's list of pitch candidates, where several are picked.
+inline constexpr FieldText kRingPitchListHint =
+    OneDecimalRangeText(" 入力範囲 ： ", kRingPitchMin, kRingPitchMax, " （複数選択）");
+inline constexpr InputField kRingPitchField = {kRingPitchMin, kRingPitchMax, "+4.1f", kRingPitchHint.bytes,
+                                               kRingPitchRefusal.bytes};
 // Pitch of a limit-depth row's ring, m: picked from the same list or typed, any length within its
 // ends (no half-metre steps: the table only informs). The page, its grid, the open and the
 // recalculation read this one entry; a row computed from a pitch outside it would print an
@@ -174,11 +220,8 @@ inline bool IsLimitDepthRowPitchAccepted(const LimitDepthRow& row)
     return row.linerPlate < 0 || row.ringSection < 0 || IsInRange(row.ringPitch, kLimitDepthPitchField);
 }
 
-// The pitch candidates of the automatic design are the steps its options page lists (as many as the
-// project holds): the step of a pitch, or -1 for a pitch the list does not show; the library's
-// design skips the same pitches.
-static_assert(kAutoPitchSteps == kRingPitchListSteps, "the options page lists the ring pitch list's steps");
-inline int AutoPitchStep(double pitch) { return RingPitchListStep(pitch); }
+// The project holds an automatic-design pitch candidate for every step of the list.
+static_assert(kMaxAutoPitchCandidates == kRingPitchListSteps, "a pitch candidate for every step of the ring pitch list");
 
 // Vertical beams per side, picked from the list: an oval shaft 0 or 2 to 14, a rectangular one
 // 0, 1 or 2.

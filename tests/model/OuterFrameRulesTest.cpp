@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <string>
 #include <limits>
 #include <random>
 #include <vector>
 
+#include "model/InputRanges.h"
 #include "model/InputRules.h"
 #include "model/OuterFrameRules.h"
 
@@ -176,6 +179,64 @@ TEST(OuterFrameRules, TableRulesComeFirstAndNameTheirCell)
     EXPECT_EQ(OuterFrameFaultText(check.fault, dc), CString("補強ﾘﾝｸﾞの間隔と区間長に不整合があります。"));
     EXPECT_EQ(OuterFrameFaultText(OuterFrameFault::LastNotAtBottom, dc),
               CString("最終ﾃﾞｰﾀの \"深度\" は \"立坑深度 Ｈ ＋ 立坑上面の深度 Ｈt\"( 10.000 m ) と同じ値を入力してください。"));
+}
+
+// The fault the page's pitch rule finds in one ring section at that pitch, the last (so that
+// its length is no matter).
+OuterFrameFault PitchFault(double pitch)
+{
+    const DesignConditions dc = Shaft(0.5, 9.5);
+    const OuterFrame rows[] = {Section(5.5, 0), OuterFrame{0, 0, pitch, 0, 10, 0}};
+    return CheckRingPitches(rows, 2, dc).fault;
+}
+
+// The pitch rule as the page first had it: within the list's ends, and on the half metres when
+// truncated to the millimetre.
+OuterFrameFault TruncatingPitchFault(double pitch)
+{
+    if (!(pitch >= 0.5 && pitch <= 4.0)) return OuterFrameFault::PitchOutOfRange;
+    return (int)(pitch * 1000) % 500 == 0 ? OuterFrameFault::None : OuterFrameFault::PitchNotOnStep;
+}
+
+TEST(OuterFrameRules, TheRingPitchIsOneOfTheListsSteps)
+{
+    using F = OuterFrameFault;
+    const struct {
+        double pitch;
+        OuterFrameFault fault;
+    } cases[] = {
+        {0.5, F::None},
+        {4.0, F::None},
+        {1.5, F::None},
+        {0.49999, F::PitchOutOfRange},
+        {4.00001, F::PitchOutOfRange},
+        {4.5, F::PitchOutOfRange},
+        {1.25, F::PitchNotOnStep},
+        {0.7, F::PitchNotOnStep},
+        {0.0, F::PitchOutOfRange},
+        {-0.5, F::PitchOutOfRange},
+        {-1.25, F::PitchOutOfRange},
+        {-4.0, F::PitchOutOfRange},
+        {std::nan(""), F::PitchOutOfRange},
+        // A pitch a hair off its half metre, as a difference of depths leaves it, is that step.
+        {1.5 + 1e-12, F::None},
+        {1.5 - 1e-12, F::None},
+    };
+    for (const auto& c : cases) EXPECT_EQ(PitchFault(c.pitch), c.fault) << c.pitch;
+
+    // Every pitch the field's format lets a user type (four characters, one decimal, no sign),
+    // judged as the page judged it before.
+    int typed = 0;
+    for (int whole = 0; whole <= 9999; ++whole)
+        for (int tenth = -1; tenth <= 9; ++tenth) {
+            std::string text = std::to_string(whole);
+            if (tenth >= 0) text += "." + std::to_string(tenth);
+            if (text.size() > 4) continue;
+            ++typed;
+            const double pitch = std::atof(text.c_str());
+            EXPECT_EQ(PitchFault(pitch), TruncatingPitchFault(pitch)) << text;
+        }
+    EXPECT_EQ(typed, 10000 + 1000);
 }
 
 }  // namespace
