@@ -32,6 +32,25 @@ bool JointsFitSide(int joints, double position, double side, double toMetres)
 
 }  // namespace
 
+// A joint nearer its corner fits wherever a farther one does, so the count is halved in on
+// rather than counted down: a side far beyond any shaft, whose count no longer changes by one
+// in a double, ends as soon as any other.
+double FarthestFittingPitchCount(int joints, double from, double pitch, double offset, double side, double toMetres)
+{
+    if (!(from > 0) || JointsFitSide(joints, from * pitch + offset, side, toMetres)) return from;
+    double fits = 0;  // the largest count known to fit, or 0
+    double fails = from;  // the smallest count known not to
+    while (fails - fits > 1) {
+        const double middle = std::floor(fits + (fails - fits) / 2);
+        if (!(middle > fits && middle < fails)) break;
+        if (JointsFitSide(joints, middle * pitch + offset, side, toMetres))
+            fits = middle;
+        else
+            fails = middle;
+    }
+    return fits;
+}
+
 void CalcTugitebuPos(int cornerType, int nFrames, OuterFrame* frames,
                      DesignConditions* conditions, double* designPressures,
                      ClosedFormFrameForces* closedForces, JointPosition* positions)
@@ -67,8 +86,8 @@ void CalcTugitebuPos(int cornerType, int nFrames, OuterFrame* frames,
             if (out.onMidSide[j] == 1) continue;
             const int joints = JointsOnSide(j, out.onMidSide);
             if (JointsFitSide(joints, out.jointPosition[j], sides[j], toMetres)) continue;
-            double n = std::floor((sides[j] * 100 * u / joints - offset) / pitch);
-            while (n > 0 && !JointsFitSide(joints, n * pitch + offset, sides[j], toMetres)) n -= 1;
+            double n = FarthestFittingPitchCount(joints, std::floor((sides[j] * 100 * u / joints - offset) / pitch),
+                                                 pitch, offset, sides[j], toMetres);
             // A side too short for any hole but the first keeps the first (no side the design
             // conditions admit is that short).
             n = std::max(n, 0.0);

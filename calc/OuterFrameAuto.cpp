@@ -38,12 +38,16 @@ struct Section {
     double ringPitch;
     double zTop;
     double zBottom;
-    // The allowable pressure of the candidate its steps chose, kept when its pitch is cut to its
-    // length and the larger of two joined ones of its set: the pressure its steps call for, by
-    // which the mend first picks the set that yields a boundary.
-    double chosen;
-    // The allowable pressure of its plate, ring and pitch as they stand, from the mend on.
+    // The pressure its steps called for: the allowable pressure of the candidate they chose (of
+    // two joined sections of one set, the larger), kept when its pitch is cut to its length. The
+    // first say at a boundary goes by it.
+    double calledFor;
+    // What its set carries: the allowable pressure of its plate, ring and pitch as they stand
+    // (SetAllowable), from the mend on.
     double allowable;
+    // Whether its set as it stands is one of the candidates, from the mend on (a pitch cut to the
+    // section's length may be a listed pitch that no candidate holds).
+    bool candidate;
 };
 
 // The allowable pressure of any set of the shaft: what a section's plate, ring and pitch carry
@@ -102,17 +106,25 @@ int ListCandidates(int method, int plateCount, const int* plates, int ringCount,
     return n <= kMaxCandidates ? n : -1;
 }
 
-// The allowable pressure of the first candidate with the section's plate and ring and a pitch
-// equal at 1 mm; 0 when none matches (a pitch cut to the section's length).
-double SectionAllowable(const Section& s, const Candidate* candidates, int n)
+// The first candidate with the section's plate and ring and a pitch equal at 1 mm; none for a
+// pitch cut to the section's length that no candidate holds.
+const Candidate* CandidateOf(const Section& s, const Candidate* candidates, int n)
 {
     for (int i = 0; i < n; ++i) {
         const Candidate& c = candidates[i];
         if (c.linerPlate == s.linerPlate && c.ringSection == s.ringSection &&
             CompareAtMm(c.ringPitch, s.ringPitch) == 0)
-            return c.allowable;
+            return &c;
     }
-    return 0;
+    return nullptr;
+}
+
+// What the fitting compares sections by: the allowable pressure of the candidate that is the
+// section's set, 0 for a pitch cut to its length (as though it carried nothing).
+double CandidateAllowable(const Section& s, const Candidate* candidates, int n)
+{
+    const Candidate* c = CandidateOf(s, candidates, n);
+    return c ? c->allowable : 0;
 }
 
 bool SameSet(const Section& a, const Section& b)
@@ -149,16 +161,16 @@ void FitToPitches(Section* sections, int* count, const Candidate* candidates, in
         if (compared > 0) {
             const int q = QuotientAtMm(length, s.ringPitch);
             if (q > 0 && !last &&
-                SectionAllowable(s, candidates, nCandidates) <
-                    SectionAllowable(sections[i + 1], candidates, nCandidates)) {
+                CandidateAllowable(s, candidates, nCandidates) <
+                    CandidateAllowable(sections[i + 1], candidates, nCandidates)) {
                 s.zBottom = s.zTop + q * s.ringPitch;
                 sections[i + 1].zTop = s.zBottom;
             }
             ++i;
         } else if (compared < 0) {
             if (last) return;
-            if (CompareAtMm(SectionAllowable(s, candidates, nCandidates),
-                            SectionAllowable(sections[i + 1], candidates, nCandidates)) == 1) {
+            if (CompareAtMm(CandidateAllowable(s, candidates, nCandidates),
+                            CandidateAllowable(sections[i + 1], candidates, nCandidates)) == 1) {
                 s.ringPitch = length;
                 ++i;
             } else {
@@ -205,7 +217,7 @@ void ExtendSection(Section* sections, int* count, int i, double bottom)
     int next = i + 1;
     while (next < *count && CompareAtMm(sections[next].zBottom, bottom) <= 0) ++next;
     if (next < *count && SameSet(sections[next], s)) {
-        s.chosen = std::max(s.chosen, sections[next].chosen);
+        s.calledFor = std::max(s.calledFor, sections[next].calledFor);
         bottom = sections[next++].zBottom;
     }
     std::copy(sections + next, sections + *count, sections + i + 1);
@@ -250,9 +262,12 @@ void SettleSets(Section* sections, int count, const DepthSteps& steps, const Can
         const double listed = s.ringSection == -1 ? 0 : ListedRingPitch(RoundTo(s.ringPitch, 3));
         if (listed != 0) s.ringPitch = listed;
         s.allowable = sets.Of(s.linerPlate, s.ringSection, s.ringPitch);
-        if ((s.ringSection == -1 || listed != 0) && Carries(steps, s.zTop, s.zBottom, s.allowable)) continue;
-        const Candidate& c = WeakestCarrying(candidates, n, LargestPressure(steps, s.zTop, s.zBottom));
-        s = Section{c.linerPlate, c.ringSection, c.ringPitch, s.zTop, s.zBottom, c.allowable, c.allowable};
+        const bool settled = (s.ringSection == -1 || listed != 0) && Carries(steps, s.zTop, s.zBottom, s.allowable);
+        if (!settled) {
+            const Candidate& c = WeakestCarrying(candidates, n, LargestPressure(steps, s.zTop, s.zBottom));
+            s = Section{c.linerPlate, c.ringSection, c.ringPitch, s.zTop, s.zBottom, c.allowable, c.allowable, true};
+        }
+        s.candidate = CandidateOf(s, candidates, n) != nullptr;
     }
 }
 
@@ -294,6 +309,48 @@ bool TakeFromNext(Section* sections, int* count, int i, const DepthSteps& steps,
     return true;
 }
 
+// Whether the page refuses the boundary below a section (not the last): one ending above the
+// ground, or a ring section ending on a part pitch.
+bool PageRefusesBoundaryBelow(const Section& s)
+{
+    return s.zBottom < 0.0 || (s.ringSection != -1 && !IsWholeMultiple(s.zBottom - s.zTop, s.ringPitch));
+}
+
+// What a section answers for where its steps have the first say: the pressure they called for,
+// or what its set carries where that is more and the set is a candidate (a pitch cut to a listed
+// one that a candidate holds carries what that candidate carries).
+double FirstSayAllowable(const Section& s)
+{
+    return std::max(s.calledFor, s.candidate ? s.allowable : 0.0);
+}
+
+// Who takes what the boundary below section *at leaves in dispute, as the mend below describes:
+// the set whose steps called for the more, where the set that takes over carries every step it
+// gains; else the stronger of the two sets as they stand.
+void TakeBoundary(Section* sections, int* count, int* at, const DepthSteps& steps)
+{
+    const int i = *at;
+    Section& s = sections[i];
+    Section& next = sections[i + 1];
+    const double bottom = StrongerSetBottom(s, steps, sections[*count - 1].zBottom);
+    if (s.calledFor > next.calledFor) {
+        const bool moved = Carries(steps, s.zTop, bottom, FirstSayAllowable(s))
+                               ? TakeFromNext(sections, count, i, steps, bottom)
+                               : CompareAtMm(next.zBottom, bottom) < 0 &&
+                                     TakeFromNext(sections, count, i, steps, next.zBottom);
+        if (moved) return;
+    } else if (YieldToNext(sections, count, at, steps, true)) {
+        return;
+    }
+    // Nothing moved: the stronger set as it stands keeps the steps.
+    if (s.allowable > next.allowable) {
+        // The weaker set below carries no more than this one: taken whole, it is carried.
+        if (!TakeFromNext(sections, count, i, steps, bottom)) ExtendSection(sections, count, i, next.zBottom);
+    } else {
+        YieldToNext(sections, count, at, steps, false);
+    }
+}
+
 // The fitting above leaves a part pitch in a ring section over a weaker set, and a shaft top
 // above the ground leaves sections ending above it: the outer-frame page refuses both. Going
 // down from the first boundary, only the boundary below such a section moves. The set whose
@@ -324,34 +381,7 @@ void MendForThePage(Section* sections, int* count, const DepthSteps& steps, cons
     SettleSets(sections, *count, steps, candidates, nCandidates, sets);
     for (int i = 0; i < *count - 1;) {
         const int sectionsBefore = *count;
-        Section& s = sections[i];
-        Section& next = sections[i + 1];
-        const bool aboveGround = s.zBottom < 0.0;
-        const bool partPitch = s.ringSection != -1 && !IsWholeMultiple(s.zBottom - s.zTop, s.ringPitch);
-        if (aboveGround || partPitch) {
-            const double shaftBottom = sections[*count - 1].zBottom;
-            const double bottom = StrongerSetBottom(s, steps, shaftBottom);
-            bool moved;
-            if (s.chosen > next.chosen) {
-                // What the steps' set of a pitch cut to a listed one carries counts with it.
-                const double called = std::max(s.chosen, SectionAllowable(s, candidates, nCandidates));
-                moved = Carries(steps, s.zTop, bottom, called)
-                            ? TakeFromNext(sections, count, i, steps, bottom)
-                            : CompareAtMm(next.zBottom, bottom) < 0 &&
-                                  TakeFromNext(sections, count, i, steps, next.zBottom);
-            } else {
-                moved = YieldToNext(sections, count, &i, steps, true);
-            }
-            if (!moved) {
-                if (s.allowable > next.allowable) {
-                    // The weaker set below carries no more than this one: taken whole, it is carried.
-                    if (!TakeFromNext(sections, count, i, steps, bottom))
-                        ExtendSection(sections, count, i, next.zBottom);
-                } else {
-                    YieldToNext(sections, count, &i, steps, false);
-                }
-            }
-        }
+        if (PageRefusesBoundaryBelow(sections[i])) TakeBoundary(sections, count, &i, steps);
         // A removal leaves a boundary not yet looked at (or a section joined above to look at again).
         if (*count == sectionsBefore) ++i;
     }
@@ -407,13 +437,13 @@ MEVANTO_API int CalcSwakuAuto(int shape, DesignConditions* conditions, int bendi
         const Candidate& c = WeakestCarrying(candidates, n, p);
         if (count > 0) {
             Section& above = layout[count - 1];
-            if (SameSet(above, Section{c.linerPlate, c.ringSection, c.ringPitch, 0, 0, 0, 0})) {
+            if (SameSet(above, Section{c.linerPlate, c.ringSection, c.ringPitch, 0, 0, 0, 0, false})) {
                 above.zBottom = steps.bottom[i];
                 continue;
             }
         }
         layout[count++] = Section{c.linerPlate, c.ringSection, c.ringPitch, steps.top[i],
-                                  steps.bottom[i], c.allowable, c.allowable};
+                                  steps.bottom[i], c.allowable, c.allowable, false};
     }
 
     if (method == OuterFrameAutoMethod::RingsFixedSteel ||
@@ -422,7 +452,12 @@ MEVANTO_API int CalcSwakuAuto(int shape, DesignConditions* conditions, int bendi
     MendForThePage(layout, &count, steps, candidates, n, sets);
     // A shaft without depth has nothing to lay out; like a layout of too many sections it
     // leaves the caller's table as it is.
-    if (count > kMaxOuterFrames || count == 0) return 0;
+    if (count == 0) return 0;
+    // A shaft top so far from the ground that the depth below it vanishes beside it in doubles
+    // (Ht + H equal to Ht) leaves sections without length: no design.
+    for (int i = 0; i < count; ++i)
+        if (!(layout[i].zBottom > layout[i].zTop)) return -1;
+    if (count > kMaxOuterFrames) return 0;
 
     for (int i = 0; i < kMaxOuterFrames; ++i) frames[i] = OuterFrame{-1, -1, 0, 0, 0, 0};
     for (int i = 0; i < count; ++i) {

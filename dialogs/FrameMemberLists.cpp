@@ -36,7 +36,7 @@ FrameMemberLists AddFrameMemberLists(CInputGrid& grid)
     lists.plate = grid.AddList(ListWithEmptyEntry(CatalogueLabels(PickerCatalogue::LinerPlates)), kDropHeight);
     lists.ring = grid.AddList(ListWithEmptyEntry(CatalogueLabels(PickerCatalogue::SteelSections)), kDropHeight);
     CString pitches;
-    for (int step = 0; step < kAutoPitchSteps; ++step) pitches += "\n" + RingPitchStepText(step);
+    for (int step = 0; step < kRingPitchListSteps; ++step) pitches += "\n" + RingPitchStepText(step);
     lists.pitch = grid.AddList(pitches, kDropHeight);
     return lists;
 }
@@ -44,7 +44,7 @@ FrameMemberLists AddFrameMemberLists(CInputGrid& grid)
 CString RingPitchStepText(int step)
 {
     CString text;
-    text.Format("%3.1f", AutoPitchOfStep(step));
+    text.Format("%3.1f", RingPitchOfStep(step));
     return text;
 }
 

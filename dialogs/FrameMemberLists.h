@@ -30,7 +30,7 @@ void LayOutMemberTable(CInputGrid& grid, const LOGFONT& lf, const GridColumn* co
 // Adds the three lists to the grid (drop height 100 pixels) in the order plate, ring, pitch.
 FrameMemberLists AddFrameMemberLists(CInputGrid& grid);
 
-// The text of a ring-pitch step (AutoPitchOfStep) in every pitch list, "%3.1f": "0.5" to "4.0".
+// The text of a ring-pitch step (RingPitchOfStep) in every pitch list, "%3.1f": "0.5" to "4.0".
 CString RingPitchStepText(int step);
 
 // The cell text of a catalogue entry: the plate thickness "%3.1f", the ring "%-20s H-%3.0f";

@@ -132,19 +132,19 @@ BOOL COuterFrameAutoDesignDlg::OnInitDialog()
                            PickerCatalogue::SteelSections);
 
     if (m_Pitches[0] == 0) {
-        m_Pitches[0] = 0.5;
+        m_Pitches[0] = RingPitchOfStep(0);
         m_nPitchCount = 1;
     }
-    for (int step = 0; step < kPitchSteps; ++step) {
+    for (int step = 0; step < kRingPitchListSteps; ++step) {
         m_comboPitch.AddString(RingPitchStepText(step));
         m_listPitch.AddString(RingPitchStepText(step));
     }
     // A stored pitch the controls do not list (an older page took any) is shown unselected, and
     // OK refuses it while the method would design with it.
-    m_comboPitch.SetCurSel(AutoPitchStep(m_Pitches[0]));
+    m_comboPitch.SetCurSel(RingPitchListStep(m_Pitches[0]));
     const int shownPitches = method == OuterFrameAutoMethod::RingsFixedSteel ? m_nPitchCount : 1;
     for (int i = 0; i < shownPitches; ++i) {
-        const int step = AutoPitchStep(m_Pitches[i]);
+        const int step = RingPitchListStep(m_Pitches[i]);
         if (step >= 0) m_listPitch.SetSel(step, TRUE);
     }
     ShowMethodControls(method);
@@ -188,8 +188,8 @@ void COuterFrameAutoDesignDlg::OnKillFocusRingList()
 void COuterFrameAutoDesignDlg::OnKillFocusPitchList()
 {
     m_nPitchCount = 0;
-    for (int step = 0; step < kPitchSteps; ++step)
-        if (m_listPitch.GetSel(step) > 0) m_Pitches[m_nPitchCount++] = AutoPitchOfStep(step);
+    for (int step = 0; step < kRingPitchListSteps; ++step)
+        if (m_listPitch.GetSel(step) > 0) m_Pitches[m_nPitchCount++] = RingPitchOfStep(step);
 }
 
 BOOL COuterFrameAutoDesignDlg::Validate()
@@ -207,11 +207,11 @@ BOOL COuterFrameAutoDesignDlg::Validate()
     if (fixedRing && m_nPitchCount < 2) return ShowInvalid("\"検討ﾋﾟｯﾁ\" は２つ以上設定してください。", IDC_PITCH_LIST);
     if (fixedRing)
         for (int i = 0; i < m_nPitchCount; ++i)
-            if (AutoPitchStep(m_Pitches[i]) < 0) return ShowInvalid(kUnlistedPitch, IDC_PITCH_LIST);
+            if (RingPitchListStep(m_Pitches[i]) < 0) return ShowInvalid(kUnlistedPitch, IDC_PITCH_LIST);
     if (fixedPitch && m_nRingCount < 2)
         return ShowInvalid("\"検討対象部材(補強ﾘﾝｸﾞ)\" は２部材以上設定してください。", IDC_RING_LIST);
     if (fixedPitch && m_Pitches[0] < kEnteredMagnitude) return ShowInvalid("\"検討ﾋﾟｯﾁ\" が未入力です。", IDC_PITCH_COMBO);
-    if (fixedPitch && AutoPitchStep(m_Pitches[0]) < 0) return ShowInvalid(kUnlistedPitch, IDC_PITCH_COMBO);
+    if (fixedPitch && RingPitchListStep(m_Pitches[0]) < 0) return ShowInvalid(kUnlistedPitch, IDC_PITCH_COMBO);
     return TRUE;
 }
 
@@ -224,7 +224,7 @@ BOOL COuterFrameAutoDesignDlg::StoreData()
 
     // The page opens a stored pitch of 0 as 0.5 m; the plates-only method stores no pitch, so
     // for it that opening step is no change.
-    const double storedPitch = liner && g_AutoPitchCandidates[0] == 0 ? 0.5 : g_AutoPitchCandidates[0];
+    const double storedPitch = liner && g_AutoPitchCandidates[0] == 0 ? RingPitchOfStep(0) : g_AutoPitchCandidates[0];
     BOOL changed = method != g_OuterFrameAutoMethod;
     if (liner) changed = changed || m_nPlateCount != g_AutoPlateCandidateCount || differ(m_Plates, g_AutoPlateCandidates, m_nPlateCount);
     else changed = changed || m_Plates[0] != g_AutoPlateCandidates[0];

@@ -4,7 +4,7 @@
 // choices as the project's automatic-design options; the outer-frame page then runs the design.
 //
 // The pitch controls offer the same steps as the outer-frame table, 0.5 m to 4.0 m (eight
-// entries, as many as the options hold), and a pitch is one of them (AutoPitchStep): a stored
+// entries, as many as the options hold), and a pitch is one of them (RingPitchListStep): a stored
 // pitch off them is shown unselected and refused by OK while the chosen method would use it. The
 // stored results do not depend on the candidates, so such a pitch leaves them as they are.
 // Stored candidates that the catalogues loaded now no longer hold are dropped when the dialog
@@ -58,7 +58,6 @@ public:
         IDC_PITCH_LIST = 1058,
         IDC_PITCH_UNIT = 1059,
     };
-    static constexpr int kPitchSteps = kAutoPitchSteps;  // 0.5 m to 4.0 m
 
     explicit COuterFrameAutoDesignDlg(CWnd* pParent = nullptr);
 
@@ -88,7 +87,7 @@ protected:
     void OnSetFocusPlateList() { SetHint(" 登録部材ﾃﾞｰﾀより選択 （複数選択）"); }
     void OnSetFocusRingList() { SetHint(" 登録部材ﾃﾞｰﾀより選択 （複数選択）"); }
     void OnSetFocusPitchCombo() { SetHint(kRingPitchField.hint); }
-    void OnSetFocusPitchList() { SetHint(" 入力範囲 ： 0.5 ～ 4.0 （複数選択）"); }
+    void OnSetFocusPitchList() { SetHint(kRingPitchListHint.bytes); }
     void OnKillFocusPlateCombo();
     void OnKillFocusRingCombo();
     void OnKillFocusPitchCombo();

@@ -9,6 +9,7 @@
 
 #include "calc/Enums.h"
 #include "calc/RingPitch.h"
+#include "model/FieldText.h"
 #include "model/InputField.h"
 #include "model/ProjectModel.h"
 #include "model/Tolerance.h"
@@ -153,15 +154,19 @@ inline constexpr InputField kCorrectedPressureField = {
 // 0.000, as the automatic design proposes it.
 inline constexpr InputField kFrameDepthField = {
     0.0, 99.999, "+6.3f", " 入力範囲 ： 0.000 ～ 99.999", "\"深度\" は 0.000 ～ 99.999 の範囲で入力してください。"};
-// The ring pitches are the half metres from kRingPitchStep, one step for each pitch candidate the
-// automatic design holds: 0.5 to 4.0 m. The pitch lists (the member tables' cells and the
-// automatic design's options) show these steps (0-based), and the pitch fields take their ends.
-constexpr int kAutoPitchSteps = kMaxAutoPitchCandidates;
-constexpr double AutoPitchOfStep(int step) { return (step + 1) * kRingPitchStep; }
-// Pitch of the reinforcing rings, m: picked from the list or typed, on its half-metre steps (the
-// page and the recalculation alike, CheckRingPitches).
-inline constexpr InputField kRingPitchField = {AutoPitchOfStep(0), AutoPitchOfStep(kAutoPitchSteps - 1), "+4.1f",
-                                               " 入力範囲 ： 0.5 ～ 4.0", "\"間隔\" は 0.5 ～ 4.0 の範囲で入力してください。"};
+// Pitch of the reinforcing rings, m: picked from the list or typed, one of its steps
+// (RingPitchListStep; the page and the recalculation alike, CheckRingPitches), the list's ends
+// its range.
+constexpr double kRingPitchMin = RingPitchOfStep(0);
+constexpr double kRingPitchMax = RingPitchOfStep(kRingPitchListSteps - 1);
+inline constexpr FieldText kRingPitchHint = OneDecimalRangeText(" 入力範囲 ： ", kRingPitchMin, kRingPitchMax, "");
+inline constexpr FieldText kRingPitchRefusal =
+    OneDecimalRangeText("\"間隔\" は ", kRingPitchMin, kRingPitchMax, " の範囲で入力してください。");
+// The hint of the automatic design's list of pitch candidates, where several are picked.
+inline constexpr FieldText kRingPitchListHint =
+    OneDecimalRangeText(" 入力範囲 ： ", kRingPitchMin, kRingPitchMax, " （複数選択）");
+inline constexpr InputField kRingPitchField = {kRingPitchMin, kRingPitchMax, "+4.1f", kRingPitchHint.bytes,
+                                               kRingPitchRefusal.bytes};
 // Pitch of a limit-depth row's ring, m: picked from the same list or typed, any length within its
 // ends (no half-metre steps: the table only informs). The page, its grid, the open and the
 // recalculation read this one entry; a row computed from a pitch outside it would print an
@@ -174,11 +179,8 @@ inline bool IsLimitDepthRowPitchAccepted(const LimitDepthRow& row)
     return row.linerPlate < 0 || row.ringSection < 0 || IsInRange(row.ringPitch, kLimitDepthPitchField);
 }
 
-// The pitch candidates of the automatic design are the steps its options page lists (as many as the
-// project holds): the step of a pitch, or -1 for a pitch the list does not show; the library's
-// design skips the same pitches.
-static_assert(kAutoPitchSteps == kRingPitchListSteps, "the options page lists the ring pitch list's steps");
-inline int AutoPitchStep(double pitch) { return RingPitchListStep(pitch); }
+// The project holds an automatic-design pitch candidate for every step of the list.
+static_assert(kMaxAutoPitchCandidates == kRingPitchListSteps, "a pitch candidate for every step of the ring pitch list");
 
 // Vertical beams per side, picked from the list: an oval shaft 0 or 2 to 14, a rectangular one
 // 0, 1 or 2.

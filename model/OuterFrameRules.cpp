@@ -38,7 +38,7 @@ OuterFrameCheck CheckRingPitches(const OuterFrame* sections, int count, const De
         // A pitch typed beyond the list, or stored below zero, spreads no ring as the list does.
         if (!IsInRange(sections[k].ringPitch, kRingPitchField))
             return Fault(OuterFrameFault::PitchOutOfRange, k, OuterFrameColumn::Pitch, count);
-        if (!IsRingPitchStep(sections[k].ringPitch))
+        if (RingPitchListStep(sections[k].ringPitch) < 0)
             return Fault(OuterFrameFault::PitchNotOnStep, k, OuterFrameColumn::Depth, count);
     }
     OuterFrameCheck passed;

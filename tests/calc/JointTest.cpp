@@ -2,9 +2,11 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 #include "calc/Joints.h"
+#include "calc/MemberLayout.h"
 #include "calc/Mevanto.h"
 
 namespace {
@@ -128,6 +130,52 @@ TEST(JointPosition, LongSidesAndLargePressuresGiveTheRootWorkedByHand)
         EXPECT_NEAR(out.pitchCount[0], row.pitches, 1e-9);
         EXPECT_DOUBLE_EQ(out.roundedPitchCount[0], row.rounded);
     }
+}
+
+// The farthest hole that still leaves a ring piece, as it was found first: counted down from
+// the one past it. It never ends where a count no longer changes by one in a double.
+double CountedDownPitchCount(int joints, double from, double pitch, double offset, double side, double toMetres)
+{
+    double n = from;
+    while (n > 0 && !LeavesRingPiece(joints == 2 ? 2 * (n * pitch + offset) : n * pitch + offset, side, toMetres))
+        n -= 1;
+    return n;
+}
+
+// Over sides of every length a page gives and more, in both units, with one and two joints and
+// every corner offset, from the count past the middle and from far beyond it, the count found
+// is the one counted down to; a side far beyond any shaft ends on a count that fits.
+TEST(JointPosition, TheFarthestHoleThatLeavesARingPiece)
+{
+    long compared = 0;
+    for (const bool si : {true, false}) {
+        const double u = si ? 10.0 : 1.0;
+        const double toMetres = JointPositionToMetres(si);
+        for (const int joints : {1, 2})
+            for (const double offsetCm : {3.3, 4.0})
+                for (int cm = 1; cm <= 10000; cm += 3) {
+                    const double side = cm * 0.01 + (cm % 7) * 0.0001;
+                    const double past = std::floor((side * 100 * u / joints - offsetCm * u) / (kBoltPitchCm * u));
+                    for (const double from : {past, past + 1, past + 40})
+                        if (from > 0) {
+                            ++compared;
+                            EXPECT_EQ(FarthestFittingPitchCount(joints, from, kBoltPitchCm * u, offsetCm * u, side, toMetres),
+                                      CountedDownPitchCount(joints, from, kBoltPitchCm * u, offsetCm * u, side, toMetres))
+                                << side << " m, " << joints << " joints from " << from;
+                        }
+                }
+    }
+    EXPECT_GT(compared, 50000);
+    const double infinity = std::numeric_limits<double>::infinity();
+    for (const double side : {1e15, 1e17, 1e300}) {
+        const double from = std::floor((side * 1000 / 2 - 40) / 157) + 1;
+        const double n = FarthestFittingPitchCount(2, from, 157, 40, side, 0.001);
+        EXPECT_GT(n, 0) << side;
+        EXPECT_TRUE(LeavesRingPiece(2 * (n * 157 + 40), side, 0.001)) << side;
+    }
+    EXPECT_EQ(FarthestFittingPitchCount(2, infinity, 157, 40, 5.0, 0.001), 0);
+    EXPECT_EQ(FarthestFittingPitchCount(2, infinity, 157, 40, infinity, 0.001), 0);
+    EXPECT_TRUE(std::isnan(FarthestFittingPitchCount(2, std::nan(""), 157, 40, 5.0, 0.001)));
 }
 
 TEST(JointPosition, NoUsableZeroPutsTheJointMidSide)

@@ -349,6 +349,30 @@ TEST(OuterFrameAuto, NoSectionEndsAboveTheGround)
     }
 }
 
+// A shaft top so far from the ground that the shaft's depth vanishes beside it (Ht + H equal to
+// Ht in doubles, or steps of 0.5 m that do not move a depth) gives no section without length: no
+// design, the table as it was. Where the depth still counts, the design lays the shaft out.
+TEST(OuterFrameAuto, NoSectionWithoutLengthIsADesign)
+{
+    SetUnit(CalcUnit::SI);
+    const std::vector<LinerPlate> plates = {PlateOfPressure(4)};
+    const std::vector<SteelSection> rings = {RingOfPressure("R1", 13)};
+    const struct {
+        double Ht, H;
+    } vanishing[] = {{1e15, 0.0001}, {1e17, 3}, {-1e17, 3}, {1e300, 3}, {-1e300, 3}, {1e17, 0.5}};
+    for (const auto& c : vanishing)
+        for (const int method : {Method::PlatesOnly, Method::RingsFixedSteel}) {
+            SCOPED_TRACE(testing::Message() << "Ht " << c.Ht << " H " << c.H << " method " << method);
+            const std::vector<PressureSegment> lateral = {{c.Ht, 1, c.Ht + 100, 1}};
+            AutoRun run;
+            EXPECT_EQ(run.Run(BucklingCircle(c.Ht, c.H), method, {0}, {0}, {1.0}, lateral, plates, rings), -1);
+            EXPECT_TRUE(run.Untouched());
+        }
+    AutoRun far;
+    EXPECT_EQ(far.Run(BucklingCircle(1e9, 1.5), Method::PlatesOnly, {0}, {}, {}, {{1e9, 1, 1e9 + 100, 1}}, plates), 1);
+    far.Expect({Plain(0, 1e9, 1e9 + 1.5)});
+}
+
 // The model offers up to 100 ring candidates, so one pitch gives 101 candidate sets, twice what
 // a table of 50 would hold. The strongest ring listed last must still be found.
 TEST(OuterFrameAuto, EveryRingTheModelCanOfferIsACandidate)

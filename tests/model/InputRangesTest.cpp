@@ -194,9 +194,9 @@ TEST(InputRanges, AnAutomaticDesignPitchIsOneOfTheListedHalfMetres)
         {4.5, -1}, {0.0, -1}, {-0.5, -1}, {1e300, -1}, {-1e300, -1}, {std::nan(""), -1}, {HUGE_VAL, -1},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(AutoPitchStep(c.pitch), c.step) << c.pitch;
+        EXPECT_EQ(RingPitchListStep(c.pitch), c.step) << c.pitch;
         if (c.step >= 0) {
-            EXPECT_EQ(AutoPitchOfStep(c.step), std::round(c.pitch * 2) / 2) << c.pitch;
+            EXPECT_EQ(RingPitchOfStep(c.step), std::round(c.pitch * 2) / 2) << c.pitch;
         }
     }
 }
@@ -216,4 +216,17 @@ TEST(InputRanges, ALimitDepthRowIsJudgedByItsRingsPitch)
     for (const auto& c : cases)
         EXPECT_EQ(IsLimitDepthRowPitchAccepted(LimitDepthRow{c.plate, c.ring, c.pitch, 0, 0, 0}), c.accepted)
             << c.plate << " " << c.ring << " " << c.pitch;
+}
+
+// The ring pitch's texts name the list's ends as the numbers hold them, and read as they always
+// have, byte for byte.
+TEST(InputRanges, TheRingPitchTextsAreBuiltFromTheListsEnds)
+{
+    EXPECT_EQ(kRingPitchField.min, 0.5);
+    EXPECT_EQ(kRingPitchField.max, 4.0);
+    EXPECT_STREQ(kRingPitchField.hint, " 入力範囲 ： 0.5 ～ 4.0");
+    EXPECT_STREQ(kRingPitchField.refusal, "\"間隔\" は 0.5 ～ 4.0 の範囲で入力してください。");
+    EXPECT_STREQ(kRingPitchListHint.bytes, " 入力範囲 ： 0.5 ～ 4.0 （複数選択）");
+    EXPECT_STREQ(OneDecimalRangeText("", 0.0, 12.5, "").bytes, "0.0 ～ 12.5");
+    EXPECT_STREQ(OneDecimalRangeText("", 10.0, 100.0, "").bytes, "10.0 ～ 100.0");
 }
