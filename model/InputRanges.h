@@ -179,9 +179,6 @@ inline bool IsLimitDepthRowPitchAccepted(const LimitDepthRow& row)
     return row.linerPlate < 0 || row.ringSection < 0 || IsInRange(row.ringPitch, kLimitDepthPitchField);
 }
 
-// The project holds an automatic-design pitch candidate for every step of the list.
-static_assert(kMaxAutoPitchCandidates == kRingPitchListSteps, "a pitch candidate for every step of the ring pitch list");
-
 // Vertical beams per side, picked from the list: an oval shaft 0 or 2 to 14, a rectangular one
 // 0, 1 or 2.
 inline constexpr InputField kOvalBeamsPerSideField = {0, kMaxVerticalBeamsPerSide, nullptr, " 入力範囲 ： 0 及び 2 ～ 14", nullptr};

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "calc/Records.h"
+#include "calc/RingPitch.h"
 #include "calc/ResultRecords.h"
 #include "framework/core/String.h"
 
@@ -37,7 +38,7 @@ constexpr int kInputPages = 11;
 constexpr int kResultStages = 7;
 constexpr int kMaxAutoPlateCandidates = kMaxLinerPlates;
 constexpr int kMaxMemberCandidates = kMaxSteelSections;
-constexpr int kMaxAutoPitchCandidates = 8;
+constexpr int kMaxAutoPitchCandidates = kRingPitchListSteps;  // one candidate per step of the list
 // Struts in plan (2 to kMaxStrutsInPlan) and members stacked at one level (1 to 3).
 constexpr int kMinStrutsInPlan = 2;
 constexpr int kMaxMemberStack = 3;
