@@ -3,12 +3,15 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/PageValidators.h"
 #include "app/Recalculation.h"
 #include "framework/headless/HeadlessBackend.h"
 #include "model/ProjectModel.h"
 #include "tests/app/ShellFixture.h"
+#include "tests/support/TestSupport.h"
 
 class RecalcTest : public ShellTest {
 protected:
@@ -46,6 +49,16 @@ protected:
         const auto& all = CHeadlessBackend::Get().MessageBoxes();
         return std::vector<RecordedMessageBox>(all.begin() + m_boxesBefore, all.end());
     }
+
+    // Saves the project in the test's folder and returns the file's bytes.
+    std::string Save(LPCTSTR name)
+    {
+        const CString path = m_folder.File(name);
+        EXPECT_TRUE(Doc()->OnSaveDocument(path));
+        return testing_support::ReadFileBytes(path);
+    }
+    std::vector<int> InputDone() const { return std::vector<int>(g_InputDone, g_InputDone + kInputPages); }
+    std::vector<int> ResultsValid() const { return std::vector<int>(g_ResultsValid, g_ResultsValid + kResultStages); }
 
     size_t m_boxesBefore = 0;
 };
