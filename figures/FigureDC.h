@@ -87,7 +87,9 @@ public:
     // drawn later, and a label of a chain put beyond an end on a leader does not stand beside a
     // neighbouring span of it; a figure announces all its chains before the first label.
     void AnnounceDimensions(const std::vector<FigureDimension>& dimensions);
-    // Draws the dimensions in their order, each chain begun afresh where newChain says.
+    // Draws the dimensions, each chain begun afresh where newChain says: the labels placed in
+    // their order, or where that leaves one a reader sees wrong (CDimensionLabelPlacer::Seen),
+    // with neighbours of a chain placed the other way round where that leaves less wrong.
     void DrawDimensions(const std::vector<FigureDimension>& dimensions);
     // A trial of dimensions: between the two calls DrawDimension places and remembers its
     // lines and label but draws nothing; EndTrial forgets them again and returns how many
