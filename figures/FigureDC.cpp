@@ -69,19 +69,24 @@ void CFigureDC::DrawDimensions(const std::vector<FigureDimension>& dimensions)
             if (d.newChain) ResetDimensionLabels();
         return;
     }
+    const size_t n = dimensions.size();
+    std::vector<size_t> order(n);
+    for (size_t i = 0; i < n; ++i) order[i] = i;
+    TrialMark at;
+    if (m_trial) {
+        // A figure's own trial (which order of chains meets less) counts the labels in their
+        // order; the neighbours are exchanged when drawn.
+        for (size_t p = 0; p < n; ++p) PlaceAt(dimensions, order, p, at, nullptr);
+        return;
+    }
     // A label placed early cannot know that a later one has no other place than where it
     // stands (a short span of a crowded chain at the pane's edge, beside another chain). The
     // labels are placed in a trial first. Where that leaves one a reader sees wrong, two
     // neighbours of a chain are placed the other way round, pair by pair from the first, and an
     // order that leaves less wrong is kept. Then the labels are drawn where the trial put them.
-    const size_t n = dimensions.size();
-    std::vector<size_t> order(n);
-    for (size_t i = 0; i < n; ++i) order[i] = i;
     std::vector<PlacedLabel> placed(n);
     std::vector<TrialMark> marks(n);  // what stood before each label of the order was placed
-    const BOOL trial = m_trial;
     m_trial = TRUE;
-    TrialMark at;
     const TrialMark start = Mark(at);
     int seen = 0;
     for (size_t p = 0; p < n; ++p) {
@@ -125,7 +130,7 @@ void CFigureDC::DrawDimensions(const std::vector<FigureDimension>& dimensions)
         }
     }
     Rewind(start, at);
-    m_trial = trial;
+    m_trial = FALSE;
     for (size_t p = 0; p < n; ++p) PlaceAt(dimensions, order, p, at, &placed[p].place);
 }
 
