@@ -261,8 +261,22 @@ int CDimensionLabelPlacer::Faults(const Place& place, int enough) const
     return std::min(2 * faults + least, kMisread - 1);
 }
 
-CDimensionLabelPlacer::Place CDimensionLabelPlacer::Choose() const
+int CDimensionLabelPlacer::Seen(const Place& place) const
 {
+    // A label that does not fit between its span's ends with a unit of white each side cannot
+    // help the extension lines there crossing it beside its line.
+    CRect around = Box(place);
+    around.InflateRect(1, 1);
+    DimensionSpanEnds ends = EndsItStandsOver();
+    ends.set = m_hi - m_lo < m_cx + 2;
+    int seen = TextFaults(Box(place)) + m_dc.LinesThrough(around) - m_dc.EndLinesThrough(around, ends);
+    if (place.HasLeader() && m_dc.CrossesText(Turned(place.leaderFrom), Turned(place.leaderTo))) ++seen;
+    return Misread(place) + 2 * seen;
+}
+
+CDimensionLabelPlacer::Place CDimensionLabelPlacer::Choose(int* seen) const
+{
+    if (seen) *seen = 0;
     std::vector<Place> places{RulePlace()};
     AddPlacesBesideTheLine(places);
     AddPlacesBeyondTheEnds(places);
@@ -291,5 +305,6 @@ CDimensionLabelPlacer::Place CDimensionLabelPlacer::Choose() const
             }
         }
     }
+    if (seen) *seen = Seen(chosen);
     return chosen;
 }

@@ -76,8 +76,8 @@ public:
     CDimensionLabelPlacer(const CFigureDC& dc, bool vertical, bool outside, CSize text, int characters, CPoint first,
                           CPoint second, const DimensionLabelChain& chain);
 
-    // The place to draw the label at.
-    Place Choose() const;
+    // The place to draw the label at; with seen, what a reader sees wrong with it there (Seen).
+    Place Choose(int* seen = nullptr) const;
     // The label's box at a place, in device units.
     CRect Box(const Place& place) const;
     // A point of the horizontal frame in device units.
@@ -93,6 +93,11 @@ private:
     // they stay under `enough`.
     int Misread(const Place& place) const;
     int Faults(const Place& place, int enough) const;
+    // Of the faults of a place, those a reader sees: it reads as another span's or is cut off,
+    // a text stands on it or too close, a line runs through it (but the extension lines at the
+    // ends of a span shorter than it), or its leader through a text. Not: a leader across
+    // lines, or a label reaching over its span's ends.
+    int Seen(const Place& place) const;
     Place RulePlace() const;
     void AddPlacesBesideTheLine(std::vector<Place>& places) const;
     void AddPlacesBeyondTheEnds(std::vector<Place>& places) const;

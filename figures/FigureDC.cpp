@@ -64,10 +64,111 @@ void CFigureDC::AnnounceDimensions(const std::vector<FigureDimension>& dimension
 
 void CFigureDC::DrawDimensions(const std::vector<FigureDimension>& dimensions)
 {
-    for (const FigureDimension& d : dimensions) {
-        if (d.newChain) ResetDimensionLabels();
-        DrawDimension(0, d.type, d.offset, d.gap, d.overshoot, d.text, d.p1, d.p2, d.base);
+    if (!m_enabled) {
+        for (const FigureDimension& d : dimensions)
+            if (d.newChain) ResetDimensionLabels();
+        return;
     }
+    const size_t n = dimensions.size();
+    std::vector<size_t> order(n);
+    for (size_t i = 0; i < n; ++i) order[i] = i;
+    TrialMark at;
+    if (m_trial) {
+        // A figure's own trial (which order of chains meets less) counts the labels in their
+        // order; the neighbours are exchanged when drawn.
+        for (size_t p = 0; p < n; ++p) PlaceAt(dimensions, order, p, at, nullptr);
+        return;
+    }
+    // A label placed early cannot know that a later one has no other place than where it
+    // stands (a short span of a crowded chain at the pane's edge, beside another chain). The
+    // labels are placed in a trial first. Where that leaves one a reader sees wrong, two
+    // neighbours of a chain are placed the other way round, pair by pair from the first, and an
+    // order that leaves less wrong is kept. Then the labels are drawn where the trial put them.
+    std::vector<PlacedLabel> placed(n);
+    std::vector<TrialMark> marks(n);  // what stood before each label of the order was placed
+    m_trial = TRUE;
+    const TrialMark start = Mark(at);
+    int seen = 0;
+    for (size_t p = 0; p < n; ++p) {
+        marks[p] = Mark(at);
+        placed[p] = PlaceAt(dimensions, order, p, at, nullptr);
+        seen += placed[p].seen;
+    }
+    // A pair after the last label seen wrong cannot help it; an order whose labels so far are
+    // seen as wrong as all of the best order's is given up. placedUpTo: how many labels of the
+    // best order stand in the trial.
+    size_t last = n, placedUpTo = n;
+    while (last > 0 && placed[last - 1].seen == 0) --last;
+    for (size_t k = 1; k <= last && k < n && seen > 0; ++k) {
+        if (dimensions[k].newChain) continue;
+        // What stood before the pair: labels before it forgotten, or placed again where the
+        // best order has them.
+        if (placedUpTo >= k - 1) Rewind(marks[k - 1], at);
+        for (; placedUpTo < k - 1; ++placedUpTo) PlaceAt(dimensions, order, placedUpTo, at, &placed[placedUpTo].place);
+        placedUpTo = k - 1;
+        std::vector<size_t> swapped(order);
+        std::swap(swapped[k - 1], swapped[k]);
+        int tried = 0;
+        for (size_t p = 0; p + 1 < k; ++p) tried += placed[p].seen;
+        std::vector<PlacedLabel> tail;
+        std::vector<TrialMark> tailMarks;
+        for (size_t p = k - 1; p < n && tried < seen; ++p) {
+            tailMarks.push_back(Mark(at));
+            tail.push_back(PlaceAt(dimensions, swapped, p, at, nullptr));
+            tried += tail.back().seen;
+        }
+        if (tried < seen) {
+            order = swapped;
+            seen = tried;
+            std::copy(tail.begin(), tail.end(), placed.begin() + (k - 1));
+            std::copy(tailMarks.begin(), tailMarks.end(), marks.begin() + (k - 1));
+            placedUpTo = n;
+            last = n;
+            while (last > 0 && placed[last - 1].seen == 0) --last;
+        } else {
+            Rewind(marks[k - 1], at);
+        }
+    }
+    Rewind(start, at);
+    m_trial = FALSE;
+    for (size_t p = 0; p < n; ++p) PlaceAt(dimensions, order, p, at, &placed[p].place);
+}
+
+CFigureDC::TrialMark CFigureDC::Mark(const TrialMark& at) const
+{
+    TrialMark mark(at);
+    mark.lines = m_lines.Size();
+    mark.texts = m_texts.size();
+    mark.dimensionLines = m_dimensionLines.size();
+    mark.chain = m_chain;
+    return mark;
+}
+
+void CFigureDC::Rewind(const TrialMark& mark, TrialMark& at)
+{
+    m_lines.Truncate(mark.lines);
+    m_texts.resize(mark.texts);
+    m_textCharacters.resize(mark.texts);
+    m_dimensionLines.resize(mark.dimensionLines);
+    m_chain = mark.chain;
+    at = mark;
+}
+
+CFigureDC::PlacedLabel CFigureDC::PlaceAt(const std::vector<FigureDimension>& dimensions,
+                                          const std::vector<size_t>& order, size_t p, TrialMark& at,
+                                          const CDimensionLabelPlacer::Place* given)
+{
+    // The chains keep their ranges of the order; only the order within one changes. A chain's
+    // first dimension draws its first extension line, whichever of the chain is placed first.
+    if (p == 0 || dimensions[p].newChain) {
+        if (dimensions[p].newChain) ResetDimensionLabels();
+        at.chainStart = p;
+        at.withFirst = m_chain.count == 0;
+    }
+    const size_t i = order[p];
+    PlacedLabel placed;
+    DrawOneDimension(dimensions[i], at.withFirst && i == at.chainStart, given, &placed);
+    return placed;
 }
 
 void CFigureDC::RememberLine(POINT from, POINT to) { m_lines.Add(from, to); }
@@ -413,17 +514,24 @@ BOOL CFigureDC::DrawDimension(int, int type, int offset, int gap, int overshoot,
 {
     if (!m_enabled) return FALSE;
     // Later dimensions of a chain share their first extension line with the one before.
-    const FigureDimension d{type, offset, gap, overshoot, text, p1, p2, base, false};
-    const auto ends = DimensionLines(d, m_chain.count == 0, [this](CPoint a, CPoint b) { DrawLine(a, b); });
+    DrawOneDimension(FigureDimension{type, offset, gap, overshoot, text, p1, p2, base, false}, m_chain.count == 0,
+                     nullptr, nullptr);
+    return TRUE;
+}
+
+void CFigureDC::DrawOneDimension(const FigureDimension& d, bool withFirst, const CDimensionLabelPlacer::Place* given,
+                                 PlacedLabel* placed)
+{
+    const auto ends = DimensionLines(d, withFirst, [this](CPoint a, CPoint b) { DrawLine(a, b); });
     // A dimension announced before is known already.
     if (std::none_of(m_dimensionLines.begin(), m_dimensionLines.end(),
                      [&ends](const Segment& s) { return s.from == ends.first && s.to == ends.second; }))
         m_dimensionLines.push_back(Segment{ends.first, ends.second});
-    DrawDimensionLabel(type, text, ends.first, ends.second);
-    return TRUE;
+    DrawDimensionLabel(d.type, d.text, ends.first, ends.second, given, placed);
 }
 
-void CFigureDC::DrawDimensionLabel(int type, const CString& text, CPoint a, CPoint b)
+void CFigureDC::DrawDimensionLabel(int type, const CString& text, CPoint a, CPoint b,
+                                   const CDimensionLabelPlacer::Place* given, PlacedLabel* placed)
 {
     CString label(text);
     label.TrimLeft(' ');
@@ -431,7 +539,8 @@ void CFigureDC::DrawDimensionLabel(int type, const CString& text, CPoint a, CPoi
     const CSize size = SmallTextExtent(label);
     const CDimensionLabelPlacer placer(*this, vertical, type == DimensionBelowOutside, size, label.GetLength(), a, b,
                                        m_chain);
-    const CDimensionLabelPlacer::Place place = placer.Choose();
+    const CDimensionLabelPlacer::Place place = given ? *given : placer.Choose(placed ? &placed->seen : nullptr);
+    if (placed) placed->place = place;
     if (place.HasLeader()) DrawLine(placer.Turned(place.leaderFrom), placer.Turned(place.leaderTo));
     const CRect where = placer.Box(place);
     if (!m_trial) {

@@ -87,7 +87,9 @@ public:
     // drawn later, and a label of a chain put beyond an end on a leader does not stand beside a
     // neighbouring span of it; a figure announces all its chains before the first label.
     void AnnounceDimensions(const std::vector<FigureDimension>& dimensions);
-    // Draws the dimensions in their order, each chain begun afresh where newChain says.
+    // Draws the dimensions, each chain begun afresh where newChain says: the labels placed in
+    // their order, or where that leaves one a reader sees wrong (CDimensionLabelPlacer::Seen),
+    // with neighbours of a chain placed the other way round where that leaves less wrong.
     void DrawDimensions(const std::vector<FigureDimension>& dimensions);
     // A trial of dimensions: between the two calls DrawDimension places and remembers its
     // lines and label but draws nothing; EndTrial forgets them again and returns how many
@@ -157,8 +159,33 @@ public:
     void DrawHSection(POINT point, int direction, int thickness, int size, POINT& end);
 
 private:
+    // Where a label of DrawDimensions was placed, and what a reader sees wrong with it there.
+    struct PlacedLabel {
+        CDimensionLabelPlacer::Place place;
+        int seen = 0;
+    };
+    // What stood before a label of DrawDimensions was placed: to forget what a trial placed
+    // after it. And where its chain began in the order, and whether that draws its first
+    // extension line.
+    struct TrialMark {
+        size_t lines = 0, texts = 0, dimensionLines = 0;
+        DimensionLabelChain chain;
+        size_t chainStart = 0;
+        bool withFirst = false;
+    };
+    TrialMark Mark(const TrialMark& at) const;
+    void Rewind(const TrialMark& mark, TrialMark& at);
+    // Places the dimension at position p of the order (each chain's within its own range), its
+    // label at the given place, else where the placer chooses.
+    PlacedLabel PlaceAt(const std::vector<FigureDimension>& dimensions, const std::vector<size_t>& order, size_t p,
+                        TrialMark& at, const CDimensionLabelPlacer::Place* given);
+    // One dimension (its first extension line too when withFirst), its label at the given place
+    // or where the placer chooses; placed, where given, learns where it went.
+    void DrawOneDimension(const FigureDimension& d, bool withFirst, const CDimensionLabelPlacer::Place* given,
+                          PlacedLabel* placed);
     // The label of a dimension whose line runs from a to b.
-    void DrawDimensionLabel(int type, const CString& text, CPoint a, CPoint b);
+    void DrawDimensionLabel(int type, const CString& text, CPoint a, CPoint b,
+                            const CDimensionLabelPlacer::Place* given = nullptr, PlacedLabel* placed = nullptr);
     int TextTop(int y, int cy, int vAlign) const;
     // The lines of a dimension (its first extension line too when withFirst), each handed to
     // line; returns the ends of the dimension line.

@@ -24,8 +24,9 @@
 // always stays on the page: the report steps aside until it is clear, or takes its last step.
 //
 // Trying a layout without drawing it differs as well. The screen decides among orders of
-// chains in the middle of a figure already drawn in part: BeginTrial/EndTrial on the one
-// context keeps what stands and forgets the trial. A report figure is decided before any of it
+// chains, and of neighbouring labels within a chain where a label placed early leaves a later
+// one no clear place, in the middle of a figure already drawn in part: a trial on the one
+// context keeps what stands and forgets what the trial placed. A report figure is decided before any of it
 // is drawn: it is laid out once on a canvas of its own that draws nothing, and the labels that
 // stepped aside are read back from it.
 #pragma once

@@ -336,6 +336,36 @@ TEST_F(FigureDCTest, ALabelThatWouldRunOnFromThePreviousGoesToTheLinesOtherSide)
     }
 }
 
+TEST_F(FigureDCTest, ALaterLabelWithOnlyTheEarliersPlaceIsPlacedFirst)
+{
+    // A 40-unit span and a 10-unit one after it, "1000" (26 x 13) on each, the line at 80.
+    // Lines named around them leave the short span's label one clear place, centred above its
+    // line (32..58, where the first label would run on into it), and the first label room
+    // centred above or below its line. Placed in their order, the first takes its place above
+    // and the second is left crossed; the second is placed first instead, the first goes below
+    // its line, and the chain's first extension line is drawn all the same.
+    m_fig->KeepClearOf(CPoint(45, 82), CPoint(45, 200));  // through the second below its line
+    m_fig->KeepClearOf(CPoint(60, 0), CPoint(60, 200));   // beyond the chain's end
+    for (int y : {70, 90}) m_fig->KeepClearOf(CPoint(60, y), CPoint(400, y));
+    for (int y : {55, 40, 25, 10, -5, -20, 105, 120, 135, 150, 170, 185})  // rows farther out
+        m_fig->KeepClearOf(CPoint(-100, y), CPoint(400, y));
+    const std::vector<FigureDimension> chain = {
+        FigureDimension{DimensionAbove, 20, 1, 1, "1000", CPoint(0, 100), CPoint(40, 100), CPoint(), true},
+        FigureDimension{DimensionAbove, 20, 1, 1, "1000", CPoint(40, 100), CPoint(50, 100), CPoint(), false}};
+    m_fig->AnnounceDimensions(chain);
+    m_fig->DrawDimensions(chain);
+    const auto calls = Calls();
+    const auto texts = CallsOf(calls, AfxDrawCall::Text);
+    ASSERT_EQ(2u, texts.size());
+    EXPECT_EQ(CPoint(32, 64), texts[0].points[0]) << "the second label, placed first";
+    EXPECT_EQ(CPoint(7, 83), texts[1].points[0]) << "the first label, below its line";
+    const auto lines = CallsOf(calls, AfxDrawCall::Line);
+    EXPECT_EQ(9u, lines.size()) << "three extension lines, two lines, the first's arrowheads; no leader";
+    for (int x : {0, 40, 50}) EXPECT_TRUE(HasLine(calls, CPoint(x, 99), CPoint(x, 79))) << x;
+    const auto faults = figure_testing::LabelConflicts(calls);
+    EXPECT_TRUE(faults.empty()) << faults.front();
+}
+
 TEST_F(FigureDCTest, ALabelKeepsTheWiderCharacterFromALargerTextEndToEndWithIt)
 {
     // "AB" in the base font (20 x 20, a character 10 wide) ends `gap` short of where the
