@@ -24,8 +24,9 @@ std::string Describe(const Shape& s, int rings, int joints, const CRect& pane)
 
 }  // namespace
 
-void ForEachLabelGridCase(const std::function<void(const std::string&, const CRect&)>& check)
+void ForEachLabelGridCase(const std::function<void(const std::string&, const CRect&)>& check, int part, int parts)
 {
+    int index = 0;
     const Shape shapes[] = {
         {ShaftShape::Circular, 1.0, 1.0, 3.0, 0},    {ShaftShape::Circular, 8.0, 8.0, 40.0, 0},
         {ShaftShape::Oval, 2.0, 3.0, 6.0, 2},        {ShaftShape::Oval, 3.0, 6.0, 10.0, 5},
@@ -65,6 +66,7 @@ void ForEachLabelGridCase(const std::function<void(const std::string&, const CRe
                                 g_JointPositionsLong[i] = s.L * 1000 * along + 10 * i;
                                 g_JointPositionsShort[i] = s.B * 1000 * (joints == 4 && along > 0.5 ? 0.75 : 0.25);
                             }
+                            if (index++ % parts != part) continue;
                             check(Describe(s, rings, joints, pane) + " top " + std::to_string(top) + " along " +
                                       std::to_string(along), pane);
                         }

@@ -12,7 +12,9 @@
 namespace figure_testing {
 
 // Sets the model for every case of the grid in turn and hands the case's description and pane
-// to check.
-void ForEachLabelGridCase(const std::function<void(const std::string&, const CRect&)>& check);
+// to check. With parts above 1 only every parts-th case from the part-th: a costly check split
+// over tests keeps each within the test timeout of the sanitizer build.
+void ForEachLabelGridCase(const std::function<void(const std::string&, const CRect&)>& check, int part = 0,
+                          int parts = 1);
 
 }  // namespace figure_testing

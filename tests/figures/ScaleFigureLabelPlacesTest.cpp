@@ -189,6 +189,8 @@ protected:
     // The labels that do not read as their own span's, or stand cut by the pane's edge.
     std::vector<std::string> SpanFaults(const CRect& pane) { return figure_testing::SpanFaults(m_calls, pane, Measure()); }
     std::vector<Label> Labels(const char* text) { return LabelsOf(m_calls, Measure(), text); }
+    // The side view of the project with seven short sections, clear in every pane.
+    void ExpectShortSectionsClearIn(const std::vector<CRect>& panes);
     TextMeasure Measure()
     {
         if (!m_measure) m_measure = std::make_unique<CRecordingDC>();
@@ -264,30 +266,19 @@ TEST_F(ScaleFigureLabelPlacesTest, LabelsWithRoomBesideTheirLinesStayAtTheRulesP
     }
 }
 
-TEST_F(ScaleFigureLabelPlacesTest, ShortSectionsOfTheSideViewKeepEveryLabelByItsOwnSpanInsideThePane)
+// Seven sections of 0.5 to 6 m, each of its own plate: the thickness labels of the short ones
+// are far longer than their spans, and the length chain beside them is full. No label reads as
+// another span's or is cut off; none stands too close to another to read apart, has a leader
+// through it or a face of the shaft across it. At some heights the last section's label has no
+// place clear of the shaft's bottom face but the one its neighbour would take first, or the
+// length chain's labels take its room, unless a later label of a chain is placed before the one
+// before it.
+void ScaleFigureLabelPlacesTest::ExpectShortSectionsClearIn(const std::vector<CRect>& panes)
 {
-    // Seven sections of 0.5 to 6 m, each of its own plate: the thickness labels of the short
-    // ones are far longer than their spans, and the length chain beside them is full. Panes of
-    // the main window: its first (640x480, with and without the window manager's title bar in
-    // its height), at 800x600 and 964x688 likewise, maximized on 1024x768 and 1920x1080 screens,
-    // and heights from 500 to 1000. Then every height of the first window's width up to 520, and
-    // every seventh up to 1000 at it and wider (the side view only moves sideways with the width): at
-    // some heights the last section's label has no place clear of the shaft's bottom face but
-    // the one its neighbour would take first, or the length chain's labels take its room, unless
-    // a later label of a chain is placed before the one before it. No label reads as another
-    // span's or is cut off; none stands too close to another to read apart, has a leader
-    // through it or a face of the shaft across it.
     CZelkoDoc doc;
     ASSERT_TRUE(doc.LoadLinerPlateCatalogue());
     ASSERT_TRUE(doc.OnOpenDocument(ZELKORA_SOURCE_DIR "/tests/batch/damaged/project-side-view-short-sections.zkr"));
     ASSERT_EQ(7, g_OuterFrameCount);
-    std::vector<CRect> panes = {CRect(0, 0, 476, 410), CRect(0, 0, 476, 433), CRect(0, 0, 636, 512),
-                                CRect(0, 0, 636, 535), CRect(0, 0, 800, 600), CRect(0, 0, 800, 623),
-                                CRect(0, 0, 860, 680), CRect(0, 0, 1756, 992)};
-    for (int height = 500; height <= 1000; height += 20) panes.emplace_back(0, 0, 800, height);
-    for (int height = 410; height <= 520; ++height) panes.emplace_back(0, 0, 476, height);
-    for (int width : {476, 1116, 1756})
-        for (int height = 414; height <= 1000; height += 7) panes.emplace_back(0, 0, width, height);
     for (const CRect& pane : panes) {
         const std::string size = std::to_string(pane.Width()) + "x" + std::to_string(pane.Height());
         Draw(pane, true);
@@ -296,6 +287,31 @@ TEST_F(ScaleFigureLabelPlacesTest, ShortSectionsOfTheSideViewKeepEveryLabelByIts
         const auto labels = DimensionLabelFaults(m_calls, Measure());
         EXPECT_TRUE(labels.empty()) << size << ": " << labels.size() << " faults, first: " << labels.front();
     }
+}
+
+TEST_F(ScaleFigureLabelPlacesTest, ShortSectionsOfTheSideViewKeepEveryLabelByItsOwnSpanInsideThePane)
+{
+    // Panes of the main window: its first (640x480, with and without the window manager's title
+    // bar in its height), at 800x600 and 964x688 likewise, maximized on 1024x768 and 1920x1080
+    // screens, and heights from 500 to 1000; then every height of the first window's width up to
+    // 520, and every seventh up to 1000.
+    std::vector<CRect> panes = {CRect(0, 0, 476, 410), CRect(0, 0, 476, 433), CRect(0, 0, 636, 512),
+                                CRect(0, 0, 636, 535), CRect(0, 0, 800, 600), CRect(0, 0, 800, 623),
+                                CRect(0, 0, 860, 680), CRect(0, 0, 1756, 992)};
+    for (int height = 500; height <= 1000; height += 20) panes.emplace_back(0, 0, 800, height);
+    for (int height = 410; height <= 520; ++height) panes.emplace_back(0, 0, 476, height);
+    for (int height = 414; height <= 1000; height += 7) panes.emplace_back(0, 0, 476, height);
+    ExpectShortSectionsClearIn(panes);
+}
+
+TEST_F(ScaleFigureLabelPlacesTest, ShortSectionsOfTheSideViewKeepEveryLabelByItsOwnSpanInWidePanes)
+{
+    // Every seventh height up to 1000 at wider panes (the side view only moves sideways with
+    // the width).
+    std::vector<CRect> panes;
+    for (int width : {1116, 1756})
+        for (int height = 414; height <= 1000; height += 7) panes.emplace_back(0, 0, width, height);
+    ExpectShortSectionsClearIn(panes);
 }
 
 TEST_F(ScaleFigureLabelPlacesTest, AShortSpanOfAJointChainKeepsItsLabelByItsOwnSpan)

@@ -48,30 +48,56 @@ TEST_F(ScaleFigureRealFontLabelsTest, LabelsStandClearWithTheFontsTheProgramDraw
     });
 }
 
-TEST_F(ScaleFigureLabelsTest, LinesFiledBySquaresLeaveEveryLabelWhereLookingAtEveryLinePutsIt)
+namespace {
+
+// The drawing with every line looked at by every question, and the drawing with the lines filed
+// by squares, call for call.
+void ExpectTheSameDrawingWithLinesFiledBySquares(CHeadlessBackend& ui, const std::string& what, const CRect& pane)
 {
-    // The drawing with every line looked at by every question, and the drawing with the lines
-    // filed by squares, call for call: the grid, and a shaft with a ring on every row of a 2 m
-    // section (thousands of lines beside the side view's labels).
-    auto expectTheSameDrawing = [this](const std::string& what, const CRect& pane) {
-        CDrawnLines::FileBySquares(false);
-        const auto everyLine = DrawPane(UI(), pane);
-        CDrawnLines::FileBySquares(true);
-        const auto filed = DrawPane(UI(), pane);
-        ASSERT_EQ(everyLine.size(), filed.size()) << what;
-        for (size_t i = 0; i < filed.size(); ++i) {
-            const RecordedDrawCall &a = everyLine[i], &b = filed[i];
-            ASSERT_TRUE(a.op == b.op && a.points == b.points && a.rect == b.rect && a.text == b.text)
-                << what << ": call " << i << " differs (" << a.text.ToUtf8() << " / " << b.text.ToUtf8() << ")";
-        }
-    };
-    ForEachLabelGridCase(expectTheSameDrawing);
+    CDrawnLines::FileBySquares(false);
+    const auto everyLine = DrawPane(ui, pane);
+    CDrawnLines::FileBySquares(true);
+    const auto filed = DrawPane(ui, pane);
+    ASSERT_EQ(everyLine.size(), filed.size()) << what;
+    for (size_t i = 0; i < filed.size(); ++i) {
+        const RecordedDrawCall &a = everyLine[i], &b = filed[i];
+        ASSERT_TRUE(a.op == b.op && a.points == b.points && a.rect == b.rect && a.text == b.text)
+            << what << ": call " << i << " differs (" << a.text.ToUtf8() << " / " << b.text.ToUtf8() << ")";
+    }
+}
+
+}  // namespace
+
+// The grid in two halves, each drawn twice.
+TEST_F(ScaleFigureLabelsTest, LinesFiledBySquaresLeaveEveryLabelWhereLookingAtEveryLinePutsItFirstHalf)
+{
+    ForEachLabelGridCase(
+        [this](const std::string& what, const CRect& pane) {
+            ExpectTheSameDrawingWithLinesFiledBySquares(UI(), what, pane);
+        },
+        0, 2);
+}
+
+TEST_F(ScaleFigureLabelsTest, LinesFiledBySquaresLeaveEveryLabelWhereLookingAtEveryLinePutsItSecondHalf)
+{
+    ForEachLabelGridCase(
+        [this](const std::string& what, const CRect& pane) {
+            ExpectTheSameDrawingWithLinesFiledBySquares(UI(), what, pane);
+        },
+        1, 2);
+}
+
+// A shaft with a ring on every row of a 2 m section: thousands of lines beside the side view's
+// labels.
+TEST_F(ScaleFigureLabelsTest, LinesFiledBySquaresLeaveEveryLabelBesideARingOnEveryRow)
+{
     for (const CRect& pane : {CRect(0, 0, 476, 410), CRect(0, 0, 636, 512), CRect(0, 0, 1116, 912)}) {
         SetShaftWithEveryPart(ShaftShape::Rectangular, 0);
         g_OuterFrameCount = 0;
         AddFrame(0, 0, 1.0, 5.0);
         AddFrame(0, 1, 1.68e-5, 7.0);
         AddFrame(0, 0, 0.5, 11.0);
-        expectTheSameDrawing("a ring on every row, pane " + std::to_string(pane.Width()), pane);
+        ExpectTheSameDrawingWithLinesFiledBySquares(UI(), "a ring on every row, pane " + std::to_string(pane.Width()),
+                                                    pane);
     }
 }
