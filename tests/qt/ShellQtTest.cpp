@@ -356,6 +356,59 @@ TEST_F(ShellQtTest, TheFigurePanesNarrowestWidthFollowsTheProject)
     g_ProjectModel = saved;
 }
 
+// The figure draws in its view's client rectangle: on screen that is exactly the band between
+// the toolbar and the status bar, whatever size the user gives the window, so a label the
+// figure keeps inside its pane is one the user sees whole. Opened on a project whose last
+// section's labels stand just above the pane's foot.
+TEST_F(ShellQtTest, TheFigurePaneIsTheWholeBandBetweenTheToolbarAndTheStatusBar)
+{
+    std::string path = ZELKORA_SOURCE_DIR "/tests/batch/damaged/project-side-view-short-sections.zkr";
+    char program[] = "Zelkora";
+    char* argv[] = {program, &path[0], nullptr};
+    m_zelkora.SetCommandLine(2, argv);
+    ASSERT_TRUE(m_zelkora.InitInstance());
+    auto* frame = dynamic_cast<CMainFrame*>(m_zelkora.m_pMainWnd);
+    ASSERT_NE(nullptr, frame);
+    AfxIdle();
+    QWidget* window = AfxQtWidget(frame);
+    CWnd* figure = frame->GetSplitter().GetPane(0, 1);
+    QWidget* pane = AfxQtWidget(figure);
+    QWidget* tools = AfxQtWidget(&frame->GetToolBar());
+    QWidget* status = AfxQtWidget(&frame->GetStatusBar());
+    const COLORREF faceColour = GetSysColor(COLOR_BTNFACE);
+    const QRgb white = qRgb(255, 255, 255), face = qRgb(GetRValue(faceColour), GetGValue(faceColour), GetBValue(faceColour));
+
+    // The first window, grown by the user, then shrunk below its first height.
+    const QSize sizes[] = {window->size(), QSize(800, 577), QSize(600, 420)};
+    for (const QSize& size : sizes) {
+        const std::string what = std::to_string(size.width()) + "x" + std::to_string(size.height());
+        window->resize(size);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(size, window->size()) << what;
+
+        CRect client;
+        figure->GetClientRect(&client);
+        const QRect drawn(pane->mapTo(window, QPoint(client.left, client.top)), QSize(client.Width(), client.Height()));
+        const int toolsFoot = tools->mapTo(window, QPoint(0, tools->height())).y();
+        const int statusTop = status->mapTo(window, QPoint(0, 0)).y();
+        EXPECT_EQ(toolsFoot, drawn.top()) << what;
+        EXPECT_EQ(statusTop, drawn.bottom() + 1) << what;
+        EXPECT_EQ(window->height(), statusTop + status->height()) << what;
+        // The widget shows no more and no less than the rectangle the figure is given.
+        EXPECT_EQ(drawn.size(), pane->size()) << what;
+
+        // In the picture the figure's white begins under the toolbar's face and ends on the
+        // status bar's, at the pane's right edge, which the figure leaves clear top and foot.
+        const QImage picture = Grab(frame, ("zelkora-figure-pane-" + what).c_str());
+        const int x = drawn.right() - 2;
+        auto at = [&picture, x](int y) { return picture.valid(x, y) ? picture.pixel(x, y) : 0u; };
+        EXPECT_EQ(face, at(drawn.top() - 1)) << what;
+        EXPECT_EQ(white, at(drawn.top())) << what;
+        EXPECT_EQ(white, at(drawn.bottom())) << what;
+        EXPECT_EQ(face, at(drawn.bottom() + 1)) << what;
+    }
+}
+
 TEST_F(ShellQtTest, TheStatusPanesKeepTheirLowerEdgeAboveTheBarsFoot)
 {
     char program[] = "Zelkora";
