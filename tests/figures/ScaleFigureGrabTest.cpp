@@ -1,11 +1,12 @@
 // The figure pane's drawing on real windows: one offscreen grab per shaft shape, kept in
-// <build>/test-grabs/ for a look.
+// <build>/test-grabs/ for a look, and the figure kept inside the pane it is given.
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QImage>
 
 #include "calc/Enums.h"
+#include "document/ZelkoDoc.h"
 #include "figures/ScaleFigurePane.h"
 #include "framework/core/Paths.h"
 #include "framework/qt/QtBackend.h"
@@ -32,6 +33,43 @@ BEGIN_MESSAGE_MAP(CFigurePane, CWnd)
     ON_WM_PAINT()
 END_MESSAGE_MAP()
 
+// What the window shows, also kept as <build>/test-grabs/<name>.png; a null image when it
+// could not be grabbed.
+QImage GrabKept(CWnd* window, const char* name)
+{
+    const QString folder = QString::fromStdString((AfxGetProgramFolder() + "../test-grabs").ToUtf8());
+    QDir().mkpath(folder);
+    CString path;
+    CString::FromUtf8((folder + "/" + name + ".png").toStdString(), path);
+    if (!AfxQtGrabWindow(window, path)) return QImage();
+    return QImage(QString::fromStdString(path.ToUtf8())).convertToFormat(QImage::Format_RGB32);
+}
+
+// A window wider and taller than the rectangle the figure is given, grey around it: whatever the
+// figure draws past the rectangle's right or lower edge shows on the grey.
+class CFigureInAWiderWindow : public CWnd {
+public:
+    explicit CFigureInAWiderWindow(const CRect& pane) : m_pane(pane) {}
+
+protected:
+    void OnPaint()
+    {
+        CPaintDC dc(this);
+        CRect client;
+        GetClientRect(&client);
+        dc.FillSolidRect(&client, RGB(128, 128, 128));
+        DrawScaleFigurePane(&dc, m_pane);
+    }
+    DECLARE_MESSAGE_MAP()
+
+private:
+    CRect m_pane;
+};
+
+BEGIN_MESSAGE_MAP(CFigureInAWiderWindow, CWnd)
+    ON_WM_PAINT()
+END_MESSAGE_MAP()
+
 class ScaleFigureGrabTest : public FigureQtTest {
 protected:
     // Shows the pane with the current model and grabs it.
@@ -39,13 +77,10 @@ protected:
     {
         CFigurePane pane;
         EXPECT_TRUE(pane.CreateEx(0, "ZkFigurePane", "figure", WS_POPUP | WS_VISIBLE, 0, 0, 480, 640, nullptr, nullptr));
-        const QString folder = QString::fromStdString((AfxGetProgramFolder() + "../test-grabs").ToUtf8());
-        QDir().mkpath(folder);
-        CString path;
-        CString::FromUtf8((folder + "/" + name + ".png").toStdString(), path);
-        EXPECT_TRUE(AfxQtGrabWindow(&pane, path)) << name;
+        QImage image = GrabKept(&pane, name);
+        EXPECT_FALSE(image.isNull()) << name;
         pane.DestroyWindow();
-        return QImage(QString::fromStdString(path.ToUtf8())).convertToFormat(QImage::Format_RGB32);
+        return image;
     }
 };
 
@@ -123,6 +158,42 @@ TEST_F(ScaleFigureGrabTest, StoredValuesFarBeyondThePagesStillGiveAPicture)
         QImage image = Grab(c.name);
         ASSERT_EQ(QSize(480, 640), image.size()) << c.name;
         EXPECT_GT(DarkPixels(image, QRect(0, 0, 60, 20)), 20) << c.name;
+    }
+}
+
+// What the figure drew outside the pane it was given, in a window a margin larger: the first
+// pixel off the grey, or an empty string.
+std::string DrawnOutside(const CRect& pane)
+{
+    const int margin = 40;
+    CFigureInAWiderWindow window(pane);
+    if (!window.CreateEx(0, "ZkFigureInAWiderWindow", "figure", WS_POPUP | WS_VISIBLE, 0, 0, pane.right + margin,
+                         pane.bottom + margin, nullptr, nullptr))
+        return "no window";
+    const QImage image = GrabKept(&window, "figure-in-a-wider-window");
+    window.DestroyWindow();
+    if (image.isNull()) return "no picture";
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if ((x >= pane.right || y >= pane.bottom) && image.pixel(x, y) != qRgb(128, 128, 128))
+                return "a pixel at " + std::to_string(x) + "," + std::to_string(y);
+    return std::string();
+}
+
+// The figure keeps inside the pane it is given: on screen the pane ends where the status bar
+// begins, and what is drawn past it is lost under the bar. The project whose last section's
+// labels stand below the shaft's bottom face, just above the pane's foot, in the panes of the
+// program's window at its first size, grown, shrunk and maximised.
+TEST_F(ScaleFigureGrabTest, NothingIsDrawnPastThePanesRightOrLowerEdge)
+{
+    CZelkoDoc doc;
+    ASSERT_TRUE(doc.LoadLinerPlateCatalogue());
+    ASSERT_TRUE(doc.OnOpenDocument(ZELKORA_SOURCE_DIR "/tests/batch/damaged/project-side-view-short-sections.zkr"));
+    for (const CRect& pane : {CRect(0, 0, 476, 433), CRect(0, 0, 476, 410), CRect(0, 0, 436, 355),
+                              CRect(0, 0, 636, 512), CRect(0, 0, 636, 535), CRect(0, 0, 632, 731),
+                              CRect(0, 0, 860, 684)}) {
+        const std::string outside = DrawnOutside(pane);
+        EXPECT_TRUE(outside.empty()) << pane.Width() << "x" << pane.Height() << ": " << outside;
     }
 }
 
