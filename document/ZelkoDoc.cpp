@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <iterator>
 
-
 #include "model/ModelReset.h"
 #include "model/ProjectModel.h"
 #include "model/DecimalShift.h"

@@ -265,11 +265,12 @@ int CDimensionLabelPlacer::Seen(const Place& place) const
 {
     // A label that does not fit between its span's ends with a unit of white each side cannot
     // help the extension lines there crossing it beside its line.
-    CRect around = Box(place);
+    const CRect box = Box(place);
+    CRect around(box);
     around.InflateRect(1, 1);
     DimensionSpanEnds ends = EndsItStandsOver();
     ends.set = m_hi - m_lo < m_cx + 2;
-    int seen = TextFaults(Box(place)) + m_dc.LinesThrough(around) - m_dc.EndLinesThrough(around, ends);
+    int seen = TextFaults(box) + m_dc.LinesThrough(around) - m_dc.EndLinesThrough(around, ends);
     if (place.HasLeader() && m_dc.CrossesText(Turned(place.leaderFrom), Turned(place.leaderTo))) ++seen;
     return Misread(place) + 2 * seen;
 }

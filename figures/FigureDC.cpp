@@ -134,22 +134,27 @@ void CFigureDC::DrawDimensions(const std::vector<FigureDimension>& dimensions)
     for (size_t p = 0; p < n; ++p) PlaceAt(dimensions, order, p, at, &placed[p].place);
 }
 
+CFigureDC::Drawn CFigureDC::WhatIsDrawn() const { return Drawn{m_lines.Size(), m_texts.size(), m_dimensionLines.size()}; }
+
+void CFigureDC::ForgetAfter(const Drawn& drawn)
+{
+    m_lines.Truncate(drawn.lines);
+    m_texts.resize(drawn.texts);
+    m_textCharacters.resize(drawn.texts);
+    m_dimensionLines.resize(drawn.dimensionLines);
+}
+
 CFigureDC::TrialMark CFigureDC::Mark(const TrialMark& at) const
 {
     TrialMark mark(at);
-    mark.lines = m_lines.Size();
-    mark.texts = m_texts.size();
-    mark.dimensionLines = m_dimensionLines.size();
+    mark.drawn = WhatIsDrawn();
     mark.chain = m_chain;
     return mark;
 }
 
 void CFigureDC::Rewind(const TrialMark& mark, TrialMark& at)
 {
-    m_lines.Truncate(mark.lines);
-    m_texts.resize(mark.texts);
-    m_textCharacters.resize(mark.texts);
-    m_dimensionLines.resize(mark.dimensionLines);
+    ForgetAfter(mark.drawn);
     m_chain = mark.chain;
     at = mark;
 }
@@ -212,9 +217,7 @@ BOOL CFigureDC::RunsAlongLine(POINT from, POINT to) const
 void CFigureDC::BeginTrial()
 {
     m_trial = TRUE;
-    m_trialLines = m_lines.Size();
-    m_trialTexts = m_texts.size();
-    m_trialDimensionLines = m_dimensionLines.size();
+    m_trialStart = WhatIsDrawn();
 }
 
 int CFigureDC::EndTrial()
@@ -222,27 +225,24 @@ int CFigureDC::EndTrial()
     // Every text of the trial against every text and line, and every line of the trial against
     // the texts from before it.
     int faults = 0;
-    for (size_t i = m_trialTexts; i < m_texts.size(); ++i) {
+    for (size_t i = m_trialStart.texts; i < m_texts.size(); ++i) {
         const CRect& t = m_texts[i];
         for (size_t j = 0; j < m_texts.size(); ++j) {
             const CRect& u = m_texts[j];
-            if (j != i && (j < m_trialTexts || j > i) &&
+            if (j != i && (j < m_trialStart.texts || j > i) &&
                 BoxesOverlap(t.left, t.top, t.right, t.bottom, u.left, u.top, u.right, u.bottom))
                 ++faults;
         }
         faults += LinesThrough(t);
     }
-    for (size_t i = m_trialLines; i < m_lines.Size(); ++i) {
+    for (size_t i = m_trialStart.lines; i < m_lines.Size(); ++i) {
         const CDrawnLines::Segment& l = m_lines[i];
-        for (size_t j = 0; j < m_trialTexts; ++j) {
+        for (size_t j = 0; j < m_trialStart.texts; ++j) {
             const CRect& t = m_texts[j];
             if (SegmentCrossesBox(l.from.x, l.from.y, l.to.x, l.to.y, t.left, t.top, t.right, t.bottom)) ++faults;
         }
     }
-    m_lines.Truncate(m_trialLines);
-    m_texts.resize(m_trialTexts);
-    m_textCharacters.resize(m_trialTexts);
-    m_dimensionLines.resize(m_trialDimensionLines);
+    ForgetAfter(m_trialStart);
     m_trial = FALSE;
     return faults;
 }
@@ -297,26 +297,31 @@ int CFigureDC::TextsTooClose(const RECT& box, bool readsAlongX, double character
     return count;
 }
 
-int CFigureDC::LinesThrough(const RECT& box) const
+namespace {
+
+// How many of the lines that counts pass through box.
+template <typename Counts>
+int CountLinesThrough(const CDrawnLines& lines, const RECT& box, Counts counts)
 {
     int count = 0;
-    m_lines.AnyNear(box.left, box.top, box.right, box.bottom, [&](const CDrawnLines::Segment& l) {
-        if (SegmentCrossesBox(l.from.x, l.from.y, l.to.x, l.to.y, box.left, box.top, box.right, box.bottom)) ++count;
+    lines.AnyNear(box.left, box.top, box.right, box.bottom, [&](const CDrawnLines::Segment& l) {
+        if (counts(l) && SegmentCrossesBox(l.from.x, l.from.y, l.to.x, l.to.y, box.left, box.top, box.right, box.bottom))
+            ++count;
         return false;
     });
     return count;
 }
 
+}  // namespace
+
+int CFigureDC::LinesThrough(const RECT& box) const
+{
+    return CountLinesThrough(m_lines, box, [](const CDrawnLines::Segment&) { return true; });
+}
+
 int CFigureDC::EndLinesThrough(const RECT& box, const DimensionSpanEnds& ends) const
 {
-    int count = 0;
-    m_lines.AnyNear(box.left, box.top, box.right, box.bottom, [&](const CDrawnLines::Segment& l) {
-        if (ends.IsEndLine(l.from, l.to) &&
-            SegmentCrossesBox(l.from.x, l.from.y, l.to.x, l.to.y, box.left, box.top, box.right, box.bottom))
-            ++count;
-        return false;
-    });
-    return count;
+    return CountLinesThrough(m_lines, box, [&ends](const CDrawnLines::Segment& l) { return ends.IsEndLine(l.from, l.to); });
 }
 
 BOOL CFigureDC::MoveTo(POINT point)

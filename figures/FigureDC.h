@@ -164,11 +164,17 @@ private:
         CDimensionLabelPlacer::Place place;
         int seen = 0;
     };
+    // How many lines, texts and dimension lines stand: a trial forgets what came after.
+    struct Drawn {
+        size_t lines = 0, texts = 0, dimensionLines = 0;
+    };
+    Drawn WhatIsDrawn() const;
+    void ForgetAfter(const Drawn& drawn);
     // What stood before a label of DrawDimensions was placed: to forget what a trial placed
     // after it. And where its chain began in the order, and whether that draws its first
     // extension line.
     struct TrialMark {
-        size_t lines = 0, texts = 0, dimensionLines = 0;
+        Drawn drawn;
         DimensionLabelChain chain;
         size_t chainStart = 0;
         bool withFirst = false;
@@ -214,9 +220,7 @@ private:
     DimensionLabelChain m_chain;
     BOOL m_enabled = FALSE;
     BOOL m_trial = FALSE;
-    size_t m_trialLines = 0;
-    size_t m_trialTexts = 0;
-    size_t m_trialDimensionLines = 0;
+    Drawn m_trialStart;  // what stood when BeginTrial began the trial
     CFont m_smallFont;
     CFont m_smallRotatedFont;
     CDC* m_dc;

@@ -17,7 +17,6 @@ BOOL IsLoadedLimitDepthRow(const LimitDepthRow& row)
     return IsLoadedLinerPlate(row.linerPlate) && (row.ringSection == -1 || IsLoadedSteelSection(row.ringSection));
 }
 
-
 BOOL ResetUnloadedLinerPlate(int& index)
 {
     if (index == -1 || IsLoadedLinerPlate(index)) return FALSE;

@@ -48,12 +48,13 @@ protected:
         QtTest::TearDown();
     }
 
-    // Starts the program without a project on its command line; its main window.
-    CMainFrame* Start()
+    // Starts the program, with the project on its command line where one is named; its main
+    // window.
+    CMainFrame* Start(std::string project = "")
     {
-        static char program[] = "Zelkora";
-        static char* argv[] = {program, nullptr};
-        m_zelkora.SetCommandLine(1, argv);
+        char program[] = "Zelkora";
+        char* argv[] = {program, &project[0], nullptr};
+        m_zelkora.SetCommandLine(project.empty() ? 1 : 2, argv);
         if (!m_zelkora.InitInstance()) return nullptr;
         return dynamic_cast<CMainFrame*>(m_zelkora.m_pMainWnd);
     }
@@ -76,12 +77,7 @@ TEST_F(ShellQtTest, AProjectOnTheCommandLineShowsInTitlePanesAndTree)
         writer.m_bSpecialDesign = 1;
         ASSERT_TRUE(writer.OnSaveDocument(path));
     }
-    std::string pathOs = path.ToUtf8();
-    char program[] = "Zelkora";
-    char* argv[] = {program, &pathOs[0], nullptr};
-    m_zelkora.SetCommandLine(2, argv);
-    ASSERT_TRUE(m_zelkora.InitInstance());
-    auto* frame = dynamic_cast<CMainFrame*>(m_zelkora.m_pMainWnd);
+    CMainFrame* frame = Start(path.ToUtf8());
     ASSERT_NE(nullptr, frame);
     AfxIdle();
 
@@ -362,12 +358,7 @@ TEST_F(ShellQtTest, TheFigurePanesNarrowestWidthFollowsTheProject)
 // section's labels stand just above the pane's foot.
 TEST_F(ShellQtTest, TheFigurePaneIsTheWholeBandBetweenTheToolbarAndTheStatusBar)
 {
-    std::string path = ZELKORA_SOURCE_DIR "/tests/batch/damaged/project-side-view-short-sections.zkr";
-    char program[] = "Zelkora";
-    char* argv[] = {program, &path[0], nullptr};
-    m_zelkora.SetCommandLine(2, argv);
-    ASSERT_TRUE(m_zelkora.InitInstance());
-    auto* frame = dynamic_cast<CMainFrame*>(m_zelkora.m_pMainWnd);
+    CMainFrame* frame = Start(ZELKORA_SOURCE_DIR "/tests/batch/damaged/project-side-view-short-sections.zkr");
     ASSERT_NE(nullptr, frame);
     AfxIdle();
     QWidget* window = AfxQtWidget(frame);
