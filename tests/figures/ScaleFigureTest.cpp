@@ -641,6 +641,43 @@ TEST_F(ScaleFigureTest, APitchFinerThanAPixelDrawsOneRingPerRowKeepingRunStartsA
     EXPECT_EQ(sound.back(), damaged.back()) << "the lowest ring on the bottom line";
 }
 
+TEST_F(ScaleFigureTest, ARunStartAndTheBottomRingOnACrowdedLastRowAreBothDrawn)
+{
+    // 8 m at 1 m, then 8 to 9.999 m at 1.68e-5 m (a damaged file: about 119,000 rings) and a
+    // millimetre of the first ring below it. The last row of the pane holds the fine section's
+    // last rings, the run start where the ring changes and the ring on the bottom line: the two
+    // that always stay are drawn there, one over the other, in place of the fine rings.
+    SetShaft(ShaftShape::Circular, 3.0, 0, 10.0, 0);
+    AddFrame(0, 0, 1.0, 8.0);
+    AddFrame(0, 1, 1.68e-5, 9.999);
+    AddFrame(0, 0, 1.0, 10.0);
+    const auto calls = Draw(476, 410);
+    const auto rings = HSections(calls, HSectionLeft);
+    int right = 0;
+    for (const RecordedDrawCall& c : rings) right = std::max<int>(right, c.points[0].x);
+    std::map<int, int> perRow;
+    for (const RecordedDrawCall& c : rings)
+        if (c.points[0].x == right) ++perRow[(c.points[0].y + c.points[1].y) / 2];
+    ASSERT_FALSE(perRow.empty());
+    const int bottomRow = perRow.rbegin()->first;
+    EXPECT_EQ(2, perRow[bottomRow]) << "the run start and the lowest ring on the last row";
+    for (const auto& [y, count] : perRow)
+        if (y != bottomRow) {
+            EXPECT_EQ(1, count) << "row " << y;
+        }
+    // One ring per row from the top ring to 8 m and down the fine section: more rows than
+    // the nine rings at 1 m, fewer than the pane is high.
+    EXPECT_GT(perRow.size(), 20u);
+    EXPECT_LT(perRow.size(), 410u);
+    // The last row is the side view's bottom line (the outline's only line drawn from right to left).
+    auto lines = CallsOf(calls, AfxDrawCall::Line);
+    auto bottomLine = std::find_if(lines.begin(), lines.end(), [](const RecordedDrawCall& c) {
+        return c.points[0].y == c.points[1].y && c.points[0].x > c.points[1].x;
+    });
+    ASSERT_NE(lines.end(), bottomLine);
+    EXPECT_EQ(bottomLine->points[0].y, bottomRow);
+}
+
 TEST_F(ScaleFigureTest, ShaftsWithoutUsableSizesDrawTheEmptyFrameAndNothingFarOff)
 {
     struct Case {
