@@ -443,10 +443,16 @@ TEST_F(OuterFrameCommandsTest, LimitDepthRepairOfMissingMembersOutlivesCancel)
 
 // The table's rules refuse a row for its catalogues exactly where the page, opened on the
 // table, resets one of its members: it keeps the row changed, tells so and lets the outer-frame
-// results go. Every plate and ring index around the catalogues' ends and far beyond them.
+// results go. Every plate and ring index from below none to past the catalogues' ends, and one
+// far beyond them.
 TEST_F(OuterFrameCommandsTest, LimitDepthRowIsRefusedForItsCataloguesExactlyWhereThePageResetsIt)
 {
-    auto around = [](int count) { return std::vector<int>{-3, -2, -1, 0, count - 1, count, count + 1, 95}; };
+    auto around = [](int count) {
+        std::vector<int> indices;
+        for (int i = -3; i <= count + 2; ++i) indices.push_back(i);
+        indices.push_back(95);
+        return indices;
+    };
     for (int plate : around(g_LinerPlateCount)) {
         for (int ring : around(g_SteelSectionCount)) {
             SCOPED_TRACE(testing::Message() << "plate " << plate << " ring " << ring);
