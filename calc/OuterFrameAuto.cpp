@@ -300,7 +300,11 @@ bool YieldToNext(Section* sections, int* count, int* at, const DepthSteps& steps
 }
 
 // Section i takes what lies below its boundary down to bottom, where that moves the boundary and
-// its set carries every step it gains; true when it took it.
+// its set carries every step it gains; true when it took it. After a first say that carries, the
+// test only repeats it: what a section answers for is never more than its set carries (a pitch
+// is only ever cut shorter, and more ring per metre carries no less). It decides where the
+// section takes the next one whole: the fitting compares sets at the thousandth, so the next may
+// hold steps a hair above what its own steps called for.
 bool TakeFromNext(Section* sections, int* count, int i, const DepthSteps& steps, double bottom)
 {
     Section& s = sections[i];

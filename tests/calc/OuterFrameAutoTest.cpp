@@ -312,6 +312,48 @@ TEST(OuterFrameAuto, APartPitchGoesOnlyToASetThatCarriesIt)
     run.Expect({Ringed(0, 3.5, -4.5, 15)});
 }
 
+// The set above gets the first say only over what its steps called for. R2 at 3.5 m carries
+// 19.71 kN/m², at 1.5 m 24.67, at 0.5 m 42; the plate alone 16. From 3.5 m above the ground:
+// 3.5 m for half a metre (cut to 0.5 m over the plate below), the plate for a metre, then
+// 1.5 m to the ground. The cut half metre, calling for 19.71, would carry everything down to
+// the ground at 0.5 m, but its steps did not call for the 21 kN/m² below: it takes the plate's
+// metre and then gives way whole to the 1.5 m, the pitch the steps called for.
+TEST(OuterFrameAuto, TheFirstSayGoesOnlyAsFarAsTheStepsCalledFor)
+{
+    ProfileSandbox sandbox("Zelkora");
+    AfxWriteProfileInt("ini", "flagph", 0);
+    SetUnit(CalcUnit::SI);
+    const std::vector<PressureSegment> lateral = {{-3.5, 19.6, -3, 19.6}, {-3, 6, -2, 6}, {-2, 21, 0, 21}};
+    AutoRun run;
+    EXPECT_EQ(run.Run(BucklingCircle(-3.5, 3.5), Method::RingsFixedSteel, {0}, {0}, {3.5, 1.5}, lateral,
+                      {PlateOfPressure(16)}, {RingOfPressure("R2", 13)}),
+              1);
+    run.Expect({Ringed(0, 1.5, -3.5, 0)});
+}
+
+// The fitting compares sets at the thousandth, so a section may hand its steps to one that carries
+// a hair less. Three rings at a pitch of 2 m carry 10.5, 10.5001 and 10.5002 kN/m² (R1, R2,
+// R3). From 4 m above the ground: R2 to -2 m, R3 for half a metre, R1 for half a metre, then the
+// plate. The half metre of R3, no stronger than R1 at the thousandth, goes to R1, which is cut to
+// its metre over the plate (17 kN/m²) and carries it. R2 above, ending above the ground and
+// calling for more than R1's own steps, may take R1's metre only where it carries what R3 left
+// there (10.50015 kN/m²): it does not, so the metre takes R2's steps instead and goes on down to
+// the ground.
+TEST(OuterFrameAuto, ASectionTakesTheNextWholeOnlyWhereItCarriesWhatTheFittingHandedIt)
+{
+    ProfileSandbox sandbox("Zelkora");
+    AfxWriteProfileInt("ini", "flagph", 0);
+    SetUnit(CalcUnit::SI);
+    const std::vector<PressureSegment> lateral = {
+        {-4, 10.50005, -2, 10.50005}, {-2, 10.50015, -1.5, 10.50015}, {-1.5, 10, -1, 10}, {-1, 3, 3, 3}};
+    AutoRun run;
+    EXPECT_EQ(run.Run(BucklingCircle(-4, 7), Method::RingsFixedPitch, {0}, {0, 1, 2}, {2.0}, lateral,
+                      {PlateOfPressure(4)},
+                      {RingOfPressure("R1", 13), RingOfPressure("R2", 13.0002), RingOfPressure("R3", 13.0004)}),
+              2);
+    run.Expect({Ringed(0, 1.0, -4, 0), Plain(0, 0, 3)});
+}
+
 // A shaft top above the ground (Ht = -1.5 m) leaves steps there, but the page takes no section
 // depth above it: the first section ends at or below the ground, the stronger set covering the
 // steps in dispute.

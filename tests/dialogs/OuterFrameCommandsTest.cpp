@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "calc/Enums.h"
 #include "dialogs/FrameMemberLists.h"
@@ -438,6 +439,42 @@ TEST_F(OuterFrameCommandsTest, LimitDepthRepairOfMissingMembersOutlivesCancel)
     EXPECT_EQ(CheckLimitDepthRows(g_LimitDepthRows).fault, LimitDepthFault::None);
     EXPECT_EQ(g_ResultsValid[ResultStage::OuterFrame], 0);
     EXPECT_TRUE(doc.IsModified());
+}
+
+// The table's rules refuse a row for its catalogues exactly where the page, opened on the
+// table, resets one of its members: it keeps the row changed, tells so and lets the outer-frame
+// results go. Every plate and ring index from below none to past the catalogues' ends, and one
+// far beyond them.
+TEST_F(OuterFrameCommandsTest, LimitDepthRowIsRefusedForItsCataloguesExactlyWhereThePageResetsIt)
+{
+    auto around = [](int count) {
+        std::vector<int> indices;
+        for (int i = -3; i <= count + 2; ++i) indices.push_back(i);
+        indices.push_back(95);
+        return indices;
+    };
+    for (int plate : around(g_LinerPlateCount)) {
+        for (int ring : around(g_SteelSectionCount)) {
+            SCOPED_TRACE(testing::Message() << "plate " << plate << " ring " << ring);
+            EmptyLimitDepthRows();
+            g_LimitDepthRows[0] = LimitDepthRow{plate, ring, 1.0, 4.5, 45.0, 50.0};
+            g_ResultsValid[ResultStage::OuterFrame] = 1;
+            const bool refused = CheckLimitDepthRows(g_LimitDepthRows).fault == LimitDepthFault::MemberNotInCatalogue;
+            // Opened as the outer-frame page opens it: on a copy of the stored table.
+            CLimitDepthDlg dlg;
+            dlg.SetDocument(&doc);
+            std::copy(g_LimitDepthRows, g_LimitDepthRows + kLimitDepthRows, dlg.m_Rows);
+            LimitDepthRow shown{};
+            UI().OnDialog(CLimitDepthDlg::IDD, [&](CDialogDriver& d) {
+                shown = dlg.m_Rows[0];
+                d.Click(IDCANCEL);
+            });
+            dlg.DoModal();
+            EXPECT_EQ(refused, shown.linerPlate != plate || shown.ringSection != ring);
+            EXPECT_EQ(refused, !Messages().empty());
+            EXPECT_EQ(refused, g_ResultsValid[ResultStage::OuterFrame] == 0);
+        }
+    }
 }
 
 TEST_F(OuterFrameCommandsTest, LimitDepthClearEmptiesMembersAndZeroesResults)

@@ -36,6 +36,27 @@ std::vector<RecordedDrawCall> HSections(const std::vector<RecordedDrawCall>& cal
     return out;
 }
 
+// The rows of the rings on the side view's right wall: the H-sections drawn right of the
+// shaft's right wall, one per ring, by the middle of their stroke.
+std::vector<int> RightWallRingRows(const std::vector<RecordedDrawCall>& calls)
+{
+    const auto rings = HSections(calls, HSectionLeft);
+    int right = 0;
+    for (const RecordedDrawCall& c : rings) right = std::max<int>(right, c.points[0].x);
+    std::vector<int> ys;
+    for (const RecordedDrawCall& c : rings)
+        if (c.points[0].x == right) ys.push_back((c.points[0].y + c.points[1].y) / 2);
+    return ys;
+}
+
+// The side view's bottom line: the outline's only line drawn from right to left; -1 without one.
+int BottomLineY(const std::vector<RecordedDrawCall>& calls)
+{
+    for (const RecordedDrawCall& c : CallsOf(calls, AfxDrawCall::Line))
+        if (c.points[0].y == c.points[1].y && c.points[0].x > c.points[1].x) return c.points[0].y;
+    return -1;
+}
+
 TEST_F(ScaleFigureTest, CircularShaftIsPlacedAndScaledAsWorkedOutByHand)
 {
     // D 3 m, 10 m deep from the ground, rings at 1 m. Margins: top 18, gap 56, bottom 18,
@@ -596,32 +617,21 @@ TEST_F(ScaleFigureTest, EveryRingOfADeepShaftAtHalfMetrePitchIsDrawn)
     // drawn from right to left).
     int lowest = 0;
     for (const RecordedDrawCall& c : rings) lowest = std::max(lowest, (c.points[0].y + c.points[1].y) / 2);
-    auto lines = CallsOf(calls, AfxDrawCall::Line);
-    auto bottomLine = std::find_if(lines.begin(), lines.end(), [](const RecordedDrawCall& c) {
-        return c.points[0].y == c.points[1].y && c.points[0].x > c.points[1].x;
-    });
-    ASSERT_NE(lines.end(), bottomLine);
-    EXPECT_EQ(bottomLine->points[0].y, lowest);
+    ASSERT_NE(-1, BottomLineY(calls));
+    EXPECT_EQ(BottomLineY(calls), lowest);
 }
 
 TEST_F(ScaleFigureTest, APitchFinerThanAPixelDrawsOneRingPerRowKeepingRunStartsAndTheBottomRing)
 {
     // A 2 m section at 1.68e-5 m (a damaged file: about 119,000 rings) between two at 1 m, and
-    // its sound twin at 0.5 m. The right wall's rings are the H-sections drawn right of the
-    // shaft's right wall, one per ring.
+    // its sound twin at 0.5 m.
     auto rightWallRings = [this](double pitch) {
         ResetModel();
         SetShaft(ShaftShape::Circular, 3.0, 0, 10.0, 0);
         AddFrame(0, 0, 1.0, 4.0);
         AddFrame(0, 1, pitch, 6.0);
         AddFrame(0, 0, 1.0, 10.0);
-        const auto rings = HSections(Draw(476, 410), HSectionLeft);
-        int right = 0;
-        for (const RecordedDrawCall& c : rings) right = std::max<int>(right, c.points[0].x);
-        std::vector<int> ys;
-        for (const RecordedDrawCall& c : rings)
-            if (c.points[0].x == right) ys.push_back((c.points[0].y + c.points[1].y) / 2);
-        return ys;
+        return RightWallRingRows(Draw(476, 410));
     };
     const std::vector<int> sound = rightWallRings(0.5), damaged = rightWallRings(1.68e-5);
     ASSERT_EQ(13u, sound.size());
@@ -639,6 +649,33 @@ TEST_F(ScaleFigureTest, APitchFinerThanAPixelDrawsOneRingPerRowKeepingRunStartsA
                                                            [&](int y) { return y > at4 && y < at6; })));
     EXPECT_EQ(sound.size() - 3 + (at6 - at4 - 1), damaged.size());
     EXPECT_EQ(sound.back(), damaged.back()) << "the lowest ring on the bottom line";
+}
+
+TEST_F(ScaleFigureTest, ARunStartAndTheBottomRingOnACrowdedLastRowAreBothDrawn)
+{
+    // 8 m at 1 m, then 8 to 9.999 m at 1.68e-5 m (a damaged file: about 119,000 rings) and a
+    // millimetre of the first ring below it. The last row of the pane holds the fine section's
+    // last rings, the run start where the ring changes and the ring on the bottom line: the two
+    // that always stay are drawn there, one over the other, in place of the fine rings.
+    SetShaft(ShaftShape::Circular, 3.0, 0, 10.0, 0);
+    AddFrame(0, 0, 1.0, 8.0);
+    AddFrame(0, 1, 1.68e-5, 9.999);
+    AddFrame(0, 0, 1.0, 10.0);
+    const auto calls = Draw(476, 410);
+    std::map<int, int> perRow;
+    for (int y : RightWallRingRows(calls)) ++perRow[y];
+    ASSERT_FALSE(perRow.empty());
+    const int bottomRow = perRow.rbegin()->first;
+    EXPECT_EQ(2, perRow[bottomRow]) << "the run start and the lowest ring on the last row";
+    for (const auto& [y, count] : perRow)
+        if (y != bottomRow) {
+            EXPECT_EQ(1, count) << "row " << y;
+        }
+    // One ring per row from the top ring to 8 m and down the fine section: more rows than
+    // the nine rings at 1 m, fewer than the pane is high.
+    EXPECT_GT(perRow.size(), 20u);
+    EXPECT_LT(perRow.size(), 410u);
+    EXPECT_EQ(BottomLineY(calls), bottomRow) << "the last row is the side view's bottom line";
 }
 
 TEST_F(ScaleFigureTest, ShaftsWithoutUsableSizesDrawTheEmptyFrameAndNothingFarOff)

@@ -4,7 +4,6 @@
 #include <utility>
 #include <vector>
 
-#include "model/CatalogueIndex.h"
 #include "model/LimitDepthRules.h"
 #include "model/ProjectModel.h"
 
@@ -86,20 +85,6 @@ TEST_F(LimitDepthRules, TablesAreJudgedAsThePageOpensAndTakesThem)
         EXPECT_EQ(check.row, c.row) << c.name;
         EXPECT_EQ(check.column, c.column) << c.name;
         EXPECT_FALSE(LimitDepthFaultText(check.fault).IsEmpty()) << c.name;
-    }
-}
-
-TEST_F(LimitDepthRules, ARowIsRefusedForItsCatalogueExactlyWhenThePagesCheckChangesIt)
-{
-    // Every plate and ring index around the catalogues' ends: the page's reset and the rule agree.
-    for (int plate = -3; plate <= 9; ++plate) {
-        for (int ring = -3; ring <= 11; ++ring) {
-            std::vector<LimitDepthRow> table = Table({{0, Ring(plate, ring, 1.0)}});
-            LimitDepthRow opened = table[0];
-            const bool changes = ResetUnloadedMembers(opened);
-            EXPECT_EQ(CheckLimitDepthRows(table.data()).fault == LimitDepthFault::MemberNotInCatalogue, changes)
-                << plate << " " << ring;
-        }
     }
 }
 
