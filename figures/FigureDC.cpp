@@ -14,7 +14,7 @@ CString WholeMm(double mm)
     return text;
 }
 
-CFigureDC::CFigureDC(CDC* dc) : m_dc(dc) {}
+CFigureDC::CFigureDC(CDC* dc, CDrawnLines::Filing filing) : m_lines(filing), m_dc(dc) {}
 
 CFigureDC::~CFigureDC() = default;
 

@@ -62,7 +62,9 @@ enum FigureHSectionDirection : int { HSectionUp = 1, HSectionDown = 2, HSectionL
 
 class CFigureDC : public CObject {
 public:
-    explicit CFigureDC(CDC* dc);
+    // The lines labels keep clear of are filed by where they lie unless filing says otherwise
+    // (CDrawnLines).
+    explicit CFigureDC(CDC* dc, CDrawnLines::Filing filing = CDrawnLines::BySquares);
     ~CFigureDC() override;
     CFigureDC(const CFigureDC&) = delete;
     CFigureDC& operator=(const CFigureDC&) = delete;
