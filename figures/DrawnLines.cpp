@@ -10,8 +10,6 @@ const double kSquare = 16;
 // any line longer than the widest pane) is not filed.
 const long long kMostSquares = 256;
 
-bool g_fileBySquares = true;
-
 int SquareOf(double v)
 {
     // Far beyond any pane every coordinate shares the outermost square.
@@ -32,12 +30,10 @@ const std::vector<uint32_t>* CDrawnLines::Filed(int x, int y) const
     return found == m_squares.end() ? nullptr : &found->second;
 }
 
-void CDrawnLines::FileBySquares(bool on) { g_fileBySquares = on; }
-
 void CDrawnLines::Add(POINT from, POINT to)
 {
     const Cells cells = CellsOf(from.x, from.y, to.x, to.y);
-    const bool everywhere = !g_fileBySquares || cells.Count() > kMostSquares;
+    const bool everywhere = m_filing == Unfiled || cells.Count() > kMostSquares;
     const uint32_t index = (uint32_t)m_entries.size();
     m_entries.push_back(Entry{Segment{from, to}, cells, everywhere});
     if (everywhere) {

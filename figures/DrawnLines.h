@@ -24,10 +24,12 @@ public:
         CPoint to;
     };
 
-    // Whether lines added from now on are filed by squares (the default). Unfiled, every
-    // question looks at every line in the order they were added: a test compares figures
-    // drawn both ways.
-    static void FileBySquares(bool on);
+    // How the lines are filed: by the squares they lie in, or not at all, every question then
+    // looking at every line in the order they were added (a test compares figures drawn both
+    // ways).
+    enum Filing { BySquares, Unfiled };
+
+    explicit CDrawnLines(Filing filing = BySquares) : m_filing(filing) {}
 
     void Add(POINT from, POINT to);
     size_t Size() const { return m_entries.size(); }
@@ -56,6 +58,7 @@ private:
     static uint64_t Key(int x, int y) { return (uint64_t)(uint32_t)x << 32 | (uint32_t)y; }
     const std::vector<uint32_t>* Filed(int x, int y) const;
 
+    Filing m_filing;
     std::vector<Entry> m_entries;
     std::vector<uint32_t> m_everywhere;  // indexes into m_entries, in order
     std::unordered_map<uint64_t, std::vector<uint32_t>> m_squares;

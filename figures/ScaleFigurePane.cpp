@@ -16,13 +16,13 @@ void SelectPaneFont(CDC* dc, CSpecialFont& font)
 
 }  // namespace
 
-void DrawScaleFigurePane(CDC* dc, const CRect& client)
+void DrawScaleFigurePane(CDC* dc, const CRect& client, CDrawnLines::Filing filing)
 {
     const int saved = dc->SaveDC();
     dc->FillSolidRect(&client, RGB(255, 255, 255));
     CSpecialFont font;
     SelectPaneFont(dc, font);
-    auto context = std::make_unique<CFigureDC>(dc);
+    auto context = std::make_unique<CFigureDC>(dc, filing);
     context->Enable(TRUE);
     context->CreateFonts();
     CScaleFigure figure;

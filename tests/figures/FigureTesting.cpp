@@ -64,12 +64,12 @@ void FigureQtTest::SetUp()
     ResetModel();
 }
 
-std::vector<RecordedDrawCall> DrawPane(CHeadlessBackend& ui, const CRect& client)
+std::vector<RecordedDrawCall> DrawPane(CHeadlessBackend& ui, const CRect& client, CDrawnLines::Filing filing)
 {
     CDC dc;
     dc.CreateCompatibleDC(nullptr);
     ui.ClearDrawing();
-    DrawScaleFigurePane(&dc, client);
+    DrawScaleFigurePane(&dc, client, filing);
     return ui.Drawing();
 }
 

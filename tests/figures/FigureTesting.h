@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "figures/DrawnLines.h"
 #include "framework/headless/HeadlessBackend.h"
 #include "framework/headless/HeadlessTest.h"
 #include "model/ProjectModel.h"
@@ -53,7 +54,8 @@ protected:
 };
 
 // Draws the figure pane into a memory DC of the headless backend and returns what it drew.
-std::vector<RecordedDrawCall> DrawPane(CHeadlessBackend& ui, const CRect& client);
+std::vector<RecordedDrawCall> DrawPane(CHeadlessBackend& ui, const CRect& client,
+                                       CDrawnLines::Filing filing = CDrawnLines::BySquares);
 
 // Filters of the recorded calls.
 std::vector<RecordedDrawCall> CallsOf(const std::vector<RecordedDrawCall>& calls, AfxDrawCall::Op op);

@@ -54,10 +54,8 @@ namespace {
 // by squares, call for call.
 void ExpectTheSameDrawingWithLinesFiledBySquares(CHeadlessBackend& ui, const std::string& what, const CRect& pane)
 {
-    CDrawnLines::FileBySquares(false);
-    const auto everyLine = DrawPane(ui, pane);
-    CDrawnLines::FileBySquares(true);
-    const auto filed = DrawPane(ui, pane);
+    const auto everyLine = DrawPane(ui, pane, CDrawnLines::Unfiled);
+    const auto filed = DrawPane(ui, pane, CDrawnLines::BySquares);
     ASSERT_EQ(everyLine.size(), filed.size()) << what;
     for (size_t i = 0; i < filed.size(); ++i) {
         const RecordedDrawCall &a = everyLine[i], &b = filed[i];
