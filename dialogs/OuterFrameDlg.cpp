@@ -17,6 +17,7 @@
 #include "model/InputRanges.h"
 #include "model/InputRules.h"
 #include "model/OuterFrameRules.h"
+#include "model/PageChecks.h"
 #include "model/ProjectModel.h"
 #include "model/StandardRange.h"
 #include "model/Tolerance.h"
@@ -111,10 +112,8 @@ BOOL COuterFrameDlg::OnInitDialog()
 
     // Members the catalogues no longer hold are dropped from the rows, with one message.
     BOOL reset = FALSE;
-    for (int i = 0; i < m_nFrameCount; ++i) {
-        if (ResetUnloadedLinerPlate(m_Frames[i].linerPlate)) reset = TRUE;
-        if (ResetUnloadedSteelSection(m_Frames[i].ringSection)) reset = TRUE;
-    }
+    for (int i = 0; i < m_nFrameCount; ++i)
+        if (ResetUnloadedMembers(m_Frames[i])) reset = TRUE;
     if (reset) {
         TellMembersReset();
         g_ResultsValid[ResultStage::OuterFrame] = 0;
@@ -313,7 +312,7 @@ void COuterFrameDlg::ReadGrid()
             continue;
         }
         f.zTop = i == 0 ? g_DesignConditions.topDepth : m_Frames[i - 1].zBottom;
-        f.length = f.zBottom - f.zTop;
+        f.length = SectionLength(f);
     }
     CString beams;
     m_comboBeams.GetWindowText(beams);
@@ -424,6 +423,11 @@ BOOL COuterFrameDlg::StoreData()
         if (IsRectangular())
             g_HasReinforcementRings = std::any_of(g_OuterFrames, g_OuterFrames + g_OuterFrameCount,
                                                   [](const OuterFrame& f) { return f.ringSection != -1; }) ? 1 : 0;
+        // The limit-depth table is printed with these results: its rows are computed with the
+        // settings just stored, as the recalculation computes them. A table the limit-depth page
+        // refuses is not computed; the results wait for the recalculation, which names its row.
+        if (LimitDepthsPass(g_ProjectModel)) ComputeStoredLimitDepths();
+        else g_ResultsValid[ResultStage::OuterFrame] = 0;
     }
     NoteStored();
     if (g_VerticalBeamsPerSide > 2) g_NoWales = 0;
@@ -502,5 +506,10 @@ void COuterFrameDlg::OnLimitDepth()
     dlg.m_nBeamsPerSide = m_nBeamsPerSide;
     dlg.m_bBendingCheck = m_bBendingCheck;
     dlg.m_nCompressionCheck = m_nCompressionCheck;
-    if (dlg.DoModal() == IDOK) std::copy(dlg.m_Rows, dlg.m_Rows + kLimitDepthRows, g_LimitDepthRows);
+    if (dlg.DoModal() != IDOK) return;
+    // The table is stored at once, the page perhaps never: its rows hold what they give with the
+    // stored settings, not with this page's unstored ones (which the page's store, when it comes,
+    // computes them with).
+    std::copy(dlg.m_Rows, dlg.m_Rows + kLimitDepthRows, g_LimitDepthRows);
+    ComputeStoredLimitDepths();
 }

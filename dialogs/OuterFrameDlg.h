@@ -1,10 +1,11 @@
 // COuterFrameDlg: the input page 外枠. Up to ten depth sections of the shaft's lining, each
 // with its liner plate and optionally a reinforcement ring at a pitch; for oval and
 // rectangular shafts the vertical beams per side (and, rectangular, their distance from the
-// left end); the bending and compression checks. Storing it runs the outer-frame calculation
-// and clears every later result. Its command buttons lay the sections out automatically, show
-// the results of the rows as they stand, the scale figure of them, and the limit-depth table;
-// none of them stores the page.
+// left end); the bending and compression checks. Storing it runs the outer-frame calculation,
+// with the limit-depth table computed for the settings stored, and clears every later result.
+// Its command buttons lay the sections out automatically, show the results of the rows as they
+// stand, the scale figure of them, and the limit-depth table; none of them stores the page (the
+// limit-depth table's OK stores the table, computed for the settings stored so far).
 //
 // The special-design questions of non-standard plates and rings are asked before anything is
 // stored, so that answering いいえ and then cancelling leaves the project as it was.

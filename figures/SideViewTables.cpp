@@ -3,13 +3,14 @@
 #include <algorithm>
 
 #include "figures/RoundTol.h"
+#include "model/OuterFrameRules.h"
 
 namespace {
 
 // The rings a section adds below its top ring: one per whole pitch in its length.
 int RingsOf(const OuterFrame& f)
 {
-    return f.ringSection != -1 && f.ringPitch > 0 ? RoundTol(f.length / f.ringPitch) : 0;
+    return f.ringSection != -1 && f.ringPitch > 0 ? RoundTol(SectionLength(f) / f.ringPitch) : 0;
 }
 
 // A section whose ring count stops at the figures' limit lies beyond the cap.
@@ -32,11 +33,11 @@ std::vector<PlateBand> BuildPlateBands(const OuterFrame* frames, int count, cons
     bands[0].boundary = CPoint(side.left, side.top + ht);
     for (int i = 0; i < count; ++i) {
         if (i > 0 && frames[i].linerPlate == bands.back().linerPlate) {
-            bands.back().length += frames[i].length;
+            bands.back().length += SectionLength(frames[i]);
         } else {
             PlateBand band;
             band.linerPlate = frames[i].linerPlate;
-            band.length = frames[i].length;
+            band.length = SectionLength(frames[i]);
             bands.push_back(band);
         }
     }
@@ -69,8 +70,8 @@ RingMarks BuildRingMarks(const OuterFrame* frames, int count, const CRect& side,
         if (f.ringSection == -1) {
             // The gap down to the next ring belongs to the next mark.
             if (i != count - 1) {
-                marks[j].span += f.length;
-                z += f.length;
+                marks[j].span += SectionLength(f);
+                z += SectionLength(f);
                 marks[j].position.y = yAt(z);
             }
             lastHadRing = FALSE;

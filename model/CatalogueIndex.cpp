@@ -31,11 +31,23 @@ BOOL ResetUnloadedSteelSection(int& index)
     return TRUE;
 }
 
-BOOL ResetUnloadedMembers(LimitDepthRow& row)
+namespace {
+
+// Both members are checked, whatever the first gave.
+BOOL ResetUnloadedPlateAndRing(int& linerPlate, int& ringSection)
 {
-    const BOOL plate = ResetUnloadedLinerPlate(row.linerPlate);
-    const BOOL ring = ResetUnloadedSteelSection(row.ringSection);
+    const BOOL plate = ResetUnloadedLinerPlate(linerPlate);
+    const BOOL ring = ResetUnloadedSteelSection(ringSection);
     return plate || ring;
+}
+
+}  // namespace
+
+BOOL ResetUnloadedMembers(LimitDepthRow& row) { return ResetUnloadedPlateAndRing(row.linerPlate, row.ringSection); }
+
+BOOL ResetUnloadedMembers(OuterFrame& section)
+{
+    return ResetUnloadedPlateAndRing(section.linerPlate, section.ringSection);
 }
 
 const char kMembersResetNotice[] =

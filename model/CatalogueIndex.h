@@ -16,10 +16,12 @@ BOOL IsLoadedLimitDepthRow(const LimitDepthRow& row);
 // reset to -1 (none), as the pages that show it do when they open. TRUE when it was.
 BOOL ResetUnloadedLinerPlate(int& index);
 BOOL ResetUnloadedSteelSection(int& index);
-// The limit-depth page's catalogue check of one row: its plate and its ring, each reset when the
-// catalogue no longer holds it. TRUE when either was. The page runs it over every row when it
-// opens; the table's rules (CheckLimitDepthRows) refuse a row it would change.
+// The catalogue check of one row of members, as the pages that show it run it when they open: its
+// plate and its ring, each reset when the catalogue no longer holds it. TRUE when either was.
+// The limit-depth page runs it over every row of its table, the table's rules
+// (CheckLimitDepthRows) refusing a row it would change; the outer-frame page over its sections.
 BOOL ResetUnloadedMembers(LimitDepthRow& row);
+BOOL ResetUnloadedMembers(OuterFrame& section);
 
 // What a page says after it reset stored members the catalogues no longer hold.
 extern const char kMembersResetNotice[];

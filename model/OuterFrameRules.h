@@ -34,6 +34,10 @@ struct OuterFrameCheck {
     int sectionCount = 0;                           // the sections counted before the rule that failed
 };
 
+// A section's length: its bottom less its top. What sets a section's length derives it so, and
+// what reads a section where a file may hold another length (the side view) takes it from here.
+inline double SectionLength(const OuterFrame& f) { return f.zBottom - f.zTop; }
+
 // The page's rules, in the order its OK applies them, over rowCount rows (up to kMaxOuterFrames);
 // the first that fails. Every section's length is taken from the depths, whatever the rows hold.
 OuterFrameCheck CheckOuterFrameRows(const OuterFrame* rows, int rowCount, const DesignConditions& dc);

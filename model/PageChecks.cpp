@@ -96,7 +96,7 @@ void DeriveOuterFrameTops(ProjectModel& m)
     for (int i = 0; i < n; ++i) {
         OuterFrame& f = m.outerFrames[i];
         f.zTop = i == 0 ? m.designConditions.topDepth : m.outerFrames[i - 1].zBottom;
-        f.length = f.zBottom - f.zTop;
+        f.length = SectionLength(f);
     }
 }
 

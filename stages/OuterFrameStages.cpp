@@ -1,5 +1,8 @@
 #include "stages/OuterFrameStages.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "calc/Mevanto.h"
 #include "model/CatalogueIndex.h"
 #include "model/InputRanges.h"
@@ -48,23 +51,35 @@ void ComputeLimitDepths(LimitDepthRow* rows, int bendingCheck, int compressionCh
                    g_LateralPressureCount, g_LateralPressures, g_LinerPlates, g_SteelSections, beamDistance);
 }
 
+void ComputedLimitDepthRows(const ProjectModel& m, LimitDepthRow* rows)
+{
+    // The library takes its inputs by pointer: it is handed copies.
+    DesignConditions conditions = m.designConditions;
+    PressureSegment lateral[kMaxPressureSegments];
+    std::copy(std::begin(m.lateralPressures), std::end(m.lateralPressures), lateral);
+    LimitDepthRow served[kLimitDepthRows];
+    for (int i = 0; i < kLimitDepthRows; ++i) {
+        rows[i] = served[i] = m.limitDepthRows[i];
+        if (!IsServableLimitRow(served[i])) served[i].linerPlate = -1;
+    }
+    CalcSwakuLimit(m.shaftShape, &conditions, m.bendingCompressionCheck, m.compressionCheckMode,
+                   m.verticalBeamsPerSide, served, m.lateralPressureCount, lateral, g_LinerPlates, g_SteelSections,
+                   m.verticalBeamSpacing);
+    for (int i = 0; i < kLimitDepthRows; ++i) {
+        LimitDepthRow& row = rows[i];
+        if (row.linerPlate == -1) continue;
+        const bool isServed = served[i].linerPlate != -1;
+        row.lateralPressure = isServed ? served[i].lateralPressure : 0;
+        row.allowablePressure = isServed ? served[i].allowablePressure : 0;
+        row.limitDepth = isServed ? served[i].limitDepth : 0;
+    }
+}
+
 void ComputeStoredLimitDepths()
 {
     LimitDepthRow rows[kLimitDepthRows];
-    for (int i = 0; i < kLimitDepthRows; ++i) {
-        rows[i] = g_LimitDepthRows[i];
-        if (!IsServableLimitRow(rows[i])) rows[i].linerPlate = -1;
-    }
-    ComputeLimitDepths(rows, g_BendingCompressionCheck, g_CompressionCheckMode, g_VerticalBeamsPerSide,
-                       g_VerticalBeamSpacing);
-    for (int i = 0; i < kLimitDepthRows; ++i) {
-        LimitDepthRow& row = g_LimitDepthRows[i];
-        if (row.linerPlate == -1) continue;
-        const bool served = rows[i].linerPlate != -1;
-        row.lateralPressure = served ? rows[i].lateralPressure : 0;
-        row.allowablePressure = served ? rows[i].allowablePressure : 0;
-        row.limitDepth = served ? rows[i].limitDepth : 0;
-    }
+    ComputedLimitDepthRows(g_ProjectModel, rows);
+    std::copy(rows, rows + kLimitDepthRows, g_LimitDepthRows);
 }
 
 int DesignOuterFrame(int bendingCheck, int compressionCheck, int beamsPerSide, double beamDistance, OuterFrame* frames)

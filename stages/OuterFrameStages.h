@@ -6,6 +6,8 @@
 
 #include "calc/Records.h"
 
+struct ProjectModel;
+
 // What an outer-frame calculation reads besides the stored ground and design conditions.
 struct OuterFrameInputs {
     int frameCount;
@@ -43,8 +45,13 @@ void ComputeOuterFrame(const OuterFrameInputs& in = StoredOuterFrameInputs(),
 // lateral pressure.
 void ComputeLimitDepths(LimitDepthRow* rows, int bendingCheck, int compressionCheck, int beamsPerSide,
                         double beamDistance);
-// The stored limit-depth table with the stored options: a row whose members are not loaded, or
-// whose ring has no pitch, is not handed to the library and gets zero outputs.
+// The limit-depth table of a model computed with the model's stored options and lateral
+// pressure, into rows (kLimitDepthRows), leaving the model and the library's state as they stand:
+// each row in use gets the outputs its plate, ring and pitch give, a row whose members are not
+// loaded, or whose ring has no pitch the page takes, is not handed to the library and gets zero
+// outputs, and a row not in use is copied as it stands.
+void ComputedLimitDepthRows(const ProjectModel& m, LimitDepthRow* rows);
+// The stored limit-depth table computed so (ComputedLimitDepthRows), in place.
 void ComputeStoredLimitDepths();
 
 // CalcSwakuAuto with the stored method and candidates: the number of frames written into

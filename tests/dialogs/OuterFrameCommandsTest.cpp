@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "dialogs/ScaleFigureDlg.h"
 #include "model/CatalogueIndex.h"
 #include "model/PageChecks.h"
+#include "stages/OuterFrameStages.h"
 #include "tests/dialogs/OuterFrameFixture.h"
 #include "tests/figures/LabelClearance.h"
 
@@ -251,48 +253,76 @@ void EmptyLimitDepthRows()
 //     shaft, 100 at 10 m, is carried.
 // With the stored settings the 3.2-mm plate would be checked without beams (8.25) or by the
 // buckling interaction (33.72), and stop at 0.5 or 3.0 m.
-TEST_F(OuterFrameCommandsTest, LimitDepthComputesWithThePagesUnsavedSettingsAndReturnsOnOk)
+// The trial shows the rows for the page's settings. The table the limit-depth page's OK stores
+// holds what the stored settings give, so that the page's Cancel leaves the table as a
+// recalculation gives it; the page's OK stores its settings and the table computed with them.
+TEST_F(OuterFrameCommandsTest, LimitDepthComputesWithThePagesUnsavedSettingsAndIsStoredForTheStoredOnes)
 {
     UseLinearGround();
     EmptyLimitDepthRows();
     g_LimitDepthRows[0] = UsedRow(Plate32, -1, 0);
     g_LimitDepthRows[1] = UsedRow(Plate40, H125, 0.5);
     UseShape(ShaftShape::Oval, 0);
-    UI().OnDialog(CLimitDepthDlg::IDD, [&](CDialogDriver& d) {
-        auto& dlg = *static_cast<CLimitDepthDlg*>(d.Dialog());
-        EXPECT_EQ(dlg.m_nBeamsPerSide, 2);  // the page's combo, not the stored 0
-        EXPECT_EQ(dlg.m_nCompressionCheck, CompressionCheck::Separate);
-        EXPECT_EQ(CellText(dlg.m_Grid, 1, 2), "3.2");
-        EXPECT_EQ(CellText(dlg.m_Grid, 2, 3), RingCellText(H125));
-        EXPECT_EQ(CellText(dlg.m_Grid, 3, 3), "0.5");
-        EXPECT_EQ(CellText(dlg.m_Grid, 5, 0), "側圧\n(kN/m^2)");
-        d.Click(CLimitDepthDlg::IDC_TRIAL);
-        EXPECT_EQ(CellText(dlg.m_Grid, 4, 2), "3.500");
-        EXPECT_EQ(CellText(dlg.m_Grid, 5, 2), "35.000");
-        EXPECT_EQ(CellText(dlg.m_Grid, 6, 2), "36.171");
-        EXPECT_EQ(CellText(dlg.m_Grid, 4, 3), "10.000");
-        EXPECT_EQ(CellText(dlg.m_Grid, 6, 3), "277.343");
-        EXPECT_EQ(g_LimitDepthRows[1].limitDepth, 0.0);  // a trial stores nothing
-        d.Click(IDOK);
-    });
-    RunPage([](CDialogDriver& d, Page&) {
-        d.Pick(Page::IDC_BEAM_COUNT, 1);  // "2"
-        d.Pick(Page::IDC_COMPRESSION, CompressionCheck::Separate);
-        d.Click(Page::IDC_LIMIT_DEPTH);  // the section table is empty: not checked
-        d.Close();
-    });
-    EXPECT_TRUE(Messages().empty());
-    struct Expected {
-        double limitDepth, lateral, allowable;
-    } expected[] = {{3.5, 35.0, 36.170983}, {10.0, 100.0, 277.343115}};
-    for (int i = 0; i < 2; ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_NEAR(g_LimitDepthRows[i].limitDepth, expected[i].limitDepth, 1e-9);
-        EXPECT_NEAR(g_LimitDepthRows[i].lateralPressure, expected[i].lateral, 1e-9);
-        EXPECT_NEAR(g_LimitDepthRows[i].allowablePressure, expected[i].allowable, 1e-5);
+    StoreRows({{10.0, Plate40, H125, 0.5}});
+    // As the recalculation leaves the project.
+    ComputeOuterFrame();
+    ComputeStoredLimitDepths();
+    g_ResultsValid[ResultStage::OuterFrame] = 1;
+    const auto stored = std::make_unique<ProjectModel>(g_ProjectModel);
+    EXPECT_EQ(g_LimitDepthRows[0].limitDepth, 0.5);
+    for (const bool pageOk : {false, true}) {
+        SCOPED_TRACE(pageOk ? "the page's OK" : "the page cancelled");
+        g_ProjectModel = *stored;
+        UI().OnDialog(CLimitDepthDlg::IDD, [&](CDialogDriver& d) {
+            auto& dlg = *static_cast<CLimitDepthDlg*>(d.Dialog());
+            EXPECT_EQ(dlg.m_nBeamsPerSide, 2);  // the page's combo, not the stored 0
+            EXPECT_EQ(dlg.m_nCompressionCheck, CompressionCheck::Separate);
+            EXPECT_EQ(CellText(dlg.m_Grid, 1, 2), "3.2");
+            EXPECT_EQ(CellText(dlg.m_Grid, 2, 3), RingCellText(H125));
+            EXPECT_EQ(CellText(dlg.m_Grid, 3, 3), "0.5");
+            EXPECT_EQ(CellText(dlg.m_Grid, 5, 0), "側圧\n(kN/m^2)");
+            EXPECT_EQ(CellText(dlg.m_Grid, 4, 2), "0.500");  // as stored
+            d.Click(CLimitDepthDlg::IDC_TRIAL);
+            EXPECT_EQ(CellText(dlg.m_Grid, 4, 2), "3.500");
+            EXPECT_EQ(CellText(dlg.m_Grid, 5, 2), "35.000");
+            EXPECT_EQ(CellText(dlg.m_Grid, 6, 2), "36.171");
+            EXPECT_EQ(CellText(dlg.m_Grid, 4, 3), "10.000");
+            EXPECT_EQ(CellText(dlg.m_Grid, 6, 3), "277.343");
+            EXPECT_EQ(g_LimitDepthRows[0].limitDepth, 0.5);  // a trial stores nothing
+            d.Click(IDOK);
+        });
+        RunPage([&](CDialogDriver& d, Page&) {
+            d.Pick(Page::IDC_BEAM_COUNT, 1);  // "2"
+            d.Pick(Page::IDC_COMPRESSION, CompressionCheck::Separate);
+            d.Click(Page::IDC_LIMIT_DEPTH);
+            // Computed for the settings stored, which the page has not changed yet.
+            for (int i = 0; i < kLimitDepthRows; ++i) {
+                EXPECT_EQ(g_LimitDepthRows[i].limitDepth, stored->limitDepthRows[i].limitDepth) << i;
+                EXPECT_EQ(g_LimitDepthRows[i].lateralPressure, stored->limitDepthRows[i].lateralPressure) << i;
+                EXPECT_EQ(g_LimitDepthRows[i].allowablePressure, stored->limitDepthRows[i].allowablePressure) << i;
+            }
+            if (pageOk) d.Click(IDOK);
+            else d.Close();
+        });
+        EXPECT_TRUE(Messages().empty());
+        EXPECT_EQ(g_ResultsValid[ResultStage::OuterFrame], 1);
+        if (!pageOk) {
+            EXPECT_EQ(g_VerticalBeamsPerSide, 0);
+            EXPECT_EQ(g_LimitDepthRows[0].limitDepth, 0.5);
+            continue;
+        }
+        EXPECT_EQ(g_VerticalBeamsPerSide, 2);
+        struct Expected {
+            double limitDepth, lateral, allowable;
+        } expected[] = {{3.5, 35.0, 36.170983}, {10.0, 100.0, 277.343115}};
+        for (int i = 0; i < 2; ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_NEAR(g_LimitDepthRows[i].limitDepth, expected[i].limitDepth, 1e-9);
+            EXPECT_NEAR(g_LimitDepthRows[i].lateralPressure, expected[i].lateral, 1e-9);
+            EXPECT_NEAR(g_LimitDepthRows[i].allowablePressure, expected[i].allowable, 1e-5);
+        }
+        EXPECT_EQ(g_LimitDepthRows[2].linerPlate, -1);
     }
-    EXPECT_EQ(g_LimitDepthRows[2].linerPlate, -1);
-    EXPECT_EQ(g_VerticalBeamsPerSide, 0);  // the page itself was cancelled
 }
 
 TEST_F(OuterFrameCommandsTest, LimitDepthTrialChecksTheRowsFirstAndCancelKeepsTheTable)

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "calc/Enums.h"
 #include "figures/RoundTol.h"
@@ -45,6 +47,8 @@ const Field kFields[] = {
     {"H", [](double v) { g_DesignConditions.shaftDepth = v; }},
     {"Ht", [](double v) { g_DesignConditions.topDepth = v; }},
     {"section length", [](double v) { g_OuterFrames[0].length = v; }},
+    {"section top", [](double v) { g_OuterFrames[0].zTop = v; }},
+    {"section bottom", [](double v) { g_OuterFrames[0].zBottom = v; }},
     {"last section length", [](double v) { g_OuterFrames[1].length = v; }},
     {"ring pitch", [](double v) { g_OuterFrames[0].ringPitch = g_OuterFrames[1].ringPitch = v; }},
     {"strut depth", [](double v) { g_StrutDepths[1].depth = v; }},
@@ -101,6 +105,42 @@ TEST_F(ScaleFigureStoredValuesTest, AnyFiniteStoredNumberIsDrawnWithinBounds)
             char what[160];
             std::snprintf(what, sizeof what, "%s, every field = %g", shaft.name, v);
             ExpectSaneDrawing(DrawPane(UI(), CRect(0, 0, 480, 640)), what);
+        }
+    }
+}
+
+// What a call draws, in one line.
+std::string Drawn(const RecordedDrawCall& call)
+{
+    std::string line = std::to_string(call.op) + " " + call.text.ToUtf8();
+    for (const CPoint& p : call.points) line += " " + std::to_string(p.x) + "," + std::to_string(p.y);
+    const CRect& r = call.rect;
+    return line + " [" + std::to_string(r.left) + " " + std::to_string(r.top) + " " + std::to_string(r.right) + " " +
+           std::to_string(r.bottom) + "]";
+}
+
+std::vector<std::string> DrawnLines(const std::vector<RecordedDrawCall>& calls)
+{
+    std::vector<std::string> lines;
+    for (const RecordedDrawCall& call : calls) lines.push_back(Drawn(call));
+    return lines;
+}
+
+// The side view draws a section by its depths: a length stored out of line with them (a file
+// touched by hand; the open judges it) changes nothing drawn, the ring marks and the section's
+// dimension included.
+TEST_F(ScaleFigureStoredValuesTest, AStoredSectionLengthOutOfLineWithItsDepthsChangesNothingDrawn)
+{
+    for (const Shaft& shaft : kShafts) {
+        SetShaftWithEveryPart(shaft.shape, shaft.beams);
+        const std::vector<std::string> sound = DrawnLines(DrawPane(UI(), CRect(0, 0, 480, 640)));
+        for (int section : {0, 1}) {
+            for (double length : {1e300, -1.0, 0.0, 1e-9, 1e9, -1e300}) {
+                SetShaftWithEveryPart(shaft.shape, shaft.beams);
+                g_OuterFrames[section].length = length;
+                EXPECT_EQ(DrawnLines(DrawPane(UI(), CRect(0, 0, 480, 640))), sound)
+                    << shaft.name << ", section " << section + 1 << " stored " << length << " m long";
+            }
         }
     }
 }

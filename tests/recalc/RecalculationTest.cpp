@@ -18,6 +18,7 @@
 #include "framework/headless/DialogDriver.h"
 #include "model/PageChecks.h"
 #include "report/QorinFile.h"
+#include "stages/OuterFrameStages.h"
 #include "stages/PressureChain.h"
 #include "report/UnitLabels.h"
 #include "report/chapters/SummaryChapter.h"
@@ -541,7 +542,9 @@ TEST_F(RecalcTest, ALimitDepthTableIsJudgedAlikeByItsPageTheOpenAndTheRecalculat
             EXPECT_EQ(page.message, CString("不正な入力があります。\n") + c.message);
         }
 
-        // The open: silently, the stored results valid only beside a table the page takes.
+        // The open: silently, the stored results valid only beside a table the page takes, whose
+        // rows hold what they give (as the page's OK leaves them: the rows above hold 7s).
+        if (!c.refusedRow) ComputeStoredLimitDepths();
         const CString path = folder.File("table.zkr");
         ASSERT_TRUE(Doc()->OnSaveDocument(path));
         const size_t boxes = CHeadlessBackend::Get().MessageBoxes().size();
