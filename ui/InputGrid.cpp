@@ -567,6 +567,10 @@ BOOL CInputGrid::SetCellFormat(int col, int row, CString spec)
 {
     if (!IsValidCell(col, row)) return FALSE;
     m_pFormats[(size_t)Index(col, row)] = spec;
+    // The editor already on that cell filters by the new format from the next key on: a page lays
+    // out its columns after the grid has put the editor on the first cell.
+    if (m_pActiveEdit && m_pActiveEdit->IsWindow() && m_pActiveEdit->m_nCol == col && m_pActiveEdit->m_nRow == row)
+        m_pActiveEdit->SetFormat(spec);
     return TRUE;
 }
 

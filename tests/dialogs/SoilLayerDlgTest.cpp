@@ -83,6 +83,49 @@ TEST_F(SoilLayerDlgTest, OpensWithTheLayersOfEitherForm)
     });
 }
 
+// The cell the page opens on filters keys and pastes by its format from the first key, as every
+// other cell does: a line break on the clipboard, a second point or a fourth decimal is refused.
+TEST_F(SoilLayerDlgTest, TheCellThePageOpensOnFiltersByItsFormatFromTheFirstKey)
+{
+    Run<Coulomb>([](CDialogDriver& d, Coulomb& p) {
+        CInputGrid& g = p.m_grid;
+        ASSERT_EQ(g.GetActiveEdit(), CWnd::GetFocus());
+        ASSERT_EQ(1, g.m_nCurCol);
+        ASSERT_EQ(2, g.m_nCurRow);
+        auto editor = [&g] {
+            CString s;
+            g.GetActiveEdit()->GetWindowText(s);
+            return s;
+        };
+        auto paste = [&d](LPCTSTR clip) {
+            AfxSetClipboardText(clip);
+            d.Key('V', FALSE, TRUE);
+        };
+        paste("7.5");
+        EXPECT_EQ(editor(), CString("7.5"));
+        d.TypeChars("1");
+        EXPECT_EQ(editor(), CString("1"));
+        for (LPCTSTR clip : {"8.25\n", "8.25\r\n", "8.25\r", "12a", "8.2500"}) {
+            SCOPED_TRACE(clip);
+            d.Key('A', FALSE, TRUE);
+            paste(clip);
+            EXPECT_EQ(editor(), CString("1"));
+        }
+        d.Key('A', FALSE, TRUE);
+        d.TypeChars("5.0000.5");
+        EXPECT_EQ(editor(), CString("5.000"));
+        d.Key('A', FALSE, TRUE);
+        d.Key('C', FALSE, TRUE);
+        CString copied;
+        ASSERT_TRUE(AfxGetClipboardText(copied));
+        EXPECT_EQ(copied, CString("5.000"));
+        d.Key(VK_DOWN);
+        EXPECT_EQ(3, g.m_nCurRow);
+        EXPECT_EQ(CellText(g, 1, 2), "5.000");
+        d.Close();
+    });
+}
+
 TEST_F(SoilLayerDlgTest, RefusedTablesNameTheFirstFaultAndItsCell)
 {
     struct Typed {

@@ -204,6 +204,30 @@ TEST_F(InputGridKeysTest, PasteGoesThroughTheCellsFilter)
     });
 }
 
+// A page lays out its columns after the editor sits on the first cell: the format given to the
+// editor's own cell is the one its next keys and pastes are judged by.
+TEST_F(InputGridKeysTest, AFormatGivenToTheEditorsCellFiltersItsNextKeys)
+{
+    CInputGrid grid;
+    Run(grid, [](CDialogDriver& d, CInputGrid& g) {
+        g.SetCellFormat(1, 5, "s");
+        g.SetCellText(1, 5, "");
+        Current(g, 1, 5);
+        ASSERT_EQ(g.GetActiveEdit(), CWnd::GetFocus());
+        g.SetCellFormat(1, 5, "+6.3f");
+        EXPECT_EQ(6u, g.GetActiveEdit()->GetLimitText());
+        AfxSetClipboardText("8.25\n");
+        Press(d, 'V', FALSE, TRUE);
+        EXPECT_EQ(CString(""), EditorText(g));
+        d.TypeChars("5.0000.5");
+        EXPECT_EQ(CString("5.000"), EditorText(g));
+        // Another cell's format leaves the editor's alone.
+        g.SetCellFormat(1, 6, "s");
+        d.TypeChars("x");
+        EXPECT_EQ(CString("5.000"), EditorText(g));
+    });
+}
+
 TEST_F(InputGridKeysTest, SpaceTogglesAToggleCell)
 {
     CInputGrid grid;
