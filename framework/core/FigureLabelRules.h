@@ -39,6 +39,17 @@ constexpr double EndToEndRoom(double characterWidth, double otherCharacterWidth)
     return characterWidth > otherCharacterWidth ? characterWidth : otherCharacterWidth;
 }
 
+// What one text keeps from another end to end, its part of EndToEndRoom: its character's width,
+// and more than the widest white it leaves between its own words. Texts whose words stand a
+// space apart would else read as one where the white between them is no wider than a space:
+// in a monospaced font a space is a character's width, and glyphs that ink their whole cell
+// ("t = 5.3mm" on screen) leave exactly that between words. Device units: one more than the
+// white is the least that reads wider.
+constexpr double TextEndToEndRoom(double characterWidth, double widestWordSpace)
+{
+    return characterWidth > widestWordSpace ? characterWidth : widestWordSpace + 1;
+}
+
 // Whether a text stands too close to another box to read apart from it. End to end in the
 // text's reading direction (along x when readsAlongX) the two keep at least EndToEndRoom of
 // their characters' widths between them, else they read as one ("0.500" and "0.500" as
