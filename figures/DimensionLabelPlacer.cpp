@@ -14,9 +14,7 @@ const int kMostStepsAlong = 512;
 const int kMostStepsBeyond = 12;
 // How many rows farther out a label on a leader square to its line goes at most.
 const int kMostRowsOut = 6;
-// What a place that reads as another span's, or is cut by the pane's edge, weighs: more than
-// any count of faults of a place that reads as its own span's and stands whole.
-const int kMisread = 1 << 16;
+using Weight = DimensionLabelFaultWeight;
 
 }  // namespace
 
@@ -42,7 +40,7 @@ CDimensionLabelPlacer::CDimensionLabelPlacer(const CFigureDC& dc, bool vertical,
 DimensionSpanEnds CDimensionLabelPlacer::EndsItStandsOver() const
 {
     DimensionSpanEnds ends;
-    ends.set = m_cx > m_hi - m_lo;
+    ends.set = LongerThanItsSpan();
     ends.vertical = m_vertical;
     ends.across = m_line;
     ends.lo = m_lo;
@@ -124,7 +122,7 @@ void CDimensionLabelPlacer::AddPlacesPastTheExtensionLines(std::vector<Place>& p
     // A span too short for its label between its extension lines: just past their ends, where
     // they no longer bound it, a little aside either way (how far it may reach over an end:
     // ReachesOverTheEnds).
-    if (m_outside || m_hi - m_lo >= m_cx + 2) return;
+    if (m_outside || !WithoutWhiteBetweenItsEnds()) return;
     for (int out = 1; out <= m_cy / 2; ++out) {
         for (int shift = 0; shift <= m_cx / 4; ++shift) {
             for (int along : {m_centred - shift, m_centred + shift}) {
@@ -170,9 +168,10 @@ void CDimensionLabelPlacer::AddPlacesOnSquareLeaders(std::vector<Place>& places,
 
 int CDimensionLabelPlacer::TextFaults(const CRect& box) const
 {
-    // Texts keep their distance (framework/core/FigureLabelRules.h). A text standing on another
-    // hides both: it counts twice a text too close, which counts twice a line.
-    return 2 * m_dc.TextsTooClose(box, !m_vertical, m_characterWidth) + 2 * m_dc.TextsOn(box);
+    // Texts keep their distance (framework/core/FigureLabelRules.h). A text standing on the
+    // label is too close to it as well: it weighs both.
+    return Weight::kTextTooClose * m_dc.TextsTooClose(box, !m_vertical, m_characterWidth) +
+           Weight::kTextOn * m_dc.TextsOn(box);
 }
 
 int CDimensionLabelPlacer::LineFaults(const CRect& box, int* endLines) const
@@ -197,11 +196,12 @@ int CDimensionLabelPlacer::LeaderFaults(const Place& place) const
 {
     if (!place.HasLeader()) return 0;
     const CPoint from = place.leaderFrom, to = place.leaderTo;
-    int faults = m_dc.CrossesText(Turned(from), Turned(to)) ? 1 : 0;
+    int faults = m_dc.CrossesText(Turned(from), Turned(to)) ? Weight::kLeaderThroughText : 0;
     if (from.x == to.x) {
         // A leader square to the line crosses no other line and runs along none.
         const CPoint start(from.x, from.y + (to.y > from.y ? 1 : -1));
-        if (m_dc.RunsAlongLine(Turned(start), Turned(to)) || m_dc.CrossesLine(Turned(start), Turned(to))) ++faults;
+        if (m_dc.RunsAlongLine(Turned(start), Turned(to)) || m_dc.CrossesLine(Turned(start), Turned(to)))
+            faults += Weight::kLeaderMeetsLine;
     }
     return faults;
 }
@@ -239,40 +239,44 @@ int CDimensionLabelPlacer::Misread(const Place& place) const
     // A place that reads as another span's or is cut by the pane's edge is taken only where
     // every place is one of those: a label crowded beside its own span still says what it
     // measures, one beside another's or cut off says something else or nothing.
-    return ((ReadsAsAnothers(place) ? 1 : 0) + (CutByTheArea(Box(place)) ? 1 : 0)) * kMisread;
+    return (ReadsAsAnothers(place) ? Weight::kMisread : 0) + (CutByTheArea(Box(place)) ? Weight::kCut : 0);
 }
 
 int CDimensionLabelPlacer::Faults(const Place& place, int enough) const
 {
     // A label longer than its span that keeps by it reaches over the span's ends, and beside
-    // its line the extension lines there cross it. Each is a fault, but the least of all, so
-    // that such a label takes a clear place where there is one, then one past the extension
-    // lines' ends, and else stays by its own span rather than go where a text stands too
-    // close, a leader runs through a text or a face runs across it.
+    // its line the extension lines there cross it. Each is a fault, but the least of all
+    // (DimensionLabelFaultWeight), so that such a label takes a clear place where there is
+    // one, then one past the extension lines' ends, and else stays by its own span rather than
+    // go where a text stands too close, a leader runs through a text or a face runs across it.
     const CRect box = Box(place);
-    const bool longer = EndsItStandsOver().set;
-    const bool over = ReachesOverTheEnds(place);
-    int faults = TextFaults(box) + LeaderFaults(place) + (over && !longer ? 1 : 0);
+    const bool longer = LongerThanItsSpan();
+    int score = TextFaults(box) + LeaderFaults(place);
+    if (ReachesOverTheEnds(place)) score += longer ? Weight::kLongerOverItsEnds : Weight::kOverTheEnds;
     // The lines, the most to count, last: a place whose other faults reach `enough` already
     // loses whatever they add.
-    int least = longer && over ? 1 : 0, endLines = 0;
-    if (2 * faults + least < enough) faults += LineFaults(box, longer ? &endLines : nullptr);
-    least += endLines > 0 ? 1 : 0;
-    return std::min(2 * faults + least, kMisread - 1);
+    if (score < enough) {
+        int endLines = 0;
+        score += Weight::kLineThrough * LineFaults(box, longer ? &endLines : nullptr);
+        if (endLines > 0) score += Weight::kCrossedByItsEndLines;
+    }
+    return std::min(score, Weight::kMostFaults);
 }
 
 int CDimensionLabelPlacer::Seen(const Place& place) const
 {
-    // A label that does not fit between its span's ends with a unit of white each side cannot
-    // help the extension lines there crossing it beside its line.
+    // A label without a unit of white each side between its span's ends cannot help the
+    // extension lines there crossing it beside its line.
     const CRect box = Box(place);
     CRect around(box);
     around.InflateRect(1, 1);
     DimensionSpanEnds ends = EndsItStandsOver();
-    ends.set = m_hi - m_lo < m_cx + 2;
-    int seen = TextFaults(box) + m_dc.LinesThrough(around) - m_dc.EndLinesThrough(around, ends);
-    if (place.HasLeader() && m_dc.CrossesText(Turned(place.leaderFrom), Turned(place.leaderTo))) ++seen;
-    return Misread(place) + 2 * seen;
+    ends.set = WithoutWhiteBetweenItsEnds();
+    int seen = Misread(place) + TextFaults(box) +
+               Weight::kLineThrough * (m_dc.LinesThrough(around) - m_dc.EndLinesThrough(around, ends));
+    if (place.HasLeader() && m_dc.CrossesText(Turned(place.leaderFrom), Turned(place.leaderTo)))
+        seen += Weight::kLeaderThroughText;
+    return seen;
 }
 
 CDimensionLabelPlacer::Place CDimensionLabelPlacer::Choose(int* seen) const
@@ -298,7 +302,7 @@ CDimensionLabelPlacer::Place CDimensionLabelPlacer::Choose(int* seen) const
         for (const Place& place : places) {
             const int misread = Misread(place);
             if (fewest >= 0 && misread >= fewest) continue;
-            const int score = misread + Faults(place, fewest < 0 ? kMisread : fewest - misread);
+            const int score = misread + Faults(place, fewest < 0 ? Weight::kMostFaults + 1 : fewest - misread);
             if (score == 0) return place;
             if (fewest < 0 || score < fewest) {
                 chosen = place;

@@ -11,11 +11,13 @@
 // it, and a place the pane's edge cuts, is taken only where every place is one of those. A label
 // longer than its span cannot keep by it without reaching over the span's ends, nor beside its
 // line without the extension lines there crossing it: those are its least faults, below a text
-// too close, a leader through a text or a face across it.
+// too close, a leader through a text or a face across it (DimensionLabelFaultWeight: both
+// together weigh as much as one of those, and the places by its span are tried first).
 //
-// Every rule of the choice lives in Misread and Faults: what counts against a place, and how much. The
-// candidates only say where a label could stand. How this differs from the report figures'
-// placement, and why: framework/core/FigureLabelRules.h.
+// Every rule of the choice lives in Misread and Faults: what counts against a place; how much
+// each fault weighs lives in DimensionLabelFaultWeight. The candidates only say where a label
+// could stand. How this differs from the report figures' placement, and why:
+// framework/core/FigureLabelRules.h.
 //
 // Everything is worked out as for a horizontal dimension: along runs with the line, across
 // away from it. A vertical dimension's label is rotated text that reads upwards; its box has
@@ -32,6 +34,44 @@ class CFigureDC;
 // Exchanges x and y: a vertical dimension (and a sideways H-section) is worked out as its
 // horizontal twin and turned back when drawn.
 inline CPoint Swapped(POINT p) { return CPoint(p.y, p.x); }
+
+// What each fault of a label's place weighs: a place scores the sum of its faults' weights, the
+// first place that scores nothing is taken, and where none does the one that scores least, the
+// earliest tried of equals. The order, least first:
+//   1      a label longer than its span keeps by it: it reaches over the span's ends; the
+//          extension lines at those ends cross it beside its line (once, however many);
+//   2      a line through the label; its leader through a text; a leader square to the line
+//          across or along a line; a label that fits its span reaching over its ends;
+//   4      a text too close to the label (each); one standing on it is too close as well and
+//          weighs this again: 8;
+//   65536  the place reads as another span's; the pane's edge cuts it (each): above any sum of
+//          the others (a score of faults stops just below it).
+// The weights add up: both least faults together weigh as much as one line through the label or
+// a leader through a text, and two of those as much as a text too close. A label longer than its span
+// with both least faults keeps by its span rather than take a place beyond an end where a line
+// or a text meets its leader or it only because the places by its span are tried first.
+// What a reader sees wrong with a place (CDimensionLabelPlacer::Seen) weighs its faults alike.
+struct DimensionLabelFaultWeight {
+    static constexpr int kLongerOverItsEnds = 1;
+    static constexpr int kCrossedByItsEndLines = 1;
+    static constexpr int kLineThrough = 2;
+    static constexpr int kLeaderThroughText = 2;
+    static constexpr int kLeaderMeetsLine = 2;
+    static constexpr int kOverTheEnds = 2;
+    static constexpr int kTextOn = 4;
+    static constexpr int kTextTooClose = 4;
+    static constexpr int kMisread = 1 << 16;
+    static constexpr int kCut = 1 << 16;
+    // Where a score of faults stops: below a place misread or cut.
+    static constexpr int kMostFaults = std::min(kMisread, kCut) - 1;
+};
+
+// A label of length `length` over the span lo..hi along its line: longer than the span, it
+// reaches over the span's ends wherever it keeps by it.
+inline bool LongerThanItsSpan(int length, int lo, int hi) { return length > hi - lo; }
+// Without a unit of white each side between the span's ends, its extension lines touch it
+// beside its line.
+inline bool WithoutWhiteBetweenItsEnds(int length, int lo, int hi) { return hi - lo < length + 2; }
 
 // What the placer remembers of the chain's previous label, for the rule's place of the next.
 struct DimensionLabelChain {
@@ -95,8 +135,8 @@ private:
     int Faults(const Place& place, int enough) const;
     // Of the faults of a place, those a reader sees: it reads as another span's or is cut off,
     // a text stands on it or too close, a line runs through it (but the extension lines at the
-    // ends of a span shorter than it), or its leader through a text. Not: a leader across
-    // lines, or a label reaching over its span's ends.
+    // ends of a span without a unit of white each side for it), or its leader through a text.
+    // Not: a leader across lines, or a label reaching over its span's ends.
     int Seen(const Place& place) const;
     Place RulePlace() const;
     void AddPlacesBesideTheLine(std::vector<Place>& places) const;
@@ -109,14 +149,19 @@ private:
     Place Along(int along, int across) const { return Place{along, across, CPoint(), CPoint()}; }
     Place OnLeader(int along, int across, CPoint from, CPoint to) const { return Place{along, across, from, to}; }
 
-    // Faults of the label's box: texts on it or too close; lines through or touching it.
+    // The label is longer than its span; it has no unit of white each side between the span's
+    // ends (the free functions of the same names).
+    bool LongerThanItsSpan() const { return ::LongerThanItsSpan(m_cx, m_lo, m_hi); }
+    bool WithoutWhiteBetweenItsEnds() const { return ::WithoutWhiteBetweenItsEnds(m_cx, m_lo, m_hi); }
+    // What the texts on the label's box or too close to it weigh.
     int TextFaults(const CRect& box) const;
-    // Without the extension lines at the span's own ends where endLines is given: their count
-    // goes there.
+    // How many lines run through or touch the label's box; without the extension lines at the
+    // span's own ends where endLines is given: their count goes there.
     int LineFaults(const CRect& box, int* endLines = nullptr) const;
     // The box reaches to the edge of the area labels stay in, or beyond it.
     bool CutByTheArea(const CRect& box) const;
-    // Faults of the leader: through a text, or (square to the line) across or along a line.
+    // What the faults of the leader weigh: through a text, or (square to the line) across or
+    // along a line.
     int LeaderFaults(const Place& place) const;
     // A label without a leader that does not fit between the span's ends with a unit of white
     // each side beside its line, or past the extension lines' ends stands more than a quarter

@@ -62,6 +62,61 @@ void CFigureDC::AnnounceDimensions(const std::vector<FigureDimension>& dimension
     }
 }
 
+// Places the labels of DrawDimensions in the order given, each chain within its own range of
+// it, and goes back to what stood at a mark.
+class CFigureDC::DimensionTrial : public CDimensionOrderSearch::Trial {
+public:
+    DimensionTrial(CFigureDC& dc, const std::vector<FigureDimension>& dimensions) : m_dc(dc), m_dimensions(dimensions)
+    {
+    }
+
+    PlacedLabel PlaceAt(const std::vector<size_t>& order, size_t p, const CDimensionLabelPlacer::Place* given) override
+    {
+        // A chain's first dimension draws its first extension line, whichever of the chain is
+        // placed first.
+        if (p == 0 || m_dimensions[p].newChain) {
+            if (m_dimensions[p].newChain) m_dc.ResetDimensionLabels();
+            m_chainStart = p;
+            m_withFirst = m_dc.m_chain.count == 0;
+        }
+        const size_t i = order[p];
+        PlacedLabel placed;
+        m_dc.DrawOneDimension(m_dimensions[i], m_withFirst && i == m_chainStart, given, &placed);
+        return placed;
+    }
+
+    size_t Mark() override
+    {
+        m_marks.push_back(State{m_dc.WhatIsDrawn(), m_dc.m_chain, m_chainStart, m_withFirst});
+        return m_marks.size() - 1;
+    }
+
+    void Rewind(size_t mark) override
+    {
+        const State& state = m_marks[mark];
+        m_dc.ForgetAfter(state.drawn);
+        m_dc.m_chain = state.chain;
+        m_chainStart = state.chainStart;
+        m_withFirst = state.withFirst;
+    }
+
+private:
+    // What stood at a mark, where the chain being placed began in the order, and whether that
+    // draws its first extension line.
+    struct State {
+        Drawn drawn;
+        DimensionLabelChain chain;
+        size_t chainStart = 0;
+        bool withFirst = false;
+    };
+
+    CFigureDC& m_dc;
+    const std::vector<FigureDimension>& m_dimensions;
+    size_t m_chainStart = 0;
+    bool m_withFirst = false;
+    std::vector<State> m_marks;
+};
+
 void CFigureDC::DrawDimensions(const std::vector<FigureDimension>& dimensions)
 {
     if (!m_enabled) {
@@ -70,68 +125,25 @@ void CFigureDC::DrawDimensions(const std::vector<FigureDimension>& dimensions)
         return;
     }
     const size_t n = dimensions.size();
-    std::vector<size_t> order(n);
-    for (size_t i = 0; i < n; ++i) order[i] = i;
-    TrialMark at;
+    DimensionTrial trial(*this, dimensions);
     if (m_trial) {
         // A figure's own trial (which order of chains meets less) counts the labels in their
         // order; the neighbours are exchanged when drawn.
-        for (size_t p = 0; p < n; ++p) PlaceAt(dimensions, order, p, at, nullptr);
+        std::vector<size_t> order(n);
+        for (size_t i = 0; i < n; ++i) order[i] = i;
+        for (size_t p = 0; p < n; ++p) trial.PlaceAt(order, p, nullptr);
         return;
     }
-    // A label placed early cannot know that a later one has no other place than where it
-    // stands (a short span of a crowded chain at the pane's edge, beside another chain). The
-    // labels are placed in a trial first. Where that leaves one a reader sees wrong, two
-    // neighbours of a chain are placed the other way round, pair by pair from the first, and an
-    // order that leaves less wrong is kept. Then the labels are drawn where the trial put them.
-    std::vector<PlacedLabel> placed(n);
-    std::vector<TrialMark> marks(n);  // what stood before each label of the order was placed
+    // The labels are placed in a trial first, in the order the search finds, then drawn where
+    // the trial put them.
+    std::vector<bool> newChain(n);
+    for (size_t i = 0; i < n; ++i) newChain[i] = dimensions[i].newChain;
     m_trial = TRUE;
-    const TrialMark start = Mark(at);
-    int seen = 0;
-    for (size_t p = 0; p < n; ++p) {
-        marks[p] = Mark(at);
-        placed[p] = PlaceAt(dimensions, order, p, at, nullptr);
-        seen += placed[p].seen;
-    }
-    // A pair after the last label seen wrong cannot help it; an order whose labels so far are
-    // seen as wrong as all of the best order's is given up. placedUpTo: how many labels of the
-    // best order stand in the trial.
-    size_t last = n, placedUpTo = n;
-    while (last > 0 && placed[last - 1].seen == 0) --last;
-    for (size_t k = 1; k <= last && k < n && seen > 0; ++k) {
-        if (dimensions[k].newChain) continue;
-        // What stood before the pair: labels before it forgotten, or placed again where the
-        // best order has them.
-        if (placedUpTo >= k - 1) Rewind(marks[k - 1], at);
-        for (; placedUpTo < k - 1; ++placedUpTo) PlaceAt(dimensions, order, placedUpTo, at, &placed[placedUpTo].place);
-        placedUpTo = k - 1;
-        std::vector<size_t> swapped(order);
-        std::swap(swapped[k - 1], swapped[k]);
-        int tried = 0;
-        for (size_t p = 0; p + 1 < k; ++p) tried += placed[p].seen;
-        std::vector<PlacedLabel> tail;
-        std::vector<TrialMark> tailMarks;
-        for (size_t p = k - 1; p < n && tried < seen; ++p) {
-            tailMarks.push_back(Mark(at));
-            tail.push_back(PlaceAt(dimensions, swapped, p, at, nullptr));
-            tried += tail.back().seen;
-        }
-        if (tried < seen) {
-            order = swapped;
-            seen = tried;
-            std::copy(tail.begin(), tail.end(), placed.begin() + (k - 1));
-            std::copy(tailMarks.begin(), tailMarks.end(), marks.begin() + (k - 1));
-            placedUpTo = n;
-            last = n;
-            while (last > 0 && placed[last - 1].seen == 0) --last;
-        } else {
-            Rewind(marks[k - 1], at);
-        }
-    }
-    Rewind(start, at);
+    const size_t start = trial.Mark();
+    const CDimensionOrderSearch::Result best = CDimensionOrderSearch::Find(trial, newChain);
+    trial.Rewind(start);
     m_trial = FALSE;
-    for (size_t p = 0; p < n; ++p) PlaceAt(dimensions, order, p, at, &placed[p].place);
+    for (size_t p = 0; p < n; ++p) trial.PlaceAt(best.order, p, &best.placed[p].place);
 }
 
 CFigureDC::Drawn CFigureDC::WhatIsDrawn() const { return Drawn{m_lines.Size(), m_texts.size(), m_dimensionLines.size()}; }
@@ -142,38 +154,6 @@ void CFigureDC::ForgetAfter(const Drawn& drawn)
     m_texts.resize(drawn.texts);
     m_textCharacters.resize(drawn.texts);
     m_dimensionLines.resize(drawn.dimensionLines);
-}
-
-CFigureDC::TrialMark CFigureDC::Mark(const TrialMark& at) const
-{
-    TrialMark mark(at);
-    mark.drawn = WhatIsDrawn();
-    mark.chain = m_chain;
-    return mark;
-}
-
-void CFigureDC::Rewind(const TrialMark& mark, TrialMark& at)
-{
-    ForgetAfter(mark.drawn);
-    m_chain = mark.chain;
-    at = mark;
-}
-
-CFigureDC::PlacedLabel CFigureDC::PlaceAt(const std::vector<FigureDimension>& dimensions,
-                                          const std::vector<size_t>& order, size_t p, TrialMark& at,
-                                          const CDimensionLabelPlacer::Place* given)
-{
-    // The chains keep their ranges of the order; only the order within one changes. A chain's
-    // first dimension draws its first extension line, whichever of the chain is placed first.
-    if (p == 0 || dimensions[p].newChain) {
-        if (dimensions[p].newChain) ResetDimensionLabels();
-        at.chainStart = p;
-        at.withFirst = m_chain.count == 0;
-    }
-    const size_t i = order[p];
-    PlacedLabel placed;
-    DrawOneDimension(dimensions[i], at.withFirst && i == at.chainStart, given, &placed);
-    return placed;
 }
 
 void CFigureDC::RememberLine(POINT from, POINT to) { m_lines.Add(from, to); }

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "figures/DimensionLabelPlacer.h"
+#include "figures/DimensionOrderSearch.h"
 #include "figures/DrawnLines.h"
 #include "framework/ui/Object.h"
 #include "framework/ui/DC.h"
@@ -89,7 +90,8 @@ public:
     void AnnounceDimensions(const std::vector<FigureDimension>& dimensions);
     // Draws the dimensions, each chain begun afresh where newChain says: the labels placed in
     // their order, or where that leaves one a reader sees wrong (CDimensionLabelPlacer::Seen),
-    // with neighbours of a chain placed the other way round where that leaves less wrong.
+    // with neighbours of a chain placed the other way round where that leaves less wrong
+    // (CDimensionOrderSearch).
     void DrawDimensions(const std::vector<FigureDimension>& dimensions);
     // A trial of dimensions: between the two calls DrawDimension places and remembers its
     // lines and label but draws nothing; EndTrial forgets them again and returns how many
@@ -159,32 +161,15 @@ public:
     void DrawHSection(POINT point, int direction, int thickness, int size, POINT& end);
 
 private:
-    // Where a label of DrawDimensions was placed, and what a reader sees wrong with it there.
-    struct PlacedLabel {
-        CDimensionLabelPlacer::Place place;
-        int seen = 0;
-    };
+    using PlacedLabel = CDimensionOrderSearch::PlacedLabel;
+    // The trial the labels of DrawDimensions are placed in (FigureDC.cpp).
+    class DimensionTrial;
     // How many lines, texts and dimension lines stand: a trial forgets what came after.
     struct Drawn {
         size_t lines = 0, texts = 0, dimensionLines = 0;
     };
     Drawn WhatIsDrawn() const;
     void ForgetAfter(const Drawn& drawn);
-    // What stood before a label of DrawDimensions was placed: to forget what a trial placed
-    // after it. And where its chain began in the order, and whether that draws its first
-    // extension line.
-    struct TrialMark {
-        Drawn drawn;
-        DimensionLabelChain chain;
-        size_t chainStart = 0;
-        bool withFirst = false;
-    };
-    TrialMark Mark(const TrialMark& at) const;
-    void Rewind(const TrialMark& mark, TrialMark& at);
-    // Places the dimension at position p of the order (each chain's within its own range), its
-    // label at the given place, else where the placer chooses.
-    PlacedLabel PlaceAt(const std::vector<FigureDimension>& dimensions, const std::vector<size_t>& order, size_t p,
-                        TrialMark& at, const CDimensionLabelPlacer::Place* given);
     // One dimension (its first extension line too when withFirst), its label at the given place
     // or where the placer chooses; placed, where given, learns where it went.
     void DrawOneDimension(const FigureDimension& d, bool withFirst, const CDimensionLabelPlacer::Place* given,

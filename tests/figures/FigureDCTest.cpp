@@ -309,6 +309,26 @@ TEST_F(FigureDCTest, AMiddleLabelAShadeWiderThanItsSpanStandsPastTheExtensionLin
     EXPECT_TRUE(faults.empty()) << faults.front();
 }
 
+TEST_F(FigureDCTest, ALabelLongerThanItsSpanCrossedByItsEndLinesKeepsByItsSpanWhereALineCrossesEveryOtherPlace)
+{
+    // "1000" (26 x 13) over an 18-unit span, the line at 80 and the extension lines reaching
+    // 10 past it (up to 70): centred above its line (-4..22, 64..77) it reaches over the span's
+    // ends and the extension lines cross it, its two least faults. Lines named around it cross
+    // every other place: a line through a label weighs as much as both least faults together
+    // (DimensionLabelFaultWeight), and the place by its span, tried first, is kept.
+    m_fig->KeepClearOf(CPoint(-400, 70), CPoint(-6, 70));  // beyond the ends above the line,
+    m_fig->KeepClearOf(CPoint(24, 70), CPoint(400, 70));   // clear of the centred label
+    m_fig->KeepClearOf(CPoint(-400, 90), CPoint(400, 90));  // below the line
+    for (int y : {55, 40, 25, 10, -5, -20, 105, 120, 135, 150, 170, 185})  // rows farther out
+        m_fig->KeepClearOf(CPoint(-400, y), CPoint(400, y));
+    m_fig->DrawDimension(0, DimensionAbove, 20, 1, 10, "1000", CPoint(0, 100), CPoint(18, 100), CPoint());
+    const auto calls = Calls();
+    const RecordedDrawCall* label = figure_testing::TextCall(calls, "1000");
+    ASSERT_NE(nullptr, label);
+    EXPECT_EQ(CPoint(-4, 64), label->points[0]);
+    EXPECT_EQ(7u, CallsOf(calls, AfxDrawCall::Line).size()) << "no leader";
+}
+
 TEST_F(FigureDCTest, ALabelThatWouldRunOnFromThePreviousGoesToTheLinesOtherSide)
 {
     // Three spans in a row, "1000" (26 x 13, a character 6 wide) centred on each, the line at

@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "figures/DimensionLabelPlacer.h"
 #include "framework/core/BoxGeometry.h"
 #include "framework/core/FigureLabelRules.h"
 #include "framework/headless/HeadlessBackend.h"
@@ -242,7 +243,7 @@ inline std::vector<std::string> LabelConflictsBesideCrowdedSpans(const std::vect
         const int hi = alongX ? std::max(line->first.x, line->second.x) : std::max(line->first.y, line->second.y);
         const int length = alongX ? b.Width() : b.Height();
         const double middle = alongX ? (b.left + b.right) / 2.0 : (b.top + b.bottom) / 2.0;
-        if (hi - lo >= length + 2) continue;
+        if (!WithoutWhiteBetweenItsEnds(length, lo, hi)) continue;
         label_check::Text t;
         t.box = label_check::Box{double(b.left), double(b.top), double(b.right), double(b.bottom)};
         t.name = text.text.ToUtf8();
@@ -332,7 +333,7 @@ inline std::vector<std::string> DimensionLabelFaults(const std::vector<RecordedD
         const int lo = alongX ? std::min(l.line.first.x, l.line.second.x) : std::min(l.line.first.y, l.line.second.y);
         const int hi = alongX ? std::max(l.line.first.x, l.line.second.x) : std::max(l.line.first.y, l.line.second.y);
         const int across = alongX ? l.line.first.y : l.line.first.x;
-        const bool crowded = hi - lo < (alongX ? b.Width() : b.Height()) + 2;
+        const bool crowded = WithoutWhiteBetweenItsEnds(alongX ? b.Width() : b.Height(), lo, hi);
         for (const Segment& s : DrawnSegments(calls)) {
             if (!crosses(s, b) || std::find(leaders.begin(), leaders.end(), s) != leaders.end()) continue;
             const int at1 = alongX ? s.first.x : s.first.y, at2 = alongX ? s.second.x : s.second.y;
