@@ -78,7 +78,7 @@ struct DimensionLabelChain {
     int count = 0;         // labels placed since the chain began
     int lastFrom = 0;      // the previous label's extent along its line
     int lastTo = 0;
-    double lastCharacterWidth = 0;
+    double lastEndToEnd = 0;
     bool lastFlipped = false;  // it stands on the other side of its line
 };
 
@@ -111,10 +111,11 @@ public:
     };
 
     // The label of text size `text` (upright: cx along its reading, cy across) for a line from
-    // `first` to `second` (device units, as drawn); `outside`: the label goes beyond the
-    // second point. dc answers what is drawn so far.
-    CDimensionLabelPlacer(const CFigureDC& dc, bool vertical, bool outside, CSize text, int characters, CPoint first,
-                          CPoint second, const DimensionLabelChain& chain);
+    // `first` to `second` (device units, as drawn), keeping endToEnd from texts end to end
+    // (CFigureDC::EndToEndRoom); `outside`: the label goes beyond the second point. dc answers
+    // what is drawn so far.
+    CDimensionLabelPlacer(const CFigureDC& dc, bool vertical, bool outside, CSize text, double endToEnd,
+                          CPoint first, CPoint second, const DimensionLabelChain& chain);
 
     // The place to draw the label at; with seen, what a reader sees wrong with it there (Seen).
     Place Choose(int* seen = nullptr) const;
@@ -177,7 +178,7 @@ private:
     bool m_outside;
     int m_cx, m_cy;
     CPoint m_first, m_second;  // the line's ends as drawn
-    double m_characterWidth;  // end to end, texts keep this much between them
+    double m_endToEnd;  // end to end, texts keep this much between them
     int m_gap;             // a quarter of the text height: from the line, and side by side
     int m_lo, m_hi;        // the span along the line
     int m_end;             // the second point along the line

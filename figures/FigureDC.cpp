@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "figures/RoundTol.h"
+#include "framework/core/Cp932.h"
 #include "framework/core/FigureLabelRules.h"
 
 CString WholeMm(double mm)
@@ -164,6 +165,39 @@ CSize CFigureDC::SmallTextExtent(const CString& text)
     const CSize size = m_dc->GetTextExtent(text);
     m_dc->SelectObject(old);
     return size;
+}
+
+double CFigureDC::EndToEndRoom(const CString& text, CSize size) const
+{
+    const int n = text.GetLength();
+    if (n == 0) return 0;
+    // The white between two words: the white after the ink of the character before the spaces,
+    // the spaces, and the white before the ink of the character after them.
+    const char* bytes = text;
+    auto code = [bytes](int i, int length) {
+        return length == 2 ? UINT((unsigned char)bytes[i]) << 8 | (unsigned char)bytes[i + 1] : (unsigned char)bytes[i];
+    };
+    int widest = 0, before = -1, beforeLength = 0;
+    for (int i = 0; i < n;) {
+        const int length = int(cp932::CharLength(bytes, size_t(i), size_t(n)));
+        if (bytes[i] != ' ') {
+            before = i;
+            beforeLength = length;
+            i += length;
+            continue;
+        }
+        int end = i;
+        while (end < n && bytes[end] == ' ') ++end;
+        if (before >= 0 && end < n) {
+            ABC last, next;
+            m_dc->GetCharABCWidths(code(before, beforeLength), code(before, beforeLength), &last);
+            const int nextLength = int(cp932::CharLength(bytes, size_t(end), size_t(n)));
+            m_dc->GetCharABCWidths(code(end, nextLength), code(end, nextLength), &next);
+            widest = std::max(widest, last.abcC + m_dc->GetTextExtent(bytes + i, end - i).cx + next.abcA);
+        }
+        i = end;
+    }
+    return TextEndToEndRoom(double(size.cx) / n, widest);
 }
 
 BOOL CFigureDC::CrossesText(POINT from, POINT to) const
@@ -435,7 +469,7 @@ void CFigureDC::DrawText(int x, int y, const CString& text, int vAlign, int hAli
     else if (hAlign == TextLeftOf) left = x - size.cx / n - size.cx;
     const int top = TextTop(y, size.cy, vAlign);
     m_dc->TextOut(left, top, text);
-    RememberText(CRect(left, top, left + size.cx, top + size.cy), double(size.cx) / n);
+    RememberText(CRect(left, top, left + size.cx, top + size.cy), EndToEndRoom(text, size));
 }
 
 CPoint CFigureDC::DrawSmallText(int x, int y, const CString& text, int vAlign, int hAlign)
@@ -449,8 +483,9 @@ CPoint CFigureDC::DrawSmallText(int x, int y, const CString& text, int vAlign, i
     else if (hAlign == TextLeftOf) left = x - 2 * size.cx / n - size.cx;
     const int top = TextTop(y, size.cy, vAlign);
     m_dc->TextOut(left, top, text);
+    const double endToEnd = EndToEndRoom(text, size);
     m_dc->SelectObject(old);
-    RememberText(CRect(left, top, left + size.cx, top + size.cy), double(size.cx) / n);
+    RememberText(CRect(left, top, left + size.cx, top + size.cy), endToEnd);
     return CPoint(left + size.cx, top);
 }
 
@@ -521,9 +556,11 @@ void CFigureDC::DrawDimensionLabel(int type, const CString& text, CPoint a, CPoi
     CString label(text);
     label.TrimLeft(' ');
     const bool vertical = type == DimensionLeft || type == DimensionRight;
-    const CSize size = SmallTextExtent(label);
-    const CDimensionLabelPlacer placer(*this, vertical, type == DimensionBelowOutside, size, label.GetLength(), a, b,
-                                       m_chain);
+    CFont* small = m_dc->SelectObject(&m_smallFont);
+    const CSize size = m_dc->GetTextExtent(label);
+    const double endToEnd = EndToEndRoom(label, size);
+    m_dc->SelectObject(small);
+    const CDimensionLabelPlacer placer(*this, vertical, type == DimensionBelowOutside, size, endToEnd, a, b, m_chain);
     const CDimensionLabelPlacer::Place place = given ? *given : placer.Choose(placed ? &placed->seen : nullptr);
     if (placed) placed->place = place;
     if (place.HasLeader()) DrawLine(placer.Turned(place.leaderFrom), placer.Turned(place.leaderTo));
@@ -534,12 +571,11 @@ void CFigureDC::DrawDimensionLabel(int type, const CString& text, CPoint a, CPoi
         m_dc->TextOut(where.left, vertical ? where.bottom : where.top, label);
         m_dc->SelectObject(old);
     }
-    const double characterWidth = label.IsEmpty() ? 0 : double(size.cx) / label.GetLength();
-    RememberText(where, characterWidth);
+    RememberText(where, endToEnd);
     ++m_chain.count;
     m_chain.lastFrom = place.along;
     m_chain.lastTo = place.along + size.cx;
-    m_chain.lastCharacterWidth = characterWidth;
+    m_chain.lastEndToEnd = endToEnd;
     m_chain.lastFlipped = placer.IsFlipped(place);
 }
 

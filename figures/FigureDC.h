@@ -103,6 +103,10 @@ public:
     // The size of a text in the selected font and in the small font.
     CSize TextExtent(const CString& text) const { return m_dc->GetTextExtent(text); }
     CSize SmallTextExtent(const CString& text);
+    // What a text of that size in the font selected now keeps from another end to end
+    // (TextEndToEndRoom): its character's width, and more than the widest white it leaves
+    // between its words (the spaces and the white beside the ink of the characters each side).
+    double EndToEndRoom(const CString& text, CSize size) const;
     // TRUE when box meets no text and crosses no line drawn so far (or named by KeepClearOf).
     BOOL IsClear(const RECT& box) const;
     // How much of what is drawn so far box meets: a line once, a text twice.
@@ -183,7 +187,7 @@ private:
     template <typename Line>
     std::pair<CPoint, CPoint> DimensionLines(const FigureDimension& d, bool withFirst, Line line) const;
     void RememberLine(POINT from, POINT to);
-    // A text's box and the width of its characters (0 for a filled face).
+    // A text's box and what it keeps from another end to end (EndToEndRoom; 0 for a filled face).
     void RememberText(const CRect& box, double characterWidth)
     {
         m_texts.push_back(box);

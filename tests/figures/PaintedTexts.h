@@ -1,5 +1,5 @@
 // What the screen shows of a drawn text: the ink it leaves when the Qt backend paints it alone,
-// in the font and from the reference point of its drawing call. The placer's box of a text is
+// in the font and from the reference point of its drawing call (AfxQtTextInk). The placer's box of a text is
 // its advance and cell height as measured; what a reader sees is the ink, and between two texts
 // end to end the white between their inks, measured against the white a text leaves between
 // its own words.
@@ -24,7 +24,7 @@ public:
     PaintedText Of(const RecordedDrawCall& text);
 
 private:
-    // Painted from the origin: the ink and white do not change with where it stands.
+    // Painted from the origin: the ink and white do not change with where it stands (whole units).
     std::map<std::string, PaintedText> m_painted;
 };
 

@@ -47,22 +47,20 @@ std::vector<CRect> PanesOfRandomWindows(int count, unsigned seed)
     return panes;
 }
 
-void ForEachSweepFixture(const std::function<void(const std::string&)>& check, int gridParts)
+bool ForEachSweepFixture(const std::function<void(const std::string&)>& check, int gridParts)
 {
-    {
-        CZelkoDoc doc;
-        if (doc.LoadLinerPlateCatalogue() &&
-            doc.OnOpenDocument(ZELKORA_SOURCE_DIR "/tests/batch/damaged/project-side-view-short-sections.zkr"))
-            check("project-side-view-short-sections.zkr");
-        else
-            check("project-side-view-short-sections.zkr NOT LOADED");
-    }
+    CZelkoDoc doc;
+    if (!doc.LoadLinerPlateCatalogue() ||
+        !doc.OnOpenDocument(ZELKORA_SOURCE_DIR "/tests/batch/damaged/project-side-view-short-sections.zkr"))
+        return false;
+    check("project-side-view-short-sections.zkr");
     if (gridParts > 0)
         ForEachLabelGridCase(
             [&check](const std::string& what, const CRect&) {
                 check(what.substr(0, what.find(" pane ")) + what.substr(what.find(" top ")));
             },
             0, gridParts);
+    return true;
 }
 
 std::vector<std::string> PaintedPaneFaults(CPaintedTexts& painted, const CRect& pane)

@@ -26,8 +26,9 @@ std::vector<CRect> PanesOfEveryWindow(int step);
 std::vector<CRect> PanesOfRandomWindows(int count, unsigned seed);
 
 // The fixtures the sweep draws: the handed project with seven short sections of the side view,
-// and every parts-th shaft of the label grid. Sets the model for each in turn and hands its name.
-void ForEachSweepFixture(const std::function<void(const std::string&)>& check, int gridParts);
+// and every parts-th shaft of the label grid. Sets the model for each in turn and hands its name;
+// false when the project could not be read (nothing is handed then).
+bool ForEachSweepFixture(const std::function<void(const std::string&)>& check, int gridParts);
 
 // The faults of the pane as painted, one line each: texts end to end too close or on one another,
 // leaders and lines through labels, faces across them (DimensionLabelFaults), a label that does not

@@ -31,7 +31,7 @@ int main(int argc, char** argv)
     for (const CRect& p : NamedPanes()) panes.push_back(p);
     CPaintedTexts painted;
     size_t faulty = 0, drawn = 0;
-    ForEachSweepFixture(
+    const bool read = ForEachSweepFixture(
         [&](const std::string& fixture) {
             size_t here = 0;
             std::string first;
@@ -48,6 +48,7 @@ int main(int argc, char** argv)
             std::fflush(stdout);
         },
         gridParts);
+    if (!read) std::printf("the project with short sections could not be read\n");
     std::printf("SWEEP panes drawn %zu, with faults %zu\n", drawn, faulty);
-    return faulty ? 1 : 0;
+    return faulty || !read ? 1 : 0;
 }
