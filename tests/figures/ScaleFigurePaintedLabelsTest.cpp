@@ -5,7 +5,6 @@
 // text's ink.
 #include <gtest/gtest.h>
 
-#include <set>
 #include <string>
 #include <vector>
 
@@ -25,8 +24,8 @@ namespace {
 
 class ScaleFigurePaintedLabelsTest : public FigureQtTest {
 protected:
-    // The fonts the pane draws its texts in, read from a drawing of the handed project.
-    std::vector<LOGFONT> PaneFonts()
+    // The texts of the handed project's pane at 636 x 512, in the fonts the pane draws with.
+    std::vector<RecordedDrawCall> PaneTexts()
     {
         CZelkoDoc doc;
         EXPECT_TRUE(doc.LoadLinerPlateCatalogue());
@@ -34,13 +33,7 @@ protected:
         CRecordingDC dc;
         EXPECT_TRUE(dc.Create());
         DrawScaleFigurePane(&dc, CRect(0, 0, 636, 512));
-        std::set<std::string> seen;
-        std::vector<LOGFONT> fonts;
-        for (const RecordedDrawCall& c : dc.Drawing())
-            if (c.op == AfxDrawCall::Text &&
-                seen.insert(std::string(reinterpret_cast<const char*>(&c.font), sizeof c.font)).second)
-                fonts.push_back(c.font);
-        return fonts;
+        return CallsOf(dc.Drawing(), AfxDrawCall::Text);
     }
     // A text drawn from its reference point as the figure draws it (a turned one by its lower end).
     static RecordedDrawCall Text(const LOGFONT& font, const char* text, CPoint at)
@@ -65,16 +58,8 @@ TEST_F(ScaleFigurePaintedLabelsTest, TheRoomThePlacerKeepsEndToEndIsWhatTheTexts
     // against the white the whole text leaves between its words as painted, for every text of
     // the pane in its own font, and texts whose words stand next to characters with white
     // beside their ink ("= 1", "@ 1") or without.
-    CZelkoDoc doc;
-    ASSERT_TRUE(doc.LoadLinerPlateCatalogue());
-    ASSERT_TRUE(doc.OnOpenDocument(ZELKORA_SOURCE_DIR "/tests/batch/damaged/project-side-view-short-sections.zkr"));
-    CRecordingDC pane;
-    ASSERT_TRUE(pane.Create());
-    DrawScaleFigurePane(&pane, CRect(0, 0, 636, 512));
-    std::vector<RecordedDrawCall> texts;
-    for (const RecordedDrawCall& c : pane.Drawing())
-        if (c.op == AfxDrawCall::Text && !c.text.IsEmpty()) texts.push_back(c);
-    ASSERT_FALSE(texts.empty());
+    std::vector<RecordedDrawCall> texts = PaneTexts();
+    ASSERT_TRUE(TextCall(texts, "t = 7.0mm"));
     const RecordedDrawCall label = *TextCall(texts, "t = 7.0mm");
     for (const char* more : {"1154 @ 13 = 15000", "750 @ 4 = 3000", "a  b", "J 1", "1.5 x 2.0"})
         for (int turn : {0, 900}) {
@@ -84,6 +69,7 @@ TEST_F(ScaleFigurePaintedLabelsTest, TheRoomThePlacerKeepsEndToEndIsWhatTheTexts
             texts.push_back(c);
         }
     for (const RecordedDrawCall& c : texts) {
+        if (c.text.IsEmpty()) continue;
         CRecordingDC dc;
         ASSERT_TRUE(dc.Create());
         CFont font;
@@ -102,8 +88,8 @@ TEST_F(ScaleFigurePaintedLabelsTest, TextsEndToEndNoFurtherApartThanTheWhiteBetw
 {
     // The labels' font, turned and not.
     LOGFONT turned{};
-    for (const LOGFONT& lf : PaneFonts())
-        if (lf.lfEscapement == 900) turned = lf;
+    for (const RecordedDrawCall& c : PaneTexts())
+        if (c.font.lfEscapement == 900) turned = c.font;
     ASSERT_EQ(900, turned.lfEscapement);
     LOGFONT flat = turned;
     flat.lfEscapement = flat.lfOrientation = 0;
