@@ -19,7 +19,7 @@ using Weight = DimensionLabelFaultWeight;
 }  // namespace
 
 CDimensionLabelPlacer::CDimensionLabelPlacer(const CFigureDC& dc, bool vertical, bool outside, CSize text,
-                                             double endToEnd, CPoint first, CPoint second,
+                                             const TextEndToEnd& endToEnd, CPoint first, CPoint second,
                                              const DimensionLabelChain& chain)
     : m_dc(dc), m_vertical(vertical), m_outside(outside), m_cx(text.cx), m_cy(text.cy), m_first(first),
       m_second(second), m_chain(chain)
@@ -68,7 +68,7 @@ CDimensionLabelPlacer::Place CDimensionLabelPlacer::RulePlace() const
     // so that labels alternate at most.
     const bool tooClose = m_chain.count > 0 && !m_chain.lastFlipped &&
                           TextTooClose(m_centred, 0, m_centred + m_cx, 1, m_chain.lastFrom, 0, m_chain.lastTo, 1, true,
-                                       m_endToEnd, m_chain.lastEndToEnd, 0);
+                                       m_endToEnd.wanted, m_chain.lastEndToEnd.wanted, 0);
     return Along(m_centred, m_sides[tooClose ? 1 : 0]);
 }
 
@@ -170,7 +170,9 @@ int CDimensionLabelPlacer::TextFaults(const CRect& box) const
 {
     // Texts keep their distance (framework/core/FigureLabelRules.h). A text standing on the
     // label is too close to it as well: it weighs both.
-    return Weight::kTextTooClose * m_dc.TextsTooClose(box, !m_vertical, m_endToEnd) +
+    const int tooClose = m_dc.TextsTooClose(box, !m_vertical, m_endToEnd);
+    const int closerThanWanted = m_dc.TextsTooClose(box, !m_vertical, m_endToEnd, true) - tooClose;
+    return Weight::kTextTooClose * tooClose + Weight::kCloserThanWanted * closerThanWanted +
            Weight::kTextOn * m_dc.TextsOn(box);
 }
 

@@ -167,10 +167,10 @@ CSize CFigureDC::SmallTextExtent(const CString& text)
     return size;
 }
 
-double CFigureDC::EndToEndRoom(const CString& text, CSize size) const
+TextEndToEnd CFigureDC::EndToEndRoom(const CString& text, CSize size) const
 {
     const int n = text.GetLength();
-    if (n == 0) return 0;
+    if (n == 0) return TextEndToEnd{};
     // The white between two words: the white after the ink of the character before the spaces,
     // the spaces, and the white before the ink of the character after them.
     const char* bytes = text;
@@ -298,14 +298,15 @@ int CFigureDC::TextsOn(const RECT& box) const
     return count;
 }
 
-int CFigureDC::TextsTooClose(const RECT& box, bool readsAlongX, double characterWidth) const
+int CFigureDC::TextsTooClose(const RECT& box, bool readsAlongX, const TextEndToEnd& room, bool wanted) const
 {
     const double sideRoom = (readsAlongX ? box.bottom - box.top : box.right - box.left) / 4.0;
     int count = 0;
     for (size_t i = 0; i < m_texts.size(); ++i) {
         const CRect& t = m_texts[i];
         if (TextTooClose(box.left, box.top, box.right, box.bottom, t.left, t.top, t.right, t.bottom, readsAlongX,
-                         characterWidth, m_textCharacters[i], sideRoom))
+                         wanted ? room.wanted : room.least,
+                         wanted ? m_textCharacters[i].wanted : m_textCharacters[i].least, sideRoom))
             ++count;
     }
     return count;
@@ -370,7 +371,7 @@ BOOL CFigureDC::DrawChainLine(POINT from, POINT to)
     std::vector<std::pair<int, int>> gaps;
     for (size_t i = 0; i < m_texts.size(); ++i) {
         const CRect& t = m_texts[i];
-        if (m_textCharacters[i] > 0 && t.left < from.x && from.x < t.right) gaps.emplace_back(t.top - 1, t.bottom + 1);
+        if (m_textCharacters[i].least > 0 && t.left < from.x && from.x < t.right) gaps.emplace_back(t.top - 1, t.bottom + 1);
     }
     std::sort(gaps.begin(), gaps.end());
     auto dash = [&](int y1, int y2) {
@@ -398,7 +399,7 @@ BOOL CFigureDC::FillRectGray(const RECT& rect)
     CGdiObject* old = m_dc->SelectStockObject(LTGRAY_BRUSH);
     BOOL done = m_dc->Rectangle(rect.left, rect.top, rect.right + 1, rect.bottom + 1);
     m_dc->SelectObject(old);
-    RememberText(CRect(rect.left, rect.top, rect.right + 1, rect.bottom + 1), 0);
+    RememberText(CRect(rect.left, rect.top, rect.right + 1, rect.bottom + 1), TextEndToEnd{});
     return done;
 }
 
@@ -483,7 +484,7 @@ CPoint CFigureDC::DrawSmallText(int x, int y, const CString& text, int vAlign, i
     else if (hAlign == TextLeftOf) left = x - 2 * size.cx / n - size.cx;
     const int top = TextTop(y, size.cy, vAlign);
     m_dc->TextOut(left, top, text);
-    const double endToEnd = EndToEndRoom(text, size);
+    const TextEndToEnd endToEnd = EndToEndRoom(text, size);
     m_dc->SelectObject(old);
     RememberText(CRect(left, top, left + size.cx, top + size.cy), endToEnd);
     return CPoint(left + size.cx, top);
@@ -558,7 +559,7 @@ void CFigureDC::DrawDimensionLabel(int type, const CString& text, CPoint a, CPoi
     const bool vertical = type == DimensionLeft || type == DimensionRight;
     CFont* small = m_dc->SelectObject(&m_smallFont);
     const CSize size = m_dc->GetTextExtent(label);
-    const double endToEnd = EndToEndRoom(label, size);
+    const TextEndToEnd endToEnd = EndToEndRoom(label, size);
     m_dc->SelectObject(small);
     const CDimensionLabelPlacer placer(*this, vertical, type == DimensionBelowOutside, size, endToEnd, a, b, m_chain);
     const CDimensionLabelPlacer::Place place = given ? *given : placer.Choose(placed ? &placed->seen : nullptr);

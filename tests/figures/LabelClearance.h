@@ -59,12 +59,12 @@ public:
           })
     {
     }
-    // As the screen shows it: the ink the Qt backend leaves, keeping end to end the room its
-    // character's width and its own word spaces ask.
+    // As the screen shows it: the ink the Qt backend leaves, keeping end to end the least room
+    // its character's width and its own word spaces ask.
     explicit TextReading(CPaintedTexts& painted)
         : m_read([&painted](const RecordedDrawCall& c) {
               const PaintedText p = painted.Of(c);
-              const double cell = TextEndToEndRoom(double(p.advance.cx) / c.text.GetLength(), p.innerWhite);
+              const double cell = TextEndToEndRoom(double(p.advance.cx) / c.text.GetLength(), p.innerWhite).least;
               return DrawnText{p.ink, c.text, c.font.lfEscapement == 900, cell};
           })
     {

@@ -78,8 +78,10 @@ TEST_F(ScaleFigurePaintedLabelsTest, TheRoomThePlacerKeepsEndToEndIsWhatTheTexts
         CFigureDC figure(&dc);
         const CSize size = dc.GetTextExtent(c.text);
         const PaintedText painted = m_painted.Of(c);
-        EXPECT_EQ(TextEndToEndRoom(double(size.cx) / c.text.GetLength(), painted.innerWhite),
-                  figure.EndToEndRoom(c.text, size))
+        const TextEndToEnd asPainted = TextEndToEndRoom(double(size.cx) / c.text.GetLength(), painted.innerWhite);
+        const TextEndToEnd placed = figure.EndToEndRoom(c.text, size);
+        EXPECT_EQ(asPainted.least, placed.least) << c.text.ToUtf8();
+        EXPECT_EQ(asPainted.wanted, placed.wanted)
             << c.text.ToUtf8() << " height " << c.font.lfHeight << " turned " << c.font.lfEscapement;
     }
 }
@@ -108,8 +110,8 @@ TEST_F(ScaleFigurePaintedLabelsTest, TextsEndToEndNoFurtherApartThanTheWhiteBetw
         {"lengths a character apart", &turned, "1000", "1500", 5, 0, 0},
         {"lengths closer", &turned, "2500", "2500", 4, 1, 1},
         // "= 1": the one has white before its ink, the words are six units apart inside.
-        {"a length beside a spacing, a unit wider than a space", &flat, "1154 @ 13 = 15000", "2500", 6, 0, 1},
-        {"a length beside a spacing, two units wider", &flat, "1154 @ 13 = 15000", "2500", 7, 0, 0},
+        {"a length beside a spacing, as far apart as its words", &flat, "1154 @ 13 = 15000", "2500", 6, 0, 1},
+        {"a length beside a spacing, a unit wider than its words", &flat, "1154 @ 13 = 15000", "2500", 7, 0, 0},
     };
     CRecordingDC dc;
     ASSERT_TRUE(dc.Create());
