@@ -19,7 +19,7 @@ using Weight = DimensionLabelFaultWeight;
 }  // namespace
 
 CDimensionLabelPlacer::CDimensionLabelPlacer(const CFigureDC& dc, bool vertical, bool outside, CSize text,
-                                             int characters, CPoint first, CPoint second,
+                                             const TextEndToEnd& endToEnd, CPoint first, CPoint second,
                                              const DimensionLabelChain& chain)
     : m_dc(dc), m_vertical(vertical), m_outside(outside), m_cx(text.cx), m_cy(text.cy), m_first(first),
       m_second(second), m_chain(chain)
@@ -29,7 +29,7 @@ CDimensionLabelPlacer::CDimensionLabelPlacer(const CFigureDC& dc, bool vertical,
     m_hi = std::max(p.x, q.x);
     m_end = q.x;
     m_line = p.y;
-    m_characterWidth = characters > 0 ? double(m_cx) / characters : 0;
+    m_endToEnd = endToEnd;
     m_gap = std::max(1, m_cy / 4);
     m_sides[0] = m_line - m_cy - m_gap;
     m_sides[1] = m_line + m_gap;
@@ -68,7 +68,7 @@ CDimensionLabelPlacer::Place CDimensionLabelPlacer::RulePlace() const
     // so that labels alternate at most.
     const bool tooClose = m_chain.count > 0 && !m_chain.lastFlipped &&
                           TextTooClose(m_centred, 0, m_centred + m_cx, 1, m_chain.lastFrom, 0, m_chain.lastTo, 1, true,
-                                       m_characterWidth, m_chain.lastCharacterWidth, 0);
+                                       m_endToEnd.wanted, m_chain.lastEndToEnd.wanted, 0);
     return Along(m_centred, m_sides[tooClose ? 1 : 0]);
 }
 
@@ -170,7 +170,9 @@ int CDimensionLabelPlacer::TextFaults(const CRect& box) const
 {
     // Texts keep their distance (framework/core/FigureLabelRules.h). A text standing on the
     // label is too close to it as well: it weighs both.
-    return Weight::kTextTooClose * m_dc.TextsTooClose(box, !m_vertical, m_characterWidth) +
+    const int tooClose = m_dc.TextsTooClose(box, !m_vertical, m_endToEnd);
+    const int closerThanWanted = m_dc.TextsTooClose(box, !m_vertical, m_endToEnd, true) - tooClose;
+    return Weight::kTextTooClose * tooClose + Weight::kCloserThanWanted * closerThanWanted +
            Weight::kTextOn * m_dc.TextsOn(box);
 }
 

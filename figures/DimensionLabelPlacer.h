@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "framework/core/FigureLabelRules.h"
 #include "framework/ui/WinTypes.h"
 
 class CFigureDC;
@@ -39,7 +40,9 @@ inline CPoint Swapped(POINT p) { return CPoint(p.y, p.x); }
 // first place that scores nothing is taken, and where none does the one that scores least, the
 // earliest tried of equals. The order, least first:
 //   1      a label longer than its span keeps by it: it reaches over the span's ends; the
-//          extension lines at those ends cross it beside its line (once, however many);
+//          extension lines at those ends cross it beside its line (once, however many); a
+//          text end to end closer than the two want, yet as far as they need (each:
+//          framework/core/FigureLabelRules.h, TextEndToEnd);
 //   2      a line through the label; its leader through a text; a leader square to the line
 //          across or along a line; a label that fits its span reaching over its ends;
 //   4      a text too close to the label (each); one standing on it is too close as well and
@@ -54,6 +57,7 @@ inline CPoint Swapped(POINT p) { return CPoint(p.y, p.x); }
 struct DimensionLabelFaultWeight {
     static constexpr int kLongerOverItsEnds = 1;
     static constexpr int kCrossedByItsEndLines = 1;
+    static constexpr int kCloserThanWanted = 1;
     static constexpr int kLineThrough = 2;
     static constexpr int kLeaderThroughText = 2;
     static constexpr int kLeaderMeetsLine = 2;
@@ -78,7 +82,7 @@ struct DimensionLabelChain {
     int count = 0;         // labels placed since the chain began
     int lastFrom = 0;      // the previous label's extent along its line
     int lastTo = 0;
-    double lastCharacterWidth = 0;
+    TextEndToEnd lastEndToEnd;
     bool lastFlipped = false;  // it stands on the other side of its line
 };
 
@@ -111,10 +115,11 @@ public:
     };
 
     // The label of text size `text` (upright: cx along its reading, cy across) for a line from
-    // `first` to `second` (device units, as drawn); `outside`: the label goes beyond the
-    // second point. dc answers what is drawn so far.
-    CDimensionLabelPlacer(const CFigureDC& dc, bool vertical, bool outside, CSize text, int characters, CPoint first,
-                          CPoint second, const DimensionLabelChain& chain);
+    // `first` to `second` (device units, as drawn), keeping endToEnd from texts end to end
+    // (CFigureDC::EndToEndRoom); `outside`: the label goes beyond the second point. dc answers
+    // what is drawn so far.
+    CDimensionLabelPlacer(const CFigureDC& dc, bool vertical, bool outside, CSize text, const TextEndToEnd& endToEnd,
+                          CPoint first, CPoint second, const DimensionLabelChain& chain);
 
     // The place to draw the label at; with seen, what a reader sees wrong with it there (Seen).
     Place Choose(int* seen = nullptr) const;
@@ -177,7 +182,7 @@ private:
     bool m_outside;
     int m_cx, m_cy;
     CPoint m_first, m_second;  // the line's ends as drawn
-    double m_characterWidth;  // end to end, texts keep this much between them
+    TextEndToEnd m_endToEnd;  // end to end, texts keep this much between them
     int m_gap;             // a quarter of the text height: from the line, and side by side
     int m_lo, m_hi;        // the span along the line
     int m_end;             // the second point along the line

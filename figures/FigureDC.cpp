@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "figures/RoundTol.h"
+#include "framework/core/Cp932.h"
 #include "framework/core/FigureLabelRules.h"
 
 CString WholeMm(double mm)
@@ -166,6 +167,39 @@ CSize CFigureDC::SmallTextExtent(const CString& text)
     return size;
 }
 
+TextEndToEnd CFigureDC::EndToEndRoom(const CString& text, CSize size) const
+{
+    const int n = text.GetLength();
+    if (n == 0) return TextEndToEnd{};
+    // The white between two words: the white after the ink of the character before the spaces,
+    // the spaces, and the white before the ink of the character after them.
+    const char* bytes = text;
+    auto code = [bytes](int i, int length) {
+        return length == 2 ? UINT((unsigned char)bytes[i]) << 8 | (unsigned char)bytes[i + 1] : (unsigned char)bytes[i];
+    };
+    int widest = 0, before = -1, beforeLength = 0;
+    for (int i = 0; i < n;) {
+        const int length = int(cp932::CharLength(bytes, size_t(i), size_t(n)));
+        if (bytes[i] != ' ') {
+            before = i;
+            beforeLength = length;
+            i += length;
+            continue;
+        }
+        int end = i;
+        while (end < n && bytes[end] == ' ') ++end;
+        if (before >= 0 && end < n) {
+            ABC last, next;
+            m_dc->GetCharABCWidths(code(before, beforeLength), code(before, beforeLength), &last);
+            const int nextLength = int(cp932::CharLength(bytes, size_t(end), size_t(n)));
+            m_dc->GetCharABCWidths(code(end, nextLength), code(end, nextLength), &next);
+            widest = std::max(widest, last.abcC + m_dc->GetTextExtent(bytes + i, end - i).cx + next.abcA);
+        }
+        i = end;
+    }
+    return TextEndToEndRoom(double(size.cx) / n, widest);
+}
+
 BOOL CFigureDC::CrossesText(POINT from, POINT to) const
 {
     for (const CRect& t : m_texts)
@@ -264,14 +298,15 @@ int CFigureDC::TextsOn(const RECT& box) const
     return count;
 }
 
-int CFigureDC::TextsTooClose(const RECT& box, bool readsAlongX, double characterWidth) const
+int CFigureDC::TextsTooClose(const RECT& box, bool readsAlongX, const TextEndToEnd& room, bool wanted) const
 {
     const double sideRoom = (readsAlongX ? box.bottom - box.top : box.right - box.left) / 4.0;
     int count = 0;
     for (size_t i = 0; i < m_texts.size(); ++i) {
         const CRect& t = m_texts[i];
         if (TextTooClose(box.left, box.top, box.right, box.bottom, t.left, t.top, t.right, t.bottom, readsAlongX,
-                         characterWidth, m_textCharacters[i], sideRoom))
+                         wanted ? room.wanted : room.least,
+                         wanted ? m_textCharacters[i].wanted : m_textCharacters[i].least, sideRoom))
             ++count;
     }
     return count;
@@ -336,7 +371,7 @@ BOOL CFigureDC::DrawChainLine(POINT from, POINT to)
     std::vector<std::pair<int, int>> gaps;
     for (size_t i = 0; i < m_texts.size(); ++i) {
         const CRect& t = m_texts[i];
-        if (m_textCharacters[i] > 0 && t.left < from.x && from.x < t.right) gaps.emplace_back(t.top - 1, t.bottom + 1);
+        if (m_textCharacters[i].least > 0 && t.left < from.x && from.x < t.right) gaps.emplace_back(t.top - 1, t.bottom + 1);
     }
     std::sort(gaps.begin(), gaps.end());
     auto dash = [&](int y1, int y2) {
@@ -364,7 +399,7 @@ BOOL CFigureDC::FillRectGray(const RECT& rect)
     CGdiObject* old = m_dc->SelectStockObject(LTGRAY_BRUSH);
     BOOL done = m_dc->Rectangle(rect.left, rect.top, rect.right + 1, rect.bottom + 1);
     m_dc->SelectObject(old);
-    RememberText(CRect(rect.left, rect.top, rect.right + 1, rect.bottom + 1), 0);
+    RememberText(CRect(rect.left, rect.top, rect.right + 1, rect.bottom + 1), TextEndToEnd{});
     return done;
 }
 
@@ -435,7 +470,7 @@ void CFigureDC::DrawText(int x, int y, const CString& text, int vAlign, int hAli
     else if (hAlign == TextLeftOf) left = x - size.cx / n - size.cx;
     const int top = TextTop(y, size.cy, vAlign);
     m_dc->TextOut(left, top, text);
-    RememberText(CRect(left, top, left + size.cx, top + size.cy), double(size.cx) / n);
+    RememberText(CRect(left, top, left + size.cx, top + size.cy), EndToEndRoom(text, size));
 }
 
 CPoint CFigureDC::DrawSmallText(int x, int y, const CString& text, int vAlign, int hAlign)
@@ -449,8 +484,9 @@ CPoint CFigureDC::DrawSmallText(int x, int y, const CString& text, int vAlign, i
     else if (hAlign == TextLeftOf) left = x - 2 * size.cx / n - size.cx;
     const int top = TextTop(y, size.cy, vAlign);
     m_dc->TextOut(left, top, text);
+    const TextEndToEnd endToEnd = EndToEndRoom(text, size);
     m_dc->SelectObject(old);
-    RememberText(CRect(left, top, left + size.cx, top + size.cy), double(size.cx) / n);
+    RememberText(CRect(left, top, left + size.cx, top + size.cy), endToEnd);
     return CPoint(left + size.cx, top);
 }
 
@@ -521,9 +557,11 @@ void CFigureDC::DrawDimensionLabel(int type, const CString& text, CPoint a, CPoi
     CString label(text);
     label.TrimLeft(' ');
     const bool vertical = type == DimensionLeft || type == DimensionRight;
-    const CSize size = SmallTextExtent(label);
-    const CDimensionLabelPlacer placer(*this, vertical, type == DimensionBelowOutside, size, label.GetLength(), a, b,
-                                       m_chain);
+    CFont* small = m_dc->SelectObject(&m_smallFont);
+    const CSize size = m_dc->GetTextExtent(label);
+    const TextEndToEnd endToEnd = EndToEndRoom(label, size);
+    m_dc->SelectObject(small);
+    const CDimensionLabelPlacer placer(*this, vertical, type == DimensionBelowOutside, size, endToEnd, a, b, m_chain);
     const CDimensionLabelPlacer::Place place = given ? *given : placer.Choose(placed ? &placed->seen : nullptr);
     if (placed) placed->place = place;
     if (place.HasLeader()) DrawLine(placer.Turned(place.leaderFrom), placer.Turned(place.leaderTo));
@@ -534,12 +572,11 @@ void CFigureDC::DrawDimensionLabel(int type, const CString& text, CPoint a, CPoi
         m_dc->TextOut(where.left, vertical ? where.bottom : where.top, label);
         m_dc->SelectObject(old);
     }
-    const double characterWidth = label.IsEmpty() ? 0 : double(size.cx) / label.GetLength();
-    RememberText(where, characterWidth);
+    RememberText(where, endToEnd);
     ++m_chain.count;
     m_chain.lastFrom = place.along;
     m_chain.lastTo = place.along + size.cx;
-    m_chain.lastCharacterWidth = characterWidth;
+    m_chain.lastEndToEnd = endToEnd;
     m_chain.lastFlipped = placer.IsFlipped(place);
 }
 

@@ -105,6 +105,10 @@ public:
     // The size of a text in the selected font and in the small font.
     CSize TextExtent(const CString& text) const { return m_dc->GetTextExtent(text); }
     CSize SmallTextExtent(const CString& text);
+    // What a text of that size in the font selected now keeps from another end to end
+    // (TextEndToEndRoom): its character's width, and more than the widest white it leaves
+    // between its words (the spaces and the white beside the ink of the characters each side).
+    TextEndToEnd EndToEndRoom(const CString& text, CSize size) const;
     // TRUE when box meets no text and crosses no line drawn so far (or named by KeepClearOf).
     BOOL IsClear(const RECT& box) const;
     // How much of what is drawn so far box meets: a line once, a text twice.
@@ -112,7 +116,8 @@ public:
     // How many texts drawn so far box overlaps.
     int TextsOn(const RECT& box) const;
     // How many texts drawn so far stand too close to a text at box (framework/core/FigureLabelRules.h).
-    int TextsTooClose(const RECT& box, bool readsAlongX, double characterWidth) const;
+    // With wanted, closer than either wants (TextEndToEnd::wanted) rather than than the least.
+    int TextsTooClose(const RECT& box, bool readsAlongX, const TextEndToEnd& room, bool wanted = false) const;
     // How many lines drawn so far (or named) pass through box.
     int LinesThrough(const RECT& box) const;
     // How many of the lines through box are extension lines at the ends of a span
@@ -185,8 +190,8 @@ private:
     template <typename Line>
     std::pair<CPoint, CPoint> DimensionLines(const FigureDimension& d, bool withFirst, Line line) const;
     void RememberLine(POINT from, POINT to);
-    // A text's box and the width of its characters (0 for a filled face).
-    void RememberText(const CRect& box, double characterWidth)
+    // A text's box and what it keeps from another end to end (EndToEndRoom; none for a filled face).
+    void RememberText(const CRect& box, const TextEndToEnd& characterWidth)
     {
         m_texts.push_back(box);
         m_textCharacters.push_back(characterWidth);
@@ -199,7 +204,7 @@ private:
     CDrawnLines m_lines;
     std::vector<Segment> m_dimensionLines;  // what each dimension measures along
     std::vector<CRect> m_texts;
-    std::vector<double> m_textCharacters;  // beside m_texts
+    std::vector<TextEndToEnd> m_textCharacters;  // beside m_texts
     CRect m_area;
 
     double m_halfHeight = 0;

@@ -39,6 +39,25 @@ constexpr double EndToEndRoom(double characterWidth, double otherCharacterWidth)
     return characterWidth > otherCharacterWidth ? characterWidth : otherCharacterWidth;
 }
 
+// What one text keeps from another end to end, its part of EndToEndRoom. White inside a text
+// narrower than a character reads as a joint between its characters: the text keeps its
+// character's width. White of a character or more reads as a break between its words, and
+// the break between two texts must read wider: at least one unit wider (least), and where the
+// figure has room a character wider (wanted), which reads apart at a glance.
+// In a monospaced font a space is a character's width and glyphs that ink their whole cell
+// ("t = 5.3mm" on screen) leave exactly that between words, so two such texts a character
+// apart read as one; in a proportional font a space is narrower than a character and the
+// character's width stays enough.
+struct TextEndToEnd {
+    double least = 0;
+    double wanted = 0;
+};
+constexpr TextEndToEnd TextEndToEndRoom(double characterWidth, double widestWordSpace)
+{
+    if (widestWordSpace < characterWidth) return TextEndToEnd{characterWidth, characterWidth};
+    return TextEndToEnd{widestWordSpace + 1, widestWordSpace + characterWidth};
+}
+
 // Whether a text stands too close to another box to read apart from it. End to end in the
 // text's reading direction (along x when readsAlongX) the two keep at least EndToEndRoom of
 // their characters' widths between them, else they read as one ("0.500" and "0.500" as

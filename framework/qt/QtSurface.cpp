@@ -7,6 +7,9 @@
 #include <QPrinter>
 #include <QScreen>
 #include <QtMath>
+#include <algorithm>
+#include <string>
+#include <unordered_map>
 
 #include "framework/qt/QtDeviceFont.h"
 #include "framework/qt/QtImages.h"
@@ -336,6 +339,79 @@ CSize CQtSurface::TextExtent(const LOGFONT& font, const char* text, int length)
 {
     CQtDeviceFont& df = CQtDeviceFont::Of(font, m_device);
     return CSize(df.Width(text, length), df.Height());
+}
+
+AfxQtInk AfxQtTextInk(const AfxDrawCall& text)
+{
+    AfxQtInk ink;
+    if (text.text.IsEmpty()) return ink;
+    LOGFONT unturned = text.font;
+    unturned.lfEscapement = unturned.lfOrientation = 0;
+    const CSize size = CQtSurface(QSize(1, 1)).TextExtent(unturned, text.text, text.text.GetLength());
+    // Room for the text each way from its reference point, however it is turned and aligned.
+    const int reach = std::max(size.cx, size.cy) + 8;
+    QImage image(2 * reach, 2 * reach, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        CQtSurface surface(&image);
+        AfxDrawCall alone = text;
+        alone.points = {CPoint(reach, reach)};
+        alone.clip.SetRectEmpty();
+        alone.flags &= ~UINT(ETO_CLIPPED | ETO_OPAQUE);
+        alone.bkMode = TRANSPARENT;
+        surface.Draw(alone);
+    }
+    // Every pixel the text changed, however faint.
+    const bool upright = text.font.lfEscapement == 900;
+    std::vector<bool> along(upright ? image.height() : image.width(), false);
+    int left = image.width(), top = image.height(), right = -1, bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const QRgb* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if ((row[x] & 0xFFFFFF) == 0xFFFFFF) continue;
+            left = std::min(left, x), right = std::max(right, x);
+            top = std::min(top, y), bottom = std::max(bottom, y);
+            along[upright ? y : x] = true;
+        }
+    }
+    if (right < 0) return ink;
+    ink.box = QRect(left - reach, top - reach, right - left + 1, bottom - top + 1);
+    if (upright) ink.inked.assign(along.rend() - 1 - bottom, along.rend() - top);
+    else ink.inked.assign(along.begin() + left, along.begin() + right + 1);
+    return ink;
+}
+
+ABC CQtSurface::CharWidths(const LOGFONT& font, const char* character, int length)
+{
+    // The white each side of the ink as painted: a glyph's outline rounded outwards to pixels
+    // can hold a column its hinted rendering leaves white. Asked of few characters, kept.
+    static std::unordered_map<std::string, ABC> painted;
+    std::string key(reinterpret_cast<const char*>(&font), sizeof font);
+    key.append(character, size_t(length));
+    auto found = painted.find(key);
+    if (found != painted.end()) return found->second;
+    if (painted.size() >= 4096) painted.clear();
+    AfxDrawCall call;
+    call.op = AfxDrawCall::Text;
+    call.text = CString(character, length);
+    call.font = font;
+    call.points = {CPoint(0, 0)};
+    const AfxQtInk ink = AfxQtTextInk(call);
+    LOGFONT unturned = font;
+    unturned.lfEscapement = unturned.lfOrientation = 0;
+    const int advance = TextExtent(unturned, character, length).cx;
+    ABC abc;
+    abc.abcB = UINT(advance);
+    if (!ink.box.isEmpty()) {
+        const bool upright = font.lfEscapement == 900;
+        // Along the reading from the reference point: upwards in a turned font.
+        const int from = upright ? -(ink.box.bottom() + 1) : ink.box.left();
+        const int inked = int(ink.inked.size());
+        abc.abcA = from;
+        abc.abcB = UINT(inked);
+        abc.abcC = advance - from - inked;
+    }
+    return painted.emplace(key, abc).first->second;
 }
 
 void CQtSurface::Metrics(const LOGFONT& font, TEXTMETRIC& tm)

@@ -8,11 +8,21 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "framework/ui/Gdi.h"
 
 class CQtDeviceFont;
 class QPrinter;
+
+// The ink a text call leaves when painted alone on white: its box from the call's reference
+// point, and along its reading (rightwards, or upwards in a font turned by 90 degrees) which
+// units from the box's start hold ink. A reader sees this, not the advance a text is measured by.
+struct AfxQtInk {
+    QRect box;  // empty: no ink
+    std::vector<bool> inked;
+};
+AfxQtInk AfxQtTextInk(const AfxDrawCall& text);
 
 class CQtSurface : public CDrawSurface {
 public:
@@ -29,6 +39,7 @@ public:
     void Draw(const AfxDrawCall& call) override;
     CSize TextExtent(const LOGFONT& font, const char* text, int length) override;
     void Metrics(const LOGFONT& font, TEXTMETRIC& tm) override;
+    ABC CharWidths(const LOGFONT& font, const char* character, int length) override;
     int DeviceCaps(int index) override;
     void EndPage() override;
     void LimitTo(const CRect& area) override;

@@ -249,6 +249,18 @@ CSize CDC::GetTextExtent(LPCTSTR text, int count) const
     return m_surface->TextExtent(lf, text, count);
 }
 
+BOOL CDC::GetCharABCWidths(UINT first, UINT last, LPABC abc) const
+{
+    if (!m_surface || !abc || last < first) return FALSE;
+    LOGFONT lf;
+    if (m_state.font) m_state.font->GetLogFont(&lf);
+    for (UINT c = first; c <= last; ++c) {
+        const char bytes[2] = {char(c > 0xFF ? c >> 8 : c), char(c & 0xFF)};
+        *abc++ = c > 0xFF ? m_surface->CharWidths(lf, bytes, 2) : m_surface->CharWidths(lf, bytes + 1, 1);
+    }
+    return TRUE;
+}
+
 BOOL CDC::GetTextMetrics(LPTEXTMETRIC tm) const
 {
     if (!m_surface || !tm) return FALSE;

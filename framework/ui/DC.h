@@ -82,6 +82,8 @@ public:
     CSize GetTextExtent(LPCTSTR text, int count) const;
     CSize GetTextExtent(const CString& text) const { return GetTextExtent(text, text.GetLength()); }
     BOOL GetTextMetrics(LPTEXTMETRIC tm) const;
+    // The widths of the characters first to last (a double-byte character as lead * 256 + trail).
+    BOOL GetCharABCWidths(UINT first, UINT last, LPABC abc) const;
 
     int IntersectClipRect(int l, int t, int r, int b);
     int IntersectClipRect(LPCRECT rect) { return IntersectClipRect(rect->left, rect->top, rect->right, rect->bottom); }

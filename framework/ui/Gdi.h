@@ -33,6 +33,15 @@ struct TEXTMETRIC {
 };
 typedef TEXTMETRIC* LPTEXTMETRIC;
 
+// A character's advance in three parts: the white before its ink (A), the ink (B) and the white
+// after it (C); A and C are negative where the ink reaches past the advance.
+struct ABC {
+    int abcA = 0;
+    UINT abcB = 0;
+    int abcC = 0;
+};
+typedef ABC* LPABC;
+
 enum : int { FW_NORMAL = 400, FW_BOLD = 700 };
 enum : BYTE { ANSI_CHARSET = 0, DEFAULT_CHARSET = 1, SHIFTJIS_CHARSET = 128, OUT_DEFAULT_PRECIS = 0,
               CLIP_DEFAULT_PRECIS = 0, DEFAULT_QUALITY = 0, FIXED_PITCH = 1, FF_MODERN = 0x30, FF_ROMAN = 0x10 };
@@ -84,6 +93,13 @@ public:
     // Text measure of the font: deterministic headless, real fonts under Qt.
     virtual CSize TextExtent(const LOGFONT& font, const char* text, int length) = 0;
     virtual void Metrics(const LOGFONT& font, TEXTMETRIC& tm) = 0;
+    // One character's widths (its CP932 bytes); without glyphs to look at, all of it ink.
+    virtual ABC CharWidths(const LOGFONT& font, const char* character, int length)
+    {
+        ABC abc;
+        abc.abcB = (UINT)TextExtent(font, character, length).cx;
+        return abc;
+    }
     virtual int DeviceCaps(int index) = 0;
     // Printing: the current page is complete.
     virtual void EndPage() {}

@@ -1,7 +1,8 @@
 // What a screen figure drew, read back from the recording device context as boxes and lines for
-// the shared label check. The boxes are the headless text measure (a CP932 byte half the font
-// height wide) unless a real one is given; a text in a font turned by 90 degrees reads upwards
-// from its reference point.
+// the shared label check. A text's box is either measured from its reference point (the headless
+// text measure, a CP932 byte half the font height wide, unless a real one is given; a text in a
+// font turned by 90 degrees reads upwards from its reference point), as the placer measured it,
+// or the ink the Qt backend paints for it (PaintedTexts.h), as the screen shows it.
 #pragma once
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -17,6 +19,7 @@
 #include "framework/core/BoxGeometry.h"
 #include "framework/core/FigureLabelRules.h"
 #include "framework/headless/HeadlessBackend.h"
+#include "tests/figures/PaintedTexts.h"
 #include "tests/support/LabelCheck.h"
 
 namespace figure_testing {
@@ -25,6 +28,7 @@ struct DrawnText {
     CRect box;
     CString text;
     bool upright = false;  // in a font turned by 90 degrees
+    double cell = 0;       // what it keeps from a text end to end (FigureLabelRules.h)
 };
 
 // The size of a text in a font as drawn unturned.
@@ -35,17 +39,49 @@ inline CSize HeadlessMeasure(const LOGFONT& font, const CString& text)
     return CHeadlessBackend::MeasureText(font, text.GetLength());
 }
 
+// How a drawn text is read: measured from its reference point, or as painted.
+class TextReading {
+public:
+    // The headless measure.
+    TextReading() : TextReading(HeadlessMeasure) {}
+    // Measured from the reference point: the box the placer works with; a character's width is
+    // the text's width over its bytes.
+    template <typename Measure, typename = std::enable_if_t<std::is_invocable_r_v<CSize, Measure, const LOGFONT&,
+                                                                                   const CString&>>>
+    TextReading(Measure measure)
+        : m_read([measure](const RecordedDrawCall& c) {
+              const CSize size = measure(c.font, c.text);
+              const CPoint p = c.points[0];
+              const bool upright = c.font.lfEscapement == 900;
+              const CRect box = upright ? CRect(p.x, p.y - size.cx, p.x + size.cy, p.y)
+                                        : CRect(p.x, p.y, p.x + size.cx, p.y + size.cy);
+              return DrawnText{box, c.text, upright, double(size.cx) / c.text.GetLength()};
+          })
+    {
+    }
+    // As the screen shows it: the ink the Qt backend leaves, keeping end to end the least room
+    // its character's width and its own word spaces ask.
+    explicit TextReading(CPaintedTexts& painted)
+        : m_read([&painted](const RecordedDrawCall& c) {
+              const PaintedText p = painted.Of(c);
+              const double cell = TextEndToEndRoom(double(p.advance.cx) / c.text.GetLength(), p.innerWhite).least;
+              return DrawnText{p.ink, c.text, c.font.lfEscapement == 900, cell};
+          })
+    {
+    }
+    DrawnText operator()(const RecordedDrawCall& text) const { return m_read(text); }
+
+private:
+    std::function<DrawnText(const RecordedDrawCall&)> m_read;
+};
+
 inline std::vector<DrawnText> DrawnTexts(const std::vector<RecordedDrawCall>& calls,
-                                         const TextMeasure& measure = HeadlessMeasure)
+                                         const TextReading& read = TextReading())
 {
     std::vector<DrawnText> texts;
     for (const RecordedDrawCall& c : calls) {
         if (c.op != AfxDrawCall::Text || c.text.IsEmpty() || c.points.empty()) continue;
-        const CSize size = measure(c.font, c.text);
-        const CPoint p = c.points[0];
-        const CRect box = c.font.lfEscapement == 900 ? CRect(p.x, p.y - size.cx, p.x + size.cy, p.y)
-                                                      : CRect(p.x, p.y, p.x + size.cx, p.y + size.cy);
-        texts.push_back(DrawnText{box, c.text, c.font.lfEscapement == 900});
+        texts.push_back(read(c));
     }
     return texts;
 }
@@ -73,7 +109,7 @@ inline std::vector<std::pair<CPoint, CPoint>> DrawnSegments(const std::vector<Re
 // What the shared label check reads of the drawing calls: the texts measured as given, the
 // lines, polylines and rectangle outlines as segments.
 inline label_check::Drawn ReadDrawing(const std::vector<RecordedDrawCall>& calls,
-                                      const TextMeasure& measure = HeadlessMeasure)
+                                      const TextReading& measure = TextReading())
 {
     label_check::Drawn d;
     for (const DrawnText& t : DrawnTexts(calls, measure)) {
@@ -81,8 +117,7 @@ inline label_check::Drawn ReadDrawing(const std::vector<RecordedDrawCall>& calls
         text.box = label_check::Box{double(t.box.left), double(t.box.top), double(t.box.right), double(t.box.bottom)};
         text.name = t.text.ToUtf8();
         text.upright = t.upright;
-        // One byte of the text is one half-width character.
-        text.cell = double(t.upright ? t.box.Height() : t.box.Width()) / t.text.GetLength();
+        text.cell = t.cell;
         d.texts.push_back(text);
     }
     for (const auto& l : DrawnSegments(calls))
@@ -95,7 +130,7 @@ inline label_check::Drawn ReadDrawing(const std::vector<RecordedDrawCall>& calls
 // width, or a line through a label. Texts that are not labels of the figure (the frame's title)
 // are checked the same.
 inline std::vector<std::string> LabelConflicts(const std::vector<RecordedDrawCall>& calls,
-                                               const TextMeasure& measure = HeadlessMeasure,
+                                               const TextReading& measure = TextReading(),
                                                label_check::EndToEnd endToEnd = label_check::EndToEnd::Checked)
 {
     return label_check::Conflicts(ReadDrawing(calls, measure), endToEnd);
@@ -141,7 +176,7 @@ inline double SquaredDistanceTo(double x, double y, const Segment& s)
 // One line per label that does not read as its own span's: its middle as near another
 // dimension line as its own (or nearer), or its box not wholly inside the pane.
 inline std::vector<std::string> SpanFaults(const std::vector<RecordedDrawCall>& calls, const CRect& pane,
-                                           const TextMeasure& measure = HeadlessMeasure)
+                                           const TextReading& measure = TextReading())
 {
     struct Labelled {
         DrawnText text;
@@ -189,7 +224,7 @@ inline std::vector<std::string> SpanFaults(const std::vector<RecordedDrawCall>& 
 // reads as its own: standing over its span, the lines there may cross it; standing out on a
 // leader, its leader may cross another text. Texts on texts, or end to end, stay faults.
 inline std::vector<std::string> LabelConflictsBesideCrowdedSpans(const std::vector<RecordedDrawCall>& calls,
-                                                                 const TextMeasure& measure = HeadlessMeasure)
+                                                                 const TextReading& measure = TextReading())
 {
     auto number = [](double v) {
         std::ostringstream o;
@@ -244,7 +279,7 @@ inline std::vector<std::string> LabelConflictsBesideCrowdedSpans(const std::vect
 // (square to the dimension line, across its straight), which crosses it wherever it stays by its
 // own span. A face of the figure (the shaft's outline, a member) through a label stays a fault.
 inline std::vector<std::string> DimensionLabelFaults(const std::vector<RecordedDrawCall>& calls,
-                                                     const TextMeasure& measure)
+                                                     const TextReading& measure)
 {
     struct Labelled {
         DrawnText text;
@@ -258,8 +293,7 @@ inline std::vector<std::string> DimensionLabelFaults(const std::vector<RecordedD
         const DrawnText text = DrawnTexts({calls[i]}, measure).front();
         const auto line = DimensionLineOf(calls, i, !text.upright);
         if (!line) continue;
-        const double length = text.upright ? text.box.Height() : text.box.Width();
-        labels.push_back(Labelled{text, *line, length / text.text.GetLength()});
+        labels.push_back(Labelled{text, *line, text.cell});
         // The leader is drawn right before its label, square to its line or along it.
         const RecordedDrawCall& before = calls[i - 1];
         if (IsLineCall(before) && Segment(before.points[0], before.points[1]) != *line &&

@@ -24,6 +24,10 @@ public:
         return m_inner->TextExtent(font, text, length);
     }
     void Metrics(const LOGFONT& font, TEXTMETRIC& tm) override { m_inner->Metrics(font, tm); }
+    ABC CharWidths(const LOGFONT& font, const char* character, int length) override
+    {
+        return m_inner->CharWidths(font, character, length);
+    }
     int DeviceCaps(int index) override { return m_inner->DeviceCaps(index); }
 
 private:

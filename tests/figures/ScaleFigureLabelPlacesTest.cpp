@@ -18,6 +18,7 @@
 #include "figures/ScaleFigurePane.h"
 #include "tests/figures/FigureTesting.h"
 #include "tests/figures/LabelClearance.h"
+#include "tests/figures/PaintedTexts.h"
 #include "tests/figures/RecordingDC.h"
 
 using namespace figure_testing;
@@ -200,6 +201,7 @@ protected:
 
     std::unique_ptr<CRecordingDC> m_measure;
     BOOL m_created = FALSE;
+    CPaintedTexts m_painted;
     std::vector<RecordedDrawCall> m_calls;
 };
 
@@ -286,6 +288,9 @@ void ScaleFigureLabelPlacesTest::ExpectShortSectionsClearIn(const std::vector<CR
         EXPECT_TRUE(faults.empty()) << size << ": " << faults.size() << " faults, first: " << faults.front();
         const auto labels = DimensionLabelFaults(m_calls, Measure());
         EXPECT_TRUE(labels.empty()) << size << ": " << labels.size() << " faults, first: " << labels.front();
+        // As the screen shows them: the ink, and the white between texts against their word spaces.
+        const auto painted = DimensionLabelFaults(m_calls, TextReading(m_painted));
+        EXPECT_TRUE(painted.empty()) << size << " painted: " << painted.size() << " faults, first: " << painted.front();
     }
 }
 

@@ -1,0 +1,86 @@
+#include "tests/figures/PaneSweep.h"
+
+#include <random>
+
+#include "document/ZelkoDoc.h"
+#include "figures/ScaleFigurePane.h"
+#include "tests/figures/FigureTesting.h"
+#include "tests/figures/LabelClearance.h"
+#include "tests/figures/LabelGrid.h"
+#include "tests/figures/RecordingDC.h"
+
+namespace figure_testing {
+
+namespace {
+
+const int kTreeWidth = 164, kBarsHeight = 65;
+const int kLeast[2] = {640, 480}, kMost[2] = {1920, 1080};
+
+}  // namespace
+
+CRect PaneOfWindow(int width, int height) { return CRect(0, 0, width - kTreeWidth, height - kBarsHeight); }
+
+std::vector<CRect> NamedPanes()
+{
+    return {CRect(0, 0, 476, 410), CRect(0, 0, 636, 512), CRect(0, 0, 800, 600),
+            PaneOfWindow(640, 480), PaneOfWindow(800, 577), PaneOfWindow(964, 665),
+            PaneOfWindow(1920, 1061)};
+}
+
+std::vector<CRect> PanesOfEveryWindow(int step)
+{
+    std::vector<CRect> panes;
+    for (int w = kLeast[0]; w <= kMost[0]; w += step)
+        for (int h = kLeast[1]; h <= kMost[1]; h += step) panes.push_back(PaneOfWindow(w, h));
+    return panes;
+}
+
+std::vector<CRect> PanesOfRandomWindows(int count, unsigned seed)
+{
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> width(kLeast[0], kMost[0]), height(kLeast[1], kMost[1]);
+    std::vector<CRect> panes;
+    for (int i = 0; i < count; ++i) {
+        const int w = width(random);
+        panes.push_back(PaneOfWindow(w, height(random)));
+    }
+    return panes;
+}
+
+bool ForEachSweepFixture(const std::function<void(const std::string&)>& check, int gridParts)
+{
+    CZelkoDoc doc;
+    if (!doc.LoadLinerPlateCatalogue() ||
+        !doc.OnOpenDocument(ZELKORA_SOURCE_DIR "/tests/batch/damaged/project-side-view-short-sections.zkr"))
+        return false;
+    check("project-side-view-short-sections.zkr");
+    if (gridParts > 0)
+        ForEachLabelGridCase(
+            [&check](const std::string& what, const CRect&) {
+                check(what.substr(0, what.find(" pane ")) + what.substr(what.find(" top ")));
+            },
+            0, gridParts);
+    return true;
+}
+
+std::vector<std::string> PaintedPaneFaults(CPaintedTexts& painted, const CRect& pane)
+{
+    CRecordingDC dc;
+    if (!dc.Create()) return {"no memory context"};
+    DrawScaleFigurePane(&dc, pane);
+    const auto& calls = dc.Drawing();
+    const TextReading read(painted);
+    std::vector<std::string> faults = DimensionLabelFaults(calls, read);
+    for (const std::string& f : SpanFaults(calls, pane, read)) faults.push_back(f);
+    const TextReading placed = [&dc](const LOGFONT& font, const CString& text) { return dc.Measure(font, text); };
+    for (const RecordedDrawCall& c : calls) {
+        if (c.op != AfxDrawCall::Text || c.text.IsEmpty() || c.points.empty()) continue;
+        const CRect ink = read(c).box, box = placed(c).box;
+        if (!ink.IsRectEmpty() &&
+            (ink.left < box.left || ink.top < box.top || ink.right > box.right || ink.bottom > box.bottom))
+            faults.push_back("\"" + c.text.ToUtf8() + "\" inks outside the box it was placed in");
+    }
+    return faults;
+}
+
+}  // namespace figure_testing

@@ -1,0 +1,39 @@
+// The figure pane at the sizes a user meets, judged on what the screen paints: every main
+// window from the first (640 x 480) to a maximised 1920 x 1080, or a random sample of them, and
+// the panes named by reports. Shared by the test that keeps a sample and by sweep_figure_labels,
+// the program that walks them all.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "framework/ui/WinTypes.h"
+#include "tests/figures/PaintedTexts.h"
+
+namespace figure_testing {
+
+// The figure pane of a main window of that size under a window manager, as measured on an X
+// display (openbox): the tree pane and splitter take 164 units of the width, the menu, toolbar
+// and status bar 65 of the height (800 x 577 gives 636 x 512).
+CRect PaneOfWindow(int width, int height);
+// The panes named by reports and first windows: 476 x 410, 636 x 512, 800 x 600, and the panes of
+// windows 640 x 480, 800 x 577, 964 x 665 and maximised on a 1920 x 1080 screen (1920 x 1061).
+std::vector<CRect> NamedPanes();
+// The panes of every window from 640 x 480 to 1920 x 1080 in steps of step units each way.
+std::vector<CRect> PanesOfEveryWindow(int step);
+// The panes of count windows drawn at random (seeded) in the same range.
+std::vector<CRect> PanesOfRandomWindows(int count, unsigned seed);
+
+// The fixtures the sweep draws: the handed project with seven short sections of the side view,
+// and every parts-th shaft of the label grid. Sets the model for each in turn and hands its name;
+// false when the project could not be read (nothing is handed then).
+bool ForEachSweepFixture(const std::function<void(const std::string&)>& check, int gridParts);
+
+// The faults of the pane as painted, one line each: texts end to end too close or on one another,
+// leaders and lines through labels, faces across them (DimensionLabelFaults), a label that does not
+// read as its own span's or is cut by the pane's edge (SpanFaults), and ink outside the box the
+// figure placed the text in (the placer's box must hold what the screen shows).
+std::vector<std::string> PaintedPaneFaults(CPaintedTexts& painted, const CRect& pane);
+
+}  // namespace figure_testing

@@ -1,0 +1,148 @@
+// The figure pane's labels as the screen shows them: each text the ink the Qt backend paints for
+// it alone, two texts end to end apart by more than the white either leaves between its own
+// words, at the panes of the windows a user meets. The placer works with the advance box and
+// the white beside each character's ink (GetCharABCWidths); these tests hold it to the whole
+// text's ink.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "document/ZelkoDoc.h"
+#include "figures/FigureDC.h"
+#include "figures/ScaleFigurePane.h"
+#include "framework/ui/GdiObject.h"
+#include "tests/figures/FigureTesting.h"
+#include "tests/figures/LabelClearance.h"
+#include "tests/figures/PaintedTexts.h"
+#include "tests/figures/PaneSweep.h"
+#include "tests/figures/RecordingDC.h"
+
+using namespace figure_testing;
+
+namespace {
+
+class ScaleFigurePaintedLabelsTest : public FigureQtTest {
+protected:
+    // The texts of the handed project's pane at 636 x 512, in the fonts the pane draws with.
+    std::vector<RecordedDrawCall> PaneTexts()
+    {
+        CZelkoDoc doc;
+        EXPECT_TRUE(doc.LoadLinerPlateCatalogue());
+        EXPECT_TRUE(doc.OnOpenDocument(ZELKORA_SOURCE_DIR "/tests/batch/damaged/project-side-view-short-sections.zkr"));
+        CRecordingDC dc;
+        EXPECT_TRUE(dc.Create());
+        DrawScaleFigurePane(&dc, CRect(0, 0, 636, 512));
+        return CallsOf(dc.Drawing(), AfxDrawCall::Text);
+    }
+    // A text drawn from its reference point as the figure draws it (a turned one by its lower end).
+    static RecordedDrawCall Text(const LOGFONT& font, const char* text, CPoint at)
+    {
+        RecordedDrawCall c;
+        c.op = AfxDrawCall::Text;
+        c.text = text;
+        c.font = font;
+        c.points = {at};
+        c.bkMode = TRANSPARENT;
+        return c;
+    }
+
+    CPaintedTexts m_painted;
+};
+
+}  // namespace
+
+TEST_F(ScaleFigurePaintedLabelsTest, TheRoomThePlacerKeepsEndToEndIsWhatTheTextsAskAsPainted)
+{
+    // What the figure works out from each character's advance and the white beside its ink
+    // against the white the whole text leaves between its words as painted, for every text of
+    // the pane in its own font, and texts whose words stand next to characters with white
+    // beside their ink ("= 1", "@ 1") or without.
+    std::vector<RecordedDrawCall> texts = PaneTexts();
+    ASSERT_TRUE(TextCall(texts, "t = 7.0mm"));
+    const RecordedDrawCall label = *TextCall(texts, "t = 7.0mm");
+    for (const char* more : {"1154 @ 13 = 15000", "750 @ 4 = 3000", "a  b", "J 1", "1.5 x 2.0"})
+        for (int turn : {0, 900}) {
+            RecordedDrawCall c = label;
+            c.text = more;
+            c.font.lfEscapement = c.font.lfOrientation = turn;
+            texts.push_back(c);
+        }
+    for (const RecordedDrawCall& c : texts) {
+        if (c.text.IsEmpty()) continue;
+        CRecordingDC dc;
+        ASSERT_TRUE(dc.Create());
+        CFont font;
+        font.CreateFontIndirect(&c.font);
+        dc.SelectObject(&font);
+        CFigureDC figure(&dc);
+        const CSize size = dc.GetTextExtent(c.text);
+        const PaintedText painted = m_painted.Of(c);
+        const TextEndToEnd asPainted = TextEndToEndRoom(double(size.cx) / c.text.GetLength(), painted.innerWhite);
+        const TextEndToEnd placed = figure.EndToEndRoom(c.text, size);
+        EXPECT_EQ(asPainted.least, placed.least) << c.text.ToUtf8();
+        EXPECT_EQ(asPainted.wanted, placed.wanted)
+            << c.text.ToUtf8() << " height " << c.font.lfHeight << " turned " << c.font.lfEscapement;
+    }
+}
+
+TEST_F(ScaleFigurePaintedLabelsTest, TextsEndToEndNoFurtherApartThanTheWhiteBetweenTheirWordsReadAsOne)
+{
+    // The labels' font, turned and not.
+    LOGFONT turned{};
+    for (const RecordedDrawCall& c : PaneTexts())
+        if (c.font.lfEscapement == 900) turned = c.font;
+    ASSERT_EQ(900, turned.lfEscapement);
+    LOGFONT flat = turned;
+    flat.lfEscapement = flat.lfOrientation = 0;
+    struct Case {
+        const char* what;
+        const LOGFONT* font;
+        const char *first, *second;
+        int gap;  // between the advance boxes along the reading
+        size_t measuredFaults, paintedFaults;
+    } cases[] = {
+        // A space of this font is a character's width and "t" and "m" ink their whole cell: a
+        // character's width apart, the two read "t = 5.3mm t = 7.0mm" on screen.
+        {"thicknesses a character apart", &turned, "t = 5.3mm", "t = 7.0mm", 5, 0, 1},
+        {"thicknesses a unit more apart", &turned, "t = 5.3mm", "t = 7.0mm", 6, 0, 0},
+        // Without word spaces a character's width is enough.
+        {"lengths a character apart", &turned, "1000", "1500", 5, 0, 0},
+        {"lengths closer", &turned, "2500", "2500", 4, 1, 1},
+        // "= 1": the one has white before its ink, the words are six units apart inside.
+        {"a length beside a spacing, as far apart as its words", &flat, "1154 @ 13 = 15000", "2500", 6, 0, 1},
+        {"a length beside a spacing, a unit wider than its words", &flat, "1154 @ 13 = 15000", "2500", 7, 0, 0},
+    };
+    CRecordingDC dc;
+    ASSERT_TRUE(dc.Create());
+    const TextReading measured = [&dc](const LOGFONT& font, const CString& text) { return dc.Measure(font, text); };
+    for (const Case& c : cases) {
+        const bool up = c.font->lfEscapement == 900;
+        const int first = dc.Measure(*c.font, c.first).cx;
+        // The second reads on from the first's end: above it when turned.
+        const CPoint a(100, 300), b = up ? CPoint(100, 300 - first - c.gap) : CPoint(100 + first + c.gap, 300);
+        const std::vector<RecordedDrawCall> calls = {Text(*c.font, c.first, a), Text(*c.font, c.second, b)};
+        EXPECT_EQ(c.measuredFaults, LabelConflicts(calls, measured).size()) << c.what;
+        EXPECT_EQ(c.paintedFaults, LabelConflicts(calls, TextReading(m_painted)).size()) << c.what;
+    }
+}
+
+TEST_F(ScaleFigurePaintedLabelsTest, PanesOfTheWindowsAUserMeetsShowNoFaultAsPainted)
+{
+    // The named panes and a sample of windows from 640 x 480 to 1920 x 1080; sweep_figure_labels
+    // walks them all.
+    std::vector<CRect> panes = NamedPanes();
+    for (const CRect& p : PanesOfRandomWindows(60, 90)) panes.push_back(p);
+    size_t fixtures = 0;
+    EXPECT_TRUE(ForEachSweepFixture(
+        [&](const std::string& fixture) {
+            ++fixtures;
+            for (const CRect& pane : panes) {
+                const auto faults = PaintedPaneFaults(m_painted, pane);
+                EXPECT_TRUE(faults.empty()) << fixture << " " << pane.Width() << "x" << pane.Height() << ": "
+                                            << faults.size() << " faults, first: " << faults.front();
+            }
+        },
+        72));
+    EXPECT_GE(fixtures, 10u);
+}
