@@ -2,6 +2,7 @@
 // every input page and for the results overview, and the catalogues the program ships.
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -59,6 +60,35 @@ protected:
     }
     std::vector<int> InputDone() const { return std::vector<int>(g_InputDone, g_InputDone + kInputPages); }
     std::vector<int> ResultsValid() const { return std::vector<int>(g_ResultsValid, g_ResultsValid + kResultStages); }
+
+    // Opens the project saved as `name` (its bytes `saved`, written while it was open) silently,
+    // its inputs as saved. Not judged: its results keep their flags and it saves byte for byte
+    // again. Judged: no result is valid, it saves byte for byte once its flags are put back, and
+    // the recalculation that follows computes it without a message.
+    void ExpectOpenedAsStored(LPCTSTR name, const std::string& saved, bool judged)
+    {
+        const std::vector<int> inputDone = InputDone(), resultsValid = ResultsValid();
+        const auto& boxes = CHeadlessBackend::Get().MessageBoxes();
+        const size_t before = boxes.size();
+        ASSERT_TRUE(Doc()->OnOpenDocument(m_folder.File(name)));
+        EXPECT_EQ(boxes.size(), before);
+        EXPECT_EQ(InputDone(), inputDone);
+        if (!judged) {
+            EXPECT_EQ(ResultsValid(), resultsValid);
+            EXPECT_TRUE(Doc()->AreResultsComplete());
+            EXPECT_EQ(Save("again.zkr"), saved);
+            return;
+        }
+        EXPECT_EQ(ResultsValid(), std::vector<int>(kResultStages, 0));
+        EXPECT_FALSE(Doc()->AreResultsComplete());
+        std::copy(resultsValid.begin(), resultsValid.end(), g_ResultsValid);
+        EXPECT_EQ(Save("again.zkr"), saved);
+        std::fill(g_ResultsValid, g_ResultsValid + kResultStages, 0);
+
+        Recalculate();
+        for (const RecordedMessageBox& box : Boxes()) ADD_FAILURE() << box.text.ToUtf8();
+        EXPECT_TRUE(Doc()->AreResultsComplete());
+    }
 
     size_t m_boxesBefore = 0;
 };
