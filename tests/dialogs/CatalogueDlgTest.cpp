@@ -334,3 +334,76 @@ TEST_F(CatalogueDlgTest, AFailedSaveIsReportedAndTheTableStaysInMemory)
     EXPECT_EQ(Messages().size(), 1u);
     EXPECT_DOUBLE_EQ(g_LinerPlates[0].thickness, 2.8);
 }
+
+// A member typed over keeps its row, but what was computed from it is out of date, the
+// limit-depth table printed with the outer frame's results among it (the open would judge that
+// table against the catalogue and refuse the report): the results from the stage of every input
+// naming the member are cleared and the project is to be saved so; the pages stay done. A member
+// no input names, or 登録 with nothing typed, leaves the results as they are.
+TEST_F(CatalogueDlgTest, AMemberTypedOverClearsTheResultsComputedFromIt)
+{
+    struct Case {
+        const char* what;
+        bool steel;
+        int col, row;  // the grid cell typed over (steel rows below two header rows), none at row 0
+        int firstCleared;  // -1: nothing cleared
+    };
+    const Case cases[] = {
+        {"the plate of a limit-depth row", false, 3, 2, ResultStage::OuterFrame},
+        {"the plate of a section", false, 2, 1, ResultStage::OuterFrame},
+        {"a plate no input names", false, 3, 3, -1},
+        {"nothing typed (plates)", false, 0, 0, -1},
+        {"the ring of a limit-depth row", true, 7, 4, ResultStage::OuterFrame},
+        {"the vertical beam", true, 7, 3, ResultStage::VerticalBeam},
+        {"nothing typed (steel)", true, 0, 0, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        doc.SetModifiedFlag(FALSE);
+        g_OuterFrameCount = 1;
+        g_OuterFrames[0].linerPlate = 0;   // 2.7
+        g_OuterFrames[0].ringSection = -1;
+        for (LimitDepthRow& row : g_LimitDepthRows) row = LimitDepthRow{-1, -1, 0, 0, 0, 0};
+        g_LimitDepthRows[0] = LimitDepthRow{1, 1, 1.0, 58.3, 61.3, 6.5};  // 3.2, H-125
+        g_VerticalBeamSection = 0;  // H-100
+        for (int& done : g_InputDone) done = 1;
+        for (int& valid : g_ResultsValid) valid = 1;
+        auto script = [&](CDialogDriver& d, CInputGrid& g) {
+            if (c.row) TypeInCell(d, g, c.col, c.row, "9.9");
+            d.Click(IDOK);
+        };
+        if (c.steel) Run<CSteelSectionCatalogueDlg>(script);
+        else Run<CLinerPlateCatalogueDlg>(script);
+        EXPECT_TRUE(Messages().empty());
+        for (int s = 0; s < kResultStages; ++s)
+            EXPECT_EQ(g_ResultsValid[s], c.firstCleared >= 0 && s >= c.firstCleared ? 0 : 1) << "stage " << s;
+        for (int done : g_InputDone) EXPECT_EQ(done, 1);
+        EXPECT_EQ(doc.IsModified(), c.firstCleared >= 0);
+        EXPECT_EQ(g_LimitDepthRows[0].linerPlate, 1);
+    }
+}
+
+// A member deleted from under a limit-depth row leaves the row empty, and the rows after it stand
+// after an empty row: the outer frame's results, printed with the table, wait for the
+// recalculation, which names the row.
+TEST_F(CatalogueDlgTest, AMemberDeletedFromALimitDepthRowClearsTheOuterFramesResults)
+{
+    for (LimitDepthRow& row : g_LimitDepthRows) row = LimitDepthRow{-1, -1, 0, 0, 0, 0};
+    g_LimitDepthRows[0] = LimitDepthRow{1, 1, 1.0, 58.3, 61.3, 6.5};  // 3.2, H-125
+    g_LimitDepthRows[1] = LimitDepthRow{2, -1, 0, 70.1, 72.0, 7.5};   // 4.0
+    g_InputDone[InputPage::OuterFrame] = 1;
+    for (int& valid : g_ResultsValid) valid = 1;
+    Run<CLinerPlateCatalogueDlg>([](CDialogDriver& d, CInputGrid& g) {
+        d.Focus(IDC_PAGE_GRID);
+        g.SetCurrentCell(1, 2);
+        d.Click(IDC_ROW_DELETE);
+        d.Click(IDOK);
+    });
+    EXPECT_EQ(g_LimitDepthRows[0].linerPlate, -1);
+    EXPECT_EQ(g_LimitDepthRows[1].linerPlate, 1);
+    EXPECT_EQ(g_ResultsValid[ResultStage::Pressures], 1);
+    for (int s = ResultStage::OuterFrame; s < kResultStages; ++s) EXPECT_EQ(g_ResultsValid[s], 0) << "stage " << s;
+    EXPECT_EQ(g_InputDone[InputPage::OuterFrame], 1);
+    EXPECT_TRUE(doc.IsModified());
+}
