@@ -7,10 +7,19 @@
 
 namespace {
 
-// The rings a section adds below its top ring: one per whole pitch in its length.
-int RingsOf(const OuterFrame& f)
+// A section's length as the depths give it: its bottom less the bottom of the section above
+// (the first, less its own top). Where the tops were derived it is SectionLength; a project saved
+// before they were (inputs only, every top 0) still draws each section its own stretch.
+double LengthOf(const OuterFrame* frames, int i)
 {
-    return f.ringSection != -1 && f.ringPitch > 0 ? RoundTol(SectionLength(f) / f.ringPitch) : 0;
+    return i == 0 ? SectionLength(frames[0]) : frames[i].zBottom - frames[i - 1].zBottom;
+}
+
+// The rings a section adds below its top ring: one per whole pitch in its length.
+int RingsOf(const OuterFrame* frames, int i)
+{
+    const OuterFrame& f = frames[i];
+    return f.ringSection != -1 && f.ringPitch > 0 ? RoundTol(LengthOf(frames, i) / f.ringPitch) : 0;
 }
 
 // A section whose ring count stops at the figures' limit lies beyond the cap.
@@ -21,7 +30,7 @@ long long RingCount(const OuterFrame* frames, int count)
 {
     long long rings = 0;
     for (int i = 0; i < count; ++i)
-        if (frames[i].ringSection != -1) rings += 1 + std::max(RingsOf(frames[i]), 0);
+        if (frames[i].ringSection != -1) rings += 1 + std::max(RingsOf(frames, i), 0);
     return rings;
 }
 
@@ -33,11 +42,11 @@ std::vector<PlateBand> BuildPlateBands(const OuterFrame* frames, int count, cons
     bands[0].boundary = CPoint(side.left, side.top + ht);
     for (int i = 0; i < count; ++i) {
         if (i > 0 && frames[i].linerPlate == bands.back().linerPlate) {
-            bands.back().length += SectionLength(frames[i]);
+            bands.back().length += LengthOf(frames, i);
         } else {
             PlateBand band;
             band.linerPlate = frames[i].linerPlate;
-            band.length = SectionLength(frames[i]);
+            band.length = LengthOf(frames, i);
             bands.push_back(band);
         }
     }
@@ -70,8 +79,8 @@ RingMarks BuildRingMarks(const OuterFrame* frames, int count, const CRect& side,
         if (f.ringSection == -1) {
             // The gap down to the next ring belongs to the next mark.
             if (i != count - 1) {
-                marks[j].span += SectionLength(f);
-                z += SectionLength(f);
+                marks[j].span += LengthOf(frames, i);
+                z += LengthOf(frames, i);
                 marks[j].position.y = yAt(z);
             }
             lastHadRing = FALSE;
@@ -87,7 +96,7 @@ RingMarks BuildRingMarks(const OuterFrame* frames, int count, const CRect& side,
             marks[j - 1].runStart = TRUE;
             marks[j - 1].ringSection = f.ringSection;
         }
-        const int rings = RingsOf(f);
+        const int rings = RingsOf(frames, i);
         for (int k = 0; k < rings; ++k) {
             ensureMark();
             z += f.ringPitch;

@@ -1,8 +1,8 @@
 // What the side views of the shaft are drawn from: the liner-plate bands (consecutive
 // outer-frame sections with the same plate merged) and the ring marks (one per reinforcement
 // ring, at its depth). Both the figure pane and the scaling dialog build them, from the stored
-// sections or from the rows being edited. A section's length is taken from its depths
-// (SectionLength), never from the length it stores: a file may hold another.
+// sections or from the rows being edited. A section's length is taken from its depths (its
+// bottom less the bottom above it), never from the length it stores: a file may hold another.
 #pragma once
 
 #include <vector>

@@ -54,6 +54,13 @@ bool ForEachSweepFixture(const std::function<void(const std::string&)>& check, i
         !doc.OnOpenDocument(ZELKORA_SOURCE_DIR "/tests/batch/damaged/project-side-view-short-sections.zkr"))
         return false;
     check("project-side-view-short-sections.zkr");
+    // The projects the program's tests are built on, as a user opens them.
+    for (const char* name : {"circular.zkr", "circular_inputs.zkr", "oval_beams.zkr", "oval_free.zkr",
+                             "rectangular_beams.zkr", "rectangular_rings.zkr", "circular.zkq", "oval_beams.zkq",
+                             "oval_free.zkq", "rectangular_beams.zkq", "rectangular_rings.zkq"}) {
+        if (!doc.OnOpenDocument(CString(ZELKORA_SOURCE_DIR "/tests/batch/fixtures/") + name)) return false;
+        check(name);
+    }
     if (gridParts > 0)
         ForEachLabelGridCase(
             [&check](const std::string& what, const CRect&) {

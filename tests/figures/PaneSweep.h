@@ -26,7 +26,7 @@ std::vector<CRect> PanesOfEveryWindow(int step);
 std::vector<CRect> PanesOfRandomWindows(int count, unsigned seed);
 
 // The fixtures the sweep draws: the handed project with seven short sections of the side view,
-// and every parts-th shaft of the label grid. Sets the model for each in turn and hands its name;
+// the batch's sample projects, and every parts-th shaft of the label grid. Sets the model for each in turn and hands its name;
 // false when the project could not be read (nothing is handed then).
 bool ForEachSweepFixture(const std::function<void(const std::string&)>& check, int gridParts);
 

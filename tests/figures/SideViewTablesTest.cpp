@@ -152,4 +152,24 @@ TEST(SideViewTablesTest, PlateBandsMergeSectionsOfOnePlate)
     EXPECT_EQ(1u, BuildPlateBands(frames, 0, CRect(10, 0, 110, 950), 0, 100).size());
 }
 
+// A project saved with its inputs only holds every section's top (and length) 0: each section
+// still draws the stretch from the bottom above it, as the recalculation will derive it, not
+// bottom less a top of 0 (which would stack 4, 8 and 12 m sections into 24 m).
+TEST(SideViewTablesTest, SectionsWhoseTopsWereNeverDerivedDrawTheStretchFromTheBottomAbove)
+{
+    const OuterFrame frames[] = {OuterFrame{0, 0, 1.0, 0, 4, 0}, OuterFrame{1, 0, 1.0, 0, 8, 0},
+                                 OuterFrame{2, -1, 0, 0, 12, 0}};
+    const std::vector<PlateBand> bands = BuildPlateBands(frames, 3, CRect(10, 0, 110, 1200), 0, 100);
+    ASSERT_EQ(4u, bands.size());
+    for (size_t j = 1; j < bands.size(); ++j) EXPECT_DOUBLE_EQ(4.0, bands[j].length) << "band " << j;
+    EXPECT_EQ(CPoint(10, 400), bands[1].boundary);
+    EXPECT_EQ(CPoint(10, 800), bands[2].boundary);
+
+    const RingMarks rings = BuildRingMarks(frames, 3, CRect(10, 0, 110, 1200), 100, 0, 12, 105);
+    ASSERT_FALSE(rings.marks.empty());
+    EXPECT_EQ(9u, rings.marks.size()) << "a ring at 0 and one per metre down to 8 m";
+    EXPECT_EQ(CPoint(105, 800), rings.marks.back().position);
+    EXPECT_TRUE(rings.endsWithoutRings);
+}
+
 }  // namespace
