@@ -61,6 +61,21 @@ protected:
     std::vector<int> InputDone() const { return std::vector<int>(g_InputDone, g_InputDone + kInputPages); }
     std::vector<int> ResultsValid() const { return std::vector<int>(g_ResultsValid, g_ResultsValid + kResultStages); }
 
+    // Recalculates the project built in memory, saves it and opens it again: saved right after
+    // the recalculation, it opens with its results complete and saves byte for byte as it was
+    // saved. Returns the file's bytes.
+    std::string SaveRecalculatedAndReopen()
+    {
+        g_WaleMaxStack = g_StrutMaxStack = 1;
+        Recalculate();
+        EXPECT_TRUE(Doc()->AreResultsComplete());
+        const std::string sound = Save("sound.zkr");
+        EXPECT_TRUE(Doc()->OnOpenDocument(m_folder.File("sound.zkr")));
+        EXPECT_TRUE(Doc()->AreResultsComplete());
+        EXPECT_EQ(Save("sound-again.zkr"), sound);
+        return sound;
+    }
+
     // Opens the project saved as `name` (its bytes `saved`, written while it was open) silently,
     // its inputs as saved. Not judged: its results keep their flags and it saves byte for byte
     // again. Judged: no result is valid, it saves byte for byte once its flags are put back, and
