@@ -85,13 +85,37 @@ std::vector<bool> ChangedRows(const std::vector<int>& newIndexOf, const Row* old
     return changed;
 }
 
+// Every input naming a liner plate, with the ResetMembers bit of its kind. inUse: only the rows
+// the project counts; otherwise every stored row (the remap keeps them all naming their member).
+template <class Visit>
+void ForEachLinerPlateInput(bool inUse, Visit visit)
+{
+    const int frames = inUse ? std::clamp(g_OuterFrameCount, 0, kMaxOuterFrames) : kMaxOuterFrames;
+    for (int i = 0; i < frames; ++i) visit(g_OuterFrames[i].linerPlate, ResetMembers::OuterFrame);
+    for (LimitDepthRow& row : g_LimitDepthRows) visit(row.linerPlate, ResetMembers::LimitDepth);
+}
+
+// Every input naming a steel section, likewise.
+template <class Visit>
+void ForEachSteelSectionInput(bool inUse, Visit visit)
+{
+    const int frames = inUse ? std::clamp(g_OuterFrameCount, 0, kMaxOuterFrames) : kMaxOuterFrames;
+    const int levels = inUse ? std::clamp(g_StrutLevelCount, 0, kMaxWaleStrutLevels) : kMaxWaleStrutLevels;
+    for (int i = 0; i < frames; ++i) visit(g_OuterFrames[i].ringSection, ResetMembers::OuterFrame);
+    for (LimitDepthRow& row : g_LimitDepthRows) visit(row.ringSection, ResetMembers::LimitDepth);
+    visit(g_VerticalBeamSection, ResetMembers::VerticalBeam);
+    for (int i = 0; i < levels; ++i) {
+        visit(g_StrutLevels[i].waleSection, ResetMembers::Wales);
+        visit(g_StrutLevels[i].strutSection, ResetMembers::Struts);
+    }
+}
+
 }  // namespace
 
 CatalogueRemap RemapLinerPlateIndices(const std::vector<int>& newIndexOf)
 {
     CatalogueRemap result;
-    for (OuterFrame& frame : g_OuterFrames) Remap(frame.linerPlate, newIndexOf, result, ResetMembers::OuterFrame);
-    for (LimitDepthRow& row : g_LimitDepthRows) Remap(row.linerPlate, newIndexOf, result, ResetMembers::LimitDepth);
+    ForEachLinerPlateInput(false, [&](int& index, unsigned bit) { Remap(index, newIndexOf, result, bit); });
     RemapCandidates(g_AutoPlateCandidates, g_AutoPlateCandidateCount, newIndexOf, result);
     ClearResetPages(result.reset);
     return result;
@@ -100,13 +124,7 @@ CatalogueRemap RemapLinerPlateIndices(const std::vector<int>& newIndexOf)
 CatalogueRemap RemapSteelSectionIndices(const std::vector<int>& newIndexOf)
 {
     CatalogueRemap result;
-    for (OuterFrame& frame : g_OuterFrames) Remap(frame.ringSection, newIndexOf, result, ResetMembers::OuterFrame);
-    for (LimitDepthRow& row : g_LimitDepthRows) Remap(row.ringSection, newIndexOf, result, ResetMembers::LimitDepth);
-    Remap(g_VerticalBeamSection, newIndexOf, result, ResetMembers::VerticalBeam);
-    for (WaleStrutLevel& level : g_StrutLevels) {
-        Remap(level.waleSection, newIndexOf, result, ResetMembers::Wales);
-        Remap(level.strutSection, newIndexOf, result, ResetMembers::Struts);
-    }
+    ForEachSteelSectionInput(false, [&](int& index, unsigned bit) { Remap(index, newIndexOf, result, bit); });
     RemapCandidates(g_AutoRingCandidates, g_AutoRingCandidateCount, newIndexOf, result);
     RemapCandidates(g_VerticalBeamCandidates, g_VerticalBeamCandidateCount, newIndexOf, result);
     RemapCandidates(g_WaleCandidates, g_WaleCandidateCount, newIndexOf, result);
@@ -138,25 +156,13 @@ std::vector<bool> ChangedSteelSections(const std::vector<int>& newIndexOf, const
 BOOL ClearResultsOfChangedLinerPlates(const std::vector<bool>& changed)
 {
     unsigned users = 0;
-    for (int i = 0; i < std::clamp(g_OuterFrameCount, 0, kMaxOuterFrames); ++i)
-        if (Names(g_OuterFrames[i].linerPlate, changed)) users |= ResetMembers::OuterFrame;
-    for (const LimitDepthRow& row : g_LimitDepthRows)
-        if (Names(row.linerPlate, changed)) users |= ResetMembers::LimitDepth;
+    ForEachLinerPlateInput(true, [&](int& index, unsigned bit) { users |= Names(index, changed) ? bit : 0; });
     return ClearStagesOf(users, false);
 }
 
 BOOL ClearResultsOfChangedSteelSections(const std::vector<bool>& changed)
 {
     unsigned users = 0;
-    for (int i = 0; i < std::clamp(g_OuterFrameCount, 0, kMaxOuterFrames); ++i)
-        if (Names(g_OuterFrames[i].ringSection, changed)) users |= ResetMembers::OuterFrame;
-    for (const LimitDepthRow& row : g_LimitDepthRows)
-        if (Names(row.ringSection, changed)) users |= ResetMembers::LimitDepth;
-    if (Names(g_VerticalBeamSection, changed)) users |= ResetMembers::VerticalBeam;
-    for (int i = 0; i < std::clamp(g_StrutLevelCount, 0, kMaxWaleStrutLevels); ++i) {
-        const WaleStrutLevel& level = g_StrutLevels[i];
-        if (Names(level.waleSection, changed)) users |= ResetMembers::Wales;
-        if (Names(level.strutSection, changed)) users |= ResetMembers::Struts;
-    }
+    ForEachSteelSectionInput(true, [&](int& index, unsigned bit) { users |= Names(index, changed) ? bit : 0; });
     return ClearStagesOf(users, false);
 }
