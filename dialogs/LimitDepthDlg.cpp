@@ -43,6 +43,9 @@ BOOL CLimitDepthDlg::OnInitDialog()
         g_ResultsValid[ResultStage::OuterFrame] = 0;
         NoteChange();
     }
+    // The rows are shown as the page computes them, with its opener's options: the stored
+    // outputs may be of other options (the opener's not stored yet) or of none at all.
+    Compute();
 
     if (!created) return TRUE;
     for (int i = 0; i < kRows; ++i) {
@@ -115,20 +118,17 @@ BOOL CLimitDepthDlg::Validate()
     return ShowInvalidCell(m_Grid, (int)check.column, kFirstRow + check.row, LimitDepthFaultText(check.fault));
 }
 
-BOOL CLimitDepthDlg::Compute()
+void CLimitDepthDlg::Compute()
 {
-    for (const LimitDepthRow& row : m_Rows) {
-        if (row.linerPlate < 0) continue;
-        if (!IsLoadedLimitDepthRow(row)) return FALSE;
-    }
-    ComputeLimitDepths(m_Rows, m_bBendingCheck, m_nCompressionCheck, m_nBeamsPerSide, m_dBeamDistance);
-    return TRUE;
+    ComputeLimitDepths(g_ProjectModel, {m_Rows, m_bBendingCheck, m_nCompressionCheck, m_nBeamsPerSide, m_dBeamDistance},
+                       m_Rows);
 }
 
 void CLimitDepthDlg::OnTrialCalc()
 {
     ReadGrid();
-    if (!Validate() || !Compute()) return;
+    if (!Validate()) return;
+    Compute();
     for (int i = 0; i < kRows; ++i) ShowOutputs(i);
 }
 
@@ -154,7 +154,7 @@ BOOL CLimitDepthDlg::StoreData()
         const LimitDepthRow &a = m_Rows[i], &b = g_LimitDepthRows[i];
         if (a.linerPlate != b.linerPlate || a.ringSection != b.ringSection || a.ringPitch != b.ringPitch) changed = TRUE;
     }
+    // The opener stores the rows computed with the stored options.
     if (changed) NoteChange();
-    Compute();
     return TRUE;
 }

@@ -1,9 +1,10 @@
 // CLimitDepthDlg: 限界深度算出. For up to ten member patterns (a liner plate, optionally with a
 // reinforcement ring at a pitch) the depth down to which the pattern carries the lateral
 // pressure, with the pressure there and the allowable external pressure. The outer-frame page
-// opens it with the stored table and its own unstored settings and takes the table back on OK,
-// computed anew with the stored settings: the page's settings count for the stored table only
-// once the page itself stores them (and its store computes the table with them).
+// opens it with the stored table and its own unstored settings, which the rows are shown
+// computed with whenever it opens, and takes the table back on OK, computed anew with the stored
+// settings: the page's settings count for the stored table only once the page itself stores them
+// (and its store computes the table with them).
 //
 // A trial calculation (仮算出) checks the rows as OK does before it asks the library, so that
 // no row without a plate or without a pitch is computed; it stores nothing. Rows naming
@@ -49,7 +50,7 @@ protected:
 private:
     void FillGrid(const LOGFONT& lf);
     void ShowOutputs(int i);
-    // CalcSwakuLimit over m_Rows; FALSE (and no call) when a row names a member the catalogues
-    // do not hold.
-    BOOL Compute();
+    // m_Rows computed with the page's settings (ComputeLimitDepths: a row the library cannot be
+    // handed gets zero outputs).
+    void Compute();
 };

@@ -44,14 +44,13 @@ void ComputeOuterFrame(const OuterFrameInputs& in, const OuterFrameOutputs& out)
               g_SteelSections);
 }
 
-void ComputeLimitDepths(LimitDepthRow* rows, int bendingCheck, int compressionCheck, int beamsPerSide,
-                        double beamDistance)
+LimitDepthInputs StoredLimitDepthInputs(const ProjectModel& m)
 {
-    CalcSwakuLimit(g_ShaftShape, &g_DesignConditions, bendingCheck, compressionCheck, beamsPerSide, rows,
-                   g_LateralPressureCount, g_LateralPressures, g_LinerPlates, g_SteelSections, beamDistance);
+    return {m.limitDepthRows, m.bendingCompressionCheck, m.compressionCheckMode, m.verticalBeamsPerSide,
+            m.verticalBeamSpacing};
 }
 
-void ComputedLimitDepthRows(const ProjectModel& m, LimitDepthRow* rows)
+void ComputeLimitDepths(const ProjectModel& m, const LimitDepthInputs& in, LimitDepthRow* rows)
 {
     // The library takes its inputs by pointer: it is handed copies.
     DesignConditions conditions = m.designConditions;
@@ -59,12 +58,11 @@ void ComputedLimitDepthRows(const ProjectModel& m, LimitDepthRow* rows)
     std::copy(std::begin(m.lateralPressures), std::end(m.lateralPressures), lateral);
     LimitDepthRow served[kLimitDepthRows];
     for (int i = 0; i < kLimitDepthRows; ++i) {
-        rows[i] = served[i] = m.limitDepthRows[i];
+        rows[i] = served[i] = in.rows[i];
         if (!IsServableLimitRow(served[i])) served[i].linerPlate = -1;
     }
-    CalcSwakuLimit(m.shaftShape, &conditions, m.bendingCompressionCheck, m.compressionCheckMode,
-                   m.verticalBeamsPerSide, served, m.lateralPressureCount, lateral, g_LinerPlates, g_SteelSections,
-                   m.verticalBeamSpacing);
+    CalcSwakuLimit(m.shaftShape, &conditions, in.bendingCheck, in.compressionCheck, in.beamsPerSide, served,
+                   m.lateralPressureCount, lateral, g_LinerPlates, g_SteelSections, in.beamDistance);
     for (int i = 0; i < kLimitDepthRows; ++i) {
         LimitDepthRow& row = rows[i];
         if (row.linerPlate == -1) continue;
@@ -73,6 +71,11 @@ void ComputedLimitDepthRows(const ProjectModel& m, LimitDepthRow* rows)
         row.allowablePressure = isServed ? served[i].allowablePressure : 0;
         row.limitDepth = isServed ? served[i].limitDepth : 0;
     }
+}
+
+void ComputedLimitDepthRows(const ProjectModel& m, LimitDepthRow* rows)
+{
+    ComputeLimitDepths(m, StoredLimitDepthInputs(m), rows);
 }
 
 void ComputeStoredLimitDepths()

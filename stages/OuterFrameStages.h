@@ -1,7 +1,7 @@
 // The outer-frame stages: the frame's design pressures and section forces, the limit depths of
 // the limit-depth table and the automatic frame layout. The outer-frame page and the
 // recalculation compute on the stored project; the result dialog computes the frames its opener
-// shows into tables of its own.
+// shows into tables of its own, the limit-depth page its rows with its opener's options.
 #pragma once
 
 #include "calc/Records.h"
@@ -41,17 +41,30 @@ OuterFrameOutputs StoredOuterFrameOutputs();
 void ComputeOuterFrame(const OuterFrameInputs& in = StoredOuterFrameInputs(),
                        const OuterFrameOutputs& out = StoredOuterFrameOutputs());
 
-// CalcSwakuLimit on the rows given (every row whose linerPlate is not -1), with the stored
-// lateral pressure.
-void ComputeLimitDepths(LimitDepthRow* rows, int bendingCheck, int compressionCheck, int beamsPerSide,
-                        double beamDistance);
-// The limit-depth table of a model computed with the model's stored options and lateral
-// pressure, into rows (kLimitDepthRows), leaving the model and the library's state as they stand:
-// each row in use gets the outputs its plate, ring and pitch give, a row whose members are not
-// loaded, or whose ring has no pitch the page takes, is not handed to the library and gets zero
-// outputs, and a row not in use is copied as it stands.
+// What a limit-depth table is computed with besides the model's shape, design conditions and
+// lateral pressure: its rows (kLimitDepthRows) and the outer-frame options, the stored ones or
+// those of an outer-frame page not stored yet.
+struct LimitDepthInputs {
+    const LimitDepthRow* rows;
+    int bendingCheck;
+    int compressionCheck;
+    int beamsPerSide;
+    double beamDistance;
+};
+
+// A model's stored table and options.
+LimitDepthInputs StoredLimitDepthInputs(const ProjectModel& m);
+
+// CalcSwakuLimit, the one caller: the rows of in computed with the options of in and the model's
+// shape, design conditions and lateral pressure, into rows (kLimitDepthRows, which may be
+// in.rows), leaving the model and the library's state as they stand. Each row in use gets the
+// outputs its plate, ring and pitch give; a row whose members are not loaded, or whose ring has
+// no pitch the page takes, is not handed to the library and gets zero outputs; a row not in use
+// is copied as it stands.
+void ComputeLimitDepths(const ProjectModel& m, const LimitDepthInputs& in, LimitDepthRow* rows);
+// The limit-depth table of a model computed so with its stored options (StoredLimitDepthInputs).
 void ComputedLimitDepthRows(const ProjectModel& m, LimitDepthRow* rows);
-// The stored limit-depth table computed so (ComputedLimitDepthRows), in place.
+// The stored limit-depth table computed so, in place.
 void ComputeStoredLimitDepths();
 
 // CalcSwakuAuto with the stored method and candidates: the number of frames written into

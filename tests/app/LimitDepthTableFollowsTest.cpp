@@ -4,8 +4,11 @@
 // a recalculation of the project gives, in the project's unit system. The paths: the limit-depth
 // page's OK, then the outer-frame page cancelled; the outer-frame page's OK with the check
 // changed; an earlier page changed, then the outer-frame page's OK; the unit system switched,
-// then the pages stored again.
+// then the pages stored again. And the limit-depth page, opened from an outer-frame page whose
+// settings are not stored yet, shows its rows as those settings give them each time it opens.
 #include <cmath>
+#include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -98,6 +101,40 @@ protected:
         Command(ID_OUTER_FRAME);
     }
 
+    // The outputs the limit-depth page shows for the rows in use (as stored in the project),
+    // each cell as it reads.
+    static std::vector<CString> ShownOutputs(CDialogDriver& d)
+    {
+        CLimitDepthGrid& grid = static_cast<CLimitDepthDlg*>(d.Dialog())->m_Grid;
+        std::vector<CString> cells;
+        for (int i = 0; i < kLimitDepthRows && g_LimitDepthRows[i].linerPlate != -1; ++i) {
+            for (int c = 4; c <= 6; ++c) {
+                CString text;
+                grid.GetCellText(c, CLimitDepthDlg::kFirstRow + i, text);
+                cells.push_back(text);
+            }
+        }
+        return cells;
+    }
+
+    // The outputs of the stored rows in use in the order ShownOutputs reads them.
+    static std::vector<double> StoredOutputs(const LimitDepthRow* rows)
+    {
+        std::vector<double> values;
+        for (int i = 0; i < kLimitDepthRows && rows[i].linerPlate != -1; ++i)
+            for (double v : {rows[i].limitDepth, rows[i].lateralPressure, rows[i].allowablePressure}) values.push_back(v);
+        return values;
+    }
+
+    // Whether the cells read as the values, to the three decimals they show.
+    static bool ShownAs(const std::vector<CString>& cells, const std::vector<double>& values)
+    {
+        if (cells.size() != values.size()) return false;
+        for (size_t k = 0; k < cells.size(); ++k)
+            if (cells[k].IsEmpty() || std::fabs(std::atof(cells[k]) - values[k]) > 0.0005) return false;
+        return true;
+    }
+
     LimitDepthRow m_atOpen[kLimitDepthRows];
     std::string m_soundBytes;
 };
@@ -158,4 +195,63 @@ TEST_F(LimitDepthTableFollowsTest, TheUnitSystemSwitchedThenThePagesStoredAgainC
     // 58.295 kN/m² stored at 6.5 m is 5.830 tf/m².
     EXPECT_NEAR(g_LimitDepthRows[0].lateralPressure, 5.8295, 0.0005);
     ExpectTheStoredTableIsTheRecalculatedOne();
+}
+
+// The outer-frame page with a setting changed and not stored, 限界深度 twice (OK each time), then
+// the outer-frame page's OK or Cancel. Each opening shows the rows as the page's settings give
+// them (what 仮算出 shows, not the stored table of other settings), while the project keeps its
+// table computed with the stored settings until the outer-frame page stores its own: then it
+// holds what the page showed, as the recalculation gives it.
+TEST_F(LimitDepthTableFollowsTest, TheLimitPageShowsTheRowsForTheOuterFramePagesSettingsEachTimeItOpens)
+{
+    const struct {
+        const char* fixture;
+        const char* change;
+        std::function<void(CDialogDriver&)> set;  // none: the page as it opens
+    } changes[] = {
+        {"rectangular_beams.zkr", "nothing changed", nullptr},
+        {"circular.zkr", "check unticked", [](CDialogDriver& d) { d.Click(COuterFrameDlg::IDC_BENDING_CHECK); }},
+        {"rectangular_beams.zkr", "2 beams per side",
+         [](CDialogDriver& d) { d.PickText(COuterFrameDlg::IDC_BEAM_COUNT, "2"); }},
+    };
+    for (const auto& c : changes) {
+        for (const bool pageOk : {false, true}) {
+            SCOPED_TRACE(testing::Message() << c.fixture << ", " << c.change << (pageOk ? ", OK" : ", Cancel"));
+            ASSERT_TRUE(Doc()->OnOpenDocument(CString(ZELKORA_SOURCE_DIR "/tests/batch/fixtures/") + c.fixture));
+            ASSERT_TRUE(Doc()->AreResultsComplete());
+            const auto stored = std::make_unique<ProjectModel>(g_ProjectModel);
+            const size_t boxes = UI().MessageBoxes().size();
+            std::vector<CString> shown[2];
+            for (std::vector<CString>& opening : shown) {
+                UI().OnDialog(CLimitDepthDlg::IDD, [&](CDialogDriver& d) {
+                    opening = ShownOutputs(d);
+                    d.Click(CLimitDepthDlg::IDC_TRIAL);
+                    EXPECT_EQ(ShownOutputs(d), opening) << "the trial shows other rows";
+                    d.Click(IDOK);
+                });
+            }
+            UI().OnDialog(COuterFrameDlg::IDD, [&](CDialogDriver& d) {
+                if (c.set) c.set(d);
+                for (int opening = 0; opening < 2; ++opening) {
+                    d.Click(COuterFrameDlg::IDC_LIMIT_DEPTH);
+                    // Stored computed with the stored settings, as they were.
+                    EXPECT_EQ(StoredOutputs(g_LimitDepthRows), StoredOutputs(stored->limitDepthRows)) << opening;
+                }
+                d.Click(pageOk ? IDOK : IDCANCEL);
+            });
+            Command(ID_OUTER_FRAME);
+            EXPECT_EQ(UI().MessageBoxes().size(), boxes);
+            ASSERT_FALSE(shown[0].empty());
+            EXPECT_EQ(ShownAs(shown[0], StoredOutputs(stored->limitDepthRows)), !c.set);
+            EXPECT_EQ(shown[1], shown[0]);
+            if (pageOk) {
+                EXPECT_TRUE(ShownAs(shown[1], StoredOutputs(g_LimitDepthRows)));
+            } else {
+                EXPECT_EQ(g_VerticalBeamsPerSide, stored->verticalBeamsPerSide);
+                EXPECT_EQ(g_BendingCompressionCheck, stored->bendingCompressionCheck);
+                EXPECT_EQ(StoredOutputs(g_LimitDepthRows), StoredOutputs(stored->limitDepthRows));
+            }
+            ExpectTheStoredTableIsTheRecalculatedOne();
+        }
+    }
 }

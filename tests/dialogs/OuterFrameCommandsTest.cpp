@@ -281,7 +281,8 @@ TEST_F(OuterFrameCommandsTest, LimitDepthComputesWithThePagesUnsavedSettingsAndI
             EXPECT_EQ(CellText(dlg.m_Grid, 2, 3), RingCellText(H125));
             EXPECT_EQ(CellText(dlg.m_Grid, 3, 3), "0.5");
             EXPECT_EQ(CellText(dlg.m_Grid, 5, 0), "側圧\n(kN/m^2)");
-            EXPECT_EQ(CellText(dlg.m_Grid, 4, 2), "0.500");  // as stored
+            // Shown as the page's settings give it, not as stored (0.500).
+            EXPECT_EQ(CellText(dlg.m_Grid, 4, 2), "3.500");
             d.Click(CLimitDepthDlg::IDC_TRIAL);
             EXPECT_EQ(CellText(dlg.m_Grid, 4, 2), "3.500");
             EXPECT_EQ(CellText(dlg.m_Grid, 5, 2), "35.000");
@@ -346,6 +347,7 @@ TEST_F(OuterFrameCommandsTest, LimitDepthTrialChecksTheRowsFirstAndCancelKeepsTh
         UI().OnDialog(CLimitDepthDlg::IDD, [&](CDialogDriver& d) {
             auto& dlg = *static_cast<CLimitDepthDlg*>(d.Dialog());
             CLimitDepthGrid& g = dlg.m_Grid;
+            const CString opened = CellText(g, 4, 2);
             d.Focus(IDC_PAGE_GRID);
             g.SetCurrentCell(1, 3);
             g.SetCellText(1, 3, PlateCellText(c.plate));
@@ -355,7 +357,7 @@ TEST_F(OuterFrameCommandsTest, LimitDepthTrialChecksTheRowsFirstAndCancelKeepsTh
             d.Click(CLimitDepthDlg::IDC_TRIAL);
             ExpectCurrentCell(g, c.col, 3);
             EXPECT_EQ(CellText(g, 4, 3), "0.000");  // not computed
-            EXPECT_EQ(CellText(g, 4, 2), "3.500");
+            EXPECT_EQ(CellText(g, 4, 2), opened);
             d.Click(IDOK);  // refused the same way
             EXPECT_FALSE(d.Ended());
             d.Click(IDCANCEL);
@@ -516,7 +518,7 @@ TEST_F(OuterFrameCommandsTest, LimitDepthClearEmptiesMembersAndZeroesResults)
         auto& dlg = *static_cast<CLimitDepthDlg*>(d.Dialog());
         EXPECT_EQ(CellText(dlg.m_Grid, 5, 0), "側圧\n(tf/m^2)");
         EXPECT_EQ(CellText(dlg.m_Grid, 6, 0), "許容外圧\n(tf/m^2)");
-        EXPECT_EQ(CellText(dlg.m_Grid, 5, 2), "11.000");
+        EXPECT_NE(CellText(dlg.m_Grid, 5, 2), "0.000");  // computed as the page opened
         d.Click(CLimitDepthDlg::IDC_CLEAR);
         for (int c = 1; c <= 3; ++c) EXPECT_EQ(CellText(dlg.m_Grid, c, 2), "") << c;
         for (int c = 4; c <= 6; ++c) EXPECT_EQ(CellText(dlg.m_Grid, c, 2), "0.000") << c;

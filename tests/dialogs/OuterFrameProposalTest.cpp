@@ -147,7 +147,7 @@ std::vector<double> Allowables(int plate, std::vector<int> rings, double pitch)
     for (LimitDepthRow& r : rows) r = LimitDepthRow{-1, -1, 0, 0, 0, 0};
     rows[0] = LimitDepthRow{plate, -1, 0, 0, 0, 0};
     for (size_t i = 0; i < rings.size(); ++i) rows[i + 1] = LimitDepthRow{plate, rings[i], pitch, 0, 0, 0};
-    ComputeLimitDepths(rows, g_BendingCompressionCheck, g_CompressionCheckMode, 0, 0.0);
+    ComputeLimitDepths(g_ProjectModel, {rows, g_BendingCompressionCheck, g_CompressionCheckMode, 0, 0.0}, rows);
     std::vector<double> allowables;
     for (size_t i = 0; i <= rings.size(); ++i) allowables.push_back(rows[i].allowablePressure);
     return allowables;
