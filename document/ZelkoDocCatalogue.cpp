@@ -61,7 +61,8 @@ BOOL ReadCatalogue(LPCTSTR name, const std::function<BOOL(const CString&)>& read
 CString CatalogueSavePath(LPCTSTR name)
 {
     const CString folder = AfxGetUserDataFolder();
-    return EnsureFolder(folder) ? folder + name : CString();
+    if (folder != AfxGetProgramFolder() && !EnsureFolder(folder)) return CString();
+    return folder + name;
 }
 
 // A table the file format cannot describe is not written at all.

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <sstream>
 #include <vector>
 
@@ -76,6 +77,8 @@ class InstalledCopy {
 public:
     InstalledCopy()
     {
+        // The data folder first: a save that goes wrong never reaches the real user's.
+        m_dataVariable = std::make_unique<EnvironmentOverride>("XDG_DATA_HOME", Data());
         chmod(Os(m_root.Path()).c_str(), 0755);
         AfxCreateFolder(Install());
         AfxCreateFolder(m_root.File("data"));
@@ -165,6 +168,7 @@ public:
 
 private:
     TempFolder m_root;
+    std::unique_ptr<EnvironmentOverride> m_dataVariable;
     std::string m_shippedPlates, m_shippedSteel;
 };
 
@@ -181,7 +185,6 @@ protected:
     Sandbox m_sandbox;
     ProfileSandbox m_profile{"Zelkora"};
     InstalledCopy m_copy;
-    EnvironmentOverride m_data{"XDG_DATA_HOME", m_copy.Data()};
 };
 
 TEST_F(CatalogueUserCopy, ARegisteredMemberOfAnInstalledCopyOutlivesARestartAndTheShippedFilesStay)
