@@ -8,7 +8,8 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdlib>
+
+#include "framework/core/Paths.h"
 
 extern char** environ;
 
@@ -74,13 +75,4 @@ BOOL RunDesktopTool(const std::vector<std::string>& argv, std::string* output, i
     return Reap(pid, deadline);
 }
 
-std::string XdgDataHome()
-{
-    std::string folder;
-    const char* xdg = std::getenv("XDG_DATA_HOME");
-    const char* home = std::getenv("HOME");
-    if (xdg && xdg[0] == '/') folder = xdg;
-    else if (home && home[0] == '/') folder = std::string(home) + "/.local/share";
-    while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
-    return folder;
-}
+std::string XdgDataHome() { return AfxGetXdgFolder("XDG_DATA_HOME", ".local/share"); }

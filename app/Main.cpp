@@ -6,8 +6,9 @@
 //                                shows the main window, saves what it shows as PNG and ends
 //                                (with QT_QPA_PLATFORM=offscreen no display is needed); nothing
 //                                waits for a user: every message goes to standard error and
-//                                takes its default answer, and a project refused at open ends
-//                                the program with exit 1
+//                                takes its default answer, a project refused at open ends
+//                                the program with exit 1, and the recent-file list stays as
+//                                it was
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -78,6 +79,9 @@ int main(int argc, char** argv)
         code = 1;
     }
     if (theApp.m_pMainWnd) theApp.m_pMainWnd->SendMessage(WM_CLOSE);
+    // A grab is a scripted run, not a user opening a file: the recent-file list is left as the
+    // profile holds it.
+    theApp.m_pRecentFileList.reset();
     theApp.ExitInstance();
     return code;
 }

@@ -191,19 +191,22 @@ BOOL CZelkoApp::LoadCatalogues()
 
 CString GetModuleFolder() { return AfxGetProgramFolder(); }
 
+BOOL EnsureFolder(LPCTSTR folder)
+{
+    if (AfxFolderExists(folder)) return TRUE;
+    if (AfxCreateFolders(folder)) return TRUE;
+    // The folder and the system's reason, so that the user can put it right.
+    const int error = AfxGetLastError();
+    const CFileException reason(CFileException::OsErrorToCause(error), error, folder);
+    CString text;
+    text.Format("Error No %d\n\nフォルダの作成に失敗しました。\n\n%s", error,
+                static_cast<LPCTSTR>(reason.GetErrorMessage()));
+    AfxMessageBox(text, MB_OK);
+    return FALSE;
+}
+
 CString GetWorkFolder()
 {
     CString folder = AfxGetWorkFolder();
-    if (AfxFolderExists(folder)) return folder;
-    if (!AfxCreateFolders(folder)) {
-        // The folder and the system's reason, so that the user can put it right.
-        const int error = AfxGetLastError();
-        const CFileException reason(CFileException::OsErrorToCause(error), error, folder);
-        CString text;
-        text.Format("Error No %d\n\nフォルダの作成に失敗しました。\n\n%s", error,
-                    static_cast<LPCTSTR>(reason.GetErrorMessage()));
-        AfxMessageBox(text, MB_OK);
-        return CString();
-    }
-    return folder;
+    return EnsureFolder(folder) ? folder : CString();
 }

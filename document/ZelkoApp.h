@@ -91,6 +91,9 @@ extern CZelkoApp theApp;
 
 // The folder of the running program with its trailing "/".
 CString GetModuleFolder();
+// Makes the folder and the missing ones above it; FALSE (after a message with the system's error
+// number, the folder and the system's reason) when it cannot be made.
+BOOL EnsureFolder(LPCTSTR folder);
 // The work folder (AfxGetWorkFolder: "Tmp/" beside the program, or the user's own folder when
 // the program's folder may not be written), made when it is missing; "" (after a message with
 // the system's error number, the folder and the system's reason) when it cannot be made.

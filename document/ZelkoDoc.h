@@ -69,7 +69,9 @@ public:
 
     // The member catalogues beside the program. Load: FALSE, with the catalogue unchanged,
     // when the file does not open or is damaged (a damaged file is reported). Save: FALSE
-    // when the file cannot be written; the earlier file then stays whole.
+    // when the file cannot be written; the earlier file then stays whole. Where the user may
+    // not write the program's folder, the user's own copies in the user's data folder
+    // (AfxGetUserDataFolder) are saved, and read in place of the shipped ones when present.
     BOOL LoadLinerPlateCatalogue();
     BOOL SaveLinerPlateCatalogue();
     BOOL LoadSteelCatalogue();
@@ -104,6 +106,9 @@ private:
     void ResetResultsKeepingInputs();
     void StoreProject(CArchive& ar);
     void LoadProject(CArchive& ar);
+    // A catalogue read from the file at `path`.
+    BOOL LoadLinerPlateCatalogue(const CString& path);
+    BOOL LoadSteelCatalogue(const CString& path);
 };
 
 // Names of the catalogue files beside the program.

@@ -1,8 +1,11 @@
 // The member catalogues beside the program: a 32-bit count, then fixed-size records. A file
 // is read whole into a scratch table first, so a damaged one leaves the catalogue as it was.
+// Where the user may not write the program's folder (an installed copy), the user's own copies
+// are saved in the user's data folder and read in place of the shipped ones.
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 
@@ -12,6 +15,8 @@
 #include "document/ZelkoApp.h"
 #include "document/ZelkoDoc.h"
 #include "framework/core/Cp932.h"
+#include "framework/core/MessageBox.h"
+#include "framework/core/Paths.h"
 #include "framework/ui/Dialog.h"
 
 const char* const g_LinerPlateCatalogueName = "lp_data.bzi";
@@ -32,6 +37,32 @@ void ReportFileError(CException* e)
 BOOL OpenCatalogue(CFile& file, const CString& path)
 {
     return file.Open(path, CFile::modeRead | CFile::typeBinary);
+}
+
+// Reads a catalogue through `read`: the user's own copy when the program's folder is not the
+// user's to write and one was saved, else the shipped one beside the program. A user's copy that
+// cannot be read is named, and the shipped catalogue read instead, so that the program starts
+// with members; the next save replaces the damaged copy.
+BOOL ReadCatalogue(LPCTSTR name, const std::function<BOOL(const CString&)>& read)
+{
+    const CString shipped = AfxGetProgramFolder() + name;
+    const CString own = AfxGetUserDataFolder() + name;
+    if (own == shipped || !AfxFileExists(own)) return read(shipped);
+    if (read(own)) return TRUE;
+    CString text;
+    text.Format("%s\nを読み込めません。ﾌﾟﾛｸﾞﾗﾑ付属の部材ﾌｧｲﾙ\n%s\nを使います。", static_cast<LPCTSTR>(own),
+                static_cast<LPCTSTR>(shipped));
+    AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
+    return read(shipped);
+}
+
+// Where a catalogue is saved: beside the program while the user may write there, else in the
+// user's own data folder, made when missing; "" after a message when it cannot be made.
+CString CatalogueSavePath(LPCTSTR name)
+{
+    const CString folder = AfxGetUserDataFolder();
+    if (folder != AfxGetProgramFolder() && !EnsureFolder(folder)) return CString();
+    return folder + name;
 }
 
 // A table the file format cannot describe is not written at all.
@@ -107,7 +138,11 @@ CString NameFromField(const char (&field)[kSteelFileNameBytes])
 
 BOOL CZelkoDoc::LoadLinerPlateCatalogue()
 {
-    CString path = theApp.GetExeFolder() + g_LinerPlateCatalogueName;
+    return ReadCatalogue(g_LinerPlateCatalogueName, [this](const CString& path) { return LoadLinerPlateCatalogue(path); });
+}
+
+BOOL CZelkoDoc::LoadLinerPlateCatalogue(const CString& path)
+{
     CFile file;
     if (!OpenCatalogue(file, path))
         return FALSE;
@@ -138,7 +173,8 @@ BOOL CZelkoDoc::LoadLinerPlateCatalogue()
 
 BOOL CZelkoDoc::SaveLinerPlateCatalogue()
 {
-    return WriteFileReplacing(theApp.GetExeFolder() + g_LinerPlateCatalogueName, [](CArchive& ar) {
+    const CString path = CatalogueSavePath(g_LinerPlateCatalogueName);
+    return !path.IsEmpty() && WriteFileReplacing(path, [](CArchive& ar) {
         CheckCatalogueCount(g_LinerPlateCount, kMaxLinerPlates);
         ar << g_LinerPlateCount;
         for (int i = 0; i < g_LinerPlateCount; ++i) {
@@ -150,7 +186,11 @@ BOOL CZelkoDoc::SaveLinerPlateCatalogue()
 
 BOOL CZelkoDoc::LoadSteelCatalogue()
 {
-    CString path = theApp.GetExeFolder() + g_SteelCatalogueName;
+    return ReadCatalogue(g_SteelCatalogueName, [this](const CString& path) { return LoadSteelCatalogue(path); });
+}
+
+BOOL CZelkoDoc::LoadSteelCatalogue(const CString& path)
+{
     CFile file;
     if (!OpenCatalogue(file, path))
         return FALSE;
@@ -204,7 +244,8 @@ BOOL CZelkoDoc::LoadSteelCatalogue()
 
 BOOL CZelkoDoc::SaveSteelCatalogue()
 {
-    return WriteFileReplacing(theApp.GetExeFolder() + g_SteelCatalogueName, [](CArchive& ar) {
+    const CString path = CatalogueSavePath(g_SteelCatalogueName);
+    return !path.IsEmpty() && WriteFileReplacing(path, [](CArchive& ar) {
         CheckCatalogueCount(g_SteelSectionCount, kMaxSteelSections);
         ar << g_SteelSectionCount;
         for (int i = 0; i < g_SteelSectionCount; ++i) {

@@ -89,23 +89,47 @@ CString AfxGetTempFolder()
     return WithSlash(folder);
 }
 
-CString AfxGetCacheFolder()
+std::string AfxGetXdgFolder(const char* variable, const char* underHome)
 {
-    // A relative setting is ignored, as the desktop conventions ask.
-    const char* xdg = std::getenv("XDG_CACHE_HOME");
+    std::string folder;
+    const char* xdg = std::getenv(variable);
     const char* home = std::getenv("HOME");
-    std::string os;
-    if (xdg && xdg[0] == '/') os = xdg;
-    else if (home && home[0] == '/') os = std::string(home) + "/.cache";
+    if (xdg && xdg[0] == '/') folder = xdg;
+    else if (home && home[0] == '/') folder = std::string(home) + "/" + underHome;
+    while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+    return folder;
+}
+
+namespace {
+
+// A base folder of the user's as CP932 with a trailing "/"; empty when unknown or not CP932.
+CString XdgFolder(const char* variable, const char* underHome)
+{
+    const std::string os = AfxGetXdgFolder(variable, underHome);
     CString folder;
     if (os.empty() || !AfxPathFromOs(os, folder)) return CString();
     return WithSlash(folder);
 }
 
+}  // namespace
+
+CString AfxGetCacheFolder() { return XdgFolder("XDG_CACHE_HOME", ".cache"); }
+
+CString AfxGetDataFolder() { return XdgFolder("XDG_DATA_HOME", ".local/share"); }
+
 namespace {
 
 // TRUE when this process may make and remove files in the folder.
 bool MayWriteInto(const std::string& folder) { return access(folder.c_str(), W_OK | X_OK) == 0; }
+
+// An installed program's folder belongs to root: each user gets a folder of their own in the
+// base folder, named as the profile is; `fallback` when the base or that name is not known.
+CString OwnFolderIn(const CString& base, const CString& fallback)
+{
+    const CString own = AfxGetProfileFolderName();
+    if (base.IsEmpty() || own.IsEmpty()) return fallback;
+    return base + own;
+}
 
 }  // namespace
 
@@ -122,11 +146,15 @@ CString AfxGetWorkFolder()
             return beside;
         }
     }
-    // An installed program's folder belongs to root: each user gets a folder of their own.
-    const CString cache = AfxGetCacheFolder();
-    const CString own = AfxGetProfileFolderName();
-    if (cache.IsEmpty() || own.IsEmpty()) return beside;
-    return cache + own;
+    return OwnFolderIn(AfxGetCacheFolder(), beside);
+}
+
+CString AfxGetUserDataFolder()
+{
+    const CString program = AfxGetProgramFolder();
+    std::string programOs;
+    if (ToOs(program, programOs) && MayWriteInto(programOs)) return program;
+    return OwnFolderIn(AfxGetDataFolder(), program);
 }
 
 BOOL AfxCreateTempFile(LPCTSTR folder, LPCTSTR prefix, CString& path)

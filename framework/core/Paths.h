@@ -20,9 +20,16 @@ CString AfxGetProgramFolder();
 void AfxSetProgramFolder(LPCTSTR folder);
 // $TMPDIR, else /tmp, with a trailing "/".
 CString AfxGetTempFolder();
+// A base folder of the user's by the desktop's conventions, in the operating system's UTF-8 and
+// without a trailing "/": the environment variable when it holds an absolute path (a relative
+// one is ignored), else `underHome` in $HOME; empty when neither is known.
+std::string AfxGetXdgFolder(const char* variable, const char* underHome);
 // The user's cache folder with a trailing "/": $XDG_CACHE_HOME when it is an absolute path,
 // else $HOME/.cache; empty when neither is known.
 CString AfxGetCacheFolder();
+// The user's data folder with a trailing "/": $XDG_DATA_HOME when it is an absolute path, else
+// $HOME/.local/share; empty when neither is known.
+CString AfxGetDataFolder();
 // The program's work folder, with a trailing "/", for files the program writes and reads back
 // (the report's shape drawing): "Tmp/" beside the program while the program may write there (a
 // Tmp folder it may write into or, without one, a program folder it may make one in); else the
@@ -30,6 +37,12 @@ CString AfxGetCacheFolder();
 // (~/.cache/Korvane/Zelkora/). Beside the program when the cache folder or the profile's name
 // is not known. Only names the folder: AfxCreateFolders makes it.
 CString AfxGetWorkFolder();
+// The folder of the data files the user changes (the member catalogues), with a trailing "/":
+// the program folder while the program may write there; else the user's own folder in the data
+// folder, named as the profile is (~/.local/share/Korvane/Zelkora/), so that an installed copy
+// keeps each user's files apart and leaves the shipped ones alone. The program folder when the
+// data folder or the profile's name is not known. Only names the folder.
+CString AfxGetUserDataFolder();
 // Creates a new, empty file named `prefix` + a unique part + ".tmp" in `folder` (atomically).
 BOOL AfxCreateTempFile(LPCTSTR folder, LPCTSTR prefix, CString& path);
 // Creates a new, empty folder with a unique name starting with `prefix` in `folder`.

@@ -178,6 +178,42 @@ TEST(Paths, TheWorkFolderIsBesideTheProgramWhileItMayBeWrittenThereElseTheUsersO
     AfxSetProgramFolder("");
 }
 
+TEST(Paths, TheUsersDataFilesAreBesideTheProgramWhileItMayBeWrittenThereElseInTheUsersDataFolder)
+{
+    TempFolder home;
+    testing_support::ProfileSandbox profile("Zelkora");
+    testing_support::EnvironmentOverride homeVariable("HOME", home.Path() + "user");
+    struct Case {
+        const char* name;
+        bool programThere;  // a program folder this process may write; else one it cannot
+        const char* data;   // $XDG_DATA_HOME: "" unset, "rel" relative, "abs" absolute
+        bool profileNamed;
+        const char* expected;  // "beside", "home" (~/.local/share/...) or "xdg"
+    } cases[] = {
+        {"a program folder that may be written", true, "abs", true, "beside"},
+        {"a program folder that cannot be written", false, "abs", true, "xdg"},
+        {"no data variable: the home's .local/share", false, "", true, "home"},
+        {"a relative data variable is ignored", false, "rel", true, "home"},
+        {"no profile name: beside the program", false, "abs", false, "beside"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder program;
+        // A folder that is not there cannot be written, whoever runs the tests.
+        const CString programFolder = c.programThere ? program.Path() : program.File("gone/");
+        const CString data = CString(c.data) == "abs" ? home.File("xdg/") : CString(c.data) == "rel" ? CString("xdg") : CString();
+        testing_support::EnvironmentOverride dataVariable("XDG_DATA_HOME", data);
+        AfxSetProfileName("Korvane", c.profileNamed ? "Zelkora" : "");
+        AfxSetProgramFolder(programFolder);
+        const CString expected = CString(c.expected) == "beside" ? programFolder
+                                 : CString(c.expected) == "xdg"  ? home.File("xdg/Korvane/Zelkora/")
+                                                                 : home.File("user/.local/share/Korvane/Zelkora/");
+        EXPECT_EQ(AfxGetUserDataFolder(), expected);
+        EXPECT_FALSE(AfxFolderExists(home.File("xdg/Korvane")));
+    }
+    AfxSetProgramFolder("");
+}
+
 TEST(Paths, FoldersAreMadeWithTheFoldersAboveThem)
 {
     TempFolder dir;

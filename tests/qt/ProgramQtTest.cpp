@@ -15,6 +15,7 @@
 #include "framework/core/Paths.h"
 #include "model/ProjectModel.h"
 #include "tests/qt/QtFixture.h"
+#include "tests/support/TestSupport.h"
 
 namespace {
 
@@ -57,6 +58,13 @@ TEST_F(ProgramQtTest, TheProgramOpensAProjectNamedOnItsCommandLineAndRegistersWi
         g_ShaftShape = ShaftShape::Rectangular;
         ASSERT_TRUE(writer.OnSaveDocument(path));
     }
+    // The user's recent files, the project further down and an entry an older run kept relative:
+    // a grab is a scripted run, not a user opening a file, and leaves the list as it was.
+    const CString ini = m_folder.File("config/Korvane/Zelkora.ini");
+    ASSERT_TRUE(AfxCreateFolders(m_folder.File("config/Korvane")));
+    const std::string profile = "[Recent File List]\nFile1=" + m_folder.File("earlier.zkr").ToUtf8() +
+                                "\nFile2=" + path.ToUtf8() + "\nFile3=old.zkr\n\n[PrintSetting]\ncoverpage=0\n";
+    testing_support::WriteFileBytes(ini, profile);
     QString png = QString::fromStdString(m_folder.File("project.png").ToUtf8());
     QProcess program;
     program.setProcessEnvironment(OffscreenEnvironment(m_folder));
@@ -64,11 +72,7 @@ TEST_F(ProgramQtTest, TheProgramOpensAProjectNamedOnItsCommandLineAndRegistersWi
     ASSERT_TRUE(program.waitForFinished(30000));
     EXPECT_EQ(0, program.exitCode()) << program.readAllStandardError().toStdString();
     EXPECT_FALSE(QImage(png).isNull());
-    // The project is the most recent file of the program's profile.
-    QFile profile(QString::fromStdString(m_folder.File("config/Korvane/Zelkora.ini").ToUtf8()));
-    ASSERT_TRUE(profile.open(QIODevice::ReadOnly));
-    QByteArray ini = profile.readAll();
-    EXPECT_TRUE(ini.contains(QByteArray::fromStdString("File1=" + path.ToUtf8()))) << ini.toStdString();
+    EXPECT_EQ(profile, testing_support::ReadFileBytes(ini));
 
     QFile entry(QString::fromStdString(m_folder.File("share/applications/zelkora.desktop").ToUtf8()));
     ASSERT_TRUE(entry.open(QIODevice::ReadOnly));
@@ -97,6 +101,7 @@ TEST_F(ProgramQtTest, TheProgramOpensAProjectNamedOnItsCommandLineAndRegistersWi
         ASSERT_EQ(0, stat(m_folder.File(name).ToUtf8().c_str(), &info)) << name;
         EXPECT_EQ(files[i++], info.st_ino) << name;
     }
+    EXPECT_EQ(profile, testing_support::ReadFileBytes(ini));
 }
 
 TEST_F(ProgramQtTest, GrabTakesItsPicturePathFromTheCurrentFolderNotFromTheProjects)
