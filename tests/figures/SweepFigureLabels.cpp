@@ -22,9 +22,10 @@ const char kUsage[] =
     "Draws the figure pane of the handed short-sections project, the batch's sample projects and\n"
     "every P-th shaft of the label grid (default 72; 1: every shaft) at the pane of every main\n"
     "window from 640 x 480 to 1920 x 1080 in steps of S units (default 4), or of N windows drawn\n"
-    "at random, and at the named panes, and judges each as painted: texts too close, lines and\n"
-    "faces of the shaft across texts, leaders across a wall, texts cut by the pane. Prints the\n"
-    "faulty panes per fixture; exits 0 when none has a fault, 1 when one has, 2 on a bad argument.\n"
+    "at random, and at the named panes, and judges each as painted: texts too close, leaders and\n"
+    "lines across texts, a label nearer another span's line than its own, texts cut by the pane.\n"
+    "Prints the faulty panes per fixture; exits 0 when none has a fault, 1 when one has, 2 on a\n"
+    "bad argument.\n"
     "Without a display: QT_QPA_PLATFORM=offscreen.\n";
 
 // A whole number of at least least, or -1.
