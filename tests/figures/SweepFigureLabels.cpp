@@ -18,12 +18,14 @@ using namespace figure_testing;
 namespace {
 
 const char kUsage[] =
-    "usage: sweep_figure_labels [--sample N] [--step S] [--grid-parts P]\n"
+    "usage: sweep_figure_labels [--sample N] [--step S] [--grid-parts P] [--faces]\n"
     "Draws the figure pane of the handed short-sections project, the batch's sample projects and\n"
     "every P-th shaft of the label grid (default 72; 1: every shaft) at the pane of every main\n"
     "window from 640 x 480 to 1920 x 1080 in steps of S units (default 4), or of N windows drawn\n"
     "at random, and at the named panes, and judges each as painted: texts too close, leaders and\n"
-    "lines across texts, a label nearer another span's line than its own, texts cut by the pane.\n"
+    "lines across texts, a label nearer another span's line than its own, texts cut by the pane;\n"
+    "with --faces also the shaft's faces (walls, top, bottom, ground and centre lines) across a\n"
+    "text and leaders across the shaft.\n"
     "Prints the faulty panes per fixture; exits 0 when none has a fault, 1 when one has, 2 on a\n"
     "bad argument.\n"
     "Without a display: QT_QPA_PLATFORM=offscreen.\n";
@@ -41,10 +43,15 @@ int Count(const char* text, int least)
 int main(int argc, char** argv)
 {
     int sample = 0, step = 4, gridParts = 72;
+    bool faces = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
             std::fputs(kUsage, stdout);
             return 0;
+        }
+        if (std::strcmp(argv[i], "--faces") == 0) {
+            faces = true;
+            continue;
         }
         int* value = std::strcmp(argv[i], "--sample") == 0       ? &sample
                      : std::strcmp(argv[i], "--step") == 0       ? &step
@@ -71,7 +78,7 @@ int main(int argc, char** argv)
         [&](const std::string& fixture) {
             size_t here = 0;
             for (const CRect& pane : panes) {
-                const auto faults = PaintedPaneFaults(painted, pane);
+                const auto faults = PaintedPaneFaults(painted, pane, faces);
                 ++drawn;
                 if (faults.empty()) continue;
                 if (here++ < 3)
