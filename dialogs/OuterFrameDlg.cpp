@@ -311,7 +311,7 @@ void COuterFrameDlg::ReadGrid()
             f.ringPitch = f.zTop = f.zBottom = f.length = 0;
             continue;
         }
-        f.zTop = i == 0 ? g_DesignConditions.topDepth : m_Frames[i - 1].zBottom;
+        f.zTop = SectionTop(m_Frames, i, g_DesignConditions.topDepth);
         f.length = SectionLength(f);
     }
     CString beams;

@@ -178,7 +178,7 @@ void CScaleFigureDlg::DrawSideView(const CRect& rect)
         style.extraMm = 0;
         style.newChainAfterAboveGround = FALSE;
         style.thicknessFormat = "t =%3.1lfmm";
-        DrawLinerPlateSide(dc, side, ht, m_nHalfMm, BuildPlateBands(m_Frames, m_nFrameCount, side, ht, s), Ht, H, style);
+        DrawLinerPlateSide(dc, side, ht, m_nHalfMm, BuildPlateBands(m_Frames, m_nFrameCount, side, ht, s, Ht), Ht, H, style);
         if (m_bHasRings) {
             m_rings = BuildRingMarks(m_Frames, m_nFrameCount, side, s, Ht, H, side.right + (m_nSymbol - m_nHalfMm) / 2);
             const int markX = side.right + (m_nSymbol - m_nHalfMm) / 2;

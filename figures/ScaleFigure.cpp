@@ -133,7 +133,7 @@ void CScaleFigure::Draw(const CRect& client)
     m_smallSymbol = ToDevice(s * 0.02);
     if (m_frameCount >= 1 && s > 0) {
         ComputeMemberPositions();
-        m_bands = BuildPlateBands(g_OuterFrames, m_frameCount, m_side, m_ht, s);
+        m_bands = BuildPlateBands(g_OuterFrames, m_frameCount, m_side, m_ht, s, Ht);
         m_rings = g_HasReinforcementRings
                       ? BuildRingMarks(g_OuterFrames, m_frameCount, m_side, s, Ht, H,
                                        m_side.right + (m_symbol - m_halfMm) / 2)

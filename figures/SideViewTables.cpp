@@ -7,46 +7,47 @@
 
 namespace {
 
-// A section's length as the depths give it: its bottom less the bottom of the section above
-// (the first, less its own top). Where the tops were derived it is SectionLength; a project saved
+// A section's length as the depths give it: its bottom less where it begins (SectionTop, the
+// first at the shaft's top). Where the tops were derived it is SectionLength; a project saved
 // before they were (inputs only, every top 0) still draws each section its own stretch.
-double LengthOf(const OuterFrame* frames, int i)
+double LengthOf(const OuterFrame* frames, int i, double topDepth)
 {
-    return i == 0 ? SectionLength(frames[0]) : frames[i].zBottom - frames[i - 1].zBottom;
+    return frames[i].zBottom - SectionTop(frames, i, topDepth);
 }
 
 // The rings a section adds below its top ring: one per whole pitch in its length.
-int RingsOf(const OuterFrame* frames, int i)
+int RingsOf(const OuterFrame* frames, int i, double topDepth)
 {
     const OuterFrame& f = frames[i];
-    return f.ringSection != -1 && f.ringPitch > 0 ? RoundTol(LengthOf(frames, i) / f.ringPitch) : 0;
+    return f.ringSection != -1 && f.ringPitch > 0 ? RoundTol(LengthOf(frames, i, topDepth) / f.ringPitch) : 0;
 }
 
 // A section whose ring count stops at the figures' limit lies beyond the cap.
 static_assert(kMaxRingMarks < kFigureWholeLimit);
 
 // Rings of all sections: a top ring and one per pitch each.
-long long RingCount(const OuterFrame* frames, int count)
+long long RingCount(const OuterFrame* frames, int count, double topDepth)
 {
     long long rings = 0;
     for (int i = 0; i < count; ++i)
-        if (frames[i].ringSection != -1) rings += 1 + std::max(RingsOf(frames, i), 0);
+        if (frames[i].ringSection != -1) rings += 1 + std::max(RingsOf(frames, i, topDepth), 0);
     return rings;
 }
 
 }  // namespace
 
-std::vector<PlateBand> BuildPlateBands(const OuterFrame* frames, int count, const CRect& side, int ht, double scale)
+std::vector<PlateBand> BuildPlateBands(const OuterFrame* frames, int count, const CRect& side, int ht, double scale,
+                                       double topDepth)
 {
     std::vector<PlateBand> bands(1);
     bands[0].boundary = CPoint(side.left, side.top + ht);
     for (int i = 0; i < count; ++i) {
         if (i > 0 && frames[i].linerPlate == bands.back().linerPlate) {
-            bands.back().length += LengthOf(frames, i);
+            bands.back().length += LengthOf(frames, i, topDepth);
         } else {
             PlateBand band;
             band.linerPlate = frames[i].linerPlate;
-            band.length = LengthOf(frames, i);
+            band.length = LengthOf(frames, i, topDepth);
             bands.push_back(band);
         }
     }
@@ -60,7 +61,7 @@ RingMarks BuildRingMarks(const OuterFrame* frames, int count, const CRect& side,
                          double depth, int markX)
 {
     RingMarks result;
-    if (RingCount(frames, count) > kMaxRingMarks) return result;
+    if (RingCount(frames, count, topDepth) > kMaxRingMarks) return result;
     // marks[j] is the mark being built; marks before it are counted.
     std::vector<RingMark>& marks = result.marks;
     marks.resize(1);
@@ -79,8 +80,8 @@ RingMarks BuildRingMarks(const OuterFrame* frames, int count, const CRect& side,
         if (f.ringSection == -1) {
             // The gap down to the next ring belongs to the next mark.
             if (i != count - 1) {
-                marks[j].span += LengthOf(frames, i);
-                z += LengthOf(frames, i);
+                marks[j].span += LengthOf(frames, i, topDepth);
+                z += LengthOf(frames, i, topDepth);
                 marks[j].position.y = yAt(z);
             }
             lastHadRing = FALSE;
@@ -96,7 +97,7 @@ RingMarks BuildRingMarks(const OuterFrame* frames, int count, const CRect& side,
             marks[j - 1].runStart = TRUE;
             marks[j - 1].ringSection = f.ringSection;
         }
-        const int rings = RingsOf(frames, i);
+        const int rings = RingsOf(frames, i, topDepth);
         for (int k = 0; k < rings; ++k) {
             ensureMark();
             z += f.ringPitch;

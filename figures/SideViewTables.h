@@ -31,7 +31,9 @@ struct RingMarks {
 
 // The side rectangle: top = the ground line, bottom = the shaft bottom; ht = trunc(Ht x scale).
 // Entry 0 holds the shaft top, entry j the lower end of band j; the last one is side.bottom.
-std::vector<PlateBand> BuildPlateBands(const OuterFrame* frames, int count, const CRect& side, int ht, double scale);
+// topDepth is Ht in metres, where the first section begins.
+std::vector<PlateBand> BuildPlateBands(const OuterFrame* frames, int count, const CRect& side, int ht, double scale,
+                                       double topDepth);
 
 // The most rings a side view shows: more than the deepest shaft the pages admit (9.999 m above
 // the ground to 99.999 m below) holds at the finest pitch stored (0.001 m), 110,000 rings.

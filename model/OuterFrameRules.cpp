@@ -18,11 +18,6 @@ OuterFrameCheck Fault(OuterFrameFault fault, int row, OuterFrameColumn column, i
     return c;
 }
 
-double SectionTop(const OuterFrame* sections, int i, const DesignConditions& dc)
-{
-    return i == 0 ? dc.topDepth : sections[i - 1].zBottom;
-}
-
 }  // namespace
 
 OuterFrameCheck CheckRingPitches(const OuterFrame* sections, int count, const DesignConditions& dc)
@@ -30,7 +25,7 @@ OuterFrameCheck CheckRingPitches(const OuterFrame* sections, int count, const De
     const int last = count - 1;
     for (int k = 0; k < last; ++k) {
         const OuterFrame& f = sections[k];
-        if (f.ringSection != -1 && !IsWholeMultiple(f.zBottom - SectionTop(sections, k, dc), f.ringPitch))
+        if (f.ringSection != -1 && !IsWholeMultiple(f.zBottom - SectionTop(sections, k, dc.topDepth), f.ringPitch))
             return Fault(OuterFrameFault::PitchAgainstLength, k, OuterFrameColumn::Depth, count);
     }
     for (int k = 0; k <= last; ++k) {

@@ -38,6 +38,14 @@ struct OuterFrameCheck {
 // what reads a section where a file may hold another length (the side view) takes it from here.
 inline double SectionLength(const OuterFrame& f) { return f.zBottom - f.zTop; }
 
+// Where section i begins: at the bottom of the section above it, the first at the shaft's top
+// (Ht, shaftTop). The page derives every stored top from this, and what reads a section whose
+// top may never have been derived (a project saved with its inputs only) takes it from here.
+inline double SectionTop(const OuterFrame* sections, int i, double shaftTop)
+{
+    return i == 0 ? shaftTop : sections[i - 1].zBottom;
+}
+
 // The page's rules, in the order its OK applies them, over rowCount rows (up to kMaxOuterFrames);
 // the first that fails. Every section's length is taken from the depths, whatever the rows hold.
 OuterFrameCheck CheckOuterFrameRows(const OuterFrame* rows, int rowCount, const DesignConditions& dc);

@@ -95,7 +95,7 @@ void DeriveOuterFrameTops(ProjectModel& m)
     if (n <= 0 || n > kMaxOuterFrames) return;
     for (int i = 0; i < n; ++i) {
         OuterFrame& f = m.outerFrames[i];
-        f.zTop = i == 0 ? m.designConditions.topDepth : m.outerFrames[i - 1].zBottom;
+        f.zTop = SectionTop(m.outerFrames, i, m.designConditions.topDepth);
         f.length = SectionLength(f);
     }
 }

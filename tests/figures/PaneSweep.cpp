@@ -7,6 +7,7 @@
 #include "tests/figures/FigureTesting.h"
 #include "tests/figures/LabelClearance.h"
 #include "tests/figures/LabelGrid.h"
+#include "tests/figures/PaintedPaneJudge.h"
 #include "tests/figures/RecordingDC.h"
 
 namespace figure_testing {
@@ -70,7 +71,7 @@ bool ForEachSweepFixture(const std::function<void(const std::string&)>& check, i
     return true;
 }
 
-std::vector<std::string> PaintedPaneFaults(CPaintedTexts& painted, const CRect& pane)
+std::vector<std::string> PaintedPaneFaults(CPaintedTexts& painted, const CRect& pane, bool faces)
 {
     CRecordingDC dc;
     if (!dc.Create()) return {"no memory context"};
@@ -79,6 +80,9 @@ std::vector<std::string> PaintedPaneFaults(CPaintedTexts& painted, const CRect& 
     const TextReading read(painted);
     std::vector<std::string> faults = DimensionLabelFaults(calls, read);
     for (const std::string& f : SpanFaults(calls, pane, read)) faults.push_back(f);
+    using Judge = CPaintedPaneJudge;
+    for (const std::string& f : Judge(painted, faces ? Judge::Faces::Judged : Judge::Faces::NotJudged).Faults(calls, pane))
+        faults.push_back(f);
     const TextReading placed = [&dc](const LOGFONT& font, const CString& text) { return dc.Measure(font, text); };
     for (const RecordedDrawCall& c : calls) {
         if (c.op != AfxDrawCall::Text || c.text.IsEmpty() || c.points.empty()) continue;

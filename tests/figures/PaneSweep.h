@@ -32,8 +32,12 @@ bool ForEachSweepFixture(const std::function<void(const std::string&)>& check, i
 
 // The faults of the pane as painted, one line each: texts end to end too close or on one another,
 // leaders and lines through labels, faces across them (DimensionLabelFaults), a label that does not
-// read as its own span's or is cut by the pane's edge (SpanFaults), and ink outside the box the
-// figure placed the text in (the placer's box must hold what the screen shows).
-std::vector<std::string> PaintedPaneFaults(CPaintedTexts& painted, const CRect& pane);
+// read as its own span's or is cut by the pane's edge (SpanFaults), ink outside the box the
+// figure placed the text in (the placer's box must hold what the screen shows), and what the
+// judge apart from the placer finds (CPaintedPaneJudge: texts too close as painted by its own
+// measure, cut by the pane).
+// With faces, the judge apart from the placer holds the texts off the shaft's faces as well
+// (CPaintedPaneJudge::Faces).
+std::vector<std::string> PaintedPaneFaults(CPaintedTexts& painted, const CRect& pane, bool faces = false);
 
 }  // namespace figure_testing

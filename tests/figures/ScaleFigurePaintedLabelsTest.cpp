@@ -14,6 +14,7 @@
 #include "framework/ui/GdiObject.h"
 #include "tests/figures/FigureTesting.h"
 #include "tests/figures/LabelClearance.h"
+#include "tests/figures/PaintedPaneJudge.h"
 #include "tests/figures/PaintedTexts.h"
 #include "tests/figures/PaneSweep.h"
 #include "tests/figures/RecordingDC.h"
@@ -145,4 +146,53 @@ TEST_F(ScaleFigurePaintedLabelsTest, PanesOfTheWindowsAUserMeetsShowNoFaultAsPai
         },
         72));
     EXPECT_GE(fixtures, 10u);
+}
+
+TEST_F(ScaleFigurePaintedLabelsTest, TheJudgeApartFromThePlacerFindsTextsAcrossTheShaftsFacesAndLeadersAcrossTheShaft)
+{
+    // A side view drawn by hand in a pane of 400 x 300: the ground line from the pane's left edge
+    // at y 50, the shaft's outline from x 150 to 250 and y 50 to 250, the centre line (x 200) last.
+    LOGFONT turned{};
+    for (const RecordedDrawCall& c : PaneTexts())
+        if (c.font.lfEscapement == 900) turned = c.font;
+    ASSERT_EQ(900, turned.lfEscapement);
+    auto line = [](int x1, int y1, int x2, int y2) {
+        RecordedDrawCall c;
+        c.op = AfxDrawCall::Line;
+        c.points = {CPoint(x1, y1), CPoint(x2, y2)};
+        return c;
+    };
+    const CRect pane(0, 0, 400, 300);
+    const std::vector<RecordedDrawCall> shaft = {line(0, 50, 400, 50),     line(150, 50, 250, 50),
+                                                 line(250, 50, 250, 250), line(250, 250, 150, 250),
+                                                 line(150, 250, 150, 50)};
+    struct Case {
+        const char* what;
+        std::vector<RecordedDrawCall> drawn;  // after the outline, before the centre line
+        const char* fault;                     // a part of the one fault, or none
+    } cases[] = {
+        {"a thickness beside its section", {Text(turned, "t = 7.0mm", CPoint(130, 200))}, nullptr},
+        {"a thickness ending below the bottom line, left of the shaft",
+         {Text(turned, "t = 7.0mm", CPoint(130, 270))}, "runs across the shaft's bottom line"},
+        {"a length standing on the ground line", {Text(turned, "1000", CPoint(130, 60))}, "runs across the ground line"},
+        {"a thickness across the left wall", {Text(turned, "t = 7.0mm", CPoint(145, 200))}, "runs across the left wall"},
+        {"a thickness on the centre line", {Text(turned, "t = 7.0mm", CPoint(195, 200))}, "runs across the centre line"},
+        {"a length cut by the pane's lower edge", {Text(turned, "500", CPoint(130, 305))}, "cut by the pane's edge"},
+        {"inside the shaft on a leader over its own wall",
+         {line(140, 150, 165, 150), Text(turned, "t = 7.0mm", CPoint(160, 200))}, nullptr},
+        {"outside the other wall on a leader across the shaft",
+         {line(140, 150, 265, 150), Text(turned, "t = 7.0mm", CPoint(260, 200))}, "on a leader across"},
+    };
+    for (const Case& c : cases) {
+        std::vector<RecordedDrawCall> calls = shaft;
+        calls.insert(calls.end(), c.drawn.begin(), c.drawn.end());
+        for (int y = 0; y < 290; y += 10) calls.push_back(line(200, y, 200, y + 6));
+        const auto faults = CPaintedPaneJudge(m_painted).Faults(calls, pane);
+        if (!c.fault) {
+            EXPECT_TRUE(faults.empty()) << c.what << ": " << faults.front();
+            continue;
+        }
+        ASSERT_EQ(1u, faults.size()) << c.what << ": " << (faults.empty() ? "none" : faults.back());
+        EXPECT_NE(std::string::npos, faults[0].find(c.fault)) << c.what << ": " << faults[0];
+    }
 }

@@ -141,7 +141,7 @@ TEST(SideViewTablesTest, PlateBandsMergeSectionsOfOnePlate)
 {
     const OuterFrame frames[] = {Section(0, 0, 1.0, 1, 3), Section(0, 1, 1.0, 3, 6), Section(2, -1, 0, 6, 8.5)};
     // Side from the ground (0) to the bottom (950); the shaft top 1 m down (ht 100).
-    std::vector<PlateBand> bands = BuildPlateBands(frames, 3, CRect(10, 0, 110, 950), 100, 100);
+    std::vector<PlateBand> bands = BuildPlateBands(frames, 3, CRect(10, 0, 110, 950), 100, 100, 1);
     ASSERT_EQ(3u, bands.size());
     EXPECT_EQ(CPoint(10, 100), bands[0].boundary);
     EXPECT_EQ(0, bands[1].linerPlate);
@@ -149,27 +149,37 @@ TEST(SideViewTablesTest, PlateBandsMergeSectionsOfOnePlate)
     EXPECT_EQ(CPoint(10, 600), bands[1].boundary);
     EXPECT_EQ(2, bands[2].linerPlate);
     EXPECT_EQ(CPoint(10, 950), bands[2].boundary) << "the last band ends on the bottom line";
-    EXPECT_EQ(1u, BuildPlateBands(frames, 0, CRect(10, 0, 110, 950), 0, 100).size());
+    EXPECT_EQ(1u, BuildPlateBands(frames, 0, CRect(10, 0, 110, 950), 0, 100, 0).size());
 }
 
 // A project saved with its inputs only holds every section's top (and length) 0: each section
-// still draws the stretch from the bottom above it, as the recalculation will derive it, not
-// bottom less a top of 0 (which would stack 4, 8 and 12 m sections into 24 m).
-TEST(SideViewTablesTest, SectionsWhoseTopsWereNeverDerivedDrawTheStretchFromTheBottomAbove)
+// still draws the stretch from where the page derives its top (the bottom above, the first the
+// shaft's top), not bottom less a top of 0 (which would stack 4, 8 and 12 m sections into 24 m,
+// or with the shaft's top 1 m below the ground draw the first 5 m and run 1 m past the bottom).
+TEST(SideViewTablesTest, SectionsWhoseTopsWereNeverDerivedDrawTheStretchFromWhereEachBegins)
 {
-    const OuterFrame frames[] = {OuterFrame{0, 0, 1.0, 0, 4, 0}, OuterFrame{1, 0, 1.0, 0, 8, 0},
-                                 OuterFrame{2, -1, 0, 0, 12, 0}};
-    const std::vector<PlateBand> bands = BuildPlateBands(frames, 3, CRect(10, 0, 110, 1200), 0, 100);
-    ASSERT_EQ(4u, bands.size());
-    for (size_t j = 1; j < bands.size(); ++j) EXPECT_DOUBLE_EQ(4.0, bands[j].length) << "band " << j;
-    EXPECT_EQ(CPoint(10, 400), bands[1].boundary);
-    EXPECT_EQ(CPoint(10, 800), bands[2].boundary);
+    struct Case {
+        const char* name;
+        double top;  // Ht: the ground at y 0, 100 units a metre
+    } cases[] = {{"the shaft's top at the ground", 0}, {"the shaft's top 1 m below the ground", 1},
+                 {"the shaft's top 2.5 m below the ground", 2.5}, {"the shaft's top 1 m above the ground", -1}};
+    for (const Case& c : cases) {
+        const double t = c.top;
+        const OuterFrame frames[] = {OuterFrame{0, 0, 1.0, 0, t + 4, 0}, OuterFrame{1, 0, 1.0, 0, t + 8, 0},
+                                     OuterFrame{2, -1, 0, 0, t + 12, 0}};
+        const int ht = (int)(t * 100), bottom = ht + 1200;
+        const std::vector<PlateBand> bands = BuildPlateBands(frames, 3, CRect(10, 0, 110, bottom), ht, 100, t);
+        ASSERT_EQ(4u, bands.size()) << c.name;
+        for (size_t j = 1; j < bands.size(); ++j) EXPECT_DOUBLE_EQ(4.0, bands[j].length) << c.name << " band " << j;
+        EXPECT_EQ(CPoint(10, ht + 400), bands[1].boundary) << c.name;
+        EXPECT_EQ(CPoint(10, ht + 800), bands[2].boundary) << c.name;
 
-    const RingMarks rings = BuildRingMarks(frames, 3, CRect(10, 0, 110, 1200), 100, 0, 12, 105);
-    ASSERT_FALSE(rings.marks.empty());
-    EXPECT_EQ(9u, rings.marks.size()) << "a ring at 0 and one per metre down to 8 m";
-    EXPECT_EQ(CPoint(105, 800), rings.marks.back().position);
-    EXPECT_TRUE(rings.endsWithoutRings);
+        const RingMarks rings = BuildRingMarks(frames, 3, CRect(10, 0, 110, bottom), 100, t, 12, 105);
+        ASSERT_EQ(9u, rings.marks.size()) << c.name << ": a ring at the top and one per metre down 8 m";
+        EXPECT_EQ(CPoint(105, ht), rings.marks.front().position) << c.name;
+        EXPECT_EQ(CPoint(105, ht + 800), rings.marks.back().position) << c.name;
+        EXPECT_TRUE(rings.endsWithoutRings) << c.name;
+    }
 }
 
 }  // namespace
