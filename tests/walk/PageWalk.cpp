@@ -1,5 +1,6 @@
 #include "tests/walk/PageWalk.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -462,11 +463,25 @@ std::vector<PageWalk::Finding> PageWalk::Walk(const char* fixture, std::uint32_t
     std::string what = Difference();
     if (checks && Doc()->AreResultsComplete()) ++*checks;
     if (!what.empty()) findings.push_back({fixture, {}, what, 0});
+    // ZELKORA_WALK_TRACE=1 prints each action and whether the results count as complete after it.
+    const bool trace = std::getenv("ZELKORA_WALK_TRACE") && *std::getenv("ZELKORA_WALK_TRACE") == '1';
+    // A project left without complete results for a while (a shape whose new sizes the walk
+    // never types) is opened again, as a user starts over: the walk keeps judging results.
+    const auto& names = WalkFixtures();
+    const std::uint32_t self = (std::uint32_t)(std::find_if(names.begin(), names.end(),
+                                                             [&](const char* n) { return std::strcmp(n, fixture) == 0; }) -
+                                               names.begin());
+    int incomplete = 0;
     for (int step = 0; step < actions; ++step) {
-        const WalkAction a = NextAction(random);
+        WalkAction a = NextAction(random);
+        incomplete = Doc()->AreResultsComplete() ? 0 : incomplete + 1;
+        if (incomplete > 6) a = WalkAction{WalkAction::OpenProject, self}, incomplete = 0;
         path.push_back(a);
         m_limitFindings.clear();
         Do(a);
+        if (trace)
+            std::printf("  %s %d: %s%s\n", fixture, step + 1, DescribeAction(a).c_str(),
+                        Doc()->AreResultsComplete() ? "  (complete)" : "");
         // The limit-depth page's finding changes nothing stored: recorded once, the walk goes on.
         if (!m_limitFindings.empty() && !limitPageFound) {
             limitPageFound = true;

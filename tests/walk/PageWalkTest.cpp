@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int kActionsInCi = 30;
+constexpr int kActionsInCi = 40;
 constexpr unsigned kSeedInCi = 93031;
 
 int FromEnvironment(const char* name, int fallback)

@@ -80,6 +80,26 @@ protected:
     std::ostringstream m_findings;
 };
 
+// The oracle raises no false alarm: every fixture as opened, recalculated, and saved and opened
+// again prints from its stored results what the recalculation prints. Holds today and must hold
+// after any mend.
+TEST_F(StoredReportCases, EveryFixtureOpenedRecalculatedAndSavedHolds)
+{
+    for (const char* fixture : WalkFixtures()) {
+        SCOPED_TRACE(fixture);
+        OpenFixture(fixture);
+        EXPECT_EQ(Difference(), "") << "as opened";
+        Do(WalkAction{WalkAction::Recalculate, 0});
+        const bool recalculated = Doc()->AreResultsComplete();
+        EXPECT_TRUE(recalculated) << "every fixture recalculates without a page refusing it";
+        EXPECT_EQ(Difference(), "") << "recalculated";
+        Do(WalkAction{WalkAction::SaveAndOpen, 0});
+        // Saved right after its recalculation, a project opens holding its results.
+        EXPECT_EQ(Doc()->AreResultsComplete(), recalculated) << "opened again";
+        EXPECT_EQ(Difference(), "") << "opened again";
+    }
+}
+
 // A rectangular shaft whose vertical beams change on the outer-frame page: the beam count
 // decides which chapters print.
 TEST_F(StoredReportCases, AVerticalBeamCountChangedOnTheOuterFramePage)
