@@ -132,7 +132,9 @@ int SectionInUse(std::uint32_t choice)
 std::string DescribeAction(const WalkAction& a)
 {
     std::ostringstream out;
-    out << kKindNames[a.kind] << " [" << a.choice % 1000 << "]";
+    out << kKindNames[a.kind];
+    if (a.kind == WalkAction::OpenProject) out << " " << WalkFixtures()[a.choice % WalkFixtures().size()];
+    out << " [" << a.choice % 1000 << "]";
     return out.str();
 }
 
