@@ -69,8 +69,10 @@ std::vector<std::string> Lines(const std::string& text)
     std::vector<std::string> lines;
     std::istringstream in(text);
     const std::string date = CString("作成日").Bytes();
-    for (std::string line; std::getline(in, line);)
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
         if (line.find(date) == std::string::npos) lines.push_back(line);
+    }
     return lines;
 }
 

@@ -88,15 +88,18 @@ TEST_F(StoredReportCases, EveryFixtureOpenedRecalculatedAndSavedHolds)
     for (const char* fixture : WalkFixtures()) {
         SCOPED_TRACE(fixture);
         OpenFixture(fixture);
-        EXPECT_EQ(Difference(), "") << "as opened";
+        std::string what = Difference();
+        EXPECT_TRUE(what.empty()) << "as opened: " << what;
         Do(WalkAction{WalkAction::Recalculate, 0});
         const bool recalculated = Doc()->AreResultsComplete();
         EXPECT_TRUE(recalculated) << "every fixture recalculates without a page refusing it";
-        EXPECT_EQ(Difference(), "") << "recalculated";
+        what = Difference();
+        EXPECT_TRUE(what.empty()) << "recalculated: " << what;
         Do(WalkAction{WalkAction::SaveAndOpen, 0});
         // Saved right after its recalculation, a project opens holding its results.
         EXPECT_EQ(Doc()->AreResultsComplete(), recalculated) << "opened again";
-        EXPECT_EQ(Difference(), "") << "opened again";
+        what = Difference();
+        EXPECT_TRUE(what.empty()) << "opened again: " << what;
     }
 }
 
@@ -180,7 +183,8 @@ TEST_F(StoredReportCases, ACatalogueValueNoStoredResultReadsKeepsTheResults)
     UseCatalogue("hk_data.bzi", kDamaged + "hk_data-ring-joint-plate-width-changed.bzi");
     OpenFixture("rectangular_rings.zkr");
     EXPECT_TRUE(Doc()->AreResultsComplete());
-    EXPECT_EQ(Difference(), "");
+    const std::string what = Difference();
+    EXPECT_TRUE(what.empty()) << what;
 }
 
 // 腹起しを使用しない unticked on a rectangular shaft, OK, saved and opened again: the load puts
