@@ -336,31 +336,19 @@ void PageWalk::Do(const WalkAction& a)
         break;
     case WalkAction::PlateTypedOver: {
         const int plate = PlateInUse(c);
-        UI().OnDialog(CLinerPlateCatalogueDlg::IDD, [plate, c](CDialogDriver& d) {
-            CInputGrid& g = static_cast<CLinerPlateCatalogueDlg*>(d.Dialog())->m_grid;
-            const int row = plate >= 0 ? RowNumbered(g, plate + 1) : -1;
-            if (row > 0) {
-                const int col = 2 + (int)(c / 7 % 3);  // A, Z or I
-                TypeInCell(d, g, col, row, Nudged(Trimmed(CellText(g, col, row)), c));
-            }
-            d.Click(IDOK);
-        });
-        Command(ID_LINER_PLATE_CATALOGUE);
+        TypeOverCatalogue<CLinerPlateCatalogueDlg>(
+            ID_LINER_PLATE_CATALOGUE, [plate](CInputGrid& g) { return plate >= 0 ? RowNumbered(g, plate + 1) : -1; },
+            2 + (int)(c / 7 % 3),  // A, Z or I
+            [c](const CString& shown) { return Nudged(shown, c); });
         break;
     }
     case WalkAction::SteelTypedOver: {
         const int section = SectionInUse(c);
-        UI().OnDialog(CSteelSectionCatalogueDlg::IDD, [section, c](CDialogDriver& d) {
-            CInputGrid& g = static_cast<CSteelSectionCatalogueDlg*>(d.Dialog())->m_grid;
-            const int row = section >= 0 ? RowNumbered(g, section + 1) : -1;
-            if (row > 0) {
-                const int cols[] = {6, 8, 9, 10};  // A, I, i_x, i_y
-                const int col = cols[c / 7 % 4];
-                TypeInCell(d, g, col, row, Nudged(Trimmed(CellText(g, col, row)), c));
-            }
-            d.Click(IDOK);
-        });
-        Command(ID_STEEL_SECTION_CATALOGUE);
+        const int cols[] = {6, 8, 9, 10};  // A, I, i_x, i_y
+        TypeOverCatalogue<CSteelSectionCatalogueDlg>(
+            ID_STEEL_SECTION_CATALOGUE,
+            [section](CInputGrid& g) { return section >= 0 ? RowNumbered(g, section + 1) : -1; }, cols[c / 7 % 4],
+            [c](const CString& shown) { return Nudged(shown, c); });
         break;
     }
     case WalkAction::SaveAndOpen: {

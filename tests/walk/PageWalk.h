@@ -14,11 +14,13 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "tests/app/ShellFixture.h"
+#include "tests/dialogs/PageFixture.h"
 
 // One user action: what is done, and a number that picks among its choices (which shape, which
 // beam count, which catalogue value, which project).
@@ -91,6 +93,25 @@ protected:
     std::string Replay(const char* fixture, const std::vector<WalkAction>& path, bool limitPage);
     std::vector<WalkAction> Reduce(const char* fixture, std::vector<WalkAction> path, bool limitPage);
     static WalkAction NextAction(std::mt19937& random);
+
+    // A catalogue page, the data folder's copy behind it: the cell in column col of the row that
+    // `row` finds (none: -1) typed over with what `value` makes of its text, then 登録.
+    template <class Dlg>
+    void TypeOverCatalogue(UINT command, std::function<int(CInputGrid&)> row, int col,
+                           std::function<CString(const CString&)> value)
+    {
+        UI().OnDialog(Dlg::IDD, [=](CDialogDriver& d) {
+            CInputGrid& g = static_cast<Dlg*>(d.Dialog())->m_grid;
+            const int r = row(g);
+            if (r > 0) {
+                CString shown = CellText(g, col, r);
+                shown.Trim();
+                TypeInCell(d, g, col, r, value(shown));
+            }
+            d.Click(IDOK);
+        });
+        Command(command);
+    }
 
     std::vector<std::string> m_limitFindings;
     std::string m_plates, m_steel;  // the build's catalogues, as bytes

@@ -48,33 +48,33 @@ protected:
     // section of that name, in column col.
     void TypeOverPlate(LPCTSTR thickness, int col, LPCTSTR value)
     {
-        UI().OnDialog(CLinerPlateCatalogueDlg::IDD, [=](CDialogDriver& d) {
-            CInputGrid& g = static_cast<CLinerPlateCatalogueDlg*>(d.Dialog())->m_grid;
-            int row = -1;
-            for (int r = g.GetFixedRowCount(); r < g.GetRowCount() && row < 0; ++r)
-                if (std::atof(CellText(g, 1, r).ToUtf8().c_str()) == std::atof(CString(thickness).ToUtf8().c_str()))
-                    row = r;
-            ASSERT_GT(row, 0) << "no plate of " << CString(thickness).ToUtf8();
-            TypeInCell(d, g, col, row, value);
-            d.Click(IDOK);
-        });
-        Command(ID_LINER_PLATE_CATALOGUE);
+        const double t = std::atof(CString(thickness).ToUtf8().c_str());
+        TypeOverCatalogue<CLinerPlateCatalogueDlg>(
+            ID_LINER_PLATE_CATALOGUE,
+            [t](CInputGrid& g) { return RowWhere(g, [&](int r) { return std::atof(CellText(g, 1, r).ToUtf8().c_str()) == t; }); },
+            col, [value](const CString&) { return CString(value); });
     }
     void TypeOverSection(LPCTSTR name, int col, LPCTSTR value)
     {
-        UI().OnDialog(CSteelSectionCatalogueDlg::IDD, [=](CDialogDriver& d) {
-            CInputGrid& g = static_cast<CSteelSectionCatalogueDlg*>(d.Dialog())->m_grid;
-            int row = -1;
-            for (int r = g.GetFixedRowCount(); r < g.GetRowCount() && row < 0; ++r) {
-                CString text = CellText(g, 1, r);
-                text.Trim();
-                if (text == name) row = r;
-            }
-            ASSERT_GT(row, 0) << "no section " << CString(name).ToUtf8();
-            TypeInCell(d, g, col, row, value);
-            d.Click(IDOK);
-        });
-        Command(ID_STEEL_SECTION_CATALOGUE);
+        const CString n(name);
+        TypeOverCatalogue<CSteelSectionCatalogueDlg>(
+            ID_STEEL_SECTION_CATALOGUE,
+            [n](CInputGrid& g) {
+                return RowWhere(g, [&](int r) {
+                    CString text = CellText(g, 1, r);
+                    text.Trim();
+                    return text == n;
+                });
+            },
+            col, [value](const CString&) { return CString(value); });
+    }
+    // The first row of the table that `is` takes, else a failure and -1.
+    static int RowWhere(CInputGrid& g, const std::function<bool(int)>& is)
+    {
+        for (int r = g.GetFixedRowCount(); r < g.GetRowCount(); ++r)
+            if (is(r)) return r;
+        ADD_FAILURE() << "no catalogue row for the case";
+        return -1;
     }
 
     std::ostringstream m_findings;
