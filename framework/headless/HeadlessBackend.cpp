@@ -80,6 +80,8 @@ void CHeadlessBackend::Reset()
 {
     m_scripts.clear();
     m_unscripted.clear();
+    m_unforeseenDialog = nullptr;
+    m_unforeseenBox = nullptr;
     m_boxAnswers.clear();
     m_boxes.clear();
     m_fileAnswers.clear();
@@ -100,6 +102,13 @@ void CHeadlessBackend::Reset()
 
 void CHeadlessBackend::OnDialog(UINT templateId, Script script) { m_scripts[templateId].push_back(std::move(script)); }
 
+int CHeadlessBackend::DropPendingScripts()
+{
+    const int pending = PendingScripts();
+    m_scripts.clear();
+    return pending;
+}
+
 int CHeadlessBackend::PendingScripts() const
 {
     int n = 0;
@@ -111,16 +120,21 @@ void CHeadlessBackend::RunModalLoop(CDialog* dialog)
 {
     UINT id = dialog->GetTemplateId();
     auto it = m_scripts.find(id);
-    if (it == m_scripts.end() || it->second.empty()) {
+    Script script;
+    if (it != m_scripts.end() && !it->second.empty()) {
+        script = std::move(it->second.front());
+        it->second.pop_front();
+    } else {
         m_unscripted.push_back(id);
-        CString caption;
-        dialog->GetWindowText(caption);
-        ADD_FAILURE() << "dialog " << id << " (" << caption << ") was shown without a script; it ends with Cancel";
-        dialog->EndDialog(IDCANCEL);
-        return;
+        if (!m_unforeseenDialog) {
+            CString caption;
+            dialog->GetWindowText(caption);
+            ADD_FAILURE() << "dialog " << id << " (" << caption << ") was shown without a script; it ends with Cancel";
+            dialog->EndDialog(IDCANCEL);
+            return;
+        }
+        script = m_unforeseenDialog;
     }
-    Script script = std::move(it->second.front());
-    it->second.pop_front();
     CDialogDriver driver(dialog);
     driver.Pump();
     if (!dialog->IsModalEnded()) script(driver);
@@ -160,6 +174,9 @@ int CHeadlessBackend::MessageBox(const AfxMessageBoxRequest& request)
         }
     } else if (buttons == MB_OK) {
         box.answer = IDOK;
+    } else if (m_unforeseenBox) {
+        box.answer = m_unforeseenBox(box);
+        if (!allowed(box.answer)) box.answer = fallback;
     } else {
         ADD_FAILURE() << "message box \"" << box.text << "\" asked without a queued answer";
         box.answer = fallback;

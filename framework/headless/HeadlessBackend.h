@@ -65,6 +65,18 @@ public:
     void OnDialog(UINT templateId, Script script);
     const std::vector<UINT>& UnscriptedDialogs() const { return m_unscripted; }
     int PendingScripts() const;
+    // Forgets the scripts of dialogs that did not open (a generated action whose command was
+    // not enabled); returns how many there were.
+    int DropPendingScripts();
+    // For a test that drives the program by generated actions, where the next dialog or box is
+    // not known beforehand: a dialog without a script runs `dialog`, a box without a queued
+    // answer gets what `box` chooses, neither failing the test (both are still recorded).
+    // Empty functions make them failures again.
+    void AnswerUnforeseen(Script dialog, std::function<int(const RecordedMessageBox&)> box)
+    {
+        m_unforeseenDialog = std::move(dialog);
+        m_unforeseenBox = std::move(box);
+    }
 
     // Answers for the next message boxes (IDOK, IDCANCEL, IDYES, IDNO), in order. A box without
     // a queued answer gets IDOK when it has only an OK button, else fails the test and gets
@@ -132,6 +144,8 @@ private:
 
     std::map<UINT, std::deque<Script>> m_scripts;
     std::vector<UINT> m_unscripted;
+    Script m_unforeseenDialog;
+    std::function<int(const RecordedMessageBox&)> m_unforeseenBox;
     std::deque<int> m_boxAnswers;
     std::vector<RecordedMessageBox> m_boxes;
     std::deque<CString> m_fileAnswers;
