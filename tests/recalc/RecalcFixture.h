@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/PageValidators.h"
+#include "stages/PageValidators.h"
 #include "app/Recalculation.h"
 #include "framework/headless/HeadlessBackend.h"
 #include "model/ProjectModel.h"
