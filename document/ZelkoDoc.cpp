@@ -206,7 +206,7 @@ void CZelkoDoc::ResetResults()
     g_HasReinforcementRings = 0;
 }
 
-BOOL CZelkoDoc::AreResultsComplete() const
+BOOL CZelkoDoc::AreReportStagesValid() const
 {
     // Every stage whose results the report prints: a rectangular shaft on vertical beams prints
     // its vertical-beam, wale and strut chapters as an oval one does.
@@ -222,8 +222,13 @@ BOOL CZelkoDoc::AreResultsComplete() const
     if (g_ShaftShape == ShaftShape::Rectangular && g_HasReinforcementRings == 1 &&
         g_VerticalBeamsPerSide == 0 && !g_ResultsValid[ResultStage::Joints])
         return FALSE;
+    return TRUE;
+}
+
+BOOL CZelkoDoc::AreResultsComplete() const
+{
     // Valid only where they are what the recalculation computes from the project as it stands.
-    return !ClearResultsNotHolding(m_bSpecialSections);
+    return AreReportStagesValid() && !ClearResultsNotHolding(m_bSpecialSections);
 }
 
 int CZelkoDoc::ConvertUnits(int toConventional)

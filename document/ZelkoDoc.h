@@ -23,8 +23,11 @@ public:
     // Zeroes every result table (the limit-depth rows and g_ResultsValid stay).
     void ResetResults();
     void SetDataChanged(int value) { m_bDataChanged = value; }
-    // TRUE when the results of every stage the report prints for this shaft are valid and hold
-    // (stages/StoredResultsVerdict.h); results that do not hold are marked not valid.
+    // TRUE when the results of every stage the report prints for this shaft are marked valid
+    // (the flags alone).
+    BOOL AreReportStagesValid() const;
+    // TRUE when they are, and hold (stages/StoredResultsVerdict.h): what the overview, the result
+    // pages and the report need. Results that do not hold are marked not valid.
     BOOL AreResultsComplete() const;
     // Reads the input-default file of the current unit system and applies the values it
     // holds to E, σLa, σHa, τA, γw and σsc; values the file does not supply stay as they are.

@@ -1,7 +1,6 @@
 #include "stages/StoredResultsVerdict.h"
 
 #include <algorithm>
-#include <memory>
 
 #include "framework/core/MessageBox.h"
 #include "model/PageChecks.h"
@@ -150,23 +149,26 @@ bool Holds(int stage, const ProjectModel& s, const ProjectModel& d)
 
 int FirstStageNotHolding(int specialSections)
 {
-    const auto stored = std::make_unique<ProjectModel>(g_ProjectModel);
+    // The project as stored, kept in one buffer for the program's life: the model is large, and
+    // a fresh allocation each time costs more than the walk itself.
+    static ProjectModel stored;
+    stored = g_ProjectModel;
     // The walk marks each stage it computes valid: what it did not reach stays marked not.
     std::fill(std::begin(g_ResultsValid), std::end(g_ResultsValid), 0);
     int special = specialSections;
     CPageValidators validators(AnswerSilently, &special, AcceptSpecialDesign);
     const WalkPage::Value stopped = RunRecalculationWalk(validators);
-    const auto derived = std::make_unique<ProjectModel>(g_ProjectModel);
-    g_ProjectModel = *stored;
-    TellLibraryTheUnitSystem();
 
-    for (int stage = 0; stage < kResultStages; ++stage) {
-        if (!Runs(stage, *derived)) continue;
-        if (!derived->resultsValid[stage] || !Holds(stage, *stored, *derived)) return stage;
+    // Where the recalculation stops at a page, the user is sent there: no stored result holds.
+    int first = stopped == WalkPage::None ? kResultStages : ResultStage::Pressures;
+    const ProjectModel& derived = g_ProjectModel;
+    for (int stage = 0; stage < first; ++stage) {
+        if (!Runs(stage, derived)) continue;
+        if (!derived.resultsValid[stage] || !Holds(stage, stored, derived)) first = stage;
     }
-    // Every stage computed and holding, yet the walk stopped: nothing the recalculation leaves
-    // stands as it is stored.
-    return stopped == WalkPage::None ? kResultStages : ResultStage::Pressures;
+    g_ProjectModel = stored;
+    TellLibraryTheUnitSystem();
+    return first;
 }
 
 int ClearResultsNotHolding(int specialSections)

@@ -8,8 +8,8 @@
 // and the values the walk derives and rewrites on the way (the sections' tops and lengths, the
 // rings and wales settled after the outer frame, the limit-depth table, the strut levels rebuilt
 // from the strut depths, the strut spacings the wale calculation completes, the per-step table of
-// installed rows). A stage the walk does not reach, because a page before it would stop the
-// recalculation, does not hold.
+// installed rows). Where the recalculation would stop at a page (and send the user there), no
+// stored result holds.
 //
 // The walk's questions are answered so that it goes on computing where one answer does (the
 // special design accepted, a negative moment kept): the stored results hold when one of the

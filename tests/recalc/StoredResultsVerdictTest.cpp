@@ -52,7 +52,8 @@ const TouchCase kTouches[] = {
          for (int i = g_OuterFrameCount; i < kMaxOuterFrames; ++i) g_OuterFrameResults[i] = g_OuterFrameResults[0];
      }, kResultStages},
     {"BeamsPerSideOneToTwo", "rectangular_beams.zkr", [] { g_VerticalBeamsPerSide = 2; }, ResultStage::OuterFrame},
-    {"BeamsPerSideNoneToOne", "rectangular_rings.zkr", [] { g_VerticalBeamsPerSide = 1; }, ResultStage::OuterFrame},
+    // The recalculation would stop at the strut depths, which the project has none of.
+    {"BeamsPerSideNoneToOne", "rectangular_rings.zkr", [] { g_VerticalBeamsPerSide = 1; }, ResultStage::Pressures},
     {"StrutDepthMovedTwoMillimetres", "rectangular_beams.zkr", [] { g_StrutDepths[1].depth += 0.002; },
      ResultStage::VerticalBeam},
     {"StepNameNotRead", "rectangular_beams.zkr", [] { g_ConstructionSteps[0].name = "X"; }, kResultStages},
