@@ -18,11 +18,23 @@ int Steps(const ProjectModel& m) { return std::clamp(m.constructionStepCount, 0,
 int AnswerSilently(const char*, const char*, UINT type) { return (type & 0x0F) == MB_YESNO ? IDNO : IDOK; }
 int AcceptSpecialDesign(int, double, double, double) { return IDOK; }
 
+// The Coulomb coefficient the earth-pressure calculation writes into each layer is read only
+// with the Coulomb method.
+bool SoilLayersHold(const ProjectModel& s, const ProjectModel& d)
+{
+    for (int i = 0; i < std::clamp(d.soilLayerCount, 0, (int)kMaxSoilLayers); ++i) {
+        SoilLayer stored = s.soilLayers[i], derived = d.soilLayers[i];
+        if (d.earthPressureMethod != EarthPressureMethod::Coulomb) stored.coulombCoefficient = derived.coulombCoefficient = 0;
+        if (!IsStoredAsDerived(stored, derived)) return false;
+    }
+    return true;
+}
+
 bool PressuresHold(const ProjectModel& s, const ProjectModel& d)
 {
     return s.earthPressureCount == d.earthPressureCount && s.lateralPressureCount == d.lateralPressureCount &&
            s.hasWaterPressure == d.hasWaterPressure &&
-           RowsStoredAsDerived(s.soilLayers, d.soilLayers, d.soilLayerCount) &&
+           SoilLayersHold(s, d) &&
            RowsStoredAsDerived(s.earthPressures, d.earthPressures, d.earthPressureCount) &&
            RowsStoredAsDerived(s.earthPressureCoefficients, d.earthPressureCoefficients, d.earthPressureCount) &&
            RowsStoredAsDerived(s.adoptedEarthPressures, d.adoptedEarthPressures, d.earthPressureCount) &&

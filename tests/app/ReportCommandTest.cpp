@@ -230,7 +230,9 @@ TEST_F(ReportCommandTest, TheProgramsReportStepsOpenTheReportOutputDialog)
     }
     // The drawing's message first, the viewer's (not installed here) last.
     ASSERT_LT(boxes + 1, UI().MessageBoxes().size());
-    EXPECT_EQ(0, UI().MessageBoxes()[boxes].text.Find("ERROR: ファイル未定義")) << UI().MessageBoxes()[boxes].text.ToUtf8();
+    // (The circular project's drawing lays plates out by the table first.)
+    EXPECT_EQ(0, UI().MessageBoxes()[boxes].text.Find("プレート割付表 warituke.dat を開けません。"))
+        << UI().MessageBoxes()[boxes].text.ToUtf8();
     EXPECT_NE(-1, UI().MessageBoxes().back().text.Find("Q-Orinの実行ﾌｧｲﾙが見つかりません"));
     EXPECT_FALSE(AfxFileExists(m_folder.File("Tmp/keijyo.dxf")));
     std::string reportsOs;

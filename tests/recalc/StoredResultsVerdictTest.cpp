@@ -51,7 +51,8 @@ const TouchCase kTouches[] = {
     {"ResultsBeyondTheSectionsNotRead", "circular.zkr", [] {
          for (int i = g_OuterFrameCount; i < kMaxOuterFrames; ++i) g_OuterFrameResults[i] = g_OuterFrameResults[0];
      }, kResultStages},
-    {"BeamsPerSideOneToTwo", "rectangular_beams.zkr", [] { g_VerticalBeamsPerSide = 2; }, ResultStage::OuterFrame},
+    // Two beams a side need strut spacings the project does not have: the recalculation stops.
+    {"BeamsPerSideOneToTwo", "rectangular_beams.zkr", [] { g_VerticalBeamsPerSide = 2; }, ResultStage::Pressures},
     // The recalculation would stop at the strut depths, which the project has none of.
     {"BeamsPerSideNoneToOne", "rectangular_rings.zkr", [] { g_VerticalBeamsPerSide = 1; }, ResultStage::Pressures},
     {"StrutDepthMovedTwoMillimetres", "rectangular_beams.zkr", [] { g_StrutDepths[1].depth += 0.002; },
