@@ -3,58 +3,21 @@
 #include "app/CommandIds.h"
 #include "app/CommandTable.h"
 #include "app/MainFrame.h"
-#include "app/PageValidators.h"
 #include "app/ZelkoView.h"
 #include "dialogs/SpecialDesignDlg.h"
 #include "document/ZelkoDoc.h"
-#include "model/PageChecks.h"
-#include "model/ProjectModel.h"
-#include "stages/OuterFrameStages.h"
-#include "stages/UnitSystemStage.h"
+#include "framework/core/MessageBox.h"
+#include "stages/RecalculationWalk.h"
 
 namespace {
 
-struct Step {
-    int (CPageValidators::*validate)();
-    UINT page;
+// The page command of each page the walk may stop at, by WalkPage.
+const UINT kPageCommands[] = {
+    0, ID_SHAFT_TYPE, ID_DESIGN_CONDITIONS, ID_GROUND_WATER, ID_SOIL_CONDITIONS, ID_SOIL_LAYERS,
+    ID_EARTH_PRESSURE_CORRECTION, ID_OUTER_FRAME, ID_JOINT_POSITIONS, ID_REINFORCEMENT_JOINTS, ID_STRUT_DEPTHS,
+    ID_CONSTRUCTION_STEPS, ID_VERTICAL_BEAM, ID_WALES, ID_STRUTS, ID_LEVELLING_CONCRETE,
 };
-
-using V = CPageValidators;
-
-const Step kCommonSteps[] = {
-    {&V::ValidateProjectName, ID_SHAFT_TYPE},
-    {&V::ValidateDesignConditions, ID_DESIGN_CONDITIONS},
-    {&V::ValidateGroundWater, ID_GROUND_WATER},
-    {&V::ValidateSoilConditions, ID_SOIL_CONDITIONS},
-    {&V::ValidateSoilLayers, ID_SOIL_LAYERS},
-    {&V::ValidateEarthPressureCorrection, ID_EARTH_PRESSURE_CORRECTION},
-    {&V::ValidateOuterFrame, ID_OUTER_FRAME},
-    {&V::ValidateLimitDepths, ID_OUTER_FRAME},
-};
-
-// A rectangular shaft with rings and without vertical beams.
-const Step kJointSteps[] = {
-    {&V::ValidateJointPositions, ID_JOINT_POSITIONS},
-    {&V::ValidateReinforcementJoints, ID_REINFORCEMENT_JOINTS},
-};
-
-// An oval or rectangular shaft on vertical beams.
-const Step kMemberSteps[] = {
-    {&V::ValidateStrutDepths, ID_STRUT_DEPTHS},
-    {&V::ValidateConstructionSteps, ID_CONSTRUCTION_STEPS},
-    {&V::ValidateVerticalBeam, ID_VERTICAL_BEAM},
-    {&V::ValidateWales, ID_WALES},
-    {&V::ValidateStruts, ID_STRUTS},
-    {&V::ValidateLevellingConcrete, ID_LEVELLING_CONCRETE},
-};
-
-template <size_t N>
-UINT RunSteps(CPageValidators& validators, const Step (&steps)[N])
-{
-    for (const Step& step : steps)
-        if (!(validators.*step.validate)()) return step.page;
-    return 0;
-}
+static_assert(sizeof kPageCommands / sizeof kPageCommands[0] == WalkPage::LevellingConcrete + 1);
 
 // The special-design dialog, without a parent, for the section that does not fit.
 int AskWithSpecialDesignDialog(int mode, double zTop, double zBottom, double value)
@@ -72,17 +35,14 @@ const char kReadyPrompt[] = "ﾍﾙﾌﾟを表示するには [F1] を押して
 
 UINT RecalculateModel(CWnd* owner, CZelkoDoc* doc)
 {
-    // The library computes in the project's unit system, however the project came in.
-    TellLibraryTheUnitSystem();
     if (doc) doc->DropResultsReadNotFinite();
-    CPageValidators validators(owner, doc);
-    if (UINT failed = RunSteps(validators, kCommonSteps)) return failed;
-    ComputeStoredLimitDepths();
-    if (VisitsJointPages(g_ProjectModel))
-        if (UINT failed = RunSteps(validators, kJointSteps)) return failed;
-    if (VisitsMemberPages(g_ProjectModel))
-        if (UINT failed = RunSteps(validators, kMemberSteps)) return failed;
-    return 0;
+    auto prompt = [owner](const char* text, const char* caption, UINT type) {
+        if (owner) return owner->MessageBox(text, caption, type);
+        // Without windows the box goes to whoever answers the program's messages.
+        return AfxMessageBox(text, type);
+    };
+    CPageValidators validators(prompt, doc ? &doc->m_bSpecialSections : nullptr, InstalledSpecialDesignQuestion());
+    return kPageCommands[RunRecalculationWalk(validators)];
 }
 
 void RunRecalculationCommand(CZelkoView& view)

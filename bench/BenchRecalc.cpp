@@ -2,7 +2,9 @@
 // shaft on 14 vertical beams a side with wales and 5 struts in plan, 10 soil layers, 10 ringed
 // outer-frame sections, 10 limit-depth rows, 15 strut depths with a levelling-concrete slab,
 // 10 construction steps), recalculated from the project model with every page check, against
-// the same library calls made directly. The member catalogues are the ones beside the program.
+// the same library calls made directly, and the verdict on its stored results (the walk run again
+// silently, the project put back and compared record by record) against 5 ms. The member
+// catalogues are the ones beside the program.
 //
 // Usage: bench_recalc [runs]   (default 200)
 #include <algorithm>
@@ -17,6 +19,7 @@
 #include "calc/Mevanto.h"
 #include "document/ZelkoDoc.h"
 #include "model/ProjectModel.h"
+#include "stages/StoredResultsVerdict.h"
 #include "bench/LibraryChain.h"
 #include "tests/support/SampleProjects.h"
 
@@ -62,6 +65,12 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "bench_recalc: the project stopped at page command %u\n", failed);
         return 1;
     }
+    int firstNotHolding = 0;
+    const double verdict = Time(runs, [&] { firstNotHolding = FirstStageNotHolding(doc.m_bSpecialSections); });
+    if (firstNotHolding != kResultStages) {
+        std::fprintf(stderr, "bench_recalc: the recalculated project does not hold from stage %d\n", firstNotHolding);
+        return 1;
+    }
     SetUnit(CalcUnit::SI);
     const double chain = Time(runs, [&] { LibraryChain(*direct); });
 
@@ -72,5 +81,6 @@ int main(int argc, char** argv)
                 g_ConcreteResults[kMaxConstructionSteps - 1].stress);
     std::printf("BENCH recalc_library_chain median_ms=%.4f goal_ms=10\n", chain);
     std::printf("BENCH recalculation median_ms=%.4f goal_ms=10\n", recalc);
+    std::printf("BENCH stored_results_verdict median_ms=%.4f goal_ms=5\n", verdict);
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "dialogs/CatalogueDlg.h"
 
 #include "document/ZelkoDoc.h"
+#include "stages/StoredResultsVerdict.h"
 #include "ui/InputGrid.h"
 
 CCatalogueDlg::CCatalogueDlg(UINT templateId, CWnd* parent, int headerRows)
@@ -32,8 +33,12 @@ void CCatalogueDlg::OnRowsMoved(UINT id, int row) { m_origins.Apply(id, row - m_
 
 void CCatalogueDlg::TellRemap(const CatalogueRemap& remap)
 {
-    if (remap.changed)
-        if (CZelkoDoc* doc = GetDocument()) doc->SetModifiedFlag(TRUE);
+    CZelkoDoc* doc = GetDocument();
+    // The open project's results are judged against the catalogue as it now stands: those read
+    // from a member typed over or moved wait for the recalculation, those no changed value
+    // reaches stay. The project holds that in its result flags.
+    const int cleared = ClearResultsNotHolding(doc ? doc->m_bSpecialSections : 0);
+    if ((remap.changed || cleared) && doc) doc->SetModifiedFlag(TRUE);
     if (!remap.reset) return;
     CString text = "部材ﾃﾞｰﾀが削除された為、次の入力ﾃﾞｰﾀの部材を初期化しました。\n";
     if (remap.reset & (ResetMembers::OuterFrame | ResetMembers::LimitDepth)) text += "\n［外枠］";

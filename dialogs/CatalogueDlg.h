@@ -23,8 +23,10 @@ protected:
     // For every catalogue entry as the dialog opened: the row it went to among the first
     // usedRows, or -1.
     std::vector<int> NewIndexOf(int usedRows) const { return m_origins.NewIndexOf(usedRows); }
-    // After the project's references were moved along: the project is marked modified when one
-    // changed, and the user learns which pages lost their member.
+    // After the project's references were moved along and the catalogue replaced: the open
+    // project's results judged against it (StoredResultsVerdict.h), the project marked modified
+    // when a reference moved or a result was marked not valid, and the user told which pages
+    // lost their member.
     void TellRemap(const CatalogueRemap& remap);
 
 private:

@@ -103,13 +103,7 @@ BOOL CLinerPlateCatalogueDlg::Validate()
 BOOL CLinerPlateCatalogueDlg::StoreData()
 {
     // The project's inputs follow their plates to the rows they moved to.
-    const std::vector<int> newIndexOf = NewIndexOf(m_nCount);
-    const std::vector<bool> changed = ChangedLinerPlates(newIndexOf, m_rows, m_nCount);
-    const CatalogueRemap remap = RemapLinerPlateIndices(newIndexOf);
-    // What was computed from a member whose values changed waits for the recalculation; the
-    // project holds that in its result flags.
-    if (ClearResultsOfChangedLinerPlates(changed))
-        if (CZelkoDoc* doc = GetDocument()) doc->SetModifiedFlag(TRUE);
+    const CatalogueRemap remap = RemapLinerPlateIndices(NewIndexOf(m_nCount));
     g_LinerPlateCount = m_nCount;
     for (int i = 0; i < kRows; ++i) g_LinerPlates[i] = i < m_nCount ? m_rows[i] : LinerPlate{};
     CZelkoDoc none;

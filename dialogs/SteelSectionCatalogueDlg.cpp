@@ -184,13 +184,8 @@ BOOL CSteelSectionCatalogueDlg::Validate()
 
 BOOL CSteelSectionCatalogueDlg::StoreData()
 {
-    const std::vector<int> newIndexOf = NewIndexOf(m_nCount);
-    const std::vector<bool> changed = ChangedSteelSections(newIndexOf, m_rows, m_nCount);
-    const CatalogueRemap remap = RemapSteelSectionIndices(newIndexOf);
-    // What was computed from a member whose values changed waits for the recalculation; the
-    // project holds that in its result flags.
-    if (ClearResultsOfChangedSteelSections(changed))
-        if (CZelkoDoc* doc = GetDocument()) doc->SetModifiedFlag(TRUE);
+    // The project's inputs follow their sections to the rows they moved to.
+    const CatalogueRemap remap = RemapSteelSectionIndices(NewIndexOf(m_nCount));
     g_SteelSectionCount = m_nCount;
     for (int i = 0; i < kRows; ++i) g_SteelSections[i] = i < m_nCount ? m_rows[i] : SteelSection{};
     CZelkoDoc none;

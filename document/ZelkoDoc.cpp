@@ -4,6 +4,8 @@
 #include <iterator>
 
 #include "model/ModelReset.h"
+#include "model/PageChecks.h"
+#include "stages/StoredResultsVerdict.h"
 #include "model/ProjectModel.h"
 #include "model/DecimalShift.h"
 #include "model/DefaultValues.h"
@@ -93,6 +95,8 @@ BOOL CZelkoDoc::ApplyInputDefaults()
 
 void CZelkoDoc::ResetShapeInputs()
 {
+    // Nothing computed for the former shape is a result of the inputs a new shape starts with.
+    ClearRows(g_ResultsValid);
     ResetDrawingOptions();
     g_ReportCoverPage = 1;
     g_ReportInputData = 0;
@@ -202,24 +206,29 @@ void CZelkoDoc::ResetResults()
     g_HasReinforcementRings = 0;
 }
 
-BOOL CZelkoDoc::AreResultsComplete() const
+BOOL CZelkoDoc::AreReportStagesValid() const
 {
+    // Every stage whose results the report prints: a rectangular shaft on vertical beams prints
+    // its vertical-beam, wale and strut chapters as an oval one does.
     if (!g_ResultsValid[ResultStage::Pressures] || !g_ResultsValid[ResultStage::OuterFrame])
         return FALSE;
-    if (g_ShaftShape == ShaftShape::Oval && g_VerticalBeamsPerSide > 0) {
+    if (VisitsMemberPages(g_ProjectModel)) {
         if (!g_ResultsValid[ResultStage::VerticalBeam] || !g_ResultsValid[ResultStage::Wales] ||
             !g_ResultsValid[ResultStage::Struts])
             return FALSE;
-        bool hasConcrete = false;
-        for (int i = 0; i < g_StrutDepthCount && i < kMaxStrutDepths; ++i)
-            hasConcrete = hasConcrete || g_StrutDepths[i].kind == SupportKind::LevellingConcrete;
-        if (hasConcrete && !g_ResultsValid[ResultStage::LevellingConcrete])
+        if (HasLevellingConcreteRow(g_ProjectModel) && !g_ResultsValid[ResultStage::LevellingConcrete])
             return FALSE;
     }
     if (g_ShaftShape == ShaftShape::Rectangular && g_HasReinforcementRings == 1 &&
         g_VerticalBeamsPerSide == 0 && !g_ResultsValid[ResultStage::Joints])
         return FALSE;
     return TRUE;
+}
+
+BOOL CZelkoDoc::AreResultsComplete() const
+{
+    // Valid only where they are what the recalculation computes from the project as it stands.
+    return AreReportStagesValid() && !ClearResultsNotHolding(m_bSpecialSections);
 }
 
 int CZelkoDoc::ConvertUnits(int toConventional)

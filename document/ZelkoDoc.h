@@ -17,12 +17,17 @@ public:
     BOOL OnNewDocument() override;
     // The model reset of a new project alone, leaving the framework's state of the document.
     void ResetProject();
-    // Resets the inputs that depend on the shaft shape, and the report options.
+    // Resets the inputs that depend on the shaft shape, and the report options; the results
+    // are marked not valid.
     void ResetShapeInputs();
     // Zeroes every result table (the limit-depth rows and g_ResultsValid stay).
     void ResetResults();
     void SetDataChanged(int value) { m_bDataChanged = value; }
-    // TRUE when the results the overview and the report need are up to date.
+    // TRUE when the results of every stage the report prints for this shaft are marked valid
+    // (the flags alone).
+    BOOL AreReportStagesValid() const;
+    // TRUE when they are, and hold (stages/StoredResultsVerdict.h): what the overview, the result
+    // pages and the report need. Results that do not hold are marked not valid.
     BOOL AreResultsComplete() const;
     // Reads the input-default file of the current unit system and applies the values it
     // holds to E, σLa, σHa, τA, γw and σsc; values the file does not supply stay as they are.
@@ -36,9 +41,9 @@ public:
     // Reads the project file at path; on an error shows its message and returns FALSE with
     // the model unchanged. A project read clears the modified flag.
     BOOL OnOpenDocument(LPCTSTR path) override;
-    // Marks every stored result as not valid when a page the recalculation visits would refuse
-    // the stored values, read against the catalogues loaded now; the inputs, their completion
-    // flags, the results themselves and the modified flag stay. A project read is judged so at
+    // Marks the stored results not valid that are not what the recalculation computes from the
+    // project as it stands with the catalogues loaded now (ClearResultsNotHolding); the inputs,
+    // their completion flags, the results themselves and the modified flag stay. A project read is judged so at
     // once, or, while the application awaits its catalogues (CZelkoApp::AwaitCatalogues), by
     // CZelkoApp::LoadCatalogues once they are loaded.
     void JudgeStoredResults();

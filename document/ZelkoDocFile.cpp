@@ -17,10 +17,9 @@
 #include "framework/ui/Dialog.h"
 #include "framework/ui/WinApp.h"
 #include "model/StandardRange.h"
-#include "model/StoredOuterFrame.h"
-#include "model/StrutRowLevels.h"
 #include "stages/OuterFrameStages.h"
 #include "stages/PressureChain.h"
+#include "stages/StoredResultsVerdict.h"
 #include "stages/UnitSystemStage.h"
 
 namespace {
@@ -960,22 +959,12 @@ void CZelkoDoc::LoadProject(CArchive& ar)
 
 void CZelkoDoc::JudgeStoredResults()
 {
-    // A file of an older revision, of the other unit system or touched by hand may hold a value
-    // its page refuses: it opens as stored, and the recalculation names that page. Until then
-    // nothing may be drawn, counted or reported from it, so the stored results are marked as not
-    // valid; the inputs, their completion flags and the results themselves stay as read. So is a
-    // section's length that is not its bottom less its top, which every store derives.
-    if (!StoredInputsPass(g_ProjectModel, ComputedEarthPressureRows) || !SectionLengthsInLine(g_ProjectModel))
-        ClearRows(g_ResultsValid);
-    // The limit-depth table is printed with the outer frame's results: a row that holds other
-    // outputs than its members give with the stored settings (a row put in use by hand, members
-    // or settings changed after it was computed, the other unit system) was not computed from the
-    // project as it stands. Judged, on copies, only where the outer frame's results stand.
-    if (g_ResultsValid[ResultStage::OuterFrame] && !StoredLimitDepthsHold(g_ProjectModel, ComputedLimitDepthRows))
-        ClearRows(g_ResultsValid);
-    // Wale and strut results are held the same way against the rows they stand for: an older
-    // program checked a row at a shared depth as the first level there.
-    JudgeStoredRowLevels(g_ProjectModel);
+    // A file of an older revision, of the other unit system, touched by hand or read against a
+    // catalogue changed since may hold results the project as it stands does not give, or a
+    // value its page refuses: it opens as stored, and nothing is drawn, counted or reported from
+    // results that do not hold until the recalculation computes them again. The inputs, their
+    // completion flags and the stored values themselves stay as read.
+    ClearResultsNotHolding(m_bSpecialSections);
 }
 
 void CZelkoDoc::Serialize(CArchive& ar)

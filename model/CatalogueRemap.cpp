@@ -34,10 +34,9 @@ void RemapCandidates(int (&list)[N], int& count, const std::vector<int>& newInde
     count = kept;
 }
 
-// The results computed from the inputs named by `members` (ResetMembers bits), from each one's
-// stage on. `undo` marks their pages as not done as well, for a member that was deleted. TRUE
-// when a valid result was cleared.
-BOOL ClearStagesOf(unsigned members, bool undo)
+// The pages whose member was deleted (ResetMembers bits) are no longer done; their results and
+// all that follow from them are out of date.
+void ClearResetPages(unsigned members)
 {
     struct Page {
         unsigned bit;
@@ -51,60 +50,30 @@ BOOL ClearStagesOf(unsigned members, bool undo)
         {ResetMembers::Wales, InputPage::Wales, ResultStage::Wales},
         {ResetMembers::Struts, InputPage::Struts, ResultStage::Struts},
     };
-    BOOL cleared = FALSE;
     for (const Page& p : pages) {
         if (!(members & p.bit)) continue;
-        if (undo && p.inputDone >= 0) g_InputDone[p.inputDone] = 0;
-        for (int s = p.firstStage; s < kResultStages; ++s) {
-            if (g_ResultsValid[s]) cleared = TRUE;
-            g_ResultsValid[s] = 0;
-        }
+        if (p.inputDone >= 0) g_InputDone[p.inputDone] = 0;
+        for (int s = p.firstStage; s < kResultStages; ++s) g_ResultsValid[s] = 0;
     }
-    return cleared;
 }
 
-// The pages whose member was deleted are no longer done; their results and all that follow
-// from them are out of date.
-void ClearResetPages(unsigned reset) { ClearStagesOf(reset, true); }
-
-// A stored index naming a changed row (indices beyond the table name no member).
-bool Names(int index, const std::vector<bool>& changed)
-{
-    return index >= 0 && index < (int)changed.size() && changed[index];
-}
-
-template <class Row, class Same>
-std::vector<bool> ChangedRows(const std::vector<int>& newIndexOf, const Row* oldRows, const Row* newRows, int newCount,
-                              Same same)
-{
-    std::vector<bool> changed(newCount > 0 ? newCount : 0, true);
-    for (int was = 0; was < (int)newIndexOf.size(); ++was) {
-        const int is = newIndexOf[was];
-        if (is >= 0 && is < newCount) changed[is] = !same(oldRows[was], newRows[is]);
-    }
-    return changed;
-}
-
-// Every input naming a liner plate, with the ResetMembers bit of its kind. inUse: only the rows
-// the project counts; otherwise every stored row (the remap keeps them all naming their member).
+// Every stored input naming a liner plate, with the ResetMembers bit of its kind (rows beyond the
+// counts too: the remap keeps them all naming their member).
 template <class Visit>
-void ForEachLinerPlateInput(bool inUse, Visit visit)
+void ForEachLinerPlateInput(Visit visit)
 {
-    const int frames = inUse ? std::clamp(g_OuterFrameCount, 0, kMaxOuterFrames) : kMaxOuterFrames;
-    for (int i = 0; i < frames; ++i) visit(g_OuterFrames[i].linerPlate, ResetMembers::OuterFrame);
+    for (int i = 0; i < kMaxOuterFrames; ++i) visit(g_OuterFrames[i].linerPlate, ResetMembers::OuterFrame);
     for (LimitDepthRow& row : g_LimitDepthRows) visit(row.linerPlate, ResetMembers::LimitDepth);
 }
 
-// Every input naming a steel section, likewise.
+// Every stored input naming a steel section, likewise.
 template <class Visit>
-void ForEachSteelSectionInput(bool inUse, Visit visit)
+void ForEachSteelSectionInput(Visit visit)
 {
-    const int frames = inUse ? std::clamp(g_OuterFrameCount, 0, kMaxOuterFrames) : kMaxOuterFrames;
-    const int levels = inUse ? std::clamp(g_StrutLevelCount, 0, kMaxWaleStrutLevels) : kMaxWaleStrutLevels;
-    for (int i = 0; i < frames; ++i) visit(g_OuterFrames[i].ringSection, ResetMembers::OuterFrame);
+    for (int i = 0; i < kMaxOuterFrames; ++i) visit(g_OuterFrames[i].ringSection, ResetMembers::OuterFrame);
     for (LimitDepthRow& row : g_LimitDepthRows) visit(row.ringSection, ResetMembers::LimitDepth);
     visit(g_VerticalBeamSection, ResetMembers::VerticalBeam);
-    for (int i = 0; i < levels; ++i) {
+    for (int i = 0; i < kMaxWaleStrutLevels; ++i) {
         visit(g_StrutLevels[i].waleSection, ResetMembers::Wales);
         visit(g_StrutLevels[i].strutSection, ResetMembers::Struts);
     }
@@ -115,7 +84,7 @@ void ForEachSteelSectionInput(bool inUse, Visit visit)
 CatalogueRemap RemapLinerPlateIndices(const std::vector<int>& newIndexOf)
 {
     CatalogueRemap result;
-    ForEachLinerPlateInput(false, [&](int& index, unsigned bit) { Remap(index, newIndexOf, result, bit); });
+    ForEachLinerPlateInput([&](int& index, unsigned bit) { Remap(index, newIndexOf, result, bit); });
     RemapCandidates(g_AutoPlateCandidates, g_AutoPlateCandidateCount, newIndexOf, result);
     ClearResetPages(result.reset);
     return result;
@@ -124,45 +93,11 @@ CatalogueRemap RemapLinerPlateIndices(const std::vector<int>& newIndexOf)
 CatalogueRemap RemapSteelSectionIndices(const std::vector<int>& newIndexOf)
 {
     CatalogueRemap result;
-    ForEachSteelSectionInput(false, [&](int& index, unsigned bit) { Remap(index, newIndexOf, result, bit); });
+    ForEachSteelSectionInput([&](int& index, unsigned bit) { Remap(index, newIndexOf, result, bit); });
     RemapCandidates(g_AutoRingCandidates, g_AutoRingCandidateCount, newIndexOf, result);
     RemapCandidates(g_VerticalBeamCandidates, g_VerticalBeamCandidateCount, newIndexOf, result);
     RemapCandidates(g_WaleCandidates, g_WaleCandidateCount, newIndexOf, result);
     RemapCandidates(g_StrutCandidates, g_StrutCandidateCount, newIndexOf, result);
     ClearResetPages(result.reset);
     return result;
-}
-
-std::vector<bool> ChangedLinerPlates(const std::vector<int>& newIndexOf, const LinerPlate* newRows, int newCount)
-{
-    return ChangedRows(newIndexOf, g_LinerPlates, newRows, newCount, [](const LinerPlate& a, const LinerPlate& b) {
-        return a.thickness == b.thickness && a.area == b.area && a.modulus == b.modulus && a.inertia == b.inertia &&
-               a.radius == b.radius;
-    });
-}
-
-std::vector<bool> ChangedSteelSections(const std::vector<int>& newIndexOf, const SteelSection* newRows, int newCount)
-{
-    return ChangedRows(newIndexOf, g_SteelSections, newRows, newCount, [](const SteelSection& a, const SteelSection& b) {
-        return a.name == b.name && a.height == b.height && a.width == b.width && a.webThickness == b.webThickness &&
-               a.flangeThickness == b.flangeThickness && a.area == b.area && a.modulus == b.modulus &&
-               a.inertia == b.inertia && a.radiusX == b.radiusX && a.radiusY == b.radiusY &&
-               a.plateWidth == b.plateWidth && a.plateThickness == b.plateThickness &&
-               a.holeDiameter == b.holeDiameter && a.plateLength == b.plateLength && a.boltSize == b.boltSize &&
-               a.boltLength == b.boltLength && a.boltsPerPlate == b.boltsPerPlate && a.boltArea == b.boltArea;
-    });
-}
-
-BOOL ClearResultsOfChangedLinerPlates(const std::vector<bool>& changed)
-{
-    unsigned users = 0;
-    ForEachLinerPlateInput(true, [&](int& index, unsigned bit) { users |= Names(index, changed) ? bit : 0; });
-    return ClearStagesOf(users, false);
-}
-
-BOOL ClearResultsOfChangedSteelSections(const std::vector<bool>& changed)
-{
-    unsigned users = 0;
-    ForEachSteelSectionInput(true, [&](int& index, unsigned bit) { users |= Names(index, changed) ? bit : 0; });
-    return ClearStagesOf(users, false);
 }

@@ -26,24 +26,3 @@ bool InstalledRowLevels(const ProjectModel& m, int nLevels, const WaleStrutLevel
     }
     return known;
 }
-
-void JudgeStoredRowLevels(ProjectModel& m)
-{
-    if (!VisitsMemberPages(m)) return;
-    int own[kInstalledRowCells] = {};
-    bool walesHold = InstalledRowLevels(m, m.strutLevelCount, m.strutLevels, own);
-    bool strutsHold = walesHold;
-    const int nSteps = std::clamp(m.constructionStepCount, 0, (int)kMaxConstructionSteps);
-    // Where the levels are known, the table holds exactly the steps' rows.
-    for (int s = 0; s < nSteps && walesHold; ++s) {
-        for (int j = 0; j < m.waleCounts[s]; ++j) {
-            const int level = own[s * kMaxStrutDepths + j];
-            if (m.strutResults[s][j].level != level) strutsHold = false;
-            if (!m.noWales && m.waleResults[s][j].level != level) walesHold = false;
-        }
-    }
-    // The struts are computed from the wales: results of the wales that do not hold leave
-    // theirs not holding either.
-    if (!walesHold) m.resultsValid[ResultStage::Wales] = m.resultsValid[ResultStage::Struts] = 0;
-    if (!strutsHold) m.resultsValid[ResultStage::Struts] = 0;
-}

@@ -41,11 +41,8 @@ constexpr double kIncreaseFactorTolerance = 0.00001;
 // tests differ and are kept as they print.
 constexpr double kBeamInMiddleFigureTolerance = 0.0001;
 constexpr double kBeamInMiddleTextTolerance = 0.00001;
-// A value the open derives again from the stored values it was derived from (a section's length,
-// the limit-depth table) agrees with the stored one within this share of the larger magnitude
-// (at least 1): the same calculation gives the same number, another build may round its last
-// bits otherwise (StoredOuterFrame.h).
-constexpr double kStoredResultTolerance = 1e-9;
+// A stored result is held against the value computed again by its own comparison and tolerance:
+// model/StoredAsDerived.h.
 // Below the construction-step table, a depth (m) counts as data above this magnitude.
 constexpr double kStepDepthDataMagnitude = 0.001;
 

@@ -84,8 +84,7 @@ TEST_F(ProgramCommandsTest, TheJointPageOpensForSectionsOnRings)
 
 TEST_F(ProgramCommandsTest, TheResultsCommandOpensTheOverviewOnCompleteResults)
 {
-    g_ShaftShape = ShaftShape::Circular;
-    g_ResultsValid[ResultStage::Pressures] = g_ResultsValid[ResultStage::OuterFrame] = 1;
+    ASSERT_TRUE(Doc()->OnOpenDocument(ZELKORA_SOURCE_DIR "/tests/batch/fixtures/circular.zkr"));
     BOOL shown = FALSE;
     UI().OnDialog(CResultOverviewDlg::IDD, [&](CDialogDriver& d) {
         shown = TRUE;

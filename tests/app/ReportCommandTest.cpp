@@ -24,9 +24,8 @@ protected:
         ShellTest::SetUp();
         UseDataFolder();
         ASSERT_TRUE(Start());
-        // A circular shaft needs the pressures and the outer frame.
-        g_ResultsValid[ResultStage::Pressures] = 1;
-        g_ResultsValid[ResultStage::OuterFrame] = 1;
+        // A circular shaft with complete results, as the program saves it.
+        OpenFixture("circular.zkr");
         ReportSteps steps;
         steps.runDialog = [this] {
             ++m_dialogs;
@@ -52,6 +51,12 @@ protected:
         SetReportSteps(steps);
     }
 
+    void OpenFixture(const char* name)
+    {
+        ASSERT_TRUE(Doc()->OnOpenDocument(CString(ZELKORA_SOURCE_DIR "/tests/batch/fixtures/") + name));
+        ASSERT_TRUE(Doc()->AreResultsComplete());
+    }
+
     int m_dialogs = 0, m_reports = 0, m_reportUnit = -1, m_drawingSpecial = -1, m_reportBolts = -1;
     int m_dialogAnswer = IDOK;
     BOOL m_drawingWorks = TRUE, m_reportSawDrawing = FALSE, m_reportDrawingWritten = FALSE;
@@ -65,10 +70,11 @@ protected:
 TEST_F(ReportCommandTest, CompleteResultsGiveTheDrawingInTheWorkFolderThenTheReport)
 {
     struct Case {
-        int unit, special, reportUnit;
-    } cases[] = {{UnitSystem::SI, 0, 0}, {UnitSystem::Conventional, 1, 1}};
+        const char* project;
+        int special, reportUnit;
+    } cases[] = {{"circular.zkr", 0, 0}, {"circular.zkq", 1, 1}};
     for (const Case& c : cases) {
-        g_UnitSystem = c.unit;
+        OpenFixture(c.project);
         Doc()->m_bSpecialDesign = c.special;
         Command(ID_REPORT_OUTPUT);
         EXPECT_EQ(m_folder.File("Tmp/keijyo.dxf"), m_drawingPath);
@@ -111,9 +117,9 @@ TEST_F(ReportCommandTest, IncompleteResultsAreRefusedBeforeTheDialog)
 
 TEST_F(ReportCommandTest, AnOpenedProjectWithValuesItsPagesRefuseAsksForTheRecalculation)
 {
-    // Complete results stored beside inputs the recalculation refuses (a new project has no soil
-    // layer): the open marks them as not valid, and the command asks for the recalculation.
-    ASSERT_TRUE(Doc()->AreResultsComplete());
+    // Complete results stored beside inputs the recalculation refuses (no soil layer): the open
+    // marks them as not valid, and the command asks for the recalculation.
+    g_SoilLayerCount = 0;
     const CString path = m_folder.File("refused-values.zkr");
     ASSERT_TRUE(Doc()->OnSaveDocument(path));
     ASSERT_TRUE(Doc()->OnOpenDocument(path));
@@ -224,7 +230,9 @@ TEST_F(ReportCommandTest, TheProgramsReportStepsOpenTheReportOutputDialog)
     }
     // The drawing's message first, the viewer's (not installed here) last.
     ASSERT_LT(boxes + 1, UI().MessageBoxes().size());
-    EXPECT_EQ(0, UI().MessageBoxes()[boxes].text.Find("ERROR: ファイル未定義"));
+    // (The circular project's drawing lays plates out by the table first.)
+    EXPECT_EQ(0, UI().MessageBoxes()[boxes].text.Find("プレート割付表 warituke.dat を開けません。"))
+        << UI().MessageBoxes()[boxes].text.ToUtf8();
     EXPECT_NE(-1, UI().MessageBoxes().back().text.Find("Q-Orinの実行ﾌｧｲﾙが見つかりません"));
     EXPECT_FALSE(AfxFileExists(m_folder.File("Tmp/keijyo.dxf")));
     std::string reportsOs;

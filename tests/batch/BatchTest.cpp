@@ -271,20 +271,15 @@ TEST(Batch, StoredCorrectionsAreHeldAgainstTheComputedSegmentsAtOpenAndInTheReca
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.project.ToUtf8());
-        const std::string stored = testing_support::ReadFileBytes(c.project);
         const size_t shown = boxes.Shown().size();
         ASSERT_TRUE(doc.OnOpenDocument(c.project));
         // Silently, with the inputs and the corrections as stored.
         EXPECT_EQ(boxes.Shown().size(), shown);
         EXPECT_FALSE(doc.IsModified());
         EXPECT_EQ(g_UseCorrectedPressure, 1);
-        if (c.fits) {
-            EXPECT_TRUE(doc.AreResultsComplete());
-            ASSERT_TRUE(doc.OnSaveDocument(folder.File("again.zkr")));
-            EXPECT_EQ(testing_support::ReadFileBytes(folder.File("again.zkr")), stored);
-        } else {
-            for (int stage = 0; stage < kResultStages; ++stage) EXPECT_EQ(g_ResultsValid[stage], 0) << stage;
-        }
+        // A correction that stands on its segment is kept, but the pressures stored beside it
+        // were computed before it was made: no stored result holds until the recalculation.
+        for (int stage = 0; stage < kResultStages; ++stage) EXPECT_EQ(g_ResultsValid[stage], 0) << stage;
 
         TempFolder runFolder;
         const CString out = runFolder.File("out");

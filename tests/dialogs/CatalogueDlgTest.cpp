@@ -3,9 +3,15 @@
 // read back, and the project's member references following their rows.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
+#include "app/Recalculation.h"
 #include "dialogs/LinerPlateCatalogueDlg.h"
 #include "dialogs/SteelSectionCatalogueDlg.h"
+#include "framework/core/Paths.h"
 #include "tests/dialogs/PageFixture.h"
+#include "tests/support/SampleProjects.h"
 
 namespace {
 
@@ -207,8 +213,8 @@ TEST_F(CatalogueDlgTest, MemberReferencesFollowTheirRows)
                                                "\n［外枠］\n\n各画面で部材を選択し直してください。"});
     EXPECT_EQ(g_InputDone[InputPage::OuterFrame], 0);
     EXPECT_EQ(g_InputDone[InputPage::VerticalBeam], 1);
-    EXPECT_EQ(g_ResultsValid[ResultStage::Pressures], 1);
-    for (int s = ResultStage::OuterFrame; s < kResultStages; ++s) EXPECT_EQ(g_ResultsValid[s], 0);
+    // Nothing of this table's project is computed: no result holds.
+    for (int s = 0; s < kResultStages; ++s) EXPECT_EQ(g_ResultsValid[s], 0);
     EXPECT_EQ(g_AutoPlateCandidateCount, 2);
     EXPECT_EQ(g_AutoPlateCandidates[0], 1);
     EXPECT_EQ(g_AutoPlateCandidates[1], 2);
@@ -340,47 +346,72 @@ TEST_F(CatalogueDlgTest, AFailedSaveIsReportedAndTheTableStaysInMemory)
 // table against the catalogue and refuse the report): the results from the stage of every input
 // naming the member are cleared and the project is to be saved so; the pages stay done. A member
 // no input names, or 登録 with nothing typed, leaves the results as they are.
-TEST_F(CatalogueDlgTest, AMemberTypedOverClearsTheResultsComputedFromIt)
+// 登録 judges the open project against the catalogue as it now stands: a value a stored result
+// reads leaves the results from that result's stage on not valid; a value no stored result reads
+// (the joint plate the joint page only proposes, a plate no input names) leaves them all.
+TEST_F(CatalogueDlgTest, AMemberTypedOverClearsTheResultsThatReadIt)
 {
+    AfxSetProgramFolder("");
+    const CString shipped = AfxGetProgramFolder();
+    AfxSetProgramFolder(m_folder.Path());
+    auto unusedPlate = [] {
+        for (int i = 0;; ++i) {
+            bool named = false;
+            for (int f = 0; f < g_OuterFrameCount; ++f) named = named || g_OuterFrames[f].linerPlate == i;
+            for (const LimitDepthRow& row : g_LimitDepthRows) named = named || row.linerPlate == i;
+            if (!named) return i;
+        }
+    };
     struct Case {
         const char* what;
+        std::function<void()> build;
         bool steel;
-        int col, row;  // the grid cell typed over (steel rows below two header rows), none at row 0
-        int firstCleared;  // -1: nothing cleared
+        std::function<int()> member;  // the catalogue row typed over
+        int col;
+        const char* typed;
+        int firstCleared;  // kResultStages: nothing cleared
     };
     const Case cases[] = {
-        {"the plate of a limit-depth row", false, 3, 2, ResultStage::OuterFrame},
-        {"the plate of a section", false, 2, 1, ResultStage::OuterFrame},
-        {"a plate no input names", false, 3, 3, -1},
-        {"nothing typed (plates)", false, 0, 0, -1},
-        {"the ring of a limit-depth row", true, 7, 4, ResultStage::OuterFrame},
-        {"the vertical beam", true, 7, 3, ResultStage::VerticalBeam},
-        {"nothing typed (steel)", true, 0, 0, -1},
+        {"the plate of a section", testing_support::BuildRectangularBeamProject, false,
+         [] { return g_OuterFrames[0].linerPlate; }, 2, "99", ResultStage::OuterFrame},
+        {"a plate no input names", testing_support::BuildRectangularBeamProject, false, unusedPlate, 2, "99",
+         kResultStages},
+        {"the vertical beam", testing_support::BuildRectangularBeamProject, true, [] { return g_VerticalBeamSection; },
+         7, "9.9", ResultStage::VerticalBeam},
+        {"the struts' section (no wales)", testing_support::BuildRectangularBeamProject, true,
+         [] { return g_StrutLevels[0].strutSection; }, 10, "6.5", ResultStage::Struts},
+        {"the wales' section",
+         [] {
+             testing_support::BuildOvalProject(true);
+             g_NoWales = 0;
+         },
+         true, [] { return g_StrutLevels[0].waleSection; }, 7, "999", ResultStage::Wales},
+        {"a ring's joint plate", testing_support::BuildRectangularRingProject, true,
+         [] { return g_OuterFrames[1].ringSection; }, 11, "18", kResultStages},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         SetUp();
+        for (const char* name : {"lp_data.bzi", "hk_data.bzi"})
+            ASSERT_TRUE(AfxCopyFile(shipped + name, File(name), FALSE));
+        ASSERT_TRUE(doc.LoadLinerPlateCatalogue() && doc.LoadSteelCatalogue());
+        c.build();
+        ASSERT_EQ(RecalculateModel(nullptr, &doc), 0u);
+        ASSERT_TRUE(doc.AreResultsComplete());
         doc.SetModifiedFlag(FALSE);
-        g_OuterFrameCount = 1;
-        g_OuterFrames[0].linerPlate = 0;   // 2.7
-        g_OuterFrames[0].ringSection = -1;
-        for (LimitDepthRow& row : g_LimitDepthRows) row = LimitDepthRow{-1, -1, 0, 0, 0, 0};
-        g_LimitDepthRows[0] = LimitDepthRow{1, 1, 1.0, 58.3, 61.3, 6.5};  // 3.2, H-125
-        g_VerticalBeamSection = 0;  // H-100
-        for (int& done : g_InputDone) done = 1;
-        for (int& valid : g_ResultsValid) valid = 1;
+        const std::vector<int> valid(g_ResultsValid, g_ResultsValid + kResultStages);
+        const int row = c.member() + (c.steel ? CSteelSectionCatalogueDlg::kHeaderRows : 1);
         auto script = [&](CDialogDriver& d, CInputGrid& g) {
-            if (c.row) TypeInCell(d, g, c.col, c.row, "9.9");
+            TypeInCell(d, g, c.col, row, c.typed);
             d.Click(IDOK);
         };
         if (c.steel) Run<CSteelSectionCatalogueDlg>(script);
         else Run<CLinerPlateCatalogueDlg>(script);
         EXPECT_TRUE(Messages().empty());
         for (int s = 0; s < kResultStages; ++s)
-            EXPECT_EQ(g_ResultsValid[s], c.firstCleared >= 0 && s >= c.firstCleared ? 0 : 1) << "stage " << s;
-        for (int done : g_InputDone) EXPECT_EQ(done, 1);
-        EXPECT_EQ(doc.IsModified(), c.firstCleared >= 0);
-        EXPECT_EQ(g_LimitDepthRows[0].linerPlate, 1);
+            EXPECT_EQ(g_ResultsValid[s], s >= c.firstCleared ? 0 : valid[s]) << "stage " << s;
+        EXPECT_EQ((bool)doc.IsModified(), c.firstCleared < kResultStages);
+        EXPECT_EQ((bool)doc.AreResultsComplete(), c.firstCleared == kResultStages);
     }
 }
 
@@ -402,8 +433,7 @@ TEST_F(CatalogueDlgTest, AMemberDeletedFromALimitDepthRowClearsTheOuterFramesRes
     });
     EXPECT_EQ(g_LimitDepthRows[0].linerPlate, -1);
     EXPECT_EQ(g_LimitDepthRows[1].linerPlate, 1);
-    EXPECT_EQ(g_ResultsValid[ResultStage::Pressures], 1);
-    for (int s = ResultStage::OuterFrame; s < kResultStages; ++s) EXPECT_EQ(g_ResultsValid[s], 0) << "stage " << s;
+    for (int s = 0; s < kResultStages; ++s) EXPECT_EQ(g_ResultsValid[s], 0) << "stage " << s;
     EXPECT_EQ(g_InputDone[InputPage::OuterFrame], 1);
     EXPECT_TRUE(doc.IsModified());
 }

@@ -82,7 +82,6 @@ TEST(NewDocument, ShapeResetKeepsSoilAndProjectButClearsShapeInputs)
     BuildEveryFieldDistinctProject(doc, ShaftShape::Rectangular, UnitSystem::SI);
     const int soilDone = g_InputDone[0];
     const double cohesion = g_SoilLayers[1].cohesion;
-    const int resultsValid = g_ResultsValid[3];
     g_ShaftShape = ShaftShape::Oval;
     doc.ResetShapeInputs();
     EXPECT_EQ(g_InputDone[0], soilDone);
@@ -90,7 +89,8 @@ TEST(NewDocument, ShapeResetKeepsSoilAndProjectButClearsShapeInputs)
         EXPECT_EQ(g_InputDone[page], 0) << page;
     EXPECT_EQ(g_SoilLayers[1].cohesion, cohesion);
     EXPECT_EQ(g_SoilLayerCount, 4);
-    EXPECT_EQ(g_ResultsValid[3], resultsValid);
+    // Nothing computed for the former shape is valid for the new one (the tables stay).
+    for (int stage = 0; stage < kResultStages; ++stage) EXPECT_EQ(g_ResultsValid[stage], 0) << stage;
     EXPECT_EQ(g_ProjectName, CString("試験立坑 No.1"));
     EXPECT_EQ(g_DesignConditions.surcharge, 10.0);
     EXPECT_EQ(g_DesignConditions.shortSide, 0.0);
@@ -101,6 +101,7 @@ TEST(NewDocument, ShapeResetKeepsSoilAndProjectButClearsShapeInputs)
     EXPECT_EQ(g_OuterFrameResults[0].ringName, CString("H-100"));  // results stay
 }
 
+// The stages each shaft needs; whether their results hold is the verdict's (test_recalc).
 TEST(NewDocument, ResultsCompleteByShape)
 {
     Sandbox sandbox;
@@ -122,7 +123,10 @@ TEST(NewDocument, ResultsCompleteByShape)
         {1, 0, 0, 0, {1, 1, 0, 0, 0, 0, 0}, TRUE},
         {2, 0, 1, 0, {1, 1, 0, 0, 0, 0, 0}, FALSE},  // joints needed
         {2, 0, 1, 0, {1, 1, 0, 0, 0, 0, 1}, TRUE},
-        {2, 1, 1, 0, {1, 1, 0, 0, 0, 0, 0}, TRUE},   // with vertical beams only 0 and 1
+        // On vertical beams its member chapters are printed as an oval shaft's.
+        {2, 1, 1, 0, {1, 1, 0, 0, 0, 0, 0}, FALSE},
+        {2, 1, 1, 0, {1, 1, 1, 1, 1, 0, 0}, TRUE},
+        {2, 1, 0, 1, {1, 1, 1, 1, 1, 0, 0}, FALSE},
         {2, 0, 0, 0, {1, 1, 0, 0, 0, 0, 0}, TRUE},
     };
     for (const Case& c : cases) {
@@ -134,6 +138,6 @@ TEST(NewDocument, ResultsCompleteByShape)
         g_StrutDepths[1].kind = c.lastKind;
         for (int i = 0; i < kResultStages; ++i)
             g_ResultsValid[i] = c.valid[i];
-        EXPECT_EQ(doc.AreResultsComplete(), c.expected) << "shape " << c.shape << " beams " << c.beams;
+        EXPECT_EQ(doc.AreReportStagesValid(), c.expected) << "shape " << c.shape << " beams " << c.beams;
     }
 }

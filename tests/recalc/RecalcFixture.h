@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/PageValidators.h"
+#include "stages/PageValidators.h"
 #include "app/Recalculation.h"
 #include "framework/headless/HeadlessBackend.h"
 #include "model/ProjectModel.h"
@@ -78,8 +78,8 @@ protected:
 
     // Opens the project saved as `name` (its bytes `saved`, written while it was open) silently,
     // its inputs as saved. Not judged: its results keep their flags and it saves byte for byte
-    // again. Judged: no result is valid, it saves byte for byte once its flags are put back, and
-    // the recalculation that follows computes it without a message.
+    // again. Judged: no result from the outer frame on is valid, it saves byte for byte once its
+    // flags are put back, and the recalculation that follows computes it without a message.
     void ExpectOpenedAsStored(LPCTSTR name, const std::string& saved, bool judged)
     {
         const std::vector<int> inputDone = InputDone(), resultsValid = ResultsValid();
@@ -94,7 +94,10 @@ protected:
             EXPECT_EQ(Save("again.zkr"), saved);
             return;
         }
-        EXPECT_EQ(ResultsValid(), std::vector<int>(kResultStages, 0));
+        // From the outer frame on (where every judged case puts its value) nothing is valid;
+        // the pressures stay where they are what the recalculation computes.
+        for (int stage = ResultStage::OuterFrame; stage < kResultStages; ++stage)
+            EXPECT_EQ(g_ResultsValid[stage], 0) << stage;
         EXPECT_FALSE(Doc()->AreResultsComplete());
         std::copy(resultsValid.begin(), resultsValid.end(), g_ResultsValid);
         EXPECT_EQ(Save("again.zkr"), saved);

@@ -344,13 +344,13 @@ TEST_F(StrutRowLevels, TheHandedOlderProjectAsksForTheRecalculation)
     ASSERT_EQ(g_NoWales, 1);
     ASSERT_EQ(g_StrutResults[1][1].level, 1);  // as stored: the first level at 4.0 m
     EXPECT_EQ(std::vector<int>(g_ResultsValid, g_ResultsValid + kResultStages),
-              (std::vector<int>{1, 1, 1, 1, 0, 1, 0}));
+              (std::vector<int>{1, 1, 1, 1, 0, 0, 0}));
     // Its wale results, all level 0 as every calculation without wales left them, are no fault.
     for (int s = 0; s < g_ConstructionStepCount; ++s)
         for (int j = 0; j < g_WaleCounts[s]; ++j) ASSERT_EQ(g_WaleResults[s][j].level, 0);
     ExpectTheReportCommandAsksForTheRecalculation();
     // The inputs and the results as read: with the flags it had, it saves byte for byte.
-    g_ResultsValid[ResultStage::Struts] = 1;
+    g_ResultsValid[ResultStage::Struts] = g_ResultsValid[ResultStage::LevellingConcrete] = 1;
     ASSERT_TRUE(Doc()->OnSaveDocument(m_folder.File("again.zkr")));
     EXPECT_EQ(testing_support::ReadFileBytes(m_folder.File("again.zkr")), testing_support::ReadFileBytes(handed));
 

@@ -1,8 +1,6 @@
-#include "app/PageValidators.h"
+#include "stages/PageValidators.h"
 
-#include "document/ZelkoDoc.h"
 #include "framework/core/MessageBox.h"
-#include "framework/ui/Wnd.h"
 #include "model/LimitDepthRules.h"
 #include "model/PageChecks.h"
 #include "model/ProjectModel.h"
@@ -30,12 +28,9 @@ void SetFlags(int inputPage, int resultStage, int value)
 
 void SetSpecialDesignQuestion(SpecialDesignQuestion ask) { TheSpecialDesignQuestion() = std::move(ask); }
 
-int CPageValidators::Ask(const char* text, const char* caption, UINT type)
-{
-    if (m_owner) return m_owner->MessageBox(text, caption, type);
-    // Without windows the box goes to whoever answers the program's messages.
-    return AfxMessageBox(text, type);
-}
+const SpecialDesignQuestion& InstalledSpecialDesignQuestion() { return TheSpecialDesignQuestion(); }
+
+int CPageValidators::Ask(const char* text, const char* caption, UINT type) { return m_prompt(text, caption, type); }
 
 int CPageValidators::Invalid(const char* pageText)
 {
@@ -97,8 +92,8 @@ int CPageValidators::ValidateEarthPressureCorrection()
 
 BOOL CPageValidators::AcceptNonStandardSections()
 {
-    const SpecialDesignQuestion& ask = TheSpecialDesignQuestion();
-    if (g_ShaftShape == ShaftShape::Rectangular || !m_doc || m_doc->m_bSpecialSections != 0 || !ask) return TRUE;
+    const SpecialDesignQuestion& ask = m_special;
+    if (g_ShaftShape == ShaftShape::Rectangular || !m_specialSections || *m_specialSections != 0 || !ask) return TRUE;
     int special = 0;
     int bad = 0;
     if (!CheckStandardPlateThickness(g_OuterFrames, g_OuterFrameCount, &bad)) {
@@ -111,7 +106,7 @@ BOOL CPageValidators::AcceptNonStandardSections()
         if (ask(1, f.zTop, f.zBottom, g_SteelSections[f.ringSection].height) != IDOK) return FALSE;
         special = 1;
     }
-    m_doc->m_bSpecialSections = special;
+    *m_specialSections = special;
     return TRUE;
 }
 

@@ -12,8 +12,10 @@
 
 #include "framework/core/Types.h"
 
-class CWnd;
-class CZelkoDoc;
+// What the walk says to the user: a message box's text, caption and type, answered as a message
+// box is (IDOK, IDYES, IDNO). The recalculation shows them; the verdict on stored results
+// (StoredResultsVerdict.h) answers them without a word.
+using RecalculationPrompt = std::function<int(const char* text, const char* caption, UINT type)>;
 
 // The special-design question about an outer-frame section outside the standard range: mode 0
 // for its liner-plate thickness (value: the thickness, mm), mode 1 for its ring member (value:
@@ -21,12 +23,18 @@ class CZelkoDoc;
 // user accepts the special design, 2 when not. The special-design dialog installs it.
 using SpecialDesignQuestion = std::function<int(int mode, double zTop, double zBottom, double value)>;
 void SetSpecialDesignQuestion(SpecialDesignQuestion ask);
+// The question installed (empty: nothing asks).
+const SpecialDesignQuestion& InstalledSpecialDesignQuestion();
 
 class CPageValidators {
 public:
-    // owner: the window that owns the message boxes (the input tree), null without windows.
-    // doc: the document whose special-section flag the outer-frame check reads and sets.
-    CPageValidators(CWnd* owner, CZelkoDoc* doc) : m_owner(owner), m_doc(doc) {}
+    // prompt: what shows the walk's messages and asks its questions. specialSections: the
+    // document's special-section flag, which the outer-frame check reads and sets (null: none).
+    // special: the special-design question; empty, no section is asked about.
+    CPageValidators(RecalculationPrompt prompt, int* specialSections, SpecialDesignQuestion special)
+        : m_prompt(std::move(prompt)), m_specialSections(specialSections), m_special(std::move(special))
+    {
+    }
 
     int ValidateProjectName();
     int ValidateDesignConditions();
@@ -56,8 +64,9 @@ private:
     // when the user refused it.
     BOOL AcceptNonStandardSections();
 
-    CWnd* m_owner;
-    CZelkoDoc* m_doc;
+    RecalculationPrompt m_prompt;
+    int* m_specialSections;
+    SpecialDesignQuestion m_special;
     // Set by the soil-layer check when stored corrected pressures did not fit the segments it
     // computed: the correction check then fails, so that the user confirms them on their page.
     BOOL m_bPressuresToConfirm = FALSE;

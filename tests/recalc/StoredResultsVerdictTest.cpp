@@ -1,0 +1,243 @@
+// The one verdict on stored results (stages/StoredResultsVerdict.h): results hold where the
+// recalculation, run silently on the project as it stands with the catalogues loaded now,
+// computes them again. The fixtures hold as they are stored, and judging them changes nothing;
+// a value put into the project without its results recomputed (by hand, by a page that keeps
+// the flags, by the load, by a catalogue changed since) makes the results from its stage on not
+// valid, and the open, the results command and the report ask for the recalculation.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "framework/core/Paths.h"
+#include "stages/StoredResultsVerdict.h"
+#include "tests/recalc/RecalcFixture.h"
+
+namespace {
+
+CString Fixture(const char* name) { return CString(ZELKORA_SOURCE_DIR "/tests/batch/fixtures/") + name; }
+CString Damaged(const char* name) { return CString(ZELKORA_SOURCE_DIR "/tests/batch/damaged/") + name; }
+
+const char* const kCompleteFixtures[] = {
+    "circular.zkr",          "circular.zkq",          "oval_beams.zkr",       "oval_beams.zkq",
+    "oval_free.zkr",         "oval_free.zkq",         "rectangular_rings.zkr", "rectangular_rings.zkq",
+    "rectangular_beams.zkr", "rectangular_beams.zkq",
+};
+
+// The steel section the project's wales and struts are of (not its vertical beam's).
+int WaleSection() { return g_StrutLevels[0].waleSection; }
+
+struct TouchCase {
+    const char* name;
+    const char* fixture;
+    std::function<void()> touch;  // what is put into the open project without a recalculation
+    int firstStage;               // the first stage that no longer holds; kResultStages: all hold
+    bool withWales = false;       // the fixture recalculated with wales first
+};
+
+
+const TouchCase kTouches[] = {
+    {"SoilLayerWeight", "circular.zkr", [] { g_SoilLayers[0].wetUnitWeight += 0.5; }, ResultStage::Pressures},
+    // A fuzz find: the section's top and length of another section, its bottom as stored.
+    {"SectionTopAndLength", "circular.zkr", [] {
+         g_OuterFrames[1].zTop = 3.0;
+         g_OuterFrames[1].length = 5.0;
+     }, ResultStage::OuterFrame},
+    {"SectionsCarryingTheFirstsResults", "circular.zkr", [] {
+         for (int i = 1; i < g_OuterFrameCount; ++i) g_OuterFrameResults[i] = g_OuterFrameResults[0];
+     }, ResultStage::OuterFrame},
+    {"ResultsBeyondTheSectionsNotRead", "circular.zkr", [] {
+         for (int i = g_OuterFrameCount; i < kMaxOuterFrames; ++i) g_OuterFrameResults[i] = g_OuterFrameResults[0];
+     }, kResultStages},
+    // Two beams a side need strut spacings the project does not have: the recalculation stops.
+    {"BeamsPerSideOneToTwo", "rectangular_beams.zkr", [] { g_VerticalBeamsPerSide = 2; }, ResultStage::Pressures},
+    // The recalculation would stop at the strut depths, which the project has none of.
+    {"BeamsPerSideNoneToOne", "rectangular_rings.zkr", [] { g_VerticalBeamsPerSide = 1; }, ResultStage::Pressures},
+    {"StrutDepthMovedTwoMillimetres", "rectangular_beams.zkr", [] { g_StrutDepths[1].depth += 0.002; },
+     ResultStage::VerticalBeam},
+    {"StepNameNotRead", "rectangular_beams.zkr", [] { g_ConstructionSteps[0].name = "X"; }, kResultStages},
+    // Members the vertical beam does not read: without wales the struts' alone, with wales the
+    // wales' and then the struts'.
+    {"StrutSectionTypedOverWithoutWales", "rectangular_beams.zkq", [] { g_SteelSections[WaleSection()].radiusY += 0.01; },
+     ResultStage::Struts},
+    {"WaleSectionTypedOver", "oval_beams.zkr", [] { g_SteelSections[WaleSection()].modulus += 1.0; },
+     ResultStage::Wales, true},
+    {"StrutSectionOnlyTypedOver", "oval_beams.zkr", [] {
+         // A section for the struts alone, of the wale section's values but its length of strut.
+         g_StrutLevels[0].strutSection = g_SteelSectionCount;
+         g_SteelSections[g_SteelSectionCount++] = g_SteelSections[WaleSection()];
+         g_SteelSections[g_SteelSectionCount - 1].radiusY += 0.01;
+     }, ResultStage::Struts},
+    {"WalesUsedWhereStoredWithout", "rectangular_beams.zkr", [] { g_NoWales = 0; }, ResultStage::Wales},
+    {"LevellingConcreteStress", "oval_beams.zkr", [] { g_LevellingConcrete[0] += 10.0; },
+     ResultStage::LevellingConcrete},
+    {"JointBoltArea", "rectangular_rings.zkr", [] { g_JointBolts[0].boltArea += 1.0; }, ResultStage::Joints},
+    // Read by no stored result: the joint page's default plate of a ring section.
+    {"RingJointPlateWidthOfTheCatalogue", "rectangular_rings.zkr", [] { g_SteelSections[g_OuterFrames[1].ringSection].plateWidth += 3.0; },
+     kResultStages},
+    // The report prints wale levels only where the shaft has wales; older programs stored 0.
+    {"WaleLevelsWithoutWales", "rectangular_beams.zkr", [] {
+         for (auto& step : g_WaleResults)
+             for (WaleResult& r : step) r.level = 0;
+     }, kResultStages},
+    {"WaleLevelOfAnotherRowWithWales", "oval_beams.zkr", [] { g_WaleResults[1][0].level = 9; }, ResultStage::Wales,
+     true},
+    {"StrutLevelOfAnotherRow", "rectangular_beams.zkr", [] { g_StrutResults[2][1].level = 0; }, ResultStage::Struts},
+    {"ShapeChangedAlone", "circular.zkr", [] { g_ShaftShape = ShaftShape::Rectangular; }, ResultStage::OuterFrame},
+};
+
+class StoredResultsVerdict : public RecalcTest {
+protected:
+    int FirstNotHolding() { return FirstStageNotHolding(Doc()->m_bSpecialSections); }
+
+    // The program's data files in a private folder, with `catalogue` (a handed file) in place of
+    // the shipped catalogue named `as`; loaded, as the program loads them at start.
+    void UseCatalogue(const char* catalogue, const char* as)
+    {
+        const CString shipped = AfxGetProgramFolder();
+        const CString folder = m_folder.File(CString("program-") + catalogue);
+        ASSERT_TRUE(AfxCreateFolder(folder));
+        for (const char* name : {"lp_data.bzi", "hk_data.bzi"})
+            ASSERT_TRUE(AfxCopyFile(shipped + name, folder + "/" + name, FALSE));
+        ASSERT_TRUE(AfxCopyFile(Damaged(catalogue), folder + "/" + as, FALSE));
+        AfxSetProgramFolder(folder);
+        m_programFolderSet = true;
+        ASSERT_TRUE(Doc()->LoadLinerPlateCatalogue() && Doc()->LoadSteelCatalogue());
+    }
+    void TearDown() override
+    {
+        if (m_programFolderSet) {
+            AfxSetProgramFolder("");
+            Doc()->LoadLinerPlateCatalogue();
+            Doc()->LoadSteelCatalogue();
+        }
+        RecalcTest::TearDown();
+    }
+    bool m_programFolderSet = false;
+};
+
+}  // namespace
+
+TEST_F(StoredResultsVerdict, EveryFixtureHoldsAndJudgingItChangesNothing)
+{
+    for (const char* name : kCompleteFixtures) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(Doc()->OnOpenDocument(Fixture(name)));
+        ASSERT_TRUE(Doc()->AreResultsComplete());
+        const std::vector<int> valid = ResultsValid();
+        const std::string before = Save("before.zkr");
+        const int special = Doc()->m_bSpecialSections;
+        EXPECT_EQ(FirstNotHolding(), kResultStages);
+        EXPECT_EQ(Save("after.zkr"), before);
+        EXPECT_EQ(ResultsValid(), valid);
+        EXPECT_EQ(Doc()->m_bSpecialSections, special);
+        // Recalculated, saved and opened again, it holds as well.
+        Recalculate();
+        ASSERT_TRUE(Doc()->AreResultsComplete());
+        const std::string recalculated = Save("recalculated.zkr");
+        ASSERT_TRUE(Doc()->OnOpenDocument(m_folder.File("recalculated.zkr")));
+        EXPECT_TRUE(Doc()->AreResultsComplete());
+        EXPECT_EQ(Save("reopened.zkr"), recalculated);
+    }
+    ASSERT_TRUE(Doc()->OnOpenDocument(Fixture("circular_inputs.zkr")));
+    EXPECT_FALSE(Doc()->AreResultsComplete());
+}
+
+TEST_F(StoredResultsVerdict, AValuePutInWithoutItsResultsClearsFromItsStageOn)
+{
+    for (const TouchCase& c : kTouches) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(Doc()->OnOpenDocument(Fixture(c.fixture)));
+        if (c.withWales) {
+            g_NoWales = 0;
+            Recalculate();
+        }
+        ASSERT_TRUE(Doc()->AreResultsComplete());
+        const int catalogueCount = g_SteelSectionCount;
+        const std::vector<SteelSection> catalogue(g_SteelSections, g_SteelSections + kMaxSteelSections);
+        const std::vector<int> valid = ResultsValid();
+        c.touch();
+        const std::string touched = Save("touched.zkr");
+        EXPECT_EQ(FirstNotHolding(), c.firstStage);
+        EXPECT_EQ(Save("judged.zkr"), touched);  // the verdict itself changes nothing
+        EXPECT_EQ(ResultsValid(), valid);
+
+        EXPECT_EQ((bool)Doc()->AreResultsComplete(), c.firstStage == kResultStages);
+        Doc()->JudgeStoredResults();
+        for (int stage = 0; stage < kResultStages; ++stage)
+            EXPECT_EQ(g_ResultsValid[stage], stage < c.firstStage ? valid[stage] : 0) << "stage " << stage;
+
+        g_SteelSectionCount = catalogueCount;
+        std::copy(catalogue.begin(), catalogue.end(), g_SteelSections);
+    }
+}
+
+TEST_F(StoredResultsVerdict, TheHandedProjectsTouchedByHandOpenNotComplete)
+{
+    for (const char* name : {"project-thin-rings-stale-results.zkr", "project-spans-short-and-long.zkr"}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(Doc()->OnOpenDocument(Damaged(name)));
+        EXPECT_FALSE(Doc()->AreResultsComplete());
+        Recalculate();
+        EXPECT_TRUE(Doc()->AreResultsComplete());
+    }
+}
+
+TEST_F(StoredResultsVerdict, ACatalogueChangedUnderAFixtureIsJudgedAtOpen)
+{
+    struct Case {
+        const char* catalogue;
+        const char* as;
+        const char* fixture;
+        bool complete;
+    } const cases[] = {
+        {"lp_data-plate-area-changed.bzi", "lp_data.bzi", "rectangular_beams.zkq", false},
+        {"hk_data-section-iy-changed.bzi", "hk_data.bzi", "rectangular_beams.zkq", false},
+        {"hk_data-ring-joint-plate-width-changed.bzi", "hk_data.bzi", "rectangular_rings.zkr", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.catalogue);
+        UseCatalogue(c.catalogue, c.as);
+        ASSERT_TRUE(Doc()->OnOpenDocument(Fixture(c.fixture)));
+        EXPECT_EQ((bool)Doc()->AreResultsComplete(), c.complete);
+        AfxSetProgramFolder("");
+        ASSERT_TRUE(Doc()->LoadLinerPlateCatalogue() && Doc()->LoadSteelCatalogue());
+    }
+}
+
+TEST_F(StoredResultsVerdict, WalesTheLoadTakesAwayOpenNotValid)
+{
+    // A rectangular shaft on beams with wales, recalculated and saved: the load gives every
+    // shape but the oval no wales, so what was computed with them does not hold.
+    ASSERT_TRUE(Doc()->OnOpenDocument(Fixture("rectangular_beams.zkq")));
+    g_NoWales = 0;
+    Recalculate();
+    ASSERT_TRUE(Doc()->AreResultsComplete());
+    Save("with-wales.zkq");
+    ASSERT_TRUE(Doc()->OnOpenDocument(m_folder.File("with-wales.zkq")));
+    EXPECT_EQ(g_NoWales, 1);
+    EXPECT_EQ(ResultsValid(), (std::vector<int>{1, 1, 1, 0, 0, 0, 0}));
+    EXPECT_FALSE(Doc()->AreResultsComplete());
+}
+
+TEST_F(StoredResultsVerdict, AShapeChangeLeavesNoValidResult)
+{
+    ASSERT_TRUE(Doc()->OnOpenDocument(Fixture("circular.zkr")));
+    ASSERT_TRUE(Doc()->AreResultsComplete());
+    Doc()->ResetShapeInputs();
+    EXPECT_EQ(ResultsValid(), std::vector<int>(kResultStages, 0));
+}
+
+TEST_F(StoredResultsVerdict, ARectangularShaftOnBeamsNeedsItsMemberResults)
+{
+    ASSERT_TRUE(Doc()->OnOpenDocument(Fixture("rectangular_beams.zkr")));
+    ASSERT_TRUE(Doc()->AreResultsComplete());
+    for (int stage : {ResultStage::VerticalBeam, ResultStage::Wales, ResultStage::Struts}) {
+        SCOPED_TRACE(stage);
+        ASSERT_TRUE(Doc()->OnOpenDocument(Fixture("rectangular_beams.zkr")));
+        g_ResultsValid[stage] = 0;
+        EXPECT_FALSE(Doc()->AreResultsComplete());
+    }
+}
