@@ -62,11 +62,13 @@ protected:
         return rows;
     }
 
-    // The rule: the report may print from the stored results, and then every row in use holds
-    // what the recalculation gives.
+    // The rule: the outer-frame results, which the table belongs to, still hold once the stored
+    // results are judged (a shaft on vertical beams may wait for its member stages), and then
+    // every row in use holds what the recalculation gives.
     void ExpectTheStoredTableIsTheRecalculatedOne()
     {
-        ASSERT_TRUE(Doc()->AreResultsComplete());
+        Doc()->AreResultsComplete();
+        ASSERT_TRUE(g_ResultsValid[ResultStage::OuterFrame]);
         const std::vector<LimitDepthRow> recalculated = RecalculatedTable();
         ASSERT_NE(g_LimitDepthRows[0].linerPlate, -1);
         for (int i = 0; i < kLimitDepthRows && g_LimitDepthRows[i].linerPlate != -1; ++i) {

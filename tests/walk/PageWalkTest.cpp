@@ -1,6 +1,6 @@
 // The seeded walk over every batch fixture: ordinary actions through the real pages, the report
 // from the stored results held against the recalculated report after each action where the
-// results count as complete. CI runs a few dozen actions per fixture; ZELKORA_WALK_ACTIONS sets
+// results count as complete. CI runs 200 actions per fixture; ZELKORA_WALK_ACTIONS sets
 // the actions per fixture and ZELKORA_WALK_SEED the seed, for longer runs by hand.
 #include <chrono>
 #include <cstdio>
@@ -8,11 +8,10 @@
 #include <sstream>
 
 #include "tests/walk/PageWalk.h"
-#include "tests/walk/VerdictSwitch.h"
 
 namespace {
 
-constexpr int kActionsInCi = 40;
+constexpr int kActionsInCi = 200;
 constexpr unsigned kSeedInCi = 93031;
 
 int FromEnvironment(const char* name, int fallback)
@@ -38,7 +37,7 @@ TEST_P(PageWalkTest, TheStoredReportIsTheRecalculatedReportWheneverTheResultsAre
         out << f.fixture << " seed " << seed << " (met at action " << f.step << "): " << DescribePath(f.path) << "\n  "
             << f.what << "\n";
     EXPECT_GT(checks, 0) << "the walk never reached complete results";
-    REPORT_FINDINGS(out.str());
+    EXPECT_EQ(out.str(), "") << "the stored report differs from the recalculated one";
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, PageWalkTest, testing::ValuesIn(WalkFixtures()),

@@ -14,7 +14,6 @@
 #include "model/ProjectModel.h"
 #include "tests/dialogs/PageFixture.h"
 #include "tests/walk/PageWalk.h"
-#include "tests/walk/VerdictSwitch.h"
 
 namespace {
 
@@ -117,7 +116,7 @@ TEST_F(StoredReportCases, AVerticalBeamCountChangedOnTheOuterFramePage)
         ASSERT_EQ(g_VerticalBeamsPerSide, 0);
         BeamsPerSide("1");
     });
-    REPORT_FINDINGS(m_findings.str());
+    EXPECT_EQ(m_findings.str(), "");
 }
 
 // Every fixture made each other shape on 立坑形式, OK, はい.
@@ -138,7 +137,7 @@ TEST_F(StoredReportCases, AShapeChangedOnTheShaftTypePage)
                 ASSERT_EQ(g_ShaftShape, shape);
             });
         }
-    REPORT_FINDINGS(m_findings.str());
+    EXPECT_EQ(m_findings.str(), "");
 }
 
 // A member the projects name typed over and registered, then another project opened that was
@@ -173,7 +172,7 @@ TEST_F(StoredReportCases, ACatalogueValueChangedUnderAProjectSavedWithResults)
         OpenFixture("rectangular_beams.zkq");
     });
     RestoreCatalogues();
-    REPORT_FINDINGS(m_findings.str());
+    EXPECT_EQ(m_findings.str(), "");
 }
 
 // The control: a catalogue value no stored result reads keeps the results complete, and the
@@ -202,7 +201,7 @@ TEST_F(StoredReportCases, WalesUsedOnARectangularShaftThenSavedAndOpenedAgain)
         ASSERT_TRUE(Doc()->OnSaveDocument(path));
         OpenProject(path);
     });
-    REPORT_FINDINGS(m_findings.str());
+    EXPECT_EQ(m_findings.str(), "");
 }
 
 // Files whose inputs were changed by hand without their results.
@@ -210,7 +209,7 @@ TEST_F(StoredReportCases, InputsChangedByHandWithoutTheirResults)
 {
     for (const char* name : {"project-thin-rings-stale-results.zkr", "project-spans-short-and-long.zkr"})
         Expect(std::string(name) + " opened", [&] { OpenProject(kDamaged + name); });
-    REPORT_FINDINGS(m_findings.str());
+    EXPECT_EQ(m_findings.str(), "");
 }
 
 // The limit-depth page opened twice from an outer-frame page whose beam count is not yet stored:
@@ -221,7 +220,7 @@ TEST_F(StoredReportCases, TheLimitDepthPageShowsTheRowsForTheSettingsItComputesW
         OpenFixture("rectangular_beams.zkr");
         Do(WalkAction{WalkAction::LimitDepth, 1});  // 1: the beam count changed, the page's OK
     });
-    REPORT_FINDINGS(m_findings.str());
+    EXPECT_EQ(m_findings.str(), "");
 }
 
 }  // namespace
