@@ -30,28 +30,35 @@ ninja -C "$build" zelkora_fuzz zelkora_fuzz_single
 rm -rf "$out"
 mkdir -p "$out"
 "$build/bin/zelkora_fuzz" --seeds "$out/seeds"
-# The pipeline starts from the projects: the seeds' and the end-to-end runs' sound ones.
+# The pipeline starts from the end-to-end runs' sound projects, which pass every stage.
 mkdir -p "$out/seeds/project-report"
-for f in "$out/seeds/project"/* "$root"/tests/batch/fixtures/*.zk? "$root"/tests/batch/damaged/*.zk?; do
-  cp "$f" "$out/seeds/project-report/$(basename "$(dirname "$f")")-$(basename "$f")"
-done
+cp "$root"/tests/batch/fixtures/*.zk? "$out/seeds/project-report/"
 for r in $readers; do
   if [ -d "$root/fuzz/corpus/$r" ]; then cp "$root/fuzz/corpus/$r"/* "$out/seeds/$r/"; fi
 done
 export AFL_SKIP_CPUFREQ=1 AFL_I_DONT_CARE_ABOUT_MISSING_CRASHES=1 AFL_NO_UI=1 AFL_NO_AFFINITY=1
-export ASAN_OPTIONS=abort_on_error=1:symbolize=0:detect_leaks=0
 export UBSAN_OPTIONS=halt_on_error=1:abort_on_error=1:symbolize=0
 export QT_QPA_PLATFORM=offscreen
-# Each input's sandbox folder is made and removed in memory, not on the disk.
+# How campaigns ran before: afl-fuzz then set LSAN_OPTIONS with fast_unwind_on_malloc=0, which the
+# AddressSanitizer reads too, so every allocation and release walked the stack the slow way.
+single_env=(env -u LSAN_OPTIONS -u TMPDIR ASAN_OPTIONS=abort_on_error=1:symbolize=0:detect_leaks=0)
+# Now: no stack walked for an allocation (a finding replayed outside the campaign shows where its
+# memory came from), and each input's sandbox folder made and removed in memory, not on disk.
+export ASAN_OPTIONS=abort_on_error=1:symbolize=0:detect_leaks=0:malloc_context_size=0:fast_unwind_on_malloc=1
+export LSAN_OPTIONS=symbolize=0:detect_leaks=0:fast_unwind_on_malloc=1
 export TMPDIR=$(mktemp -d /dev/shm/zelkora-fuzz.XXXXXX)
 trap 'rm -rf "$TMPDIR"' EXIT
 # One fuzzer: NAME (its output folder), PROGRAM, READER.
 fuzz() {
   local timeout=2000
-  [ "$3" = project-report ] && timeout=30000
-  # The processor time of the fuzzer and of every process it ran, whatever else the machine does.
-  /usr/bin/time -o "$out/$1.cpu" -f '%U %S' \
-    afl-fuzz -i "$out/seeds/$3" -o "$out/$1" -V "$seconds" -m none -t "$timeout" -- "$build/bin/$2" "$3" @@ \
+  local -a run=()
+  # The pipeline's inputs take a second or more each: a longer limit, and a shorter calibration.
+  [ "$3" = project-report ] && timeout=30000 run=(env AFL_FAST_CAL=1)
+  [ "$2" = zelkora_fuzz_single ] && run=("${single_env[@]}")
+  # The processor time of the fuzzer and of every process it ran, whatever else the machine does
+  # (perf counts the processes the fork server forks; without perf the column shows 0).
+  command -v perf >/dev/null && run+=(perf stat -x, -e task-clock -o "$out/$1.cpu")
+  "${run[@]}" afl-fuzz -i "$out/seeds/$3" -o "$out/$1" -V "$seconds" -m none -t "$timeout" -- "$build/bin/$2" "$3" @@ \
     >"$out/$1.log" 2>&1
 }
 # The targets work in an empty folder, so that a file one writes where it should not shows.
@@ -83,10 +90,10 @@ summary() {
   local execs run cpu
   execs=$(stat "$stats" execs_done)
   run=$(( $(stat "$stats" last_update) - $(stat "$stats" start_time) ))
-  cpu=$(awk '{ print $1 + $2 }' "$out/$1.cpu" 2>/dev/null || echo 0)
+  cpu=$(awk -F, '/task-clock/ { print $1 / 1000 }' "$out/$1.cpu" 2>/dev/null || echo 0)
   printf '%-22s execs %-10s execs/s %-8s per-cpu-s %-8s coverage %-7s corpus %-6s crashes %-4s hangs %s\n' "$1" \
-    "$execs" "$(awk -v e="$execs" -v s="$run" 'BEGIN { printf "%.1f", s > 0 ? e / s : 0 }')" \
-    "$(awk -v e="$execs" -v c="$cpu" 'BEGIN { printf "%.1f", c > 0 ? e / c : 0 }')" "$(stat "$stats" bitmap_cvg)" \
+    "$execs" "$(awk -v e="$execs" -v s="$run" 'BEGIN { printf "%.1f", (s > 0 ? e / s : 0) }')" \
+    "$(awk -v e="$execs" -v c="$cpu" 'BEGIN { printf "%.1f", (c > 0 ? e / c : 0) }')" "$(stat "$stats" bitmap_cvg)" \
     "$(stat "$stats" corpus_count)" "$(stat "$stats" saved_crashes)" "$(stat "$stats" saved_hangs)"
 }
 for r in $readers; do
