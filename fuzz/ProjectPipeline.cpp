@@ -129,23 +129,33 @@ Verdict RecalculateAndReport(CZelkoDoc& doc, const ReaderSandbox& sandbox, const
     if (written.IsEmpty()) return told("the report");
     reached = PipelineStage::Reported;
 
-    // printf writes a number that is not finite as nan or inf; a project whose own texts hold
-    // those letters is not judged by them.
-    const std::string text = Lower(ReadAll(OsPath(written)));
+    // printf and to_chars write a number that is not finite as nan or inf; a project whose own
+    // texts hold those letters is not judged by them.
     const std::string input = Lower(bytes);
-    for (const char* word : {"nan", "inf"})
-        if (input.find(word) == std::string::npos && text.find(word) != std::string::npos)
-            return Verdict{true, std::string("the report holds ") + word};
-    // The viewer reads the report with its figures beside it, and each drawing on its own.
-    Verdict v = CheckViewerReport(QString::fromUtf8(OsPath(written).c_str()));
+    auto notFinite = [&](const std::string& path) -> std::string {
+        const std::string text = Lower(ReadAll(path));
+        for (const char* word : {"nan", "inf"})
+            if (input.find(word) == std::string::npos && text.find(word) != std::string::npos)
+                return fs::path(path).filename().string() + " holds " + word;
+        return std::string();
+    };
+    Verdict v{true, notFinite(OsPath(written))};
+    if (!v.broken.empty()) return v;
+    // The viewer reads the report with its figures beside it, and each drawing on its own: what
+    // the program wrote itself it reads back.
+    v = CheckViewerReport(QString::fromUtf8(OsPath(written).c_str()));
     if (!v.accepted && v.broken.empty()) v.broken = "the viewer refused the report";
     if (!v.broken.empty()) return v;
     std::error_code ec;
     for (const fs::path& folder : {fs::path(OsPath(scratch)), fs::path(OsPath(report))})
         for (const fs::directory_entry& e : fs::directory_iterator(folder, ec)) {
             if (Lower(e.path().extension().string()) != ".dxf") continue;
+            const std::string name = e.path().filename().string();
+            const std::string held = notFinite(e.path().string());
+            if (!held.empty()) return Verdict{true, held};
             Verdict drawn = CheckViewerFigure(ReadAll(e.path().string()));
-            if (!drawn.broken.empty()) return Verdict{true, e.path().filename().string() + ": " + drawn.broken};
+            if (!drawn.accepted && drawn.broken.empty()) drawn.broken = "the viewer refused it";
+            if (!drawn.broken.empty()) return Verdict{true, name + ": " + drawn.broken};
         }
     reached = PipelineStage::ReadBack;
     return Verdict{true, ""};
