@@ -2,8 +2,15 @@
 // a coverage-guided engine counts it as a crash.
 //
 //   zelkora_fuzz READER FILE     READER: project, liner-plates, steel, standards, defaults,
-//                                dxf-template, plate-division, report, figure, viewer-settings
+//                                dxf-template, plate-division, report, figure, viewer-settings,
+//                                and project-report (a project through to its report read back)
 //   zelkora_fuzz --seeds FOLDER  writes sound files of every reader to start a campaign from
+//
+// Built by afl++ (ZELKORA_FUZZ_LOOP), the program starts once: the engine's fork server forks it
+// after the start-up and a first run, and each forked process reads FILE again for up to
+// kInputsPerProcess inputs, which the engine writes there one after another. Every reader puts
+// back what it changed (the refusal rule checks it), so one input does not colour the next.
+// zelkora_fuzz_single, the same program without the loop, starts a process per input.
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -13,6 +20,51 @@
 #include "framework/core/Paths.h"
 #include "fuzz/ReaderTargets.h"
 #include "fuzz/SeedFiles.h"
+#ifdef ZELKORA_FUZZ_PIPELINE
+#include "fuzz/ProjectPipeline.h"
+#endif
+
+namespace {
+
+#ifdef ZELKORA_FUZZ_LOOP
+// Inputs a forked process runs before the next fork: the start-up is paid once per this many,
+// and what a reader leaks is bounded.
+const int kInputsPerProcess = 1000;
+#endif
+
+fuzz::ReaderEntry FindEntry(const std::string& name)
+{
+#ifdef ZELKORA_FUZZ_PIPELINE
+    if (name == fuzz::kProjectPipelineName) return fuzz::RunProjectPipeline;
+#endif
+    return fuzz::FindReader(name);
+}
+
+bool ReadInput(const char* path, std::string& bytes)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return true;
+}
+
+// One input through the reader; aborts when a rule is broken.
+int Run(const char* name, fuzz::ReaderEntry reader, const char* path)
+{
+    std::string bytes;
+    if (!ReadInput(path, bytes)) {
+        std::fprintf(stderr, "zelkora_fuzz: cannot read %s\n", path);
+        return 2;
+    }
+    fuzz::Verdict verdict = reader(bytes);
+    if (!verdict.broken.empty()) {
+        std::fprintf(stderr, "zelkora_fuzz: %s: %s\n", name, verdict.broken.c_str());
+        std::abort();
+    }
+    return 0;
+}
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -26,21 +78,20 @@ int main(int argc, char** argv)
         std::fputs("usage: zelkora_fuzz READER FILE\n", stderr);
         return 2;
     }
-    fuzz::ReaderEntry reader = fuzz::FindReader(argv[1]);
+    fuzz::ReaderEntry reader = FindEntry(argv[1]);
     if (!reader) {
         std::fprintf(stderr, "zelkora_fuzz: no reader named %s\n", argv[1]);
         return 2;
     }
-    std::ifstream in(argv[2], std::ios::binary);
-    if (!in) {
-        std::fprintf(stderr, "zelkora_fuzz: cannot read %s\n", argv[2]);
-        return 2;
-    }
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    fuzz::Verdict verdict = reader(bytes);
-    if (!verdict.broken.empty()) {
-        std::fprintf(stderr, "zelkora_fuzz: %s: %s\n", argv[1], verdict.broken.c_str());
-        std::abort();
-    }
-    return 0;
+#ifdef ZELKORA_FUZZ_LOOP
+    // A first run over an empty input before the fork: what the reader builds once (code pages,
+    // tables, fonts) is then built in every forked process already.
+    reader(std::string());
+    __AFL_INIT();
+    int status = 0;
+    while (__AFL_LOOP(kInputsPerProcess) && status == 0) status = Run(argv[1], reader, argv[2]);
+    return status;
+#else
+    return Run(argv[1], reader, argv[2]);
+#endif
 }

@@ -75,6 +75,11 @@ Verdict ReadViewerReport(const std::string& bytes)
     QString path, figure;
     if (!Put(sandbox, "ZELKOSI.OUT", bytes, path) || !Put(sandbox, "f.dxf", kFigure, figure))
         return Verdict{false, "the input could not be written"};
+    return CheckViewerReport(path);
+}
+
+Verdict CheckViewerReport(const QString& path)
+{
     CReportDocument document;
     QString error;
     const bool opened = document.OpenWith(path, CReportSettings(), &error);
@@ -100,6 +105,11 @@ Verdict ReadViewerFigure(const std::string& bytes)
     ReaderSandbox sandbox;
     QString path;
     if (!Put(sandbox, "f.dxf", bytes, path)) return Verdict{false, "the input could not be written"};
+    return CheckViewerFigure(bytes);
+}
+
+Verdict CheckViewerFigure(const std::string& bytes)
+{
     // What the layout's quick pass finds: the header's extents and what is drawn.
     const CDxfSurvey survey = CDxfSurvey::Of(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
     CDxfDrawing drawing;

@@ -4,6 +4,7 @@
 // its damaged records were shown as text and listed once.
 #pragma once
 
+#include <QString>
 #include <string>
 
 #include "fuzz/ReaderCheck.h"
@@ -13,5 +14,10 @@ namespace fuzz {
 Verdict ReadViewerReport(const std::string& bytes);
 Verdict ReadViewerFigure(const std::string& bytes);
 Verdict ReadViewerSettings(const std::string& bytes);
+
+// The same rules over a report file where it lies (its figures beside it) and over a figure's
+// bytes, for the files the program writes itself.
+Verdict CheckViewerReport(const QString& path);
+Verdict CheckViewerFigure(const std::string& bytes);
 
 }  // namespace fuzz

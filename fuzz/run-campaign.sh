@@ -2,57 +2,101 @@
 # Builds zelkora_fuzz with AFL++ in its classic GCC mode under AddressSanitizer and
 # UndefinedBehaviorSanitizer (float-cast-overflow included, every report ending the run) and runs
 # one fuzzer per reader, at most JOBS at a time, from the seeds the program writes itself and the
-# replay corpus.
+# replay corpus. zelkora_fuzz runs up to 1000 inputs per process (the engine's persistent mode).
 #
 #   fuzz/run-campaign.sh [SECONDS_PER_READER] [OUTPUT_FOLDER] [READERS...]
 #
-# Defaults: 600 seconds, build-afl/campaign, every reader; JOBS (environment) defaults to the
-# number of processors. Findings are in OUTPUT/<reader>/default/crashes and hangs.
+# Defaults: 600 seconds, build-afl/campaign, every reader and project-report (a project through
+# to its report); JOBS (environment) defaults to the number of processors. COMPARE=1 runs beside
+# each reader, for the same time, the program as campaigns ran it before (zelkora_fuzz_single,
+# one process per input) and prints both speeds. Findings are in OUTPUT/<reader>/default/crashes
+# and hangs.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-600}
 out=${2:-$root/build-afl/campaign}
 shift $(( $# > 2 ? 2 : $# ))
-readers=${*:-"project liner-plates steel standards defaults dxf-template plate-division report figure viewer-settings"}
+readers=${*:-"project liner-plates steel standards defaults dxf-template plate-division report figure viewer-settings project-report"}
 jobs=${JOBS:-$(nproc)}
+compare=${COMPARE:-0}
 build=$root/build-afl
 
 # The sanitizers come from the project's own option (address, undefined and float-cast-overflow,
 # no recovery); the options below make each report an abort, which the engine counts as a crash.
 CC=afl-gcc CXX=afl-g++ cmake -S "$root" -B "$build" -G Ninja -DZELKORA_TESTS=OFF -DZELKORA_SANITIZE=ON \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-ninja -C "$build" zelkora_fuzz
+ninja -C "$build" zelkora_fuzz zelkora_fuzz_single
 
 rm -rf "$out"
 mkdir -p "$out"
 "$build/bin/zelkora_fuzz" --seeds "$out/seeds"
+# The pipeline starts from the end-to-end runs' sound projects, which pass every stage.
+mkdir -p "$out/seeds/project-report"
+cp "$root"/tests/batch/fixtures/*.zk? "$out/seeds/project-report/"
 for r in $readers; do
   if [ -d "$root/fuzz/corpus/$r" ]; then cp "$root/fuzz/corpus/$r"/* "$out/seeds/$r/"; fi
 done
 export AFL_SKIP_CPUFREQ=1 AFL_I_DONT_CARE_ABOUT_MISSING_CRASHES=1 AFL_NO_UI=1 AFL_NO_AFFINITY=1
-export ASAN_OPTIONS=abort_on_error=1:symbolize=0:detect_leaks=0
 export UBSAN_OPTIONS=halt_on_error=1:abort_on_error=1:symbolize=0
 export QT_QPA_PLATFORM=offscreen
+# How campaigns ran before: afl-fuzz then set LSAN_OPTIONS with fast_unwind_on_malloc=0, which the
+# AddressSanitizer reads too, so every allocation and release walked the stack the slow way.
+single_env=(env -u LSAN_OPTIONS -u TMPDIR ASAN_OPTIONS=abort_on_error=1:symbolize=0:detect_leaks=0)
+# Now: no stack walked for an allocation (a finding replayed outside the campaign shows where its
+# memory came from), and each input's sandbox folder made and removed in memory, not on disk.
+export ASAN_OPTIONS=abort_on_error=1:symbolize=0:detect_leaks=0:malloc_context_size=0:fast_unwind_on_malloc=1
+export LSAN_OPTIONS=symbolize=0:detect_leaks=0:fast_unwind_on_malloc=1
+export TMPDIR=$(mktemp -d /dev/shm/zelkora-fuzz.XXXXXX)
+trap 'rm -rf "$TMPDIR"' EXIT
+# One fuzzer: NAME (its output folder), PROGRAM, READER.
+fuzz() {
+  local timeout=2000
+  local -a run=()
+  # The pipeline's inputs take a second or more each: a longer limit, and a shorter calibration.
+  [ "$3" = project-report ] && timeout=30000 run=(env AFL_FAST_CAL=1)
+  [ "$2" = zelkora_fuzz_single ] && run=("${single_env[@]}")
+  # The processor time of the fuzzer and of every process it ran, whatever else the machine does
+  # (perf counts the processes the fork server forks; without perf the column shows 0).
+  command -v perf >/dev/null && run+=(perf stat -x, -e task-clock -o "$out/$1.cpu")
+  "${run[@]}" afl-fuzz -i "$out/seeds/$3" -o "$out/$1" -V "$seconds" -m none -t "$timeout" -- "$build/bin/$2" "$3" @@ \
+    >"$out/$1.log" 2>&1
+}
+# The targets work in an empty folder, so that a file one writes where it should not shows.
+mkdir -p "$out/work"
+cd "$out/work"
+echo "load before: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) processors"
 running=0
 for r in $readers; do
-  afl-fuzz -i "$out/seeds/$r" -o "$out/$r" -V "$seconds" -m none -t 2000 -- "$build/bin/zelkora_fuzz" "$r" @@ \
-    >"$out/$r.log" 2>&1 &
+  fuzz "$r" zelkora_fuzz "$r" &
   running=$((running + 1))
-  if [ "$running" -ge "$jobs" ]; then
+  if [ "$compare" = 1 ] && [ "$r" != project-report ]; then
+    fuzz "$r.single" zelkora_fuzz_single "$r" &
+    running=$((running + 1))
+  fi
+  while [ "$running" -ge "$jobs" ]; do
     wait -n || true
     running=$((running - 1))
-  fi
+  done
 done
 wait || true
-for r in $readers; do
-  stats=$out/$r/default/fuzzer_stats
+echo "load after:  $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) processors"
+stat() { awk -F: -v k="$2" '$1 ~ "^"k" *$" {gsub(/ /,"",$2); print $2}' "$1"; }
+summary() {
+  local stats=$out/$1/default/fuzzer_stats
   if [ ! -f "$stats" ]; then
-    printf '%-15s did not run: see %s\n' "$r" "$out/$r.log"
-    continue
+    printf '%-22s did not run: see %s\n' "$1" "$out/$1.log"
+    return
   fi
-  printf '%-15s execs %-9s coverage %-8s crashes %-4s hangs %s\n' "$r" \
-    "$(awk -F: '/^execs_done/ {gsub(/ /,"",$2); print $2}' "$stats")" \
-    "$(awk -F: '/^bitmap_cvg/ {gsub(/ /,"",$2); print $2}' "$stats")" \
-    "$(awk -F: '/^saved_crashes|^unique_crashes/ {gsub(/ /,"",$2); print $2}' "$stats")" \
-    "$(awk -F: '/^saved_hangs|^unique_hangs/ {gsub(/ /,"",$2); print $2}' "$stats")"
+  local execs run cpu
+  execs=$(stat "$stats" execs_done)
+  run=$(( $(stat "$stats" last_update) - $(stat "$stats" start_time) ))
+  cpu=$(awk -F, '/task-clock/ { print $1 / 1000 }' "$out/$1.cpu" 2>/dev/null || echo 0)
+  printf '%-22s execs %-10s execs/s %-8s per-cpu-s %-8s coverage %-7s corpus %-6s crashes %-4s hangs %s\n' "$1" \
+    "$execs" "$(awk -v e="$execs" -v s="$run" 'BEGIN { printf "%.1f", (s > 0 ? e / s : 0) }')" \
+    "$(awk -v e="$execs" -v c="$cpu" 'BEGIN { printf "%.1f", (c > 0 ? e / c : 0) }')" "$(stat "$stats" bitmap_cvg)" \
+    "$(stat "$stats" corpus_count)" "$(stat "$stats" saved_crashes)" "$(stat "$stats" saved_hangs)"
+}
+for r in $readers; do
+  summary "$r"
+  if [ "$compare" = 1 ] && [ "$r" != project-report ]; then summary "$r.single"; fi
 done

@@ -5,8 +5,11 @@
 
 #include <fstream>
 #include <iterator>
+#include <string>
+#include <vector>
 
 #include "framework/core/FileFind.h"
+#include "fuzz/ProjectPipeline.h"
 #include "fuzz/ReaderTargets.h"
 
 namespace {
@@ -15,6 +18,19 @@ std::string ReadAll(const CString& path)
 {
     std::ifstream in(path.ToUtf8(), std::ios::binary);
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// A reader's entry, or the pipeline's past the project reader.
+fuzz::ReaderEntry Entry(const std::string& name)
+{
+    return name == fuzz::kProjectPipelineName ? fuzz::RunProjectPipeline : fuzz::FindReader(name);
+}
+
+std::vector<std::string> EntryNames()
+{
+    std::vector<std::string> names = fuzz::ReaderNames();
+    names.push_back(fuzz::kProjectPipelineName);
+    return names;
 }
 
 struct Expectation {
@@ -27,8 +43,8 @@ struct Expectation {
 TEST(DamagedFiles, EveryCorpusFileIsRefusedCleanlyOrLoadedInRange)
 {
     int files = 0;
-    for (const std::string& name : fuzz::ReaderNames()) {
-        fuzz::ReaderEntry reader = fuzz::FindReader(name);
+    for (const std::string& name : EntryNames()) {
+        fuzz::ReaderEntry reader = Entry(name);
         ASSERT_NE(reader, nullptr) << name;
         CString folder = CString(ZELKORA_SOURCE_DIR "/fuzz/corpus/") + name.c_str() + "/";
         CFileFind find;
@@ -47,7 +63,7 @@ TEST(DamagedFiles, EveryCorpusFileIsRefusedCleanlyOrLoadedInRange)
     for (BOOL more = find.FindFile(CString(ZELKORA_SOURCE_DIR "/fuzz/corpus/*.*")); more;) {
         more = find.FindNextFile();
         if (!find.IsDirectory() || find.IsDots()) continue;
-        EXPECT_NE(fuzz::FindReader(find.GetFileName().ToUtf8()), nullptr) << find.GetFileName().ToUtf8();
+        EXPECT_NE(Entry(find.GetFileName().ToUtf8()), nullptr) << find.GetFileName().ToUtf8();
     }
 }
 
@@ -113,4 +129,24 @@ TEST(DamagedFiles, EachKnownFaultIsRefused)
         EXPECT_TRUE(verdict.accepted);
         EXPECT_EQ(verdict.broken, "");
     }
+}
+
+// The sound projects of the end-to-end runs go through every stage past the reader: opened,
+// recalculated, drawn, reported and read back by the viewer, with nothing written outside the
+// scratch folder.
+TEST(ProjectPipeline, SoundProjectsPassEveryStage)
+{
+    int files = 0;
+    CFileFind find;
+    for (BOOL more = find.FindFile(CString(ZELKORA_SOURCE_DIR "/tests/batch/fixtures/*.zk?")); more;) {
+        more = find.FindNextFile();
+        SCOPED_TRACE(find.GetFileName().ToUtf8());
+        fuzz::PipelineStage reached;
+        fuzz::Verdict verdict = fuzz::RunProjectPipelineTo(ReadAll(find.GetFilePath()), reached);
+        EXPECT_TRUE(verdict.accepted);
+        EXPECT_EQ(verdict.broken, "");
+        EXPECT_EQ(reached, fuzz::PipelineStage::ReadBack);
+        ++files;
+    }
+    EXPECT_GE(files, 10);
 }
