@@ -26,18 +26,12 @@ using model_testing::Bytes;
 using model_testing::Sandbox;
 using testing_support::EnvironmentOverride;
 using testing_support::ProfileSandbox;
+using testing_support::OsPath;
 using testing_support::ReadFileBytes;
 using testing_support::TempFolder;
 using testing_support::WriteFileBytes;
 
 namespace {
-
-std::string Os(const CString& path)
-{
-    std::string os;
-    AfxPathToOs(path, os);
-    return os;
-}
 
 // Runs `body` in a child process as a user who may not write a folder that only its owner may;
 // under root the child becomes "nobody". Gives what body returned (CP932 text).
@@ -79,12 +73,12 @@ public:
     {
         // The data folder first: a save that goes wrong never reaches the real user's.
         m_dataVariable = std::make_unique<EnvironmentOverride>("XDG_DATA_HOME", Data());
-        chmod(Os(m_root.Path()).c_str(), 0755);
+        chmod(OsPath(m_root.Path()).c_str(), 0755);
         AfxCreateFolder(Install());
         AfxCreateFolder(m_root.File("data"));
         if (geteuid() == 0) {
             const passwd* nobody = getpwnam("nobody");
-            EXPECT_TRUE(nobody && chown(Os(m_root.File("data")).c_str(), nobody->pw_uid, nobody->pw_gid) == 0);
+            EXPECT_TRUE(nobody && chown(OsPath(m_root.File("data")).c_str(), nobody->pw_uid, nobody->pw_gid) == 0);
         }
         // The shipped catalogues: two liner plates and one steel section.
         AfxSetProgramFolder(Install());
@@ -99,11 +93,11 @@ public:
         m_shippedPlates = ReadFileBytes(Install() + "lp_data.bzi");
         m_shippedSteel = ReadFileBytes(Install() + "hk_data.bzi");
         Forget();
-        chmod(Os(Install()).c_str(), 0555);
+        chmod(OsPath(Install()).c_str(), 0555);
     }
     ~InstalledCopy()
     {
-        chmod(Os(Install()).c_str(), 0755);
+        chmod(OsPath(Install()).c_str(), 0755);
         Forget();
     }
 
@@ -155,7 +149,7 @@ public:
     static std::string Listing(const CString& folder)
     {
         std::vector<std::string> names;
-        if (DIR* dir = opendir(Os(folder).c_str())) {
+        if (DIR* dir = opendir(OsPath(folder).c_str())) {
             while (const dirent* entry = readdir(dir))
                 if (entry->d_name[0] != '.') names.push_back(entry->d_name);
             closedir(dir);
@@ -223,7 +217,7 @@ TEST_F(CatalogueUserCopy, ARegisteredMemberOfAnInstalledCopyOutlivesARestartAndT
 TEST_F(CatalogueUserCopy, AProgramFolderTheUserMayWriteIsUsedAsBeforeAndAUserCopyIsLeftAlone)
 {
     // A user copy from an earlier install lies in the data folder; this program folder is writable.
-    chmod(Os(m_copy.Install()).c_str(), 0755);
+    chmod(OsPath(m_copy.Install()).c_str(), 0755);
     ASSERT_TRUE(AfxCreateFolders(m_copy.Data() + "/Korvane/Zelkora"));
     const std::string userCopy = Bytes().Int(1).Double(9.0).Doubles(1.0, 4).Data();
     WriteFileBytes(m_copy.Own("lp_data.bzi"), userCopy);
@@ -265,7 +259,7 @@ TEST_F(CatalogueUserCopy, AUserCopyThatCannotBeReadIsNamedAndTheShippedCatalogue
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         WriteFileBytes(m_copy.Own("lp_data.bzi"), c.bytes);
-        chmod(Os(m_copy.Own("lp_data.bzi")).c_str(), c.mode);
+        chmod(OsPath(m_copy.Own("lp_data.bzi")).c_str(), c.mode);
         const CString outcome = InChildAsAnotherUser([&] {
             m_sandbox.ClearMessages();
             CZelkoDoc doc;
@@ -273,7 +267,7 @@ TEST_F(CatalogueUserCopy, AUserCopyThatCannotBeReadIsNamedAndTheShippedCatalogue
             return Outcome(m_sandbox, InstalledCopy::Summary() + (read ? ", read" : ", not read"));
         });
         EXPECT_EQ(CString("2 plates to t=3.2, 0 sections, read" + c.messages), outcome);
-        chmod(Os(m_copy.Own("lp_data.bzi")).c_str(), 0644);
+        chmod(OsPath(m_copy.Own("lp_data.bzi")).c_str(), 0644);
     }
     m_copy.ExpectShippedUntouched();
 }

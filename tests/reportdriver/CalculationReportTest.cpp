@@ -39,18 +39,12 @@
 
 using testing_support::MessageBoxRecorder;
 using testing_support::ProfileSandbox;
+using testing_support::OsPath;
 using testing_support::ReadFileBytes;
 using testing_support::TempFolder;
 using testing_support::WriteFileBytes;
 
 namespace {
-
-std::string AfxPathToOsString(const CString& path)
-{
-    std::string os;
-    AfxPathToOs(path, os);
-    return os;
-}
 
 class CalculationReport : public testing::Test {
 protected:
@@ -362,16 +356,16 @@ TEST_F(CalculationReport, TheViewerIsStartedOnTheNewReportOrSaysWhyNot)
     AfxCreateFolder(common.File("Murel"));
     AfxCreateFolder(common.File("Murel/Ondami"));
     const CString viewer = common.File("Murel/Ondami/qorin");
-    const std::string out = AfxPathToOsString(log.File("args"));
+    const std::string out = OsPath(log.File("args"));
     WriteFileBytes(viewer, "#!/bin/sh\necho \"$1\" > '" + out + ".part'\nmv '" + out + ".part' '" + out + "'\n");
-    chmod(AfxPathToOsString(viewer).c_str(), 0755);
+    chmod(OsPath(viewer).c_str(), 0755);
     MessageBoxRecorder boxes;
     WriteCalculationReport(&doc, 1);
     std::string args;
     for (int i = 0; i < 300 && (args = ReadFileBytes(log.File("args"))).empty(); ++i) usleep(10000);
     EXPECT_TRUE(boxes.Shown().empty());
     ASSERT_FALSE(args.empty());
-    const std::string temp = AfxPathToOsString(AfxGetTempFolder()) + "VXR";
+    const std::string temp = OsPath(AfxGetTempFolder()) + "VXR";
     EXPECT_EQ(args.rfind(temp, 0), 0u) << args;
     EXPECT_EQ(args.substr(args.size() - 14), "/ZELKOMKS.OUT\n");
 }

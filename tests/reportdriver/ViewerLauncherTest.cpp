@@ -15,19 +15,12 @@
 #include "tests/support/TestSupport.h"
 
 using testing_support::MessageBoxRecorder;
+using testing_support::OsPath;
 using testing_support::ReadFileBytes;
 using testing_support::TempFolder;
 using testing_support::WriteFileBytes;
 
 namespace {
-
-// The operating system's form of a path.
-std::string Os(const CString& path)
-{
-    std::string os;
-    AfxPathToOs(path, os);
-    return os;
-}
 
 // A Common Files folder of its own for each test, named by the environment variable.
 class ViewerLauncher : public testing::Test {
@@ -35,7 +28,7 @@ protected:
     void SetUp() override
     {
         common = m_common.Path().Left(m_common.Path().GetLength() - 1);
-        setenv("ZELKORA_COMMON_FILES", Os(common).c_str(), 1);
+        setenv("ZELKORA_COMMON_FILES", OsPath(common).c_str(), 1);
         viewer = common + "/Murel/Ondami/qorin";
         document = m_files.File("ZELKOSI.OUT");
         WriteFileBytes(document, "@f;\r\n");
@@ -45,12 +38,12 @@ protected:
     // Installs a viewer that writes its arguments, one a line, into `out`.
     void InstallViewer(const CString& out, int mode = 0755)
     {
-        mkdir(Os((common + "/Murel")).c_str(), 0755);
-        mkdir(Os((common + "/Murel/Ondami")).c_str(), 0755);
-        std::string script = "#!/bin/sh\nfor a in \"$@\"; do echo \"$a\"; done > '" + Os(out) +
-                             ".part'\nmv '" + Os(out) + ".part' '" + Os(out).c_str() + "'\n";
+        mkdir(OsPath((common + "/Murel")).c_str(), 0755);
+        mkdir(OsPath((common + "/Murel/Ondami")).c_str(), 0755);
+        std::string script = "#!/bin/sh\nfor a in \"$@\"; do echo \"$a\"; done > '" + OsPath(out) +
+                             ".part'\nmv '" + OsPath(out) + ".part' '" + OsPath(out).c_str() + "'\n";
         WriteFileBytes(viewer, script);
-        chmod(Os(viewer).c_str(), mode);
+        chmod(OsPath(viewer).c_str(), mode);
     }
 
     TempFolder m_common;
@@ -85,7 +78,7 @@ int ZombieChildren()
 TEST_F(ViewerLauncher, CommonFilesFolderComesFromTheVariableElseBesideTheProgram)
 {
     EXPECT_EQ(GetCommonFilesFolder(), common);
-    setenv("ZELKORA_COMMON_FILES", Os((common + "/")).c_str(), 1);
+    setenv("ZELKORA_COMMON_FILES", OsPath((common + "/")).c_str(), 1);
     EXPECT_EQ(GetCommonFilesFolder(), common);  // one trailing separator dropped
     unsetenv("ZELKORA_COMMON_FILES");
     CString program = AfxGetProgramFolder();
@@ -152,7 +145,7 @@ TEST_F(ViewerLauncher, LaunchStartsTheViewerOnTheReportAndLeavesNoZombie)
     std::string args;
     for (int i = 0; i < 200 && (args = ReadFileBytes(out)).empty(); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    EXPECT_EQ(args, Os(document) + "\n");
+    EXPECT_EQ(args, OsPath(document) + "\n");
     int zombies = 1;
     for (int i = 0; i < 200 && (zombies = ZombieChildren()) > 0; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -179,7 +172,7 @@ TEST_F(ViewerLauncher, TempFoldersAreNewAndEmptyEachTime)
     for (const CString& f : {a, b}) {
         EXPECT_TRUE(AfxFolderExists(f));
         EXPECT_EQ(f.Left(AfxGetTempFolder().GetLength() + 3), AfxGetTempFolder() + "VXR");
-        EXPECT_TRUE(AfxRemoveFolder(f)) << "not empty: " << Os(f).c_str();
+        EXPECT_TRUE(AfxRemoveFolder(f)) << "not empty: " << OsPath(f).c_str();
     }
 }
 

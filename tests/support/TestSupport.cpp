@@ -68,6 +68,13 @@ std::string Hex(const std::string& bytes)
     return out;
 }
 
+std::string OsPath(const CString& path)
+{
+    std::string os;
+    AfxPathToOs(path, os);
+    return os;
+}
+
 std::string ReadFileBytes(const CString& path)
 {
     std::string os;

@@ -53,6 +53,9 @@ private:
 std::string Hex(const std::string& bytes);
 inline std::string Hex(const CString& s) { return Hex(s.Bytes()); }
 
+// The operating system's form of a path (UTF-8), for calls outside the framework.
+std::string OsPath(const CString& path);
+
 // Whole file content as bytes; empty when it cannot be read.
 std::string ReadFileBytes(const CString& path);
 void WriteFileBytes(const CString& path, const std::string& bytes);
