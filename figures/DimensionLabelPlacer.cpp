@@ -80,7 +80,15 @@ void CDimensionLabelPlacer::AddPlacesBesideTheLine(std::vector<Place>& places) c
     // Ever further from the middle, a quarter of a text height clear of the span's ends, where
     // the span has room for that.
     const int first = m_lo + m_gap, last = m_hi - m_gap - m_cx, step = std::max(1, m_cy / 2);
-    if (first > last) return;
+    if (first > last) {
+        // A label longer than its span: from a unit of white past either end, over the span and
+        // on beyond the other end, where the first end is a face the label keeps clear of.
+        for (int across : {ruleSide, otherSide}) {
+            places.push_back(Along(m_lo + 1, across));
+            places.push_back(Along(m_hi - 1 - m_cx, across));
+        }
+        return;
+    }
     // A span wider than any pane (a stored length far beyond the shaft's) is stepped no farther
     // than a pane reaches: places beyond would stand outside it anyway.
     const int farthest = kMostStepsAlong * step;
@@ -219,6 +227,21 @@ bool CDimensionLabelPlacer::ReadsAsAnothers(const Place& place) const
            (from.x < m_lo && m_dc.RunsAlongLine(Turned(from), Turned(CPoint(std::min(to.x, m_lo), m_line))));
 }
 
+bool CDimensionLabelPlacer::AcrossAFace(const Place& place) const
+{
+    // A leader over the wall on its own side into the shaft keeps its label on that side; one
+    // over a second upright face (the centre line, the other wall) carries it across the shaft.
+    return m_dc.MeetsFace(Box(place)) ||
+           (place.HasLeader() && m_dc.FacesCrossed(Turned(place.leaderFrom), Turned(place.leaderTo), true) >= 2);
+}
+
+bool CDimensionLabelPlacer::PastAFace(const Place& place) const
+{
+    if (!place.HasLeader()) return false;
+    const CPoint from = Turned(place.leaderFrom), to = Turned(place.leaderTo);
+    return m_dc.FacesCrossed(from, to, false) > 0 || m_dc.FacesCrossed(from, to, true) == 1;
+}
+
 bool CDimensionLabelPlacer::ReachesOverTheEnds(const Place& place) const
 {
     if (place.HasLeader()) return false;
@@ -241,7 +264,8 @@ int CDimensionLabelPlacer::Misread(const Place& place) const
     // A place that reads as another span's or is cut by the pane's edge is taken only where
     // every place is one of those: a label crowded beside its own span still says what it
     // measures, one beside another's or cut off says something else or nothing.
-    return (ReadsAsAnothers(place) ? Weight::kMisread : 0) + (CutByTheArea(Box(place)) ? Weight::kCut : 0);
+    return (ReadsAsAnothers(place) ? Weight::kMisread : 0) + (CutByTheArea(Box(place)) ? Weight::kCut : 0) +
+           (AcrossAFace(place) ? Weight::kAcrossAFace : 0);
 }
 
 int CDimensionLabelPlacer::Faults(const Place& place, int enough) const
@@ -253,7 +277,7 @@ int CDimensionLabelPlacer::Faults(const Place& place, int enough) const
     // go where a text stands too close, a leader runs through a text or a face runs across it.
     const CRect box = Box(place);
     const bool longer = LongerThanItsSpan();
-    int score = TextFaults(box) + LeaderFaults(place);
+    int score = TextFaults(box) + LeaderFaults(place) + (PastAFace(place) ? Weight::kLeaderPastAFace : 0);
     if (ReachesOverTheEnds(place)) score += longer ? Weight::kLongerOverItsEnds : Weight::kOverTheEnds;
     // The lines, the most to count, last: a place whose other faults reach `enough` already
     // loses whatever they add.
@@ -279,6 +303,15 @@ int CDimensionLabelPlacer::Seen(const Place& place) const
     if (place.HasLeader() && m_dc.CrossesText(Turned(place.leaderFrom), Turned(place.leaderTo)))
         seen += Weight::kLeaderThroughText;
     return seen;
+}
+
+bool CDimensionLabelPlacer::LeftOutAt(const Place& place) const
+{
+    if (!LongerThanItsSpan()) return false;
+    const CRect box = Box(place);
+    const int closerThanWanted =
+        m_dc.TextsTooClose(box, !m_vertical, m_endToEnd, true) - m_dc.TextsTooClose(box, !m_vertical, m_endToEnd);
+    return Seen(place) - Weight::kCloserThanWanted * closerThanWanted > 0;
 }
 
 CDimensionLabelPlacer::Place CDimensionLabelPlacer::Choose(int* seen) const

@@ -6,7 +6,14 @@
 // side, beyond an end on a leader, just past the extension lines' ends over its own span, a
 // row farther out on a leader square to the line, last beyond an end nearer than the rule's
 // half text height), and the first clear one is taken; where
-// none is clear, the one that scores least. A place whose middle stands as near another
+// none is clear, the one that scores least. Where a pane is too small for every label to stand
+// clear, a label longer than its span whose figure lets it give way (FigureDimension::
+// mayGiveWay: a section's thickness, whose section the length beside it names) gives way: it
+// takes a clear place off its span where there is one (on a leader beyond an end, a row
+// farther out), and where even its least-scoring place leaves it wrong as a reader sees it (a
+// text too close or on it, a line through it, across a face, cut or misread) it is left out
+// (LeftOutAt). One left out is better than one across a face or read as another's; a label
+// that fits its span, or may not give way, is never left out. A place whose middle stands as near another
 // dimension's line as its own, or on a leader along another span's line, reads as that span's;
 // it, and a place the pane's edge cuts, is taken only where every place is one of those. A label
 // longer than its span cannot keep by it without reaching over the span's ends, nor beside its
@@ -45,10 +52,19 @@ inline CPoint Swapped(POINT p) { return CPoint(p.y, p.x); }
 //          framework/core/FigureLabelRules.h, TextEndToEnd);
 //   2      a line through the label; its leader through a text; a leader square to the line
 //          across or along a line; a label that fits its span reaching over its ends;
+//   3      its leader carries it past the ground, the shaft's top or its bottom line
+//          (CFigureDC::KeepOffFace), off its own stretch, or over the wall on its own side into
+//          the shaft: a label longer than its span stays by it rather, and one that cannot (a
+//          part above the shaft's top shorter than half of it, a column of short sections in a
+//          small pane) stands there before it stands on a text or too close to one;
 //   4      a text too close to the label (each); one standing on it is too close as well and
 //          weighs this again: 8;
-//   65536  the place reads as another span's; the pane's edge cuts it (each): above any sum of
-//          the others (a score of faults stops just below it).
+//   32768  the label runs across a face of the shaft, or its leader across two upright faces
+//          (a wall and the centre line, both walls): it reads as the other side's;
+//   65536  the place reads as another span's; the pane's edge cuts it (each). A label takes a
+//          place across a face before one cut by the pane's edge or beside another span: a
+//          face across it still leaves it its own; a place misread or cut does not.
+// Every weight below 32768 adds up to at most kMostFaults: a score of faults stops there.
 // The weights add up: both least faults together weigh as much as one line through the label or
 // a leader through a text, and two of those as much as a text too close. A label longer than its span
 // with both least faults keeps by its span rather than take a place beyond an end where a line
@@ -66,8 +82,10 @@ struct DimensionLabelFaultWeight {
     static constexpr int kTextTooClose = 4;
     static constexpr int kMisread = 1 << 16;
     static constexpr int kCut = 1 << 16;
+    static constexpr int kAcrossAFace = 1 << 15;
+    static constexpr int kLeaderPastAFace = 3;
     // Where a score of faults stops: below a place misread or cut.
-    static constexpr int kMostFaults = std::min(kMisread, kCut) - 1;
+    static constexpr int kMostFaults = kAcrossAFace - 1;
 };
 
 // A label of length `length` over the span lo..hi along its line: longer than the span, it
@@ -131,6 +149,10 @@ public:
     DimensionSpanEnds EndsItStandsOver() const;
     // Whether the label at place stands on the other side of its line from the rule's first side.
     bool IsFlipped(const Place& place) const { return place.across == m_sides[1]; }
+    // Whether the label gives way at place and is left out: it is longer than its span (the
+    // thickness of a section shorter than its text) and a reader would see it wrong there.
+    // Texts end to end closer than they want yet as far as they need do not count here.
+    bool LeftOutAt(const Place& place) const;
 
 private:
     // What counts against a place: whether the place reads as another span's or is cut off (a
@@ -172,6 +194,11 @@ private:
     // each side beside its line, or past the extension lines' ends stands more than a quarter
     // of its length beyond them.
     bool ReachesOverTheEnds(const Place& place) const;
+    // The label runs across a face of the shaft, or its leader across the shaft; its leader
+    // carries it past a face lying flat (the ground, the shaft's top or bottom) or over its
+    // own side's wall.
+    bool AcrossAFace(const Place& place) const;
+    bool PastAFace(const Place& place) const;
     // The label reads as another span's: its middle stands as near another dimension's line
     // as its own, or a leader beyond the span runs along a line already there (the next span
     // of the chain).

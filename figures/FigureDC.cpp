@@ -55,6 +55,42 @@ CFigureDC* CFigureDC::ResetDimensionLabels()
 
 void CFigureDC::KeepClearOf(POINT from, POINT to) { RememberLine(from, to); }
 
+void CFigureDC::KeepOffFace(POINT from, POINT to, bool acrossThePane)
+{
+    Segment face{from, to};
+    if (acrossThePane && from.y == to.y) {
+        // Without an area, as far as any label could stand.
+        const int far = 1 << 24;
+        face.from = CPoint(m_area.IsRectEmpty() ? -far : std::min<int>(std::min(from.x, to.x), m_area.left), from.y);
+        face.to = CPoint(m_area.IsRectEmpty() ? far : std::max<int>(std::max(from.x, to.x), m_area.right), from.y);
+    }
+    m_faces.push_back(face);
+}
+
+BOOL CFigureDC::MeetsFace(const RECT& box) const
+{
+    // The box's rows run from its top to the one above its bottom (columns likewise): a face on
+    // one of them runs through the label; one on the row beside it bounds it.
+    for (const Segment& f : m_faces)
+        if (SegmentCrossesBox(f.from.x, f.from.y, f.to.x, f.to.y, box.left - 1, box.top - 1, box.right, box.bottom))
+            return TRUE;
+    return FALSE;
+}
+
+int CFigureDC::FacesCrossed(POINT from, POINT to, bool upright) const
+{
+    // Faces and leaders are horizontal or vertical. A leader that meets a face, even at its end
+    // (one beyond a span ending at the shaft's bottom), carries its label to the face's other
+    // side, away from the span it measures.
+    int count = 0;
+    for (const Segment& f : m_faces)
+        if ((f.from.x == f.to.x) == upright && std::max(from.x, to.x) >= std::min(f.from.x, f.to.x) &&
+            std::min(from.x, to.x) <= std::max(f.from.x, f.to.x) && std::max(from.y, to.y) >= std::min(f.from.y, f.to.y) &&
+            std::min(from.y, to.y) <= std::max(f.from.y, f.to.y))
+            ++count;
+    return count;
+}
+
 void CFigureDC::AnnounceDimensions(const std::vector<FigureDimension>& dimensions)
 {
     for (const FigureDimension& d : dimensions) {
@@ -548,10 +584,10 @@ void CFigureDC::DrawOneDimension(const FigureDimension& d, bool withFirst, const
     if (std::none_of(m_dimensionLines.begin(), m_dimensionLines.end(),
                      [&ends](const Segment& s) { return s.from == ends.first && s.to == ends.second; }))
         m_dimensionLines.push_back(Segment{ends.first, ends.second});
-    DrawDimensionLabel(d.type, d.text, ends.first, ends.second, given, placed);
+    DrawDimensionLabel(d.type, d.text, d.mayGiveWay, ends.first, ends.second, given, placed);
 }
 
-void CFigureDC::DrawDimensionLabel(int type, const CString& text, CPoint a, CPoint b,
+void CFigureDC::DrawDimensionLabel(int type, const CString& text, bool mayGiveWay, CPoint a, CPoint b,
                                    const CDimensionLabelPlacer::Place* given, PlacedLabel* placed)
 {
     CString label(text);
@@ -564,6 +600,9 @@ void CFigureDC::DrawDimensionLabel(int type, const CString& text, CPoint a, CPoi
     const CDimensionLabelPlacer placer(*this, vertical, type == DimensionBelowOutside, size, endToEnd, a, b, m_chain);
     const CDimensionLabelPlacer::Place place = given ? *given : placer.Choose(placed ? &placed->seen : nullptr);
     if (placed) placed->place = place;
+    // A label longer than its span gives way where it cannot stand clear: nothing of it is
+    // drawn or remembered, and the chain goes on as if it had not been placed.
+    if (mayGiveWay && placer.LeftOutAt(place)) return;
     if (place.HasLeader()) DrawLine(placer.Turned(place.leaderFrom), placer.Turned(place.leaderTo));
     const CRect where = placer.Box(place);
     if (!m_trial) {

@@ -51,6 +51,10 @@ struct FigureDimension {
     CString text;
     CPoint p1, p2, base;
     bool newChain = false;  // the first of a chain: ResetDimensionLabels before it
+    // The label may be left out where it is longer than its span and has no place a reader
+    // sees clear (CDimensionLabelPlacer::LeftOutAt): a value another label beside it locates
+    // already, such as a section's thickness beside the column of section lengths.
+    bool mayGiveWay = false;
 };
 
 // The label of a length in whole millimetres, as every screen figure writes one ("%5.0lf"; the
@@ -86,6 +90,17 @@ public:
     void KeepLabelsWithin(const RECT& area) { m_area = area; }
     // A line the figure draws later (the centre line) that labels placed before it keep clear of.
     void KeepClearOf(POINT from, POINT to);
+    // A face of the shaft (a wall, its top and bottom lines, the ground line, the centre line):
+    // no label stands across it, and no leader runs across it to a label on its other side. A
+    // horizontal face drawn acrossThePane reads on through the extension lines at its level
+    // beside the shaft: it counts across the whole area labels stay in. Faces are not lines a
+    // label merely meets: a label takes any place, cut or misread, before one across a face.
+    void KeepOffFace(POINT from, POINT to, bool acrossThePane = false);
+    // Whether a face runs through box (one along its edge bounds it).
+    BOOL MeetsFace(const RECT& box) const;
+    // How many faces standing upright (the walls, the centre line), or lying flat (the ground,
+    // the shaft's top and bottom lines), the segment from-to (a leader from its line) meets.
+    int FacesCrossed(POINT from, POINT to, bool upright) const;
     // Every line the dimensions will draw, so that a label placed early keeps clear of a line
     // drawn later, and a label of a chain put beyond an end on a leader does not stand beside a
     // neighbouring span of it; a figure announces all its chains before the first label.
@@ -182,7 +197,7 @@ private:
     void DrawOneDimension(const FigureDimension& d, bool withFirst, const CDimensionLabelPlacer::Place* given,
                           PlacedLabel* placed);
     // The label of a dimension whose line runs from a to b.
-    void DrawDimensionLabel(int type, const CString& text, CPoint a, CPoint b,
+    void DrawDimensionLabel(int type, const CString& text, bool mayGiveWay, CPoint a, CPoint b,
                             const CDimensionLabelPlacer::Place* given = nullptr, PlacedLabel* placed = nullptr);
     int TextTop(int y, int cy, int vAlign) const;
     // The lines of a dimension (its first extension line too when withFirst), each handed to
@@ -203,6 +218,7 @@ private:
     };
     CDrawnLines m_lines;
     std::vector<Segment> m_dimensionLines;  // what each dimension measures along
+    std::vector<Segment> m_faces;           // KeepOffFace, those across the pane reaching its edges
     std::vector<CRect> m_texts;
     std::vector<TextEndToEnd> m_textCharacters;  // beside m_texts
     CRect m_area;

@@ -21,6 +21,12 @@ void DrawLinerPlateSide(CFigureDC* dc, const CRect& side, int ht, int halfMm, co
     dc->DrawRectOutline(CRect(side.left, shaftTop, side.right, side.bottom));
     dc->DrawLine(side.left + halfMm, shaftTop, side.left + halfMm, side.bottom);
     dc->DrawLine(side.right - halfMm, shaftTop, side.right - halfMm, side.bottom);
+    // No label stands across the walls or the shaft's top, nor across the bottom line and the
+    // extension lines beside the shaft at its level.
+    dc->KeepOffFace(CPoint(side.left, shaftTop), CPoint(side.right, shaftTop));
+    dc->KeepOffFace(CPoint(side.left, shaftTop), CPoint(side.left, side.bottom));
+    dc->KeepOffFace(CPoint(side.right, shaftTop), CPoint(side.right, side.bottom));
+    dc->KeepOffFace(CPoint(side.left, side.bottom), CPoint(side.right, side.bottom), true);
     if (bands.size() < 2) return;
 
     const int x = style.extraMm;
@@ -49,6 +55,7 @@ void DrawLinerPlateSide(CFigureDC* dc, const CRect& side, int ht, int halfMm, co
         CString label;
         label.Format(style.thicknessFormat, PlateThickness(bands[j].linerPlate));
         add(j == 1, x + 4, label, bands[j - 1].boundary, bands[j].boundary);
+        dimensions.back().mayGiveWay = true;
     }
     dc->AnnounceDimensions(dimensions);
     dc->DrawDimensions(dimensions);

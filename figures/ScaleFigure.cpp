@@ -108,6 +108,10 @@ void CScaleFigure::Draw(const CRect& client)
     // The centre line comes last, over everything; labels keep clear of it, inside the pane.
     dc->KeepLabelsWithin(client);
     dc->KeepClearOf(CPoint(cx, client.top), CPoint(cx, m_side.bottom + bottom));
+    // The centre line is a face of the side view. In the plan a dimension symmetric about it (the
+    // width, the strut spacing) is centred on it by the label rule, and the line breaks there.
+    dc->KeepOffFace(CPoint(cx, m_side.top + std::min(0, m_ht)), CPoint(cx, m_side.bottom + bottom));
+    dc->KeepOffFace(CPoint(client.left, groundY), CPoint(client.right, groundY), true);
 
     // 10-11. Titles, ground symbol and ground line.
     dc->DrawText(client.left, client.top, kPlanTitle, TextBelow, TextRightOf);

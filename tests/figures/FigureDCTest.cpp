@@ -571,3 +571,36 @@ TEST_F(SpecialFontTest, SmallFontsOfTheContextAreTwoThirdsOfTheSelectedFont)
 }
 
 }  // namespace
+
+TEST_F(FigureDCTest, OnlyALabelLongerThanItsSpanThatMayGiveWayIsLeftOutAndOnlyWhereNoPlaceIsClear)
+{
+    // "1000" (26 x 13) on a span of 10 or 60 above a line at y 80. Walled: lines named every
+    // ten units from far above to far below leave no place a 13-high label stands clear of
+    // them. Only the label longer than its span that may give way is left out, and only walled:
+    // with a clear place (on a leader beyond an end) it stands there; one that fits its span, or
+    // one that may not give way, is drawn wherever it is crowded.
+    struct Case {
+        const char* what;
+        int span;
+        bool walled, mayGiveWay, drawn;
+    } cases[] = {
+        {"short, may give way, a place clear", 10, false, true, true},
+        {"short, may give way, walled", 10, true, true, false},
+        {"short, may not give way, walled", 10, true, false, true},
+        {"fits its span, may give way, walled", 60, true, true, true},
+    };
+    for (const Case& c : cases) {
+        FreshFigure();
+        if (c.walled)
+            for (int y = -195; y <= 305; y += 10) m_fig->KeepClearOf(CPoint(-300, y), CPoint(400, y));
+        std::vector<FigureDimension> chain = Chain(DimensionAbove, {0}, c.span);
+        chain[0].mayGiveWay = c.mayGiveWay;
+        m_fig->AnnounceDimensions(chain);
+        m_fig->DrawDimensions(chain);
+        const auto calls = Calls();
+        EXPECT_EQ(c.drawn, figure_testing::TextCall(calls, "1000") != nullptr) << c.what;
+        // Its dimension is drawn all the same: the line and both extension lines.
+        EXPECT_TRUE(HasLine(calls, CPoint(0, 99), CPoint(0, 79))) << c.what;
+        EXPECT_TRUE(HasLine(calls, CPoint(c.span, 99), CPoint(c.span, 79))) << c.what;
+    }
+}

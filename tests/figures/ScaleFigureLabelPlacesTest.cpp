@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -281,9 +282,29 @@ void ScaleFigureLabelPlacesTest::ExpectShortSectionsClearIn(const std::vector<CR
     ASSERT_TRUE(doc.LoadLinerPlateCatalogue());
     ASSERT_TRUE(doc.OnOpenDocument(ZELKORA_SOURCE_DIR "/tests/batch/damaged/project-side-view-short-sections.zkr"));
     ASSERT_EQ(7, g_OuterFrameCount);
+    // What a roomy pane draws: every text, each section's thickness among them. The bottom
+    // section's 500 mm are shorter than its label, below it lies the bottom line and above it
+    // the next section's label: in smaller panes it may give way. Below 480 units of height
+    // the 1000 mm sections are under 25 units long and their column full: their thickness
+    // labels may give way too. No other text is ever left out.
+    const auto texts = [this] {
+        std::multiset<std::string> all;
+        for (const RecordedDrawCall& c : CallsOf(m_calls, AfxDrawCall::Text)) all.insert(c.text.ToUtf8());
+        return all;
+    };
+    Draw(CRect(0, 0, 1756, 992), true);
+    const std::multiset<std::string> roomy = texts();
+    const auto thickness = [](const std::string& t) { return t.rfind("t = ", 0) == 0; };
+    EXPECT_EQ(7, std::count_if(roomy.begin(), roomy.end(), thickness));
     for (const CRect& pane : panes) {
         const std::string size = std::to_string(pane.Width()) + "x" + std::to_string(pane.Height());
         Draw(pane, true);
+        const std::multiset<std::string> drawn = texts();
+        for (const std::string& t : roomy) {
+            if ((pane.Height() < 480 && thickness(t)) || t == "t = 7.0mm") continue;
+            EXPECT_EQ(roomy.count(t), drawn.count(t)) << size << ": " << t << " left out";
+        }
+        EXPECT_GE(std::count_if(drawn.begin(), drawn.end(), thickness), 4) << size;
         const auto faults = SpanFaults(pane);
         EXPECT_TRUE(faults.empty()) << size << ": " << faults.size() << " faults, first: " << faults.front();
         const auto labels = DimensionLabelFaults(m_calls, Measure());

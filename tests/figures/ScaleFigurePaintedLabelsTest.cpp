@@ -58,11 +58,13 @@ TEST_F(ScaleFigurePaintedLabelsTest, TheRoomThePlacerKeepsEndToEndIsWhatTheTexts
     // What the figure works out from each character's advance and the white beside its ink
     // against the white the whole text leaves between its words as painted, for every text of
     // the pane in its own font, and texts whose words stand next to characters with white
-    // beside their ink ("= 1", "@ 1") or without.
+    // beside their ink ("= 1", "@ 1") or without. The bottom section's thickness gives way in
+    // this pane (its 500 mm are shorter than its label, and below it lies the bottom line): it
+    // is measured in the font of the one above it.
     std::vector<RecordedDrawCall> texts = PaneTexts();
-    ASSERT_TRUE(TextCall(texts, "t = 7.0mm"));
-    const RecordedDrawCall label = *TextCall(texts, "t = 7.0mm");
-    for (const char* more : {"1154 @ 13 = 15000", "750 @ 4 = 3000", "a  b", "J 1", "1.5 x 2.0"})
+    ASSERT_TRUE(TextCall(texts, "t = 6.0mm"));
+    const RecordedDrawCall label = *TextCall(texts, "t = 6.0mm");
+    for (const char* more : {"t = 7.0mm", "1154 @ 13 = 15000", "750 @ 4 = 3000", "a  b", "J 1", "1.5 x 2.0"})
         for (int turn : {0, 900}) {
             RecordedDrawCall c = label;
             c.text = more;
@@ -139,7 +141,7 @@ TEST_F(ScaleFigurePaintedLabelsTest, PanesOfTheWindowsAUserMeetsShowNoFaultAsPai
         [&](const std::string& fixture) {
             ++fixtures;
             for (const CRect& pane : panes) {
-                const auto faults = PaintedPaneFaults(m_painted, pane);
+                const auto faults = PaintedPaneFaults(m_painted, pane, true);
                 EXPECT_TRUE(faults.empty()) << fixture << " " << pane.Width() << "x" << pane.Height() << ": "
                                             << faults.size() << " faults, first: " << faults.front();
             }
