@@ -302,12 +302,17 @@ int CDimensionLabelPlacer::Seen(const Place& place) const
                Weight::kLineThrough * (m_dc.LinesThrough(around) - m_dc.EndLinesThrough(around, ends));
     if (place.HasLeader() && m_dc.CrossesText(Turned(place.leaderFrom), Turned(place.leaderTo)))
         seen += Weight::kLeaderThroughText;
+    // Beyond the ground, the shaft's top or its bottom line a label stands apart from its span.
+    if (place.HasLeader() && m_dc.FacesCrossed(Turned(place.leaderFrom), Turned(place.leaderTo), false) > 0)
+        seen += Weight::kLeaderPastAFace;
     return seen;
 }
 
 bool CDimensionLabelPlacer::LeftOutAt(const Place& place) const
 {
-    if (!LongerThanItsSpan()) return false;
+    // One that just fits between the ends touches them beside its line and is put off it as a
+    // longer one is.
+    if (!WithoutWhiteBetweenItsEnds()) return false;
     const CRect box = Box(place);
     const int closerThanWanted =
         m_dc.TextsTooClose(box, !m_vertical, m_endToEnd, true) - m_dc.TextsTooClose(box, !m_vertical, m_endToEnd);

@@ -7,13 +7,17 @@
 // row farther out on a leader square to the line, last beyond an end nearer than the rule's
 // half text height), and the first clear one is taken; where
 // none is clear, the one that scores least. Where a pane is too small for every label to stand
-// clear, a label longer than its span whose figure lets it give way (FigureDimension::
-// mayGiveWay: a section's thickness, whose section the length beside it names) gives way: it
+// clear, a label without a unit of white each side between its span's ends whose figure lets
+// it give way (FigureDimension::
+// mayGiveWay: a section's thickness, whose section the length beside it names, or the span from
+// the ground down to the shaft's top, which the total depth and the sections' lengths locate)
+// gives way: it
 // takes a clear place off its span where there is one (on a leader beyond an end, a row
 // farther out), and where even its least-scoring place leaves it wrong as a reader sees it (a
-// text too close or on it, a line through it, across a face, cut or misread) it is left out
+// text too close or on it, a line through it, across a face, on a leader past the ground, the
+// shaft's top or bottom line, cut or misread) it is left out
 // (LeftOutAt). One left out is better than one across a face or read as another's; a label
-// that fits its span, or may not give way, is never left out. A place whose middle stands as near another
+// that fits its span with that white, or may not give way, is never left out. A place whose middle stands as near another
 // dimension's line as its own, or on a leader along another span's line, reads as that span's;
 // it, and a place the pane's edge cuts, is taken only where every place is one of those. A label
 // longer than its span cannot keep by it without reaching over the span's ends, nor beside its
@@ -149,8 +153,9 @@ public:
     DimensionSpanEnds EndsItStandsOver() const;
     // Whether the label at place stands on the other side of its line from the rule's first side.
     bool IsFlipped(const Place& place) const { return place.across == m_sides[1]; }
-    // Whether the label gives way at place and is left out: it is longer than its span (the
-    // thickness of a section shorter than its text) and a reader would see it wrong there.
+    // Whether the label gives way at place and is left out: it has no unit of white each side
+    // between its span's ends (the thickness of a section not longer than its text) and a
+    // reader would see it wrong there.
     // Texts end to end closer than they want yet as far as they need do not count here.
     bool LeftOutAt(const Place& place) const;
 
@@ -162,8 +167,9 @@ private:
     int Faults(const Place& place, int enough) const;
     // Of the faults of a place, those a reader sees: it reads as another span's or is cut off,
     // a text stands on it or too close, a line runs through it (but the extension lines at the
-    // ends of a span without a unit of white each side for it), or its leader through a text.
-    // Not: a leader across lines, or a label reaching over its span's ends.
+    // ends of a span without a unit of white each side for it), its leader through a text or
+    // past a face lying flat (the ground, the shaft's top or bottom line). Not: a leader across
+    // lines or over its own side's wall, or a label reaching over its span's ends.
     int Seen(const Place& place) const;
     Place RulePlace() const;
     void AddPlacesBesideTheLine(std::vector<Place>& places) const;

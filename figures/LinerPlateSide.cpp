@@ -43,7 +43,10 @@ void DrawLinerPlateSide(CFigureDC* dc, const CRect& side, int ht, int halfMm, co
     if (!(bands.size() == 2 && topMm == 0)) add(true, x + 16, WholeMm((topDepth + depth) * 1000), ground, bands.back().boundary);
     bool bandsStartChain = true;
     if (topMm > 0) {
+        // From the ground down to the shaft's top: the total depth beside it and the sections'
+        // lengths locate that span as well, so a label that cannot stand clear by it gives way.
         add(true, x + 10, WholeMm(topDepth * 1000), ground, bands[0].boundary);
+        dimensions.back().mayGiveWay = true;
         bandsStartChain = false;
     } else if (topMm < 0) {
         add(true, x + 16, WholeMm(std::fabs(topDepth) * 1000), ground, bands[0].boundary);

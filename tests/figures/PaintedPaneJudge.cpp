@@ -119,6 +119,16 @@ std::vector<std::string> CPaintedPaneJudge::Faults(const std::vector<RecordedDra
                 }
             if (upright >= kMostUprightFacesALeaderMeets + 1)
                 faults.push_back(Named(text, ink) + " stands on a leader across " + across);
+            // A leader square to a flat face that meets it, even at its end, carries its label
+            // beyond the face, away from the span the label measures. A line on a face (the wall
+            // drawn right before a text) is no leader.
+            const bool onAFace = std::any_of(faces.begin(), faces.end(), [before](const Face& f) {
+                return f.from.x == f.to.x && before->points[0].x == f.from.x && before->points[1].x == f.from.x;
+            });
+            for (const Face& f : faces)
+                if (!isDimensionLine && !onAFace && f.from.y == f.to.y && Standing(*before) &&
+                    Meets(before->points[0], before->points[1], CRect(f.from.x, f.from.y, f.to.x, f.to.y)))
+                    faults.push_back(Named(text, ink) + " stands on a leader past " + f.name);
         }
         for (size_t b = a + 1; b < texts.size(); ++b) {
             const Inked& u = texts[b];

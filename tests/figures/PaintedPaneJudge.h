@@ -12,7 +12,9 @@
 //   - No text's ink reaches the pane's edge or beyond.
 //   - No leader of a label meets more than kMostUprightFacesALeaderMeets of the walls and the
 //     centre line: a label may stand inside the shaft over the wall on its own side, never on
-//     a leader across the shaft (over the centre line or both walls).
+//     a leader across the shaft (over the centre line or both walls), nor on one that meets a
+//     face lying flat (the ground line, the shaft's top, its bottom line), even at its end: it
+//     stands beyond that face, away from the span it measures.
 //   - Two texts reading the same way on one line keep between their inks more white than either
 //     leaves between its own words, and at least kEndToEndInkHeights of the taller ink's height;
 //     texts side by side keep kSideBySideWhite units of white between their inks.

@@ -184,6 +184,15 @@ TEST_F(ScaleFigurePaintedLabelsTest, TheJudgeApartFromThePlacerFindsTextsAcrossT
          {line(140, 150, 165, 150), Text(turned, "t = 7.0mm", CPoint(160, 200))}, nullptr},
         {"outside the other wall on a leader across the shaft",
          {line(140, 150, 265, 150), Text(turned, "t = 7.0mm", CPoint(260, 200))}, "on a leader across"},
+        // The span from the ground line down to y 60 measured left of the shaft at x 140, its
+        // extension lines from the wall.
+        {"a length above the ground on a leader from its span's end",
+         {line(150, 50, 138, 50), line(150, 60, 138, 60), line(140, 50, 140, 60), line(140, 20, 140, 50),
+          Text(turned, "1000", CPoint(130, 45))},
+         "on a leader past the ground line"},
+        {"a length below the ground beside its span",
+         {line(150, 50, 138, 50), line(150, 60, 138, 60), line(140, 50, 140, 60), Text(turned, "1000", CPoint(127, 75))},
+         nullptr},
     };
     for (const Case& c : cases) {
         std::vector<RecordedDrawCall> calls = shaft;

@@ -1,0 +1,93 @@
+// The label of the span from the ground down to a shaft top below it, as painted: beside its span
+// below the ground line, or, where no place there stands clear (a pane short for the shaft), left
+// out; the total depth and the sections' lengths beside it locate that span as well. Never on a
+// leader above the ground, where it reads as nothing of the shaft.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "calc/Enums.h"
+#include "figures/ScaleFigurePane.h"
+#include "tests/figures/FigureTesting.h"
+#include "tests/figures/LabelClearance.h"
+#include "tests/figures/PaintedTexts.h"
+#include "tests/figures/PaneSweep.h"
+#include "tests/figures/RecordingDC.h"
+
+using namespace figure_testing;
+
+namespace {
+
+using ScaleFigureShaftTopLabelTest = FigureQtTest;
+
+// A circular shaft of 3.5 m, its top 1 m below the ground, 12 m deep in three sections of
+// 3.2, 4.0 and 4.5 mm plates ending 5, 9 and 13 m below the ground.
+void SetThreeSectionsBelowATopOneMetreDown()
+{
+    g_LinerPlateCount = 3;
+    g_LinerPlates[1] = g_LinerPlates[2] = g_LinerPlates[0];
+    g_LinerPlates[0].thickness = 3.2;
+    g_LinerPlates[1].thickness = 4.0;
+    g_LinerPlates[2].thickness = 4.5;
+    SetShaft(ShaftShape::Circular, 3.5, 3.5, 12.0, 1.0);
+    AddFrame(0, -1, 1.0, 5.0);
+    AddFrame(1, -1, 1.0, 9.0);
+    AddFrame(2, -1, 1.0, 13.0);
+}
+
+// A circular shaft of 8 m, 40 m deep below a top 1 m down, in two sections.
+void SetDeepWideShaftOneMetreDown()
+{
+    SetShaft(ShaftShape::Circular, 8.0, 8.0, 40.0, 1.0);
+    AddFrame(0, -1, 1.0, 21.0);
+    AddFrame(0, -1, 0.5, 41.0);
+}
+
+}  // namespace
+
+TEST_F(ScaleFigureShaftTopLabelTest, StandsBesideItsSpanBelowTheGroundOrGivesWay)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> set;
+        CRect pane;
+        bool shown;  // beside its span; else left out
+    } cases[] = {
+        // A window 640 wide and 300 to 350 high: the span is a few units, every place by it
+        // taken by the first section's length and thickness.
+        {"three sections, a short pane", SetThreeSectionsBelowATopOneMetreDown, CRect(0, 0, 476, 240), false},
+        {"three sections, a pane 280 high", SetThreeSectionsBelowATopOneMetreDown, CRect(0, 0, 476, 280), false},
+        {"three sections, a narrower short pane", SetThreeSectionsBelowATopOneMetreDown, CRect(0, 0, 400, 260), false},
+        {"three sections, a pane 300 high", SetThreeSectionsBelowATopOneMetreDown, CRect(0, 0, 476, 300), true},
+        {"three sections, the first window's pane", SetThreeSectionsBelowATopOneMetreDown, PaneOfWindow(640, 480),
+         true},
+        {"a deep wide shaft, the first window's pane", SetDeepWideShaftOneMetreDown, PaneOfWindow(640, 480), false},
+        {"a deep wide shaft at 800 x 577", SetDeepWideShaftOneMetreDown, PaneOfWindow(800, 577), false},
+        {"a deep wide shaft in a large pane", SetDeepWideShaftOneMetreDown, CRect(0, 0, 1116, 912), true},
+    };
+    CPaintedTexts painted;
+    for (const Case& c : cases) {
+        ResetModel();
+        c.set();
+        const std::string what = std::string(c.what) + " " + std::to_string(c.pane.Width()) + "x" +
+                                 std::to_string(c.pane.Height());
+        for (const std::string& fault : PaintedPaneFaults(painted, c.pane, true)) ADD_FAILURE() << what << ": " << fault;
+
+        CRecordingDC dc;
+        ASSERT_TRUE(dc.Create());
+        DrawScaleFigurePane(&dc, c.pane);
+        const std::vector<RecordedDrawCall>& calls = dc.Drawing();
+        int ground = -1;
+        for (const RecordedDrawCall& l : CallsOf(calls, AfxDrawCall::Line))
+            if (l.points[0].x == c.pane.left && l.points[0].y == l.points[1].y) ground = l.points[0].y;
+        ASSERT_GT(ground, 0) << what;
+        const RecordedDrawCall* label = TextCall(calls, "1000");
+        ASSERT_EQ(c.shown, label != nullptr) << what;
+        if (!label) continue;
+        // Turned text inks upwards from its point: all of it below the ground line.
+        const CRect ink = painted.Of(*label).ink;
+        EXPECT_GT(ink.top, ground) << what;
+    }
+}
