@@ -117,8 +117,9 @@ void CScaleFigure::Draw(const CRect& client)
     dc->DrawText(client.left, client.top, kPlanTitle, TextBelow, TextRightOf);
     dc->DrawText(client.right, client.top, kUnitTitle, TextBelow, TextLeftOf);
     // The side view's title stands above the ground line and a shaft top above it, also where
-    // the font is taller than the margin.
-    const int titleY = groundY - top - RoundTol(std::fabs(Ht) * s);
+    // the font is taller than the margin. A shaft top below the ground leaves it there: lifted by
+    // that depth it would stand on the plan's title or beyond the pane's top edge.
+    const int titleY = groundY - top - aboveGround;
     const int titleHeight = dc->TextExtent(kSideTitle).cy;
     dc->DrawText(client.left, std::min(titleY, groundY - aboveGround - titleHeight - titleHeight / 5), kSideTitle,
                  TextBelow, TextRightOf);

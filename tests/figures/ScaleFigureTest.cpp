@@ -716,6 +716,30 @@ TEST_F(ScaleFigureTest, ShaftsWithoutUsableSizesDrawTheEmptyFrameAndNothingFarOf
     EXPECT_TRUE(HasLine(calls, CPoint(0, 74), CPoint(600, 74))) << "ground line at 18 + 56";
 }
 
+TEST_F(ScaleFigureTest, SideViewTitleStandsAsFarAboveTheGroundWhereverTheShaftTopBelowItIs)
+{
+    // A rectangle's title as far above the ground line with its top at the ground as 1 m and 3 m
+    // below it: lifted by that depth, in a tall pane it stood over the plan's title and out of
+    // the pane.
+    for (const CSize pane : {CSize(800, 800), CSize(1756, 996)}) {
+        int above = -1;
+        for (double top : {0.0, 1.0, 3.0}) {
+            ResetModel();
+            SetShaft(ShaftShape::Rectangular, 1.5, 2.5, 6.0, top);
+            AddFrame(0, -1, 0, 6.0 + top);
+            auto calls = Draw(pane.cx, pane.cy);
+            int groundY = -1;
+            for (const RecordedDrawCall& l : CallsOf(calls, AfxDrawCall::Line))
+                if (l.points[0].x == 0 && l.points[0].y == l.points[1].y) groundY = l.points[0].y;
+            const RecordedDrawCall* side = TextCall(calls, "側面図");
+            ASSERT_NE(nullptr, side);
+            if (above < 0) above = groundY - side->points[0].y;
+            EXPECT_EQ(above, groundY - side->points[0].y) << "top " << top << " pane " << pane.cx;
+            EXPECT_GT(side->points[0].y, TextCall(calls, "平面図")->points[0].y + 15) << "top " << top;
+        }
+    }
+}
+
 TEST_F(ScaleFigureTest, ShaftAboveTheGroundInterruptsTheGroundLineAndStartsAFreshBandChain)
 {
     // The shaft top 1 m above the ground.
