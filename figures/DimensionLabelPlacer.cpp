@@ -311,8 +311,9 @@ int CDimensionLabelPlacer::Seen(const Place& place) const
 bool CDimensionLabelPlacer::LeftOutAt(const Place& place) const
 {
     // One that just fits between the ends touches them beside its line and is put off it as a
-    // longer one is.
-    if (!WithoutWhiteBetweenItsEnds()) return false;
+    // longer one is; one without the room texts keep end to end each side there stands too close
+    // to the labels beside the spans next to it as a longer one stands over them.
+    if (m_hi - m_lo >= m_cx + 2 * m_endToEnd.least && !WithoutWhiteBetweenItsEnds()) return false;
     const CRect box = Box(place);
     const int closerThanWanted =
         m_dc.TextsTooClose(box, !m_vertical, m_endToEnd, true) - m_dc.TextsTooClose(box, !m_vertical, m_endToEnd);

@@ -7,8 +7,8 @@
 // row farther out on a leader square to the line, last beyond an end nearer than the rule's
 // half text height), and the first clear one is taken; where
 // none is clear, the one that scores least. Where a pane is too small for every label to stand
-// clear, a label without a unit of white each side between its span's ends whose figure lets
-// it give way (FigureDimension::
+// clear, a label without a unit of white, or the room texts keep end to end, each side between
+// its span's ends whose figure lets it give way (FigureDimension::
 // mayGiveWay: a section's thickness, whose section the length beside it names, or the span from
 // the ground down to the shaft's top, which the total depth and the sections' lengths locate)
 // gives way: it
@@ -17,7 +17,7 @@
 // text too close or on it, a line through it, across a face, on a leader past the ground, the
 // shaft's top or bottom line, cut or misread) it is left out
 // (LeftOutAt). One left out is better than one across a face or read as another's; a label
-// that fits its span with that white, or may not give way, is never left out. A place whose middle stands as near another
+// that fits its span with that room, or may not give way, is never left out. A place whose middle stands as near another
 // dimension's line as its own, or on a leader along another span's line, reads as that span's;
 // it, and a place the pane's edge cuts, is taken only where every place is one of those. A label
 // longer than its span cannot keep by it without reaching over the span's ends, nor beside its
@@ -153,9 +153,9 @@ public:
     DimensionSpanEnds EndsItStandsOver() const;
     // Whether the label at place stands on the other side of its line from the rule's first side.
     bool IsFlipped(const Place& place) const { return place.across == m_sides[1]; }
-    // Whether the label gives way at place and is left out: it has no unit of white each side
-    // between its span's ends (the thickness of a section not longer than its text) and a
-    // reader would see it wrong there.
+    // Whether the label gives way at place and is left out: it has no unit of white, or less
+    // than the room texts keep end to end, each side between its span's ends (the thickness of
+    // a section about as long as its text) and a reader would see it wrong there.
     // Texts end to end closer than they want yet as far as they need do not count here.
     bool LeftOutAt(const Place& place) const;
 

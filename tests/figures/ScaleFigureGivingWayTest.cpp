@@ -1,7 +1,10 @@
-// The label of the span from the ground down to a shaft top below it, as painted: beside its span
-// below the ground line, or, where no place there stands clear (a pane short for the shaft), left
-// out; the total depth and the sections' lengths beside it locate that span as well. Never on a
-// leader above the ground, where it reads as nothing of the shaft.
+// Labels of the side view that may give way, as painted: the span from the ground down to a
+// shaft top below it, and a section's thickness. Each stands beside its span (the top's below the
+// ground line), or, where no place there stands clear (a pane short for the shaft, a section
+// about as long as its label between others as long as theirs), it is left out: the total depth
+// and the sections' lengths locate the top's span, the length beside a section names it. Never
+// on a leader past the ground, the shaft's top or its bottom line, where it reads as nothing of
+// the shaft.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -9,6 +12,7 @@
 #include <vector>
 
 #include "calc/Enums.h"
+#include "document/ZelkoDoc.h"
 #include "figures/ScaleFigurePane.h"
 #include "tests/figures/FigureTesting.h"
 #include "tests/figures/LabelClearance.h"
@@ -20,7 +24,7 @@ using namespace figure_testing;
 
 namespace {
 
-using ScaleFigureShaftTopLabelTest = FigureQtTest;
+using ScaleFigureGivingWayTest = FigureQtTest;
 
 // A circular shaft of 3.5 m, its top 1 m below the ground, 12 m deep in three sections of
 // 3.2, 4.0 and 4.5 mm plates ending 5, 9 and 13 m below the ground.
@@ -47,7 +51,7 @@ void SetDeepWideShaftOneMetreDown()
 
 }  // namespace
 
-TEST_F(ScaleFigureShaftTopLabelTest, StandsBesideItsSpanBelowTheGroundOrGivesWay)
+TEST_F(ScaleFigureGivingWayTest, TheSpanDownToTheShaftTopStandsBesideItBelowTheGroundOrGivesWay)
 {
     struct Case {
         const char* what;
@@ -90,4 +94,21 @@ TEST_F(ScaleFigureShaftTopLabelTest, StandsBesideItsSpanBelowTheGroundOrGivesWay
         const CRect ink = painted.Of(*label).ink;
         EXPECT_GT(ink.top, ground) << what;
     }
+}
+
+TEST_F(ScaleFigureGivingWayTest, AThicknessAboutAsLongAsItsSectionNextToAnotherGivesWayRatherThanStandAboveTheGround)
+{
+    // The top section's 1000 mm leave its "t = 3.2mm" less than the room texts keep end to end
+    // each side; the next section's label fills its 1000 mm.
+    CZelkoDoc doc;
+    ASSERT_TRUE(doc.LoadLinerPlateCatalogue());
+    ASSERT_TRUE(doc.OnOpenDocument(ZELKORA_SOURCE_DIR "/tests/batch/damaged/project-ring-pitch-1.68e-5.zkq"));
+    CPaintedTexts painted;
+    const CRect pane = PaneOfWindow(1100, 760);
+    for (const std::string& fault : PaintedPaneFaults(painted, pane, true)) ADD_FAILURE() << fault;
+    CRecordingDC dc;
+    ASSERT_TRUE(dc.Create());
+    DrawScaleFigurePane(&dc, pane);
+    EXPECT_EQ(nullptr, TextCall(dc.Drawing(), "t = 3.2mm"));
+    EXPECT_NE(nullptr, TextCall(dc.Drawing(), "t = 2.7mm"));
 }
