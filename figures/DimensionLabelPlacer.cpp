@@ -14,6 +14,13 @@ const int kMostStepsAlong = 512;
 const int kMostStepsBeyond = 12;
 // How many rows farther out a label on a leader square to its line goes at most.
 const int kMostRowsOut = 6;
+// A label on a leader a row or more out from its line stands in the open: a reader takes it
+// for the nearest line's. Where its middle stands farther from another chain's line than from
+// its own by no more than this share of its own distance, he does not tell the two apart (up
+// into a plan midway between the chains below and above it, a unit nearer its own), and the
+// ink the screen paints stands a unit or so off the box measured here (a row out is some 16
+// units). Its own chain's spans, on its line's straight, its leader tells apart.
+const double kNearerByNoMoreThan = 1.0 / 16;
 using Weight = DimensionLabelFaultWeight;
 
 }  // namespace
@@ -219,9 +226,11 @@ int CDimensionLabelPlacer::LeaderFaults(const Place& place) const
 bool CDimensionLabelPlacer::ReadsAsAnothers(const Place& place) const
 {
     const CRect box = Box(place);
-    if (m_dc.NearerAnotherDimension((box.left + box.right) / 2.0, (box.top + box.bottom) / 2.0, m_first, m_second))
+    const bool squareLeader = place.HasLeader() && place.leaderFrom.x == place.leaderTo.x;
+    if (m_dc.NearerAnotherDimension((box.left + box.right) / 2.0, (box.top + box.bottom) / 2.0, m_first, m_second,
+                                    squareLeader ? kNearerByNoMoreThan : 0))
         return true;
-    if (!place.HasLeader() || place.leaderFrom.x == place.leaderTo.x) return false;
+    if (!place.HasLeader() || squareLeader) return false;
     const CPoint from = place.leaderFrom, to = place.leaderTo;
     return (to.x > m_hi && m_dc.RunsAlongLine(Turned(CPoint(std::max(from.x, m_hi), m_line)), Turned(to))) ||
            (from.x < m_lo && m_dc.RunsAlongLine(Turned(from), Turned(CPoint(std::min(to.x, m_lo), m_line))));

@@ -9,16 +9,18 @@
 // none is clear, the one that scores least. Where a pane is too small for every label to stand
 // clear, a label without a unit of white, or the room texts keep end to end, each side between
 // its span's ends whose figure lets it give way (FigureDimension::
-// mayGiveWay: a section's thickness, whose section the length beside it names, or the span from
-// the ground down to the shaft's top, which the total depth and the sections' lengths locate)
-// gives way: it
+// mayGiveWay: a section's thickness, whose section the length beside it names; the span from
+// the ground down to the shaft's top, which the total depth and the sections' lengths locate; a
+// distance between two supports, whose levels the side view draws) gives way: it
 // takes a clear place off its span where there is one (on a leader beyond an end, a row
 // farther out), and where even its least-scoring place leaves it wrong as a reader sees it (a
 // text too close or on it, a line through it, across a face, on a leader past the ground, the
 // shaft's top or bottom line, cut or misread) it is left out
 // (LeftOutAt). One left out is better than one across a face or read as another's; a label
 // that fits its span with that room, or may not give way, is never left out. A place whose middle stands as near another
-// dimension's line as its own, or on a leader along another span's line, reads as that span's;
+// dimension's line as its own (on a leader a row or more out, a line off its own straight
+// farther by a sixteenth of its own distance is as near), or on a leader along another span's
+// line, reads as that span's;
 // it, and a place the pane's edge cuts, is taken only where every place is one of those. A label
 // longer than its span cannot keep by it without reaching over the span's ends, nor beside its
 // line without the extension lines there crossing it: those are its least faults, below a text
@@ -206,8 +208,8 @@ private:
     bool AcrossAFace(const Place& place) const;
     bool PastAFace(const Place& place) const;
     // The label reads as another span's: its middle stands as near another dimension's line
-    // as its own, or a leader beyond the span runs along a line already there (the next span
-    // of the chain).
+    // as its own (kNearerByNoMoreThan), or a leader beyond the span runs along a line already
+    // there (the next span of the chain).
     bool ReadsAsAnothers(const Place& place) const;
 
     const CFigureDC& m_dc;

@@ -307,13 +307,18 @@ BOOL CFigureDC::CrossesLine(POINT from, POINT to) const
     });
 }
 
-BOOL CFigureDC::NearerAnotherDimension(double x, double y, POINT from, POINT to) const
+BOOL CFigureDC::NearerAnotherDimension(double x, double y, POINT from, POINT to, double share) const
 {
+    // Squares compare as the distances do: farther by no more than the share is as near.
     auto distance = [x, y](POINT a, POINT b) { return SquaredDistanceToSegment(x, y, a.x, a.y, b.x, b.y); };
-    const double own = distance(from, to);
+    const double own = distance(from, to), near = own * (1 + share) * (1 + share);
+    // A line on the same straight as the label's own (the next span of its chain).
+    auto inLine = [from, to](const Segment& s) {
+        return from.y == to.y ? s.from.y == from.y && s.to.y == from.y : s.from.x == from.x && s.to.x == from.x;
+    };
     for (const Segment& s : m_dimensionLines) {
         const bool same = (s.from == from && s.to == to) || (s.from == to && s.to == from);
-        if (!same && distance(s.from, s.to) <= own) return TRUE;
+        if (!same && distance(s.from, s.to) <= (inLine(s) ? own : near)) return TRUE;
     }
     return FALSE;
 }

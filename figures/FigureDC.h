@@ -53,7 +53,8 @@ struct FigureDimension {
     bool newChain = false;  // the first of a chain: ResetDimensionLabels before it
     // The label may be left out where it is longer than its span and has no place a reader
     // sees clear (CDimensionLabelPlacer::LeftOutAt): a value another label beside it locates
-    // already, such as a section's thickness beside the column of section lengths.
+    // already, such as a section's thickness beside the column of section lengths, or a
+    // distance between two supports whose levels the side view draws.
     bool mayGiveWay = false;
 };
 
@@ -148,9 +149,9 @@ public:
     // TRUE when the horizontal or vertical segment meets a line drawn so far (or named).
     BOOL CrossesLine(POINT from, POINT to) const;
     // TRUE when a dimension line drawn or announced so far, other than the one from-to, stands
-    // as near the point as that one or nearer: a label whose middle stands there reads as
-    // that line's.
-    BOOL NearerAnotherDimension(double x, double y, POINT from, POINT to) const;
+    // as near the point as that one or nearer, or, off that one's straight, farther by no more
+    // than share of that one's distance: a label whose middle stands there reads as that line's.
+    BOOL NearerAnotherDimension(double x, double y, POINT from, POINT to, double share) const;
 
     // These draw only while the context is enabled and then return nonzero; disabled they
     // return 0.

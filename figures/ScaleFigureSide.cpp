@@ -226,6 +226,10 @@ void CScaleFigure::DrawLevelDimensions()
             const CString text = WholeMm(level.span * 1000);
             chain.push_back(FigureDimension{DimensionRight, i == 1 || level.fixedX ? off : adj, one, one, text, from, to,
                                             CPoint(), chain.empty()});
+            // The supports' levels stand drawn at scale with their extension lines: a distance
+            // longer than its span with no place clear of the faces about it (a column between
+            // the ground and the bottom line shorter than the label) gives way.
+            chain.back().mayGiveWay = true;
         }
         from = to;
     }

@@ -1,6 +1,7 @@
 #include "tests/figures/PaneSweep.h"
 
 #include <random>
+#include <set>
 
 #include "document/ZelkoDoc.h"
 #include "figures/ScaleFigurePane.h"
@@ -62,10 +63,14 @@ bool ForEachSweepFixture(const std::function<void(const std::string&)>& check, i
         if (!doc.OnOpenDocument(CString(ZELKORA_SOURCE_DIR "/tests/batch/fixtures/") + name)) return false;
         check(name);
     }
+    // The grid sets each shaft once for each of its own panes; the sweep draws its panes for
+    // every shaft once.
+    std::set<std::string> drawn;
     if (gridParts > 0)
         ForEachLabelGridCase(
-            [&check](const std::string& what, const CRect&) {
-                check(what.substr(0, what.find(" pane ")) + what.substr(what.find(" top ")));
+            [&check, &drawn](const std::string& what, const CRect&) {
+                const std::string shaft = what.substr(0, what.find(" pane ")) + what.substr(what.find(" top "));
+                if (drawn.insert(shaft).second) check(shaft);
             },
             0, gridParts);
     return true;

@@ -26,7 +26,8 @@ std::vector<CRect> PanesOfEveryWindow(int step);
 std::vector<CRect> PanesOfRandomWindows(int count, unsigned seed);
 
 // The fixtures the sweep draws: the handed project with seven short sections of the side view,
-// the batch's sample projects, and every parts-th shaft of the label grid. Sets the model for each in turn and hands its name;
+// the batch's sample projects, and the shafts of every parts-th case of the label grid, each
+// shaft once (the grid sets one for each of its own panes). Sets the model for each in turn and hands its name;
 // false when the project could not be read (nothing is handed then).
 bool ForEachSweepFixture(const std::function<void(const std::string&)>& check, int gridParts);
 

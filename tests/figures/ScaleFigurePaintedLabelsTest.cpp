@@ -5,9 +5,12 @@
 // text's ink.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "calc/Enums.h"
 #include "document/ZelkoDoc.h"
 #include "figures/FigureDC.h"
 #include "figures/ScaleFigurePane.h"
@@ -50,6 +53,39 @@ protected:
 
     CPaintedTexts m_painted;
 };
+
+// A long flat oval, 3 x 80 m, 12 m deep below a top 1 m down, on two beams a side: the side
+// view is drawn at the plan's scale, about 19 units from the ground to the bottom at the first
+// window's width; the supports' distances on the right 1200, 4800 and 6000.
+void SetLongFlatOval()
+{
+    SetShaftWithEveryPart(ShaftShape::Oval, 2);
+    SetShaft(ShaftShape::Oval, 3.0, 80.0, 12.0, 1.0);
+    g_OuterFrameCount = 0;
+    AddFrame(0, -1, 1.0, 7.0);
+    AddFrame(0, -1, 0.5, 13.0);
+    g_VerticalBeamSpacing = 1.0;
+    g_StrutSpacings[0] = g_StrutSpacings[1] = 77.0 / 3;
+    g_StrutDepths[0].depth = g_StrutLevels[0].depth = 2.2;
+    g_StrutDepths[1].depth = g_StrutLevels[1].depth = 7.0;
+    g_StrutDepths[2].depth = 13.0;
+}
+
+// A small rectangle, 1 x 1.36 m, 4 m deep, on rings, with eight joints 476 to 506 mm from the
+// corners along the long sides and 250 mm along the short: the chain below the plan 496.0,
+// 358.0, 506.0 under the overall length 1360, the chain above it 476.0, 398.0, 486.0.
+void SetSmallRectangleWithEightJoints()
+{
+    SetShaftWithEveryPart(ShaftShape::Rectangular, 0);
+    SetShaft(ShaftShape::Rectangular, 1.0, 1.36, 4.0, 0.0);
+    g_OuterFrameCount = 0;
+    AddFrame(0, 0, 1.0, 2.0);
+    AddFrame(0, 1, 0.5, 4.0);
+    for (int i = 0; i < 4; ++i) {
+        g_JointPositionsLong[i] = 476.0 + 10 * i;
+        g_JointPositionsShort[i] = 250.0;
+    }
+}
 
 }  // namespace
 
@@ -205,5 +241,38 @@ TEST_F(ScaleFigurePaintedLabelsTest, TheJudgeApartFromThePlacerFindsTextsAcrossT
         }
         ASSERT_EQ(1u, faults.size()) << c.what << ": " << (faults.empty() ? "none" : faults.back());
         EXPECT_NE(std::string::npos, faults[0].find(c.fault)) << c.what << ": " << faults[0];
+    }
+}
+
+TEST_F(ScaleFigurePaintedLabelsTest, ALabelWithNoPlaceClearGivesWayAndOneFarOffItsLineStandsClearlyNearerIt)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> set;
+        CRect pane;
+        std::vector<const char*> drawn, leftOut;
+    } cases[] = {
+        // The distance between the two strut levels, 20 units long, over a span of 7 in a
+        // column of 18 between the ground line and the bottom line, both across the pane: beside
+        // its span the ground line runs through it, beyond its ends it would stand on its
+        // neighbours' lines. It gives way; the levels stay drawn, their other distances too.
+        {"a long flat oval at the first window's pane", SetLongFlatOval, CRect(0, 0, 476, 410), {"1200", "6000"},
+         {"4800"}},
+        // The chain's middle label has no clear place beside its line between its neighbours'
+        // labels and the overall length's: on a leader up into the plan it stood midway between
+        // its own line and the upper chain's, as near the one as the other on the screen.
+        {"a small rectangle at 636 x 512", SetSmallRectangleWithEightJoints, CRect(0, 0, 636, 512),
+         {"358.0", "398.0", "1360"}, {}},
+    };
+    for (const Case& c : cases) {
+        c.set();
+        const auto faults = PaintedPaneFaults(m_painted, c.pane, true);
+        EXPECT_TRUE(faults.empty()) << c.what << ": " << faults.size() << " faults, first: " << faults.front();
+        CRecordingDC dc;
+        ASSERT_TRUE(dc.Create());
+        DrawScaleFigurePane(&dc, c.pane);
+        const auto texts = CallsOf(dc.Drawing(), AfxDrawCall::Text);
+        for (const char* t : c.drawn) EXPECT_TRUE(TextCall(texts, t)) << c.what << ": " << t << " left out";
+        for (const char* t : c.leftOut) EXPECT_FALSE(TextCall(texts, t)) << c.what << ": " << t << " drawn";
     }
 }
