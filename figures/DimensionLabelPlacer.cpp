@@ -311,8 +311,11 @@ int CDimensionLabelPlacer::Seen(const Place& place) const
                Weight::kLineThrough * (m_dc.LinesThrough(around) - m_dc.EndLinesThrough(around, ends));
     if (place.HasLeader() && m_dc.CrossesText(Turned(place.leaderFrom), Turned(place.leaderTo)))
         seen += Weight::kLeaderThroughText;
-    // Beyond the ground, the shaft's top or its bottom line a label stands apart from its span.
-    if (place.HasLeader() && m_dc.FacesCrossed(Turned(place.leaderFrom), Turned(place.leaderTo), false) > 0)
+    // Beyond the ground or the shaft's top a label stands among what lies above them (the title,
+    // the part above the ground), apart from its span. Below the bottom line nothing of the figure
+    // lies: there a label on its line's leader stands alone at the end of its column and reads
+    // as its span's, as a drawing puts a value too long for its span.
+    if (place.HasLeader() && m_dc.FacesCrossed(Turned(place.leaderFrom), Turned(place.leaderTo), false, false) > 0)
         seen += Weight::kLeaderPastAFace;
     return seen;
 }

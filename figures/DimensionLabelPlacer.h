@@ -15,7 +15,7 @@
 // takes a clear place off its span where there is one (on a leader beyond an end, a row
 // farther out), and where even its least-scoring place leaves it wrong as a reader sees it (a
 // text too close or on it, a line through it, across a face, on a leader past the ground, the
-// shaft's top or bottom line, cut or misread) it is left out
+// shaft's top, cut or misread) it is left out
 // (LeftOutAt). One left out is better than one across a face or read as another's; a label
 // that fits its span with that room, or may not give way, is never left out. A place whose middle stands as near another
 // dimension's line as its own (on a leader a row or more out, a line off its own straight
@@ -170,8 +170,8 @@ private:
     // Of the faults of a place, those a reader sees: it reads as another span's or is cut off,
     // a text stands on it or too close, a line runs through it (but the extension lines at the
     // ends of a span without a unit of white each side for it), its leader through a text or
-    // past a face lying flat (the ground, the shaft's top or bottom line). Not: a leader across
-    // lines or over its own side's wall, or a label reaching over its span's ends.
+    // past the ground or the shaft's top. Not: a leader across lines, over its own side's wall or
+    // past the bottom line (nothing lies below it), or a label reaching over its span's ends.
     int Seen(const Place& place) const;
     Place RulePlace() const;
     void AddPlacesBesideTheLine(std::vector<Place>& places) const;

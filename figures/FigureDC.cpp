@@ -55,9 +55,12 @@ CFigureDC* CFigureDC::ResetDimensionLabels()
 
 void CFigureDC::KeepClearOf(POINT from, POINT to) { RememberLine(from, to); }
 
-void CFigureDC::KeepOffFace(POINT from, POINT to, bool acrossThePane)
+void CFigureDC::KeepOffFace(POINT from, POINT to, bool acrossThePane, bool openBeyond)
 {
-    Segment face{from, to};
+    Face face;
+    face.from = from;
+    face.to = to;
+    face.openBeyond = openBeyond;
     if (acrossThePane && from.y == to.y) {
         // Without an area, as far as any label could stand.
         const int far = 1 << 24;
@@ -71,20 +74,20 @@ BOOL CFigureDC::MeetsFace(const RECT& box) const
 {
     // The box's rows run from its top to the one above its bottom (columns likewise): a face on
     // one of them runs through the label; one on the row beside it bounds it.
-    for (const Segment& f : m_faces)
+    for (const Face& f : m_faces)
         if (SegmentCrossesBox(f.from.x, f.from.y, f.to.x, f.to.y, box.left - 1, box.top - 1, box.right, box.bottom))
             return TRUE;
     return FALSE;
 }
 
-int CFigureDC::FacesCrossed(POINT from, POINT to, bool upright) const
+int CFigureDC::FacesCrossed(POINT from, POINT to, bool upright, bool withOpenBeyond) const
 {
     // Faces and leaders are horizontal or vertical. A leader that meets a face, even at its end
     // (one beyond a span ending at the shaft's bottom), carries its label to the face's other
     // side, away from the span it measures.
     int count = 0;
-    for (const Segment& f : m_faces)
-        if ((f.from.x == f.to.x) == upright && std::max(from.x, to.x) >= std::min(f.from.x, f.to.x) &&
+    for (const Face& f : m_faces)
+        if ((f.from.x == f.to.x) == upright && (withOpenBeyond || !f.openBeyond) && std::max(from.x, to.x) >= std::min(f.from.x, f.to.x) &&
             std::min(from.x, to.x) <= std::max(f.from.x, f.to.x) && std::max(from.y, to.y) >= std::min(f.from.y, f.to.y) &&
             std::min(from.y, to.y) <= std::max(f.from.y, f.to.y))
             ++count;

@@ -96,12 +96,15 @@ public:
     // horizontal face drawn acrossThePane reads on through the extension lines at its level
     // beside the shaft: it counts across the whole area labels stay in. Faces are not lines a
     // label merely meets: a label takes any place, cut or misread, before one across a face.
-    void KeepOffFace(POINT from, POINT to, bool acrossThePane = false);
+    // openBeyond: nothing of the figure lies beyond the face (the shaft's bottom line), so that a
+    // label on a leader past it stands alone at the end of its column, still its span's.
+    void KeepOffFace(POINT from, POINT to, bool acrossThePane = false, bool openBeyond = false);
     // Whether a face runs through box (one along its edge bounds it).
     BOOL MeetsFace(const RECT& box) const;
     // How many faces standing upright (the walls, the centre line), or lying flat (the ground,
-    // the shaft's top and bottom lines), the segment from-to (a leader from its line) meets.
-    int FacesCrossed(POINT from, POINT to, bool upright) const;
+    // the shaft's top and bottom lines), the segment from-to (a leader from its line) meets;
+    // without those open beyond (KeepOffFace) unless withOpenBeyond.
+    int FacesCrossed(POINT from, POINT to, bool upright, bool withOpenBeyond = true) const;
     // Every line the dimensions will draw, so that a label placed early keeps clear of a line
     // drawn later, and a label of a chain put beyond an end on a leader does not stand beside a
     // neighbouring span of it; a figure announces all its chains before the first label.
@@ -217,9 +220,12 @@ private:
         CPoint from;
         CPoint to;
     };
+    struct Face : Segment {
+        bool openBeyond = false;
+    };
     CDrawnLines m_lines;
     std::vector<Segment> m_dimensionLines;  // what each dimension measures along
-    std::vector<Segment> m_faces;           // KeepOffFace, those across the pane reaching its edges
+    std::vector<Face> m_faces;              // KeepOffFace, those across the pane reaching its edges
     std::vector<CRect> m_texts;
     std::vector<TextEndToEnd> m_textCharacters;  // beside m_texts
     CRect m_area;

@@ -22,11 +22,12 @@ void DrawLinerPlateSide(CFigureDC* dc, const CRect& side, int ht, int halfMm, co
     dc->DrawLine(side.left + halfMm, shaftTop, side.left + halfMm, side.bottom);
     dc->DrawLine(side.right - halfMm, shaftTop, side.right - halfMm, side.bottom);
     // No label stands across the walls or the shaft's top, nor across the bottom line and the
-    // extension lines beside the shaft at its level.
+    // extension lines beside the shaft at its level. Below the bottom line lies nothing of the
+    // figure: a label too long for its span stands there on its line's leader as its own.
     dc->KeepOffFace(CPoint(side.left, shaftTop), CPoint(side.right, shaftTop));
     dc->KeepOffFace(CPoint(side.left, shaftTop), CPoint(side.left, side.bottom));
     dc->KeepOffFace(CPoint(side.right, shaftTop), CPoint(side.right, side.bottom));
-    dc->KeepOffFace(CPoint(side.left, side.bottom), CPoint(side.right, side.bottom), true);
+    dc->KeepOffFace(CPoint(side.left, side.bottom), CPoint(side.right, side.bottom), true, true);
     if (bands.size() < 2) return;
 
     const int x = style.extraMm;

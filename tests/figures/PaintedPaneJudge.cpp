@@ -54,7 +54,7 @@ std::vector<CPaintedPaneJudge::Face> CPaintedPaneJudge::FacesOf(const std::vecto
         faces.push_back(Face{CPoint(left, tr.y), tr, "the shaft's top"});
         faces.push_back(Face{CPoint(left, tr.y), CPoint(left, br.y), "the left wall"});
         faces.push_back(Face{tr, br, "the right wall"});
-        faces.push_back(Face{CPoint(pane.left, br.y), CPoint(pane.right, br.y), "the shaft's bottom line"});
+        faces.push_back(Face{CPoint(pane.left, br.y), CPoint(pane.right, br.y), "the shaft's bottom line", true});
     }
     // The centre line: the dashes on one x drawn last.
     size_t i = calls.size();
@@ -119,14 +119,17 @@ std::vector<std::string> CPaintedPaneJudge::Faults(const std::vector<RecordedDra
                 }
             if (upright >= kMostUprightFacesALeaderMeets + 1)
                 faults.push_back(Named(text, ink) + " stands on a leader across " + across);
-            // A leader square to a flat face that meets it, even at its end, carries its label
-            // beyond the face, away from the span the label measures. A line on a face (the wall
+            // A leader square to the ground line or the shaft's top that meets it, even at its
+            // end, carries its label beyond the face, among what stands above it and away from
+            // the span the label measures. Below the bottom line nothing of the figure stands: a
+            // label there on a leader stands alone and reads as its span's (the texts' own rules
+            // still hold it clear of others and of the pane's edge). A line on a face (the wall
             // drawn right before a text) is no leader.
             const bool onAFace = std::any_of(faces.begin(), faces.end(), [before](const Face& f) {
                 return f.from.x == f.to.x && before->points[0].x == f.from.x && before->points[1].x == f.from.x;
             });
             for (const Face& f : faces)
-                if (!isDimensionLine && !onAFace && f.from.y == f.to.y && Standing(*before) &&
+                if (!isDimensionLine && !onAFace && f.from.y == f.to.y && !f.openBeyond && Standing(*before) &&
                     Meets(before->points[0], before->points[1], CRect(f.from.x, f.from.y, f.to.x, f.to.y)))
                     faults.push_back(Named(text, ink) + " stands on a leader past " + f.name);
         }

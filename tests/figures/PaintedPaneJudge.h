@@ -12,9 +12,10 @@
 //   - No text's ink reaches the pane's edge or beyond.
 //   - No leader of a label meets more than kMostUprightFacesALeaderMeets of the walls and the
 //     centre line: a label may stand inside the shaft over the wall on its own side, never on
-//     a leader across the shaft (over the centre line or both walls), nor on one that meets a
-//     face lying flat (the ground line, the shaft's top, its bottom line), even at its end: it
-//     stands beyond that face, away from the span it measures.
+//     a leader across the shaft (over the centre line or both walls), nor on one that meets the
+//     ground line or the shaft's top, even at its end: it stands beyond that face, away from the
+//     span it measures. Below the bottom line nothing of the figure stands: a label there on a
+//     leader stands alone, its span's.
 //   - Two texts reading the same way on one line keep between their inks more white than either
 //     leaves between its own words, and at least kEndToEndInkHeights of the taller ink's height;
 //     texts side by side keep kSideBySideWhite units of white between their inks.
@@ -55,6 +56,7 @@ public:
     struct Face {
         CPoint from, to;
         const char* name;
+        bool openBeyond = false;  // nothing of the figure lies beyond it (the shaft's bottom line)
     };
     // The faces of the shaft as drawn.
     static std::vector<Face> FacesOf(const std::vector<RecordedDrawCall>& calls, const CRect& pane);

@@ -229,6 +229,16 @@ TEST_F(ScaleFigurePaintedLabelsTest, TheJudgeApartFromThePlacerFindsTextsAcrossT
         {"a length below the ground beside its span",
          {line(150, 50, 138, 50), line(150, 60, 138, 60), line(140, 50, 140, 60), Text(turned, "1000", CPoint(127, 75))},
          nullptr},
+        // The span from y 240 down to the bottom line: below it nothing of the figure stands,
+        // and its label on the line's leader there reads as its own.
+        {"a length below the bottom line on a leader from its span's end",
+         {line(150, 240, 138, 240), line(150, 250, 138, 250), line(140, 240, 140, 250), line(140, 250, 140, 285),
+          Text(turned, "500", CPoint(130, 285))},
+         nullptr},
+        {"a length below the bottom line on a leader, cut by the pane's lower edge",
+         {line(150, 240, 138, 240), line(150, 250, 138, 250), line(140, 240, 140, 250), line(140, 250, 140, 305),
+          Text(turned, "500", CPoint(130, 305))},
+         "cut by the pane's edge"},
     };
     for (const Case& c : cases) {
         std::vector<RecordedDrawCall> calls = shaft;
@@ -255,9 +265,13 @@ TEST_F(ScaleFigurePaintedLabelsTest, ALabelWithNoPlaceClearGivesWayAndOneFarOffI
         // The distance between the two strut levels, 20 units long, over a span of 7 in a
         // column of 18 between the ground line and the bottom line, both across the pane: beside
         // its span the ground line runs through it, beyond its ends it would stand on its
-        // neighbours' lines. It gives way; the levels stay drawn, their other distances too.
-        {"a long flat oval at the first window's pane", SetLongFlatOval, CRect(0, 0, 476, 410), {"1200", "6000"},
-         {"4800"}},
+        // neighbours' lines. It gives way, as does the 1200 from the shaft's top to the upper
+        // level, whose only places clear stand above the ground. The levels stay drawn, the
+        // lower level's 6000 to the bottom too, and the total depth and the depth below the
+        // shaft's top, all longer than the shaft is high: each on its line's leader below the
+        // bottom line, where nothing of the figure stands.
+        {"a long flat oval at the first window's pane", SetLongFlatOval, CRect(0, 0, 476, 410),
+         {"6000", "13000", "12000"}, {"4800", "1200"}},
         // The chain's middle label has no clear place beside its line between its neighbours'
         // labels and the overall length's: on a leader up into the plan it stood midway between
         // its own line and the upper chain's, as near the one as the other on the screen.
