@@ -244,9 +244,20 @@ bool CDimensionLabelPlacer::AcrossAFace(const Place& place) const
            (place.HasLeader() && m_dc.FacesCrossed(Turned(place.leaderFrom), Turned(place.leaderTo), true) >= 2);
 }
 
+bool CDimensionLabelPlacer::BesideItPastAFlatFace(const Place& place) const
+{
+    // A label longer than a span of a unit or two beside it may stand wholly beyond its end:
+    // past the ground or the shaft's top it reads as what stands above them.
+    if (place.HasLeader()) return false;
+    const int middle = place.along + m_cx / 2;
+    if (middle >= m_lo && middle <= m_hi) return false;
+    const CPoint from(middle < m_lo ? middle : m_hi, m_line), to(middle < m_lo ? m_lo : middle, m_line);
+    return m_dc.FacesCrossed(Turned(from), Turned(to), false, false) > 0;
+}
+
 bool CDimensionLabelPlacer::PastAFace(const Place& place) const
 {
-    if (!place.HasLeader()) return false;
+    if (!place.HasLeader()) return BesideItPastAFlatFace(place);
     const CPoint from = Turned(place.leaderFrom), to = Turned(place.leaderTo);
     return m_dc.FacesCrossed(from, to, false) > 0 || m_dc.FacesCrossed(from, to, true) == 1;
 }
@@ -312,10 +323,11 @@ int CDimensionLabelPlacer::Seen(const Place& place) const
     if (place.HasLeader() && m_dc.CrossesText(Turned(place.leaderFrom), Turned(place.leaderTo)))
         seen += Weight::kLeaderThroughText;
     // Beyond the ground or the shaft's top a label stands among what lies above them (the title,
-    // the part above the ground), apart from its span. Below the bottom line nothing of the figure
+    // the part above the ground), apart from its span, on a leader or beside its line. Below the bottom line nothing of the figure
     // lies: there a label on its line's leader stands alone at the end of its column and reads
     // as its span's, as a drawing puts a value too long for its span.
-    if (place.HasLeader() && m_dc.FacesCrossed(Turned(place.leaderFrom), Turned(place.leaderTo), false, false) > 0)
+    if ((place.HasLeader() && m_dc.FacesCrossed(Turned(place.leaderFrom), Turned(place.leaderTo), false, false) > 0) ||
+        BesideItPastAFlatFace(place))
         seen += Weight::kLeaderPastAFace;
     return seen;
 }

@@ -207,6 +207,9 @@ private:
     // own side's wall.
     bool AcrossAFace(const Place& place) const;
     bool PastAFace(const Place& place) const;
+    // Beside its line (no leader), the label's middle stands past the ground or the shaft's top
+    // from its span.
+    bool BesideItPastAFlatFace(const Place& place) const;
     // The label reads as another span's: its middle stands as near another dimension's line
     // as its own (kNearerByNoMoreThan), or a leader beyond the span runs along a line already
     // there (the next span of the chain).

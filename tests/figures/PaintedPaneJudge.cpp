@@ -107,9 +107,21 @@ std::vector<std::string> CPaintedPaneJudge::Faults(const std::vector<RecordedDra
             faults.push_back(Named(text, ink) + " is cut by the pane's edge");
         // Its leader: an upright or flat line drawn right before it that is not its dimension line.
         const RecordedDrawCall* before = t.call > 0 ? &calls[t.call - 1] : nullptr;
+        const auto line = DimensionLineOf(calls, t.call, !t.upright);
+        const bool leader = before && IsLine(*before) && (Flat(*before) || Standing(*before)) &&
+                            !(line && line->first == before->points[0] && line->second == before->points[1]);
+        if (!leader && line && t.upright && line->first.x == line->second.x) {
+            // Beside its line, its ink's middle past the ground line or the shaft's top from its
+            // span: it reads as what stands above them.
+            const int middle = (ink.top + ink.bottom) / 2;
+            const int lo = std::min(line->first.y, line->second.y), hi = std::max(line->first.y, line->second.y);
+            const CPoint from(line->first.x, middle < lo ? middle : hi), to(line->first.x, middle < lo ? lo : middle);
+            for (const Face& f : faces)
+                if ((middle < lo || middle > hi) && f.from.y == f.to.y && !f.openBeyond && Meets(from, to, CRect(f.from.x, f.from.y, f.to.x, f.to.y)))
+                    faults.push_back(Named(text, ink) + " stands beside its line past " + f.name);
+        }
         if (before && IsLine(*before) && (Flat(*before) || Standing(*before))) {
-            const auto line = DimensionLineOf(calls, t.call, !t.upright);
-            const bool isDimensionLine = line && line->first == before->points[0] && line->second == before->points[1];
+            const bool isDimensionLine = !leader;
             std::string across;
             int upright = 0;
             for (const Face& f : faces)

@@ -226,6 +226,11 @@ TEST_F(ScaleFigurePaintedLabelsTest, TheJudgeApartFromThePlacerFindsTextsAcrossT
          {line(150, 50, 138, 50), line(150, 60, 138, 60), line(140, 50, 140, 60), line(140, 20, 140, 50),
           Text(turned, "1000", CPoint(130, 45))},
          "on a leader past the ground line"},
+        // A span of a unit from the ground line down, its label beside its line beyond its
+        // upper end, wholly above the ground.
+        {"a length above the ground beside its span",
+         {line(150, 50, 138, 50), line(150, 51, 138, 51), line(140, 50, 140, 51), Text(turned, "1000", CPoint(130, 49))},
+         "beside its line past the ground line"},
         {"a length below the ground beside its span",
          {line(150, 50, 138, 50), line(150, 60, 138, 60), line(140, 50, 140, 60), Text(turned, "1000", CPoint(127, 75))},
          nullptr},
@@ -265,13 +270,14 @@ TEST_F(ScaleFigurePaintedLabelsTest, ALabelWithNoPlaceClearGivesWayAndOneFarOffI
         // The distance between the two strut levels, 20 units long, over a span of 7 in a
         // column of 18 between the ground line and the bottom line, both across the pane: beside
         // its span the ground line runs through it, beyond its ends it would stand on its
-        // neighbours' lines. It gives way, as does the 1200 from the shaft's top to the upper
-        // level, whose only places clear stand above the ground. The levels stay drawn, the
+        // neighbours' lines. It gives way, as do the 1200 from the shaft's top to the upper
+        // level and the 1000 from the ground to the shaft's top (a unit long), whose only places
+        // clear stand above the ground. The levels stay drawn, the
         // lower level's 6000 to the bottom too, and the total depth and the depth below the
         // shaft's top, all longer than the shaft is high: each on its line's leader below the
         // bottom line, where nothing of the figure stands.
         {"a long flat oval at the first window's pane", SetLongFlatOval, CRect(0, 0, 476, 410),
-         {"6000", "13000", "12000"}, {"4800", "1200"}},
+         {"6000", "13000", "12000"}, {"4800", "1200", "1000"}},
         // The chain's middle label has no clear place beside its line between its neighbours'
         // labels and the overall length's: on a leader up into the plan it stood midway between
         // its own line and the upper chain's, as near the one as the other on the screen.
