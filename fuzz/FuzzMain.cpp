@@ -39,24 +39,11 @@ fuzz::ReaderEntry FindEntry(const std::string& name)
     return fuzz::FindReader(name);
 }
 
-// In one read: a stream taken a character at a time costs more than a small reader's own work.
-bool ReadInput(const char* path, std::string& bytes)
-{
-    FILE* f = std::fopen(path, "rb");
-    if (!f) return false;
-    bytes.clear();
-    char chunk[65536];
-    for (size_t n; (n = std::fread(chunk, 1, sizeof chunk, f)) > 0;) bytes.append(chunk, n);
-    const bool ok = !std::ferror(f);
-    std::fclose(f);
-    return ok;
-}
-
 // One input through the reader; aborts when a rule is broken.
 int Run(const char* name, fuzz::ReaderEntry reader, const char* path)
 {
     std::string bytes;
-    if (!ReadInput(path, bytes)) {
+    if (!fuzz::ReadOsFile(path, bytes)) {
         std::fprintf(stderr, "zelkora_fuzz: cannot read %s\n", path);
         return 2;
     }

@@ -57,6 +57,18 @@ bool ReaderSandbox::Put(LPCTSTR name, const std::string& bytes) const
 
 const std::vector<CString>& ReaderSandbox::Messages() const { return Shown(); }
 
+bool ReadOsFile(const std::string& path, std::string& bytes)
+{
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return false;
+    bytes.clear();
+    char chunk[65536];
+    for (size_t n; (n = std::fread(chunk, 1, sizeof chunk, f)) > 0;) bytes.append(chunk, n);
+    const bool ok = !std::ferror(f);
+    std::fclose(f);
+    return ok;
+}
+
 Verdict Refused(const ReaderSandbox& sandbox, const std::string& before, const std::string& after)
 {
     Verdict v;
