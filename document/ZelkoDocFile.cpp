@@ -870,6 +870,41 @@ struct DocumentState {
     BOOL resultsReadNotFinite;
 };
 
+// The model as it was before a read, put back when the read fails. The model is large (some
+// 400 KB): one copy kept for the program's life is filled again at each read, rather than a new
+// one made and released each time. A read that starts while another runs makes its own.
+class ModelBeforeRead {
+public:
+    ModelBeforeRead()
+    {
+        if (s_keptInUse) {
+            m_own = std::make_unique<ProjectModel>(g_ProjectModel);
+            return;
+        }
+        s_keptInUse = true;
+        Kept() = g_ProjectModel;
+    }
+    ~ModelBeforeRead()
+    {
+        if (!m_own) s_keptInUse = false;
+    }
+    ModelBeforeRead(const ModelBeforeRead&) = delete;
+    ModelBeforeRead& operator=(const ModelBeforeRead&) = delete;
+
+    void PutBack() const { g_ProjectModel = m_own ? *m_own : Kept(); }
+
+private:
+    static ProjectModel& Kept()
+    {
+        static ProjectModel kept{};
+        return kept;
+    }
+    static bool s_keptInUse;
+    std::unique_ptr<ProjectModel> m_own;
+};
+
+bool ModelBeforeRead::s_keptInUse = false;
+
 }  // namespace
 
 void CZelkoDoc::StoreProject(CArchive& ar)
@@ -975,13 +1010,13 @@ void CZelkoDoc::Serialize(CArchive& ar)
     }
     // Read over a fresh model; when the file turns out to be unreadable, the model and the
     // document go back to what they were, never to a mixture of both.
-    auto savedModel = std::make_unique<ProjectModel>(g_ProjectModel);
+    const ModelBeforeRead savedModel;
     DocumentState saved{m_bSpecialDesign, m_bSpecialSections, m_nLegacyUnit, m_strAppliedStandard,
                         m_bDataChanged, m_bResultsReadNotFinite};
     try {
         LoadProject(ar);
     } catch (...) {
-        g_ProjectModel = *savedModel;
+        savedModel.PutBack();
         m_bSpecialDesign = saved.specialDesign;
         m_bSpecialSections = saved.specialSections;
         m_nLegacyUnit = saved.legacyUnit;

@@ -13,8 +13,6 @@
 // zelkora_fuzz_single, the same program without the loop, starts a process per input.
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "framework/core/Paths.h"
@@ -27,9 +25,10 @@
 namespace {
 
 #ifdef ZELKORA_FUZZ_LOOP
-// Inputs a forked process runs before the next fork: the start-up is paid once per this many,
-// and what a reader leaks is bounded.
-const int kInputsPerProcess = 1000;
+// Inputs a forked process runs before the next fork: the fork and what the new process then
+// touches for the first time cost as much as many thousands of a small reader's inputs, so it is
+// paid once per this many; what a reader leaks stays bounded.
+const int kInputsPerProcess = 100000;
 #endif
 
 fuzz::ReaderEntry FindEntry(const std::string& name)
@@ -40,19 +39,11 @@ fuzz::ReaderEntry FindEntry(const std::string& name)
     return fuzz::FindReader(name);
 }
 
-bool ReadInput(const char* path, std::string& bytes)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return true;
-}
-
 // One input through the reader; aborts when a rule is broken.
 int Run(const char* name, fuzz::ReaderEntry reader, const char* path)
 {
     std::string bytes;
-    if (!ReadInput(path, bytes)) {
+    if (!fuzz::ReadOsFile(path, bytes)) {
         std::fprintf(stderr, "zelkora_fuzz: cannot read %s\n", path);
         return 2;
     }

@@ -1,6 +1,8 @@
 #include "fuzz/ReaderCheck.h"
 
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 
 #include "framework/core/MessageBox.h"
 #include "framework/core/Paths.h"
@@ -36,12 +38,11 @@ ReaderSandbox::~ReaderSandbox()
 {
     AfxSetMessageBoxHandler(nullptr);
     AfxSetProgramFolder("");
-    // The readers leave at most the files put here (a damaged list may have been deleted).
-    for (const char* name : {"input.zkr", "snapshot.zkr", "lp_data.bzi", "hk_data.bzi", "Kijun.dat",
-                             "Kijun_mc.dat", "zelkosi_j.def", "zelkomc_j.def", "Header.dx$", "copy.dxf", "warituke.dat",
-                             "ZELKOSI.OUT", "f.dxf", "qorin.ini"})
-        AfxDeleteFile(m_folder + name);
-    AfxRemoveFolder(m_folder);
+    // What the readers left (the files put here, a drawing's scratch folder), found by one
+    // listing: deleting each name a reader might have written cost more than a small reader.
+    std::string os;
+    std::error_code ec;
+    if (!m_folder.IsEmpty() && AfxPathToOs(m_folder, os)) std::filesystem::remove_all(os, ec);
 }
 
 bool ReaderSandbox::Put(LPCTSTR name, const std::string& bytes) const
@@ -55,6 +56,18 @@ bool ReaderSandbox::Put(LPCTSTR name, const std::string& bytes) const
 }
 
 const std::vector<CString>& ReaderSandbox::Messages() const { return Shown(); }
+
+bool ReadOsFile(const std::string& path, std::string& bytes)
+{
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return false;
+    bytes.clear();
+    char chunk[65536];
+    for (size_t n; (n = std::fread(chunk, 1, sizeof chunk, f)) > 0;) bytes.append(chunk, n);
+    const bool ok = !std::ferror(f);
+    std::fclose(f);
+    return ok;
+}
 
 Verdict Refused(const ReaderSandbox& sandbox, const std::string& before, const std::string& after)
 {

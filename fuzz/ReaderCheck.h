@@ -35,6 +35,10 @@ private:
     CString m_folder;
 };
 
+// The whole file at an operating-system path, read in one piece (a stream taken a character at
+// a time costs more than a small reader's own work); false when it cannot be read.
+bool ReadOsFile(const std::string& path, std::string& bytes);
+
 // Checks the rule for a refused input: a message, and state unchanged.
 Verdict Refused(const ReaderSandbox& sandbox, const std::string& before, const std::string& after);
 

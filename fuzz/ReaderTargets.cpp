@@ -87,16 +87,23 @@ void FillCatalogues()
 Verdict ReadProjectFile(const std::string& bytes)
 {
     ReaderSandbox sandbox;
-    FillCatalogues();
-    CZelkoDoc doc;
-    doc.OnNewDocument();
-    g_ProjectName = "開いている物件";
-    const std::string before = ProjectState(doc, sandbox);
     if (!sandbox.Put("input.zkr", bytes)) return Verdict{false, "the input could not be written"};
-    // A newer tag ends the open with a message and the reset model: accepted, in range.
-    if (doc.OnOpenDocument(sandbox.File("input.zkr")))
-        return Accepted(ModelOutOfRange());
-    return Refused(sandbox, before, ProjectState(doc, sandbox));
+    // Every input starts from the same state, so its snapshot is taken once and kept: saving the
+    // project is most of what the rule costs. A refused input that leaves another state is run
+    // again from a snapshot taken afresh: the rule judges what the input changed, not a start
+    // that differs (what an earlier input left and a new project does not reset).
+    static std::string kept;
+    for (bool afresh = kept.empty();; afresh = true) {
+        CZelkoDoc doc;
+        FillCatalogues();
+        doc.OnNewDocument();
+        g_ProjectName = "開いている物件";
+        if (afresh) kept = ProjectState(doc, sandbox);
+        // A newer tag ends the open with a message and the reset model: accepted, in range.
+        if (doc.OnOpenDocument(sandbox.File("input.zkr"))) return Accepted(ModelOutOfRange());
+        const std::string after = ProjectState(doc, sandbox);
+        if (after == kept || afresh) return Refused(sandbox, kept, after);
+    }
 }
 
 Verdict ReadLinerPlateCatalogue(const std::string& bytes)

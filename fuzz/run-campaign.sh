@@ -2,23 +2,28 @@
 # Builds zelkora_fuzz with AFL++ in its classic GCC mode under AddressSanitizer and
 # UndefinedBehaviorSanitizer (float-cast-overflow included, every report ending the run) and runs
 # one fuzzer per reader, at most JOBS at a time, from the seeds the program writes itself and the
-# replay corpus. zelkora_fuzz runs up to 1000 inputs per process (the engine's persistent mode).
+# replay corpus. zelkora_fuzz runs up to 100000 inputs per process (the engine's persistent mode).
 #
 #   fuzz/run-campaign.sh [SECONDS_PER_READER] [OUTPUT_FOLDER] [READERS...]
 #
 # Defaults: 600 seconds, build-afl/campaign, every reader and project-report (a project through
-# to its report); JOBS (environment) defaults to the number of processors. COMPARE=1 runs beside
-# each reader, for the same time, the program as campaigns ran it before (zelkora_fuzz_single,
-# one process per input) and prints both speeds. Findings are in OUTPUT/<reader>/default/crashes
-# and hangs.
+# to its report); JOBS (environment) defaults to the number of processors. CORES="2 3 4 5" runs
+# each fuzzer on a processor of that list to itself (JOBS then defaults to their number).
+# COMPARE=1 runs beside each reader, for the same time, the program as campaigns ran it first
+# (zelkora_fuzz_single, one process per input); BEFORE=FOLDER runs beside it the zelkora_fuzz of
+# another afl build (FOLDER/bin/zelkora_fuzz, an earlier revision's) with BEFORE_ASAN_OPTIONS.
+# Both print the speeds side by side. Findings are in OUTPUT/<reader>/default/crashes and hangs.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-600}
 out=${2:-$root/build-afl/campaign}
 shift $(( $# > 2 ? 2 : $# ))
 readers=${*:-"project liner-plates steel standards defaults dxf-template plate-division report figure viewer-settings project-report"}
-jobs=${JOBS:-$(nproc)}
+read -r -a cores <<<"${CORES:-}"
+jobs=${JOBS:-$(( ${#cores[@]} > 0 ? ${#cores[@]} : $(nproc) ))}
 compare=${COMPARE:-0}
+before=${BEFORE:-}
+if [ -n "$before" ]; then before=$(cd "$before" && pwd); fi
 build=$root/build-afl
 
 # The sanitizers come from the project's own option (address, undefined and float-cast-overflow,
@@ -43,40 +48,61 @@ export QT_QPA_PLATFORM=offscreen
 # AddressSanitizer reads too, so every allocation and release walked the stack the slow way.
 single_env=(env -u LSAN_OPTIONS -u TMPDIR ASAN_OPTIONS=abort_on_error=1:symbolize=0:detect_leaks=0)
 # Now: no stack walked for an allocation (a finding replayed outside the campaign shows where its
-# memory came from), and each input's sandbox folder made and removed in memory, not on disk.
-export ASAN_OPTIONS=abort_on_error=1:symbolize=0:detect_leaks=0:malloc_context_size=0:fast_unwind_on_malloc=1
+# memory came from), a quarantine of 16 MB of freed memory (a use after free within an input and
+# the many before it is still caught; the default 256 MB made every allocation of a process that
+# runs many inputs land on memory not touched yet, each page a fault), and each input's sandbox
+# folder made and removed in memory, not on disk.
+export ASAN_OPTIONS=abort_on_error=1:symbolize=0:detect_leaks=0:malloc_context_size=0:fast_unwind_on_malloc=1:quarantine_size_mb=16
 export LSAN_OPTIONS=symbolize=0:detect_leaks=0:fast_unwind_on_malloc=1
+# The options the earlier revision's campaigns ran with, for BEFORE.
+before_env=(env "ASAN_OPTIONS=${BEFORE_ASAN_OPTIONS:-abort_on_error=1:symbolize=0:detect_leaks=0:malloc_context_size=0:fast_unwind_on_malloc=1}")
 export TMPDIR=$(mktemp -d /dev/shm/zelkora-fuzz.XXXXXX)
 trap 'rm -rf "$TMPDIR"' EXIT
-# One fuzzer: NAME (its output folder), PROGRAM, READER.
+# One fuzzer: NAME (its output folder), PROGRAM (a path), READER, CORE (empty: any).
 fuzz() {
   local timeout=2000
   local -a run=()
   # The pipeline's inputs take a second or more each: a longer limit, and a shorter calibration.
   [ "$3" = project-report ] && timeout=30000 run=(env AFL_FAST_CAL=1)
-  [ "$2" = zelkora_fuzz_single ] && run=("${single_env[@]}")
+  [ "$(basename "$2")" = zelkora_fuzz_single ] && run=("${single_env[@]}")
+  case "$1" in *.before) run=("${before_env[@]}" "${run[@]}") ;; esac
+  [ -n "$4" ] && run=(taskset -c "$4" "${run[@]}")
   # The processor time of the fuzzer and of every process it ran, whatever else the machine does
   # (perf counts the processes the fork server forks; without perf the column shows 0).
   command -v perf >/dev/null && run+=(perf stat -x, -e task-clock -o "$out/$1.cpu")
-  "${run[@]}" afl-fuzz -i "$out/seeds/$3" -o "$out/$1" -V "$seconds" -m none -t "$timeout" -- "$build/bin/$2" "$3" @@ \
+  "${run[@]}" afl-fuzz -i "$out/seeds/$3" -o "$out/$1" -V "$seconds" -m none -t "$timeout" -- "$2" "$3" @@ \
     >"$out/$1.log" 2>&1
 }
 # The targets work in an empty folder, so that a file one writes where it should not shows.
 mkdir -p "$out/work"
 cd "$out/work"
 echo "load before: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) processors"
-running=0
+# The fuzzers to run, each "NAME PROGRAM READER".
+todo=()
 for r in $readers; do
-  fuzz "$r" zelkora_fuzz "$r" &
-  running=$((running + 1))
-  if [ "$compare" = 1 ] && [ "$r" != project-report ]; then
-    fuzz "$r.single" zelkora_fuzz_single "$r" &
-    running=$((running + 1))
-  fi
-  while [ "$running" -ge "$jobs" ]; do
+  todo+=("$r $build/bin/zelkora_fuzz $r")
+  [ "$r" = project-report ] && continue
+  [ "$compare" = 1 ] && todo+=("$r.single $build/bin/zelkora_fuzz_single $r")
+  [ -n "$before" ] && todo+=("$r.before $before/bin/zelkora_fuzz $r")
+done
+declare -A core_of=()
+free=("${cores[@]}")
+for job in "${todo[@]}"; do
+  while [ "${#core_of[@]}" -ge "$jobs" ]; do
     wait -n || true
-    running=$((running - 1))
+    # The processors of the fuzzers that ended are free again.
+    for pid in "${!core_of[@]}"; do
+      if ! kill -0 "$pid" 2>/dev/null; then
+        [ -n "${core_of[$pid]}" ] && free+=("${core_of[$pid]}")
+        unset "core_of[$pid]"
+      fi
+    done
   done
+  core=""
+  if [ "${#free[@]}" -gt 0 ]; then core=${free[0]}; free=("${free[@]:1}"); fi
+  read -r name program reader <<<"$job"
+  fuzz "$name" "$program" "$reader" "$core" &
+  core_of[$!]=$core
 done
 wait || true
 echo "load after:  $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) processors"
@@ -96,7 +122,4 @@ summary() {
     "$(awk -v e="$execs" -v c="$cpu" 'BEGIN { printf "%.1f", (c > 0 ? e / c : 0) }')" "$(stat "$stats" bitmap_cvg)" \
     "$(stat "$stats" corpus_count)" "$(stat "$stats" saved_crashes)" "$(stat "$stats" saved_hangs)"
 }
-for r in $readers; do
-  summary "$r"
-  if [ "$compare" = 1 ] && [ "$r" != project-report ]; then summary "$r.single"; fi
-done
+for job in "${todo[@]}"; do summary "${job%% *}"; done

@@ -3,15 +3,52 @@
 #include <cerrno>
 #include <cstdio>
 #include <iconv.h>
+#include <pthread.h>
 
 namespace cp932 {
 namespace {
 
-// One conversion through iconv; on failure `badAt` is the input offset that could not be converted.
-bool Convert(const char* to, const char* from, const std::string& in, std::string& out, size_t& badAt)
+// The conversion descriptors of one thread, one per direction, opened at their first use and
+// kept: opening one reads the character set's tables again, which costs more than converting a
+// short text (a path, a message), and the program converts every file name it hands the system.
+// Plain values, so that they stay usable until the process ends (static objects' destructors
+// convert too); another thread's are closed when it ends.
+enum Direction { kFromUtf8, kToUtf8, kDirections };
+const iconv_t kNotOpen = reinterpret_cast<iconv_t>(-1);
+thread_local iconv_t t_kept[kDirections] = {};  // none yet (iconv_open never gives a null one)
+
+void CloseKept(void*)
 {
-    iconv_t cd = iconv_open(to, from);
-    if (cd == reinterpret_cast<iconv_t>(-1)) {
+    for (iconv_t& cd : t_kept) {
+        if (cd != nullptr && cd != kNotOpen) iconv_close(cd);
+        cd = nullptr;
+    }
+}
+
+// The descriptor of a direction, in its initial state whatever a conversion before (a failed one
+// too) left.
+iconv_t Kept(Direction d)
+{
+    static const pthread_key_t closing = [] {
+        pthread_key_t key;
+        pthread_key_create(&key, CloseKept);
+        return key;
+    }();
+    iconv_t& cd = t_kept[d];
+    if (cd == nullptr || cd == kNotOpen) {
+        cd = d == kFromUtf8 ? iconv_open("CP932", "UTF-8") : iconv_open("UTF-8", "CP932");
+        if (cd == kNotOpen) return cd;
+        pthread_setspecific(closing, t_kept);  // so that the thread's end closes them
+    }
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    return cd;
+}
+
+// One conversion through iconv; on failure `badAt` is the input offset that could not be converted.
+bool Convert(Direction direction, const std::string& in, std::string& out, size_t& badAt)
+{
+    iconv_t cd = Kept(direction);
+    if (cd == kNotOpen) {
         badAt = 0;
         return false;
     }
@@ -31,7 +68,6 @@ bool Convert(const char* to, const char* from, const std::string& in, std::strin
             break;
         }
     }
-    iconv_close(cd);
     return ok;
 }
 
@@ -50,7 +86,7 @@ std::string Utf8CharAt(const std::string& s, size_t i)
 bool FromUtf8(const std::string& utf8, std::string& out, std::string* error)
 {
     size_t badAt = 0;
-    if (Convert("CP932", "UTF-8", utf8, out, badAt))
+    if (Convert(kFromUtf8, utf8, out, badAt))
         return true;
     if (error)
         *error = "the character \"" + Utf8CharAt(utf8, badAt) + "\" cannot be represented in CP932";
@@ -61,7 +97,7 @@ bool FromUtf8(const std::string& utf8, std::string& out, std::string* error)
 bool ToUtf8(const std::string& text, std::string& out, std::string* error)
 {
     size_t badAt = 0;
-    if (Convert("UTF-8", "CP932", text, out, badAt))
+    if (Convert(kToUtf8, text, out, badAt))
         return true;
     if (error) {
         char hex[8];

@@ -139,6 +139,11 @@ TEST(ProjectFile, TruncatedFileIsRefusedAndTheModelStaysAsItWas)
     // The last byte missing is refused too, the whole file is not.
     EXPECT_FALSE(LoadProject(doc, sandbox, full.substr(0, full.size() - 1)));
     EXPECT_TRUE(LoadProject(doc, sandbox, full));
+    // A read refused after that puts back the project just read, not one from before it.
+    const std::string read = Snapshot(doc, sandbox);
+    ASSERT_NE(read, before);
+    EXPECT_FALSE(LoadProject(doc, sandbox, full.substr(0, full.size() / 2)));
+    EXPECT_EQ(Snapshot(doc, sandbox), read);
 }
 
 TEST(ProjectFile, CountBeyondItsTableIsRefused)
