@@ -3,15 +3,21 @@
 // windows drawn at random) and the named panes, for the handed project, the batch's sample
 // projects and a spread of the label grid's shafts. Prints the count of faulty panes per fixture
 // and the first faults; exits 1 when any pane has a fault, 2 on an argument it does not know.
+// With --random N it draws N shafts at random instead (RandomShaft), each at a few panes.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
 #include "framework/qt/QtBackend.h"
+#include "framework/ui/Wnd.h"
+#include "figures/ScaleFigurePane.h"
 #include "model/ProjectModel.h"
 #include "tests/figures/FigureTesting.h"
+#include "tests/figures/PaintedPaneJudge.h"
 #include "tests/figures/PaneSweep.h"
+#include "tests/figures/RandomShaft.h"
+#include "tests/figures/RecordingDC.h"
 
 using namespace figure_testing;
 
@@ -24,6 +30,7 @@ namespace {
 
 const char kUsage[] =
     "usage: sweep_figure_labels [--sample N] [--step S] [--grid-parts P] [--faces]\n"
+    "       sweep_figure_labels --random N [--seed S] [--sample P] [--faces] [--grab FOLDER]\n"
     "Draws the figure pane of the handed short-sections project, the batch's sample projects and\n"
     "every P-th shaft of the label grid (default 72; 1: every shaft) at the pane of every main\n"
     "window from 640 x 480 to 1920 x 1080 in steps of S units (default 4), or of N windows drawn\n"
@@ -33,6 +40,12 @@ const char kUsage[] =
     "text and leaders across the shaft.\n"
     "Prints the faulty panes per fixture; exits 0 when none has a fault, 1 when one has, 2 on a\n"
     "bad argument.\n"
+    "With --random, N shafts drawn at random over what the input pages accept (shape, plan,\n"
+    "depth, shaft top below, at or above the ground, 1 to 10 sections short and long, plates,\n"
+    "rings, vertical beams, strut levels and spacings, joints), the k-th from seed S + k (default\n"
+    "S 1), each at the panes of P windows drawn at random from its seed (default 3); a faulty\n"
+    "shaft is printed with every value set and its faults, and --random 1 --seed S + k draws it\n"
+    "again; --grab keeps a picture of each faulty pane in FOLDER.\n"
     "Without a display: QT_QPA_PLATFORM=offscreen.\n";
 
 // A whole number of at least least, or -1.
@@ -43,16 +56,95 @@ int Count(const char* text, int least)
     return end != text && *end == '\0' && v >= least && v <= 1000000 ? (int)v : -1;
 }
 
+// A window that paints the figure pane, to keep a picture of a faulty pane.
+class CFigurePane : public CWnd {
+protected:
+    void OnPaint()
+    {
+        CPaintDC dc(this);
+        CRect client;
+        GetClientRect(&client);
+        DrawScaleFigurePane(&dc, client);
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CFigurePane, CWnd)
+    ON_WM_PAINT()
+END_MESSAGE_MAP()
+
+// Keeps what the pane shows as folder/seed-S-WxH.png.
+void GrabPane(const std::string& folder, unsigned seed, const CRect& pane)
+{
+    CFigurePane window;
+    if (!window.CreateEx(0, "ZkFigurePane", "figure", WS_POPUP | WS_VISIBLE, 0, 0, pane.Width(), pane.Height(), nullptr,
+                         nullptr))
+        return;
+    const std::string path = folder + "/seed-" + std::to_string(seed) + "-" + std::to_string(pane.Width()) + "x" +
+                             std::to_string(pane.Height()) + ".png";
+    CString name;
+    CString::FromUtf8(path, name);
+    if (!AfxQtGrabWindow(&window, name)) std::fprintf(stderr, "could not keep %s\n", path.c_str());
+    window.DestroyWindow();
+}
+
+// The height of the ground line in the pane as drawn, to tell the plan's faults from the side
+// view's: -1 where none is found.
+int GroundLineOf(const CRect& pane)
+{
+    CRecordingDC dc;
+    if (!dc.Create()) return -1;
+    DrawScaleFigurePane(&dc, pane);
+    for (const CPaintedPaneJudge::Face& face : CPaintedPaneJudge::FacesOf(dc.Drawing(), pane))
+        if (face.name == std::string("the ground line")) return face.from.y;
+    return -1;
+}
+
+// Draws count shafts at random, the k-th from seed + k, each at the panes of windows drawn
+// from its seed, and prints each faulty shaft with its faults: the count of faulty panes.
+size_t SweepRandomShafts(int count, unsigned seed, int panesEach, bool faces, const char* grabs)
+{
+    CPaintedTexts painted;
+    size_t faulty = 0, drawn = 0, shafts = 0;
+    for (int k = 0; k < count; ++k) {
+        const RandomShaft shaft = SetRandomShaft(seed + (unsigned)k);
+        bool named = false;
+        for (const CRect& pane : PanesOfRandomWindows(panesEach, shaft.seed)) {
+            const auto faults = PaintedPaneFaults(painted, pane, faces);
+            ++drawn;
+            if (faults.empty()) continue;
+            ++faulty;
+            if (!named) std::printf("SHAFT %s\n", shaft.description.c_str());
+            named = true;
+            const int ground = GroundLineOf(pane);
+            if (grabs) GrabPane(grabs, shaft.seed, pane);
+            for (const std::string& f : faults)
+                std::printf("FAULT seed %u pane %dx%d ground %d: %s\n", shaft.seed, pane.Width(), pane.Height(), ground,
+                            f.c_str());
+        }
+        shafts += named;
+        std::fflush(stdout);
+    }
+    std::printf("SWEEP random shafts %d from seed %u, panes drawn %zu, with faults %zu, faulty shafts %zu\n", count,
+                seed, drawn, faulty, shafts);
+    return faulty;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    int sample = 0, step = 4, gridParts = 72;
+    int sample = 0, step = 4, gridParts = 72, random = 0, seed = 1;
     bool faces = false;
+    const char* grabs = nullptr;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
             std::fputs(kUsage, stdout);
             return 0;
+        }
+        if (std::strcmp(argv[i], "--grab") == 0 && i + 1 < argc) {
+            grabs = argv[++i];
+            continue;
         }
         if (std::strcmp(argv[i], "--faces") == 0) {
             faces = true;
@@ -61,20 +153,23 @@ int main(int argc, char** argv)
         int* value = std::strcmp(argv[i], "--sample") == 0       ? &sample
                      : std::strcmp(argv[i], "--step") == 0       ? &step
                      : std::strcmp(argv[i], "--grid-parts") == 0 ? &gridParts
+                     : std::strcmp(argv[i], "--random") == 0     ? &random
+                     : std::strcmp(argv[i], "--seed") == 0       ? &seed
                                                                  : nullptr;
         if (!value) {
             std::fprintf(stderr, "sweep_figure_labels: unknown argument \"%s\"\n%s", argv[i], kUsage);
             return 2;
         }
-        if (i + 1 >= argc || (*value = Count(argv[i + 1], value == &sample ? 0 : 1)) < 0) {
+        if (i + 1 >= argc || (*value = Count(argv[i + 1], value == &sample || value == &seed ? 0 : 1)) < 0) {
             std::fprintf(stderr, "sweep_figure_labels: %s wants a whole number%s\n%s", argv[i],
-                         value == &sample ? "" : " of at least 1", kUsage);
+                         value == &sample || value == &seed ? "" : " of at least 1", kUsage);
             return 2;
         }
         ++i;
     }
     AfxQtInitialize(argc, argv);
     ResetModel();
+    if (random > 0) return SweepRandomShafts(random, (unsigned)seed, sample > 0 ? sample : 3, faces, grabs) ? 1 : 0;
     std::vector<CRect> panes = sample > 0 ? PanesOfRandomWindows(sample, 20261215) : PanesOfEveryWindow(step);
     for (const CRect& p : NamedPanes()) panes.push_back(p);
     CPaintedTexts painted;
