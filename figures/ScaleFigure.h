@@ -80,7 +80,8 @@ private:
     void DrawSideView();
     void DrawVerticalBeams(int lowerEnd);
     void DrawLevelMembers();
-    void DrawLevelDimensions();
+    // The dimensions between the support levels, in order down the shaft.
+    std::vector<FigureDimension> LevelDimensions() const;
 
     CFigureDC* m_dc = nullptr;
     BOOL m_showStruts = FALSE;

@@ -141,24 +141,28 @@ void CScaleFigure::DrawSideView()
         }
     }
 
+    // 3. An oval shaft's beams end on the levelling concrete; 5. a rectangular shaft's reach the
+    // bottom. Beams, the members at their levels and the lines of the levels' dimensions come
+    // before the bands' labels, so that a label that finds no room beside its band and stands
+    // inside the shaft keeps clear of them (or gives way). Every dimension of the levels' chain
+    // is known before its first label is placed, so that none stands where a later one draws
+    // its lines (supports close together at a small scale); their labels come last.
+    const bool ovalBeams = shape == ShaftShape::Oval && m_beams > 0 && m_showStruts;
+    const bool rectangularBeams = shape == ShaftShape::Rectangular && m_beams > 0;
+    std::vector<FigureDimension> levels;
+    if (ovalBeams) DrawVerticalBeams(m_side.bottom - m_concreteTop - m_concreteBottom);
+    if (rectangularBeams) DrawVerticalBeams(m_side.bottom);
+    if (ovalBeams || rectangularBeams) {
+        DrawLevelMembers();
+        levels = LevelDimensions();
+        m_dc->AnnounceDimensions(levels);
+    }
+
     // 1. Liner plate with its bands.
     LinerPlateDimensionStyle style;
     style.extraMm = shape == ShaftShape::Oval && m_beams >= 2 && m_showStruts && m_showLabels ? 10 : 0;
     DrawLinerPlateSide(m_dc, m_side, m_ht, m_halfMm, m_bands, Ht, H, style);
-
-    // 3. An oval shaft's beams end on the levelling concrete.
-    if (shape == ShaftShape::Oval && m_beams > 0 && m_showStruts) {
-        DrawVerticalBeams(m_side.bottom - m_concreteTop - m_concreteBottom);
-        DrawLevelMembers();
-        DrawLevelDimensions();
-    }
-
-    // 5. A rectangular shaft's beams reach the bottom.
-    if (shape == ShaftShape::Rectangular && m_beams > 0) {
-        DrawVerticalBeams(m_side.bottom);
-        DrawLevelMembers();
-        DrawLevelDimensions();
-    }
+    if (!levels.empty()) m_dc->DrawDimensions(levels);
 }
 
 void CScaleFigure::DrawVerticalBeams(int lowerEnd)
@@ -210,9 +214,9 @@ void CScaleFigure::DrawLevelMembers()
     }
 }
 
-void CScaleFigure::DrawLevelDimensions()
+std::vector<FigureDimension> CScaleFigure::LevelDimensions() const
 {
-    if (m_levels.size() < 2) return;
+    if (m_levels.size() < 2) return {};
     const int off = m_dc->MmToDevice((m_showLabels ? 10 : 0) + 10);
     const int adj = off + m_side.right - m_levels[1].labelX;
     const int one = m_dc->MmToDevice(1);
@@ -233,8 +237,5 @@ void CScaleFigure::DrawLevelDimensions()
         }
         from = to;
     }
-    // Every dimension of the chain is known before its first label is placed, so that none
-    // stands where a later one draws its lines (supports close together at a small scale).
-    m_dc->AnnounceDimensions(chain);
-    m_dc->DrawDimensions(chain);
+    return chain;
 }

@@ -95,7 +95,7 @@ void DrawPlanAndTop(Draw& draw)
 
 // One to ten sections, their lengths long and short (0.3-1 m), plates, and rings or none; the
 // last ends at the shaft's bottom, which sets H.
-void DrawSections(Draw& draw)
+void DrawSections(Draw& draw, double shortestSection)
 {
     const int count = 1 + draw.Below(kMaxOuterFrames);
     const int rings = draw.Below(3);  // none, every section, some
@@ -116,6 +116,7 @@ void DrawSections(Draw& draw)
         } else {
             length = isShort ? draw.Between(0.3, 1.0) : draw.Between(1.0, 15.0);
         }
+        if (length < shortestSection) length = draw.Between(shortestSection, std::max(15.0, shortestSection));
         bottom = Mm(bottom + length);
         AddFrame(samePlate ? plate : draw.Below(kPlates), ring ? draw.Below(2) : -1, pitch, bottom);
     }
@@ -201,7 +202,7 @@ bool RandomShaftPassesThePages()
     return m.verticalBeamsPerSide == 0 || WalesPass(m);
 }
 
-RandomShaft SetRandomShaft(unsigned seed)
+RandomShaft SetRandomShaft(unsigned seed, double shortestSection)
 {
     Draw draw(seed);
     for (int tries = 0;; ++tries) {
@@ -214,7 +215,7 @@ RandomShaft SetRandomShaft(unsigned seed)
         for (int i = 0; i < kPlates; ++i) g_LinerPlates[i] = LinerPlate{kPlateThicknesses[i], 17.0, 10.0, 20.0, 1.0};
         testing_support::SetDesignValues(10.0, 140.0, 140.0, 80.0, 2.0);
         DrawPlanAndTop(draw);
-        DrawSections(draw);
+        DrawSections(draw, shortestSection);
         DrawBeamsAndStruts(draw);
         if (g_ShaftShape == ShaftShape::Rectangular && g_VerticalBeamsPerSide == 0 && g_HasReinforcementRings)
             DrawJoints(draw);

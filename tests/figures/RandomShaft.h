@@ -16,8 +16,9 @@ struct RandomShaft {
 };
 
 // Sets the model (put back to zero first, catalogues of the figure tests) to the shaft of this
-// seed, the same shaft for the same seed on every machine.
-RandomShaft SetRandomShaft(unsigned seed);
+// seed, the same shaft for the same seed on every machine. A section drawn shorter than
+// shortestSection (m) is drawn again between it and 15 m, without a ring's whole pitches.
+RandomShaft SetRandomShaft(unsigned seed, double shortestSection = 0);
 
 // Whether the model passes the checks of the pages that hold what the figure draws: the design
 // conditions, the outer frame with its rings and beams, the strut depths, the wales and spacings

@@ -259,6 +259,15 @@ TEST_F(ScaleFigurePaintedLabelsTest, TheJudgeApartFromThePlacerFindsTextsAcrossT
     }
 }
 
+// An oval 3 m wide and as long on fourteen beams a side (a damaged file: the outer-frame page
+// refuses beams where there is no straight part): thirteen spacings of 0 over a straight part
+// of 0, every beam at the same place.
+void SetOvalWithoutStraightPartOnFourteenBeams()
+{
+    SetShaftWithEveryPart(ShaftShape::Oval, 14);
+    SetShaft(ShaftShape::Oval, 3.0, 3.0, 10.0, 1.0);
+}
+
 TEST_F(ScaleFigurePaintedLabelsTest, ALabelWithNoPlaceClearGivesWayAndOneFarOffItsLineStandsClearlyNearerIt)
 {
     struct Case {
@@ -283,6 +292,18 @@ TEST_F(ScaleFigurePaintedLabelsTest, ALabelWithNoPlaceClearGivesWayAndOneFarOffI
         // its own line and the upper chain's, as near the one as the other on the screen.
         {"a small rectangle at 636 x 512", SetSmallRectangleWithEightJoints, CRect(0, 0, 636, 512),
          {"358.0", "398.0", "1360"}, {}},
+        // The straight part of length 0 between the two half circles has no room on its line:
+        // the lines of the half circles' spans meet there. The chain's label of the beams'
+        // spacings took it all the same, the extension lines through it. It stands clear off
+        // its line where a place is (a row farther out), and gives way where none is.
+        {"an oval without a straight part on 14 beams at the first window's pane",
+         SetOvalWithoutStraightPartOnFourteenBeams, PaneOfWindow(640, 480), {"3000", "1500"}, {"0 @ 13 =    0"}},
+        {"an oval without a straight part on 14 beams at 636 x 512", SetOvalWithoutStraightPartOnFourteenBeams,
+         CRect(0, 0, 636, 512), {"3000", "1500", "0 @ 13 =    0"}, {}},
+        {"an oval without a straight part on 14 beams at 964 x 665", SetOvalWithoutStraightPartOnFourteenBeams,
+         PaneOfWindow(964, 665), {"3000", "1500"}, {"0 @ 13 =    0"}},
+        {"an oval without a straight part on 14 beams maximised", SetOvalWithoutStraightPartOnFourteenBeams,
+         PaneOfWindow(1920, 1061), {"3000", "1500", "0 @ 13 =    0"}, {}},
     };
     for (const Case& c : cases) {
         c.set();

@@ -30,7 +30,8 @@ namespace {
 
 const char kUsage[] =
     "usage: sweep_figure_labels [--sample N] [--step S] [--grid-parts P] [--faces]\n"
-    "       sweep_figure_labels --random N [--seed S] [--sample P] [--faces] [--grab FOLDER]\n"
+    "       sweep_figure_labels --random N [--seed S] [--sample P] [--shortest-section MM] [--faces]\n"
+    "                           [--grab FOLDER]\n"
     "Draws the figure pane of the handed short-sections project, the batch's sample projects and\n"
     "every P-th shaft of the label grid (default 72; 1: every shaft) at the pane of every main\n"
     "window from 640 x 480 to 1920 x 1080 in steps of S units (default 4), or of N windows drawn\n"
@@ -45,7 +46,7 @@ const char kUsage[] =
     "rings, vertical beams, strut levels and spacings, joints), the k-th from seed S + k (default\n"
     "S 1), each at the panes of P windows drawn at random from its seed (default 3); a faulty\n"
     "shaft is printed with every value set and its faults, and --random 1 --seed S + k draws it\n"
-    "again; --grab keeps a picture of each faulty pane in FOLDER.\n"
+    "again; --shortest-section draws no section shorter than MM mm; --grab keeps a picture of each faulty pane in FOLDER.\n"
     "Without a display: QT_QPA_PLATFORM=offscreen.\n";
 
 // A whole number of at least least, or -1.
@@ -102,12 +103,12 @@ int GroundLineOf(const CRect& pane)
 
 // Draws count shafts at random, the k-th from seed + k, each at the panes of windows drawn
 // from its seed, and prints each faulty shaft with its faults: the count of faulty panes.
-size_t SweepRandomShafts(int count, unsigned seed, int panesEach, bool faces, const char* grabs)
+size_t SweepRandomShafts(int count, unsigned seed, int panesEach, double shortest, bool faces, const char* grabs)
 {
     CPaintedTexts painted;
     size_t faulty = 0, drawn = 0, shafts = 0;
     for (int k = 0; k < count; ++k) {
-        const RandomShaft shaft = SetRandomShaft(seed + (unsigned)k);
+        const RandomShaft shaft = SetRandomShaft(seed + (unsigned)k, shortest);
         bool named = false;
         for (const CRect& pane : PanesOfRandomWindows(panesEach, shaft.seed)) {
             const auto faults = PaintedPaneFaults(painted, pane, faces);
@@ -134,7 +135,7 @@ size_t SweepRandomShafts(int count, unsigned seed, int panesEach, bool faces, co
 
 int main(int argc, char** argv)
 {
-    int sample = 0, step = 4, gridParts = 72, random = 0, seed = 1;
+    int sample = 0, step = 4, gridParts = 72, random = 0, seed = 1, shortestMm = 0;
     bool faces = false;
     const char* grabs = nullptr;
     for (int i = 1; i < argc; ++i) {
@@ -155,21 +156,22 @@ int main(int argc, char** argv)
                      : std::strcmp(argv[i], "--grid-parts") == 0 ? &gridParts
                      : std::strcmp(argv[i], "--random") == 0     ? &random
                      : std::strcmp(argv[i], "--seed") == 0       ? &seed
+                     : std::strcmp(argv[i], "--shortest-section") == 0 ? &shortestMm
                                                                  : nullptr;
         if (!value) {
             std::fprintf(stderr, "sweep_figure_labels: unknown argument \"%s\"\n%s", argv[i], kUsage);
             return 2;
         }
-        if (i + 1 >= argc || (*value = Count(argv[i + 1], value == &sample || value == &seed ? 0 : 1)) < 0) {
+        if (i + 1 >= argc || (*value = Count(argv[i + 1], value == &sample || value == &seed || value == &shortestMm ? 0 : 1)) < 0) {
             std::fprintf(stderr, "sweep_figure_labels: %s wants a whole number%s\n%s", argv[i],
-                         value == &sample || value == &seed ? "" : " of at least 1", kUsage);
+                         value == &sample || value == &seed || value == &shortestMm ? "" : " of at least 1", kUsage);
             return 2;
         }
         ++i;
     }
     AfxQtInitialize(argc, argv);
     ResetModel();
-    if (random > 0) return SweepRandomShafts(random, (unsigned)seed, sample > 0 ? sample : 3, faces, grabs) ? 1 : 0;
+    if (random > 0) return SweepRandomShafts(random, (unsigned)seed, sample > 0 ? sample : 3, shortestMm / 1000.0, faces, grabs) ? 1 : 0;
     std::vector<CRect> panes = sample > 0 ? PanesOfRandomWindows(sample, 20261215) : PanesOfEveryWindow(step);
     for (const CRect& p : NamedPanes()) panes.push_back(p);
     CPaintedTexts painted;
