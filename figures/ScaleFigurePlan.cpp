@@ -106,14 +106,14 @@ void CScaleFigure::DrawOvalPlan()
              CPoint(p.right, y0), true),
         InMm(dc, DimensionBelow, 10, 1, 1, WholeMm(B / 2 * 1000), CPoint(p.left, y0), straightL, none, true),
     };
-    // The chain's labels between beams are distances between two supports, which the beams drawn
-    // locate: where one has no place clear (a straight part too short for it in a small plan, or
-    // of no length at all, where the half circles' spans meet), it gives way rather than stand
-    // across the extension lines there.
-    const bool betweenBeams = m_beamX.size() >= 2;
+    // The straight part is the overall length less the width, both drawn, and its spacings
+    // between beams are distances between two supports, which the beams drawn locate: where a
+    // label of the straight part has no place clear that reads as its own (a straight part a
+    // unit or two long in a small plan, or of no length, where the half circles' spans meet),
+    // it gives way rather than stand across the extension lines or by the half circles' spans.
     auto chain = [&](const CString& text, CPoint from, CPoint to) {
         dims.push_back(InMm(dc, DimensionBelow, 10, 1, 1, text, from, to, none, false));
-        dims.back().mayGiveWay = betweenBeams;
+        dims.back().mayGiveWay = true;
     };
     const int n = (int)m_beamX.size();
     if (n < 2) {
