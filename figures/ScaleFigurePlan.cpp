@@ -212,10 +212,13 @@ void CScaleFigure::DrawRectangularPlan()
                              none, false));
         beams.push_back(InMm(dc, DimensionBelow, 10, 3, 1, WholeMm(d * 1000), CPoint(x1, pb), CPoint(pr, pb), none, false));
     }
-    // Each span of the beams' chain is located by the overall length and the others: a label of
-    // one with no place clear that reads as its own (a beam a unit or two from the corner) gives
-    // way rather than stand by its neighbour's span.
-    for (FigureDimension& b : beams) b.mayGiveWay = true;
+    // A beam's distance from the corner is located by the overall length and the span beside it:
+    // where its label has no place clear that reads as its own (a beam a unit or two from the
+    // corner), it gives way rather than stand by that span's line.
+    if (!beams.empty()) {
+        beams.front().mayGiveWay = true;
+        if (m_beams == 2) beams.back().mayGiveWay = true;
+    }
     dc->AnnounceDimensions(overall);
     dc->AnnounceDimensions(beams);
     // The overall dimensions' labels have the long sides to stand along, the joints' the short

@@ -1,0 +1,75 @@
+// Shafts drawn at random (RandomShaft, as sweep_figure_labels --random draws them) whose panes
+// showed a fault, judged as painted at those panes: each case is the seed that found it.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "figures/ScaleFigurePane.h"
+#include "tests/figures/FigureTesting.h"
+#include "tests/figures/PaintedTexts.h"
+#include "tests/figures/PaneSweep.h"
+#include "tests/figures/RandomShaft.h"
+#include "tests/figures/RecordingDC.h"
+
+using namespace figure_testing;
+
+namespace {
+
+class ScaleFigureRandomShaftTest : public FigureQtTest {};
+
+TEST_F(ScaleFigureRandomShaftTest, ShaftsThatShowedAFaultStandClearAtThePanesThatShowedIt)
+{
+    struct Case {
+        unsigned seed;
+        double shortestSection;
+        const char* shaft;  // the start of the shaft's description: the generator still draws it
+        const char* what;
+        std::vector<CRect> panes;
+        std::vector<const char*> drawn;
+    } cases[] = {
+        // A section's thickness with no room beside its band stood inside the shaft on a leader,
+        // where the struts and the levels' extension lines drawn after it ran through it.
+        {29, 3.0, "seed 29: rectangular B 2.635 L 5.416 Ht 0.000 H 52.718",
+         "a deep rectangle on two beams: \"t = 1.6mm\" of its 3097 mm section among the struts",
+         {CRect(0, 0, 569, 998)}, {"3097", "52718"}},
+        {24, 0.0, "seed 24: rectangular B 10.796 L 12.050 Ht -3.175 H 21.969",
+         "a rectangle on one beam above the ground: \"t = 3.2mm\" across the struts", {CRect(0, 0, 1372, 446)},
+         {"18794"}},
+        // The beams' spacings over a straight part shorter than their label, between the
+        // extension lines of the half circles and the overall length.
+        {9, 0.0, "seed 9: oval B 5.512 L 6.373 Ht 0.000 H 49.667",
+         "a small oval on five beams: \"215 @ 4 = 861\" across the extension lines",
+         {CRect(0, 0, 489, 634), CRect(0, 0, 1118, 714), CRect(0, 0, 1111, 419)}, {"6373", "2756"}},
+        // An oval without beams whose straight part is a unit or two long: its label stood as
+        // near the half circles' spans as its own, or across their extension lines.
+        {61, 0.0, "seed 61: oval B 28.111 L 28.248 Ht 0.693 H 27.488",
+         "a round oval 137 mm longer than wide: \"137\" by the half circles' spans",
+         {CRect(0, 0, 1532, 933), CRect(0, 0, 1599, 740)}, {"28248", "14056"}},
+        {200, 0.0, "seed 200: oval", "an oval without beams: its straight part's label across the extension lines",
+         {CRect(0, 0, 766, 504), CRect(0, 0, 1237, 569)}, {}},
+        // A rectangle's beams 86 mm from the corners, a unit at the scale: "86" stood by the
+        // middle span's line.
+        {10, 0.0, "seed 10: rectangular B 1.073 L 3.001 Ht 16.075 H 47.470",
+         "a narrow rectangle on two beams near its corners: \"86\" by the middle span",
+         {CRect(0, 0, 1464, 594), CRect(0, 0, 1287, 681)}, {"3001", "2829"}},
+    };
+    CPaintedTexts painted;
+    for (const Case& c : cases) {
+        const RandomShaft shaft = SetRandomShaft(c.seed, c.shortestSection);
+        ASSERT_EQ(0u, shaft.description.rfind(c.shaft, 0))
+            << c.what << ": the generator draws another shaft for this seed now: " << shaft.description;
+        for (const CRect& pane : c.panes) {
+            const std::string where = std::string(c.what) + " at " + std::to_string(pane.Width()) + "x" +
+                                      std::to_string(pane.Height());
+            for (const std::string& fault : PaintedPaneFaults(painted, pane, true)) ADD_FAILURE() << where << ": " << fault;
+            CRecordingDC dc;
+            ASSERT_TRUE(dc.Create());
+            DrawScaleFigurePane(&dc, pane);
+            const auto texts = CallsOf(dc.Drawing(), AfxDrawCall::Text);
+            for (const char* t : c.drawn) EXPECT_TRUE(TextCall(texts, t)) << where << ": " << t << " left out";
+        }
+    }
+}
+
+}  // namespace
