@@ -50,7 +50,10 @@ void DrawLinerPlateSide(CFigureDC* dc, const CRect& side, int ht, int halfMm, co
         dimensions.back().mayGiveWay = true;
         bandsStartChain = false;
     } else if (topMm < 0) {
+        // From the ground up to a shaft's top above it: located as well, by the total depth below
+        // the ground and the sections' lengths from the top; it gives way alike.
         add(true, x + 16, WholeMm(std::fabs(topDepth) * 1000), ground, bands[0].boundary);
+        dimensions.back().mayGiveWay = true;
         bandsStartChain = style.newChainAfterAboveGround;
     }
     for (size_t j = 1; j < bands.size(); ++j)

@@ -53,6 +53,16 @@ TEST_F(ScaleFigureRandomShaftTest, ShaftsThatShowedAFaultStandClearAtThePanesTha
         {10, 0.0, "seed 10: rectangular B 1.073 L 3.001 Ht 16.075 H 47.470",
          "a narrow rectangle on two beams near its corners: \"86\" by the middle span",
          {CRect(0, 0, 1464, 594), CRect(0, 0, 1287, 681)}, {"3001", "2829"}},
+        // A shaft's top a few centimetres above the ground: the span from the ground up to it, a
+        // unit long, stood on a leader past the ground line, where it reads as what stands there.
+        // The total depth and the sections' lengths locate it: it gives way, as the span down to
+        // a top below the ground does.
+        {51, 0.0, "seed 51: rectangular B 1.777 L 11.869 Ht -0.069 H 38.490",
+         "a rectangle 69 mm above the ground: \"69\" past the ground line",
+         {CRect(0, 0, 1341, 611), CRect(0, 0, 533, 721)}, {"3441", "38421"}},
+        {526, 0.0, "seed 526: circular B 64.314 L 64.314 Ht -0.188 H 33.602",
+         "a wide circle 188 mm above the ground: \"188\" past the ground line",
+         {CRect(0, 0, 1103, 944), CRect(0, 0, 499, 655), CRect(0, 0, 574, 958)}, {"33414", "33602"}},
     };
     CPaintedTexts painted;
     for (const Case& c : cases) {
