@@ -341,7 +341,15 @@ bool CDimensionLabelPlacer::LeftOutAt(const Place& place) const
     const CRect box = Box(place);
     const int closerThanWanted =
         m_dc.TextsTooClose(box, !m_vertical, m_endToEnd, true) - m_dc.TextsTooClose(box, !m_vertical, m_endToEnd);
-    return Seen(place) - Weight::kCloserThanWanted * closerThanWanted > 0;
+    if (Seen(place) - Weight::kCloserThanWanted * closerThanWanted > 0) return true;
+    // A text's ink may stand a unit off its box's middle along its reading: beside a span of a
+    // unit or two, a unit may carry it onto the next span's end, where it reads as that span's.
+    if (place.HasLeader() || m_hi - m_lo < 1 || m_hi - m_lo > 2) return false;
+    const double x = (box.left + box.right) / 2.0, y = (box.top + box.bottom) / 2.0;
+    for (int unit : {-1, 1})
+        if (m_dc.NearerAnotherDimension(m_vertical ? x : x + unit, m_vertical ? y + unit : y, m_first, m_second, 0))
+            return true;
+    return false;
 }
 
 CDimensionLabelPlacer::Place CDimensionLabelPlacer::Choose(int* seen) const

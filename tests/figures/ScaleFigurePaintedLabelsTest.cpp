@@ -294,16 +294,17 @@ TEST_F(ScaleFigurePaintedLabelsTest, ALabelWithNoPlaceClearGivesWayAndOneFarOffI
          {"358.0", "398.0", "1360"}, {}},
         // The straight part of length 0 between the two half circles has no room on its line:
         // the lines of the half circles' spans meet there. The chain's label of the beams'
-        // spacings took it all the same, the extension lines through it. It stands clear off
-        // its line where a place is (a row farther out), and gives way where none is.
+        // spacings took it all the same, the extension lines through it; anywhere beside it, it
+        // stands as near the half circles' spans as its own. It gives way: the overall length
+        // equal to the width says there is no straight part, and the beams stand drawn.
         {"an oval without a straight part on 14 beams at the first window's pane",
          SetOvalWithoutStraightPartOnFourteenBeams, PaneOfWindow(640, 480), {"3000", "1500"}, {"0 @ 13 =    0"}},
         {"an oval without a straight part on 14 beams at 636 x 512", SetOvalWithoutStraightPartOnFourteenBeams,
-         CRect(0, 0, 636, 512), {"3000", "1500", "0 @ 13 =    0"}, {}},
+         CRect(0, 0, 636, 512), {"3000", "1500"}, {"0 @ 13 =    0"}},
         {"an oval without a straight part on 14 beams at 964 x 665", SetOvalWithoutStraightPartOnFourteenBeams,
          PaneOfWindow(964, 665), {"3000", "1500"}, {"0 @ 13 =    0"}},
         {"an oval without a straight part on 14 beams maximised", SetOvalWithoutStraightPartOnFourteenBeams,
-         PaneOfWindow(1920, 1061), {"3000", "1500", "0 @ 13 =    0"}, {}},
+         PaneOfWindow(1920, 1061), {"3000", "1500"}, {"0 @ 13 =    0"}},
     };
     for (const Case& c : cases) {
         c.set();

@@ -63,6 +63,18 @@ TEST_F(ScaleFigureRandomShaftTest, ShaftsThatShowedAFaultStandClearAtThePanesTha
         {526, 0.0, "seed 526: circular B 64.314 L 64.314 Ht -0.188 H 33.602",
          "a wide circle 188 mm above the ground: \"188\" past the ground line",
          {CRect(0, 0, 1103, 944), CRect(0, 0, 499, 655), CRect(0, 0, 574, 958)}, {"33414", "33602"}},
+        // A label that may give way, longer than its span of a unit or two, centred on it: its
+        // ink a unit off its box's middle stood on the next span's end, as near that span's line
+        // as its own. It gives way.
+        {147, 0.0, "seed 147: oval B 8.610 L 8.623 Ht 22.281 H 1.410",
+         "an oval 13 mm longer than wide on 13 beams: \"1 @ 12 = 13\" by the half circles' spans",
+         {CRect(0, 0, 945, 530), CRect(0, 0, 1286, 978)}, {"8623", "4305"}},
+        {37, 3.0, "seed 37: rectangular B 3.457 L 15.663 Ht -3.643 H 87.424",
+         "a deep rectangle: the 148 mm between two strut levels by the next distance's line",
+         {CRect(0, 0, 1070, 729), CRect(0, 0, 722, 869)}, {"7923"}},
+        {77, 3.0, "seed 77: rectangular B 8.884 L 18.524 Ht -0.402 H 18.504",
+         "a rectangle on two beams: the 115 mm between two strut levels by the next distance's line",
+         {CRect(0, 0, 1653, 434), CRect(0, 0, 1298, 627), CRect(0, 0, 1441, 439)}, {"2345"}},
     };
     CPaintedTexts painted;
     for (const Case& c : cases) {
