@@ -1,6 +1,7 @@
 // The plan views of the scale figure: the liner plate of the shape, its vertical beams, wales
 // and struts, the reinforcement joints of a rectangular shaft, and their dimensions.
 #include <cmath>
+#include <cstdlib>
 
 #include "calc/Enums.h"
 #include "figures/RoundTol.h"
@@ -214,10 +215,14 @@ void CScaleFigure::DrawRectangularPlan()
     }
     // A beam's distance from the corner is located by the overall length and the span beside it:
     // where its label has no place clear that reads as its own (a beam a unit or two from the
-    // corner), it gives way rather than stand by that span's line.
+    // corner), it gives way rather than stand by that span's line. So does the span between two
+    // beams standing a unit or two apart, which has no room on its line.
     if (!beams.empty()) {
         beams.front().mayGiveWay = true;
-        if (m_beams == 2) beams.back().mayGiveWay = true;
+        if (m_beams == 2) {
+            beams[1].mayGiveWay = std::abs(x1 - x0) <= 2;
+            beams.back().mayGiveWay = true;
+        }
     }
     dc->AnnounceDimensions(overall);
     dc->AnnounceDimensions(beams);

@@ -190,6 +190,15 @@ void DrawJoints(Draw& draw)
     }
 }
 
+bool WithinLimits(const RandomShaftLimits& limits)
+{
+    if (g_DesignConditions.shortSide < limits.leastWidth) return false;
+    if (limits.sectionsOfDepth <= 0) return true;
+    for (int i = 0; i < g_OuterFrameCount; ++i)
+        if (g_OuterFrames[i].length * limits.sectionsOfDepth < g_DesignConditions.shaftDepth) return false;
+    return true;
+}
+
 }  // namespace
 
 bool RandomShaftPassesThePages()
@@ -202,7 +211,7 @@ bool RandomShaftPassesThePages()
     return m.verticalBeamsPerSide == 0 || WalesPass(m);
 }
 
-RandomShaft SetRandomShaft(unsigned seed, double shortestSection)
+RandomShaft SetRandomShaft(unsigned seed, const RandomShaftLimits& limits)
 {
     Draw draw(seed);
     for (int tries = 0;; ++tries) {
@@ -215,11 +224,11 @@ RandomShaft SetRandomShaft(unsigned seed, double shortestSection)
         for (int i = 0; i < kPlates; ++i) g_LinerPlates[i] = LinerPlate{kPlateThicknesses[i], 17.0, 10.0, 20.0, 1.0};
         testing_support::SetDesignValues(10.0, 140.0, 140.0, 80.0, 2.0);
         DrawPlanAndTop(draw);
-        DrawSections(draw, shortestSection);
+        DrawSections(draw, limits.shortestSection);
         DrawBeamsAndStruts(draw);
         if (g_ShaftShape == ShaftShape::Rectangular && g_VerticalBeamsPerSide == 0 && g_HasReinforcementRings)
             DrawJoints(draw);
-        if (RandomShaftPassesThePages()) break;
+        if (RandomShaftPassesThePages() && WithinLimits(limits)) break;
     }
     return RandomShaft{seed, Describe(seed)};
 }

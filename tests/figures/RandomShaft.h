@@ -15,10 +15,17 @@ struct RandomShaft {
     std::string description;  // every value set, to read a fault by
 };
 
+// Bounds a sample may set on what is drawn, to keep out of it a kind of shaft whose faults are
+// known and open: none by default.
+struct RandomShaftLimits {
+    double shortestSection = 0;  // m: a section drawn shorter is drawn again between it and 15 m
+    int sectionsOfDepth = 0;     // above 0: every section at least this share of the depth (1/N)
+    double leastWidth = 0;       // m: the short side B at least this
+};
+
 // Sets the model (put back to zero first, catalogues of the figure tests) to the shaft of this
-// seed, the same shaft for the same seed on every machine. A section drawn shorter than
-// shortestSection (m) is drawn again between it and 15 m, without a ring's whole pitches.
-RandomShaft SetRandomShaft(unsigned seed, double shortestSection = 0);
+// seed, the same shaft for the same seed and limits on every machine.
+RandomShaft SetRandomShaft(unsigned seed, const RandomShaftLimits& limits = RandomShaftLimits());
 
 // Whether the model passes the checks of the pages that hold what the figure draws: the design
 // conditions, the outer frame with its rings and beams, the strut depths, the wales and spacings

@@ -22,7 +22,7 @@ TEST_F(ScaleFigureRandomShaftTest, ShaftsThatShowedAFaultStandClearAtThePanesTha
 {
     struct Case {
         unsigned seed;
-        double shortestSection;
+        double shortestSection;  // m (RandomShaftLimits)
         const char* shaft;  // the start of the shaft's description: the generator still draws it
         const char* what;
         std::vector<CRect> panes;
@@ -78,7 +78,7 @@ TEST_F(ScaleFigureRandomShaftTest, ShaftsThatShowedAFaultStandClearAtThePanesTha
     };
     CPaintedTexts painted;
     for (const Case& c : cases) {
-        const RandomShaft shaft = SetRandomShaft(c.seed, c.shortestSection);
+        const RandomShaft shaft = SetRandomShaft(c.seed, RandomShaftLimits{c.shortestSection});
         ASSERT_EQ(0u, shaft.description.rfind(c.shaft, 0))
             << c.what << ": the generator draws another shaft for this seed now: " << shaft.description;
         for (const CRect& pane : c.panes) {

@@ -30,8 +30,8 @@ namespace {
 
 const char kUsage[] =
     "usage: sweep_figure_labels [--sample N] [--step S] [--grid-parts P] [--faces]\n"
-    "       sweep_figure_labels --random N [--seed S] [--sample P] [--shortest-section MM] [--faces]\n"
-    "                           [--grab FOLDER]\n"
+    "       sweep_figure_labels --random N [--seed S] [--sample P] [--shortest-section MM]\n"
+    "                           [--sections-of-depth K] [--least-width MM] [--faces] [--grab FOLDER]\n"
     "Draws the figure pane of the handed short-sections project, the batch's sample projects and\n"
     "every P-th shaft of the label grid (default 72; 1: every shaft) at the pane of every main\n"
     "window from 640 x 480 to 1920 x 1080 in steps of S units (default 4), or of N windows drawn\n"
@@ -45,8 +45,11 @@ const char kUsage[] =
     "depth, shaft top below, at or above the ground, 1 to 10 sections short and long, plates,\n"
     "rings, vertical beams, strut levels and spacings, joints), the k-th from seed S + k (default\n"
     "S 1), each at the panes of P windows drawn at random from its seed (default 3); a faulty\n"
-    "shaft is printed with every value set and its faults, and --random 1 --seed S + k draws it\n"
-    "again; --shortest-section draws no section shorter than MM mm; --grab keeps a picture of each faulty pane in FOLDER.\n"
+    "shaft is printed with every value set and its faults, and --random 1 --seed S + k with the\n"
+    "same limits draws it\n"
+    "again; --shortest-section draws no section shorter than MM mm, --sections-of-depth none\n"
+    "shorter than 1/K of the depth, --least-width no B under MM mm (a sample kept off a kind of shaft\n"
+    "whose faults are known); --grab keeps a picture of each faulty pane in FOLDER.\n"
     "Without a display: QT_QPA_PLATFORM=offscreen.\n";
 
 // A whole number of at least least, or -1.
@@ -103,12 +106,13 @@ int GroundLineOf(const CRect& pane)
 
 // Draws count shafts at random, the k-th from seed + k, each at the panes of windows drawn
 // from its seed, and prints each faulty shaft with its faults: the count of faulty panes.
-size_t SweepRandomShafts(int count, unsigned seed, int panesEach, double shortest, bool faces, const char* grabs)
+size_t SweepRandomShafts(int count, unsigned seed, int panesEach, const RandomShaftLimits& limits, bool faces,
+                         const char* grabs)
 {
     CPaintedTexts painted;
     size_t faulty = 0, drawn = 0, shafts = 0;
     for (int k = 0; k < count; ++k) {
-        const RandomShaft shaft = SetRandomShaft(seed + (unsigned)k, shortest);
+        const RandomShaft shaft = SetRandomShaft(seed + (unsigned)k, limits);
         bool named = false;
         for (const CRect& pane : PanesOfRandomWindows(panesEach, shaft.seed)) {
             const auto faults = PaintedPaneFaults(painted, pane, faces);
@@ -135,9 +139,10 @@ size_t SweepRandomShafts(int count, unsigned seed, int panesEach, double shortes
 
 int main(int argc, char** argv)
 {
-    int sample = 0, step = 4, gridParts = 72, random = 0, seed = 1, shortestMm = 0;
+    int sample = 0, step = 4, gridParts = 72, random = 0, seed = 1, shortestMm = 0, sectionsOfDepth = 0, leastWidthMm = 0;
     bool faces = false;
     const char* grabs = nullptr;
+    const auto IsZeroAllowed = [&](const int* value) { return value != &step && value != &gridParts && value != &random; };
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
             std::fputs(kUsage, stdout);
@@ -157,21 +162,24 @@ int main(int argc, char** argv)
                      : std::strcmp(argv[i], "--random") == 0     ? &random
                      : std::strcmp(argv[i], "--seed") == 0       ? &seed
                      : std::strcmp(argv[i], "--shortest-section") == 0 ? &shortestMm
+                     : std::strcmp(argv[i], "--sections-of-depth") == 0 ? &sectionsOfDepth
+                     : std::strcmp(argv[i], "--least-width") == 0 ? &leastWidthMm
                                                                  : nullptr;
         if (!value) {
             std::fprintf(stderr, "sweep_figure_labels: unknown argument \"%s\"\n%s", argv[i], kUsage);
             return 2;
         }
-        if (i + 1 >= argc || (*value = Count(argv[i + 1], value == &sample || value == &seed || value == &shortestMm ? 0 : 1)) < 0) {
+        if (i + 1 >= argc || (*value = Count(argv[i + 1], IsZeroAllowed(value) ? 0 : 1)) < 0) {
             std::fprintf(stderr, "sweep_figure_labels: %s wants a whole number%s\n%s", argv[i],
-                         value == &sample || value == &seed || value == &shortestMm ? "" : " of at least 1", kUsage);
+                         IsZeroAllowed(value) ? "" : " of at least 1", kUsage);
             return 2;
         }
         ++i;
     }
     AfxQtInitialize(argc, argv);
     ResetModel();
-    if (random > 0) return SweepRandomShafts(random, (unsigned)seed, sample > 0 ? sample : 3, shortestMm / 1000.0, faces, grabs) ? 1 : 0;
+    if (random > 0) return SweepRandomShafts(random, (unsigned)seed, sample > 0 ? sample : 3,
+                                 RandomShaftLimits{shortestMm / 1000.0, sectionsOfDepth, leastWidthMm / 1000.0}, faces, grabs) ? 1 : 0;
     std::vector<CRect> panes = sample > 0 ? PanesOfRandomWindows(sample, 20261215) : PanesOfEveryWindow(step);
     for (const CRect& p : NamedPanes()) panes.push_back(p);
     CPaintedTexts painted;
