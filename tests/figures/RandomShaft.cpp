@@ -192,7 +192,11 @@ void DrawJoints(Draw& draw)
 
 bool WithinLimits(const RandomShaftLimits& limits)
 {
-    if (g_DesignConditions.shortSide < limits.leastWidth) return false;
+    const DesignConditions& dc = g_DesignConditions;
+    if (dc.shortSide < limits.leastWidth) return false;
+    if (limits.depthOfWidth > 0 && dc.shaftDepth * limits.depthOfWidth < std::max(dc.shortSide, dc.longSide))
+        return false;
+    if (dc.topDepth != 0 && std::fabs(dc.topDepth) < limits.topOffGround) return false;
     if (limits.sectionsOfDepth <= 0) return true;
     for (int i = 0; i < g_OuterFrameCount; ++i)
         if (g_OuterFrames[i].length * limits.sectionsOfDepth < g_DesignConditions.shaftDepth) return false;

@@ -21,6 +21,8 @@ struct RandomShaftLimits {
     double shortestSection = 0;  // m: a section drawn shorter is drawn again between it and 15 m
     int sectionsOfDepth = 0;     // above 0: every section at least this share of the depth (1/N)
     double leastWidth = 0;       // m: the short side B at least this
+    int depthOfWidth = 0;        // above 0: the depth H at least this share of the plan's length (1/N)
+    double topOffGround = 0;     // m: the shaft's top at the ground or at least this far from it
 };
 
 // Sets the model (put back to zero first, catalogues of the figure tests) to the shaft of this

@@ -30,8 +30,7 @@ namespace {
 
 const char kUsage[] =
     "usage: sweep_figure_labels [--sample N] [--step S] [--grid-parts P] [--faces]\n"
-    "       sweep_figure_labels --random N [--seed S] [--sample P] [--shortest-section MM]\n"
-    "                           [--sections-of-depth K] [--least-width MM] [--faces] [--grab FOLDER]\n"
+    "       sweep_figure_labels --random N [--seed S] [--sample P] [LIMITS] [--faces] [--grab FOLDER]\n"
     "Draws the figure pane of the handed short-sections project, the batch's sample projects and\n"
     "every P-th shaft of the label grid (default 72; 1: every shaft) at the pane of every main\n"
     "window from 640 x 480 to 1920 x 1080 in steps of S units (default 4), or of N windows drawn\n"
@@ -46,10 +45,11 @@ const char kUsage[] =
     "rings, vertical beams, strut levels and spacings, joints), the k-th from seed S + k (default\n"
     "S 1), each at the panes of P windows drawn at random from its seed (default 3); a faulty\n"
     "shaft is printed with every value set and its faults, and --random 1 --seed S + k with the\n"
-    "same limits draws it\n"
-    "again; --shortest-section draws no section shorter than MM mm, --sections-of-depth none\n"
-    "shorter than 1/K of the depth, --least-width no B under MM mm (a sample kept off a kind of shaft\n"
-    "whose faults are known); --grab keeps a picture of each faulty pane in FOLDER.\n"
+    "same limits draws it again. LIMITS keep a sample off a kind of shaft whose\n"
+    "faults are known: --shortest-section MM (no section shorter), --sections-of-depth K (none\n"
+    "shorter than 1/K of the depth), --least-width MM (no B narrower), --depth-of-width K (no\n"
+    "depth under 1/K of the plan's length), --top-off-ground MM (the shaft's top at the ground or\n"
+    "no nearer it). --grab keeps a picture of each faulty pane in FOLDER.\n"
     "Without a display: QT_QPA_PLATFORM=offscreen.\n";
 
 // A whole number of at least least, or -1.
@@ -139,7 +139,8 @@ size_t SweepRandomShafts(int count, unsigned seed, int panesEach, const RandomSh
 
 int main(int argc, char** argv)
 {
-    int sample = 0, step = 4, gridParts = 72, random = 0, seed = 1, shortestMm = 0, sectionsOfDepth = 0, leastWidthMm = 0;
+    int sample = 0, step = 4, gridParts = 72, random = 0, seed = 1, shortestMm = 0, sectionsOfDepth = 0, leastWidthMm = 0, depthOfWidth = 0,
+        topOffGroundMm = 0;
     bool faces = false;
     const char* grabs = nullptr;
     const auto IsZeroAllowed = [&](const int* value) { return value != &step && value != &gridParts && value != &random; };
@@ -164,6 +165,8 @@ int main(int argc, char** argv)
                      : std::strcmp(argv[i], "--shortest-section") == 0 ? &shortestMm
                      : std::strcmp(argv[i], "--sections-of-depth") == 0 ? &sectionsOfDepth
                      : std::strcmp(argv[i], "--least-width") == 0 ? &leastWidthMm
+                     : std::strcmp(argv[i], "--depth-of-width") == 0 ? &depthOfWidth
+                     : std::strcmp(argv[i], "--top-off-ground") == 0 ? &topOffGroundMm
                                                                  : nullptr;
         if (!value) {
             std::fprintf(stderr, "sweep_figure_labels: unknown argument \"%s\"\n%s", argv[i], kUsage);
@@ -179,7 +182,8 @@ int main(int argc, char** argv)
     AfxQtInitialize(argc, argv);
     ResetModel();
     if (random > 0) return SweepRandomShafts(random, (unsigned)seed, sample > 0 ? sample : 3,
-                                 RandomShaftLimits{shortestMm / 1000.0, sectionsOfDepth, leastWidthMm / 1000.0}, faces, grabs) ? 1 : 0;
+                                 RandomShaftLimits{shortestMm / 1000.0, sectionsOfDepth, leastWidthMm / 1000.0, depthOfWidth,
+                                                   topOffGroundMm / 1000.0}, faces, grabs) ? 1 : 0;
     std::vector<CRect> panes = sample > 0 ? PanesOfRandomWindows(sample, 20261215) : PanesOfEveryWindow(step);
     for (const CRect& p : NamedPanes()) panes.push_back(p);
     CPaintedTexts painted;
