@@ -22,7 +22,7 @@ TEST_F(ScaleFigureRandomShaftTest, ShaftsThatShowedAFaultStandClearAtThePanesTha
 {
     struct Case {
         unsigned seed;
-        double shortestSection;  // m (RandomShaftLimits)
+        RandomShaftLimits limits;
         const char* shaft;  // the start of the shaft's description: the generator still draws it
         const char* what;
         std::vector<CRect> panes;
@@ -30,55 +30,60 @@ TEST_F(ScaleFigureRandomShaftTest, ShaftsThatShowedAFaultStandClearAtThePanesTha
     } cases[] = {
         // A section's thickness with no room beside its band stood inside the shaft on a leader,
         // where the struts and the levels' extension lines drawn after it ran through it.
-        {29, 3.0, "seed 29: rectangular B 2.635 L 5.416 Ht 0.000 H 52.718",
+        {29, {3.0}, "seed 29: rectangular B 2.635 L 5.416 Ht 0.000 H 52.718",
          "a deep rectangle on two beams: \"t = 1.6mm\" of its 3097 mm section among the struts",
          {CRect(0, 0, 569, 998)}, {"3097", "52718"}},
-        {24, 0.0, "seed 24: rectangular B 10.796 L 12.050 Ht -3.175 H 21.969",
+        {24, {}, "seed 24: rectangular B 10.796 L 12.050 Ht -3.175 H 21.969",
          "a rectangle on one beam above the ground: \"t = 3.2mm\" across the struts", {CRect(0, 0, 1372, 446)},
          {"18794"}},
         // The beams' spacings over a straight part shorter than their label, between the
         // extension lines of the half circles and the overall length.
-        {9, 0.0, "seed 9: oval B 5.512 L 6.373 Ht 0.000 H 49.667",
+        {9, {}, "seed 9: oval B 5.512 L 6.373 Ht 0.000 H 49.667",
          "a small oval on five beams: \"215 @ 4 = 861\" across the extension lines",
          {CRect(0, 0, 489, 634), CRect(0, 0, 1118, 714), CRect(0, 0, 1111, 419)}, {"6373", "2756"}},
         // An oval without beams whose straight part is a unit or two long: its label stood as
         // near the half circles' spans as its own, or across their extension lines.
-        {61, 0.0, "seed 61: oval B 28.111 L 28.248 Ht 0.693 H 27.488",
+        {61, {}, "seed 61: oval B 28.111 L 28.248 Ht 0.693 H 27.488",
          "a round oval 137 mm longer than wide: \"137\" by the half circles' spans",
          {CRect(0, 0, 1532, 933), CRect(0, 0, 1599, 740)}, {"28248", "14056"}},
-        {200, 0.0, "seed 200: oval", "an oval without beams: its straight part's label across the extension lines",
+        {200, {}, "seed 200: oval", "an oval without beams: its straight part's label across the extension lines",
          {CRect(0, 0, 766, 504), CRect(0, 0, 1237, 569)}, {}},
         // A rectangle's beams 86 mm from the corners, a unit at the scale: "86" stood by the
         // middle span's line.
-        {10, 0.0, "seed 10: rectangular B 1.073 L 3.001 Ht 16.075 H 47.470",
+        {10, {}, "seed 10: rectangular B 1.073 L 3.001 Ht 16.075 H 47.470",
          "a narrow rectangle on two beams near its corners: \"86\" by the middle span",
          {CRect(0, 0, 1464, 594), CRect(0, 0, 1287, 681)}, {"3001", "2829"}},
+        // Two beams 3773 mm from the corners of a side 7590 mm long: the 44 mm between them, a
+        // unit at the scale, has no room on its line.
+        {75, {3.0, 8, 2.0}, "seed 75: rectangular B 3.953 L 7.590 Ht 2.203 H 10.055",
+         "a rectangle whose two beams stand 44 mm apart: \"44\" by the beams' distances", {CRect(0, 0, 1613, 611)},
+         {"7590", "3773"}},
         // A shaft's top a few centimetres above the ground: the span from the ground up to it, a
         // unit long, stood on a leader past the ground line, where it reads as what stands there.
         // The total depth and the sections' lengths locate it: it gives way, as the span down to
         // a top below the ground does.
-        {51, 0.0, "seed 51: rectangular B 1.777 L 11.869 Ht -0.069 H 38.490",
+        {51, {}, "seed 51: rectangular B 1.777 L 11.869 Ht -0.069 H 38.490",
          "a rectangle 69 mm above the ground: \"69\" past the ground line",
          {CRect(0, 0, 1341, 611), CRect(0, 0, 533, 721)}, {"3441", "38421"}},
-        {526, 0.0, "seed 526: circular B 64.314 L 64.314 Ht -0.188 H 33.602",
+        {526, {}, "seed 526: circular B 64.314 L 64.314 Ht -0.188 H 33.602",
          "a wide circle 188 mm above the ground: \"188\" past the ground line",
          {CRect(0, 0, 1103, 944), CRect(0, 0, 499, 655), CRect(0, 0, 574, 958)}, {"33414", "33602"}},
         // A label that may give way, longer than its span of a unit or two, centred on it: its
         // ink a unit off its box's middle stood on the next span's end, as near that span's line
         // as its own. It gives way.
-        {147, 0.0, "seed 147: oval B 8.610 L 8.623 Ht 22.281 H 1.410",
+        {147, {}, "seed 147: oval B 8.610 L 8.623 Ht 22.281 H 1.410",
          "an oval 13 mm longer than wide on 13 beams: \"1 @ 12 = 13\" by the half circles' spans",
          {CRect(0, 0, 945, 530), CRect(0, 0, 1286, 978)}, {"8623", "4305"}},
-        {37, 3.0, "seed 37: rectangular B 3.457 L 15.663 Ht -3.643 H 87.424",
+        {37, {3.0}, "seed 37: rectangular B 3.457 L 15.663 Ht -3.643 H 87.424",
          "a deep rectangle: the 148 mm between two strut levels by the next distance's line",
          {CRect(0, 0, 1070, 729), CRect(0, 0, 722, 869)}, {"7923"}},
-        {77, 3.0, "seed 77: rectangular B 8.884 L 18.524 Ht -0.402 H 18.504",
+        {77, {3.0}, "seed 77: rectangular B 8.884 L 18.524 Ht -0.402 H 18.504",
          "a rectangle on two beams: the 115 mm between two strut levels by the next distance's line",
          {CRect(0, 0, 1653, 434), CRect(0, 0, 1298, 627), CRect(0, 0, 1441, 439)}, {"2345"}},
     };
     CPaintedTexts painted;
     for (const Case& c : cases) {
-        const RandomShaft shaft = SetRandomShaft(c.seed, RandomShaftLimits{c.shortestSection});
+        const RandomShaft shaft = SetRandomShaft(c.seed, c.limits);
         ASSERT_EQ(0u, shaft.description.rfind(c.shaft, 0))
             << c.what << ": the generator draws another shaft for this seed now: " << shaft.description;
         for (const CRect& pane : c.panes) {
