@@ -11,27 +11,12 @@
 #include "framework/core/Paths.h"
 #include "framework/qt/QtBackend.h"
 #include "framework/ui/Wnd.h"
+#include "tests/figures/FigurePane.h"
 #include "tests/figures/FigureTesting.h"
 
 using namespace figure_testing;
 
 namespace {
-
-class CFigurePane : public CWnd {
-protected:
-    void OnPaint()
-    {
-        CPaintDC dc(this);
-        CRect client;
-        GetClientRect(&client);
-        DrawScaleFigurePane(&dc, client);
-    }
-    DECLARE_MESSAGE_MAP()
-};
-
-BEGIN_MESSAGE_MAP(CFigurePane, CWnd)
-    ON_WM_PAINT()
-END_MESSAGE_MAP()
 
 // What the window shows, also kept as <build>/test-grabs/<name>.png; a null image when it
 // could not be grabbed.

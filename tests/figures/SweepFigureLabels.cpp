@@ -10,9 +10,9 @@
 #include <string>
 
 #include "framework/qt/QtBackend.h"
-#include "framework/ui/Wnd.h"
 #include "figures/ScaleFigurePane.h"
 #include "model/ProjectModel.h"
+#include "tests/figures/FigurePane.h"
 #include "tests/figures/FigureTesting.h"
 #include "tests/figures/PaintedPaneJudge.h"
 #include "tests/figures/PaneSweep.h"
@@ -59,23 +59,6 @@ int Count(const char* text, int least)
     const long v = std::strtol(text, &end, 10);
     return end != text && *end == '\0' && v >= least && v <= 1000000 ? (int)v : -1;
 }
-
-// A window that paints the figure pane, to keep a picture of a faulty pane.
-class CFigurePane : public CWnd {
-protected:
-    void OnPaint()
-    {
-        CPaintDC dc(this);
-        CRect client;
-        GetClientRect(&client);
-        DrawScaleFigurePane(&dc, client);
-    }
-    DECLARE_MESSAGE_MAP()
-};
-
-BEGIN_MESSAGE_MAP(CFigurePane, CWnd)
-    ON_WM_PAINT()
-END_MESSAGE_MAP()
 
 // Keeps what the pane shows as folder/seed-S-WxH.png.
 void GrabPane(const std::string& folder, unsigned seed, const CRect& pane)
