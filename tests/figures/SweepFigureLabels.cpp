@@ -7,7 +7,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
+#include "document/ZelkoDoc.h"
 #include "framework/qt/QtBackend.h"
 #include "model/ProjectModel.h"
 #include "tests/figures/FigureTesting.h"
@@ -23,14 +25,16 @@ extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfi
 namespace {
 
 const char kUsage[] =
-    "usage: sweep_figure_labels [--sample N] [--step S] [--grid-parts P] [--faces]\n"
+    "usage: sweep_figure_labels [--sample N] [--step S] [--grid-parts P] [--faces] [--project FILE]...\n"
+    "                           [--window WxH]...\n"
     "Draws the figure pane of the handed short-sections project, the batch's sample projects and\n"
     "every P-th shaft of the label grid (default 72; 1: every shaft) at the pane of every main\n"
     "window from 640 x 480 to 1920 x 1080 in steps of S units (default 4), or of N windows drawn\n"
     "at random, and at the named panes, and judges each as painted: texts too close, leaders and\n"
     "lines across texts, a label nearer another span's line than its own, texts cut by the pane;\n"
     "with --faces also the shaft's faces (walls, top, bottom, ground and centre lines) across a\n"
-    "text and leaders across the shaft.\n"
+    "text and leaders across the shaft. --project: the projects named instead of the fixtures;\n"
+    "--window: the panes of the windows named instead of the sweep's.\n"
     "Prints the faulty panes per fixture; exits 0 when none has a fault, 1 when one has, 2 on a\n"
     "bad argument.\n"
     "Without a display: QT_QPA_PLATFORM=offscreen.\n";
@@ -49,6 +53,8 @@ int main(int argc, char** argv)
 {
     int sample = 0, step = 4, gridParts = 72;
     bool faces = false;
+    std::vector<std::string> projects;
+    std::vector<CRect> windows;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
             std::fputs(kUsage, stdout);
@@ -56,6 +62,20 @@ int main(int argc, char** argv)
         }
         if (std::strcmp(argv[i], "--faces") == 0) {
             faces = true;
+            continue;
+        }
+        if (std::strcmp(argv[i], "--project") == 0 || std::strcmp(argv[i], "--window") == 0) {
+            int w = 0, h = 0;
+            char tail = 0;
+            const bool project = argv[i][2] == 'p';
+            if (i + 1 >= argc ||
+                (!project && (std::sscanf(argv[i + 1], "%dx%d%c", &w, &h, &tail) != 2 || w < 200 || h < 100))) {
+                std::fprintf(stderr, "sweep_figure_labels: %s wants %s\n%s", argv[i],
+                             project ? "a file" : "a window size of at least 200x100", kUsage);
+                return 2;
+            }
+            if (project) projects.push_back(argv[++i]);
+            else windows.push_back(PaneOfWindow(w, h)), ++i;
             continue;
         }
         int* value = std::strcmp(argv[i], "--sample") == 0       ? &sample
@@ -77,10 +97,10 @@ int main(int argc, char** argv)
     ResetModel();
     std::vector<CRect> panes = sample > 0 ? PanesOfRandomWindows(sample, 20261215) : PanesOfEveryWindow(step);
     for (const CRect& p : NamedPanes()) panes.push_back(p);
+    if (!windows.empty()) panes = windows;
     CPaintedTexts painted;
     size_t faulty = 0, drawn = 0;
-    const bool read = ForEachSweepFixture(
-        [&](const std::string& fixture) {
+    auto check = [&](const std::string& fixture) {
             size_t here = 0;
             for (const CRect& pane : panes) {
                 const auto faults = PaintedPaneFaults(painted, pane, faces);
@@ -93,9 +113,19 @@ int main(int argc, char** argv)
             faulty += here;
             if (here) std::printf("%s: %zu of %zu panes with faults\n", fixture.c_str(), here, panes.size());
             std::fflush(stdout);
-        },
-        gridParts);
-    if (!read) std::printf("the project with short sections could not be read\n");
+        };
+    bool read = true;
+    if (projects.empty()) read = ForEachSweepFixture(check, gridParts);
+    for (const std::string& project : projects) {
+        CZelkoDoc doc;
+        if (!doc.LoadLinerPlateCatalogue() || !doc.OnOpenDocument(CString(project.c_str()))) {
+            std::printf("%s could not be read\n", project.c_str());
+            read = false;
+            continue;
+        }
+        check(project.substr(project.rfind('/') + 1));
+    }
+    if (!read) std::printf("a project could not be read\n");
     std::printf("SWEEP panes drawn %zu, with faults %zu\n", drawn, faulty);
     return faulty || !read ? 1 : 0;
 }
