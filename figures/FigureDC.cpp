@@ -609,8 +609,13 @@ void CFigureDC::DrawDimensionLabel(int type, const CString& text, bool mayGiveWa
     const CDimensionLabelPlacer::Place place = given ? *given : placer.Choose(placed ? &placed->seen : nullptr);
     if (placed) placed->place = place;
     // A label longer than its span gives way where it cannot stand clear: nothing of it is
-    // drawn or remembered, and the chain goes on as if it had not been placed.
-    if (mayGiveWay && placer.LeftOutAt(place)) return;
+    // drawn or remembered, and the chain goes on as if it had not been placed. Left out, nothing
+    // of it is seen wrong, but a reader misses it: an order of the labels that keeps it clear
+    // is better, one that leaves another seen wrong worse (CDimensionOrderSearch).
+    if (mayGiveWay && placer.LeftOutAt(place)) {
+        if (placed) placed->seen = std::min(placed->seen, 1);
+        return;
+    }
     if (place.HasLeader()) DrawLine(placer.Turned(place.leaderFrom), placer.Turned(place.leaderTo));
     const CRect where = placer.Box(place);
     if (!m_trial) {

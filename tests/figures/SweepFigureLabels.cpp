@@ -106,9 +106,11 @@ int main(int argc, char** argv)
                 const auto faults = PaintedPaneFaults(painted, pane, faces);
                 ++drawn;
                 if (faults.empty()) continue;
-                if (here++ < 3)
+                if (here++ < 3 || std::getenv("SWEEP_ALL"))
                     std::printf("%s %dx%d: %zu faults, first: %s\n", fixture.c_str(), pane.Width(), pane.Height(),
                                 faults.size(), faults.front().c_str());
+                if (std::getenv("SWEEP_ALL"))
+                    for (const std::string& f : faults) std::printf("    %s\n", f.c_str());
             }
             faulty += here;
             if (here) std::printf("%s: %zu of %zu panes with faults\n", fixture.c_str(), here, panes.size());
