@@ -78,9 +78,11 @@ void DrawLinerPlateSide(CFigureDC* dc, const CRect& side, int ht, int halfMm, co
         bool crowded = false;
         const size_t end = RunOfEqualSections(dc, bands, j, &crowded);
         if (!crowded) {
-            for (; j < end; ++j)
+            for (; j < end; ++j) {
                 add(j == 1 && bandsStartChain, x + 10, WholeMm(bands[j].length * 1000), bands[j - 1].boundary,
                     bands[j].boundary);
+                dimensions.back().mayGiveWay = true;
+            }
             continue;
         }
         // A crowded run of equal sections is dimensioned as one span, divided by the extension
@@ -95,9 +97,10 @@ void DrawLinerPlateSide(CFigureDC* dc, const CRect& side, int ht, int halfMm, co
         if (bands[end - 1].boundary.y - bands[j - 1].boundary.y < dc->SmallTextExtent(label).cx + 2 * room.wanted)
             label.Format("%.0lf @ %d", mm, count);
         add(j == 1 && bandsStartChain, x + 10, label, bands[j - 1].boundary, bands[end - 1].boundary);
+        dimensions.back().mayGiveWay = true;
         for (size_t k = j; k + 1 < end; ++k) {
             const CPoint b = bands[k].boundary;
-            dc->DrawLine(CPoint(b.x - one, b.y), CPoint(b.x - dimensions.back().offset - one, b.y));
+            dc->DrawLine(CPoint(b.x - one, b.y), CPoint(b.x - dimensions.back().offset, b.y));
         }
         j = end;
     }

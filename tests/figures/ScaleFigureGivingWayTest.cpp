@@ -96,10 +96,11 @@ TEST_F(ScaleFigureGivingWayTest, TheSpanDownToTheShaftTopStandsBesideItBelowTheG
     }
 }
 
-TEST_F(ScaleFigureGivingWayTest, AThicknessAboutAsLongAsItsSectionNextToAnotherGivesWayRatherThanStandAboveTheGround)
+TEST_F(ScaleFigureGivingWayTest, AThicknessAboutAsLongAsItsSectionNextToAnotherStandsClearOrGivesWayRatherThanStandAboveTheGround)
 {
     // The top section's 1000 mm leave its "t = 3.2mm" less than the room texts keep end to end
-    // each side; the next section's label fills its 1000 mm.
+    // each side; the next section's label fills its 1000 mm. It stood above the ground on its
+    // leader.
     CZelkoDoc doc;
     ASSERT_TRUE(doc.LoadLinerPlateCatalogue());
     ASSERT_TRUE(doc.OnOpenDocument(ZELKORA_SOURCE_DIR "/tests/batch/damaged/project-ring-pitch-1.68e-5.zkq"));
@@ -109,6 +110,100 @@ TEST_F(ScaleFigureGivingWayTest, AThicknessAboutAsLongAsItsSectionNextToAnotherG
     CRecordingDC dc;
     ASSERT_TRUE(dc.Create());
     DrawScaleFigurePane(&dc, pane);
-    EXPECT_EQ(nullptr, TextCall(dc.Drawing(), "t = 3.2mm"));
     EXPECT_NE(nullptr, TextCall(dc.Drawing(), "t = 2.7mm"));
+    // Where an order of the labels leaves it a clear place, it stands there, below the ground.
+    int ground = -1;
+    for (const RecordedDrawCall& l : CallsOf(dc.Drawing(), AfxDrawCall::Line))
+        if (l.points[0].x == pane.left && l.points[0].y == l.points[1].y) ground = l.points[0].y;
+    ASSERT_GT(ground, 0);
+    if (const RecordedDrawCall* top = TextCall(dc.Drawing(), "t = 3.2mm")) {
+        EXPECT_GT(painted.Of(*top).ink.top, ground);
+    }
+}
+
+namespace {
+
+// Plates of 2.7 and 3.2 mm: sections of one after the other stand as bands of their own.
+void TwoPlates()
+{
+    g_LinerPlateCount = 2;
+    g_LinerPlates[1] = g_LinerPlates[0];
+    g_LinerPlates[1].thickness = 3.2;
+}
+
+// A circular shaft of 2.5 m, its top 2 m below the ground, 30 m deep: seven sections of 0.6 m at
+// the top, then six of 4.3 m.
+void SetSevenShortSectionsAtTheTop()
+{
+    TwoPlates();
+    SetShaft(ShaftShape::Circular, 2.5, 2.5, 30.0, 2.0);
+    double bottom = 2.0;
+    for (int k = 0; k < 7; ++k) AddFrame(k % 2, -1, 1.0, bottom += 0.6);
+    for (int k = 0; k < 6; ++k) AddFrame((k + 1) % 2, -1, 1.0, bottom += 4.3);
+}
+
+// An oval shaft of 3 x 8 m, its top 0.5 m below the ground, 25 m deep: four sections of 0.8 m at
+// the top, then four of 5.45 m.
+void SetFourShortSectionsAtTheTop()
+{
+    TwoPlates();
+    SetShaft(ShaftShape::Oval, 3.0, 8.0, 25.0, 0.5);
+    double bottom = 0.5;
+    for (int k = 0; k < 4; ++k) AddFrame(k % 2, -1, 1.0, bottom += 0.8);
+    for (int k = 0; k < 4; ++k) AddFrame(k % 2, -1, 1.0, bottom += 5.45);
+}
+
+}  // namespace
+
+TEST_F(ScaleFigureGivingWayTest, ACrowdedRunOfEqualSectionsIsDimensionedAsOneSpanDividedByItsSections)
+{
+    // Labels one beside another along the run stood end to end and read as one number, the
+    // first on a leader above the ground.
+    struct Case {
+        const char* what;
+        std::function<void()> set;
+        CRect pane;
+        const char* label;
+    } cases[] = {
+        {"seven of 0.6 m", SetSevenShortSectionsAtTheTop, CRect(0, 0, 476, 410), "600 @ 7"},
+        {"seven of 0.6 m", SetSevenShortSectionsAtTheTop, PaneOfWindow(640, 480), "600 @ 7"},
+        {"seven of 0.6 m", SetSevenShortSectionsAtTheTop, PaneOfWindow(800, 577), "600 @ 7"},
+        {"seven of 0.6 m", SetSevenShortSectionsAtTheTop, PaneOfWindow(964, 665), "600 @ 7"},
+        {"four of 0.8 m", SetFourShortSectionsAtTheTop, CRect(0, 0, 476, 410), "800 @ 4"},
+        {"four of 0.8 m", SetFourShortSectionsAtTheTop, PaneOfWindow(640, 480), "800 @ 4"},
+    };
+    CPaintedTexts painted;
+    for (const Case& c : cases) {
+        ResetModel();
+        c.set();
+        const std::string what = std::string(c.what) + " " + std::to_string(c.pane.Width()) + "x" +
+                                 std::to_string(c.pane.Height());
+        for (const std::string& fault : PaintedPaneFaults(painted, c.pane, true)) ADD_FAILURE() << what << ": " << fault;
+        CRecordingDC dc;
+        ASSERT_TRUE(dc.Create());
+        DrawScaleFigurePane(&dc, c.pane);
+        std::string texts;
+        for (const RecordedDrawCall& t : CallsOf(dc.Drawing(), AfxDrawCall::Text))
+            texts += "[" + t.text.ToUtf8() + "]";
+        EXPECT_NE(std::string::npos, texts.find(std::string("[") + c.label)) << what << ": " << texts;
+    }
+}
+
+TEST_F(ScaleFigureGivingWayTest, AWindowShorterThanTheFirstLeavesNoLabelSeenWrong)
+{
+    // The main frame has no least size: the window manager lets it shrink to 640 x 300. There
+    // lengths stood on one another or on a leader past the ground.
+    CPaintedTexts painted;
+    for (const char* file : {"project-side-view-short-sections.zkr", "project-ring-pitch-1.68e-5.zkq"}) {
+        CZelkoDoc doc;
+        ASSERT_TRUE(doc.LoadLinerPlateCatalogue());
+        ASSERT_TRUE(doc.OnOpenDocument(CString(ZELKORA_SOURCE_DIR "/tests/batch/damaged/") + file));
+        for (int height : {300, 320, 340, 360}) {
+            for (int width : {640, 800}) {
+                const CRect pane = PaneOfWindow(width, height);
+                for (const std::string& fault : PaintedPaneFaults(painted, pane, true))
+                    ADD_FAILURE() << file << " " << width << "x" << height << ": " << fault;
+            }
+        }
+    }
 }

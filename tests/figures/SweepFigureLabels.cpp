@@ -1,6 +1,6 @@
 // sweep_figure_labels: the figure pane's labels judged on what the screen paints, at the pane of
-// every main window from 640 x 480 to 1920 x 1080 in steps of 4 units (or, with --sample N, of N
-// windows drawn at random) and the named panes, for the handed project, the batch's sample
+// every main window from 640 x 480 (with --short 640 x 300) to 1920 x 1080 in steps of 4 units
+// (or, with --sample N, of N windows drawn at random) and the named panes, for the handed project, the batch's sample
 // projects and a spread of the label grid's shafts. Prints the count of faulty panes per fixture
 // and the first faults; exits 1 when any pane has a fault, 2 on an argument it does not know.
 #include <cstdio>
@@ -25,15 +25,17 @@ extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfi
 namespace {
 
 const char kUsage[] =
-    "usage: sweep_figure_labels [--sample N] [--step S] [--grid-parts P] [--faces] [--project FILE]...\n"
-    "                           [--window WxH]...\n"
+    "usage: sweep_figure_labels [--sample N] [--step S] [--grid-parts P] [--faces] [--short]\n"
+    "                           [--project FILE]... [--window WxH]...\n"
     "Draws the figure pane of the handed short-sections project, the batch's sample projects and\n"
     "every P-th shaft of the label grid (default 72; 1: every shaft) at the pane of every main\n"
     "window from 640 x 480 to 1920 x 1080 in steps of S units (default 4), or of N windows drawn\n"
     "at random, and at the named panes, and judges each as painted: texts too close, leaders and\n"
     "lines across texts, a label nearer another span's line than its own, texts cut by the pane;\n"
     "with --faces also the shaft's faces (walls, top, bottom, ground and centre lines) across a\n"
-    "text and leaders across the shaft. --project: the projects named instead of the fixtures;\n"
+    "text and leaders across the shaft. --short: windows from 640 x 300, the least the window\n"
+    "manager leaves the main frame (P 0: no grid shaft). --project: the projects named instead\n"
+    "of the fixtures;\n"
     "--window: the panes of the windows named instead of the sweep's.\n"
     "Prints the faulty panes per fixture; exits 0 when none has a fault, 1 when one has, 2 on a\n"
     "bad argument.\n"
@@ -52,7 +54,7 @@ int Count(const char* text, int least)
 int main(int argc, char** argv)
 {
     int sample = 0, step = 4, gridParts = 72;
-    bool faces = false;
+    bool faces = false, shortWindows = false;
     std::vector<std::string> projects;
     std::vector<CRect> windows;
     for (int i = 1; i < argc; ++i) {
@@ -60,8 +62,8 @@ int main(int argc, char** argv)
             std::fputs(kUsage, stdout);
             return 0;
         }
-        if (std::strcmp(argv[i], "--faces") == 0) {
-            faces = true;
+        if (std::strcmp(argv[i], "--faces") == 0 || std::strcmp(argv[i], "--short") == 0) {
+            (argv[i][2] == 'f' ? faces : shortWindows) = true;
             continue;
         }
         if (std::strcmp(argv[i], "--project") == 0 || std::strcmp(argv[i], "--window") == 0) {
@@ -86,17 +88,21 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "sweep_figure_labels: unknown argument \"%s\"\n%s", argv[i], kUsage);
             return 2;
         }
-        if (i + 1 >= argc || (*value = Count(argv[i + 1], value == &sample ? 0 : 1)) < 0) {
+        if (i + 1 >= argc || (*value = Count(argv[i + 1], value == &step ? 1 : 0)) < 0) {
             std::fprintf(stderr, "sweep_figure_labels: %s wants a whole number%s\n%s", argv[i],
-                         value == &sample ? "" : " of at least 1", kUsage);
+                         value == &step ? " of at least 1" : "", kUsage);
             return 2;
         }
         ++i;
     }
     AfxQtInitialize(argc, argv);
     ResetModel();
-    std::vector<CRect> panes = sample > 0 ? PanesOfRandomWindows(sample, 20261215) : PanesOfEveryWindow(step);
+    const int leastHeight = shortWindows ? kLeastWindowHeight : kFirstWindowHeight;
+    std::vector<CRect> panes =
+        sample > 0 ? PanesOfRandomWindows(sample, 20261215, leastHeight) : PanesOfEveryWindow(step, leastHeight);
     for (const CRect& p : NamedPanes()) panes.push_back(p);
+    if (shortWindows)
+        for (int h = kLeastWindowHeight; h < kFirstWindowHeight; h += 20) panes.push_back(PaneOfWindow(640, h));
     if (!windows.empty()) panes = windows;
     CPaintedTexts painted;
     size_t faulty = 0, drawn = 0;
