@@ -13,6 +13,11 @@ double PlateThickness(int linerPlate)
     return linerPlate >= 0 && linerPlate < kMaxLinerPlates ? g_LinerPlates[linerPlate].thickness : 0.0;
 }
 
+// A section's length names its section: where one has to give way (a pane too short for the
+// shaft, a window below the first's height), the order of its chain that leaves out the span
+// down to the shaft's top instead is taken (FigureDimension::missedWhenLeftOut).
+const int kLengthMissed = 2;
+
 // Where the run of sections from band `first` on that are as long as one another ends (one past
 // its last band), and whether it is crowded: a run whose sections are on the whole shorter than their length label with the
 // room texts keep end to end each side, and of more sections than the two rows beside the
@@ -78,10 +83,13 @@ void DrawLinerPlateSide(CFigureDC* dc, const CRect& side, int ht, int halfMm, co
         bool crowded = false;
         const size_t end = RunOfEqualSections(dc, bands, j, &crowded);
         if (!crowded) {
+            // A length with no place a reader sees clear (a pane too short for its labels) gives
+            // way; its section's extension lines stand drawn.
             for (; j < end; ++j) {
                 add(j == 1 && bandsStartChain, x + 10, WholeMm(bands[j].length * 1000), bands[j - 1].boundary,
                     bands[j].boundary);
                 dimensions.back().mayGiveWay = true;
+                dimensions.back().missedWhenLeftOut = kLengthMissed;
             }
             continue;
         }
@@ -98,6 +106,7 @@ void DrawLinerPlateSide(CFigureDC* dc, const CRect& side, int ht, int halfMm, co
             label.Format("%.0lf @ %d", mm, count);
         add(j == 1 && bandsStartChain, x + 10, label, bands[j - 1].boundary, bands[end - 1].boundary);
         dimensions.back().mayGiveWay = true;
+        dimensions.back().missedWhenLeftOut = kLengthMissed;
         for (size_t k = j; k + 1 < end; ++k) {
             const CPoint b = bands[k].boundary;
             dc->DrawLine(CPoint(b.x - one, b.y), CPoint(b.x - dimensions.back().offset, b.y));

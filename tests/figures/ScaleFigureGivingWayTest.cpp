@@ -153,6 +153,16 @@ void SetFourShortSectionsAtTheTop()
     for (int k = 0; k < 4; ++k) AddFrame(k % 2, -1, 1.0, bottom += 5.45);
 }
 
+// The shaft of SetSevenShortSectionsAtTheTop with its short sections 0.6 and 0.7 m in turn.
+void SetSevenUnequalShortSectionsAtTheTop()
+{
+    TwoPlates();
+    SetShaft(ShaftShape::Circular, 2.5, 2.5, 30.0, 2.0);
+    double bottom = 2.0;
+    for (int k = 0; k < 7; ++k) AddFrame(k % 2, -1, 1.0, bottom += k % 2 ? 0.7 : 0.6);
+    for (int k = 0; k < 6; ++k) AddFrame((k + 1) % 2, -1, 1.0, bottom += 4.15);
+}
+
 }  // namespace
 
 TEST_F(ScaleFigureGivingWayTest, ACrowdedRunOfEqualSectionsIsDimensionedAsOneSpanDividedByItsSections)
@@ -163,14 +173,23 @@ TEST_F(ScaleFigureGivingWayTest, ACrowdedRunOfEqualSectionsIsDimensionedAsOneSpa
         const char* what;
         std::function<void()> set;
         CRect pane;
-        const char* label;
+        const char* label;  // the run's label, drawn; none: no label is seen wrong only
     } cases[] = {
         {"seven of 0.6 m", SetSevenShortSectionsAtTheTop, CRect(0, 0, 476, 410), "600 @ 7"},
         {"seven of 0.6 m", SetSevenShortSectionsAtTheTop, PaneOfWindow(640, 480), "600 @ 7"},
         {"seven of 0.6 m", SetSevenShortSectionsAtTheTop, PaneOfWindow(800, 577), "600 @ 7"},
         {"seven of 0.6 m", SetSevenShortSectionsAtTheTop, PaneOfWindow(964, 665), "600 @ 7"},
+        // A window shorter than the first: the span down to the shaft's top gives way before
+        // the run's length; shorter still, lengths give way too.
+        {"seven of 0.6 m", SetSevenShortSectionsAtTheTop, PaneOfWindow(640, 420), "600 @ 7"},
+        {"seven of 0.6 m", SetSevenShortSectionsAtTheTop, PaneOfWindow(640, 380), nullptr},
+        {"seven of 0.6 m", SetSevenShortSectionsAtTheTop, PaneOfWindow(640, 300), nullptr},
         {"four of 0.8 m", SetFourShortSectionsAtTheTop, CRect(0, 0, 476, 410), "800 @ 4"},
         {"four of 0.8 m", SetFourShortSectionsAtTheTop, PaneOfWindow(640, 480), "800 @ 4"},
+        // Unequal, they are not one span: a length with no clear place gives way.
+        {"unequal", SetSevenUnequalShortSectionsAtTheTop, PaneOfWindow(640, 480), nullptr},
+        {"unequal", SetSevenUnequalShortSectionsAtTheTop, PaneOfWindow(800, 577), nullptr},
+        {"unequal", SetSevenUnequalShortSectionsAtTheTop, PaneOfWindow(964, 665), nullptr},
     };
     CPaintedTexts painted;
     for (const Case& c : cases) {
@@ -179,6 +198,7 @@ TEST_F(ScaleFigureGivingWayTest, ACrowdedRunOfEqualSectionsIsDimensionedAsOneSpa
         const std::string what = std::string(c.what) + " " + std::to_string(c.pane.Width()) + "x" +
                                  std::to_string(c.pane.Height());
         for (const std::string& fault : PaintedPaneFaults(painted, c.pane, true)) ADD_FAILURE() << what << ": " << fault;
+        if (!c.label) continue;
         CRecordingDC dc;
         ASSERT_TRUE(dc.Create());
         DrawScaleFigurePane(&dc, c.pane);
