@@ -54,7 +54,8 @@ struct FigureDimension {
     // The label may be left out where it is longer than its span and has no place a reader
     // sees clear (CDimensionLabelPlacer::LeftOutAt): a value another label beside it locates
     // already, such as a section's thickness beside the column of section lengths, or a
-    // distance between two supports whose levels the side view draws.
+    // distance between two supports whose levels the side view draws; in a pane too short for
+    // the shaft a section's length as well, its section's extension lines drawn.
     bool mayGiveWay = false;
     // What a reader misses where it is left out, as the search for the labels' order weighs it
     // (CDimensionOrderSearch): a section's length names its section and weighs more than a value

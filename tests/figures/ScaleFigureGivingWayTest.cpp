@@ -4,7 +4,8 @@
 // about as long as its label between others as long as theirs), it is left out: the total depth
 // and the sections' lengths locate the top's span, the length beside a section names it. Never
 // on a leader past the ground, the shaft's top or its bottom line, where it reads as nothing of
-// the shaft.
+// the shaft. A run of equal sections too short for their lengths' labels stands as one span, and
+// in a window shorter than the first a length gives way rather than be seen wrong.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -49,6 +50,17 @@ void SetDeepWideShaftOneMetreDown()
     AddFrame(0, -1, 0.5, 41.0);
 }
 
+// Sets the model back to zero and then the case's shaft; every fault of the pane as painted
+// fails the test. Returns the case's name with the pane's size.
+std::string SetAndJudge(CPaintedTexts& painted, const char* what, const std::function<void()>& set, const CRect& pane)
+{
+    ResetModel();
+    set();
+    const std::string name = std::string(what) + " " + std::to_string(pane.Width()) + "x" + std::to_string(pane.Height());
+    for (const std::string& fault : PaintedPaneFaults(painted, pane, true)) ADD_FAILURE() << name << ": " << fault;
+    return name;
+}
+
 }  // namespace
 
 TEST_F(ScaleFigureGivingWayTest, TheSpanDownToTheShaftTopStandsBesideItBelowTheGroundOrGivesWay)
@@ -73,11 +85,7 @@ TEST_F(ScaleFigureGivingWayTest, TheSpanDownToTheShaftTopStandsBesideItBelowTheG
     };
     CPaintedTexts painted;
     for (const Case& c : cases) {
-        ResetModel();
-        c.set();
-        const std::string what = std::string(c.what) + " " + std::to_string(c.pane.Width()) + "x" +
-                                 std::to_string(c.pane.Height());
-        for (const std::string& fault : PaintedPaneFaults(painted, c.pane, true)) ADD_FAILURE() << what << ": " << fault;
+        const std::string what = SetAndJudge(painted, c.what, c.set, c.pane);
 
         CRecordingDC dc;
         ASSERT_TRUE(dc.Create());
@@ -131,15 +139,15 @@ void TwoPlates()
     g_LinerPlates[1].thickness = 3.2;
 }
 
-// A circular shaft of 2.5 m, its top 2 m below the ground, 30 m deep: seven sections of 0.6 m at
-// the top, then six of 4.3 m.
-void SetSevenShortSectionsAtTheTop()
+// A circular shaft of 2.5 m, its top 2 m below the ground, 30 m deep: seven short sections at the
+// top, 0.6 m and every second of them `second` long, then six of `rest`.
+void SetSevenShortSections(double second, double rest)
 {
     TwoPlates();
     SetShaft(ShaftShape::Circular, 2.5, 2.5, 30.0, 2.0);
     double bottom = 2.0;
-    for (int k = 0; k < 7; ++k) AddFrame(k % 2, -1, 1.0, bottom += 0.6);
-    for (int k = 0; k < 6; ++k) AddFrame((k + 1) % 2, -1, 1.0, bottom += 4.3);
+    for (int k = 0; k < 7; ++k) AddFrame(k % 2, -1, 1.0, bottom += k % 2 ? second : 0.6);
+    for (int k = 0; k < 6; ++k) AddFrame((k + 1) % 2, -1, 1.0, bottom += rest);
 }
 
 // An oval shaft of 3 x 8 m, its top 0.5 m below the ground, 25 m deep: four sections of 0.8 m at
@@ -153,15 +161,10 @@ void SetFourShortSectionsAtTheTop()
     for (int k = 0; k < 4; ++k) AddFrame(k % 2, -1, 1.0, bottom += 5.45);
 }
 
-// The shaft of SetSevenShortSectionsAtTheTop with its short sections 0.6 and 0.7 m in turn.
-void SetSevenUnequalShortSectionsAtTheTop()
-{
-    TwoPlates();
-    SetShaft(ShaftShape::Circular, 2.5, 2.5, 30.0, 2.0);
-    double bottom = 2.0;
-    for (int k = 0; k < 7; ++k) AddFrame(k % 2, -1, 1.0, bottom += k % 2 ? 0.7 : 0.6);
-    for (int k = 0; k < 6; ++k) AddFrame((k + 1) % 2, -1, 1.0, bottom += 4.15);
-}
+// Seven of 0.6 m, then six of 4.3 m.
+void SetSevenShortSectionsAtTheTop() { SetSevenShortSections(0.6, 4.3); }
+// Seven of 0.6 and 0.7 m in turn, then six of 4.15 m.
+void SetSevenUnequalShortSectionsAtTheTop() { SetSevenShortSections(0.7, 4.15); }
 
 }  // namespace
 
@@ -193,11 +196,7 @@ TEST_F(ScaleFigureGivingWayTest, ACrowdedRunOfEqualSectionsIsDimensionedAsOneSpa
     };
     CPaintedTexts painted;
     for (const Case& c : cases) {
-        ResetModel();
-        c.set();
-        const std::string what = std::string(c.what) + " " + std::to_string(c.pane.Width()) + "x" +
-                                 std::to_string(c.pane.Height());
-        for (const std::string& fault : PaintedPaneFaults(painted, c.pane, true)) ADD_FAILURE() << what << ": " << fault;
+        const std::string what = SetAndJudge(painted, c.what, c.set, c.pane);
         if (!c.label) continue;
         CRecordingDC dc;
         ASSERT_TRUE(dc.Create());
