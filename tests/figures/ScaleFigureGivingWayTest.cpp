@@ -8,8 +8,13 @@
 // in a window shorter than the first a length gives way rather than be seen wrong.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <functional>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "calc/Enums.h"
@@ -205,6 +210,20 @@ TEST_F(ScaleFigureGivingWayTest, ACrowdedRunOfEqualSectionsIsDimensionedAsOneSpa
         for (const RecordedDrawCall& t : CallsOf(dc.Drawing(), AfxDrawCall::Text))
             texts += "[" + t.text.ToUtf8() + "]";
         EXPECT_NE(std::string::npos, texts.find(std::string("[") + c.label)) << what << ": " << texts;
+        // Each section of the run stays marked: a line from the wall to the run's dimension line
+        // (10 mm out at 96 dots per inch, less the unit of white at the wall) at every boundary
+        // inside it; the thickness's lines reach 4 mm out, the lengths' own 10 mm and over.
+        const double mm = 96 / 25.4;
+        std::map<std::pair<int, int>, int> across;
+        for (const RecordedDrawCall& l : CallsOf(dc.Drawing(), AfxDrawCall::Line)) {
+            const int length = std::abs(l.points[1].x - l.points[0].x);
+            if (l.points[0].y == l.points[1].y && length > 5 * mm && length < 9.5 * mm)
+                ++across[std::minmax(l.points[0].x, l.points[1].x)];
+        }
+        int most = 0;
+        for (const auto& lines : across) most = std::max(most, lines.second);
+        const int sections = std::atoi(std::strchr(c.label, '@') + 1);
+        EXPECT_GE(most, sections - 1) << what;
     }
 }
 
