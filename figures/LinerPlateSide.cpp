@@ -19,10 +19,10 @@ double PlateThickness(int linerPlate)
 const int kLengthMissed = 2;
 
 // Where the run of sections from band `first` on that are as long as one another ends (one past
-// its last band), and whether it is crowded: a run whose sections are on the whole shorter than their length label with the
-// room texts keep end to end each side, and of more sections than the two rows beside the
-// dimension line hold along the run's stretch. Their labels would stand end to end and read as one, or be
-// pushed past the ground.
+// its last band), and whether it is crowded: its sections are on the whole shorter than their
+// length label with the room texts keep end to end each side, and more than the two rows beside
+// the dimension line hold along the run's stretch. Their labels would stand end to end and read
+// as one, or be pushed past the ground.
 size_t RunOfEqualSections(CFigureDC* dc, const std::vector<PlateBand>& bands, size_t first, bool* crowded)
 {
     const int mm = RoundTol(bands[first].length * 1000);

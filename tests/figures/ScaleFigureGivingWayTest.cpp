@@ -61,7 +61,8 @@ std::string SetAndJudge(CPaintedTexts& painted, const char* what, const std::fun
 {
     ResetModel();
     set();
-    const std::string name = std::string(what) + " " + std::to_string(pane.Width()) + "x" + std::to_string(pane.Height());
+    const std::string name =
+        std::string(what) + " " + std::to_string(pane.Width()) + "x" + std::to_string(pane.Height());
     for (const std::string& fault : PaintedPaneFaults(painted, pane, true)) ADD_FAILURE() << name << ": " << fault;
     return name;
 }

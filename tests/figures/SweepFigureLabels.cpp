@@ -1,8 +1,9 @@
 // sweep_figure_labels: the figure pane's labels judged on what the screen paints, at the pane of
 // every main window from 640 x 480 (with --short 640 x 300) to 1920 x 1080 in steps of 4 units
-// (or, with --sample N, of N windows drawn at random) and the named panes, for the handed project, the batch's sample
-// projects and a spread of the label grid's shafts. Prints the count of faulty panes per fixture
-// and the first faults; exits 1 when any pane has a fault, 2 on an argument it does not know.
+// (or, with --sample N, of N windows drawn at random) and the named panes, for the handed project,
+// the batch's sample projects and a spread of the label grid's shafts (or the projects named).
+// Prints the count of faulty panes per fixture and the first faults; exits 1 when any pane has a
+// fault, 2 on an argument it does not know.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -26,7 +27,7 @@ namespace {
 
 const char kUsage[] =
     "usage: sweep_figure_labels [--sample N] [--step S] [--grid-parts P] [--faces] [--short]\n"
-    "                           [--project FILE]... [--window WxH]...\n"
+    "                           [--project FILE]... [--window WxH]... [--every-fault]\n"
     "Draws the figure pane of the handed short-sections project, the batch's sample projects and\n"
     "every P-th shaft of the label grid (default 72; 1: every shaft) at the pane of every main\n"
     "window from 640 x 480 to 1920 x 1080 in steps of S units (default 4), or of N windows drawn\n"
@@ -34,11 +35,10 @@ const char kUsage[] =
     "lines across texts, a label nearer another span's line than its own, texts cut by the pane;\n"
     "with --faces also the shaft's faces (walls, top, bottom, ground and centre lines) across a\n"
     "text and leaders across the shaft. --short: windows from 640 x 300, the least the window\n"
-    "manager leaves the main frame (P 0: no grid shaft). --project: the projects named instead\n"
-    "of the fixtures;\n"
-    "--window: the panes of the windows named instead of the sweep's.\n"
-    "Prints the faulty panes per fixture; exits 0 when none has a fault, 1 when one has, 2 on a\n"
-    "bad argument.\n"
+    "manager leaves the main frame. P 0: no grid shaft. --project: the projects named instead of\n"
+    "the fixtures; --window: the panes of the windows named instead of the sweep's.\n"
+    "Prints the first faulty panes per fixture (--every-fault: every one, with all its faults);\n"
+    "exits 0 when none has a fault, 1 when one has, 2 on a bad argument.\n"
     "Without a display: QT_QPA_PLATFORM=offscreen.\n";
 
 // A whole number of at least least, or -1.
@@ -54,7 +54,7 @@ int Count(const char* text, int least)
 int main(int argc, char** argv)
 {
     int sample = 0, step = 4, gridParts = 72;
-    bool faces = false, shortWindows = false;
+    bool faces = false, shortWindows = false, everyFault = false;
     std::vector<std::string> projects;
     std::vector<CRect> windows;
     for (int i = 1; i < argc; ++i) {
@@ -62,8 +62,12 @@ int main(int argc, char** argv)
             std::fputs(kUsage, stdout);
             return 0;
         }
-        if (std::strcmp(argv[i], "--faces") == 0 || std::strcmp(argv[i], "--short") == 0) {
-            (argv[i][2] == 'f' ? faces : shortWindows) = true;
+        bool* flag = std::strcmp(argv[i], "--faces") == 0         ? &faces
+                     : std::strcmp(argv[i], "--short") == 0       ? &shortWindows
+                     : std::strcmp(argv[i], "--every-fault") == 0 ? &everyFault
+                                                                  : nullptr;
+        if (flag) {
+            *flag = true;
             continue;
         }
         if (std::strcmp(argv[i], "--project") == 0 || std::strcmp(argv[i], "--window") == 0) {
@@ -107,21 +111,21 @@ int main(int argc, char** argv)
     CPaintedTexts painted;
     size_t faulty = 0, drawn = 0;
     auto check = [&](const std::string& fixture) {
-            size_t here = 0;
-            for (const CRect& pane : panes) {
-                const auto faults = PaintedPaneFaults(painted, pane, faces);
-                ++drawn;
-                if (faults.empty()) continue;
-                if (here++ < 3 || std::getenv("SWEEP_ALL"))
-                    std::printf("%s %dx%d: %zu faults, first: %s\n", fixture.c_str(), pane.Width(), pane.Height(),
-                                faults.size(), faults.front().c_str());
-                if (std::getenv("SWEEP_ALL"))
-                    for (const std::string& f : faults) std::printf("    %s\n", f.c_str());
-            }
-            faulty += here;
-            if (here) std::printf("%s: %zu of %zu panes with faults\n", fixture.c_str(), here, panes.size());
-            std::fflush(stdout);
-        };
+        size_t here = 0;
+        for (const CRect& pane : panes) {
+            const auto faults = PaintedPaneFaults(painted, pane, faces);
+            ++drawn;
+            if (faults.empty()) continue;
+            if (here++ < 3 || everyFault)
+                std::printf("%s %dx%d: %zu faults, first: %s\n", fixture.c_str(), pane.Width(), pane.Height(),
+                            faults.size(), faults.front().c_str());
+            if (everyFault)
+                for (const std::string& f : faults) std::printf("    %s\n", f.c_str());
+        }
+        faulty += here;
+        if (here) std::printf("%s: %zu of %zu panes with faults\n", fixture.c_str(), here, panes.size());
+        std::fflush(stdout);
+    };
     bool read = true;
     if (projects.empty()) read = ForEachSweepFixture(check, gridParts);
     for (const std::string& project : projects) {
