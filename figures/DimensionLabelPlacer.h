@@ -11,7 +11,8 @@
 // its span's ends whose figure lets it give way (FigureDimension::
 // mayGiveWay: a section's thickness, whose section the length beside it names; the span from
 // the ground down to the shaft's top, which the total depth and the sections' lengths locate; a
-// distance between two supports, whose levels the side view draws) gives way: it
+// distance between two supports, whose levels the side view draws; last, in a pane too short for
+// the shaft, a section's length, whose extension lines stay drawn) gives way: it
 // takes a clear place off its span where there is one (on a leader beyond an end, a row
 // farther out), and where even its least-scoring place leaves it wrong as a reader sees it (a
 // text too close or on it, a line through it, across a face, on a leader past the ground, the

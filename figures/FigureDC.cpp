@@ -592,10 +592,10 @@ void CFigureDC::DrawOneDimension(const FigureDimension& d, bool withFirst, const
     if (std::none_of(m_dimensionLines.begin(), m_dimensionLines.end(),
                      [&ends](const Segment& s) { return s.from == ends.first && s.to == ends.second; }))
         m_dimensionLines.push_back(Segment{ends.first, ends.second});
-    DrawDimensionLabel(d.type, d.text, d.mayGiveWay, ends.first, ends.second, given, placed);
+    DrawDimensionLabel(d.type, d.text, d.mayGiveWay ? d.missedWhenLeftOut : 0, ends.first, ends.second, given, placed);
 }
 
-void CFigureDC::DrawDimensionLabel(int type, const CString& text, bool mayGiveWay, CPoint a, CPoint b,
+void CFigureDC::DrawDimensionLabel(int type, const CString& text, int missedWhenLeftOut, CPoint a, CPoint b,
                                    const CDimensionLabelPlacer::Place* given, PlacedLabel* placed)
 {
     CString label(text);
@@ -609,8 +609,13 @@ void CFigureDC::DrawDimensionLabel(int type, const CString& text, bool mayGiveWa
     const CDimensionLabelPlacer::Place place = given ? *given : placer.Choose(placed ? &placed->seen : nullptr);
     if (placed) placed->place = place;
     // A label longer than its span gives way where it cannot stand clear: nothing of it is
-    // drawn or remembered, and the chain goes on as if it had not been placed.
-    if (mayGiveWay && placer.LeftOutAt(place)) return;
+    // drawn or remembered, and the chain goes on as if it had not been placed. Left out, nothing
+    // of it is seen wrong, but a reader misses it: an order of the labels that keeps it clear
+    // is better, one that leaves another seen wrong worse (CDimensionOrderSearch).
+    if (missedWhenLeftOut > 0 && placer.LeftOutAt(place)) {
+        if (placed) placed->seen = std::min(placed->seen, missedWhenLeftOut);
+        return;
+    }
     if (place.HasLeader()) DrawLine(placer.Turned(place.leaderFrom), placer.Turned(place.leaderTo));
     const CRect where = placer.Box(place);
     if (!m_trial) {

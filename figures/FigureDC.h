@@ -54,8 +54,13 @@ struct FigureDimension {
     // The label may be left out where it is longer than its span and has no place a reader
     // sees clear (CDimensionLabelPlacer::LeftOutAt): a value another label beside it locates
     // already, such as a section's thickness beside the column of section lengths, or a
-    // distance between two supports whose levels the side view draws.
+    // distance between two supports whose levels the side view draws; in a pane too short for
+    // the shaft a section's length as well, its section's extension lines drawn.
     bool mayGiveWay = false;
+    // What a reader misses where it is left out, as the search for the labels' order weighs it
+    // (CDimensionOrderSearch): a section's length names its section and weighs more than a value
+    // the labels beside it locate.
+    int missedWhenLeftOut = 1;
 };
 
 // The label of a length in whole millimetres, as every screen figure writes one ("%5.0lf"; the
@@ -200,8 +205,9 @@ private:
     // or where the placer chooses; placed, where given, learns where it went.
     void DrawOneDimension(const FigureDimension& d, bool withFirst, const CDimensionLabelPlacer::Place* given,
                           PlacedLabel* placed);
-    // The label of a dimension whose line runs from a to b.
-    void DrawDimensionLabel(int type, const CString& text, bool mayGiveWay, CPoint a, CPoint b,
+    // The label of a dimension whose line runs from a to b; missedWhenLeftOut 0 where it may not
+    // give way (FigureDimension).
+    void DrawDimensionLabel(int type, const CString& text, int missedWhenLeftOut, CPoint a, CPoint b,
                             const CDimensionLabelPlacer::Place* given = nullptr, PlacedLabel* placed = nullptr);
     int TextTop(int y, int cy, int vAlign) const;
     // The lines of a dimension (its first extension line too when withFirst), each handed to

@@ -1,5 +1,6 @@
 #include "figures/LinerPlateSide.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "figures/RoundTol.h"
@@ -10,6 +11,31 @@ namespace {
 double PlateThickness(int linerPlate)
 {
     return linerPlate >= 0 && linerPlate < kMaxLinerPlates ? g_LinerPlates[linerPlate].thickness : 0.0;
+}
+
+// A section's length names its section: where one has to give way (a pane too short for the
+// shaft, a window below the first's height), the order of its chain that leaves out the span
+// down to the shaft's top instead is taken (FigureDimension::missedWhenLeftOut).
+const int kLengthMissed = 2;
+
+// Where the run of sections from band `first` on that are as long as one another ends (one past
+// its last band), and whether it is crowded: its sections are on the whole shorter than their
+// length label with the room texts keep end to end each side, and more than the two rows beside
+// the dimension line hold along the run's stretch. Their labels would stand end to end and read
+// as one, or be pushed past the ground.
+size_t RunOfEqualSections(CFigureDC* dc, const std::vector<PlateBand>& bands, size_t first, bool* crowded)
+{
+    const int mm = RoundTol(bands[first].length * 1000);
+    CString text = WholeMm(bands[first].length * 1000);
+    text.TrimLeft(' ');
+    const CSize size = dc->SmallTextExtent(text);
+    const TextEndToEnd endToEnd = dc->EndToEndRoom(text, size);
+    size_t end = first;
+    while (end < bands.size() && RoundTol(bands[end].length * 1000) == mm) ++end;
+    const int count = int(end - first), stretch = bands[end - 1].boundary.y - bands[first - 1].boundary.y;
+    const int perRow = std::max(1, int((stretch + endToEnd.wanted) / (size.cx + endToEnd.wanted)));
+    *crowded = stretch < count * (size.cx + 2 * endToEnd.wanted) && count > 2 * perRow;
+    return end;
 }
 
 }  // namespace
@@ -56,8 +82,40 @@ void DrawLinerPlateSide(CFigureDC* dc, const CRect& side, int ht, int halfMm, co
         dimensions.back().mayGiveWay = true;
         bandsStartChain = style.newChainAfterAboveGround;
     }
-    for (size_t j = 1; j < bands.size(); ++j)
-        add(j == 1 && bandsStartChain, x + 10, WholeMm(bands[j].length * 1000), bands[j - 1].boundary, bands[j].boundary);
+    for (size_t j = 1; j < bands.size();) {
+        bool crowded = false;
+        const size_t end = RunOfEqualSections(dc, bands, j, &crowded);
+        if (!crowded) {
+            // A length with no place a reader sees clear (a pane too short for its labels) gives
+            // way; its section's extension lines stand drawn.
+            for (; j < end; ++j) {
+                add(j == 1 && bandsStartChain, x + 10, WholeMm(bands[j].length * 1000), bands[j - 1].boundary,
+                    bands[j].boundary);
+                dimensions.back().mayGiveWay = true;
+                dimensions.back().missedWhenLeftOut = kLengthMissed;
+            }
+            continue;
+        }
+        // A crowded run of equal sections is dimensioned as one span, divided by the extension
+        // lines of its sections, its label the length, the count and the run's length as the
+        // plan gives equal spacings: every section's length stays named.
+        const int count = int(end - j);
+        const double mm = RoundTol(bands[j].length * 1000);
+        CString label;
+        label.Format("%.0lf @ %d = %.0lf", mm, count, mm * count);
+        // Where that is longer than the run, the run's length (the sum of the two) goes.
+        const TextEndToEnd room = dc->EndToEndRoom(label, dc->SmallTextExtent(label));
+        if (bands[end - 1].boundary.y - bands[j - 1].boundary.y < dc->SmallTextExtent(label).cx + 2 * room.wanted)
+            label.Format("%.0lf @ %d", mm, count);
+        add(j == 1 && bandsStartChain, x + 10, label, bands[j - 1].boundary, bands[end - 1].boundary);
+        dimensions.back().mayGiveWay = true;
+        dimensions.back().missedWhenLeftOut = kLengthMissed;
+        for (size_t k = j; k + 1 < end; ++k) {
+            const CPoint b = bands[k].boundary;
+            dc->DrawLine(CPoint(b.x - one, b.y), CPoint(b.x - dimensions.back().offset, b.y));
+        }
+        j = end;
+    }
     for (size_t j = 1; j < bands.size(); ++j) {
         CString label;
         label.Format(style.thicknessFormat, PlateThickness(bands[j].linerPlate));

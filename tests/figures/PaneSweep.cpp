@@ -16,7 +16,7 @@ namespace figure_testing {
 namespace {
 
 const int kTreeWidth = 164, kBarsHeight = 65;
-const int kLeast[2] = {640, 480}, kMost[2] = {1920, 1080};
+const int kLeast[2] = {640, kFirstWindowHeight}, kMost[2] = {1920, 1080};
 
 }  // namespace
 
@@ -29,18 +29,18 @@ std::vector<CRect> NamedPanes()
             PaneOfWindow(1920, 1061)};
 }
 
-std::vector<CRect> PanesOfEveryWindow(int step)
+std::vector<CRect> PanesOfEveryWindow(int step, int leastHeight)
 {
     std::vector<CRect> panes;
     for (int w = kLeast[0]; w <= kMost[0]; w += step)
-        for (int h = kLeast[1]; h <= kMost[1]; h += step) panes.push_back(PaneOfWindow(w, h));
+        for (int h = leastHeight; h <= kMost[1]; h += step) panes.push_back(PaneOfWindow(w, h));
     return panes;
 }
 
-std::vector<CRect> PanesOfRandomWindows(int count, unsigned seed)
+std::vector<CRect> PanesOfRandomWindows(int count, unsigned seed, int leastHeight)
 {
     std::mt19937 random(seed);
-    std::uniform_int_distribution<int> width(kLeast[0], kMost[0]), height(kLeast[1], kMost[1]);
+    std::uniform_int_distribution<int> width(kLeast[0], kMost[0]), height(leastHeight, kMost[1]);
     std::vector<CRect> panes;
     for (int i = 0; i < count; ++i) {
         const int w = width(random);

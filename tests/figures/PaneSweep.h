@@ -20,10 +20,14 @@ CRect PaneOfWindow(int width, int height);
 // The panes named by reports and first windows: 476 x 410, 636 x 512, 800 x 600, and the panes of
 // windows 640 x 480, 800 x 577, 964 x 665 and maximised on a 1920 x 1080 screen (1920 x 1061).
 std::vector<CRect> NamedPanes();
-// The panes of every window from 640 x 480 to 1920 x 1080 in steps of step units each way.
-std::vector<CRect> PanesOfEveryWindow(int step);
+// The first window's height, and the least the window manager lets the main frame shrink to
+// (openbox; the frame has no least size of its own): 640 x 300.
+const int kFirstWindowHeight = 480, kLeastWindowHeight = 300;
+// The panes of every window from 640 x leastHeight to 1920 x 1080 in steps of step units each
+// way.
+std::vector<CRect> PanesOfEveryWindow(int step, int leastHeight = kFirstWindowHeight);
 // The panes of count windows drawn at random (seeded) in the same range.
-std::vector<CRect> PanesOfRandomWindows(int count, unsigned seed);
+std::vector<CRect> PanesOfRandomWindows(int count, unsigned seed, int leastHeight = kFirstWindowHeight);
 
 // The fixtures the sweep draws: the handed project with seven short sections of the side view,
 // the batch's sample projects, and the shafts of every parts-th case of the label grid, each

@@ -1,16 +1,19 @@
 // sweep_figure_labels: the figure pane's labels judged on what the screen paints, at the pane of
-// every main window from 640 x 480 to 1920 x 1080 in steps of 4 units (or, with --sample N, of N
-// windows drawn at random) and the named panes, for the handed project, the batch's sample
-// projects and a spread of the label grid's shafts. Prints the count of faulty panes per fixture
-// and the first faults; exits 1 when any pane has a fault, 2 on an argument it does not know.
-// With --random N it draws N shafts at random instead (RandomShaft), each at a few panes.
+// every main window from 640 x 480 (with --short 640 x 300) to 1920 x 1080 in steps of 4 units
+// (or, with --sample N, of N windows drawn at random) and the named panes, for the handed project,
+// the batch's sample projects and a spread of the label grid's shafts (or the projects named).
+// Prints the count of faulty panes per fixture and the first faults; exits 1 when any pane has a
+// fault, 2 on an argument it does not know. With --random N it draws N shafts at random instead
+// (RandomShaft), each at a few panes.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
-#include "framework/qt/QtBackend.h"
+#include "document/ZelkoDoc.h"
 #include "figures/ScaleFigurePane.h"
+#include "framework/qt/QtBackend.h"
 #include "model/ProjectModel.h"
 #include "tests/figures/FigurePane.h"
 #include "tests/figures/FigureTesting.h"
@@ -29,23 +32,27 @@ extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfi
 namespace {
 
 const char kUsage[] =
-    "usage: sweep_figure_labels [--sample N] [--step S] [--grid-parts P] [--faces]\n"
-    "       sweep_figure_labels --random N [--seed S] [--sample P] [LIMITS] [--faces] [--grab FOLDER]\n"
+    "usage: sweep_figure_labels [--sample N] [--step S] [--grid-parts P] [--faces] [--short]\n"
+    "                           [--project FILE]... [--window WxH]... [--every-fault]\n"
+    "       sweep_figure_labels --random N [--seed S] [--sample P] [LIMITS] [--faces] [--short]\n"
+    "                           [--grab FOLDER]\n"
     "Draws the figure pane of the handed short-sections project, the batch's sample projects and\n"
     "every P-th shaft of the label grid (default 72; 1: every shaft) at the pane of every main\n"
     "window from 640 x 480 to 1920 x 1080 in steps of S units (default 4), or of N windows drawn\n"
     "at random, and at the named panes, and judges each as painted: texts too close, leaders and\n"
     "lines across texts, a label nearer another span's line than its own, texts cut by the pane;\n"
     "with --faces also the shaft's faces (walls, top, bottom, ground and centre lines) across a\n"
-    "text and leaders across the shaft.\n"
-    "Prints the faulty panes per fixture; exits 0 when none has a fault, 1 when one has, 2 on a\n"
-    "bad argument.\n"
+    "text and leaders across the shaft. --short: windows from 640 x 300, the least the window\n"
+    "manager leaves the main frame. P 0: no grid shaft. --project: the projects named instead of\n"
+    "the fixtures; --window: the panes of the windows named instead of the sweep's.\n"
+    "Prints the first faulty panes per fixture (--every-fault: every one, with all its faults);\n"
+    "exits 0 when none has a fault, 1 when one has, 2 on a bad argument.\n"
     "With --random, N shafts drawn at random over what the input pages accept (shape, plan,\n"
     "depth, shaft top below, at or above the ground, 1 to 10 sections short and long, plates,\n"
     "rings, vertical beams, strut levels and spacings, joints), the k-th from seed S + k (default\n"
     "S 1), each at the panes of P windows drawn at random from its seed (default 3); a faulty\n"
     "shaft is printed with every value set and its faults, and --random 1 --seed S + k with the\n"
-    "same limits draws it again. LIMITS keep a sample off a kind of shaft whose\n"
+    "same limits (and --short) draws it again. LIMITS keep a sample off a kind of shaft whose\n"
     "faults are known: --shortest-section MM (no section shorter), --sections-of-depth K (none\n"
     "shorter than 1/K of the depth), --least-width MM (no B narrower), --depth-of-width K (no\n"
     "depth under 1/K of the plan's length), --top-off-ground MM (the shaft's top at the ground or\n"
@@ -89,15 +96,15 @@ int GroundLineOf(const CRect& pane)
 
 // Draws count shafts at random, the k-th from seed + k, each at the panes of windows drawn
 // from its seed, and prints each faulty shaft with its faults: the count of faulty panes.
-size_t SweepRandomShafts(int count, unsigned seed, int panesEach, const RandomShaftLimits& limits, bool faces,
-                         const char* grabs)
+size_t SweepRandomShafts(int count, unsigned seed, int panesEach, int leastHeight, const RandomShaftLimits& limits,
+                         bool faces, const char* grabs)
 {
     CPaintedTexts painted;
     size_t faulty = 0, drawn = 0, shafts = 0;
     for (int k = 0; k < count; ++k) {
         const RandomShaft shaft = SetRandomShaft(seed + (unsigned)k, limits);
         bool named = false;
-        for (const CRect& pane : PanesOfRandomWindows(panesEach, shaft.seed)) {
+        for (const CRect& pane : PanesOfRandomWindows(panesEach, shaft.seed, leastHeight)) {
             const auto faults = PaintedPaneFaults(painted, pane, faces);
             ++drawn;
             if (faults.empty()) continue;
@@ -122,11 +129,13 @@ size_t SweepRandomShafts(int count, unsigned seed, int panesEach, const RandomSh
 
 int main(int argc, char** argv)
 {
-    int sample = 0, step = 4, gridParts = 72, random = 0, seed = 1, shortestMm = 0, sectionsOfDepth = 0, leastWidthMm = 0, depthOfWidth = 0,
-        topOffGroundMm = 0;
-    bool faces = false;
+    int sample = 0, step = 4, gridParts = 72, random = 0, seed = 1, shortestMm = 0, sectionsOfDepth = 0,
+        leastWidthMm = 0, depthOfWidth = 0, topOffGroundMm = 0;
+    bool faces = false, shortWindows = false, everyFault = false;
     const char* grabs = nullptr;
-    const auto IsZeroAllowed = [&](const int* value) { return value != &step && value != &gridParts && value != &random; };
+    const auto IsZeroAllowed = [&](const int* value) { return value != &step && value != &random; };
+    std::vector<std::string> projects;
+    std::vector<CRect> windows;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
             std::fputs(kUsage, stdout);
@@ -136,8 +145,26 @@ int main(int argc, char** argv)
             grabs = argv[++i];
             continue;
         }
-        if (std::strcmp(argv[i], "--faces") == 0) {
-            faces = true;
+        bool* flag = std::strcmp(argv[i], "--faces") == 0         ? &faces
+                     : std::strcmp(argv[i], "--short") == 0       ? &shortWindows
+                     : std::strcmp(argv[i], "--every-fault") == 0 ? &everyFault
+                                                                  : nullptr;
+        if (flag) {
+            *flag = true;
+            continue;
+        }
+        if (std::strcmp(argv[i], "--project") == 0 || std::strcmp(argv[i], "--window") == 0) {
+            int w = 0, h = 0;
+            char tail = 0;
+            const bool project = argv[i][2] == 'p';
+            if (i + 1 >= argc ||
+                (!project && (std::sscanf(argv[i + 1], "%dx%d%c", &w, &h, &tail) != 2 || w < 200 || h < 100))) {
+                std::fprintf(stderr, "sweep_figure_labels: %s wants %s\n%s", argv[i],
+                             project ? "a file" : "a window size of at least 200x100", kUsage);
+                return 2;
+            }
+            if (project) projects.push_back(argv[++i]);
+            else windows.push_back(PaneOfWindow(w, h)), ++i;
             continue;
         }
         int* value = std::strcmp(argv[i], "--sample") == 0       ? &sample
@@ -164,30 +191,50 @@ int main(int argc, char** argv)
     }
     AfxQtInitialize(argc, argv);
     ResetModel();
-    if (random > 0) return SweepRandomShafts(random, (unsigned)seed, sample > 0 ? sample : 3,
-                                 RandomShaftLimits{shortestMm / 1000.0, sectionsOfDepth, leastWidthMm / 1000.0, depthOfWidth,
-                                                   topOffGroundMm / 1000.0}, faces, grabs) ? 1 : 0;
-    std::vector<CRect> panes = sample > 0 ? PanesOfRandomWindows(sample, 20261215) : PanesOfEveryWindow(step);
+    const int leastHeight = shortWindows ? kLeastWindowHeight : kFirstWindowHeight;
+    if (random > 0)
+        return SweepRandomShafts(random, (unsigned)seed, sample > 0 ? sample : 3, leastHeight,
+                                 RandomShaftLimits{shortestMm / 1000.0, sectionsOfDepth, leastWidthMm / 1000.0,
+                                                   depthOfWidth, topOffGroundMm / 1000.0},
+                                 faces, grabs)
+                   ? 1
+                   : 0;
+    std::vector<CRect> panes =
+        sample > 0 ? PanesOfRandomWindows(sample, 20261215, leastHeight) : PanesOfEveryWindow(step, leastHeight);
     for (const CRect& p : NamedPanes()) panes.push_back(p);
+    if (shortWindows)
+        for (int h = kLeastWindowHeight; h < kFirstWindowHeight; h += 20) panes.push_back(PaneOfWindow(640, h));
+    if (!windows.empty()) panes = windows;
     CPaintedTexts painted;
     size_t faulty = 0, drawn = 0;
-    const bool read = ForEachSweepFixture(
-        [&](const std::string& fixture) {
-            size_t here = 0;
-            for (const CRect& pane : panes) {
-                const auto faults = PaintedPaneFaults(painted, pane, faces);
-                ++drawn;
-                if (faults.empty()) continue;
-                if (here++ < 3)
-                    std::printf("%s %dx%d: %zu faults, first: %s\n", fixture.c_str(), pane.Width(), pane.Height(),
-                                faults.size(), faults.front().c_str());
-            }
-            faulty += here;
-            if (here) std::printf("%s: %zu of %zu panes with faults\n", fixture.c_str(), here, panes.size());
-            std::fflush(stdout);
-        },
-        gridParts);
-    if (!read) std::printf("the project with short sections could not be read\n");
+    auto check = [&](const std::string& fixture) {
+        size_t here = 0;
+        for (const CRect& pane : panes) {
+            const auto faults = PaintedPaneFaults(painted, pane, faces);
+            ++drawn;
+            if (faults.empty()) continue;
+            if (here++ < 3 || everyFault)
+                std::printf("%s %dx%d: %zu faults, first: %s\n", fixture.c_str(), pane.Width(), pane.Height(),
+                            faults.size(), faults.front().c_str());
+            if (everyFault)
+                for (const std::string& f : faults) std::printf("    %s\n", f.c_str());
+        }
+        faulty += here;
+        if (here) std::printf("%s: %zu of %zu panes with faults\n", fixture.c_str(), here, panes.size());
+        std::fflush(stdout);
+    };
+    bool read = true;
+    if (projects.empty()) read = ForEachSweepFixture(check, gridParts);
+    for (const std::string& project : projects) {
+        CZelkoDoc doc;
+        if (!doc.LoadLinerPlateCatalogue() || !doc.OnOpenDocument(CString(project.c_str()))) {
+            std::printf("%s could not be read\n", project.c_str());
+            read = false;
+            continue;
+        }
+        check(project.substr(project.rfind('/') + 1));
+    }
+    if (!read) std::printf("a project could not be read\n");
     std::printf("SWEEP panes drawn %zu, with faults %zu\n", drawn, faulty);
     return faulty || !read ? 1 : 0;
 }
