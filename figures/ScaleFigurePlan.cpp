@@ -216,11 +216,19 @@ void CScaleFigure::DrawRectangularPlan()
     // A beam's distance from the corner is located by the overall length and the span beside it:
     // where its label has no place clear that reads as its own (a beam a unit or two from the
     // corner), it gives way rather than stand by that span's line. So does the span between two
-    // beams standing a unit or two apart, which has no room on its line.
+    // beams standing a unit or two apart, which has no room on its line, and one no longer than
+    // its label beside corner distances that stay (a plan a few dozen units long under a deep
+    // shaft, in a short window): the overall length less those two locates it, and off its line
+    // it finds no place that does not cross a beam's extension line or read as a corner
+    // distance. Beside beams a unit or two from the corners it stays: with the overall length
+    // it is what places them.
     if (!beams.empty()) {
         beams.front().mayGiveWay = true;
         if (m_beams == 2) {
-            beams[1].mayGiveWay = std::abs(x1 - x0) <= 2;
+            CString label(beams[1].text);
+            label.TrimLeft(' ');
+            const int between = std::abs(x1 - x0), corner = std::min(std::abs(x0 - pl), std::abs(pr - x1));
+            beams[1].mayGiveWay = between <= 2 || (corner > 2 && between <= dc->SmallTextExtent(label).cx);
             beams.back().mayGiveWay = true;
         }
     }

@@ -58,6 +58,16 @@ TEST_F(ScaleFigureRandomShaftTest, ShaftsThatShowedAFaultStandClearAtThePanesTha
         {75, {3.0, 8, 2.0}, "seed 75: rectangular B 3.953 L 7.590 Ht 2.203 H 10.055",
          "a rectangle whose two beams stand 44 mm apart: \"44\" by the beams' distances", {CRect(0, 0, 1613, 611)},
          {"7590", "3773"}},
+        // The span between two beams in a plan a few dozen units long (a deep shaft in a short
+        // or narrow window): its label, longer than the span, stood across a beam's extension
+        // line. The overall length less both corner distances locates it: it gives way, the
+        // overall length and width stay.
+        {614, {}, "seed 614: rectangular B 8.107 L 8.525 Ht 0.000 H 31.043",
+         "a deep rectangle on two beams in a window 253 units high: \"2325\" across a beam's line",
+         {CRect(0, 0, 1264, 253)}, {"8525", "8107", "3100"}},
+        {277, {}, "seed 277: rectangular B 3.041 L 3.583 Ht 0.000 H 20.324",
+         "a small rectangle on two beams: \"1541\" across a beam's line", {CRect(0, 0, 894, 462)},
+         {"3583", "3041"}},
         // A shaft's top a few centimetres above the ground: the span from the ground up to it, a
         // unit long, stood on a leader past the ground line, where it reads as what stands there.
         // The total depth and the sections' lengths locate it: it gives way, as the span down to
