@@ -63,8 +63,11 @@ TEST_F(ScaleFigureRandomShaftTest, ShaftsThatShowedAFaultStandClearAtThePanesTha
         // line. The overall length less both corner distances locates it: it gives way, the
         // overall length and width stay.
         {614, {}, "seed 614: rectangular B 8.107 L 8.525 Ht 0.000 H 31.043",
-         "a deep rectangle on two beams in a window 253 units high: \"2325\" across a beam's line",
+         "a deep rectangle on two beams in a pane 253 high: \"2325\" across a beam's line",
          {CRect(0, 0, 1264, 253)}, {"8525", "8107", "3100"}},
+        {200190, {}, "seed 200190: rectangular B 5.310 L 5.356 Ht 4.829 H 11.006",
+         "a rectangle below the ground on two beams in a pane 238 high: \"3410\" across a beam's line",
+         {CRect(0, 0, 1104, 238)}, {"5356", "5310"}},
         {277, {}, "seed 277: rectangular B 3.041 L 3.583 Ht 0.000 H 20.324",
          "a small rectangle on two beams: \"1541\" across a beam's line", {CRect(0, 0, 894, 462)},
          {"3583", "3041"}},
