@@ -1,6 +1,7 @@
 #include "figures/DimensionLabelPlacer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "figures/FigureDC.h"
 #include "framework/core/FigureLabelRules.h"
@@ -227,9 +228,19 @@ bool CDimensionLabelPlacer::ReadsAsAnothers(const Place& place) const
 {
     const CRect box = Box(place);
     const bool squareLeader = place.HasLeader() && place.leaderFrom.x == place.leaderTo.x;
-    if (m_dc.NearerAnotherDimension((box.left + box.right) / 2.0, (box.top + box.bottom) / 2.0, m_first, m_second,
-                                    squareLeader ? kNearerByNoMoreThan : 0))
-        return true;
+    const double x = (box.left + box.right) / 2.0, y = (box.top + box.bottom) / 2.0;
+    const double share = squareLeader ? kNearerByNoMoreThan : 0;
+    if (m_dc.NearerAnotherDimension(x, y, m_first, m_second, share)) return true;
+    // Its ink may stand half a unit off its box's middle (CFigureDC::MindInkOffItsBox): a box
+    // whose middle is within that of an end of its span may have its ink on the next span's
+    // end, where it reads as that span's.
+    const double middle = place.along + m_cx / 2.0;
+    if (m_dc.MindsInkOffItsBox() && (std::abs(middle - m_lo) <= 0.5 || std::abs(middle - m_hi) <= 0.5)) {
+        for (double half : {-0.5, 0.5})
+            if (m_dc.NearerAnotherDimension(m_vertical ? x : x + half, m_vertical ? y + half : y, m_first, m_second,
+                                            share, true))
+                return true;
+    }
     if (!place.HasLeader() || squareLeader) return false;
     const CPoint from = place.leaderFrom, to = place.leaderTo;
     return (to.x > m_hi && m_dc.RunsAlongLine(Turned(CPoint(std::max(from.x, m_hi), m_line)), Turned(to))) ||

@@ -310,7 +310,8 @@ BOOL CFigureDC::CrossesLine(POINT from, POINT to) const
     });
 }
 
-BOOL CFigureDC::NearerAnotherDimension(double x, double y, POINT from, POINT to, double share) const
+BOOL CFigureDC::NearerAnotherDimension(double x, double y, POINT from, POINT to, double share,
+                                       bool onItsStraight) const
 {
     // Squares compare as the distances do: farther by no more than the share is as near.
     auto distance = [x, y](POINT a, POINT b) { return SquaredDistanceToSegment(x, y, a.x, a.y, b.x, b.y); };
@@ -321,7 +322,8 @@ BOOL CFigureDC::NearerAnotherDimension(double x, double y, POINT from, POINT to,
     };
     for (const Segment& s : m_dimensionLines) {
         const bool same = (s.from == from && s.to == to) || (s.from == to && s.to == from);
-        if (!same && distance(s.from, s.to) <= (inLine(s) ? own : near)) return TRUE;
+        if (same || (onItsStraight && !inLine(s))) continue;
+        if (distance(s.from, s.to) <= (inLine(s) ? own : near)) return TRUE;
     }
     return FALSE;
 }

@@ -159,7 +159,16 @@ public:
     // TRUE when a dimension line drawn or announced so far, other than the one from-to, stands
     // as near the point as that one or nearer, or, off that one's straight, farther by no more
     // than share of that one's distance: a label whose middle stands there reads as that line's.
-    BOOL NearerAnotherDimension(double x, double y, POINT from, POINT to, double share) const;
+    // onItsStraight: only the lines on that one's straight (the spans next to it in its chain).
+    BOOL NearerAnotherDimension(double x, double y, POINT from, POINT to, double share,
+                                bool onItsStraight = false) const;
+    // A text's ink is a unit shorter than its box along its reading (the bearing at one of its
+    // ends), so its middle may stand half a unit off the box's. Where the labels of a column of
+    // spans on one straight are minded so (the side view's sections and supports, a unit or a
+    // few long at a small scale), a box whose middle stands within that of its span's end counts
+    // as read as the next span's (CDimensionLabelPlacer::ReadsAsAnothers).
+    void MindInkOffItsBox(bool mind) { m_mindInkOffItsBox = mind; }
+    bool MindsInkOffItsBox() const { return m_mindInkOffItsBox; }
 
     // These draw only while the context is enabled and then return nonzero; disabled they
     // return 0.
@@ -241,6 +250,7 @@ private:
     DimensionLabelChain m_chain;
     BOOL m_enabled = FALSE;
     BOOL m_trial = FALSE;
+    bool m_mindInkOffItsBox = false;
     Drawn m_trialStart;  // what stood when BeginTrial began the trial
     CFont m_smallFont;
     CFont m_smallRotatedFont;

@@ -161,8 +161,12 @@ void CScaleFigure::DrawSideView()
     // 1. Liner plate with its bands.
     LinerPlateDimensionStyle style;
     style.extraMm = shape == ShaftShape::Oval && m_beams >= 2 && m_showStruts && m_showLabels ? 10 : 0;
+    // The sections' and supports' spans stand end to end on their straights, a unit or a few
+    // long where the shaft is deep: half a unit of ink may carry a label onto the next one's.
+    m_dc->MindInkOffItsBox(true);
     DrawLinerPlateSide(m_dc, m_side, m_ht, m_halfMm, m_bands, Ht, H, style);
     if (!levels.empty()) m_dc->DrawDimensions(levels);
+    m_dc->MindInkOffItsBox(false);
 }
 
 void CScaleFigure::DrawVerticalBeams(int lowerEnd)

@@ -93,6 +93,34 @@ TEST_F(ScaleFigureRandomShaftTest, ShaftsThatShowedAFaultStandClearAtThePanesTha
         {77, {3.0}, "seed 77: rectangular B 8.884 L 18.524 Ht -0.402 H 18.504",
          "a rectangle on two beams: the 115 mm between two strut levels by the next distance's line",
          {CRect(0, 0, 1653, 434), CRect(0, 0, 1298, 627), CRect(0, 0, 1441, 439)}, {"2345"}},
+        // The side view's short spans, a few units at the scale, end to end on one straight: a
+        // label whose box's middle stood half a unit from its span's end had its ink on the next
+        // span's end, as near that span's line as its own. It takes another place or gives way.
+        {19, {}, "seed 19: oval B 4.068 L 20.364 Ht 0.555 H 19.404",
+         "an oval 0.555 m below the ground: the 301 mm top section by the next section's line",
+         {CRect(0, 0, 600, 673), CRect(0, 0, 600, 571)}, {"19959"}},
+        {29, {}, "seed 29: rectangular B 2.635 L 5.416 Ht 0.000 H 47.287",
+         "a deep rectangle: its 341 mm section by the next section's line", {CRect(0, 0, 840, 623)}, {"47287"}},
+        {504, {}, "seed 504: rectangular B 3.145 L 22.501 Ht 0.000 H 19.599",
+         "a rectangle at the ground: its 981 mm top section by the next section's line",
+         {CRect(0, 0, 1515, 694), CRect(0, 0, 907, 983), CRect(0, 0, 738, 964), CRect(0, 0, 1515, 597)}, {"19599"}},
+        {147, {}, "seed 147: oval B 8.610 L 8.623 Ht 22.281 H 1.410",
+         "a short oval deep below the ground: the 176 mm between two supports by the distance above",
+         {CRect(0, 0, 515, 818), CRect(0, 0, 515, 759)}, {"23691"}},
+        {520, {}, "seed 520: oval B 2.026 L 2.037 Ht 2.218 H 0.562",
+         "a small oval: the 135 mm from the last support to the bottom by the distance above",
+         {CRect(0, 0, 494, 661), CRect(0, 0, 494, 554)}, {"2780"}},
+        {974, {}, "seed 974: oval B 3.310 L 3.560 Ht 3.206 H 46.477",
+         "a deep oval: its 491 mm top section by the next section's line", {CRect(0, 0, 934, 744)}, {"49683"}},
+        {1300, {}, "seed 1300: circular B 17.804 L 17.804 Ht 0.901 H 14.192",
+         "a circle 0.901 m below the ground: the span down to its top by the first section's line",
+         {CRect(0, 0, 886, 515), CRect(0, 0, 1560, 705), CRect(0, 0, 706, 803)}, {"15093"}},
+        {248, {}, "seed 248: circular B 5.205 L 5.205 Ht 0.147 H 62.624",
+         "a deep circle in a narrow pane: \"351\" by the next section's line", {CRect(0, 0, 513, 832)}, {"62771"}},
+        {355, {}, "seed 355: oval B 7.377 L 13.811 Ht 0.000 H 57.523",
+         "a deep oval in a short window: \"10245\" by the section above", {CRect(0, 0, 1055, 243)}, {"57523"}},
+        {642, {}, "seed 642: oval B 2.540 L 2.554 Ht 0.000 H 20.906",
+         "a small oval in a short window: \"681\" by the distance below", {CRect(0, 0, 827, 324)}, {"20906"}},
     };
     CPaintedTexts painted;
     for (const Case& c : cases) {
