@@ -101,6 +101,13 @@ TEST_F(ScaleFigureRandomShaftTest, ShaftsThatShowedAFaultStandClearAtThePanesTha
          {CRect(0, 0, 1707, 779), CRect(0, 0, 651, 895), CRect(0, 0, 1740, 640)}, {"11430", "2319"}},
         {1053, {}, "seed 1053: rectangular B 1.474 L 5.951 Ht 25.783 H 15.584",
          "a plan 6 m by 1.5 m with six joints", {CRect(0, 0, 1301, 470)}, {"5951", "1474"}},
+        // The centre line breaks where a text stands, so a label on it in the plan stands clear
+        // (ScaleFigurePaintedLabelsTest); one a unit beside it does not break it. In this circle's
+        // side view "t = 4.5mm", with no place clear, stood a unit beside the centre line inside
+        // the shaft and crowded the column of lengths beside it: it gives way.
+        {1731, {}, "seed 1731: circular B 3.011 L 3.011 Ht 0.000 H 18.980",
+         "a circle with short sections: \"t = 4.5mm\" a unit beside the centre line", {CRect(0, 0, 891, 446)},
+         {"18980", "629", "959", "988"}},
     };
     CPaintedTexts painted;
     for (const Case& c : cases) {
