@@ -349,10 +349,14 @@ bool CDimensionLabelPlacer::LeftOutAt(const Place& place) const
     // longer one is; one without the room texts keep end to end each side there stands too close
     // to the labels beside the spans next to it as a longer one stands over them.
     if (m_hi - m_lo >= m_cx + 2 * m_endToEnd.least && !WithoutWhiteBetweenItsEnds()) return false;
+    // Nor does the centre line of the plan: drawn last, it breaks where a text stands (across the
+    // side view it is a face as well, and a label across it is seen wrong there all the same).
     const CRect box = Box(place);
     const int closerThanWanted =
         m_dc.TextsTooClose(box, !m_vertical, m_endToEnd, true) - m_dc.TextsTooClose(box, !m_vertical, m_endToEnd);
-    if (Seen(place) - Weight::kCloserThanWanted * closerThanWanted > 0) return true;
+    if (Seen(place) - Weight::kCloserThanWanted * closerThanWanted - Weight::kLineThrough * m_dc.LinesBreakingThrough(box) >
+        0)
+        return true;
     // A text's ink may stand a unit off its box's middle along its reading: beside a span of a
     // unit or two, a unit may carry it onto the next span's end, where it reads as that span's.
     if (place.HasLeader() || m_hi - m_lo < 1 || m_hi - m_lo > 2) return false;

@@ -11,8 +11,9 @@
 // its span's ends whose figure lets it give way (FigureDimension::
 // mayGiveWay: a section's thickness, whose section the length beside it names; the span from
 // the ground down to the shaft's top, which the total depth and the sections' lengths locate; a
-// distance between two supports, whose levels the side view draws; last, in a pane too short for
-// the shaft, a section's length, whose extension lines stay drawn) gives way: it
+// distance between two supports, whose levels the side view draws; a span of the plan's joint
+// chains, whose joint the mark and extension lines locate; last, in a pane too short for the
+// shaft, a section's length, whose extension lines stay drawn) gives way: it
 // takes a clear place off its span where there is one (on a leader beyond an end, a row
 // farther out), and where even its least-scoring place leaves it wrong as a reader sees it (a
 // text too close or on it, a line through it, across a face, on a leader past the ground, the
@@ -159,7 +160,8 @@ public:
     bool IsFlipped(const Place& place) const { return place.across == m_sides[1]; }
     // Whether the label gives way at place and is left out: it has no unit of white, or less
     // than the room texts keep end to end, each side between its span's ends (the thickness of
-    // a section about as long as its text) and a reader would see it wrong there.
+    // a section about as long as its text) and a reader would see it wrong there; the plan's
+    // centre line through it does not count, which breaks for it.
     // Texts end to end closer than they want yet as far as they need do not count here.
     bool LeftOutAt(const Place& place) const;
 

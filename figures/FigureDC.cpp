@@ -53,7 +53,20 @@ CFigureDC* CFigureDC::ResetDimensionLabels()
     return this;
 }
 
-void CFigureDC::KeepClearOf(POINT from, POINT to) { RememberLine(from, to); }
+void CFigureDC::KeepClearOf(POINT from, POINT to, bool breaksAtTexts)
+{
+    RememberLine(from, to);
+    if (breaksAtTexts) m_breakingLines.push_back(Segment{from, to});
+}
+
+int CFigureDC::LinesBreakingThrough(const RECT& box) const
+{
+    // As DrawChainLine breaks them: an upright line strictly between the text's sides.
+    return (int)std::count_if(m_breakingLines.begin(), m_breakingLines.end(), [&box](const Segment& l) {
+        return l.from.x == l.to.x && box.left < l.from.x && l.from.x < box.right &&
+               std::min(l.from.y, l.to.y) <= box.bottom && std::max(l.from.y, l.to.y) >= box.top;
+    });
+}
 
 void CFigureDC::KeepOffFace(POINT from, POINT to, bool acrossThePane, bool openBeyond)
 {

@@ -54,8 +54,9 @@ struct FigureDimension {
     // The label may be left out where it is longer than its span and has no place a reader
     // sees clear (CDimensionLabelPlacer::LeftOutAt): a value another label beside it locates
     // already, such as a section's thickness beside the column of section lengths, or a
-    // distance between two supports whose levels the side view draws; in a pane too short for
-    // the shaft a section's length as well, its section's extension lines drawn.
+    // distance between two supports whose levels the side view draws, or a span of the plan's
+    // joint chains, whose joint its mark locates; in a pane too short for the shaft a section's
+    // length as well, its section's extension lines drawn.
     bool mayGiveWay = false;
     // What a reader misses where it is left out, as the search for the labels' order weighs it
     // (CDimensionOrderSearch): a section's length names its section and weighs more than a value
@@ -94,8 +95,12 @@ public:
     CFigureDC* ResetDimensionLabels();
     // The area labels must stay in (the pane); none until set.
     void KeepLabelsWithin(const RECT& area) { m_area = area; }
-    // A line the figure draws later (the centre line) that labels placed before it keep clear of.
-    void KeepClearOf(POINT from, POINT to);
+    // A line the figure draws later (the centre line) that labels placed before it keep clear of;
+    // breaksAtTexts: it is drawn with DrawChainLine, which breaks it where a text stands.
+    void KeepClearOf(POINT from, POINT to, bool breaksAtTexts = false);
+    // How many of the lines named by KeepClearOf that break at texts pass through box: where a
+    // label stands on one, that line leaves it clear when drawn.
+    int LinesBreakingThrough(const RECT& box) const;
     // A face of the shaft (a wall, its top and bottom lines, the ground line, the centre line):
     // no label stands across it, and no leader runs across it to a label on its other side. A
     // horizontal face drawn acrossThePane reads on through the extension lines at its level
@@ -241,6 +246,7 @@ private:
     CDrawnLines m_lines;
     std::vector<Segment> m_dimensionLines;  // what each dimension measures along
     std::vector<Face> m_faces;              // KeepOffFace, those across the pane reaching its edges
+    std::vector<Segment> m_breakingLines;   // KeepClearOf, breaking at texts
     std::vector<CRect> m_texts;
     std::vector<TextEndToEnd> m_textCharacters;  // beside m_texts
     CRect m_area;

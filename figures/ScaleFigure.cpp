@@ -107,7 +107,7 @@ void CScaleFigure::Draw(const CRect& client)
     const int cx = m_plan.CenterPoint().x;
     // The centre line comes last, over everything; labels keep clear of it, inside the pane.
     dc->KeepLabelsWithin(client);
-    dc->KeepClearOf(CPoint(cx, client.top), CPoint(cx, m_side.bottom + bottom));
+    dc->KeepClearOf(CPoint(cx, client.top), CPoint(cx, m_side.bottom + bottom), true);
     // The centre line is a face of the side view. In the plan a dimension symmetric about it (the
     // width, the strut spacing) is centred on it by the label rule, and the line breaks there.
     dc->KeepOffFace(CPoint(cx, m_side.top + std::min(0, m_ht)), CPoint(cx, m_side.bottom + bottom));

@@ -314,6 +314,10 @@ std::vector<FigureDimension> CScaleFigure::JointChain::Dimensions() const
         CString text;
         text.Format("%5.1lf", values[i]);
         dimensions.push_back(FigureDimension{type, offset, gap, gap, text, points[i], points[i + 1], CPoint(), i == 0});
+        // A joint's mark and its extension lines locate it: where a label of the chain has no
+        // place clear (a plan a few dozen units wide at the scale a deep shaft sets, its labels
+        // crowding one another), it gives way rather than stand on a leader or a line.
+        dimensions.back().mayGiveWay = true;
     }
     return dimensions;
 }

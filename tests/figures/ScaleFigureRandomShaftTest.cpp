@@ -121,6 +121,34 @@ TEST_F(ScaleFigureRandomShaftTest, ShaftsThatShowedAFaultStandClearAtThePanesTha
          "a deep oval in a short window: \"10245\" by the section above", {CRect(0, 0, 1055, 243)}, {"57523"}},
         {642, {}, "seed 642: oval B 2.540 L 2.554 Ht 0.000 H 20.906",
          "a small oval in a short window: \"681\" by the distance below", {CRect(0, 0, 827, 324)}, {"20906"}},
+        // A rectangle with rings and four to eight joints in a deep shaft: the plan a few dozen
+        // units wide at the depth's scale, the joint positions' labels crowding it, leaders and
+        // extension lines through them. Those without a clear place give way (their joints stay
+        // marked and their extension lines drawn); the width and the length never do.
+        {5, {}, "seed 5: rectangular B 1.051 L 1.900 Ht 0.000 H 51.220",
+         "a plan 1.9 m by 1.05 m with eight joints 51 m deep", {CRect(0, 0, 1591, 914), CRect(0, 0, 740, 633)},
+         {"1900", "1051"}},
+        {507, {}, "seed 507: rectangular B 1.139 L 1.528 Ht 0.000 H 58.156",
+         "a plan 1.5 m by 1.1 m with six joints 58 m deep",
+         {CRect(0, 0, 495, 492), CRect(0, 0, 1742, 875), CRect(0, 0, 1339, 946)}, {"1528", "1139"}},
+        {634, {}, "seed 634: rectangular B 3.041 L 5.471 Ht 2.713 H 50.910",
+         "a plan 5.5 m by 3 m with four joints, a wide flat pane: \"931.6\" on a leader through it",
+         {CRect(0, 0, 1610, 435)}, {"5471", "3041", "931.6"}},
+        {783, {}, "seed 783: rectangular B 1.179 L 7.393 Ht 25.141 H 62.173",
+         "a narrow plan 7.4 m by 1.2 m with eight joints",
+         {CRect(0, 0, 1011, 911), CRect(0, 0, 537, 945), CRect(0, 0, 1248, 899)}, {"7393", "1179"}},
+        {976, {}, "seed 976: rectangular B 2.319 L 11.430 Ht 24.597 H 47.033",
+         "a plan 11.4 m by 2.3 m with eight joints",
+         {CRect(0, 0, 1707, 779), CRect(0, 0, 651, 895), CRect(0, 0, 1740, 640)}, {"11430", "2319"}},
+        {1053, {}, "seed 1053: rectangular B 1.474 L 5.951 Ht 25.783 H 15.584",
+         "a plan 6 m by 1.5 m with six joints", {CRect(0, 0, 1301, 470)}, {"5951", "1474"}},
+        // The centre line breaks where a text stands, so a label on it in the plan stands clear
+        // (ScaleFigurePaintedLabelsTest); one a unit beside it does not break it. In this circle's
+        // side view "t = 4.5mm", with no place clear, stood a unit beside the centre line inside
+        // the shaft and crowded the column of lengths beside it: it gives way.
+        {1731, {}, "seed 1731: circular B 3.011 L 3.011 Ht 0.000 H 18.980",
+         "a circle with short sections: \"t = 4.5mm\" a unit beside the centre line", {CRect(0, 0, 891, 446)},
+         {"18980", "629", "959", "988"}},
     };
     CPaintedTexts painted;
     for (const Case& c : cases) {
