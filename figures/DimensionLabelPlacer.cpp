@@ -357,6 +357,17 @@ bool CDimensionLabelPlacer::LeftOutAt(const Place& place) const
     if (Seen(place) - Weight::kCloserThanWanted * closerThanWanted - Weight::kLineThrough * m_dc.LinesBreakingThrough(box) >
         0)
         return true;
+    // Across the plan's chains the extension lines run from the outline down past the labels'
+    // row: a label longer than its span cannot help touching its own at its ends, but where one
+    // runs well inside it (a label pushed along its line off another's way) it reads as struck
+    // through, and one that may give way does so rather than stand so.
+    if (!m_vertical && WithoutWhiteBetweenItsEnds()) {
+        CRect inner(box);
+        inner.DeflateRect(3, 0);
+        DimensionSpanEnds ends = EndsItStandsOver();
+        ends.set = true;
+        if (m_dc.EndLinesThrough(inner, ends) > 0) return true;
+    }
     // A text's ink may stand a unit off its box's middle along its reading: beside a span of a
     // unit or two, a unit may carry it onto the next span's end, where it reads as that span's.
     if (place.HasLeader() || m_hi - m_lo < 1 || m_hi - m_lo > 2) return false;

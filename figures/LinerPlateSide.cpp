@@ -17,6 +17,7 @@ double PlateThickness(int linerPlate)
 // shaft, a window below the first's height), the order of its chain that leaves out the span
 // down to the shaft's top instead is taken (FigureDimension::missedWhenLeftOut).
 const int kLengthMissed = 2;
+const int kTotalDepthMissed = 4;
 
 // Where the run of sections from band `first` on that are as long as one another ends (one past
 // its last band), and whether it is crowded: its sections are on the whole shorter than their
@@ -67,7 +68,14 @@ void DrawLinerPlateSide(CFigureDC* dc, const CRect& side, int ht, int halfMm, co
         dimensions.push_back(FigureDimension{DimensionLeft, dc->MmToDevice(offsetMm), one, one, text, p1, p2, CPoint(),
                                              newChain});
     };
-    if (!(bands.size() == 2 && topMm == 0)) add(true, x + 16, WholeMm((topDepth + depth) * 1000), ground, bands.back().boundary);
+    if (!(bands.size() == 2 && topMm == 0)) {
+        // The total depth gives way last of all, and only where no place stands clear: a squat
+        // side view under a wide plan in a short pane, where it would stand past the ground or
+        // across the bottom line.
+        add(true, x + 16, WholeMm((topDepth + depth) * 1000), ground, bands.back().boundary);
+        dimensions.back().mayGiveWay = true;
+        dimensions.back().missedWhenLeftOut = kTotalDepthMissed;
+    }
     bool bandsStartChain = true;
     if (topMm > 0) {
         // From the ground down to the shaft's top: the total depth beside it and the sections'
