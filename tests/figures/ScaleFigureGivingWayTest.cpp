@@ -146,14 +146,15 @@ void TwoPlates()
 }
 
 // A circular shaft of 2.5 m, its top 2 m below the ground, 30 m deep: seven short sections at the
-// top, 0.6 m and every second of them `second` long, then six of `rest`.
+// top, 0.6 m and every second of them `second` long, then three of `rest` (ten sections, as many
+// as a shaft holds).
 void SetSevenShortSections(double second, double rest)
 {
     TwoPlates();
     SetShaft(ShaftShape::Circular, 2.5, 2.5, 30.0, 2.0);
     double bottom = 2.0;
     for (int k = 0; k < 7; ++k) AddFrame(k % 2, -1, 1.0, bottom += k % 2 ? second : 0.6);
-    for (int k = 0; k < 6; ++k) AddFrame((k + 1) % 2, -1, 1.0, bottom += rest);
+    for (int k = 0; k < 3; ++k) AddFrame((k + 1) % 2, -1, 1.0, bottom += rest);
 }
 
 // An oval shaft of 3 x 8 m, its top 0.5 m below the ground, 25 m deep: four sections of 0.8 m at
@@ -167,10 +168,10 @@ void SetFourShortSectionsAtTheTop()
     for (int k = 0; k < 4; ++k) AddFrame(k % 2, -1, 1.0, bottom += 5.45);
 }
 
-// Seven of 0.6 m, then six of 4.3 m.
-void SetSevenShortSectionsAtTheTop() { SetSevenShortSections(0.6, 4.3); }
-// Seven of 0.6 and 0.7 m in turn, then six of 4.15 m.
-void SetSevenUnequalShortSectionsAtTheTop() { SetSevenShortSections(0.7, 4.15); }
+// Seven of 0.6 m, then three of 8.6 m.
+void SetSevenShortSectionsAtTheTop() { SetSevenShortSections(0.6, 8.6); }
+// Seven of 0.6 and 0.7 m in turn, then three of 8.5 m.
+void SetSevenUnequalShortSectionsAtTheTop() { SetSevenShortSections(0.7, 8.5); }
 
 }  // namespace
 

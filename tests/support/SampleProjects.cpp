@@ -1,6 +1,8 @@
 #include "tests/support/SampleProjects.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
 #include "model/ProjectModel.h"
 
@@ -57,6 +59,11 @@ void SetSection(int i, int plate, int ring, double pitch, double bottom)
 
 void AddFrame(int plate, int ring, double pitch, double zBottom)
 {
+    // A shaft holds kMaxOuterFrames sections: a fixture with more is a fault of the fixture.
+    if (g_OuterFrameCount < 0 || g_OuterFrameCount >= kMaxOuterFrames) {
+        std::fprintf(stderr, "AddFrame: a shaft holds %d sections\n", kMaxOuterFrames);
+        std::abort();
+    }
     OuterFrame& f = g_OuterFrames[g_OuterFrameCount];
     f.linerPlate = plate;
     f.ringSection = ring;
