@@ -61,33 +61,34 @@ void DrawLinerPlateSide(CFigureDC* dc, const CRect& side, int ht, int halfMm, co
     const int topMm = RoundTol(topDepth * 1000);
     const CPoint ground(side.left, side.top);
 
-    // The dimensions left of the wall, outermost chain first.
+    // The dimensions left of the wall, outermost chain first. Each gives way where it has no
+    // place a reader sees clear (a pane too small for the shaft), what a reader misses then as
+    // missed weighs it: first what the labels beside it locate, then a section's length, last
+    // the total depth.
     std::vector<FigureDimension> dimensions;
     const int one = dc->MmToDevice(1);
-    auto add = [&](bool newChain, int offsetMm, const CString& text, CPoint p1, CPoint p2) {
+    auto add = [&](bool newChain, int offsetMm, const CString& text, CPoint p1, CPoint p2, int missed = 1) {
         dimensions.push_back(FigureDimension{DimensionLeft, dc->MmToDevice(offsetMm), one, one, text, p1, p2, CPoint(),
                                              newChain});
+        dimensions.back().mayGiveWay = true;
+        dimensions.back().missedWhenLeftOut = missed;
     };
     if (!(bands.size() == 2 && topMm == 0)) {
         // The total depth gives way last of all, and only where no place stands clear: a squat
         // side view under a wide plan in a short pane, where it would stand past the ground or
         // across the bottom line.
-        add(true, x + 16, WholeMm((topDepth + depth) * 1000), ground, bands.back().boundary);
-        dimensions.back().mayGiveWay = true;
-        dimensions.back().missedWhenLeftOut = kTotalDepthMissed;
+        add(true, x + 16, WholeMm((topDepth + depth) * 1000), ground, bands.back().boundary, kTotalDepthMissed);
     }
     bool bandsStartChain = true;
     if (topMm > 0) {
         // From the ground down to the shaft's top: the total depth beside it and the sections'
         // lengths locate that span as well, so a label that cannot stand clear by it gives way.
         add(true, x + 10, WholeMm(topDepth * 1000), ground, bands[0].boundary);
-        dimensions.back().mayGiveWay = true;
         bandsStartChain = false;
     } else if (topMm < 0) {
         // From the ground up to a shaft's top above it: located as well, by the total depth below
         // the ground and the sections' lengths from the top; it gives way alike.
         add(true, x + 16, WholeMm(std::fabs(topDepth) * 1000), ground, bands[0].boundary);
-        dimensions.back().mayGiveWay = true;
         bandsStartChain = style.newChainAfterAboveGround;
     }
     for (size_t j = 1; j < bands.size();) {
@@ -98,9 +99,7 @@ void DrawLinerPlateSide(CFigureDC* dc, const CRect& side, int ht, int halfMm, co
             // way; its section's extension lines stand drawn.
             for (; j < end; ++j) {
                 add(j == 1 && bandsStartChain, x + 10, WholeMm(bands[j].length * 1000), bands[j - 1].boundary,
-                    bands[j].boundary);
-                dimensions.back().mayGiveWay = true;
-                dimensions.back().missedWhenLeftOut = kLengthMissed;
+                    bands[j].boundary, kLengthMissed);
             }
             continue;
         }
@@ -112,12 +111,10 @@ void DrawLinerPlateSide(CFigureDC* dc, const CRect& side, int ht, int halfMm, co
         CString label;
         label.Format("%.0lf @ %d = %.0lf", mm, count, mm * count);
         // Where that is longer than the run, the run's length (the sum of the two) goes.
-        const TextEndToEnd room = dc->EndToEndRoom(label, dc->SmallTextExtent(label));
-        if (bands[end - 1].boundary.y - bands[j - 1].boundary.y < dc->SmallTextExtent(label).cx + 2 * room.wanted)
+        const CSize size = dc->SmallTextExtent(label);
+        if (bands[end - 1].boundary.y - bands[j - 1].boundary.y < size.cx + 2 * dc->EndToEndRoom(label, size).wanted)
             label.Format("%.0lf @ %d", mm, count);
-        add(j == 1 && bandsStartChain, x + 10, label, bands[j - 1].boundary, bands[end - 1].boundary);
-        dimensions.back().mayGiveWay = true;
-        dimensions.back().missedWhenLeftOut = kLengthMissed;
+        add(j == 1 && bandsStartChain, x + 10, label, bands[j - 1].boundary, bands[end - 1].boundary, kLengthMissed);
         for (size_t k = j; k + 1 < end; ++k) {
             const CPoint b = bands[k].boundary;
             dc->DrawLine(CPoint(b.x - one, b.y), CPoint(b.x - dimensions.back().offset, b.y));
@@ -128,7 +125,6 @@ void DrawLinerPlateSide(CFigureDC* dc, const CRect& side, int ht, int halfMm, co
         CString label;
         label.Format(style.thicknessFormat, PlateThickness(bands[j].linerPlate));
         add(j == 1, x + 4, label, bands[j - 1].boundary, bands[j].boundary);
-        dimensions.back().mayGiveWay = true;
     }
     dc->AnnounceDimensions(dimensions);
     dc->DrawDimensions(dimensions);
