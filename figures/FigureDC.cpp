@@ -607,6 +607,7 @@ void CFigureDC::DrawOneDimension(const FigureDimension& d, bool withFirst, const
     if (std::none_of(m_dimensionLines.begin(), m_dimensionLines.end(),
                      [&ends](const Segment& s) { return s.from == ends.first && s.to == ends.second; }))
         m_dimensionLines.push_back(Segment{ends.first, ends.second});
+    if (!d.labelled) return;
     DrawDimensionLabel(d.type, d.text, d.mayGiveWay ? d.missedWhenLeftOut : 0, ends.first, ends.second, given, placed);
 }
 

@@ -62,6 +62,8 @@ struct FigureDimension {
     // (CDimensionOrderSearch): a section's length names its section and weighs more than a value
     // the labels beside it locate.
     int missedWhenLeftOut = 1;
+    // The label stands elsewhere (a callout beside the figure): only the lines are drawn.
+    bool labelled = true;
 };
 
 // The label of a length in whole millimetres, as every screen figure writes one ("%5.0lf"; the

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "figures/RoundTol.h"
 #include "model/ProjectModel.h"
@@ -18,6 +19,14 @@ double PlateThickness(int linerPlate)
 // down to the shaft's top instead is taken (FigureDimension::missedWhenLeftOut).
 const int kLengthMissed = 2;
 const int kTotalDepthMissed = 4;
+
+// Whether a label stands beside its span with a unit of white each side between its ends.
+bool FitsItsSpan(CFigureDC* dc, const CString& text, int y1, int y2)
+{
+    CString label(text);
+    label.TrimLeft(' ');
+    return !WithoutWhiteBetweenItsEnds(dc->SmallTextExtent(label).cx, std::min(y1, y2), std::max(y1, y2));
+}
 
 // Where the run of sections from band `first` on that are as long as one another ends (one past
 // its last band), and whether it is crowded: its sections are on the whole shorter than their
@@ -39,24 +48,13 @@ size_t RunOfEqualSections(CFigureDC* dc, const std::vector<PlateBand>& bands, si
     return end;
 }
 
-}  // namespace
-
-void DrawLinerPlateSide(CFigureDC* dc, const CRect& side, int ht, int halfMm, const std::vector<PlateBand>& bands,
-                        double topDepth, double depth, const LinerPlateDimensionStyle& style)
+// The dimensions left of the wall, each label where the rule puts it, or, with callouts, in
+// that column where it has no room beside its own span there.
+// runLines: the extension lines between the sections of a run dimensioned as one span.
+std::vector<FigureDimension> LinerPlateDimensions(CFigureDC* dc, const CRect& side, const std::vector<PlateBand>& bands,
+                                                  double topDepth, double depth, const LinerPlateDimensionStyle& style,
+                                                  CSideCalloutColumn* callouts, std::vector<std::pair<CPoint, CPoint>>& runLines)
 {
-    const int shaftTop = side.top + ht;
-    dc->DrawRectOutline(CRect(side.left, shaftTop, side.right, side.bottom));
-    dc->DrawLine(side.left + halfMm, shaftTop, side.left + halfMm, side.bottom);
-    dc->DrawLine(side.right - halfMm, shaftTop, side.right - halfMm, side.bottom);
-    // No label stands across the walls or the shaft's top, nor across the bottom line and the
-    // extension lines beside the shaft at its level. Below the bottom line lies nothing of the
-    // figure: a label too long for its span stands there on its line's leader as its own.
-    dc->KeepOffFace(CPoint(side.left, shaftTop), CPoint(side.right, shaftTop));
-    dc->KeepOffFace(CPoint(side.left, shaftTop), CPoint(side.left, side.bottom));
-    dc->KeepOffFace(CPoint(side.right, shaftTop), CPoint(side.right, side.bottom));
-    dc->KeepOffFace(CPoint(side.left, side.bottom), CPoint(side.right, side.bottom), true, true);
-    if (bands.size() < 2) return;
-
     const int x = style.extraMm;
     const int topMm = RoundTol(topDepth * 1000);
     const CPoint ground(side.left, side.top);
@@ -72,6 +70,15 @@ void DrawLinerPlateSide(CFigureDC* dc, const CRect& side, int ht, int halfMm, co
                                              newChain});
         dimensions.back().mayGiveWay = true;
         dimensions.back().missedWhenLeftOut = missed;
+        // With a column of callouts a label stands beside its own span, where it has the room,
+        // or in the column; it no longer gives way. The total depth keeps its chain: led into
+        // one section it would read as that section's.
+        if (!callouts || missed == kTotalDepthMissed) return;
+        dimensions.back().mayGiveWay = false;
+        if (!FitsItsSpan(dc, text, p1.y, p2.y)) {
+            dimensions.back().labelled = false;
+            callouts->Add(dc, text, std::min(p1.y, p2.y), std::max(p1.y, p2.y), side.left - dimensions.back().offset);
+        }
     };
     if (!(bands.size() == 2 && topMm == 0)) {
         // The total depth gives way last of all, and only where no place stands clear: a squat
@@ -94,6 +101,12 @@ void DrawLinerPlateSide(CFigureDC* dc, const CRect& side, int ht, int halfMm, co
     for (size_t j = 1; j < bands.size();) {
         bool crowded = false;
         const size_t end = RunOfEqualSections(dc, bands, j, &crowded);
+        // Beside a column of callouts, equal sections with no room for their lengths beside
+        // them are one run whatever their number: the run's label names them all, in the
+        // column where it has no room either.
+        if (callouts)
+            crowded = end - j >= 2 &&
+                      !FitsItsSpan(dc, WholeMm(bands[j].length * 1000), bands[j - 1].boundary.y, bands[j].boundary.y);
         if (!crowded) {
             // A length with no place a reader sees clear (a pane too short for its labels) gives
             // way; its section's extension lines stand drawn.
@@ -108,16 +121,13 @@ void DrawLinerPlateSide(CFigureDC* dc, const CRect& side, int ht, int halfMm, co
         // plan gives equal spacings: every section's length stays named.
         const int count = int(end - j);
         const double mm = RoundTol(bands[j].length * 1000);
+        // Always whole: "600 @ 7" alone reads as a pitch of 7.
         CString label;
         label.Format("%.0lf @ %d = %.0lf", mm, count, mm * count);
-        // Where that is longer than the run, the run's length (the sum of the two) goes.
-        const CSize size = dc->SmallTextExtent(label);
-        if (bands[end - 1].boundary.y - bands[j - 1].boundary.y < size.cx + 2 * dc->EndToEndRoom(label, size).wanted)
-            label.Format("%.0lf @ %d", mm, count);
         add(j == 1 && bandsStartChain, x + 10, label, bands[j - 1].boundary, bands[end - 1].boundary, kLengthMissed);
         for (size_t k = j; k + 1 < end; ++k) {
             const CPoint b = bands[k].boundary;
-            dc->DrawLine(CPoint(b.x - one, b.y), CPoint(b.x - dimensions.back().offset, b.y));
+            runLines.emplace_back(CPoint(b.x - one, b.y), CPoint(b.x - dimensions.back().offset, b.y));
         }
         j = end;
     }
@@ -126,6 +136,44 @@ void DrawLinerPlateSide(CFigureDC* dc, const CRect& side, int ht, int halfMm, co
         label.Format(style.thicknessFormat, PlateThickness(bands[j].linerPlate));
         add(j == 1, x + 4, label, bands[j - 1].boundary, bands[j].boundary);
     }
+    return dimensions;
+}
+
+}  // namespace
+
+void DrawLinerPlateSide(CFigureDC* dc, const CRect& side, int ht, int halfMm, const std::vector<PlateBand>& bands,
+                        double topDepth, double depth, const LinerPlateDimensionStyle& style)
+{
+    const int shaftTop = side.top + ht;
+    dc->DrawRectOutline(CRect(side.left, shaftTop, side.right, side.bottom));
+    dc->DrawLine(side.left + halfMm, shaftTop, side.left + halfMm, side.bottom);
+    dc->DrawLine(side.right - halfMm, shaftTop, side.right - halfMm, side.bottom);
+    // No label stands across the walls or the shaft's top, nor across the bottom line and the
+    // extension lines beside the shaft at its level. Below the bottom line lies nothing of the
+    // figure: a label too long for its span stands there on its line's leader as its own.
+    dc->KeepOffFace(CPoint(side.left, shaftTop), CPoint(side.right, shaftTop));
+    dc->KeepOffFace(CPoint(side.left, shaftTop), CPoint(side.left, side.bottom));
+    dc->KeepOffFace(CPoint(side.right, shaftTop), CPoint(side.right, side.bottom));
+    dc->KeepOffFace(CPoint(side.left, side.bottom), CPoint(side.right, side.bottom), true, true);
+    if (bands.size() < 2) return;
+
+    CSideCalloutColumn* callouts = style.callouts;
+    std::vector<FigureDimension> dimensions;
+    std::vector<std::pair<CPoint, CPoint>> runLines;
+    if (callouts) {
+        dimensions = LinerPlateDimensions(dc, side, bands, topDepth, depth, style, callouts, runLines);
+        // A column the pane has no room for leaves every label to the chains, where one without
+        // a place a reader sees clear gives way.
+        if (!callouts->Fits()) {
+            callouts->Clear();
+            callouts = nullptr;
+        }
+    }
+    if (!callouts) {
+        runLines.clear();
+        dimensions = LinerPlateDimensions(dc, side, bands, topDepth, depth, style, nullptr, runLines);
+    }
+    for (const auto& line : runLines) dc->DrawLine(line.first, line.second);
     dc->AnnounceDimensions(dimensions);
     dc->DrawDimensions(dimensions);
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "figures/FigureDC.h"
+#include "figures/SideCalloutColumn.h"
 #include "figures/SideViewTables.h"
 
 // What differs between the figure pane and the scaling dialog.
@@ -13,6 +14,10 @@ struct LinerPlateDimensionStyle {
     int extraMm = 0;                         // added to the 16, 10 and 4 mm dimension offsets
     BOOL newChainAfterAboveGround = TRUE;    // the bands start a chain of their own when Ht < 0
     LPCTSTR thicknessFormat = "t = %3.1lfmm";
+    // Where given, a label with no room beside its own span (a short section's length or
+    // thickness, the span from the ground to the shaft's top) is handed to this column instead
+    // of giving way, while the column holds them all; the caller draws the column.
+    CSideCalloutColumn* callouts = nullptr;
 };
 
 // side: top = the ground line, bottom = the shaft bottom; ht = trunc(Ht x scale); topDepth and

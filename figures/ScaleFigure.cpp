@@ -121,8 +121,9 @@ void CScaleFigure::Draw(const CRect& client)
     // that depth it would stand on the plan's title or beyond the pane's top edge.
     const int titleY = groundY - top - aboveGround;
     const int titleHeight = dc->TextExtent(kSideTitle).cy;
-    dc->DrawText(client.left, std::min(titleY, groundY - aboveGround - titleHeight - titleHeight / 5), kSideTitle,
-                 TextBelow, TextRightOf);
+    const int titleAt = std::min(titleY, groundY - aboveGround - titleHeight - titleHeight / 5);
+    dc->DrawText(client.left, titleAt, kSideTitle, TextBelow, TextRightOf);
+    m_sideTitleBottom = titleAt + titleHeight / 5 + titleHeight;
     DrawGroundSymbol(dc, CPoint(client.left, groundY));
     if (Ht < 0) {
         dc->DrawLine(client.left, groundY, m_side.left, groundY);

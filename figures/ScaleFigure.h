@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "figures/FigureDC.h"
+#include "figures/SideCalloutColumn.h"
 #include "figures/SideViewTables.h"
 
 class CScaleFigure {
@@ -78,6 +79,10 @@ private:
     void DrawMemberOutlines();
     // Side view.
     void DrawSideView();
+    // Where the side view's callouts may stand, the room to take first first: right of the
+    // shaft, and left of the liner plate's chains (offsets extraMm farther out); withLevels,
+    // the supports' dimensions stand right of the shaft, and the left comes first.
+    std::vector<SideCalloutRoom> CalloutRooms(bool withLevels, int extraMm) const;
     void DrawVerticalBeams(int lowerEnd);
     void DrawLevelMembers();
     // The dimensions between the support levels, in order down the shaft.
@@ -99,6 +104,7 @@ private:
     CRect m_plan;
     CRect m_side;
     int m_ht = 0;             // trunc(Ht x scale)
+    int m_sideTitleBottom = 0;  // where the side view's title ends below
     std::vector<int> m_beamX;            // oval: vertical beams in plan
     std::vector<int> m_strutX;           // struts in plan
     std::vector<CRect> m_memberRects;    // plan: wales first, then struts or beam members

@@ -164,9 +164,48 @@ void CScaleFigure::DrawSideView()
     // The sections' and supports' spans stand end to end on their straights, a unit or a few
     // long where the shaft is deep: half a unit of ink may carry a label onto the next one's.
     m_dc->MindInkOffItsBox(true);
+    CSideCalloutColumn callouts(CalloutRooms(!levels.empty(), style.extraMm));
+    style.callouts = &callouts;
     DrawLinerPlateSide(m_dc, m_side, m_ht, m_halfMm, m_bands, Ht, H, style);
     if (!levels.empty()) m_dc->DrawDimensions(levels);
     m_dc->MindInkOffItsBox(false);
+    // Last, so that its leaders keep clear of every label beside the shaft.
+    callouts.Draw(m_dc);
+}
+
+std::vector<SideCalloutRoom> CScaleFigure::CalloutRooms(bool withLevels, int extraMm) const
+{
+    const CRect& area = m_dc->LabelArea();
+    const int stickOut = g_HasReinforcementRings ? std::max(0, (m_symbol - m_halfMm) / 2) : 0;
+    SideCalloutRoom right;
+    right.groundY = m_side.top;
+    right.bottomY = m_side.bottom;
+    right.lowerTop = m_side.top + 2;
+    right.lowerBottom = area.bottom - 2;
+    // Above the ground, below the plan's dimensions (below the plan of an oval or rectangular
+    // shaft, beside a circle's).
+    right.upperTop = m_plan.bottom + (g_ShaftShape == ShaftShape::Circular ? 2 : m_dc->MmToDevice(18));
+    SideCalloutRoom left = right;
+    // Right of the shaft: clear of the rings standing out of the wall, with room for a leader;
+    // beyond the supports' dimension line and its labels where the side view has them.
+    right.wallX = m_side.right;
+    right.kneeX = m_side.right + stickOut + m_dc->MmToDevice(2);
+    if (withLevels) right.kneeX = m_side.right + m_dc->MmToDevice((m_showLabels ? 10 : 0) + 10 + 2);
+    right.x = right.kneeX + m_dc->MmToDevice(5);
+    right.limit = area.right - 2;
+    // Left of the chains of the liner plate and of the total depth's label (a small text's
+    // height beyond its line), below the ground symbol and the side view's title.
+    left.left = true;
+    left.wallX = m_side.left;
+    const int textHeight = m_dc->SmallTextExtent("0").cy;
+    left.kneeX = m_side.left - m_dc->MmToDevice(extraMm + 16 + 1) - textHeight * 5 / 4;
+    left.x = left.kneeX - m_dc->MmToDevice(5);
+    left.limit = area.left + 2;
+    left.lowerTop = m_side.top + ToDevice(2 * m_dc->GetHalfHeight()) + 2;
+    left.upperTop = std::max(left.upperTop, m_sideTitleBottom + 2);
+    // The supports' labels stand right of the shaft: the column takes the left where it has them.
+    if (withLevels) return {left, right};
+    return {right, left};
 }
 
 void CScaleFigure::DrawVerticalBeams(int lowerEnd)

@@ -1,0 +1,209 @@
+#include "figures/SideCalloutColumn.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
+
+void CSideCalloutColumn::Add(CFigureDC* dc, const CString& text, int lo, int hi, int lineX)
+{
+    Callout c;
+    c.lineX = lineX;
+    c.text = text;
+    c.text.TrimLeft(' ');
+    c.size = dc->SmallTextExtent(c.text);
+    // A band reaching over the ground (the shaft's top above it) is led to below the ground.
+    const int groundY = m_rooms.empty() ? 0 : m_rooms.front().groundY;
+    if (lo < groundY && hi > groundY) lo = groundY;
+    c.aboveGround = hi <= groundY;
+    // The leader ends between the span's ends, clear of the lines at them, where the span has
+    // room between them.
+    if (hi - lo >= 2) {
+        ++lo;
+        --hi;
+    }
+    c.lo = lo;
+    c.hi = hi;
+    c.target = (lo + hi) / 2;
+    m_callouts.push_back(c);
+}
+
+int CSideCalloutColumn::Gap() const
+{
+    int cy = 0;
+    for (const Callout& c : m_callouts) cy = std::max(cy, int(c.size.cy));
+    return std::max(2, cy / 5);
+}
+
+int CSideCalloutColumn::Widest() const
+{
+    int cx = 0;
+    for (const Callout& c : m_callouts) cx = std::max(cx, int(c.size.cx));
+    return cx;
+}
+
+bool CSideCalloutColumn::Pack(const std::vector<const Callout*>& group, int top, int bottom,
+                              std::vector<int>& tops) const
+{
+    const int gap = Gap(), line = m_rooms.front().bottomY;
+    const size_t n = group.size();
+    tops.assign(n, 0);
+    auto across = [line](int t, int cy) { return t - 1 <= line && line <= t + cy; };
+    for (size_t i = 0; i < n; ++i) {
+        const int cy = group[i]->size.cy;
+        int t = std::max(top, group[i]->target - cy / 2);
+        if (i > 0) t = std::max(t, tops[i - 1] + int(group[i - 1]->size.cy) + gap);
+        if (across(t, cy)) t = line + 2;
+        tops[i] = t;
+    }
+    for (size_t k = n; k-- > 0;) {
+        const int cy = group[k]->size.cy;
+        int t = k + 1 < n ? std::min(tops[k], tops[k + 1] - cy - gap) : std::min(tops[k], bottom - cy);
+        if (across(t, cy)) t = line - cy - 2;
+        tops[k] = t;
+    }
+    for (size_t i = 0; i < n; ++i) {
+        const int cy = group[i]->size.cy;
+        if (tops[i] < top || tops[i] + cy > bottom || across(tops[i], cy)) return false;
+        if (i > 0 && tops[i] < tops[i - 1] + int(group[i - 1]->size.cy) + gap) return false;
+    }
+    return true;
+}
+
+bool CSideCalloutColumn::Layout(const SideCalloutRoom& room, std::vector<int>& tops) const
+{
+    tops.assign(m_callouts.size(), 0);
+    for (const bool above : {true, false}) {
+        std::vector<const Callout*> group;
+        std::vector<size_t> index;
+        for (size_t i = 0; i < m_callouts.size(); ++i) {
+            if (m_callouts[i].aboveGround != above) continue;
+            group.push_back(&m_callouts[i]);
+            index.push_back(i);
+        }
+        if (group.empty()) continue;
+        std::vector<int> packed;
+        const bool fits = above ? Pack(group, room.upperTop, room.groundY - 2, packed)
+                                : Pack(group, room.lowerTop, room.lowerBottom, packed);
+        if (!fits) return false;
+        for (size_t k = 0; k < index.size(); ++k) tops[index[k]] = packed[k];
+    }
+    return true;
+}
+
+void CSideCalloutColumn::Arrange()
+{
+    // From the top down; two labels of one span (a section's length and thickness) lead to
+    // its upper and lower third, and a leader ends below the one before it wherever its span
+    // leaves room, so that no two meet.
+    std::stable_sort(m_callouts.begin(), m_callouts.end(),
+                     [](const Callout& a, const Callout& b) { return a.target < b.target; });
+    for (size_t i = 1; i < m_callouts.size(); ++i) {
+        Callout &a = m_callouts[i - 1], &b = m_callouts[i];
+        if (a.lo == b.lo && a.hi == b.hi) {
+            a.target = std::max(a.lo, std::min(a.target, a.lo + (a.hi - a.lo) / 3));
+            b.target = a.lo + 2 * (a.hi - a.lo) / 3;
+        }
+        if (b.target <= a.target && a.target < b.hi) b.target = a.target + 1;
+    }
+}
+
+bool CSideCalloutColumn::Fits()
+{
+    if (m_callouts.empty()) return true;
+    Arrange();
+    m_fitting.clear();
+    for (size_t r = 0; r < m_rooms.size(); ++r) {
+        const SideCalloutRoom& room = m_rooms[r];
+        std::vector<int> tops;
+        if ((room.left ? room.x - Widest() >= room.limit : room.x + Widest() <= room.limit) && Layout(room, tops))
+            m_fitting.push_back(r);
+    }
+    return !m_fitting.empty();
+}
+
+CSideCalloutColumn::Plan CSideCalloutColumn::PlanIn(CFigureDC* dc, const SideCalloutRoom& room) const
+{
+    Plan plan;
+    if (!Layout(room, plan.tops)) {
+        plan.faults = -1;
+        return plan;
+    }
+    // Something drawn after the column was laid out (the supports' labels) may stand in it:
+    // the column moves away from the shaft, while the pane has room.
+    const int widest = Widest(), away = room.left ? -1 : 1;
+    auto clearAt = [&](int x) {
+        for (size_t i = 0; i < m_callouts.size(); ++i)
+            if (!dc->IsClear(Box(room, x, plan.tops[i], m_callouts[i], m_leaderGap))) return false;
+        return true;
+    };
+    plan.x = room.x;
+    while (!clearAt(plan.x) && (room.left ? plan.x - widest > room.limit : plan.x + widest < room.limit)) plan.x += away;
+    if (!clearAt(plan.x)) ++plan.faults;
+
+    int previous = room.upperTop;
+    for (size_t i = 0; i < m_callouts.size(); ++i) {
+        const Callout& c = m_callouts[i];
+        const CPoint from = LeaderStart(room, plan.x, plan.tops[i], c);
+        const int endX = room.left ? c.lineX : room.wallX;
+        auto meetsText = [&](int y) {
+            return dc->CrossesText(from, CPoint(room.kneeX, y)) || dc->CrossesText(CPoint(room.kneeX, y), CPoint(endX, y));
+        };
+        // The leader ends at the preferred depth of its span, or the nearest one where it meets
+        // no text, keeping below the leader before it so that no two cross.
+        const int least = std::max(c.lo, std::min(previous, c.hi));
+        int end = std::clamp(c.target, least, c.hi);
+        bool clear = false;
+        for (int step = 0; step <= c.hi - least && !clear; ++step) {
+            for (const int y : {std::clamp(c.target - step, least, c.hi), std::clamp(c.target + step, least, c.hi)}) {
+                if (meetsText(y)) continue;
+                end = y;
+                clear = true;
+                break;
+            }
+        }
+        if (!clear) ++plan.faults;
+        previous = end;
+        plan.ends.push_back(end);
+    }
+    return plan;
+}
+
+CRect CSideCalloutColumn::Box(const SideCalloutRoom& room, int x, int top, const Callout& c, int margin)
+{
+    const int left = room.left ? x - int(c.size.cx) : x;
+    return CRect(left - margin, top - (margin ? 1 : 0), left + c.size.cx + margin, top + c.size.cy + (margin ? 1 : 0));
+}
+
+CPoint CSideCalloutColumn::LeaderStart(const SideCalloutRoom& room, int x, int top, const Callout& c) const
+{
+    return CPoint(room.left ? x + m_leaderGap : x - m_leaderGap, top + c.size.cy / 2);
+}
+
+void CSideCalloutColumn::Draw(CFigureDC* dc) const
+{
+    if (m_callouts.empty() || m_fitting.empty()) return;
+    // Of the rooms that hold the column, the first where no text stands on it and no leader
+    // runs through a text; else the one with fewest of those.
+    const SideCalloutRoom* room = nullptr;
+    Plan plan;
+    for (const size_t r : m_fitting) {
+        Plan p = PlanIn(dc, m_rooms[r]);
+        if (p.faults < 0) continue;
+        if (!room || p.faults < plan.faults) {
+            room = &m_rooms[r];
+            plan = p;
+        }
+        if (plan.faults == 0) break;
+    }
+    if (!room) return;
+    for (size_t i = 0; i < m_callouts.size(); ++i) {
+        const Callout& c = m_callouts[i];
+        const CPoint from = LeaderStart(*room, plan.x, plan.tops[i], c);
+        const int end = plan.ends[i];
+        dc->DrawLine(from, CPoint(room->kneeX, end));
+        dc->DrawLine(CPoint(room->kneeX, end), CPoint(room->left ? c.lineX : room->wallX, end));
+        const int n = c.text.GetLength();
+        const CRect box = Box(*room, plan.x, plan.tops[i], c, 0);
+        dc->DrawSmallText(box.left - 2 * int(c.size.cx) / n, from.y, c.text, TextCentred, TextRightOf);
+    }
+}
