@@ -205,19 +205,21 @@ std::vector<CSideViewTellsJudge::Span> CSideViewTellsJudge::SpansOf(const std::v
     std::vector<Span> spans;
     const long long topMm = Mm(Ht);
     if (!(bands.size() == 1 && topMm == 0))
-        spans.push_back(Span{"the total depth", WholeMmText((Ht + H) * 1000), o.ground, o.bottom, kDepthColumn, {}});
+        spans.push_back(Span{"the total depth", WholeMmText((Ht + H) * 1000), o.ground, o.bottom, kDepthColumn, {}, "total depth"});
     if (topMm > 0)
         spans.push_back(Span{"the span from the ground to the shaft's top", WholeMmText(Ht * 1000), o.ground, o.top,
-                             kDepthColumn, {}});
+                             kDepthColumn, {}, "top off the ground"});
     if (topMm < 0)
         spans.push_back(Span{"the span from the shaft's top down to the ground", WholeMmText(std::fabs(Ht) * 1000),
-                             o.top, o.ground, kDepthColumn, {}});
+                             o.top, o.ground, kDepthColumn, {}, "top off the ground"});
     int y = o.top;
     for (size_t j = 0; j < bands.size(); ++j) {
         const int next = j + 1 == bands.size() ? o.bottom : y + (int)std::trunc(bands[j].length * s);
         const std::string band = "band " + std::to_string(j + 1) + "'s ";
-        spans.push_back(Span{band + "length", WholeMmText(bands[j].length * 1000), y, next, kDepthColumn, {int(j + 1)}});
-        spans.push_back(Span{band + "plate thickness", ThicknessText(bands[j].plate), y, next, kDepthColumn, {}});
+        spans.push_back(Span{band + "length", WholeMmText(bands[j].length * 1000), y, next, kDepthColumn, {int(j + 1)},
+                             "length"});
+        spans.push_back(Span{band + "plate thickness", ThicknessText(bands[j].plate), y, next, kDepthColumn, {},
+                             "thickness"});
         y = next;
     }
     // The supports of a shaft with vertical beams, as its last construction step holds them.
@@ -250,7 +252,8 @@ std::vector<CSideViewTellsJudge::Span> CSideViewTellsJudge::SpansOf(const std::v
         if (Mm(std::fabs(span)) == 0) continue;
         spans.push_back(Span{"the distance between supports " + std::to_string(i) + " and " + std::to_string(i + 1),
                              WholeMmText(span * 1000), std::min(levels[i - 1].y, levels[i].y),
-                             std::max(levels[i - 1].y, levels[i].y), kSupportColumn, {}});
+                             std::max(levels[i - 1].y, levels[i].y), kSupportColumn, {},
+                             "support distance"});
     }
     return spans;
 }
@@ -351,7 +354,7 @@ std::vector<CSideViewTellsJudge::Fault> CSideViewTellsJudge::Faults(const std::v
         if (!ReadRun(drawn[d].text, &each, &count, &total)) continue;
         namesASpan[d] = true;
         if (total < 0 || total != each * count) {
-            faults.push_back(Fault{Kind::ShortRunForm, name(drawn[d]) + ": a run's label reads whole, \"" +
+            faults.push_back(Fault{Kind::ShortRunForm, "run", name(drawn[d]) + ": a run's label reads whole, \"" +
                                                            std::to_string(each) + " @ " + std::to_string(count) +
                                                            " = " + std::to_string(each * count) + "\""});
             continue;
@@ -362,7 +365,7 @@ std::vector<CSideViewTellsJudge::Fault> CSideViewTellsJudge::Faults(const std::v
             for (size_t k = j; k < j + count; ++k) equal = equal && bandLengths[k].text == WholeMmText(double(each));
             if (!equal) continue;
             Span run{"the run of bands " + std::to_string(j + 1) + " to " + std::to_string(j + count),
-                     drawn[d].text, bandLengths[j].from, bandLengths[j + count - 1].to, kDepthColumn, {}};
+                     drawn[d].text, bandLengths[j].from, bandLengths[j + count - 1].to, kDepthColumn, {}, "run"};
             why = verdict(drawn[d], run);
             if (!why.empty()) {
                 why = describe(run) + ": " + why;
@@ -380,20 +383,20 @@ std::vector<CSideViewTellsJudge::Fault> CSideViewTellsJudge::Faults(const std::v
                             std::min(c.points[0].x, c.points[1].x) >= o.right);
                 });
                 if (!marked)
-                    faults.push_back(Fault{Kind::RunUnmarked, name(drawn[d]) + ": the boundary of band " +
+                    faults.push_back(Fault{Kind::RunUnmarked, "run", name(drawn[d]) + ": the boundary of band " +
                                                                   std::to_string(k + 1) + " and " +
                                                                   std::to_string(k + 2) + " at " + std::to_string(y) +
                                                                   " has no line"});
             }
             break;
         }
-        if (!readsAsOneOfItsText[d]) faults.push_back(Fault{Kind::Misread, name(drawn[d]) + ": " + why});
+        if (!readsAsOneOfItsText[d]) faults.push_back(Fault{Kind::Misread, "run", name(drawn[d]) + ": " + why});
     }
 
     for (size_t d = 0; d < drawn.size(); ++d) {
         if (readsAsOneOfItsText[d]) continue;
         if (!namesASpan[d]) {
-            faults.push_back(Fault{Kind::Unknown, name(drawn[d]) + " names no span of the side view"});
+            faults.push_back(Fault{Kind::Unknown, "unknown", name(drawn[d]) + " names no span of the side view"});
             continue;
         }
         long long each = 0, total = 0;
@@ -408,13 +411,13 @@ std::vector<CSideViewTellsJudge::Fault> CSideViewTellsJudge::Faults(const std::v
             const int distance = DistanceTo(at, s.from, s.to);
             if (!nearest || distance < best) nearest = &s, best = distance;
         }
-        faults.push_back(Fault{Kind::Misread, name(drawn[d]) + " for " + describe(*nearest) + ": " +
+        faults.push_back(Fault{Kind::Misread, nearest->kind, name(drawn[d]) + " for " + describe(*nearest) + ": " +
                                                   verdict(drawn[d], *nearest)});
     }
     if (EveryLabelRequiredAt(pane))
         for (size_t e = 0; e < spans.size(); ++e)
             if (!served[e])
-                faults.push_back(Fault{Kind::Missing, "\"" + Utf8(spans[e].text) + "\" for " + describe(spans[e]) +
+                faults.push_back(Fault{Kind::Missing, spans[e].kind, "\"" + Utf8(spans[e].text) + "\" for " + describe(spans[e]) +
                                                           " is not there, or reads as another span"});
     return faults;
 }
@@ -423,7 +426,8 @@ std::vector<std::string> CSideViewTellsJudge::FaultLines(const std::vector<Recor
                                                          const CRect& pane) const
 {
     std::vector<std::string> lines;
-    for (const Fault& f : Faults(calls, pane)) lines.push_back(std::string(NameOf(f.kind)) + ": " + f.text);
+    for (const Fault& f : Faults(calls, pane))
+        lines.push_back(std::string(NameOf(f.kind)) + " " + f.label + ": " + f.text);
     return lines;
 }
 

@@ -49,7 +49,8 @@ public:
 
     struct Fault {
         Kind kind;
-        std::string text;  // "<kind>: the label, its expected span, what is wrong"
+        std::string label;  // the kind of label: "length", "thickness", "run", "total depth"...
+        std::string text;   // the label, its expected span, what is wrong
     };
 
     // A span the side view names: its label's text and where it lies along the depth.
@@ -59,6 +60,7 @@ public:
         int from = 0, to = 0;
         int family = 0;    // spans of one family partition the depth: a label of one may not read as another
         std::vector<int> bands;  // the plate bands a length names (1-based)
+        std::string kind;        // of its label: "length", "thickness", "total depth"...
     };
 
     explicit CSideViewTellsJudge(const TextReading& read) : m_read(read) {}
@@ -67,7 +69,7 @@ public:
     static std::vector<Span> SpansOf(const std::vector<RecordedDrawCall>& calls, const CRect& pane);
 
     std::vector<Fault> Faults(const std::vector<RecordedDrawCall>& calls, const CRect& pane) const;
-    // The faults as lines, each starting with its kind's name.
+    // The faults as lines, each starting with its kind's name and its label's kind.
     std::vector<std::string> FaultLines(const std::vector<RecordedDrawCall>& calls, const CRect& pane) const;
 
 private:

@@ -50,7 +50,8 @@ const char kUsage[] =
     "own span, a run named whole; then counts the panes by the kind of those faults (TELLS line).\n"
     "--short: windows from 640 x 300, the least the window\n"
     "manager leaves the main frame. P 0: no grid shaft. --project: the projects named instead of\n"
-    "the fixtures; --window: the panes of the windows named instead of the sweep's.\n"
+    "the fixtures; --window: the panes of the windows named instead of the sweep's (with --random\n"
+    "too, instead of the windows drawn at random).\n"
     "Prints the first faulty panes per fixture (--every-fault: every one, with all its faults);\n"
     "exits 0 when none has a fault, 1 when one has, 2 on a bad argument.\n"
     "With --random, N shafts drawn at random over what the input pages accept (shape, plan,\n"
@@ -103,14 +104,18 @@ int GroundLineOf(const CRect& pane)
 // The panes with a fault of what the side view tells, by its kind.
 struct TellsTally {
     size_t panes = 0, faulty = 0;
-    std::map<std::string, size_t> byKind;
+    std::map<std::string, size_t> byKind, labels;
 
     void Count(const std::vector<std::string>& faults)
     {
         static const std::string kHead = "side view ";
         std::set<std::string> kinds;
         for (const std::string& f : faults)
-            if (f.rfind(kHead, 0) == 0) kinds.insert(f.substr(kHead.size(), f.find(": ") - kHead.size()));
+            if (f.rfind(kHead, 0) == 0) {
+                const std::string kind = f.substr(kHead.size(), f.find(": ") - kHead.size());
+                kinds.insert(kind);
+                ++labels[kind];
+            }
         ++panes;
         faulty += !kinds.empty();
         for (const std::string& k : kinds) ++byKind[k];
@@ -118,7 +123,8 @@ struct TellsTally {
     void Print() const
     {
         std::printf("TELLS panes %zu, with a side-view label missing or misread %zu", panes, faulty);
-        for (const auto& [kind, count] : byKind) std::printf(", %s %zu", kind.c_str(), count);
+        for (const auto& [kind, count] : byKind)
+            std::printf(", %s %zu (labels %zu)", kind.c_str(), count, labels.at(kind));
         std::printf("\n");
     }
 };
@@ -126,14 +132,14 @@ struct TellsTally {
 // Draws count shafts at random, the k-th from seed + k, each at the panes of windows drawn
 // from its seed, and prints each faulty shaft with its faults: the count of faulty panes.
 size_t SweepRandomShafts(int count, unsigned seed, int panesEach, int leastHeight, const RandomShaftLimits& limits,
-                         bool faces, bool tells, TellsTally& tally, const char* grabs)
+                         bool faces, bool tells, TellsTally& tally, const char* grabs, const std::vector<CRect>& windows)
 {
     CPaintedTexts painted;
     size_t faulty = 0, drawn = 0, shafts = 0;
     for (int k = 0; k < count; ++k) {
         const RandomShaft shaft = SetRandomShaft(seed + (unsigned)k, limits);
         bool named = false;
-        for (const CRect& pane : PanesOfRandomWindows(panesEach, shaft.seed, leastHeight)) {
+        for (const CRect& pane : windows.empty() ? PanesOfRandomWindows(panesEach, shaft.seed, leastHeight) : windows) {
             const auto faults = PaintedPaneFaults(painted, pane, faces, tells);
             if (tells) tally.Count(faults);
             ++drawn;
@@ -229,7 +235,7 @@ int main(int argc, char** argv)
                                                 RandomShaftLimits{shortestMm / 1000.0, sectionsOfDepth,
                                                                   leastWidthMm / 1000.0, depthOfWidth,
                                                                   topOffGroundMm / 1000.0},
-                                                faces, tells, tally, grabs);
+                                                faces, tells, tally, grabs, windows);
         if (tells) tally.Print();
         return faulty ? 1 : 0;
     }
