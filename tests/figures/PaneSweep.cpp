@@ -10,6 +10,7 @@
 #include "tests/figures/LabelGrid.h"
 #include "tests/figures/PaintedPaneJudge.h"
 #include "tests/figures/RecordingDC.h"
+#include "tests/figures/SideViewTellsJudge.h"
 
 namespace figure_testing {
 
@@ -76,7 +77,15 @@ bool ForEachSweepFixture(const std::function<void(const std::string&)>& check, i
     return true;
 }
 
-std::vector<std::string> PaintedPaneFaults(CPaintedTexts& painted, const CRect& pane, bool faces)
+std::vector<std::string> SideViewTellsFaults(CPaintedTexts& painted, const CRect& pane)
+{
+    CRecordingDC dc;
+    if (!dc.Create()) return {"no memory context"};
+    DrawScaleFigurePane(&dc, pane);
+    return CSideViewTellsJudge(TextReading(painted)).FaultLines(dc.Drawing(), pane);
+}
+
+std::vector<std::string> PaintedPaneFaults(CPaintedTexts& painted, const CRect& pane, bool faces, bool tells)
 {
     CRecordingDC dc;
     if (!dc.Create()) return {"no memory context"};
@@ -96,6 +105,8 @@ std::vector<std::string> PaintedPaneFaults(CPaintedTexts& painted, const CRect& 
             (ink.left < box.left || ink.top < box.top || ink.right > box.right || ink.bottom > box.bottom))
             faults.push_back("\"" + c.text.ToUtf8() + "\" inks outside the box it was placed in");
     }
+    if (tells)
+        for (const std::string& f : CSideViewTellsJudge(read).FaultLines(calls, pane)) faults.push_back("side view " + f);
     return faults;
 }
 

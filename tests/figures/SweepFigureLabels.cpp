@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -32,9 +34,9 @@ extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfi
 namespace {
 
 const char kUsage[] =
-    "usage: sweep_figure_labels [--sample N] [--step S] [--grid-parts P] [--faces] [--short]\n"
+    "usage: sweep_figure_labels [--sample N] [--step S] [--grid-parts P] [--faces] [--tells] [--short]\n"
     "                           [--project FILE]... [--window WxH]... [--every-fault]\n"
-    "       sweep_figure_labels --random N [--seed S] [--sample P] [LIMITS] [--faces] [--short]\n"
+    "       sweep_figure_labels --random N [--seed S] [--sample P] [LIMITS] [--faces] [--tells] [--short]\n"
     "                           [--grab FOLDER]\n"
     "Draws the figure pane of the handed short-sections project, the batch's sample projects and\n"
     "every P-th shaft of the label grid (default 72; 1: every shaft) at the pane of every main\n"
@@ -42,9 +44,14 @@ const char kUsage[] =
     "at random, and at the named panes, and judges each as painted: texts too close, leaders and\n"
     "lines across texts, a label nearer another span's line than its own, texts cut by the pane;\n"
     "with --faces also the shaft's faces (walls, top, bottom, ground and centre lines) across a\n"
-    "text and leaders across the shaft. --short: windows from 640 x 300, the least the window\n"
+    "text and leaders across the shaft; with --tells also what the side view tells: every label\n"
+    "there (band lengths and thicknesses, the span down to the shaft's top, the total depth, the\n"
+    "distances between supports) at every pane from the first window's up, each reading as its\n"
+    "own span, a run named whole; then counts the panes by the kind of those faults (TELLS line).\n"
+    "--short: windows from 640 x 300, the least the window\n"
     "manager leaves the main frame. P 0: no grid shaft. --project: the projects named instead of\n"
-    "the fixtures; --window: the panes of the windows named instead of the sweep's.\n"
+    "the fixtures; --window: the panes of the windows named instead of the sweep's (with --random\n"
+    "too, instead of the windows drawn at random).\n"
     "Prints the first faulty panes per fixture (--every-fault: every one, with all its faults);\n"
     "exits 0 when none has a fault, 1 when one has, 2 on a bad argument.\n"
     "With --random, N shafts drawn at random over what the input pages accept (shape, plan,\n"
@@ -94,18 +101,47 @@ int GroundLineOf(const CRect& pane)
     return -1;
 }
 
+// The panes with a fault of what the side view tells, by its kind.
+struct TellsTally {
+    size_t panes = 0, faulty = 0;
+    std::map<std::string, size_t> byKind, labels;
+
+    void Count(const std::vector<std::string>& faults)
+    {
+        static const std::string kHead = "side view ";
+        std::set<std::string> kinds;
+        for (const std::string& f : faults)
+            if (f.rfind(kHead, 0) == 0) {
+                const std::string kind = f.substr(kHead.size(), f.find(": ") - kHead.size());
+                kinds.insert(kind);
+                ++labels[kind];
+            }
+        ++panes;
+        faulty += !kinds.empty();
+        for (const std::string& k : kinds) ++byKind[k];
+    }
+    void Print() const
+    {
+        std::printf("TELLS panes %zu, with a side-view label missing or misread %zu", panes, faulty);
+        for (const auto& [kind, count] : byKind)
+            std::printf(", %s %zu (labels %zu)", kind.c_str(), count, labels.at(kind));
+        std::printf("\n");
+    }
+};
+
 // Draws count shafts at random, the k-th from seed + k, each at the panes of windows drawn
 // from its seed, and prints each faulty shaft with its faults: the count of faulty panes.
 size_t SweepRandomShafts(int count, unsigned seed, int panesEach, int leastHeight, const RandomShaftLimits& limits,
-                         bool faces, const char* grabs)
+                         bool faces, bool tells, TellsTally& tally, const char* grabs, const std::vector<CRect>& windows)
 {
     CPaintedTexts painted;
     size_t faulty = 0, drawn = 0, shafts = 0;
     for (int k = 0; k < count; ++k) {
         const RandomShaft shaft = SetRandomShaft(seed + (unsigned)k, limits);
         bool named = false;
-        for (const CRect& pane : PanesOfRandomWindows(panesEach, shaft.seed, leastHeight)) {
-            const auto faults = PaintedPaneFaults(painted, pane, faces);
+        for (const CRect& pane : windows.empty() ? PanesOfRandomWindows(panesEach, shaft.seed, leastHeight) : windows) {
+            const auto faults = PaintedPaneFaults(painted, pane, faces, tells);
+            if (tells) tally.Count(faults);
             ++drawn;
             if (faults.empty()) continue;
             ++faulty;
@@ -131,7 +167,7 @@ int main(int argc, char** argv)
 {
     int sample = 0, step = 4, gridParts = 72, random = 0, seed = 1, shortestMm = 0, sectionsOfDepth = 0,
         leastWidthMm = 0, depthOfWidth = 0, topOffGroundMm = 0;
-    bool faces = false, shortWindows = false, everyFault = false;
+    bool faces = false, shortWindows = false, everyFault = false, tells = false;
     const char* grabs = nullptr;
     const auto IsZeroAllowed = [&](const int* value) { return value != &step && value != &random; };
     std::vector<std::string> projects;
@@ -148,6 +184,7 @@ int main(int argc, char** argv)
         bool* flag = std::strcmp(argv[i], "--faces") == 0         ? &faces
                      : std::strcmp(argv[i], "--short") == 0       ? &shortWindows
                      : std::strcmp(argv[i], "--every-fault") == 0 ? &everyFault
+                     : std::strcmp(argv[i], "--tells") == 0       ? &tells
                                                                   : nullptr;
         if (flag) {
             *flag = true;
@@ -192,13 +229,16 @@ int main(int argc, char** argv)
     AfxQtInitialize(argc, argv);
     ResetModel();
     const int leastHeight = shortWindows ? kLeastWindowHeight : kFirstWindowHeight;
-    if (random > 0)
-        return SweepRandomShafts(random, (unsigned)seed, sample > 0 ? sample : 3, leastHeight,
-                                 RandomShaftLimits{shortestMm / 1000.0, sectionsOfDepth, leastWidthMm / 1000.0,
-                                                   depthOfWidth, topOffGroundMm / 1000.0},
-                                 faces, grabs)
-                   ? 1
-                   : 0;
+    TellsTally tally;
+    if (random > 0) {
+        const size_t faulty = SweepRandomShafts(random, (unsigned)seed, sample > 0 ? sample : 3, leastHeight,
+                                                RandomShaftLimits{shortestMm / 1000.0, sectionsOfDepth,
+                                                                  leastWidthMm / 1000.0, depthOfWidth,
+                                                                  topOffGroundMm / 1000.0},
+                                                faces, tells, tally, grabs, windows);
+        if (tells) tally.Print();
+        return faulty ? 1 : 0;
+    }
     std::vector<CRect> panes =
         sample > 0 ? PanesOfRandomWindows(sample, 20261215, leastHeight) : PanesOfEveryWindow(step, leastHeight);
     for (const CRect& p : NamedPanes()) panes.push_back(p);
@@ -210,7 +250,8 @@ int main(int argc, char** argv)
     auto check = [&](const std::string& fixture) {
         size_t here = 0;
         for (const CRect& pane : panes) {
-            const auto faults = PaintedPaneFaults(painted, pane, faces);
+            const auto faults = PaintedPaneFaults(painted, pane, faces, tells);
+            if (tells) tally.Count(faults);
             ++drawn;
             if (faults.empty()) continue;
             if (here++ < 3 || everyFault)
@@ -235,6 +276,7 @@ int main(int argc, char** argv)
         check(project.substr(project.rfind('/') + 1));
     }
     if (!read) std::printf("a project could not be read\n");
+    if (tells) tally.Print();
     std::printf("SWEEP panes drawn %zu, with faults %zu\n", drawn, faulty);
     return faulty || !read ? 1 : 0;
 }

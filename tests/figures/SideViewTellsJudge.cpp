@@ -1,0 +1,434 @@
+#include "tests/figures/SideViewTellsJudge.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+
+#include "calc/Enums.h"
+#include "model/OuterFrameRules.h"
+#include "model/ProjectModel.h"
+#include "tests/figures/PaintedPaneJudge.h"
+
+namespace figure_testing {
+
+namespace {
+
+// Spans of the left column (the sections, the part above the shaft's top, the total depth) and
+// of the supports' column.
+const int kDepthColumn = 1, kSupportColumn = 2;
+
+// A leader's near end lies this close to its text's ink.
+const int kLeaderReach = 4;
+
+CString Trimmed(CString text)
+{
+    text.TrimLeft(' ');
+    text.TrimRight(' ');
+    return text;
+}
+
+CString WholeMmText(double mm)
+{
+    CString text;
+    text.Format("%5.0lf", mm);
+    return Trimmed(text);
+}
+
+CString ThicknessText(int plate)
+{
+    CString text;
+    text.Format("t = %3.1lfmm", plate >= 0 && plate < kMaxLinerPlates ? g_LinerPlates[plate].thickness : 0.0);
+    return text;
+}
+
+// Whole millimetres with the model's nudge over binary fractions.
+long long Mm(double metres) { return std::llround(std::trunc(metres * 1000 + (metres < 0 ? -1e-8 : 1e-8))); }
+
+std::string Utf8(const CString& text) { return text.ToUtf8(); }
+
+std::string Range(int from, int to) { return std::to_string(from) + "-" + std::to_string(to); }
+
+// How far y lies from [from, to].
+int DistanceTo(int y, int from, int to) { return y < from ? from - y : y > to ? y - to : 0; }
+
+struct Outline {
+    bool found = false;
+    int ground = 0, top = 0, bottom = 0, left = 0, right = 0;
+};
+
+Outline OutlineOf(const std::vector<RecordedDrawCall>& calls, const CRect& pane)
+{
+    Outline o;
+    bool ground = false;
+    for (const CPaintedPaneJudge::Face& f : CPaintedPaneJudge::FacesOf(calls, pane)) {
+        const std::string name = f.name;
+        if (name == "the ground line") o.ground = f.from.y, ground = true;
+        if (name == "the shaft's top") o.top = f.from.y, o.left = f.from.x, o.right = f.to.x, o.found = true;
+        if (name == "the shaft's bottom line") o.bottom = f.from.y;
+    }
+    o.found = o.found && ground;
+    return o;
+}
+
+// The scale the outline was drawn at: each of its drawn lengths is a length of the model at the
+// scale, truncated, so the scale lies in the range all of them allow; its middle.
+double ScaleOf(const Outline& o)
+{
+    const double B = g_DesignConditions.shortSide, L = g_DesignConditions.longSide;
+    const double Ht = g_DesignConditions.topDepth, H = g_DesignConditions.shaftDepth;
+    const double plan = g_ShaftShape == ShaftShape::Circular ? B : L;
+    double least = 0, most = 1e12;
+    auto allow = [&](double metres, int units) {
+        metres = std::fabs(metres);
+        units = std::abs(units);
+        if (metres < 1e-9) return;
+        least = std::max(least, units / metres);
+        most = std::min(most, (units + 1) / metres);
+    };
+    allow(plan, o.right - o.left);
+    allow(Ht + H, o.bottom - o.ground);
+    allow(Ht, o.top - o.ground);
+    if (least >= most) {
+        // A scale none fits (a plan limited in width with rounding at its edge): the depth rules.
+        least = std::fabs(o.bottom - o.ground) / std::max(std::fabs(Ht + H), 1e-9);
+        most = least;
+    }
+    return (least + most) / 2;
+}
+
+struct DrawnLabel {
+    size_t call;
+    CString text;
+    CRect ink;
+    bool onLeader = false;
+    CPoint leaderEnd;
+};
+
+bool IsLine(const RecordedDrawCall& c) { return c.op == AfxDrawCall::Line && c.points.size() == 2; }
+
+double DistanceToBox(CPoint p, const CRect& box)
+{
+    const int dx = p.x < box.left ? box.left - p.x : p.x > box.right ? p.x - box.right : 0;
+    const int dy = p.y < box.top ? box.top - p.y : p.y > box.bottom ? p.y - box.bottom : 0;
+    return std::hypot(dx, dy);
+}
+
+// The leader of the text drawn at calls[i]: the lines or polyline drawn right before it, joined
+// end to end, the first of them starting at its ink; not its dimension line, nor an arrowhead
+// (leaders run square to the axes, or as one polyline). Returns whether it has one and where it
+// ends, away from the text.
+bool LeaderOf(const std::vector<RecordedDrawCall>& calls, size_t i, const CRect& ink, bool upright, CPoint* end)
+{
+    if (i == 0) return false;
+    const auto dimension = DimensionLineOf(calls, i, !upright);
+    const RecordedDrawCall& before = calls[i - 1];
+    std::vector<CPoint> points;
+    if (before.op == AfxDrawCall::Polyline && before.points.size() >= 2) {
+        points = before.points;
+    } else {
+        auto usable = [&dimension](const RecordedDrawCall& c) {
+            if (!IsLine(c)) return false;
+            if (c.points[0].x != c.points[1].x && c.points[0].y != c.points[1].y) return false;
+            return !(dimension && ((dimension->first == c.points[0] && dimension->second == c.points[1]) ||
+                                   (dimension->first == c.points[1] && dimension->second == c.points[0])));
+        };
+        if (!usable(before)) return false;
+        points = {before.points[0], before.points[1]};
+        // The near end first.
+        if (DistanceToBox(points[1], ink) < DistanceToBox(points[0], ink)) std::swap(points[0], points[1]);
+        for (size_t k = i - 1; k > 0 && usable(calls[k - 1]); --k) {
+            const RecordedDrawCall& c = calls[k - 1];
+            if (c.points[0] == points.back()) points.push_back(c.points[1]);
+            else if (c.points[1] == points.back()) points.push_back(c.points[0]);
+            else break;
+        }
+    }
+    CRect near(ink);
+    near.InflateRect(kLeaderReach, kLeaderReach);
+    const double first = DistanceToBox(points.front(), near), last = DistanceToBox(points.back(), near);
+    if (first > 0 && last > 0) return false;
+    *end = first <= last && DistanceToBox(points.front(), ink) <= DistanceToBox(points.back(), ink) ? points.back()
+                                                                                                     : points.front();
+    return true;
+}
+
+bool IsTitle(const CString& text) { return text == "平面図" || text == "側面図" || text == "単位(mm)"; }
+
+// "600 @ 7 = 4200" as its three numbers; "600 @ 7" with total -1.
+bool ReadRun(const CString& text, long long* each, int* count, long long* total)
+{
+    const std::string s = Utf8(text);
+    int used = 0;
+    *total = -1;
+    if (std::sscanf(s.c_str(), "%lld @ %d = %lld%n", each, count, total, &used) == 3 && used == (int)s.size())
+        return true;
+    used = 0;
+    *total = -1;
+    return std::sscanf(s.c_str(), "%lld @ %d%n", each, count, &used) == 2 && used == (int)s.size();
+}
+
+}  // namespace
+
+const char* CSideViewTellsJudge::NameOf(Kind kind)
+{
+    switch (kind) {
+    case Kind::Missing: return "missing";
+    case Kind::Misread: return "misread";
+    case Kind::ShortRunForm: return "run label not whole";
+    case Kind::RunUnmarked: return "run boundary unmarked";
+    case Kind::Unknown: return "names no span";
+    }
+    return "?";
+}
+
+std::vector<CSideViewTellsJudge::Span> CSideViewTellsJudge::SpansOf(const std::vector<RecordedDrawCall>& calls,
+                                                                    const CRect& pane)
+{
+    const Outline o = OutlineOf(calls, pane);
+    const int count = std::clamp(g_OuterFrameCount, 0, (int)kMaxOuterFrames);
+    if (!o.found || count == 0) return {};
+    const double s = ScaleOf(o);
+    const double Ht = g_DesignConditions.topDepth, H = g_DesignConditions.shaftDepth;
+    // The plate bands: consecutive sections of one plate as one.
+    struct Band {
+        int plate;
+        double length;
+    };
+    std::vector<Band> bands;
+    for (int i = 0; i < count; ++i) {
+        const double length = g_OuterFrames[i].zBottom - SectionTop(g_OuterFrames, i, Ht);
+        if (!bands.empty() && bands.back().plate == g_OuterFrames[i].linerPlate) bands.back().length += length;
+        else bands.push_back(Band{g_OuterFrames[i].linerPlate, length});
+    }
+    std::vector<Span> spans;
+    const long long topMm = Mm(Ht);
+    if (!(bands.size() == 1 && topMm == 0))
+        spans.push_back(Span{"the total depth", WholeMmText((Ht + H) * 1000), o.ground, o.bottom, kDepthColumn, {}, "total depth"});
+    if (topMm > 0)
+        spans.push_back(Span{"the span from the ground to the shaft's top", WholeMmText(Ht * 1000), o.ground, o.top,
+                             kDepthColumn, {}, "top off the ground"});
+    if (topMm < 0)
+        spans.push_back(Span{"the span from the shaft's top down to the ground", WholeMmText(std::fabs(Ht) * 1000),
+                             o.top, o.ground, kDepthColumn, {}, "top off the ground"});
+    int y = o.top;
+    for (size_t j = 0; j < bands.size(); ++j) {
+        const int next = j + 1 == bands.size() ? o.bottom : y + (int)std::trunc(bands[j].length * s);
+        const std::string band = "band " + std::to_string(j + 1) + "'s ";
+        spans.push_back(Span{band + "length", WholeMmText(bands[j].length * 1000), y, next, kDepthColumn, {int(j + 1)},
+                             "length"});
+        spans.push_back(Span{band + "plate thickness", ThicknessText(bands[j].plate), y, next, kDepthColumn, {},
+                             "thickness"});
+        y = next;
+    }
+    // The supports of a shaft with vertical beams, as its last construction step holds them.
+    const bool beams = g_VerticalBeamsPerSide > 0 &&
+                       (g_ShaftShape == ShaftShape::Oval || g_ShaftShape == ShaftShape::Rectangular);
+    if (!beams) return spans;
+    struct Level {
+        double depth;
+        int y;
+    };
+    std::vector<Level> levels;
+    const int rows = std::clamp(g_StrutDepthCount, 0, (int)kMaxStrutDepths);
+    const int steps = std::clamp(g_ConstructionStepCount, 0, (int)kMaxConstructionSteps);
+    if (steps > 0 && g_VerticalBeamResults[steps - 1].hasTopOverhang) levels.push_back(Level{Ht, o.top});
+    bool installed = false;
+    int lastAtEnd = 0;
+    for (int k = 0; k < rows && steps > 0; ++k) {
+        if (!g_ConstructionSteps[steps - 1].installed[k]) continue;
+        installed = true;
+        const double depth = g_StrutDepths[k].depth;
+        lastAtEnd = Mm(depth) == topMm ? 1 : Mm(depth) == Mm(H) + topMm ? -1 : 0;
+        const int at = g_StrutDepths[k].kind == SupportKind::LevellingConcrete
+                           ? o.bottom - (int)std::trunc((Ht + H - depth) * s)
+                           : o.ground + (int)std::trunc(depth * s);
+        levels.push_back(Level{depth, at});
+    }
+    if (!installed || lastAtEnd == 0) levels.push_back(Level{Ht + H, o.bottom});
+    for (size_t i = 1; i < levels.size(); ++i) {
+        const double span = levels[i].depth - levels[i - 1].depth;
+        if (Mm(std::fabs(span)) == 0) continue;
+        spans.push_back(Span{"the distance between supports " + std::to_string(i) + " and " + std::to_string(i + 1),
+                             WholeMmText(span * 1000), std::min(levels[i - 1].y, levels[i].y),
+                             std::max(levels[i - 1].y, levels[i].y), kSupportColumn, {},
+                             "support distance"});
+    }
+    return spans;
+}
+
+std::vector<CSideViewTellsJudge::Fault> CSideViewTellsJudge::Faults(const std::vector<RecordedDrawCall>& calls,
+                                                                    const CRect& pane) const
+{
+    const std::vector<Span> spans = SpansOf(calls, pane);
+    if (spans.empty()) return {};
+    const Outline o = OutlineOf(calls, pane);
+    // The side view's texts: from its title down.
+    std::vector<DrawnLabel> drawn;
+    int titleTop = pane.top;
+    for (const RecordedDrawCall& c : calls)
+        if (c.op == AfxDrawCall::Text && !c.points.empty() && Trimmed(c.text) == "側面図") titleTop = m_read(c).box.top;
+    for (size_t i = 0; i < calls.size(); ++i) {
+        const RecordedDrawCall& c = calls[i];
+        if (c.op != AfxDrawCall::Text || c.points.empty()) continue;
+        const CString text = Trimmed(c.text);
+        if (text.IsEmpty() || IsTitle(text)) continue;
+        const DrawnText t = m_read(c);
+        if (t.box.IsRectEmpty() || t.box.top < titleTop) continue;
+        DrawnLabel label{i, text, t.box, false, CPoint()};
+        label.onLeader = LeaderOf(calls, i, t.box, t.upright, &label.leaderEnd);
+        drawn.push_back(label);
+    }
+
+    std::vector<Fault> faults;
+    auto name = [](const DrawnLabel& d) {
+        return "\"" + Utf8(d.text) + "\" (ink " + std::to_string(d.ink.left) + "," + std::to_string(d.ink.top) + "-" +
+               std::to_string(d.ink.right) + "," + std::to_string(d.ink.bottom) +
+               (d.onLeader ? ", on a leader ending at " + std::to_string(d.leaderEnd.x) + "," +
+                                 std::to_string(d.leaderEnd.y)
+                           : std::string()) +
+               ")";
+    };
+    // How the label reads against a span: empty when as its own.
+    auto verdict = [&](const DrawnLabel& d, const Span& own) -> std::string {
+        int at = 0, distance = 0;
+        if (d.onLeader) {
+            at = d.leaderEnd.y;
+            distance = DistanceTo(at, own.from, own.to);
+            if (distance > 0) return "its leader ends " + std::to_string(distance) + " units outside it";
+        } else {
+            const int from = d.ink.top, to = d.ink.bottom - 1;
+            if (from < own.from - kSlack || to > own.to + kSlack)
+                return "its ink along the depth " + Range(from, to) + " is not within it";
+            if (own.from >= o.top && from < o.top) return "its ink reaches past the shaft's top";
+            if (to > o.bottom) return "its ink reaches past the shaft's bottom line";
+            at = (from + to) / 2;
+            distance = DistanceTo(at, own.from, own.to);
+        }
+        for (const Span& other : spans) {
+            if (other.family != own.family || (other.to > own.from && other.from < own.to)) continue;
+            if (other.from == own.from && other.to == own.to) continue;
+            if (DistanceTo(at, other.from, other.to) <= distance)
+                return std::string(d.onLeader ? "its leader ends" : "its middle stands") + " as near " + other.what +
+                       " (" + Range(other.from, other.to) + ")";
+        }
+        return {};
+    };
+    auto describe = [](const Span& s) { return s.what + " (depth " + Range(s.from, s.to) + ")"; };
+
+    // Which drawn label may serve which span, then each span its own label.
+    std::vector<std::vector<size_t>> servedBy(spans.size());
+    std::vector<bool> readsAsOneOfItsText(drawn.size()), namesASpan(drawn.size());
+    for (size_t d = 0; d < drawn.size(); ++d)
+        for (size_t e = 0; e < spans.size(); ++e) {
+            if (spans[e].text != drawn[d].text) continue;
+            namesASpan[d] = true;
+            if (verdict(drawn[d], spans[e]).empty()) servedBy[e].push_back(d), readsAsOneOfItsText[d] = true;
+        }
+    std::vector<int> spanOf(drawn.size(), -1);
+    std::vector<bool> served(spans.size());
+    std::function<bool(size_t, std::vector<bool>&)> match = [&](size_t e, std::vector<bool>& tried) {
+        for (size_t d : servedBy[e]) {
+            if (tried[d]) continue;
+            tried[d] = true;
+            if (spanOf[d] < 0 || match(size_t(spanOf[d]), tried)) {
+                spanOf[d] = int(e);
+                return true;
+            }
+        }
+        return false;
+    };
+    for (size_t e = 0; e < spans.size(); ++e) {
+        std::vector<bool> tried(drawn.size());
+        served[e] = match(e, tried);
+    }
+
+    // Runs named once: every band of the run served, every boundary inside it marked.
+    std::vector<Span> bandLengths;
+    for (const Span& s : spans)
+        if (!s.bands.empty()) bandLengths.push_back(s);
+    for (size_t d = 0; d < drawn.size(); ++d) {
+        long long each = 0, total = 0;
+        int count = 0;
+        if (!ReadRun(drawn[d].text, &each, &count, &total)) continue;
+        namesASpan[d] = true;
+        if (total < 0 || total != each * count) {
+            faults.push_back(Fault{Kind::ShortRunForm, "run", name(drawn[d]) + ": a run's label reads whole, \"" +
+                                                           std::to_string(each) + " @ " + std::to_string(count) +
+                                                           " = " + std::to_string(each * count) + "\""});
+            continue;
+        }
+        std::string why = "no run of " + std::to_string(count) + " bands " + std::to_string(each) + " long";
+        for (size_t j = 0; j + count <= bandLengths.size(); ++j) {
+            bool equal = true;
+            for (size_t k = j; k < j + count; ++k) equal = equal && bandLengths[k].text == WholeMmText(double(each));
+            if (!equal) continue;
+            Span run{"the run of bands " + std::to_string(j + 1) + " to " + std::to_string(j + count),
+                     drawn[d].text, bandLengths[j].from, bandLengths[j + count - 1].to, kDepthColumn, {}, "run"};
+            why = verdict(drawn[d], run);
+            if (!why.empty()) {
+                why = describe(run) + ": " + why;
+                continue;
+            }
+            readsAsOneOfItsText[d] = true;
+            for (size_t k = j; k < j + count; ++k)
+                for (size_t e = 0; e < spans.size(); ++e)
+                    if (spans[e].what == bandLengths[k].what) served[e] = true;
+            for (size_t k = j; k + 1 < j + count; ++k) {
+                const int y = bandLengths[k].to;
+                const bool marked = std::any_of(calls.begin(), calls.end(), [&](const RecordedDrawCall& c) {
+                    return IsLine(c) && c.points[0].y == c.points[1].y && std::abs(c.points[0].y - y) <= 1 &&
+                           (std::max(c.points[0].x, c.points[1].x) <= o.left ||
+                            std::min(c.points[0].x, c.points[1].x) >= o.right);
+                });
+                if (!marked)
+                    faults.push_back(Fault{Kind::RunUnmarked, "run", name(drawn[d]) + ": the boundary of band " +
+                                                                  std::to_string(k + 1) + " and " +
+                                                                  std::to_string(k + 2) + " at " + std::to_string(y) +
+                                                                  " has no line"});
+            }
+            break;
+        }
+        if (!readsAsOneOfItsText[d]) faults.push_back(Fault{Kind::Misread, "run", name(drawn[d]) + ": " + why});
+    }
+
+    for (size_t d = 0; d < drawn.size(); ++d) {
+        if (readsAsOneOfItsText[d]) continue;
+        if (!namesASpan[d]) {
+            faults.push_back(Fault{Kind::Unknown, "unknown", name(drawn[d]) + " names no span of the side view"});
+            continue;
+        }
+        long long each = 0, total = 0;
+        int count = 0;
+        if (ReadRun(drawn[d].text, &each, &count, &total)) continue;
+        // Against the span of its text it lies nearest.
+        const Span* nearest = nullptr;
+        int best = 0;
+        const int at = drawn[d].onLeader ? drawn[d].leaderEnd.y : (drawn[d].ink.top + drawn[d].ink.bottom - 1) / 2;
+        for (const Span& s : spans) {
+            if (s.text != drawn[d].text) continue;
+            const int distance = DistanceTo(at, s.from, s.to);
+            if (!nearest || distance < best) nearest = &s, best = distance;
+        }
+        faults.push_back(Fault{Kind::Misread, nearest->kind, name(drawn[d]) + " for " + describe(*nearest) + ": " +
+                                                  verdict(drawn[d], *nearest)});
+    }
+    if (EveryLabelRequiredAt(pane))
+        for (size_t e = 0; e < spans.size(); ++e)
+            if (!served[e])
+                faults.push_back(Fault{Kind::Missing, spans[e].kind, "\"" + Utf8(spans[e].text) + "\" for " + describe(spans[e]) +
+                                                          " is not there, or reads as another span"});
+    return faults;
+}
+
+std::vector<std::string> CSideViewTellsJudge::FaultLines(const std::vector<RecordedDrawCall>& calls,
+                                                         const CRect& pane) const
+{
+    std::vector<std::string> lines;
+    for (const Fault& f : Faults(calls, pane))
+        lines.push_back(std::string(NameOf(f.kind)) + " " + f.label + ": " + f.text);
+    return lines;
+}
+
+}  // namespace figure_testing

@@ -1,0 +1,79 @@
+// A judge of what the side view tells its reader, apart from the label placer: it reads the
+// texts and lines drawn in the pane and the project model's sections, never what the placer
+// kept of its own work. From the model and the drawn outline (the ground line, the shaft's top,
+// its bottom line, the plan's width) it works out the spans the side view names:
+//
+//   - every plate band (consecutive sections of one plate merged) with its length ("%5.0lf" of
+//     millimetres, trimmed) and its plate thickness ("t = %3.1lfmm");
+//   - the span from the ground to the shaft's top where the top is off the ground;
+//   - the total depth, unless one plate runs from a shaft's top at the ground to the bottom;
+//   - the distances between the supports of a shaft with vertical beams.
+//
+// A run of bands of one length may be named once, "600 @ 7 = 4200", with every boundary inside
+// it marked by a horizontal line off the shaft; "600 @ 7" alone reads as a pitch and is a fault.
+//
+// Each drawn label must read as its own span: with no leader its ink's extent along the depth
+// lies within its span (kSlack units either way) and never past the shaft's top or bottom; on
+// a leader, the leader's far end lies within its span; and in either case no other span of its
+// kind lies as near as its own. At every pane from kLeastFullPane up every label must be there;
+// below it one may be missing, but one that is there must still read as its own.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "framework/headless/HeadlessBackend.h"
+#include "tests/figures/LabelClearance.h"
+
+namespace figure_testing {
+
+class CSideViewTellsJudge {
+public:
+    // How far a label's extent may reach past its span's ends.
+    static constexpr int kSlack = 2;
+    // The pane of the program's first window (640 x 480): from it up, every label is there.
+    static constexpr int kLeastFullPaneWidth = 476, kLeastFullPaneHeight = 415;
+    static bool EveryLabelRequiredAt(const CRect& pane)
+    {
+        return pane.Width() >= kLeastFullPaneWidth && pane.Height() >= kLeastFullPaneHeight;
+    }
+
+    enum class Kind {
+        Missing,       // a label the side view carries is not there
+        Misread,       // a label there reads as another span, or past the shaft's top or bottom
+        ShortRunForm,  // a run's label without its total, or a total that is not the run's
+        RunUnmarked,   // a boundary inside a run named once has no line
+        Unknown,       // a label that names no span of the side view
+    };
+    static const char* NameOf(Kind kind);
+
+    struct Fault {
+        Kind kind;
+        std::string label;  // the kind of label: "length", "thickness", "run", "total depth"...
+        std::string text;   // the label, its expected span, what is wrong
+    };
+
+    // A span the side view names: its label's text and where it lies along the depth.
+    struct Span {
+        std::string what;  // "band 3's length", "the total depth"...
+        CString text;      // the label, trimmed
+        int from = 0, to = 0;
+        int family = 0;    // spans of one family partition the depth: a label of one may not read as another
+        std::vector<int> bands;  // the plate bands a length names (1-based)
+        std::string kind;        // of its label: "length", "thickness", "total depth"...
+    };
+
+    explicit CSideViewTellsJudge(const TextReading& read) : m_read(read) {}
+
+    // The spans of the side view of the model as drawn in these calls; empty without an outline.
+    static std::vector<Span> SpansOf(const std::vector<RecordedDrawCall>& calls, const CRect& pane);
+
+    std::vector<Fault> Faults(const std::vector<RecordedDrawCall>& calls, const CRect& pane) const;
+    // The faults as lines, each starting with its kind's name and its label's kind.
+    std::vector<std::string> FaultLines(const std::vector<RecordedDrawCall>& calls, const CRect& pane) const;
+
+private:
+    TextReading m_read;
+};
+
+}  // namespace figure_testing

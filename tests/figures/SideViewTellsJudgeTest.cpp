@@ -1,0 +1,215 @@
+// The judge of what the side view tells, held to the faults it is for: recordings of real panes
+// painted with real fonts, doctored the way a placer goes wrong (a label dropped, moved onto its
+// neighbour band, on a leader ending in the wrong band, a run named in its short form), each of
+// which must fail it, while the untouched recording of a right pane passes.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "calc/Enums.h"
+#include "figures/ScaleFigurePane.h"
+#include "tests/figures/FigureTesting.h"
+#include "tests/figures/PaneSweep.h"
+#include "tests/figures/RecordingDC.h"
+#include "tests/figures/SideViewTellsJudge.h"
+
+using namespace figure_testing;
+
+namespace {
+
+using Judge = CSideViewTellsJudge;
+
+// A circular shaft of 3.5 m, its top 1 m below the ground, 12 m deep in three sections of 3.2,
+// 4.0 and 4.5 mm plates, each 4 m long: every label stands by its band at a large pane.
+void SetThreeEqualSectionsOneMetreDown()
+{
+    g_LinerPlateCount = 3;
+    g_LinerPlates[1] = g_LinerPlates[2] = g_LinerPlates[0];
+    g_LinerPlates[0].thickness = 3.2;
+    g_LinerPlates[1].thickness = 4.0;
+    g_LinerPlates[2].thickness = 4.5;
+    SetShaft(ShaftShape::Circular, 3.5, 3.5, 12.0, 1.0);
+    AddFrame(0, -1, 1.0, 5.0);
+    AddFrame(1, -1, 1.0, 9.0);
+    AddFrame(2, -1, 1.0, 13.0);
+}
+
+class SideViewTellsJudgeTest : public FigureQtTest {
+protected:
+    std::vector<RecordedDrawCall> Paint(const CRect& pane)
+    {
+        CRecordingDC dc;
+        EXPECT_TRUE(dc.Create());
+        DrawScaleFigurePane(&dc, pane);
+        return dc.Drawing();
+    }
+    std::vector<Judge::Fault> Judged(const std::vector<RecordedDrawCall>& calls, const CRect& pane)
+    {
+        return Judge(TextReading(m_painted)).Faults(calls, pane);
+    }
+    static std::string Listed(const std::vector<Judge::Fault>& faults)
+    {
+        std::string all;
+        for (const Judge::Fault& f : faults) all += std::string(Judge::NameOf(f.kind)) + ": " + f.text + "\n";
+        return all;
+    }
+    static size_t TextAt(const std::vector<RecordedDrawCall>& calls, const char* text, int nth = 0)
+    {
+        for (size_t i = 0; i < calls.size(); ++i) {
+            CString trimmed = calls[i].text;
+            if (calls[i].op == AfxDrawCall::Text && trimmed.Trim() == text && nth-- == 0) return i;
+        }
+        ADD_FAILURE() << "no text " << text;
+        return 0;
+    }
+    static const Judge::Span& SpanNamed(const std::vector<Judge::Span>& spans, const std::string& what)
+    {
+        const auto found = std::find_if(spans.begin(), spans.end(), [&](const Judge::Span& s) { return s.what == what; });
+        EXPECT_NE(found, spans.end()) << what;
+        return *found;
+    }
+    // The ink's middle along the depth of the text drawn at calls[i].
+    int InkMiddle(const RecordedDrawCall& text) { return (m_painted.Of(text).ink.top + m_painted.Of(text).ink.bottom) / 2; }
+    static RecordedDrawCall Line(CPoint from, CPoint to)
+    {
+        RecordedDrawCall c;
+        c.op = AfxDrawCall::Line;
+        c.points = {from, to};
+        return c;
+    }
+    static bool Has(const std::vector<Judge::Fault>& faults, Judge::Kind kind, const std::string& part)
+    {
+        return std::any_of(faults.begin(), faults.end(), [&](const Judge::Fault& f) {
+            return f.kind == kind && f.text.find(part) != std::string::npos;
+        });
+    }
+
+    const CRect m_pane = PaneOfWindow(1280, 1024);
+    CPaintedTexts m_painted;
+};
+
+TEST_F(SideViewTellsJudgeTest, SpansLieWhereTheFigureDrewTheBandsAndTheRightPanePasses)
+{
+    SetThreeEqualSectionsOneMetreDown();
+    const auto calls = Paint(m_pane);
+    const auto spans = Judge::SpansOf(calls, m_pane);
+    // The total depth, the span down to the shaft's top, and a length and a thickness a band.
+    ASSERT_EQ(spans.size(), 8u);
+    EXPECT_EQ(SpanNamed(spans, "the total depth").text, CString("13000"));
+    EXPECT_EQ(SpanNamed(spans, "the span from the ground to the shaft's top").text, CString("1000"));
+    EXPECT_EQ(SpanNamed(spans, "band 2's plate thickness").text, CString("t = 4.0mm"));
+    // Each band's ends are where the figure drew their extension lines, left of the shaft.
+    for (const char* band : {"band 1's length", "band 2's length", "band 3's length"}) {
+        const Judge::Span& s = SpanNamed(spans, band);
+        for (int y : {s.from, s.to})
+            EXPECT_TRUE(std::any_of(calls.begin(), calls.end(), [y](const RecordedDrawCall& c) {
+                return c.op == AfxDrawCall::Line && c.points.size() == 2 && c.points[0].y == y && c.points[1].y == y;
+            })) << band << " at " << y;
+    }
+    EXPECT_EQ(Listed(Judged(calls, m_pane)), "");
+}
+
+// Each planted fault fails the judge with the kind and the label it is for.
+TEST_F(SideViewTellsJudgeTest, PlantedFaultsFail)
+{
+    SetThreeEqualSectionsOneMetreDown();
+    const auto right = Paint(m_pane);
+    const auto spans = Judge::SpansOf(right, m_pane);
+    const Judge::Span &band1 = SpanNamed(spans, "band 1's plate thickness"), &band2 = SpanNamed(spans, "band 2's length"),
+                      &band3 = SpanNamed(spans, "band 3's length");
+
+    {  // A thickness dropped.
+        auto calls = right;
+        calls.erase(calls.begin() + TextAt(calls, "t = 4.0mm"));
+        const auto faults = Judged(calls, m_pane);
+        EXPECT_TRUE(Has(faults, Judge::Kind::Missing, "band 2's plate thickness")) << Listed(faults);
+    }
+    {  // A thickness moved onto its neighbour band below.
+        auto calls = right;
+        RecordedDrawCall& t = calls[TextAt(calls, "t = 4.0mm")];
+        t.points[0].y += (band3.from + band3.to) / 2 - InkMiddle(t);
+        const auto faults = Judged(calls, m_pane);
+        EXPECT_TRUE(Has(faults, Judge::Kind::Misread, "\"t = 4.0mm\"")) << Listed(faults);
+        EXPECT_TRUE(Has(faults, Judge::Kind::Missing, "band 2's plate thickness")) << Listed(faults);
+    }
+    {  // A length half over the boundary with its neighbour: its middle as near the other band.
+        auto calls = right;
+        RecordedDrawCall& t = calls[TextAt(calls, "4000", 1)];
+        t.points[0].y += band2.to - InkMiddle(t);
+        const auto faults = Judged(calls, m_pane);
+        EXPECT_TRUE(Has(faults, Judge::Kind::Missing, "band 2's length")) << Listed(faults);
+    }
+    // A thickness below the bottom line on a leader: read as the band its leader ends in.
+    auto onLeaderTo = [&](int endY) {
+        auto calls = right;
+        const size_t i = TextAt(calls, "t = 3.2mm");
+        const int below = band3.to + 20 - m_painted.Of(calls[i]).ink.top;
+        calls[i].points[0].y += below;
+        const CRect ink = m_painted.Of(calls[i]).ink;
+        const int x = ink.right + 2;
+        calls.insert(calls.begin() + i, Line(CPoint(x, endY), CPoint(x, ink.bottom)));
+        return Judged(calls, m_pane);
+    };
+    EXPECT_EQ(Listed(onLeaderTo((band1.from + band1.to) / 2)), "");
+    for (int wrong : {(band3.from + band3.to) / 2, band1.to}) {
+        const auto faults = onLeaderTo(wrong);
+        EXPECT_TRUE(Has(faults, Judge::Kind::Misread, "leader ends")) << wrong << "\n" << Listed(faults);
+        EXPECT_TRUE(Has(faults, Judge::Kind::Missing, "band 1's plate thickness")) << Listed(faults);
+    }
+}
+
+// A run of equal bands named once reads whole with its boundaries marked; its short form, a
+// total that is not the run's, or a boundary without its line fails.
+TEST_F(SideViewTellsJudgeTest, RunNamedOnce)
+{
+    SetThreeEqualSectionsOneMetreDown();
+    const auto right = Paint(m_pane);
+    const auto spans = Judge::SpansOf(right, m_pane);
+    const Judge::Span& band2 = SpanNamed(spans, "band 2's length");
+    // The three lengths as one label standing by the middle band, its first text redrawn.
+    auto runOf = [&](const char* label, bool unmarkFirstBoundary) {
+        auto calls = right;
+        size_t first = TextAt(calls, "4000");
+        calls[first].text = label;
+        calls[first].points[0].y += (band2.from + band2.to) / 2 - InkMiddle(calls[first]);
+        for (int k = 0; k < 2; ++k) calls.erase(calls.begin() + TextAt(calls, "4000"));
+        if (unmarkFirstBoundary)
+            calls.erase(std::remove_if(calls.begin(), calls.end(),
+                                       [&](const RecordedDrawCall& c) {
+                                           return c.op == AfxDrawCall::Line && c.points[0].y == band2.from &&
+                                                  c.points[1].y == band2.from;
+                                       }),
+                        calls.end());
+        return Judged(calls, m_pane);
+    };
+    EXPECT_EQ(Listed(runOf("4000 @ 3 = 12000", false)), "");
+    auto faults = runOf("4000 @ 3", false);
+    EXPECT_TRUE(Has(faults, Judge::Kind::ShortRunForm, "4000 @ 3 = 12000")) << Listed(faults);
+    EXPECT_TRUE(Has(faults, Judge::Kind::Missing, "band 2's length")) << Listed(faults);
+    faults = runOf("4000 @ 3 = 8000", false);
+    EXPECT_TRUE(Has(faults, Judge::Kind::ShortRunForm, "4000 @ 3 = 12000")) << Listed(faults);
+    faults = runOf("4000 @ 3 = 12000", true);
+    EXPECT_TRUE(Has(faults, Judge::Kind::RunUnmarked, "band 1 and 2")) << Listed(faults);
+}
+
+// Below the first window's pane a label may give way; one that stays still reads as its own.
+TEST_F(SideViewTellsJudgeTest, BelowTheFirstWindowsPaneALabelMayGiveWayButNotMislead)
+{
+    SetThreeEqualSectionsOneMetreDown();
+    const CRect small(0, 0, 470, 400);
+    ASSERT_FALSE(Judge::EveryLabelRequiredAt(small));
+    ASSERT_TRUE(Judge::EveryLabelRequiredAt(PaneOfWindow(640, 480)));
+    const auto right = Paint(small);
+    const auto spans = Judge::SpansOf(right, small);
+    const Judge::Span& band3 = SpanNamed(spans, "band 3's length");
+    auto calls = right;
+    calls.erase(calls.begin() + TextAt(calls, "t = 4.0mm"));
+    EXPECT_EQ(Listed(Judged(calls, small)), "");
+    RecordedDrawCall& t = calls[TextAt(calls, "t = 3.2mm")];
+    t.points[0].y += (band3.from + band3.to) / 2 - InkMiddle(t);
+    EXPECT_TRUE(Has(Judged(calls, small), Judge::Kind::Misread, "\"t = 3.2mm\"")) << Listed(Judged(calls, small));
+}
+
+}  // namespace
