@@ -405,6 +405,14 @@ BOOL CFigureDC::MoveTo(POINT point)
     return TRUE;
 }
 
+BOOL CFigureDC::DrawPolyline(const std::vector<CPoint>& points)
+{
+    if (!m_enabled || points.size() < 2) return FALSE;
+    if (!m_trial) m_dc->Polyline(points.data(), (int)points.size());
+    for (size_t i = 0; i + 1 < points.size(); ++i) RememberLine(points[i], points[i + 1]);
+    return TRUE;
+}
+
 BOOL CFigureDC::DrawLine(POINT from, POINT to)
 {
     if (!m_enabled) return FALSE;

@@ -182,6 +182,8 @@ public:
     BOOL MoveTo(POINT point);
     BOOL DrawLine(POINT from, POINT to);
     BOOL DrawLine(int x1, int y1, int x2, int y2);
+    // Joined lines through the points, drawn as one (a leader with a knee).
+    BOOL DrawPolyline(const std::vector<CPoint>& points);
     // Vertical only; broken where it meets a text drawn before it.
     BOOL DrawChainLine(POINT from, POINT to);
     BOOL FillRectGray(const RECT& rect);

@@ -20,14 +20,6 @@ double PlateThickness(int linerPlate)
 const int kLengthMissed = 2;
 const int kTotalDepthMissed = 4;
 
-// Whether a label stands beside its span with a unit of white each side between its ends.
-bool FitsItsSpan(CFigureDC* dc, const CString& text, int y1, int y2)
-{
-    CString label(text);
-    label.TrimLeft(' ');
-    return !WithoutWhiteBetweenItsEnds(dc->SmallTextExtent(label).cx, std::min(y1, y2), std::max(y1, y2));
-}
-
 // Where the run of sections from band `first` on that are as long as one another ends (one past
 // its last band), and whether it is crowded: its sections are on the whole shorter than their
 // length label with the room texts keep end to end each side, and more than the two rows beside
@@ -75,7 +67,7 @@ std::vector<FigureDimension> LinerPlateDimensions(CFigureDC* dc, const CRect& si
         // one section it would read as that section's.
         if (!callouts || missed == kTotalDepthMissed) return;
         dimensions.back().mayGiveWay = false;
-        if (!FitsItsSpan(dc, text, p1.y, p2.y)) {
+        if (!CSideCalloutColumn::FitsBeside(dc, text, p1.y, p2.y)) {
             dimensions.back().labelled = false;
             callouts->Add(dc, text, std::min(p1.y, p2.y), std::max(p1.y, p2.y), side.left - dimensions.back().offset);
         }
@@ -106,7 +98,7 @@ std::vector<FigureDimension> LinerPlateDimensions(CFigureDC* dc, const CRect& si
         // column where it has no room either.
         if (callouts)
             crowded = end - j >= 2 &&
-                      !FitsItsSpan(dc, WholeMm(bands[j].length * 1000), bands[j - 1].boundary.y, bands[j].boundary.y);
+                      !CSideCalloutColumn::FitsBeside(dc, WholeMm(bands[j].length * 1000), bands[j - 1].boundary.y, bands[j].boundary.y);
         if (!crowded) {
             // A length with no place a reader sees clear (a pane too short for its labels) gives
             // way; its section's extension lines stand drawn.
@@ -160,12 +152,13 @@ void DrawLinerPlateSide(CFigureDC* dc, const CRect& side, int ht, int halfMm, co
     CSideCalloutColumn* callouts = style.callouts;
     std::vector<FigureDimension> dimensions;
     std::vector<std::pair<CPoint, CPoint>> runLines;
+    const size_t before = callouts ? callouts->Count() : 0;
     if (callouts) {
         dimensions = LinerPlateDimensions(dc, side, bands, topDepth, depth, style, callouts, runLines);
         // A column the pane has no room for leaves every label to the chains, where one without
         // a place a reader sees clear gives way.
         if (!callouts->Fits()) {
-            callouts->Clear();
+            callouts->RemoveFrom(before);
             callouts = nullptr;
         }
     }

@@ -164,9 +164,25 @@ void CScaleFigure::DrawSideView()
     // The sections' and supports' spans stand end to end on their straights, a unit or a few
     // long where the shaft is deep: half a unit of ink may carry a label onto the next one's.
     m_dc->MindInkOffItsBox(true);
+    // The column of callouts: the labels with no room beside their own spans, the liner plate's
+    // and the supports' distances (those on leaders to their own line right of the shaft).
     CSideCalloutColumn callouts(CalloutRooms(!levels.empty(), style.extraMm));
+    std::vector<FigureDimension> levelsLabelledBeside = levels;
+    for (FigureDimension& d : levels) {
+        d.mayGiveWay = false;
+        if (CSideCalloutColumn::FitsBeside(m_dc, d.text, d.p1.y, d.p2.y)) continue;
+        d.labelled = false;
+        callouts.Add(m_dc, d.text, std::min(d.p1.y, d.p2.y), std::max(d.p1.y, d.p2.y), std::max(d.p1.x, d.p2.x) + d.offset,
+                     true);
+    }
     style.callouts = &callouts;
     DrawLinerPlateSide(m_dc, m_side, m_ht, m_halfMm, m_bands, Ht, H, style);
+    // Where the pane has no room for the supports' column either, their labels stand by their
+    // spans as they may, giving way where they find no place.
+    if (!callouts.Fits()) {
+        callouts.Clear();
+        levels = levelsLabelledBeside;
+    }
     if (!levels.empty()) m_dc->DrawDimensions(levels);
     m_dc->MindInkOffItsBox(false);
     // Last, so that its leaders keep clear of every label beside the shaft.
@@ -196,6 +212,7 @@ std::vector<SideCalloutRoom> CScaleFigure::CalloutRooms(bool withLevels, int ext
     // Left of the chains of the liner plate and of the total depth's label (a small text's
     // height beyond its line), below the ground symbol and the side view's title.
     left.left = true;
+    left.toLines = true;
     left.wallX = m_side.left;
     const int textHeight = m_dc->SmallTextExtent("0").cy;
     left.kneeX = m_side.left - m_dc->MmToDevice(extraMm + 16 + 1) - textHeight * 5 / 4;

@@ -4,15 +4,23 @@
 #include <cstdlib>
 #include <utility>
 
-void CSideCalloutColumn::Add(CFigureDC* dc, const CString& text, int lo, int hi, int lineX)
+bool CSideCalloutColumn::FitsBeside(CFigureDC* dc, const CString& text, int y1, int y2)
+{
+    CString label(text);
+    label.TrimLeft(' ');
+    return !WithoutWhiteBetweenItsEnds(dc->SmallTextExtent(label).cx, std::min(y1, y2), std::max(y1, y2));
+}
+
+void CSideCalloutColumn::Add(CFigureDC* dc, const CString& text, int lo, int hi, int lineX, bool rightOnly)
 {
     Callout c;
     c.lineX = lineX;
+    c.rightOnly = rightOnly;
     c.text = text;
     c.text.TrimLeft(' ');
     c.size = dc->SmallTextExtent(c.text);
     // A band reaching over the ground (the shaft's top above it) is led to below the ground.
-    const int groundY = m_rooms.empty() ? 0 : m_rooms.front().groundY;
+    const int groundY = m_rooms.front().groundY;
     if (lo < groundY && hi > groundY) lo = groundY;
     c.aboveGround = hi <= groundY;
     // The leader ends between the span's ends, clear of the lines at them, where the span has
@@ -24,7 +32,7 @@ void CSideCalloutColumn::Add(CFigureDC* dc, const CString& text, int lo, int hi,
     c.lo = lo;
     c.hi = hi;
     c.target = (lo + hi) / 2;
-    m_callouts.push_back(c);
+    m_added.push_back(c);
 }
 
 int CSideCalloutColumn::Gap() const
@@ -95,25 +103,33 @@ void CSideCalloutColumn::Arrange()
     // From the top down; two labels of one span (a section's length and thickness) lead to
     // its upper and lower third, and a leader ends below the one before it wherever its span
     // leaves room, so that no two meet.
+    m_callouts = m_added;
     std::stable_sort(m_callouts.begin(), m_callouts.end(),
                      [](const Callout& a, const Callout& b) { return a.target < b.target; });
+    // A leader ends a unit or more off the span's ends where the span has the room: a reader
+    // takes one at the line between two spans for either's.
+    auto safeLo = [](const Callout& c) { return c.hi - c.lo >= 2 ? c.lo + 1 : c.lo; };
+    auto safeHi = [](const Callout& c) { return c.hi - c.lo >= 2 ? c.hi - 1 : c.hi; };
+    for (Callout& c : m_callouts) c.target = (c.lo + c.hi + 1) / 2;
     for (size_t i = 1; i < m_callouts.size(); ++i) {
         Callout &a = m_callouts[i - 1], &b = m_callouts[i];
-        if (a.lo == b.lo && a.hi == b.hi) {
-            a.target = std::max(a.lo, std::min(a.target, a.lo + (a.hi - a.lo) / 3));
-            b.target = a.lo + 2 * (a.hi - a.lo) / 3;
+        if (a.lo == b.lo && a.hi == b.hi && safeHi(a) - safeLo(a) >= 2) {
+            a.target = safeLo(a) + (safeHi(a) - safeLo(a)) / 3;
+            b.target = safeLo(a) + 2 * (safeHi(a) - safeLo(a) + 1) / 3;
         }
-        if (b.target <= a.target && a.target < b.hi) b.target = a.target + 1;
+        if (b.target <= a.target && a.target < safeHi(b)) b.target = a.target + 1;
     }
 }
 
 bool CSideCalloutColumn::Fits()
 {
-    if (m_callouts.empty()) return true;
-    Arrange();
     m_fitting.clear();
+    if (m_added.empty()) return true;
+    Arrange();
+    const bool rightOnly = std::any_of(m_callouts.begin(), m_callouts.end(), [](const Callout& c) { return c.rightOnly; });
     for (size_t r = 0; r < m_rooms.size(); ++r) {
         const SideCalloutRoom& room = m_rooms[r];
+        if (room.left && rightOnly) continue;
         std::vector<int> tops;
         if ((room.left ? room.x - Widest() >= room.limit : room.x + Widest() <= room.limit) && Layout(room, tops))
             m_fitting.push_back(r);
@@ -144,17 +160,19 @@ CSideCalloutColumn::Plan CSideCalloutColumn::PlanIn(CFigureDC* dc, const SideCal
     for (size_t i = 0; i < m_callouts.size(); ++i) {
         const Callout& c = m_callouts[i];
         const CPoint from = LeaderStart(room, plan.x, plan.tops[i], c);
-        const int endX = room.left ? c.lineX : room.wallX;
+        const int endX = EndX(room, c);
         auto meetsText = [&](int y) {
             return dc->CrossesText(from, CPoint(room.kneeX, y)) || dc->CrossesText(CPoint(room.kneeX, y), CPoint(endX, y));
         };
         // The leader ends at the preferred depth of its span, or the nearest one where it meets
         // no text, keeping below the leader before it so that no two cross.
-        const int least = std::max(c.lo, std::min(previous, c.hi));
-        int end = std::clamp(c.target, least, c.hi);
+        // Off the span's ends by a unit where it has the room (Arrange).
+        const int lo = c.hi - c.lo >= 2 ? c.lo + 1 : c.lo, hi = c.hi - c.lo >= 2 ? c.hi - 1 : c.hi;
+        const int least = std::max(lo, std::min(previous, hi));
+        int end = std::clamp(c.target, least, hi);
         bool clear = false;
-        for (int step = 0; step <= c.hi - least && !clear; ++step) {
-            for (const int y : {std::clamp(c.target - step, least, c.hi), std::clamp(c.target + step, least, c.hi)}) {
+        for (int step = 0; step <= hi - least && !clear; ++step) {
+            for (const int y : {std::clamp(c.target - step, least, hi), std::clamp(c.target + step, least, hi)}) {
                 if (meetsText(y)) continue;
                 end = y;
                 clear = true;
@@ -166,6 +184,11 @@ CSideCalloutColumn::Plan CSideCalloutColumn::PlanIn(CFigureDC* dc, const SideCal
         plan.ends.push_back(end);
     }
     return plan;
+}
+
+int CSideCalloutColumn::EndX(const SideCalloutRoom& room, const Callout& c)
+{
+    return room.toLines || c.rightOnly ? c.lineX : room.wallX;
 }
 
 CRect CSideCalloutColumn::Box(const SideCalloutRoom& room, int x, int top, const Callout& c, int margin)
@@ -200,8 +223,7 @@ void CSideCalloutColumn::Draw(CFigureDC* dc) const
         const Callout& c = m_callouts[i];
         const CPoint from = LeaderStart(*room, plan.x, plan.tops[i], c);
         const int end = plan.ends[i];
-        dc->DrawLine(from, CPoint(room->kneeX, end));
-        dc->DrawLine(CPoint(room->kneeX, end), CPoint(room->left ? c.lineX : room->wallX, end));
+        dc->DrawPolyline({from, CPoint(room->kneeX, end), CPoint(EndX(*room, c), end)});
         const int n = c.text.GetLength();
         const CRect box = Box(*room, plan.x, plan.tops[i], c, 0);
         dc->DrawSmallText(box.left - 2 * int(c.size.cx) / n, from.y, c.text, TextCentred, TextRightOf);
