@@ -20,6 +20,13 @@ double PlateThickness(int linerPlate)
 const int kLengthMissed = 2;
 const int kTotalDepthMissed = 4;
 
+CString ThicknessLabel(const LinerPlateDimensionStyle& style, const PlateBand& band)
+{
+    CString label;
+    label.Format(style.thicknessFormat, PlateThickness(band.linerPlate));
+    return label;
+}
+
 // Where the run of sections from band `first` on that are as long as one another ends (one past
 // its last band), and whether it is crowded: its sections are on the whole shorter than their
 // length label with the room texts keep end to end each side, and more than the two rows beside
@@ -57,7 +64,12 @@ std::vector<FigureDimension> LinerPlateDimensions(CFigureDC* dc, const CRect& si
     // the total depth.
     std::vector<FigureDimension> dimensions;
     const int one = dc->MmToDevice(1);
-    auto add = [&](bool newChain, int offsetMm, const CString& text, CPoint p1, CPoint p2, int missed = 1) {
+    // avoid: where along the depth a label beside its line will stand that the leader of this
+    // one, passing it, keeps off.
+    // leaderPasses: a callout's leader passes by the label beside its span (the section's
+    // thickness led to its line past its length), so the label keeps room for it or goes too.
+    auto add = [&](bool newChain, int offsetMm, const CString& text, CPoint p1, CPoint p2, int missed = 1,
+                   std::pair<int, int> avoid = {0, -1}, bool leaderPasses = false) {
         dimensions.push_back(FigureDimension{DimensionLeft, dc->MmToDevice(offsetMm), one, one, text, p1, p2, CPoint(),
                                              newChain});
         dimensions.back().mayGiveWay = true;
@@ -67,9 +79,14 @@ std::vector<FigureDimension> LinerPlateDimensions(CFigureDC* dc, const CRect& si
         // one section it would read as that section's.
         if (!callouts || missed == kTotalDepthMissed) return;
         dimensions.back().mayGiveWay = false;
-        if (!CSideCalloutColumn::FitsBeside(dc, text, p1.y, p2.y)) {
+        const int leaderRoom = leaderPasses ? 2 * dc->MmToDevice(1) : 0;
+        CString trimmed(text);
+        trimmed.TrimLeft(' ');
+        if (!CSideCalloutColumn::FitsBeside(dc, text, p1.y, p2.y, side.top) ||
+            std::abs(p2.y - p1.y) < dc->SmallTextExtent(trimmed).cx + 2 + leaderRoom) {
             dimensions.back().labelled = false;
-            callouts->Add(dc, text, std::min(p1.y, p2.y), std::max(p1.y, p2.y), side.left - dimensions.back().offset);
+            callouts->Add(dc, text, std::min(p1.y, p2.y), std::max(p1.y, p2.y), side.left - dimensions.back().offset,
+                          false, avoid);
         }
     };
     if (!(bands.size() == 2 && topMm == 0)) {
@@ -98,13 +115,16 @@ std::vector<FigureDimension> LinerPlateDimensions(CFigureDC* dc, const CRect& si
         // column where it has no room either.
         if (callouts)
             crowded = end - j >= 2 &&
-                      !CSideCalloutColumn::FitsBeside(dc, WholeMm(bands[j].length * 1000), bands[j - 1].boundary.y, bands[j].boundary.y);
+                      !CSideCalloutColumn::FitsBeside(dc, WholeMm(bands[j].length * 1000), bands[j - 1].boundary.y, bands[j].boundary.y,
+                                                 side.top);
         if (!crowded) {
             // A length with no place a reader sees clear (a pane too short for its labels) gives
             // way; its section's extension lines stand drawn.
             for (; j < end; ++j) {
                 add(j == 1 && bandsStartChain, x + 10, WholeMm(bands[j].length * 1000), bands[j - 1].boundary,
-                    bands[j].boundary, kLengthMissed);
+                    bands[j].boundary, kLengthMissed, {0, -1},
+                    !CSideCalloutColumn::FitsBeside(dc, ThicknessLabel(style, bands[j]), bands[j - 1].boundary.y,
+                                                    bands[j].boundary.y, side.top));
             }
             continue;
         }
@@ -124,9 +144,18 @@ std::vector<FigureDimension> LinerPlateDimensions(CFigureDC* dc, const CRect& si
         j = end;
     }
     for (size_t j = 1; j < bands.size(); ++j) {
-        CString label;
-        label.Format(style.thicknessFormat, PlateThickness(bands[j].linerPlate));
-        add(j == 1, x + 4, label, bands[j - 1].boundary, bands[j].boundary);
+        const CString label = ThicknessLabel(style, bands[j]);
+        // The section's length beside its line, centred on the span, which a leader from a
+        // column left of the chains passes.
+        std::pair<int, int> avoid(0, -1);
+        for (const FigureDimension& d : dimensions) {
+            if (!d.labelled || d.p1 != bands[j - 1].boundary || d.p2 != bands[j].boundary) continue;
+            CString length(d.text);
+            length.TrimLeft(' ');
+            const int half = dc->SmallTextExtent(length).cx / 2 + 2, middle = (d.p1.y + d.p2.y) / 2;
+            avoid = {middle - half, middle + half};
+        }
+        add(j == 1, x + 4, label, bands[j - 1].boundary, bands[j].boundary, 1, avoid);
     }
     return dimensions;
 }
@@ -147,7 +176,10 @@ void DrawLinerPlateSide(CFigureDC* dc, const CRect& side, int ht, int halfMm, co
     dc->KeepOffFace(CPoint(side.left, shaftTop), CPoint(side.left, side.bottom));
     dc->KeepOffFace(CPoint(side.right, shaftTop), CPoint(side.right, side.bottom));
     dc->KeepOffFace(CPoint(side.left, side.bottom), CPoint(side.right, side.bottom), true, true);
-    if (bands.size() < 2) return;
+    if (bands.size() < 2) {
+        if (style.beforeTheLabels) style.beforeTheLabels();
+        return;
+    }
 
     CSideCalloutColumn* callouts = style.callouts;
     std::vector<FigureDimension> dimensions;
@@ -168,5 +200,6 @@ void DrawLinerPlateSide(CFigureDC* dc, const CRect& side, int ht, int halfMm, co
     }
     for (const auto& line : runLines) dc->DrawLine(line.first, line.second);
     dc->AnnounceDimensions(dimensions);
+    if (style.beforeTheLabels) style.beforeTheLabels();
     dc->DrawDimensions(dimensions);
 }

@@ -3,6 +3,7 @@
 // plate thickness of every band.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "figures/FigureDC.h"
@@ -18,6 +19,9 @@ struct LinerPlateDimensionStyle {
     // thickness, the span from the ground to the shaft's top) is handed to this column instead
     // of giving way, while the column holds them all; the caller draws the column.
     CSideCalloutColumn* callouts = nullptr;
+    // Drawn once every line of the chains is known, before their labels are placed (the column
+    // of callouts, whose leaders the labels then keep clear of).
+    std::function<void()> beforeTheLabels;
 };
 
 // side: top = the ground line, bottom = the shaft bottom; ht = trunc(Ht x scale); topDepth and

@@ -170,23 +170,26 @@ void CScaleFigure::DrawSideView()
     std::vector<FigureDimension> levelsLabelledBeside = levels;
     for (FigureDimension& d : levels) {
         d.mayGiveWay = false;
-        if (CSideCalloutColumn::FitsBeside(m_dc, d.text, d.p1.y, d.p2.y)) continue;
+        if (CSideCalloutColumn::FitsBeside(m_dc, d.text, d.p1.y, d.p2.y, m_side.top)) continue;
         d.labelled = false;
         callouts.Add(m_dc, d.text, std::min(d.p1.y, d.p2.y), std::max(d.p1.y, d.p2.y), std::max(d.p1.x, d.p2.x) + d.offset,
                      true);
     }
     style.callouts = &callouts;
+    // The supports' labels first, then the column, whose leaders keep clear of them; the
+    // liner plate's labels last, clear of the leaders (the total depth moves along its line).
+    style.beforeTheLabels = [&] {
+        // Where the pane has no room for the supports' column either, their labels stand by
+        // their spans as they may, giving way where they find no place.
+        if (!callouts.Fits()) {
+            callouts.Clear();
+            levels = levelsLabelledBeside;
+        }
+        if (!levels.empty()) m_dc->DrawDimensions(levels);
+        callouts.Draw(m_dc);
+    };
     DrawLinerPlateSide(m_dc, m_side, m_ht, m_halfMm, m_bands, Ht, H, style);
-    // Where the pane has no room for the supports' column either, their labels stand by their
-    // spans as they may, giving way where they find no place.
-    if (!callouts.Fits()) {
-        callouts.Clear();
-        levels = levelsLabelledBeside;
-    }
-    if (!levels.empty()) m_dc->DrawDimensions(levels);
     m_dc->MindInkOffItsBox(false);
-    // Last, so that its leaders keep clear of every label beside the shaft.
-    callouts.Draw(m_dc);
 }
 
 std::vector<SideCalloutRoom> CScaleFigure::CalloutRooms(bool withLevels, int extraMm) const

@@ -1,19 +1,27 @@
 #include "figures/SideCalloutColumn.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <utility>
 
-bool CSideCalloutColumn::FitsBeside(CFigureDC* dc, const CString& text, int y1, int y2)
+bool CSideCalloutColumn::FitsBeside(CFigureDC* dc, const CString& text, int y1, int y2, int groundY)
 {
     CString label(text);
     label.TrimLeft(' ');
-    return !WithoutWhiteBetweenItsEnds(dc->SmallTextExtent(label).cx, std::min(y1, y2), std::max(y1, y2));
+    const CSize size = dc->SmallTextExtent(label);
+    const int lo = std::min(y1, y2), hi = std::max(y1, y2);
+    if (WithoutWhiteBetweenItsEnds(size.cx, lo, hi)) return false;
+    // The ground line runs on across the pane: centred on its span the label keeps a quarter
+    // of its height clear of it, where it ends the span or runs through it.
+    if (groundY < lo - 1 || groundY > hi + 1) return true;
+    const int from = (lo + hi) / 2 - size.cx / 2, to = from + size.cx, clear = std::max(2, int(size.cy) / 4);
+    return to + clear <= groundY || from - clear >= groundY;
 }
 
-void CSideCalloutColumn::Add(CFigureDC* dc, const CString& text, int lo, int hi, int lineX, bool rightOnly)
+void CSideCalloutColumn::Add(CFigureDC* dc, const CString& text, int lo, int hi, int lineX, bool rightOnly,
+                             std::pair<int, int> avoid)
 {
     Callout c;
+    c.avoid = avoid;
     c.lineX = lineX;
     c.rightOnly = rightOnly;
     c.text = text;
@@ -42,17 +50,17 @@ int CSideCalloutColumn::Gap() const
     return std::max(2, cy / 5);
 }
 
-int CSideCalloutColumn::Widest() const
+int CSideCalloutColumn::Widest(const std::vector<size_t>& members) const
 {
     int cx = 0;
-    for (const Callout& c : m_callouts) cx = std::max(cx, int(c.size.cx));
+    for (const size_t i : members) cx = std::max(cx, int(m_callouts[i].size.cx));
     return cx;
 }
 
-bool CSideCalloutColumn::Pack(const std::vector<const Callout*>& group, int top, int bottom,
+bool CSideCalloutColumn::Pack(const std::vector<const Callout*>& group, int top, int bottom, int line,
                               std::vector<int>& tops) const
 {
-    const int gap = Gap(), line = m_rooms.front().bottomY;
+    const int gap = Gap();
     const size_t n = group.size();
     tops.assign(n, 0);
     auto across = [line](int t, int cy) { return t - 1 <= line && line <= t + cy; };
@@ -77,21 +85,23 @@ bool CSideCalloutColumn::Pack(const std::vector<const Callout*>& group, int top,
     return true;
 }
 
-bool CSideCalloutColumn::Layout(const SideCalloutRoom& room, std::vector<int>& tops) const
+bool CSideCalloutColumn::Layout(const SideCalloutRoom& room, const std::vector<size_t>& members,
+                                std::vector<int>& tops) const
 {
+    if (room.left ? room.x - Widest(members) < room.limit : room.x + Widest(members) > room.limit) return false;
     tops.assign(m_callouts.size(), 0);
     for (const bool above : {true, false}) {
         std::vector<const Callout*> group;
         std::vector<size_t> index;
-        for (size_t i = 0; i < m_callouts.size(); ++i) {
+        for (const size_t i : members) {
             if (m_callouts[i].aboveGround != above) continue;
             group.push_back(&m_callouts[i]);
             index.push_back(i);
         }
         if (group.empty()) continue;
         std::vector<int> packed;
-        const bool fits = above ? Pack(group, room.upperTop, room.groundY - 2, packed)
-                                : Pack(group, room.lowerTop, room.lowerBottom, packed);
+        const bool fits = above ? Pack(group, room.upperTop, room.groundY - 2, room.bottomY, packed)
+                                : Pack(group, room.lowerTop, room.lowerBottom, room.bottomY, packed);
         if (!fits) return false;
         for (size_t k = 0; k < index.size(); ++k) tops[index[k]] = packed[k];
     }
@@ -101,8 +111,7 @@ bool CSideCalloutColumn::Layout(const SideCalloutRoom& room, std::vector<int>& t
 void CSideCalloutColumn::Arrange()
 {
     // From the top down; two labels of one span (a section's length and thickness) lead to
-    // its upper and lower third, and a leader ends below the one before it wherever its span
-    // leaves room, so that no two meet.
+    // its upper and lower third.
     m_callouts = m_added;
     std::stable_sort(m_callouts.begin(), m_callouts.end(),
                      [](const Callout& a, const Callout& b) { return a.target < b.target; });
@@ -123,65 +132,106 @@ void CSideCalloutColumn::Arrange()
 
 bool CSideCalloutColumn::Fits()
 {
-    m_fitting.clear();
+    m_ways.clear();
     if (m_added.empty()) return true;
     Arrange();
-    const bool rightOnly = std::any_of(m_callouts.begin(), m_callouts.end(), [](const Callout& c) { return c.rightOnly; });
-    for (size_t r = 0; r < m_rooms.size(); ++r) {
-        const SideCalloutRoom& room = m_rooms[r];
-        if (room.left && rightOnly) continue;
-        std::vector<int> tops;
-        if ((room.left ? room.x - Widest() >= room.limit : room.x + Widest() <= room.limit) && Layout(room, tops))
-            m_fitting.push_back(r);
+    std::vector<size_t> all, rightOnly, others;
+    for (size_t i = 0; i < m_callouts.size(); ++i) {
+        all.push_back(i);
+        (m_callouts[i].rightOnly ? rightOnly : others).push_back(i);
     }
-    return !m_fitting.empty();
+    std::vector<int> tops;
+    // The whole column in one room; or the supports' distances right of the shaft and the
+    // liner plate's labels left of it.
+    for (size_t r = 0; r < m_rooms.size(); ++r) {
+        if (m_rooms[r].left && !rightOnly.empty()) continue;
+        if (Layout(m_rooms[r], all, tops)) m_ways.push_back(std::vector<size_t>(m_callouts.size(), r));
+    }
+    if (rightOnly.empty() || others.empty()) return !m_ways.empty();
+    for (size_t l = 0; l < m_rooms.size(); ++l) {
+        if (!m_rooms[l].left || !Layout(m_rooms[l], others, tops)) continue;
+        for (size_t r = 0; r < m_rooms.size(); ++r) {
+            if (m_rooms[r].left || !Layout(m_rooms[r], rightOnly, tops)) continue;
+            std::vector<size_t> way(m_callouts.size(), r);
+            for (const size_t i : others) way[i] = l;
+            m_ways.push_back(way);
+        }
+    }
+    return !m_ways.empty();
 }
 
-CSideCalloutColumn::Plan CSideCalloutColumn::PlanIn(CFigureDC* dc, const SideCalloutRoom& room) const
+CSideCalloutColumn::Plan CSideCalloutColumn::PlanIn(CFigureDC* dc, const std::vector<size_t>& way) const
 {
     Plan plan;
-    if (!Layout(room, plan.tops)) {
-        plan.faults = -1;
-        return plan;
-    }
-    // Something drawn after the column was laid out (the supports' labels) may stand in it:
-    // the column moves away from the shaft, while the pane has room.
-    const int widest = Widest(), away = room.left ? -1 : 1;
-    auto clearAt = [&](int x) {
-        for (size_t i = 0; i < m_callouts.size(); ++i)
-            if (!dc->IsClear(Box(room, x, plan.tops[i], m_callouts[i], m_leaderGap))) return false;
-        return true;
-    };
-    plan.x = room.x;
-    while (!clearAt(plan.x) && (room.left ? plan.x - widest > room.limit : plan.x + widest < room.limit)) plan.x += away;
-    if (!clearAt(plan.x)) ++plan.faults;
-
-    int previous = room.upperTop;
-    for (size_t i = 0; i < m_callouts.size(); ++i) {
-        const Callout& c = m_callouts[i];
-        const CPoint from = LeaderStart(room, plan.x, plan.tops[i], c);
-        const int endX = EndX(room, c);
-        auto meetsText = [&](int y) {
-            return dc->CrossesText(from, CPoint(room.kneeX, y)) || dc->CrossesText(CPoint(room.kneeX, y), CPoint(endX, y));
-        };
-        // The leader ends at the preferred depth of its span, or the nearest one where it meets
-        // no text, keeping below the leader before it so that no two cross.
-        // Off the span's ends by a unit where it has the room (Arrange).
-        const int lo = c.hi - c.lo >= 2 ? c.lo + 1 : c.lo, hi = c.hi - c.lo >= 2 ? c.hi - 1 : c.hi;
-        const int least = std::max(lo, std::min(previous, hi));
-        int end = std::clamp(c.target, least, hi);
-        bool clear = false;
-        for (int step = 0; step <= hi - least && !clear; ++step) {
-            for (const int y : {std::clamp(c.target - step, least, hi), std::clamp(c.target + step, least, hi)}) {
-                if (meetsText(y)) continue;
-                end = y;
-                clear = true;
-                break;
-            }
+    plan.way = way;
+    plan.x.assign(m_callouts.size(), 0);
+    plan.tops.assign(m_callouts.size(), 0);
+    plan.ends.assign(m_callouts.size(), 0);
+    for (size_t r = 0; r < m_rooms.size(); ++r) {
+        std::vector<size_t> members;
+        for (size_t i = 0; i < way.size(); ++i)
+            if (way[i] == r) members.push_back(i);
+        if (members.empty()) continue;
+        const SideCalloutRoom& room = m_rooms[r];
+        std::vector<int> tops;
+        if (!Layout(room, members, tops)) {
+            plan.faults = -1;
+            return plan;
         }
-        if (!clear) ++plan.faults;
-        previous = end;
-        plan.ends.push_back(end);
+        // Something drawn after the column was laid out (the supports' labels) may stand in
+        // it: the column moves away from the shaft, while the pane has room.
+        const int widest = Widest(members), away = room.left ? -1 : 1;
+        auto clearAt = [&](int x) {
+            for (const size_t i : members)
+                if (!dc->IsClear(Box(room, x, tops[i], m_callouts[i], m_leaderGap))) return false;
+            return true;
+        };
+        int x = room.x;
+        while (!clearAt(x) && (room.left ? x - widest > room.limit : x + widest < room.limit)) x += away;
+        if (!clearAt(x)) ++plan.faults;
+
+        int previous = room.upperTop;
+        for (const size_t i : members) {
+            const Callout& c = m_callouts[i];
+            const CPoint from = LeaderStart(room, x, tops[i], c);
+            const int endX = EndX(room, c);
+            // A label still to be placed counts as a text in the first search only.
+            bool avoiding = true;
+            auto meetsText = [&](int y) {
+                if (avoiding && room.left && c.avoid.first <= y && y <= c.avoid.second) return true;
+                return dc->CrossesText(from, CPoint(room.kneeX, y)) || dc->CrossesText(CPoint(room.kneeX, y), CPoint(endX, y));
+            };
+            // The leader ends at the preferred depth of its span, or the nearest one where it
+            // meets no text, a unit off the span's ends where it has the room (Arrange), below
+            // the leader before it so that no two cross.
+            const int lo = c.hi - c.lo >= 2 ? c.lo + 1 : c.lo, hi = c.hi - c.lo >= 2 ? c.hi - 1 : c.hi;
+            const int least = std::max(lo, std::min(previous, hi));
+            int end = std::clamp(c.target, least, hi);
+            bool clear = false;
+            for (int step = 0; step <= hi - least && !clear; ++step) {
+                for (const int y : {std::clamp(c.target - step, least, hi), std::clamp(c.target + step, least, hi)}) {
+                    if (meetsText(y)) continue;
+                    end = y;
+                    clear = true;
+                    break;
+                }
+            }
+            // Else as far from the label still to be placed as its span lets it.
+            avoiding = false;
+            for (int step = 0; step <= hi - least && !clear; ++step) {
+                for (const int y : {least + step, hi - step}) {
+                    if (meetsText(y)) continue;
+                    end = y;
+                    clear = true;
+                    break;
+                }
+            }
+            if (!clear) ++plan.faults;
+            previous = end;
+            plan.x[i] = x;
+            plan.tops[i] = tops[i];
+            plan.ends[i] = end;
+        }
     }
     return plan;
 }
@@ -204,28 +254,29 @@ CPoint CSideCalloutColumn::LeaderStart(const SideCalloutRoom& room, int x, int t
 
 void CSideCalloutColumn::Draw(CFigureDC* dc) const
 {
-    if (m_callouts.empty() || m_fitting.empty()) return;
-    // Of the rooms that hold the column, the first where no text stands on it and no leader
-    // runs through a text; else the one with fewest of those.
-    const SideCalloutRoom* room = nullptr;
+    if (m_callouts.empty() || m_ways.empty()) return;
+    // Of the ways the rooms hold the column, the first where no text stands on one of its
+    // texts and no leader runs through a text; else the one with fewest of those.
     Plan plan;
-    for (const size_t r : m_fitting) {
-        Plan p = PlanIn(dc, m_rooms[r]);
+    bool found = false;
+    for (const std::vector<size_t>& way : m_ways) {
+        Plan p = PlanIn(dc, way);
         if (p.faults < 0) continue;
-        if (!room || p.faults < plan.faults) {
-            room = &m_rooms[r];
+        if (!found || p.faults < plan.faults) {
             plan = p;
+            found = true;
         }
         if (plan.faults == 0) break;
     }
-    if (!room) return;
+    if (!found) return;
     for (size_t i = 0; i < m_callouts.size(); ++i) {
         const Callout& c = m_callouts[i];
-        const CPoint from = LeaderStart(*room, plan.x, plan.tops[i], c);
+        const SideCalloutRoom& room = m_rooms[plan.way[i]];
+        const CPoint from = LeaderStart(room, plan.x[i], plan.tops[i], c);
         const int end = plan.ends[i];
-        dc->DrawPolyline({from, CPoint(room->kneeX, end), CPoint(EndX(*room, c), end)});
+        dc->DrawPolyline({from, CPoint(room.kneeX, end), CPoint(EndX(room, c), end)});
         const int n = c.text.GetLength();
-        const CRect box = Box(*room, plan.x, plan.tops[i], c, 0);
+        const CRect box = Box(room, plan.x[i], plan.tops[i], c, 0);
         dc->DrawSmallText(box.left - 2 * int(c.size.cx) / n, from.y, c.text, TextCentred, TextRightOf);
     }
 }

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "figures/FigureDC.h"
@@ -40,25 +41,29 @@ public:
     explicit CSideCalloutColumn(std::vector<SideCalloutRoom> rooms) : m_rooms(std::move(rooms)) {}
 
     // Whether a label stands beside its span from y1 to y2 with a unit of white each side
-    // between its ends: where it does not, it goes to a column.
-    static bool FitsBeside(CFigureDC* dc, const CString& text, int y1, int y2);
+    // between its ends, and clear of the ground line at groundY: where it does not, it goes to
+    // a column.
+    static bool FitsBeside(CFigureDC* dc, const CString& text, int y1, int y2, int groundY);
     // A label for the span from depth lo to hi (device units, lo above hi) of the dimension
     // line at lineX; rightOnly: a dimension right of the shaft, whose leader ends on its line and
     // which a column left of the shaft cannot reach.
-    void Add(CFigureDC* dc, const CString& text, int lo, int hi, int lineX, bool rightOnly = false);
+    // avoid: depths its leader keeps off where it can when it passes the chains left of the
+    // shaft (a label to be placed there later).
+    void Add(CFigureDC* dc, const CString& text, int lo, int hi, int lineX, bool rightOnly = false,
+             std::pair<int, int> avoid = {0, -1});
     // How many labels were added; RemoveFrom(count) takes back those added after.
     size_t Count() const { return m_added.size(); }
     void RemoveFrom(size_t count)
     {
         m_added.resize(std::min(count, m_added.size()));
         m_callouts.clear();
-        m_fitting.clear();
+        m_ways.clear();
     }
-    // Whether every label added stands in one of the rooms, apart and in order; none added:
-    // true.
+    // Whether every label added stands in the rooms, apart and in order: all in one room, or
+    // the supports' distances right of the shaft and the others left of it; none added: true.
     bool Fits();
     void Clear() { RemoveFrom(0); }
-    // Draws the texts and leaders in the room Fits found that leaves least wrong, the column
+    // Draws the texts and leaders the way Fits found that leaves least wrong, the column
     // moved away from the shaft where something drawn since stands on one of its texts, and
     // each leader ending where it meets no text, in its span.
     void Draw(CFigureDC* dc) const;
@@ -71,36 +76,40 @@ private:
         int target = 0;      // where in it the leader ends by preference
         int lineX = 0;       // its dimension line
         bool rightOnly = false;
+        std::pair<int, int> avoid{0, -1};
         bool aboveGround = false;
     };
     // Puts the callouts in their order from the top down and spreads the leaders' ends.
     void Arrange();
     // The tops of the texts of one side of the ground, packed in order about their targets
-    // within top..bottom, stepping over the bottom line; false when they do not fit.
-    bool Pack(const std::vector<const Callout*>& group, int top, int bottom, std::vector<int>& tops) const;
-    // Both sides of the ground in room: each callout's text top, beside m_callouts.
-    bool Layout(const SideCalloutRoom& room, std::vector<int>& tops) const;
+    // within top..bottom, stepping over the bottom line at line; false when they do not fit.
+    bool Pack(const std::vector<const Callout*>& group, int top, int bottom, int line, std::vector<int>& tops) const;
+    // The members' text tops in room (beside m_callouts), both sides of the ground; false
+    // where the room does not hold them.
+    bool Layout(const SideCalloutRoom& room, const std::vector<size_t>& members, std::vector<int>& tops) const;
     int Gap() const;
-    int Widest() const;
-    // The column in a room as it will be drawn: where its texts stand across and along, where
-    // each leader ends, and how many texts stand on something or leaders run through a text
-    // (-1: the room does not hold it).
+    int Widest(const std::vector<size_t>& members) const;
+    // The column as it will be drawn, its callouts in the rooms a way gives them (beside
+    // m_callouts): where each text stands across and along, where each leader ends, and how
+    // many texts stand on something or leaders run through a text (-1: a room does not hold
+    // its part).
     struct Plan {
-        int x = 0;
-        std::vector<int> tops, ends;
+        std::vector<size_t> way;
+        std::vector<int> x, tops, ends;
         int faults = 0;
     };
-    Plan PlanIn(CFigureDC* dc, const SideCalloutRoom& room) const;
+    Plan PlanIn(CFigureDC* dc, const std::vector<size_t>& way) const;
     // A callout's text box with its column at x, widened by margin each way; where its leader
-    // begins.
+    // begins; where it ends across: at the wall, or on its own dimension line.
     static CRect Box(const SideCalloutRoom& room, int x, int top, const Callout& c, int margin);
-    // Where a callout's leader ends across: at the wall, or on its own dimension line.
-    static int EndX(const SideCalloutRoom& room, const Callout& c);
     CPoint LeaderStart(const SideCalloutRoom& room, int x, int top, const Callout& c) const;
+    static int EndX(const SideCalloutRoom& room, const Callout& c);
 
     std::vector<SideCalloutRoom> m_rooms;
-    std::vector<size_t> m_fitting;  // the rooms that hold the column
     std::vector<Callout> m_added;     // as added
     std::vector<Callout> m_callouts;  // in their order from the top down (Arrange)
+    // The ways the rooms hold the callouts, each the room of every callout (beside m_callouts):
+    // all in one room, or the supports' distances right of the shaft and the rest left of it.
+    std::vector<std::vector<size_t>> m_ways;
     int m_leaderGap = 1;
 };

@@ -282,11 +282,11 @@ void ScaleFigureLabelPlacesTest::ExpectShortSectionsClearIn(const std::vector<CR
     ASSERT_TRUE(doc.LoadLinerPlateCatalogue());
     ASSERT_TRUE(doc.OnOpenDocument(ZELKORA_SOURCE_DIR "/tests/batch/damaged/project-side-view-short-sections.zkr"));
     ASSERT_EQ(7, g_OuterFrameCount);
-    // What a roomy pane draws: every text, each section's thickness among them. The bottom
-    // section's 500 mm are shorter than its label, below it lies the bottom line and above it
-    // the next section's label: in smaller panes it may give way. Below 480 units of height
-    // the 1000 mm sections are under 25 units long and their column full: their thickness
-    // labels may give way too. No other text is ever left out.
+    // What a roomy pane draws: every text, each section's thickness among them. From the first
+    // window's pane (476 x 415) up nothing is left out: a label with no room beside its own
+    // span stands in the column of callouts, and the four 1000 mm sections, too short for
+    // their lengths, are named once by their run ("1000 @ 4 = 4000"). Below that pane a
+    // thickness may give way.
     const auto texts = [this] {
         std::multiset<std::string> all;
         for (const RecordedDrawCall& c : CallsOf(m_calls, AfxDrawCall::Text)) all.insert(c.text.ToUtf8());
@@ -300,8 +300,12 @@ void ScaleFigureLabelPlacesTest::ExpectShortSectionsClearIn(const std::vector<CR
         const std::string size = std::to_string(pane.Width()) + "x" + std::to_string(pane.Height());
         Draw(pane, true);
         const std::multiset<std::string> drawn = texts();
+        const bool everyLabel = pane.Width() >= 476 && pane.Height() >= 415;
         for (const std::string& t : roomy) {
-            if ((pane.Height() < 480 && thickness(t)) || t == "t = 7.0mm") continue;
+            if (!everyLabel && thickness(t)) continue;
+            const bool inRun = std::any_of(drawn.begin(), drawn.end(),
+                                           [&t](const std::string& d) { return d.rfind(t + " @ ", 0) == 0; });
+            if (inRun) continue;
             EXPECT_EQ(roomy.count(t), drawn.count(t)) << size << ": " << t << " left out";
         }
         EXPECT_GE(std::count_if(drawn.begin(), drawn.end(), thickness), 4) << size;
