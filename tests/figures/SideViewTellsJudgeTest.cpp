@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "calc/Enums.h"
+#include "document/ZelkoDoc.h"
 #include "figures/ScaleFigurePane.h"
 #include "tests/figures/FigureTesting.h"
 #include "tests/figures/PaneSweep.h"
@@ -210,6 +211,36 @@ TEST_F(SideViewTellsJudgeTest, BelowTheFirstWindowsPaneALabelMayGiveWayButNotMis
     RecordedDrawCall& t = calls[TextAt(calls, "t = 3.2mm")];
     t.points[0].y += (band3.from + band3.to) / 2 - InkMiddle(t);
     EXPECT_TRUE(Has(Judged(calls, small), Judge::Kind::Misread, "\"t = 3.2mm\"")) << Listed(Judged(calls, small));
+}
+
+// The sample projects' side views tell everything at the first window's pane and maximised,
+// the beams' supports too; a support's distance dropped is missed.
+TEST_F(SideViewTellsJudgeTest, SampleProjectsTellEveryLabel)
+{
+    for (const char* name : {"circular.zkr", "circular_inputs.zkr", "oval_beams.zkr", "oval_free.zkr",
+                             "rectangular_beams.zkr", "rectangular_rings.zkr", "circular.zkq", "oval_beams.zkq",
+                             "oval_free.zkq", "rectangular_beams.zkq", "rectangular_rings.zkq"}) {
+        CZelkoDoc doc;
+        ASSERT_TRUE(doc.LoadLinerPlateCatalogue());
+        ASSERT_TRUE(doc.OnOpenDocument(CString(ZELKORA_SOURCE_DIR "/tests/batch/fixtures/") + name)) << name;
+        for (const CRect& pane : {PaneOfWindow(640, 480), PaneOfWindow(1920, 1160)}) {
+            std::string all;
+            for (const std::string& f : SideViewTellsFaults(m_painted, pane)) all += f + "\n";
+            EXPECT_EQ(all, "") << name << " " << pane.Width() << "x" << pane.Height();
+        }
+        const auto calls = Paint(m_pane);
+        const auto spans = Judge::SpansOf(calls, m_pane);
+        const auto support = std::find_if(spans.begin(), spans.end(),
+                                          [](const Judge::Span& s) { return s.kind == "support distance"; });
+        if (std::string(name).find("_beams") == std::string::npos) {
+            EXPECT_EQ(support, spans.end()) << name;
+            continue;
+        }
+        ASSERT_NE(support, spans.end()) << name;
+        auto doctored = calls;
+        doctored.erase(doctored.begin() + TextAt(doctored, support->text));
+        EXPECT_TRUE(Has(Judged(doctored, m_pane), Judge::Kind::Missing, support->what)) << name;
+    }
 }
 
 }  // namespace
