@@ -116,9 +116,9 @@ double DistanceToBox(CPoint p, const CRect& box)
 }
 
 // The leader of the text drawn at calls[i]: the lines or polyline drawn right before it, joined
-// end to end, the first of them starting at its ink; not its dimension line, nor an arrowhead
-// (leaders run square to the axes, or as one polyline). Returns whether it has one and where it
-// ends, away from the text.
+// end to end, the first of them starting at its ink; not its dimension line, nor an arrowhead (a
+// slanted line from an end of the dimension line drawn since the text before). Returns whether
+// it has one and where it ends, away from the text.
 bool LeaderOf(const std::vector<RecordedDrawCall>& calls, size_t i, const CRect& ink, bool upright, CPoint* end)
 {
     if (i == 0) return false;
@@ -130,9 +130,11 @@ bool LeaderOf(const std::vector<RecordedDrawCall>& calls, size_t i, const CRect&
     } else {
         auto usable = [&dimension](const RecordedDrawCall& c) {
             if (!IsLine(c)) return false;
-            if (c.points[0].x != c.points[1].x && c.points[0].y != c.points[1].y) return false;
-            return !(dimension && ((dimension->first == c.points[0] && dimension->second == c.points[1]) ||
-                                   (dimension->first == c.points[1] && dimension->second == c.points[0])));
+            if (!dimension) return true;
+            const bool slanted = c.points[0].x != c.points[1].x && c.points[0].y != c.points[1].y;
+            auto atAnEnd = [&dimension](CPoint p) { return p == dimension->first || p == dimension->second; };
+            if (slanted) return !atAnEnd(c.points[0]) && !atAnEnd(c.points[1]);
+            return !(atAnEnd(c.points[0]) && atAnEnd(c.points[1]));
         };
         if (!usable(before)) return false;
         points = {before.points[0], before.points[1]};

@@ -142,22 +142,25 @@ TEST_F(SideViewTellsJudgeTest, PlantedFaultsFail)
         const auto faults = Judged(calls, m_pane);
         EXPECT_TRUE(Has(faults, Judge::Kind::Missing, "band 2's length")) << Listed(faults);
     }
-    // A thickness below the bottom line on a leader: read as the band its leader ends in.
-    auto onLeaderTo = [&](int endY) {
+    // A thickness below the bottom line on a leader, upright or slanted: read as the band its
+    // leader ends in.
+    auto onLeaderTo = [&](int endY, int slant) {
         auto calls = right;
         const size_t i = TextAt(calls, "t = 3.2mm");
         const int below = band3.to + 20 - m_painted.Of(calls[i]).ink.top;
         calls[i].points[0].y += below;
         const CRect ink = m_painted.Of(calls[i]).ink;
         const int x = ink.right + 2;
-        calls.insert(calls.begin() + i, Line(CPoint(x, endY), CPoint(x, ink.bottom)));
+        calls.insert(calls.begin() + i, Line(CPoint(x + slant, endY), CPoint(x, ink.bottom)));
         return Judged(calls, m_pane);
     };
-    EXPECT_EQ(Listed(onLeaderTo((band1.from + band1.to) / 2)), "");
-    for (int wrong : {(band3.from + band3.to) / 2, band1.to}) {
-        const auto faults = onLeaderTo(wrong);
-        EXPECT_TRUE(Has(faults, Judge::Kind::Misread, "leader ends")) << wrong << "\n" << Listed(faults);
-        EXPECT_TRUE(Has(faults, Judge::Kind::Missing, "band 1's plate thickness")) << Listed(faults);
+    for (int slant : {0, 40}) {
+        EXPECT_EQ(Listed(onLeaderTo((band1.from + band1.to) / 2, slant)), "") << slant;
+        for (int wrong : {(band3.from + band3.to) / 2, band1.to}) {
+            const auto faults = onLeaderTo(wrong, slant);
+            EXPECT_TRUE(Has(faults, Judge::Kind::Misread, "leader ends")) << wrong << "\n" << Listed(faults);
+            EXPECT_TRUE(Has(faults, Judge::Kind::Missing, "band 1's plate thickness")) << Listed(faults);
+        }
     }
 }
 
