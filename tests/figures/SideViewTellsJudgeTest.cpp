@@ -246,4 +246,24 @@ TEST_F(SideViewTellsJudgeTest, SampleProjectsTellEveryLabel)
     }
 }
 
+// A shaft whose top stands 0.5 m above the ground: that part is named from the shaft's top down to
+// the ground line, the total depth from the ground down; the beams' supports below.
+TEST_F(SideViewTellsJudgeTest, ShaftTopAboveTheGround)
+{
+    CZelkoDoc doc;
+    ASSERT_TRUE(doc.LoadLinerPlateCatalogue());
+    ASSERT_TRUE(doc.OnOpenDocument(ZELKORA_SOURCE_DIR "/tests/batch/damaged/project-oval-top-above-ground.zkr"));
+    const CRect pane = PaneOfWindow(1920, 1160);
+    const auto calls = Paint(pane);
+    const auto spans = Judge::SpansOf(calls, pane);
+    const Judge::Span &above = SpanNamed(spans, "the span from the shaft's top down to the ground"),
+                      &total = SpanNamed(spans, "the total depth"), &first = SpanNamed(spans, "band 1's length");
+    EXPECT_EQ(above.text, CString("500"));
+    EXPECT_LT(above.from, above.to);
+    EXPECT_EQ(above.to, total.from);
+    EXPECT_EQ(first.from, above.from);
+    EXPECT_TRUE(std::any_of(spans.begin(), spans.end(), [](const Judge::Span& s) { return s.kind == "support distance"; }));
+    EXPECT_EQ(Listed(Judged(calls, pane)), "");
+}
+
 }  // namespace
