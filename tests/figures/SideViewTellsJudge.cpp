@@ -43,8 +43,18 @@ CString ThicknessText(int plate)
     return text;
 }
 
+// A whole number of units truncated, within what a pane holds many times over: a stored value far
+// out of range or not a number (a damaged project) converts without overflow.
+long long Whole(double v)
+{
+    const double most = double(1 << 24);
+    return std::isfinite(v) ? (long long)std::trunc(std::clamp(v, -most, most)) : 0;
+}
+
 // Whole millimetres with the model's nudge over binary fractions.
-long long Mm(double metres) { return std::llround(std::trunc(metres * 1000 + (metres < 0 ? -1e-8 : 1e-8))); }
+long long Mm(double metres) { return Whole(metres * 1000 + (metres < 0 ? -1e-8 : 1e-8)); }
+
+int Units(double v) { return (int)Whole(v); }
 
 std::string Utf8(const CString& text) { return text.ToUtf8(); }
 
@@ -83,13 +93,14 @@ double ScaleOf(const Outline& o)
     auto allow = [&](double metres, int units) {
         metres = std::fabs(metres);
         units = std::abs(units);
-        if (metres < 1e-9) return;
+        if (!std::isfinite(metres) || metres < 1e-9) return;
         least = std::max(least, units / metres);
         most = std::min(most, (units + 1) / metres);
     };
     allow(plan, o.right - o.left);
     allow(Ht + H, o.bottom - o.ground);
     allow(Ht, o.top - o.ground);
+    if (most > 1e9) return 0;  // nothing of the model has a length: no scale to read
     if (least >= most) {
         // A scale none fits (a plan limited in width with rounding at its edge): the depth rules.
         least = std::fabs(o.bottom - o.ground) / std::max(std::fabs(Ht + H), 1e-9);
@@ -116,9 +127,9 @@ double DistanceToBox(CPoint p, const CRect& box)
 }
 
 // The leader of the text drawn at calls[i]: the lines or polyline drawn right before it, joined
-// end to end, the first of them starting at its ink; not its dimension line, nor an arrowhead
-// (leaders run square to the axes, or as one polyline). Returns whether it has one and where it
-// ends, away from the text.
+// end to end, the first of them starting at its ink; not its dimension line, nor an arrowhead (a
+// slanted line from an end of the dimension line drawn since the text before). Returns whether
+// it has one and where it ends, away from the text.
 bool LeaderOf(const std::vector<RecordedDrawCall>& calls, size_t i, const CRect& ink, bool upright, CPoint* end)
 {
     if (i == 0) return false;
@@ -130,9 +141,11 @@ bool LeaderOf(const std::vector<RecordedDrawCall>& calls, size_t i, const CRect&
     } else {
         auto usable = [&dimension](const RecordedDrawCall& c) {
             if (!IsLine(c)) return false;
-            if (c.points[0].x != c.points[1].x && c.points[0].y != c.points[1].y) return false;
-            return !(dimension && ((dimension->first == c.points[0] && dimension->second == c.points[1]) ||
-                                   (dimension->first == c.points[1] && dimension->second == c.points[0])));
+            if (!dimension) return true;
+            const bool slanted = c.points[0].x != c.points[1].x && c.points[0].y != c.points[1].y;
+            auto atAnEnd = [&dimension](CPoint p) { return p == dimension->first || p == dimension->second; };
+            if (slanted) return !atAnEnd(c.points[0]) && !atAnEnd(c.points[1]);
+            return !(atAnEnd(c.points[0]) && atAnEnd(c.points[1]));
         };
         if (!usable(before)) return false;
         points = {before.points[0], before.points[1]};
@@ -190,6 +203,7 @@ std::vector<CSideViewTellsJudge::Span> CSideViewTellsJudge::SpansOf(const std::v
     const int count = std::clamp(g_OuterFrameCount, 0, (int)kMaxOuterFrames);
     if (!o.found || count == 0) return {};
     const double s = ScaleOf(o);
+    if (!(s > 0)) return {};
     const double Ht = g_DesignConditions.topDepth, H = g_DesignConditions.shaftDepth;
     // The plate bands: consecutive sections of one plate as one.
     struct Band {
@@ -214,7 +228,7 @@ std::vector<CSideViewTellsJudge::Span> CSideViewTellsJudge::SpansOf(const std::v
                              o.top, o.ground, kDepthColumn, {}, "top off the ground"});
     int y = o.top;
     for (size_t j = 0; j < bands.size(); ++j) {
-        const int next = j + 1 == bands.size() ? o.bottom : y + (int)std::trunc(bands[j].length * s);
+        const int next = j + 1 == bands.size() ? o.bottom : y + Units(bands[j].length * s);
         const std::string band = "band " + std::to_string(j + 1) + "'s ";
         spans.push_back(Span{band + "length", WholeMmText(bands[j].length * 1000), y, next, kDepthColumn, {int(j + 1)},
                              "length"});
@@ -242,8 +256,8 @@ std::vector<CSideViewTellsJudge::Span> CSideViewTellsJudge::SpansOf(const std::v
         const double depth = g_StrutDepths[k].depth;
         lastAtEnd = Mm(depth) == topMm ? 1 : Mm(depth) == Mm(H) + topMm ? -1 : 0;
         const int at = g_StrutDepths[k].kind == SupportKind::LevellingConcrete
-                           ? o.bottom - (int)std::trunc((Ht + H - depth) * s)
-                           : o.ground + (int)std::trunc(depth * s);
+                           ? o.bottom - Units((Ht + H - depth) * s)
+                           : o.ground + Units(depth * s);
         levels.push_back(Level{depth, at});
     }
     if (!installed || lastAtEnd == 0) levels.push_back(Level{Ht + H, o.bottom});

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "calc/Enums.h"
+#include "document/ZelkoDoc.h"
 #include "figures/ScaleFigurePane.h"
 #include "tests/figures/FigureTesting.h"
 #include "tests/figures/PaneSweep.h"
@@ -141,22 +142,25 @@ TEST_F(SideViewTellsJudgeTest, PlantedFaultsFail)
         const auto faults = Judged(calls, m_pane);
         EXPECT_TRUE(Has(faults, Judge::Kind::Missing, "band 2's length")) << Listed(faults);
     }
-    // A thickness below the bottom line on a leader: read as the band its leader ends in.
-    auto onLeaderTo = [&](int endY) {
+    // A thickness below the bottom line on a leader, upright or slanted: read as the band its
+    // leader ends in.
+    auto onLeaderTo = [&](int endY, int slant) {
         auto calls = right;
         const size_t i = TextAt(calls, "t = 3.2mm");
         const int below = band3.to + 20 - m_painted.Of(calls[i]).ink.top;
         calls[i].points[0].y += below;
         const CRect ink = m_painted.Of(calls[i]).ink;
         const int x = ink.right + 2;
-        calls.insert(calls.begin() + i, Line(CPoint(x, endY), CPoint(x, ink.bottom)));
+        calls.insert(calls.begin() + i, Line(CPoint(x + slant, endY), CPoint(x, ink.bottom)));
         return Judged(calls, m_pane);
     };
-    EXPECT_EQ(Listed(onLeaderTo((band1.from + band1.to) / 2)), "");
-    for (int wrong : {(band3.from + band3.to) / 2, band1.to}) {
-        const auto faults = onLeaderTo(wrong);
-        EXPECT_TRUE(Has(faults, Judge::Kind::Misread, "leader ends")) << wrong << "\n" << Listed(faults);
-        EXPECT_TRUE(Has(faults, Judge::Kind::Missing, "band 1's plate thickness")) << Listed(faults);
+    for (int slant : {0, 40}) {
+        EXPECT_EQ(Listed(onLeaderTo((band1.from + band1.to) / 2, slant)), "") << slant;
+        for (int wrong : {(band3.from + band3.to) / 2, band1.to}) {
+            const auto faults = onLeaderTo(wrong, slant);
+            EXPECT_TRUE(Has(faults, Judge::Kind::Misread, "leader ends")) << wrong << "\n" << Listed(faults);
+            EXPECT_TRUE(Has(faults, Judge::Kind::Missing, "band 1's plate thickness")) << Listed(faults);
+        }
     }
 }
 
@@ -210,6 +214,56 @@ TEST_F(SideViewTellsJudgeTest, BelowTheFirstWindowsPaneALabelMayGiveWayButNotMis
     RecordedDrawCall& t = calls[TextAt(calls, "t = 3.2mm")];
     t.points[0].y += (band3.from + band3.to) / 2 - InkMiddle(t);
     EXPECT_TRUE(Has(Judged(calls, small), Judge::Kind::Misread, "\"t = 3.2mm\"")) << Listed(Judged(calls, small));
+}
+
+// The sample projects' side views tell everything at the first window's pane and maximised,
+// the beams' supports too; a support's distance dropped is missed.
+TEST_F(SideViewTellsJudgeTest, SampleProjectsTellEveryLabel)
+{
+    for (const char* name : {"circular.zkr", "circular_inputs.zkr", "oval_beams.zkr", "oval_free.zkr",
+                             "rectangular_beams.zkr", "rectangular_rings.zkr", "circular.zkq", "oval_beams.zkq",
+                             "oval_free.zkq", "rectangular_beams.zkq", "rectangular_rings.zkq"}) {
+        CZelkoDoc doc;
+        ASSERT_TRUE(doc.LoadLinerPlateCatalogue());
+        ASSERT_TRUE(doc.OnOpenDocument(CString(ZELKORA_SOURCE_DIR "/tests/batch/fixtures/") + name)) << name;
+        for (const CRect& pane : {PaneOfWindow(640, 480), PaneOfWindow(1920, 1160)}) {
+            std::string all;
+            for (const std::string& f : SideViewTellsFaults(m_painted, pane)) all += f + "\n";
+            EXPECT_EQ(all, "") << name << " " << pane.Width() << "x" << pane.Height();
+        }
+        const auto calls = Paint(m_pane);
+        const auto spans = Judge::SpansOf(calls, m_pane);
+        const auto support = std::find_if(spans.begin(), spans.end(),
+                                          [](const Judge::Span& s) { return s.kind == "support distance"; });
+        if (std::string(name).find("_beams") == std::string::npos) {
+            EXPECT_EQ(support, spans.end()) << name;
+            continue;
+        }
+        ASSERT_NE(support, spans.end()) << name;
+        auto doctored = calls;
+        doctored.erase(doctored.begin() + TextAt(doctored, support->text));
+        EXPECT_TRUE(Has(Judged(doctored, m_pane), Judge::Kind::Missing, support->what)) << name;
+    }
+}
+
+// A shaft whose top stands 0.5 m above the ground: that part is named from the shaft's top down to
+// the ground line, the total depth from the ground down; the beams' supports below.
+TEST_F(SideViewTellsJudgeTest, ShaftTopAboveTheGround)
+{
+    CZelkoDoc doc;
+    ASSERT_TRUE(doc.LoadLinerPlateCatalogue());
+    ASSERT_TRUE(doc.OnOpenDocument(ZELKORA_SOURCE_DIR "/tests/batch/damaged/project-oval-top-above-ground.zkr"));
+    const CRect pane = PaneOfWindow(1920, 1160);
+    const auto calls = Paint(pane);
+    const auto spans = Judge::SpansOf(calls, pane);
+    const Judge::Span &above = SpanNamed(spans, "the span from the shaft's top down to the ground"),
+                      &total = SpanNamed(spans, "the total depth"), &first = SpanNamed(spans, "band 1's length");
+    EXPECT_EQ(above.text, CString("500"));
+    EXPECT_LT(above.from, above.to);
+    EXPECT_EQ(above.to, total.from);
+    EXPECT_EQ(first.from, above.from);
+    EXPECT_TRUE(std::any_of(spans.begin(), spans.end(), [](const Judge::Span& s) { return s.kind == "support distance"; }));
+    EXPECT_EQ(Listed(Judged(calls, pane)), "");
 }
 
 }  // namespace
