@@ -48,12 +48,13 @@ namespace {
 
 const char kUsage[] =
     "usage: bench_figure_pane_fonts [--repeats N] [--random N] [--handed FOLDER] [--grid-parts P] [--cases]\n"
-    "                               [--record FILE]\n"
+    "                               [--record FILE] [--seed S] [--project FILE]...\n"
     "Paints the figure pane with real fonts (Qt offscreen) in a window resized to each pane, every\n"
     "paint the first at its size; N repeats per pane (default 5), N random shafts (default 300),\n"
     "the handed side-view projects of FOLDER, every P-th shaft of the label grid (default 1, 0:\n"
     "none). --cases prints every pane's median; --record writes every drawing call of every pane to\n"
-    "FILE (one paint each, not timed), to compare what two builds draw.\n";
+    "FILE (one paint each, not timed), to compare what two builds draw. Random shafts from seed S\n"
+    "(default 1); --project: the projects named instead of the sweep's and the handed ones.\n";
 
 const double kGoalMs = 10;
 
@@ -163,7 +164,8 @@ int Count(const char* text, int least)
 
 int main(int argc, char** argv)
 {
-    int repeats = 5, random = 300, gridParts = 1;
+    int repeats = 5, random = 300, gridParts = 1, seed = 1;
+    std::vector<std::string> only;
     bool cases = false;
     const char* record = nullptr;
     std::string handed = ZELKORA_SOURCE_DIR "/tests/batch/damaged";
@@ -176,6 +178,10 @@ int main(int argc, char** argv)
             record = argv[++i];
             continue;
         }
+        if (std::strcmp(argv[i], "--project") == 0 && i + 1 < argc) {
+            only.push_back(argv[++i]);
+            continue;
+        }
         if (std::strcmp(argv[i], "--handed") == 0 && i + 1 < argc) {
             handed = argv[++i];
             continue;
@@ -183,6 +189,7 @@ int main(int argc, char** argv)
         int* value = std::strcmp(argv[i], "--repeats") == 0      ? &repeats
                      : std::strcmp(argv[i], "--random") == 0     ? &random
                      : std::strcmp(argv[i], "--grid-parts") == 0 ? &gridParts
+                     : std::strcmp(argv[i], "--seed") == 0       ? &seed
                                                                  : nullptr;
         if (!value || i + 1 >= argc || (*value = Count(argv[i + 1], value == &repeats ? 1 : 0)) < 0) {
             std::fputs(kUsage, stderr);
@@ -233,12 +240,12 @@ int main(int argc, char** argv)
             if (recording) Record(recording, what, panes[p]);
         }
     };
-    if (!ForEachSweepFixture(paint, gridParts)) {
+    if (only.empty() && !ForEachSweepFixture(paint, gridParts)) {
         std::fprintf(stderr, "bench_figure_pane_fonts: a sample project could not be read\n");
         return 1;
     }
     size_t handedRead = 0;
-    for (const std::string& project : HandedProjects(handed)) {
+    for (const std::string& project : only.empty() ? HandedProjects(handed) : only) {
         CZelkoDoc doc;
         if (!doc.LoadLinerPlateCatalogue() || !doc.OnOpenDocument(CString(project.c_str()))) {
             std::printf("%s could not be read: left out\n", project.c_str());
@@ -248,7 +255,7 @@ int main(int argc, char** argv)
         ++handedRead;
     }
     for (int k = 0; k < random; ++k) {
-        const RandomShaft shaft = SetRandomShaft(1u + (unsigned)k);
+        const RandomShaft shaft = SetRandomShaft((unsigned)seed + (unsigned)k);
         paint("random seed " + std::to_string(shaft.seed));
     }
     window.DestroyWindow();
