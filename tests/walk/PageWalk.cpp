@@ -28,6 +28,7 @@
 #include "dialogs/WaleDlg.h"
 #include "dxf/shape/ShapeDrawing.h"
 #include "framework/core/Paths.h"
+#include "model/PageChecks.h"
 #include "model/ProjectModel.h"
 #include "model/QuantityTally.h"
 #include "report/UnitLabels.h"
@@ -386,9 +387,17 @@ void PageWalk::Do(const WalkAction& a)
                               {ID_WALES, CWaleDlg::IDD},
                               {ID_STRUTS, CStrutDlg::IDD},
                               {ID_LEVELLING_CONCRETE, CLevellingConcreteDlg::IDD}};
+        m_memberPageRefused = false;
         for (const Page& page : pages) {
             if (page.command == ID_WALES && g_ShaftShape != ShaftShape::Oval) continue;
-            UI().OnDialog(page.dialog, [](CDialogDriver& d) { d.Click(IDOK); });
+            // A page may refuse a value the recalculation admits (a wider stored range): then
+            // the user has a value to change there first.
+            UI().OnDialog(page.dialog, [this](CDialogDriver& d) {
+                d.Click(IDOK);
+                if (d.Ended()) return;
+                m_memberPageRefused = true;
+                d.Click(IDCANCEL);
+            });
             Command(page.command);
             AfxPumpMessages();
             UI().DropPendingScripts();
@@ -441,7 +450,7 @@ std::string PageWalk::Difference()
 std::string PageWalk::IncompleteAfterPages()
 {
     // The verdict first: what it sets aside the pages before the member pages compute again.
-    if (Doc()->AreResultsComplete()) return {};
+    if (Doc()->AreResultsComplete() || m_memberPageRefused || !VisitsMemberPages(g_ProjectModel)) return {};
     if (!g_ResultsValid[ResultStage::Pressures] || !g_ResultsValid[ResultStage::OuterFrame]) return {};
     const auto asLeft = std::make_unique<ProjectModel>(g_ProjectModel);
     const BOOL special = Doc()->m_bSpecialDesign;

@@ -78,9 +78,10 @@ protected:
     // results is the recalculated report. Else what differs. The project, the document and the
     // catalogues stay as they were.
     std::string Difference();
-    // After the member pages' OK: empty while the results are complete, or the pages before them
-    // are not, or the recalculation would not complete them either. Else what is missing. The
-    // project, the document and the catalogues stay as they were.
+    // After the member pages' OK: empty while the results are complete, or the shaft has no
+    // member pages, or one of them refused its OK, or the pages before them are not complete, or
+    // the recalculation would not complete them either. Else what is missing. The project, the
+    // document and the catalogues stay as they were.
     std::string IncompleteAfterPages();
     // What breaks a rule after the action a: Difference, and IncompleteAfterPages after the
     // member pages' OK.
@@ -126,6 +127,7 @@ protected:
     }
 
     std::vector<std::string> m_limitFindings;
+    bool m_memberPageRefused = false;  // by the last member pages' OK
     std::string m_plates, m_steel;  // the build's catalogues, as bytes
     int m_reportCount = 0;
 };
