@@ -4,6 +4,7 @@
 #include "dialogs/VerticalBeamAutoDesignDlg.h"
 #include "dialogs/VerticalBeamResultDlg.h"
 #include "model/CatalogueIndex.h"
+#include "model/PageChecks.h"
 #include "model/ProjectModel.h"
 #include "stages/MemberStages.h"
 #include "ui/CatalogueLabels.h"
@@ -87,6 +88,18 @@ void CVerticalBeamDlg::RunAutoDesign()
     FocusControl(IDC_SECTION);
 }
 
+void CVerticalBeamDlg::ComputeRectangularWales()
+{
+    // Without a wale page, the wales are done here as the recalculation does them: computed
+    // where their settings pass, their stage then complete; otherwise not valid, and neither are
+    // the struts that rest on them.
+    const int pass = WalesPass(g_ProjectModel) ? 1 : 0;
+    if (pass) ComputeStoredWales();
+    else g_ResultsValid[ResultStage::Struts] = 0;
+    g_InputDone[InputPage::Wales] = pass;
+    g_ResultsValid[ResultStage::Wales] = pass;
+}
+
 BOOL CVerticalBeamDlg::StoreData()
 {
     UpdateData(TRUE);
@@ -113,9 +126,15 @@ BOOL CVerticalBeamDlg::StoreData()
             }
             TellStepWithoutSupports();
         } else {
-            if (g_ShaftShape == ShaftShape::Rectangular) ComputeStoredWales();
+            if (g_ShaftShape == ShaftShape::Rectangular) ComputeRectangularWales();
             if (changed && !RecomputeValidStruts()) TellStrutRowsWithoutLevel();
         }
+    } else if (g_ShaftShape == ShaftShape::Rectangular && g_ResultsValid[ResultStage::VerticalBeam] &&
+               !g_ResultsValid[ResultStage::Wales]) {
+        // The beam's results stand but the wales' do not (a project saved before the wales were
+        // marked here): the wales now, and the struts that rest on them.
+        ComputeRectangularWales();
+        if (g_ResultsValid[ResultStage::Wales] && !RecomputeValidStruts()) TellStrutRowsWithoutLevel();
     }
     NoteStored();
     return TRUE;

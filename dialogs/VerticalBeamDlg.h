@@ -2,8 +2,8 @@
 // steel section of the vertical beams and how the lowest span is computed when the deepest
 // construction state has no support at the bottom. Storing a change, or storing while the
 // vertical-beam results are not valid, runs the vertical-beam calculation (and, for a
-// rectangular shaft, which has no wale page, the wale step at once; the struts again when
-// their results were valid). A new vertical beam leaves the wale and levelling-concrete results
+// rectangular shaft, which has no wale page, the wale step at once, marking the wales complete
+// as the recalculation does; the struts again when their results were valid). A new vertical beam leaves the wale and levelling-concrete results
 // of an oval shaft to be computed again, since both rest on the beam's reactions.
 //
 // A construction step that gives the beam fewer than two supports cannot be computed: the
@@ -46,6 +46,9 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // A rectangular shaft's wale step, with its completion flags.
+    void ComputeRectangularWales();
+
     CSectionCombo m_comboSection;
     CVirtualSupportHelpButton m_radioVirtual;
     CCantileverHelpButton m_radioCantilever;

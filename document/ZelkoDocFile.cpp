@@ -12,6 +12,7 @@
 #include "model/ProjectModel.h"
 #include "model/ReplacingFile.h"
 #include "document/ZelkoApp.h"
+#include "document/ProjectFileFields.h"
 #include "document/ZelkoDoc.h"
 #include "framework/core/Cp932.h"
 #include "framework/ui/Dialog.h"
@@ -54,7 +55,11 @@ public:
     bool OldTag() const { return m_oldTag; }
     int Revision() const { return m_revision; }
 
-    void Int(int& v) { if (m_loading) m_ar >> v; else m_ar << v; }
+    void Int(int& v)
+    {
+        Note(&v, ProjectFileField::Int);
+        if (m_loading) m_ar >> v; else m_ar << v;
+    }
     // Every number of the file goes through here: an input (Input) refuses the file when it is
     // not finite, any other number is a stored result. No input the pages accept makes the
     // library leave a result that is not finite (its infinities and NaNs stand for sections,
@@ -62,6 +67,7 @@ public:
     // this project as it stands: it is noted, and the open marks the results not valid.
     void Double(double& v)
     {
+        Note(&v, ProjectFileField::Double);
         if (!m_loading) {
             m_ar << v;
             return;
@@ -71,6 +77,8 @@ public:
             m_nonFiniteResult = true;
     }
     bool HoldsNonFiniteResult() const { return m_nonFiniteResult; }
+    // While storing, every value of the model written from here on is listed (ProjectFileFields.h).
+    void NoteFields(std::vector<ProjectFileField>* fields) { m_fields = fields; }
     // Results read while one lives are not judged: what no calculation of the project as it
     // stands computes, uses or clears (the outputs of a limit-depth row not in use, the Coulomb
     // coefficients under the at-rest method). Any other result the recalculation computes
@@ -94,6 +102,7 @@ public:
     // broken byte: the rest of the program handles whole characters only.
     void String(CString& v)
     {
+        Note(&v, ProjectFileField::Text);
         if (!m_loading) {
             m_ar << v;
             return;
@@ -210,7 +219,18 @@ private:
     void Wale(WaleResult& r);
     void Strut(StrutResult& r);
 
+    void Note(const void* v, ProjectFileField::Kind kind)
+    {
+        if (!m_fields) return;
+        const auto* model = reinterpret_cast<const char*>(&g_ProjectModel);
+        const auto* at = static_cast<const char*>(v);
+        if (at < model || at >= model + sizeof g_ProjectModel) return;
+        m_ar.Flush();
+        m_fields->push_back({v, kind, static_cast<size_t>(m_ar.GetFile()->GetPosition())});
+    }
+
     bool m_loading;
+    std::vector<ProjectFileField>* m_fields = nullptr;
     bool m_nonFiniteResult = false;
     bool m_judging = true;
     int m_revision = kCurrentRevision;
@@ -299,7 +319,8 @@ void ProjectStream::DesignConditionsSection()
             d.sigmaLa = next;
         }
     } else {
-        m_ar << kStandardNameMarker << m_doc.m_strAppliedStandard << d.sigmaLa;
+        m_ar << kStandardNameMarker << m_doc.m_strAppliedStandard;
+        Double(d.sigmaLa);
     }
     if (m_loading && !std::isfinite(d.sigmaLa))
         ThrowDamaged(m_ar);
@@ -860,6 +881,16 @@ void StreamHeaderOptions(ProjectStream& io)
     }
 }
 
+// The current revision, header first.
+void StoreStream(ProjectStream& io)
+{
+    CString tag(kCurrentTag);
+    int revision = kCurrentRevision;
+    io.m_ar << tag << revision << g_UnitSystem;
+    StreamHeaderOptions(io);
+    StreamSections(io);
+}
+
 // The document members a load may change.
 struct DocumentState {
     int specialDesign;
@@ -910,11 +941,20 @@ bool ModelBeforeRead::s_keptInUse = false;
 void CZelkoDoc::StoreProject(CArchive& ar)
 {
     ProjectStream io(ar, *this);
-    CString tag(kCurrentTag);
-    int revision = kCurrentRevision;
-    ar << tag << revision << g_UnitSystem;
-    StreamHeaderOptions(io);
-    StreamSections(io);
+    StoreStream(io);
+}
+
+std::vector<ProjectFileField> WriteProjectFileFields(CZelkoDoc& doc, const char* path)
+{
+    std::vector<ProjectFileField> fields;
+    CFile file;
+    if (!file.Open(path, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary)) return {};
+    CArchive ar(&file, CArchive::store);
+    ProjectStream io(ar, doc);
+    io.NoteFields(&fields);
+    StoreStream(io);
+    ar.Close();
+    return fields;
 }
 
 void CZelkoDoc::LoadProject(CArchive& ar)

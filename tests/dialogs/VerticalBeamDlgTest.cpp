@@ -254,19 +254,22 @@ TEST_F(VerticalBeamDlgTest, StepsTheLibraryRefusesAreToldAndLeaveTheResultsNotVa
 }
 
 // A new beam that cannot be computed, or struts whose members the catalogue lost, leave no
-// wale or strut result of the former beam flagged valid.
+// wale or strut result of the former beam flagged valid; a rectangular shaft's wales, computed
+// here, are complete as the recalculation leaves them (their page's flag with them), or, where
+// their check fails (a wale member lost), not valid with the struts on them.
 TEST_F(VerticalBeamDlgTest, ResultsOfTheFormerBeamAreNotLeftValid)
 {
     struct Case {
         const char* what;
         int shape;
-        bool stepWithoutSupports, strutLost;
+        bool stepWithoutSupports, strutLost, waleLost;
         int walesValid;
     } cases[] = {
-        {"oval, a step the library refuses", ShaftShape::Oval, true, false, 0},
-        {"rectangular, a step the library refuses", ShaftShape::Rectangular, true, false, 0},
-        {"oval, a strut member lost", ShaftShape::Oval, false, true, 0},
-        {"rectangular, a strut member lost", ShaftShape::Rectangular, false, true, 1},
+        {"oval, a step the library refuses", ShaftShape::Oval, true, false, false, 0},
+        {"rectangular, a step the library refuses", ShaftShape::Rectangular, true, false, false, 0},
+        {"oval, a strut member lost", ShaftShape::Oval, false, true, false, 0},
+        {"rectangular, a strut member lost", ShaftShape::Rectangular, false, true, false, 1},
+        {"rectangular with wales, a wale member lost", ShaftShape::Rectangular, false, false, true, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -274,6 +277,11 @@ TEST_F(VerticalBeamDlgTest, ResultsOfTheFormerBeamAreNotLeftValid)
         StoreHandLoadedProject(c.shape, H150, 1);
         if (c.stepWithoutSupports) StoreSteps({{4.0, "一次掘削", {}}, {10.0, "最終掘削", {0, 1, 2, 3}}});
         if (c.strutLost) g_StrutLevels[1].strutSection = g_SteelSectionCount + 1;
+        if (c.waleLost) {
+            g_NoWales = 0;
+            g_StrutLevels[1].waleSection = g_SteelSectionCount + 1;
+        }
+        g_InputDone[InputPage::Wales] = 1 - c.walesValid;
         std::fill(g_ResultsValid, g_ResultsValid + kResultStages, 1);
         RunDlg<Page>([](CDialogDriver& d, Page&) {
             d.Pick(Page::IDC_SECTION, H175);
@@ -283,6 +291,9 @@ TEST_F(VerticalBeamDlgTest, ResultsOfTheFormerBeamAreNotLeftValid)
         EXPECT_EQ(g_VerticalBeamSection, H175);
         EXPECT_EQ(g_ResultsValid[ResultStage::VerticalBeam], c.stepWithoutSupports ? 0 : 1);
         EXPECT_EQ(g_ResultsValid[ResultStage::Wales], c.walesValid);
+        if (c.shape == ShaftShape::Rectangular && !c.stepWithoutSupports) {
+            EXPECT_EQ(g_InputDone[InputPage::Wales], c.walesValid);
+        }
         EXPECT_EQ(g_ResultsValid[ResultStage::Struts], 0);
     }
 }

@@ -5,8 +5,13 @@
 // the flag.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstring>
+
+#include "document/ProjectFileFields.h"
 #include "model/ProjectModel.h"
 #include "tests/document/ModelFixture.h"
+#include "tests/support/SampleProjects.h"
 
 using model_testing::Bytes;
 using model_testing::LoadProject;
@@ -302,4 +307,49 @@ TEST(ProjectFileLayout, RectangularFlagOfZeroIsReadAtItsPlace)
     EXPECT_EQ(g_HasReinforcementRings, 0);
     ExpectResultsMarkedNotValid();
     EXPECT_EQ(SaveProject(doc, sandbox), file);
+}
+
+// The writer's list of the values it lays out (what the stored-value tests change one at a time):
+// the file it writes is the saved file, and each value listed lies at its place, in file order.
+// Every field of the projects is distinct, so a place one value off shows.
+TEST(ProjectFileLayout, TheWritersListOfValuesPointsAtEachValue)
+{
+    for (int shape : {ShaftShape::Circular, ShaftShape::Oval, ShaftShape::Rectangular}) {
+        SCOPED_TRACE(shape);
+        Sandbox sandbox;
+        CZelkoDoc doc;
+        doc.OnNewDocument();
+        testing_support::BuildEveryFieldDistinctProject(doc, shape, UnitSystem::SI);
+        const CString path = sandbox.File("listed.zkr");
+        const std::vector<ProjectFileField> fields = WriteProjectFileFields(doc, path);
+        const std::string file = testing_support::ReadFileBytes(path);
+        EXPECT_EQ(file, SaveProject(doc, sandbox));
+        ASSERT_GT(fields.size(), 300u);
+        size_t end = 0;
+        for (const ProjectFileField& f : fields) {
+            ASSERT_GE(f.offset, end) << "file order";
+            const char* at = file.data() + f.offset;
+            switch (f.kind) {
+            case ProjectFileField::Int:
+                ASSERT_LE(f.offset + 4, file.size());
+                EXPECT_EQ(std::memcmp(at, f.field, 4), 0) << "int at " << f.offset;
+                end = f.offset + 4;
+                break;
+            case ProjectFileField::Double:
+                ASSERT_LE(f.offset + 8, file.size());
+                EXPECT_EQ(std::memcmp(at, f.field, 8), 0) << "double at " << f.offset;
+                end = f.offset + 8;
+                break;
+            case ProjectFileField::Text: {
+                const std::string& text = static_cast<const CString*>(f.field)->Bytes();
+                ASSERT_LT(text.size(), 0xFFu);
+                ASSERT_LE(f.offset + 1 + text.size(), file.size());
+                EXPECT_EQ((size_t)(unsigned char)at[0], text.size()) << "text at " << f.offset;
+                EXPECT_EQ(std::string(at + 1, text.size()), text) << "text at " << f.offset;
+                end = f.offset + 1 + text.size();
+                break;
+            }
+            }
+        }
+    }
 }

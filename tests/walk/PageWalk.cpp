@@ -11,8 +11,10 @@
 
 #include "app/Recalculation.h"
 #include "calc/Enums.h"
+#include "dialogs/ConstructionStepDlg.h"
 #include "dialogs/DialogTemplates.h"
 #include "dialogs/GroundWaterDlg.h"
+#include "dialogs/LevellingConcreteDlg.h"
 #include "dialogs/LimitDepthDlg.h"
 #include "dialogs/LinerPlateCatalogueDlg.h"
 #include "dialogs/OuterFrameDlg.h"
@@ -21,9 +23,12 @@
 #include "dialogs/SpecialDesignDlg.h"
 #include "dialogs/SteelSectionCatalogueDlg.h"
 #include "dialogs/StrutDepthDlg.h"
+#include "dialogs/StrutDlg.h"
+#include "dialogs/VerticalBeamDlg.h"
 #include "dialogs/WaleDlg.h"
 #include "dxf/shape/ShapeDrawing.h"
 #include "framework/core/Paths.h"
+#include "model/PageChecks.h"
 #include "model/ProjectModel.h"
 #include "model/QuantityTally.h"
 #include "report/UnitLabels.h"
@@ -37,7 +42,7 @@ const char* const kKindNames[] = {
     u8"外枠 OK", u8"外枠 縦梁本数", u8"外枠 changed, Cancel", u8"外枠 限界深度", u8"土質条件 method", u8"地下水",
     u8"腹起しを使用しない", u8"切梁深度 +2 mm", u8"立坑形式 shape", u8"立坑形式 unit",
     u8"ﾗｲﾅｰﾌﾟﾚｰﾄ typed over, 登録", u8"形鋼 typed over, 登録", u8"save, open again", u8"再計算",
-    u8"open project"};
+    u8"open project", u8"施工ｽﾃｯﾌﾟ name", u8"縦梁 腹起し 切梁 均し OK"};
 static_assert(sizeof kKindNames / sizeof kKindNames[0] == WalkAction::Count, "a name per action");
 
 // The same value one to three units of its last printed place away (never below zero), as a
@@ -363,6 +368,42 @@ void PageWalk::Do(const WalkAction& a)
     case WalkAction::OpenProject:
         OpenFixture(WalkFixtures()[c % WalkFixtures().size()]);
         break;
+    case WalkAction::StepName:
+        UI().OnDialog(CConstructionStepDlg::IDD, [c](CDialogDriver& d) {
+            CInputGrid& g = static_cast<CConstructionStepDlg*>(d.Dialog())->m_Grid;
+            if (!Trimmed(CellText(g, CConstructionStepDlg::kNameCol, 1)).IsEmpty())
+                TypeInCell(d, g, CConstructionStepDlg::kNameCol, 1, c % 2 ? "一次掘削A" : "一次掘削B");
+            d.Click(IDOK);
+        });
+        Command(ID_CONSTRUCTION_STEPS);
+        break;
+    case WalkAction::MemberPagesOk: {
+        // In the order of the input tree; a rectangular shaft has no wale page.
+        struct Page {
+            UINT command;
+            UINT dialog;
+        };
+        const Page pages[] = {{ID_VERTICAL_BEAM, CVerticalBeamDlg::IDD},
+                              {ID_WALES, CWaleDlg::IDD},
+                              {ID_STRUTS, CStrutDlg::IDD},
+                              {ID_LEVELLING_CONCRETE, CLevellingConcreteDlg::IDD}};
+        m_memberPageRefused = false;
+        for (const Page& page : pages) {
+            if (page.command == ID_WALES && g_ShaftShape != ShaftShape::Oval) continue;
+            // A page may refuse a value the recalculation admits (a wider stored range): then
+            // the user has a value to change there first.
+            UI().OnDialog(page.dialog, [this](CDialogDriver& d) {
+                d.Click(IDOK);
+                if (d.Ended()) return;
+                m_memberPageRefused = true;
+                d.Click(IDCANCEL);
+            });
+            Command(page.command);
+            AfxPumpMessages();
+            UI().DropPendingScripts();
+        }
+        break;
+    }
     default:
         break;
     }
@@ -406,6 +447,33 @@ std::string PageWalk::Difference()
     return what;
 }
 
+std::string PageWalk::IncompleteAfterPages()
+{
+    // The verdict first: what it sets aside the pages before the member pages compute again.
+    if (Doc()->AreResultsComplete() || m_memberPageRefused || !VisitsMemberPages(g_ProjectModel)) return {};
+    if (!g_ResultsValid[ResultStage::Pressures] || !g_ResultsValid[ResultStage::OuterFrame]) return {};
+    const auto asLeft = std::make_unique<ProjectModel>(g_ProjectModel);
+    const BOOL special = Doc()->m_bSpecialDesign;
+    const BOOL modified = Doc()->IsModified();
+    std::string what;
+    if (RecalculateModel(nullptr, Doc()) == 0 && Doc()->AreResultsComplete()) {
+        what = "the member pages' OK leaves the results not complete (stages";
+        for (int stage = 0; stage < kResultStages; ++stage) what += " " + std::to_string(asLeft->resultsValid[stage]);
+        what += "), the recalculation completes them";
+    }
+    g_ProjectModel = *asLeft;
+    Doc()->m_bSpecialDesign = special;
+    Doc()->SetModifiedFlag(modified);
+    return what;
+}
+
+std::string PageWalk::Judge(const WalkAction& a)
+{
+    std::string what = Difference();
+    if (what.empty() && a.kind == WalkAction::MemberPagesOk) what = IncompleteAfterPages();
+    return what;
+}
+
 std::string PageWalk::Replay(const char* fixture, const std::vector<WalkAction>& path, bool limitPage)
 {
     RestoreCatalogues();
@@ -415,7 +483,7 @@ std::string PageWalk::Replay(const char* fixture, const std::vector<WalkAction>&
         Do(a);
     }
     if (limitPage) return m_limitFindings.empty() ? std::string() : m_limitFindings.front();
-    return Difference();
+    return path.empty() ? Difference() : Judge(path.back());
 }
 
 std::vector<WalkAction> PageWalk::Reduce(const char* fixture, std::vector<WalkAction> path, bool limitPage)
@@ -486,7 +554,7 @@ std::vector<PageWalk::Finding> PageWalk::Walk(const char* fixture, std::uint32_t
             Replay(fixture, path, true);
         }
         if (checks && Doc()->AreResultsComplete()) ++*checks;
-        what = Difference();
+        what = Judge(a);
         if (what.empty()) continue;
         Finding f{fixture, Reduce(fixture, path, false), {}, (size_t)step + 1};
         f.what = Replay(fixture, f.path, false);

@@ -1,13 +1,16 @@
 // The random walk over the pages with the recalculation as oracle. The shell started headless
 // on a private copy of the data files (登録 writes its catalogues there), one of the batch
 // projects opened, then ordinary user actions through the real pages: the outer frame and its
-// limit-depth table, the soil conditions, the groundwater, the wales, the strut depths, the shape
+// limit-depth table, the soil conditions, the groundwater, the wales, the strut depths, a step's
+// name, the member pages OK'ed as they stand, the shape
 // and the unit system, a catalogue member typed over and registered, save and open again, a page
 // cancelled, the recalculation, another project opened. After each action where the results
 // count as complete (the report command prints without asking), the report written from the
 // stored results must be the report written after a recalculation of the project as it stands
-// (the creation date aside); and the limit-depth table, whenever it opens, shows the rows its own
-// trial calculation gives for the settings it computes with.
+// (the creation date aside); after the member pages' OK the results are complete wherever the
+// recalculation would complete them (their pages compute what it computes); and the limit-depth
+// table, whenever it opens, shows the rows its own trial calculation gives for the settings it
+// computes with.
 //
 // A walk is a list of actions drawn from a seed; a failing list is replayed from the start and
 // cut down to the actions the failure needs.
@@ -41,6 +44,8 @@ struct WalkAction {
         SaveAndOpen,           // saved, then opened again
         Recalculate,           // 再計算の実行
         OpenProject,           // another batch project opened
+        StepName,              // 施工ステップ the first step's name changed, OK
+        MemberPagesOk,         // 縦梁, 腹起し (oval), 切梁, 均しｺﾝｸﾘｰﾄ each opened, OK as it stands
         Count
     };
     int kind = OuterFrameOk;
@@ -73,6 +78,14 @@ protected:
     // results is the recalculated report. Else what differs. The project, the document and the
     // catalogues stay as they were.
     std::string Difference();
+    // After the member pages' OK: empty while the results are complete, or the shaft has no
+    // member pages, or one of them refused its OK, or the pages before them are not complete, or
+    // the recalculation would not complete them either. Else what is missing. The project, the
+    // document and the catalogues stay as they were.
+    std::string IncompleteAfterPages();
+    // What breaks a rule after the action a: Difference, and IncompleteAfterPages after the
+    // member pages' OK.
+    std::string Judge(const WalkAction& a);
 
     // The report written from the results the model holds now (every chapter, the A4 drawing
     // beside it, the creation date left out).
@@ -114,6 +127,7 @@ protected:
     }
 
     std::vector<std::string> m_limitFindings;
+    bool m_memberPageRefused = false;  // by the last member pages' OK
     std::string m_plates, m_steel;  // the build's catalogues, as bytes
     int m_reportCount = 0;
 };

@@ -1,6 +1,7 @@
 // The seeded walk over every batch fixture: ordinary actions through the real pages, the report
 // from the stored results held against the recalculated report after each action where the
-// results count as complete. CI runs 200 actions per fixture; ZELKORA_WALK_ACTIONS sets
+// results count as complete, and the results complete after the member pages' OK wherever the
+// recalculation completes them. CI runs 200 actions per fixture; ZELKORA_WALK_ACTIONS sets
 // the actions per fixture and ZELKORA_WALK_SEED the seed, for longer runs by hand.
 #include <chrono>
 #include <cstdio>

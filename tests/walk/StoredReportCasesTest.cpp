@@ -212,6 +212,31 @@ TEST_F(StoredReportCases, InputsChangedByHandWithoutTheirResults)
     EXPECT_EQ(m_findings.str(), "");
 }
 
+// A rectangular shaft on beams has no wale page: after an edit, the vertical-beam page computes
+// its wales, and the pages' OK completes the results as the recalculation does.
+TEST_F(StoredReportCases, ARectangularShaftOnBeamsCompletesThroughItsPages)
+{
+    for (const char* fixture : {"rectangular_beams.zkr", "rectangular_beams.zkq"}) {
+        Expect(std::string(fixture) + u8": 施工ｽﾃｯﾌﾟ name changed, OK; 縦梁 OK; 切梁 OK", [&] {
+            OpenFixture(fixture);
+            Do(WalkAction{WalkAction::StepName, 1});
+            ASSERT_EQ(g_ConstructionSteps[0].name, "一次掘削A");
+            ASSERT_FALSE(Doc()->AreResultsComplete());
+            Do(WalkAction{WalkAction::MemberPagesOk, 0});
+            EXPECT_TRUE(Doc()->AreResultsComplete());
+            EXPECT_EQ(IncompleteAfterPages(), "");
+        });
+    }
+    // As an earlier program left such a project after its pages: the wales alone not valid.
+    Expect(u8"rectangular_beams.zkr with its wale stage not valid: 縦梁 OK; 切梁 OK", [&] {
+        OpenFixture("rectangular_beams.zkr");
+        g_ResultsValid[ResultStage::Wales] = 0;
+        Do(WalkAction{WalkAction::MemberPagesOk, 0});
+        EXPECT_TRUE(Doc()->AreResultsComplete());
+    });
+    EXPECT_EQ(m_findings.str(), "");
+}
+
 // The limit-depth page opened twice from an outer-frame page whose beam count is not yet stored:
 // each time it shows the rows its own trial calculation gives.
 TEST_F(StoredReportCases, TheLimitDepthPageShowsTheRowsForTheSettingsItComputesWith)
