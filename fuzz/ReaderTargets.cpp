@@ -11,10 +11,10 @@
 #include "dxf/shape/ShapeFigure.h"
 #include "dxf/DxfOutput.h"
 #include "framework/core/File.h"
+#include "framework/core/Paths.h"
 #include "framework/core/StdioFile.h"
 #include "fuzz/ModelRanges.h"
 #include "fuzz/UserCopySandbox.h"
-#include "framework/core/Paths.h"
 #include "fuzz/ViewerTargets.h"
 #include "model/CatalogueRanges.h"
 #include "model/DefaultValues.h"
@@ -226,6 +226,7 @@ Verdict ReadCatalogueFile(LPCTSTR name, const std::string& bytes, BOOL (CZelkoDo
 
 Verdict ReadProjectFile(const std::string& bytes)
 {
+    ShippedCatalogues();  // read while the program's folder is still its own
     ReaderSandbox sandbox;
     if (!sandbox.Put("input.zkr", bytes)) return Verdict{false, "the input could not be written"};
     // Every input starts from the same state, so its snapshot is taken once and kept: saving the

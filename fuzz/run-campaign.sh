@@ -48,11 +48,14 @@ rm -rf "$out/seeds-sound/dict"
 find "$out/seeds-sound" \( -name '*capacity*' -o -name '*-plus-one*' -o -name '*-one-short*' \) -delete
 # The project readers also start from the end-to-end runs' sound projects, which pass every stage
 # with the shipped catalogues.
-for r in project project-report; do
-  mkdir -p "$out/seeds/$r" "$out/seeds-sound/$r"
-  cp "$root"/tests/batch/fixtures/*.zk? "$out/seeds/$r/"
+# with the shipped catalogues (named apart from the generated seeds of the same shape).
+for f in "$root"/tests/batch/fixtures/*.zk?; do
+  for r in project project-report; do
+    mkdir -p "$out/seeds/$r" "$out/seeds-sound/$r"
+    cp "$f" "$out/seeds/$r/fixture-$(basename "$f")"
+  done
+  cp "$f" "$out/seeds-sound/project-report/fixture-$(basename "$f")"
 done
-cp "$root"/tests/batch/fixtures/*.zk? "$out/seeds-sound/project-report/"
 for r in $readers; do
   if [ -d "$root/fuzz/corpus/$r" ]; then cp "$root/fuzz/corpus/$r"/* "$out/seeds/$r/" "$out/seeds-sound/$r/"; fi
 done
