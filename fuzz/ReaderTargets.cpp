@@ -1,15 +1,20 @@
 #include "fuzz/ReaderTargets.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <map>
+#include <vector>
 
 #include "document/ZelkoApp.h"
 #include "document/ZelkoDoc.h"
 #include "dxf/shape/ShapeFigure.h"
 #include "dxf/DxfOutput.h"
 #include "framework/core/File.h"
+#include "framework/core/Paths.h"
 #include "framework/core/StdioFile.h"
 #include "fuzz/ModelRanges.h"
+#include "fuzz/UserCopySandbox.h"
 #include "fuzz/ViewerTargets.h"
 #include "model/CatalogueRanges.h"
 #include "model/DefaultValues.h"
@@ -71,9 +76,12 @@ bool Admitted(double v, const InputField& field, bool optional = false)
     return (optional && v == 0.0) || (v >= field.min && v <= field.max);
 }
 
-// A small catalogue of each kind, so that a refused file has something to leave alone.
+// A small catalogue of each kind, so that a refused file has something to leave alone; the rows
+// beyond it empty, whatever an earlier input left there.
 void FillCatalogues()
 {
+    std::fill(g_LinerPlates, g_LinerPlates + kMaxLinerPlates, LinerPlate{});
+    std::fill(g_SteelSections, g_SteelSections + kMaxSteelSections, SteelSection{});
     g_LinerPlateCount = 2;
     g_LinerPlates[0] = LinerPlate{2.7, 10.0, 20.0, 30.0, 1.5};
     g_LinerPlates[1] = LinerPlate{3.2, 11.0, 21.0, 31.0, 1.6};
@@ -82,40 +90,63 @@ void FillCatalogues()
                                       100, 9, 22, 300, 20, 60, 4, 2.45};
 }
 
-}  // namespace
-
-Verdict ReadProjectFile(const std::string& bytes)
+// The catalogues shipped beside the program, read once from the program's own folder (before
+// any sandbox takes its place), so that a project's indices name the members a user has and its
+// open walks on past the outer frame to the members and joints. The small catalogue where the
+// program's folder holds none.
+void ShippedCatalogues()
 {
-    ReaderSandbox sandbox;
-    if (!sandbox.Put("input.zkr", bytes)) return Verdict{false, "the input could not be written"};
-    // Every input starts from the same state, so its snapshot is taken once and kept: saving the
-    // project is most of what the rule costs. A refused input that leaves another state is run
-    // again from a snapshot taken afresh: the rule judges what the input changed, not a start
-    // that differs (what an earlier input left and a new project does not reset).
-    static std::string kept;
-    for (bool afresh = kept.empty();; afresh = true) {
-        CZelkoDoc doc;
+    struct Kept {
+        int plates = 0;
+        int sections = 0;
+        std::vector<LinerPlate> plate;
+        std::vector<SteelSection> section;
+    };
+    static const Kept kept = [] {
         FillCatalogues();
-        doc.OnNewDocument();
-        g_ProjectName = "開いている物件";
-        if (afresh) kept = ProjectState(doc, sandbox);
-        // A newer tag ends the open with a message and the reset model: accepted, in range.
-        if (doc.OnOpenDocument(sandbox.File("input.zkr"))) return Accepted(ModelOutOfRange());
-        const std::string after = ProjectState(doc, sandbox);
-        if (after == kept || afresh) return Refused(sandbox, kept, after);
-    }
+        CZelkoDoc doc;
+        doc.LoadLinerPlateCatalogue();
+        doc.LoadSteelCatalogue();
+        Kept k;
+        k.plates = g_LinerPlateCount;
+        k.sections = g_SteelSectionCount;
+        k.plate.assign(g_LinerPlates, g_LinerPlates + kMaxLinerPlates);
+        k.section.assign(g_SteelSections, g_SteelSections + kMaxSteelSections);
+        return k;
+    }();
+    g_LinerPlateCount = kept.plates;
+    g_SteelSectionCount = kept.sections;
+    std::copy(kept.plate.begin(), kept.plate.end(), g_LinerPlates);
+    std::copy(kept.section.begin(), kept.section.end(), g_SteelSections);
 }
 
-Verdict ReadLinerPlateCatalogue(const std::string& bytes)
+// A sound catalogue file of the name, the one shipped beside the program (read once, before any
+// sandbox takes the program's folder's place), and the catalogue it loads.
+struct ShippedFile {
+    std::string bytes;
+    std::string loaded;
+};
+
+const ShippedFile& Shipped(LPCTSTR name, BOOL (CZelkoDoc::*load)())
 {
-    ReaderSandbox sandbox;
-    FillCatalogues();
-    const std::string before = Catalogues();
-    sandbox.Put("lp_data.bzi", bytes);
-    CZelkoDoc doc;
-    if (!doc.LoadLinerPlateCatalogue()) return Refused(sandbox, before, Catalogues());
+    static std::map<std::string, ShippedFile> kept;
+    ShippedFile& f = kept[name];
+    if (f.bytes.empty()) {
+        f.bytes = ReadBytes(AfxGetProgramFolder() + name);
+        ReaderSandbox sandbox;
+        FillCatalogues();
+        sandbox.Put(name, f.bytes);
+        CZelkoDoc doc;
+        f.loaded = (doc.*load)() ? Catalogues() : std::string("the shipped catalogue is not read");
+    }
+    return f;
+}
+
+// The liner plates loaded now, each value where the catalogue page admits it; "" when they are.
+std::string LinerPlatesOutOfRange()
+{
+    if (g_LinerPlateCount < 0 || g_LinerPlateCount > kMaxLinerPlates) return "liner-plate count";
     std::string broken;
-    if (g_LinerPlateCount < 0 || g_LinerPlateCount > kMaxLinerPlates) return Accepted("liner-plate count");
     for (int i = 0; i < g_LinerPlateCount; ++i) {
         const LinerPlate& p = g_LinerPlates[i];
         for (double v : {p.thickness, p.area, p.modulus, p.inertia, p.radius})
@@ -125,18 +156,13 @@ Verdict ReadLinerPlateCatalogue(const std::string& bytes)
             !Admitted(p.radius, kPlateGyrationRadiusField))
             broken = "liner plate value beyond the catalogue page";
     }
-    return Accepted(broken);
+    return broken;
 }
 
-Verdict ReadSteelCatalogue(const std::string& bytes)
+// The steel sections loaded now, each value where the catalogue page admits it.
+std::string SteelSectionsOutOfRange()
 {
-    ReaderSandbox sandbox;
-    FillCatalogues();
-    const std::string before = Catalogues();
-    sandbox.Put("hk_data.bzi", bytes);
-    CZelkoDoc doc;
-    if (!doc.LoadSteelCatalogue()) return Refused(sandbox, before, Catalogues());
-    if (g_SteelSectionCount < 0 || g_SteelSectionCount > kMaxSteelSections) return Accepted("steel count");
+    if (g_SteelSectionCount < 0 || g_SteelSectionCount > kMaxSteelSections) return "steel count";
     std::string broken;
     for (int i = 0; i < g_SteelSectionCount; ++i) {
         const SteelSection& t = g_SteelSections[i];
@@ -159,7 +185,77 @@ Verdict ReadSteelCatalogue(const std::string& bytes)
                            Admitted(t.boltLength, kBoltLengthField, true);
         if (!section || !joint) broken = "steel section value beyond the catalogue page";
     }
-    return Accepted(broken);
+    return broken;
+}
+
+// A catalogue file read twice: as the file beside the program (refused: the catalogue unchanged;
+// accepted: in range), then as the user's own copy of an installed program, whose folder may not
+// be written. The copy is read as the shipped file was: what was accepted there loads the same
+// catalogue; what was refused is named, and the sound catalogue shipped beside the program is
+// loaded in its place.
+Verdict ReadCatalogueFile(LPCTSTR name, const std::string& bytes, BOOL (CZelkoDoc::*load)(),
+                          std::string (*outOfRange)())
+{
+    const ShippedFile& shipped = Shipped(name, load);
+    Verdict first;
+    std::string loaded;
+    {
+        ReaderSandbox sandbox;
+        FillCatalogues();
+        const std::string before = Catalogues();
+        sandbox.Put(name, bytes);
+        CZelkoDoc doc;
+        first = (doc.*load)() ? Accepted(outOfRange()) : Refused(sandbox, before, Catalogues());
+        if (!first.broken.empty()) return first;
+        loaded = Catalogues();
+    }
+    FillCatalogues();
+    UserCopySandbox installed(name, shipped.bytes, bytes);
+    if (!installed.Ready()) return Verdict{false, "the program's folder could not be closed to the user"};
+    CZelkoDoc doc;
+    const BOOL read = (doc.*load)();
+    const bool named = !installed.Sandbox().Messages().empty();
+    if (!read) first.broken = "neither the user's copy nor the shipped catalogue was read";
+    else if (first.accepted && (named || Catalogues() != loaded)) first.broken = "the user's copy read otherwise than beside the program";
+    else if (!first.accepted && !named) first.broken = "the user's copy refused beside the program was taken without a word";
+    else if (!first.accepted && Catalogues() != shipped.loaded) first.broken = "the user's copy was named unreadable, but the shipped catalogue is not the one loaded";
+    return first;
+}
+
+}  // namespace
+
+Verdict ReadProjectFile(const std::string& bytes)
+{
+    ShippedCatalogues();  // read while the program's folder is still its own
+    ReaderSandbox sandbox;
+    if (!sandbox.Put("input.zkr", bytes)) return Verdict{false, "the input could not be written"};
+    // Every input starts from the same state, so its snapshot is taken once and kept: saving the
+    // project is most of what the rule costs. A refused input that leaves another state is run
+    // again from a snapshot taken afresh: the rule judges what the input changed, not a start
+    // that differs (what an earlier input left and a new project does not reset).
+    static std::string kept;
+    for (bool afresh = kept.empty();; afresh = true) {
+        CZelkoDoc doc;
+        ShippedCatalogues();
+        doc.OnNewDocument();
+        g_ProjectName = "開いている物件";
+        if (afresh) kept = ProjectState(doc, sandbox);
+        // A newer tag ends the open with a message and the reset model: accepted, in range.
+        if (doc.OnOpenDocument(sandbox.File("input.zkr"))) return Accepted(ModelOutOfRange());
+        const std::string after = ProjectState(doc, sandbox);
+        if (after == kept || afresh) return Refused(sandbox, kept, after);
+    }
+}
+
+Verdict ReadLinerPlateCatalogue(const std::string& bytes)
+{
+    return ReadCatalogueFile(g_LinerPlateCatalogueName, bytes, &CZelkoDoc::LoadLinerPlateCatalogue,
+                             LinerPlatesOutOfRange);
+}
+
+Verdict ReadSteelCatalogue(const std::string& bytes)
+{
+    return ReadCatalogueFile(g_SteelCatalogueName, bytes, &CZelkoDoc::LoadSteelCatalogue, SteelSectionsOutOfRange);
 }
 
 Verdict ReadAppliedStandards(const std::string& bytes)

@@ -4,13 +4,13 @@
 
 #include "document/ZelkoDoc.h"
 #include "framework/core/File.h"
+#include "fuzz/CapacitySeeds.h"
 #include "fuzz/ReaderTargets.h"
+#include "fuzz/SeedDictionaries.h"
 #include "framework/core/Paths.h"
 #include "model/ProjectModel.h"
 
 namespace fuzz {
-
-namespace {
 
 // A project of the shape with one or two rows in each table and a ring on its first section.
 void FillProject(int shape)
@@ -39,6 +39,8 @@ void FillProject(int shape)
     g_StrutsInPlan = 3;
     g_LateralPressureCount = 1;
 }
+
+namespace {
 
 // A report of every record kind the viewer reads, as the report writer writes them (CP932,
 // CR LF), with a figure named f.dxf, which the report reader puts beside it.
@@ -104,7 +106,9 @@ bool WriteSeeds(const CString& folder, const CString& programFolder)
         ok = AfxCopyFile(programFolder + c.file, folder + c.reader + "/" + c.file, FALSE) && ok;
     ok = WriteText(folder + "report/ZELKOSI.OUT", kReport) && ok;
     ok = WriteText(folder + "figure/figure.dxf", kFigure) && ok;
-    return ok;
+    ok = WriteCapacitySeeds(folder, programFolder) && ok;
+    AfxCreateFolder(folder + "dict");
+    return WriteDictionaries(folder + "dict/") && ok;
 }
 
 }  // namespace fuzz

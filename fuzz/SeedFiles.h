@@ -7,6 +7,9 @@
 
 namespace fuzz {
 
+// Sets the project model to a sound project of the shape with one or two rows in each table.
+void FillProject(int shape);
+
 // Writes the seeds into folder/<reader>/; FALSE when a file could not be written.
 bool WriteSeeds(const CString& folder, const CString& programFolder);
 

@@ -12,7 +12,12 @@
 # COMPARE=1 runs beside each reader, for the same time, the program as campaigns ran it first
 # (zelkora_fuzz_single, one process per input); BEFORE=FOLDER runs beside it the zelkora_fuzz of
 # another afl build (FOLDER/bin/zelkora_fuzz, an earlier revision's) with BEFORE_ASAN_OPTIONS.
-# Both print the speeds side by side. Findings are in OUTPUT/<reader>/default/crashes and hangs.
+# Both print the speeds side by side. TODAY=1 runs beside each reader the same program from the
+# sound seeds alone, without the capacity seeds and the dictionary (<reader>.today), to show
+# what those bring; UNTIL_CRASH=1 ends each fuzzer at its first crash (fuzz/plant-check.sh).
+# Findings are in OUTPUT/<reader>/default/crashes and hangs; at the end each is run again alone,
+# in a fresh process with leak detection (fuzz/replay-findings.sh): only those that replay are
+# findings.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-600}
@@ -23,6 +28,7 @@ read -r -a cores <<<"${CORES:-}"
 jobs=${JOBS:-$(( ${#cores[@]} > 0 ? ${#cores[@]} : $(nproc) ))}
 compare=${COMPARE:-0}
 before=${BEFORE:-}
+today=${TODAY:-0}
 if [ -n "$before" ]; then before=$(cd "$before" && pwd); fi
 build=$root/build-afl
 
@@ -35,13 +41,26 @@ ninja -C "$build" zelkora_fuzz zelkora_fuzz_single
 rm -rf "$out"
 mkdir -p "$out"
 "$build/bin/zelkora_fuzz" --seeds "$out/seeds"
-# The pipeline starts from the end-to-end runs' sound projects, which pass every stage.
-mkdir -p "$out/seeds/project-report"
-cp "$root"/tests/batch/fixtures/*.zk? "$out/seeds/project-report/"
+# The sound seeds alone (every seed but those at and beyond the capacities), for TODAY.
+mkdir -p "$out/seeds-sound"
+cp -r "$out/seeds/." "$out/seeds-sound/"
+rm -rf "$out/seeds-sound/dict"
+find "$out/seeds-sound" \( -name '*capacity*' -o -name '*-plus-one*' -o -name '*-one-short*' \) -delete
+# The project readers also start from the end-to-end runs' sound projects, which pass every stage
+# with the shipped catalogues.
+# with the shipped catalogues (named apart from the generated seeds of the same shape).
+for f in "$root"/tests/batch/fixtures/*.zk?; do
+  for r in project project-report; do
+    mkdir -p "$out/seeds/$r" "$out/seeds-sound/$r"
+    cp "$f" "$out/seeds/$r/fixture-$(basename "$f")"
+  done
+  cp "$f" "$out/seeds-sound/project-report/fixture-$(basename "$f")"
+done
 for r in $readers; do
-  if [ -d "$root/fuzz/corpus/$r" ]; then cp "$root/fuzz/corpus/$r"/* "$out/seeds/$r/"; fi
+  if [ -d "$root/fuzz/corpus/$r" ]; then cp "$root/fuzz/corpus/$r"/* "$out/seeds/$r/" "$out/seeds-sound/$r/"; fi
 done
 export AFL_SKIP_CPUFREQ=1 AFL_I_DONT_CARE_ABOUT_MISSING_CRASHES=1 AFL_NO_UI=1 AFL_NO_AFFINITY=1
+[ "${UNTIL_CRASH:-0}" = 1 ] && export AFL_BENCH_UNTIL_CRASH=1
 export UBSAN_OPTIONS=halt_on_error=1:abort_on_error=1:symbolize=0
 export QT_QPA_PLATFORM=offscreen
 # How campaigns ran before: afl-fuzz then set LSAN_OPTIONS with fast_unwind_on_malloc=0, which the
@@ -62,6 +81,10 @@ trap 'rm -rf "$TMPDIR"' EXIT
 fuzz() {
   local timeout=2000
   local -a run=()
+  local seeds=$out/seeds/$3
+  local -a dict=()
+  [ -f "$out/seeds/dict/$3.dict" ] && dict=(-x "$out/seeds/dict/$3.dict")
+  case "$1" in *.today) seeds=$out/seeds-sound/$3 dict=() ;; esac
   # The pipeline's inputs take a second or more each: a longer limit, and a shorter calibration.
   [ "$3" = project-report ] && timeout=30000 run=(env AFL_FAST_CAL=1)
   [ "$(basename "$2")" = zelkora_fuzz_single ] && run=("${single_env[@]}")
@@ -70,7 +93,7 @@ fuzz() {
   # The processor time of the fuzzer and of every process it ran, whatever else the machine does
   # (perf counts the processes the fork server forks; without perf the column shows 0).
   command -v perf >/dev/null && run+=(perf stat -x, -e task-clock -o "$out/$1.cpu")
-  "${run[@]}" afl-fuzz -i "$out/seeds/$3" -o "$out/$1" -V "$seconds" -m none -t "$timeout" -- "$2" "$3" @@ \
+  "${run[@]}" afl-fuzz -i "$seeds" "${dict[@]}" -o "$out/$1" -V "$seconds" -m none -t "$timeout" -- "$2" "$3" @@ \
     >"$out/$1.log" 2>&1
 }
 # The targets work in an empty folder, so that a file one writes where it should not shows.
@@ -84,6 +107,7 @@ for r in $readers; do
   [ "$r" = project-report ] && continue
   [ "$compare" = 1 ] && todo+=("$r.single $build/bin/zelkora_fuzz_single $r")
   [ -n "$before" ] && todo+=("$r.before $before/bin/zelkora_fuzz $r")
+  [ "$today" = 1 ] && todo+=("$r.today $build/bin/zelkora_fuzz $r")
 done
 declare -A core_of=()
 free=("${cores[@]}")
@@ -117,9 +141,14 @@ summary() {
   execs=$(stat "$stats" execs_done)
   run=$(( $(stat "$stats" last_update) - $(stat "$stats" start_time) ))
   cpu=$(awk -F, '/task-clock/ { print $1 / 1000 }' "$out/$1.cpu" 2>/dev/null || echo 0)
-  printf '%-22s execs %-10s execs/s %-8s per-cpu-s %-8s coverage %-7s corpus %-6s crashes %-4s hangs %s\n' "$1" \
+  # The first crash's time since the fuzzer started, from its name (time:MILLISECONDS).
+  local first
+  first=$(ls "$out/$1/default/crashes" 2>/dev/null | sed -n 's/.*,time:\([0-9]*\),.*/\1/p' | sort -n | head -1)
+  first=${first:+$(awk -v t="$first" 'BEGIN { printf "%.0fs", t / 1000 }')}
+  printf '%-22s execs %-10s execs/s %-8s per-cpu-s %-8s coverage %-7s corpus %-6s crashes %-4s hangs %-4s first %s\n' "$1" \
     "$execs" "$(awk -v e="$execs" -v s="$run" 'BEGIN { printf "%.1f", (s > 0 ? e / s : 0) }')" \
     "$(awk -v e="$execs" -v c="$cpu" 'BEGIN { printf "%.1f", (c > 0 ? e / c : 0) }')" "$(stat "$stats" bitmap_cvg)" \
-    "$(stat "$stats" corpus_count)" "$(stat "$stats" saved_crashes)" "$(stat "$stats" saved_hangs)"
+    "$(stat "$stats" corpus_count)" "$(stat "$stats" saved_crashes)" "$(stat "$stats" saved_hangs)" "${first:--}"
 }
 for job in "${todo[@]}"; do summary "${job%% *}"; done
+"$root/fuzz/replay-findings.sh" "$out" "$build" || true

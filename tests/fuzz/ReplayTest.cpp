@@ -9,8 +9,11 @@
 #include <vector>
 
 #include "framework/core/FileFind.h"
+#include "framework/core/Paths.h"
 #include "fuzz/ProjectPipeline.h"
 #include "fuzz/ReaderTargets.h"
+#include "fuzz/SeedFiles.h"
+#include "tests/support/TestSupport.h"
 
 namespace {
 
@@ -149,4 +152,41 @@ TEST(ProjectPipeline, SoundProjectsPassEveryStage)
         ++files;
     }
     EXPECT_GE(files, 10);
+}
+
+// The seeds a campaign starts from reach each table's capacity and one beyond: a file at a
+// capacity is taken, the same one row or one index beyond is refused, and every seed keeps its
+// reader's rules. A seed that no longer stands where it was made for (a capacity changed, a count
+// moved in the file) fails here, not in a campaign that quietly reaches less.
+TEST(CampaignSeeds, EachTableAtItsCapacityIsTakenAndOneBeyondRefused)
+{
+    testing_support::TempFolder folder;
+    ASSERT_TRUE(fuzz::WriteSeeds(folder.Path(), AfxGetProgramFolder()));
+    int atCapacity = 0, beyond = 0;
+    for (const std::string& name : fuzz::ReaderNames()) {
+        CFileFind find;
+        for (BOOL more = find.FindFile(folder.Path() + name.c_str() + "/*.*"); more;) {
+            more = find.FindNextFile();
+            if (find.IsDirectory() || find.IsDots()) continue;
+            const std::string file = find.GetFileName().ToUtf8();
+            SCOPED_TRACE(name + "/" + file);
+            const fuzz::Verdict verdict = fuzz::FindReader(name)(ReadAll(find.GetFilePath()));
+            EXPECT_EQ(verdict.broken, "");
+            // A report is always read (a chart beyond its capacity is shown as text); the
+            // plate-division table reads its rows and no more.
+            if (file.find("-capacity.") != std::string::npos) {
+                EXPECT_TRUE(verdict.accepted);
+                ++atCapacity;
+            } else if (file.find("-plus-one.") != std::string::npos && name != "report" && name != "plate-division") {
+                EXPECT_FALSE(verdict.accepted);
+                ++beyond;
+            }
+        }
+    }
+    // Three shapes of project, two catalogues and a chart at capacity; twenty values of a
+    // project and two catalogues one beyond.
+    EXPECT_EQ(atCapacity, 6);
+    EXPECT_EQ(beyond, 22);
+    for (const char* dict : {"project", "liner-plates", "steel", "report", "figure", "plate-division"})
+        EXPECT_TRUE(AfxFileExists(folder.Path() + "dict/" + dict + ".dict")) << dict;
 }

@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# The check of reach: a fault of each reader's kind planted in a scratch copy of the tree, and a
+# short campaign of that reader, which must find it. The plants (fuzz/plants/*.patch) remove a
+# check the program needs; the program's own sources never hold them.
+#
+#   fuzz/plant-check.sh [SECONDS] [OUTPUT_FOLDER] [PLANTS...]
+#
+# Defaults: 300 seconds, /dev/shm/zelkora-plants, every plant. The copy (OUTPUT/src, the tree as
+# it is now, uncommitted changes included) gets every plant named, its own afl build (the
+# compiler cache makes most of it a copy) and its run-campaign.sh, with TODAY=1: each reader
+# from the capacity seeds and its dictionary, and beside it from the sound seeds alone, each
+# fuzzer ending at its first crash. Then it says, per plant, which seeds find it when simply run
+# (afl-fuzz skips a seed that crashes, so those are found before any mutation), the time to the
+# first crash of each fuzzer and whether that crash replays alone.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+seconds=${1:-300}
+out=${2:-/dev/shm/zelkora-plants}
+shift $(( $# > 2 ? 2 : $# ))
+plants=${*:-"catalogue-count project-index report-length"}
+# The reader each plant is for: the capacity check of the catalogue count is shared by both
+# catalogues.
+readers_of() {
+  case $1 in
+    catalogue-count) echo "liner-plates steel" ;;
+    project-index) echo project ;;
+    report-length) echo report ;;
+    *) echo "no plant named $1" >&2; exit 2 ;;
+  esac
+}
+readers=""
+for p in $plants; do readers="$readers $(readers_of "$p")"; done
+
+rm -rf "$out/src"
+mkdir -p "$out/src"
+# The tree as it stands, without build folders.
+(cd "$root" && git ls-files -z --cached --others --exclude-standard | grep -zv '^build' |
+  xargs -0 tar -cf - --ignore-failed-read 2>/dev/null) | tar -xf - -C "$out/src"
+for p in $plants; do patch -d "$out/src" -p1 -s <"$root/fuzz/plants/$p.patch"; done
+export CCACHE_BASEDIR=$out/src CCACHE_NOHASHDIR=1
+command -v ccache >/dev/null && export CMAKE_CXX_COMPILER_LAUNCHER=ccache CMAKE_C_COMPILER_LAUNCHER=ccache
+# shellcheck disable=SC2086
+TODAY=1 UNTIL_CRASH=1 "$out/src/fuzz/run-campaign.sh" "$seconds" "$out/campaign" $readers | tee "$out/summary.txt"
+
+# The seeds that find a plant when run as they are, each in a process of its own.
+export ASAN_OPTIONS=abort_on_error=1:detect_leaks=0:symbolize=0 UBSAN_OPTIONS=halt_on_error=1:abort_on_error=1
+export QT_QPA_PLATFORM=offscreen
+for r in $readers; do
+  for set in seeds seeds-sound; do
+    found=""
+    for f in "$out/campaign/$set/$r"/*; do
+      (cd /dev/shm && "$out/src/build-afl/bin/zelkora_fuzz" "$r" "$f") >/dev/null 2>&1 || found="$found $(basename "$f")"
+    done
+    printf '%-14s %-12s seeds that crash as they are:%s\n' "$r" "$set" "${found:- none}"
+  done
+done | tee -a "$out/summary.txt"
