@@ -141,10 +141,9 @@ void CScaleFigure::Draw(const CRect& client)
         ComputeMemberPositions();
         m_bands = BuildPlateBands(g_OuterFrames, m_frameCount, m_side, m_ht, s, Ht);
         m_rings = g_HasReinforcementRings
-                      ? BuildRingMarks(g_OuterFrames, m_frameCount, m_side, s, Ht, H,
-                                       m_side.right + (m_symbol - m_halfMm) / 2)
+                      ? BuildRingMarksKeptApart(g_OuterFrames, m_frameCount, m_side, s, Ht, H,
+                                                m_side.right + (m_symbol - m_halfMm) / 2)
                       : RingMarks();
-        KeepMarksApart(m_rings);
         m_levels.clear();
         if (shape != ShaftShape::Circular && m_beams > 0) BuildSupportLevels();
 

@@ -57,99 +57,153 @@ std::vector<PlateBand> BuildPlateBands(const OuterFrame* frames, int count, cons
     return bands;
 }
 
-RingMarks BuildRingMarks(const OuterFrame* frames, int count, const CRect& side, double scale, double topDepth,
-                         double depth, int markX)
+namespace {
+
+// Lets go of marks on the row of the mark kept before them (KeepMarksApart), mark by mark, so
+// that a pitch finer than a device unit never holds a mark per ring at once.
+class RingMarkKeeper {
+public:
+    explicit RingMarkKeeper(std::vector<RingMark>& kept) : m_kept(kept) {}
+    void Add(RingMark mark, bool last)
+    {
+        mark.span += m_carried;
+        m_carried = 0;
+        const bool mustStay = mark.runStart || last;
+        if (!m_kept.empty() && m_kept.back().position.y == mark.position.y) {
+            const RingMark& before = m_kept.back();
+            if (!mustStay) {
+                m_carried = mark.span;
+                return;
+            }
+            if (!before.runStart) {
+                mark.span += before.span;
+                m_kept.pop_back();
+            }
+        }
+        m_kept.push_back(mark);
+    }
+
+private:
+    std::vector<RingMark>& m_kept;
+    double m_carried = 0;  // the spans of the marks let go since the last one kept
+};
+
+// Every mark as it is made.
+class RingMarkCollector {
+public:
+    explicit RingMarkCollector(std::vector<RingMark>& marks) : m_marks(marks) {}
+    void Add(const RingMark& mark, bool) { m_marks.push_back(mark); }
+
+private:
+    std::vector<RingMark>& m_marks;
+};
+
+// The marks of BuildRingMarks handed to sink in order, each once no later change can reach it
+// (the last with last set). A new ring run's section is set on the mark before it, and the
+// lowest mark moves to the bottom line: the mark finished last waits for the next one.
+template <class Sink>
+BOOL MakeRingMarks(Sink& sink, const OuterFrame* frames, int count, const CRect& side, double scale, double topDepth,
+                   double depth, int markX)
 {
-    RingMarks result;
-    if (RingCount(frames, count, topDepth) > kMaxRingMarks) return result;
-    // marks[j] is the mark being built; marks before it are counted.
-    std::vector<RingMark>& marks = result.marks;
-    marks.resize(1);
-    marks[0].position = CPoint(markX, side.top + ToDevice(topDepth * scale));
-    size_t j = 0;
+    if (RingCount(frames, count, topDepth) > kMaxRingMarks) return FALSE;
+    RingMark building;  // the mark being built
+    building.position = CPoint(markX, side.top + ToDevice(topDepth * scale));
+    bool isBuilding = true;
+    RingMark finished;  // the mark finished last, not handed on yet
+    bool hasFinished = false;
     double z = topDepth;
     BOOL lastHadRing = FALSE;
     auto yAt = [&](double d) { return side.top + ToDevice(d * scale); };
     auto ensureMark = [&]() {
-        if (marks.size() > j) return;
-        marks.push_back(RingMark());
-        marks[j].position = CPoint(markX, yAt(z));
+        if (isBuilding) return;
+        building = RingMark();
+        building.position = CPoint(markX, yAt(z));
+        isBuilding = true;
+    };
+    auto finish = [&]() {
+        if (hasFinished) sink.Add(finished, false);
+        finished = building;
+        hasFinished = true;
+        isBuilding = false;
     };
     for (int i = 0; i < count; ++i) {
         const OuterFrame& f = frames[i];
         if (f.ringSection == -1) {
             // The gap down to the next ring belongs to the next mark.
             if (i != count - 1) {
-                marks[j].span += LengthOf(frames, i, topDepth);
+                building.span += LengthOf(frames, i, topDepth);
                 z += LengthOf(frames, i, topDepth);
-                marks[j].position.y = yAt(z);
+                building.position.y = yAt(z);
             }
             lastHadRing = FALSE;
             continue;
         }
-        if (j == 0 || !lastHadRing) {
+        if (!hasFinished || !lastHadRing) {
             // A ring at the section's top.
-            marks[j].runStart = TRUE;
-            marks[j].ringSection = f.ringSection;
-            ++j;
-        } else if (f.ringSection != marks[j - 1].ringSection) {
+            building.runStart = TRUE;
+            building.ringSection = f.ringSection;
+            finish();
+        } else if (f.ringSection != finished.ringSection) {
             // The ring at the boundary already belongs to the new run.
-            marks[j - 1].runStart = TRUE;
-            marks[j - 1].ringSection = f.ringSection;
+            finished.runStart = TRUE;
+            finished.ringSection = f.ringSection;
         }
         const int rings = RingsOf(frames, i, topDepth);
         for (int k = 0; k < rings; ++k) {
             ensureMark();
             z += f.ringPitch;
-            marks[j].ringSection = f.ringSection;
-            marks[j].span += f.ringPitch;
-            marks[j].position = CPoint(markX, yAt(z));
-            ++j;
+            building.ringSection = f.ringSection;
+            building.span += f.ringPitch;
+            building.position = CPoint(markX, yAt(z));
+            finish();
         }
         ensureMark();
         lastHadRing = TRUE;
     }
-    marks.resize(j);
-    if (j == 0) return result;
+    if (!hasFinished) return FALSE;
 
+    BOOL endsWithoutRings = FALSE;
     const int tail = RoundTol((depth + topDepth - z) * 1000);
     if (tail != 0) {
         if (lastHadRing) {
-            RingMark last;
-            last.ringSection = frames[count - 1].ringSection;
-            last.span = tail / 1000.0;
-            last.position = CPoint(markX, side.bottom);
-            marks.push_back(last);
+            sink.Add(finished, false);
+            finished = RingMark();
+            finished.ringSection = frames[count - 1].ringSection;
+            finished.span = tail / 1000.0;
+            finished.position = CPoint(markX, side.bottom);
         } else {
-            result.endsWithoutRings = TRUE;
+            endsWithoutRings = TRUE;
         }
     }
-    if (!result.endsWithoutRings) marks.back().position.y = side.bottom;
+    if (!endsWithoutRings) finished.position.y = side.bottom;
+    sink.Add(finished, true);
+    return endsWithoutRings;
+}
+
+}  // namespace
+
+RingMarks BuildRingMarks(const OuterFrame* frames, int count, const CRect& side, double scale, double topDepth,
+                         double depth, int markX)
+{
+    RingMarks result;
+    RingMarkCollector all(result.marks);
+    result.endsWithoutRings = MakeRingMarks(all, frames, count, side, scale, topDepth, depth, markX);
+    return result;
+}
+
+RingMarks BuildRingMarksKeptApart(const OuterFrame* frames, int count, const CRect& side, double scale,
+                                  double topDepth, double depth, int markX)
+{
+    RingMarks result;
+    RingMarkKeeper keeper(result.marks);
+    result.endsWithoutRings = MakeRingMarks(keeper, frames, count, side, scale, topDepth, depth, markX);
     return result;
 }
 
 void KeepMarksApart(RingMarks& rings)
 {
-    std::vector<RingMark>& marks = rings.marks;
-    size_t kept = 0;
-    double carried = 0;  // the spans of the marks let go since the last one kept
-    for (size_t i = 0; i < marks.size(); ++i) {
-        RingMark mark = marks[i];
-        mark.span += carried;
-        carried = 0;
-        const bool mustStay = mark.runStart || i + 1 == marks.size();
-        if (kept > 0 && marks[kept - 1].position.y == mark.position.y) {
-            RingMark& before = marks[kept - 1];
-            if (!mustStay) {
-                carried = mark.span;
-                continue;
-            }
-            if (!before.runStart) {
-                mark.span += before.span;
-                --kept;
-            }
-        }
-        marks[kept++] = mark;
-    }
-    marks.resize(kept);
+    std::vector<RingMark> kept;
+    RingMarkKeeper keeper(kept);
+    for (size_t i = 0; i < rings.marks.size(); ++i) keeper.Add(rings.marks[i], i + 1 == rings.marks.size());
+    rings.marks.swap(kept);
 }

@@ -55,3 +55,7 @@ RingMarks BuildRingMarks(const OuterFrame* frames, int count, const CRect& side,
 // place of a mark on their row that is neither; a mark let go hands its span on to the next
 // mark kept, so the spans still add up to the depths of the marks.
 void KeepMarksApart(RingMarks& rings);
+// BuildRingMarks with KeepMarksApart, the marks let go as they are made: a pitch finer than a
+// device unit costs no mark per ring.
+RingMarks BuildRingMarksKeptApart(const OuterFrame* frames, int count, const CRect& side, double scale,
+                                  double topDepth, double depth, int markX);

@@ -2,6 +2,9 @@
 // at 100 units per metre, marks on x 105.
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "figures/RoundTol.h"
 #include "figures/SideViewTables.h"
 
 namespace {
@@ -135,6 +138,45 @@ TEST(SideViewTablesTest, MarksOnOneRowOfTheDeviceAreDrawnOnceKeepingRunStartsAnd
         KeepMarksApart(rings);
         ExpectMarks(c.kept, rings, c.name);
     }
+}
+
+// The figure lets marks go as it makes them: what it keeps must be what keeping them apart after
+// making them all keeps, spans added exactly the same way, at scales where rows hold one ring, a
+// few and thousands, across run changes, a short last section and a shaft ending without rings.
+TEST(SideViewTablesTest, MarksLetGoAsTheyAreMadeAreThoseKeptApartAfterwards)
+{
+    const struct Case {
+        const char* name;
+        std::vector<OuterFrame> frames;
+    } cases[] = {
+        {"one run, a whole number of pitches", {Section(0, 0, 0.5, 0, 10)}},
+        {"runs changing at a boundary and after a section without rings",
+         {Section(0, 0, 0.3, 0, 2.2), Section(0, 1, 0.25, 2.2, 4), Section(1, -1, 0, 4, 5.5),
+          Section(1, 1, 0.25, 5.5, 7.3)}},
+        {"a last section without rings", {Section(0, 0, 0.4, 0, 3), Section(1, -1, 0, 3, 5)}},
+        {"sections without rings first", {Section(0, -1, 0, 0, 1.5), Section(0, 0, 0.2, 1.5, 4.1)}},
+        {"no rings at all", {Section(0, -1, 0, 0, 3)}},
+        {"a pitch far finer than a unit", {Section(0, 0, 0.001, 0, 60), Section(0, 1, 0.001, 60, 99.999)}},
+        {"beyond the cap", {Section(0, 0, 0.0005, 0, 99.999)}},
+    };
+    for (const Case& c : cases)
+        for (double scale : {100.0, 7.0, 0.5, 0.01}) {
+            const int n = (int)c.frames.size();
+            const double depth = c.frames.back().zBottom;
+            const CRect side(0, 0, 100, ToDevice(depth * scale));
+            RingMarks all = BuildRingMarks(c.frames.data(), n, side, scale, 0, depth, 105);
+            KeepMarksApart(all);
+            const RingMarks kept = BuildRingMarksKeptApart(c.frames.data(), n, side, scale, 0, depth, 105);
+            const std::string what = std::string(c.name) + " at " + std::to_string(scale);
+            EXPECT_EQ(all.endsWithoutRings, kept.endsWithoutRings) << what;
+            ASSERT_EQ(all.marks.size(), kept.marks.size()) << what;
+            for (size_t i = 0; i < all.marks.size(); ++i) {
+                EXPECT_EQ(all.marks[i].runStart, kept.marks[i].runStart) << what << " mark " << i;
+                EXPECT_EQ(all.marks[i].ringSection, kept.marks[i].ringSection) << what << " mark " << i;
+                EXPECT_EQ(all.marks[i].span, kept.marks[i].span) << what << " mark " << i;
+                EXPECT_EQ(all.marks[i].position, kept.marks[i].position) << what << " mark " << i;
+            }
+        }
 }
 
 TEST(SideViewTablesTest, PlateBandsMergeSectionsOfOnePlate)
