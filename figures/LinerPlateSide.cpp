@@ -83,6 +83,7 @@ std::vector<FigureDimension> LinerPlateDimensions(CFigureDC* dc, const CRect& si
         CString trimmed(text);
         trimmed.TrimLeft(' ');
         if (!CSideCalloutColumn::FitsBeside(dc, text, p1.y, p2.y, side.top) ||
+            !CSideCalloutColumn::ClearBeside(dc, text, p1.y, p2.y, side.left - dimensions.back().offset) ||
             std::abs(p2.y - p1.y) < dc->SmallTextExtent(trimmed).cx + 2 + leaderRoom) {
             dimensions.back().labelled = false;
             callouts->Add(dc, text, std::min(p1.y, p2.y), std::max(p1.y, p2.y), side.left - dimensions.back().offset,

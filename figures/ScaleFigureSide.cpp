@@ -170,10 +170,12 @@ void CScaleFigure::DrawSideView()
     std::vector<FigureDimension> levelsLabelledBeside = levels;
     for (FigureDimension& d : levels) {
         d.mayGiveWay = false;
-        if (CSideCalloutColumn::FitsBeside(m_dc, d.text, d.p1.y, d.p2.y, m_side.top)) continue;
+        const int lineX = std::max(d.p1.x, d.p2.x) + d.offset;
+        if (CSideCalloutColumn::FitsBeside(m_dc, d.text, d.p1.y, d.p2.y, m_side.top) &&
+            CSideCalloutColumn::ClearBeside(m_dc, d.text, d.p1.y, d.p2.y, lineX))
+            continue;
         d.labelled = false;
-        callouts.Add(m_dc, d.text, std::min(d.p1.y, d.p2.y), std::max(d.p1.y, d.p2.y), std::max(d.p1.x, d.p2.x) + d.offset,
-                     true);
+        callouts.Add(m_dc, d.text, std::min(d.p1.y, d.p2.y), std::max(d.p1.y, d.p2.y), lineX, true);
     }
     style.callouts = &callouts;
     // The supports' labels first, then the column, whose leaders keep clear of them; the
@@ -185,8 +187,34 @@ void CScaleFigure::DrawSideView()
             callouts.Clear();
             levels = levelsLabelledBeside;
         }
+        // Where the supports' labels at their places would leave a leader of the column no way
+        // past them, the column goes first and they keep clear of its leaders.
+        bool columnFirst = false;
+        if (!levels.empty()) {
+            m_dc->BeginTrial();
+            m_dc->DrawDimensions(levels);
+            columnFirst = callouts.Faults(m_dc) > 0;
+            m_dc->EndTrial();
+        }
+        if (columnFirst) {
+            // Every distance between supports joins the column then, where it has the room: no
+            // leader passes a label beside the supports' line.
+            CSideCalloutColumn all = callouts;
+            std::vector<FigureDimension> inColumn = levels;
+            for (FigureDimension& d : inColumn) {
+                if (!d.labelled) continue;
+                d.labelled = false;
+                all.Add(m_dc, d.text, std::min(d.p1.y, d.p2.y), std::max(d.p1.y, d.p2.y),
+                        std::max(d.p1.x, d.p2.x) + d.offset, true);
+            }
+            if (all.Fits()) {
+                callouts = all;
+                levels = inColumn;
+            }
+            callouts.Draw(m_dc);
+        }
         if (!levels.empty()) m_dc->DrawDimensions(levels);
-        callouts.Draw(m_dc);
+        if (!columnFirst) callouts.Draw(m_dc);
     };
     DrawLinerPlateSide(m_dc, m_side, m_ht, m_halfMm, m_bands, Ht, H, style);
     m_dc->MindInkOffItsBox(false);

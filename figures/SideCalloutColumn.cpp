@@ -9,12 +9,26 @@ bool CSideCalloutColumn::FitsBeside(CFigureDC* dc, const CString& text, int y1, 
     label.TrimLeft(' ');
     const CSize size = dc->SmallTextExtent(label);
     const int lo = std::min(y1, y2), hi = std::max(y1, y2);
-    if (WithoutWhiteBetweenItsEnds(size.cx, lo, hi)) return false;
+    // Half the white texts keep end to end each side: the next span's label may stand as near
+    // its own end.
+    if (WithoutWhiteBetweenItsEnds(size.cx + int(dc->EndToEndRoom(label, size).wanted) / 2, lo, hi)) return false;
     // The ground line runs on across the pane: centred on its span the label keeps a quarter
     // of its height clear of it, where it ends the span or runs through it.
     if (groundY < lo - 1 || groundY > hi + 1) return true;
-    const int from = (lo + hi) / 2 - size.cx / 2, to = from + size.cx, clear = std::max(2, int(size.cy) / 4);
+    const int from = (lo + hi) / 2 - size.cx / 2, to = from + size.cx, clear = 1;
     return to + clear <= groundY || from - clear >= groundY;
+}
+
+bool CSideCalloutColumn::ClearBeside(CFigureDC* dc, const CString& text, int y1, int y2, int lineX)
+{
+    CString label(text);
+    label.TrimLeft(' ');
+    const CSize size = dc->SmallTextExtent(label);
+    // The rule's place of a label of an upright dimension: running upwards, centred on its
+    // span, a quarter of its height left of its line.
+    const int middle = (y1 + y2) / 2, left = lineX - int(size.cy) * 5 / 4;
+    const CRect box(left, middle - int(size.cx) / 2, left + size.cy, middle - int(size.cx) / 2 + size.cx);
+    return dc->LinesThrough(box) == 0 && dc->TextsOn(box) == 0;
 }
 
 void CSideCalloutColumn::Add(CFigureDC* dc, const CString& text, int lo, int hi, int lineX, bool rightOnly,
@@ -252,23 +266,31 @@ CPoint CSideCalloutColumn::LeaderStart(const SideCalloutRoom& room, int x, int t
     return CPoint(room.left ? x + m_leaderGap : x - m_leaderGap, top + c.size.cy / 2);
 }
 
-void CSideCalloutColumn::Draw(CFigureDC* dc) const
+CSideCalloutColumn::Plan CSideCalloutColumn::BestPlan(CFigureDC* dc) const
 {
-    if (m_callouts.empty() || m_ways.empty()) return;
     // Of the ways the rooms hold the column, the first where no text stands on one of its
     // texts and no leader runs through a text; else the one with fewest of those.
     Plan plan;
-    bool found = false;
+    plan.faults = -1;
     for (const std::vector<size_t>& way : m_ways) {
         Plan p = PlanIn(dc, way);
         if (p.faults < 0) continue;
-        if (!found || p.faults < plan.faults) {
-            plan = p;
-            found = true;
-        }
+        if (plan.faults < 0 || p.faults < plan.faults) plan = p;
         if (plan.faults == 0) break;
     }
-    if (!found) return;
+    return plan;
+}
+
+int CSideCalloutColumn::Faults(CFigureDC* dc) const
+{
+    return m_callouts.empty() || m_ways.empty() ? 0 : std::max(0, BestPlan(dc).faults);
+}
+
+void CSideCalloutColumn::Draw(CFigureDC* dc) const
+{
+    if (m_callouts.empty() || m_ways.empty()) return;
+    const Plan plan = BestPlan(dc);
+    if (plan.faults < 0) return;
     for (size_t i = 0; i < m_callouts.size(); ++i) {
         const Callout& c = m_callouts[i];
         const SideCalloutRoom& room = m_rooms[plan.way[i]];

@@ -44,6 +44,10 @@ public:
     // between its ends, and clear of the ground line at groundY: where it does not, it goes to
     // a column.
     static bool FitsBeside(CFigureDC* dc, const CString& text, int y1, int y2, int groundY);
+    // Whether nothing drawn so far crosses or touches the label at its rule's place beside its
+    // upright dimension line at lineX: where something does (the rings on the wall), it goes
+    // to a column.
+    static bool ClearBeside(CFigureDC* dc, const CString& text, int y1, int y2, int lineX);
     // A label for the span from depth lo to hi (device units, lo above hi) of the dimension
     // line at lineX; rightOnly: a dimension right of the shaft, whose leader ends on its line and
     // which a column left of the shaft cannot reach.
@@ -67,6 +71,8 @@ public:
     // moved away from the shaft where something drawn since stands on one of its texts, and
     // each leader ending where it meets no text, in its span.
     void Draw(CFigureDC* dc) const;
+    // How many of its texts would stand on something or leaders run through a text, drawn now.
+    int Faults(CFigureDC* dc) const;
 
 private:
     struct Callout {
@@ -99,6 +105,7 @@ private:
         int faults = 0;
     };
     Plan PlanIn(CFigureDC* dc, const std::vector<size_t>& way) const;
+    Plan BestPlan(CFigureDC* dc) const;
     // A callout's text box with its column at x, widened by margin each way; where its leader
     // begins; where it ends across: at the wall, or on its own dimension line.
     static CRect Box(const SideCalloutRoom& room, int x, int top, const Callout& c, int margin);

@@ -75,18 +75,19 @@ TEST_F(ScaleFigureGivingWayTest, TheSpanDownToTheShaftTopStandsBesideItBelowTheG
         const char* what;
         std::function<void()> set;
         CRect pane;
-        bool shown;  // beside its span; else left out
+        bool shown;  // beside its span or led to it; else left out
     } cases[] = {
         // A window 640 wide and 300 to 350 high: the span is a few units, every place by it
-        // taken by the first section's length and thickness.
-        {"three sections, a short pane", SetThreeSectionsBelowATopOneMetreDown, CRect(0, 0, 476, 240), false},
-        {"three sections, a pane 280 high", SetThreeSectionsBelowATopOneMetreDown, CRect(0, 0, 476, 280), false},
-        {"three sections, a narrower short pane", SetThreeSectionsBelowATopOneMetreDown, CRect(0, 0, 400, 260), false},
+        // taken by the first section's length and thickness. It stands in the column of
+        // callouts beside the figure, below the ground, on a leader to its span.
+        {"three sections, a short pane", SetThreeSectionsBelowATopOneMetreDown, CRect(0, 0, 476, 240), true},
+        {"three sections, a pane 280 high", SetThreeSectionsBelowATopOneMetreDown, CRect(0, 0, 476, 280), true},
+        {"three sections, a narrower short pane", SetThreeSectionsBelowATopOneMetreDown, CRect(0, 0, 400, 260), true},
         {"three sections, a pane 300 high", SetThreeSectionsBelowATopOneMetreDown, CRect(0, 0, 476, 300), true},
         {"three sections, the first window's pane", SetThreeSectionsBelowATopOneMetreDown, PaneOfWindow(640, 480),
          true},
-        {"a deep wide shaft, the first window's pane", SetDeepWideShaftOneMetreDown, PaneOfWindow(640, 480), false},
-        {"a deep wide shaft at 800 x 577", SetDeepWideShaftOneMetreDown, PaneOfWindow(800, 577), false},
+        {"a deep wide shaft, the first window's pane", SetDeepWideShaftOneMetreDown, PaneOfWindow(640, 480), true},
+        {"a deep wide shaft at 800 x 577", SetDeepWideShaftOneMetreDown, PaneOfWindow(800, 577), true},
         {"a deep wide shaft in a large pane", SetDeepWideShaftOneMetreDown, CRect(0, 0, 1116, 912), true},
     };
     CPaintedTexts painted;
@@ -102,7 +103,7 @@ TEST_F(ScaleFigureGivingWayTest, TheSpanDownToTheShaftTopStandsBesideItBelowTheG
             if (l.points[0].x == c.pane.left && l.points[0].y == l.points[1].y) ground = l.points[0].y;
         ASSERT_GT(ground, 0) << what;
         const RecordedDrawCall* label = TextCall(calls, "1000");
-        ASSERT_EQ(c.shown, label != nullptr) << what;
+        EXPECT_EQ(c.shown, label != nullptr) << what;
         if (!label) continue;
         // Turned text inks upwards from its point: all of it below the ground line.
         const CRect ink = painted.Of(*label).ink;

@@ -236,12 +236,12 @@ TEST_F(ScaleFigureLabelPlacesTest, LabelsWithRoomBesideTheirLinesStayAtTheRulesP
         const char* label;
         int side;  // the rule's: -1 left of a vertical line, +1 right of it
     } cases[] = {
-        {"rings 440x300: thickness of the first band", SetRectangleOnRings, CRect(0, 0, 440, 300), "t = 4.0mm", -1},
-        // Centred on the first side too it would run on from the first band's label, end to
-        // end a few units apart: the rule puts it on the other side, between line and wall.
-        {"rings 440x300: thickness of the second band", SetRectangleOnRings, CRect(0, 0, 440, 300), "t = 5.3mm", +1},
-        // 1.5 m at this scale is hardly longer than its label: centred, it touches nothing.
-        {"beams 480x360: first support below the top", SetRectangleOnBeams, CRect(0, 0, 480, 360), "1500", -1},
+        // (At 440 x 300 the thicknesses of the first two bands, and at 480 x 360 the first
+        // support's 1500, longer than their spans less half the white texts keep end to end,
+        // stand in the column of callouts instead: each would read on from its neighbour's.)
+        // At 636 x 512 the 1.5 m to the first support are longer than its label: centred, it
+        // touches nothing.
+        {"beams 636x512: first support below the top", SetRectangleOnBeams, CRect(0, 0, 636, 512), "1500", -1},
         // The left joint chain 750, 2250: the second label would run on from the first on its
         // side and goes to the line's other side, where it has room.
         {"rings 480x360: second label of the left joint chain", SetRectangleOnRings, CRect(0, 0, 480, 360), "2250.0",

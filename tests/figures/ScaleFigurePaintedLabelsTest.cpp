@@ -279,14 +279,14 @@ TEST_F(ScaleFigurePaintedLabelsTest, ALabelWithNoPlaceClearGivesWayAndOneFarOffI
         // The distance between the two strut levels, 20 units long, over a span of 7 in a
         // column of 18 between the ground line and the bottom line, both across the pane: beside
         // its span the ground line runs through it, beyond its ends it would stand on its
-        // neighbours' lines. It gives way, as do the 1200 from the shaft's top to the upper
-        // level and the 1000 from the ground to the shaft's top (a unit long), whose only places
-        // clear stand above the ground. The levels stay drawn, the
-        // lower level's 6000 to the bottom too, and the total depth and the depth below the
-        // shaft's top, all longer than the shaft is high: each on its line's leader below the
-        // bottom line, where nothing of the figure stands.
+        // neighbours' lines. It stands in the column of callouts right of the supports' line, as
+        // do the 1200 from the shaft's top to the upper level and the 1000 from the ground to the
+        // shaft's top (a unit long), whose only places beside their spans stand above the ground.
+        // The lower level's 6000 to the bottom stays drawn too, and the total depth and the
+        // depth below the shaft's top, all longer than the shaft is high: each on its line's
+        // leader below the bottom line, where nothing of the figure stands.
         {"a long flat oval at the first window's pane", SetLongFlatOval, CRect(0, 0, 476, 410),
-         {"6000", "13000", "12000"}, {"4800", "1200", "1000"}},
+         {"6000", "13000", "12000", "4800", "1200", "1000"}, {}},
         // The chain's middle label has no clear place beside its line between its neighbours'
         // labels and the overall length's: on a leader up into the plan it stood midway between
         // its own line and the upper chain's, as near the one as the other on the screen.
