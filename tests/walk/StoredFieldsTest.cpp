@@ -1,9 +1,10 @@
 // Every value the project file holds, changed one at a time as a hand edit of the file would
 // change it, in a project of each kind: the file is refused, or the open sets its results aside,
 // or what the program shows from the stored results (the report, its quantities counted from the
-// drawing, and the results overview) is what it showed before (the value is read nowhere), or else what it shows after a
-// recalculation (an input taken as it stands, such as a step's name). The values are the ones the
-// writer lays out (WriteProjectFileFields), so a value the file gains is covered at once.
+// drawing, and the results overview) is what it showed before (the value is read nowhere), or
+// else what it shows after a recalculation (an input taken as it stands, such as a step's name).
+// The values are the ones the writer lays out (WriteProjectFileFields), so a value the file
+// gains is covered at once.
 //
 // One open (with its verdict) per value; the report is written only for the few values the
 // verdict keeps, and the recalculation only for those the report then prints otherwise.
