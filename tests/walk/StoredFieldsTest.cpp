@@ -1,9 +1,10 @@
 // Every value the project file holds, changed one at a time as a hand edit of the file would
 // change it, in a project of each kind: the file is refused, or the open sets its results aside,
-// or what the program shows from the stored results (the report with its drawing, the results
-// overview) is what it showed before (the value is read nowhere), or else what it shows after a
-// recalculation (an input taken as it stands, such as a step's name). The values are the ones the
-// writer lays out (WriteProjectFileFields), so a value the file gains is covered at once.
+// or what the program shows from the stored results (the report, its quantities counted from the
+// drawing, and the results overview) is what it showed before (the value is read nowhere), or
+// else what it shows after a recalculation (an input taken as it stands, such as a step's name).
+// The values are the ones the writer lays out (WriteProjectFileFields), so a value the file
+// gains is covered at once.
 //
 // One open (with its verdict) per value; the report is written only for the few values the
 // verdict keeps, and the recalculation only for those the report then prints otherwise.
@@ -95,8 +96,8 @@ std::string FirstDifference(const std::string& a, const std::string& b)
 
 class StoredFields : public PageWalk {
 protected:
-    // What the program shows from the results the model holds: the report and its drawing, and
-    // every table of the results overview, cell by cell.
+    // What the program shows from the results the model holds: the report (the drawing written
+    // first, as the report command does) and every table of the results overview, cell by cell.
     std::string Shown()
     {
         std::string shown = ReportText();
