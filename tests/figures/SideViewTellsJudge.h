@@ -15,8 +15,9 @@
 // Each drawn label must read as its own span: with no leader its ink's extent along the depth
 // lies within its span (kSlack units either way) and never past the shaft's top or bottom; on
 // a leader, the leader's far end lies within its span; and in either case no other span of its
-// kind lies as near as its own. At every pane from kLeastFullPane up every label must be there;
-// below it one may be missing, but one that is there must still read as its own.
+// kind lies as near as its own. At every pane from the first window's up (kLeastFullPaneWidth x
+// kLeastFullPaneHeight) every label must be there; below it one may be missing, but one that is
+// there must still read as its own.
 #pragma once
 
 #include <string>
