@@ -208,16 +208,18 @@ bool WritePlateDivision(const CString& folder, const CString& programFolder)
     return WriteSeedFile(folder + "plate-division/warituke-rows-plus-one.dat", table + table.substr(last) + "\r\n");
 }
 
-// A report holding one chart of `columns` columns, `widths` widths and a rule line naming edge
-// `edge` (the largest a chart admits is twice its columns).
-std::string ChartReport(int columns, int widths, int edge)
+// A report holding one chart of `columns` columns whose column line holds `widths` widths (and,
+// with `tail`, what follows them) and a rule line naming edge `edge` (the largest a chart admits
+// is twice its columns).
+std::string ChartReport(int columns, int widths, int edge, bool tail = true)
 {
     std::string s = "@Title;Name=ＭＳ ゴシック;FontSize=999.9;Scale=99.9;ExternalLeading=999;LeftMargin=999;UnderLine=0;"
                     "Section=3;Text=3. 表;\r\n@Chart_Begin;Name=ＭＳ 明朝;FontSize=9.0;LeftMargin=4;TableBorder=0.8;"
                     "CellBorder=0.4;\r\nColumn=" +
-                    std::to_string(columns) + ";";
-    for (int c = 0; c < widths; ++c) s += c == 0 ? "1000;" : "1;";
-    s += "Switch=4;\r\n0," + std::to_string(edge) + ";\r\n";
+                    std::to_string(columns);
+    for (int c = 0; c < widths; ++c) s += c == 0 ? ";1000" : ";1";
+    if (tail) s += ";Switch=4;";
+    s += "\r\n0," + std::to_string(edge) + ";\r\n";
     for (int c = 0; c < columns; ++c) s += c == 0 ? "A@" + std::to_string(columns) + "c;" : std::string(";");
     return s + "\r\n@Chart_End;\r\n";
 }
@@ -225,9 +227,11 @@ std::string ChartReport(int columns, int widths, int edge)
 bool WriteReports(const CString& folder)
 {
     const int most = 200;  // the most columns a chart holds
+    // The column line one width short ends there: what follows the widths would stand in for
+    // the missing one.
     return WriteSeedFile(folder + "report/chart-capacity.OUT", ChartReport(most, most, 2 * most)) &&
            WriteSeedFile(folder + "report/chart-capacity-plus-one.OUT", ChartReport(most + 1, most + 1, 2 * most + 1)) &&
-           WriteSeedFile(folder + "report/chart-widths-one-short.OUT", ChartReport(3, 2, 6));
+           WriteSeedFile(folder + "report/chart-widths-one-short.OUT", ChartReport(3, 2, 6, false));
 }
 
 }  // namespace
