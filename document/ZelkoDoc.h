@@ -73,10 +73,12 @@ public:
     int ConvertUnits(int toConventional);
 
     // The member catalogues beside the program. Load: FALSE, with the catalogue unchanged,
-    // when the file does not open or is damaged (a damaged file is reported). Save: FALSE
-    // when the file cannot be written; the earlier file then stays whole. Where the user may
-    // not write the program's folder, the user's own copies in the user's data folder
-    // (AfxGetUserDataFolder) are saved, and read in place of the shipped ones when present.
+    // when the file does not open or is damaged (a damaged file is reported; a count other than
+    // the rows the file holds is damage). Save: FALSE when the file cannot be written; the
+    // earlier file then stays whole. Where the user may not write the program's folder, the
+    // user's own copies in the user's data folder (AfxGetUserDataFolder) are saved, and read in
+    // place of the shipped ones when present: one that cannot be read is named in one message
+    // and the shipped one read instead.
     BOOL LoadLinerPlateCatalogue();
     BOOL SaveLinerPlateCatalogue();
     BOOL LoadSteelCatalogue();
@@ -111,9 +113,9 @@ private:
     void ResetResultsKeepingInputs();
     void StoreProject(CArchive& ar);
     void LoadProject(CArchive& ar);
-    // A catalogue read from the file at `path`.
-    BOOL LoadLinerPlateCatalogue(const CString& path);
-    BOOL LoadSteelCatalogue(const CString& path);
+    // A catalogue read from the file at `path`; a damaged file is reported when `reportDamage`.
+    BOOL LoadLinerPlateCatalogue(const CString& path, bool reportDamage);
+    BOOL LoadSteelCatalogue(const CString& path, bool reportDamage);
 };
 
 // Names of the catalogue files beside the program.

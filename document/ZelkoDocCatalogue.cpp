@@ -1,5 +1,6 @@
-// The member catalogues beside the program: a 32-bit count, then fixed-size records. A file
-// is read whole into a scratch table first, so a damaged one leaves the catalogue as it was.
+// The member catalogues beside the program: a 32-bit count, then fixed-size records, and
+// nothing after them. A file is read whole into a scratch table first, so a damaged one leaves
+// the catalogue as it was.
 // Where the user may not write the program's folder (an installed copy), the user's own copies
 // are saved in the user's data folder and read in place of the shipped ones.
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <string_view>
 
 #include "model/CatalogueRanges.h"
 #include "model/ProjectModel.h"
@@ -26,9 +28,10 @@ namespace {
 
 constexpr int kSteelNameTextBytes = kSteelFileNameBytes - 1;
 
-void ReportFileError(CException* e)
+// A damaged catalogue named with what is wrong with it, unless the caller names it itself.
+void ReportFileError(CException* e, bool report)
 {
-    AfxMessageBox(e->GetErrorMessage(), MB_OK | MB_ICONEXCLAMATION);
+    if (report) AfxMessageBox(e->GetErrorMessage(), MB_OK | MB_ICONEXCLAMATION);
     e->Delete();
 }
 
@@ -39,21 +42,22 @@ BOOL OpenCatalogue(CFile& file, const CString& path)
     return file.Open(path, CFile::modeRead | CFile::typeBinary);
 }
 
-// Reads a catalogue through `read`: the user's own copy when the program's folder is not the
-// user's to write and one was saved, else the shipped one beside the program. A user's copy that
-// cannot be read is named, and the shipped catalogue read instead, so that the program starts
-// with members; the next save replaces the damaged copy.
-BOOL ReadCatalogue(LPCTSTR name, const std::function<BOOL(const CString&)>& read)
+// Reads a catalogue through `read` (a path, and whether to report a damaged file): the user's
+// own copy when the program's folder is not the user's to write and one was saved, else the
+// shipped one beside the program. A user's copy that cannot be read is named in one message, and
+// the shipped catalogue read instead, so that the program starts with members; the next save
+// replaces the damaged copy.
+BOOL ReadCatalogue(LPCTSTR name, const std::function<BOOL(const CString&, bool)>& read)
 {
     const CString shipped = AfxGetProgramFolder() + name;
     const CString own = AfxGetUserDataFolder() + name;
-    if (own == shipped || !AfxFileExists(own)) return read(shipped);
-    if (read(own)) return TRUE;
+    if (own == shipped || !AfxFileExists(own)) return read(shipped, true);
+    if (read(own, false)) return TRUE;
     CString text;
     text.Format("%s\nを読み込めません。ﾌﾟﾛｸﾞﾗﾑ付属の部材ﾌｧｲﾙ\n%s\nを使います。", static_cast<LPCTSTR>(own),
                 static_cast<LPCTSTR>(shipped));
     AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
-    return read(shipped);
+    return read(shipped, true);
 }
 
 // Where a catalogue is saved: beside the program while the user may write there, else in the
@@ -79,6 +83,16 @@ int ReadCatalogueCount(CArchive& ar, const CString& path, int capacity)
     if (count < 0 || count > capacity)
         AfxThrowArchiveException(CArchiveException::badSchema, path);
     return count;
+}
+
+// The count names every row: a file that holds more after the rows it counts (a count written
+// short, bytes appended) is damaged, and reading it short would lose the rest at the next save.
+// A count beyond the rows has already ended the read at the end of the file.
+void RequireEndAfterRows(CArchive& ar, const CString& path)
+{
+    char beyond;
+    if (ar.Read(&beyond, 1) != 0)
+        AfxThrowArchiveException(CArchiveException::badSchema, path);
 }
 
 // A catalogue row with a number that is not finite is damaged: no program writes one, and the
@@ -125,12 +139,12 @@ void NameToField(const CString& name, char (&field)[kSteelFileNameBytes])
     std::memcpy(field, bytes.data(), used);
 }
 
-// The name up to the first NUL of its field, never beyond its 20 text bytes.
+// The name up to the first NUL of its field, never beyond its 20 text bytes, and cut to whole
+// characters as a project's texts are: a lead byte left alone at its end would take the next
+// byte written after the name (a report's cell delimiter) as its own.
 CString NameFromField(const char (&field)[kSteelFileNameBytes])
 {
-    size_t length = 0;
-    while (length < static_cast<size_t>(kSteelNameTextBytes) && field[length] != '\0')
-        ++length;
+    const size_t length = cp932::StoredTextLength(std::string_view(field, kSteelNameTextBytes));
     return CString(field, static_cast<int>(length));
 }
 
@@ -138,10 +152,11 @@ CString NameFromField(const char (&field)[kSteelFileNameBytes])
 
 BOOL CZelkoDoc::LoadLinerPlateCatalogue()
 {
-    return ReadCatalogue(g_LinerPlateCatalogueName, [this](const CString& path) { return LoadLinerPlateCatalogue(path); });
+    return ReadCatalogue(g_LinerPlateCatalogueName,
+                         [this](const CString& path, bool report) { return LoadLinerPlateCatalogue(path, report); });
 }
 
-BOOL CZelkoDoc::LoadLinerPlateCatalogue(const CString& path)
+BOOL CZelkoDoc::LoadLinerPlateCatalogue(const CString& path, bool reportDamage)
 {
     CFile file;
     if (!OpenCatalogue(file, path))
@@ -162,8 +177,9 @@ BOOL CZelkoDoc::LoadLinerPlateCatalogue(const CString& path)
                              {p.radius, kPlateGyrationRadiusField, false}},
                             path);
         }
+        RequireEndAfterRows(ar, path);
     } catch (CException* e) {
-        ReportFileError(e);
+        ReportFileError(e, reportDamage);
         return FALSE;
     }
     g_LinerPlateCount = count;
@@ -186,10 +202,11 @@ BOOL CZelkoDoc::SaveLinerPlateCatalogue()
 
 BOOL CZelkoDoc::LoadSteelCatalogue()
 {
-    return ReadCatalogue(g_SteelCatalogueName, [this](const CString& path) { return LoadSteelCatalogue(path); });
+    return ReadCatalogue(g_SteelCatalogueName,
+                         [this](const CString& path, bool report) { return LoadSteelCatalogue(path, report); });
 }
 
-BOOL CZelkoDoc::LoadSteelCatalogue(const CString& path)
+BOOL CZelkoDoc::LoadSteelCatalogue(const CString& path, bool reportDamage)
 {
     CFile file;
     if (!OpenCatalogue(file, path))
@@ -232,8 +249,9 @@ BOOL CZelkoDoc::LoadSteelCatalogue(const CString& path)
                              {double(s.boltLength), kBoltLengthField, true}},
                             path);
         }
+        RequireEndAfterRows(ar, path);
     } catch (CException* e) {
-        ReportFileError(e);
+        ReportFileError(e, reportDamage);
         return FALSE;
     }
     g_SteelSectionCount = count;

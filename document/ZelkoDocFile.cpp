@@ -100,7 +100,7 @@ public:
         }
         m_ar >> v;
         const std::string& bytes = v.Bytes();
-        const size_t whole = cp932::WholeCharsLength(bytes.substr(0, bytes.find('\0')));
+        const size_t whole = cp932::StoredTextLength(bytes);
         if (whole != bytes.size())
             v = CString(bytes.data(), static_cast<int>(whole));
     }

@@ -7,8 +7,9 @@ struct InputField {
     const char* format;   // the page's format for the value (nullptr: not an edit of its own)
     const char* hint;     // written into the status bar while the field has the focus
     const char* refusal;  // the message that refuses a value outside the range
-    // How far beyond either bound a value still passes: 0 for a plain comparison, or
-    // kRangeTolerance (model/Tolerance.h) where the page widens the bounds.
+    // How far beyond either bound a value still passes: 0 for a plain comparison,
+    // kRangeTolerance (model/Tolerance.h) where the page widens the bounds, or the tolerance of
+    // the list a value is picked from (a ring pitch).
     double tolerance = 0.0;
 };
 

@@ -165,8 +165,13 @@ inline constexpr FieldText kRingPitchRefusal =
 // The hint of the automatic design's list of pitch candidates, where several are picked.
 inline constexpr FieldText kRingPitchListHint =
     OneDecimalRangeText(" 入力範囲 ： ", kRingPitchMin, kRingPitchMax, " （複数選択）");
+// A pitch a hair beyond an end of the list is that end, as RingPitchListStep reads a pitch a hair
+// off any of its steps: the ends are widened by the same step tolerance, in metres, so that a
+// section's pitch and a limit-depth row's are read alike by the pages, the open and the
+// recalculation.
+constexpr double kRingPitchRangeTolerance = kRingPitchStepTolerance * kRingPitchStep;
 inline constexpr InputField kRingPitchField = {kRingPitchMin, kRingPitchMax, "+4.1f", kRingPitchHint.bytes,
-                                               kRingPitchRefusal.bytes};
+                                               kRingPitchRefusal.bytes, kRingPitchRangeTolerance};
 // Pitch of a limit-depth row's ring, m: picked from the same list or typed, any length within its
 // ends (no half-metre steps: the table only informs). The page, its grid, the open and the
 // recalculation read this one entry; a row computed from a pitch outside it would print an

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace cp932 {
 
@@ -19,7 +20,7 @@ inline size_t CharLength(const char* s, size_t i, size_t n)
 
 // Length in bytes of the text without a lead byte that ends it alone (a text cut inside its
 // last character).
-inline size_t WholeCharsLength(const std::string& text)
+inline size_t WholeCharsLength(std::string_view text)
 {
     size_t i = 0;
     while (i < text.size()) {
@@ -28,6 +29,13 @@ inline size_t WholeCharsLength(const std::string& text)
         i += CharLength(text.data(), i, text.size());
     }
     return text.size();
+}
+
+// Length in bytes of a text as a file stores it: up to its first NUL, and without a lead byte
+// that ends it alone, so that the rest of the program handles whole characters only.
+inline size_t StoredTextLength(std::string_view stored)
+{
+    return WholeCharsLength(stored.substr(0, stored.find('\0')));
 }
 
 // UTF-8 to CP932. Fails on text that is not valid UTF-8 or holds a character that CP932

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <limits>
 
+#include "framework/core/Paths.h"
 #include "model/ProjectModel.h"
 #include "tests/document/ModelFixture.h"
 
@@ -151,6 +152,49 @@ TEST(Catalogue, SteelNamesAreBoundedByTheirField)
     EXPECT_EQ(g_SteelSections[0].name, CString("Q"));
 }
 
+// A name is cut to whole characters as a project's texts are: a lead byte left alone at its end
+// (or before the field's NUL) would take the byte written after the name as its own.
+TEST(Catalogue, SteelNamesAreReadAsWholeCharacters)
+{
+    Sandbox sandbox;
+    CatalogueGuard guard;
+    CZelkoDoc doc;
+    const std::string file = SteelFileOf(doc, sandbox, [](SteelSection&) {});
+    struct Case {
+        const char* what;
+        std::string field;  // the 21 bytes of the name field
+        std::string name;
+    } const cases[] = {
+        {"20 bytes ending in a lone lead byte", std::string(19, 'a') + "\x82" + '\0', std::string(19, 'a')},
+        {"a lone lead byte before the NUL", std::string("AB\x82\0xyz", 7) + std::string(14, '\0'), "AB"},
+        {"pairs of 0x82, the last alone", "H \x82\x82\x82\x82\x82" + std::string(14, '\0'), "H \x82\x82\x82\x82"},
+        {"a lead byte at byte 20, its trail in the field's last byte", std::string(19, 'b') + "\x82\xa0", std::string(19, 'b')},
+        {"a whole character at bytes 19 and 20", std::string(18, 'c') + "\x82\xa0" + '\0', std::string(18, 'c') + "\x82\xa0"},
+        {"a single-byte katakana at the end", std::string("\xb1\xb2", 2) + std::string(19, '\0'), "\xb1\xb2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(c.field.size(), (size_t)kSteelFileNameBytes);
+        std::string bytes = file;
+        bytes.replace(4, kSteelFileNameBytes, c.field);
+        WriteFileBytes(sandbox.File("hk_data.bzi"), bytes);
+        ASSERT_TRUE(doc.LoadSteelCatalogue());
+        EXPECT_EQ(Hex(g_SteelSections[0].name), Hex(c.name));
+    }
+
+    // The handed catalogue: rows 6 and 7 named "H-250x250x9x14 " and five 0x82 bytes.
+    ASSERT_TRUE(AfxCopyFile(ZELKORA_SOURCE_DIR "/tests/batch/damaged/hk_data-name-ends-in-lone-lead-byte.bzi",
+                            sandbox.File("hk_data.bzi"), FALSE));
+    ASSERT_TRUE(doc.LoadSteelCatalogue());
+    ASSERT_EQ(g_SteelSectionCount, 9);
+    for (int i : {5, 6}) EXPECT_EQ(g_SteelSections[i].name.ToUtf8(), u8"H-250x250x9x14 ｂｂ") << i;
+    // Saved again, the names go out as they were read.
+    ASSERT_TRUE(doc.SaveSteelCatalogue());
+    const std::string saved = ReadFileBytes(sandbox.File("hk_data.bzi"));
+    EXPECT_EQ(saved.substr(4 + 5 * kSteelFileRecordBytes, kSteelFileNameBytes),
+              std::string("H-250x250x9x14 \x82\x82\x82\x82", 19) + std::string(2, '\0'));
+}
+
 TEST(Catalogue, DamagedOrMissingFilesLeaveTheCatalogueAsItWas)
 {
     Sandbox sandbox;
@@ -230,6 +274,80 @@ TEST(Catalogue, DamagedOrMissingFilesLeaveTheCatalogueAsItWas)
     WriteFileBytes(sandbox.File("lp_data.bzi"), plate(0.1, 9999.999, 0.001, 999999.999, 99.999));
     ASSERT_TRUE(doc.LoadLinerPlateCatalogue());
     EXPECT_EQ(g_LinerPlates[0].area, 9999.999);
+}
+
+// The count names every row the file holds, no more and no fewer: a count written short (or 0)
+// over more rows, or bytes after the last row, refuse the file as a count beyond its rows does,
+// with one message naming it, and the catalogue stays as it was. The largest table a catalogue
+// holds is read whole.
+TEST(Catalogue, ACountOtherThanTheRowsTheFileHoldsRefusesTheFile)
+{
+    Sandbox sandbox;
+    CatalogueGuard guard;
+    CZelkoDoc doc;
+    const std::string plateRow = Bytes().Double(2.7).Double(10).Double(20).Double(30).Double(1.5).Data();
+    const std::string steelRow = SteelFileOf(doc, sandbox, [](SteelSection&) {}).substr(4);
+    ASSERT_EQ(steelRow.size(), (size_t)kSteelFileRecordBytes);
+    struct Catalogue {
+        const char* file;
+        const std::string& row;
+        int capacity;
+        BOOL (CZelkoDoc::*load)();
+        const int& count;
+    } const catalogues[] = {
+        {"lp_data.bzi", plateRow, kMaxLinerPlates, &CZelkoDoc::LoadLinerPlateCatalogue, g_LinerPlateCount},
+        {"hk_data.bzi", steelRow, kMaxSteelSections, &CZelkoDoc::LoadSteelCatalogue, g_SteelSectionCount},
+    };
+    struct Case {
+        const char* what;
+        int count;
+        int rows;  // a negative number: the table's capacity and this many rows more (-1: capacity)
+        std::string after;    // bytes after the rows
+        const char* refusal;  // nullptr: read
+    } const cases[] = {
+        {"count = rows", 7, 7, "", nullptr},
+        {"count 0 of no rows", 0, 0, "", nullptr},
+        {"the largest count the table holds", -1, -1, "", nullptr},
+        {"count = rows - 1", 6, 7, "", "ファイルの形式が正しくありません。"},
+        {"count 5 of 7 rows", 5, 7, "", "ファイルの形式が正しくありません。"},
+        {"count 3 of 9 rows", 3, 9, "", "ファイルの形式が正しくありません。"},
+        {"count 0 of 7 rows", 0, 7, "", "ファイルの形式が正しくありません。"},
+        {"count 0 and one byte", 0, 0, "\x01", "ファイルの形式が正しくありません。"},
+        {"one trailing byte", 7, 7, std::string(1, '\0'), "ファイルの形式が正しくありません。"},
+        {"count = rows + 1", 8, 7, "", "ファイルの終わりを越えて読み込もうとしました。"},
+        {"one more than the table holds", -2, -2, "", "ファイルの形式が正しくありません。"},
+    };
+    for (const Catalogue& k : catalogues) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(k.file) + ": " + c.what);
+            // What the catalogues hold before: two plates and one section, marked.
+            g_LinerPlateCount = 2;
+            g_LinerPlates[0] = LinerPlate{4.5, 1, 2, 3, 4};
+            g_SteelSectionCount = 1;
+            g_SteelSections[0] = Section("H-100", 3.0);
+            const int count = c.count < 0 ? k.capacity - 1 - c.count : c.count;
+            const int rows = c.rows < 0 ? k.capacity - 1 - c.rows : c.rows;
+            std::string bytes = Bytes().Int(count).Data();
+            for (int i = 0; i < rows; ++i) bytes += k.row;
+            bytes += c.after;
+            WriteFileBytes(sandbox.File(k.file), bytes);
+            sandbox.ClearMessages();
+            const BOOL read = (doc.*k.load)();
+            if (!c.refusal) {
+                EXPECT_TRUE(read);
+                EXPECT_EQ(k.count, count);
+                EXPECT_TRUE(sandbox.Messages().empty());
+                continue;
+            }
+            EXPECT_FALSE(read);
+            EXPECT_EQ(g_LinerPlateCount, 2);
+            EXPECT_EQ(g_LinerPlates[0].thickness, 4.5);
+            EXPECT_EQ(g_SteelSectionCount, 1);
+            EXPECT_EQ(g_SteelSections[0].name, CString("H-100"));
+            ASSERT_EQ(sandbox.Messages().size(), 1u);
+            EXPECT_EQ(sandbox.Messages()[0], sandbox.File(k.file) + "\n" + c.refusal);
+        }
+    }
 }
 
 TEST(Catalogue, FailedSaveKeepsTheEarlierFile)

@@ -236,25 +236,28 @@ TEST_F(CatalogueUserCopy, AProgramFolderTheUserMayWriteIsUsedAsBeforeAndAUserCop
     EXPECT_TRUE(m_sandbox.Messages().empty());
 }
 
-TEST_F(CatalogueUserCopy, AUserCopyThatCannotBeReadIsNamedAndTheShippedCatalogueReadInstead)
+// A user's copy that cannot be read is named in one message, the shipped catalogue read in its
+// place, and the copy left as it was; the next 登録 writes the catalogue the program holds.
+TEST_F(CatalogueUserCopy, AUserCopyThatCannotBeReadIsNamedOnceAndTheShippedCatalogueReadInstead)
 {
     ASSERT_TRUE(AfxCreateFolders(m_copy.Data() + "/Korvane/Zelkora"));
     const std::string own = m_copy.Own("lp_data.bzi").Bytes();
     const std::string shipped = (m_copy.Install() + "lp_data.bzi").Bytes();
     const std::string fallback = " | " + own + "\nを読み込めません。ﾌﾟﾛｸﾞﾗﾑ付属の部材ﾌｧｲﾙ\n" + shipped + "\nを使います。";
+    const std::string plates7 = Bytes().Doubles(1.0, 5 * 7).Data();
     struct Case {
         const char* what;
         std::string bytes;
         mode_t mode;
-        std::string messages;  // after the outcome
     } cases[] = {
-        {"a count beyond the table", Bytes().Int(51).Doubles(1.0, 5 * 51).Data(), 0644,
-         " | " + own + "\nファイルの形式が正しくありません。" + fallback},
-        {"cut short", Bytes().Int(3).Doubles(1.0, 7).Data(), 0644,
-         " | " + own + "\nファイルの終わりを越えて読み込もうとしました。" + fallback},
-        {"a plate the page refuses", Bytes().Int(1).Double(2.7).Double(0).Doubles(1.0, 3).Data(), 0644,
-         " | " + own + "\nファイルの形式が正しくありません。" + fallback},
-        {"not readable by the user", Bytes().Int(1).Double(9.0).Doubles(1.0, 4).Data(), 0000, fallback},
+        {"a count beyond the table", Bytes().Int(51).Doubles(1.0, 5 * 51).Data(), 0644},
+        {"cut short", Bytes().Int(3).Doubles(1.0, 7).Data(), 0644},
+        {"a plate the page refuses", Bytes().Int(1).Double(2.7).Double(0).Doubles(1.0, 3).Data(), 0644},
+        {"not readable by the user", Bytes().Int(1).Double(9.0).Doubles(1.0, 4).Data(), 0000},
+        {"a count of 5 over 7 rows", ReadFileBytes(ZELKORA_SOURCE_DIR "/tests/batch/damaged/lp_data-count-5-of-7-rows.bzi"),
+         0644},
+        {"a count of 0 over 7 rows", Bytes().Int(0).Data() + plates7, 0644},
+        {"one byte after the rows", Bytes().Int(7).Data() + plates7 + "\n", 0644},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -266,9 +269,30 @@ TEST_F(CatalogueUserCopy, AUserCopyThatCannotBeReadIsNamedAndTheShippedCatalogue
             BOOL read = doc.LoadLinerPlateCatalogue();
             return Outcome(m_sandbox, InstalledCopy::Summary() + (read ? ", read" : ", not read"));
         });
-        EXPECT_EQ(CString("2 plates to t=3.2, 0 sections, read" + c.messages), outcome);
+        EXPECT_EQ(CString("2 plates to t=3.2, 0 sections, read" + fallback), outcome);
         chmod(OsPath(m_copy.Own("lp_data.bzi")).c_str(), 0644);
+        EXPECT_EQ(c.bytes, ReadFileBytes(m_copy.Own("lp_data.bzi")));
     }
+
+    // Started on the damaged copy, 登録 of one more plate writes the shipped two and it. (The
+    // folders were made here: under root they are given to the child's user, whose own they are.)
+    if (geteuid() == 0) {
+        const passwd* nobody = getpwnam("nobody");
+        ASSERT_NE(nobody, nullptr);
+        for (const CString& path : {m_copy.Data() + "/Korvane", m_copy.Data() + "/Korvane/Zelkora", m_copy.Own("lp_data.bzi")})
+            ASSERT_EQ(chown(OsPath(path).c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+    }
+    const CString registered = InChildAsAnotherUser([&] {
+        CZelkoDoc doc;
+        BOOL read = doc.LoadLinerPlateCatalogue();
+        g_LinerPlates[g_LinerPlateCount++] = LinerPlate{4.5, 12, 22, 32, 1.7};
+        return Outcome(m_sandbox, std::string(read ? "read" : "not read") + (doc.SaveLinerPlateCatalogue() ? ", saved" : ", not saved"));
+    });
+    EXPECT_EQ(CString("read, saved" + fallback), registered);
+    const std::string saved = ReadFileBytes(m_copy.Own("lp_data.bzi"));
+    ASSERT_EQ(4u + 3 * 40, saved.size());
+    EXPECT_EQ(Bytes().Int(3).Data(), saved.substr(0, 4));
+    EXPECT_EQ(Bytes().Double(4.5).Data(), saved.substr(4 + 2 * 40, 8));
     m_copy.ExpectShippedUntouched();
 }
 

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <iomanip>
 #include <tuple>
 #include <utility>
 #include <vector>
 
+#include "calc/RingPitch.h"
+#include "model/InputRanges.h"
 #include "model/LimitDepthRules.h"
+#include "model/OuterFrameRules.h"
 #include "model/ProjectModel.h"
 
 namespace {
@@ -85,6 +89,37 @@ TEST_F(LimitDepthRules, TablesAreJudgedAsThePageOpensAndTakesThem)
         EXPECT_EQ(check.row, c.row) << c.name;
         EXPECT_EQ(check.column, c.column) << c.name;
         EXPECT_FALSE(LimitDepthFaultText(check.fault).IsEmpty()) << c.name;
+    }
+}
+
+// A pitch a hair beyond an end of the list (a stored 0.4999999999995) is read alike wherever a
+// pitch is judged: as the list's step by a section, within its range by the outer-frame page's
+// rule, and so by a limit-depth row on its page, at the open and in the recalculation. One notch
+// beyond the step tolerance is refused by all of them.
+TEST_F(LimitDepthRules, APitchAtEitherEndIsReadWithTheToleranceOfASectionsPitch)
+{
+    const struct {
+        double pitch;
+        bool accepted;
+    } cases[] = {
+        {0.5, true},           {4.0, true},           {0.4999999999995, true}, {4.0000000000005, true},
+        {0.5 - 2.5e-10, true}, {4.0 + 2.5e-10, true}, {0.5 - 1e-9, false},     {4.0 + 1e-9, false},
+        {0.4999, false},       {4.0001, false},
+    };
+    DesignConditions dc{};
+    dc.topDepth = 0.5;
+    dc.shaftDepth = 9.5;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::setprecision(17) << c.pitch);
+        EXPECT_EQ(RingPitchListStep(c.pitch) >= 0, c.accepted);
+        EXPECT_EQ(IsInRange(c.pitch, kRingPitchField), c.accepted);
+        // The last of two outer-frame sections, so that its length is no matter.
+        const OuterFrame sections[] = {{0, -1, 0, 0, 5.5, 0}, {0, 0, c.pitch, 0, 10, 0}};
+        EXPECT_EQ(CheckRingPitches(sections, 2, dc).fault == OuterFrameFault::None, c.accepted);
+        EXPECT_EQ(IsLimitDepthRowPitchAccepted(Ring(0, 2, c.pitch)), c.accepted);
+        const std::vector<LimitDepthRow> rows = Table({{0, Plate(1)}, {1, Ring(0, 2, c.pitch)}});
+        const LimitDepthCheck check = CheckLimitDepthRows(rows.data());
+        EXPECT_EQ(check.fault, c.accepted ? LimitDepthFault::None : LimitDepthFault::PitchOutOfRange);
     }
 }
 
