@@ -7,8 +7,6 @@
 #include <string>
 
 #include "document/ZelkoDoc.h"
-#include "dxf/shape/ShapeFigure.h"
-#include "framework/core/File.h"
 #include "framework/core/Paths.h"
 #include "fuzz/ReaderCheck.h"
 #include "fuzz/SeedFiles.h"
@@ -18,15 +16,6 @@
 namespace fuzz {
 
 namespace {
-
-bool WriteBytes(const CString& path, const std::string& bytes)
-{
-    CFile file;
-    if (!file.Open(path, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary)) return false;
-    file.Write(bytes.data(), static_cast<UINT>(bytes.size()));
-    file.Close();
-    return true;
-}
 
 std::string ReadBytes(const CString& path)
 {
@@ -122,7 +111,7 @@ bool WriteBeyond(const CString& folder, const CString& scratch, int shape, const
         const size_t row = full.size() - less.size(), end = pos + 4 + row * b.last;
         if (end <= full.size()) beyond.insert(end, full.substr(end - row, row));
     }
-    return WriteBytes(folder + "project/" + b.name + "-capacity-plus-one.zkr", beyond);
+    return WriteSeedFile(folder + "project/" + b.name + "-capacity-plus-one.zkr", beyond);
 }
 
 bool WriteProjects(const CString& folder, const CString& scratch)
@@ -130,7 +119,7 @@ bool WriteProjects(const CString& folder, const CString& scratch)
     bool ok = true;
     const char* names[] = {"circular", "oval", "rectangular"};
     for (int shape = ShaftShape::Circular; shape <= ShaftShape::Rectangular; ++shape)
-        ok = WriteBytes(folder + "project/" + names[shape] + "-capacity.zkr",
+        ok = WriteSeedFile(folder + "project/" + names[shape] + "-capacity.zkr",
                         SavedProject(scratch, [&] { FillAtCapacity(shape); })) && ok;
     const Bounded bounded[] = {
         {"soil-layers", kMaxSoilLayers, true, [](int n) { g_SoilLayerCount = n; }},
@@ -174,7 +163,7 @@ bool WriteCatalogues(const CString& folder, const CString& scratch, const char* 
     std::string beyond = full + full.substr(full.size() - row);
     PutInt(beyond, 0, capacity + 1);
     const CString base = folder + reader + "/" + CString(name).Left(CString(name).GetLength() - 4);
-    return WriteBytes(base + "-capacity.bzi", full) && WriteBytes(base + "-capacity-plus-one.bzi", beyond);
+    return WriteSeedFile(base + "-capacity.bzi", full) && WriteSeedFile(base + "-capacity-plus-one.bzi", beyond);
 }
 
 bool WriteCatalogueSeeds(const CString& folder, const CString& scratch)
@@ -216,19 +205,21 @@ bool WritePlateDivision(const CString& folder, const CString& programFolder)
     while (!table.empty() && (table.back() == '\n' || table.back() == '\r')) table.pop_back();
     const size_t last = table.find_last_of('\n');
     if (table.empty() || last == std::string::npos) return false;
-    return WriteBytes(folder + "plate-division/warituke-rows-plus-one.dat", table + table.substr(last) + "\r\n");
+    return WriteSeedFile(folder + "plate-division/warituke-rows-plus-one.dat", table + table.substr(last) + "\r\n");
 }
 
-// A report holding one chart of `columns` columns, `widths` widths and a rule line naming edge
-// `edge` (the largest a chart admits is twice its columns).
-std::string ChartReport(int columns, int widths, int edge)
+// A report holding one chart of `columns` columns whose column line holds `widths` widths (and,
+// with `tail`, what follows them) and a rule line naming edge `edge` (the largest a chart admits
+// is twice its columns).
+std::string ChartReport(int columns, int widths, int edge, bool tail = true)
 {
     std::string s = "@Title;Name=ＭＳ ゴシック;FontSize=999.9;Scale=99.9;ExternalLeading=999;LeftMargin=999;UnderLine=0;"
                     "Section=3;Text=3. 表;\r\n@Chart_Begin;Name=ＭＳ 明朝;FontSize=9.0;LeftMargin=4;TableBorder=0.8;"
                     "CellBorder=0.4;\r\nColumn=" +
-                    std::to_string(columns) + ";";
-    for (int c = 0; c < widths; ++c) s += c == 0 ? "1000;" : "1;";
-    s += "Switch=4;\r\n0," + std::to_string(edge) + ";\r\n";
+                    std::to_string(columns);
+    for (int c = 0; c < widths; ++c) s += c == 0 ? ";1000" : ";1";
+    if (tail) s += ";Switch=4;";
+    s += "\r\n0," + std::to_string(edge) + ";\r\n";
     for (int c = 0; c < columns; ++c) s += c == 0 ? "A@" + std::to_string(columns) + "c;" : std::string(";");
     return s + "\r\n@Chart_End;\r\n";
 }
@@ -236,9 +227,11 @@ std::string ChartReport(int columns, int widths, int edge)
 bool WriteReports(const CString& folder)
 {
     const int most = 200;  // the most columns a chart holds
-    return WriteBytes(folder + "report/chart-capacity.OUT", ChartReport(most, most, 2 * most)) &&
-           WriteBytes(folder + "report/chart-capacity-plus-one.OUT", ChartReport(most + 1, most + 1, 2 * most + 1)) &&
-           WriteBytes(folder + "report/chart-widths-one-short.OUT", ChartReport(3, 2, 6));
+    // The column line one width short ends there: what follows the widths would stand in for
+    // the missing one.
+    return WriteSeedFile(folder + "report/chart-capacity.OUT", ChartReport(most, most, 2 * most)) &&
+           WriteSeedFile(folder + "report/chart-capacity-plus-one.OUT", ChartReport(most + 1, most + 1, 2 * most + 1)) &&
+           WriteSeedFile(folder + "report/chart-widths-one-short.OUT", ChartReport(3, 2, 6, false));
 }
 
 }  // namespace

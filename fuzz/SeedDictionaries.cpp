@@ -10,7 +10,7 @@
 
 #include "calc/TableLimits.h"
 #include "dxf/shape/ShapeFigure.h"
-#include "framework/core/File.h"
+#include "fuzz/SeedFiles.h"
 #include "model/ProjectModel.h"
 
 namespace fuzz {
@@ -56,15 +56,7 @@ std::vector<std::string> BinaryNumbers()
     return t;
 }
 
-bool Write(const CString& path, const std::vector<std::string>& tokens)
-{
-    const std::string text = Entries(tokens);
-    CFile file;
-    if (!file.Open(path, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary)) return false;
-    file.Write(text.data(), static_cast<UINT>(text.size()));
-    file.Close();
-    return true;
-}
+bool Write(const CString& path, const std::vector<std::string>& tokens) { return WriteSeedFile(path, Entries(tokens)); }
 
 }  // namespace
 

@@ -71,16 +71,16 @@ const char kFigure[] =
     "  0\nPOLYLINE\n 70\n0\n  0\nVERTEX\n 10\n150\n 20\n10\n  0\nVERTEX\n 10\n190\n 20\n90\n 42\n-0.3\n"
     "  0\nSEQEND\n  0\nENDSEC\n  0\nEOF\n";
 
-bool WriteText(const CString& path, const char* text)
+}  // namespace
+
+bool WriteSeedFile(const CString& path, const std::string& bytes)
 {
     CFile file;
     if (!file.Open(path, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary)) return false;
-    file.Write(text, static_cast<UINT>(std::strlen(text)));
+    file.Write(bytes.data(), static_cast<UINT>(bytes.size()));
     file.Close();
     return true;
 }
-
-}  // namespace
 
 bool WriteSeeds(const CString& folder, const CString& programFolder)
 {
@@ -104,8 +104,8 @@ bool WriteSeeds(const CString& folder, const CString& programFolder)
     };
     for (const auto& c : copies)
         ok = AfxCopyFile(programFolder + c.file, folder + c.reader + "/" + c.file, FALSE) && ok;
-    ok = WriteText(folder + "report/ZELKOSI.OUT", kReport) && ok;
-    ok = WriteText(folder + "figure/figure.dxf", kFigure) && ok;
+    ok = WriteSeedFile(folder + "report/ZELKOSI.OUT", kReport) && ok;
+    ok = WriteSeedFile(folder + "figure/figure.dxf", kFigure) && ok;
     ok = WriteCapacitySeeds(folder, programFolder) && ok;
     AfxCreateFolder(folder + "dict");
     return WriteDictionaries(folder + "dict/") && ok;

@@ -3,12 +3,17 @@
 // out beside the program.
 #pragma once
 
+#include <string>
+
 #include "framework/core/String.h"
 
 namespace fuzz {
 
 // Sets the project model to a sound project of the shape with one or two rows in each table.
 void FillProject(int shape);
+
+// Writes the bytes as the file at the path (made anew); FALSE when it cannot be written.
+bool WriteSeedFile(const CString& path, const std::string& bytes);
 
 // Writes the seeds into folder/<reader>/; FALSE when a file could not be written.
 bool WriteSeeds(const CString& folder, const CString& programFolder);

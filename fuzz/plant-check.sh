@@ -53,4 +53,4 @@ for r in $readers; do
     done
     printf '%-14s %-12s seeds that crash as they are:%s\n' "$r" "$set" "${found:- none}"
   done
-done | tee -a "$out/summary.txt"
+done 2>/dev/null | tee -a "$out/summary.txt"

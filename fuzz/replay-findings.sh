@@ -27,6 +27,7 @@ replayed=0 alone=0
 for kind in crashes hangs; do
   for file in "$out"/*/default/"$kind"/id:*; do
     [ -f "$file" ] || continue
+    case $file in *.replay.txt) continue ;; esac
     name=${file#"$out"/}
     name=${name%%/*}
     reader=${name%%.*}
@@ -43,6 +44,6 @@ for kind in crashes hangs; do
     esac
     printf '%s %s: %s\n' "$name" "$(basename "$file" | cut -d, -f1)" "$verdict"
   done
-done
+done 2>/dev/null  # the shell's own word on each process that ended by a signal: the line says it
 echo "findings: $replayed, replaying alone: $alone (each run's output beside it, *.replay.txt)"
 [ "$alone" -eq 0 ]

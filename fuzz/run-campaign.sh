@@ -57,7 +57,10 @@ for f in "$root"/tests/batch/fixtures/*.zk?; do
   cp "$f" "$out/seeds-sound/project-report/fixture-$(basename "$f")"
 done
 for r in $readers; do
-  if [ -d "$root/fuzz/corpus/$r" ]; then cp "$root/fuzz/corpus/$r"/* "$out/seeds/$r/" "$out/seeds-sound/$r/"; fi
+  if [ -d "$root/fuzz/corpus/$r" ]; then
+    cp "$root/fuzz/corpus/$r"/* "$out/seeds/$r/"
+    cp "$root/fuzz/corpus/$r"/* "$out/seeds-sound/$r/"
+  fi
 done
 export AFL_SKIP_CPUFREQ=1 AFL_I_DONT_CARE_ABOUT_MISSING_CRASHES=1 AFL_NO_UI=1 AFL_NO_AFFINITY=1
 [ "${UNTIL_CRASH:-0}" = 1 ] && export AFL_BENCH_UNTIL_CRASH=1
