@@ -37,7 +37,7 @@ void CCatalogueDlg::TellRemap(const CatalogueRemap& remap)
     // The open project's results are judged against the catalogue as it now stands: those read
     // from a member typed over or moved wait for the recalculation, those no changed value
     // reaches stay. The project holds that in its result flags.
-    const int cleared = ClearResultsNotHolding(doc ? doc->m_bSpecialSections : 0);
+    const bool cleared = ClearResultsNotHolding(doc ? doc->m_bSpecialSections : 0) < kResultStages;
     if ((remap.changed || cleared) && doc) doc->SetModifiedFlag(TRUE);
     if (!remap.reset) return;
     CString text = "部材ﾃﾞｰﾀが削除された為、次の入力ﾃﾞｰﾀの部材を初期化しました。\n";

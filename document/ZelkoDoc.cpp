@@ -4,7 +4,6 @@
 #include <iterator>
 
 #include "model/ModelReset.h"
-#include "model/PageChecks.h"
 #include "stages/StoredResultsVerdict.h"
 #include "model/ProjectModel.h"
 #include "model/DecimalShift.h"
@@ -208,27 +207,15 @@ void CZelkoDoc::ResetResults()
 
 BOOL CZelkoDoc::AreReportStagesValid() const
 {
-    // Every stage whose results the report prints: a rectangular shaft on vertical beams prints
-    // its vertical-beam, wale and strut chapters as an oval one does.
-    if (!g_ResultsValid[ResultStage::Pressures] || !g_ResultsValid[ResultStage::OuterFrame])
-        return FALSE;
-    if (VisitsMemberPages(g_ProjectModel)) {
-        if (!g_ResultsValid[ResultStage::VerticalBeam] || !g_ResultsValid[ResultStage::Wales] ||
-            !g_ResultsValid[ResultStage::Struts])
-            return FALSE;
-        if (HasLevellingConcreteRow(g_ProjectModel) && !g_ResultsValid[ResultStage::LevellingConcrete])
-            return FALSE;
-    }
-    if (g_ShaftShape == ShaftShape::Rectangular && g_HasReinforcementRings == 1 &&
-        g_VerticalBeamsPerSide == 0 && !g_ResultsValid[ResultStage::Joints])
-        return FALSE;
+    for (int stage = 0; stage < kResultStages; ++stage)
+        if (StageRuns(static_cast<ResultStage::Value>(stage), g_ProjectModel) && !g_ResultsValid[stage]) return FALSE;
     return TRUE;
 }
 
 BOOL CZelkoDoc::AreResultsComplete() const
 {
     // Valid only where they are what the recalculation computes from the project as it stands.
-    return AreReportStagesValid() && !ClearResultsNotHolding(m_bSpecialSections);
+    return AreReportStagesValid() && ClearResultsNotHolding(m_bSpecialSections) == kResultStages;
 }
 
 int CZelkoDoc::ConvertUnits(int toConventional)

@@ -23,11 +23,12 @@ public:
     // Zeroes every result table (the limit-depth rows and g_ResultsValid stay).
     void ResetResults();
     void SetDataChanged(int value) { m_bDataChanged = value; }
-    // TRUE when the results of every stage the report prints for this shaft are marked valid
-    // (the flags alone).
+    // TRUE when the results of every stage the report prints for this shaft (StageRuns) are
+    // marked valid (the flags alone).
     BOOL AreReportStagesValid() const;
     // TRUE when they are, and hold (stages/StoredResultsVerdict.h): what the overview, the result
-    // pages and the report need. Results that do not hold are marked not valid.
+    // pages and the report need. Results that do not hold are marked not valid; those that hold
+    // take the values the recalculation computes (ClearResultsNotHolding).
     BOOL AreResultsComplete() const;
     // Reads the input-default file of the current unit system and applies the values it
     // holds to E, σLa, σHa, τA, γw and σsc; values the file does not supply stay as they are.
@@ -42,9 +43,10 @@ public:
     // the model unchanged. A project read clears the modified flag.
     BOOL OnOpenDocument(LPCTSTR path) override;
     // Marks the stored results not valid that are not what the recalculation computes from the
-    // project as it stands with the catalogues loaded now (ClearResultsNotHolding); the inputs,
-    // their completion flags, the results themselves and the modified flag stay. A project read is judged so at
-    // once, or, while the application awaits its catalogues (CZelkoApp::AwaitCatalogues), by
+    // project as it stands with the catalogues loaded now (ClearResultsNotHolding), and says so
+    // in one message naming the first stage set aside; the inputs, their completion flags, the
+    // results themselves and the modified flag stay. A project read is judged so at once, or,
+    // while the application awaits its catalogues (CZelkoApp::AwaitCatalogues), by
     // CZelkoApp::LoadCatalogues once they are loaded.
     void JudgeStoredResults();
     // Writes the project to path, beside it first and then in its place, so an error leaves

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <memory>
 
 #include "model/InputRanges.h"
+#include "model/KeptProjectModel.h"
 #include "model/ModelReset.h"
 #include "model/PageChecks.h"
 #include "model/ProjectModel.h"
@@ -35,6 +35,27 @@ constexpr int kShaftCodeSpecial = 130;
 constexpr double kStandardNameMarker = -100.0;
 const char kOldDataMessage[] = "旧データに関しましては再計算後出力を行ってください。";
 const char kNewerVersionMessage[] = "このデータは新しいバージョンで作成されました\n読み込みを中止します";
+
+// Stored results set aside at open: the first stage that no longer holds, by the name of its
+// results as the input tree and the report name them.
+CString ResultsSetAsideMessage(ResultStage::Value first)
+{
+    const char* name = "";
+    switch (first) {
+    case ResultStage::Pressures: name = "土圧強度"; break;
+    case ResultStage::OuterFrame: name = "外枠"; break;
+    case ResultStage::VerticalBeam: name = "縦梁"; break;
+    case ResultStage::Wales: name = "腹起し"; break;
+    case ResultStage::Struts: name = "切梁"; break;
+    case ResultStage::LevellingConcrete: name = "均しｺﾝｸﾘｰﾄ"; break;
+    case ResultStage::Joints: name = "補強材継手部"; break;
+    }
+    CString text;
+    text.Format("保存されている［%s］以降の計算結果は、現在の入力ﾃﾞｰﾀと部材ﾃﾞｰﾀから計算される値と一致しないため無効にしました。\n"
+                "再計算を実行すると計算結果が戻ります。",
+                name);
+    return text;
+}
 
 [[noreturn]] void ThrowDamaged(CArchive& ar)
 {
@@ -901,40 +922,18 @@ struct DocumentState {
     BOOL resultsReadNotFinite;
 };
 
-// The model as it was before a read, put back when the read fails. The model is large (some
-// 400 KB): one copy kept for the program's life is filled again at each read, rather than a new
-// one made and released each time. A read that starts while another runs makes its own.
-class ModelBeforeRead {
+// The model as it was before a read, put back when the read fails.
+class ModelBeforeRead : public CKeptProjectModel {
 public:
-    ModelBeforeRead()
-    {
-        if (s_keptInUse) {
-            m_own = std::make_unique<ProjectModel>(g_ProjectModel);
-            return;
-        }
-        s_keptInUse = true;
-        Kept() = g_ProjectModel;
-    }
-    ~ModelBeforeRead()
-    {
-        if (!m_own) s_keptInUse = false;
-    }
-    ModelBeforeRead(const ModelBeforeRead&) = delete;
-    ModelBeforeRead& operator=(const ModelBeforeRead&) = delete;
-
-    void PutBack() const { g_ProjectModel = m_own ? *m_own : Kept(); }
+    ModelBeforeRead() : CKeptProjectModel(TheBuffer()) {}
 
 private:
-    static ProjectModel& Kept()
+    static Buffer& TheBuffer()
     {
-        static ProjectModel kept{};
-        return kept;
+        static Buffer buffer;
+        return buffer;
     }
-    static bool s_keptInUse;
-    std::unique_ptr<ProjectModel> m_own;
 };
-
-bool ModelBeforeRead::s_keptInUse = false;
 
 }  // namespace
 
@@ -1039,7 +1038,8 @@ void CZelkoDoc::JudgeStoredResults()
     // value its page refuses: it opens as stored, and nothing is drawn, counted or reported from
     // results that do not hold until the recalculation computes them again. The inputs, their
     // completion flags and the stored values themselves stay as read.
-    ClearResultsNotHolding(m_bSpecialSections);
+    const int first = ClearResultsNotHolding(m_bSpecialSections);
+    if (first < kResultStages) AfxMessageBox(ResultsSetAsideMessage(static_cast<ResultStage::Value>(first)), MB_OK);
 }
 
 void CZelkoDoc::Serialize(CArchive& ar)

@@ -6,7 +6,7 @@
 #include "model/InputRanges.h"
 #include "model/PageChecks.h"
 #include "model/ProjectModel.h"
-#include "stages/PressureChain.h"
+#include "stages/StoredResultsVerdict.h"
 
 namespace fuzz {
 
@@ -190,7 +190,7 @@ std::string ModelOutOfRange()
     // Results stored beside a value the recalculation refuses are not valid.
     bool anyValid = false;
     for (int valid : g_ResultsValid) anyValid = anyValid || valid != 0;
-    c.Need(!anyValid || StoredInputsPass(g_ProjectModel, ComputedEarthPressureRows), "valid results beside a value the recalculation refuses");
+    c.Need(!anyValid || PageTheRecalculationStopsAt() == WalkPage::None, "valid results beside a value the recalculation refuses");
     return c.first;
 }
 

@@ -1,7 +1,6 @@
 #include "model/PageChecks.h"
 
 #include <algorithm>
-#include <memory>
 
 #include "model/CatalogueIndex.h"
 #include "model/InputRanges.h"
@@ -77,14 +76,6 @@ bool EarthPressureCorrectionPasses(const ProjectModel& m)
             !IsInRange(m.adoptedEarthPressures[i].pBottom, kCorrectedPressureField))
             return false;
     return true;
-}
-
-bool CorrectedPressuresFit(const ProjectModel& m, EarthPressureRowsOf& computedRows)
-{
-    if (!m.useCorrectedPressure) return true;
-    PressureSegment computed[kMaxPressureSegments] = {};
-    const int count = computedRows(m, computed);
-    return DoAdoptedRowsFitComputed(m.adoptedEarthPressures, m.earthPressureCount, computed, count);
 }
 
 // ---- outer frame -----------------------------------------------------------------------------
@@ -322,23 +313,4 @@ bool VisitsJointPages(const ProjectModel& m)
 bool VisitsMemberPages(const ProjectModel& m)
 {
     return m.shaftShape != ShaftShape::Circular && m.verticalBeamsPerSide != 0;
-}
-
-bool StoredInputsPass(const ProjectModel& stored, EarthPressureRowsOf& computedRows)
-{
-    // The model is large: the copy lives on the heap.
-    const auto scratch = std::make_unique<ProjectModel>(stored);
-    ProjectModel& m = *scratch;
-    if (!ProjectNamePasses(m) || !DesignConditionsPass(m) || !GroundWaterPasses(m) || !SoilConditionsPass(m) ||
-        !SoilLayersPass(m) || !CorrectedPressuresFit(m, computedRows) || !EarthPressureCorrectionPasses(m))
-        return false;
-    DeriveOuterFrameTops(m);
-    if (!OuterFramePasses(m) || !LimitDepthsPass(m)) return false;
-    SettleRingsAndWales(m);
-    if (VisitsJointPages(m) && !(JointPositionsPass(m) && ReinforcementJointsPass(m))) return false;
-    if (!VisitsMemberPages(m)) return true;
-    if (!StrutDepthsPass(m)) return false;
-    RebuildStrutLevels(m);
-    return ConstructionStepsPass(m) && VerticalBeamSectionPasses(m) && WalesPass(m) && StrutsPass(m) &&
-           LevellingConcretePasses(m);
 }

@@ -1,10 +1,9 @@
 // The recalculation's checks of each input page's stored values: the ranges of the page's fields
 // and the rules between them, read from a project model with the catalogues loaded now, and
-// nothing else (no message, no flag, and no calculation but the earth-pressure rows that stored
-// corrections are held against, which the caller's function computes on copies). The
-// recalculation runs each check on the open project before the page's calculation; opening a
-// project runs the whole walk on a copy, so that results stored beside a value the recalculation
-// would refuse are not shown as valid.
+// nothing else (no message, no flag, no calculation). The recalculation's walk
+// (stages/RecalculationWalk.h) runs each check on the open project before the page's calculation,
+// and the verdict on stored results runs that walk too, so that results stored beside a value the
+// recalculation would refuse are not shown as valid.
 //
 // The steps that derive values on the way (the outer frame's tops and lengths, the rings and
 // wales settled after the outer frame, the strut levels rebuilt from the strut depths) write them
@@ -71,18 +70,3 @@ inline double StrutSpacingTotal(int layout, double eccentricity)
 {
     return StrutSpacingTotal(g_ProjectModel, layout, eccentricity);
 }
-
-// The earth-pressure rows the soil layers of a model compute, into rows (room for
-// kMaxPressureSegments), leaving the model as it stands: the count. The calculation library
-// computes them (ComputedEarthPressureRows of the stages), which the model does not call itself.
-using EarthPressureRowsOf = int(const ProjectModel& m, PressureSegment* rows);
-
-// While the corrected earth pressure is in use, the adopted rows stand on the rows the soil
-// layers compute (DoAdoptedRowsFitComputed), as the recalculation's soil step requires before it
-// keeps a correction. The soil inputs must have passed their checks.
-bool CorrectedPressuresFit(const ProjectModel& m, EarthPressureRowsOf& computedRows);
-
-// Whether every page the recalculation would visit for this project passes its checks, walked in
-// the recalculation's order on a copy of the model (nothing is written back); the adopted earth
-// pressures are held against the rows computedRows gives.
-bool StoredInputsPass(const ProjectModel& m, EarthPressureRowsOf& computedRows);

@@ -75,8 +75,8 @@ ALLOWED = {
     "report": ["figuredrawing", "dxf"] + MODEL,
     "dxf/shape": WRITERS,
     "report/chapters": WRITERS,
-    # The document tells the library the unit system of a project it reads, and has it compute the
-    # earth pressures the project's stored corrections are held against, through their stages.
+    # The document tells the library the unit system of a project it reads, and has the verdict
+    # on stored results judge that project, through their stages.
     "document": ["model", RECORDS, RULES, "stages"] + WINDOWS,
     # The calculation stages: the library's calls, fed from the model or a dialog's own tables.
     "stages": ["calc"] + MODEL,

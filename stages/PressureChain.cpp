@@ -38,18 +38,6 @@ int CalcPaOf(const ProjectModel& m, SoilLayer* layers, PressureSegment* rows, do
 
 }  // namespace
 
-int ComputedEarthPressureRows(const ProjectModel& m, PressureSegment* rows)
-{
-    std::fill(rows, rows + kMaxPressureSegments, PressureSegment{});
-    if (m.soilLayerCount < 1 || m.soilLayerCount > kMaxSoilLayers) return 0;
-    // CalcPa writes Ka into the layers it is given and reads no state of the library (not even
-    // the unit system): on copies, the model stays as it stands.
-    SoilLayer layers[kMaxSoilLayers];
-    std::copy(m.soilLayers, m.soilLayers + kMaxSoilLayers, layers);
-    double coefficients[kMaxPressureSegments];
-    return CalcPaOf(m, layers, rows, coefficients);
-}
-
 void ComputeEarthAndWaterPressures()
 {
     g_EarthPressureCount = CalcPaOf(g_ProjectModel, g_SoilLayers, g_EarthPressures, g_EarthPressureCoefficients);

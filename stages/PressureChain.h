@@ -40,10 +40,5 @@ struct StoredPressureFit {
 // or an earlier store left, where any segment that does not fit must be shown to the user.
 StoredPressureFit RunPressureChainOnStoredSegments();
 
-// The earth-pressure rows CalcPa computes from a model's soil inputs, into rows (room for
-// kMaxPressureSegments), without changing the model or the library's state: the count. The soil
-// inputs must have passed their pages' checks; without a layer in the table, no row.
-int ComputedEarthPressureRows(const ProjectModel& m, PressureSegment* rows);
-
 // The notice shown when corrected pressures were replaced by computed ones.
 extern const char kCorrectionsReplacedNotice[];

@@ -3,11 +3,9 @@
 #include <algorithm>
 
 #include "framework/core/MessageBox.h"
+#include "model/KeptProjectModel.h"
 #include "model/PageChecks.h"
-#include "model/ProjectModel.h"
 #include "model/StoredAsDerived.h"
-#include "stages/RecalculationWalk.h"
-#include "stages/UnitSystemStage.h"
 
 namespace {
 
@@ -18,28 +16,89 @@ int Steps(const ProjectModel& m) { return std::clamp(m.constructionStepCount, 0,
 int AnswerSilently(const char*, const char*, UINT type) { return (type & 0x0F) == MB_YESNO ? IDNO : IDOK; }
 int AcceptSpecialDesign(int, double, double, double) { return IDOK; }
 
+// The stored values of one stage held against the derived ones, pair by pair (stored, derived):
+// each stage's list below is walked by one of these two.
+//
+// Holding: whether every pair agrees (model/StoredAsDerived.h).
+struct Holding {
+    const ProjectModel& s;
+    const ProjectModel& d;
+
+    template <class T>
+    bool operator()(const T& stored, const T& derived) const { return IsStoredAsDerived(stored, derived); }
+    // The first count rows of a table.
+    template <class T, size_t N>
+    bool Rows(const T (&stored)[N], const T (&derived)[N], int count) const
+    {
+        return RowsStoredAsDerived(stored, derived, count);
+    }
+    // A record but for one field, which nothing reads there (whatever it holds, not a number too).
+    template <class R, class T>
+    bool Except(R stored, R derived, T R::*unread) const
+    {
+        stored.*unread = derived.*unread = T{};
+        return IsStoredAsDerived(stored, derived);
+    }
+};
+
+// Adopting: every stored value becomes the derived one (of a stage that holds, so within the
+// tolerance); a field Except leaves out stays as stored.
+struct Adopting {
+    ProjectModel& s;
+    const ProjectModel& d;
+
+    template <class T>
+    bool operator()(T& stored, const T& derived) const
+    {
+        stored = derived;
+        return true;
+    }
+    template <class T, size_t N>
+    bool operator()(T (&stored)[N], const T (&derived)[N]) const
+    {
+        std::copy(derived, derived + N, stored);
+        return true;
+    }
+    template <class T, size_t N>
+    bool Rows(T (&stored)[N], const T (&derived)[N], int count) const
+    {
+        std::copy_n(derived, std::clamp(count, 0, (int)N), stored);
+        return true;
+    }
+    template <class R, class T>
+    bool Except(R& stored, const R& derived, T R::*unread) const
+    {
+        const T kept = stored.*unread;
+        stored = derived;
+        stored.*unread = kept;
+        return true;
+    }
+};
+
+// ---- what each stage stores ------------------------------------------------------------------
+// Each list names its values as (stored, derived) pairs: v(s.x, d.x) a value, a record or a whole
+// table; v.Rows(s.t, d.t, count) the rows in use of a table.
+
 // The Coulomb coefficient the earth-pressure calculation writes into each layer is read only
 // with the Coulomb method.
-bool SoilLayersHold(const ProjectModel& s, const ProjectModel& d)
+template <class V>
+bool PressureValues(const V& v)
 {
+    auto& s = v.s;
+    const ProjectModel& d = v.d;
     for (int i = 0; i < std::clamp(d.soilLayerCount, 0, (int)kMaxSoilLayers); ++i) {
-        SoilLayer stored = s.soilLayers[i], derived = d.soilLayers[i];
-        if (d.earthPressureMethod != EarthPressureMethod::Coulomb) stored.coulombCoefficient = derived.coulombCoefficient = 0;
-        if (!IsStoredAsDerived(stored, derived)) return false;
+        const bool held = d.earthPressureMethod == EarthPressureMethod::Coulomb
+                              ? v(s.soilLayers[i], d.soilLayers[i])
+                              : v.Except(s.soilLayers[i], d.soilLayers[i], &SoilLayer::coulombCoefficient);
+        if (!held) return false;
     }
-    return true;
-}
-
-bool PressuresHold(const ProjectModel& s, const ProjectModel& d)
-{
-    return s.earthPressureCount == d.earthPressureCount && s.lateralPressureCount == d.lateralPressureCount &&
-           s.hasWaterPressure == d.hasWaterPressure &&
-           SoilLayersHold(s, d) &&
-           RowsStoredAsDerived(s.earthPressures, d.earthPressures, d.earthPressureCount) &&
-           RowsStoredAsDerived(s.earthPressureCoefficients, d.earthPressureCoefficients, d.earthPressureCount) &&
-           RowsStoredAsDerived(s.adoptedEarthPressures, d.adoptedEarthPressures, d.earthPressureCount) &&
-           (!d.hasWaterPressure || IsStoredAsDerived(s.waterPressure, d.waterPressure)) &&
-           RowsStoredAsDerived(s.lateralPressures, d.lateralPressures, d.lateralPressureCount);
+    return v(s.earthPressureCount, d.earthPressureCount) && v(s.lateralPressureCount, d.lateralPressureCount) &&
+           v(s.hasWaterPressure, d.hasWaterPressure) &&
+           v.Rows(s.earthPressures, d.earthPressures, d.earthPressureCount) &&
+           v.Rows(s.earthPressureCoefficients, d.earthPressureCoefficients, d.earthPressureCount) &&
+           v.Rows(s.adoptedEarthPressures, d.adoptedEarthPressures, d.earthPressureCount) &&
+           (!d.hasWaterPressure || v(s.waterPressure, d.waterPressure)) &&
+           v.Rows(s.lateralPressures, d.lateralPressures, d.lateralPressureCount);
 }
 
 // The rows of the limit-depth table in use: from the first down to the first without a plate.
@@ -50,121 +109,149 @@ int LimitDepthRowsInUse(const ProjectModel& m)
     return n;
 }
 
-bool OuterFrameHolds(const ProjectModel& s, const ProjectModel& d)
+template <class V>
+bool OuterFrameValues(const V& v)
 {
+    auto& s = v.s;
+    const ProjectModel& d = v.d;
     const int n = d.outerFrameCount;
-    return s.hasReinforcementRings == d.hasReinforcementRings && s.noWales == d.noWales &&
-           RowsStoredAsDerived(s.outerFrames, d.outerFrames, n) &&
-           RowsStoredAsDerived(s.frameDesignPressures, d.frameDesignPressures, n) &&
-           IsStoredAsDerived(s.frameRadius, d.frameRadius) &&
-           IsStoredAsDerived(s.verticalBeamSpacing, d.verticalBeamSpacing) &&
-           IsStoredAsDerived(s.frameRatioK, d.frameRatioK) &&
-           IsStoredAsDerived(s.ovalHalfStraightLength, d.ovalHalfStraightLength) &&
-           RowsStoredAsDerived(s.outerFrameResults, d.outerFrameResults, n) &&
-           RowsStoredAsDerived(s.slopeDeflectionResults, d.slopeDeflectionResults, n) &&
-           IsStoredAsDerived(s.slopeDeflectionTerms, d.slopeDeflectionTerms) &&
-           RowsStoredAsDerived(s.closedFormFrameForces, d.closedFormFrameForces, n) &&
-           IsStoredAsDerived(s.closedFormFrameTerms, d.closedFormFrameTerms) &&
-           RowsStoredAsDerived(s.limitDepthRows, d.limitDepthRows, LimitDepthRowsInUse(d));
+    return v(s.hasReinforcementRings, d.hasReinforcementRings) && v(s.noWales, d.noWales) &&
+           v.Rows(s.outerFrames, d.outerFrames, n) && v.Rows(s.frameDesignPressures, d.frameDesignPressures, n) &&
+           v(s.frameRadius, d.frameRadius) && v(s.verticalBeamSpacing, d.verticalBeamSpacing) &&
+           v(s.frameRatioK, d.frameRatioK) && v(s.ovalHalfStraightLength, d.ovalHalfStraightLength) &&
+           v.Rows(s.outerFrameResults, d.outerFrameResults, n) &&
+           v.Rows(s.slopeDeflectionResults, d.slopeDeflectionResults, n) &&
+           v(s.slopeDeflectionTerms, d.slopeDeflectionTerms) &&
+           v.Rows(s.closedFormFrameForces, d.closedFormFrameForces, n) &&
+           v(s.closedFormFrameTerms, d.closedFormFrameTerms) &&
+           v.Rows(s.limitDepthRows, d.limitDepthRows, LimitDepthRowsInUse(d));
 }
 
-bool VerticalBeamHolds(const ProjectModel& s, const ProjectModel& d)
+template <class V>
+bool VerticalBeamValues(const V& v)
 {
-    return s.strutLevelCount == d.strutLevelCount &&
-           RowsStoredAsDerived(s.strutLevels, d.strutLevels, d.strutLevelCount) &&
-           RowsStoredAsDerived(s.verticalBeamResults, d.verticalBeamResults, Steps(d));
+    auto& s = v.s;
+    const ProjectModel& d = v.d;
+    return v(s.strutLevelCount, d.strutLevelCount) && v.Rows(s.strutLevels, d.strutLevels, d.strutLevelCount) &&
+           v.Rows(s.verticalBeamResults, d.verticalBeamResults, Steps(d));
 }
 
-// The installed rows of each step: their depths, and the results of the rows (wales or struts)
-// by rowHolds(step, row).
-template <class RowHolds>
-bool InstalledRowsHold(const ProjectModel& s, const ProjectModel& d, RowHolds rowHolds)
+// The installed rows of each step: their depths, and the values of each row (wales or struts)
+// by rowValues(step, row).
+template <class V, class RowValues>
+bool InstalledRowValues(const V& v, RowValues rowValues)
 {
+    auto& s = v.s;
+    const ProjectModel& d = v.d;
     for (int step = 0; step < Steps(d); ++step) {
-        if (s.waleCounts[step] != d.waleCounts[step]) return false;
-        if (!RowsStoredAsDerived(s.waleDepths[step], d.waleDepths[step], d.waleCounts[step])) return false;
+        if (!v(s.waleCounts[step], d.waleCounts[step]) ||
+            !v.Rows(s.waleDepths[step], d.waleDepths[step], d.waleCounts[step]))
+            return false;
         for (int j = 0; j < std::clamp(d.waleCounts[step], 0, (int)kMaxWaleStrutLevels); ++j)
-            if (!rowHolds(step, j)) return false;
+            if (!rowValues(step, j)) return false;
     }
     return true;
 }
 
 // Without wales the program reads no wale result's level (older programs stored 0 there).
-bool WaleHolds(const WaleResult& stored, WaleResult derived, bool levelRead)
+template <class V, class Stored>
+bool WaleRowValues(const V& v, Stored& stored, const WaleResult& derived)
 {
-    if (!levelRead) derived.level = stored.level;
-    return IsStoredAsDerived(stored, derived);
+    return v.d.noWales ? v.Except(stored, derived, &WaleResult::level) : v(stored, derived);
 }
 
-bool WalesHold(const ProjectModel& s, const ProjectModel& d)
+template <class V>
+bool WaleValues(const V& v)
 {
-    const bool levelRead = !d.noWales;
-    if (!IsStoredAsDerived(s.strutSpacings, d.strutSpacings)) return false;
+    auto& s = v.s;
+    const ProjectModel& d = v.d;
+    if (!v(s.strutSpacings, d.strutSpacings)) return false;
     for (int j = 0; j < std::clamp(d.strutLevelCount, 0, (int)kMaxWaleStrutLevels); ++j)
-        if (!WaleHolds(s.waleEnvelope[j], d.waleEnvelope[j], levelRead)) return false;
-    return InstalledRowsHold(s, d, [&](int step, int j) {
-        return WaleHolds(s.waleResults[step][j], d.waleResults[step][j], levelRead);
+        if (!WaleRowValues(v, s.waleEnvelope[j], d.waleEnvelope[j])) return false;
+    return InstalledRowValues(v, [&](int step, int j) {
+        return WaleRowValues(v, s.waleResults[step][j], d.waleResults[step][j]);
     });
 }
 
-bool StrutsHold(const ProjectModel& s, const ProjectModel& d)
+template <class V>
+bool StrutValues(const V& v)
 {
-    return InstalledRowsHold(s, d, [&](int step, int j) {
-               return IsStoredAsDerived(s.strutResults[step][j], d.strutResults[step][j]);
-           }) &&
-           RowsStoredAsDerived(s.strutEnvelope, d.strutEnvelope, d.strutLevelCount);
+    auto& s = v.s;
+    const ProjectModel& d = v.d;
+    return InstalledRowValues(v, [&](int step, int j) { return v(s.strutResults[step][j], d.strutResults[step][j]); }) &&
+           v.Rows(s.strutEnvelope, d.strutEnvelope, d.strutLevelCount);
 }
 
-bool LevellingConcreteHolds(const ProjectModel& s, const ProjectModel& d)
+template <class V>
+bool LevellingConcreteValues(const V& v)
 {
-    return RowsStoredAsDerived(s.concreteStepFlags, d.concreteStepFlags, Steps(d)) &&
-           RowsStoredAsDerived(s.concreteResults, d.concreteResults, Steps(d));
+    auto& s = v.s;
+    const ProjectModel& d = v.d;
+    return v.Rows(s.concreteStepFlags, d.concreteStepFlags, Steps(d)) &&
+           v.Rows(s.concreteResults, d.concreteResults, Steps(d));
 }
 
-bool JointsHold(const ProjectModel& s, const ProjectModel& d)
+// The joint plates and bolts are inputs of the joint page, which the joint calculation only
+// reads: what they give is in the checks.
+template <class V>
+bool JointValues(const V& v)
 {
+    auto& s = v.s;
+    const ProjectModel& d = v.d;
     const int n = d.outerFrameCount;
-    return RowsStoredAsDerived(s.jointPositions, d.jointPositions, n) &&
-           RowsStoredAsDerived(s.jointPlates, d.jointPlates, n) && RowsStoredAsDerived(s.jointBolts, d.jointBolts, n) &&
-           RowsStoredAsDerived(s.jointPlateChecks, d.jointPlateChecks, n) &&
-           RowsStoredAsDerived(s.jointBoltChecks, d.jointBoltChecks, n);
+    return v.Rows(s.jointPositions, d.jointPositions, n) && v.Rows(s.jointPlateChecks, d.jointPlateChecks, n) &&
+           v.Rows(s.jointBoltChecks, d.jointBoltChecks, n);
 }
 
-// Whether the recalculation computes the stage for the project it walked.
-bool Runs(int stage, const ProjectModel& d)
+// The values of a stage, walked by v.
+template <class V>
+bool StageValues(ResultStage::Value stage, const V& v)
 {
     switch (stage) {
-    case ResultStage::Pressures:
-    case ResultStage::OuterFrame: return true;
-    case ResultStage::VerticalBeam:
-    case ResultStage::Wales:
-    case ResultStage::Struts: return VisitsMemberPages(d);
-    case ResultStage::LevellingConcrete: return VisitsMemberPages(d) && HasLevellingConcreteRow(d);
-    default: return VisitsJointPages(d);
+    case ResultStage::Pressures: return PressureValues(v);
+    case ResultStage::OuterFrame: return OuterFrameValues(v);
+    case ResultStage::VerticalBeam: return VerticalBeamValues(v);
+    case ResultStage::Wales: return WaleValues(v);
+    case ResultStage::Struts: return StrutValues(v);
+    case ResultStage::LevellingConcrete: return LevellingConcreteValues(v);
+    case ResultStage::Joints: return JointValues(v);
     }
+    return false;
 }
 
-bool Holds(int stage, const ProjectModel& s, const ProjectModel& d)
-{
-    switch (stage) {
-    case ResultStage::Pressures: return PressuresHold(s, d);
-    case ResultStage::OuterFrame: return OuterFrameHolds(s, d);
-    case ResultStage::VerticalBeam: return VerticalBeamHolds(s, d);
-    case ResultStage::Wales: return WalesHold(s, d);
-    case ResultStage::Struts: return StrutsHold(s, d);
-    case ResultStage::LevellingConcrete: return LevellingConcreteHolds(s, d);
-    default: return JointsHold(s, d);
+ResultStage::Value Stage(int index) { return static_cast<ResultStage::Value>(index); }
+
+// ---- the verdict -----------------------------------------------------------------------------
+
+// The open project model, kept before the walk and put back as kept on every way out of the
+// verdict, an exception too.
+class WalkedModel : public CKeptProjectModel {
+public:
+    WalkedModel() : CKeptProjectModel(TheBuffer()) {}
+    ~WalkedModel() { PutBack(); }
+    WalkedModel(const WalkedModel&) = delete;
+    WalkedModel& operator=(const WalkedModel&) = delete;
+
+private:
+    static Buffer& TheBuffer()
+    {
+        static Buffer buffer;
+        return buffer;
     }
-}
+};
 
-}  // namespace
+struct Judgement {
+    WalkPage::Value stoppedAt;
+    int firstNotHolding;
+};
 
-int FirstStageNotHolding(int specialSections)
+// The walk run silently on the open project, the stored values held against what it derived;
+// with adopt, the valid stages that hold take the derived values. The project is put back as
+// kept (adopted).
+Judgement Judge(int specialSections, bool adopt)
 {
-    // The project as stored, kept in one buffer for the program's life: the model is large, and
-    // a fresh allocation each time costs more than the walk itself.
-    static ProjectModel stored;
-    stored = g_ProjectModel;
+    WalkedModel kept;
+    ProjectModel& stored = kept.Model();
     // The walk marks each stage it computes valid: what it did not reach stays marked not.
     std::fill(std::begin(g_ResultsValid), std::end(g_ResultsValid), 0);
     int special = specialSections;
@@ -175,20 +262,43 @@ int FirstStageNotHolding(int specialSections)
     int first = stopped == WalkPage::None ? kResultStages : ResultStage::Pressures;
     const ProjectModel& derived = g_ProjectModel;
     for (int stage = 0; stage < first; ++stage) {
-        if (!Runs(stage, derived)) continue;
-        if (!derived.resultsValid[stage] || !Holds(stage, stored, derived)) first = stage;
+        if (!StageRuns(Stage(stage), derived)) continue;
+        if (!derived.resultsValid[stage] || !StageValues(Stage(stage), Holding{stored, derived})) first = stage;
     }
-    g_ProjectModel = stored;
-    TellLibraryTheUnitSystem();
-    return first;
+    if (adopt)
+        for (int stage = 0; stage < first; ++stage)
+            if (stored.resultsValid[stage] && StageRuns(Stage(stage), derived))
+                StageValues(Stage(stage), Adopting{stored, derived});
+    return {stopped, first};
 }
+
+}  // namespace
+
+bool StageRuns(ResultStage::Value stage, const ProjectModel& m)
+{
+    switch (stage) {
+    case ResultStage::Pressures:
+    case ResultStage::OuterFrame: return true;
+    case ResultStage::VerticalBeam:
+    case ResultStage::Wales:
+    case ResultStage::Struts: return VisitsMemberPages(m);
+    case ResultStage::LevellingConcrete: return VisitsMemberPages(m) && HasLevellingConcreteRow(m);
+    case ResultStage::Joints: return VisitsJointPages(m);
+    }
+    return false;
+}
+
+int FirstStageNotHolding(int specialSections) { return Judge(specialSections, false).firstNotHolding; }
 
 int ClearResultsNotHolding(int specialSections)
 {
-    int cleared = FALSE;
-    for (int stage = FirstStageNotHolding(specialSections); stage < kResultStages; ++stage) {
-        if (g_ResultsValid[stage]) cleared = TRUE;
+    const int first = Judge(specialSections, true).firstNotHolding;
+    int cleared = kResultStages;
+    for (int stage = first; stage < kResultStages; ++stage) {
+        if (g_ResultsValid[stage]) cleared = first;
         g_ResultsValid[stage] = 0;
     }
     return cleared;
 }
+
+WalkPage::Value PageTheRecalculationStopsAt() { return Judge(0, false).stoppedAt; }

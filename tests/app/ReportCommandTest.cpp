@@ -118,14 +118,15 @@ TEST_F(ReportCommandTest, IncompleteResultsAreRefusedBeforeTheDialog)
 TEST_F(ReportCommandTest, AnOpenedProjectWithValuesItsPagesRefuseAsksForTheRecalculation)
 {
     // Complete results stored beside inputs the recalculation refuses (no soil layer): the open
-    // marks them as not valid, and the command asks for the recalculation.
+    // marks them as not valid and says so, and the command asks for the recalculation.
     g_SoilLayerCount = 0;
     const CString path = m_folder.File("refused-values.zkr");
     ASSERT_TRUE(Doc()->OnSaveDocument(path));
     ASSERT_TRUE(Doc()->OnOpenDocument(path));
-    EXPECT_TRUE(UI().MessageBoxes().empty());
-    Command(ID_REPORT_OUTPUT);
     ASSERT_EQ(1u, UI().MessageBoxes().size());
+    EXPECT_NE(UI().MessageBoxes().back().text.Find("［土圧強度］以降の計算結果は"), -1);
+    Command(ID_REPORT_OUTPUT);
+    ASSERT_EQ(2u, UI().MessageBoxes().size());
     EXPECT_EQ(CString("計算結果がありません。再計算を実行してください。"), UI().MessageBoxes().back().text);
     EXPECT_EQ(0, m_dialogs);
 }

@@ -159,7 +159,9 @@ TEST_F(StartupTest, AProjectOpenedAtStartIsJudgedWithTheCataloguesAsAnOpenLaterI
         testing_support::WriteFileBytes(path, stored);
 
         ASSERT_TRUE(Start({path}));
-        EXPECT_EQ(c.missing.empty() ? 0u : 1u, UI().MessageBoxes().size());
+        // A missing catalogue is named; the results read against the one that loads instead are
+        // set aside, and the open says so.
+        EXPECT_EQ(c.missing.empty() ? 0u : 2u, UI().MessageBoxes().size());
         const std::vector<int> atStart(std::begin(g_ResultsValid), std::end(g_ResultsValid));
         EXPECT_EQ(c.valid, (bool)Doc()->AreResultsComplete());
         if (!c.valid) {

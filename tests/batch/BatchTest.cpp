@@ -32,8 +32,20 @@ namespace {
 
 struct BatchRun {
     int status = -1;
-    std::string output;
+    std::string output;  // but the open's word that stored results were set aside
 };
+
+// The open's word that stored results were set aside (its own tests hold it): a run recalculates
+// them at once, and what these cases hold is what the run says after it.
+bool SaysResultsSetAside(const std::string& utf8Line) { return utf8Line.find(u8"以降の計算結果は") != std::string::npos; }
+
+std::vector<CString> ShownButResultsSetAside(const testing_support::MessageBoxRecorder& boxes)
+{
+    std::vector<CString> shown;
+    for (const CString& text : boxes.Shown())
+        if (!SaysResultsSetAside(text.ToUtf8())) shown.push_back(text);
+    return shown;
+}
 
 BatchRun RunBatch(const CString& project, const CString& out)
 {
@@ -44,8 +56,15 @@ BatchRun RunBatch(const CString& project, const CString& out)
     FILE* pipe = popen(("'" ZELKORA_BATCH "' '" + p + "' '" + o + "' 2>&1").c_str(), "r");
     char buffer[4096];
     size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) run.output.append(buffer, n);
+    std::string output;
+    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, n);
     int rc = pclose(pipe);
+    for (size_t at = 0; at < output.size();) {
+        const size_t end = std::min(output.find('\n', at), output.size() - 1) + 1;
+        const std::string line = output.substr(at, end - at);
+        if (!SaysResultsSetAside(line)) run.output += line;
+        at = end;
+    }
     run.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
     return run;
 }
@@ -107,7 +126,7 @@ TEST(Batch, TheFixturesHoldTheDerivedValuesAsTheProgramSavesThem)
     ASSERT_TRUE(doc.OnOpenDocument(Fixture("circular_inputs.zkr")));
     EXPECT_FALSE(doc.AreResultsComplete());
     for (int i = 0; i < g_OuterFrameCount; ++i) EXPECT_EQ(g_OuterFrames[i].length, 0.0) << i;
-    EXPECT_TRUE(boxes.Shown().empty());
+    EXPECT_TRUE(ShownButResultsSetAside(boxes).empty());
 }
 
 TEST(Batch, AProjectOfInputsOnlyGivesTheReportOfTheRecalculatedOne)
@@ -271,10 +290,10 @@ TEST(Batch, StoredCorrectionsAreHeldAgainstTheComputedSegmentsAtOpenAndInTheReca
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.project.ToUtf8());
-        const size_t shown = boxes.Shown().size();
+        const size_t shown = ShownButResultsSetAside(boxes).size();
         ASSERT_TRUE(doc.OnOpenDocument(c.project));
         // Silently, with the inputs and the corrections as stored.
-        EXPECT_EQ(boxes.Shown().size(), shown);
+        EXPECT_EQ(ShownButResultsSetAside(boxes).size(), shown);
         EXPECT_FALSE(doc.IsModified());
         EXPECT_EQ(g_UseCorrectedPressure, 1);
         // A correction that stands on its segment is kept, but the pressures stored beside it
@@ -404,9 +423,9 @@ TEST(Batch, SpansSpacingsAndStrutsOfNothingStopAtTheirPage)
     int run = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.project.ToUtf8());
-        const size_t shown = boxes.Shown().size();
+        const size_t shown = ShownButResultsSetAside(boxes).size();
         ASSERT_TRUE(doc.OnOpenDocument(c.project));
-        EXPECT_EQ(boxes.Shown().size(), shown);
+        EXPECT_EQ(ShownButResultsSetAside(boxes).size(), shown);
         EXPECT_FALSE(doc.AreResultsComplete());
         CString out;
         out.Format("out%d", ++run);
@@ -793,9 +812,9 @@ TEST(Batch, ALimitDepthTableItsPageRefusesOpensNotValidAndStopsTheRunAtItsRow)
             project = folder.File(c.name);
             ASSERT_TRUE(doc.OnSaveDocument(project));
         }
-        const size_t shown = boxes.Shown().size();
+        const size_t shown = ShownButResultsSetAside(boxes).size();
         ASSERT_TRUE(doc.OnOpenDocument(project));
-        EXPECT_EQ(boxes.Shown().size(), shown);
+        EXPECT_EQ(ShownButResultsSetAside(boxes).size(), shown);
         EXPECT_EQ(g_LimitDepthRows[c.row].linerPlate, stored.linerPlate);
         EXPECT_EQ(g_LimitDepthRows[c.row].ringSection, stored.ringSection);
         EXPECT_EQ(g_LimitDepthRows[c.row].ringPitch, stored.ringPitch);
@@ -834,7 +853,7 @@ TEST(Batch, HandedStoredValuesNoPageShowsAreJudgedAtOpen)
     for (const char* name : {"project-limit-rows-members-not-in-catalogue.zkr", "project-stored-result-nan.zkr"}) {
         SCOPED_TRACE(name);
         ASSERT_TRUE(doc.OnOpenDocument(Damaged(name)));
-        EXPECT_TRUE(boxes.Shown().empty());
+        EXPECT_TRUE(ShownButResultsSetAside(boxes).empty());
         for (int stage = 0; stage < kResultStages; ++stage) EXPECT_EQ(g_ResultsValid[stage], 0) << stage;
         EXPECT_FALSE(doc.AreResultsComplete());
     }
@@ -887,9 +906,9 @@ TEST(Batch, AutomaticDesignCandidatesTheOptionsPageDoesNotListKeepTheResults)
         TempFolder projectFolder;
         const CString project = projectFolder.File(fixture);
         ASSERT_TRUE(doc.OnSaveDocument(project));
-        const size_t shown = boxes.Shown().size();
+        const size_t shown = ShownButResultsSetAside(boxes).size();
         ASSERT_TRUE(doc.OnOpenDocument(project));
-        EXPECT_EQ(boxes.Shown().size(), shown);
+        EXPECT_EQ(ShownButResultsSetAside(boxes).size(), shown);
         EXPECT_TRUE(doc.AreResultsComplete());
         EXPECT_EQ(g_AutoPitchCandidates[0], 1.2);
         EXPECT_EQ(g_AutoPitchCandidates[1], 4.5);

@@ -26,6 +26,7 @@
 #include "stages/MemberStages.h"
 #include "stages/OuterFrameStages.h"
 #include "stages/PressureChain.h"
+#include "stages/StoredResultsVerdict.h"
 #include "tests/dialogs/OuterFrameFixture.h"
 #include "tests/support/SampleProjects.h"
 
@@ -81,7 +82,7 @@ struct PitchSet {
 };
 
 // The whole project, as the recalculation walks it after the pages were applied.
-bool RecalculationAccepts() { return StoredInputsPass(g_ProjectModel, ComputedEarthPressureRows); }
+bool RecalculationAccepts() { return PageTheRecalculationStopsAt() == WalkPage::None; }
 
 }  // namespace
 

@@ -56,6 +56,14 @@ std::vector<CString> Sandbox::Messages() const
     return texts;
 }
 
+std::vector<CString> Sandbox::MessagesButResultsSetAside() const
+{
+    std::vector<CString> texts;
+    for (const CString& text : Messages())
+        if (text.Find("以降の計算結果は") < 0) texts.push_back(text);
+    return texts;
+}
+
 int Sandbox::NewDocumentRequests()
 {
     AfxPumpMessages();

@@ -26,6 +26,9 @@ public:
 
     // Texts of the message boxes shown since the sandbox began or ClearMessages.
     std::vector<CString> Messages() const;
+    // The same but the open's word that stored results were set aside, which a project of
+    // made-up results gives.
+    std::vector<CString> MessagesButResultsSetAside() const;
     void ClearMessages() { m_seen = m_ui.MessageBoxes().size(); }
     // Queues the answer of the next message box that asks a question.
     void Answer(int answer) { m_ui.AnswerMessageBox(answer); }

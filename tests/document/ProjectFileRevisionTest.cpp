@@ -307,7 +307,7 @@ TEST(ProjectFileRevisions, RevisionFourHasHeaderOptionsButNoReportItems)
     EXPECT_EQ(std::vector<int>(items, items + 5), (std::vector<int>{1, 0, 1, 1, 1}));
     for (int step : g_ReportSteps)
         EXPECT_EQ(step, 1);
-    EXPECT_TRUE(sandbox.Messages().empty());
+    EXPECT_TRUE(sandbox.MessagesButResultsSetAside().empty());
 }
 
 TEST(ProjectFileRevisions, OldTagsDecodeUnitShapeAndDesignFromTheShaftCode)

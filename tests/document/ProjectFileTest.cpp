@@ -59,7 +59,7 @@ TEST(ProjectFile, EveryShapeRoundTripsInBothUnitSystems)
             CZelkoDoc other;
             other.OnNewDocument();
             ASSERT_TRUE(LoadProject(other, sandbox, saved));
-            EXPECT_TRUE(sandbox.Messages().empty());
+            EXPECT_TRUE(sandbox.MessagesButResultsSetAside().empty());
             EXPECT_EQ(g_ShaftShape, shape);
             EXPECT_EQ(g_UnitSystem, unit);
             EXPECT_EQ(other.m_bSpecialDesign, 1);
@@ -311,7 +311,7 @@ TEST(ProjectFile, StoredValueOpensAsStoredOrIsRefused)
             good.replace(at, sizeof value, std::string(reinterpret_cast<const char*>(&value), sizeof value));
             sandbox.ClearMessages();
             ASSERT_TRUE(LoadProject(doc, sandbox, good)) << value;
-            EXPECT_TRUE(sandbox.Messages().empty()) << value;
+            EXPECT_TRUE(sandbox.MessagesButResultsSetAside().empty()) << value;
             // The value as stored: with the result flags the file held (a project whose every
             // field is distinct fails the recalculation's checks, so the open clears them), the
             // project saves byte for byte.

@@ -167,6 +167,32 @@ TEST_F(ProgramQtTest, GrabWaitsForNobodyAndEndsWithAnErrorOnARefusedProject)
     }
 }
 
+TEST_F(ProgramQtTest, GrabSaysOnStandardErrorWhereStoredResultsAreSetAside)
+{
+    // Judged once the catalogues are loaded at start: a project whose stored results no longer
+    // hold says so, a sound one says nothing; either opens.
+    const struct {
+        const char* project;
+        bool setAside;
+    } cases[] = {
+        {ZELKORA_SOURCE_DIR "/tests/batch/damaged/project-thin-rings-stale-results.zkr", true},
+        {ZELKORA_SOURCE_DIR "/tests/batch/fixtures/rectangular_rings.zkr", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.project);
+        const QString png = QString::fromStdString(m_folder.File("judged.png").ToUtf8());
+        QProcess program;
+        program.setProcessEnvironment(OffscreenEnvironment(m_folder));
+        program.start(Program(), {QString::fromUtf8(c.project), "--grab", png});
+        ASSERT_TRUE(program.waitForFinished(30000));
+        const QString errors = QString::fromUtf8(program.readAllStandardError());
+        EXPECT_EQ(0, program.exitCode()) << errors.toStdString();
+        EXPECT_EQ(errors.contains(QString::fromUtf8(u8"保存されている［土圧強度］以降の計算結果は")), c.setAside)
+            << errors.toStdString();
+        EXPECT_EQ(errors.contains(QString::fromUtf8(u8"計算結果")), c.setAside) << errors.toStdString();
+    }
+}
+
 TEST_F(ProgramQtTest, WithoutADisplayTheProgramSaysSoAndEnds)
 {
     QProcess program;

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "model/PageChecks.h"
-#include "stages/PressureChain.h"
+#include "stages/StoredResultsVerdict.h"
 #include "tests/recalc/RecalcFixture.h"
 #include "tests/support/SampleProjects.h"
 
@@ -332,17 +332,15 @@ protected:
     }
 };
 
-// The faults only the library finds: opening a project cannot see them.
-bool OnlyTheLibraryRefuses(const InvalidCase& c) { return std::string(c.name) == "BeamCalculationRefusesAStep"; }
-
 TEST_P(InvalidPage, StopsWithItsMessageAndOpensItsPage)
 {
     const InvalidCase& c = GetParam();
     c.build();
     c.spoil();
-    // Opening the project runs the same checks: it sees the fault, and writes nothing back.
+    // Opening the project runs the same walk: it sees the fault (the library's too), and writes
+    // nothing back.
     const std::string before = SavedProject();
-    EXPECT_EQ(StoredInputsPass(g_ProjectModel, ComputedEarthPressureRows), OnlyTheLibraryRefuses(c));
+    EXPECT_NE(PageTheRecalculationStopsAt(), WalkPage::None);
     EXPECT_EQ(SavedProject(), before);
     // Flags of an earlier run, which the failing page must take back.
     for (int& f : g_InputDone) f = 1;
@@ -476,7 +474,7 @@ TEST_P(PassingPage, RecalculatesToTheOverview)
     const PassingCase& c = GetParam();
     c.build();
     c.change();
-    EXPECT_TRUE(StoredInputsPass(g_ProjectModel, ComputedEarthPressureRows));
+    EXPECT_EQ(PageTheRecalculationStopsAt(), WalkPage::None);
     Recalculate();
     for (const RecordedMessageBox& box : Boxes()) ADD_FAILURE() << box.text.ToUtf8();
     EXPECT_EQ(m_pagesShown, std::vector<UINT>{ID_SHOW_RESULTS});

@@ -20,6 +20,7 @@
 #include "report/QorinFile.h"
 #include "stages/OuterFrameStages.h"
 #include "stages/PressureChain.h"
+#include "stages/StoredResultsVerdict.h"
 #include "report/UnitLabels.h"
 #include "report/chapters/SummaryChapter.h"
 #include "tests/recalc/HandProjects.h"
@@ -542,14 +543,15 @@ TEST_F(RecalcTest, ALimitDepthTableIsJudgedAlikeByItsPageTheOpenAndTheRecalculat
             EXPECT_EQ(page.message, CString("不正な入力があります。\n") + c.message);
         }
 
-        // The open: silently, the stored results valid only beside a table the page takes, whose
-        // rows hold what they give (as the page's OK leaves them: the rows above hold 7s).
+        // The open: the stored results valid only beside a table the page takes, whose rows hold
+        // what they give (as the page's OK leaves them: the rows above hold 7s); results set
+        // aside are said to be, once.
         if (!c.refusedRow) ComputeStoredLimitDepths();
         const CString path = folder.File("table.zkr");
         ASSERT_TRUE(Doc()->OnSaveDocument(path));
         const size_t boxes = CHeadlessBackend::Get().MessageBoxes().size();
         ASSERT_TRUE(Doc()->OnOpenDocument(path));
-        EXPECT_EQ(CHeadlessBackend::Get().MessageBoxes().size(), boxes);
+        EXPECT_EQ(CHeadlessBackend::Get().MessageBoxes().size(), boxes + (c.refusedRow ? 1 : 0));
         EXPECT_EQ(Doc()->AreResultsComplete(), c.refusedRow == 0);
 
         // The recalculation.
@@ -729,7 +731,7 @@ TEST_F(RecalcTest, BeamsLeftAtHalfALoweredLongSideStopTheWalkAtTheOuterFrame)
     EXPECT_TRUE(Doc()->AreResultsComplete());
 
     g_DesignConditions.longSide = 6.0;
-    EXPECT_FALSE(StoredInputsPass(g_ProjectModel, ComputedEarthPressureRows));
+    EXPECT_EQ(PageTheRecalculationStopsAt(), WalkPage::OuterFrame);
     const size_t before = CHeadlessBackend::Get().MessageBoxes().size();
     EXPECT_EQ(RecalculateModel(nullptr, Doc()), (UINT)ID_OUTER_FRAME);
     ASSERT_EQ(CHeadlessBackend::Get().MessageBoxes().size(), before + 1);

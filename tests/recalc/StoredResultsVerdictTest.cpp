@@ -185,6 +185,65 @@ TEST_F(StoredResultsVerdict, TheHandedProjectsTouchedByHandOpenNotComplete)
     }
 }
 
+// A hand-edited result within the tolerance of the recalculated one holds, and the open takes the
+// recalculated value in its place: the project saves as the program saved it before the edit (the
+// fixture), every other byte as read. The open says nothing and leaves the project unmodified.
+TEST_F(StoredResultsVerdict, WithinTheToleranceTheOpenTakesTheRecalculatedValue)
+{
+    const struct {
+        const char* handed;
+        const char* fixture;  // the program-saved project it was edited from
+    } cases[] = {
+        {"project-joint-pitch-count-within-tolerance-prints-otherwise.zkq", "rectangular_rings.zkq"},
+        {"project-plate-radius-within-tolerance-prints-otherwise.zkq", "oval_free.zkq"},
+    };
+    const auto& boxes = CHeadlessBackend::Get().MessageBoxes();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.handed);
+        const size_t before = boxes.size();
+        ASSERT_TRUE(Doc()->OnOpenDocument(Damaged(c.handed)));
+        EXPECT_EQ(boxes.size(), before);
+        EXPECT_FALSE(Doc()->IsModified());
+        EXPECT_TRUE(Doc()->AreResultsComplete());
+        EXPECT_EQ(Save("adopted.zkq"), testing_support::ReadFileBytes(Fixture(c.fixture)));
+    }
+}
+
+// At open, results set aside say so once, naming the first stage that no longer holds; a sound
+// project opens without a word.
+TEST_F(StoredResultsVerdict, ResultsSetAsideAtOpenSaySoOnce)
+{
+    const auto& boxes = CHeadlessBackend::Get().MessageBoxes();
+    for (const char* name : kCompleteFixtures) {
+        SCOPED_TRACE(name);
+        const size_t before = boxes.size();
+        ASSERT_TRUE(Doc()->OnOpenDocument(Fixture(name)));
+        EXPECT_EQ(boxes.size(), before);
+    }
+    const struct {
+        CString path;
+        const char* stage;  // as the message names it
+    } cases[] = {
+        {Damaged("project-thin-rings-stale-results.zkr"), "土圧強度"},
+        {Damaged("project-spans-short-and-long.zkr"), "縦梁"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.ToUtf8());
+        const size_t before = boxes.size();
+        ASSERT_TRUE(Doc()->OnOpenDocument(c.path));
+        ASSERT_EQ(boxes.size(), before + 1);
+        EXPECT_EQ(boxes.back().text, CString("保存されている［") + c.stage +
+                                         "］以降の計算結果は、現在の入力ﾃﾞｰﾀと部材ﾃﾞｰﾀから計算される値と一致しない"
+                                         "ため無効にしました。\n再計算を実行すると計算結果が戻ります。");
+        EXPECT_EQ(boxes.back().Buttons(), (UINT)MB_OK);
+        EXPECT_FALSE(Doc()->IsModified());
+    }
+    // Results the file marks not valid are not set aside: nothing to say.
+    const size_t before = boxes.size();
+    ASSERT_TRUE(Doc()->OnOpenDocument(Fixture("circular_inputs.zkr")));
+    EXPECT_EQ(boxes.size(), before);
+}
+
 TEST_F(StoredResultsVerdict, ACatalogueChangedUnderAFixtureIsJudgedAtOpen)
 {
     struct Case {

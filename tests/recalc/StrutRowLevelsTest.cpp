@@ -319,7 +319,8 @@ TEST_F(StrutRowLevels, StoredResultsOfAnotherRowAreJudgedAtOpen)
         ASSERT_TRUE(Doc()->OnSaveDocument(older));
         const size_t boxes = CHeadlessBackend::Get().MessageBoxes().size();
         ASSERT_TRUE(Doc()->OnOpenDocument(older));
-        EXPECT_EQ(CHeadlessBackend::Get().MessageBoxes().size(), boxes);
+        ASSERT_EQ(CHeadlessBackend::Get().MessageBoxes().size(), boxes + 1);
+        EXPECT_NE(CHeadlessBackend::Get().MessageBoxes().back().text.Find(wales ? "［腹起し］以降" : "［切梁］以降"), -1);
         EXPECT_EQ(g_ResultsValid[ResultStage::Struts], 0);
         EXPECT_EQ(g_ResultsValid[ResultStage::Wales], wales ? 0 : 1);
         EXPECT_EQ(g_ResultsValid[ResultStage::VerticalBeam], 1);
@@ -332,14 +333,15 @@ TEST_F(StrutRowLevels, StoredResultsOfAnotherRowAreJudgedAtOpen)
 
 // The handed file, saved by a program before rows had levels of their own: its stored results
 // check the lone row at 4.0 m in steps 2 and 3 as the H-400 of the first row there. It opens as
-// stored, silently, with its strut results not valid; the recalculation checks each row as its
+// stored, with its strut results not valid and a message saying so; the recalculation checks each row as its
 // own member, and saved so, the project opens with its results and the same report.
 TEST_F(StrutRowLevels, TheHandedOlderProjectAsksForTheRecalculation)
 {
     const CString handed(ZELKORA_SOURCE_DIR "/tests/batch/damaged/project-older-lone-second-row.zkr");
     const size_t boxes = CHeadlessBackend::Get().MessageBoxes().size();
     ASSERT_TRUE(Doc()->OnOpenDocument(handed));
-    EXPECT_EQ(CHeadlessBackend::Get().MessageBoxes().size(), boxes);
+    ASSERT_EQ(CHeadlessBackend::Get().MessageBoxes().size(), boxes + 1);
+    EXPECT_NE(CHeadlessBackend::Get().MessageBoxes().back().text.Find("［切梁］以降"), -1);
     EXPECT_FALSE(Doc()->IsModified());
     ASSERT_EQ(g_NoWales, 1);
     ASSERT_EQ(g_StrutResults[1][1].level, 1);  // as stored: the first level at 4.0 m

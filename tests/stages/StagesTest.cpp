@@ -81,36 +81,6 @@ TEST(PressureChainStage, CorrectionSurvivesARecomputationOfTheSameDepths)
     ExpectSegment(g_AdoptedEarthPressures[0], 0, 5, 10, 120);
 }
 
-// The rows an opened project's corrections are held against are the chain's own, computed on
-// copies: the model keeps its layers (Ka included), its segments and their coefficients.
-// Coulomb with φ 30° and δ 0 on a vertical wall under level ground: Ka = cos²φ / (1 + sin φ)² =
-// 0.75 / 2.25 = 1/3. Over the water table p = Ka (γt z + q): 10/3 at the top, (72 + 10) / 3 = 82/3
-// at 4 m; below it with γ' 8, (72 + 48 + 10) / 3 = 130/3 at 10 m.
-TEST(PressureChainStage, RowsComputedForAStoredProjectLeaveItAsItStands)
-{
-    SetOneLayer(true);
-    g_EarthPressureMethod = EarthPressureMethod::Coulomb;
-    g_SoilLayers[0].frictionAngle = 30.0;
-    const ProjectModel stored = g_ProjectModel;
-
-    PressureSegment rows[kMaxPressureSegments];
-    const int count = ComputedEarthPressureRows(g_ProjectModel, rows);
-    ASSERT_EQ(count, 2);
-    ExpectSegment(rows[0], 0, 10.0 / 3, 4, 82.0 / 3);
-    ExpectSegment(rows[1], 4, 82.0 / 3, 10, 130.0 / 3);
-
-    EXPECT_EQ(g_SoilLayers[0].coulombCoefficient, 0.0);
-    EXPECT_EQ(g_EarthPressureCount, stored.earthPressureCount);
-    for (int i = 0; i < kMaxPressureSegments; ++i) {
-        EXPECT_EQ(g_EarthPressureCoefficients[i], stored.earthPressureCoefficients[i]);
-        EXPECT_EQ(g_EarthPressures[i].zBottom, stored.earthPressures[i].zBottom);
-    }
-    // The chain run on the model itself writes Ka into its layer: the copies above are what kept
-    // the stored project as it was.
-    RunPressureChain();
-    EXPECT_NEAR(g_SoilLayers[0].coulombCoefficient, 1.0 / 3, 1e-12);
-}
-
 // L − B + 2 le, less the flange width only when the beams stand in the straight part and the
 // stored section is loaded: 6 − 3 + 0.4 = 3.4, with a 300-mm flange 3.1.
 TEST(WaleStage, StrutSpacingTotal)

@@ -186,6 +186,19 @@ TEST_F(StoredReportCases, ACatalogueValueNoStoredResultReadsKeepsTheResults)
     EXPECT_TRUE(what.empty()) << what;
 }
 
+// Stored results within the tolerance of the recalculated ones, edited by hand so that the report
+// would print them otherwise (a pitch count just under 4.0, a plate radius rounded to 1.53 where
+// the recalculation gives 1.54): they hold, and print what the recalculation prints.
+TEST_F(StoredReportCases, ResultsWithinTheToleranceButPrintedOtherwise)
+{
+    for (const char* name : {"project-joint-pitch-count-within-tolerance-prints-otherwise.zkq",
+                             "project-plate-radius-within-tolerance-prints-otherwise.zkq"}) {
+        Expect(std::string(name) + " opened", [&] { OpenProject(kDamaged + name); });
+        EXPECT_TRUE(Doc()->AreResultsComplete()) << name;
+    }
+    EXPECT_EQ(m_findings.str(), "");
+}
+
 // 腹起しを使用しない unticked on a rectangular shaft, OK, saved and opened again: the load puts
 // the setting back, the results computed with wales must not survive it.
 TEST_F(StoredReportCases, WalesUsedOnARectangularShaftThenSavedAndOpenedAgain)
