@@ -59,7 +59,9 @@ void FigureQtTest::SetUp()
     static int argc = 1;
     static char name[] = "test_figures";
     static char* argv[] = {name, nullptr};
-    AfxQtInitialize(argc, argv);
+    // Nobody answers a box here: a project whose stored results no longer hold (the steel
+    // catalogue is not loaded) says so on standard error instead of waiting.
+    AfxQtInitialize(argc, argv).SetUnattended(TRUE);
     m_saved = g_ProjectModel;
     ResetModel();
 }

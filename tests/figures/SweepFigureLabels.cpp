@@ -226,7 +226,8 @@ int main(int argc, char** argv)
         }
         ++i;
     }
-    AfxQtInitialize(argc, argv);
+    // Nobody answers a box in a sweep: what the open would say goes to standard error.
+    AfxQtInitialize(argc, argv).SetUnattended(TRUE);
     ResetModel();
     const int leastHeight = shortWindows ? kLeastWindowHeight : kFirstWindowHeight;
     TellsTally tally;
