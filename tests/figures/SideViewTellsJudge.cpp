@@ -9,6 +9,7 @@
 #include "calc/Enums.h"
 #include "model/OuterFrameRules.h"
 #include "model/ProjectModel.h"
+#include "tests/figures/LeaderPaths.h"
 #include "tests/figures/PaintedPaneJudge.h"
 
 namespace figure_testing {
@@ -115,6 +116,7 @@ struct DrawnLabel {
     CRect ink;
     bool onLeader = false;
     CPoint leaderEnd;
+    std::vector<CPoint> leader;  // from its text to its far end
 };
 
 bool IsLine(const RecordedDrawCall& c) { return c.op == AfxDrawCall::Line && c.points.size() == 2; }
@@ -129,8 +131,9 @@ double DistanceToBox(CPoint p, const CRect& box)
 // The leader of the text drawn at calls[i]: the lines or polyline drawn right before it, joined
 // end to end, the first of them starting at its ink; not its dimension line, nor an arrowhead (a
 // slanted line from an end of the dimension line drawn since the text before). Returns whether
-// it has one and where it ends, away from the text.
-bool LeaderOf(const std::vector<RecordedDrawCall>& calls, size_t i, const CRect& ink, bool upright, CPoint* end)
+// it has one and its points from the text to its far end.
+bool LeaderOf(const std::vector<RecordedDrawCall>& calls, size_t i, const CRect& ink, bool upright,
+              std::vector<CPoint>* leader)
 {
     if (i == 0) return false;
     const auto dimension = DimensionLineOf(calls, i, !upright);
@@ -162,8 +165,9 @@ bool LeaderOf(const std::vector<RecordedDrawCall>& calls, size_t i, const CRect&
     near.InflateRect(kLeaderReach, kLeaderReach);
     const double first = DistanceToBox(points.front(), near), last = DistanceToBox(points.back(), near);
     if (first > 0 && last > 0) return false;
-    *end = first <= last && DistanceToBox(points.front(), ink) <= DistanceToBox(points.back(), ink) ? points.back()
-                                                                                                     : points.front();
+    if (!(first <= last && DistanceToBox(points.front(), ink) <= DistanceToBox(points.back(), ink)))
+        std::reverse(points.begin(), points.end());
+    *leader = points;
     return true;
 }
 
@@ -182,6 +186,51 @@ bool ReadRun(const CString& text, long long* each, int* count, long long* total)
     return std::sscanf(s.c_str(), "%lld @ %d%n", each, count, &used) == 2 && used == (int)s.size();
 }
 
+// The kind of label a text is: of the span it reads as, else of the first span of its text.
+std::string KindOfLabel(const DrawnLabel& d, std::pair<int, int> readAs,
+                        const std::vector<CSideViewTellsJudge::Span>& spans)
+{
+    long long each = 0, total = 0;
+    int count = 0;
+    if (ReadRun(d.text, &each, &count, &total)) return "run";
+    const CSideViewTellsJudge::Span* first = nullptr;
+    for (const CSideViewTellsJudge::Span& s : spans) {
+        if (s.text != d.text) continue;
+        if (s.from == readAs.first && s.to == readAs.second) return s.kind;
+        if (!first) first = &s;
+    }
+    return first ? first->kind : "unknown";
+}
+
+// Every two leaders that a reader cannot tell apart along their length, or that touch.
+template <typename Name>
+void LeadersFollowed(const std::vector<DrawnLabel>& drawn, const std::vector<std::pair<int, int>>& readAs,
+                     const std::vector<CSideViewTellsJudge::Span>& spans, const Name& name,
+                     std::vector<CSideViewTellsJudge::Fault>& faults)
+{
+    using Judge = CSideViewTellsJudge;
+    for (size_t a = 0; a < drawn.size(); ++a) {
+        if (!drawn[a].onLeader) continue;
+        const LeaderPath pa = PathOf(drawn[a].leader), restOfA = WithoutLast(pa, Judge::kLeaderEnd);
+        for (size_t b = a + 1; b < drawn.size(); ++b) {
+            if (!drawn[b].onLeader) continue;
+            if (readAs[a].first <= readAs[a].second && readAs[a] == readAs[b]) continue;
+            const LeaderPath pb = PathOf(drawn[b].leader);
+            const double whole = DistanceBetween(pa, pb);
+            const double along =
+                std::min(DistanceBetween(restOfA, pb), DistanceBetween(pa, WithoutLast(pb, Judge::kLeaderEnd)));
+            if (whole >= 1 && along >= Judge::kLeaderGap) continue;
+            char nearest[32];
+            std::snprintf(nearest, sizeof nearest, "%.1f", along);
+            const std::string how = whole < 1 ? std::string("touch")
+                                              : "come " + std::string(nearest) + " units apart before their last " +
+                                                    std::to_string(Judge::kLeaderEnd);
+            faults.push_back(Judge::Fault{Judge::Kind::LeaderHardToFollow, KindOfLabel(drawn[a], readAs[a], spans),
+                                          name(drawn[a]) + " and " + name(drawn[b]) + ": their leaders " + how});
+        }
+    }
+}
+
 }  // namespace
 
 const char* CSideViewTellsJudge::NameOf(Kind kind)
@@ -192,6 +241,7 @@ const char* CSideViewTellsJudge::NameOf(Kind kind)
     case Kind::ShortRunForm: return "run label not whole";
     case Kind::RunUnmarked: return "run boundary unmarked";
     case Kind::Unknown: return "names no span";
+    case Kind::LeaderHardToFollow: return "leader hard to follow";
     }
     return "?";
 }
@@ -290,8 +340,9 @@ std::vector<CSideViewTellsJudge::Fault> CSideViewTellsJudge::Faults(const std::v
         if (text.IsEmpty() || IsTitle(text)) continue;
         const DrawnText t = m_read(c);
         if (t.box.IsRectEmpty() || t.box.top < titleTop) continue;
-        DrawnLabel label{i, text, t.box, false, CPoint()};
-        label.onLeader = LeaderOf(calls, i, t.box, t.upright, &label.leaderEnd);
+        DrawnLabel label{i, text, t.box, false, CPoint(), {}};
+        label.onLeader = LeaderOf(calls, i, t.box, t.upright, &label.leader);
+        if (label.onLeader) label.leaderEnd = label.leader.back();
         drawn.push_back(label);
     }
 
@@ -357,6 +408,10 @@ std::vector<CSideViewTellsJudge::Fault> CSideViewTellsJudge::Faults(const std::v
         std::vector<bool> tried(drawn.size());
         served[e] = match(e, tried);
     }
+    // The span each label reads as, where it reads as one: its depths.
+    std::vector<std::pair<int, int>> readAs(drawn.size(), {0, -1});
+    for (size_t d = 0; d < drawn.size(); ++d)
+        if (spanOf[d] >= 0) readAs[d] = {spans[size_t(spanOf[d])].from, spans[size_t(spanOf[d])].to};
 
     // Runs named once: every band of the run served, every boundary inside it marked.
     std::vector<Span> bandLengths;
@@ -386,6 +441,7 @@ std::vector<CSideViewTellsJudge::Fault> CSideViewTellsJudge::Faults(const std::v
                 continue;
             }
             readsAsOneOfItsText[d] = true;
+            readAs[d] = {run.from, run.to};
             for (size_t k = j; k < j + count; ++k)
                 for (size_t e = 0; e < spans.size(); ++e)
                     if (spans[e].what == bandLengths[k].what) served[e] = true;
@@ -428,6 +484,7 @@ std::vector<CSideViewTellsJudge::Fault> CSideViewTellsJudge::Faults(const std::v
         faults.push_back(Fault{Kind::Misread, nearest->kind, name(drawn[d]) + " for " + describe(*nearest) + ": " +
                                                   verdict(drawn[d], *nearest)});
     }
+    if (m_leaders == Leaders::Judged) LeadersFollowed(drawn, readAs, spans, name, faults);
     if (EveryLabelRequiredAt(pane))
         for (size_t e = 0; e < spans.size(); ++e)
             if (!served[e])

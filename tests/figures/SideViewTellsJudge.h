@@ -18,6 +18,11 @@
 // kind lies as near as its own. At every pane from the first window's up (kLeastFullPaneWidth x
 // kLeastFullPaneHeight) every label must be there; below it one may be missing, but one that is
 // there must still read as its own.
+//
+// A reader follows each leader by eye: apart from its last kLeaderEnd units, where it enters its
+// span and may have to pass as near the leader of a neighbour span thinner than a text, no other
+// leader comes within kLeaderGap of it, and no two leaders touch. Two leaders of one span (its
+// length and its thickness) may join: either leads to it.
 #pragma once
 
 #include <string>
@@ -32,6 +37,11 @@ class CSideViewTellsJudge {
 public:
     // How far a label's extent may reach past its span's ends.
     static constexpr int kSlack = 2;
+    // Leaders nearer than this run together on the screen: two blank rows of pixels between
+    // two level runs keep them apart, one does not.
+    static constexpr int kLeaderGap = 3;
+    // How much of a leader's far end may pass as near another leader as its span lies.
+    static constexpr int kLeaderEnd = 12;
     // The pane of the program's first window (640 x 480): from it up, every label is there.
     static constexpr int kLeastFullPaneWidth = 476, kLeastFullPaneHeight = 415;
     static bool EveryLabelRequiredAt(const CRect& pane)
@@ -45,6 +55,7 @@ public:
         ShortRunForm,  // a run's label without its total, or a total that is not the run's
         RunUnmarked,   // a boundary inside a run named once has no line
         Unknown,       // a label that names no span of the side view
+        LeaderHardToFollow,  // another leader runs too near it, or touches it
     };
     static const char* NameOf(Kind kind);
 
@@ -64,7 +75,13 @@ public:
         std::string kind;        // of its label: "length", "thickness", "total depth"...
     };
 
-    explicit CSideViewTellsJudge(const TextReading& read) : m_read(read) {}
+    // Leaders NotJudged: a sweep over panes whose placer is known to bunch its leaders still
+    // judging every label there and reading as its own.
+    enum class Leaders { Judged, NotJudged };
+    explicit CSideViewTellsJudge(const TextReading& read, Leaders leaders = Leaders::Judged)
+        : m_read(read), m_leaders(leaders)
+    {
+    }
 
     // The spans of the side view of the model as drawn in these calls; empty without an outline.
     static std::vector<Span> SpansOf(const std::vector<RecordedDrawCall>& calls, const CRect& pane);
@@ -75,6 +92,7 @@ public:
 
 private:
     TextReading m_read;
+    Leaders m_leaders;
 };
 
 }  // namespace figure_testing

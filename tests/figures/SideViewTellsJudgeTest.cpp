@@ -12,6 +12,7 @@
 #include "document/ZelkoDoc.h"
 #include "figures/ScaleFigurePane.h"
 #include "tests/figures/FigureTesting.h"
+#include "tests/figures/PaintedPaneJudge.h"
 #include "tests/figures/PaneSweep.h"
 #include "tests/figures/RecordingDC.h"
 #include "tests/figures/SideViewTellsJudge.h"
@@ -162,6 +163,63 @@ TEST_F(SideViewTellsJudgeTest, PlantedFaultsFail)
             EXPECT_TRUE(Has(faults, Judge::Kind::Missing, "band 1's plate thickness")) << Listed(faults);
         }
     }
+}
+
+// Leaders a reader follows by eye: two led labels apart pass; leaders running side by side a
+// unit or two apart fail, and so do two that touch, while two leaders meeting the wall a unit or
+// two apart and spreading at once pass, as do the two labels of one band joined on one leader.
+TEST_F(SideViewTellsJudgeTest, LeadersAReaderCanFollow)
+{
+    SetThreeEqualSectionsOneMetreDown();
+    const auto right = Paint(m_pane);
+    const auto spans = Judge::SpansOf(right, m_pane);
+    const int boundary = SpanNamed(spans, "band 1's length").to, wall = [&] {
+        for (const CPaintedPaneJudge::Face& f : CPaintedPaneJudge::FacesOf(right, m_pane))
+            if (f.name == std::string("the shaft's top")) return int(f.to.x);
+        ADD_FAILURE() << "no shaft's top";
+        return 0;
+    }();
+    // Each text right of the shaft with its top at top, on a leader from its left end by the knee
+    // to the wall at the depth end.
+    struct Led {
+        const char* text;
+        int nth, top, kneeX, end;
+    };
+    auto led = [&](std::vector<Led> labels) {
+        auto calls = right;
+        for (const Led& l : labels) {
+            const size_t i = TextAt(calls, l.text, l.nth);
+            CRect ink = m_painted.Of(calls[i]).ink;
+            calls[i].points[0].x += wall + 90 - ink.left;
+            calls[i].points[0].y += l.top - ink.top;
+            ink = m_painted.Of(calls[i]).ink;
+            RecordedDrawCall leader;
+            leader.op = AfxDrawCall::Polyline;
+            leader.points = {CPoint(ink.left - 2, (ink.top + ink.bottom) / 2), CPoint(wall + l.kneeX, l.end),
+                             CPoint(wall, l.end)};
+            calls.insert(calls.begin() + i, leader);
+        }
+        return Judged(calls, m_pane);
+    };
+    // Band 1's thickness led to the band's last row but one, band 2's to its first but one.
+    const int above = boundary - 1, below = boundary + 1;
+    EXPECT_EQ(Listed(led({{"t = 3.2mm", 0, boundary - 80, 20, boundary - 40},
+                          {"t = 4.0mm", 0, boundary + 40, 20, boundary + 40}})),
+              "");
+    auto faults = led({{"t = 3.2mm", 0, boundary - 80, 60, above}, {"t = 4.0mm", 0, boundary + 40, 60, below}});
+    EXPECT_TRUE(Has(faults, Judge::Kind::LeaderHardToFollow, "come 2.0 units apart")) << Listed(faults);
+    EXPECT_EQ(Listed(led({{"t = 3.2mm", 0, boundary - 80, 7, above}, {"t = 4.0mm", 0, boundary + 40, 7, below}})), "");
+    // Crossing: band 1's text below band 2's.
+    faults = led({{"t = 3.2mm", 0, boundary + 60, 20, boundary - 40},
+                  {"t = 4.0mm", 0, boundary - 80, 20, boundary + 40}});
+    EXPECT_TRUE(Has(faults, Judge::Kind::LeaderHardToFollow, "touch")) << Listed(faults);
+    // The total depth and band 1's thickness, from above and below, led to one point of the band.
+    faults = led({{"13000", 0, boundary - 120, 0, boundary - 40}, {"t = 3.2mm", 0, boundary + 20, 0, boundary - 40}});
+    EXPECT_TRUE(Has(faults, Judge::Kind::LeaderHardToFollow, "touch")) << Listed(faults);
+    // Band 1's length and thickness on one leader.
+    EXPECT_EQ(Listed(led({{"4000", 0, boundary - 80, 20, boundary - 40},
+                          {"t = 3.2mm", 0, boundary - 60, 20, boundary - 40}})),
+              "");
 }
 
 // A run of equal bands named once reads whole with its boundaries marked; its short form, a
