@@ -24,25 +24,11 @@ namespace {
 
 using Judge = CSideViewTellsJudge;
 
-// A circular shaft of 3.5 m, its top 1 m below the ground, 12 m deep in three sections of 3.2,
-// 4.0 and 4.5 mm plates, each 4 m long: every label stands by its band at a large pane.
-void SetThreeEqualSectionsOneMetreDown()
-{
-    g_LinerPlateCount = 3;
-    g_LinerPlates[1] = g_LinerPlates[2] = g_LinerPlates[0];
-    g_LinerPlates[0].thickness = 3.2;
-    g_LinerPlates[1].thickness = 4.0;
-    g_LinerPlates[2].thickness = 4.5;
-    SetShaft(ShaftShape::Circular, 3.5, 3.5, 12.0, 1.0);
-    AddFrame(0, -1, 1.0, 5.0);
-    AddFrame(1, -1, 1.0, 9.0);
-    AddFrame(2, -1, 1.0, 13.0);
-}
-
-// The same with a middle band thinner than two rows of the pane.
+// Three sections each 4 m long (SetThreeSectionsBelowATopOneMetreDown): every label stands by
+// its band at a large pane. The same with a middle band thinner than two rows of the pane.
 void SetThinMiddleBand(double metres)
 {
-    SetThreeEqualSectionsOneMetreDown();
+    SetThreeSectionsBelowATopOneMetreDown();
     g_OuterFrameCount = 0;
     AddFrame(0, -1, 1.0, 5.0);
     AddFrame(1, -1, 1.0, 5.0 + metres);
@@ -139,7 +125,7 @@ protected:
 
 TEST_F(SideViewTellsJudgeTest, SpansLieWhereTheFigureDrewTheBandsAndTheRightPanePasses)
 {
-    SetThreeEqualSectionsOneMetreDown();
+    SetThreeSectionsBelowATopOneMetreDown();
     const auto calls = Paint(m_pane);
     const auto spans = Judge::SpansOf(calls, m_pane);
     // The total depth, the span down to the shaft's top, and a length and a thickness a band.
@@ -163,7 +149,7 @@ TEST_F(SideViewTellsJudgeTest, SpansLieWhereTheFigureDrewTheBandsAndTheRightPane
 // the scale places it.
 TEST_F(SideViewTellsJudgeTest, BandsEndOnTheirDrawnExtensionLines)
 {
-    SetThreeEqualSectionsOneMetreDown();
+    SetThreeSectionsBelowATopOneMetreDown();
     const auto right = Paint(m_pane);
     const int boundary = SpanNamed(Judge::SpansOf(right, m_pane), "band 1's length").to, wall = WallOf(right, m_pane);
     // The lines left of the shaft at the boundary of bands 1 and 2 drawn two rows lower.
@@ -240,7 +226,7 @@ TEST_F(SideViewTellsJudgeTest, BandThinnerThanTwoRows)
 // Each planted fault fails the judge with the kind and the label it is for.
 TEST_F(SideViewTellsJudgeTest, PlantedFaultsFail)
 {
-    SetThreeEqualSectionsOneMetreDown();
+    SetThreeSectionsBelowATopOneMetreDown();
     const auto right = Paint(m_pane);
     const auto spans = Judge::SpansOf(right, m_pane);
     const Judge::Span &band1 = SpanNamed(spans, "band 1's plate thickness"), &band2 = SpanNamed(spans, "band 2's length"),
@@ -294,7 +280,7 @@ TEST_F(SideViewTellsJudgeTest, PlantedFaultsFail)
 // two apart and spreading at once pass, as do the two labels of one band joined on one leader.
 TEST_F(SideViewTellsJudgeTest, LeadersAReaderCanFollow)
 {
-    SetThreeEqualSectionsOneMetreDown();
+    SetThreeSectionsBelowATopOneMetreDown();
     const auto right = Paint(m_pane);
     const auto spans = Judge::SpansOf(right, m_pane);
     const int boundary = SpanNamed(spans, "band 1's length").to;
@@ -324,7 +310,7 @@ TEST_F(SideViewTellsJudgeTest, LeadersAReaderCanFollow)
 // total that is not the run's, or a boundary without its line fails.
 TEST_F(SideViewTellsJudgeTest, RunNamedOnce)
 {
-    SetThreeEqualSectionsOneMetreDown();
+    SetThreeSectionsBelowATopOneMetreDown();
     const auto right = Paint(m_pane);
     const auto spans = Judge::SpansOf(right, m_pane);
     const Judge::Span& band2 = SpanNamed(spans, "band 2's length");
@@ -357,7 +343,7 @@ TEST_F(SideViewTellsJudgeTest, RunNamedOnce)
 // Below the first window's pane a label may give way; one that stays still reads as its own.
 TEST_F(SideViewTellsJudgeTest, BelowTheFirstWindowsPaneALabelMayGiveWayButNotMislead)
 {
-    SetThreeEqualSectionsOneMetreDown();
+    SetThreeSectionsBelowATopOneMetreDown();
     const CRect small(0, 0, 470, 400);
     ASSERT_FALSE(Judge::EveryLabelRequiredAt(small));
     ASSERT_TRUE(Judge::EveryLabelRequiredAt(PaneOfWindow(640, 480)));
