@@ -85,7 +85,8 @@ std::vector<std::string> SideViewTellsFaults(CPaintedTexts& painted, const CRect
     return CSideViewTellsJudge(TextReading(painted)).FaultLines(dc.Drawing(), pane);
 }
 
-std::vector<std::string> PaintedPaneFaults(CPaintedTexts& painted, const CRect& pane, bool faces, bool tells)
+std::vector<std::string> PaintedPaneFaults(CPaintedTexts& painted, const CRect& pane, bool faces, bool tells,
+                                           bool leaders)
 {
     CRecordingDC dc;
     if (!dc.Create()) return {"no memory context"};
@@ -105,8 +106,11 @@ std::vector<std::string> PaintedPaneFaults(CPaintedTexts& painted, const CRect& 
             (ink.left < box.left || ink.top < box.top || ink.right > box.right || ink.bottom > box.bottom))
             faults.push_back("\"" + c.text.ToUtf8() + "\" inks outside the box it was placed in");
     }
+    using Leaders = CSideViewTellsJudge::Leaders;
     if (tells)
-        for (const std::string& f : CSideViewTellsJudge(read).FaultLines(calls, pane)) faults.push_back("side view " + f);
+        for (const std::string& f :
+             CSideViewTellsJudge(read, leaders ? Leaders::Judged : Leaders::NotJudged).FaultLines(calls, pane))
+            faults.push_back("side view " + f);
     return faults;
 }
 

@@ -44,10 +44,10 @@ bool ForEachSweepFixture(const std::function<void(const std::string&)>& check, i
 // With faces, the judge apart from the placer holds the texts off the shaft's faces as well
 // (CPaintedPaneJudge::Faces).
 // With tells, the side view's labels judged on what they tell as well (CSideViewTellsJudge: every
-// label there from the first window's pane up, each reading as its own span), each such line
-// starting with the kind of its fault.
+// label there from the first window's pane up, each reading as its own span, its leader to be
+// followed by eye unless not leaders), each such line starting with the kind of its fault.
 std::vector<std::string> PaintedPaneFaults(CPaintedTexts& painted, const CRect& pane, bool faces = false,
-                                           bool tells = false);
+                                           bool tells = false, bool leaders = true);
 
 // What the side view of the pane as painted tells wrong (CSideViewTellsJudge), one line each.
 std::vector<std::string> SideViewTellsFaults(CPaintedTexts& painted, const CRect& pane);

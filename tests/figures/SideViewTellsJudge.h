@@ -1,7 +1,8 @@
 // A judge of what the side view tells its reader, apart from the label placer: it reads the
 // texts and lines drawn in the pane and the project model's sections, never what the placer
 // kept of its own work. From the model and the drawn outline (the ground line, the shaft's top,
-// its bottom line, the plan's width) it works out the spans the side view names:
+// its bottom line, the plan's width) it works out the spans the side view names, each end where
+// the reader sees it, on the extension line drawn there:
 //
 //   - every plate band (consecutive sections of one plate merged) with its length ("%5.0lf" of
 //     millimetres, trimmed) and its plate thickness ("t = %3.1lfmm");
@@ -15,9 +16,17 @@
 // Each drawn label must read as its own span: with no leader its ink's extent along the depth
 // lies within its span (kSlack units either way) and never past the shaft's top or bottom; on
 // a leader, the leader's far end lies within its span; and in either case no other span of its
-// kind lies as near as its own. At every pane from the first window's up (kLeastFullPaneWidth x
-// kLeastFullPaneHeight) every label must be there; below it one may be missing, but one that is
-// there must still read as its own.
+// kind lies as near as its own. A span thinner than two rows shares its rows with its
+// neighbours: there a leader ending on the row its middle depth rounds to reads as its own, and
+// texts on leaders one above the other (a column) must follow their spans' order, as in every
+// column; a text beside such a span, on no leader, reads as its neighbour's as well. At every
+// pane from the first window's up (kLeastFullPaneWidth x kLeastFullPaneHeight) every label must
+// be there; below it one may be missing, but one that is there must still read as its own.
+//
+// A reader follows each leader by eye: apart from its last kLeaderEnd units, where it enters its
+// span and may have to pass as near the leader of a neighbour span thinner than a text, no other
+// leader comes within kLeaderGap of it, and no two leaders touch. Two leaders of one span (its
+// length and its thickness) may join: either leads to it.
 #pragma once
 
 #include <string>
@@ -32,6 +41,11 @@ class CSideViewTellsJudge {
 public:
     // How far a label's extent may reach past its span's ends.
     static constexpr int kSlack = 2;
+    // Leaders nearer than this run together on the screen: two blank rows of pixels between
+    // two level runs keep them apart, one does not.
+    static constexpr int kLeaderGap = 3;
+    // How much of a leader's far end may pass as near another leader as its span lies.
+    static constexpr int kLeaderEnd = 12;
     // The pane of the program's first window (640 x 480): from it up, every label is there.
     static constexpr int kLeastFullPaneWidth = 476, kLeastFullPaneHeight = 415;
     static bool EveryLabelRequiredAt(const CRect& pane)
@@ -45,6 +59,8 @@ public:
         ShortRunForm,  // a run's label without its total, or a total that is not the run's
         RunUnmarked,   // a boundary inside a run named once has no line
         Unknown,       // a label that names no span of the side view
+        LeaderHardToFollow,  // another leader runs too near it, or touches it
+        OutOfOrder,          // a text of a column above one whose span lies above its own
     };
     static const char* NameOf(Kind kind);
 
@@ -62,11 +78,21 @@ public:
         int family = 0;    // spans of one family partition the depth: a label of one may not read as another
         std::vector<int> bands;  // the plate bands a length names (1-based)
         std::string kind;        // of its label: "length", "thickness", "total depth"...
+        double upper = 0, lower = 0;  // its ends' depths below the ground (m)
+        int row = 0;                  // the row its middle depth rounds to, from..to
     };
 
-    explicit CSideViewTellsJudge(const TextReading& read) : m_read(read) {}
+    // Leaders NotJudged: a sweep over panes whose placer is known to bunch its leaders still
+    // judging every label there and reading as its own.
+    enum class Leaders { Judged, NotJudged };
+    explicit CSideViewTellsJudge(const TextReading& read, Leaders leaders = Leaders::Judged)
+        : m_read(read), m_leaders(leaders)
+    {
+    }
 
     // The spans of the side view of the model as drawn in these calls; empty without an outline.
+    // Each end lies where the figure drew its extension line, or where none is drawn, where the
+    // scale the outline was drawn at puts it.
     static std::vector<Span> SpansOf(const std::vector<RecordedDrawCall>& calls, const CRect& pane);
 
     std::vector<Fault> Faults(const std::vector<RecordedDrawCall>& calls, const CRect& pane) const;
@@ -75,6 +101,7 @@ public:
 
 private:
     TextReading m_read;
+    Leaders m_leaders;
 };
 
 }  // namespace figure_testing

@@ -26,18 +26,13 @@
 
 using namespace figure_testing;
 
-#if defined(__SANITIZE_ADDRESS__)
-// The font configuration library keeps caches for the life of the process.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
-#endif
-
 namespace {
 
 const char kUsage[] =
-    "usage: sweep_figure_labels [--sample N] [--step S] [--grid-parts P] [--faces] [--tells] [--short]\n"
-    "                           [--project FILE]... [--window WxH]... [--every-fault]\n"
-    "       sweep_figure_labels --random N [--seed S] [--sample P] [LIMITS] [--faces] [--tells] [--short]\n"
-    "                           [--grab FOLDER]\n"
+    "usage: sweep_figure_labels [--sample N] [--step S] [--grid-parts P] [--faces] [--tells [--no-leaders]]\n"
+    "                           [--short] [--project FILE]... [--window WxH]... [--every-fault]\n"
+    "       sweep_figure_labels --random N [--seed S] [--sample P] [LIMITS] [--faces] [--tells [--no-leaders]]\n"
+    "                           [--short] [--grab FOLDER]\n"
     "Draws the figure pane of the handed short-sections project, the batch's sample projects and\n"
     "every P-th shaft of the label grid (default 72; 1: every shaft) at the pane of every main\n"
     "window from 640 x 480 to 1920 x 1080 in steps of S units (default 4), or of N windows drawn\n"
@@ -47,7 +42,8 @@ const char kUsage[] =
     "text and leaders across the shaft; with --tells also what the side view tells: every label\n"
     "there (band lengths and thicknesses, the span down to the shaft's top, the total depth, the\n"
     "distances between supports) at every pane from the first window's up, each reading as its\n"
-    "own span, a run named whole; then counts the panes by the kind of those faults (TELLS line).\n"
+    "own span, a run named whole, every leader clear of the others to be followed by eye; then\n"
+    "counts the panes by the kind of those faults (TELLS line); --no-leaders: the leaders not judged.\n"
     "--short: windows from 640 x 300, the least the window\n"
     "manager leaves the main frame. P 0: no grid shaft. --project: the projects named instead of\n"
     "the fixtures; --window: the panes of the windows named instead of the sweep's (with --random\n"
@@ -122,7 +118,7 @@ struct TellsTally {
     }
     void Print() const
     {
-        std::printf("TELLS panes %zu, with a side-view label missing or misread %zu", panes, faulty);
+        std::printf("TELLS panes %zu, with a side-view label missing, misread or hard to follow %zu", panes, faulty);
         for (const auto& [kind, count] : byKind)
             std::printf(", %s %zu (labels %zu)", kind.c_str(), count, labels.at(kind));
         std::printf("\n");
@@ -132,7 +128,8 @@ struct TellsTally {
 // Draws count shafts at random, the k-th from seed + k, each at the panes of windows drawn
 // from its seed, and prints each faulty shaft with its faults: the count of faulty panes.
 size_t SweepRandomShafts(int count, unsigned seed, int panesEach, int leastHeight, const RandomShaftLimits& limits,
-                         bool faces, bool tells, TellsTally& tally, const char* grabs, const std::vector<CRect>& windows)
+                         bool faces, bool tells, bool leaders, TellsTally& tally, const char* grabs,
+                         const std::vector<CRect>& windows)
 {
     CPaintedTexts painted;
     size_t faulty = 0, drawn = 0, shafts = 0;
@@ -140,7 +137,7 @@ size_t SweepRandomShafts(int count, unsigned seed, int panesEach, int leastHeigh
         const RandomShaft shaft = SetRandomShaft(seed + (unsigned)k, limits);
         bool named = false;
         for (const CRect& pane : windows.empty() ? PanesOfRandomWindows(panesEach, shaft.seed, leastHeight) : windows) {
-            const auto faults = PaintedPaneFaults(painted, pane, faces, tells);
+            const auto faults = PaintedPaneFaults(painted, pane, faces, tells, leaders);
             if (tells) tally.Count(faults);
             ++drawn;
             if (faults.empty()) continue;
@@ -167,7 +164,7 @@ int main(int argc, char** argv)
 {
     int sample = 0, step = 4, gridParts = 72, random = 0, seed = 1, shortestMm = 0, sectionsOfDepth = 0,
         leastWidthMm = 0, depthOfWidth = 0, topOffGroundMm = 0;
-    bool faces = false, shortWindows = false, everyFault = false, tells = false;
+    bool faces = false, shortWindows = false, everyFault = false, tells = false, noLeaders = false;
     const char* grabs = nullptr;
     const auto IsZeroAllowed = [&](const int* value) { return value != &step && value != &random; };
     std::vector<std::string> projects;
@@ -185,6 +182,7 @@ int main(int argc, char** argv)
                      : std::strcmp(argv[i], "--short") == 0       ? &shortWindows
                      : std::strcmp(argv[i], "--every-fault") == 0 ? &everyFault
                      : std::strcmp(argv[i], "--tells") == 0       ? &tells
+                     : std::strcmp(argv[i], "--no-leaders") == 0  ? &noLeaders
                                                                   : nullptr;
         if (flag) {
             *flag = true;
@@ -236,7 +234,7 @@ int main(int argc, char** argv)
                                                 RandomShaftLimits{shortestMm / 1000.0, sectionsOfDepth,
                                                                   leastWidthMm / 1000.0, depthOfWidth,
                                                                   topOffGroundMm / 1000.0},
-                                                faces, tells, tally, grabs, windows);
+                                                faces, tells, !noLeaders, tally, grabs, windows);
         if (tells) tally.Print();
         return faulty ? 1 : 0;
     }
@@ -251,7 +249,7 @@ int main(int argc, char** argv)
     auto check = [&](const std::string& fixture) {
         size_t here = 0;
         for (const CRect& pane : panes) {
-            const auto faults = PaintedPaneFaults(painted, pane, faces, tells);
+            const auto faults = PaintedPaneFaults(painted, pane, faces, tells, !noLeaders);
             if (tells) tally.Count(faults);
             ++drawn;
             if (faults.empty()) continue;

@@ -1,0 +1,76 @@
+#include "tests/figures/LeaderPaths.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "framework/core/BoxGeometry.h"
+
+namespace figure_testing {
+
+namespace {
+
+double Cross(const PathPoint& o, const PathPoint& a, const PathPoint& b)
+{
+    return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+}
+
+bool Within(double v, double a, double b) { return std::min(a, b) <= v && v <= std::max(a, b); }
+
+// Whether the pieces a-b and c-d share a point (crossing, touching or overlapping).
+bool Meet(const PathPoint& a, const PathPoint& b, const PathPoint& c, const PathPoint& d)
+{
+    const double d1 = Cross(c, d, a), d2 = Cross(c, d, b), d3 = Cross(a, b, c), d4 = Cross(a, b, d);
+    if (((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0))) return true;
+    auto onPiece = [](double side, const PathPoint& p, const PathPoint& from, const PathPoint& to) {
+        return side == 0 && Within(p.x, from.x, to.x) && Within(p.y, from.y, to.y);
+    };
+    return onPiece(d1, a, c, d) || onPiece(d2, b, c, d) || onPiece(d3, c, a, b) || onPiece(d4, d, a, b);
+}
+
+double PieceDistance(const PathPoint& a, const PathPoint& b, const PathPoint& c, const PathPoint& d)
+{
+    if (Meet(a, b, c, d)) return 0;
+    const double squared = std::min({SquaredDistanceToSegment(a.x, a.y, c.x, c.y, d.x, d.y),
+                                     SquaredDistanceToSegment(b.x, b.y, c.x, c.y, d.x, d.y),
+                                     SquaredDistanceToSegment(c.x, c.y, a.x, a.y, b.x, b.y),
+                                     SquaredDistanceToSegment(d.x, d.y, a.x, a.y, b.x, b.y)});
+    return std::sqrt(squared);
+}
+
+}  // namespace
+
+LeaderPath PathOf(const std::vector<CPoint>& points)
+{
+    LeaderPath path;
+    for (const CPoint& p : points) path.push_back(PathPoint{double(p.x), double(p.y)});
+    return path;
+}
+
+LeaderPath WithoutLast(const LeaderPath& path, double length)
+{
+    LeaderPath kept(path);
+    while (kept.size() >= 2) {
+        const PathPoint &from = kept[kept.size() - 2], &to = kept.back();
+        const double piece = std::hypot(to.x - from.x, to.y - from.y);
+        if (piece > length) {
+            const double t = (piece - length) / piece;
+            kept.back() = PathPoint{from.x + t * (to.x - from.x), from.y + t * (to.y - from.y)};
+            return kept;
+        }
+        length -= piece;
+        kept.pop_back();
+    }
+    return {};
+}
+
+double DistanceBetween(const LeaderPath& a, const LeaderPath& b)
+{
+    double least = 1e9;
+    auto pieces = [](const LeaderPath& p, size_t i) { return p.size() == 1 ? 0 : i + 1; };
+    for (size_t i = 0; i < a.size() && (a.size() == 1 || i + 1 < a.size()); ++i)
+        for (size_t j = 0; j < b.size() && (b.size() == 1 || j + 1 < b.size()); ++j)
+            least = std::min(least, PieceDistance(a[i], a[pieces(a, i)], b[j], b[pieces(b, j)]));
+    return least;
+}
+
+}  // namespace figure_testing

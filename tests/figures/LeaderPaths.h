@@ -1,0 +1,25 @@
+// Leaders as a reader follows them by eye: a leader is a path of straight pieces from its text
+// to the span it names; how near two paths come, and a path short of its last units (the few
+// where a leader enters its span, which a neighbour span's leader may have to share).
+#pragma once
+
+#include <vector>
+
+#include "framework/ui/WinTypes.h"
+
+namespace figure_testing {
+
+struct PathPoint {
+    double x = 0, y = 0;
+};
+using LeaderPath = std::vector<PathPoint>;
+
+LeaderPath PathOf(const std::vector<CPoint>& points);
+// The path without its last `length` units, measured back along it from its far end; empty
+// when it is no longer than that.
+LeaderPath WithoutLast(const LeaderPath& path, double length);
+// The least distance between two paths: 0 where they cross or meet; a large number when either
+// is empty.
+double DistanceBetween(const LeaderPath& a, const LeaderPath& b);
+
+}  // namespace figure_testing
