@@ -7,12 +7,6 @@
 #include "framework/qt/QtBackend.h"
 #include "tests/support/TestSupport.h"
 
-#if defined(__SANITIZE_ADDRESS__)
-// The font configuration library keeps caches for the life of the process; in a sanitizer
-// build they are not reported as leaks of ours.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
-#endif
-
 int main(int argc, char** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);

@@ -18,11 +18,6 @@
 #include "tests/report/VerticalBeamSteps.h"
 #include "viewer/TextCells.h"
 
-#if defined(__SANITIZE_ADDRESS__)
-// The font configuration library keeps caches for the life of the process.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
-#endif
-
 namespace {
 
 // The pixel size the glyphs are measured at, as the viewer shapes them, scaled to each text.

@@ -15,12 +15,6 @@
 
 #include "tests/viewer/TextAreaReports.h"
 
-#if defined(__SANITIZE_ADDRESS__)
-// The font configuration library keeps caches for the life of the process; in a sanitizer
-// build they are not reported as leaks of ours.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
-#endif
-
 int main(int argc, char** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
