@@ -353,3 +353,27 @@ TEST_F(StoredResultsVerdict, StageFlagsThatContradictEachOther)
         EXPECT_TRUE(Doc()->AreResultsComplete());
     }
 }
+
+// Opened through the file command, a hand-edited project whose results hold within the tolerance
+// saves the recalculated values at once, by 上書き保存 in its place and by 名前を付けて保存:
+// both files are the project as the program saved it before the edit.
+TEST_F(StoredResultsVerdict, SaveAndSaveAsRightAfterTheOpenTookTheRecalculatedValues)
+{
+    const CString copy = m_folder.File("handed.zkq");
+    ASSERT_TRUE(AfxCopyFile(Damaged("project-plate-radius-within-tolerance-prints-otherwise.zkq"), copy, FALSE));
+    const std::string fixture = testing_support::ReadFileBytes(Fixture("oval_free.zkq"));
+    ASSERT_NE(testing_support::ReadFileBytes(copy), fixture);
+    UI().AnswerFileDialog(copy);
+    Command(ID_FILE_OPEN);
+    ASSERT_EQ(Doc()->GetPathName(), copy);
+    EXPECT_FALSE(Doc()->IsModified());
+
+    Command(ID_FILE_SAVE);
+    EXPECT_EQ(testing_support::ReadFileBytes(copy), fixture);
+    const CString other = m_folder.File("other.zkq");
+    UI().AnswerFileDialog(other);
+    Command(ID_FILE_SAVE_AS);
+    EXPECT_EQ(Doc()->GetPathName(), other);
+    EXPECT_EQ(testing_support::ReadFileBytes(other), fixture);
+    EXPECT_FALSE(Doc()->IsModified());
+}
