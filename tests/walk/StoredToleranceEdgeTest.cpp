@@ -28,6 +28,9 @@ const EdgeCase kCases[] = {
     {"EarthPressureTopDepthZero", "circular.zkr", []() -> double& { return g_EarthPressures[0].zTop; }, "土圧強度"},
     {"EarthPressure", "circular.zkr", []() -> double& { return g_EarthPressures[1].pBottom; }, "土圧強度"},
     {"PlateRadius", "oval_free.zkq", []() -> double& { return g_OuterFrameResults[0].plateRadius; }, "外枠"},
+    // Values the recalculation derives and writes back into the inputs' tables.
+    {"SectionTop", "circular.zkr", []() -> double& { return g_OuterFrames[1].zTop; }, "外枠"},
+    {"StrutLevelDepth", "oval_beams.zkr", []() -> double& { return g_StrutLevels[0].depth; }, "縦梁"},
     {"PlateArea", "circular.zkr", []() -> double& { return g_OuterFrameResults[0].plateArea; }, "外枠"},
     {"PlateInertia", "circular.zkr", []() -> double& { return g_OuterFrameResults[0].plateInertia; }, "外枠"},
     {"ClosedFormMomentNegative", "oval_free.zkr", []() -> double& { return g_ClosedFormFrameForces[0].momentC; }, "外枠"},
