@@ -41,6 +41,7 @@ void CZelkoDoc::ResetProject()
 {
     SetDataChanged(0);
     m_bResultsReadNotFinite = FALSE;
+    m_nStageSetAsideAtRead = kResultStages;
     ResetDrawingOptions();
 
     g_UnitSystem = UnitSystem::SI;

@@ -5,6 +5,7 @@
 
 #include "framework/core/Archive.h"
 #include "framework/ui/Document.h"
+#include "model/ProjectModel.h"
 
 class CZelkoDoc : public CDocument {
     DECLARE_DYNCREATE(CZelkoDoc)
@@ -44,7 +45,8 @@ public:
     BOOL OnOpenDocument(LPCTSTR path) override;
     // Marks the stored results not valid that are not what the recalculation computes from the
     // project as it stands with the catalogues loaded now (ClearResultsNotHolding), and says so
-    // in one message naming the first stage set aside; the inputs, their completion flags, the
+    // in one message naming the first stage set aside (the read's own setting aside of results
+    // that are not finite numbers included); the inputs, their completion flags, the
     // results themselves and the modified flag stay. A project read is judged so at once, or,
     // while the application awaits its catalogues (CZelkoApp::AwaitCatalogues), by
     // CZelkoApp::LoadCatalogues once they are loaded.
@@ -110,6 +112,9 @@ private:
     // Set by No to the save question while an open command runs.
     BOOL m_bDropOnOpen = FALSE;
     BOOL m_bResultsReadNotFinite = FALSE;
+    // The first stage the read set aside for a result that is not finite, kResultStages for
+    // none: told by JudgeStoredResults, as results that do not hold are.
+    int m_nStageSetAsideAtRead = kResultStages;
 
     // ResetResults for a model whose inputs stay (an old file just read, a unit change).
     void ResetResultsKeepingInputs();

@@ -1,6 +1,7 @@
 // The project file: the whole project model in one archive stream. The writer always writes
 // the current revision; the reader takes every older revision, converting old layouts, and
 // refuses a damaged file without touching the model.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -920,6 +921,7 @@ struct DocumentState {
     CString appliedStandard;
     int dataChanged;
     BOOL resultsReadNotFinite;
+    int stageSetAsideAtRead;
 };
 
 // The model as it was before a read, put back when the read fails.
@@ -991,8 +993,12 @@ void CZelkoDoc::LoadProject(CArchive& ar)
 
     StreamSections(io);
     m_bResultsReadNotFinite = io.HoldsNonFiniteResult();
-    if (m_bResultsReadNotFinite)
+    if (m_bResultsReadNotFinite) {
+        // Set aside as unreadable, all of them; the judgement at open says so as it says it for
+        // results that do not hold, from the first stage the file marks valid.
+        m_nStageSetAsideAtRead = FirstValidStage(g_ProjectModel);
         ClearRows(g_ResultsValid);
+    }
 
     if (revision == 1) {
         if (g_StrutDepthCount > 0 &&
@@ -1002,6 +1008,7 @@ void CZelkoDoc::LoadProject(CArchive& ar)
         AfxMessageBox(kOldDataMessage, MB_OK);
         ResetResultsKeepingInputs();
         ClearRows(g_ResultsValid);
+        m_nStageSetAsideAtRead = kResultStages;  // the message above said it
         if (m_bSpecialDesign == 1) {
             m_bSpecialSections = 1;
             const DesignConditions& d = g_DesignConditions;
@@ -1021,6 +1028,7 @@ void CZelkoDoc::LoadProject(CArchive& ar)
         AfxMessageBox(kOldDataMessage, MB_OK);
         ResetResultsKeepingInputs();
         ClearRows(g_ResultsValid);
+        m_nStageSetAsideAtRead = kResultStages;  // the message above said it
     }
     if (g_ShaftShape != ShaftShape::Oval)
         g_NoWales = 1;
@@ -1038,7 +1046,9 @@ void CZelkoDoc::JudgeStoredResults()
     // value its page refuses: it opens as stored, and nothing is drawn, counted or reported from
     // results that do not hold until the recalculation computes them again. The inputs, their
     // completion flags and the stored values themselves stay as read.
-    const int first = ClearResultsNotHolding(m_bSpecialSections);
+    // Results the read set aside as unreadable are told the same way.
+    const int first = std::min(ClearResultsNotHolding(m_bSpecialSections), m_nStageSetAsideAtRead);
+    m_nStageSetAsideAtRead = kResultStages;
     if (first < kResultStages) AfxMessageBox(ResultsSetAsideMessage(static_cast<ResultStage::Value>(first)), MB_OK);
 }
 
@@ -1052,7 +1062,7 @@ void CZelkoDoc::Serialize(CArchive& ar)
     // document go back to what they were, never to a mixture of both.
     const ModelBeforeRead savedModel;
     DocumentState saved{m_bSpecialDesign, m_bSpecialSections, m_nLegacyUnit, m_strAppliedStandard,
-                        m_bDataChanged, m_bResultsReadNotFinite};
+                        m_bDataChanged, m_bResultsReadNotFinite, m_nStageSetAsideAtRead};
     try {
         LoadProject(ar);
     } catch (...) {
@@ -1063,6 +1073,7 @@ void CZelkoDoc::Serialize(CArchive& ar)
         m_strAppliedStandard = saved.appliedStandard;
         m_bDataChanged = saved.dataChanged;
         m_bResultsReadNotFinite = saved.resultsReadNotFinite;
+        m_nStageSetAsideAtRead = saved.stageSetAsideAtRead;
         throw;
     }
 }

@@ -288,6 +288,13 @@ bool StageRuns(ResultStage::Value stage, const ProjectModel& m)
     return false;
 }
 
+int FirstValidStage(const ProjectModel& m)
+{
+    for (int stage = 0; stage < kResultStages; ++stage)
+        if (m.resultsValid[stage] && StageRuns(Stage(stage), m)) return stage;
+    return kResultStages;
+}
+
 int FirstStageNotHolding(int specialSections) { return Judge(specialSections, false).firstNotHolding; }
 
 int ClearResultsNotHolding(int specialSections)

@@ -26,6 +26,10 @@
 // vertical beams.
 bool StageRuns(ResultStage::Value stage, const ProjectModel& m);
 
+// The first stage, in the order the recalculation computes them, that runs for the project m and
+// that m marks valid; kResultStages when none does.
+int FirstValidStage(const ProjectModel& m);
+
 // The first stage, in the order the recalculation computes them (ResultStage), whose stored
 // results do not hold; kResultStages when all hold. Nothing of the project changes.
 // specialSections: the document's special-section flag (the walk reads it as the recalculation

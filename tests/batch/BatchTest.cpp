@@ -843,17 +843,22 @@ TEST(Batch, ALimitDepthTableItsPageRefusesOpensNotValidAndStopsTheRunAtItsRow)
 TEST(Batch, HandedStoredValuesNoPageShowsAreJudgedAtOpen)
 {
     // The handed projects (damaged/PROVENANCE.md): limit-depth rows naming a plate and a ring
-    // the catalogues do not hold, and a stored result that is not a number. Each opens silently
-    // with no valid result, so no report is written from what it stores; the first stops the run
-    // at its first such row, the second is recalculated into the fixture's own report.
+    // the catalogues do not hold, and a stored result that is not a number. Each opens with no
+    // valid result, so no report is written from what it stores; the first stops the run at its
+    // first such row, the second is recalculated into the fixture's own report. Both were saved
+    // with every result marked valid: the open says once that they were set aside, all of them
+    // (the first by the verdict, the recalculation stopping at a page; the second by the read).
     testing_support::MessageBoxRecorder boxes;
     CZelkoDoc doc;
     ASSERT_TRUE(doc.LoadLinerPlateCatalogue() && doc.LoadSteelCatalogue());
     TempFolder folder;
     for (const char* name : {"project-limit-rows-members-not-in-catalogue.zkr", "project-stored-result-nan.zkr"}) {
         SCOPED_TRACE(name);
+        const size_t before = boxes.Shown().size();
         ASSERT_TRUE(doc.OnOpenDocument(Damaged(name)));
-        EXPECT_TRUE(ShownButResultsSetAside(boxes).empty());
+        const std::vector<CString> all = boxes.Shown();
+        ASSERT_EQ(all.size(), before + 1);
+        EXPECT_EQ(all.back().ToUtf8().rfind(u8"保存されている［土圧強度］以降の計算結果は", 0), 0u) << all.back().ToUtf8();
         for (int stage = 0; stage < kResultStages; ++stage) EXPECT_EQ(g_ResultsValid[stage], 0) << stage;
         EXPECT_FALSE(doc.AreResultsComplete());
     }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "model/ProjectModel.h"
@@ -390,6 +391,42 @@ TEST(ProjectFileRevisions, OldDataKeepsItsHandCorrectedEarthPressures)
         ASSERT_TRUE(LoadProject(other, sandbox, saved));
         EXPECT_EQ(g_EarthPressureCount, 3);
         EXPECT_EQ(g_AdoptedEarthPressures[1].pTop, 11.5);
+    }
+}
+
+// A result that is not a finite number sets every result aside, and the open says so once: with
+// the word for results set aside, or, where the revision's own message already drops the results
+// (revision 1; groundwater before revision 7), with that message alone.
+TEST(ProjectFileRevisions, AResultNotFiniteIsToldOnceWhateverTheRevision)
+{
+    const CString oldData("旧データに関しましては再計算後出力を行ってください。");
+    const struct {
+        int revision;
+        int groundWater;
+        std::vector<CString> told;
+    } cases[] = {
+        {11, 0, {"保存されている［土圧強度］以降の計算結果は"}},
+        {6, 0, {"保存されている［土圧強度］以降の計算結果は"}},
+        {6, 1, {oldData}},
+        {1, 1, {oldData, oldData}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "revision " << c.revision << " groundwater " << c.groundWater);
+        Sandbox sandbox;
+        LegacyFile file;
+        file.revision = c.revision;
+        file.groundWaterOn = c.groundWater;
+        file.shaftCode = 121;  // an oval on beams: its frames store slope-deflection blocks
+        file.frames = 2;
+        file.ringSection = 1;
+        file.beamsPerSide = 2;
+        file.slopeValue = std::nan("");
+        CZelkoDoc doc;
+        ASSERT_TRUE(LoadProject(doc, sandbox, file.Build()));
+        for (int valid : g_ResultsValid) EXPECT_EQ(valid, 0);
+        const std::vector<CString> shown = sandbox.Messages();
+        ASSERT_EQ(shown.size(), c.told.size());
+        for (size_t i = 0; i < shown.size(); ++i) EXPECT_EQ(shown[i].Find(c.told[i]), 0) << shown[i].ToUtf8();
     }
 }
 

@@ -170,12 +170,14 @@ TEST_F(ProgramQtTest, GrabWaitsForNobodyAndEndsWithAnErrorOnARefusedProject)
 TEST_F(ProgramQtTest, GrabSaysOnStandardErrorWhereStoredResultsAreSetAside)
 {
     // Judged once the catalogues are loaded at start: a project whose stored results no longer
-    // hold says so, a sound one says nothing; either opens.
+    // hold, or hold a number that is not finite (set aside as it is read), says so, a sound one
+    // says nothing; either opens.
     const struct {
         const char* project;
         bool setAside;
     } cases[] = {
         {ZELKORA_SOURCE_DIR "/tests/batch/damaged/project-thin-rings-stale-results.zkr", true},
+        {ZELKORA_SOURCE_DIR "/tests/batch/damaged/project-stored-result-nan.zkr", true},
         {ZELKORA_SOURCE_DIR "/tests/batch/fixtures/rectangular_rings.zkr", false},
     };
     for (const auto& c : cases) {

@@ -79,18 +79,19 @@ protected:
     // Opens the project saved as `name` (its bytes `saved`, written while it was open), its inputs
     // as saved. Not judged: silently, its results keep their flags and it saves byte for byte
     // again, or as `adoptedAs` where it holds a result within the tolerance of the recalculated
-    // one (the open takes the recalculated value). Judged (told: by the verdict, which says so;
-    // a result that is not a finite number the reader sets aside as unreadable, silently): with one message naming the outer frame, no result from the outer frame on
-    // is valid, it saves byte for byte once its flags are set again, and the recalculation that
-    // follows computes it without a message.
+    // one (the open takes the recalculated value). Judged (by the verdict, or by the reader, which
+    // sets every result aside for one that is not a finite number): one message names the first
+    // stage set aside, `firstSetAside`; no result from the outer frame on is valid, it saves byte
+    // for byte once its flags are set again, and the recalculation that follows computes it
+    // without a message.
     void ExpectOpenedAsStored(LPCTSTR name, const std::string& saved, bool judged, const std::string* adoptedAs = nullptr,
-                              bool told = true)
+                              const char* firstSetAside = "外枠")
     {
         const std::vector<int> inputDone = InputDone(), resultsValid = ResultsValid();
         const auto& boxes = CHeadlessBackend::Get().MessageBoxes();
         const size_t before = boxes.size();
         ASSERT_TRUE(Doc()->OnOpenDocument(m_folder.File(name)));
-        ASSERT_EQ(boxes.size(), before + (judged && told ? 1 : 0));
+        ASSERT_EQ(boxes.size(), before + (judged ? 1 : 0));
         EXPECT_EQ(InputDone(), inputDone);
         if (!judged) {
             EXPECT_EQ(ResultsValid(), resultsValid);
@@ -100,9 +101,8 @@ protected:
         }
         // From the outer frame on (where every judged case puts its value) nothing is valid;
         // the pressures stay where they are what the recalculation computes.
-        if (told) {
-            EXPECT_TRUE(boxes.back().text.Find("［外枠］以降の計算結果") >= 0) << boxes.back().text.ToUtf8();
-        }
+        const CString told = CString("保存されている［") + firstSetAside + "］以降の計算結果";
+        EXPECT_EQ(boxes.back().text.Find(told), 0) << boxes.back().text.ToUtf8();
         for (int stage = ResultStage::OuterFrame; stage < kResultStages; ++stage)
             EXPECT_EQ(g_ResultsValid[stage], 0) << stage;
         EXPECT_FALSE(Doc()->AreResultsComplete());

@@ -300,3 +300,80 @@ TEST_F(StoredResultsVerdict, ARectangularShaftOnBeamsNeedsItsMemberResults)
         EXPECT_FALSE(Doc()->AreResultsComplete());
     }
 }
+
+// Stage flags a program never leaves together, as a hand edit leaves them. A stage marked valid
+// after one that is not keeps its flag where it holds (the report still asks for 再計算, an
+// earlier stage being not valid), and goes where an earlier stage's stored values do not hold;
+// a flag of a stage that does not run for the shaft is read by nothing and stays. The open
+// speaks only where a valid result was set aside, and the project saves as read but for the
+// flags the open cleared.
+TEST_F(StoredResultsVerdict, StageFlagsThatContradictEachOther)
+{
+    const struct {
+        const char* name;
+        const char* fixture;
+        std::vector<int> stored;  // the flags the file holds
+        std::function<void()> touch;
+        std::vector<int> opened;  // the flags after the open
+        const char* told;         // the stage the open's word names; empty: no word
+        bool complete;
+    } cases[] = {
+        {"OuterFrameValidPressuresNot", "circular.zkr", {0, 1, 0, 0, 0, 0, 0}, [] {}, {0, 1, 0, 0, 0, 0, 0}, "", false},
+        {"OuterFrameValidPressuresNotAndNotHolding", "circular.zkr", {0, 1, 0, 0, 0, 0, 0},
+         [] { g_EarthPressures[1].pBottom += 1.0; }, {0, 0, 0, 0, 0, 0, 0}, "土圧強度", false},
+        {"MembersValidVerticalBeamNot", "rectangular_beams.zkr", {1, 1, 0, 1, 1, 0, 0}, [] {}, {1, 1, 0, 1, 1, 0, 0}, "",
+         false},
+        {"JointsValidOnACircle", "circular.zkr", {1, 1, 0, 0, 0, 0, 1}, [] {}, {1, 1, 0, 0, 0, 0, 1}, "", true},
+        {"MembersValidOnRings", "rectangular_rings.zkr", {1, 1, 1, 1, 1, 1, 1}, [] {}, {1, 1, 1, 1, 1, 1, 1}, "", true},
+        // Set aside from the outer frame: the flags after it go too, those of stages that do
+        // not run included.
+        {"MembersValidOnRingsFrameNotHolding", "rectangular_rings.zkr", {1, 1, 1, 1, 1, 1, 1},
+         [] { g_OuterFrameResults[0].axialForce += 1.0; }, {1, 0, 0, 0, 0, 0, 0}, "外枠", false},
+    };
+    const auto& boxes = CHeadlessBackend::Get().MessageBoxes();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(Doc()->OnOpenDocument(Fixture(c.fixture)));
+        std::copy(c.stored.begin(), c.stored.end(), g_ResultsValid);
+        c.touch();
+        const std::string saved = Save("flags.zkr");
+        const size_t before = boxes.size();
+        ASSERT_TRUE(Doc()->OnOpenDocument(m_folder.File("flags.zkr")));
+        EXPECT_EQ(ResultsValid(), c.opened);
+        if (*c.told) {
+            ASSERT_EQ(boxes.size(), before + 1);
+            EXPECT_EQ(boxes.back().text.Find(CString("保存されている［") + c.told + "］"), 0) << boxes.back().text.ToUtf8();
+        } else {
+            EXPECT_EQ(boxes.size(), before);
+        }
+        EXPECT_EQ((bool)Doc()->AreResultsComplete(), c.complete);
+        std::copy(c.stored.begin(), c.stored.end(), g_ResultsValid);
+        EXPECT_EQ(Save("again.zkr"), saved);
+        Recalculate();
+        EXPECT_TRUE(Doc()->AreResultsComplete());
+    }
+}
+
+// Opened through the file command, a hand-edited project whose results hold within the tolerance
+// saves the recalculated values at once, by 上書き保存 in its place and by 名前を付けて保存:
+// both files are the project as the program saved it before the edit.
+TEST_F(StoredResultsVerdict, SaveAndSaveAsRightAfterTheOpenTookTheRecalculatedValues)
+{
+    const CString copy = m_folder.File("handed.zkq");
+    ASSERT_TRUE(AfxCopyFile(Damaged("project-plate-radius-within-tolerance-prints-otherwise.zkq"), copy, FALSE));
+    const std::string fixture = testing_support::ReadFileBytes(Fixture("oval_free.zkq"));
+    ASSERT_NE(testing_support::ReadFileBytes(copy), fixture);
+    UI().AnswerFileDialog(copy);
+    Command(ID_FILE_OPEN);
+    ASSERT_EQ(Doc()->GetPathName(), copy);
+    EXPECT_FALSE(Doc()->IsModified());
+
+    Command(ID_FILE_SAVE);
+    EXPECT_EQ(testing_support::ReadFileBytes(copy), fixture);
+    const CString other = m_folder.File("other.zkq");
+    UI().AnswerFileDialog(other);
+    Command(ID_FILE_SAVE_AS);
+    EXPECT_EQ(Doc()->GetPathName(), other);
+    EXPECT_EQ(testing_support::ReadFileBytes(other), fixture);
+    EXPECT_FALSE(Doc()->IsModified());
+}

@@ -262,3 +262,34 @@ TEST_F(StoredReportCases, TheLimitDepthPageShowsTheRowsForTheSettingsItComputesW
 }
 
 }  // namespace
+
+// A member of the open project's stored results typed over and registered (登録): its results
+// are set aside at once, without the open's word (the user changed the member), and the project
+// counts as modified. Saved and opened again, it opens as it was left, silently, its results
+// still not valid; the recalculation brings them back and prints as it prints.
+TEST_F(StoredReportCases, AMemberRegisteredUnderTheOpenProjectThenSavedAndOpenedAgain)
+{
+    const auto& boxes = CHeadlessBackend::Get().MessageBoxes();
+    for (const char* fixture : {"rectangular_beams.zkr", "oval_free.zkq"}) {
+        SCOPED_TRACE(fixture);
+        OpenFixture(fixture);
+        ASSERT_TRUE(Doc()->AreResultsComplete());
+        size_t before = boxes.size();
+        Do(WalkAction{WalkAction::PlateTypedOver, 0});
+        EXPECT_EQ(boxes.size(), before);
+        EXPECT_FALSE(Doc()->AreResultsComplete());
+        EXPECT_TRUE(Doc()->IsModified());
+        const std::vector<int> left(g_ResultsValid, g_ResultsValid + kResultStages);
+        EXPECT_EQ(left[ResultStage::OuterFrame], 0);
+
+        before = boxes.size();
+        Do(WalkAction{WalkAction::SaveAndOpen, 0});
+        EXPECT_EQ(boxes.size(), before);
+        EXPECT_EQ(std::vector<int>(g_ResultsValid, g_ResultsValid + kResultStages), left);
+        EXPECT_FALSE(Doc()->AreResultsComplete());
+        Do(WalkAction{WalkAction::Recalculate, 0});
+        ASSERT_TRUE(Doc()->AreResultsComplete());
+        EXPECT_EQ(Difference(), "");
+        RestoreCatalogues();
+    }
+}
