@@ -111,7 +111,7 @@ void CFigureDC::AnnounceDimensions(const std::vector<FigureDimension>& dimension
 {
     for (const FigureDimension& d : dimensions) {
         const auto ends = DimensionLines(d, true, [this](CPoint a, CPoint b) { RememberLine(a, b); });
-        m_dimensionLines.push_back(Segment{ends.first, ends.second});
+        m_dimensionLines.push_back(CDrawnLines::Segment{ends.first, ends.second});
     }
 }
 
@@ -326,19 +326,7 @@ BOOL CFigureDC::CrossesLine(POINT from, POINT to) const
 BOOL CFigureDC::NearerAnotherDimension(double x, double y, POINT from, POINT to, double share,
                                        bool onItsStraight) const
 {
-    // Squares compare as the distances do: farther by no more than the share is as near.
-    auto distance = [x, y](POINT a, POINT b) { return SquaredDistanceToSegment(x, y, a.x, a.y, b.x, b.y); };
-    const double own = distance(from, to), near = own * (1 + share) * (1 + share);
-    // A line on the same straight as the label's own (the next span of its chain).
-    auto inLine = [from, to](const Segment& s) {
-        return from.y == to.y ? s.from.y == from.y && s.to.y == from.y : s.from.x == from.x && s.to.x == from.x;
-    };
-    for (const Segment& s : m_dimensionLines) {
-        const bool same = (s.from == from && s.to == to) || (s.from == to && s.to == from);
-        if (same || (onItsStraight && !inLine(s))) continue;
-        if (distance(s.from, s.to) <= (inLine(s) ? own : near)) return TRUE;
-    }
-    return FALSE;
+    return DimensionLinesAbout(from, to).NearerAnother(x, y, share, onItsStraight);
 }
 
 BOOL CFigureDC::IsClear(const RECT& box) const { return Conflicts(box) == 0; }
@@ -371,6 +359,24 @@ int CFigureDC::TextsTooClose(const RECT& box, bool readsAlongX, const TextEndToE
     return count;
 }
 
+CFigureDC::TextsNear CFigureDC::TextsAbout(const RECT& box, bool readsAlongX, const TextEndToEnd& room) const
+{
+    const double sideRoom = (readsAlongX ? box.bottom - box.top : box.right - box.left) / 4.0;
+    TextsNear near;
+    for (size_t i = 0; i < m_texts.size(); ++i) {
+        const CRect& t = m_texts[i];
+        const TextEndToEnd& other = m_textCharacters[i];
+        if (TextTooClose(box.left, box.top, box.right, box.bottom, t.left, t.top, t.right, t.bottom, readsAlongX,
+                         room.wanted, other.wanted, sideRoom))
+            ++near.closerThanWanted;
+        if (TextTooClose(box.left, box.top, box.right, box.bottom, t.left, t.top, t.right, t.bottom, readsAlongX,
+                         room.least, other.least, sideRoom))
+            ++near.tooClose;
+        if (BoxesOverlap(box.left, box.top, box.right, box.bottom, t.left, t.top, t.right, t.bottom)) ++near.on;
+    }
+    return near;
+}
+
 namespace {
 
 // How many of the lines that counts pass through box.
@@ -396,6 +402,20 @@ int CFigureDC::LinesThrough(const RECT& box) const
 int CFigureDC::EndLinesThrough(const RECT& box, const DimensionSpanEnds& ends) const
 {
     return CountLinesThrough(m_lines, box, [&ends](const CDrawnLines::Segment& l) { return ends.IsEndLine(l.from, l.to); });
+}
+
+int CFigureDC::LinesThrough(const RECT& box, const DimensionSpanEnds& ends, int& endLines) const
+{
+    int count = 0;
+    endLines = 0;
+    m_lines.AnyNear(box.left, box.top, box.right, box.bottom, [&](const CDrawnLines::Segment& l) {
+        if (SegmentCrossesBox(l.from.x, l.from.y, l.to.x, l.to.y, box.left, box.top, box.right, box.bottom)) {
+            ++count;
+            if (ends.IsEndLine(l.from, l.to)) ++endLines;
+        }
+        return false;
+    });
+    return count;
 }
 
 BOOL CFigureDC::MoveTo(POINT point)
@@ -613,8 +633,8 @@ void CFigureDC::DrawOneDimension(const FigureDimension& d, bool withFirst, const
     const auto ends = DimensionLines(d, withFirst, [this](CPoint a, CPoint b) { DrawLine(a, b); });
     // A dimension announced before is known already.
     if (std::none_of(m_dimensionLines.begin(), m_dimensionLines.end(),
-                     [&ends](const Segment& s) { return s.from == ends.first && s.to == ends.second; }))
-        m_dimensionLines.push_back(Segment{ends.first, ends.second});
+                     [&ends](const CDrawnLines::Segment& s) { return s.from == ends.first && s.to == ends.second; }))
+        m_dimensionLines.push_back(CDrawnLines::Segment{ends.first, ends.second});
     if (!d.labelled) return;
     DrawDimensionLabel(d.type, d.text, d.mayGiveWay ? d.missedWhenLeftOut : 0, ends.first, ends.second, given, placed);
 }
