@@ -160,6 +160,10 @@ void CDimensionLabelPlacer::AddPlacesOnSquareLeaders(std::vector<Place>& places,
         for (int side = 0; side < 2; ++side) {
             const int across = side == 0 ? m_sides[0] - row * (m_cy + m_gap) : m_sides[1] + row * (m_cy + m_gap);
             const int edge = side == 0 ? across + m_cy : across;
+            // Most labels of a row meet their leader at the span's middle: whether it runs
+            // through a text is asked once for each point it starts from.
+            int askedAt = 0;
+            bool asked = false, crosses = false;
             for (int d = 0; d <= m_cx; d += step) {
                 for (int along : {mid - m_cx / 2 - d, mid - m_cx / 2 + d}) {
                     // The leader meets the label within its length from a point inside the
@@ -173,7 +177,12 @@ void CDimensionLabelPlacer::AddPlacesOnSquareLeaders(std::vector<Place>& places,
                         places.push_back(OnLeader(along, across, CPoint(at, m_line), CPoint(at, edge)));
                         continue;
                     }
-                    if (!m_dc.CrossesText(Turned(CPoint(at, m_line)), Turned(CPoint(at, edge)))) continue;
+                    if (!asked || askedAt != at) {
+                        crosses = m_dc.CrossesText(Turned(CPoint(at, m_line)), Turned(CPoint(at, edge)));
+                        asked = true;
+                        askedAt = at;
+                    }
+                    if (!crosses) continue;
                     for (int end : {low, high})
                         if (end != at) places.push_back(OnLeader(along, across, CPoint(end, m_line), CPoint(end, edge)));
                 }

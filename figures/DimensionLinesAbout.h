@@ -23,9 +23,10 @@ public:
 
 private:
     struct Other {
-        double left, top, right, bottom;  // its box
+        double left = 0, top = 0, right = 0, bottom = 0;  // its box
+        double apart = 0;                                 // its box's distance from the own line's
         CPoint from, to;
-        bool inLine;  // on the own line's straight
+        bool inLine = false;  // on the own line's straight
     };
     CPoint m_from, m_to;
     std::vector<Other> m_others;

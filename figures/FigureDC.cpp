@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "figures/LabelPlaceMemo.h"
 #include "figures/RoundTol.h"
 #include "framework/core/Cp932.h"
 #include "framework/core/FigureLabelRules.h"
@@ -133,14 +134,29 @@ public:
             m_withFirst = m_dc.m_chain.count == 0;
         }
         const size_t i = order[p];
+        const bool withFirst = m_withFirst && i == m_chainStart;
+        const size_t texts = m_dc.m_texts.size();
         PlacedLabel placed;
-        m_dc.DrawOneDimension(m_dimensions[i], m_withFirst && i == m_chainStart, given, &placed);
+        if (given) {
+            m_dc.DrawOneDimension(m_dimensions[i], withFirst, given, &placed);
+        } else {
+            // Asked before with the same labels about it, the label goes where it went then.
+            CLabelPlaceMemo::Key question = m_memo.Question(i, withFirst, m_dc.m_chain);
+            if (const PlacedLabel* answer = m_memo.Answer(question)) {
+                placed = *answer;
+                m_dc.DrawOneDimension(m_dimensions[i], withFirst, &placed.place, nullptr);
+            } else {
+                m_dc.DrawOneDimension(m_dimensions[i], withFirst, nullptr, &placed);
+                m_memo.Remember(std::move(question), placed);
+            }
+        }
+        m_memo.Placed(i, withFirst, placed.place, m_dc.m_texts.size() > texts);
         return placed;
     }
 
     size_t Mark() override
     {
-        m_marks.push_back(State{m_dc.WhatIsDrawn(), m_dc.m_chain, m_chainStart, m_withFirst});
+        m_marks.push_back(State{m_dc.WhatIsDrawn(), m_dc.m_chain, m_chainStart, m_withFirst, m_memo.Size()});
         return m_marks.size() - 1;
     }
 
@@ -151,16 +167,18 @@ public:
         m_dc.m_chain = state.chain;
         m_chainStart = state.chainStart;
         m_withFirst = state.withFirst;
+        m_memo.Truncate(state.placed);
     }
 
 private:
-    // What stood at a mark, where the chain being placed began in the order, and whether that
-    // draws its first extension line.
+    // What stood at a mark, where the chain being placed began in the order, whether that
+    // draws its first extension line, and how many labels were placed.
     struct State {
         Drawn drawn;
         DimensionLabelChain chain;
         size_t chainStart = 0;
         bool withFirst = false;
+        size_t placed = 0;
     };
 
     CFigureDC& m_dc;
@@ -168,6 +186,7 @@ private:
     size_t m_chainStart = 0;
     bool m_withFirst = false;
     std::vector<State> m_marks;
+    CLabelPlaceMemo m_memo;
 };
 
 void CFigureDC::DrawDimensions(const std::vector<FigureDimension>& dimensions)
@@ -362,10 +381,16 @@ int CFigureDC::TextsTooClose(const RECT& box, bool readsAlongX, const TextEndToE
 CFigureDC::TextsNear CFigureDC::TextsAbout(const RECT& box, bool readsAlongX, const TextEndToEnd& room) const
 {
     const double sideRoom = (readsAlongX ? box.bottom - box.top : box.right - box.left) / 4.0;
+    const double ownRoom = std::max({0.0, room.least, room.wanted});
     TextsNear near;
     for (size_t i = 0; i < m_texts.size(); ++i) {
         const CRect& t = m_texts[i];
         const TextEndToEnd& other = m_textCharacters[i];
+        // A text off the box by more than the widest room either keeps is none of the three.
+        const double endToEnd = std::max(ownRoom, std::max(other.least, other.wanted));
+        const double dx = readsAlongX ? endToEnd : sideRoom, dy = readsAlongX ? sideRoom : endToEnd;
+        if (!BoxesOverlap(box.left - dx, box.top - dy, box.right + dx, box.bottom + dy, t.left, t.top, t.right, t.bottom))
+            continue;
         if (TextTooClose(box.left, box.top, box.right, box.bottom, t.left, t.top, t.right, t.bottom, readsAlongX,
                          room.wanted, other.wanted, sideRoom))
             ++near.closerThanWanted;
