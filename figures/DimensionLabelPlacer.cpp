@@ -371,8 +371,8 @@ bool CDimensionLabelPlacer::LeftOutAt(const Place& place) const
     // Nor does the centre line of the plan: drawn last, it breaks where a text stands (across the
     // side view it is a face as well, and a label across it is seen wrong there all the same).
     const CRect box = Box(place);
-    const int closerThanWanted =
-        m_dc.TextsTooClose(box, !m_vertical, m_endToEnd, true) - m_dc.TextsTooClose(box, !m_vertical, m_endToEnd);
+    const CFigureDC::TextsNear near = m_dc.TextsAbout(box, !m_vertical, m_endToEnd);
+    const int closerThanWanted = near.closerThanWanted - near.tooClose;
     if (Seen(place) - Weight::kCloserThanWanted * closerThanWanted - Weight::kLineThrough * m_dc.LinesBreakingThrough(box) >
         0)
         return true;

@@ -364,20 +364,6 @@ int CFigureDC::TextsOn(const RECT& box) const
     return count;
 }
 
-int CFigureDC::TextsTooClose(const RECT& box, bool readsAlongX, const TextEndToEnd& room, bool wanted) const
-{
-    const double sideRoom = (readsAlongX ? box.bottom - box.top : box.right - box.left) / 4.0;
-    int count = 0;
-    for (size_t i = 0; i < m_texts.size(); ++i) {
-        const CRect& t = m_texts[i];
-        if (TextTooClose(box.left, box.top, box.right, box.bottom, t.left, t.top, t.right, t.bottom, readsAlongX,
-                         wanted ? room.wanted : room.least,
-                         wanted ? m_textCharacters[i].wanted : m_textCharacters[i].least, sideRoom))
-            ++count;
-    }
-    return count;
-}
-
 CFigureDC::TextsNear CFigureDC::TextsAbout(const RECT& box, bool readsAlongX, const TextEndToEnd& room) const
 {
     const double sideRoom = (readsAlongX ? box.bottom - box.top : box.right - box.left) / 4.0;
@@ -402,42 +388,27 @@ CFigureDC::TextsNear CFigureDC::TextsAbout(const RECT& box, bool readsAlongX, co
     return near;
 }
 
-namespace {
-
-// How many of the lines that counts pass through box.
-template <typename Counts>
-int CountLinesThrough(const CDrawnLines& lines, const RECT& box, Counts counts)
-{
-    int count = 0;
-    lines.AnyNear(box.left, box.top, box.right, box.bottom, [&](const CDrawnLines::Segment& l) {
-        if (counts(l) && SegmentCrossesBox(l.from.x, l.from.y, l.to.x, l.to.y, box.left, box.top, box.right, box.bottom))
-            ++count;
-        return false;
-    });
-    return count;
-}
-
-}  // namespace
-
 int CFigureDC::LinesThrough(const RECT& box) const
 {
-    return CountLinesThrough(m_lines, box, [](const CDrawnLines::Segment&) { return true; });
+    int count = 0;
+    AnyLineThrough(box, [&count](POINT, POINT) { return ++count, false; });
+    return count;
 }
 
 int CFigureDC::EndLinesThrough(const RECT& box, const DimensionSpanEnds& ends) const
 {
-    return CountLinesThrough(m_lines, box, [&ends](const CDrawnLines::Segment& l) { return ends.IsEndLine(l.from, l.to); });
+    int endLines = 0;
+    LinesThrough(box, ends, endLines);
+    return endLines;
 }
 
 int CFigureDC::LinesThrough(const RECT& box, const DimensionSpanEnds& ends, int& endLines) const
 {
     int count = 0;
     endLines = 0;
-    m_lines.AnyNear(box.left, box.top, box.right, box.bottom, [&](const CDrawnLines::Segment& l) {
-        if (SegmentCrossesBox(l.from.x, l.from.y, l.to.x, l.to.y, box.left, box.top, box.right, box.bottom)) {
-            ++count;
-            if (ends.IsEndLine(l.from, l.to)) ++endLines;
-        }
+    AnyLineThrough(box, [&](POINT from, POINT to) {
+        ++count;
+        if (ends.IsEndLine(from, to)) ++endLines;
         return false;
     });
     return count;

@@ -148,11 +148,9 @@ public:
     int Conflicts(const RECT& box) const;
     // How many texts drawn so far box overlaps.
     int TextsOn(const RECT& box) const;
-    // How many texts drawn so far stand too close to a text at box (framework/core/FigureLabelRules.h).
-    // With wanted, closer than either wants (TextEndToEnd::wanted) rather than than the least.
-    int TextsTooClose(const RECT& box, bool readsAlongX, const TextEndToEnd& room, bool wanted = false) const;
     // The texts drawn so far about a text at box, in one look over them: how many stand on it
-    // (TextsOn), too close to it (TextsTooClose) and closer than either wants.
+    // (TextsOn), too close to it (framework/core/FigureLabelRules.h: the least room of either),
+    // and closer than either wants (TextEndToEnd::wanted).
     struct TextsNear {
         int on = 0, tooClose = 0, closerThanWanted = 0;
     };
