@@ -36,11 +36,16 @@ void CDrawnLines::Add(POINT from, POINT to)
     const bool everywhere = m_filing == Unfiled || cells.Count() > kMostSquares;
     const uint32_t index = (uint32_t)m_entries.size();
     if (!everywhere) {
-        const auto filed = m_filedEntry.emplace(std::array<int, 4>{from.x, from.y, to.x, to.y}, index);
-        if (!filed.second) {
-            ++m_entries[filed.first->second].copies;
-            m_added.push_back(filed.first->second);
-            return;
+        // Drawn again where it stood last in its first square (a ring on the row of the one
+        // before): one more copy of that line.
+        const auto first = m_squares.find(Key(cells.left, cells.top));
+        if (first != m_squares.end() && !first->second.empty()) {
+            Entry& last = m_entries[first->second.back().index];
+            if (last.segment.from == from && last.segment.to == to) {
+                ++last.copies;
+                m_added.push_back(first->second.back().index);
+                return;
+            }
         }
     }
     m_entries.push_back(Entry{Segment{from, to}, cells, everywhere, 1});
@@ -73,7 +78,6 @@ void CDrawnLines::Truncate(size_t count)
         } else {
             for (int y = e.cells.top; y <= e.cells.bottom; ++y)
                 for (int x = e.cells.left; x <= e.cells.right; ++x) m_squares[Key(x, y)].pop_back();
-            m_filedEntry.erase(std::array<int, 4>{e.segment.from.x, e.segment.from.y, e.segment.to.x, e.segment.to.y});
         }
         m_entries.pop_back();
     }

@@ -6,16 +6,14 @@
 // is looked at by every question instead.
 //
 // The lines keep the order they were added in, and the last ones can be forgotten again (a
-// trial of dimensions). A line drawn again where it stands (a ring at every row of a pane
+// trial of dimensions). A line drawn again where it stood last (a ring at every row of a pane
 // too short for them draws many on one row) is filed once, with how many times it was drawn:
 // a question hands it on that many times, having looked at it once.
 #pragma once
 
 #include <algorithm>
-#include <array>
 #include <cstddef>
 #include <cstdint>
-#include <map>
 #include <unordered_map>
 #include <vector>
 
@@ -74,7 +72,6 @@ private:
     Filing m_filing;
     std::vector<Entry> m_entries;
     std::vector<uint32_t> m_added;  // the entry of each line, in the order added
-    std::map<std::array<int, 4>, uint32_t> m_filedEntry;  // the entry of each line filed
     std::vector<uint32_t> m_everywhere;  // indexes into m_entries, in order
     std::unordered_map<uint64_t, std::vector<Filed>> m_squares;
 };
