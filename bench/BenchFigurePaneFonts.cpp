@@ -43,13 +43,14 @@ namespace {
 
 const char kUsage[] =
     "usage: bench_figure_pane_fonts [--repeats N] [--random N] [--handed FOLDER] [--grid-parts P] [--cases]\n"
-    "                               [--record FILE] [--seed S] [--project FILE]...\n"
+    "                               [--record FILE] [--seed S] [--project FILE]... [--pane WxH]...\n"
     "Paints the figure pane with real fonts (Qt offscreen) in a window resized to each pane, every\n"
     "paint the first at its size; N repeats per pane (default 5), N random shafts (default 300),\n"
     "the handed side-view projects of FOLDER, every P-th shaft of the label grid (default 1, 0:\n"
     "none). --cases prints every pane's median; --record writes every drawing call of every pane to\n"
     "FILE (one paint each, not timed), to compare what two builds draw. Random shafts from seed S\n"
-    "(default 1); --project: the projects named instead of the sweep's and the handed ones.\n";
+    "(default 1); --project: the projects named instead of the sweep's and the handed ones; --pane:\n"
+    "the panes named (width x height) instead of the sweep's and the common screens' (to profile one).\n";
 
 const double kGoalMs = 10;
 
@@ -161,6 +162,7 @@ int main(int argc, char** argv)
 {
     int repeats = 5, random = 300, gridParts = 1, seed = 1;
     std::vector<std::string> only;
+    std::vector<CRect> namedPanes;
     bool cases = false;
     const char* record = nullptr;
     std::string handed = ZELKORA_SOURCE_DIR "/tests/batch/damaged";
@@ -175,6 +177,16 @@ int main(int argc, char** argv)
         }
         if (std::strcmp(argv[i], "--project") == 0 && i + 1 < argc) {
             only.push_back(argv[++i]);
+            continue;
+        }
+        if (std::strcmp(argv[i], "--pane") == 0 && i + 1 < argc) {
+            int w = 0, h = 0;
+            char rest = 0;
+            if (std::sscanf(argv[++i], "%dx%d%c", &w, &h, &rest) != 2 || w < 1 || h < 1 || w > 10000 || h > 10000) {
+                std::fputs(kUsage, stderr);
+                return 2;
+            }
+            namedPanes.push_back(CRect(0, 0, w, h));
             continue;
         }
         if (std::strcmp(argv[i], "--handed") == 0 && i + 1 < argc) {
@@ -195,11 +207,13 @@ int main(int argc, char** argv)
     // A handed project may be refused or warned of: the box takes its default answer.
     AfxQtInitialize(argc, argv).SetUnattended(TRUE);
     ResetModel();
-    std::vector<CRect> panes;
-    for (const CRect& p : NamedPanes())
-        if (std::find(panes.begin(), panes.end(), p) == panes.end()) panes.push_back(p);
-    for (const auto& [w, h] : {std::pair{1024, 600}, {1280, 720}, {1366, 768}, {1280, 1024}, {1920, 1160}})
-        panes.push_back(PaneOfWindow(w, h));
+    std::vector<CRect> panes = namedPanes;
+    if (panes.empty()) {
+        for (const CRect& p : NamedPanes())
+            if (std::find(panes.begin(), panes.end(), p) == panes.end()) panes.push_back(p);
+        for (const auto& [w, h] : {std::pair{1024, 600}, {1280, 720}, {1366, 768}, {1280, 1024}, {1920, 1160}})
+            panes.push_back(PaneOfWindow(w, h));
+    }
     CTimedFigurePane window;
     if (!window.CreateEx(0, "ZkFigurePane", "figure", WS_POPUP | WS_VISIBLE, 0, 0, panes[0].Width(),
                          panes[0].Height(), nullptr, nullptr)) {

@@ -1,6 +1,7 @@
 #include "figures/DimensionLabelPlacer.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "figures/FigureDC.h"
@@ -29,8 +30,7 @@ using Weight = DimensionLabelFaultWeight;
 CDimensionLabelPlacer::CDimensionLabelPlacer(const CFigureDC& dc, bool vertical, bool outside, CSize text,
                                              const TextEndToEnd& endToEnd, CPoint first, CPoint second,
                                              const DimensionLabelChain& chain)
-    : m_dc(dc), m_vertical(vertical), m_outside(outside), m_cx(text.cx), m_cy(text.cy), m_first(first),
-      m_second(second), m_chain(chain)
+    : m_dc(dc), m_dimensionLines(dc.DimensionLinesAbout(first, second)), m_vertical(vertical), m_outside(outside), m_cx(text.cx), m_cy(text.cy), m_chain(chain)
 {
     const CPoint p = Turned(first), q = Turned(second);
     m_lo = std::min(p.x, q.x);
@@ -160,6 +160,10 @@ void CDimensionLabelPlacer::AddPlacesOnSquareLeaders(std::vector<Place>& places,
         for (int side = 0; side < 2; ++side) {
             const int across = side == 0 ? m_sides[0] - row * (m_cy + m_gap) : m_sides[1] + row * (m_cy + m_gap);
             const int edge = side == 0 ? across + m_cy : across;
+            // Most labels of a row meet their leader at the span's middle: whether it runs
+            // through a text is asked once for each point it starts from.
+            int askedAt = 0;
+            bool asked = false, crosses = false;
             for (int d = 0; d <= m_cx; d += step) {
                 for (int along : {mid - m_cx / 2 - d, mid - m_cx / 2 + d}) {
                     // The leader meets the label within its length from a point inside the
@@ -173,7 +177,12 @@ void CDimensionLabelPlacer::AddPlacesOnSquareLeaders(std::vector<Place>& places,
                         places.push_back(OnLeader(along, across, CPoint(at, m_line), CPoint(at, edge)));
                         continue;
                     }
-                    if (!m_dc.CrossesText(Turned(CPoint(at, m_line)), Turned(CPoint(at, edge)))) continue;
+                    if (!asked || askedAt != at) {
+                        crosses = m_dc.CrossesText(Turned(CPoint(at, m_line)), Turned(CPoint(at, edge)));
+                        asked = true;
+                        askedAt = at;
+                    }
+                    if (!crosses) continue;
                     for (int end : {low, high})
                         if (end != at) places.push_back(OnLeader(along, across, CPoint(end, m_line), CPoint(end, edge)));
                 }
@@ -186,21 +195,29 @@ int CDimensionLabelPlacer::TextFaults(const CRect& box) const
 {
     // Texts keep their distance (framework/core/FigureLabelRules.h). A text standing on the
     // label is too close to it as well: it weighs both.
-    const int tooClose = m_dc.TextsTooClose(box, !m_vertical, m_endToEnd);
-    const int closerThanWanted = m_dc.TextsTooClose(box, !m_vertical, m_endToEnd, true) - tooClose;
-    return Weight::kTextTooClose * tooClose + Weight::kCloserThanWanted * closerThanWanted +
-           Weight::kTextOn * m_dc.TextsOn(box);
+    const CFigureDC::TextsNear near = m_dc.TextsAbout(box, !m_vertical, m_endToEnd);
+    return Weight::kTextTooClose * near.tooClose + Weight::kCloserThanWanted * (near.closerThanWanted - near.tooClose) +
+           Weight::kTextOn * near.on;
 }
 
-int CDimensionLabelPlacer::LineFaults(const CRect& box, int* endLines) const
+int CDimensionLabelPlacer::LineFaults(const CRect& box, int enough) const
 {
-    // Lines keep a unit of white from the label.
+    // Lines keep a unit of white from the label. A label longer than its span cannot help the
+    // extension lines at its span's ends crossing it beside its line: those weigh once,
+    // however many.
     CRect around(box);
     around.InflateRect(1, 1);
-    const int lines = m_dc.LinesThrough(around);
-    if (!endLines || lines == 0) return lines;
-    *endLines = m_dc.EndLinesThrough(around, EndsItStandsOver());
-    return lines - *endLines;
+    const DimensionSpanEnds ends = EndsItStandsOver();
+    int lines = 0, endLines = 0;
+    auto weight = [&] {
+        return Weight::kLineThrough * lines + (endLines > 0 ? Weight::kCrossedByItsEndLines : 0);
+    };
+    m_dc.AnyLineThrough(around, [&](POINT from, POINT to) {
+        if (ends.IsEndLine(from, to)) ++endLines;
+        else ++lines;
+        return weight() >= enough;
+    });
+    return weight();
 }
 
 bool CDimensionLabelPlacer::CutByTheArea(const CRect& box) const
@@ -230,15 +247,14 @@ bool CDimensionLabelPlacer::ReadsAsAnothers(const Place& place) const
     const bool squareLeader = place.HasLeader() && place.leaderFrom.x == place.leaderTo.x;
     const double x = (box.left + box.right) / 2.0, y = (box.top + box.bottom) / 2.0;
     const double share = squareLeader ? kNearerByNoMoreThan : 0;
-    if (m_dc.NearerAnotherDimension(x, y, m_first, m_second, share)) return true;
+    if (m_dimensionLines.NearerAnother(x, y, share)) return true;
     // Its ink may stand half a unit off its box's middle (CFigureDC::MindInkOffItsBox): a box
     // whose middle is within that of an end of its span may have its ink on the next span's
     // end, where it reads as that span's.
     const double middle = place.along + m_cx / 2.0;
     if (m_dc.MindsInkOffItsBox() && (std::abs(middle - m_lo) <= 0.5 || std::abs(middle - m_hi) <= 0.5)) {
         for (double half : {-0.5, 0.5})
-            if (m_dc.NearerAnotherDimension(m_vertical ? x : x + half, m_vertical ? y + half : y, m_first, m_second,
-                                            share, true))
+            if (m_dimensionLines.NearerAnother(m_vertical ? x : x + half, m_vertical ? y + half : y, share, true))
                 return true;
     }
     if (!place.HasLeader() || squareLeader) return false;
@@ -290,13 +306,17 @@ bool CDimensionLabelPlacer::ReachesOverTheEnds(const Place& place) const
     return 4 * (overLo + overHi) > m_cx;
 }
 
-int CDimensionLabelPlacer::Misread(const Place& place) const
+int CDimensionLabelPlacer::Misread(const Place& place, int enough) const
 {
     // A place that reads as another span's or is cut by the pane's edge is taken only where
     // every place is one of those: a label crowded beside its own span still says what it
-    // measures, one beside another's or cut off says something else or nothing.
-    return (ReadsAsAnothers(place) ? Weight::kMisread : 0) + (CutByTheArea(Box(place)) ? Weight::kCut : 0) +
-           (AcrossAFace(place) ? Weight::kAcrossAFace : 0);
+    // measures, one beside another's or cut off says something else or nothing. The quickest
+    // to tell first, the dimension lines about its middle last.
+    int misread = CutByTheArea(Box(place)) ? Weight::kCut : 0;
+    if (misread >= enough) return misread;
+    if (ReadsAsAnothers(place)) misread += Weight::kMisread;
+    if (misread >= enough) return misread;
+    return misread + (AcrossAFace(place) ? Weight::kAcrossAFace : 0);
 }
 
 int CDimensionLabelPlacer::Faults(const Place& place, int enough) const
@@ -306,17 +326,15 @@ int CDimensionLabelPlacer::Faults(const Place& place, int enough) const
     // (DimensionLabelFaultWeight), so that such a label takes a clear place where there is
     // one, then one past the extension lines' ends, and else stays by its own span rather than
     // go where a text stands too close, a leader runs through a text or a face runs across it.
-    const CRect box = Box(place);
     const bool longer = LongerThanItsSpan();
-    int score = TextFaults(box) + LeaderFaults(place) + (PastAFace(place) ? Weight::kLeaderPastAFace : 0);
+    int score = PastAFace(place) ? Weight::kLeaderPastAFace : 0;
     if (ReachesOverTheEnds(place)) score += longer ? Weight::kLongerOverItsEnds : Weight::kOverTheEnds;
-    // The lines, the most to count, last: a place whose other faults reach `enough` already
-    // loses whatever they add.
-    if (score < enough) {
-        int endLines = 0;
-        score += Weight::kLineThrough * LineFaults(box, longer ? &endLines : nullptr);
-        if (endLines > 0) score += Weight::kCrossedByItsEndLines;
-    }
+    // The quickest to count first, the lines, the most to count, last: a place whose faults so
+    // far reach `enough` already loses whatever the others add.
+    const CRect box = Box(place);
+    if (score < enough) score += TextFaults(box);
+    if (score < enough) score += LeaderFaults(place);
+    if (score < enough) score += LineFaults(box, enough - score);
     return std::min(score, Weight::kMostFaults);
 }
 
@@ -329,8 +347,9 @@ int CDimensionLabelPlacer::Seen(const Place& place) const
     around.InflateRect(1, 1);
     DimensionSpanEnds ends = EndsItStandsOver();
     ends.set = WithoutWhiteBetweenItsEnds();
-    int seen = Misread(place) + TextFaults(box) +
-               Weight::kLineThrough * (m_dc.LinesThrough(around) - m_dc.EndLinesThrough(around, ends));
+    int endLines = 0;
+    const int lines = m_dc.LinesThrough(around, ends, endLines);
+    int seen = Misread(place) + TextFaults(box) + Weight::kLineThrough * (lines - endLines);
     if (place.HasLeader() && m_dc.CrossesText(Turned(place.leaderFrom), Turned(place.leaderTo)))
         seen += Weight::kLeaderThroughText;
     // Beyond the ground or the shaft's top a label stands among what lies above them (the title,
@@ -352,8 +371,8 @@ bool CDimensionLabelPlacer::LeftOutAt(const Place& place) const
     // Nor does the centre line of the plan: drawn last, it breaks where a text stands (across the
     // side view it is a face as well, and a label across it is seen wrong there all the same).
     const CRect box = Box(place);
-    const int closerThanWanted =
-        m_dc.TextsTooClose(box, !m_vertical, m_endToEnd, true) - m_dc.TextsTooClose(box, !m_vertical, m_endToEnd);
+    const CFigureDC::TextsNear near = m_dc.TextsAbout(box, !m_vertical, m_endToEnd);
+    const int closerThanWanted = near.closerThanWanted - near.tooClose;
     if (Seen(place) - Weight::kCloserThanWanted * closerThanWanted - Weight::kLineThrough * m_dc.LinesBreakingThrough(box) >
         0)
         return true;
@@ -373,7 +392,7 @@ bool CDimensionLabelPlacer::LeftOutAt(const Place& place) const
     if (place.HasLeader() || m_hi - m_lo < 1 || m_hi - m_lo > 2) return false;
     const double x = (box.left + box.right) / 2.0, y = (box.top + box.bottom) / 2.0;
     for (int unit : {-1, 1})
-        if (m_dc.NearerAnotherDimension(m_vertical ? x : x + unit, m_vertical ? y + unit : y, m_first, m_second, 0))
+        if (m_dimensionLines.NearerAnother(m_vertical ? x : x + unit, m_vertical ? y + unit : y, 0))
             return true;
     return false;
 }
@@ -399,7 +418,7 @@ CDimensionLabelPlacer::Place CDimensionLabelPlacer::Choose(int* seen) const
             AddPlacesOnSquareLeaders(places, true);
         }
         for (const Place& place : places) {
-            const int misread = Misread(place);
+            const int misread = Misread(place, fewest < 0 ? INT_MAX : fewest);
             if (fewest >= 0 && misread >= fewest) continue;
             const int score = misread + Faults(place, fewest < 0 ? Weight::kMostFaults + 1 : fewest - misread);
             if (score == 0) return place;

@@ -41,8 +41,10 @@
 #pragma once
 
 #include <algorithm>
+#include <climits>
 #include <vector>
 
+#include "figures/DimensionLinesAbout.h"
 #include "framework/core/FigureLabelRules.h"
 #include "framework/ui/WinTypes.h"
 
@@ -167,9 +169,10 @@ public:
 
 private:
     // What counts against a place: whether the place reads as another span's or is cut off (a
-    // weight above any count of faults), and the faults of a place, counted in full while
-    // they stay under `enough`.
-    int Misread(const Place& place) const;
+    // weight above any count of faults), and the faults of a place, each counted in full while
+    // it stays under `enough` (a place scoring that much already loses: what it adds is not
+    // looked for).
+    int Misread(const Place& place, int enough = INT_MAX) const;
     int Faults(const Place& place, int enough) const;
     // Of the faults of a place, those a reader sees: it reads as another span's or is cut off,
     // a text stands on it or too close, a line runs through it (but the extension lines at the
@@ -194,9 +197,9 @@ private:
     bool WithoutWhiteBetweenItsEnds() const { return ::WithoutWhiteBetweenItsEnds(m_cx, m_lo, m_hi); }
     // What the texts on the label's box or too close to it weigh.
     int TextFaults(const CRect& box) const;
-    // How many lines run through or touch the label's box; without the extension lines at the
-    // span's own ends where endLines is given: their count goes there.
-    int LineFaults(const CRect& box, int* endLines = nullptr) const;
+    // What the lines running through or touching the label's box weigh, counted while under
+    // enough.
+    int LineFaults(const CRect& box, int enough) const;
     // The box reaches to the edge of the area labels stay in, or beyond it.
     bool CutByTheArea(const CRect& box) const;
     // What the faults of the leader weigh: through a text, or (square to the line) across or
@@ -220,10 +223,12 @@ private:
     bool ReadsAsAnothers(const Place& place) const;
 
     const CFigureDC& m_dc;
+    // The figure's dimension lines about the label's own: they stay as they are while it is
+    // placed.
+    CDimensionLinesAbout m_dimensionLines;
     bool m_vertical;
     bool m_outside;
     int m_cx, m_cy;
-    CPoint m_first, m_second;  // the line's ends as drawn
     TextEndToEnd m_endToEnd;  // end to end, texts keep this much between them
     int m_gap;             // a quarter of the text height: from the line, and side by side
     int m_lo, m_hi;        // the span along the line

@@ -24,7 +24,7 @@ CDrawnLines::Cells CDrawnLines::CellsOf(double left, double top, double right, d
                  SquareOf(std::max(top, bottom))};
 }
 
-const std::vector<uint32_t>* CDrawnLines::Filed(int x, int y) const
+const std::vector<CDrawnLines::Filed>* CDrawnLines::FiledIn(int x, int y) const
 {
     const auto found = m_squares.find(Key(x, y));
     return found == m_squares.end() ? nullptr : &found->second;
@@ -35,20 +35,44 @@ void CDrawnLines::Add(POINT from, POINT to)
     const Cells cells = CellsOf(from.x, from.y, to.x, to.y);
     const bool everywhere = m_filing == Unfiled || cells.Count() > kMostSquares;
     const uint32_t index = (uint32_t)m_entries.size();
-    m_entries.push_back(Entry{Segment{from, to}, cells, everywhere});
+    if (!everywhere) {
+        // Drawn again where it stood last in its first square (a ring on the row of the one
+        // before): one more copy of that line.
+        const auto first = m_squares.find(Key(cells.left, cells.top));
+        if (first != m_squares.end() && !first->second.empty()) {
+            Entry& last = m_entries[first->second.back().index];
+            if (last.segment.from == from && last.segment.to == to) {
+                ++last.copies;
+                m_added.push_back(first->second.back().index);
+                return;
+            }
+        }
+    }
+    m_entries.push_back(Entry{Segment{from, to}, cells, everywhere, 1});
+    m_added.push_back(index);
     if (everywhere) {
         m_everywhere.push_back(index);
         return;
     }
+    const Filed filed{index,
+                      cells.left,
+                      cells.top,
+                      std::min(from.x, to.x),
+                      std::min(from.y, to.y),
+                      std::max(from.x, to.x),
+                      std::max(from.y, to.y)};
     for (int y = cells.top; y <= cells.bottom; ++y)
-        for (int x = cells.left; x <= cells.right; ++x) m_squares[Key(x, y)].push_back(index);
+        for (int x = cells.left; x <= cells.right; ++x) m_squares[Key(x, y)].push_back(filed);
 }
 
 void CDrawnLines::Truncate(size_t count)
 {
-    // The lines go last first, so each is the last one filed wherever it is filed.
-    while (m_entries.size() > count) {
-        const Entry& e = m_entries.back();
+    // The lines go last first: a line's last copy goes after every line added after its first,
+    // so its entry is the last one, filed last wherever it is filed.
+    while (m_added.size() > count) {
+        Entry& e = m_entries[m_added.back()];
+        m_added.pop_back();
+        if (--e.copies > 0) continue;
         if (e.everywhere) {
             m_everywhere.pop_back();
         } else {

@@ -6,7 +6,9 @@
 // is looked at by every question instead.
 //
 // The lines keep the order they were added in, and the last ones can be forgotten again (a
-// trial of dimensions).
+// trial of dimensions). A line drawn again where it stood last (a ring at every row of a pane
+// too short for them draws many on one row) is filed once, with how many times it was drawn:
+// a question hands it on that many times, having looked at it once.
 #pragma once
 
 #include <algorithm>
@@ -32,8 +34,8 @@ public:
     explicit CDrawnLines(Filing filing = BySquares) : m_filing(filing) {}
 
     void Add(POINT from, POINT to);
-    size_t Size() const { return m_entries.size(); }
-    const Segment& operator[](size_t i) const { return m_entries[i].segment; }
+    size_t Size() const { return m_added.size(); }
+    const Segment& operator[](size_t i) const { return m_entries[m_added[i]].segment; }
     // Forgets every line after the first count.
     void Truncate(size_t count);
 
@@ -52,16 +54,26 @@ private:
         Segment segment;
         Cells cells;
         bool everywhere;  // not filed: looked at by every question
+        int copies;       // how many times it was drawn (a line not filed: once)
+    };
+    // A line as filed in a square: where its squares begin and its bounding box, beside its
+    // index, so that a question passes over the lines of a square that are not for it without
+    // looking them up.
+    struct Filed {
+        uint32_t index;
+        int cellLeft, cellTop;
+        int left, top, right, bottom;
     };
 
     static Cells CellsOf(double left, double top, double right, double bottom);
     static uint64_t Key(int x, int y) { return (uint64_t)(uint32_t)x << 32 | (uint32_t)y; }
-    const std::vector<uint32_t>* Filed(int x, int y) const;
+    const std::vector<Filed>* FiledIn(int x, int y) const;
 
     Filing m_filing;
     std::vector<Entry> m_entries;
+    std::vector<uint32_t> m_added;  // the entry of each line, in the order added
     std::vector<uint32_t> m_everywhere;  // indexes into m_entries, in order
-    std::unordered_map<uint64_t, std::vector<uint32_t>> m_squares;
+    std::unordered_map<uint64_t, std::vector<Filed>> m_squares;
 };
 
 template <typename Visit>
@@ -71,21 +83,27 @@ bool CDrawnLines::AnyNear(double left, double top, double right, double bottom, 
     // A box over more squares than there are lines: every line, once each.
     if (asked.Count() > (long long)m_entries.size()) {
         for (const Entry& e : m_entries)
-            if (visit(e.segment)) return true;
+            for (int copy = 0; copy < e.copies; ++copy)
+                if (visit(e.segment)) return true;
         return false;
     }
     for (uint32_t i : m_everywhere)
         if (visit(m_entries[i].segment)) return true;
+    const double l = std::min(left, right), r = std::max(left, right), t = std::min(top, bottom),
+                 b = std::max(top, bottom);
     for (int y = asked.top; y <= asked.bottom; ++y) {
         for (int x = asked.left; x <= asked.right; ++x) {
-            const std::vector<uint32_t>* filed = Filed(x, y);
+            const std::vector<Filed>* filed = FiledIn(x, y);
             if (!filed) continue;
-            for (uint32_t i : *filed) {
+            for (const Filed& f : *filed) {
                 // A line filed in several of the squares asked is handed on from the first of
-                // them only: the square where both ranges begin.
-                const Cells& c = m_entries[i].cells;
-                if (x != std::max(c.left, asked.left) || y != std::max(c.top, asked.top)) continue;
-                if (visit(m_entries[i].segment)) return true;
+                // them only: the square where both ranges begin; one whose bounding box misses
+                // the box, not at all.
+                if (x != std::max(f.cellLeft, asked.left) || y != std::max(f.cellTop, asked.top)) continue;
+                if (f.left > r || f.right < l || f.top > b || f.bottom < t) continue;
+                const Entry& e = m_entries[f.index];
+                for (int copy = 0; copy < e.copies; ++copy)
+                    if (visit(e.segment)) return true;
             }
         }
     }

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "figures/LabelPlaceMemo.h"
 #include "figures/RoundTol.h"
 #include "framework/core/Cp932.h"
 #include "framework/core/FigureLabelRules.h"
@@ -111,7 +112,7 @@ void CFigureDC::AnnounceDimensions(const std::vector<FigureDimension>& dimension
 {
     for (const FigureDimension& d : dimensions) {
         const auto ends = DimensionLines(d, true, [this](CPoint a, CPoint b) { RememberLine(a, b); });
-        m_dimensionLines.push_back(Segment{ends.first, ends.second});
+        m_dimensionLines.push_back(CDrawnLines::Segment{ends.first, ends.second});
     }
 }
 
@@ -133,14 +134,29 @@ public:
             m_withFirst = m_dc.m_chain.count == 0;
         }
         const size_t i = order[p];
+        const bool withFirst = m_withFirst && i == m_chainStart;
+        const size_t texts = m_dc.m_texts.size();
         PlacedLabel placed;
-        m_dc.DrawOneDimension(m_dimensions[i], m_withFirst && i == m_chainStart, given, &placed);
+        if (given) {
+            m_dc.DrawOneDimension(m_dimensions[i], withFirst, given, &placed);
+        } else {
+            // Asked before with the same labels about it, the label goes where it went then.
+            CLabelPlaceMemo::Key question = m_memo.Question(i, withFirst, m_dc.m_chain);
+            if (const PlacedLabel* answer = m_memo.Answer(question)) {
+                placed = *answer;
+                m_dc.DrawOneDimension(m_dimensions[i], withFirst, &placed.place, nullptr);
+            } else {
+                m_dc.DrawOneDimension(m_dimensions[i], withFirst, nullptr, &placed);
+                m_memo.Remember(std::move(question), placed);
+            }
+        }
+        m_memo.Placed(i, withFirst, placed.place, m_dc.m_texts.size() > texts);
         return placed;
     }
 
     size_t Mark() override
     {
-        m_marks.push_back(State{m_dc.WhatIsDrawn(), m_dc.m_chain, m_chainStart, m_withFirst});
+        m_marks.push_back(State{m_dc.WhatIsDrawn(), m_dc.m_chain, m_chainStart, m_withFirst, m_memo.Size()});
         return m_marks.size() - 1;
     }
 
@@ -151,16 +167,18 @@ public:
         m_dc.m_chain = state.chain;
         m_chainStart = state.chainStart;
         m_withFirst = state.withFirst;
+        m_memo.Truncate(state.placed);
     }
 
 private:
-    // What stood at a mark, where the chain being placed began in the order, and whether that
-    // draws its first extension line.
+    // What stood at a mark, where the chain being placed began in the order, whether that
+    // draws its first extension line, and how many labels were placed.
     struct State {
         Drawn drawn;
         DimensionLabelChain chain;
         size_t chainStart = 0;
         bool withFirst = false;
+        size_t placed = 0;
     };
 
     CFigureDC& m_dc;
@@ -168,6 +186,7 @@ private:
     size_t m_chainStart = 0;
     bool m_withFirst = false;
     std::vector<State> m_marks;
+    CLabelPlaceMemo m_memo;
 };
 
 void CFigureDC::DrawDimensions(const std::vector<FigureDimension>& dimensions)
@@ -326,19 +345,7 @@ BOOL CFigureDC::CrossesLine(POINT from, POINT to) const
 BOOL CFigureDC::NearerAnotherDimension(double x, double y, POINT from, POINT to, double share,
                                        bool onItsStraight) const
 {
-    // Squares compare as the distances do: farther by no more than the share is as near.
-    auto distance = [x, y](POINT a, POINT b) { return SquaredDistanceToSegment(x, y, a.x, a.y, b.x, b.y); };
-    const double own = distance(from, to), near = own * (1 + share) * (1 + share);
-    // A line on the same straight as the label's own (the next span of its chain).
-    auto inLine = [from, to](const Segment& s) {
-        return from.y == to.y ? s.from.y == from.y && s.to.y == from.y : s.from.x == from.x && s.to.x == from.x;
-    };
-    for (const Segment& s : m_dimensionLines) {
-        const bool same = (s.from == from && s.to == to) || (s.from == to && s.to == from);
-        if (same || (onItsStraight && !inLine(s))) continue;
-        if (distance(s.from, s.to) <= (inLine(s) ? own : near)) return TRUE;
-    }
-    return FALSE;
+    return DimensionLinesAbout(from, to).NearerAnother(x, y, share, onItsStraight);
 }
 
 BOOL CFigureDC::IsClear(const RECT& box) const { return Conflicts(box) == 0; }
@@ -357,45 +364,54 @@ int CFigureDC::TextsOn(const RECT& box) const
     return count;
 }
 
-int CFigureDC::TextsTooClose(const RECT& box, bool readsAlongX, const TextEndToEnd& room, bool wanted) const
+CFigureDC::TextsNear CFigureDC::TextsAbout(const RECT& box, bool readsAlongX, const TextEndToEnd& room) const
 {
     const double sideRoom = (readsAlongX ? box.bottom - box.top : box.right - box.left) / 4.0;
-    int count = 0;
+    const double ownRoom = std::max({0.0, room.least, room.wanted});
+    TextsNear near;
     for (size_t i = 0; i < m_texts.size(); ++i) {
         const CRect& t = m_texts[i];
+        const TextEndToEnd& other = m_textCharacters[i];
+        // A text off the box by more than the widest room either keeps is none of the three.
+        const double endToEnd = std::max(ownRoom, std::max(other.least, other.wanted));
+        const double dx = readsAlongX ? endToEnd : sideRoom, dy = readsAlongX ? sideRoom : endToEnd;
+        if (!BoxesOverlap(box.left - dx, box.top - dy, box.right + dx, box.bottom + dy, t.left, t.top, t.right, t.bottom))
+            continue;
         if (TextTooClose(box.left, box.top, box.right, box.bottom, t.left, t.top, t.right, t.bottom, readsAlongX,
-                         wanted ? room.wanted : room.least,
-                         wanted ? m_textCharacters[i].wanted : m_textCharacters[i].least, sideRoom))
-            ++count;
+                         room.wanted, other.wanted, sideRoom))
+            ++near.closerThanWanted;
+        if (TextTooClose(box.left, box.top, box.right, box.bottom, t.left, t.top, t.right, t.bottom, readsAlongX,
+                         room.least, other.least, sideRoom))
+            ++near.tooClose;
+        if (BoxesOverlap(box.left, box.top, box.right, box.bottom, t.left, t.top, t.right, t.bottom)) ++near.on;
     }
-    return count;
+    return near;
 }
-
-namespace {
-
-// How many of the lines that counts pass through box.
-template <typename Counts>
-int CountLinesThrough(const CDrawnLines& lines, const RECT& box, Counts counts)
-{
-    int count = 0;
-    lines.AnyNear(box.left, box.top, box.right, box.bottom, [&](const CDrawnLines::Segment& l) {
-        if (counts(l) && SegmentCrossesBox(l.from.x, l.from.y, l.to.x, l.to.y, box.left, box.top, box.right, box.bottom))
-            ++count;
-        return false;
-    });
-    return count;
-}
-
-}  // namespace
 
 int CFigureDC::LinesThrough(const RECT& box) const
 {
-    return CountLinesThrough(m_lines, box, [](const CDrawnLines::Segment&) { return true; });
+    int count = 0;
+    AnyLineThrough(box, [&count](POINT, POINT) { return ++count, false; });
+    return count;
 }
 
 int CFigureDC::EndLinesThrough(const RECT& box, const DimensionSpanEnds& ends) const
 {
-    return CountLinesThrough(m_lines, box, [&ends](const CDrawnLines::Segment& l) { return ends.IsEndLine(l.from, l.to); });
+    int endLines = 0;
+    LinesThrough(box, ends, endLines);
+    return endLines;
+}
+
+int CFigureDC::LinesThrough(const RECT& box, const DimensionSpanEnds& ends, int& endLines) const
+{
+    int count = 0;
+    endLines = 0;
+    AnyLineThrough(box, [&](POINT from, POINT to) {
+        ++count;
+        if (ends.IsEndLine(from, to)) ++endLines;
+        return false;
+    });
+    return count;
 }
 
 BOOL CFigureDC::MoveTo(POINT point)
@@ -613,8 +629,8 @@ void CFigureDC::DrawOneDimension(const FigureDimension& d, bool withFirst, const
     const auto ends = DimensionLines(d, withFirst, [this](CPoint a, CPoint b) { DrawLine(a, b); });
     // A dimension announced before is known already.
     if (std::none_of(m_dimensionLines.begin(), m_dimensionLines.end(),
-                     [&ends](const Segment& s) { return s.from == ends.first && s.to == ends.second; }))
-        m_dimensionLines.push_back(Segment{ends.first, ends.second});
+                     [&ends](const CDrawnLines::Segment& s) { return s.from == ends.first && s.to == ends.second; }))
+        m_dimensionLines.push_back(CDrawnLines::Segment{ends.first, ends.second});
     if (!d.labelled) return;
     DrawDimensionLabel(d.type, d.text, d.mayGiveWay ? d.missedWhenLeftOut : 0, ends.first, ends.second, given, placed);
 }

@@ -18,8 +18,10 @@
 #include <vector>
 
 #include "figures/DimensionLabelPlacer.h"
+#include "figures/DimensionLinesAbout.h"
 #include "figures/DimensionOrderSearch.h"
 #include "figures/DrawnLines.h"
+#include "framework/core/BoxGeometry.h"
 #include "framework/ui/Object.h"
 #include "framework/ui/DC.h"
 
@@ -146,14 +148,30 @@ public:
     int Conflicts(const RECT& box) const;
     // How many texts drawn so far box overlaps.
     int TextsOn(const RECT& box) const;
-    // How many texts drawn so far stand too close to a text at box (framework/core/FigureLabelRules.h).
-    // With wanted, closer than either wants (TextEndToEnd::wanted) rather than than the least.
-    int TextsTooClose(const RECT& box, bool readsAlongX, const TextEndToEnd& room, bool wanted = false) const;
+    // The texts drawn so far about a text at box, in one look over them: how many stand on it
+    // (TextsOn), too close to it (framework/core/FigureLabelRules.h: the least room of either),
+    // and closer than either wants (TextEndToEnd::wanted).
+    struct TextsNear {
+        int on = 0, tooClose = 0, closerThanWanted = 0;
+    };
+    TextsNear TextsAbout(const RECT& box, bool readsAlongX, const TextEndToEnd& room) const;
     // How many lines drawn so far (or named) pass through box.
     int LinesThrough(const RECT& box) const;
     // How many of the lines through box are extension lines at the ends of a span
     // (DimensionSpanEnds).
     int EndLinesThrough(const RECT& box, const DimensionSpanEnds& ends) const;
+    // Both in one look: the lines through box, and of them in endLines those at the span's ends.
+    int LinesThrough(const RECT& box, const DimensionSpanEnds& ends, int& endLines) const;
+    // Hands visit the ends of each line drawn so far (or named) that passes through box, until
+    // visit returns true; returns whether it did.
+    template <typename Visit>
+    bool AnyLineThrough(const RECT& box, Visit visit) const
+    {
+        return m_lines.AnyNear(box.left, box.top, box.right, box.bottom, [&](const CDrawnLines::Segment& l) {
+            return SegmentCrossesBox(l.from.x, l.from.y, l.to.x, l.to.y, box.left, box.top, box.right, box.bottom) &&
+                   visit(l.from, l.to);
+        });
+    }
     // The area labels stay in; empty when none was set.
     const CRect& LabelArea() const { return m_area; }
     // TRUE when the segment runs through a text drawn so far.
@@ -169,6 +187,13 @@ public:
     // onItsStraight: only the lines on that one's straight (the spans next to it in its chain).
     BOOL NearerAnotherDimension(double x, double y, POINT from, POINT to, double share,
                                 bool onItsStraight = false) const;
+    // The dimension lines drawn or announced so far about the one from-to, to weigh many points
+    // against at once as NearerAnotherDimension does (they stand as they are until the next
+    // dimension is drawn or announced).
+    CDimensionLinesAbout DimensionLinesAbout(POINT from, POINT to) const
+    {
+        return CDimensionLinesAbout(m_dimensionLines, from, to);
+    }
     // A text's ink is a unit shorter than its box along its reading (the bearing at one of its
     // ends), so its middle may stand half a unit off the box's. Where the labels of a column of
     // spans on one straight are minded so (the side view's sections and supports, a unit or a
@@ -248,7 +273,7 @@ private:
         bool openBeyond = false;
     };
     CDrawnLines m_lines;
-    std::vector<Segment> m_dimensionLines;  // what each dimension measures along
+    std::vector<CDrawnLines::Segment> m_dimensionLines;  // what each dimension measures along
     std::vector<Face> m_faces;              // KeepOffFace, those across the pane reaching its edges
     std::vector<Segment> m_breakingLines;   // KeepClearOf, breaking at texts
     std::vector<CRect> m_texts;

@@ -184,3 +184,45 @@ TEST(DrawnLinesTest, AnyNearStopsAtTheFirstLineTheVisitTakesAndUnfiledAsksInTheO
         }
     }
 }
+
+TEST(DrawnLinesTest, ALineDrawnAgainWhereItStandsIsHandedOnAsOftenAsItWasDrawnUntilForgotten)
+{
+    // Rings on one row of a short pane: the same line drawn three times, another beside it, and
+    // the same line drawn the other way round, which is a line of its own.
+    const CPoint a(10, 10), b(50, 10);
+    for (CDrawnLines::Filing filing : {CDrawnLines::BySquares, CDrawnLines::Unfiled}) {
+        CDrawnLines lines(filing);
+        lines.Add(a, b);
+        lines.Add(CPoint(10, 12), CPoint(50, 12));
+        lines.Add(a, b);
+        lines.Add(b, a);
+        lines.Add(a, b);
+        ASSERT_EQ(5u, lines.Size());
+        EXPECT_EQ(b, lines[3].from);
+        EXPECT_EQ(a, lines[4].from);
+        // How many times the line a-b, the other way round and the one beside it are handed on,
+        // asked of a box within one square (fewer squares than lines: those filed there).
+        auto handedOn = [&lines] {
+            std::vector<int> times(3, 0);
+            lines.AnyNear(20, 8, 30, 14, [&times](const CDrawnLines::Segment& s) {
+                ++times[s.from.y == 12 ? 2 : s.from.x == 10 ? 0 : 1];
+                return false;
+            });
+            return times;
+        };
+        EXPECT_EQ((std::vector<int>{3, 1, 1}), handedOn()) << filing;
+        lines.Truncate(3);
+        EXPECT_EQ((std::vector<int>{2, 0, 1}), handedOn()) << filing;
+        lines.Truncate(1);
+        EXPECT_EQ((std::vector<int>{1, 0, 0}), handedOn()) << filing;
+        lines.Truncate(0);
+        EXPECT_EQ((std::vector<int>{0, 0, 0}), handedOn()) << filing;
+        lines.Add(a, b);
+        EXPECT_EQ((std::vector<int>{1, 0, 0}), handedOn()) << filing;
+        // The visit that takes the line stops at its first copy.
+        int visits = 0;
+        lines.Add(a, b);
+        EXPECT_TRUE(lines.AnyNear(20, 8, 30, 14, [&visits](const CDrawnLines::Segment&) { return ++visits, true; }));
+        EXPECT_EQ(1, visits);
+    }
+}
