@@ -165,6 +165,9 @@ struct DrawnLabel {
     bool onLeader = false;
     CPoint leaderEnd;
     std::vector<CPoint> leader;  // from its text to its far end
+    // Of a text standing above the side view's title, led into it: what its leader crosses that a
+    // reader cannot follow it through (a text, the shaft); empty where it crosses neither.
+    std::string crosses;
 };
 
 bool IsLine(const RecordedDrawCall& c) { return c.op == AfxDrawCall::Line && c.points.size() == 2; }
@@ -217,6 +220,28 @@ bool LeaderOf(const std::vector<RecordedDrawCall>& calls, size_t i, const CRect&
         std::reverse(points.begin(), points.end());
     *leader = points;
     return true;
+}
+
+// What the leader of a text standing above the side view's title crosses on its way down: the
+// shaft (its outline's inside; a leader may end on a wall), or the ink of another text, which
+// hides where it runs. Empty where it crosses neither.
+std::string LeaderCrossing(const std::vector<CPoint>& leader, const Outline& o, size_t own,
+                           const std::vector<RecordedDrawCall>& calls, const TextReading& read)
+{
+    auto through = [&leader](const CRect& box) {
+        for (size_t k = 0; k + 1 < leader.size(); ++k)
+            if (SegmentCrossesBox(leader[k].x, leader[k].y, leader[k + 1].x, leader[k + 1].y, box.left, box.top,
+                                  box.right, box.bottom))
+                return true;
+        return false;
+    };
+    if (through(CRect(o.left, std::min(o.top, o.ground), o.right, o.bottom))) return "the shaft";
+    for (size_t i = 0; i < calls.size(); ++i) {
+        const RecordedDrawCall& c = calls[i];
+        if (i == own || c.op != AfxDrawCall::Text || c.points.empty() || Trimmed(c.text).IsEmpty()) continue;
+        if (through(read(c).box)) return "the text \"" + Utf8(Trimmed(c.text)) + "\"";
+    }
+    return {};
 }
 
 bool IsTitle(const CString& text) { return text == "平面図" || text == "側面図" || text == "単位(mm)"; }
@@ -428,7 +453,9 @@ std::vector<CSideViewTellsJudge::Fault> CSideViewTellsJudge::Faults(const std::v
     const std::vector<Span> spans = SpansOf(calls, pane);
     if (spans.empty()) return {};
     const Outline o = OutlineOf(calls, pane);
-    // The side view's texts: from its title down.
+    // The side view's texts: from its title down, and above it those on a leader ending in the
+    // side view (a column of callouts beside the plan); a text above the title on no such leader
+    // is the plan's.
     std::vector<DrawnLabel> drawn;
     int titleTop = pane.top;
     for (const RecordedDrawCall& c : calls)
@@ -439,10 +466,16 @@ std::vector<CSideViewTellsJudge::Fault> CSideViewTellsJudge::Faults(const std::v
         const CString text = Trimmed(c.text);
         if (text.IsEmpty() || IsTitle(text)) continue;
         const DrawnText t = m_read(c);
-        if (t.box.IsRectEmpty() || t.box.top < titleTop) continue;
-        DrawnLabel label{i, text, t.box, false, CPoint(), {}};
+        if (t.box.IsRectEmpty()) continue;
+        DrawnLabel label{i, text, t.box, false, CPoint(), {}, {}};
         label.onLeader = LeaderOf(calls, i, t.box, t.upright, &label.leader);
         if (label.onLeader) label.leaderEnd = label.leader.back();
+        if (t.box.top < titleTop) {
+            const bool intoTheSideView = label.onLeader && label.leaderEnd.y >= std::min(o.top, o.ground) &&
+                                         label.leaderEnd.y <= o.bottom;
+            if (!intoTheSideView) continue;
+            label.crosses = LeaderCrossing(label.leader, o, i, calls, m_read);
+        }
         drawn.push_back(label);
     }
 
@@ -457,6 +490,7 @@ std::vector<CSideViewTellsJudge::Fault> CSideViewTellsJudge::Faults(const std::v
     };
     // How the label reads against a span: empty when as its own.
     auto verdict = [&](const DrawnLabel& d, const Span& own) -> std::string {
+        if (!d.crosses.empty()) return "its leader from above the side view's title crosses " + d.crosses;
         int at = 0, distance = 0;
         if (d.onLeader) {
             at = d.leaderEnd.y;

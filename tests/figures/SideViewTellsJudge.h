@@ -23,6 +23,11 @@
 // pane from the first window's up (kLeastFullPaneWidth x kLeastFullPaneHeight) every label must
 // be there; below it one may be missing, but one that is there must still read as its own.
 //
+// A text standing above the side view's title (in a column of callouts beside the plan) is the
+// side view's where it stands on a leader ending in the side view, and reads as its span as any
+// led label does, provided its leader crosses neither the shaft nor a text; one on no such leader
+// is the plan's, whatever its text.
+//
 // A reader follows each leader by eye: apart from its last kLeaderEnd units, where it enters its
 // span and may have to pass as near the leader of a neighbour span thinner than a text, no other
 // leader comes within kLeaderGap of it, and no two leaders touch. Two leaders of one span (its

@@ -306,6 +306,47 @@ TEST_F(SideViewTellsJudgeTest, LeadersAReaderCanFollow)
               "");
 }
 
+// A column of callouts may stand beside the plan, above the side view's title: a text there on a
+// leader into the side view reads as the span its leader ends in, where the leader crosses
+// neither the shaft nor a text. The same text there on no leader is the plan's and names nothing
+// of the side view.
+TEST_F(SideViewTellsJudgeTest, TextsAboveTheTitleLedIntoTheSideView)
+{
+    SetThreeSectionsBelowATopOneMetreDown();
+    const auto right = Paint(m_pane);
+    const Judge::Span& band2 = SpanNamed(Judge::SpansOf(right, m_pane), "band 2's plate thickness");
+    const int title = m_painted.Of(right[TextAt(right, "側面図")]).ink.top, middle = (band2.from + band2.to) / 2;
+    const std::vector<LedText> aboveTheTitle = {{"t = 4.0mm", 0, title - 80, 20, middle}};
+    const auto led = Led(right, aboveTheTitle, m_pane);
+    const size_t text = TextAt(led, "t = 4.0mm");
+    ASSERT_LT(m_painted.Of(led[text]).ink.bottom, title);
+    EXPECT_EQ(Listed(Judged(led, m_pane)), "");
+
+    // On no leader: the plan's; band 2's thickness is missing, and nothing else is wrong.
+    auto faults = Judged(Led(right, {{"t = 4.0mm", 0, title - 80, -1, 0}}, m_pane), m_pane);
+    ASSERT_EQ(faults.size(), 1u) << Listed(faults);
+    EXPECT_TRUE(Has(faults, Judge::Kind::Missing, "band 2's plate thickness")) << Listed(faults);
+
+    // Its leader run across the shaft to the left wall.
+    auto across = led;
+    for (const CPaintedPaneJudge::Face& f : CPaintedPaneJudge::FacesOf(right, m_pane))
+        if (f.name == std::string("the shaft's top")) across[text - 1].points.back().x = int(f.from.x);
+    faults = Judged(across, m_pane);
+    EXPECT_TRUE(Has(faults, Judge::Kind::Misread, "crosses the shaft")) << Listed(faults);
+    EXPECT_TRUE(Has(faults, Judge::Kind::Missing, "band 2's plate thickness")) << Listed(faults);
+    // Its leader through another text: a copy of the plan's title standing on its knee.
+    auto hidden = led;
+    RecordedDrawCall over = right[TextAt(right, "平面図")];
+    const CPoint knee = led[text - 1].points[1];
+    const CPoint centre = m_painted.Of(over).ink.CenterPoint();
+    over.points[0].x += knee.x - centre.x;
+    over.points[0].y += knee.y - centre.y;
+    hidden.insert(hidden.begin(), over);
+    faults = Judged(hidden, m_pane);
+    EXPECT_TRUE(Has(faults, Judge::Kind::Misread, "crosses the text")) << Listed(faults);
+    EXPECT_TRUE(Has(faults, Judge::Kind::Missing, "band 2's plate thickness")) << Listed(faults);
+}
+
 // A run of equal bands named once reads whole with its boundaries marked; its short form, a
 // total that is not the run's, or a boundary without its line fails.
 TEST_F(SideViewTellsJudgeTest, RunNamedOnce)
