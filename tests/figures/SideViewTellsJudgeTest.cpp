@@ -314,7 +314,7 @@ TEST_F(SideViewTellsJudgeTest, TextsAboveTheTitleLedIntoTheSideView)
 {
     SetThreeSectionsBelowATopOneMetreDown();
     const auto right = Paint(m_pane);
-    const Judge::Span& band2 = SpanNamed(Judge::SpansOf(right, m_pane), "band 2's plate thickness");
+    const Judge::Span band2 = SpanNamed(Judge::SpansOf(right, m_pane), "band 2's plate thickness");
     const int title = m_painted.Of(right[TextAt(right, "側面図")]).ink.top, middle = (band2.from + band2.to) / 2;
     const std::vector<LedText> aboveTheTitle = {{"t = 4.0mm", 0, title - 80, 20, middle}};
     const auto led = Led(right, aboveTheTitle, m_pane);
