@@ -211,6 +211,7 @@ void CScaleFigure::DrawSideView()
                 callouts = all;
                 levels = inColumn;
             }
+            callouts.KeepLeadersPlain();
             callouts.Draw(m_dc);
         }
         if (!levels.empty()) m_dc->DrawDimensions(levels);

@@ -1,6 +1,7 @@
 #include "figures/SideCalloutColumn.h"
 
 #include <algorithm>
+#include <numeric>
 #include <utility>
 
 bool CSideCalloutColumn::FitsBeside(CFigureDC* dc, const CString& text, int y1, int y2, int groundY)
@@ -56,6 +57,59 @@ void CSideCalloutColumn::Add(CFigureDC* dc, const CString& text, int lo, int hi,
     c.target = (lo + hi) / 2;
     m_added.push_back(c);
 }
+
+namespace {
+
+// Leaders whose ends lie closer than this run too near each other to be told apart; spread, their
+// level runs lie a pitch apart.
+const int kLeastLeaderGap = 4, kLeaderPitch = 4;
+// How far from its end a leader fans out of a tight span at the least.
+const int kLeastFan = 6;
+// How far apart neighbouring knees step.
+const int kKneeStep = 4;
+
+// The depths the leaders of one side of the ground run level at, in their order from the top
+// down: each at its end, but where ends crowd each other the crowd spread a pitch apart about
+// its ends' middle, kept off the ground line (above it for those above, below for the others).
+// passes[k]: leader k and the next end at different places across, so that the level run of one
+// passes the other's end and fan: they keep two pitches apart.
+std::vector<int> SpreadRows(const std::vector<int>& ends, const std::vector<bool>& passes, bool above, int groundY)
+{
+    const size_t n = ends.size();
+    std::vector<int> rows(ends);
+    std::vector<std::pair<size_t, size_t>> crowds;  // first, one past the last
+    for (size_t i = 0; i < n; ++i) crowds.emplace_back(i, i + 1);
+    auto lay = [&](const std::pair<size_t, size_t>& crowd) {
+        const size_t count = crowd.second - crowd.first;
+        if (count == 1) {
+            rows[crowd.first] = ends[crowd.first];
+            return;
+        }
+        const long long sum = std::accumulate(ends.begin() + long(crowd.first), ends.begin() + long(crowd.second), 0LL);
+        std::vector<int> offset(count, 0);
+        for (size_t k = 1; k < count; ++k)
+            offset[k] = offset[k - 1] + (passes[crowd.first + k - 1] ? 2 : 1) * kLeaderPitch;
+        int first = int(sum / long(count)) - offset.back() / 2;
+        const int last = first + offset.back();
+        if (above && last > groundY - 2) first -= last - (groundY - 2);
+        if (!above && first < groundY + 2) first = groundY + 2;
+        for (size_t k = 0; k < count; ++k) rows[crowd.first + k] = first + offset[k];
+    };
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (size_t k = 0; k + 1 < crowds.size(); ++k) {
+            if (rows[crowds[k + 1].first] - rows[crowds[k].second - 1] >= kLeastLeaderGap) continue;
+            crowds[k].second = crowds[k + 1].second;
+            crowds.erase(crowds.begin() + long(k) + 1);
+            lay(crowds[k]);
+            merged = true;
+            break;
+        }
+    }
+    return rows;
+}
+
+}  // namespace
 
 int CSideCalloutColumn::Gap() const
 {
@@ -133,7 +187,7 @@ void CSideCalloutColumn::Arrange()
     // takes one at the line between two spans for either's.
     auto safeLo = [](const Callout& c) { return c.hi - c.lo >= 2 ? c.lo + 1 : c.lo; };
     auto safeHi = [](const Callout& c) { return c.hi - c.lo >= 2 ? c.hi - 1 : c.hi; };
-    for (Callout& c : m_callouts) c.target = (c.lo + c.hi + 1) / 2;
+    for (Callout& c : m_callouts) c.target = (c.lo + c.hi) / 2;
     for (size_t i = 1; i < m_callouts.size(); ++i) {
         Callout &a = m_callouts[i - 1], &b = m_callouts[i];
         if (a.lo == b.lo && a.hi == b.hi && safeHi(a) - safeLo(a) >= 2) {
@@ -181,6 +235,8 @@ CSideCalloutColumn::Plan CSideCalloutColumn::PlanIn(CFigureDC* dc, const std::ve
     plan.x.assign(m_callouts.size(), 0);
     plan.tops.assign(m_callouts.size(), 0);
     plan.ends.assign(m_callouts.size(), 0);
+    plan.rows.assign(m_callouts.size(), 0);
+    plan.knees.assign(m_callouts.size(), 0);
     for (size_t r = 0; r < m_rooms.size(); ++r) {
         std::vector<size_t> members;
         for (size_t i = 0; i < way.size(); ++i)
@@ -246,6 +302,73 @@ CSideCalloutColumn::Plan CSideCalloutColumn::PlanIn(CFigureDC* dc, const std::ve
             plan.tops[i] = tops[i];
             plan.ends[i] = end;
         }
+        // Leaders ending a unit or two apart (spans of a few units) would run level side by side
+        // and bunch at their knees: they leave their spans at once, fanning out to level runs a
+        // pitch apart. Where texts stand well above or below their spans, the slants from one
+        // knee would run side by side too: the knees step away from the shaft, the leader whose
+        // text lies farther round the fan turning later. Where a leader would then run through a
+        // text, its side of the ground keeps the level runs at their ends and the one knee.
+        auto changed = [&](size_t i) {
+            return plan.rows[i] != plan.ends[i] || plan.knees[i] != room.kneeX;
+        };
+        auto crossesText = [&](size_t i) {
+            const std::vector<CPoint> path =
+                LeaderPath(room, plan.x[i], tops[i], plan.rows[i], plan.ends[i], plan.knees[i], m_callouts[i]);
+            for (size_t p = 1; p < path.size(); ++p)
+                if (dc->CrossesText(path[p - 1], path[p])) return true;
+            return false;
+        };
+        std::vector<int> drop(m_callouts.size(), 0);
+        for (const bool above : {true, false}) {
+            std::vector<size_t> side;
+            std::vector<int> ends;
+            for (const size_t i : members)
+                if (m_callouts[i].aboveGround == above) side.push_back(i), ends.push_back(plan.ends[i]);
+            std::vector<bool> passes(side.size(), false);
+            for (size_t k = 0; k + 1 < side.size(); ++k)
+                passes[k] = EndX(room, m_callouts[side[k]]) != EndX(room, m_callouts[side[k + 1]]);
+            // Left of the shaft the level runs cross the chains, where the labels placed after
+            // the column need room along the depth: there they stay at their ends.
+            const std::vector<int> rows = room.left ? ends : SpreadRows(ends, passes, above, room.groundY);
+            for (size_t k = 0; k < side.size(); ++k)
+                drop[side[k]] = LeaderStart(room, x, tops[side[k]], m_callouts[side[k]]).y - rows[k];
+            for (size_t k = 0; k < side.size(); ++k) {
+                const size_t i = side[k];
+                int rank = 0;
+                for (size_t j = 0; j < side.size(); ++j)
+                    if ((drop[i] > 0 && j > k && drop[side[j]] > 0) || (drop[i] < 0 && j < k && drop[side[j]] < 0)) ++rank;
+                plan.rows[i] = rows[k];
+                plan.knees[i] = room.kneeX + away * kKneeStep * rank;
+            }
+            bool clear = true;
+            for (const size_t i : side) clear = clear && !(changed(i) && crossesText(i));
+            if (clear && !m_plainLeaders) continue;
+            for (const size_t i : side) {
+                plan.rows[i] = plan.ends[i];
+                plan.knees[i] = room.kneeX;
+            }
+        }
+        // The column moves out by the deepest step, so that each slant keeps the room's run from
+        // its knee to its text; where the pane or a text drawn since leaves no room, or a leader
+        // would then run through a text, the knees step no more.
+        int farthest = x;
+        for (const size_t i : members) {
+            const int wanted = plan.knees[i] + (room.x - room.kneeX);
+            farthest = room.left ? std::min(farthest, wanted) : std::max(farthest, wanted);
+        }
+        if (farthest == x) continue;
+        const bool fits = room.left ? farthest - widest > room.limit : farthest + widest < room.limit;
+        if (fits && clearAt(farthest)) {
+            for (const size_t i : members) plan.x[i] = farthest;
+            bool clear = true;
+            for (const size_t i : members) clear = clear && !crossesText(i);
+            if (clear) continue;
+        }
+        for (const size_t i : members) {
+            plan.x[i] = x;
+            plan.rows[i] = plan.ends[i];
+            plan.knees[i] = room.kneeX;
+        }
     }
     return plan;
 }
@@ -264,6 +387,19 @@ CRect CSideCalloutColumn::Box(const SideCalloutRoom& room, int x, int top, const
 CPoint CSideCalloutColumn::LeaderStart(const SideCalloutRoom& room, int x, int top, const Callout& c) const
 {
     return CPoint(room.left ? x + m_leaderGap : x - m_leaderGap, top + c.size.cy / 2);
+}
+
+std::vector<CPoint> CSideCalloutColumn::LeaderPath(const SideCalloutRoom& room, int x, int top, int row, int end,
+                                                   int kneeX, const Callout& c) const
+{
+    const CPoint from = LeaderStart(room, x, top, c);
+    const int endX = EndX(room, c);
+    if (row == end) return {from, CPoint(kneeX, end), CPoint(endX, end)};
+    // Out of the span at no steeper than a diagonal, so that neighbours part at once.
+    const int away = room.left ? -1 : 1;
+    int fanX = endX + away * std::max(kLeastFan, std::abs(row - end));
+    if (room.left ? fanX < kneeX : fanX > kneeX) fanX = kneeX;
+    return {from, CPoint(kneeX, row), CPoint(fanX, row), CPoint(endX, end)};
 }
 
 CSideCalloutColumn::Plan CSideCalloutColumn::BestPlan(CFigureDC* dc) const
@@ -295,8 +431,7 @@ void CSideCalloutColumn::Draw(CFigureDC* dc) const
         const Callout& c = m_callouts[i];
         const SideCalloutRoom& room = m_rooms[plan.way[i]];
         const CPoint from = LeaderStart(room, plan.x[i], plan.tops[i], c);
-        const int end = plan.ends[i];
-        dc->DrawPolyline({from, CPoint(room.kneeX, end), CPoint(EndX(room, c), end)});
+        dc->DrawPolyline(LeaderPath(room, plan.x[i], plan.tops[i], plan.rows[i], plan.ends[i], plan.knees[i], c));
         const int n = c.text.GetLength();
         const CRect box = Box(room, plan.x[i], plan.tops[i], c, 0);
         dc->DrawSmallText(box.left - 2 * int(c.size.cx) / n, from.y, c.text, TextCentred, TextRightOf);

@@ -55,6 +55,10 @@ public:
     // shaft (a label to be placed there later).
     void Add(CFigureDC* dc, const CString& text, int lo, int hi, int lineX, bool rightOnly = false,
              std::pair<int, int> avoid = {0, -1});
+    // The supports' labels placed after the column (they keep clear of its leaders as drawn, but
+    // may have no other place): the leaders keep one knee and their ends' depths, as the labels'
+    // places were weighed against.
+    void KeepLeadersPlain() { m_plainLeaders = true; }
     // How many labels were added; RemoveFrom(count) takes back those added after.
     size_t Count() const { return m_added.size(); }
     void RemoveFrom(size_t count)
@@ -102,6 +106,8 @@ private:
     struct Plan {
         std::vector<size_t> way;
         std::vector<int> x, tops, ends;
+        std::vector<int> rows;   // the depth each leader runs level at to its knee
+        std::vector<int> knees;  // where across each leader bends towards its text
         int faults = 0;
     };
     Plan PlanIn(CFigureDC* dc, const std::vector<size_t>& way) const;
@@ -110,6 +116,10 @@ private:
     // begins; where it ends across: at the wall, or on its own dimension line.
     static CRect Box(const SideCalloutRoom& room, int x, int top, const Callout& c, int margin);
     CPoint LeaderStart(const SideCalloutRoom& room, int x, int top, const Callout& c) const;
+    // The leader from its text to its end, running level at row from its knee at kneeX towards its span
+    // and fanning out of it over the last few units where row is not its end.
+    std::vector<CPoint> LeaderPath(const SideCalloutRoom& room, int x, int top, int row, int end, int kneeX,
+                                   const Callout& c) const;
     static int EndX(const SideCalloutRoom& room, const Callout& c);
 
     std::vector<SideCalloutRoom> m_rooms;
@@ -119,4 +129,5 @@ private:
     // all in one room, or the supports' distances right of the shaft and the rest left of it.
     std::vector<std::vector<size_t>> m_ways;
     int m_leaderGap = 1;
+    bool m_plainLeaders = false;
 };
