@@ -125,29 +125,39 @@ int CSideCalloutColumn::Widest(const std::vector<size_t>& members) const
     return cx;
 }
 
-bool CSideCalloutColumn::Pack(const std::vector<const Callout*>& group, int top, int bottom, int line,
-                              std::vector<int>& tops) const
+bool CSideCalloutColumn::Pack(const std::vector<const Callout*>& group, int top, int bottom,
+                              const std::vector<int>& lines, std::vector<int>& tops) const
 {
     const int gap = Gap();
     const size_t n = group.size();
     tops.assign(n, 0);
-    auto across = [line](int t, int cy) { return t - 1 <= line && line <= t + cy; };
+    // The line a text at t, cy high, stands across (the lowest or the highest of them), or none.
+    auto across = [&lines](int t, int cy, bool lowest, int* line) {
+        bool found = false;
+        for (const int l : lines) {
+            if (!(t - 1 <= l && l <= t + cy)) continue;
+            if (!found || (lowest ? l > *line : l < *line)) *line = l;
+            found = true;
+        }
+        return found;
+    };
+    int line = 0;
     for (size_t i = 0; i < n; ++i) {
         const int cy = group[i]->size.cy;
         int t = std::max(top, group[i]->target - cy / 2);
         if (i > 0) t = std::max(t, tops[i - 1] + int(group[i - 1]->size.cy) + gap);
-        if (across(t, cy)) t = line + 2;
+        while (across(t, cy, true, &line)) t = line + 2;
         tops[i] = t;
     }
     for (size_t k = n; k-- > 0;) {
         const int cy = group[k]->size.cy;
         int t = k + 1 < n ? std::min(tops[k], tops[k + 1] - cy - gap) : std::min(tops[k], bottom - cy);
-        if (across(t, cy)) t = line - cy - 2;
+        while (across(t, cy, false, &line)) t = line - cy - 2;
         tops[k] = t;
     }
     for (size_t i = 0; i < n; ++i) {
         const int cy = group[i]->size.cy;
-        if (tops[i] < top || tops[i] + cy > bottom || across(tops[i], cy)) return false;
+        if (tops[i] < top || tops[i] + cy > bottom || across(tops[i], cy, true, &line)) return false;
         if (i > 0 && tops[i] < tops[i - 1] + int(group[i - 1]->size.cy) + gap) return false;
     }
     return true;
@@ -168,10 +178,21 @@ bool CSideCalloutColumn::Layout(const SideCalloutRoom& room, const std::vector<s
         }
         if (group.empty()) continue;
         std::vector<int> packed;
-        const bool fits = above ? Pack(group, room.upperTop, room.groundY - 2, room.bottomY, packed)
-                                : Pack(group, room.lowerTop, room.lowerBottom, room.bottomY, packed);
-        if (!fits) return false;
-        for (size_t k = 0; k < index.size(); ++k) tops[index[k]] = packed[k];
+        const bool fits = above ? Pack(group, room.upperTop, room.groundY - 2, {room.bottomY}, packed)
+                                : Pack(group, room.lowerTop, room.lowerBottom, {room.bottomY}, packed);
+        if (fits) {
+            for (size_t k = 0; k < index.size(); ++k) tops[index[k]] = packed[k];
+            continue;
+        }
+        // A squat side view under a wide plan leaves too little room below the ground: the
+        // column rises into the free room beside the plan, its texts in order from below the
+        // plan down, stepping over the ground and bottom lines; its leaders cross the ground line
+        // beside the shaft.
+        std::vector<const Callout*> all;
+        for (const size_t i : members) all.push_back(&m_callouts[i]);
+        if (!Pack(all, room.upperTop, room.lowerBottom, {room.groundY, room.bottomY}, packed)) return false;
+        for (size_t k = 0; k < members.size(); ++k) tops[members[k]] = packed[k];
+        return true;
     }
     return true;
 }
@@ -198,7 +219,7 @@ void CSideCalloutColumn::Arrange()
     }
 }
 
-bool CSideCalloutColumn::Fits()
+bool CSideCalloutColumn::Fits(CFigureDC* dc)
 {
     m_ways.clear();
     if (m_added.empty()) return true;
@@ -213,7 +234,10 @@ bool CSideCalloutColumn::Fits()
     // liner plate's labels left of it.
     for (size_t r = 0; r < m_rooms.size(); ++r) {
         if (m_rooms[r].left && !rightOnly.empty()) continue;
-        if (Layout(m_rooms[r], all, tops)) m_ways.push_back(std::vector<size_t>(m_callouts.size(), r));
+        if (!Layout(m_rooms[r], all, tops)) continue;
+        const std::vector<size_t> way(m_callouts.size(), r);
+        if (m_rooms[r].onlyClear && PlanIn(dc, way).faults != 0) continue;
+        m_ways.push_back(way);
     }
     if (rightOnly.empty() || others.empty()) return !m_ways.empty();
     for (size_t l = 0; l < m_rooms.size(); ++l) {
@@ -222,6 +246,7 @@ bool CSideCalloutColumn::Fits()
             if (m_rooms[r].left || !Layout(m_rooms[r], rightOnly, tops)) continue;
             std::vector<size_t> way(m_callouts.size(), r);
             for (const size_t i : others) way[i] = l;
+            if ((m_rooms[l].onlyClear || m_rooms[r].onlyClear) && PlanIn(dc, way).faults != 0) continue;
             m_ways.push_back(way);
         }
     }

@@ -33,6 +33,8 @@ struct SideCalloutRoom {
     int lowerTop = 0;
     int bottomY = 0;
     int lowerBottom = 0;
+    // Taken only where no text stands on the column's texts and no leader runs through a text.
+    bool onlyClear = false;
 };
 
 class CSideCalloutColumn {
@@ -69,7 +71,8 @@ public:
     }
     // Whether every label added stands in the rooms, apart and in order: all in one room, or
     // the supports' distances right of the shaft and the others left of it; none added: true.
-    bool Fits();
+    // A room taken only clear is weighed against what dc holds drawn.
+    bool Fits(CFigureDC* dc);
     void Clear() { RemoveFrom(0); }
     // Draws the texts and leaders the way Fits found that leaves least wrong, the column
     // moved away from the shaft where something drawn since stands on one of its texts, and
@@ -91,9 +94,10 @@ private:
     };
     // Puts the callouts in their order from the top down and spreads the leaders' ends.
     void Arrange();
-    // The tops of the texts of one side of the ground, packed in order about their targets
-    // within top..bottom, stepping over the bottom line at line; false when they do not fit.
-    bool Pack(const std::vector<const Callout*>& group, int top, int bottom, int line, std::vector<int>& tops) const;
+    // The tops of the texts of group, packed in order about their targets within top..bottom,
+    // stepping over the lines across the pane at lines; false when they do not fit.
+    bool Pack(const std::vector<const Callout*>& group, int top, int bottom, const std::vector<int>& lines,
+              std::vector<int>& tops) const;
     // The members' text tops in room (beside m_callouts), both sides of the ground; false
     // where the room does not hold them.
     bool Layout(const SideCalloutRoom& room, const std::vector<size_t>& members, std::vector<int>& tops) const;

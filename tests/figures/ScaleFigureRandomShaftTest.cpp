@@ -217,4 +217,23 @@ TEST_F(ScaleFigureRandomShaftTest, LeadersOfSpansAFewUnitsLongCanBeFollowedByEye
     }
 }
 
+// A squat side view under a wide plan (its scale set by the plan) stands at the pane's bottom, a
+// few dozen units tall: below the ground there is no room for a column of its labels, and they
+// gave way. The column rises beside the plan, its leaders crossing the ground line beside the
+// shaft, clear of the plan's texts and lines.
+TEST_F(ScaleFigureRandomShaftTest, ASquatSideViewUnderAWidePlanKeepsEveryLabelInAColumnBesideThePlan)
+{
+    const RandomShaft shaft = SetRandomShaft(279, {});
+    ASSERT_EQ(0u, shaft.description.rfind("seed 279: oval B 91.237 L 91.237 Ht 0.000 H 16.022", 0)) << shaft.description;
+    const CRect pane(0, 0, 1226, 453);
+    CPaintedTexts painted;
+    for (const std::string& fault : PaintedPaneFaults(painted, pane, true)) ADD_FAILURE() << fault;
+    CRecordingDC dc;
+    ASSERT_TRUE(dc.Create());
+    DrawScaleFigurePane(&dc, pane);
+    const auto texts = CallsOf(dc.Drawing(), AfxDrawCall::Text);
+    for (const char* t : {"715", "994", "762", "773", "t = 5.3mm", "t = 4.0mm", "t = 7.0mm", "t = 2.7mm", "t = 6.0mm"})
+        EXPECT_TRUE(TextCall(texts, t)) << t << " left out";
+}
+
 }  // namespace
