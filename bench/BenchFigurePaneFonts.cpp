@@ -39,11 +39,6 @@
 
 using namespace figure_testing;
 
-#if defined(__SANITIZE_ADDRESS__)
-// The font configuration library keeps caches for the life of the process.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
-#endif
-
 namespace {
 
 const char kUsage[] =

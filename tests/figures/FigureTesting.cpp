@@ -24,6 +24,19 @@ void ResetModel()
     g_SteelSections[1].name = "H-200";
 }
 
+void SetThreeSectionsBelowATopOneMetreDown()
+{
+    g_LinerPlateCount = 3;
+    g_LinerPlates[1] = g_LinerPlates[2] = g_LinerPlates[0];
+    g_LinerPlates[0].thickness = 3.2;
+    g_LinerPlates[1].thickness = 4.0;
+    g_LinerPlates[2].thickness = 4.5;
+    SetShaft(ShaftShape::Circular, 3.5, 3.5, 12.0, 1.0);
+    AddFrame(0, -1, 1.0, 5.0);
+    AddFrame(1, -1, 1.0, 9.0);
+    AddFrame(2, -1, 1.0, 13.0);
+}
+
 void SetShaftWithEveryPart(int shape, int beams)
 {
     ResetModel();

@@ -21,6 +21,9 @@ void ResetModel();
 // off the beams by 0.2 m, two strut levels of stacked members and the levelling concrete, all
 // in place, and eight joints: every part of the figure the shape draws.
 void SetShaftWithEveryPart(int shape, int beams);
+// A circular shaft of 3.5 m, its top 1 m below the ground, 12 m deep in three sections of 3.2,
+// 4.0 and 4.5 mm plates ending 5, 9 and 13 m below the ground.
+void SetThreeSectionsBelowATopOneMetreDown();
 using testing_support::AddFrame;
 using testing_support::SetShaft;
 

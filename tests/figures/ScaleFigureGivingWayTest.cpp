@@ -32,21 +32,6 @@ namespace {
 
 using ScaleFigureGivingWayTest = FigureQtTest;
 
-// A circular shaft of 3.5 m, its top 1 m below the ground, 12 m deep in three sections of
-// 3.2, 4.0 and 4.5 mm plates ending 5, 9 and 13 m below the ground.
-void SetThreeSectionsBelowATopOneMetreDown()
-{
-    g_LinerPlateCount = 3;
-    g_LinerPlates[1] = g_LinerPlates[2] = g_LinerPlates[0];
-    g_LinerPlates[0].thickness = 3.2;
-    g_LinerPlates[1].thickness = 4.0;
-    g_LinerPlates[2].thickness = 4.5;
-    SetShaft(ShaftShape::Circular, 3.5, 3.5, 12.0, 1.0);
-    AddFrame(0, -1, 1.0, 5.0);
-    AddFrame(1, -1, 1.0, 9.0);
-    AddFrame(2, -1, 1.0, 13.0);
-}
-
 // A circular shaft of 8 m, 40 m deep below a top 1 m down, in two sections.
 void SetDeepWideShaftOneMetreDown()
 {

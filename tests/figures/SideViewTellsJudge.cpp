@@ -110,6 +110,54 @@ double ScaleOf(const Outline& o)
     return (least + most) / 2;
 }
 
+// An extension line begins this near the wall it marks a depth of (a gap of a millimetre).
+const int kExtensionGap = 8;
+// A boundary worked out from the scale lies this near the line drawn at it.
+const int kBoundaryReach = 2;
+
+bool IsLevelLine(const RecordedDrawCall& c)
+{
+    return c.op == AfxDrawCall::Line && c.points.size() == 2 && c.points[0].y == c.points[1].y &&
+           c.points[0].x != c.points[1].x;
+}
+
+// The rows of the extension lines drawn beside the shaft, which mark the ends of the spans the
+// side view names: left of it those ending a gap off its wall (the chains of the depths, the
+// plate's lengths and thicknesses, a run's inner boundaries); right of it those beginning at
+// its wall or inside it (the supports, the dimension led from a strut inside the shaft).
+struct ExtensionRows {
+    std::vector<int> left, right;
+};
+
+ExtensionRows ExtensionRowsOf(const std::vector<RecordedDrawCall>& calls, const Outline& o)
+{
+    ExtensionRows rows;
+    for (const RecordedDrawCall& c : calls) {
+        if (!IsLevelLine(c)) continue;
+        const int from = std::min(c.points[0].x, c.points[1].x), to = std::max(c.points[0].x, c.points[1].x);
+        if (to < o.left && to >= o.left - kExtensionGap) rows.left.push_back(c.points[0].y);
+        if (to > o.right && from <= o.right + kExtensionGap) rows.right.push_back(c.points[0].y);
+    }
+    return rows;
+}
+
+// The boundary as drawn, at `exact` units down the pane by the scale worked out: the row of an
+// extension line within kBoundaryReach of the row the figure would draw it on (exact truncated)
+// and not above the boundary before it, the one whose middle lies nearest `exact`; the row the
+// figure would draw it on where none is drawn.
+int BoundaryRead(const std::vector<int>& rows, double exact, int before)
+{
+    const int estimate = Units(exact);
+    int best = estimate;
+    double nearest = 1e9;
+    for (const int y : rows) {
+        const double d = std::fabs(y + 0.5 - exact);
+        if (y < before || std::abs(y - estimate) > kBoundaryReach || d >= nearest) continue;
+        best = y, nearest = d;
+    }
+    return best;
+}
+
 struct DrawnLabel {
     size_t call;
     CString text;
@@ -202,6 +250,32 @@ std::string KindOfLabel(const DrawnLabel& d, std::pair<int, int> readAs,
     return first ? first->kind : "unknown";
 }
 
+// Texts on leaders one above the other (a column of callouts) in the order of their spans: a
+// text above another whose span lies wholly below the other's leads a reader to take the spans
+// the wrong way round, most where the spans are too thin for their leaders' ends to tell them
+// apart. Where a text does not read as a span its order is not judged.
+template <typename Name>
+void ColumnsInSpanOrder(const std::vector<DrawnLabel>& drawn, const std::vector<std::pair<double, double>>& depthsOf,
+                        const std::vector<std::pair<int, int>>& readAs,
+                        const std::vector<CSideViewTellsJudge::Span>& spans, const Name& name,
+                        std::vector<CSideViewTellsJudge::Fault>& faults)
+{
+    using Judge = CSideViewTellsJudge;
+    for (size_t a = 0; a < drawn.size(); ++a)
+        for (size_t b = 0; b < drawn.size(); ++b) {
+            const CRect &above = drawn[a].ink, &below = drawn[b].ink;
+            if (!drawn[a].onLeader || !drawn[b].onLeader || depthsOf[a].first > depthsOf[a].second ||
+                depthsOf[b].first > depthsOf[b].second)
+                continue;
+            if (above.top >= below.top || above.right <= below.left || below.right <= above.left) continue;
+            // b's span ends above where a's begins.
+            if (depthsOf[b].second > depthsOf[a].first + 1e-9 || depthsOf[a] == depthsOf[b]) continue;
+            faults.push_back(Judge::Fault{Judge::Kind::OutOfOrder, KindOfLabel(drawn[a], readAs[a], spans),
+                                          name(drawn[a]) + " stands above " + name(drawn[b]) +
+                                              " in one column, but its span lies below that one's"});
+        }
+}
+
 // Every two leaders that a reader cannot tell apart along their length, or that touch.
 template <typename Name>
 void LeadersFollowed(const std::vector<DrawnLabel>& drawn, const std::vector<std::pair<int, int>>& readAs,
@@ -242,6 +316,7 @@ const char* CSideViewTellsJudge::NameOf(Kind kind)
     case Kind::RunUnmarked: return "run boundary unmarked";
     case Kind::Unknown: return "names no span";
     case Kind::LeaderHardToFollow: return "leader hard to follow";
+    case Kind::OutOfOrder: return "column out of span order";
     }
     return "?";
 }
@@ -255,6 +330,7 @@ std::vector<CSideViewTellsJudge::Span> CSideViewTellsJudge::SpansOf(const std::v
     const double s = ScaleOf(o);
     if (!(s > 0)) return {};
     const double Ht = g_DesignConditions.topDepth, H = g_DesignConditions.shaftDepth;
+    const ExtensionRows drawn = ExtensionRowsOf(calls, o);
     // The plate bands: consecutive sections of one plate as one.
     struct Band {
         int plate;
@@ -267,24 +343,45 @@ std::vector<CSideViewTellsJudge::Span> CSideViewTellsJudge::SpansOf(const std::v
         else bands.push_back(Band{g_OuterFrames[i].linerPlate, length});
     }
     std::vector<Span> spans;
+    // The last span added lies from depth upper to lower (m), its middle at `middle` units down
+    // the pane.
+    auto lies = [&spans](double upper, double lower, double middle) {
+        Span& span = spans.back();
+        span.upper = upper;
+        span.lower = lower;
+        span.row = std::clamp(int(std::lround(middle)), span.from, span.to);
+    };
     const long long topMm = Mm(Ht);
-    if (!(bands.size() == 1 && topMm == 0))
+    if (!(bands.size() == 1 && topMm == 0)) {
         spans.push_back(Span{"the total depth", WholeMmText((Ht + H) * 1000), o.ground, o.bottom, kDepthColumn, {}, "total depth"});
-    if (topMm > 0)
+        lies(0, Ht + H, o.ground + (Ht + H) * s / 2);
+    }
+    if (topMm > 0) {
         spans.push_back(Span{"the span from the ground to the shaft's top", WholeMmText(Ht * 1000), o.ground, o.top,
                              kDepthColumn, {}, "top off the ground"});
-    if (topMm < 0)
+        lies(0, Ht, o.ground + Ht * s / 2);
+    }
+    if (topMm < 0) {
         spans.push_back(Span{"the span from the shaft's top down to the ground", WholeMmText(std::fabs(Ht) * 1000),
                              o.top, o.ground, kDepthColumn, {}, "top off the ground"});
+        lies(Ht, 0, o.ground + Ht * s / 2);
+    }
+    // Each boundary where its extension line is drawn, worked out from the one before as the
+    // figure works them out.
     int y = o.top;
+    double depth = Ht;
     for (size_t j = 0; j < bands.size(); ++j) {
-        const int next = j + 1 == bands.size() ? o.bottom : y + Units(bands[j].length * s);
+        const int next = j + 1 == bands.size() ? o.bottom : BoundaryRead(drawn.left, y + bands[j].length * s, y);
         const std::string band = "band " + std::to_string(j + 1) + "'s ";
+        const double middle = y + bands[j].length * s / 2;
         spans.push_back(Span{band + "length", WholeMmText(bands[j].length * 1000), y, next, kDepthColumn, {int(j + 1)},
                              "length"});
+        lies(depth, depth + bands[j].length, middle);
         spans.push_back(Span{band + "plate thickness", ThicknessText(bands[j].plate), y, next, kDepthColumn, {},
                              "thickness"});
+        lies(depth, depth + bands[j].length, middle);
         y = next;
+        depth += bands[j].length;
     }
     // The supports of a shaft with vertical beams, as its last construction step holds them.
     const bool beams = g_VerticalBeamsPerSide > 0 &&
@@ -305,10 +402,11 @@ std::vector<CSideViewTellsJudge::Span> CSideViewTellsJudge::SpansOf(const std::v
         installed = true;
         const double depth = g_StrutDepths[k].depth;
         lastAtEnd = Mm(depth) == topMm ? 1 : Mm(depth) == Mm(H) + topMm ? -1 : 0;
-        const int at = g_StrutDepths[k].kind == SupportKind::LevellingConcrete
-                           ? o.bottom - Units((Ht + H - depth) * s)
-                           : o.ground + Units(depth * s);
-        levels.push_back(Level{depth, at});
+        // Levelling concrete is drawn up from the bottom line by a whole number of units.
+        const double at = g_StrutDepths[k].kind == SupportKind::LevellingConcrete
+                              ? o.bottom - Units((Ht + H - depth) * s) + 0.5
+                              : o.ground + depth * s;
+        levels.push_back(Level{depth, BoundaryRead(drawn.right, at, levels.empty() ? o.ground : levels.back().y)});
     }
     if (!installed || lastAtEnd == 0) levels.push_back(Level{Ht + H, o.bottom});
     for (size_t i = 1; i < levels.size(); ++i) {
@@ -318,6 +416,8 @@ std::vector<CSideViewTellsJudge::Span> CSideViewTellsJudge::SpansOf(const std::v
                              WholeMmText(span * 1000), std::min(levels[i - 1].y, levels[i].y),
                              std::max(levels[i - 1].y, levels[i].y), kSupportColumn, {},
                              "support distance"});
+        lies(std::min(levels[i - 1].depth, levels[i].depth), std::max(levels[i - 1].depth, levels[i].depth),
+             spans.back().from + std::fabs(span) * s / 2);
     }
     return spans;
 }
@@ -362,6 +462,9 @@ std::vector<CSideViewTellsJudge::Fault> CSideViewTellsJudge::Faults(const std::v
             at = d.leaderEnd.y;
             distance = DistanceTo(at, own.from, own.to);
             if (distance > 0) return "its leader ends " + std::to_string(distance) + " units outside it";
+            // A span thinner than two rows shares each of its rows with a neighbour span: a leader
+            // ending on the row its middle falls on reads as its own there.
+            if (own.to - own.from < 2 && at == own.row) return {};
         } else {
             const int from = d.ink.top, to = d.ink.bottom - 1;
             if (from < own.from - kSlack || to > own.to + kSlack)
@@ -408,10 +511,15 @@ std::vector<CSideViewTellsJudge::Fault> CSideViewTellsJudge::Faults(const std::v
         std::vector<bool> tried(drawn.size());
         served[e] = match(e, tried);
     }
-    // The span each label reads as, where it reads as one: its depths.
+    // The span each label reads as, where it reads as one: its rows, and its depths (m).
     std::vector<std::pair<int, int>> readAs(drawn.size(), {0, -1});
-    for (size_t d = 0; d < drawn.size(); ++d)
-        if (spanOf[d] >= 0) readAs[d] = {spans[size_t(spanOf[d])].from, spans[size_t(spanOf[d])].to};
+    std::vector<std::pair<double, double>> depthsOf(drawn.size(), {0, -1});
+    for (size_t d = 0; d < drawn.size(); ++d) {
+        if (spanOf[d] < 0) continue;
+        const Span& s = spans[size_t(spanOf[d])];
+        readAs[d] = {s.from, s.to};
+        depthsOf[d] = {s.upper, s.lower};
+    }
 
     // Runs named once: every band of the run served, every boundary inside it marked.
     std::vector<Span> bandLengths;
@@ -442,6 +550,7 @@ std::vector<CSideViewTellsJudge::Fault> CSideViewTellsJudge::Faults(const std::v
             }
             readsAsOneOfItsText[d] = true;
             readAs[d] = {run.from, run.to};
+            depthsOf[d] = {bandLengths[j].upper, bandLengths[j + count - 1].lower};
             for (size_t k = j; k < j + count; ++k)
                 for (size_t e = 0; e < spans.size(); ++e)
                     if (spans[e].what == bandLengths[k].what) served[e] = true;
@@ -484,6 +593,7 @@ std::vector<CSideViewTellsJudge::Fault> CSideViewTellsJudge::Faults(const std::v
         faults.push_back(Fault{Kind::Misread, nearest->kind, name(drawn[d]) + " for " + describe(*nearest) + ": " +
                                                   verdict(drawn[d], *nearest)});
     }
+    ColumnsInSpanOrder(drawn, depthsOf, readAs, spans, name, faults);
     if (m_leaders == Leaders::Judged) LeadersFollowed(drawn, readAs, spans, name, faults);
     if (EveryLabelRequiredAt(pane))
         for (size_t e = 0; e < spans.size(); ++e)

@@ -1,7 +1,8 @@
 // A judge of what the side view tells its reader, apart from the label placer: it reads the
 // texts and lines drawn in the pane and the project model's sections, never what the placer
 // kept of its own work. From the model and the drawn outline (the ground line, the shaft's top,
-// its bottom line, the plan's width) it works out the spans the side view names:
+// its bottom line, the plan's width) it works out the spans the side view names, each end where
+// the reader sees it, on the extension line drawn there:
 //
 //   - every plate band (consecutive sections of one plate merged) with its length ("%5.0lf" of
 //     millimetres, trimmed) and its plate thickness ("t = %3.1lfmm");
@@ -15,9 +16,12 @@
 // Each drawn label must read as its own span: with no leader its ink's extent along the depth
 // lies within its span (kSlack units either way) and never past the shaft's top or bottom; on
 // a leader, the leader's far end lies within its span; and in either case no other span of its
-// kind lies as near as its own. At every pane from the first window's up (kLeastFullPaneWidth x
-// kLeastFullPaneHeight) every label must be there; below it one may be missing, but one that is
-// there must still read as its own.
+// kind lies as near as its own. A span thinner than two rows shares its rows with its
+// neighbours: there a leader ending on the row its middle depth rounds to reads as its own, and
+// texts on leaders one above the other (a column) must follow their spans' order, as in every
+// column; a text beside such a span, on no leader, reads as its neighbour's as well. At every
+// pane from the first window's up (kLeastFullPaneWidth x kLeastFullPaneHeight) every label must
+// be there; below it one may be missing, but one that is there must still read as its own.
 //
 // A reader follows each leader by eye: apart from its last kLeaderEnd units, where it enters its
 // span and may have to pass as near the leader of a neighbour span thinner than a text, no other
@@ -56,6 +60,7 @@ public:
         RunUnmarked,   // a boundary inside a run named once has no line
         Unknown,       // a label that names no span of the side view
         LeaderHardToFollow,  // another leader runs too near it, or touches it
+        OutOfOrder,          // a text of a column above one whose span lies above its own
     };
     static const char* NameOf(Kind kind);
 
@@ -73,6 +78,8 @@ public:
         int family = 0;    // spans of one family partition the depth: a label of one may not read as another
         std::vector<int> bands;  // the plate bands a length names (1-based)
         std::string kind;        // of its label: "length", "thickness", "total depth"...
+        double upper = 0, lower = 0;  // its ends' depths below the ground (m)
+        int row = 0;                  // the row its middle depth rounds to, from..to
     };
 
     // Leaders NotJudged: a sweep over panes whose placer is known to bunch its leaders still
@@ -84,6 +91,8 @@ public:
     }
 
     // The spans of the side view of the model as drawn in these calls; empty without an outline.
+    // Each end lies where the figure drew its extension line, or where none is drawn, where the
+    // scale the outline was drawn at puts it.
     static std::vector<Span> SpansOf(const std::vector<RecordedDrawCall>& calls, const CRect& pane);
 
     std::vector<Fault> Faults(const std::vector<RecordedDrawCall>& calls, const CRect& pane) const;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "calc/Enums.h"
@@ -23,18 +24,14 @@ namespace {
 
 using Judge = CSideViewTellsJudge;
 
-// A circular shaft of 3.5 m, its top 1 m below the ground, 12 m deep in three sections of 3.2,
-// 4.0 and 4.5 mm plates, each 4 m long: every label stands by its band at a large pane.
-void SetThreeEqualSectionsOneMetreDown()
+// Three sections each 4 m long (SetThreeSectionsBelowATopOneMetreDown): every label stands by
+// its band at a large pane. The same with a middle band thinner than two rows of the pane.
+void SetThinMiddleBand(double metres)
 {
-    g_LinerPlateCount = 3;
-    g_LinerPlates[1] = g_LinerPlates[2] = g_LinerPlates[0];
-    g_LinerPlates[0].thickness = 3.2;
-    g_LinerPlates[1].thickness = 4.0;
-    g_LinerPlates[2].thickness = 4.5;
-    SetShaft(ShaftShape::Circular, 3.5, 3.5, 12.0, 1.0);
+    SetThreeSectionsBelowATopOneMetreDown();
+    g_OuterFrameCount = 0;
     AddFrame(0, -1, 1.0, 5.0);
-    AddFrame(1, -1, 1.0, 9.0);
+    AddFrame(1, -1, 1.0, 5.0 + metres);
     AddFrame(2, -1, 1.0, 13.0);
 }
 
@@ -81,6 +78,40 @@ protected:
         c.points = {from, to};
         return c;
     }
+    // The shaft's right wall as drawn.
+    static int WallOf(const std::vector<RecordedDrawCall>& calls, const CRect& pane)
+    {
+        for (const CPaintedPaneJudge::Face& f : CPaintedPaneJudge::FacesOf(calls, pane))
+            if (f.name == std::string("the shaft's top")) return int(f.to.x);
+        ADD_FAILURE() << "no shaft's top";
+        return 0;
+    }
+    // The nth text drawn as text moved right of the shaft with its ink's top at top, on a leader
+    // from its left end by a knee kneeX right of the wall to the wall at row end; no leader with
+    // kneeX below 0.
+    struct LedText {
+        const char* text;
+        int nth, top, kneeX, end;
+    };
+    std::vector<RecordedDrawCall> Led(std::vector<RecordedDrawCall> calls, const std::vector<LedText>& labels,
+                                      const CRect& pane)
+    {
+        const int wall = WallOf(calls, pane);
+        for (const LedText& l : labels) {
+            const size_t i = TextAt(calls, l.text, l.nth);
+            CRect ink = m_painted.Of(calls[i]).ink;
+            calls[i].points[0].x += wall + 90 - ink.left;
+            calls[i].points[0].y += l.top - ink.top;
+            ink = m_painted.Of(calls[i]).ink;
+            if (l.kneeX < 0) continue;
+            RecordedDrawCall leader;
+            leader.op = AfxDrawCall::Polyline;
+            leader.points = {CPoint(ink.left - 2, (ink.top + ink.bottom) / 2), CPoint(wall + l.kneeX, l.end),
+                             CPoint(wall, l.end)};
+            calls.insert(calls.begin() + i, leader);
+        }
+        return calls;
+    }
     static bool Has(const std::vector<Judge::Fault>& faults, Judge::Kind kind, const std::string& part)
     {
         return std::any_of(faults.begin(), faults.end(), [&](const Judge::Fault& f) {
@@ -94,7 +125,7 @@ protected:
 
 TEST_F(SideViewTellsJudgeTest, SpansLieWhereTheFigureDrewTheBandsAndTheRightPanePasses)
 {
-    SetThreeEqualSectionsOneMetreDown();
+    SetThreeSectionsBelowATopOneMetreDown();
     const auto calls = Paint(m_pane);
     const auto spans = Judge::SpansOf(calls, m_pane);
     // The total depth, the span down to the shaft's top, and a length and a thickness a band.
@@ -113,10 +144,89 @@ TEST_F(SideViewTellsJudgeTest, SpansLieWhereTheFigureDrewTheBandsAndTheRightPane
     EXPECT_EQ(Listed(Judged(calls, m_pane)), "");
 }
 
+// A band ends where its extension line is drawn, which the scale of the outline puts a row or
+// two off at times: a label is judged against the band the reader sees. Where no line is drawn
+// the scale places it.
+TEST_F(SideViewTellsJudgeTest, BandsEndOnTheirDrawnExtensionLines)
+{
+    SetThreeSectionsBelowATopOneMetreDown();
+    const auto right = Paint(m_pane);
+    const int boundary = SpanNamed(Judge::SpansOf(right, m_pane), "band 1's length").to, wall = WallOf(right, m_pane);
+    // The lines left of the shaft at the boundary of bands 1 and 2 drawn two rows lower.
+    auto lowered = right;
+    for (RecordedDrawCall& c : lowered)
+        for (CPoint& p : c.points)
+            if (c.op == AfxDrawCall::Line && p.y == boundary && p.x < wall) p.y += 2;
+    const auto spans = Judge::SpansOf(lowered, m_pane);
+    EXPECT_EQ(SpanNamed(spans, "band 1's length").to, boundary + 2);
+    EXPECT_EQ(SpanNamed(spans, "band 2's plate thickness").from, boundary + 2);
+    // A thickness led to the row between the boundary worked out and the one drawn.
+    EXPECT_EQ(Listed(Judged(Led(lowered, {{"t = 3.2mm", 0, boundary - 40, 20, boundary + 1}}, m_pane), m_pane)), "");
+    const auto faults = Judged(Led(lowered, {{"t = 4.0mm", 0, boundary - 40, 20, boundary + 1}}, m_pane), m_pane);
+    EXPECT_TRUE(Has(faults, Judge::Kind::Misread, "\"t = 4.0mm\"")) << Listed(faults);
+    // No line drawn at it: where the scale puts it.
+    auto erased = right;
+    erased.erase(std::remove_if(erased.begin(), erased.end(),
+                                [&](const RecordedDrawCall& c) {
+                                    return c.op == AfxDrawCall::Line && c.points[0].y == boundary &&
+                                           c.points[1].y == boundary && c.points[0].x < wall;
+                                }),
+                 erased.end());
+    EXPECT_EQ(SpanNamed(Judge::SpansOf(erased, m_pane), "band 2's length").from, boundary);
+}
+
+// A band thinner than two rows shares its rows with its neighbours: a leader ending on the row
+// its middle rounds to reads as its own, one a row off does not, nor a text beside it on no
+// leader; texts of a column follow their spans' order. A band of 5 mm on no row of its own, one
+// of 25 mm a row deep whose middle rounds to its lower row.
+TEST_F(SideViewTellsJudgeTest, BandThinnerThanTwoRows)
+{
+    for (const auto& [metres, text, rows] : {std::tuple(0.005, "5", 0), std::tuple(0.025, "25", 1)}) {
+        SCOPED_TRACE(text);
+        SetThinMiddleBand(metres);
+        const auto right = Paint(m_pane);
+        const auto spans = Judge::SpansOf(right, m_pane);
+        const Judge::Span& thin = SpanNamed(spans, "band 2's length");
+        ASSERT_EQ(thin.text, CString(text));
+        ASSERT_EQ(thin.to - thin.from, rows);
+        EXPECT_EQ(thin.row, thin.to);
+        const int row = thin.row, top = thin.from - 60;
+        const std::string quoted = "\"" + std::string(text) + "\"";
+        auto aboutIt = [&](const std::vector<Judge::Fault>& faults) {
+            std::vector<Judge::Fault> about;
+            for (const Judge::Fault& f : faults)
+                if (f.text.find(quoted) != std::string::npos || f.text.find("band 2's length") != std::string::npos)
+                    about.push_back(f);
+            return about;
+        };
+        EXPECT_EQ(Listed(aboutIt(Judged(Led(right, {{text, 0, top, 20, row}}, m_pane), m_pane))), "");
+        for (const int off : {-1, 1}) {
+            const auto faults = Judged(Led(right, {{text, 0, top, 20, row + off}}, m_pane), m_pane);
+            EXPECT_TRUE(Has(faults, Judge::Kind::Misread, quoted)) << off << "\n" << Listed(faults);
+            EXPECT_TRUE(Has(faults, Judge::Kind::Missing, "band 2's length")) << off << "\n" << Listed(faults);
+        }
+        // Beside it, on no leader, its middle on the row.
+        auto beside = Led(right, {{text, 0, row, -1, 0}}, m_pane);
+        RecordedDrawCall& moved = beside[TextAt(beside, text)];
+        moved.points[0].y += row - InkMiddle(moved);
+        EXPECT_TRUE(Has(Judged(beside, m_pane), Judge::Kind::Misread, quoted)) << Listed(Judged(beside, m_pane));
+        // Band 1's thickness led to its last row but one, above band 2's length in the column,
+        // then the two texts swapped.
+        auto column = [&](int first, int second) {
+            return Judged(Led(right, {{"t = 3.2mm", 0, first, 20, thin.from - 1}, {text, 0, second, 20, row}}, m_pane),
+                          m_pane);
+        };
+        const auto inOrder = column(top, top + 20);
+        EXPECT_FALSE(Has(inOrder, Judge::Kind::OutOfOrder, "")) << Listed(inOrder);
+        const auto swapped = column(top + 20, top);
+        EXPECT_TRUE(Has(swapped, Judge::Kind::OutOfOrder, quoted)) << Listed(swapped);
+    }
+}
+
 // Each planted fault fails the judge with the kind and the label it is for.
 TEST_F(SideViewTellsJudgeTest, PlantedFaultsFail)
 {
-    SetThreeEqualSectionsOneMetreDown();
+    SetThreeSectionsBelowATopOneMetreDown();
     const auto right = Paint(m_pane);
     const auto spans = Judge::SpansOf(right, m_pane);
     const Judge::Span &band1 = SpanNamed(spans, "band 1's plate thickness"), &band2 = SpanNamed(spans, "band 2's length"),
@@ -170,37 +280,11 @@ TEST_F(SideViewTellsJudgeTest, PlantedFaultsFail)
 // two apart and spreading at once pass, as do the two labels of one band joined on one leader.
 TEST_F(SideViewTellsJudgeTest, LeadersAReaderCanFollow)
 {
-    SetThreeEqualSectionsOneMetreDown();
+    SetThreeSectionsBelowATopOneMetreDown();
     const auto right = Paint(m_pane);
     const auto spans = Judge::SpansOf(right, m_pane);
-    const int boundary = SpanNamed(spans, "band 1's length").to, wall = [&] {
-        for (const CPaintedPaneJudge::Face& f : CPaintedPaneJudge::FacesOf(right, m_pane))
-            if (f.name == std::string("the shaft's top")) return int(f.to.x);
-        ADD_FAILURE() << "no shaft's top";
-        return 0;
-    }();
-    // Each text right of the shaft with its top at top, on a leader from its left end by the knee
-    // to the wall at the depth end.
-    struct Led {
-        const char* text;
-        int nth, top, kneeX, end;
-    };
-    auto led = [&](std::vector<Led> labels) {
-        auto calls = right;
-        for (const Led& l : labels) {
-            const size_t i = TextAt(calls, l.text, l.nth);
-            CRect ink = m_painted.Of(calls[i]).ink;
-            calls[i].points[0].x += wall + 90 - ink.left;
-            calls[i].points[0].y += l.top - ink.top;
-            ink = m_painted.Of(calls[i]).ink;
-            RecordedDrawCall leader;
-            leader.op = AfxDrawCall::Polyline;
-            leader.points = {CPoint(ink.left - 2, (ink.top + ink.bottom) / 2), CPoint(wall + l.kneeX, l.end),
-                             CPoint(wall, l.end)};
-            calls.insert(calls.begin() + i, leader);
-        }
-        return Judged(calls, m_pane);
-    };
+    const int boundary = SpanNamed(spans, "band 1's length").to;
+    auto led = [&](const std::vector<LedText>& labels) { return Judged(Led(right, labels, m_pane), m_pane); };
     // Band 1's thickness led to the band's last row but one, band 2's to its first but one.
     const int above = boundary - 1, below = boundary + 1;
     EXPECT_EQ(Listed(led({{"t = 3.2mm", 0, boundary - 80, 20, boundary - 40},
@@ -226,7 +310,7 @@ TEST_F(SideViewTellsJudgeTest, LeadersAReaderCanFollow)
 // total that is not the run's, or a boundary without its line fails.
 TEST_F(SideViewTellsJudgeTest, RunNamedOnce)
 {
-    SetThreeEqualSectionsOneMetreDown();
+    SetThreeSectionsBelowATopOneMetreDown();
     const auto right = Paint(m_pane);
     const auto spans = Judge::SpansOf(right, m_pane);
     const Judge::Span& band2 = SpanNamed(spans, "band 2's length");
@@ -259,7 +343,7 @@ TEST_F(SideViewTellsJudgeTest, RunNamedOnce)
 // Below the first window's pane a label may give way; one that stays still reads as its own.
 TEST_F(SideViewTellsJudgeTest, BelowTheFirstWindowsPaneALabelMayGiveWayButNotMislead)
 {
-    SetThreeEqualSectionsOneMetreDown();
+    SetThreeSectionsBelowATopOneMetreDown();
     const CRect small(0, 0, 470, 400);
     ASSERT_FALSE(Judge::EveryLabelRequiredAt(small));
     ASSERT_TRUE(Judge::EveryLabelRequiredAt(PaneOfWindow(640, 480)));
