@@ -208,7 +208,7 @@ void CSideCalloutColumn::Arrange()
     // takes one at the line between two spans for either's.
     auto safeLo = [](const Callout& c) { return c.hi - c.lo >= 2 ? c.lo + 1 : c.lo; };
     auto safeHi = [](const Callout& c) { return c.hi - c.lo >= 2 ? c.hi - 1 : c.hi; };
-    for (Callout& c : m_callouts) c.target = (c.lo + c.hi) / 2;
+    for (Callout& c : m_callouts) c.target = (c.lo + c.hi + 1) / 2;
     for (size_t i = 1; i < m_callouts.size(); ++i) {
         Callout &a = m_callouts[i - 1], &b = m_callouts[i];
         if (a.lo == b.lo && a.hi == b.hi && safeHi(a) - safeLo(a) >= 2) {
