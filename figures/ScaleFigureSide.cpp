@@ -207,11 +207,14 @@ void CScaleFigure::DrawSideView()
                 all.Add(m_dc, d.text, std::min(d.p1.y, d.p2.y), std::max(d.p1.y, d.p2.y),
                         std::max(d.p1.x, d.p2.x) + d.offset, true);
             }
+            // Where some stay beside their line, they were weighed against the leaders at their
+            // ends' depths: those keep them.
             if (all.Fits(m_dc)) {
                 callouts = all;
                 levels = inColumn;
+            } else {
+                callouts.KeepLeadersPlain();
             }
-            callouts.KeepLeadersPlain();
             callouts.Draw(m_dc);
         }
         if (!levels.empty()) m_dc->DrawDimensions(levels);

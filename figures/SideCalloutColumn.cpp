@@ -73,8 +73,10 @@ const int kKneeStep = 4;
 // its ends' middle, kept off the ground line (above it for those above, below for the others).
 // passes[k]: leader k and the next end at different places across, so that the level run of one
 // passes the other's end and fan: they keep two pitches apart.
-std::vector<int> SpreadRows(const std::vector<int>& ends, const std::vector<bool>& passes, bool above, int groundY)
+std::vector<int> SpreadRows(const std::vector<int>& ends, const std::vector<int>& endXs, bool above, int groundY)
 {
+    std::vector<bool> passes(ends.size(), false);
+    for (size_t k = 0; k + 1 < ends.size(); ++k) passes[k] = endXs[k] != endXs[k + 1];
     const size_t n = ends.size();
     std::vector<int> rows(ends);
     std::vector<std::pair<size_t, size_t>> crowds;  // first, one past the last
@@ -106,6 +108,21 @@ std::vector<int> SpreadRows(const std::vector<int>& ends, const std::vector<bool
             break;
         }
     }
+    // A leader ending farther left passes the ends of those ending on lines nearer the column:
+    // its level run keeps a pitch off the whole fan of each one it passes, below those above it
+    // and above those below it, the runs staying in order a pitch apart.
+    const auto passed = [&](size_t j) { return std::pair(std::min(rows[j], ends[j]), std::max(rows[j], ends[j])); };
+    for (size_t k = 1; k < n; ++k) {
+        rows[k] = std::max(rows[k], rows[k - 1] + kLeaderPitch);
+        for (size_t j = 0; j < k; ++j)
+            if (endXs[k] < endXs[j]) rows[k] = std::max(rows[k], passed(j).second + kLeaderPitch);
+    }
+    for (size_t j = n ? n - 1 : 0; j-- > 0;) {
+        rows[j] = std::min(rows[j], rows[j + 1] - kLeaderPitch);
+        for (size_t k = j + 1; k < n; ++k)
+            if (endXs[j] < endXs[k]) rows[j] = std::min(rows[j], passed(k).first - kLeaderPitch);
+    }
+    for (int& row : rows) row = above ? std::min(row, groundY - 2) : std::max(row, groundY + 2);
     return rows;
 }
 
@@ -216,6 +233,20 @@ void CSideCalloutColumn::Arrange()
             b.target = safeLo(a) + 2 * (safeHi(a) - safeLo(a) + 1) / 3;
         }
         if (b.target <= a.target && a.target < safeHi(b)) b.target = a.target + 1;
+    }
+    // A label led on to the wall whose span reaches up to where a supports' distance before it
+    // is led, or a unit or few below it, comes first: its leader passes above that one's end on the supports' line, which
+    // then need not fan down across the next spans' leaders.
+    for (bool swapped = true; swapped;) {
+        swapped = false;
+        for (size_t i = 1; i < m_callouts.size(); ++i) {
+            const Callout &a = m_callouts[i - 1], &b = m_callouts[i];
+            if (!a.rightOnly || b.rightOnly || b.lo > a.target || b.target - a.target >= kLeastLeaderGap ||
+                a.aboveGround != b.aboveGround)
+                continue;
+            std::swap(m_callouts[i - 1], m_callouts[i]);
+            swapped = true;
+        }
     }
 }
 
@@ -349,12 +380,11 @@ CSideCalloutColumn::Plan CSideCalloutColumn::PlanIn(CFigureDC* dc, const std::ve
             std::vector<int> ends;
             for (const size_t i : members)
                 if (m_callouts[i].aboveGround == above) side.push_back(i), ends.push_back(plan.ends[i]);
-            std::vector<bool> passes(side.size(), false);
-            for (size_t k = 0; k + 1 < side.size(); ++k)
-                passes[k] = EndX(room, m_callouts[side[k]]) != EndX(room, m_callouts[side[k + 1]]);
+            std::vector<int> endXs;
+            for (const size_t i : side) endXs.push_back(EndX(room, m_callouts[i]));
             // Left of the shaft the level runs cross the chains, where the labels placed after
             // the column need room along the depth: there they stay at their ends.
-            const std::vector<int> rows = room.left ? ends : SpreadRows(ends, passes, above, room.groundY);
+            const std::vector<int> rows = room.left ? ends : SpreadRows(ends, endXs, above, room.groundY);
             for (size_t k = 0; k < side.size(); ++k)
                 drop[side[k]] = LeaderStart(room, x, tops[side[k]], m_callouts[side[k]]).y - rows[k];
             for (size_t k = 0; k < side.size(); ++k) {
@@ -389,11 +419,16 @@ CSideCalloutColumn::Plan CSideCalloutColumn::PlanIn(CFigureDC* dc, const std::ve
             for (const size_t i : members) clear = clear && !crossesText(i);
             if (clear) continue;
         }
+        // The level runs stay spread apart, bending at the one knee, where none then runs
+        // through a text.
         for (const size_t i : members) {
             plan.x[i] = x;
-            plan.rows[i] = plan.ends[i];
             plan.knees[i] = room.kneeX;
         }
+        bool clear = true;
+        for (const size_t i : members) clear = clear && !(plan.rows[i] != plan.ends[i] && crossesText(i));
+        if (clear) continue;
+        for (const size_t i : members) plan.rows[i] = plan.ends[i];
     }
     return plan;
 }
