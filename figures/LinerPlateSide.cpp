@@ -190,7 +190,7 @@ void DrawLinerPlateSide(CFigureDC* dc, const CRect& side, int ht, int halfMm, co
         dimensions = LinerPlateDimensions(dc, side, bands, topDepth, depth, style, callouts, runLines);
         // A column the pane has no room for leaves every label to the chains, where one without
         // a place a reader sees clear gives way.
-        if (!callouts->Fits()) {
+        if (!callouts->Fits(dc)) {
             callouts->RemoveFrom(before);
             callouts = nullptr;
         }

@@ -183,7 +183,7 @@ void CScaleFigure::DrawSideView()
     style.beforeTheLabels = [&] {
         // Where the pane has no room for the supports' column either, their labels stand by
         // their spans as they may, giving way where they find no place.
-        if (!callouts.Fits()) {
+        if (!callouts.Fits(m_dc)) {
             callouts.Clear();
             levels = levelsLabelledBeside;
         }
@@ -207,9 +207,13 @@ void CScaleFigure::DrawSideView()
                 all.Add(m_dc, d.text, std::min(d.p1.y, d.p2.y), std::max(d.p1.y, d.p2.y),
                         std::max(d.p1.x, d.p2.x) + d.offset, true);
             }
-            if (all.Fits()) {
+            // Where some stay beside their line, they were weighed against the leaders at their
+            // ends' depths: those keep them.
+            if (all.Fits(m_dc)) {
                 callouts = all;
                 levels = inColumn;
+            } else {
+                callouts.KeepLeadersPlain();
             }
             callouts.Draw(m_dc);
         }
@@ -251,9 +255,15 @@ std::vector<SideCalloutRoom> CScaleFigure::CalloutRooms(bool withLevels, int ext
     left.limit = area.left + 2;
     left.lowerTop = m_side.top + ToDevice(2 * m_dc->GetHalfHeight()) + 2;
     left.upperTop = std::max(left.upperTop, m_sideTitleBottom + 2);
+    // Last, where neither holds the column (a squat side view under a wide plan): right of the
+    // shaft up beside the plan, below the unit's title; the column keeps clear of what the plan
+    // draws by moving away from the shaft.
+    SideCalloutRoom besideThePlan = right;
+    besideThePlan.upperTop = area.top + 2 * textHeight;
+    besideThePlan.onlyClear = true;
     // The supports' labels stand right of the shaft: the column takes the left where it has them.
-    if (withLevels) return {left, right};
-    return {right, left};
+    if (withLevels) return {left, right, besideThePlan};
+    return {right, left, besideThePlan};
 }
 
 void CScaleFigure::DrawVerticalBeams(int lowerEnd)

@@ -1,6 +1,7 @@
 #include "figures/SideCalloutColumn.h"
 
 #include <algorithm>
+#include <numeric>
 #include <utility>
 
 bool CSideCalloutColumn::FitsBeside(CFigureDC* dc, const CString& text, int y1, int y2, int groundY)
@@ -57,6 +58,76 @@ void CSideCalloutColumn::Add(CFigureDC* dc, const CString& text, int lo, int hi,
     m_added.push_back(c);
 }
 
+namespace {
+
+// Leaders whose ends lie closer than this run too near each other to be told apart; spread, their
+// level runs lie a pitch apart.
+const int kLeastLeaderGap = 4, kLeaderPitch = 4;
+// How far from its end a leader fans out of a tight span at the least.
+const int kLeastFan = 6;
+// How far apart neighbouring knees step.
+const int kKneeStep = 4;
+
+// The depths the leaders of one side of the ground run level at, in their order from the top
+// down: each at its end, but where ends crowd each other the crowd spread a pitch apart about
+// its ends' middle, kept off the ground line (above it for those above, below for the others).
+// passes[k]: leader k and the next end at different places across, so that the level run of one
+// passes the other's end and fan: they keep two pitches apart.
+std::vector<int> SpreadRows(const std::vector<int>& ends, const std::vector<int>& endXs, bool above, int groundY)
+{
+    std::vector<bool> passes(ends.size(), false);
+    for (size_t k = 0; k + 1 < ends.size(); ++k) passes[k] = endXs[k] != endXs[k + 1];
+    const size_t n = ends.size();
+    std::vector<int> rows(ends);
+    std::vector<std::pair<size_t, size_t>> crowds;  // first, one past the last
+    for (size_t i = 0; i < n; ++i) crowds.emplace_back(i, i + 1);
+    auto lay = [&](const std::pair<size_t, size_t>& crowd) {
+        const size_t count = crowd.second - crowd.first;
+        if (count == 1) {
+            rows[crowd.first] = ends[crowd.first];
+            return;
+        }
+        const long long sum = std::accumulate(ends.begin() + long(crowd.first), ends.begin() + long(crowd.second), 0LL);
+        std::vector<int> offset(count, 0);
+        for (size_t k = 1; k < count; ++k)
+            offset[k] = offset[k - 1] + (passes[crowd.first + k - 1] ? 2 : 1) * kLeaderPitch;
+        int first = int(sum / long(count)) - offset.back() / 2;
+        const int last = first + offset.back();
+        if (above && last > groundY - 2) first -= last - (groundY - 2);
+        if (!above && first < groundY + 2) first = groundY + 2;
+        for (size_t k = 0; k < count; ++k) rows[crowd.first + k] = first + offset[k];
+    };
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (size_t k = 0; k + 1 < crowds.size(); ++k) {
+            if (rows[crowds[k + 1].first] - rows[crowds[k].second - 1] >= kLeastLeaderGap) continue;
+            crowds[k].second = crowds[k + 1].second;
+            crowds.erase(crowds.begin() + long(k) + 1);
+            lay(crowds[k]);
+            merged = true;
+            break;
+        }
+    }
+    // A leader ending farther left passes the ends of those ending on lines nearer the column:
+    // its level run keeps a pitch off the whole fan of each one it passes, below those above it
+    // and above those below it, the runs staying in order a pitch apart.
+    const auto passed = [&](size_t j) { return std::pair(std::min(rows[j], ends[j]), std::max(rows[j], ends[j])); };
+    for (size_t k = 1; k < n; ++k) {
+        rows[k] = std::max(rows[k], rows[k - 1] + kLeaderPitch);
+        for (size_t j = 0; j < k; ++j)
+            if (endXs[k] < endXs[j]) rows[k] = std::max(rows[k], passed(j).second + kLeaderPitch);
+    }
+    for (size_t j = n ? n - 1 : 0; j-- > 0;) {
+        rows[j] = std::min(rows[j], rows[j + 1] - kLeaderPitch);
+        for (size_t k = j + 1; k < n; ++k)
+            if (endXs[j] < endXs[k]) rows[j] = std::min(rows[j], passed(k).first - kLeaderPitch);
+    }
+    for (int& row : rows) row = above ? std::min(row, groundY - 2) : std::max(row, groundY + 2);
+    return rows;
+}
+
+}  // namespace
+
 int CSideCalloutColumn::Gap() const
 {
     int cy = 0;
@@ -71,29 +142,39 @@ int CSideCalloutColumn::Widest(const std::vector<size_t>& members) const
     return cx;
 }
 
-bool CSideCalloutColumn::Pack(const std::vector<const Callout*>& group, int top, int bottom, int line,
-                              std::vector<int>& tops) const
+bool CSideCalloutColumn::Pack(const std::vector<const Callout*>& group, int top, int bottom,
+                              const std::vector<int>& lines, std::vector<int>& tops) const
 {
     const int gap = Gap();
     const size_t n = group.size();
     tops.assign(n, 0);
-    auto across = [line](int t, int cy) { return t - 1 <= line && line <= t + cy; };
+    // The line a text at t, cy high, stands across (the lowest or the highest of them), or none.
+    auto across = [&lines](int t, int cy, bool lowest, int* line) {
+        bool found = false;
+        for (const int l : lines) {
+            if (!(t - 1 <= l && l <= t + cy)) continue;
+            if (!found || (lowest ? l > *line : l < *line)) *line = l;
+            found = true;
+        }
+        return found;
+    };
+    int line = 0;
     for (size_t i = 0; i < n; ++i) {
         const int cy = group[i]->size.cy;
         int t = std::max(top, group[i]->target - cy / 2);
         if (i > 0) t = std::max(t, tops[i - 1] + int(group[i - 1]->size.cy) + gap);
-        if (across(t, cy)) t = line + 2;
+        while (across(t, cy, true, &line)) t = line + 2;
         tops[i] = t;
     }
     for (size_t k = n; k-- > 0;) {
         const int cy = group[k]->size.cy;
         int t = k + 1 < n ? std::min(tops[k], tops[k + 1] - cy - gap) : std::min(tops[k], bottom - cy);
-        if (across(t, cy)) t = line - cy - 2;
+        while (across(t, cy, false, &line)) t = line - cy - 2;
         tops[k] = t;
     }
     for (size_t i = 0; i < n; ++i) {
         const int cy = group[i]->size.cy;
-        if (tops[i] < top || tops[i] + cy > bottom || across(tops[i], cy)) return false;
+        if (tops[i] < top || tops[i] + cy > bottom || across(tops[i], cy, true, &line)) return false;
         if (i > 0 && tops[i] < tops[i - 1] + int(group[i - 1]->size.cy) + gap) return false;
     }
     return true;
@@ -114,10 +195,21 @@ bool CSideCalloutColumn::Layout(const SideCalloutRoom& room, const std::vector<s
         }
         if (group.empty()) continue;
         std::vector<int> packed;
-        const bool fits = above ? Pack(group, room.upperTop, room.groundY - 2, room.bottomY, packed)
-                                : Pack(group, room.lowerTop, room.lowerBottom, room.bottomY, packed);
-        if (!fits) return false;
-        for (size_t k = 0; k < index.size(); ++k) tops[index[k]] = packed[k];
+        const bool fits = above ? Pack(group, room.upperTop, room.groundY - 2, {room.bottomY}, packed)
+                                : Pack(group, room.lowerTop, room.lowerBottom, {room.bottomY}, packed);
+        if (fits) {
+            for (size_t k = 0; k < index.size(); ++k) tops[index[k]] = packed[k];
+            continue;
+        }
+        // A squat side view under a wide plan leaves too little room below the ground: the
+        // column rises into the free room beside the plan, its texts in order from below the
+        // plan down, stepping over the ground and bottom lines; its leaders cross the ground line
+        // beside the shaft.
+        std::vector<const Callout*> all;
+        for (const size_t i : members) all.push_back(&m_callouts[i]);
+        if (!Pack(all, room.upperTop, room.lowerBottom, {room.groundY, room.bottomY}, packed)) return false;
+        for (size_t k = 0; k < members.size(); ++k) tops[members[k]] = packed[k];
+        return true;
     }
     return true;
 }
@@ -142,9 +234,23 @@ void CSideCalloutColumn::Arrange()
         }
         if (b.target <= a.target && a.target < safeHi(b)) b.target = a.target + 1;
     }
+    // A label led on to the wall whose span reaches up to where a supports' distance before it
+    // is led, or a unit or few below it, comes first: its leader passes above that one's end on the supports' line, which
+    // then need not fan down across the next spans' leaders.
+    for (bool swapped = true; swapped;) {
+        swapped = false;
+        for (size_t i = 1; i < m_callouts.size(); ++i) {
+            const Callout &a = m_callouts[i - 1], &b = m_callouts[i];
+            if (!a.rightOnly || b.rightOnly || b.lo > a.target || b.target - a.target >= kLeastLeaderGap ||
+                a.aboveGround != b.aboveGround)
+                continue;
+            std::swap(m_callouts[i - 1], m_callouts[i]);
+            swapped = true;
+        }
+    }
 }
 
-bool CSideCalloutColumn::Fits()
+bool CSideCalloutColumn::Fits(CFigureDC* dc)
 {
     m_ways.clear();
     if (m_added.empty()) return true;
@@ -159,7 +265,10 @@ bool CSideCalloutColumn::Fits()
     // liner plate's labels left of it.
     for (size_t r = 0; r < m_rooms.size(); ++r) {
         if (m_rooms[r].left && !rightOnly.empty()) continue;
-        if (Layout(m_rooms[r], all, tops)) m_ways.push_back(std::vector<size_t>(m_callouts.size(), r));
+        if (!Layout(m_rooms[r], all, tops)) continue;
+        const std::vector<size_t> way(m_callouts.size(), r);
+        if (m_rooms[r].onlyClear && PlanIn(dc, way).faults != 0) continue;
+        m_ways.push_back(way);
     }
     if (rightOnly.empty() || others.empty()) return !m_ways.empty();
     for (size_t l = 0; l < m_rooms.size(); ++l) {
@@ -168,6 +277,7 @@ bool CSideCalloutColumn::Fits()
             if (m_rooms[r].left || !Layout(m_rooms[r], rightOnly, tops)) continue;
             std::vector<size_t> way(m_callouts.size(), r);
             for (const size_t i : others) way[i] = l;
+            if ((m_rooms[l].onlyClear || m_rooms[r].onlyClear) && PlanIn(dc, way).faults != 0) continue;
             m_ways.push_back(way);
         }
     }
@@ -181,6 +291,8 @@ CSideCalloutColumn::Plan CSideCalloutColumn::PlanIn(CFigureDC* dc, const std::ve
     plan.x.assign(m_callouts.size(), 0);
     plan.tops.assign(m_callouts.size(), 0);
     plan.ends.assign(m_callouts.size(), 0);
+    plan.rows.assign(m_callouts.size(), 0);
+    plan.knees.assign(m_callouts.size(), 0);
     for (size_t r = 0; r < m_rooms.size(); ++r) {
         std::vector<size_t> members;
         for (size_t i = 0; i < way.size(); ++i)
@@ -246,6 +358,77 @@ CSideCalloutColumn::Plan CSideCalloutColumn::PlanIn(CFigureDC* dc, const std::ve
             plan.tops[i] = tops[i];
             plan.ends[i] = end;
         }
+        // Leaders ending a unit or two apart (spans of a few units) would run level side by side
+        // and bunch at their knees: they leave their spans at once, fanning out to level runs a
+        // pitch apart. Where texts stand well above or below their spans, the slants from one
+        // knee would run side by side too: the knees step away from the shaft, the leader whose
+        // text lies farther round the fan turning later. Where a leader would then run through a
+        // text, its side of the ground keeps the level runs at their ends and the one knee.
+        auto changed = [&](size_t i) {
+            return plan.rows[i] != plan.ends[i] || plan.knees[i] != room.kneeX;
+        };
+        auto crossesText = [&](size_t i) {
+            const std::vector<CPoint> path =
+                LeaderPath(room, plan.x[i], tops[i], plan.rows[i], plan.ends[i], plan.knees[i], m_callouts[i]);
+            for (size_t p = 1; p < path.size(); ++p)
+                if (dc->CrossesText(path[p - 1], path[p])) return true;
+            return false;
+        };
+        std::vector<int> drop(m_callouts.size(), 0);
+        for (const bool above : {true, false}) {
+            std::vector<size_t> side;
+            std::vector<int> ends;
+            for (const size_t i : members)
+                if (m_callouts[i].aboveGround == above) side.push_back(i), ends.push_back(plan.ends[i]);
+            std::vector<int> endXs;
+            for (const size_t i : side) endXs.push_back(EndX(room, m_callouts[i]));
+            // Left of the shaft the level runs cross the chains, where the labels placed after
+            // the column need room along the depth: there they stay at their ends.
+            const std::vector<int> rows = room.left ? ends : SpreadRows(ends, endXs, above, room.groundY);
+            for (size_t k = 0; k < side.size(); ++k)
+                drop[side[k]] = LeaderStart(room, x, tops[side[k]], m_callouts[side[k]]).y - rows[k];
+            for (size_t k = 0; k < side.size(); ++k) {
+                const size_t i = side[k];
+                int rank = 0;
+                for (size_t j = 0; j < side.size(); ++j)
+                    if ((drop[i] > 0 && j > k && drop[side[j]] > 0) || (drop[i] < 0 && j < k && drop[side[j]] < 0)) ++rank;
+                plan.rows[i] = rows[k];
+                plan.knees[i] = room.kneeX + away * kKneeStep * rank;
+            }
+            bool clear = true;
+            for (const size_t i : side) clear = clear && !(changed(i) && crossesText(i));
+            if (clear && !m_plainLeaders) continue;
+            for (const size_t i : side) {
+                plan.rows[i] = plan.ends[i];
+                plan.knees[i] = room.kneeX;
+            }
+        }
+        // The column moves out by the deepest step, so that each slant keeps the room's run from
+        // its knee to its text; where the pane or a text drawn since leaves no room, or a leader
+        // would then run through a text, the knees step no more.
+        int farthest = x;
+        for (const size_t i : members) {
+            const int wanted = plan.knees[i] + (room.x - room.kneeX);
+            farthest = room.left ? std::min(farthest, wanted) : std::max(farthest, wanted);
+        }
+        if (farthest == x) continue;
+        const bool fits = room.left ? farthest - widest > room.limit : farthest + widest < room.limit;
+        if (fits && clearAt(farthest)) {
+            for (const size_t i : members) plan.x[i] = farthest;
+            bool clear = true;
+            for (const size_t i : members) clear = clear && !crossesText(i);
+            if (clear) continue;
+        }
+        // The level runs stay spread apart, bending at the one knee, where none then runs
+        // through a text.
+        for (const size_t i : members) {
+            plan.x[i] = x;
+            plan.knees[i] = room.kneeX;
+        }
+        bool clear = true;
+        for (const size_t i : members) clear = clear && !(plan.rows[i] != plan.ends[i] && crossesText(i));
+        if (clear) continue;
+        for (const size_t i : members) plan.rows[i] = plan.ends[i];
     }
     return plan;
 }
@@ -264,6 +447,19 @@ CRect CSideCalloutColumn::Box(const SideCalloutRoom& room, int x, int top, const
 CPoint CSideCalloutColumn::LeaderStart(const SideCalloutRoom& room, int x, int top, const Callout& c) const
 {
     return CPoint(room.left ? x + m_leaderGap : x - m_leaderGap, top + c.size.cy / 2);
+}
+
+std::vector<CPoint> CSideCalloutColumn::LeaderPath(const SideCalloutRoom& room, int x, int top, int row, int end,
+                                                   int kneeX, const Callout& c) const
+{
+    const CPoint from = LeaderStart(room, x, top, c);
+    const int endX = EndX(room, c);
+    if (row == end) return {from, CPoint(kneeX, end), CPoint(endX, end)};
+    // Out of the span at no steeper than a diagonal, so that neighbours part at once.
+    const int away = room.left ? -1 : 1;
+    int fanX = endX + away * std::max(kLeastFan, std::abs(row - end));
+    if (room.left ? fanX < kneeX : fanX > kneeX) fanX = kneeX;
+    return {from, CPoint(kneeX, row), CPoint(fanX, row), CPoint(endX, end)};
 }
 
 CSideCalloutColumn::Plan CSideCalloutColumn::BestPlan(CFigureDC* dc) const
@@ -295,8 +491,7 @@ void CSideCalloutColumn::Draw(CFigureDC* dc) const
         const Callout& c = m_callouts[i];
         const SideCalloutRoom& room = m_rooms[plan.way[i]];
         const CPoint from = LeaderStart(room, plan.x[i], plan.tops[i], c);
-        const int end = plan.ends[i];
-        dc->DrawPolyline({from, CPoint(room.kneeX, end), CPoint(EndX(room, c), end)});
+        dc->DrawPolyline(LeaderPath(room, plan.x[i], plan.tops[i], plan.rows[i], plan.ends[i], plan.knees[i], c));
         const int n = c.text.GetLength();
         const CRect box = Box(room, plan.x[i], plan.tops[i], c, 0);
         dc->DrawSmallText(box.left - 2 * int(c.size.cx) / n, from.y, c.text, TextCentred, TextRightOf);

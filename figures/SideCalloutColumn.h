@@ -33,6 +33,8 @@ struct SideCalloutRoom {
     int lowerTop = 0;
     int bottomY = 0;
     int lowerBottom = 0;
+    // Taken only where no text stands on the column's texts and no leader runs through a text.
+    bool onlyClear = false;
 };
 
 class CSideCalloutColumn {
@@ -55,6 +57,10 @@ public:
     // shaft (a label to be placed there later).
     void Add(CFigureDC* dc, const CString& text, int lo, int hi, int lineX, bool rightOnly = false,
              std::pair<int, int> avoid = {0, -1});
+    // The supports' labels placed after the column (they keep clear of its leaders as drawn, but
+    // may have no other place): the leaders keep one knee and their ends' depths, as the labels'
+    // places were weighed against.
+    void KeepLeadersPlain() { m_plainLeaders = true; }
     // How many labels were added; RemoveFrom(count) takes back those added after.
     size_t Count() const { return m_added.size(); }
     void RemoveFrom(size_t count)
@@ -65,7 +71,8 @@ public:
     }
     // Whether every label added stands in the rooms, apart and in order: all in one room, or
     // the supports' distances right of the shaft and the others left of it; none added: true.
-    bool Fits();
+    // A room taken only clear is weighed against what dc holds drawn.
+    bool Fits(CFigureDC* dc);
     void Clear() { RemoveFrom(0); }
     // Draws the texts and leaders the way Fits found that leaves least wrong, the column
     // moved away from the shaft where something drawn since stands on one of its texts, and
@@ -87,9 +94,10 @@ private:
     };
     // Puts the callouts in their order from the top down and spreads the leaders' ends.
     void Arrange();
-    // The tops of the texts of one side of the ground, packed in order about their targets
-    // within top..bottom, stepping over the bottom line at line; false when they do not fit.
-    bool Pack(const std::vector<const Callout*>& group, int top, int bottom, int line, std::vector<int>& tops) const;
+    // The tops of the texts of group, packed in order about their targets within top..bottom,
+    // stepping over the lines across the pane at lines; false when they do not fit.
+    bool Pack(const std::vector<const Callout*>& group, int top, int bottom, const std::vector<int>& lines,
+              std::vector<int>& tops) const;
     // The members' text tops in room (beside m_callouts), both sides of the ground; false
     // where the room does not hold them.
     bool Layout(const SideCalloutRoom& room, const std::vector<size_t>& members, std::vector<int>& tops) const;
@@ -102,6 +110,8 @@ private:
     struct Plan {
         std::vector<size_t> way;
         std::vector<int> x, tops, ends;
+        std::vector<int> rows;   // the depth each leader runs level at to its knee
+        std::vector<int> knees;  // where across each leader bends towards its text
         int faults = 0;
     };
     Plan PlanIn(CFigureDC* dc, const std::vector<size_t>& way) const;
@@ -110,6 +120,10 @@ private:
     // begins; where it ends across: at the wall, or on its own dimension line.
     static CRect Box(const SideCalloutRoom& room, int x, int top, const Callout& c, int margin);
     CPoint LeaderStart(const SideCalloutRoom& room, int x, int top, const Callout& c) const;
+    // The leader from its text to its end, running level at row from its knee at kneeX towards its span
+    // and fanning out of it over the last few units where row is not its end.
+    std::vector<CPoint> LeaderPath(const SideCalloutRoom& room, int x, int top, int row, int end, int kneeX,
+                                   const Callout& c) const;
     static int EndX(const SideCalloutRoom& room, const Callout& c);
 
     std::vector<SideCalloutRoom> m_rooms;
@@ -119,4 +133,5 @@ private:
     // all in one room, or the supports' distances right of the shaft and the rest left of it.
     std::vector<std::vector<size_t>> m_ways;
     int m_leaderGap = 1;
+    bool m_plainLeaders = false;
 };

@@ -183,4 +183,57 @@ TEST_F(ScaleFigureRandomShaftTest, ShaftsThatShowedAFaultStandClearAtThePanesTha
     }
 }
 
+// Leaders of spans a few units long end a unit or two apart, their texts stacked well above or
+// below them: run level side by side to one knee and slanting steeply from it they bunched, and
+// a reader could not tell which text is whose. They fan out of their spans at once to level runs
+// a pitch apart, bend at knees stepped away from the shaft, and slant no steeper than can be
+// told apart.
+TEST_F(ScaleFigureRandomShaftTest, LeadersOfSpansAFewUnitsLongCanBeFollowedByEye)
+{
+    struct Case {
+        unsigned seed;
+        const char* shaft;
+        const char* what;
+        CRect pane;
+    } cases[] = {
+        {133, "seed 133: rectangular B 1.554 L 11.059 Ht 0.000 H 5.734",
+         "a shallow rectangle: a thickness and a run of two sections ending five units apart, their texts well below",
+         CRect(0, 0, 642, 982)},
+        {176, "seed 176: oval B 44.882 L 45.085 Ht 24.667 H 3.009",
+         "a squat oval deep below the ground: a run and a thickness ending three units apart", CRect(0, 0, 933, 976)},
+        {130, "seed 130: rectangular B 51.808 L 99.999 Ht 4.429 H 7.264",
+         "a squat rectangle on beams: a thickness led to the wall and a support's distance to its line a unit apart",
+         CRect(0, 0, 875, 608)},
+        {24, "seed 24: rectangular B 10.796 L 12.050 Ht -3.175 H 21.969", "a rectangle on one beam above the ground",
+         CRect(0, 0, 1705, 591)},
+    };
+    CPaintedTexts painted;
+    for (const Case& c : cases) {
+        const RandomShaft shaft = SetRandomShaft(c.seed, {});
+        ASSERT_EQ(0u, shaft.description.rfind(c.shaft, 0))
+            << c.what << ": the generator draws another shaft for this seed now: " << shaft.description;
+        for (const std::string& fault : SideViewTellsFaults(painted, c.pane))
+            EXPECT_NE(0u, fault.rfind("leader hard to follow", 0)) << c.what << ": " << fault;
+    }
+}
+
+// A squat side view under a wide plan (its scale set by the plan) stands at the pane's bottom, a
+// few dozen units tall: below the ground there is no room for a column of its labels, and they
+// gave way. The column rises beside the plan, its leaders crossing the ground line beside the
+// shaft, clear of the plan's texts and lines.
+TEST_F(ScaleFigureRandomShaftTest, ASquatSideViewUnderAWidePlanKeepsEveryLabelInAColumnBesideThePlan)
+{
+    const RandomShaft shaft = SetRandomShaft(279, {});
+    ASSERT_EQ(0u, shaft.description.rfind("seed 279: oval B 91.237 L 91.237 Ht 0.000 H 16.022", 0)) << shaft.description;
+    const CRect pane(0, 0, 1226, 453);
+    CPaintedTexts painted;
+    for (const std::string& fault : PaintedPaneFaults(painted, pane, true)) ADD_FAILURE() << fault;
+    CRecordingDC dc;
+    ASSERT_TRUE(dc.Create());
+    DrawScaleFigurePane(&dc, pane);
+    const auto texts = CallsOf(dc.Drawing(), AfxDrawCall::Text);
+    for (const char* t : {"715", "994", "762", "773", "t = 5.3mm", "t = 4.0mm", "t = 7.0mm", "t = 2.7mm", "t = 6.0mm"})
+        EXPECT_TRUE(TextCall(texts, t)) << t << " left out";
+}
+
 }  // namespace
