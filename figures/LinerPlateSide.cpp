@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "figures/RoundTol.h"
@@ -69,7 +70,7 @@ std::vector<FigureDimension> LinerPlateDimensions(CFigureDC* dc, const CRect& si
     // leaderPasses: a callout's leader passes by the label beside its span (the section's
     // thickness led to its line past its length), so the label keeps room for it or goes too.
     auto add = [&](bool newChain, int offsetMm, const CString& text, CPoint p1, CPoint p2, int missed = 1,
-                   std::pair<int, int> avoid = {0, -1}, bool leaderPasses = false) {
+                   std::pair<int, int> avoid = {0, -1}, bool leaderPasses = false, double metres = 0) {
         dimensions.push_back(FigureDimension{DimensionLeft, dc->MmToDevice(offsetMm), one, one, text, p1, p2, CPoint(),
                                              newChain});
         dimensions.back().mayGiveWay = true;
@@ -86,8 +87,11 @@ std::vector<FigureDimension> LinerPlateDimensions(CFigureDC* dc, const CRect& si
             !CSideCalloutColumn::ClearBeside(dc, text, p1.y, p2.y, side.left - dimensions.back().offset) ||
             std::abs(p2.y - p1.y) < dc->SmallTextExtent(trimmed).cx + 2 + leaderRoom) {
             dimensions.back().labelled = false;
+            // metres: the span's length from p1 down (up where negative), where it names one.
+            const double middle =
+                style.scale > 0 && metres != 0 ? p1.y + metres * style.scale / 2 : std::numeric_limits<double>::quiet_NaN();
             callouts->Add(dc, text, std::min(p1.y, p2.y), std::max(p1.y, p2.y), side.left - dimensions.back().offset,
-                          false, avoid);
+                          false, avoid, middle);
         }
     };
     if (!(bands.size() == 2 && topMm == 0)) {
@@ -100,12 +104,13 @@ std::vector<FigureDimension> LinerPlateDimensions(CFigureDC* dc, const CRect& si
     if (topMm > 0) {
         // From the ground down to the shaft's top: the total depth beside it and the sections'
         // lengths locate that span as well, so a label that cannot stand clear by it gives way.
-        add(true, x + 10, WholeMm(topDepth * 1000), ground, bands[0].boundary);
+        add(true, x + 10, WholeMm(topDepth * 1000), ground, bands[0].boundary, 1, {0, -1}, false, topDepth);
         bandsStartChain = false;
     } else if (topMm < 0) {
         // From the ground up to a shaft's top above it: located as well, by the total depth below
         // the ground and the sections' lengths from the top; it gives way alike.
-        add(true, x + 16, WholeMm(std::fabs(topDepth) * 1000), ground, bands[0].boundary);
+        add(true, x + 16, WholeMm(std::fabs(topDepth) * 1000), ground, bands[0].boundary, 1, {0, -1}, false,
+            topDepth);
         bandsStartChain = style.newChainAfterAboveGround;
     }
     for (size_t j = 1; j < bands.size();) {
@@ -125,7 +130,8 @@ std::vector<FigureDimension> LinerPlateDimensions(CFigureDC* dc, const CRect& si
                 add(j == 1 && bandsStartChain, x + 10, WholeMm(bands[j].length * 1000), bands[j - 1].boundary,
                     bands[j].boundary, kLengthMissed, {0, -1},
                     !CSideCalloutColumn::FitsBeside(dc, ThicknessLabel(style, bands[j]), bands[j - 1].boundary.y,
-                                                    bands[j].boundary.y, side.top));
+                                                    bands[j].boundary.y, side.top),
+                    bands[j].length);
             }
             continue;
         }
@@ -156,7 +162,7 @@ std::vector<FigureDimension> LinerPlateDimensions(CFigureDC* dc, const CRect& si
             const int half = dc->SmallTextExtent(length).cx / 2 + 2, middle = (d.p1.y + d.p2.y) / 2;
             avoid = {middle - half, middle + half};
         }
-        add(j == 1, x + 4, label, bands[j - 1].boundary, bands[j].boundary, 1, avoid);
+        add(j == 1, x + 4, label, bands[j - 1].boundary, bands[j].boundary, 1, avoid, false, bands[j].length);
     }
     return dimensions;
 }

@@ -15,6 +15,9 @@ struct LinerPlateDimensionStyle {
     int extraMm = 0;                         // added to the 16, 10 and 4 mm dimension offsets
     BOOL newChainAfterAboveGround = TRUE;    // the bands start a chain of their own when Ht < 0
     LPCTSTR thicknessFormat = "t = %3.1lfmm";
+    // Device units a metre of depth, where known: a label of a span thinner than two rows is
+    // led to the row its middle depth rounds to.
+    double scale = 0;
     // Where given, a label with no room beside its own span (a short section's length or
     // thickness, the span from the ground to the shaft's top) is handed to this column instead
     // of giving way, while the column holds them all; the caller draws the column.

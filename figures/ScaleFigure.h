@@ -86,7 +86,8 @@ private:
     void DrawVerticalBeams(int lowerEnd);
     void DrawLevelMembers();
     // The dimensions between the support levels, in order down the shaft.
-    std::vector<FigureDimension> LevelDimensions() const;
+    // middles: where each distance's middle depth lies (device units, unrounded).
+    std::vector<FigureDimension> LevelDimensions(std::vector<double>* middles = nullptr) const;
 
     CFigureDC* m_dc = nullptr;
     BOOL m_showStruts = FALSE;

@@ -2,6 +2,7 @@
 // reinforcement rings, and for shafts with vertical beams the beams, wales, struts and the
 // levelling concrete of the last construction step with the distances between the supports.
 #include <algorithm>
+#include <cmath>
 
 #include "calc/Enums.h"
 #include "calc/MemberLayout.h"
@@ -150,16 +151,18 @@ void CScaleFigure::DrawSideView()
     const bool ovalBeams = shape == ShaftShape::Oval && m_beams > 0 && m_showStruts;
     const bool rectangularBeams = shape == ShaftShape::Rectangular && m_beams > 0;
     std::vector<FigureDimension> levels;
+    std::vector<double> middles;  // of the levels' distances
     if (ovalBeams) DrawVerticalBeams(m_side.bottom - m_concreteTop - m_concreteBottom);
     if (rectangularBeams) DrawVerticalBeams(m_side.bottom);
     if (ovalBeams || rectangularBeams) {
         DrawLevelMembers();
-        levels = LevelDimensions();
+        levels = LevelDimensions(&middles);
         m_dc->AnnounceDimensions(levels);
     }
 
     // 1. Liner plate with its bands.
     LinerPlateDimensionStyle style;
+    style.scale = m_scale;
     style.extraMm = shape == ShaftShape::Oval && m_beams >= 2 && m_showStruts && m_showLabels ? 10 : 0;
     // The sections' and supports' spans stand end to end on their straights, a unit or a few
     // long where the shaft is deep: half a unit of ink may carry a label onto the next one's.
@@ -168,14 +171,16 @@ void CScaleFigure::DrawSideView()
     // and the supports' distances (those on leaders to their own line right of the shaft).
     CSideCalloutColumn callouts(CalloutRooms(!levels.empty(), style.extraMm));
     std::vector<FigureDimension> levelsLabelledBeside = levels;
-    for (FigureDimension& d : levels) {
+    for (size_t i = 0; i < levels.size(); ++i) {
+        FigureDimension& d = levels[i];
         d.mayGiveWay = false;
         const int lineX = std::max(d.p1.x, d.p2.x) + d.offset;
         if (CSideCalloutColumn::FitsBeside(m_dc, d.text, d.p1.y, d.p2.y, m_side.top) &&
             CSideCalloutColumn::ClearBeside(m_dc, d.text, d.p1.y, d.p2.y, lineX))
             continue;
         d.labelled = false;
-        callouts.Add(m_dc, d.text, std::min(d.p1.y, d.p2.y), std::max(d.p1.y, d.p2.y), lineX, true);
+        callouts.Add(m_dc, d.text, std::min(d.p1.y, d.p2.y), std::max(d.p1.y, d.p2.y), lineX, true, {0, -1},
+                     middles[i]);
     }
     style.callouts = &callouts;
     // The supports' labels first, then the column, whose leaders keep clear of them; the
@@ -201,11 +206,12 @@ void CScaleFigure::DrawSideView()
             // leader passes a label beside the supports' line.
             CSideCalloutColumn all = callouts;
             std::vector<FigureDimension> inColumn = levels;
-            for (FigureDimension& d : inColumn) {
+            for (size_t i = 0; i < inColumn.size(); ++i) {
+                FigureDimension& d = inColumn[i];
                 if (!d.labelled) continue;
                 d.labelled = false;
                 all.Add(m_dc, d.text, std::min(d.p1.y, d.p2.y), std::max(d.p1.y, d.p2.y),
-                        std::max(d.p1.x, d.p2.x) + d.offset, true);
+                        std::max(d.p1.x, d.p2.x) + d.offset, true, {0, -1}, middles[i]);
             }
             // Where some stay beside their line, they were weighed against the leaders at their
             // ends' depths: those keep them.
@@ -315,7 +321,7 @@ void CScaleFigure::DrawLevelMembers()
     }
 }
 
-std::vector<FigureDimension> CScaleFigure::LevelDimensions() const
+std::vector<FigureDimension> CScaleFigure::LevelDimensions(std::vector<double>* middles) const
 {
     if (m_levels.size() < 2) return {};
     const int off = m_dc->MmToDevice((m_showLabels ? 10 : 0) + 10);
@@ -335,6 +341,7 @@ std::vector<FigureDimension> CScaleFigure::LevelDimensions() const
             // longer than its span with no place clear of the faces about it (a column between
             // the ground and the bottom line shorter than the label) gives way.
             chain.back().mayGiveWay = true;
+            if (middles) middles->push_back(std::min(from.y, to.y) + std::fabs(level.span) * m_scale / 2);
         }
         from = to;
     }

@@ -1,6 +1,7 @@
 #include "figures/SideCalloutColumn.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 #include <utility>
 
@@ -33,7 +34,7 @@ bool CSideCalloutColumn::ClearBeside(CFigureDC* dc, const CString& text, int y1,
 }
 
 void CSideCalloutColumn::Add(CFigureDC* dc, const CString& text, int lo, int hi, int lineX, bool rightOnly,
-                             std::pair<int, int> avoid)
+                             std::pair<int, int> avoid, double middle)
 {
     Callout c;
     c.avoid = avoid;
@@ -42,9 +43,10 @@ void CSideCalloutColumn::Add(CFigureDC* dc, const CString& text, int lo, int hi,
     c.text = text;
     c.text.TrimLeft(' ');
     c.size = dc->SmallTextExtent(c.text);
-    // A band reaching over the ground (the shaft's top above it) is led to below the ground.
+    // A band reaching over the ground (the shaft's top above it) is led to below the ground,
+    // where it has a row there off the line at its lower end; else it is led between its ends.
     const int groundY = m_rooms.front().groundY;
-    if (lo < groundY && hi > groundY) lo = groundY;
+    if (lo < groundY && hi - groundY >= 2) lo = groundY;
     c.aboveGround = hi <= groundY;
     // The leader ends between the span's ends, clear of the lines at them, where the span has
     // room between them.
@@ -55,6 +57,7 @@ void CSideCalloutColumn::Add(CFigureDC* dc, const CString& text, int lo, int hi,
     c.lo = lo;
     c.hi = hi;
     c.target = (lo + hi) / 2;
+    if (hi - lo < 2 && !std::isnan(middle)) c.row = std::clamp(int(std::lround(middle)), lo, hi);
     m_added.push_back(c);
 }
 
@@ -225,14 +228,14 @@ void CSideCalloutColumn::Arrange()
     // takes one at the line between two spans for either's.
     auto safeLo = [](const Callout& c) { return c.hi - c.lo >= 2 ? c.lo + 1 : c.lo; };
     auto safeHi = [](const Callout& c) { return c.hi - c.lo >= 2 ? c.hi - 1 : c.hi; };
-    for (Callout& c : m_callouts) c.target = (c.lo + c.hi + 1) / 2;
+    for (Callout& c : m_callouts) c.target = c.row != INT_MIN ? c.row : (c.lo + c.hi + 1) / 2;
     for (size_t i = 1; i < m_callouts.size(); ++i) {
         Callout &a = m_callouts[i - 1], &b = m_callouts[i];
         if (a.lo == b.lo && a.hi == b.hi && safeHi(a) - safeLo(a) >= 2) {
             a.target = safeLo(a) + (safeHi(a) - safeLo(a)) / 3;
             b.target = safeLo(a) + 2 * (safeHi(a) - safeLo(a) + 1) / 3;
         }
-        if (b.target <= a.target && a.target < safeHi(b)) b.target = a.target + 1;
+        if (b.target <= a.target && a.target < safeHi(b) && b.row == INT_MIN) b.target = a.target + 1;
     }
     // A label led on to the wall whose span reaches up to where a supports' distance before it
     // is led, or a unit or few below it, comes first: its leader passes above that one's end on the supports' line, which

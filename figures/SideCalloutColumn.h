@@ -11,6 +11,8 @@
 #pragma once
 
 #include <algorithm>
+#include <climits>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -55,8 +57,11 @@ public:
     // which a column left of the shaft cannot reach.
     // avoid: depths its leader keeps off where it can when it passes the chains left of the
     // shaft (a label to be placed there later).
+    // middle: where the span's middle depth lies (device units, unrounded), where known: a span
+    // thinner than two rows shares its rows with its neighbours, and its leader ends on the row
+    // its middle rounds to, which a reader takes for its own.
     void Add(CFigureDC* dc, const CString& text, int lo, int hi, int lineX, bool rightOnly = false,
-             std::pair<int, int> avoid = {0, -1});
+             std::pair<int, int> avoid = {0, -1}, double middle = std::numeric_limits<double>::quiet_NaN());
     // The supports' labels placed after the column (they keep clear of its leaders as drawn, but
     // may have no other place): the leaders keep one knee and their ends' depths, as the labels'
     // places were weighed against.
@@ -87,6 +92,7 @@ private:
         CSize size;
         int lo = 0, hi = 0;  // the part of its span the leader may end in
         int target = 0;      // where in it the leader ends by preference
+        int row = INT_MIN;   // a thin span's own row, where its middle is known
         int lineX = 0;       // its dimension line
         bool rightOnly = false;
         std::pair<int, int> avoid{0, -1};

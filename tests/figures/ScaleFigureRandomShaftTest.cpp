@@ -18,6 +18,22 @@ namespace {
 
 class ScaleFigureRandomShaftTest : public FigureQtTest {};
 
+// A shaft drawn at random from its seed, and the pane of it that showed a fault.
+struct ReplayedPane {
+    unsigned seed;
+    const char* shaft;  // the start of the shaft's description: the generator still draws it
+    const char* what;
+    CRect pane;
+    // Sets the shaft in the model; false (with the reason) where the generator draws another now.
+    ::testing::AssertionResult Replay() const
+    {
+        const RandomShaft drawn = SetRandomShaft(seed, {});
+        if (drawn.description.rfind(shaft, 0) == 0) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure()
+               << what << ": the generator draws another shaft for this seed now: " << drawn.description;
+    }
+};
+
 TEST_F(ScaleFigureRandomShaftTest, ShaftsThatShowedAFaultStandClearAtThePanesThatShowedIt)
 {
     struct Case {
@@ -190,12 +206,7 @@ TEST_F(ScaleFigureRandomShaftTest, ShaftsThatShowedAFaultStandClearAtThePanesTha
 // told apart.
 TEST_F(ScaleFigureRandomShaftTest, LeadersOfSpansAFewUnitsLongCanBeFollowedByEye)
 {
-    struct Case {
-        unsigned seed;
-        const char* shaft;
-        const char* what;
-        CRect pane;
-    } cases[] = {
+    const ReplayedPane cases[] = {
         {133, "seed 133: rectangular B 1.554 L 11.059 Ht 0.000 H 5.734",
          "a shallow rectangle: a thickness and a run of two sections ending five units apart, their texts well below",
          CRect(0, 0, 642, 982)},
@@ -208,12 +219,34 @@ TEST_F(ScaleFigureRandomShaftTest, LeadersOfSpansAFewUnitsLongCanBeFollowedByEye
          CRect(0, 0, 1705, 591)},
     };
     CPaintedTexts painted;
-    for (const Case& c : cases) {
-        const RandomShaft shaft = SetRandomShaft(c.seed, {});
-        ASSERT_EQ(0u, shaft.description.rfind(c.shaft, 0))
-            << c.what << ": the generator draws another shaft for this seed now: " << shaft.description;
+    for (const ReplayedPane& c : cases) {
+        ASSERT_TRUE(c.Replay());
         for (const std::string& fault : SideViewTellsFaults(painted, c.pane))
             EXPECT_NE(0u, fault.rfind("leader hard to follow", 0)) << c.what << ": " << fault;
+    }
+}
+
+// A span a unit or two long shares its rows with its neighbours: its label in the column reads
+// as its own only on a leader ending on the row its middle falls on, or strictly between its ends
+// where it has a row there. The span from the ground up to a shaft's top ended on the ground line,
+// and a supports' distance on the line it shares with the next one.
+TEST_F(ScaleFigureRandomShaftTest, ThinSpansAreLedToTheirOwnRow)
+{
+    const ReplayedPane cases[] = {
+        {6, "seed 6: rectangular B 53.238 L 82.288 Ht -0.643 H 42.749",
+         "a wide rectangle 643 mm above the ground: \"643\" led on to the ground line", CRect(0, 0, 901, 540)},
+        {22, "seed 22: rectangular B 5.146 L 23.506 Ht 3.188 H 6.558",
+         "a rectangle on one beam: the 38 mm between two supports led to the next distance's line",
+         CRect(0, 0, 743, 836)},
+        {141, "seed 141: rectangular B 5.911 L 10.569 Ht 0.000 H 36.594",
+         "a rectangle on one beam: the 19 mm between two supports led to the next distance's line",
+         CRect(0, 0, 1145, 582)},
+    };
+    CPaintedTexts painted;
+    for (const ReplayedPane& c : cases) {
+        ASSERT_TRUE(c.Replay());
+        for (const std::string& fault : PaintedPaneFaults(painted, c.pane, true, true, false))
+            ADD_FAILURE() << c.what << ": " << fault;
     }
 }
 
