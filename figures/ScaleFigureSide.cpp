@@ -151,12 +151,12 @@ void CScaleFigure::DrawSideView()
     const bool ovalBeams = shape == ShaftShape::Oval && m_beams > 0 && m_showStruts;
     const bool rectangularBeams = shape == ShaftShape::Rectangular && m_beams > 0;
     std::vector<FigureDimension> levels;
-    std::vector<double> middles;  // of the levels' distances
+    std::vector<double> middles, exactMiddles;  // of the levels' distances
     if (ovalBeams) DrawVerticalBeams(m_side.bottom - m_concreteTop - m_concreteBottom);
     if (rectangularBeams) DrawVerticalBeams(m_side.bottom);
     if (ovalBeams || rectangularBeams) {
         DrawLevelMembers();
-        levels = LevelDimensions(&middles);
+        levels = LevelDimensions(&middles, &exactMiddles);
         m_dc->AnnounceDimensions(levels);
     }
 
@@ -180,7 +180,7 @@ void CScaleFigure::DrawSideView()
             continue;
         d.labelled = false;
         callouts.Add(m_dc, d.text, std::min(d.p1.y, d.p2.y), std::max(d.p1.y, d.p2.y), lineX, true, {0, -1},
-                     middles[i]);
+                     middles[i], exactMiddles[i]);
     }
     style.callouts = &callouts;
     // The supports' labels first, then the column, whose leaders keep clear of them; the
@@ -211,7 +211,7 @@ void CScaleFigure::DrawSideView()
                 if (!d.labelled) continue;
                 d.labelled = false;
                 all.Add(m_dc, d.text, std::min(d.p1.y, d.p2.y), std::max(d.p1.y, d.p2.y),
-                        std::max(d.p1.x, d.p2.x) + d.offset, true, {0, -1}, middles[i]);
+                        std::max(d.p1.x, d.p2.x) + d.offset, true, {0, -1}, middles[i], exactMiddles[i]);
             }
             // Where some stay beside their line, they were weighed against the leaders at their
             // ends' depths: those keep them.
@@ -321,7 +321,7 @@ void CScaleFigure::DrawLevelMembers()
     }
 }
 
-std::vector<FigureDimension> CScaleFigure::LevelDimensions(std::vector<double>* middles) const
+std::vector<FigureDimension> CScaleFigure::LevelDimensions(std::vector<double>* middles, std::vector<double>* exact) const
 {
     if (m_levels.size() < 2) return {};
     const int off = m_dc->MmToDevice((m_showLabels ? 10 : 0) + 10);
@@ -329,6 +329,7 @@ std::vector<FigureDimension> CScaleFigure::LevelDimensions(std::vector<double>* 
     const int one = m_dc->MmToDevice(1);
     std::vector<FigureDimension> chain;
     CPoint from(m_side.right, m_levels[0].labelY);
+    double depth = m_levels[0].span;  // of the level above, below the ground
     for (size_t i = 1; i < m_levels.size(); ++i) {
         const SupportLevel& level = m_levels[i];
         const CPoint to(level.labelX, level.labelY);
@@ -342,7 +343,9 @@ std::vector<FigureDimension> CScaleFigure::LevelDimensions(std::vector<double>* 
             // the ground and the bottom line shorter than the label) gives way.
             chain.back().mayGiveWay = true;
             if (middles) middles->push_back(std::min(from.y, to.y) + std::fabs(level.span) * m_scale / 2);
+            if (exact) exact->push_back(m_side.top + (depth + level.span / 2) * m_scale);
         }
+        depth += level.span;
         from = to;
     }
     return chain;

@@ -34,7 +34,7 @@ bool CSideCalloutColumn::ClearBeside(CFigureDC* dc, const CString& text, int y1,
 }
 
 void CSideCalloutColumn::Add(CFigureDC* dc, const CString& text, int lo, int hi, int lineX, bool rightOnly,
-                             std::pair<int, int> avoid, double middle)
+                             std::pair<int, int> avoid, double middle, double exact)
 {
     Callout c;
     c.avoid = avoid;
@@ -57,6 +57,7 @@ void CSideCalloutColumn::Add(CFigureDC* dc, const CString& text, int lo, int hi,
     c.lo = lo;
     c.hi = hi;
     c.target = (lo + hi) / 2;
+    c.exact = exact;
     if (hi - lo < 2 && !std::isnan(middle)) c.row = std::clamp(int(std::lround(middle)), lo, hi);
     m_added.push_back(c);
 }
@@ -222,8 +223,14 @@ void CSideCalloutColumn::Arrange()
     // From the top down; two labels of one span (a section's length and thickness) lead to
     // its upper and lower third.
     m_callouts = m_added;
+    // A span thinner than two rows is led to its own row, which its neighbours may share: there
+    // the spans' middles by their depths keep them in order, and the two labels of one span
+    // together.
+    auto order = [](const Callout& c) {
+        return std::pair(c.row != INT_MIN ? c.row : c.target, std::isnan(c.exact) ? (c.lo + c.hi) / 2.0 : c.exact);
+    };
     std::stable_sort(m_callouts.begin(), m_callouts.end(),
-                     [](const Callout& a, const Callout& b) { return a.target < b.target; });
+                     [&order](const Callout& a, const Callout& b) { return order(a) < order(b); });
     // A leader ends a unit or more off the span's ends where the span has the room: a reader
     // takes one at the line between two spans for either's.
     auto safeLo = [](const Callout& c) { return c.hi - c.lo >= 2 ? c.lo + 1 : c.lo; };
@@ -319,7 +326,7 @@ CSideCalloutColumn::Plan CSideCalloutColumn::PlanIn(CFigureDC* dc, const std::ve
         while (!clearAt(x) && (room.left ? x - widest > room.limit : x + widest < room.limit)) x += away;
         if (!clearAt(x)) ++plan.faults;
 
-        int previous = room.upperTop;
+        int previous = room.upperTop, previousX = INT_MIN;
         for (const size_t i : members) {
             const Callout& c = m_callouts[i];
             const CPoint from = LeaderStart(room, x, tops[i], c);
@@ -333,8 +340,11 @@ CSideCalloutColumn::Plan CSideCalloutColumn::PlanIn(CFigureDC* dc, const std::ve
             // The leader ends at the preferred depth of its span, or the nearest one where it
             // meets no text, a unit off the span's ends where it has the room (Arrange), below
             // the leader before it so that no two cross.
+            // A thin span's leader keeps its own row where the leader before it ends on another
+            // line: that one passes above this one's end (Arrange), and no two cross.
             const int lo = c.hi - c.lo >= 2 ? c.lo + 1 : c.lo, hi = c.hi - c.lo >= 2 ? c.hi - 1 : c.hi;
-            const int least = std::max(lo, std::min(previous, hi));
+            const bool ownRow = c.row != INT_MIN && previousX != INT_MIN && previousX != endX;
+            const int least = ownRow ? lo : std::max(lo, std::min(previous, hi));
             int end = std::clamp(c.target, least, hi);
             bool clear = false;
             for (int step = 0; step <= hi - least && !clear; ++step) {
@@ -357,6 +367,7 @@ CSideCalloutColumn::Plan CSideCalloutColumn::PlanIn(CFigureDC* dc, const std::ve
             }
             if (!clear) ++plan.faults;
             previous = end;
+            previousX = endX;
             plan.x[i] = x;
             plan.tops[i] = tops[i];
             plan.ends[i] = end;

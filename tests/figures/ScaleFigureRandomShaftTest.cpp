@@ -241,6 +241,37 @@ TEST_F(ScaleFigureRandomShaftTest, ThinSpansAreLedToTheirOwnRow)
         {141, "seed 141: rectangular B 5.911 L 10.569 Ht 0.000 H 36.594",
          "a rectangle on one beam: the 19 mm between two supports led to the next distance's line",
          CRect(0, 0, 1145, 582)},
+        // A band's label led on to the wall takes its place before a supports' distance whose end
+        // its span reaches up to: the distance's leader was then kept below the band's end, off
+        // its own row.
+        {1231, "seed 1231: rectangular B 98.141 L 99.999 Ht 18.921 H 3.059",
+         "a wide rectangle on one beam: the 363 mm between two supports led below its row by the 1745 mm band",
+         CRect(0, 0, 936, 935)},
+    };
+    CPaintedTexts painted;
+    for (const ReplayedPane& c : cases) {
+        ASSERT_TRUE(c.Replay());
+        for (const std::string& fault : PaintedPaneFaults(painted, c.pane, true, true, false))
+            ADD_FAILURE() << c.what << ": " << fault;
+    }
+}
+
+// Spans thinner than a row share it: in the column their labels followed the order their rows
+// were worked out in (a band's lengths before its thicknesses, the span down to the shaft's top
+// below the distance after it), so that a reader took the spans the wrong way round. They keep
+// the order of their depths, the two labels of one span together.
+TEST_F(ScaleFigureRandomShaftTest, LabelsOfSpansSharingARowFollowTheirDepthsInTheColumn)
+{
+    const ReplayedPane cases[] = {
+        {74, "seed 74: circular B 96.803 L 96.803 Ht 0.000 H 17.914",
+         "a wide circle beside its plan: \"955\" above the 500 mm band's \"t = 7.0mm\" at the top",
+         CRect(0, 0, 1578, 480)},
+        {74, "seed 74: circular B 96.803 L 96.803 Ht 0.000 H 17.914",
+         "a wide circle: bands of 361 and 500 mm on one row, \"500\" above \"t = 7.0mm\" of the band above",
+         CRect(0, 0, 735, 667)},
+        {106, "seed 106: oval B 25.682 L 26.250 Ht 3.051 H 0.900",
+         "a squat oval on beams: the 27 mm between two supports above the 164 mm down to the first",
+         CRect(0, 0, 486, 832)},
     };
     CPaintedTexts painted;
     for (const ReplayedPane& c : cases) {
