@@ -281,6 +281,29 @@ TEST_F(ScaleFigureRandomShaftTest, LabelsOfSpansSharingARowFollowTheirDepthsInTh
     }
 }
 
+// Below the first window's height the column of callouts has no room, and the labels stand by
+// their spans as they may: a section's length or thickness longer than its span, kept off the
+// ground line or the next label, stood several units past its span's end, beside the next
+// section as much as its own. What cannot stand by its own span gives way there; what stays
+// reads as its own.
+TEST_F(ScaleFigureRandomShaftTest, InAShortWindowALabelThatWouldStandBesideTheNextSpanGivesWay)
+{
+    const ReplayedPane cases[] = {
+        {239, "seed 239: rectangular B 1.555 L 1.588 Ht 0.049 H 7.515",
+         "a small rectangle: \"2000\" and \"1000\" past their sections' ends", CRect(0, 0, 642, 242)},
+        {1015, "seed 1015: oval B 1.606 L 4.181 Ht 0.000 H 66.236", "a deep oval: five lengths past their ends",
+         CRect(0, 0, 1267, 251)},
+        {119, "seed 119: oval B 5.437 L 5.500 Ht 0.000 H 64.699",
+         "a deep oval: \"11000\", \"t = 4.0mm\" and \"t = 4.5mm\" past their bands' ends", CRect(0, 0, 737, 282)},
+    };
+    CPaintedTexts painted;
+    for (const ReplayedPane& c : cases) {
+        ASSERT_TRUE(c.Replay());
+        for (const std::string& fault : PaintedPaneFaults(painted, c.pane, true, true, false))
+            ADD_FAILURE() << c.what << ": " << fault;
+    }
+}
+
 // A squat side view under a wide plan (its scale set by the plan) stands at the pane's bottom, a
 // few dozen units tall: below the ground there is no room for a column of its labels, and they
 // gave way. The column rises beside the plan, its leaders crossing the ground line beside the
