@@ -108,6 +108,13 @@ int CFigureDC::FacesCrossed(POINT from, POINT to, bool upright, bool withOpenBey
     return count;
 }
 
+bool CFigureDC::FlatFaceAtRows(int y1, int y2) const
+{
+    return std::any_of(m_faces.begin(), m_faces.end(), [&](const Face& f) {
+        return f.from.y == f.to.y && f.from.x != f.to.x && f.from.y >= y1 && f.from.y <= y2;
+    });
+}
+
 void CFigureDC::AnnounceDimensions(const std::vector<FigureDimension>& dimensions)
 {
     for (const FigureDimension& d : dimensions) {

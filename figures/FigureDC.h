@@ -119,6 +119,9 @@ public:
     // the shaft's top and bottom lines), the segment from-to (a leader from its line) meets;
     // without those open beyond (KeepOffFace) unless withOpenBeyond.
     int FacesCrossed(POINT from, POINT to, bool upright, bool withOpenBeyond = true) const;
+    // Whether a face lying flat (the ground, the shaft's top or bottom line) lies from row y1
+    // to y2, wherever across.
+    bool FlatFaceAtRows(int y1, int y2) const;
     // Every line the dimensions will draw, so that a label placed early keeps clear of a line
     // drawn later, and a label of a chain put beyond an end on a leader does not stand beside a
     // neighbouring span of it; a figure announces all its chains before the first label.

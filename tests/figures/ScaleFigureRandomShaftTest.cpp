@@ -295,6 +295,8 @@ TEST_F(ScaleFigureRandomShaftTest, InAShortWindowALabelThatWouldStandBesideTheNe
          CRect(0, 0, 1267, 251)},
         {119, "seed 119: oval B 5.437 L 5.500 Ht 0.000 H 64.699",
          "a deep oval: \"11000\", \"t = 4.0mm\" and \"t = 4.5mm\" past their bands' ends", CRect(0, 0, 737, 282)},
+        {50, "seed 50: rectangular B 5.613 L 28.972 Ht 1.823 H 45.136",
+         "a rectangle with a 500 mm top section: \"10000\" of the next past the shaft's top", CRect(0, 0, 768, 293)},
     };
     CPaintedTexts painted;
     for (const ReplayedPane& c : cases) {
