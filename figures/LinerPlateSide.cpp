@@ -93,7 +93,10 @@ std::vector<FigureDimension> LinerPlateDimensions(CFigureDC* dc, const CRect& si
             const bool known = style.scale > 0 && metres != 0;
             const double nan = std::numeric_limits<double>::quiet_NaN();
             const double middle = known ? p1.y + metres * style.scale / 2 : nan;
-            const double exact = known ? side.top + (upper + metres / 2) * style.scale : nan;
+            const std::pair<double, double> exact =
+                known ? std::pair(side.top + std::min(upper, upper + metres) * style.scale,
+                                  side.top + std::max(upper, upper + metres) * style.scale)
+                      : std::pair(nan, nan);
             callouts->Add(dc, text, std::min(p1.y, p2.y), std::max(p1.y, p2.y), side.left - dimensions.back().offset,
                           false, avoid, middle, exact);
         }

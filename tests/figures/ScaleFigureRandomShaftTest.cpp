@@ -258,8 +258,9 @@ TEST_F(ScaleFigureRandomShaftTest, ThinSpansAreLedToTheirOwnRow)
 
 // Spans thinner than a row share it: in the column their labels followed the order their rows
 // were worked out in (a band's lengths before its thicknesses, the span down to the shaft's top
-// below the distance after it), so that a reader took the spans the wrong way round. They keep
-// the order of their depths, the two labels of one span together.
+// below the distance after it, a band before the distance above it), so that a reader took the
+// spans the wrong way round. They keep the order of their depths, the two labels of one span
+// together.
 TEST_F(ScaleFigureRandomShaftTest, LabelsOfSpansSharingARowFollowTheirDepthsInTheColumn)
 {
     const ReplayedPane cases[] = {
@@ -272,6 +273,12 @@ TEST_F(ScaleFigureRandomShaftTest, LabelsOfSpansSharingARowFollowTheirDepthsInTh
         {106, "seed 106: oval B 25.682 L 26.250 Ht 3.051 H 0.900",
          "a squat oval on beams: the 27 mm between two supports above the 164 mm down to the first",
          CRect(0, 0, 486, 832)},
+        // A band's label led on to the wall takes its place before a supports' distance whose end
+        // its span reaches up to, but not where the band lies wholly below the distance, less
+        // than a row below it.
+        {1102, "seed 1102: oval B 15.669 L 21.221 Ht 0.000 H 10.632",
+         "an oval on beams in a short window: \"1156\" and its thickness above the 67 mm between supports above it",
+         CRect(0, 0, 1376, 267)},
     };
     CPaintedTexts painted;
     for (const ReplayedPane& c : cases) {
