@@ -167,11 +167,13 @@ TEST_F(ScaleFigureRandomShaftTest, ShaftsThatShowedAFaultStandClearAtThePanesTha
          {"18980", "629", "959", "988"}},
         // A squat side view under a wide plan (its scale set by the plan), in a flat pane or a
         // window below the first's height: the total depth, longer than the shaft is deep, stood
-        // on a leader past the ground line or across the bottom line. With no place clear it gives
-        // way, last of all; the plan's width and length stay.
+        // on a leader past the ground line or across the bottom line. With no place clear along
+        // its line it is written across beside it on a short leader, where the shaft is as deep
+        // as the text is tall (it went missing there); else it gives way, last of all; the plan's
+        // width and length stay.
         {1068, {}, "seed 1068: oval B 23.302 L 23.302 Ht 0.068 H 1.129",
          "a round oval 1.1 m deep, 23 m across: \"1197\" past the ground line",
-         {CRect(0, 0, 1661, 447), CRect(0, 0, 1154, 423)}, {"23302"}},
+         {CRect(0, 0, 1661, 447), CRect(0, 0, 1154, 423)}, {"23302", "1197"}},
         {2356, {}, "seed 2356: oval B 93.815 L 99.999 Ht 0.000 H 5.363",
          "an oval 100 m long, 5.4 m deep: \"5363\" past the ground line", {CRect(0, 0, 1430, 448)}, {"99999"}},
         {157, {}, "seed 157: oval B 7.319 L 7.422 Ht 0.000 H 1.123",
