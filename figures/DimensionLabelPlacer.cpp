@@ -368,6 +368,14 @@ bool CDimensionLabelPlacer::LeftOutAt(const Place& place) const
     // longer one is; one without the room texts keep end to end each side there stands too close
     // to the labels beside the spans next to it as a longer one stands over them.
     if (m_hi - m_lo >= m_cx + 2 * m_endToEnd.least && !WithoutWhiteBetweenItsEnds()) return false;
+    // Along the side view's depth, where the spans stand end to end (CFigureDC::MindInkOffItsBox).
+    if (m_vertical && !place.HasLeader() && m_dc.MindsInkOffItsBox()) {
+        const int first = place.along, last = place.along + m_cx - 1;
+        if (first < m_lo - kReadAsItsOwnOver || last > m_hi + kReadAsItsOwnOver) return true;
+        const bool pastAFace = (first < m_lo && m_dc.FlatFaceAtRows(first + 1, m_lo)) ||
+                               (last > m_hi && m_dc.FlatFaceAtRows(m_hi, last - 1));
+        if (pastAFace) return true;
+    }
     // Nor does the centre line of the plan: drawn last, it breaks where a text stands (across the
     // side view it is a face as well, and a label across it is seen wrong there all the same).
     const CRect box = Box(place);

@@ -165,7 +165,12 @@ public:
     // a section about as long as its text) and a reader would see it wrong there; the plan's
     // centre line through it does not count, which breaks for it.
     // Texts end to end closer than they want yet as far as they need do not count here.
+    // Along the side view's depth, an upright label on no leader reaching more than
+    // kReadAsItsOwnOver past an end of its span stands beside the next span as much as its own,
+    // and one reaching past the shaft's top or bottom line beside what lies beyond it: it gives
+    // way too.
     bool LeftOutAt(const Place& place) const;
+    static constexpr int kReadAsItsOwnOver = 2;
 
 private:
     // What counts against a place: whether the place reads as another span's or is cut off (a

@@ -108,6 +108,13 @@ int CFigureDC::FacesCrossed(POINT from, POINT to, bool upright, bool withOpenBey
     return count;
 }
 
+bool CFigureDC::FlatFaceAtRows(int y1, int y2) const
+{
+    return std::any_of(m_faces.begin(), m_faces.end(), [&](const Face& f) {
+        return f.from.y == f.to.y && f.from.x != f.to.x && f.from.y >= y1 && f.from.y <= y2;
+    });
+}
+
 void CFigureDC::AnnounceDimensions(const std::vector<FigureDimension>& dimensions)
 {
     for (const FigureDimension& d : dimensions) {
@@ -632,11 +639,12 @@ void CFigureDC::DrawOneDimension(const FigureDimension& d, bool withFirst, const
                      [&ends](const CDrawnLines::Segment& s) { return s.from == ends.first && s.to == ends.second; }))
         m_dimensionLines.push_back(CDrawnLines::Segment{ends.first, ends.second});
     if (!d.labelled) return;
-    DrawDimensionLabel(d.type, d.text, d.mayGiveWay ? d.missedWhenLeftOut : 0, ends.first, ends.second, given, placed);
+    DrawDimensionLabel(d.type, d.text, d.mayGiveWay ? d.missedWhenLeftOut : 0, ends.first, ends.second, given, placed,
+                       d.acrossWhereLeftOut);
 }
 
 void CFigureDC::DrawDimensionLabel(int type, const CString& text, int missedWhenLeftOut, CPoint a, CPoint b,
-                                   const CDimensionLabelPlacer::Place* given, PlacedLabel* placed)
+                                   const CDimensionLabelPlacer::Place* given, PlacedLabel* placed, bool acrossWhereLeftOut)
 {
     CString label(text);
     label.TrimLeft(' ');
@@ -653,6 +661,10 @@ void CFigureDC::DrawDimensionLabel(int type, const CString& text, int missedWhen
     // of it is seen wrong, but a reader misses it: an order of the labels that keeps it clear
     // is better, one that leaves another seen wrong worse (CDimensionOrderSearch).
     if (missedWhenLeftOut > 0 && placer.LeftOutAt(place)) {
+        if (acrossWhereLeftOut && vertical && DrawLabelAcross(type, label, size, endToEnd, a, b)) {
+            if (placed) placed->seen = 0;
+            return;
+        }
         if (placed) placed->seen = std::min(placed->seen, missedWhenLeftOut);
         return;
     }
@@ -670,6 +682,32 @@ void CFigureDC::DrawDimensionLabel(int type, const CString& text, int missedWhen
     m_chain.lastTo = place.along + size.cx;
     m_chain.lastEndToEnd = endToEnd;
     m_chain.lastFlipped = placer.IsFlipped(place);
+}
+
+bool CFigureDC::DrawLabelAcross(int type, const CString& label, CSize size, const TextEndToEnd& endToEnd, CPoint a,
+                                CPoint b)
+{
+    const int lo = std::min(a.y, b.y), hi = std::max(a.y, b.y);
+    // Between the lines at the span's ends.
+    if (hi - lo < size.cy + 1) return false;
+    // On the side the line stands off the figure, half its height off the line, clear of the
+    // arrowheads and of the extension lines reaching past it, on a short leader level to it.
+    const int gap = std::max(2, int(size.cy) / 2), middle = (lo + hi) / 2;
+    const bool left = type == DimensionLeft;
+    const int from = left ? a.x - gap - size.cx : a.x + gap, top = middle - size.cy / 2;
+    const CRect box(from, top, from + size.cx, top + size.cy);
+    // The text and the leader's way to the line.
+    const CRect way(left ? box.left : a.x + 1, top, left ? a.x : box.right, box.bottom);
+    CRect inside;
+    if (!inside.IntersectRect(box, m_area) || inside != box || !IsClear(way) || MeetsFace(way)) return false;
+    DrawLine(CPoint(left ? box.right : a.x, middle), CPoint(left ? a.x : box.left, middle));
+    if (!m_trial) {
+        CFont* old = m_dc->SelectObject(&m_smallFont);
+        m_dc->TextOut(box.left, box.top, label);
+        m_dc->SelectObject(old);
+    }
+    RememberText(box, endToEnd);
+    return true;
 }
 
 CPoint CFigureDC::DrawHSection(POINT point, int direction, int thickness, int size)

@@ -66,6 +66,10 @@ struct FigureDimension {
     int missedWhenLeftOut = 1;
     // The label stands elsewhere (a callout beside the figure): only the lines are drawn.
     bool labelled = true;
+    // An upright label that would give way is written across instead, beside its line and
+    // centred on its span, where the span is taller than the text and that place is clear (the
+    // total depth of a squat side view, which gives way last of all).
+    bool acrossWhereLeftOut = false;
 };
 
 // The label of a length in whole millimetres, as every screen figure writes one ("%5.0lf"; the
@@ -119,6 +123,9 @@ public:
     // the shaft's top and bottom lines), the segment from-to (a leader from its line) meets;
     // without those open beyond (KeepOffFace) unless withOpenBeyond.
     int FacesCrossed(POINT from, POINT to, bool upright, bool withOpenBeyond = true) const;
+    // Whether a face lying flat (the ground, the shaft's top or bottom line) lies from row y1
+    // to y2, wherever across.
+    bool FlatFaceAtRows(int y1, int y2) const;
     // Every line the dimensions will draw, so that a label placed early keeps clear of a line
     // drawn later, and a label of a chain put beyond an end on a leader does not stand beside a
     // neighbouring span of it; a figure announces all its chains before the first label.
@@ -251,7 +258,11 @@ private:
     // The label of a dimension whose line runs from a to b; missedWhenLeftOut 0 where it may not
     // give way (FigureDimension).
     void DrawDimensionLabel(int type, const CString& text, int missedWhenLeftOut, CPoint a, CPoint b,
-                            const CDimensionLabelPlacer::Place* given = nullptr, PlacedLabel* placed = nullptr);
+                            const CDimensionLabelPlacer::Place* given = nullptr, PlacedLabel* placed = nullptr,
+                            bool acrossWhereLeftOut = false);
+    // An upright dimension's label written across beside its line from a to b, centred on the
+    // span, where the span is taller than it and the place is clear; whether it was.
+    bool DrawLabelAcross(int type, const CString& label, CSize size, const TextEndToEnd& endToEnd, CPoint a, CPoint b);
     int TextTop(int y, int cy, int vAlign) const;
     // The lines of a dimension (its first extension line too when withFirst), each handed to
     // line; returns the ends of the dimension line.

@@ -70,11 +70,13 @@ std::vector<FigureDimension> LinerPlateDimensions(CFigureDC* dc, const CRect& si
     // leaderPasses: a callout's leader passes by the label beside its span (the section's
     // thickness led to its line past its length), so the label keeps room for it or goes too.
     auto add = [&](bool newChain, int offsetMm, const CString& text, CPoint p1, CPoint p2, int missed = 1,
-                   std::pair<int, int> avoid = {0, -1}, bool leaderPasses = false, double metres = 0) {
+                   std::pair<int, int> avoid = {0, -1}, bool leaderPasses = false, double metres = 0,
+                   double upper = 0) {
         dimensions.push_back(FigureDimension{DimensionLeft, dc->MmToDevice(offsetMm), one, one, text, p1, p2, CPoint(),
                                              newChain});
         dimensions.back().mayGiveWay = true;
         dimensions.back().missedWhenLeftOut = missed;
+        dimensions.back().acrossWhereLeftOut = missed == kTotalDepthMissed;
         // With a column of callouts a label stands beside its own span, where it has the room,
         // or in the column; it no longer gives way. The total depth keeps its chain: led into
         // one section it would read as that section's.
@@ -87,11 +89,17 @@ std::vector<FigureDimension> LinerPlateDimensions(CFigureDC* dc, const CRect& si
             !CSideCalloutColumn::ClearBeside(dc, text, p1.y, p2.y, side.left - dimensions.back().offset) ||
             std::abs(p2.y - p1.y) < dc->SmallTextExtent(trimmed).cx + 2 + leaderRoom) {
             dimensions.back().labelled = false;
-            // metres: the span's length from p1 down (up where negative), where it names one.
-            const double middle =
-                style.scale > 0 && metres != 0 ? p1.y + metres * style.scale / 2 : std::numeric_limits<double>::quiet_NaN();
+            // metres: the span's length from p1 down (up where negative), where it names one;
+            // upper: p1's depth below the ground.
+            const bool known = style.scale > 0 && metres != 0;
+            const double nan = std::numeric_limits<double>::quiet_NaN();
+            const double middle = known ? p1.y + metres * style.scale / 2 : nan;
+            const std::pair<double, double> exact =
+                known ? std::pair(side.top + std::min(upper, upper + metres) * style.scale,
+                                  side.top + std::max(upper, upper + metres) * style.scale)
+                      : std::pair(nan, nan);
             callouts->Add(dc, text, std::min(p1.y, p2.y), std::max(p1.y, p2.y), side.left - dimensions.back().offset,
-                          false, avoid, middle);
+                          false, avoid, middle, exact);
         }
     };
     if (!(bands.size() == 2 && topMm == 0)) {
@@ -113,6 +121,12 @@ std::vector<FigureDimension> LinerPlateDimensions(CFigureDC* dc, const CRect& si
             topDepth);
         bandsStartChain = style.newChainAfterAboveGround;
     }
+    // The depth of band j's top below the ground.
+    auto topOf = [&bands, topDepth](size_t j) {
+        double depth = topDepth;
+        for (size_t i = 1; i < j; ++i) depth += bands[i].length;
+        return depth;
+    };
     for (size_t j = 1; j < bands.size();) {
         bool crowded = false;
         const size_t end = RunOfEqualSections(dc, bands, j, &crowded);
@@ -131,7 +145,7 @@ std::vector<FigureDimension> LinerPlateDimensions(CFigureDC* dc, const CRect& si
                     bands[j].boundary, kLengthMissed, {0, -1},
                     !CSideCalloutColumn::FitsBeside(dc, ThicknessLabel(style, bands[j]), bands[j - 1].boundary.y,
                                                     bands[j].boundary.y, side.top),
-                    bands[j].length);
+                    bands[j].length, topOf(j));
             }
             continue;
         }
@@ -162,7 +176,7 @@ std::vector<FigureDimension> LinerPlateDimensions(CFigureDC* dc, const CRect& si
             const int half = dc->SmallTextExtent(length).cx / 2 + 2, middle = (d.p1.y + d.p2.y) / 2;
             avoid = {middle - half, middle + half};
         }
-        add(j == 1, x + 4, label, bands[j - 1].boundary, bands[j].boundary, 1, avoid, false, bands[j].length);
+        add(j == 1, x + 4, label, bands[j - 1].boundary, bands[j].boundary, 1, avoid, false, bands[j].length, topOf(j));
     }
     return dimensions;
 }

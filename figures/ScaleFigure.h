@@ -86,8 +86,11 @@ private:
     void DrawVerticalBeams(int lowerEnd);
     void DrawLevelMembers();
     // The dimensions between the support levels, in order down the shaft.
-    // middles: where each distance's middle depth lies (device units, unrounded).
-    std::vector<FigureDimension> LevelDimensions(std::vector<double>* middles = nullptr) const;
+    // middles: where each distance's middle depth lies (device units, unrounded), from its
+    // upper end's row; exact: where its ends lie by the supports' depths at the scale, which
+    // keep distances sharing a row in their order.
+    std::vector<FigureDimension> LevelDimensions(std::vector<double>* middles = nullptr,
+                                                 std::vector<std::pair<double, double>>* exact = nullptr) const;
 
     CFigureDC* m_dc = nullptr;
     BOOL m_showStruts = FALSE;

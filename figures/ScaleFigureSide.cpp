@@ -152,11 +152,12 @@ void CScaleFigure::DrawSideView()
     const bool rectangularBeams = shape == ShaftShape::Rectangular && m_beams > 0;
     std::vector<FigureDimension> levels;
     std::vector<double> middles;  // of the levels' distances
+    std::vector<std::pair<double, double>> exactEnds;
     if (ovalBeams) DrawVerticalBeams(m_side.bottom - m_concreteTop - m_concreteBottom);
     if (rectangularBeams) DrawVerticalBeams(m_side.bottom);
     if (ovalBeams || rectangularBeams) {
         DrawLevelMembers();
-        levels = LevelDimensions(&middles);
+        levels = LevelDimensions(&middles, &exactEnds);
         m_dc->AnnounceDimensions(levels);
     }
 
@@ -180,7 +181,7 @@ void CScaleFigure::DrawSideView()
             continue;
         d.labelled = false;
         callouts.Add(m_dc, d.text, std::min(d.p1.y, d.p2.y), std::max(d.p1.y, d.p2.y), lineX, true, {0, -1},
-                     middles[i]);
+                     middles[i], exactEnds[i]);
     }
     style.callouts = &callouts;
     // The supports' labels first, then the column, whose leaders keep clear of them; the
@@ -211,7 +212,7 @@ void CScaleFigure::DrawSideView()
                 if (!d.labelled) continue;
                 d.labelled = false;
                 all.Add(m_dc, d.text, std::min(d.p1.y, d.p2.y), std::max(d.p1.y, d.p2.y),
-                        std::max(d.p1.x, d.p2.x) + d.offset, true, {0, -1}, middles[i]);
+                        std::max(d.p1.x, d.p2.x) + d.offset, true, {0, -1}, middles[i], exactEnds[i]);
             }
             // Where some stay beside their line, they were weighed against the leaders at their
             // ends' depths: those keep them.
@@ -321,7 +322,8 @@ void CScaleFigure::DrawLevelMembers()
     }
 }
 
-std::vector<FigureDimension> CScaleFigure::LevelDimensions(std::vector<double>* middles) const
+std::vector<FigureDimension> CScaleFigure::LevelDimensions(std::vector<double>* middles,
+                                                        std::vector<std::pair<double, double>>* exact) const
 {
     if (m_levels.size() < 2) return {};
     const int off = m_dc->MmToDevice((m_showLabels ? 10 : 0) + 10);
@@ -329,6 +331,7 @@ std::vector<FigureDimension> CScaleFigure::LevelDimensions(std::vector<double>* 
     const int one = m_dc->MmToDevice(1);
     std::vector<FigureDimension> chain;
     CPoint from(m_side.right, m_levels[0].labelY);
+    double depth = m_levels[0].span;  // of the level above, below the ground
     for (size_t i = 1; i < m_levels.size(); ++i) {
         const SupportLevel& level = m_levels[i];
         const CPoint to(level.labelX, level.labelY);
@@ -342,7 +345,12 @@ std::vector<FigureDimension> CScaleFigure::LevelDimensions(std::vector<double>* 
             // the ground and the bottom line shorter than the label) gives way.
             chain.back().mayGiveWay = true;
             if (middles) middles->push_back(std::min(from.y, to.y) + std::fabs(level.span) * m_scale / 2);
+            if (exact) {
+                const double a = m_side.top + depth * m_scale, b = m_side.top + (depth + level.span) * m_scale;
+                exact->emplace_back(std::min(a, b), std::max(a, b));
+            }
         }
+        depth += level.span;
         from = to;
     }
     return chain;

@@ -34,7 +34,7 @@ bool CSideCalloutColumn::ClearBeside(CFigureDC* dc, const CString& text, int y1,
 }
 
 void CSideCalloutColumn::Add(CFigureDC* dc, const CString& text, int lo, int hi, int lineX, bool rightOnly,
-                             std::pair<int, int> avoid, double middle)
+                             std::pair<int, int> avoid, double middle, std::pair<double, double> exact)
 {
     Callout c;
     c.avoid = avoid;
@@ -50,6 +50,7 @@ void CSideCalloutColumn::Add(CFigureDC* dc, const CString& text, int lo, int hi,
     c.aboveGround = hi <= groundY;
     // The leader ends between the span's ends, clear of the lines at them, where the span has
     // room between them.
+    c.thin = hi - lo < 2;
     if (hi - lo >= 2) {
         ++lo;
         --hi;
@@ -57,6 +58,7 @@ void CSideCalloutColumn::Add(CFigureDC* dc, const CString& text, int lo, int hi,
     c.lo = lo;
     c.hi = hi;
     c.target = (lo + hi) / 2;
+    c.exact = exact;
     if (hi - lo < 2 && !std::isnan(middle)) c.row = std::clamp(int(std::lround(middle)), lo, hi);
     m_added.push_back(c);
 }
@@ -222,8 +224,23 @@ void CSideCalloutColumn::Arrange()
     // From the top down; two labels of one span (a section's length and thickness) lead to
     // its upper and lower third.
     m_callouts = m_added;
+    // A span thinner than two rows is led to its own row, which its neighbours may share: there
+    // the spans' middles by their depths keep those thin spans in order, and the two labels of
+    // one span together.
+    auto at = [](const Callout& c) { return c.row != INT_MIN ? c.row : c.target; };
     std::stable_sort(m_callouts.begin(), m_callouts.end(),
-                     [](const Callout& a, const Callout& b) { return a.target < b.target; });
+                     [&at](const Callout& a, const Callout& b) { return at(a) < at(b); });
+    auto middle = [](const Callout& c) { return (c.exact.first + c.exact.second) / 2; };
+    for (size_t first = 0, last = 0; first < m_callouts.size(); first = last) {
+        std::vector<size_t> thin;
+        for (last = first; last < m_callouts.size() && at(m_callouts[last]) == at(m_callouts[first]); ++last)
+            if (m_callouts[last].row != INT_MIN && !std::isnan(middle(m_callouts[last]))) thin.push_back(last);
+        std::vector<Callout> sorted;
+        for (const size_t i : thin) sorted.push_back(m_callouts[i]);
+        std::stable_sort(sorted.begin(), sorted.end(),
+                         [&middle](const Callout& a, const Callout& b) { return middle(a) < middle(b); });
+        for (size_t k = 0; k < thin.size(); ++k) m_callouts[thin[k]] = sorted[k];
+    }
     // A leader ends a unit or more off the span's ends where the span has the room: a reader
     // takes one at the line between two spans for either's.
     auto safeLo = [](const Callout& c) { return c.hi - c.lo >= 2 ? c.lo + 1 : c.lo; };
@@ -247,6 +264,9 @@ void CSideCalloutColumn::Arrange()
             if (!a.rightOnly || b.rightOnly || b.lo > a.target || b.target - a.target >= kLeastLeaderGap ||
                 a.aboveGround != b.aboveGround)
                 continue;
+            // Not where its span lies wholly below that one's by their depths (less than a row
+            // below): its text above would lead a reader to take the spans the wrong way round.
+            if (b.exact.first >= a.exact.second) continue;
             std::swap(m_callouts[i - 1], m_callouts[i]);
             swapped = true;
         }
@@ -319,7 +339,7 @@ CSideCalloutColumn::Plan CSideCalloutColumn::PlanIn(CFigureDC* dc, const std::ve
         while (!clearAt(x) && (room.left ? x - widest > room.limit : x + widest < room.limit)) x += away;
         if (!clearAt(x)) ++plan.faults;
 
-        int previous = room.upperTop;
+        int previous = room.upperTop, previousX = INT_MIN;
         for (const size_t i : members) {
             const Callout& c = m_callouts[i];
             const CPoint from = LeaderStart(room, x, tops[i], c);
@@ -333,8 +353,12 @@ CSideCalloutColumn::Plan CSideCalloutColumn::PlanIn(CFigureDC* dc, const std::ve
             // The leader ends at the preferred depth of its span, or the nearest one where it
             // meets no text, a unit off the span's ends where it has the room (Arrange), below
             // the leader before it so that no two cross.
+            // The leader of a span thinner than two rows keeps its own row where the leader before
+            // it ends on another line: that one passes above this one's end (Arrange), and no two
+            // cross.
             const int lo = c.hi - c.lo >= 2 ? c.lo + 1 : c.lo, hi = c.hi - c.lo >= 2 ? c.hi - 1 : c.hi;
-            const int least = std::max(lo, std::min(previous, hi));
+            const bool ownRow = c.thin && c.row != INT_MIN && previousX != INT_MIN && previousX != endX;
+            const int least = ownRow ? lo : std::max(lo, std::min(previous, hi));
             int end = std::clamp(c.target, least, hi);
             bool clear = false;
             for (int step = 0; step <= hi - least && !clear; ++step) {
@@ -357,6 +381,7 @@ CSideCalloutColumn::Plan CSideCalloutColumn::PlanIn(CFigureDC* dc, const std::ve
             }
             if (!clear) ++plan.faults;
             previous = end;
+            previousX = endX;
             plan.x[i] = x;
             plan.tops[i] = tops[i];
             plan.ends[i] = end;

@@ -60,8 +60,12 @@ public:
     // middle: where the span's middle depth lies (device units, unrounded), where known: a span
     // thinner than two rows shares its rows with its neighbours, and its leader ends on the row
     // its middle rounds to, which a reader takes for its own.
+    // exact: where the span's upper and lower end lie by its depths at the scale (device units,
+    // unrounded), where known: spans sharing a row keep their order by them.
     void Add(CFigureDC* dc, const CString& text, int lo, int hi, int lineX, bool rightOnly = false,
-             std::pair<int, int> avoid = {0, -1}, double middle = std::numeric_limits<double>::quiet_NaN());
+             std::pair<int, int> avoid = {0, -1}, double middle = std::numeric_limits<double>::quiet_NaN(),
+             std::pair<double, double> exact = {std::numeric_limits<double>::quiet_NaN(),
+                                                std::numeric_limits<double>::quiet_NaN()});
     // The supports' labels placed after the column (they keep clear of its leaders as drawn, but
     // may have no other place): the leaders keep one knee and their ends' depths, as the labels'
     // places were weighed against.
@@ -93,10 +97,13 @@ private:
         int lo = 0, hi = 0;  // the part of its span the leader may end in
         int target = 0;      // where in it the leader ends by preference
         int row = INT_MIN;   // a thin span's own row, where its middle is known
+        bool thin = false;   // thinner than two rows: it has no row of its own
         int lineX = 0;       // its dimension line
         bool rightOnly = false;
         std::pair<int, int> avoid{0, -1};
         bool aboveGround = false;
+        // Its span's ends by the depths (Add).
+        std::pair<double, double> exact{std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::quiet_NaN()};
     };
     // Puts the callouts in their order from the top down and spreads the leaders' ends.
     void Arrange();

@@ -167,11 +167,13 @@ TEST_F(ScaleFigureRandomShaftTest, ShaftsThatShowedAFaultStandClearAtThePanesTha
          {"18980", "629", "959", "988"}},
         // A squat side view under a wide plan (its scale set by the plan), in a flat pane or a
         // window below the first's height: the total depth, longer than the shaft is deep, stood
-        // on a leader past the ground line or across the bottom line. With no place clear it gives
-        // way, last of all; the plan's width and length stay.
+        // on a leader past the ground line or across the bottom line. With no place clear along
+        // its line it is written across beside it on a short leader, where the shaft is as deep
+        // as the text is tall (it went missing there); else it gives way, last of all; the plan's
+        // width and length stay.
         {1068, {}, "seed 1068: oval B 23.302 L 23.302 Ht 0.068 H 1.129",
          "a round oval 1.1 m deep, 23 m across: \"1197\" past the ground line",
-         {CRect(0, 0, 1661, 447), CRect(0, 0, 1154, 423)}, {"23302"}},
+         {CRect(0, 0, 1661, 447), CRect(0, 0, 1154, 423)}, {"23302", "1197"}},
         {2356, {}, "seed 2356: oval B 93.815 L 99.999 Ht 0.000 H 5.363",
          "an oval 100 m long, 5.4 m deep: \"5363\" past the ground line", {CRect(0, 0, 1430, 448)}, {"99999"}},
         {157, {}, "seed 157: oval B 7.319 L 7.422 Ht 0.000 H 1.123",
@@ -241,6 +243,69 @@ TEST_F(ScaleFigureRandomShaftTest, ThinSpansAreLedToTheirOwnRow)
         {141, "seed 141: rectangular B 5.911 L 10.569 Ht 0.000 H 36.594",
          "a rectangle on one beam: the 19 mm between two supports led to the next distance's line",
          CRect(0, 0, 1145, 582)},
+        // A band's label led on to the wall takes its place before a supports' distance whose end
+        // its span reaches up to: the distance's leader was then kept below the band's end, off
+        // its own row.
+        {1231, "seed 1231: rectangular B 98.141 L 99.999 Ht 18.921 H 3.059",
+         "a wide rectangle on one beam: the 363 mm between two supports led below its row by the 1745 mm band",
+         CRect(0, 0, 936, 935)},
+    };
+    CPaintedTexts painted;
+    for (const ReplayedPane& c : cases) {
+        ASSERT_TRUE(c.Replay());
+        for (const std::string& fault : PaintedPaneFaults(painted, c.pane, true, true, false))
+            ADD_FAILURE() << c.what << ": " << fault;
+    }
+}
+
+// Spans thinner than a row share it: in the column their labels followed the order their rows
+// were worked out in (a band's lengths before its thicknesses, the span down to the shaft's top
+// below the distance after it, a band before the distance above it), so that a reader took the
+// spans the wrong way round. They keep the order of their depths, the two labels of one span
+// together.
+TEST_F(ScaleFigureRandomShaftTest, LabelsOfSpansSharingARowFollowTheirDepthsInTheColumn)
+{
+    const ReplayedPane cases[] = {
+        {74, "seed 74: circular B 96.803 L 96.803 Ht 0.000 H 17.914",
+         "a wide circle beside its plan: \"955\" above the 500 mm band's \"t = 7.0mm\" at the top",
+         CRect(0, 0, 1578, 480)},
+        {74, "seed 74: circular B 96.803 L 96.803 Ht 0.000 H 17.914",
+         "a wide circle: bands of 361 and 500 mm on one row, \"500\" above \"t = 7.0mm\" of the band above",
+         CRect(0, 0, 735, 667)},
+        {106, "seed 106: oval B 25.682 L 26.250 Ht 3.051 H 0.900",
+         "a squat oval on beams: the 27 mm between two supports above the 164 mm down to the first",
+         CRect(0, 0, 486, 832)},
+        // A band's label led on to the wall takes its place before a supports' distance whose end
+        // its span reaches up to, but not where the band lies wholly below the distance, less
+        // than a row below it.
+        {1102, "seed 1102: oval B 15.669 L 21.221 Ht 0.000 H 10.632",
+         "an oval on beams in a short window: \"1156\" and its thickness above the 67 mm between supports above it",
+         CRect(0, 0, 1376, 267)},
+    };
+    CPaintedTexts painted;
+    for (const ReplayedPane& c : cases) {
+        ASSERT_TRUE(c.Replay());
+        for (const std::string& fault : PaintedPaneFaults(painted, c.pane, true, true, false))
+            ADD_FAILURE() << c.what << ": " << fault;
+    }
+}
+
+// Below the first window's height the column of callouts has no room, and the labels stand by
+// their spans as they may: a section's length or thickness longer than its span, kept off the
+// ground line or the next label, stood several units past its span's end, beside the next
+// section as much as its own. What cannot stand by its own span gives way there; what stays
+// reads as its own.
+TEST_F(ScaleFigureRandomShaftTest, InAShortWindowALabelThatWouldStandBesideTheNextSpanGivesWay)
+{
+    const ReplayedPane cases[] = {
+        {239, "seed 239: rectangular B 1.555 L 1.588 Ht 0.049 H 7.515",
+         "a small rectangle: \"2000\" and \"1000\" past their sections' ends", CRect(0, 0, 642, 242)},
+        {1015, "seed 1015: oval B 1.606 L 4.181 Ht 0.000 H 66.236", "a deep oval: five lengths past their ends",
+         CRect(0, 0, 1267, 251)},
+        {119, "seed 119: oval B 5.437 L 5.500 Ht 0.000 H 64.699",
+         "a deep oval: \"11000\", \"t = 4.0mm\" and \"t = 4.5mm\" past their bands' ends", CRect(0, 0, 737, 282)},
+        {50, "seed 50: rectangular B 5.613 L 28.972 Ht 1.823 H 45.136",
+         "a rectangle with a 500 mm top section: \"10000\" of the next past the shaft's top", CRect(0, 0, 768, 293)},
     };
     CPaintedTexts painted;
     for (const ReplayedPane& c : cases) {

@@ -127,6 +127,7 @@ bool IsLevelLine(const RecordedDrawCall& c)
 // its wall or inside it (the supports, the dimension led from a strut inside the shaft).
 struct ExtensionRows {
     std::vector<int> left, right;
+    std::vector<int> fromTheShaft;  // of right: those beginning inside the shaft or at its wall
 };
 
 ExtensionRows ExtensionRowsOf(const std::vector<RecordedDrawCall>& calls, const Outline& o)
@@ -137,6 +138,7 @@ ExtensionRows ExtensionRowsOf(const std::vector<RecordedDrawCall>& calls, const 
         const int from = std::min(c.points[0].x, c.points[1].x), to = std::max(c.points[0].x, c.points[1].x);
         if (to < o.left && to >= o.left - kExtensionGap) rows.left.push_back(c.points[0].y);
         if (to > o.right && from <= o.right + kExtensionGap) rows.right.push_back(c.points[0].y);
+        if (to > o.right && from <= o.right + kExtensionGap && from >= o.left) rows.fromTheShaft.push_back(c.points[0].y);
     }
     return rows;
 }
@@ -415,11 +417,12 @@ std::vector<CSideViewTellsJudge::Span> CSideViewTellsJudge::SpansOf(const std::v
     struct Level {
         double depth;
         int y;
+        double at;  // where the scale worked out puts it
     };
     std::vector<Level> levels;
     const int rows = std::clamp(g_StrutDepthCount, 0, (int)kMaxStrutDepths);
     const int steps = std::clamp(g_ConstructionStepCount, 0, (int)kMaxConstructionSteps);
-    if (steps > 0 && g_VerticalBeamResults[steps - 1].hasTopOverhang) levels.push_back(Level{Ht, o.top});
+    if (steps > 0 && g_VerticalBeamResults[steps - 1].hasTopOverhang) levels.push_back(Level{Ht, o.top, double(o.top)});
     bool installed = false;
     int lastAtEnd = 0;
     for (int k = 0; k < rows && steps > 0; ++k) {
@@ -431,9 +434,21 @@ std::vector<CSideViewTellsJudge::Span> CSideViewTellsJudge::SpansOf(const std::v
         const double at = g_StrutDepths[k].kind == SupportKind::LevellingConcrete
                               ? o.bottom - Units((Ht + H - depth) * s) + 0.5
                               : o.ground + depth * s;
-        levels.push_back(Level{depth, BoundaryRead(drawn.right, at, levels.empty() ? o.ground : levels.back().y)});
+        levels.push_back(Level{depth, BoundaryRead(drawn.right, at, levels.empty() ? o.ground : levels.back().y), at});
     }
-    if (!installed || lastAtEnd == 0) levels.push_back(Level{Ht + H, o.bottom});
+    if (!installed || lastAtEnd == 0) levels.push_back(Level{Ht + H, o.bottom, double(o.bottom)});
+    // Two supports less than a row apart drawn on lines a row apart: the scale worked out may
+    // put both nearer the lower line, but the line drawn a row above it is the upper one's,
+    // which no other support reads (not the ground line, which runs on across the pane).
+    for (size_t k = levels.size(); k-- > 1;) {
+        Level &upper = levels[k - 1], &lower = levels[k];
+        const int above = lower.y - 1;
+        if (upper.y != lower.y || Mm(lower.depth - upper.depth) == 0 || std::abs(above - Units(upper.at)) > kBoundaryReach)
+            continue;
+        if (std::find(drawn.fromTheShaft.begin(), drawn.fromTheShaft.end(), above) == drawn.fromTheShaft.end()) continue;
+        if (above < (k >= 2 ? levels[k - 2].y + 1 : o.ground)) continue;
+        upper.y = above;
+    }
     for (size_t i = 1; i < levels.size(); ++i) {
         const double span = levels[i].depth - levels[i - 1].depth;
         if (Mm(std::fabs(span)) == 0) continue;

@@ -15,6 +15,7 @@
 #include "tests/figures/FigureTesting.h"
 #include "tests/figures/PaintedPaneJudge.h"
 #include "tests/figures/PaneSweep.h"
+#include "tests/figures/RandomShaft.h"
 #include "tests/figures/RecordingDC.h"
 #include "tests/figures/SideViewTellsJudge.h"
 
@@ -426,6 +427,47 @@ TEST_F(SideViewTellsJudgeTest, SampleProjectsTellEveryLabel)
         auto doctored = calls;
         doctored.erase(doctored.begin() + TextAt(doctored, support->text));
         EXPECT_TRUE(Has(Judged(doctored, m_pane), Judge::Kind::Missing, support->what)) << name;
+    }
+}
+
+// Two supports less than a row apart, drawn on lines a row apart (the upper a unit above where
+// the scale puts it, truncated): the scale worked out from the outline, a fraction of a unit off
+// at that depth, put both nearer the lower line. Each reads as the line drawn for it, the last
+// support's above the bottom line too; where the upper one's line is drawn on the lower one's
+// row, both read there, and a leader ending a row above misreads.
+TEST_F(SideViewTellsJudgeTest, SupportsARowApartEndOnTheLinesDrawnForThem)
+{
+    struct Case {
+        unsigned seed;
+        const char* shaft;
+        CRect pane;
+        const char* distance;
+        const char* text;
+    } cases[] = {
+        {100, "seed 100: oval B 2.577 L 3.031 Ht 4.224 H 46.628", CRect(0, 0, 832, 662),
+         "the distance between supports 9 and 10", "66"},
+        {114, "seed 114: oval B 1.048 L 1.071 Ht 10.423 H 44.313", CRect(0, 0, 1662, 456),
+         "the distance between supports 7 and 8", "80"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shaft);
+        ASSERT_EQ(0u, SetRandomShaft(c.seed, {}).description.rfind(c.shaft, 0));
+        const auto calls = Paint(c.pane);
+        const Judge::Span thin = SpanNamed(Judge::SpansOf(calls, c.pane), c.distance);
+        EXPECT_EQ(thin.to, thin.from + 1);
+        const std::string quoted = "\"" + std::string(c.text) + "\"";
+        const auto faults = Judged(calls, c.pane);
+        EXPECT_FALSE(Has(faults, Judge::Kind::Misread, quoted) || Has(faults, Judge::Kind::Missing, c.distance))
+            << Listed(faults);
+        // The upper support's line drawn on the lower one's row.
+        const int wall = WallOf(calls, c.pane);
+        auto lowered = calls;
+        for (RecordedDrawCall& l : lowered)
+            if (l.op == AfxDrawCall::Line && l.points.size() == 2 && l.points[0].y == thin.from &&
+                l.points[1].y == thin.from && std::max(l.points[0].x, l.points[1].x) > wall)
+                l.points[0].y = l.points[1].y = thin.to;
+        EXPECT_EQ(SpanNamed(Judge::SpansOf(lowered, c.pane), c.distance).from, thin.to);
+        EXPECT_TRUE(Has(Judged(lowered, c.pane), Judge::Kind::Misread, quoted)) << Listed(Judged(lowered, c.pane));
     }
 }
 
