@@ -77,7 +77,8 @@ bool ForEachSweepFixture(const std::function<void(const std::string&)>& check, i
     return true;
 }
 
-std::vector<std::string> SideViewTellsFaults(CPaintedTexts& painted, const CRect& pane, CSideViewTellsJudge::Leaders leaders)
+std::vector<std::string> SideViewTellsFaults(CPaintedTexts& painted, const CRect& pane,
+                                             CSideViewTellsJudge::Leaders leaders)
 {
     CRecordingDC dc;
     if (!dc.Create()) return {"no memory context"};

@@ -360,9 +360,9 @@ std::string LineName(const RecordedDrawCall& c, const CPoint& a, const CPoint& b
 // it runs along furthest.
 template <typename Name>
 void LeadersBesideLines(const std::vector<DrawnLabel>& drawn, const std::vector<RecordedDrawCall>& calls,
-                        const std::vector<std::pair<int, int>>& readAs, const std::vector<CSideViewTellsJudge::Span>& spans,
-                        const Outline& o, const CRect& pane, int titleTop, const Name& name,
-                        std::vector<CSideViewTellsJudge::Fault>& faults)
+                        const std::vector<std::pair<int, int>>& readAs,
+                        const std::vector<CSideViewTellsJudge::Span>& spans, const Outline& o, const CRect& pane,
+                        int titleTop, const Name& name, std::vector<CSideViewTellsJudge::Fault>& faults)
 {
     using Judge = CSideViewTellsJudge;
     std::vector<bool> leader(calls.size());
@@ -384,7 +384,9 @@ void LeadersBesideLines(const std::vector<DrawnLabel>& drawn, const std::vector<
                 // The plan's lines lie above the side view's title.
                 if (std::min(p.y, q.y) < titleTop) continue;
                 const PathPoint from{double(p.x), double(p.y)}, to{double(q.x), double(q.y)};
-                const bool endsOnIt = SquaredDistanceToSegment(end.x, end.y, from.x, from.y, to.x, to.y) <= 0.25;
+                // Ending nearer it than the gap, the leader reads as meeting it there.
+                const bool endsOnIt = SquaredDistanceToSegment(end.x, end.y, from.x, from.y, to.x, to.y) <
+                                      Judge::kLeaderGap * Judge::kLeaderGap;
                 const double run =
                     LengthAlong(endsOnIt ? shortOfEnd : path, from, to, Judge::kLeaderGap, Judge::kAlongSlope);
                 if (run <= longest) continue;

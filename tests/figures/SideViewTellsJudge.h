@@ -36,7 +36,7 @@
 // than kLeaderGap over more than kLineRun units: the two read as one double line and a reader
 // cannot tell which is the leader. A leader crossing a line, or meeting it, turned from it by
 // more than kAlongSlope passes however near, and so do the last kLeaderEnd units of a leader
-// along the line it ends on.
+// along the line it ends on (its far end nearer the line than kLeaderGap: where it meets it).
 #pragma once
 
 #include <string>

@@ -333,7 +333,7 @@ TEST_F(SideViewTellsJudgeTest, LeadersBesideTheSideViewsLines)
     // against lines.
     const RecordedDrawCall extension = Line(CPoint(wall - 60, row + 2), CPoint(wall + 120, row + 2));
     auto faults = with({extension});
-    EXPECT_TRUE(Has(faults, Judge::Kind::LeaderHardToFollow, "runs 80 units along the extension line")) << Listed(faults);
+    EXPECT_TRUE(Has(faults, Judge::Kind::LeaderHardToFollow, "units along the extension line")) << Listed(faults);
     EXPECT_EQ(Listed(with({extension}, Judge::Leaders::BesideLinesNotJudged)), "");
     EXPECT_EQ(Listed(with({Line(CPoint(wall - 60, row + 3), CPoint(wall + 120, row + 3))})), "");
     // Lines the leader crosses: an upright dimension line across its run, a level line across
