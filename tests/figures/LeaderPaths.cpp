@@ -73,4 +73,30 @@ double DistanceBetween(const LeaderPath& a, const LeaderPath& b)
     return least;
 }
 
+double LengthAlong(const LeaderPath& path, const PathPoint& from, const PathPoint& to, double gap, double slope)
+{
+    const double lx = to.x - from.x, ly = to.y - from.y;
+    double length = 0;
+    for (size_t i = 0; i + 1 < path.size(); ++i) {
+        const PathPoint &a = path[i], &b = path[i + 1];
+        // Most pieces lie nowhere near the segment: settled by their boxes.
+        if (std::max(a.x, b.x) + gap <= std::min(from.x, to.x) || std::min(a.x, b.x) - gap >= std::max(from.x, to.x) ||
+            std::max(a.y, b.y) + gap <= std::min(from.y, to.y) || std::min(a.y, b.y) - gap >= std::max(from.y, to.y))
+            continue;
+        const double px = b.x - a.x, py = b.y - a.y;
+        const double along = std::fabs(px * lx + py * ly), across = std::fabs(px * ly - py * lx);
+        if (along == 0 || across > slope * along) continue;
+        // Followed in steps of a quarter unit, each counted where its middle lies beside the
+        // segment (not past its ends) within the gap.
+        const double piece = std::hypot(px, py), squared = lx * lx + ly * ly;
+        const int steps = std::max(1, int(std::ceil(piece * 4)));
+        for (int k = 0; k < steps; ++k) {
+            const double t = (k + 0.5) / steps, x = a.x + t * px - from.x, y = a.y + t * py - from.y;
+            const double on = (x * lx + y * ly) / squared, off = std::fabs(x * ly - y * lx) / std::sqrt(squared);
+            if (on >= 0 && on <= 1 && off < gap) length += piece / steps;
+        }
+    }
+    return length;
+}
+
 }  // namespace figure_testing

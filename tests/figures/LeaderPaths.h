@@ -21,5 +21,10 @@ LeaderPath WithoutLast(const LeaderPath& path, double length);
 // The least distance between two paths: 0 where they cross or meet; a large number when either
 // is empty.
 double DistanceBetween(const LeaderPath& a, const LeaderPath& b);
+// How much of the path runs along the segment from-to: the length of its pieces turned from the
+// segment by at most `slope` (rise over run) that lies beside it (not past its ends) nearer than
+// `gap`. A piece turned more
+// steeply crosses or meets the segment at an angle, which a reader tells apart however near.
+double LengthAlong(const LeaderPath& path, const PathPoint& from, const PathPoint& to, double gap, double slope);
 
 }  // namespace figure_testing

@@ -77,16 +77,17 @@ bool ForEachSweepFixture(const std::function<void(const std::string&)>& check, i
     return true;
 }
 
-std::vector<std::string> SideViewTellsFaults(CPaintedTexts& painted, const CRect& pane)
+std::vector<std::string> SideViewTellsFaults(CPaintedTexts& painted, const CRect& pane,
+                                             CSideViewTellsJudge::Leaders leaders)
 {
     CRecordingDC dc;
     if (!dc.Create()) return {"no memory context"};
     DrawScaleFigurePane(&dc, pane);
-    return CSideViewTellsJudge(TextReading(painted)).FaultLines(dc.Drawing(), pane);
+    return CSideViewTellsJudge(TextReading(painted), leaders).FaultLines(dc.Drawing(), pane);
 }
 
 std::vector<std::string> PaintedPaneFaults(CPaintedTexts& painted, const CRect& pane, bool faces, bool tells,
-                                           bool leaders)
+                                           CSideViewTellsJudge::Leaders leaders)
 {
     CRecordingDC dc;
     if (!dc.Create()) return {"no memory context"};
@@ -106,10 +107,8 @@ std::vector<std::string> PaintedPaneFaults(CPaintedTexts& painted, const CRect& 
             (ink.left < box.left || ink.top < box.top || ink.right > box.right || ink.bottom > box.bottom))
             faults.push_back("\"" + c.text.ToUtf8() + "\" inks outside the box it was placed in");
     }
-    using Leaders = CSideViewTellsJudge::Leaders;
     if (tells)
-        for (const std::string& f :
-             CSideViewTellsJudge(read, leaders ? Leaders::Judged : Leaders::NotJudged).FaultLines(calls, pane))
+        for (const std::string& f : CSideViewTellsJudge(read, leaders).FaultLines(calls, pane))
             faults.push_back("side view " + f);
     return faults;
 }

@@ -10,6 +10,7 @@
 
 #include "framework/ui/WinTypes.h"
 #include "tests/figures/PaintedTexts.h"
+#include "tests/figures/SideViewTellsJudge.h"
 
 namespace figure_testing {
 
@@ -45,11 +46,13 @@ bool ForEachSweepFixture(const std::function<void(const std::string&)>& check, i
 // (CPaintedPaneJudge::Faces).
 // With tells, the side view's labels judged on what they tell as well (CSideViewTellsJudge: every
 // label there from the first window's pane up, each reading as its own span, its leader to be
-// followed by eye unless not leaders), each such line starting with the kind of its fault.
+// followed by eye as far as leaders asks), each such line starting with the kind of its fault.
 std::vector<std::string> PaintedPaneFaults(CPaintedTexts& painted, const CRect& pane, bool faces = false,
-                                           bool tells = false, bool leaders = true);
+                                           bool tells = false,
+                                           CSideViewTellsJudge::Leaders leaders = CSideViewTellsJudge::Leaders::Judged);
 
 // What the side view of the pane as painted tells wrong (CSideViewTellsJudge), one line each.
-std::vector<std::string> SideViewTellsFaults(CPaintedTexts& painted, const CRect& pane);
+std::vector<std::string> SideViewTellsFaults(CPaintedTexts& painted, const CRect& pane,
+                                             CSideViewTellsJudge::Leaders leaders = CSideViewTellsJudge::Leaders::Judged);
 
 }  // namespace figure_testing

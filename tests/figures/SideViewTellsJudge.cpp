@@ -167,6 +167,7 @@ struct DrawnLabel {
     bool onLeader = false;
     CPoint leaderEnd;
     std::vector<CPoint> leader;  // from its text to its far end
+    std::vector<size_t> drawnBy;  // the calls that drew its leader
     // Of a text standing above the side view's title, led into it: what its leader crosses that a
     // reader cannot follow it through (a text, the shaft); empty where it crosses neither.
     std::string crosses;
@@ -184,14 +185,15 @@ double DistanceToBox(CPoint p, const CRect& box)
 // The leader of the text drawn at calls[i]: the lines or polyline drawn right before it, joined
 // end to end, the first of them starting at its ink; not its dimension line, nor an arrowhead (a
 // slanted line from an end of the dimension line drawn since the text before). Returns whether
-// it has one and its points from the text to its far end.
+// it has one, its points from the text to its far end and the calls that drew it.
 bool LeaderOf(const std::vector<RecordedDrawCall>& calls, size_t i, const CRect& ink, bool upright,
-              std::vector<CPoint>* leader)
+              std::vector<CPoint>* leader, std::vector<size_t>* drawnBy)
 {
     if (i == 0) return false;
     const auto dimension = DimensionLineOf(calls, i, !upright);
     const RecordedDrawCall& before = calls[i - 1];
     std::vector<CPoint> points;
+    std::vector<size_t> used{i - 1};
     if (before.op == AfxDrawCall::Polyline && before.points.size() >= 2) {
         points = before.points;
     } else {
@@ -212,6 +214,7 @@ bool LeaderOf(const std::vector<RecordedDrawCall>& calls, size_t i, const CRect&
             if (c.points[0] == points.back()) points.push_back(c.points[1]);
             else if (c.points[1] == points.back()) points.push_back(c.points[0]);
             else break;
+            used.push_back(k - 1);
         }
     }
     CRect near(ink);
@@ -221,6 +224,7 @@ bool LeaderOf(const std::vector<RecordedDrawCall>& calls, size_t i, const CRect&
     if (!(first <= last && DistanceToBox(points.front(), ink) <= DistanceToBox(points.back(), ink)))
         std::reverse(points.begin(), points.end());
     *leader = points;
+    *drawnBy = used;
     return true;
 }
 
@@ -329,6 +333,75 @@ void LeadersFollowed(const std::vector<DrawnLabel>& drawn, const std::vector<std
             faults.push_back(Judge::Fault{Judge::Kind::LeaderHardToFollow, KindOfLabel(drawn[a], readAs[a], spans),
                                           name(drawn[a]) + " and " + name(drawn[b]) + ": their leaders " + how});
         }
+    }
+}
+
+// A line the side view draws, as a reader names it.
+std::string LineName(const RecordedDrawCall& c, const CPoint& a, const CPoint& b, const Outline& o,
+                     const std::vector<CPaintedPaneJudge::Face>& faces)
+{
+    const std::string at = " (" + std::to_string(a.x) + "," + std::to_string(a.y) + "-" + std::to_string(b.x) + "," +
+                           std::to_string(b.y) + ")";
+    for (const CPaintedPaneJudge::Face& f : faces) {
+        const bool level = f.from.y == f.to.y && a.y == f.from.y && b.y == f.from.y &&
+                           std::min(a.x, b.x) >= std::min(f.from.x, f.to.x) &&
+                           std::max(a.x, b.x) <= std::max(f.from.x, f.to.x);
+        const bool upright = f.from.x == f.to.x && a.x == f.from.x && b.x == f.from.x &&
+                             std::min(a.y, b.y) >= std::min(f.from.y, f.to.y) &&
+                             std::max(a.y, b.y) <= std::max(f.from.y, f.to.y);
+        if (level || upright) return f.name + at;
+    }
+    const bool inside = std::min(a.x, b.x) >= o.left && std::max(a.x, b.x) <= o.right && std::min(a.y, b.y) >= o.top &&
+                        std::max(a.y, b.y) <= o.bottom;
+    if (a.y == b.y) return (inside ? "the section line" : "the extension line") + at;
+    if (a.x == b.x) return (inside ? "the section line" : "the dimension line") + at;
+    return (c.op == AfxDrawCall::Polyline ? "the polyline" : "the line") + at;
+}
+
+// Every leader that runs along a line the side view draws, too near to be told from it: the line
+// it runs along furthest.
+template <typename Name>
+void LeadersBesideLines(const std::vector<DrawnLabel>& drawn, const std::vector<RecordedDrawCall>& calls,
+                        const std::vector<std::pair<int, int>>& readAs,
+                        const std::vector<CSideViewTellsJudge::Span>& spans, const Outline& o, const CRect& pane,
+                        int titleTop, const Name& name, std::vector<CSideViewTellsJudge::Fault>& faults)
+{
+    using Judge = CSideViewTellsJudge;
+    std::vector<bool> leader(calls.size());
+    for (const DrawnLabel& d : drawn)
+        for (size_t k : d.drawnBy) leader[k] = true;
+    const auto faces = CPaintedPaneJudge::FacesOf(calls, pane);
+    for (size_t a = 0; a < drawn.size(); ++a) {
+        if (!drawn[a].onLeader) continue;
+        const LeaderPath path = PathOf(drawn[a].leader), shortOfEnd = WithoutLast(path, Judge::kLeaderEnd);
+        const PathPoint end = path.back();
+        // The line it runs along furthest.
+        double longest = Judge::kLineRun;
+        std::string along;
+        for (size_t i = 0; i < calls.size(); ++i) {
+            const RecordedDrawCall& c = calls[i];
+            if (leader[i] || (c.op != AfxDrawCall::Line && c.op != AfxDrawCall::Polyline)) continue;
+            for (size_t k = 0; k + 1 < c.points.size(); ++k) {
+                const CPoint &p = c.points[k], &q = c.points[k + 1];
+                // The plan's lines lie above the side view's title.
+                if (std::min(p.y, q.y) < titleTop) continue;
+                const PathPoint from{double(p.x), double(p.y)}, to{double(q.x), double(q.y)};
+                // Ending nearer it than the gap, the leader reads as meeting it there.
+                const bool endsOnIt = SquaredDistanceToSegment(end.x, end.y, from.x, from.y, to.x, to.y) <
+                                      Judge::kLeaderGap * Judge::kLeaderGap;
+                const double run =
+                    LengthAlong(endsOnIt ? shortOfEnd : path, from, to, Judge::kLeaderGap, Judge::kAlongSlope);
+                if (run <= longest) continue;
+                longest = run;
+                along = LineName(c, p, q, o, faces);
+            }
+        }
+        if (along.empty()) continue;
+        char units[32];
+        std::snprintf(units, sizeof units, "%.0f", longest);
+        faults.push_back(Judge::Fault{Judge::Kind::LeaderHardToFollow, KindOfLabel(drawn[a], readAs[a], spans),
+                                      name(drawn[a]) + ": its leader runs " + units + " units along " + along +
+                                          " nearer than " + std::to_string(Judge::kLeaderGap)});
     }
 }
 
@@ -482,8 +555,8 @@ std::vector<CSideViewTellsJudge::Fault> CSideViewTellsJudge::Faults(const std::v
         if (text.IsEmpty() || IsTitle(text)) continue;
         const DrawnText t = m_read(c);
         if (t.box.IsRectEmpty()) continue;
-        DrawnLabel label{i, text, t.box, false, CPoint(), {}, {}};
-        label.onLeader = LeaderOf(calls, i, t.box, t.upright, &label.leader);
+        DrawnLabel label{i, text, t.box, false, CPoint(), {}, {}, {}};
+        label.onLeader = LeaderOf(calls, i, t.box, t.upright, &label.leader, &label.drawnBy);
         if (label.onLeader) label.leaderEnd = label.leader.back();
         if (t.box.top < titleTop) {
             const bool intoTheSideView = label.onLeader && label.leaderEnd.y >= std::min(o.top, o.ground) &&
@@ -643,7 +716,8 @@ std::vector<CSideViewTellsJudge::Fault> CSideViewTellsJudge::Faults(const std::v
                                                   verdict(drawn[d], *nearest)});
     }
     ColumnsInSpanOrder(drawn, depthsOf, readAs, spans, name, faults);
-    if (m_leaders == Leaders::Judged) LeadersFollowed(drawn, readAs, spans, name, faults);
+    if (m_leaders != Leaders::NotJudged) LeadersFollowed(drawn, readAs, spans, name, faults);
+    if (m_leaders == Leaders::Judged) LeadersBesideLines(drawn, calls, readAs, spans, o, pane, titleTop, name, faults);
     if (EveryLabelRequiredAt(pane))
         for (size_t e = 0; e < spans.size(); ++e)
             if (!served[e])

@@ -31,7 +31,12 @@
 // A reader follows each leader by eye: apart from its last kLeaderEnd units, where it enters its
 // span and may have to pass as near the leader of a neighbour span thinner than a text, no other
 // leader comes within kLeaderGap of it, and no two leaders touch. Two leaders of one span (its
-// length and its thickness) may join: either leads to it.
+// length and its thickness) may join: either leads to it. Nor does a leader run along a line the
+// side view draws (an extension or dimension line, a face of the shaft, a section line) nearer
+// than kLeaderGap over more than kLineRun units: the two read as one double line and a reader
+// cannot tell which is the leader. A leader crossing a line, or meeting it, turned from it by
+// more than kAlongSlope passes however near, and so do the last kLeaderEnd units of a leader
+// along the line it ends on (its far end nearer the line than kLeaderGap: where it meets it).
 #pragma once
 
 #include <string>
@@ -51,6 +56,14 @@ public:
     static constexpr int kLeaderGap = 3;
     // How much of a leader's far end may pass as near another leader as its span lies.
     static constexpr int kLeaderEnd = 12;
+    // How far a leader may run along a drawn line nearer than kLeaderGap: a tick's or an
+    // arrowhead's length, well under a digit's width; over a digit's width or more the two lines
+    // read as one.
+    static constexpr int kLineRun = 6;
+    // How far a leader's piece may turn from a line (rise over run) and still run along it: at
+    // 1 in 4 it stays within kLeaderGap of the line for no more than 2 * kLeaderGap * 4 = 24
+    // units, where two lines on the screen look to part; a steeper knee crosses the line.
+    static constexpr double kAlongSlope = 0.25;
     // The pane of the program's first window (640 x 480): from it up, every label is there.
     static constexpr int kLeastFullPaneWidth = 476, kLeastFullPaneHeight = 415;
     static bool EveryLabelRequiredAt(const CRect& pane)
@@ -88,8 +101,9 @@ public:
     };
 
     // Leaders NotJudged: a sweep over panes whose placer is known to bunch its leaders still
-    // judging every label there and reading as its own.
-    enum class Leaders { Judged, NotJudged };
+    // judging every label there and reading as its own. BesideLinesNotJudged: leaders judged
+    // against each other but not against the lines they run beside.
+    enum class Leaders { Judged, BesideLinesNotJudged, NotJudged };
     explicit CSideViewTellsJudge(const TextReading& read, Leaders leaders = Leaders::Judged)
         : m_read(read), m_leaders(leaders)
     {

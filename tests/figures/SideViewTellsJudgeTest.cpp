@@ -45,9 +45,10 @@ protected:
         DrawScaleFigurePane(&dc, pane);
         return dc.Drawing();
     }
-    std::vector<Judge::Fault> Judged(const std::vector<RecordedDrawCall>& calls, const CRect& pane)
+    std::vector<Judge::Fault> Judged(const std::vector<RecordedDrawCall>& calls, const CRect& pane,
+                                     Judge::Leaders leaders = Judge::Leaders::Judged)
     {
-        return Judge(TextReading(m_painted)).Faults(calls, pane);
+        return Judge(TextReading(m_painted), leaders).Faults(calls, pane);
     }
     static std::string Listed(const std::vector<Judge::Fault>& faults)
     {
@@ -88,8 +89,8 @@ protected:
         return 0;
     }
     // The nth text drawn as text moved right of the shaft with its ink's top at top, on a leader
-    // from its left end by a knee kneeX right of the wall to the wall at row end; no leader with
-    // kneeX below 0.
+    // from its left end by a knee kneeX right of the wall to the wall at row end (in place of the
+    // leader it stood on); no leader with kneeX below 0.
     struct LedText {
         const char* text;
         int nth, top, kneeX, end;
@@ -109,7 +110,9 @@ protected:
             leader.op = AfxDrawCall::Polyline;
             leader.points = {CPoint(ink.left - 2, (ink.top + ink.bottom) / 2), CPoint(wall + l.kneeX, l.end),
                              CPoint(wall, l.end)};
-            calls.insert(calls.begin() + i, leader);
+            // In place of the leader the text stood on, which would be left drawn where it ran.
+            if (i > 0 && calls[i - 1].op == AfxDrawCall::Polyline) calls[i - 1] = leader;
+            else calls.insert(calls.begin() + i, leader);
         }
         return calls;
     }
@@ -255,7 +258,8 @@ TEST_F(SideViewTellsJudgeTest, PlantedFaultsFail)
         EXPECT_TRUE(Has(faults, Judge::Kind::Missing, "band 2's length")) << Listed(faults);
     }
     // A thickness below the bottom line on a leader, upright or slanted: read as the band its
-    // leader ends in.
+    // leader ends in. The leader, drawn up beside the upright text's dimension line, is judged by
+    // where it ends, not by the lines it runs beside.
     auto onLeaderTo = [&](int endY, int slant) {
         auto calls = right;
         const size_t i = TextAt(calls, "t = 3.2mm");
@@ -264,7 +268,7 @@ TEST_F(SideViewTellsJudgeTest, PlantedFaultsFail)
         const CRect ink = m_painted.Of(calls[i]).ink;
         const int x = ink.right + 2;
         calls.insert(calls.begin() + i, Line(CPoint(x + slant, endY), CPoint(x, ink.bottom)));
-        return Judged(calls, m_pane);
+        return Judged(calls, m_pane, Judge::Leaders::BesideLinesNotJudged);
     };
     for (int slant : {0, 40}) {
         EXPECT_EQ(Listed(onLeaderTo((band1.from + band1.to) / 2, slant)), "") << slant;
@@ -305,6 +309,43 @@ TEST_F(SideViewTellsJudgeTest, LeadersAReaderCanFollow)
     EXPECT_EQ(Listed(led({{"4000", 0, boundary - 80, 20, boundary - 40},
                           {"t = 3.2mm", 0, boundary - 60, 20, boundary - 40}})),
               "");
+}
+
+// A leader running level beside a line the side view draws with one blank row between them reads
+// as a double line (the supports' extension line beside a thickness's leader on a real display);
+// two blank rows keep them apart, and a leader crossing a line, or meeting the line it ends on,
+// passes however near.
+TEST_F(SideViewTellsJudgeTest, LeadersBesideTheSideViewsLines)
+{
+    SetThreeSectionsBelowATopOneMetreDown();
+    const auto right = Paint(m_pane);
+    const Judge::Span band1 = SpanNamed(Judge::SpansOf(right, m_pane), "band 1's plate thickness");
+    const int wall = WallOf(right, m_pane), row = (band1.from + band1.to) / 2;
+    // Band 1's thickness on a leader level for 80 units to the wall at the band's middle row.
+    const auto led = Led(right, {{"t = 3.2mm", 0, row - 30, 80, row}}, m_pane);
+    ASSERT_EQ(Listed(Judged(led, m_pane)), "");
+    auto with = [&](const std::vector<RecordedDrawCall>& lines, Judge::Leaders leaders = Judge::Leaders::Judged) {
+        auto calls = led;
+        calls.insert(calls.begin(), lines.begin(), lines.end());
+        return Judge(TextReading(m_painted), leaders).Faults(calls, m_pane);
+    };
+    // A supports' extension line from inside the shaft out past the knee, one and two blank rows
+    // below the leader's run; the first fails, naming the line, unless leaders are not judged
+    // against lines.
+    const RecordedDrawCall extension = Line(CPoint(wall - 60, row + 2), CPoint(wall + 120, row + 2));
+    auto faults = with({extension});
+    EXPECT_TRUE(Has(faults, Judge::Kind::LeaderHardToFollow, "units along the extension line")) << Listed(faults);
+    EXPECT_EQ(Listed(with({extension}, Judge::Leaders::BesideLinesNotJudged)), "");
+    EXPECT_EQ(Listed(with({Line(CPoint(wall - 60, row + 3), CPoint(wall + 120, row + 3))})), "");
+    // Lines the leader crosses: an upright dimension line across its run, a level line across
+    // its knee.
+    const CPoint knee = led[TextAt(led, "t = 3.2mm") - 1].points[1];
+    EXPECT_EQ(Listed(with({Line(CPoint(wall + 40, row - 30), CPoint(wall + 40, row + 30)),
+                           Line(CPoint(knee.x + 2, row - 12), CPoint(knee.x + 200, row - 12))})),
+              "");
+    // The line the leader ends on: a stub of its band's line out from the wall that the leader's
+    // last units run on.
+    EXPECT_EQ(Listed(with({Line(CPoint(wall, row), CPoint(wall + 10, row))})), "");
 }
 
 // A column of callouts may stand beside the plan, above the side view's title: a text there on a

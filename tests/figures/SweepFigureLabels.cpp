@@ -29,9 +29,9 @@ using namespace figure_testing;
 namespace {
 
 const char kUsage[] =
-    "usage: sweep_figure_labels [--sample N] [--step S] [--grid-parts P] [--faces] [--tells [--no-leaders]]\n"
+    "usage: sweep_figure_labels [--sample N] [--step S] [--grid-parts P] [--faces] [--tells [--no-leaders|--no-leader-lines]]\n"
     "                           [--short] [--project FILE]... [--window WxH]... [--every-fault]\n"
-    "       sweep_figure_labels --random N [--seed S] [--sample P] [LIMITS] [--faces] [--tells [--no-leaders]]\n"
+    "       sweep_figure_labels --random N [--seed S] [--sample P] [LIMITS] [--faces] [--tells [--no-leaders|--no-leader-lines]]\n"
     "                           [--short] [--grab FOLDER]\n"
     "Draws the figure pane of the handed short-sections project, the batch's sample projects and\n"
     "every P-th shaft of the label grid (default 72; 1: every shaft) at the pane of every main\n"
@@ -43,7 +43,8 @@ const char kUsage[] =
     "there (band lengths and thicknesses, the span down to the shaft's top, the total depth, the\n"
     "distances between supports) at every pane from the first window's up, each reading as its\n"
     "own span, a run named whole, every leader clear of the others to be followed by eye; then\n"
-    "counts the panes by the kind of those faults (TELLS line); --no-leaders: the leaders not judged.\n"
+    "counts the panes by the kind of those faults (TELLS line); --no-leaders: the leaders not judged;\n"
+    "--no-leader-lines: the leaders judged against each other but not against the lines they run beside.\n"
     "--short: windows from 640 x 300, the least the window\n"
     "manager leaves the main frame. P 0: no grid shaft. --project: the projects named instead of\n"
     "the fixtures; --window: the panes of the windows named instead of the sweep's (with --random\n"
@@ -128,7 +129,7 @@ struct TellsTally {
 // Draws count shafts at random, the k-th from seed + k, each at the panes of windows drawn
 // from its seed, and prints each faulty shaft with its faults: the count of faulty panes.
 size_t SweepRandomShafts(int count, unsigned seed, int panesEach, int leastHeight, const RandomShaftLimits& limits,
-                         bool faces, bool tells, bool leaders, TellsTally& tally, const char* grabs,
+                         bool faces, bool tells, CSideViewTellsJudge::Leaders leaders, TellsTally& tally, const char* grabs,
                          const std::vector<CRect>& windows)
 {
     CPaintedTexts painted;
@@ -164,7 +165,8 @@ int main(int argc, char** argv)
 {
     int sample = 0, step = 4, gridParts = 72, random = 0, seed = 1, shortestMm = 0, sectionsOfDepth = 0,
         leastWidthMm = 0, depthOfWidth = 0, topOffGroundMm = 0;
-    bool faces = false, shortWindows = false, everyFault = false, tells = false, noLeaders = false;
+    bool faces = false, shortWindows = false, everyFault = false, tells = false, noLeaders = false,
+         noLeaderLines = false;
     const char* grabs = nullptr;
     const auto IsZeroAllowed = [&](const int* value) { return value != &step && value != &random; };
     std::vector<std::string> projects;
@@ -183,6 +185,7 @@ int main(int argc, char** argv)
                      : std::strcmp(argv[i], "--every-fault") == 0 ? &everyFault
                      : std::strcmp(argv[i], "--tells") == 0       ? &tells
                      : std::strcmp(argv[i], "--no-leaders") == 0  ? &noLeaders
+                     : std::strcmp(argv[i], "--no-leader-lines") == 0 ? &noLeaderLines
                                                                   : nullptr;
         if (flag) {
             *flag = true;
@@ -224,6 +227,8 @@ int main(int argc, char** argv)
         }
         ++i;
     }
+    using Leaders = CSideViewTellsJudge::Leaders;
+    const Leaders leaders = noLeaders ? Leaders::NotJudged : noLeaderLines ? Leaders::BesideLinesNotJudged : Leaders::Judged;
     // Nobody answers a box in a sweep: what the open would say goes to standard error.
     AfxQtInitialize(argc, argv).SetUnattended(TRUE);
     ResetModel();
@@ -234,7 +239,7 @@ int main(int argc, char** argv)
                                                 RandomShaftLimits{shortestMm / 1000.0, sectionsOfDepth,
                                                                   leastWidthMm / 1000.0, depthOfWidth,
                                                                   topOffGroundMm / 1000.0},
-                                                faces, tells, !noLeaders, tally, grabs, windows);
+                                                faces, tells, leaders, tally, grabs, windows);
         if (tells) tally.Print();
         return faulty ? 1 : 0;
     }
@@ -249,7 +254,7 @@ int main(int argc, char** argv)
     auto check = [&](const std::string& fixture) {
         size_t here = 0;
         for (const CRect& pane : panes) {
-            const auto faults = PaintedPaneFaults(painted, pane, faces, tells, !noLeaders);
+            const auto faults = PaintedPaneFaults(painted, pane, faces, tells, leaders);
             if (tells) tally.Count(faults);
             ++drawn;
             if (faults.empty()) continue;
