@@ -256,7 +256,7 @@ TEST_F(ScaleFigureRandomShaftTest, ThinSpansAreLedToTheirOwnRow)
     CPaintedTexts painted;
     for (const ReplayedPane& c : cases) {
         ASSERT_TRUE(c.Replay());
-        for (const std::string& fault : PaintedPaneFaults(painted, c.pane, true, true, false))
+        for (const std::string& fault : PaintedPaneFaults(painted, c.pane, true, true, CSideViewTellsJudge::Leaders::NotJudged))
             ADD_FAILURE() << c.what << ": " << fault;
     }
 }
@@ -288,7 +288,7 @@ TEST_F(ScaleFigureRandomShaftTest, LabelsOfSpansSharingARowFollowTheirDepthsInTh
     CPaintedTexts painted;
     for (const ReplayedPane& c : cases) {
         ASSERT_TRUE(c.Replay());
-        for (const std::string& fault : PaintedPaneFaults(painted, c.pane, true, true, false))
+        for (const std::string& fault : PaintedPaneFaults(painted, c.pane, true, true, CSideViewTellsJudge::Leaders::NotJudged))
             ADD_FAILURE() << c.what << ": " << fault;
     }
 }
