@@ -9,15 +9,17 @@
 # it is now, uncommitted changes included) gets every plant named, its own afl build (the
 # compiler cache makes most of it a copy) and its run-campaign.sh, with TODAY=1: each reader
 # from the capacity seeds and its dictionary, and beside it from the sound seeds alone, each
-# fuzzer ending at its first crash. Then it says, per plant, which seeds find it when simply run
-# (afl-fuzz skips a seed that crashes, so those are found before any mutation), the time to the
-# first crash of each fuzzer and whether that crash replays alone.
+# fuzzer ending at its first crash. The seeds that crash as they are are taken out first
+# (SKIP_CRASHING=1), so that what a fuzzer finds it found by mutation. Then it says, per reader,
+# the time and executions to the first crash of each fuzzer, whether that crash replays alone,
+# and which seeds crashed as they were. BUILD_JOBS and JOBS hold the build and the fuzzers to
+# that many processors.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-300}
 out=${2:-/dev/shm/zelkora-plants}
 shift $(( $# > 2 ? 2 : $# ))
-plants=${*:-"catalogue-count project-index report-length standards-stress defaults-finite template-nul division-rows settings-text-area figure-open-polyline drawing-division-row"}
+plants=${*:-"catalogue-count project-index report-length standards-stress defaults-finite template-nul division-rows settings-text-area figure-open-polyline report-value-mark drawing-division-row"}
 # The reader each plant is for: the capacity check of the catalogue count is shared by both
 # catalogues; the drawing's plant lies past every reader, where a project is drawn.
 readers_of() {
@@ -31,12 +33,14 @@ readers_of() {
     division-rows) echo plate-division ;;
     settings-text-area) echo viewer-settings ;;
     figure-open-polyline) echo figure ;;
-    drawing-division-row) echo project-report ;;
+    report-value-mark | drawing-division-row) echo project-report ;;
     *) echo "no plant named $1" >&2; exit 2 ;;
   esac
 }
 readers=""
 for p in $plants; do readers="$readers $(readers_of "$p")"; done
+# Each reader once (the pipeline has two plants).
+readers=$(echo $readers | tr ' ' '\n' | awk '!seen[$0]++' | tr '\n' ' ')
 
 rm -rf "$out/src"
 mkdir -p "$out/src"

@@ -109,6 +109,13 @@ fuzz() {
   local seeds=$out/seeds/$3
   local -a dict=()
   [ -f "$out/seeds/dict/$3.dict" ] && dict=(-x "$out/seeds/dict/$3.dict")
+  # The catalogues are tables of fixed-width binary fields, where a reader's capacity check hangs
+  # on the count in the first four bytes of a file of 2 to 15 KB: random mutation (havoc) seldom
+  # picks those bytes and leaves the rest sound, so their fuzzers also run afl's deterministic
+  # stages, which walk every field of each seed (each bit, small sums, the interesting values).
+  local -a deterministic=()
+  case "$3" in liner-plates | steel) deterministic=(-D) ;; esac
+  case "$1" in *.today | *.single | *.before) deterministic=() ;; esac
   case "$1" in *.today) seeds=$out/seeds-sound/$3 dict=() ;; esac
   # The pipeline's inputs take a second or more each: a longer limit, and a shorter calibration.
   [ "$3" = project-report ] && timeout=30000 run=(env AFL_FAST_CAL=1)
@@ -118,7 +125,7 @@ fuzz() {
   # The processor time of the fuzzer and of every process it ran, whatever else the machine does
   # (perf counts the processes the fork server forks; without perf the column shows 0).
   command -v perf >/dev/null && run+=(perf stat -x, -e task-clock -o "$out/$1.cpu")
-  "${run[@]}" afl-fuzz -i "$seeds" "${dict[@]}" -o "$out/$1" -V "$seconds" -m none -t "$timeout" -- "$2" "$3" @@ \
+  "${run[@]}" afl-fuzz "${deterministic[@]}" -i "$seeds" "${dict[@]}" -o "$out/$1" -V "$seconds" -m none -t "$timeout" -- "$2" "$3" @@ \
     >"$out/$1.log" 2>&1
 }
 # The targets work in an empty folder, so that a file one writes where it should not shows.
