@@ -150,8 +150,11 @@ bool WriteProjects(const CString& folder, const CString& scratch)
 
 // ---- the catalogues ----
 
-// A catalogue at capacity as the program saves it, and one row beyond: the count one more and
-// the last row again.
+// A catalogue at capacity as the program saves it; one row beyond: the count one more and the
+// last row again; and that row beyond a count left at capacity (a row appended, which the
+// reader refuses as bytes after its rows). The last puts a campaign one change of the count
+// away from a table longer than the reader's: a mutation seldom grows a full file by exactly
+// a row and, in the same input, changes the count in its first four bytes.
 bool WriteCatalogues(const CString& folder, const CString& scratch, const char* reader, LPCTSTR name,
                      int capacity, const std::function<BOOL(CZelkoDoc&)>& save)
 {
@@ -163,7 +166,8 @@ bool WriteCatalogues(const CString& folder, const CString& scratch, const char* 
     std::string beyond = full + full.substr(full.size() - row);
     PutInt(beyond, 0, capacity + 1);
     const CString base = folder + reader + "/" + CString(name).Left(CString(name).GetLength() - 4);
-    return WriteSeedFile(base + "-capacity.bzi", full) && WriteSeedFile(base + "-capacity-plus-one.bzi", beyond);
+    return WriteSeedFile(base + "-capacity.bzi", full) && WriteSeedFile(base + "-capacity-plus-one.bzi", beyond) &&
+           WriteSeedFile(base + "-capacity-row-beyond-count.bzi", full + full.substr(full.size() - row));
 }
 
 bool WriteCatalogueSeeds(const CString& folder, const CString& scratch)

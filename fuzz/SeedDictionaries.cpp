@@ -10,6 +10,8 @@
 
 #include "calc/TableLimits.h"
 #include "dxf/shape/ShapeFigure.h"
+#include "framework/core/Paths.h"
+#include "fuzz/ReaderCheck.h"
 #include "fuzz/SeedFiles.h"
 #include "model/ProjectModel.h"
 
@@ -58,9 +60,22 @@ std::vector<std::string> BinaryNumbers()
 
 bool Write(const CString& path, const std::vector<std::string>& tokens) { return WriteSeedFile(path, Entries(tokens)); }
 
+// The last line of the table beside the program, with its line end: a whole row as a token.
+// Inserted where a line starts it grows the table by a sound row, which byte-wise mutation
+// seldom makes (one more row than the reader's table holds is the edge its row bound keeps).
+std::string LastLine(const CString& path)
+{
+    std::string os, table;
+    if (!AfxPathToOs(path, os) || !ReadOsFile(os, table)) return std::string();
+    size_t end = table.size();
+    while (end > 0 && (table[end - 1] == '\n' || table[end - 1] == '\r')) --end;
+    const size_t start = table.find_last_of('\n', end == 0 ? 0 : end - 1);
+    return start == std::string::npos || end == table.size() ? std::string() : table.substr(start + 1);
+}
+
 }  // namespace
 
-bool WriteDictionaries(const CString& folder)
+bool WriteDictionaries(const CString& folder, const CString& programFolder)
 {
     std::vector<std::string> project = BinaryNumbers();
     // The tags as the archive stores a string (its length, then its bytes), the shaft codes of
@@ -91,7 +106,26 @@ bool WriteDictionaries(const CString& folder)
     for (int v : {kPlateDivisionRows - 1, kPlateDivisionRows, kPlateDivisionRows + 1, kMaxRingPieces - 1, kMaxRingPieces,
                   kMaxRingPieces + 1, 0, -1, 2147483647})
         division.push_back(std::to_string(v));
-    return Write(folder + "project.dict", project) && Write(folder + "project-report.dict", project) &&
+    const std::string row = LastLine(programFolder + "warituke.dat");
+    if (row.empty()) return false;
+    division.push_back(row);
+    // The list of standards: its count and each record's three stresses are the binary numbers.
+    const std::vector<std::string> standards = BinaryNumbers();
+    // The defaults are six numbers as text: what strtod takes beyond plain digits, and the
+    // edges of a double.
+    const std::vector<std::string> defaults = {"nan", "inf", "-inf", "infinity", "1e308", "1e309", "-1e309",
+                                               "e999", "0x1p1024", "2.225e-308", "-0", " ", "\n"};
+    // The template's lines the program fills in, and the line ends it reads alike.
+    const std::vector<std::string> dxfTemplate = {"$EXTMAXWIDTH", "$EXTMAXHEIGHT", "$LIMMAXWIDTH", "$LIMMAXHEIGHT",
+                                                  "  9\n", "\r\n", "\r", "\n"};
+    // The viewer's settings: its sections and keys, and the ends of each key's range.
+    const std::vector<std::string> settings = {
+        "[Page]", "[Figure]", "[Report]", "Width=", "Height=", "TopMargin=", "BottomMargin=", "LeftMargin=",
+        "RightMargin=", "PageNumbers=", "WidthUnit=", "Colours=", "ProjectName=", "0", "0.1", "1", "20", "50",
+        "100", "200", "2000", "2001", "-1", "1e308", "nan", "\r\n"};
+    return Write(folder + "project.dict", project) && Write(folder + "standards.dict", standards) &&
+           Write(folder + "defaults.dict", defaults) && Write(folder + "dxf-template.dict", dxfTemplate) &&
+           Write(folder + "viewer-settings.dict", settings) && Write(folder + "project-report.dict", project) &&
            Write(folder + "liner-plates.dict", catalogue) && Write(folder + "steel.dict", steel) &&
            Write(folder + "report.dict", report) && Write(folder + "figure.dict", figure) &&
            Write(folder + "plate-division.dict", division);

@@ -7,7 +7,8 @@
 
 namespace fuzz {
 
-// Writes folder/<reader>.dict for the readers that have one, in afl's dictionary format.
-bool WriteDictionaries(const CString& folder);
+// Writes folder/<reader>.dict for the readers that have one, in afl's dictionary format; rows
+// of a table as a whole token are taken from the files beside the program (programFolder).
+bool WriteDictionaries(const CString& folder, const CString& programFolder);
 
 }  // namespace fuzz

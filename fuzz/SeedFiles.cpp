@@ -2,9 +2,11 @@
 
 #include <cstring>
 
+#include "document/ZelkoApp.h"
 #include "document/ZelkoDoc.h"
 #include "framework/core/File.h"
 #include "fuzz/CapacitySeeds.h"
+#include "fuzz/ReaderCheck.h"
 #include "fuzz/ReaderTargets.h"
 #include "fuzz/SeedDictionaries.h"
 #include "framework/core/Paths.h"
@@ -71,6 +73,42 @@ const char kFigure[] =
     "  0\nPOLYLINE\n 70\n0\n  0\nVERTEX\n 10\n150\n 20\n10\n  0\nVERTEX\n 10\n190\n 20\n90\n 42\n-0.3\n"
     "  0\nSEQEND\n  0\nENDSEC\n  0\nEOF\n";
 
+// A list of registered standards as the program saves it. The list shipped beside the program is
+// empty, four bytes of a count: a campaign seldom grows those into a record of a name and three
+// stresses, so without this one the engine never reaches the records' reading.
+std::string RegisteredStandards()
+{
+    CAppliedStandard list[3];
+    const struct {
+        const char* name;
+        double sigmaHa, sigmaLa, tauA;
+    } rows[] = {{"仮設構造物設計指針", 140.0, 210.0, 120.0},
+                {"立坑標準設計", 137.5, 185.25, 105.0},
+                {"特記仕様", 160.0, 240.0, 135.5}};
+    for (int i = 0; i < 3; ++i) {
+        list[i].m_strName = rows[i].name;
+        list[i].m_sigmaHa = rows[i].sigmaHa, list[i].m_sigmaLa = rows[i].sigmaLa, list[i].m_tauA = rows[i].tauA;
+    }
+    // Saved into a scratch program folder, the list in memory and the unit system put back.
+    ReaderSandbox scratch;
+    CAppliedStandard* const kept = theApp.m_pAppliedStandards;
+    const int keptCount = theApp.m_nAppliedStandards, keptUnit = theApp.m_nAppliedStandardsUnit;
+    const int keptSystem = g_UnitSystem;
+    g_UnitSystem = UnitSystem::SI;
+    theApp.m_pAppliedStandards = list;
+    theApp.m_nAppliedStandards = 3;
+    theApp.m_nAppliedStandardsUnit = -1;
+    std::string bytes;
+    std::string os;
+    if (!theApp.SaveAppliedStandards() || !AfxPathToOs(scratch.File("Kijun.dat"), os) || !ReadOsFile(os, bytes))
+        bytes.clear();
+    theApp.m_pAppliedStandards = kept;
+    theApp.m_nAppliedStandards = keptCount;
+    theApp.m_nAppliedStandardsUnit = keptUnit;
+    g_UnitSystem = keptSystem;
+    return bytes;
+}
+
 }  // namespace
 
 bool WriteSeedFile(const CString& path, const std::string& bytes)
@@ -104,11 +142,13 @@ bool WriteSeeds(const CString& folder, const CString& programFolder)
     };
     for (const auto& c : copies)
         ok = AfxCopyFile(programFolder + c.file, folder + c.reader + "/" + c.file, FALSE) && ok;
+    const std::string standards = RegisteredStandards();
+    ok = !standards.empty() && WriteSeedFile(folder + "standards/Kijun-registered.dat", standards) && ok;
     ok = WriteSeedFile(folder + "report/ZELKOSI.OUT", kReport) && ok;
     ok = WriteSeedFile(folder + "figure/figure.dxf", kFigure) && ok;
     ok = WriteCapacitySeeds(folder, programFolder) && ok;
     AfxCreateFolder(folder + "dict");
-    return WriteDictionaries(folder + "dict/") && ok;
+    return WriteDictionaries(folder + "dict/", programFolder) && ok;
 }
 
 }  // namespace fuzz

@@ -9,27 +9,38 @@
 # it is now, uncommitted changes included) gets every plant named, its own afl build (the
 # compiler cache makes most of it a copy) and its run-campaign.sh, with TODAY=1: each reader
 # from the capacity seeds and its dictionary, and beside it from the sound seeds alone, each
-# fuzzer ending at its first crash. Then it says, per plant, which seeds find it when simply run
-# (afl-fuzz skips a seed that crashes, so those are found before any mutation), the time to the
-# first crash of each fuzzer and whether that crash replays alone.
+# fuzzer ending at its first crash. The seeds that crash as they are are taken out first
+# (SKIP_CRASHING=1), so that what a fuzzer finds it found by mutation. Then it says, per reader,
+# the time and executions to the first crash of each fuzzer, whether that crash replays alone,
+# and which seeds crashed as they were. BUILD_JOBS and JOBS hold the build and the fuzzers to
+# that many processors.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-300}
 out=${2:-/dev/shm/zelkora-plants}
 shift $(( $# > 2 ? 2 : $# ))
-plants=${*:-"catalogue-count project-index report-length"}
+plants=${*:-"catalogue-count project-index report-length standards-stress defaults-finite template-nul division-rows settings-text-area figure-open-polyline report-value-mark drawing-division-row"}
 # The reader each plant is for: the capacity check of the catalogue count is shared by both
-# catalogues.
+# catalogues; the drawing's plant lies past every reader, where a project is drawn.
 readers_of() {
   case $1 in
     catalogue-count) echo "liner-plates steel" ;;
     project-index) echo project ;;
     report-length) echo report ;;
+    standards-stress) echo standards ;;
+    defaults-finite) echo defaults ;;
+    template-nul) echo dxf-template ;;
+    division-rows) echo plate-division ;;
+    settings-text-area) echo viewer-settings ;;
+    figure-open-polyline) echo figure ;;
+    report-value-mark | drawing-division-row) echo project-report ;;
     *) echo "no plant named $1" >&2; exit 2 ;;
   esac
 }
 readers=""
 for p in $plants; do readers="$readers $(readers_of "$p")"; done
+# Each reader once (the pipeline has two plants).
+readers=$(echo $readers | tr ' ' '\n' | awk '!seen[$0]++' | tr '\n' ' ')
 
 rm -rf "$out/src"
 mkdir -p "$out/src"
@@ -40,17 +51,14 @@ for p in $plants; do patch -d "$out/src" -p1 -s <"$root/fuzz/plants/$p.patch"; d
 export CCACHE_BASEDIR=$out/src CCACHE_NOHASHDIR=1
 command -v ccache >/dev/null && export CMAKE_CXX_COMPILER_LAUNCHER=ccache CMAKE_C_COMPILER_LAUNCHER=ccache
 # shellcheck disable=SC2086
-TODAY=1 UNTIL_CRASH=1 "$out/src/fuzz/run-campaign.sh" "$seconds" "$out/campaign" $readers | tee "$out/summary.txt"
+TODAY=1 UNTIL_CRASH=1 SKIP_CRASHING=1 "$out/src/fuzz/run-campaign.sh" "$seconds" "$out/campaign" $readers |
+  tee "$out/summary.txt"
 
-# The seeds that find a plant when run as they are, each in a process of its own.
-export ASAN_OPTIONS=abort_on_error=1:detect_leaks=0:symbolize=0 UBSAN_OPTIONS=halt_on_error=1:abort_on_error=1
-export QT_QPA_PLATFORM=offscreen
+# The seeds that find a plant when run as they are (each in a process of its own, before the
+# engine started; they were taken out of its seeds).
 for r in $readers; do
   for set in seeds seeds-sound; do
-    found=""
-    for f in "$out/campaign/$set/$r"/*; do
-      (cd /dev/shm && "$out/src/build-afl/bin/zelkora_fuzz" "$r" "$f") >/dev/null 2>&1 || found="$found $(basename "$f")"
-    done
-    printf '%-14s %-12s seeds that crash as they are:%s\n' "$r" "$set" "${found:- none}"
+    found=$(ls "$out/campaign/crashing/$set/$r" 2>/dev/null | tr '\n' ' ')
+    printf '%-16s %-12s seeds that crash as they are: %s\n' "$r" "$set" "${found:-none}"
   done
-done 2>/dev/null | tee -a "$out/summary.txt"
+done | tee -a "$out/summary.txt"

@@ -9,6 +9,7 @@
 # Defaults: 600 seconds, build-afl/campaign, every reader and project-report (a project through
 # to its report); JOBS (environment) defaults to the number of processors. CORES="2 3 4 5" runs
 # each fuzzer on a processor of that list to itself (JOBS then defaults to their number).
+# BUILD_JOBS limits the build's parallel jobs (ninja's own default otherwise).
 # COMPARE=1 runs beside each reader, for the same time, the program as campaigns ran it first
 # (zelkora_fuzz_single, one process per input); BEFORE=FOLDER runs beside it the zelkora_fuzz of
 # another afl build (FOLDER/bin/zelkora_fuzz, an earlier revision's) with BEFORE_ASAN_OPTIONS.
@@ -36,7 +37,7 @@ build=$root/build-afl
 # no recovery); the options below make each report an abort, which the engine counts as a crash.
 CC=afl-gcc CXX=afl-g++ cmake -S "$root" -B "$build" -G Ninja -DZELKORA_TESTS=OFF -DZELKORA_SANITIZE=ON \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-ninja -C "$build" zelkora_fuzz zelkora_fuzz_single
+ninja -C "$build" ${BUILD_JOBS:+-j "$BUILD_JOBS"} zelkora_fuzz zelkora_fuzz_single
 
 rm -rf "$out"
 mkdir -p "$out"
@@ -62,6 +63,27 @@ for r in $readers; do
     cp "$root/fuzz/corpus/$r"/* "$out/seeds-sound/$r/"
   fi
 done
+# SKIP_CRASHING=1 takes out, before the engine starts, every seed that crashes as it is (into
+# OUTPUT/crashing/SET/READER): afl-fuzz only disables such a seed, and a splice may still copy it
+# back whole, which would count as a finding by mutation.
+if [ "${SKIP_CRASHING:-0}" = 1 ]; then
+  # Each run in an empty folder of its own: the pipeline's rule sees any file written beside it.
+  mkdir -p "$out/seed-check"
+  for r in $readers; do
+    for set in seeds seeds-sound; do
+      [ -d "$out/$set/$r" ] || continue
+      for f in "$out/$set/$r"/*; do
+        # (the status passed on by hand keeps the shell's word of an abort out of the output)
+        if ! (cd "$out/seed-check" && env ASAN_OPTIONS=abort_on_error=1:detect_leaks=0:symbolize=0 \
+              UBSAN_OPTIONS=halt_on_error=1:abort_on_error=1 QT_QPA_PLATFORM=offscreen \
+              "$build/bin/zelkora_fuzz" "$r" "$f"; exit $?) >/dev/null 2>&1; then
+          mkdir -p "$out/crashing/$set/$r"
+          mv "$f" "$out/crashing/$set/$r/"
+        fi
+      done
+    done
+  done
+fi
 export AFL_SKIP_CPUFREQ=1 AFL_I_DONT_CARE_ABOUT_MISSING_CRASHES=1 AFL_NO_UI=1 AFL_NO_AFFINITY=1
 [ "${UNTIL_CRASH:-0}" = 1 ] && export AFL_BENCH_UNTIL_CRASH=1
 export UBSAN_OPTIONS=halt_on_error=1:abort_on_error=1:symbolize=0
@@ -87,6 +109,13 @@ fuzz() {
   local seeds=$out/seeds/$3
   local -a dict=()
   [ -f "$out/seeds/dict/$3.dict" ] && dict=(-x "$out/seeds/dict/$3.dict")
+  # The catalogues are tables of fixed-width binary fields, where a reader's capacity check hangs
+  # on the count in the first four bytes of a file of 2 to 15 KB: random mutation (havoc) seldom
+  # picks those bytes and leaves the rest sound, so their fuzzers also run afl's deterministic
+  # stages, which walk every field of each seed (each bit, small sums, the interesting values).
+  local -a deterministic=()
+  case "$3" in liner-plates | steel) deterministic=(-D) ;; esac
+  case "$1" in *.today | *.single | *.before) deterministic=() ;; esac
   case "$1" in *.today) seeds=$out/seeds-sound/$3 dict=() ;; esac
   # The pipeline's inputs take a second or more each: a longer limit, and a shorter calibration.
   [ "$3" = project-report ] && timeout=30000 run=(env AFL_FAST_CAL=1)
@@ -96,7 +125,7 @@ fuzz() {
   # The processor time of the fuzzer and of every process it ran, whatever else the machine does
   # (perf counts the processes the fork server forks; without perf the column shows 0).
   command -v perf >/dev/null && run+=(perf stat -x, -e task-clock -o "$out/$1.cpu")
-  "${run[@]}" afl-fuzz -i "$seeds" "${dict[@]}" -o "$out/$1" -V "$seconds" -m none -t "$timeout" -- "$2" "$3" @@ \
+  "${run[@]}" afl-fuzz "${deterministic[@]}" -i "$seeds" "${dict[@]}" -o "$out/$1" -V "$seconds" -m none -t "$timeout" -- "$2" "$3" @@ \
     >"$out/$1.log" 2>&1
 }
 # The targets work in an empty folder, so that a file one writes where it should not shows.
@@ -144,10 +173,12 @@ summary() {
   execs=$(stat "$stats" execs_done)
   run=$(( $(stat "$stats" last_update) - $(stat "$stats" start_time) ))
   cpu=$(awk -F, '/task-clock/ { print $1 / 1000 }' "$out/$1.cpu" 2>/dev/null || echo 0)
-  # The first crash's time since the fuzzer started, from its name (time:MILLISECONDS).
+  # The first crash's time since the fuzzer started and the executions before it, from its name
+  # (time:MILLISECONDS,execs:N).
   local first
-  first=$(ls "$out/$1/default/crashes" 2>/dev/null | sed -n 's/.*,time:\([0-9]*\),.*/\1/p' | sort -n | head -1)
-  first=${first:+$(awk -v t="$first" 'BEGIN { printf "%.0fs", t / 1000 }')}
+  first=$(ls "$out/$1/default/crashes" 2>/dev/null | sed -n 's/.*,time:\([0-9]*\),execs:\([0-9]*\),.*/\1 \2/p' |
+    sort -n | head -1)
+  first=${first:+$(awk -v t="${first% *}" -v e="${first#* }" 'BEGIN { printf "%.0fs/%dexecs", t / 1000, e }')}
   printf '%-22s execs %-10s execs/s %-8s per-cpu-s %-8s coverage %-7s corpus %-6s crashes %-4s hangs %-4s first %s\n' "$1" \
     "$execs" "$(awk -v e="$execs" -v s="$run" 'BEGIN { printf "%.1f", (s > 0 ? e / s : 0) }')" \
     "$(awk -v e="$execs" -v c="$cpu" 'BEGIN { printf "%.1f", (c > 0 ? e / c : 0) }')" "$(stat "$stats" bitmap_cvg)" \

@@ -162,7 +162,7 @@ TEST(CampaignSeeds, EachTableAtItsCapacityIsTakenAndOneBeyondRefused)
 {
     testing_support::TempFolder folder;
     ASSERT_TRUE(fuzz::WriteSeeds(folder.Path(), AfxGetProgramFolder()));
-    int atCapacity = 0, beyond = 0;
+    int atCapacity = 0, beyond = 0, rowBeyondCount = 0, registered = 0;
     for (const std::string& name : fuzz::ReaderNames()) {
         CFileFind find;
         for (BOOL more = find.FindFile(folder.Path() + name.c_str() + "/*.*"); more;) {
@@ -180,6 +180,13 @@ TEST(CampaignSeeds, EachTableAtItsCapacityIsTakenAndOneBeyondRefused)
             } else if (file.find("-plus-one.") != std::string::npos && name != "report" && name != "plate-division") {
                 EXPECT_FALSE(verdict.accepted);
                 ++beyond;
+            } else if (file.find("-row-beyond-count.") != std::string::npos) {
+                EXPECT_FALSE(verdict.accepted);
+                ++rowBeyondCount;
+            } else if (file == "Kijun-registered.dat") {
+                // Records to mutate: the list shipped beside the program is empty.
+                EXPECT_TRUE(verdict.accepted);
+                ++registered;
             }
         }
     }
@@ -187,6 +194,10 @@ TEST(CampaignSeeds, EachTableAtItsCapacityIsTakenAndOneBeyondRefused)
     // project and two catalogues one beyond.
     EXPECT_EQ(atCapacity, 6);
     EXPECT_EQ(beyond, 22);
-    for (const char* dict : {"project", "liner-plates", "steel", "report", "figure", "plate-division"})
+    // Each catalogue at capacity with a row after its count.
+    EXPECT_EQ(rowBeyondCount, 2);
+    EXPECT_EQ(registered, 1);
+    for (const char* dict : {"project", "liner-plates", "steel", "report", "figure", "plate-division", "standards",
+                             "defaults", "dxf-template", "viewer-settings"})
         EXPECT_TRUE(AfxFileExists(folder.Path() + "dict/" + dict + ".dict")) << dict;
 }
