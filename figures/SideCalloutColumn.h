@@ -119,9 +119,13 @@ private:
         std::vector<int> rows;   // the depth each leader runs level at to its knee
         std::vector<int> knees;  // where across each leader bends towards its text
         int faults = 0;
+        int nearLeaders = 0;  // pairs of leaders a reader cannot follow apart (NearLeaders)
     };
-    Plan PlanIn(CFigureDC* dc, const std::vector<size_t>& way) const;
+    Plan PlanIn(CFigureDC* dc, const std::vector<size_t>& way, int pitch) const;
     Plan BestPlan(CFigureDC* dc) const;
+    // How many pairs of leaders of different spans touch, or come nearer each other than a
+    // reader can tell them apart before they enter their spans.
+    int NearLeaders(const Plan& plan) const;
     // A callout's text box with its column at x, widened by margin each way; where its leader
     // begins; where it ends across: at the wall, or on its own dimension line.
     static CRect Box(const SideCalloutRoom& room, int x, int top, const Callout& c, int margin);

@@ -1,11 +1,9 @@
-#include "tests/figures/LeaderPaths.h"
+#include "figures/LeaderPaths.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "framework/core/BoxGeometry.h"
-
-namespace figure_testing {
 
 namespace {
 
@@ -72,5 +70,3 @@ double DistanceBetween(const LeaderPath& a, const LeaderPath& b)
             least = std::min(least, PieceDistance(a[i], a[pieces(a, i)], b[j], b[pieces(b, j)]));
     return least;
 }
-
-}  // namespace figure_testing

@@ -7,8 +7,6 @@
 
 #include "framework/ui/WinTypes.h"
 
-namespace figure_testing {
-
 struct PathPoint {
     double x = 0, y = 0;
 };
@@ -21,5 +19,3 @@ LeaderPath WithoutLast(const LeaderPath& path, double length);
 // The least distance between two paths: 0 where they cross or meet; a large number when either
 // is empty.
 double DistanceBetween(const LeaderPath& a, const LeaderPath& b);
-
-}  // namespace figure_testing
