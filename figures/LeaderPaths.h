@@ -19,3 +19,6 @@ LeaderPath WithoutLast(const LeaderPath& path, double length);
 // The least distance between two paths: 0 where they cross or meet; a large number when either
 // is empty.
 double DistanceBetween(const LeaderPath& a, const LeaderPath& b);
+// Whether two paths come nearer each other than distance: DistanceBetween(a, b) < distance,
+// settling the pieces far apart without measuring them.
+bool ComeNearer(const LeaderPath& a, const LeaderPath& b, double distance);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <numeric>
 #include <utility>
 
@@ -527,14 +528,14 @@ int CSideCalloutColumn::NearLeaders(const Plan& plan) const
         for (size_t j = i + 1; j < whole.size(); ++j) {
             // The two labels of one span may share their way in.
             if (m_callouts[i].lo == m_callouts[j].lo && m_callouts[i].hi == m_callouts[j].hi) continue;
-            if (DistanceBetween(whole[i], whole[j]) < 1 || DistanceBetween(body[i], whole[j]) < kFollowedGap ||
-                DistanceBetween(whole[i], body[j]) < kFollowedGap)
+            if (ComeNearer(body[i], whole[j], kFollowedGap) || ComeNearer(whole[i], body[j], kFollowedGap) ||
+                ComeNearer(whole[i], whole[j], 1))
                 ++near;
         }
     return near;
 }
 
-CSideCalloutColumn::Plan CSideCalloutColumn::BestPlan(CFigureDC* dc) const
+CSideCalloutColumn::Plan CSideCalloutColumn::BestPlan(CFigureDC* dc, bool followed) const
 {
     // Of the ways the rooms hold the column, the first where no text stands on one of its
     // texts, no leader runs through a text and every leader can be followed by eye; else the
@@ -544,20 +545,19 @@ CSideCalloutColumn::Plan CSideCalloutColumn::BestPlan(CFigureDC* dc) const
     for (const std::vector<size_t>& way : m_ways) {
         Plan p = PlanIn(dc, way, kLeaderPitch);
         if (p.faults < 0) continue;
-        p.nearLeaders = NearLeaders(p);
+        p.nearLeaders = followed ? NearLeaders(p) : 0;
         // Where some leaders run too near each other, they run a least pitch apart instead,
         // ending at their runs' depths; a label of a span from the ground down whose run finds
         // no row between the ground and the next leader's end may stand above the ground, its
         // leader entering its span over the ground line.
-        CSideCalloutColumn lifted(*this);
-        bool anyLifted = false;
-        for (Callout& c : lifted.m_callouts) {
+        std::unique_ptr<CSideCalloutColumn> lifted;
+        for (size_t i = 0; i < m_callouts.size() && p.nearLeaders > 0; ++i) {
+            const Callout& c = m_callouts[i];
             if (c.aboveGround || c.lo > m_rooms.front().groundY + 1) continue;
-            c.aboveGround = true;
-            anyLifted = true;
+            if (!lifted) lifted = std::make_unique<CSideCalloutColumn>(*this);
+            lifted->m_callouts[i].aboveGround = true;
         }
-        const CSideCalloutColumn* columns[] = {this, anyLifted ? &lifted : nullptr};
-        for (const CSideCalloutColumn* column : columns) {
+        for (const CSideCalloutColumn* column : {this, static_cast<const CSideCalloutColumn*>(lifted.get())}) {
             if (!column || p.nearLeaders == 0) continue;
             Plan tighter = column->PlanIn(dc, way, kFollowedGap);
             if (tighter.faults < 0) continue;
@@ -578,13 +578,13 @@ CSideCalloutColumn::Plan CSideCalloutColumn::BestPlan(CFigureDC* dc) const
 
 int CSideCalloutColumn::Faults(CFigureDC* dc) const
 {
-    return m_callouts.empty() || m_ways.empty() ? 0 : std::max(0, BestPlan(dc).faults);
+    return m_callouts.empty() || m_ways.empty() ? 0 : std::max(0, BestPlan(dc, false).faults);
 }
 
 void CSideCalloutColumn::Draw(CFigureDC* dc) const
 {
     if (m_callouts.empty() || m_ways.empty()) return;
-    const Plan plan = BestPlan(dc);
+    const Plan plan = BestPlan(dc, true);
     if (plan.faults < 0) return;
     for (size_t i = 0; i < m_callouts.size(); ++i) {
         const Callout& c = m_callouts[i];

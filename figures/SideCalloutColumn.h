@@ -122,7 +122,9 @@ private:
         int nearLeaders = 0;  // pairs of leaders a reader cannot follow apart (NearLeaders)
     };
     Plan PlanIn(CFigureDC* dc, const std::vector<size_t>& way, int pitch) const;
-    Plan BestPlan(CFigureDC* dc) const;
+    // followed: weighing how near the leaders come as well (what the column draws), not only
+    // the texts standing on something.
+    Plan BestPlan(CFigureDC* dc, bool followed) const;
     // How many pairs of leaders of different spans touch, or come nearer each other than a
     // reader can tell them apart before they enter their spans.
     int NearLeaders(const Plan& plan) const;
