@@ -319,6 +319,7 @@ CSideCalloutColumn::Plan CSideCalloutColumn::PlanIn(CFigureDC* dc, const std::ve
     plan.ends.assign(m_callouts.size(), 0);
     plan.rows.assign(m_callouts.size(), 0);
     plan.knees.assign(m_callouts.size(), 0);
+    plan.leads.assign(m_callouts.size(), 0);
     for (size_t r = 0; r < m_rooms.size(); ++r) {
         std::vector<size_t> members;
         for (size_t i = 0; i < way.size(); ++i)
@@ -395,7 +396,8 @@ CSideCalloutColumn::Plan CSideCalloutColumn::PlanIn(CFigureDC* dc, const std::ve
         };
         auto crossesText = [&](size_t i) {
             const std::vector<CPoint> path =
-                LeaderPath(room, plan.x[i], tops[i], plan.rows[i], plan.ends[i], plan.knees[i], m_callouts[i]);
+                LeaderPath(room, plan.x[i], tops[i], plan.rows[i], plan.ends[i], plan.knees[i], m_callouts[i],
+                           plan.leads[i]);
             for (size_t p = 1; p < path.size(); ++p)
                 if (dc->CrossesText(path[p - 1], path[p])) return true;
             return false;
@@ -435,6 +437,17 @@ CSideCalloutColumn::Plan CSideCalloutColumn::PlanIn(CFigureDC* dc, const std::ve
                 rows = SpreadRows(ends, endXs, above, room.groundY, pitch, bounds);
             }
             for (size_t k = 0; k < side.size(); ++k) plan.ends[side[k]] = ends[k];
+            // Fans leaving ends a unit or two apart the same way would run side by side, a unit
+            // apart: where the room is tight, a leader whose fan sweeps past the ends of others
+            // leaves its end level first, two units for each, so that the fans part at once.
+            for (size_t k = 0; k < side.size() && !room.left && pitch < kLeaderPitch; ++k) {
+                int passed = 0;
+                for (size_t j = 0; j < side.size(); ++j)
+                    if (endXs[j] == endXs[k] && j != k && (rows[k] > ends[k] ? ends[k] < ends[j] && ends[j] < rows[k]
+                                                                           : rows[k] < ends[j] && ends[j] < ends[k]))
+                        ++passed;
+                plan.leads[side[k]] = 2 * passed;
+            }
             for (size_t k = 0; k < side.size(); ++k)
                 drop[side[k]] = LeaderStart(room, x, tops[side[k]], m_callouts[side[k]]).y - rows[k];
             for (size_t k = 0; k < side.size(); ++k) {
@@ -449,7 +462,7 @@ CSideCalloutColumn::Plan CSideCalloutColumn::PlanIn(CFigureDC* dc, const std::ve
             for (size_t k = 0; k < side.size(); ++k)
                 clear = clear && !((changed(side[k]) || ends[k] != preferred[k]) && crossesText(side[k]));
             if (clear && !m_plainLeaders) continue;
-            for (size_t k = 0; k < side.size(); ++k) plan.ends[side[k]] = preferred[k];
+            for (size_t k = 0; k < side.size(); ++k) plan.ends[side[k]] = preferred[k], plan.leads[side[k]] = 0;
             for (const size_t i : side) {
                 plan.rows[i] = plan.ends[i];
                 plan.knees[i] = room.kneeX;
@@ -502,16 +515,17 @@ CPoint CSideCalloutColumn::LeaderStart(const SideCalloutRoom& room, int x, int t
 }
 
 std::vector<CPoint> CSideCalloutColumn::LeaderPath(const SideCalloutRoom& room, int x, int top, int row, int end,
-                                                   int kneeX, const Callout& c) const
+                                                   int kneeX, const Callout& c, int lead) const
 {
     const CPoint from = LeaderStart(room, x, top, c);
     const int endX = EndX(room, c);
     if (row == end) return {from, CPoint(kneeX, end), CPoint(endX, end)};
     // Out of the span at no steeper than a diagonal, so that neighbours part at once.
     const int away = room.left ? -1 : 1;
-    int fanX = endX + away * std::max(kLeastFan, std::abs(row - end));
+    int fanX = endX + away * (lead + std::max(kLeastFan, std::abs(row - end)));
     if (room.left ? fanX < kneeX : fanX > kneeX) fanX = kneeX;
-    return {from, CPoint(kneeX, row), CPoint(fanX, row), CPoint(endX, end)};
+    if (lead == 0 || std::abs(fanX - endX) <= lead) return {from, CPoint(kneeX, row), CPoint(fanX, row), CPoint(endX, end)};
+    return {from, CPoint(kneeX, row), CPoint(fanX, row), CPoint(endX + away * lead, end), CPoint(endX, end)};
 }
 
 int CSideCalloutColumn::NearLeaders(const Plan& plan) const
@@ -520,7 +534,8 @@ int CSideCalloutColumn::NearLeaders(const Plan& plan) const
     for (size_t i = 0; i < m_callouts.size(); ++i) {
         const SideCalloutRoom& room = m_rooms[plan.way[i]];
         whole.push_back(PathOf(
-            LeaderPath(room, plan.x[i], plan.tops[i], plan.rows[i], plan.ends[i], plan.knees[i], m_callouts[i])));
+            LeaderPath(room, plan.x[i], plan.tops[i], plan.rows[i], plan.ends[i], plan.knees[i], m_callouts[i],
+                       plan.leads[i])));
         body.push_back(WithoutLast(whole.back(), kEnteringLength));
     }
     int near = 0;
@@ -590,7 +605,8 @@ void CSideCalloutColumn::Draw(CFigureDC* dc) const
         const Callout& c = m_callouts[i];
         const SideCalloutRoom& room = m_rooms[plan.way[i]];
         const CPoint from = LeaderStart(room, plan.x[i], plan.tops[i], c);
-        dc->DrawPolyline(LeaderPath(room, plan.x[i], plan.tops[i], plan.rows[i], plan.ends[i], plan.knees[i], c));
+        dc->DrawPolyline(
+            LeaderPath(room, plan.x[i], plan.tops[i], plan.rows[i], plan.ends[i], plan.knees[i], c, plan.leads[i]));
         const int n = c.text.GetLength();
         const CRect box = Box(room, plan.x[i], plan.tops[i], c, 0);
         dc->DrawSmallText(box.left - 2 * int(c.size.cx) / n, from.y, c.text, TextCentred, TextRightOf);
