@@ -124,31 +124,18 @@ std::vector<int> SpreadRows(const std::vector<int>& ends, const std::vector<int>
     // its level run keeps a pitch off the whole fan of each one it passes, below those above it
     // and above those below it, the runs staying in order a pitch apart.
     const auto passed = [&](size_t j) { return std::pair(std::min(rows[j], ends[j]), std::max(rows[j], ends[j])); };
-    const auto down = [&] {
-        for (size_t k = 1; k < n; ++k) {
-            rows[k] = std::max(rows[k], rows[k - 1] + pitch);
-            for (size_t j = 0; j < k; ++j)
-                if (endXs[k] < endXs[j]) rows[k] = std::max(rows[k], passed(j).second + pitch);
-        }
-    };
-    const auto up = [&] {
-        for (size_t j = n ? n - 1 : 0; j-- > 0;) {
-            rows[j] = std::min(rows[j], rows[j + 1] - pitch);
-            for (size_t k = j + 1; k < n; ++k)
-                if (endXs[j] < endXs[k]) rows[j] = std::min(rows[j], passed(k).first - pitch);
-        }
-    };
-    const auto offTheGround = [&] {
-        for (size_t k = 0; k < n; ++k)
-            rows[k] = above ? std::min({rows[k], groundY - 2, bounds[k]}) : std::max({rows[k], groundY + 2, bounds[k]});
-    };
-    // The runs keep off the ground line before they pass each other's fans, and the last step
-    // moves them away from it: a run kept off the ground after the others had made room for it
-    // would come back onto the fan it passes.
-    offTheGround();
-    above ? down() : up();
-    offTheGround();
-    above ? up() : down();
+    for (size_t k = 1; k < n; ++k) {
+        rows[k] = std::max(rows[k], rows[k - 1] + pitch);
+        for (size_t j = 0; j < k; ++j)
+            if (endXs[k] < endXs[j]) rows[k] = std::max(rows[k], passed(j).second + pitch);
+    }
+    for (size_t j = n ? n - 1 : 0; j-- > 0;) {
+        rows[j] = std::min(rows[j], rows[j + 1] - pitch);
+        for (size_t k = j + 1; k < n; ++k)
+            if (endXs[j] < endXs[k]) rows[j] = std::min(rows[j], passed(k).first - pitch);
+    }
+    for (size_t k = 0; k < n; ++k)
+        rows[k] = above ? std::min({rows[k], groundY - 2, bounds[k]}) : std::max({rows[k], groundY + 2, bounds[k]});
     return rows;
 }
 
