@@ -245,7 +245,10 @@ void CSideCalloutColumn::Arrange()
             a.target = safeLo(a) + (safeHi(a) - safeLo(a)) / 3;
             b.target = safeLo(a) + 2 * (safeHi(a) - safeLo(a) + 1) / 3;
         }
-        if (b.target <= a.target && a.target < safeHi(b) && b.row == INT_MIN) b.target = a.target + 1;
+        // One passing the other's end on its way to another line keeps the gap a reader follows
+        // them apart by, where the span has the room.
+        if (b.target <= a.target && a.target < safeHi(b) && b.row == INT_MIN)
+            b.target = std::min(safeHi(b), a.target + (a.lineX != b.lineX ? kFollowedGap : 1));
     }
     // A label led on to the wall whose span reaches up to where a supports' distance before it
     // is led, or a unit or few below it, comes first: its leader passes above that one's end on the supports' line, which

@@ -74,6 +74,10 @@ TEST_F(ScaleFigureLeadersTest, LeadersInATightColumnCanBeFollowedByEye)
         {1223, "seed 1223: oval B 1.743 L 76.021 Ht 0.130 H 34.716",
          "a narrow oval on beams 130 mm below the ground", CRect(0, 0, 1153, 926)},
         {1115, "seed 1115: oval B 9.547 L 9.557 Ht 0.000 H 36.003", "a round oval on beams", CRect(0, 0, 990, 608)},
+        // Left of the chains a thickness led to its line past the end of its run's leader, a unit
+        // below it.
+        {118, "seed 118: rectangular B 7.169 L 10.787 Ht 0.000 H 21.786",
+         "a rectangle of a run of three 1000 mm sections", CRect(0, 0, 1683, 483)},
     };
     CPaintedTexts painted;
     for (const Case& c : cases) {
