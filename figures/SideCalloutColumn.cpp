@@ -1,7 +1,10 @@
 #include "figures/SideCalloutColumn.h"
 
+#include "figures/LeaderPaths.h"
+
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <numeric>
 #include <utility>
 
@@ -72,13 +75,19 @@ const int kLeastLeaderGap = 4, kLeaderPitch = 4;
 const int kLeastFan = 6;
 // How far apart neighbouring knees step.
 const int kKneeStep = 4;
+// Leaders a reader follows by eye: apart from their last units, where they enter their spans
+// and a neighbour's may pass as near, they keep this far from every other leader.
+const int kFollowedGap = 3, kEnteringLength = 12;
 
 // The depths the leaders of one side of the ground run level at, in their order from the top
 // down: each at its end, but where ends crowd each other the crowd spread a pitch apart about
 // its ends' middle, kept off the ground line (above it for those above, below for the others).
 // passes[k]: leader k and the next end at different places across, so that the level run of one
 // passes the other's end and fan: they keep two pitches apart.
-std::vector<int> SpreadRows(const std::vector<int>& ends, const std::vector<int>& endXs, bool above, int groundY)
+// bounds: how near the ground each run may lie, where it passes the end of a leader on the
+// other side of the ground.
+std::vector<int> SpreadRows(const std::vector<int>& ends, const std::vector<int>& endXs, bool above, int groundY,
+                            int pitch, const std::vector<int>& bounds)
 {
     std::vector<bool> passes(ends.size(), false);
     for (size_t k = 0; k + 1 < ends.size(); ++k) passes[k] = endXs[k] != endXs[k + 1];
@@ -95,7 +104,7 @@ std::vector<int> SpreadRows(const std::vector<int>& ends, const std::vector<int>
         const long long sum = std::accumulate(ends.begin() + long(crowd.first), ends.begin() + long(crowd.second), 0LL);
         std::vector<int> offset(count, 0);
         for (size_t k = 1; k < count; ++k)
-            offset[k] = offset[k - 1] + (passes[crowd.first + k - 1] ? 2 : 1) * kLeaderPitch;
+            offset[k] = offset[k - 1] + (passes[crowd.first + k - 1] ? 2 : 1) * pitch;
         int first = int(sum / long(count)) - offset.back() / 2;
         const int last = first + offset.back();
         if (above && last > groundY - 2) first -= last - (groundY - 2);
@@ -118,16 +127,17 @@ std::vector<int> SpreadRows(const std::vector<int>& ends, const std::vector<int>
     // and above those below it, the runs staying in order a pitch apart.
     const auto passed = [&](size_t j) { return std::pair(std::min(rows[j], ends[j]), std::max(rows[j], ends[j])); };
     for (size_t k = 1; k < n; ++k) {
-        rows[k] = std::max(rows[k], rows[k - 1] + kLeaderPitch);
+        rows[k] = std::max(rows[k], rows[k - 1] + pitch);
         for (size_t j = 0; j < k; ++j)
-            if (endXs[k] < endXs[j]) rows[k] = std::max(rows[k], passed(j).second + kLeaderPitch);
+            if (endXs[k] < endXs[j]) rows[k] = std::max(rows[k], passed(j).second + pitch);
     }
     for (size_t j = n ? n - 1 : 0; j-- > 0;) {
-        rows[j] = std::min(rows[j], rows[j + 1] - kLeaderPitch);
+        rows[j] = std::min(rows[j], rows[j + 1] - pitch);
         for (size_t k = j + 1; k < n; ++k)
-            if (endXs[j] < endXs[k]) rows[j] = std::min(rows[j], passed(k).first - kLeaderPitch);
+            if (endXs[j] < endXs[k]) rows[j] = std::min(rows[j], passed(k).first - pitch);
     }
-    for (int& row : rows) row = above ? std::min(row, groundY - 2) : std::max(row, groundY + 2);
+    for (size_t k = 0; k < n; ++k)
+        rows[k] = above ? std::min({rows[k], groundY - 2, bounds[k]}) : std::max({rows[k], groundY + 2, bounds[k]});
     return rows;
 }
 
@@ -252,7 +262,10 @@ void CSideCalloutColumn::Arrange()
             a.target = safeLo(a) + (safeHi(a) - safeLo(a)) / 3;
             b.target = safeLo(a) + 2 * (safeHi(a) - safeLo(a) + 1) / 3;
         }
-        if (b.target <= a.target && a.target < safeHi(b) && b.row == INT_MIN) b.target = a.target + 1;
+        // One passing the other's end on its way to another line keeps the gap a reader follows
+        // them apart by, where the span has the room.
+        if (b.target <= a.target && a.target < safeHi(b) && b.row == INT_MIN)
+            b.target = std::min(safeHi(b), a.target + (a.lineX != b.lineX ? kFollowedGap : 1));
     }
     // A label led on to the wall whose span reaches up to where a supports' distance before it
     // is led, or a unit or few below it, comes first: its leader passes above that one's end on the supports' line, which
@@ -290,7 +303,7 @@ bool CSideCalloutColumn::Fits(CFigureDC* dc)
         if (m_rooms[r].left && !rightOnly.empty()) continue;
         if (!Layout(m_rooms[r], all, tops)) continue;
         const std::vector<size_t> way(m_callouts.size(), r);
-        if (m_rooms[r].onlyClear && PlanIn(dc, way).faults != 0) continue;
+        if (m_rooms[r].onlyClear && PlanIn(dc, way, kLeaderPitch).faults != 0) continue;
         m_ways.push_back(way);
     }
     if (rightOnly.empty() || others.empty()) return !m_ways.empty();
@@ -300,14 +313,14 @@ bool CSideCalloutColumn::Fits(CFigureDC* dc)
             if (m_rooms[r].left || !Layout(m_rooms[r], rightOnly, tops)) continue;
             std::vector<size_t> way(m_callouts.size(), r);
             for (const size_t i : others) way[i] = l;
-            if ((m_rooms[l].onlyClear || m_rooms[r].onlyClear) && PlanIn(dc, way).faults != 0) continue;
+            if ((m_rooms[l].onlyClear || m_rooms[r].onlyClear) && PlanIn(dc, way, kLeaderPitch).faults != 0) continue;
             m_ways.push_back(way);
         }
     }
     return !m_ways.empty();
 }
 
-CSideCalloutColumn::Plan CSideCalloutColumn::PlanIn(CFigureDC* dc, const std::vector<size_t>& way) const
+CSideCalloutColumn::Plan CSideCalloutColumn::PlanIn(CFigureDC* dc, const std::vector<size_t>& way, int pitch) const
 {
     Plan plan;
     plan.way = way;
@@ -316,6 +329,7 @@ CSideCalloutColumn::Plan CSideCalloutColumn::PlanIn(CFigureDC* dc, const std::ve
     plan.ends.assign(m_callouts.size(), 0);
     plan.rows.assign(m_callouts.size(), 0);
     plan.knees.assign(m_callouts.size(), 0);
+    plan.leads.assign(m_callouts.size(), 0);
     for (size_t r = 0; r < m_rooms.size(); ++r) {
         std::vector<size_t> members;
         for (size_t i = 0; i < way.size(); ++i)
@@ -397,7 +411,8 @@ CSideCalloutColumn::Plan CSideCalloutColumn::PlanIn(CFigureDC* dc, const std::ve
         };
         auto crossesText = [&](size_t i) {
             const std::vector<CPoint> path =
-                LeaderPath(room, plan.x[i], tops[i], plan.rows[i], plan.ends[i], plan.knees[i], m_callouts[i]);
+                LeaderPath(room, plan.x[i], tops[i], plan.rows[i], plan.ends[i], plan.knees[i], m_callouts[i],
+                           plan.leads[i]);
             for (size_t p = 1; p < path.size(); ++p)
                 if (dc->CrossesText(path[p - 1], path[p])) return true;
             return false;
@@ -410,9 +425,44 @@ CSideCalloutColumn::Plan CSideCalloutColumn::PlanIn(CFigureDC* dc, const std::ve
                 if (m_callouts[i].aboveGround == above) side.push_back(i), ends.push_back(plan.ends[i]);
             std::vector<int> endXs;
             for (const size_t i : side) endXs.push_back(EndX(room, m_callouts[i]));
+            // A run passing the end of a leader on the other side of the ground keeps a pitch off
+            // it too.
+            std::vector<int> bounds(side.size(), above ? INT_MAX : INT_MIN);
+            for (size_t k = 0; k < side.size(); ++k)
+                for (const size_t j : members) {
+                    if (m_callouts[j].aboveGround == above || EndX(room, m_callouts[j]) <= endXs[k]) continue;
+                    bounds[k] = above ? std::min(bounds[k], plan.ends[j] - pitch) : std::max(bounds[k], plan.ends[j] + pitch);
+                }
             // Left of the shaft the level runs cross the chains, where the labels placed after
             // the column need room along the depth: there they stay at their ends.
-            const std::vector<int> rows = room.left ? ends : SpreadRows(ends, endXs, above, room.groundY);
+            std::vector<int> rows = room.left ? ends : SpreadRows(ends, endXs, above, room.groundY, pitch, bounds);
+            // Where the room is tight, a leader ends where its level run lies wherever its span
+            // reaches there a unit off its ends: it then has no fan for the runs passing its end
+            // to keep off. A span with no such room keeps its leader's end on its own row.
+            const std::vector<int> preferred = ends;
+            for (int round = 0; !room.left && pitch < kLeaderPitch && round < 3; ++round) {
+                bool moved = false;
+                for (size_t k = 0; k < side.size(); ++k) {
+                    const Callout& c = m_callouts[side[k]];
+                    const int end = c.hi - c.lo >= 2 ? std::clamp(rows[k], c.lo, c.hi) : ends[k];
+                    moved = moved || end != ends[k];
+                    ends[k] = end;
+                }
+                if (!moved) break;
+                rows = SpreadRows(ends, endXs, above, room.groundY, pitch, bounds);
+            }
+            for (size_t k = 0; k < side.size(); ++k) plan.ends[side[k]] = ends[k];
+            // Fans leaving ends a unit or two apart the same way would run side by side, a unit
+            // apart: where the room is tight, a leader whose fan sweeps past the ends of others
+            // leaves its end level first, two units for each, so that the fans part at once.
+            for (size_t k = 0; k < side.size() && !room.left && pitch < kLeaderPitch; ++k) {
+                int passed = 0;
+                for (size_t j = 0; j < side.size(); ++j)
+                    if (endXs[j] == endXs[k] && j != k && (rows[k] > ends[k] ? ends[k] < ends[j] && ends[j] < rows[k]
+                                                                           : rows[k] < ends[j] && ends[j] < ends[k]))
+                        ++passed;
+                plan.leads[side[k]] = 2 * passed;
+            }
             for (size_t k = 0; k < side.size(); ++k)
                 drop[side[k]] = LeaderStart(room, x, tops[side[k]], m_callouts[side[k]]).y - rows[k];
             for (size_t k = 0; k < side.size(); ++k) {
@@ -424,8 +474,10 @@ CSideCalloutColumn::Plan CSideCalloutColumn::PlanIn(CFigureDC* dc, const std::ve
                 plan.knees[i] = room.kneeX + away * kKneeStep * rank;
             }
             bool clear = true;
-            for (const size_t i : side) clear = clear && !(changed(i) && crossesText(i));
+            for (size_t k = 0; k < side.size(); ++k)
+                clear = clear && !((changed(side[k]) || ends[k] != preferred[k]) && crossesText(side[k]));
             if (clear && !m_plainLeaders) continue;
+            for (size_t k = 0; k < side.size(); ++k) plan.ends[side[k]] = preferred[k], plan.leads[side[k]] = 0;
             for (const size_t i : side) {
                 plan.rows[i] = plan.ends[i];
                 plan.knees[i] = room.kneeX;
@@ -478,48 +530,98 @@ CPoint CSideCalloutColumn::LeaderStart(const SideCalloutRoom& room, int x, int t
 }
 
 std::vector<CPoint> CSideCalloutColumn::LeaderPath(const SideCalloutRoom& room, int x, int top, int row, int end,
-                                                   int kneeX, const Callout& c) const
+                                                   int kneeX, const Callout& c, int lead) const
 {
     const CPoint from = LeaderStart(room, x, top, c);
     const int endX = EndX(room, c);
     if (row == end) return {from, CPoint(kneeX, end), CPoint(endX, end)};
     // Out of the span at no steeper than a diagonal, so that neighbours part at once.
     const int away = room.left ? -1 : 1;
-    int fanX = endX + away * std::max(kLeastFan, std::abs(row - end));
+    int fanX = endX + away * (lead + std::max(kLeastFan, std::abs(row - end)));
     if (room.left ? fanX < kneeX : fanX > kneeX) fanX = kneeX;
-    return {from, CPoint(kneeX, row), CPoint(fanX, row), CPoint(endX, end)};
+    if (lead == 0 || std::abs(fanX - endX) <= lead) return {from, CPoint(kneeX, row), CPoint(fanX, row), CPoint(endX, end)};
+    return {from, CPoint(kneeX, row), CPoint(fanX, row), CPoint(endX + away * lead, end), CPoint(endX, end)};
 }
 
-CSideCalloutColumn::Plan CSideCalloutColumn::BestPlan(CFigureDC* dc) const
+int CSideCalloutColumn::NearLeaders(const Plan& plan) const
+{
+    std::vector<::LeaderPath> whole, body;
+    for (size_t i = 0; i < m_callouts.size(); ++i) {
+        const SideCalloutRoom& room = m_rooms[plan.way[i]];
+        whole.push_back(PathOf(
+            LeaderPath(room, plan.x[i], plan.tops[i], plan.rows[i], plan.ends[i], plan.knees[i], m_callouts[i],
+                       plan.leads[i])));
+        body.push_back(WithoutLast(whole.back(), kEnteringLength));
+    }
+    int near = 0;
+    for (size_t i = 0; i < whole.size(); ++i)
+        for (size_t j = i + 1; j < whole.size(); ++j) {
+            // The two labels of one span may share their way in.
+            if (m_callouts[i].lo == m_callouts[j].lo && m_callouts[i].hi == m_callouts[j].hi) continue;
+            if (ComeNearer(body[i], whole[j], kFollowedGap) || ComeNearer(whole[i], body[j], kFollowedGap) ||
+                ComeNearer(whole[i], whole[j], 1))
+                ++near;
+        }
+    return near;
+}
+
+CSideCalloutColumn::Plan CSideCalloutColumn::BestPlan(CFigureDC* dc, bool followed) const
 {
     // Of the ways the rooms hold the column, the first where no text stands on one of its
-    // texts and no leader runs through a text; else the one with fewest of those.
+    // texts, no leader runs through a text and every leader can be followed by eye; else the
+    // one with fewest texts on something, and of those the one with fewest leaders too near.
     Plan plan;
     plan.faults = -1;
     for (const std::vector<size_t>& way : m_ways) {
-        Plan p = PlanIn(dc, way);
+        Plan p = PlanIn(dc, way, kLeaderPitch);
         if (p.faults < 0) continue;
-        if (plan.faults < 0 || p.faults < plan.faults) plan = p;
-        if (plan.faults == 0) break;
+        p.nearLeaders = followed ? NearLeaders(p) : 0;
+        // Where some leaders run too near each other, they run a least pitch apart instead,
+        // ending at their runs' depths; a label of a span from the ground down whose run finds
+        // no row between the ground and the next leader's end may stand above the ground, its
+        // leader entering its span over the ground line.
+        std::unique_ptr<CSideCalloutColumn> lifted;
+        for (size_t i = 0; i < m_callouts.size() && p.nearLeaders > 0; ++i) {
+            const Callout& c = m_callouts[i];
+            if (c.aboveGround || c.lo > m_rooms.front().groundY + 1) continue;
+            if (!lifted) lifted = std::make_unique<CSideCalloutColumn>(*this);
+            lifted->m_callouts[i].aboveGround = true;
+        }
+        for (const CSideCalloutColumn* column : {this, static_cast<const CSideCalloutColumn*>(lifted.get())}) {
+            if (!column || p.nearLeaders == 0) continue;
+            Plan tighter = column->PlanIn(dc, way, kFollowedGap);
+            if (tighter.faults < 0) continue;
+            tighter.nearLeaders = NearLeaders(tighter);
+            if (tighter.faults == p.faults && tighter.nearLeaders < p.nearLeaders) p = tighter;
+        }
+        // Left of the shaft the leaders cross the chains whose labels are placed after the
+        // column, which they may meet there: the column does not move there for its leaders' sake.
+        bool left = false;
+        for (const size_t r : way) left = left || m_rooms[r].left;
+        if (plan.faults < 0 || p.faults < plan.faults ||
+            (p.faults == plan.faults && p.nearLeaders < plan.nearLeaders && !left))
+            plan = p;
+        if (plan.faults == 0 && plan.nearLeaders == 0) break;
     }
     return plan;
 }
 
 int CSideCalloutColumn::Faults(CFigureDC* dc) const
 {
-    return m_callouts.empty() || m_ways.empty() ? 0 : std::max(0, BestPlan(dc).faults);
+    return m_callouts.empty() || m_ways.empty() ? 0 : std::max(0, BestPlan(dc, false).faults);
 }
 
 void CSideCalloutColumn::Draw(CFigureDC* dc) const
 {
     if (m_callouts.empty() || m_ways.empty()) return;
-    const Plan plan = BestPlan(dc);
+    const Plan plan = BestPlan(dc, true);
     if (plan.faults < 0) return;
     for (size_t i = 0; i < m_callouts.size(); ++i) {
         const Callout& c = m_callouts[i];
         const SideCalloutRoom& room = m_rooms[plan.way[i]];
         const CPoint from = LeaderStart(room, plan.x[i], plan.tops[i], c);
-        dc->DrawPolyline(LeaderPath(room, plan.x[i], plan.tops[i], plan.rows[i], plan.ends[i], plan.knees[i], c));
+        dc->DrawPolyline(
+            LeaderPath(room, plan.x[i], plan.tops[i], plan.rows[i], plan.ends[i], plan.knees[i], c, plan.leads[i]));
         const int n = c.text.GetLength();
         const CRect box = Box(room, plan.x[i], plan.tops[i], c, 0);
         dc->DrawSmallText(box.left - 2 * int(c.size.cx) / n, from.y, c.text, TextCentred, TextRightOf);

@@ -125,18 +125,26 @@ private:
         std::vector<int> x, tops, ends;
         std::vector<int> rows;   // the depth each leader runs level at to its knee
         std::vector<int> knees;  // where across each leader bends towards its text
+        std::vector<int> leads;  // how far each leader leaves its end level before it fans out
         int faults = 0;
+        int nearLeaders = 0;  // pairs of leaders a reader cannot follow apart (NearLeaders)
     };
-    Plan PlanIn(CFigureDC* dc, const std::vector<size_t>& way) const;
-    Plan BestPlan(CFigureDC* dc) const;
+    Plan PlanIn(CFigureDC* dc, const std::vector<size_t>& way, int pitch) const;
+    // followed: weighing how near the leaders come as well (what the column draws), not only
+    // the texts standing on something.
+    Plan BestPlan(CFigureDC* dc, bool followed) const;
+    // How many pairs of leaders of different spans touch, or come nearer each other than a
+    // reader can tell them apart before they enter their spans.
+    int NearLeaders(const Plan& plan) const;
     // A callout's text box with its column at x, widened by margin each way; where its leader
     // begins; where it ends across: at the wall, or on its own dimension line.
     static CRect Box(const SideCalloutRoom& room, int x, int top, const Callout& c, int margin);
     CPoint LeaderStart(const SideCalloutRoom& room, int x, int top, const Callout& c) const;
     // The leader from its text to its end, running level at row from its knee at kneeX towards its span
-    // and fanning out of it over the last few units where row is not its end.
+    // and fanning out of it over the last few units where row is not its end, after leaving its
+    // end level over lead units.
     std::vector<CPoint> LeaderPath(const SideCalloutRoom& room, int x, int top, int row, int end, int kneeX,
-                                   const Callout& c) const;
+                                   const Callout& c, int lead = 0) const;
     static int EndX(const SideCalloutRoom& room, const Callout& c);
 
     std::vector<SideCalloutRoom> m_rooms;

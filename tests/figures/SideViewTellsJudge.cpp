@@ -9,7 +9,7 @@
 #include "calc/Enums.h"
 #include "model/OuterFrameRules.h"
 #include "model/ProjectModel.h"
-#include "tests/figures/LeaderPaths.h"
+#include "figures/LeaderPaths.h"
 #include "tests/figures/PaintedPaneJudge.h"
 
 namespace figure_testing {

@@ -1,11 +1,9 @@
-#include "tests/figures/LeaderPaths.h"
+#include "figures/LeaderPaths.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "framework/core/BoxGeometry.h"
-
-namespace figure_testing {
 
 namespace {
 
@@ -63,6 +61,24 @@ LeaderPath WithoutLast(const LeaderPath& path, double length)
     return {};
 }
 
+bool ComeNearer(const LeaderPath& a, const LeaderPath& b, double distance)
+{
+    auto pieces = [](const LeaderPath& p, size_t i) { return p.size() == 1 ? 0 : i + 1; };
+    for (size_t i = 0; i < a.size() && (a.size() == 1 || i + 1 < a.size()); ++i) {
+        const PathPoint &a1 = a[i], &a2 = a[pieces(a, i)];
+        for (size_t j = 0; j < b.size() && (b.size() == 1 || j + 1 < b.size()); ++j) {
+            const PathPoint &b1 = b[j], &b2 = b[pieces(b, j)];
+            if (std::min(b1.x, b2.x) - std::max(a1.x, a2.x) >= distance ||
+                std::min(a1.x, a2.x) - std::max(b1.x, b2.x) >= distance ||
+                std::min(b1.y, b2.y) - std::max(a1.y, a2.y) >= distance ||
+                std::min(a1.y, a2.y) - std::max(b1.y, b2.y) >= distance)
+                continue;
+            if (PieceDistance(a1, a2, b1, b2) < distance) return true;
+        }
+    }
+    return false;
+}
+
 double DistanceBetween(const LeaderPath& a, const LeaderPath& b)
 {
     double least = 1e9;
@@ -99,4 +115,3 @@ double LengthAlong(const LeaderPath& path, const PathPoint& from, const PathPoin
     return length;
 }
 
-}  // namespace figure_testing

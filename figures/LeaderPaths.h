@@ -7,8 +7,6 @@
 
 #include "framework/ui/WinTypes.h"
 
-namespace figure_testing {
-
 struct PathPoint {
     double x = 0, y = 0;
 };
@@ -23,8 +21,9 @@ LeaderPath WithoutLast(const LeaderPath& path, double length);
 double DistanceBetween(const LeaderPath& a, const LeaderPath& b);
 // How much of the path runs along the segment from-to: the length of its pieces turned from the
 // segment by at most `slope` (rise over run) that lies beside it (not past its ends) nearer than
-// `gap`. A piece turned more
-// steeply crosses or meets the segment at an angle, which a reader tells apart however near.
+// `gap`. A piece turned more steeply crosses or meets the segment at an angle, which a reader
+// tells apart however near.
 double LengthAlong(const LeaderPath& path, const PathPoint& from, const PathPoint& to, double gap, double slope);
-
-}  // namespace figure_testing
+// Whether two paths come nearer each other than distance: DistanceBetween(a, b) < distance,
+// settling the pieces far apart without measuring them.
+bool ComeNearer(const LeaderPath& a, const LeaderPath& b, double distance);

@@ -1,0 +1,113 @@
+// The side view's column of callouts where its leaders have little room: panes whose leaders ran
+// nearer each other than a reader can follow, judged as painted (CSideViewTellsJudge) at those
+// panes: every label there, each read as its own span's, every leader followed by eye.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "figures/LeaderPaths.h"
+#include "tests/figures/FigureTesting.h"
+#include "tests/figures/LabelGrid.h"
+#include "tests/figures/PaintedTexts.h"
+#include "tests/figures/PaneSweep.h"
+#include "tests/figures/RandomShaft.h"
+
+using namespace figure_testing;
+
+namespace {
+
+class ScaleFigureLeadersTest : public FigureQtTest {};
+
+// An oval 3 by 80 m on two beams, 12 m deep: at the first window's pane its side view is some 18
+// units tall and six leaders enter it right of the shaft, three to the supports' line and the
+// others past its ends to the wall. At a pitch of 4 the runs found no rows apart: they run 3
+// apart, each ending where its run lies; with the shaft's top a metre below the ground, the span
+// down to it is led from above the ground (below it the run would lie on the supports' first end);
+// with the top above the ground, that span's run keeps off the supports' first end below it.
+TEST_F(ScaleFigureLeadersTest, AShortSideViewOfManyLeadersHasEachLeaderFollowedByEye)
+{
+    const std::vector<CRect> panes = {CRect(0, 0, 476, 410), CRect(0, 0, 476, 415), CRect(0, 0, 491, 766)};
+    CPaintedTexts painted;
+    int judged = 0;
+    ForEachLabelGridCase([&](const std::string& what, const CRect& pane) {
+        // The grid sets its shafts at its own panes: each top of this shaft once.
+        if (what.rfind("shape 1 B 3.000000 L 80.000000 H 12.000000 beams 2 rings 0 joints 8 pane 476x410 ", 0) != 0 ||
+            what.find(" along 0.125") == std::string::npos || pane != CRect(0, 0, 476, 410))
+            return;
+        for (const CRect& p : panes) {
+            ++judged;
+            for (const std::string& fault : SideViewTellsFaults(painted, p))
+                ADD_FAILURE() << what << " at " << p.Width() << "x" << p.Height() << ": " << fault;
+        }
+    });
+    EXPECT_EQ(9, judged) << "the grid no longer holds this shaft with its top below, at and above the ground";
+}
+
+// Shafts drawn at random whose leaders touched or ran side by side, each at the pane that showed it.
+TEST_F(ScaleFigureLeadersTest, LeadersInATightColumnCanBeFollowedByEye)
+{
+    struct Case {
+        unsigned seed;
+        const char* shaft;  // the start of the shaft's description: the generator still draws it
+        const char* what;
+        CRect pane;
+    } cases[] = {
+        // Leaders fanning out of thin sections at the shaft's bottom a unit apart, all the same
+        // way: their diagonals ran a unit apart.
+        {81, "seed 81: rectangular B 73.737 L 99.999 Ht 4.688 H 19.836",
+         "a wide rectangle: four labels of two thin sections at the bottom", CRect(0, 0, 767, 638)},
+        {87, "seed 87: circular B 62.341 L 62.341 Ht 1.793 H 27.693", "a wide circle: a 500 and a 451 mm section",
+         CRect(0, 0, 1316, 961)},
+        {216, "seed 216: rectangular B 7.646 L 54.508 Ht 0.000 H 14.710",
+         "a rectangle of four thin sections at its top", CRect(0, 0, 521, 665)},
+        // A supports' distance's run kept two units off the ground line after the runs passing
+        // its end had made room for it: it came back onto them.
+        {150, "seed 150: oval B 48.058 L 74.700 Ht 3.695 H 23.313", "an oval on beams below the ground",
+         CRect(0, 0, 1600, 678)},
+        {279, "seed 279: oval B 91.237 L 91.237 Ht 0.000 H 16.022",
+         "a squat oval under a wide plan: its column beside the plan", CRect(0, 0, 1107, 663)},
+        {91, "seed 91: rectangular B 53.031 L 99.999 Ht 0.000 H 8.068", "a squat rectangle on beams",
+         CRect(0, 0, 855, 757)},
+        // Left of the chains the thin spans at the top had their leaders' runs touch at their
+        // ends' depths; right of the shaft they run apart.
+        {1223, "seed 1223: oval B 1.743 L 76.021 Ht 0.130 H 34.716",
+         "a narrow oval on beams 130 mm below the ground", CRect(0, 0, 1153, 926)},
+        {1115, "seed 1115: oval B 9.547 L 9.557 Ht 0.000 H 36.003", "a round oval on beams", CRect(0, 0, 990, 608)},
+        // Left of the chains a thickness led to its line past the end of its run's leader, a unit
+        // below it.
+        {118, "seed 118: rectangular B 7.169 L 10.787 Ht 0.000 H 21.786",
+         "a rectangle of a run of three 1000 mm sections", CRect(0, 0, 1683, 483)},
+    };
+    CPaintedTexts painted;
+    for (const Case& c : cases) {
+        const RandomShaft drawn = SetRandomShaft(c.seed, {});
+        ASSERT_EQ(0u, drawn.description.rfind(c.shaft, 0)) << c.what << ": the generator draws another shaft now";
+        for (const std::string& fault : SideViewTellsFaults(painted, c.pane)) ADD_FAILURE() << c.what << ": " << fault;
+    }
+}
+
+// The column weighs its leaders by whether two come nearer than a gap, settling pieces far apart
+// without measuring them: it must answer as the least distance between them does, also where
+// the pieces' boxes lie the gap apart on one axis and overlap on the other.
+TEST(LeaderPathsTest, PathsComeNearerExactlyWhereTheirLeastDistanceIsShorter)
+{
+    const struct {
+        const char* what;
+        std::vector<CPoint> a, b;
+    } cases[] = {
+        {"level runs 3 apart", {{0, 0}, {40, 0}}, {{0, 3}, {40, 3}}},
+        {"level runs 2 apart", {{0, 0}, {40, 0}}, {{10, 2}, {50, 2}}},
+        {"crossing", {{0, 0}, {40, 40}}, {{0, 40}, {40, 0}}},
+        {"end to end 3 apart along", {{0, 0}, {10, 0}}, {{13, 0}, {30, 0}}},
+        {"a fan passing an end diagonally", {{0, 10}, {6, 4}, {40, 4}}, {{8, 8}, {8, 30}}},
+        {"boxes overlapping across, 3 apart down", {{0, 0}, {10, 0}, {10, 5}}, {{5, 8}, {20, 8}}},
+    };
+    for (const auto& c : cases) {
+        const LeaderPath a = PathOf(c.a), b = PathOf(c.b);
+        for (const double gap : {1.0, 3.0, 4.0})
+            EXPECT_EQ(DistanceBetween(a, b) < gap, ComeNearer(a, b, gap)) << c.what << ", gap " << gap;
+    }
+}
+
+}  // namespace
