@@ -61,7 +61,7 @@ void WriteAxialForce(CQorinFile& f, int i, BOOL ovalForm)
 
 CString VerdictLine(double stress, BOOL passes, LPCTSTR allowableSymbol, double allowable)
 {
-    return "　_{   } ＝ " + V("%.1lf", stress) + AtMostSign(passes) + allowableSymbol + " ＝ " + V("%.0lf", allowable) +
+    return "　_{   } ＝ " + V("%.1lf", stress) + AtMostSign(passes) + allowableSymbol + " ＝ " + AllowableStressFigure(allowable) +
            " (" + g_UnitStressEq + ")";
 }
 

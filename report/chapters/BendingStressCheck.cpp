@@ -16,7 +16,7 @@ void Equation(CQorinFile& f, const CString& text) { f.WriteEquation(kEquationMar
 CString VerdictLine(double stress, BOOL passes, LPCTSTR allowableSymbol, double allowable)
 {
     return "　_{   } ＝ " + V("%.1lf", stress) + AtMostSign(passes) + allowableSymbol + " ＝ " +
-           V("%.0lf", allowable) + " (" + g_UnitStressEq + ")";
+           AllowableStressFigure(allowable) + " (" + g_UnitStressEq + ")";
 }
 
 // "＝ @frac{a×10^{3 }}{b×10^{3 }}＋@frac{c×10^{6 }}{d×10^{4 }}": a stress as axial part plus

@@ -1,6 +1,8 @@
 #include "report/chapters/ChapterText.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 
 #include "model/ProjectModel.h"
 #include "report/QorinFile.h"
@@ -38,6 +40,19 @@ void WriteLegend(CQorinFile& f, LPCTSTR symbol, LPCTSTR meaning, LPCTSTR value, 
     if (value) { columns[used] = kLegendValue; texts[used++] = value; }
     if (unit) { columns[used] = kLegendUnit; texts[used++] = unit; }
     f.WriteColumns(kLegendSymbol, symbol, kLegendMeaning, meaning, columns[0], texts[0], columns[1], texts[1]);
+}
+
+CString AllowableStressFigure(double allowable, int width)
+{
+    constexpr int kMostDecimals = 6;
+    CString format, text;
+    for (int decimals = 0; decimals <= kMostDecimals; ++decimals) {
+        if (width > 0) format.Format("%%%d.%dlf", width, decimals);
+        else format.Format("%%.%dlf", decimals);
+        text = CQorinFile::FormatValue(format, allowable);
+        if (std::fabs(std::atof(text) - allowable) <= 1e-9 * std::max(1.0, std::fabs(allowable))) break;
+    }
+    return text;
 }
 
 LPCTSTR AtMostSign(BOOL passes) { return passes ? " ≦ " : " ＞ "; }

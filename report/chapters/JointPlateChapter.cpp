@@ -109,7 +109,7 @@ void WritePlateLegend(CQorinFile& f, int j)
     f.WriteColumns(kLegendText, "  ｈ@_{   }：補強材の高さ", kLegendValueColumn,
                    MetresText(g_JointPlateChecks[j].jointRingHeight[0], 1, 9), kLegendUnitColumn, "(m)");
     f.WriteColumns(kLegendText, "  σ@_{Ha }：継手板の許容応力度", kLegendValueColumn,
-                   CQorinFile::FormatValue("%9.0lf", g_DesignConditions.sigmaHa), kLegendUnitColumn,
+                   AllowableStressFigure(g_DesignConditions.sigmaHa, 9), kLegendUnitColumn,
                    "(" + g_UnitStressText + ")");
 }
 

@@ -104,7 +104,7 @@ void WriteLinerPlateCheck(CQorinFile& f, const ChapterColumns& columns, int sect
                     V("%.3lf", r.plateModulus / s.modulusDivisor) + s.modulusText,
                     InParentheses(g_UnitModulusPerLengthText));
     }
-    WriteLegend(f, "σ@_{La }", "：ライナープレートの許容曲げ応力度", V("%4.0lf", g_DesignConditions.sigmaLa),
+    WriteLegend(f, "σ@_{La }", "：ライナープレートの許容曲げ応力度", AllowableStressFigure(g_DesignConditions.sigmaLa, 4),
                 InParentheses(g_UnitStressText));
     WriteDangerIfFailed(f, check.ok);
     f.BlankLines(1);

@@ -73,7 +73,7 @@ void WriteMemberBendingCheck(CQorinFile& f, LPCTSTR momentSymbol, double moment,
                                          CQorinFile::FormatValue("%.3lf", Zr) + scale.modulusPower + "}");
     f.WriteEquation(kEquationMargin, "　_{ } ＝ " + CQorinFile::FormatValue("%.1lf", stress) +
                                          (passes ? " ≦ σ_{Ha}  ＝ " : " ＞ σ_{Ha}  ＝ ") +
-                                         CQorinFile::FormatValue("%.0lf", g_DesignConditions.sigmaHa) + " (" + g_UnitStressEq +
+                                         AllowableStressFigure(g_DesignConditions.sigmaHa) + " (" + g_UnitStressEq +
                                          ")");
     f.BlankLines(1);
     f.WriteEquation(legendMargin, legendText + CQorinFile::FormatValue("%11.3lf", Zr) + scale.modulusPower + " (" +

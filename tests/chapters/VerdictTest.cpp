@@ -5,11 +5,14 @@
 
 #include "model/ProjectModel.h"
 #include "report/chapters/AxialCompressionChapter.h"
+#include "report/chapters/ChapterText.h"
 #include "report/chapters/OvalFrameChapter.h"
 #include "report/chapters/OvalFrameChapterNoBeams.h"
 #include "report/chapters/RingBendingChapter.h"
 #include "report/chapters/SectionVerdict.h"
+#include "report/chapters/WaleChapter.h"
 #include "tests/chapters/ChapterFixture.h"
+#include "tests/chapters/MemberFixture.h"
 
 using namespace chapter_testing;
 
@@ -113,6 +116,76 @@ TEST(SectionVerdict, ChaptersPrintTheStoredVerdictPerMember)
         // The first section passes in every case; the danger sentence is the second's flag.
         EXPECT_EQ(CountLines(lines, u8"よって危険である。"), c.flag ? 0 : 1);
     }
+}
+
+TEST(AllowableStressFigure, AWholeNumberAsThePageTakesItAFractionAsItIs)
+{
+    const struct {
+        double allowable;
+        int width;
+        const char* text;
+    } cases[] = {
+        {140.0, 0, "140"},     {1400.0, 4, "1400"},     {140.0, 4, " 140"},         {140.0, 9, "      140"},
+        {140.5, 0, "140.5"},   {140.5, 4, "140.5"},     {120.5, 9, "    120.5"},    {140.06, 0, "140.06"},
+        {139.9996, 0, "139.9996"}, {140.000001, 0, "140.000001"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(std::string(AllowableStressFigure(c.allowable, c.width)), c.text) << c.allowable << " " << c.width;
+}
+
+// The last verdict line holding `allowable` (" σ_{Ha} ＝ " style), or the empty text.
+std::string VerdictLineOf(const std::vector<std::string>& lines, const std::string& allowable)
+{
+    for (auto it = lines.rbegin(); it != lines.rend(); ++it)
+        if (it->find(allowable) != std::string::npos) return *it;
+    return "";
+}
+
+TEST(SectionVerdict, AnAllowableStressWithAFractionIsPrintedBesideItsVerdictAsItIs)
+{
+    // A conventional project's 1405 and 1205 kgf/cm² become 140.5 and 120.5 N/mm² in SI units.
+    // Rounded to whole numbers they read "140.6 ＞ 141", a failure whose figures say it holds.
+    const struct {
+        Check check;
+        int flag;
+        double plate, ring;
+        const char* plateLine;
+        const char* ringLine;
+    } cases[] = {
+        {Check::CircularBending, 1, 120.5, 140.5, u8"120.5 ≦ σ_{La} ＝ 120.5 (", u8"140.5 ≦ σ_{Ha} ＝ 140.5 ("},
+        {Check::CircularBending, 0, 120.6, 140.6, u8"120.6 ＞ σ_{La} ＝ 120.5 (", u8"140.6 ＞ σ_{Ha} ＝ 140.5 ("},
+        {Check::CircularBending, 0, 120.4, 140.6, u8"120.4 ≦ σ_{La} ＝ 120.5 (", u8"140.6 ＞ σ_{Ha} ＝ 140.5 ("},
+        {Check::Axial, 1, 120.5, 140.4, u8"120.5 ≦ σ_{La} ＝ 120.5 (", u8"140.4 ≦ σ_{Ha} ＝ 140.5 ("},
+        {Check::Axial, 0, 120.6, 140.5, u8"120.6 ＞ σ_{La} ＝ 120.5 (", u8"140.5 ≦ σ_{Ha} ＝ 140.5 ("},
+    };
+    for (const auto& c : cases) {
+        SetUpCircular(Units::SI, 2);
+        g_DesignConditions.sigmaLa = 120.5;
+        g_DesignConditions.sigmaHa = 140.5;
+        SetSection(c.check, c.flag, c.plate, c.ring);
+        ReportUnderTest report;
+        if (c.check == Check::CircularBending) WriteRingBendingChapter(report.File(), report.Columns());
+        else WriteAxialCompressionChapter(report.File(), report.Columns());
+        const std::vector<std::string> lines = report.Lines();
+        SCOPED_TRACE(::testing::Message() << static_cast<int>(c.check) << " flag " << c.flag << " " << c.plate);
+        // The ring section is the last.
+        EXPECT_NE(VerdictLineOf(lines, u8"σ_{La} ＝ ").find(c.plateLine), std::string::npos)
+            << VerdictLineOf(lines, u8"σ_{La} ＝ ");
+        EXPECT_NE(VerdictLineOf(lines, u8"σ_{Ha} ＝ ").find(c.ringLine), std::string::npos)
+            << VerdictLineOf(lines, u8"σ_{Ha} ＝ ");
+        EXPECT_EQ(CountLines(lines, u8"よって危険である。"), c.flag ? 0 : 1);
+    }
+}
+
+TEST(SectionVerdict, AMembersAllowableStressWithAFractionIsPrintedBesideItsVerdictAsItIs)
+{
+    FixedFigureFolder program;
+    SetUpOvalMembers(Units::SI);
+    g_DesignConditions.sigmaHa = 140.5;
+    const std::vector<std::string> lines = WriteChapter(WriteWaleChapter);
+    const std::string line = VerdictLineOf(lines, u8"σ_{Ha}  ＝ ");
+    ASSERT_NE(line, "");
+    EXPECT_NE(line.find(u8"σ_{Ha}  ＝ 140.5 ("), std::string::npos) << line;
 }
 
 }  // namespace
