@@ -42,11 +42,11 @@ void WriteLegend(CQorinFile& f, LPCTSTR symbol, LPCTSTR meaning, LPCTSTR value, 
     f.WriteColumns(kLegendSymbol, symbol, kLegendMeaning, meaning, columns[0], texts[0], columns[1], texts[1]);
 }
 
-CString AllowableStressFigure(double allowable, int width)
+CString AllowableStressFigure(double allowable, int width, int fewestDecimals)
 {
     constexpr int kMostDecimals = 6;
     CString format, text;
-    for (int decimals = 0; decimals <= kMostDecimals; ++decimals) {
+    for (int decimals = fewestDecimals; decimals <= kMostDecimals; ++decimals) {
         if (width > 0) format.Format("%%%d.%dlf", width, decimals);
         else format.Format("%%.%dlf", decimals);
         text = CQorinFile::FormatValue(format, allowable);

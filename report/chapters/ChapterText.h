@@ -36,11 +36,11 @@ void SetCentredCell(CQorinFile& f, int column, int row, LPCTSTR text, int lastCo
 void WriteLegend(CQorinFile& f, LPCTSTR symbol, LPCTSTR meaning, LPCTSTR value, LPCTSTR unit);
 
 // An allowable stress as the report prints it, right-aligned in `width` characters (0: as long
-// as it needs): a whole number without decimals, as the page takes it; otherwise with the fewest
-// decimals (up to six) that show its value. A value with a fraction (a conventional 1405 kgf/cm²
-// converted to 140.5 N/mm², a file edited by hand) must not print as the whole number beside a
-// stress whose verdict it decides: "140.6 ＞ 141" would contradict itself.
-CString AllowableStressFigure(double allowable, int width = 0);
+// as it needs), with at least `fewestDecimals` decimals: a value that has more prints with the
+// fewest decimals (up to six) that show it. A value with a fraction (a conventional 1405 kgf/cm²
+// converted to 140.5 N/mm², a file edited by hand) must not print rounded beside a stress whose
+// verdict it decides: "140.6 ＞ 141" would contradict itself.
+CString AllowableStressFigure(double allowable, int width = 0, int fewestDecimals = 0);
 
 // The relation of a stress (or judgement value) to its limit: " ≦ " when the check passes,
 // " ＞ " when it fails.

@@ -182,7 +182,7 @@ void WriteBolts(CQorinFile& f, int section)
         const BOOL passes = bolts.boltOk[side] != 0;
         f.WriteEquation(kExplanationMargin, "　 ＝ " + CQorinFile::FormatValue("%.1lf", bolts.boltShearStress[side]) +
                                                 (passes ? " ≦ τ_{a} ＝ " : " ＞ τ_{a} ＝ ") +
-                                                CQorinFile::FormatValue("%.1lf", g_DesignConditions.tauA) + " (" +
+                                                AllowableStressFigure(g_DesignConditions.tauA, 0, 1) + " (" +
                                                 g_UnitStressEq + ")");
         if (!passes) f.WriteText(kTextMargin, "よって危険である。");
     }

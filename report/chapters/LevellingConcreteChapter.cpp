@@ -61,7 +61,7 @@ void WriteStep(CQorinFile& f, const ChapterColumns& columns, int s)
     else
         f.WriteEquation(kCheckMargin, "　_{ } ＝ " + CQorinFile::FormatValue("%.1lf", r.stress) +
                                           (r.ok ? " ≦ σ_{ca}  ＝ " : " ＞ σ_{ca}  ＝ ") +
-                                          CQorinFile::FormatValue("%.1lf", allowable) + " (" + g_UnitStressEq + ")");
+                                          AllowableStressFigure(allowable, 0, 1) + " (" + g_UnitStressEq + ")");
     if (!r.ok) f.WriteText(kLegendSymbol, "よって危険である。");
 }
 

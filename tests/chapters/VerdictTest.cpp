@@ -6,6 +6,8 @@
 #include "model/ProjectModel.h"
 #include "report/chapters/AxialCompressionChapter.h"
 #include "report/chapters/ChapterText.h"
+#include "report/chapters/JointChapter.h"
+#include "report/chapters/LevellingConcreteChapter.h"
 #include "report/chapters/OvalFrameChapter.h"
 #include "report/chapters/OvalFrameChapterNoBeams.h"
 #include "report/chapters/RingBendingChapter.h"
@@ -122,15 +124,20 @@ TEST(AllowableStressFigure, AWholeNumberAsThePageTakesItAFractionAsItIs)
 {
     const struct {
         double allowable;
-        int width;
+        int width, fewestDecimals;
         const char* text;
     } cases[] = {
-        {140.0, 0, "140"},     {1400.0, 4, "1400"},     {140.0, 4, " 140"},         {140.0, 9, "      140"},
-        {140.5, 0, "140.5"},   {140.5, 4, "140.5"},     {120.5, 9, "    120.5"},    {140.06, 0, "140.06"},
-        {139.9996, 0, "139.9996"}, {140.000001, 0, "140.000001"},
+        {140.0, 0, 0, "140"},          {1400.0, 4, 0, "1400"},      {140.0, 4, 0, " 140"},
+        {140.0, 9, 0, "      140"},    {140.5, 0, 0, "140.5"},      {140.5, 4, 0, "140.5"},
+        {120.5, 9, 0, "    120.5"},    {140.06, 0, 0, "140.06"},    {139.9996, 0, 0, "139.9996"},
+        {140.000001, 0, 0, "140.000001"},
+        // Where the report prints one decimal, a whole value and a tenth print as they did.
+        {150.0, 0, 1, "150.0"},        {150.0, 6, 1, " 150.0"},     {5.5, 0, 1, "5.5"},
+        {55.0, 0, 1, "55.0"},          {150.05, 0, 1, "150.05"},    {140.06, 6, 1, "140.06"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(std::string(AllowableStressFigure(c.allowable, c.width)), c.text) << c.allowable << " " << c.width;
+        EXPECT_EQ(std::string(AllowableStressFigure(c.allowable, c.width, c.fewestDecimals)), c.text)
+            << c.allowable << " " << c.width << " " << c.fewestDecimals;
 }
 
 // The last verdict line holding `allowable` (" σ_{Ha} ＝ " style), or the empty text.
@@ -186,6 +193,36 @@ TEST(SectionVerdict, AMembersAllowableStressWithAFractionIsPrintedBesideItsVerdi
     const std::string line = VerdictLineOf(lines, u8"σ_{Ha}  ＝ ");
     ASSERT_NE(line, "");
     EXPECT_NE(line.find(u8"σ_{Ha}  ＝ 140.5 ("), std::string::npos) << line;
+}
+
+TEST(SectionVerdict, AnAllowableStressOfMoreDecimalsThanTheReportPrintsIsPrintedAsItIs)
+{
+    // A file edited by hand: τa 150.05 and σca 3.05 printed with one decimal would read
+    // "150.1 ＞ 150.1" and "3.1 ＞ 3.1".
+    {
+        FixedFigureFolder program;
+        SetUpRectRings(Units::SI);
+        g_DesignConditions.tauA = 150.05;
+        for (int side = 0; side < 2; ++side) {
+            g_JointBoltChecks[1].boltShearStress[side] = side ? 150.0 : 150.1;
+            g_JointBoltChecks[1].boltOk[side] = side ? 1 : 0;
+        }
+        const std::vector<std::string> lines = WriteChapter(WriteJointChapter);
+        EXPECT_EQ(CountLines(lines, u8"＝ 150.1 ＞ τ_{a} ＝ 150.05 ("), 1);
+        EXPECT_EQ(CountLines(lines, u8"＝ 150.0 ≦ τ_{a} ＝ 150.05 ("), 1);
+    }
+    SetUpOvalBeamsProject(Units::SI);
+    g_LevellingConcrete[2] = 3.05;
+    const double stresses[3] = {3.1, 3.0, 3.0};
+    for (int s = 0; s < 3; ++s) {
+        g_ConcreteStepFlags[s] = 1;
+        g_ConcreteResults[s] = {80.0, 90000.0, stresses[s], s ? 1 : 0};
+    }
+    ReportUnderTest report;
+    WriteLevellingConcreteChapter(report.File(), report.Columns());
+    const std::vector<std::string> lines = report.Lines();
+    EXPECT_EQ(CountLines(lines, u8"＝ 3.1 ＞ σ_{ca}  ＝ 3.05 ("), 1);
+    EXPECT_EQ(CountLines(lines, u8"＝ 3.0 ≦ σ_{ca}  ＝ 3.05 ("), 2);
 }
 
 }  // namespace
