@@ -55,6 +55,52 @@ CString AllowableStressFigure(double allowable, int width, int fewestDecimals)
     return text;
 }
 
+namespace {
+
+// `v` with `decimals` decimals: nudged as every report figure up to the ninth decimal, where the
+// nudge of the report's rounding still lies below the last digit; unnudged beyond, down to the
+// digits that tell two neighbouring doubles apart.
+CString VerdictFigure(double v, int decimals)
+{
+    CString format;
+    format.Format("%%.%dlf", decimals);
+    if (decimals <= 9) return CQorinFile::FormatValue(format, v);
+    CString text;
+    text.Format(format, v);
+    return text;
+}
+
+// The figures of a line stating lower < upper (strict) or lower <= upper; the first pair is the
+// value's and the limit's in the order the caller gives.
+VerdictFigures OrderedFigures(double value, double limit, bool valueIsLower, bool strict, int decimals)
+{
+    constexpr int kMostDecimals = 17;
+    const double lower = valueIsLower ? value : limit;
+    const double upper = valueIsLower ? limit : value;
+    VerdictFigures base{VerdictFigure(value, decimals), VerdictFigure(limit, decimals)};
+    const bool holds = strict ? lower < upper : lower <= upper;
+    if (!std::isfinite(value) || !std::isfinite(limit) || !holds) return base;
+    for (int d = decimals; d <= kMostDecimals; ++d) {
+        VerdictFigures shown = d == decimals ? base : VerdictFigures{VerdictFigure(value, d), VerdictFigure(limit, d)};
+        const double shownLower = std::atof(valueIsLower ? shown.value : shown.limit);
+        const double shownUpper = std::atof(valueIsLower ? shown.limit : shown.value);
+        if (strict ? shownLower < shownUpper : shownLower <= shownUpper) return shown;
+    }
+    return base;
+}
+
+}  // namespace
+
+VerdictFigures AtMostFigures(double value, double limit, BOOL passes, int decimals)
+{
+    return passes ? OrderedFigures(value, limit, true, false, decimals) : OrderedFigures(value, limit, false, true, decimals);
+}
+
+VerdictFigures AtLeastFigures(double value, double limit, BOOL passes, int decimals)
+{
+    return passes ? OrderedFigures(value, limit, false, false, decimals) : OrderedFigures(value, limit, true, true, decimals);
+}
+
 LPCTSTR AtMostSign(BOOL passes) { return passes ? " ≦ " : " ＞ "; }
 
 LPCTSTR AtLeastSign(BOOL passes) { return passes ? " ≧ " : " ＜ "; }

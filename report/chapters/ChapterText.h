@@ -42,6 +42,20 @@ void WriteLegend(CQorinFile& f, LPCTSTR symbol, LPCTSTR meaning, LPCTSTR value, 
 // verdict it decides: "140.6 ＞ 141" would contradict itself.
 CString AllowableStressFigure(double allowable, int width = 0, int fewestDecimals = 0);
 
+// The two figures of a verdict line, a value against its limit, as the line prints them.
+struct VerdictFigures {
+    CString value, limit;
+};
+
+// The figures of "value ≦ limit" (passes) or "value ＞ limit" (fails), and of "value ≧ limit"
+// (passes) or "value ＜ limit" (fails), each with `decimals` decimals. Where those would read
+// equal or the wrong way round beside the verdict (a deflection a hair over its allowable one
+// reads "25.00 ＞ 25.00"), both print with the fewest more decimals that show the relation the
+// verdict states; figures that already show it print as they always did. A verdict the values
+// themselves do not bear out (a flag read from a file) leaves the figures as they always were.
+VerdictFigures AtMostFigures(double value, double limit, BOOL passes, int decimals);
+VerdictFigures AtLeastFigures(double value, double limit, BOOL passes, int decimals);
+
 // The relation of a stress (or judgement value) to its limit: " ≦ " when the check passes,
 // " ＞ " when it fails.
 LPCTSTR AtMostSign(BOOL passes);
