@@ -6,6 +6,7 @@
 
 #include "model/ProjectModel.h"
 #include "report/QorinFile.h"
+#include "report/UnitLabels.h"
 
 CString InParentheses(const CString& text) { return "（" + text + "）"; }
 
@@ -70,23 +71,32 @@ CString VerdictFigure(double v, int decimals)
     return text;
 }
 
-// The figures of a line stating lower < upper (strict) or lower <= upper; the first pair is the
-// value's and the limit's in the order the caller gives.
+constexpr int kMostVerdictDecimals = 17;
+
+bool Bears(double lower, double upper, bool strict) { return strict ? lower < upper : lower <= upper; }
+
+// The fewest decimals from `decimals` on at which `shows` (the figures printed with that many,
+// read back) bears the relation out; `decimals` where none does.
+template <class Shows>
+int FewestDecimals(int decimals, Shows shows)
+{
+    for (int d = decimals; d <= kMostVerdictDecimals; ++d)
+        if (shows(d)) return d;
+    return decimals;
+}
+
+// The figures of a line stating lower < upper (strict) or lower <= upper, in the order value,
+// limit; the value is the lower one where valueIsLower.
 VerdictFigures OrderedFigures(double value, double limit, bool valueIsLower, bool strict, int decimals)
 {
-    constexpr int kMostDecimals = 17;
     const double lower = valueIsLower ? value : limit;
     const double upper = valueIsLower ? limit : value;
-    VerdictFigures base{VerdictFigure(value, decimals), VerdictFigure(limit, decimals)};
-    const bool holds = strict ? lower < upper : lower <= upper;
-    if (!std::isfinite(value) || !std::isfinite(limit) || !holds) return base;
-    for (int d = decimals; d <= kMostDecimals; ++d) {
-        VerdictFigures shown = d == decimals ? base : VerdictFigures{VerdictFigure(value, d), VerdictFigure(limit, d)};
-        const double shownLower = std::atof(valueIsLower ? shown.value : shown.limit);
-        const double shownUpper = std::atof(valueIsLower ? shown.limit : shown.value);
-        if (strict ? shownLower < shownUpper : shownLower <= shownUpper) return shown;
-    }
-    return base;
+    int d = decimals;
+    if (std::isfinite(value) && std::isfinite(limit) && Bears(lower, upper, strict))
+        d = FewestDecimals(decimals, [&](int n) {
+            return Bears(std::atof(VerdictFigure(lower, n)), std::atof(VerdictFigure(upper, n)), strict);
+        });
+    return {VerdictFigure(value, d), VerdictFigure(limit, d)};
 }
 
 }  // namespace
@@ -99,6 +109,22 @@ VerdictFigures AtMostFigures(double value, double limit, BOOL passes, int decima
 VerdictFigures AtLeastFigures(double value, double limit, BOOL passes, int decimals)
 {
     return passes ? OrderedFigures(value, limit, false, false, decimals) : OrderedFigures(value, limit, true, true, decimals);
+}
+
+CString AtMostValueFigure(double value, double limit, BOOL passes, int decimals)
+{
+    // Passing states value <= limit; failing states limit < value.
+    auto bears = [&](double shown) { return passes ? Bears(shown, limit, false) : Bears(limit, shown, true); };
+    int d = decimals;
+    if (std::isfinite(value) && std::isfinite(limit) && bears(value))
+        d = FewestDecimals(decimals, [&](int n) { return bears(std::atof(VerdictFigure(value, n))); });
+    return VerdictFigure(value, d);
+}
+
+CString StressVerdictLine(double stress, BOOL passes, LPCTSTR allowableSymbol, double allowable)
+{
+    return "　_{   } ＝ " + AtMostValueFigure(stress, allowable, passes, 1) + AtMostSign(passes) + allowableSymbol +
+           " ＝ " + AllowableStressFigure(allowable) + " (" + g_UnitStressEq + ")";
 }
 
 LPCTSTR AtMostSign(BOOL passes) { return passes ? " ≦ " : " ＞ "; }

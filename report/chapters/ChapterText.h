@@ -55,6 +55,16 @@ struct VerdictFigures {
 // themselves do not bear out (a flag read from a file) leaves the figures as they always were.
 VerdictFigures AtMostFigures(double value, double limit, BOOL passes, int decimals);
 VerdictFigures AtLeastFigures(double value, double limit, BOOL passes, int decimals);
+// The figure of a value judged "≦" (passes) or "＞" (fails) against a limit printed as it is (an
+// allowable stress as AllowableStressFigure prints it, the 1.0 of a ratio): with `decimals`
+// decimals, or where those would read equal to the limit or on its wrong side ("140.0 ＞ 140"),
+// with the fewest more that show the verdict. As above, a verdict the values do not bear out
+// leaves the figure as it always was.
+CString AtMostValueFigure(double value, double limit, BOOL passes, int decimals);
+
+// "　_{   } ＝ 140.2 ≦ σ_{Ha} ＝ 141 (N/mm^{2})": a stress against its allowable stress as the
+// frame chapters judge it.
+CString StressVerdictLine(double stress, BOOL passes, LPCTSTR allowableSymbol, double allowable);
 
 // The relation of a stress (or judgement value) to its limit: " ≦ " when the check passes,
 // " ＞ " when it fails.

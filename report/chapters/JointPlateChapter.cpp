@@ -86,7 +86,7 @@ void WriteSideCheck(CQorinFile& f, const PlateScale& s, int j, int side)
                         CQorinFile::FormatValues2(s.modulusCheckFormat, check.jointPlateModulus[side], sigmaHa));
     const BOOL passes = check.jointOk[side] != 0;
     f.WriteEquation(kEquationMargin,
-                    CQorinFile::FormatValue("_{ } 　_{ } 　_{ }_{ }　_{ }　_{ } 　_{ }_{ } ＝ %.3lf", check.jointRatio[side]) +
+                    "_{ } 　_{ } 　_{ }_{ }　_{ }　_{ } 　_{ }_{ } ＝ " + AtMostValueFigure(check.jointRatio[side], 1.0, passes, 3) +
                         AtMostSign(passes) + "1.0");
     WriteDangerIfFailed(f, passes);
     f.BlankLines(1);

@@ -3,10 +3,13 @@
 // the relation of its own stress.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "model/ProjectModel.h"
 #include "report/chapters/AxialCompressionChapter.h"
 #include "report/chapters/ChapterText.h"
 #include "report/chapters/JointChapter.h"
+#include "report/chapters/JointPlateChapter.h"
 #include "report/chapters/LevellingConcreteChapter.h"
 #include "report/chapters/OvalFrameChapter.h"
 #include "report/chapters/OvalFrameChapterNoBeams.h"
@@ -223,6 +226,90 @@ TEST(SectionVerdict, AnAllowableStressOfMoreDecimalsThanTheReportPrintsIsPrinted
     const std::vector<std::string> lines = report.Lines();
     EXPECT_EQ(CountLines(lines, u8"＝ 3.1 ＞ σ_{ca}  ＝ 3.05 ("), 1);
     EXPECT_EQ(CountLines(lines, u8"＝ 3.0 ≦ σ_{ca}  ＝ 3.05 ("), 2);
+}
+
+}  // namespace
+
+namespace {
+
+// A value judged against a limit by its unrounded figures: where the printed figures would read
+// equal or the wrong way round beside the verdict, the fewest more decimals that show it.
+TEST(VerdictFigures, AValueAHairBeyondItsLimitShowsTheHair)
+{
+    const struct {
+        double value, limit;
+        BOOL passes;
+        int decimals;
+        const char* value_text;
+    } cases[] = {
+        {1.0, 1.0, TRUE, 3, "1.000"},
+        {0.9996, 1.0, TRUE, 3, "1.000"},        // a pass that rounds up to its limit reads "≦" still
+        {1.0004, 1.0, FALSE, 3, "1.0004"},
+        {1.0 + 1e-9, 1.0, FALSE, 3, "1.000000001"},
+        {std::nextafter(1.0, 2.0), 1.0, FALSE, 3, "1.0000000000000002"},
+        {1.0006, 1.0, FALSE, 3, "1.001"},
+        {140.04, 140.0, FALSE, 1, "140.04"},
+        {140.5, 140.5, TRUE, 1, "140.5"},
+        {140.54, 140.5, FALSE, 1, "140.54"},
+        {-0.04, 0.0, TRUE, 1, "-0.0"},
+        // A verdict its values do not bear out (a flag the file holds) prints as it always did.
+        {0.5, 1.0, FALSE, 3, "0.500"},
+        {140.0, 140.0, FALSE, 1, "140.0"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(std::string(AtMostValueFigure(c.value, c.limit, c.passes, c.decimals)), c.value_text)
+            << c.value << " " << c.limit;
+}
+
+TEST(SectionVerdict, AStressAHairOverItsAllowableShowsTheHairInEveryChapter)
+{
+    // The frame: σLa 120, σHa 140, the plate of the ring section a hair over its allowable.
+    for (Check check : {Check::CircularBending, Check::Axial}) {
+        SCOPED_TRACE(static_cast<int>(check));
+        SetUpCircular(Units::SI, 2);
+        g_DesignConditions.sigmaLa = 120.0;
+        g_DesignConditions.sigmaHa = 140.0;
+        SetSection(check, 0, 120.04, 140.0);
+        ReportUnderTest report;
+        if (check == Check::CircularBending) WriteRingBendingChapter(report.File(), report.Columns());
+        else WriteAxialCompressionChapter(report.File(), report.Columns());
+        const std::vector<std::string> lines = report.Lines();
+        EXPECT_NE(VerdictLineOf(lines, u8"σ_{La} ＝ ").find(u8"＝ 120.04 ＞ σ_{La} ＝ 120 ("), std::string::npos)
+            << VerdictLineOf(lines, u8"σ_{La} ＝ ");
+        EXPECT_NE(VerdictLineOf(lines, u8"σ_{Ha} ＝ ").find(u8"＝ 140.0 ≦ σ_{Ha} ＝ 140 ("), std::string::npos)
+            << VerdictLineOf(lines, u8"σ_{Ha} ＝ ");
+    }
+    // The joint plates' ratio and the bolts' shear stress against τa 150.
+    {
+        FixedFigureFolder program;
+        SetUpRectRings(Units::SI);
+        g_DesignConditions.tauA = 150.0;
+        for (int side = 0; side < 2; ++side) {
+            g_JointPlateChecks[1].jointRatio[side] = side ? 1.0 : 1.0004;
+            g_JointPlateChecks[1].jointOk[side] = side;
+            g_JointBoltChecks[1].boltShearStress[side] = side ? 150.0 : 150.04;
+            g_JointBoltChecks[1].boltOk[side] = side;
+        }
+        const std::vector<std::string> plate = WriteChapter(WriteJointPlateChapter);
+        EXPECT_EQ(CountLines(plate, u8"＝ 1.0004 ＞ 1.0"), 1);
+        EXPECT_EQ(CountLines(plate, u8"＝ 1.000 ≦ 1.0"), 1);
+        const std::vector<std::string> joint = WriteChapter(WriteJointChapter);
+        EXPECT_EQ(CountLines(joint, u8"＝ 150.04 ＞ τ_{a} ＝ 150.0 ("), 1);
+        EXPECT_EQ(CountLines(joint, u8"＝ 150.0 ≦ τ_{a} ＝ 150.0 ("), 1);
+    }
+    // The levelling concrete against σca 3.0.
+    SetUpOvalBeamsProject(Units::SI);
+    g_LevellingConcrete[2] = 3.0;
+    const double stresses[3] = {3.04, 3.0, 2.96};
+    for (int s = 0; s < 3; ++s) {
+        g_ConcreteStepFlags[s] = 1;
+        g_ConcreteResults[s] = {80.0, 90000.0, stresses[s], s ? 1 : 0};
+    }
+    ReportUnderTest report;
+    WriteLevellingConcreteChapter(report.File(), report.Columns());
+    const std::vector<std::string> lines = report.Lines();
+    EXPECT_EQ(CountLines(lines, u8"＝ 3.04 ＞ σ_{ca}  ＝ 3.0 ("), 1);
+    EXPECT_EQ(CountLines(lines, u8"＝ 3.0 ≦ σ_{ca}  ＝ 3.0 ("), 2);
 }
 
 }  // namespace
