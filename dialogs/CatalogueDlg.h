@@ -23,6 +23,9 @@ protected:
     // For every catalogue entry as the dialog opened: the row it went to among the first
     // usedRows, or -1.
     std::vector<int> NewIndexOf(int usedRows) const { return m_origins.NewIndexOf(usedRows); }
+    // The catalogue entry (as the dialog opened) whose numbers data row `row` shows, or -1: the
+    // numbers a cell left alone keeps to their last digit (CInputGrid::GetCellValue).
+    int ValuesFrom(int row) const { return m_origins.ValuesFrom(row); }
     // After the project's references were moved along and the catalogue replaced: the open
     // project's results judged against it (StoredResultsVerdict.h), the project marked modified
     // when a reference moved or a result was marked not valid, and the user told which pages

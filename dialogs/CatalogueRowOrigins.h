@@ -16,8 +16,12 @@ public:
     void Apply(UINT id, int row);
     // For every old entry, the row it went to among the first `usedRows`, or -1.
     std::vector<int> NewIndexOf(int usedRows) const;
+    // The old entry whose numbers data row `row` was filled with: its origin, or for a copy the
+    // entry of the row copied; -1 for a row the table started empty or inserted.
+    int ValuesFrom(int row) const;
 
 private:
     int m_nOldCount = 0;
-    std::vector<int> m_origin;  // per data row: old entry or -1
+    std::vector<int> m_origin;      // per data row: old entry or -1
+    std::vector<int> m_valuesFrom;  // per data row: old entry whose numbers it shows, or -1
 };

@@ -72,12 +72,13 @@ BOOL CLinerPlateCatalogueDlg::OnInitDialog()
 
 void CLinerPlateCatalogueDlg::ReadGrid()
 {
-    CString text;
-    for (int r = 0; r < kRows; ++r)
-        for (int k = 0; k < 5; ++k) {
-            m_grid.GetCellText(k + 1, r + 1, text);
-            Values(m_rows[r])[k] = std::atof(text);
-        }
+    // A number left as the table showed it keeps every digit, also those its column does not
+    // show: 登録 on a table left alone changes no plate and no result read from it.
+    for (int r = 0; r < kRows; ++r) {
+        const int from = ValuesFrom(r);
+        LinerPlate shown = from >= 0 && from < g_LinerPlateCount ? g_LinerPlates[from] : LinerPlate{};
+        for (int k = 0; k < 5; ++k) Values(m_rows[r])[k] = m_grid.GetCellValue(k + 1, r + 1, Values(shown)[k]);
+    }
 }
 
 BOOL CLinerPlateCatalogueDlg::Validate()

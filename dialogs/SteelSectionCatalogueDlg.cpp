@@ -1,6 +1,8 @@
 #include "dialogs/SteelSectionCatalogueDlg.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <cstdlib>
 #include <vector>
 
@@ -79,12 +81,17 @@ double Value(const SteelSection& s, int c)
     return kFields[c].real ? s.*kFields[c].real : s.*kFields[c].whole;
 }
 
-// The cell's text into column c's field: whole numbers with atoi, the others with atof.
-void SetValue(SteelSection& s, int c, const CString& text)
+// The number of column c into its field: a whole number cut to its integer part as atoi reads
+// the cell's text, held within the field's type.
+void SetValue(SteelSection& s, int c, double value)
 {
     if (c < 2 || c >= CSteelSectionCatalogueDlg::kCols) return;
-    if (kFields[c].real) s.*kFields[c].real = std::atof(text);
-    else s.*kFields[c].whole = std::atoi(text);
+    if (kFields[c].real) {
+        s.*kFields[c].real = value;
+        return;
+    }
+    constexpr double kLowest = std::numeric_limits<int32_t>::min(), kHighest = std::numeric_limits<int32_t>::max();
+    s.*kFields[c].whole = std::isnan(value) ? 0 : static_cast<int32_t>(std::clamp(value, kLowest, kHighest));
 }
 
 // A row is in use when it has a name or one of its nine section values.
@@ -136,16 +143,17 @@ BOOL CSteelSectionCatalogueDlg::OnInitDialog()
 
 void CSteelSectionCatalogueDlg::ReadGrid()
 {
+    // A number left as the table showed it keeps every digit, also those its column does not
+    // show: 登録 on a table left alone changes no section and no result read from it.
     CString text;
     for (int i = 0; i < kRows; ++i) {
         const int r = i + kHeaderRows;
         m_grid.GetCellText(1, r, text);
         text.TrimRight();
         m_rows[i].name = text;
-        for (int c = 2; c < kCols; ++c) {
-            m_grid.GetCellText(c, r, text);
-            SetValue(m_rows[i], c, text);
-        }
+        const int from = ValuesFrom(i);
+        const SteelSection shown = from >= 0 && from < g_SteelSectionCount ? g_SteelSections[from] : SteelSection{};
+        for (int c = 2; c < kCols; ++c) SetValue(m_rows[i], c, m_grid.GetCellValue(c, r, Value(shown, c)));
     }
 }
 

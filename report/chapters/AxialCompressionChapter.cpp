@@ -59,12 +59,6 @@ void WriteAxialForce(CQorinFile& f, int i, BOOL ovalForm)
     Equation(f, V("Ｎ_{max } ＝ %.3lf", N));
 }
 
-CString VerdictLine(double stress, BOOL passes, LPCTSTR allowableSymbol, double allowable)
-{
-    return "　_{   } ＝ " + V("%.1lf", stress) + AtMostSign(passes) + allowableSymbol + " ＝ " + V("%.0lf", allowable) +
-           " (" + g_UnitStressEq + ")";
-}
-
 void WriteStresses(CQorinFile& f, const SectionScale& s, int i, BOOL ovalForm)
 {
     const OuterFrameResult& r = g_OuterFrameResults[i];
@@ -81,7 +75,7 @@ void WriteStresses(CQorinFile& f, const SectionScale& s, int i, BOOL ovalForm)
     if (!hasRing) {
         f.WriteText(kEquationMargin, "従ってライナープレートの発生応力度σ@_{L}は");
         Equation(f, CString("σ_{L  } ＝ @frac{") + S + "}{Ａ_{L}} ＝ @frac{" + N + "×10^{3 }}{" + areaL + "}");
-        Equation(f, VerdictLine(r.plateAxialStress, verdict.platePasses, "σ_{La}", dc.sigmaLa));
+        Equation(f, StressVerdictLine(r.plateAxialStress, verdict.platePasses, "σ_{La}", dc.sigmaLa));
         f.BlankLines(1);
         WriteLegend(f, "Ａ@_{L  }", "：ライナープレートの断面積", V("%7.3lf", r.plateArea / s.areaDivisor) + s.areaText,
                     areaUnit);
@@ -95,13 +89,13 @@ void WriteStresses(CQorinFile& f, const SectionScale& s, int i, BOOL ovalForm)
                     V("(%.3lf", r.plateArea / s.areaDivisor) + "＋" + V("%.3lf)", r.ringArea / s.areaDivisor) +
                     s.areaEq + "}×" + N + "  ＝ " + NL + unit);
     Equation(f, "σ_{L  } ＝ @frac{Ｎ_{L}}{Ａ_{L}} ＝ @frac{" + NL + "×10^{3 }}{" + areaL + "}");
-    Equation(f, VerdictLine(r.plateAxialStress, verdict.platePasses, "σ_{La}", dc.sigmaLa));
+    Equation(f, StressVerdictLine(r.plateAxialStress, verdict.platePasses, "σ_{La}", dc.sigmaLa));
     f.BlankLines(1);
     f.WriteText(kEquationMargin, "また補強材の発生応力度σ@_{H}は");
     Equation(f, CString("Ｎ_{H  } ＝") + S + "－Ｎ_{L} ＝ " + N + "－" + NL + "  ＝ " + NH + unit);
     Equation(f, "σ_{H  } ＝ @frac{Ｎ_{H}}{Ａ_{H}} ＝ @frac{" + NH + "×10^{3 }}{" +
                     V("%.3lf", r.ringArea / s.areaDivisor) + s.areaEq + "}");
-    Equation(f, VerdictLine(r.ringAxialStress, verdict.ringPasses, "σ_{Ha}", dc.sigmaHa));
+    Equation(f, StressVerdictLine(r.ringAxialStress, verdict.ringPasses, "σ_{Ha}", dc.sigmaHa));
     f.BlankLines(1);
     WriteLegend(f, "Ａ@_{L  }", "：ライナープレートの断面積", V("%7.3lf", r.plateArea / s.areaDivisor) + s.areaText,
                 areaUnit);

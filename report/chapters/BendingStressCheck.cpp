@@ -13,12 +13,6 @@ CString V(LPCTSTR format, double v) { return CQorinFile::FormatValue(format, v);
 
 void Equation(CQorinFile& f, const CString& text) { f.WriteEquation(kEquationMargin, text); }
 
-CString VerdictLine(double stress, BOOL passes, LPCTSTR allowableSymbol, double allowable)
-{
-    return "　_{   } ＝ " + V("%.1lf", stress) + AtMostSign(passes) + allowableSymbol + " ＝ " +
-           V("%.0lf", allowable) + " (" + g_UnitStressEq + ")";
-}
-
 // "＝ @frac{a×10^{3 }}{b×10^{3 }}＋@frac{c×10^{6 }}{d×10^{4 }}": a stress as axial part plus
 // bending part with the section values put in.
 CString StressFraction(const SectionScale& s, double axial, double area, LPCTSTR momentFormat, double moment,
@@ -55,7 +49,7 @@ void WriteBendingStressCheck(CQorinFile& f, int section, const BendingStressWord
         f.WriteText(kEquationMargin, "従ってライナープレートの発生応力度σ@_{L}は");
         Equation(f, CString("σ_{L  } ＝ @frac{") + wording.plateAxialSymbol + "}{Ａ_{L}}＋@frac{Ｍ_{max}}{Ｚ_{L}}" +
                         StressFraction(s, N, r.plateArea, "%.5lf", Mmax, r.plateModulus));
-        Equation(f, VerdictLine(r.plateStress, verdict.platePasses, "σ_{La}", dc.sigmaLa));
+        Equation(f, StressVerdictLine(r.plateStress, verdict.platePasses, "σ_{La}", dc.sigmaLa));
         f.BlankLines(1);
         WritePlateLegend(f, s, r);
         return;
@@ -79,7 +73,7 @@ void WriteBendingStressCheck(CQorinFile& f, int section, const BendingStressWord
                     s.areaEq + "}×" + V("%.3lf", N) + " ＝ " + V("%.3lf", r.plateAxialForce) + forceUnit);
     Equation(f, "σ_{L  } ＝ @frac{Ｎ_{L}}{Ａ_{L}}＋@frac{Ｍ_{L}}{Ｚ_{L}}" +
                     StressFraction(s, r.plateAxialForce, r.plateArea, share, r.plateMoment, r.plateModulus));
-    Equation(f, VerdictLine(r.plateStress, verdict.platePasses, "σ_{La}", dc.sigmaLa));
+    Equation(f, StressVerdictLine(r.plateStress, verdict.platePasses, "σ_{La}", dc.sigmaLa));
     f.BlankLines(1);
 
     f.WriteText(kEquationMargin, "また補強材の発生応力度σ@_{H}は");
@@ -91,7 +85,7 @@ void WriteBendingStressCheck(CQorinFile& f, int section, const BendingStressWord
                     wording.ringEquals + V("%.3lf", r.ringAxialForce) + ringForceUnit);
     Equation(f, "σ_{H  } ＝ @frac{Ｎ_{H}}{Ａ_{H}}＋@frac{Ｍ_{H}}{Ｚ_{H}}" +
                     StressFraction(s, r.ringAxialForce, r.ringArea, share, r.ringMoment, r.ringModulus));
-    Equation(f, VerdictLine(r.ringStress, verdict.ringPasses, "σ_{Ha}", dc.sigmaHa));
+    Equation(f, StressVerdictLine(r.ringStress, verdict.ringPasses, "σ_{Ha}", dc.sigmaHa));
     f.BlankLines(1);
 
     WritePlateLegend(f, s, r);

@@ -64,11 +64,11 @@ void WriteAllowableStresses(CQorinFile& f, const ChapterColumns& columns)
     const DesignConditions& dc = g_DesignConditions;
     const CString unit = InParentheses(g_UnitStressText);
     f.WriteHeading(2, 1, "許容応力度");
-    WriteValueLine(f, columns, "ライナープレート", "σ@_{La} ＝ " + CQorinFile::FormatValue("%4.0lf ", dc.sigmaLa), unit);
-    WriteValueLine(f, columns, "鋼材", "σ@_{Ha} ＝ " + CQorinFile::FormatValue("%4.0lf ", dc.sigmaHa), unit);
+    WriteValueLine(f, columns, "ライナープレート", "σ@_{La} ＝ " + AllowableStressFigure(dc.sigmaLa, 4) + " ", unit);
+    WriteValueLine(f, columns, "鋼材", "σ@_{Ha} ＝ " + AllowableStressFigure(dc.sigmaHa, 4) + " ", unit);
     // Only the joints of a rectangular shaft without vertical beams are bolted.
     if (g_ShaftShape == ShaftShape::Rectangular && g_VerticalBeamsPerSide == 0)
-        WriteValueLine(f, columns, "継手ボルト", "τ@_{a } ＝ " + CQorinFile::FormatValue("%4.0lf ", dc.tauA), unit);
+        WriteValueLine(f, columns, "継手ボルト", "τ@_{a } ＝ " + AllowableStressFigure(dc.tauA, 4) + " ", unit);
     f.BlankLines(1);
 }
 

@@ -42,7 +42,7 @@ AllowableStressText AllowableStressTextForReport()
         t.factor.Format("%.2lf", k);
     } else {
         t.increaseTail = "また仮設構造であるから";
-        t.factor.Format("@frac{%.0lf}{%.0lf}", sigmaHa, reference);
+        t.factor = "@frac{" + AllowableStressFigure(sigmaHa) + CQorinFile::FormatValue("}{%.0lf}", reference);
     }
     return t;
 }

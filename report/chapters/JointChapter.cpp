@@ -180,9 +180,11 @@ void WriteBolts(CQorinFile& f, int section)
                                                 CQorinFile::FormatInt("}{%2d×", input.boltCount) +
                                                 CQorinFile::FormatValue(IsSI() ? "%.1lf}" : "%.2lf}", input.boltArea));
         const BOOL passes = bolts.boltOk[side] != 0;
-        f.WriteEquation(kExplanationMargin, "　 ＝ " + CQorinFile::FormatValue("%.1lf", bolts.boltShearStress[side]) +
+        f.WriteEquation(kExplanationMargin, "　 ＝ " +
+                                                AtMostValueFigure(bolts.boltShearStress[side], g_DesignConditions.tauA,
+                                                                  passes, 1) +
                                                 (passes ? " ≦ τ_{a} ＝ " : " ＞ τ_{a} ＝ ") +
-                                                CQorinFile::FormatValue("%.1lf", g_DesignConditions.tauA) + " (" +
+                                                AllowableStressFigure(g_DesignConditions.tauA, 0, 1) + " (" +
                                                 g_UnitStressEq + ")");
         if (!passes) f.WriteText(kTextMargin, "よって危険である。");
     }

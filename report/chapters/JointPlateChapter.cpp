@@ -86,7 +86,7 @@ void WriteSideCheck(CQorinFile& f, const PlateScale& s, int j, int side)
                         CQorinFile::FormatValues2(s.modulusCheckFormat, check.jointPlateModulus[side], sigmaHa));
     const BOOL passes = check.jointOk[side] != 0;
     f.WriteEquation(kEquationMargin,
-                    CQorinFile::FormatValue("_{ } 　_{ } 　_{ }_{ }　_{ }　_{ } 　_{ }_{ } ＝ %.3lf", check.jointRatio[side]) +
+                    "_{ } 　_{ } 　_{ }_{ }　_{ }　_{ } 　_{ }_{ } ＝ " + AtMostValueFigure(check.jointRatio[side], 1.0, passes, 3) +
                         AtMostSign(passes) + "1.0");
     WriteDangerIfFailed(f, passes);
     f.BlankLines(1);
@@ -109,7 +109,7 @@ void WritePlateLegend(CQorinFile& f, int j)
     f.WriteColumns(kLegendText, "  ｈ@_{   }：補強材の高さ", kLegendValueColumn,
                    MetresText(g_JointPlateChecks[j].jointRingHeight[0], 1, 9), kLegendUnitColumn, "(m)");
     f.WriteColumns(kLegendText, "  σ@_{Ha }：継手板の許容応力度", kLegendValueColumn,
-                   CQorinFile::FormatValue("%9.0lf", g_DesignConditions.sigmaHa), kLegendUnitColumn,
+                   AllowableStressFigure(g_DesignConditions.sigmaHa, 9), kLegendUnitColumn,
                    "(" + g_UnitStressText + ")");
 }
 

@@ -59,9 +59,9 @@ void WriteStep(CQorinFile& f, const ChapterColumns& columns, int s)
     if (!(r.area > 0))
         f.WriteText(kCheckMargin, ZeroDivisorSentence("Ａ@_{c}"));
     else
-        f.WriteEquation(kCheckMargin, "　_{ } ＝ " + CQorinFile::FormatValue("%.1lf", r.stress) +
+        f.WriteEquation(kCheckMargin, "　_{ } ＝ " + AtMostValueFigure(r.stress, allowable, r.ok, 1) +
                                           (r.ok ? " ≦ σ_{ca}  ＝ " : " ＞ σ_{ca}  ＝ ") +
-                                          CQorinFile::FormatValue("%.1lf", allowable) + " (" + g_UnitStressEq + ")");
+                                          AllowableStressFigure(allowable, 0, 1) + " (" + g_UnitStressEq + ")");
     if (!r.ok) f.WriteText(kLegendSymbol, "よって危険である。");
 }
 

@@ -91,7 +91,7 @@ void WriteLinerPlateCheck(CQorinFile& f, const ChapterColumns& columns, int sect
     if (IsZeroAllowableStress(check.allowableCompression))
         f.WriteText(kEquationMargin, ZeroDivisorSentence("σ@_{LNa}"));
     else
-        Equation(f, CString("　_{  } 　_{   }　_{ } 　_{   }_{  }　_{   } ＝ ") + V("%.3lf", check.ratio) +
+        Equation(f, CString("　_{  } 　_{   }　_{ } 　_{   }_{  }　_{   } ＝ ") + AtMostValueFigure(check.ratio, 1.0, check.ok, 3) +
                         AtMostSign(check.ok) + "1.0");
 
     WriteLegend(f, "ｌ@_{k  }", "：有効座屈長", nullptr, nullptr);
@@ -104,7 +104,7 @@ void WriteLinerPlateCheck(CQorinFile& f, const ChapterColumns& columns, int sect
                     V("%.3lf", r.plateModulus / s.modulusDivisor) + s.modulusText,
                     InParentheses(g_UnitModulusPerLengthText));
     }
-    WriteLegend(f, "σ@_{La }", "：ライナープレートの許容曲げ応力度", V("%4.0lf", g_DesignConditions.sigmaLa),
+    WriteLegend(f, "σ@_{La }", "：ライナープレートの許容曲げ応力度", AllowableStressFigure(g_DesignConditions.sigmaLa, 4),
                 InParentheses(g_UnitStressText));
     WriteDangerIfFailed(f, check.ok);
     f.BlankLines(1);

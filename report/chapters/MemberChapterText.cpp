@@ -71,9 +71,9 @@ void WriteMemberBendingCheck(CQorinFile& f, LPCTSTR momentSymbol, double moment,
     f.WriteEquation(kEquationMargin, CString("σ_{s} ＝ @frac{") + momentSymbol + "}{Ｚ} ＝ @frac{" +
                                          CQorinFile::FormatValue("%.3lf", moment) + scale.momentPower + "}{" +
                                          CQorinFile::FormatValue("%.3lf", Zr) + scale.modulusPower + "}");
-    f.WriteEquation(kEquationMargin, "　_{ } ＝ " + CQorinFile::FormatValue("%.1lf", stress) +
+    f.WriteEquation(kEquationMargin, "　_{ } ＝ " + AtMostValueFigure(stress, g_DesignConditions.sigmaHa, passes, 1) +
                                          (passes ? " ≦ σ_{Ha}  ＝ " : " ＞ σ_{Ha}  ＝ ") +
-                                         CQorinFile::FormatValue("%.0lf", g_DesignConditions.sigmaHa) + " (" + g_UnitStressEq +
+                                         AllowableStressFigure(g_DesignConditions.sigmaHa) + " (" + g_UnitStressEq +
                                          ")");
     f.BlankLines(1);
     f.WriteEquation(legendMargin, legendText + CQorinFile::FormatValue("%11.3lf", Zr) + scale.modulusPower + " (" +

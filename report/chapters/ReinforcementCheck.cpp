@@ -35,10 +35,10 @@ void WriteReinforcementCheck(CQorinFile& f, const ChapterColumns&, int section, 
     if (IsZeroAllowableStress(check.allowableCompression))
         f.WriteText(kEquationMargin, ZeroDivisorSentence("σ@_{HNa}"));
     else
-        Equation(f, CString("　_{  } 　_{   }　_{  } 　_{   }   _{  } ＝ ") + V("%.3lf", check.ratio) +
+        Equation(f, CString("　_{  } 　_{   }　_{  } 　_{   }   _{  } ＝ ") + AtMostValueFigure(check.ratio, 1.0, check.ok, 3) +
                         AtMostSign(check.ok) + "1.0");
     WriteLegend(f, "ｉ@_{H  }", "：補強材の断面二次半径", V("%.2lf", r.ringRadiusX), InParentheses(g_UnitLength));
-    WriteLegend(f, "σ@_{Ha }", "：補強材の許容曲げ応力度", V("%4.0lf", g_DesignConditions.sigmaHa),
+    WriteLegend(f, "σ@_{Ha }", "：補強材の許容曲げ応力度", AllowableStressFigure(g_DesignConditions.sigmaHa, 4),
                 InParentheses(g_UnitStressText));
     WriteDangerIfFailed(f, check.ok);
 }

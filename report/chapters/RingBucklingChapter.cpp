@@ -50,10 +50,9 @@ void WriteSection(CQorinFile& f, const ChapterColumns& columns, const BucklingSc
     f.WriteEquation(kEquationMargin, "ｑ_{a  } ＝ @frac{2×" + CQorinFile::FormatValue("%.1lf", E) + s.formulaE + "×" +
                                          CQorinFile::FormatValue("%.3lf", shownI) + s.formulaI + "}{" +
                                          CQorinFile::FormatValue("%.3lf", radius) + "^{3}}");
-    f.WriteEquation(kEquationMargin, "　_{   } ＝ " + CQorinFile::FormatValue("%.3lf", result.bucklingPressure) +
-                                         AtLeastSign(result.bucklingOk) + "ｐ_{h} ＝ " +
-                                         CQorinFile::FormatValue("%.3lf", g_FrameDesignPressures[k]) + "　（" +
-                                         g_UnitPressureEq + "）");
+    const VerdictFigures figures = AtLeastFigures(result.bucklingPressure, g_FrameDesignPressures[k], result.bucklingOk, 3);
+    f.WriteEquation(kEquationMargin, "　_{   } ＝ " + figures.value + AtLeastSign(result.bucklingOk) + "ｐ_{h} ＝ " +
+                                         figures.limit + "　（" + g_UnitPressureEq + "）");
     f.BlankLines(1);
     WriteLegend(f, "Ｉ@_{L  }", "：ライナープレートの断面二次モーメント",
                 CQorinFile::FormatValue("%.3lf", plateI / s.divisor) + s.legendI, inertiaUnit);

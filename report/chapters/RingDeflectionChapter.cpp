@@ -74,8 +74,8 @@ void WriteSection(CQorinFile& f, const DeflectionScale& s, int j)
     const BOOL passes = !(check.ringDeflection > check.allowableDeflection);
     f.BlankLines(1);
     f.WriteText(kEquationMargin, "従ってたわみに対する照査は以下のとおりである。");
-    f.WriteEquation(kEquationMargin, CQorinFile::FormatValue("δ_{H} ＝ %.2lf", check.ringDeflection) + AtMostSign(passes) +
-                                         CQorinFile::FormatValue("%.2lf", check.allowableDeflection) + length);
+    const VerdictFigures figures = AtMostFigures(check.ringDeflection, check.allowableDeflection, passes, 2);
+    f.WriteEquation(kEquationMargin, "δ_{H} ＝ " + figures.value + AtMostSign(passes) + figures.limit + length);
     if (!passes) f.WriteText(kEquationMargin, "よって切梁等の支保部材の検討が必要となる。");
 }
 

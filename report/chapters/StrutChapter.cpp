@@ -96,9 +96,9 @@ void WriteLevel(CQorinFile& f, const ChapterColumns& columns, const AllowableStr
     // says why the strut fails all the same. A level without a member is said to have none.
     const BOOL zeroAllowable = row && row->strutSection >= 0 && IsZeroAllowableStress(k.allowableStress);
     const BOOL atMost = zeroAllowable ? k.stress <= k.allowableStress : passes;
-    f.WriteEquation(kMargin, "　_{ } ＝ " + CQorinFile::FormatValue("%.1lf", k.stress) +
-                                 (atMost ? " ≦ σ_{HNa}  ＝ " : " ＞ σ_{HNa}  ＝ ") +
-                                 CQorinFile::FormatValue("%.1lf", k.allowableStress) + " (" + g_UnitStressEq + ")");
+    const VerdictFigures figures = AtMostFigures(k.stress, k.allowableStress, atMost, 1);
+    f.WriteEquation(kMargin, "　_{ } ＝ " + figures.value + (atMost ? " ≦ σ_{HNa}  ＝ " : " ＞ σ_{HNa}  ＝ ") +
+                                 figures.limit + " (" + g_UnitStressEq + ")");
     if (zeroAllowable) f.WriteText(kMargin, ZeroDivisorSentence("σ@_{HNa}"));
     f.BlankLines(1);
     f.WriteEquation(12, " Ａ　：鋼材の断面積" + CQorinFile::FormatValue("%11.3lf", Ar) + s.areaPower + " (" + g_UnitAreaEq + ")");

@@ -106,11 +106,11 @@ void WriteStressTable(CQorinFile& f, LPCTSTR title, bool axial)
         const int row = kHeaderRows + k;
         const double plate = axial ? r.plateAxialStress : r.plateStress;
         SetCentredCell(f, 5, row, StarredValue("%6.1lf", "*%5.1lf", plate, plate <= dc.sigmaLa));
-        SetCentredCell(f, 6, row, CQorinFile::FormatValue("%6.1lf", dc.sigmaLa));
+        SetCentredCell(f, 6, row, AllowableStressFigure(dc.sigmaLa, 6, 1));
         if (!HasRing(k)) continue;
         const double ring = axial ? r.ringAxialStress : r.ringStress;
         SetCentredCell(f, 7, row, StarredValue("%6.1lf", "*%5.1lf", ring, ring <= dc.sigmaHa));
-        SetCentredCell(f, 8, row, CQorinFile::FormatValue("%6.1lf", dc.sigmaHa));
+        SetCentredCell(f, 8, row, AllowableStressFigure(dc.sigmaHa, 6, 1));
     }
     EndSummaryTable(f, kMargin);
 }

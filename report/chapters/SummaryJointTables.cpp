@@ -134,7 +134,7 @@ void WriteSummaryJointBoltTable(CQorinFile& f)
             SetCentredCell(f, c, row, CQorinFile::FormatValue("%8.3lf", check.boltForce[side]));
             SetCentredCell(f, c + 1, row,
                            StarredValue("%9.2lf", "*%8.2lf", check.boltShearStress[side], check.boltOk[side] != 0));
-            SetCentredCell(f, c + 2, row, CQorinFile::FormatValue("%6.1lf", g_DesignConditions.tauA));
+            SetCentredCell(f, c + 2, row, AllowableStressFigure(g_DesignConditions.tauA, 6, 1));
         }
     }
     EndSummaryTable(f, kMargin);

@@ -90,7 +90,7 @@ void WriteSummaryVerticalBeamTable(CQorinFile& f)
         SetCentredCell(f, 2, row, CQorinFile::FormatValue("%8.3lf", r.maxMoment));
         if (const VerticalBeamSpan* span = SpanOfMaxMoment(r))
             SetCentredCell(f, 3, row, StarredValue("%6.1lf", "*%5.1lf", span->stress, r.ok != 0));
-        SetCentredCell(f, 4, row, CQorinFile::FormatValue("%6.1lf", g_DesignConditions.sigmaHa));
+        SetCentredCell(f, 4, row, AllowableStressFigure(g_DesignConditions.sigmaHa, 6, 1));
     }
     EndSummaryTable(f, kMargin);
 }
@@ -114,7 +114,7 @@ void WriteSummaryWaleTable(CQorinFile& f)
         SetCentredCell(f, 4, row, CQorinFile::FormatValue("%8.3lf", r.maxReaction));
         SetCentredCell(f, 5, row, CQorinFile::FormatValue("%8.3lf", r.maxMoment));
         SetCentredCell(f, 6, row, StarredValue("%6.1lf", "*%5.1lf", r.stress, r.ok != 0));
-        SetCentredCell(f, 7, row, CQorinFile::FormatValue("%6.1lf", g_DesignConditions.sigmaHa));
+        SetCentredCell(f, 7, row, AllowableStressFigure(g_DesignConditions.sigmaHa, 6, 1));
     }
     EndSummaryTable(f, kMargin);
 }
@@ -164,7 +164,7 @@ void WriteSummaryConcreteTable(CQorinFile& f)
         SetCentredCell(f, 2, 4, CQorinFile::FormatValue("%8.1lf", r.area));
         // No width here: the starred value is one character wider.
         SetCentredCell(f, 3, 4, StarredValue("%.1lf", "*%.1lf", r.stress, r.ok != 0));
-        SetCentredCell(f, 4, 4, CQorinFile::FormatValue("%.1lf", g_LevellingConcrete[2]));
+        SetCentredCell(f, 4, 4, AllowableStressFigure(g_LevellingConcrete[2], 0, 1));
         EndSummaryTable(f, kMargin);
     }
 }

@@ -170,6 +170,41 @@ TEST_F(MemberChapters, VerdictsFollowTheStoredFlags)
     }
 }
 
+// A stress over its allowable by less than the tenth the report prints: the figures show the
+// difference the verdict was decided by, never "150.0 ＞ 150". The strut's allowable stress is
+// rounded too, and takes the same decimals. Figures that already differ print as before.
+TEST_F(MemberChapters, AStressAHairOverItsAllowableShowsTheHair)
+{
+    for (int s = 0; s < kMaxConstructionSteps; ++s) g_ReportSteps[s] = s == 0;
+    struct Case {
+        double member, strut;  // against σHa 150 and σHNa 142.7
+        const char* memberLine;
+        const char* strutLine;
+    } cases[] = {
+        {150.0, 142.7, u8"＝ 150.0 ≦ σ_{Ha}  ＝ 150", u8"＝ 142.7 ≦ σ_{HNa}  ＝ 142.7"},
+        {149.96, 142.66, u8"＝ 150.0 ≦ σ_{Ha}  ＝ 150", u8"＝ 142.7 ≦ σ_{HNa}  ＝ 142.7"},
+        {150.04, 142.74, u8"＝ 150.04 ＞ σ_{Ha}  ＝ 150", u8"＝ 142.74 ＞ σ_{HNa}  ＝ 142.70"},
+        {150.0 + 1e-9, 142.7 + 1e-9, u8"＝ 150.000000001 ＞ σ_{Ha}  ＝ 150",
+         u8"＝ 142.700000001 ＞ σ_{HNa}  ＝ 142.700000000"},
+        {150.06, 142.76, u8"＝ 150.1 ＞ σ_{Ha}  ＝ 150", u8"＝ 142.8 ＞ σ_{HNa}  ＝ 142.7"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.memberLine);
+        const int ok = c.member <= 150.0;
+        VerticalBeamResult& beam = g_VerticalBeamResults[0];
+        beam.ok = ok;
+        beam.spans[beam.maxMomentSpan].stress = c.member;
+        g_WaleResults[0][0].stress = c.member;
+        g_WaleResults[0][0].ok = ok;
+        g_StrutResults[0][0].allowableStress = 142.7;
+        g_StrutResults[0][0].stress = c.strut;
+        g_StrutResults[0][0].ok = c.strut <= 142.7;
+        EXPECT_TRUE(HasLine(WriteChapter(WriteVerticalBeamChapter), c.memberLine));
+        EXPECT_TRUE(HasLine(WriteChapter(WriteWaleChapter), c.memberLine));
+        EXPECT_TRUE(HasLine(WriteChapter(WriteStrutChapter), c.strutLine));
+    }
+}
+
 // A member not chosen, or one the loaded catalogue no longer holds, is named as not chosen and
 // read nowhere; so is a level row that names none.
 TEST_F(MemberChapters, MembersNotChosenPrintAsNotChosen)

@@ -66,7 +66,14 @@ TEST_F(RingChapters, DeflectionUpToTheAllowableOnePasses)
         bool supportSentence;
     } cases[] = {
         {25.0, 25.0, u8"δ_{H} ＝ 25.00 ≦ 25.00 (mm)", false},
-        {25.0 + 1e-9, 25.0, u8"δ_{H} ＝ 25.00 ＞ 25.00 (mm)", true},
+        {std::nextafter(25.0, 0.0), 25.0, u8"δ_{H} ＝ 25.00 ≦ 25.00 (mm)", false},
+        // Over by less than the printed digits show: as many more as tell the two apart, never
+        // "25.00 ＞ 25.00".
+        {25.004, 25.0, u8"δ_{H} ＝ 25.004 ＞ 25.000 (mm)", true},
+        {25.0 + 1e-9, 25.0, u8"δ_{H} ＝ 25.000000001 ＞ 25.000000000 (mm)", true},
+        {std::nextafter(25.0, 30.0), 25.0, u8"δ_{H} ＝ 25.000000000000004 ＞ 25.000000000000000 (mm)", true},
+        {25.006, 25.0, u8"δ_{H} ＝ 25.01 ＞ 25.00 (mm)", true},
+        {25.3449, 25.3451, u8"δ_{H} ＝ 25.34 ≦ 25.35 (mm)", false},
         {-3.5, 25.0, u8"δ_{H} ＝ -3.50 ≦ 25.00 (mm)", false},
         {89.23, 25.0, u8"δ_{H} ＝ 89.23 ＞ 25.00 (mm)", true},
     };

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "calc/Enums.h"
 #include "model/ProjectModel.h"
@@ -184,6 +185,37 @@ TEST(SummaryStars, NeverDisagreeWithTheVerdictLinesOfTheChapters)
         const std::vector<std::string> row = TableRowCells(summary.Lines(), " 2@c;");
         ASSERT_EQ(row.size(), 7u);
         EXPECT_EQ(CountLines(lines, u8" ＜ ") == 0, !Starred(row[5]));
+    }
+}
+
+// The buckling line decides by the unrounded pressures: a critical pressure a hair under the side
+// pressure fails, and its figures show by how much instead of reading "149.800 ＜ 149.800".
+TEST(BucklingVerdict, FiguresThatWouldReadEqualShowTheDifferenceTheVerdictDecidedBy)
+{
+    struct Case {
+        double qa;
+        const char* line;
+    } cases[] = {
+        {149.8, u8"＝ 149.800 ≧ ｐ_{h} ＝ 149.800"},
+        {std::nextafter(149.8, 200.0), u8"＝ 149.800 ≧ ｐ_{h} ＝ 149.800"},
+        {149.7996, u8"＝ 149.7996 ＜ ｐ_{h} ＝ 149.8000"},
+        {149.8 - 1e-9, u8"＝ 149.799999999 ＜ ｐ_{h} ＝ 149.800000000"},
+        {std::nextafter(149.8, 0.0), u8"＝ 149.79999999999998 ＜ ｐ_{h} ＝ 149.80000000000001"},
+        {149.7994, u8"＝ 149.799 ＜ ｐ_{h} ＝ 149.800"},
+        {149.7, u8"＝ 149.700 ＜ ｐ_{h} ＝ 149.800"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        SetUpCircularProject(Units::SI);
+        ASSERT_EQ(g_FrameDesignPressures[1], 149.8);
+        OuterFrameResult& r = g_OuterFrameResults[1];
+        r.bucklingPressure = c.qa;
+        r.bucklingOk = c.qa >= g_FrameDesignPressures[1];
+        ReportUnderTest chapter;
+        WriteRingBucklingChapter(chapter.File(), chapter.Columns());
+        const std::vector<std::string> lines = chapter.Lines();
+        EXPECT_EQ(CountLines(lines, c.line), 1);
+        EXPECT_EQ(CountLines(lines, u8"よって危険である。"), r.bucklingOk ? 0 : 1);
     }
 }
 

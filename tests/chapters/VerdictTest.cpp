@@ -3,13 +3,21 @@
 // the relation of its own stress.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "model/ProjectModel.h"
 #include "report/chapters/AxialCompressionChapter.h"
+#include "report/chapters/ChapterText.h"
+#include "report/chapters/JointChapter.h"
+#include "report/chapters/JointPlateChapter.h"
+#include "report/chapters/LevellingConcreteChapter.h"
 #include "report/chapters/OvalFrameChapter.h"
 #include "report/chapters/OvalFrameChapterNoBeams.h"
 #include "report/chapters/RingBendingChapter.h"
 #include "report/chapters/SectionVerdict.h"
+#include "report/chapters/WaleChapter.h"
 #include "tests/chapters/ChapterFixture.h"
+#include "tests/chapters/MemberFixture.h"
 
 using namespace chapter_testing;
 
@@ -113,6 +121,195 @@ TEST(SectionVerdict, ChaptersPrintTheStoredVerdictPerMember)
         // The first section passes in every case; the danger sentence is the second's flag.
         EXPECT_EQ(CountLines(lines, u8"よって危険である。"), c.flag ? 0 : 1);
     }
+}
+
+TEST(AllowableStressFigure, AWholeNumberAsThePageTakesItAFractionAsItIs)
+{
+    const struct {
+        double allowable;
+        int width, fewestDecimals;
+        const char* text;
+    } cases[] = {
+        {140.0, 0, 0, "140"},          {1400.0, 4, 0, "1400"},      {140.0, 4, 0, " 140"},
+        {140.0, 9, 0, "      140"},    {140.5, 0, 0, "140.5"},      {140.5, 4, 0, "140.5"},
+        {120.5, 9, 0, "    120.5"},    {140.06, 0, 0, "140.06"},    {139.9996, 0, 0, "139.9996"},
+        {140.000001, 0, 0, "140.000001"},
+        // Where the report prints one decimal, a whole value and a tenth print as they did.
+        {150.0, 0, 1, "150.0"},        {150.0, 6, 1, " 150.0"},     {5.5, 0, 1, "5.5"},
+        {55.0, 0, 1, "55.0"},          {150.05, 0, 1, "150.05"},    {140.06, 6, 1, "140.06"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(std::string(AllowableStressFigure(c.allowable, c.width, c.fewestDecimals)), c.text)
+            << c.allowable << " " << c.width << " " << c.fewestDecimals;
+}
+
+// The last verdict line holding `allowable` (" σ_{Ha} ＝ " style), or the empty text.
+std::string VerdictLineOf(const std::vector<std::string>& lines, const std::string& allowable)
+{
+    for (auto it = lines.rbegin(); it != lines.rend(); ++it)
+        if (it->find(allowable) != std::string::npos) return *it;
+    return "";
+}
+
+TEST(SectionVerdict, AnAllowableStressWithAFractionIsPrintedBesideItsVerdictAsItIs)
+{
+    // A conventional project's 1405 and 1205 kgf/cm² become 140.5 and 120.5 N/mm² in SI units.
+    // Rounded to whole numbers they read "140.6 ＞ 141", a failure whose figures say it holds.
+    const struct {
+        Check check;
+        int flag;
+        double plate, ring;
+        const char* plateLine;
+        const char* ringLine;
+    } cases[] = {
+        {Check::CircularBending, 1, 120.5, 140.5, u8"120.5 ≦ σ_{La} ＝ 120.5 (", u8"140.5 ≦ σ_{Ha} ＝ 140.5 ("},
+        {Check::CircularBending, 0, 120.6, 140.6, u8"120.6 ＞ σ_{La} ＝ 120.5 (", u8"140.6 ＞ σ_{Ha} ＝ 140.5 ("},
+        {Check::CircularBending, 0, 120.4, 140.6, u8"120.4 ≦ σ_{La} ＝ 120.5 (", u8"140.6 ＞ σ_{Ha} ＝ 140.5 ("},
+        {Check::Axial, 1, 120.5, 140.4, u8"120.5 ≦ σ_{La} ＝ 120.5 (", u8"140.4 ≦ σ_{Ha} ＝ 140.5 ("},
+        {Check::Axial, 0, 120.6, 140.5, u8"120.6 ＞ σ_{La} ＝ 120.5 (", u8"140.5 ≦ σ_{Ha} ＝ 140.5 ("},
+    };
+    for (const auto& c : cases) {
+        SetUpCircular(Units::SI, 2);
+        g_DesignConditions.sigmaLa = 120.5;
+        g_DesignConditions.sigmaHa = 140.5;
+        SetSection(c.check, c.flag, c.plate, c.ring);
+        ReportUnderTest report;
+        if (c.check == Check::CircularBending) WriteRingBendingChapter(report.File(), report.Columns());
+        else WriteAxialCompressionChapter(report.File(), report.Columns());
+        const std::vector<std::string> lines = report.Lines();
+        SCOPED_TRACE(::testing::Message() << static_cast<int>(c.check) << " flag " << c.flag << " " << c.plate);
+        // The ring section is the last.
+        EXPECT_NE(VerdictLineOf(lines, u8"σ_{La} ＝ ").find(c.plateLine), std::string::npos)
+            << VerdictLineOf(lines, u8"σ_{La} ＝ ");
+        EXPECT_NE(VerdictLineOf(lines, u8"σ_{Ha} ＝ ").find(c.ringLine), std::string::npos)
+            << VerdictLineOf(lines, u8"σ_{Ha} ＝ ");
+        EXPECT_EQ(CountLines(lines, u8"よって危険である。"), c.flag ? 0 : 1);
+    }
+}
+
+TEST(SectionVerdict, AMembersAllowableStressWithAFractionIsPrintedBesideItsVerdictAsItIs)
+{
+    FixedFigureFolder program;
+    SetUpOvalMembers(Units::SI);
+    g_DesignConditions.sigmaHa = 140.5;
+    const std::vector<std::string> lines = WriteChapter(WriteWaleChapter);
+    const std::string line = VerdictLineOf(lines, u8"σ_{Ha}  ＝ ");
+    ASSERT_NE(line, "");
+    EXPECT_NE(line.find(u8"σ_{Ha}  ＝ 140.5 ("), std::string::npos) << line;
+}
+
+TEST(SectionVerdict, AnAllowableStressOfMoreDecimalsThanTheReportPrintsIsPrintedAsItIs)
+{
+    // A file edited by hand: τa 150.05 and σca 3.05 printed with one decimal would read
+    // "150.1 ＞ 150.1" and "3.1 ＞ 3.1".
+    {
+        FixedFigureFolder program;
+        SetUpRectRings(Units::SI);
+        g_DesignConditions.tauA = 150.05;
+        for (int side = 0; side < 2; ++side) {
+            g_JointBoltChecks[1].boltShearStress[side] = side ? 150.0 : 150.1;
+            g_JointBoltChecks[1].boltOk[side] = side ? 1 : 0;
+        }
+        const std::vector<std::string> lines = WriteChapter(WriteJointChapter);
+        EXPECT_EQ(CountLines(lines, u8"＝ 150.1 ＞ τ_{a} ＝ 150.05 ("), 1);
+        EXPECT_EQ(CountLines(lines, u8"＝ 150.0 ≦ τ_{a} ＝ 150.05 ("), 1);
+    }
+    SetUpOvalBeamsProject(Units::SI);
+    g_LevellingConcrete[2] = 3.05;
+    const double stresses[3] = {3.1, 3.0, 3.0};
+    for (int s = 0; s < 3; ++s) {
+        g_ConcreteStepFlags[s] = 1;
+        g_ConcreteResults[s] = {80.0, 90000.0, stresses[s], s ? 1 : 0};
+    }
+    ReportUnderTest report;
+    WriteLevellingConcreteChapter(report.File(), report.Columns());
+    const std::vector<std::string> lines = report.Lines();
+    EXPECT_EQ(CountLines(lines, u8"＝ 3.1 ＞ σ_{ca}  ＝ 3.05 ("), 1);
+    EXPECT_EQ(CountLines(lines, u8"＝ 3.0 ≦ σ_{ca}  ＝ 3.05 ("), 2);
+}
+
+}  // namespace
+
+namespace {
+
+// A value judged against a limit by its unrounded figures: where the printed figures would read
+// equal or the wrong way round beside the verdict, the fewest more decimals that show it.
+TEST(VerdictFigures, AValueAHairBeyondItsLimitShowsTheHair)
+{
+    const struct {
+        double value, limit;
+        BOOL passes;
+        int decimals;
+        const char* value_text;
+    } cases[] = {
+        {1.0, 1.0, TRUE, 3, "1.000"},
+        {0.9996, 1.0, TRUE, 3, "1.000"},        // a pass that rounds up to its limit reads "≦" still
+        {1.0004, 1.0, FALSE, 3, "1.0004"},
+        {1.0 + 1e-9, 1.0, FALSE, 3, "1.000000001"},
+        {std::nextafter(1.0, 2.0), 1.0, FALSE, 3, "1.0000000000000002"},
+        {1.0006, 1.0, FALSE, 3, "1.001"},
+        {140.04, 140.0, FALSE, 1, "140.04"},
+        {140.5, 140.5, TRUE, 1, "140.5"},
+        {140.54, 140.5, FALSE, 1, "140.54"},
+        {-0.04, 0.0, TRUE, 1, "-0.0"},
+        // A verdict its values do not bear out (a flag the file holds) prints as it always did.
+        {0.5, 1.0, FALSE, 3, "0.500"},
+        {140.0, 140.0, FALSE, 1, "140.0"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(std::string(AtMostValueFigure(c.value, c.limit, c.passes, c.decimals)), c.value_text)
+            << c.value << " " << c.limit;
+}
+
+TEST(SectionVerdict, AStressAHairOverItsAllowableShowsTheHairInEveryChapter)
+{
+    // The frame: σLa 120, σHa 140, the plate of the ring section a hair over its allowable.
+    for (Check check : {Check::CircularBending, Check::Axial}) {
+        SCOPED_TRACE(static_cast<int>(check));
+        SetUpCircular(Units::SI, 2);
+        g_DesignConditions.sigmaLa = 120.0;
+        g_DesignConditions.sigmaHa = 140.0;
+        SetSection(check, 0, 120.04, 140.0);
+        ReportUnderTest report;
+        if (check == Check::CircularBending) WriteRingBendingChapter(report.File(), report.Columns());
+        else WriteAxialCompressionChapter(report.File(), report.Columns());
+        const std::vector<std::string> lines = report.Lines();
+        EXPECT_NE(VerdictLineOf(lines, u8"σ_{La} ＝ ").find(u8"＝ 120.04 ＞ σ_{La} ＝ 120 ("), std::string::npos)
+            << VerdictLineOf(lines, u8"σ_{La} ＝ ");
+        EXPECT_NE(VerdictLineOf(lines, u8"σ_{Ha} ＝ ").find(u8"＝ 140.0 ≦ σ_{Ha} ＝ 140 ("), std::string::npos)
+            << VerdictLineOf(lines, u8"σ_{Ha} ＝ ");
+    }
+    // The joint plates' ratio and the bolts' shear stress against τa 150.
+    {
+        FixedFigureFolder program;
+        SetUpRectRings(Units::SI);
+        g_DesignConditions.tauA = 150.0;
+        for (int side = 0; side < 2; ++side) {
+            g_JointPlateChecks[1].jointRatio[side] = side ? 1.0 : 1.0004;
+            g_JointPlateChecks[1].jointOk[side] = side;
+            g_JointBoltChecks[1].boltShearStress[side] = side ? 150.0 : 150.04;
+            g_JointBoltChecks[1].boltOk[side] = side;
+        }
+        const std::vector<std::string> plate = WriteChapter(WriteJointPlateChapter);
+        EXPECT_EQ(CountLines(plate, u8"＝ 1.0004 ＞ 1.0"), 1);
+        EXPECT_EQ(CountLines(plate, u8"＝ 1.000 ≦ 1.0"), 1);
+        const std::vector<std::string> joint = WriteChapter(WriteJointChapter);
+        EXPECT_EQ(CountLines(joint, u8"＝ 150.04 ＞ τ_{a} ＝ 150.0 ("), 1);
+        EXPECT_EQ(CountLines(joint, u8"＝ 150.0 ≦ τ_{a} ＝ 150.0 ("), 1);
+    }
+    // The levelling concrete against σca 3.0.
+    SetUpOvalBeamsProject(Units::SI);
+    g_LevellingConcrete[2] = 3.0;
+    const double stresses[3] = {3.04, 3.0, 2.96};
+    for (int s = 0; s < 3; ++s) {
+        g_ConcreteStepFlags[s] = 1;
+        g_ConcreteResults[s] = {80.0, 90000.0, stresses[s], s ? 1 : 0};
+    }
+    ReportUnderTest report;
+    WriteLevellingConcreteChapter(report.File(), report.Columns());
+    const std::vector<std::string> lines = report.Lines();
+    EXPECT_EQ(CountLines(lines, u8"＝ 3.04 ＞ σ_{ca}  ＝ 3.0 ("), 1);
+    EXPECT_EQ(CountLines(lines, u8"＝ 3.0 ≦ σ_{ca}  ＝ 3.0 ("), 2);
 }
 
 }  // namespace

@@ -437,3 +437,78 @@ TEST_F(CatalogueDlgTest, AMemberDeletedFromALimitDepthRowClearsTheOuterFramesRes
     EXPECT_EQ(g_InputDone[InputPage::OuterFrame], 1);
     EXPECT_TRUE(doc.IsModified());
 }
+
+// A catalogue may hold numbers with more digits than its columns show (a file written elsewhere,
+// an older catalogue). 登録 on a table left alone keeps each of them to its last digit: no member
+// changes, no result is cleared, the project stays unmodified. A row moved by the row commands,
+// and a copy of a row, keep the numbers of the row they show.
+TEST_F(CatalogueDlgTest, NumbersWithDigitsTheTableDoesNotShowAreKept)
+{
+    AfxSetProgramFolder("");
+    const CString shipped = AfxGetProgramFolder();
+    AfxSetProgramFolder(m_folder.Path());
+    for (const char* name : {"lp_data.bzi", "hk_data.bzi"}) ASSERT_TRUE(AfxCopyFile(shipped + name, File(name), FALSE));
+    ASSERT_TRUE(doc.LoadLinerPlateCatalogue() && doc.LoadSteelCatalogue());
+    // Every number a little over what its column shows: 2.7 becomes 2.70000027.
+    auto beyondShown = [](double& v) { v += v * 1e-7; };
+    for (int i = 0; i < g_LinerPlateCount; ++i)
+        for (double* v : {&g_LinerPlates[i].thickness, &g_LinerPlates[i].area, &g_LinerPlates[i].modulus,
+                          &g_LinerPlates[i].inertia, &g_LinerPlates[i].radius})
+            beyondShown(*v);
+    for (int i = 0; i < g_SteelSectionCount; ++i) {
+        SteelSection& s = g_SteelSections[i];
+        for (double* v : {&s.height, &s.width, &s.webThickness, &s.flangeThickness, &s.area, &s.modulus, &s.inertia,
+                          &s.radiusX, &s.radiusY, &s.plateWidth, &s.plateThickness, &s.holeDiameter, &s.plateLength,
+                          &s.boltArea})
+            beyondShown(*v);
+    }
+    testing_support::BuildRectangularRingProject();
+    ASSERT_EQ(RecalculateModel(nullptr, &doc), 0u);
+    ASSERT_TRUE(doc.AreResultsComplete());
+    doc.SetModifiedFlag(FALSE);
+    const std::vector<LinerPlate> plates(g_LinerPlates, g_LinerPlates + g_LinerPlateCount);
+    const std::vector<SteelSection> sections(g_SteelSections, g_SteelSections + g_SteelSectionCount);
+    auto samePlate = [](const LinerPlate& a, const LinerPlate& b) {
+        return a.thickness == b.thickness && a.area == b.area && a.modulus == b.modulus && a.inertia == b.inertia &&
+               a.radius == b.radius;
+    };
+    auto sameSection = [](const SteelSection& a, const SteelSection& b) {
+        return a.name == b.name && a.height == b.height && a.width == b.width && a.webThickness == b.webThickness &&
+               a.flangeThickness == b.flangeThickness && a.area == b.area && a.modulus == b.modulus &&
+               a.inertia == b.inertia && a.radiusX == b.radiusX && a.radiusY == b.radiusY &&
+               a.plateWidth == b.plateWidth && a.plateThickness == b.plateThickness &&
+               a.holeDiameter == b.holeDiameter && a.plateLength == b.plateLength &&
+               a.boltsPerPlate == b.boltsPerPlate && a.boltArea == b.boltArea && a.boltSize == b.boltSize &&
+               a.boltLength == b.boltLength;
+    };
+
+    EXPECT_EQ(Run<CLinerPlateCatalogueDlg>([](CDialogDriver& d, CInputGrid&) { d.Click(IDOK); }), IDOK);
+    EXPECT_EQ(Run<CSteelSectionCatalogueDlg>([](CDialogDriver& d, CInputGrid&) { d.Click(IDOK); }), IDOK);
+    EXPECT_TRUE(Messages().empty());
+    ASSERT_EQ(g_LinerPlateCount, (int)plates.size());
+    for (size_t i = 0; i < plates.size(); ++i) EXPECT_TRUE(samePlate(g_LinerPlates[i], plates[i])) << "plate " << i;
+    ASSERT_EQ(g_SteelSectionCount, (int)sections.size());
+    for (size_t i = 0; i < sections.size(); ++i)
+        EXPECT_TRUE(sameSection(g_SteelSections[i], sections[i])) << "section " << i;
+    EXPECT_TRUE(doc.AreResultsComplete());
+    EXPECT_FALSE(doc.IsModified());
+
+    // The first row copied, a row inserted before it and deleted again, the second row deleted:
+    // the copy follows the first row, the rest moves up a row.
+    EXPECT_EQ(Run<CLinerPlateCatalogueDlg>([](CDialogDriver& d, CInputGrid& g) {
+                  d.Focus(IDC_PAGE_GRID);
+                  g.SetCurrentCell(2, 1);
+                  d.Click(IDC_ROW_COPY);
+                  d.Click(IDC_ROW_INSERT);
+                  d.Click(IDC_ROW_DELETE);
+                  g.SetCurrentCell(2, 3);
+                  d.Click(IDC_ROW_DELETE);
+                  d.Click(IDOK);
+              }),
+              IDOK);
+    EXPECT_TRUE(Messages().empty());
+    ASSERT_EQ(g_LinerPlateCount, (int)plates.size());
+    EXPECT_TRUE(samePlate(g_LinerPlates[0], plates[0]));
+    EXPECT_TRUE(samePlate(g_LinerPlates[1], plates[0]));
+    for (size_t i = 2; i < plates.size(); ++i) EXPECT_TRUE(samePlate(g_LinerPlates[i], plates[i])) << "plate " << i;
+}

@@ -186,6 +186,35 @@ TEST_F(DesignConditionsDlgTest, RatioOfTheStressesOnOvalShafts)
     EXPECT_DOUBLE_EQ(g_DesignConditions.sigmaHa, 200);
 }
 
+// A conventional 1405 / 1204 kgf/cm² converted to SI is 140.5 / 120.4 N/mm², which the SI fields
+// show without their fraction. Passing through the fields and leaving by any of the three buttons
+// is no edit: the allowables keep their fraction, the project stays unmodified, its results valid.
+TEST_F(DesignConditionsDlgTest, AnAllowableWithAFractionTheFieldDoesNotShowIsKept)
+{
+    g_DesignConditions.sigmaLa = 120.4;
+    g_DesignConditions.sigmaHa = 140.5;
+    g_DesignConditions.tauA = 150.5;
+    for (int button : {(int)IDOK, (int)IDC_PAGE_NEXT, (int)IDC_PAGE_PREV}) {
+        SCOPED_TRACE(button);
+        for (int& valid : g_ResultsValid) valid = 1;
+        doc.SetModifiedFlag(FALSE);
+        EXPECT_NE(Run([button](CDialogDriver& d) {
+                      EXPECT_EQ(d.Text(Page::IDC_SIGMA_HA_EDIT).Find('.'), -1);
+                      for (int id : {Page::IDC_SIGMA_LA_EDIT, Page::IDC_SIGMA_HA_EDIT, Page::IDC_TAU_A_EDIT,
+                                     Page::IDC_MODULUS})
+                          d.Focus(id);
+                      d.Click(button);
+                  }),
+                  InputDlgResult::Cancel);
+        EXPECT_EQ(Messages(), std::vector<CString>{});
+        EXPECT_EQ(g_DesignConditions.sigmaLa, 120.4);
+        EXPECT_EQ(g_DesignConditions.sigmaHa, 140.5);
+        EXPECT_EQ(g_DesignConditions.tauA, 150.5);
+        EXPECT_FALSE(doc.IsModified());
+        for (int i = 0; i < kResultStages; ++i) EXPECT_EQ(g_ResultsValid[i], 1) << i;
+    }
+}
+
 TEST_F(DesignConditionsDlgTest, SpecialDesignQuestionOfACircularShaft)
 {
     const CString question = "\"立坑直径 Ｄ\"・\"立坑深度 Ｈ\"に標準設計範囲外の入力が行われています。\n\n"
