@@ -78,6 +78,11 @@ const int kKneeStep = 4;
 // Leaders a reader follows by eye: apart from their last units, where they enter their spans
 // and a neighbour's may pass as near, they keep this far from every other leader.
 const int kFollowedGap = 3, kEnteringLength = 12;
+// Nor does a leader run along a line the side view draws nearer than that gap for longer than
+// kAlongLineRun: the two would read as one double line. A piece turned from the line by more
+// than kAlongSlope (rise over run) meets it at an angle a reader tells apart however near.
+const int kAlongLineRun = 6;
+const double kAlongSlope = 0.25;
 
 // The depths the leaders of one side of the ground run level at, in their order from the top
 // down: each at its end, but where ends crowd each other the crowd spread a pitch apart about
@@ -510,7 +515,120 @@ CSideCalloutColumn::Plan CSideCalloutColumn::PlanIn(CFigureDC* dc, const std::ve
         if (clear) continue;
         for (const size_t i : members) plan.rows[i] = plan.ends[i];
     }
+    KeepOffLines(dc, plan, pitch);
     return plan;
+}
+
+void CSideCalloutColumn::KeepOffLines(CFigureDC* dc, Plan& plan, int pitch) const
+{
+    // Labels placed after the column were weighed against its leaders as they lie.
+    if (m_plainLeaders) return;
+    auto pathOf = [&](size_t i, int row, int end) {
+        return LeaderPath(m_rooms[plan.way[i]], plan.x[i], plan.tops[i], row, end, plan.knees[i], m_callouts[i],
+                          plan.leads[i]);
+    };
+    // A leader ending where it runs level takes its end along where its span reaches there a
+    // unit off its ends (as its end was chosen); else it keeps its end, a thin span's row read
+    // as its own, and fans into it.
+    auto endAt = [&](size_t i, int row) {
+        const Callout& c = m_callouts[i];
+        return plan.rows[i] == plan.ends[i] && c.hi - c.lo >= 2 && c.lo < row && row < c.hi ? row : plan.ends[i];
+    };
+    auto offTexts = [&](size_t i, int row) {
+        const std::vector<CPoint> path = pathOf(i, row, endAt(i, row));
+        for (size_t p = 1; p < path.size(); ++p)
+            if (dc->CrossesText(path[p - 1], path[p])) return false;
+        return true;
+    };
+    auto clearAt = [&](size_t i, int row) {
+        return offTexts(i, row) && !RunsBesideLine(dc, pathOf(i, row, endAt(i, row)));
+    };
+    for (size_t r = 0; r < m_rooms.size(); ++r) {
+        const SideCalloutRoom& room = m_rooms[r];
+        // Left of the shaft the runs cross the chains whose labels are placed after the
+        // column, at the depths weighed for them: they stay there.
+        if (room.left) continue;
+        for (const bool above : {true, false}) {
+            std::vector<size_t> side;
+            for (size_t i = 0; i < m_callouts.size(); ++i)
+                if (plan.way[i] == r && m_callouts[i].aboveGround == above) side.push_back(i);
+            std::stable_sort(side.begin(), side.end(), [&](size_t a, size_t b) { return plan.rows[a] < plan.rows[b]; });
+            bool along = false;
+            for (const size_t i : side) along = along || RunsBesideLine(dc, pathOf(i, plan.rows[i], plan.ends[i]));
+            if (!along) continue;
+            // The runs packed again in their order, a pitch apart at the least, each stepping
+            // over the depths where it would run along a line: pushed down from the top, or up
+            // from the bottom; on their side of the ground, a reader's gap off it.
+            const size_t n = side.size();
+            auto pack = [&](bool down, std::vector<int>& rows) {
+                rows.assign(n, 0);
+                for (size_t k = 0; k < n; ++k) {
+                    const size_t at = down ? k : n - 1 - k;
+                    const size_t i = side[at];
+                    int row = plan.rows[i];
+                    const int step = down ? 1 : -1;
+                    if (k > 0) row = down ? std::max(row, rows[at - 1] + pitch) : std::min(row, rows[at + 1] - pitch);
+                    // One that finds no clear depth near stays where the pitch puts it.
+                    int clear = row;
+                    for (int moved = 0; !clearAt(i, clear) && moved <= 4 * kFollowedGap; ++moved) clear += step;
+                    if (clearAt(i, clear)) row = clear;
+                    if (!offTexts(i, row)) return false;
+                    // On the side of the ground it lay, a reader's gap off the ground line.
+                    if (plan.rows[i] < room.groundY ? row < room.upperTop || row > room.groundY - kFollowedGap
+                                                    : row < room.groundY + kFollowedGap || row > room.lowerBottom)
+                        return false;
+                    rows[at] = row;
+                }
+                return true;
+            };
+            // Taken only where fewer leaders then run along a line, and no more come too near
+            // each other, than before.
+            const int near = NearLeaders(plan);
+            auto faults = [&](const Plan& p) {
+                int count = 0;
+                for (const size_t i : side)
+                    count += RunsBesideLine(dc, LeaderPath(room, p.x[i], p.tops[i], p.rows[i], p.ends[i], p.knees[i],
+                                                           m_callouts[i], p.leads[i]));
+                return count;
+            };
+            int fewest = faults(plan);
+            Plan best;
+            bool better = false;
+            for (const bool down : {true, false}) {
+                std::vector<int> rows;
+                if (!pack(down, rows)) continue;
+                Plan moving = plan;
+                for (size_t k = 0; k < n; ++k) {
+                    moving.ends[side[k]] = endAt(side[k], rows[k]);
+                    moving.rows[side[k]] = rows[k];
+                }
+                const int count = faults(moving);
+                if (count >= fewest || NearLeaders(moving) > near) continue;
+                fewest = count;
+                best = moving;
+                better = true;
+            }
+            if (better) plan = best;
+        }
+    }
+}
+
+bool CSideCalloutColumn::RunsBesideLine(CFigureDC* dc, const std::vector<CPoint>& leader)
+{
+    const ::LeaderPath path = PathOf(leader);
+    for (size_t k = 1; k < leader.size(); ++k) {
+        const CPoint &a = leader[k - 1], &b = leader[k];
+        // Only a piece turned from the line by at most the slope a reader takes for running along it.
+        if (4 * std::abs(b.y - a.y) > std::abs(b.x - a.x) && 4 * std::abs(b.x - a.x) > std::abs(b.y - a.y)) continue;
+        const CRect box(std::min(a.x, b.x) - kFollowedGap, std::min(a.y, b.y) - kFollowedGap,
+                        std::max(a.x, b.x) + kFollowedGap + 1, std::max(a.y, b.y) + kFollowedGap + 1);
+        const bool along = dc->AnyLineThrough(box, [&](const CPoint& from, const CPoint& to) {
+            return LengthAlong(path, PathPoint{double(from.x), double(from.y)}, PathPoint{double(to.x), double(to.y)},
+                               kFollowedGap, kAlongSlope) > kAlongLineRun;
+        });
+        if (along) return true;
+    }
+    return false;
 }
 
 int CSideCalloutColumn::EndX(const SideCalloutRoom& room, const Callout& c)

@@ -146,6 +146,13 @@ private:
     std::vector<CPoint> LeaderPath(const SideCalloutRoom& room, int x, int top, int row, int end, int kneeX,
                                    const Callout& c, int lead = 0) const;
     static int EndX(const SideCalloutRoom& room, const Callout& c);
+    // Whether a leader runs along a line drawn so far, nearer than a reader tells the two apart
+    // and for longer than a tick.
+    static bool RunsBesideLine(CFigureDC* dc, const std::vector<CPoint>& leader);
+    // Right of the shaft, where a leader would run along a line drawn so far, packs the runs of
+    // its side of the ground again a pitch apart in their order, each stepping over such lines,
+    // where that leaves fewer along a line and none nearer another leader or through a text.
+    void KeepOffLines(CFigureDC* dc, Plan& plan, int pitch) const;
 
     std::vector<SideCalloutRoom> m_rooms;
     std::vector<Callout> m_added;     // as added
