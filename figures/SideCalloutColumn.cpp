@@ -583,7 +583,7 @@ void CSideCalloutColumn::KeepOffLines(CFigureDC* dc, Plan& plan, int pitch) cons
             };
             // Taken only where fewer leaders then run along a line, and no more come too near
             // each other, than before.
-            const int near = NearLeaders(plan);
+            int near = -1;
             auto faults = [&](const Plan& p) {
                 int count = 0;
                 for (const size_t i : side)
@@ -603,7 +603,9 @@ void CSideCalloutColumn::KeepOffLines(CFigureDC* dc, Plan& plan, int pitch) cons
                     moving.rows[side[k]] = rows[k];
                 }
                 const int count = faults(moving);
-                if (count >= fewest || NearLeaders(moving) > near) continue;
+                if (count >= fewest) continue;
+                if (near < 0) near = NearLeaders(plan);
+                if (NearLeaders(moving) > near) continue;
                 fewest = count;
                 best = moving;
                 better = true;
@@ -623,6 +625,11 @@ bool CSideCalloutColumn::RunsBesideLine(CFigureDC* dc, const std::vector<CPoint>
         const CRect box(std::min(a.x, b.x) - kFollowedGap, std::min(a.y, b.y) - kFollowedGap,
                         std::max(a.x, b.x) + kFollowedGap + 1, std::max(a.y, b.y) + kFollowedGap + 1);
         const bool along = dc->AnyLineThrough(box, [&](const CPoint& from, const CPoint& to) {
+            // A line crossing the piece at an angle is settled without following it.
+            const bool level = 4 * std::abs(b.y - a.y) <= std::abs(b.x - a.x);
+            if (level ? 4 * std::abs(to.y - from.y) > std::abs(to.x - from.x)
+                      : 4 * std::abs(to.x - from.x) > std::abs(to.y - from.y))
+                return false;
             return LengthAlong(path, PathPoint{double(from.x), double(from.y)}, PathPoint{double(to.x), double(to.y)},
                                kFollowedGap, kAlongSlope) > kAlongLineRun;
         });
