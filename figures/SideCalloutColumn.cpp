@@ -294,6 +294,7 @@ void CSideCalloutColumn::Arrange()
 bool CSideCalloutColumn::Fits(CFigureDC* dc)
 {
     m_ways.clear();
+    m_besideLine.clear();
     if (m_added.empty()) return true;
     Arrange();
     std::vector<size_t> all, rightOnly, others;
@@ -534,14 +535,26 @@ void CSideCalloutColumn::KeepOffLines(CFigureDC* dc, Plan& plan, int pitch) cons
         const Callout& c = m_callouts[i];
         return plan.rows[i] == plan.ends[i] && c.hi - c.lo >= 2 && c.lo < row && row < c.hi ? row : plan.ends[i];
     };
-    auto offTexts = [&](size_t i, int row) {
-        const std::vector<CPoint> path = pathOf(i, row, endAt(i, row));
-        for (size_t p = 1; p < path.size(); ++p)
-            if (dc->CrossesText(path[p - 1], path[p])) return false;
-        return true;
+    // The packings try the same leader at the same depths again and again: each is weighed once.
+    // A side's leaders are weighed only while the plan holds their rows as they were.
+    std::map<std::pair<size_t, int>, int> weighed;
+    enum : int { kOffTexts = 1, kOffLines = 2, kLinesWeighed = 4 };
+    auto weigh = [&](size_t i, int row, bool lines) {
+        int& known = weighed[{i, row}];
+        if (known == 0) {
+            const std::vector<CPoint> path = pathOf(i, row, endAt(i, row));
+            bool off = true;
+            for (size_t p = 1; p < path.size() && off; ++p) off = !dc->CrossesText(path[p - 1], path[p]);
+            known = 8 | (off ? kOffTexts : 0);
+        }
+        if (lines && (known & kOffTexts) && !(known & kLinesWeighed))
+            known |= kLinesWeighed | (BesideLine(dc, pathOf(i, row, endAt(i, row))) ? 0 : kOffLines);
+        return known;
     };
+    auto offTexts = [&](size_t i, int row) { return (weigh(i, row, false) & kOffTexts) != 0; };
     auto clearAt = [&](size_t i, int row) {
-        return offTexts(i, row) && !RunsBesideLine(dc, pathOf(i, row, endAt(i, row)));
+        const int known = weigh(i, row, true);
+        return (known & kOffTexts) && (known & kOffLines);
     };
     for (size_t r = 0; r < m_rooms.size(); ++r) {
         const SideCalloutRoom& room = m_rooms[r];
@@ -554,7 +567,7 @@ void CSideCalloutColumn::KeepOffLines(CFigureDC* dc, Plan& plan, int pitch) cons
                 if (plan.way[i] == r && m_callouts[i].aboveGround == above) side.push_back(i);
             std::stable_sort(side.begin(), side.end(), [&](size_t a, size_t b) { return plan.rows[a] < plan.rows[b]; });
             bool along = false;
-            for (const size_t i : side) along = along || RunsBesideLine(dc, pathOf(i, plan.rows[i], plan.ends[i]));
+            for (const size_t i : side) along = along || BesideLine(dc, pathOf(i, plan.rows[i], plan.ends[i]));
             if (!along) continue;
             // The runs packed again in their order, a pitch apart at the least, each stepping
             // over the depths where it would run along a line: pushed down from the top, or up
@@ -587,7 +600,7 @@ void CSideCalloutColumn::KeepOffLines(CFigureDC* dc, Plan& plan, int pitch) cons
             auto faults = [&](const Plan& p) {
                 int count = 0;
                 for (const size_t i : side)
-                    count += RunsBesideLine(dc, LeaderPath(room, p.x[i], p.tops[i], p.rows[i], p.ends[i], p.knees[i],
+                    count += BesideLine(dc, LeaderPath(room, p.x[i], p.tops[i], p.rows[i], p.ends[i], p.knees[i],
                                                            m_callouts[i], p.leads[i]));
                 return count;
             };
@@ -615,6 +628,18 @@ void CSideCalloutColumn::KeepOffLines(CFigureDC* dc, Plan& plan, int pitch) cons
     }
 }
 
+bool CSideCalloutColumn::BesideLine(CFigureDC* dc, const std::vector<CPoint>& leader) const
+{
+    std::vector<LONG> key;
+    key.reserve(2 * leader.size());
+    for (const CPoint& p : leader) key.insert(key.end(), {p.x, p.y});
+    const auto known = m_besideLine.find(key);
+    if (known != m_besideLine.end()) return known->second;
+    const bool beside = RunsBesideLine(dc, leader);
+    m_besideLine.emplace(std::move(key), beside);
+    return beside;
+}
+
 bool CSideCalloutColumn::RunsBesideLine(CFigureDC* dc, const std::vector<CPoint>& leader)
 {
     const ::LeaderPath path = PathOf(leader);
@@ -631,7 +656,7 @@ bool CSideCalloutColumn::RunsBesideLine(CFigureDC* dc, const std::vector<CPoint>
                       : 4 * std::abs(to.x - from.x) > std::abs(to.y - from.y))
                 return false;
             return LengthAlong(path, PathPoint{double(from.x), double(from.y)}, PathPoint{double(to.x), double(to.y)},
-                               kFollowedGap, kAlongSlope) > kAlongLineRun;
+                               kFollowedGap, kAlongSlope, kAlongLineRun) > kAlongLineRun;
         });
         if (along) return true;
     }
@@ -692,6 +717,7 @@ int CSideCalloutColumn::NearLeaders(const Plan& plan) const
 
 CSideCalloutColumn::Plan CSideCalloutColumn::BestPlan(CFigureDC* dc, bool followed) const
 {
+    m_besideLine.clear();
     // Of the ways the rooms hold the column, the first where no text stands on one of its
     // texts, no leader runs through a text and every leader can be followed by eye; else the
     // one with fewest texts on something, and of those the one with fewest leaders too near.

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <climits>
 #include <limits>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -149,6 +150,9 @@ private:
     // Whether a leader runs along a line drawn so far, nearer than a reader tells the two apart
     // and for longer than a tick.
     static bool RunsBesideLine(CFigureDC* dc, const std::vector<CPoint>& leader);
+    // RunsBesideLine, each leader weighed once while the lines drawn stay as they are: the plans
+    // of one fitting or drawing try the same leaders again and again.
+    bool BesideLine(CFigureDC* dc, const std::vector<CPoint>& leader) const;
     // Right of the shaft, where a leader would run along a line drawn so far, packs the runs of
     // its side of the ground again a pitch apart in their order, each stepping over such lines,
     // where that leaves fewer along a line and none nearer another leader or through a text.
@@ -162,4 +166,7 @@ private:
     std::vector<std::vector<size_t>> m_ways;
     int m_leaderGap = 1;
     bool m_plainLeaders = false;
+    // BesideLine's leaders weighed so far, as their points' coordinates; emptied where a fitting
+    // or drawing begins, the lines drawn having changed since.
+    mutable std::map<std::vector<LONG>, bool> m_besideLine;
 };
