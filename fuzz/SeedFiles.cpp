@@ -42,6 +42,46 @@ void FillProject(int shape)
     g_LateralPressureCount = 1;
 }
 
+// A circular shaft of 6.5 m, the widest the drawings' plate-division table holds, whose lining
+// carries it (7.0 mm plates stiffened by H-300 rings at 0.5 m) so that the whole pipeline passes:
+// a wider diameter is one mutation of the number away, and still recalculates.
+void FillWideCircularProject()
+{
+    enum { kPlate53 = 4, kPlate70 = 6, kH300 = 6 };
+    g_ProjectModel = ProjectModel();
+    g_ProjectName = "広幅円形立坑";
+    g_UnitSystem = UnitSystem::SI;
+    g_CornerType = CornerType::TypeI;
+    g_ShaftShape = ShaftShape::Circular;
+    DesignConditions& dc = g_DesignConditions;
+    dc.shortSide = dc.longSide = 6.5;
+    dc.shaftDepth = 12.0;
+    dc.topDepth = 0.0;
+    dc.surcharge = 10.0;
+    dc.sigmaLa = dc.sigmaHa = 140.0;
+    dc.tauA = 80.0;
+    dc.elasticModulus = 2.0;
+    g_WaterUnitWeight = 10.0;
+    g_BendingCompressionCheck = 1;
+    g_CompressionCheckMode = CompressionCheck::Separate;
+    g_NoWales = 1;
+    g_StrutsInPlan = 2;
+    g_JointCount = 4;
+    for (WaleStrutLevel& level : g_StrutLevels) level = WaleStrutLevel{0, -1, -1, 1, 1};
+    g_GroundWaterOn = 1;
+    g_GroundWaterTop = 3.0;
+    g_GroundWaterBottom = 0.0;
+    g_EarthPressureMethod = EarthPressureMethod::Coulomb;
+    g_SoilLayerCount = 2;
+    g_SoilLayers[0] = SoilLayer{0.5, 0, 6.0, 18.0, 9.0, 30.0, 15.0, 0.0};
+    g_SoilLayers[1] = SoilLayer{0.5, 0, 12.0, 18.2, 9.0, 30.0, 15.0, 5.0};
+    g_OuterFrameCount = 2;
+    g_OuterFrames[0] = OuterFrame{kPlate53, kH300, 0.5, 0, 6.0, 0};
+    g_OuterFrames[1] = OuterFrame{kPlate70, kH300, 0.5, 0, 12.0, 0};
+    for (LimitDepthRow& row : g_LimitDepthRows) row = LimitDepthRow{-1, -1, 0, 0, 0, 0};
+    g_LimitDepthRows[0] = LimitDepthRow{kPlate70, kH300, 0.5, 0, 0, 0};
+}
+
 namespace {
 
 // A report of every record kind the viewer reads, as the report writer writes them (CP932,
@@ -131,6 +171,15 @@ bool WriteSeeds(const CString& folder, const CString& programFolder)
         doc.OnNewDocument();
         FillProject(shape);
         ok = doc.OnSaveDocument(folder + "project/" + names[shape]) && ok;
+    }
+    {
+        // The pipeline's own seed as well: the drawings' table ends at this diameter.
+        CZelkoDoc doc;
+        doc.OnNewDocument();
+        FillWideCircularProject();
+        AfxCreateFolder(folder + "project-report");
+        ok = doc.OnSaveDocument(folder + "project/circular-wide.zkr") && ok;
+        ok = AfxCopyFile(folder + "project/circular-wide.zkr", folder + "project-report/circular-wide.zkr", FALSE) && ok;
     }
     const struct {
         const char* reader;

@@ -12,6 +12,10 @@ namespace fuzz {
 // Sets the project model to a sound project of the shape with one or two rows in each table.
 void FillProject(int shape);
 
+// Sets the project model to a sound circular project as wide as the drawings' plate-division
+// table goes, whose recalculation, drawings and report complete.
+void FillWideCircularProject();
+
 // Writes the bytes as the file at the path (made anew); FALSE when it cannot be written.
 bool WriteSeedFile(const CString& path, const std::string& bytes);
 

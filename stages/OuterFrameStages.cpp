@@ -1,6 +1,7 @@
 #include "stages/OuterFrameStages.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 
 #include "calc/Mevanto.h"
@@ -42,6 +43,11 @@ void ComputeOuterFrame(const OuterFrameInputs& in, const OuterFrameOutputs& out)
               in.compressionCheck, in.beamsPerSide, out.results, out.slopeDeflection, out.slopeTerms, out.closedForms,
               out.closedTerms, out.radius, out.beamDistance, out.ratioK, out.halfStraight, g_LinerPlates,
               g_SteelSections);
+}
+
+bool CircularFrameMomentTurnsOver(const OuterFrameResult& result)
+{
+    return result.plateStress < 0 || std::isinf(result.plateStress);
 }
 
 LimitDepthInputs StoredLimitDepthInputs(const ProjectModel& m)

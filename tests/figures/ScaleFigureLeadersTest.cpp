@@ -15,6 +15,7 @@
 #include "tests/figures/PaintedTexts.h"
 #include "tests/figures/PaneSweep.h"
 #include "tests/figures/RandomShaft.h"
+#include "tests/figures/ReplayedPane.h"
 
 using namespace figure_testing;
 
@@ -50,12 +51,7 @@ TEST_F(ScaleFigureLeadersTest, AShortSideViewOfManyLeadersHasEachLeaderFollowedB
 // Shafts drawn at random whose leaders touched or ran side by side, each at the pane that showed it.
 TEST_F(ScaleFigureLeadersTest, LeadersInATightColumnCanBeFollowedByEye)
 {
-    struct Case {
-        unsigned seed;
-        const char* shaft;  // the start of the shaft's description: the generator still draws it
-        const char* what;
-        CRect pane;
-    } cases[] = {
+    const ReplayedPane cases[] = {
         // Leaders fanning out of thin sections at the shaft's bottom a unit apart, all the same
         // way: their diagonals ran a unit apart.
         {81, "seed 81: rectangular B 73.737 L 99.999 Ht 4.688 H 19.836",
@@ -83,9 +79,8 @@ TEST_F(ScaleFigureLeadersTest, LeadersInATightColumnCanBeFollowedByEye)
          "a rectangle of a run of three 1000 mm sections", CRect(0, 0, 1683, 483)},
     };
     CPaintedTexts painted;
-    for (const Case& c : cases) {
-        const RandomShaft drawn = SetRandomShaft(c.seed, {});
-        ASSERT_EQ(0u, drawn.description.rfind(c.shaft, 0)) << c.what << ": the generator draws another shaft now";
+    for (const ReplayedPane& c : cases) {
+        ASSERT_TRUE(c.Replay());
         for (const std::string& fault : SideViewTellsFaults(painted, c.pane, CSideViewTellsJudge::Leaders::BesideLinesNotJudged)) ADD_FAILURE() << c.what << ": " << fault;
     }
 }

@@ -2,6 +2,7 @@
 // showed a fault, judged as painted at those panes: each case is the seed that found it.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "tests/figures/PaneSweep.h"
 #include "tests/figures/RandomShaft.h"
 #include "tests/figures/RecordingDC.h"
+#include "tests/figures/ReplayedPane.h"
 
 using namespace figure_testing;
 
@@ -18,21 +20,16 @@ namespace {
 
 class ScaleFigureRandomShaftTest : public FigureQtTest {};
 
-// A shaft drawn at random from its seed, and the pane of it that showed a fault.
-struct ReplayedPane {
-    unsigned seed;
-    const char* shaft;  // the start of the shaft's description: the generator still draws it
-    const char* what;
-    CRect pane;
-    // Sets the shaft in the model; false (with the reason) where the generator draws another now.
-    ::testing::AssertionResult Replay() const
-    {
-        const RandomShaft drawn = SetRandomShaft(seed, {});
-        if (drawn.description.rfind(shaft, 0) == 0) return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure()
-               << what << ": the generator draws another shaft for this seed now: " << drawn.description;
+// Each pane replayed, and what its side view tells judged with its faces (its leaders apart).
+void ExpectEveryLabelTold(std::initializer_list<ReplayedPane> panes)
+{
+    CPaintedTexts painted;
+    for (const ReplayedPane& c : panes) {
+        ASSERT_TRUE(c.Replay());
+        for (const std::string& fault : PaintedPaneFaults(painted, c.pane, true, true, CSideViewTellsJudge::Leaders::NotJudged))
+            ADD_FAILURE() << c.what << ": " << fault;
     }
-};
+}
 
 TEST_F(ScaleFigureRandomShaftTest, ShaftsThatShowedAFaultStandClearAtThePanesThatShowedIt)
 {
@@ -237,7 +234,7 @@ TEST_F(ScaleFigureRandomShaftTest, LeadersOfSpansAFewUnitsLongCanBeFollowedByEye
 // and a supports' distance on the line it shares with the next one.
 TEST_F(ScaleFigureRandomShaftTest, ThinSpansAreLedToTheirOwnRow)
 {
-    const ReplayedPane cases[] = {
+    ExpectEveryLabelTold({
         {6, "seed 6: rectangular B 53.238 L 82.288 Ht -0.643 H 42.749",
          "a wide rectangle 643 mm above the ground: \"643\" led on to the ground line", CRect(0, 0, 901, 540)},
         {22, "seed 22: rectangular B 5.146 L 23.506 Ht 3.188 H 6.558",
@@ -252,13 +249,7 @@ TEST_F(ScaleFigureRandomShaftTest, ThinSpansAreLedToTheirOwnRow)
         {1231, "seed 1231: rectangular B 98.141 L 99.999 Ht 18.921 H 3.059",
          "a wide rectangle on one beam: the 363 mm between two supports led below its row by the 1745 mm band",
          CRect(0, 0, 936, 935)},
-    };
-    CPaintedTexts painted;
-    for (const ReplayedPane& c : cases) {
-        ASSERT_TRUE(c.Replay());
-        for (const std::string& fault : PaintedPaneFaults(painted, c.pane, true, true, CSideViewTellsJudge::Leaders::NotJudged))
-            ADD_FAILURE() << c.what << ": " << fault;
-    }
+    });
 }
 
 // Spans thinner than a row share it: in the column their labels followed the order their rows
@@ -268,7 +259,7 @@ TEST_F(ScaleFigureRandomShaftTest, ThinSpansAreLedToTheirOwnRow)
 // together.
 TEST_F(ScaleFigureRandomShaftTest, LabelsOfSpansSharingARowFollowTheirDepthsInTheColumn)
 {
-    const ReplayedPane cases[] = {
+    ExpectEveryLabelTold({
         {74, "seed 74: circular B 96.803 L 96.803 Ht 0.000 H 17.914",
          "a wide circle beside its plan: \"955\" above the 500 mm band's \"t = 7.0mm\" at the top",
          CRect(0, 0, 1578, 480)},
@@ -284,13 +275,7 @@ TEST_F(ScaleFigureRandomShaftTest, LabelsOfSpansSharingARowFollowTheirDepthsInTh
         {1102, "seed 1102: oval B 15.669 L 21.221 Ht 0.000 H 10.632",
          "an oval on beams in a short window: \"1156\" and its thickness above the 67 mm between supports above it",
          CRect(0, 0, 1376, 267)},
-    };
-    CPaintedTexts painted;
-    for (const ReplayedPane& c : cases) {
-        ASSERT_TRUE(c.Replay());
-        for (const std::string& fault : PaintedPaneFaults(painted, c.pane, true, true, CSideViewTellsJudge::Leaders::NotJudged))
-            ADD_FAILURE() << c.what << ": " << fault;
-    }
+    });
 }
 
 // Below the first window's height the column of callouts has no room, and the labels stand by
@@ -300,7 +285,7 @@ TEST_F(ScaleFigureRandomShaftTest, LabelsOfSpansSharingARowFollowTheirDepthsInTh
 // reads as its own.
 TEST_F(ScaleFigureRandomShaftTest, InAShortWindowALabelThatWouldStandBesideTheNextSpanGivesWay)
 {
-    const ReplayedPane cases[] = {
+    ExpectEveryLabelTold({
         {239, "seed 239: rectangular B 1.555 L 1.588 Ht 0.049 H 7.515",
          "a small rectangle: \"2000\" and \"1000\" past their sections' ends", CRect(0, 0, 642, 242)},
         {1015, "seed 1015: oval B 1.606 L 4.181 Ht 0.000 H 66.236", "a deep oval: five lengths past their ends",
@@ -309,13 +294,7 @@ TEST_F(ScaleFigureRandomShaftTest, InAShortWindowALabelThatWouldStandBesideTheNe
          "a deep oval: \"11000\", \"t = 4.0mm\" and \"t = 4.5mm\" past their bands' ends", CRect(0, 0, 737, 282)},
         {50, "seed 50: rectangular B 5.613 L 28.972 Ht 1.823 H 45.136",
          "a rectangle with a 500 mm top section: \"10000\" of the next past the shaft's top", CRect(0, 0, 768, 293)},
-    };
-    CPaintedTexts painted;
-    for (const ReplayedPane& c : cases) {
-        ASSERT_TRUE(c.Replay());
-        for (const std::string& fault : PaintedPaneFaults(painted, c.pane, true, true, CSideViewTellsJudge::Leaders::NotJudged))
-            ADD_FAILURE() << c.what << ": " << fault;
-    }
+    });
 }
 
 // A squat side view under a wide plan (its scale set by the plan) stands at the pane's bottom, a

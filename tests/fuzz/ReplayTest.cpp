@@ -8,11 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "document/ZelkoDoc.h"
+#include "dxf/shape/ShapeFigure.h"
 #include "framework/core/FileFind.h"
 #include "framework/core/Paths.h"
 #include "fuzz/ProjectPipeline.h"
 #include "fuzz/ReaderTargets.h"
 #include "fuzz/SeedFiles.h"
+#include "model/ProjectModel.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -152,6 +155,36 @@ TEST(ProjectPipeline, SoundProjectsPassEveryStage)
         ++files;
     }
     EXPECT_GE(files, 10);
+}
+
+// The pipeline's seed of a wide circular shaft stands in the last row of the drawings' plate-
+// division table and passes every stage; a mutation that widens it must still recalculate, or
+// a campaign never draws a shaft past the table: the same project one row wider and far wider
+// passes every stage too.
+TEST(ProjectPipeline, TheWideShaftSeedPassesEveryStageAndSoDoesAWiderOne)
+{
+    testing_support::TempFolder folder;
+    ASSERT_TRUE(fuzz::WriteSeeds(folder.Path(), AfxGetProgramFolder()));
+    const std::string seed = ReadAll(folder.File("project-report/circular-wide.zkr"));
+    ASSERT_FALSE(seed.empty());
+    fuzz::PipelineStage reached;
+    fuzz::Verdict verdict = fuzz::RunProjectPipelineTo(seed, reached);
+    EXPECT_EQ(verdict.broken, "");
+    EXPECT_EQ(reached, fuzz::PipelineStage::ReadBack);
+
+    fuzz::FillWideCircularProject();
+    EXPECT_EQ(CShapeFigure::DiameterIndex(g_DesignConditions.shortSide), kPlateDivisionRows - 1);
+    for (double diameter : {6.6, 9.0}) {
+        SCOPED_TRACE(diameter);
+        CZelkoDoc doc;
+        doc.OnNewDocument();
+        fuzz::FillWideCircularProject();
+        g_DesignConditions.shortSide = g_DesignConditions.longSide = diameter;
+        ASSERT_TRUE(doc.OnSaveDocument(folder.File("wider.zkr")));
+        verdict = fuzz::RunProjectPipelineTo(ReadAll(folder.File("wider.zkr")), reached);
+        EXPECT_EQ(verdict.broken, "");
+        EXPECT_EQ(reached, fuzz::PipelineStage::ReadBack);
+    }
 }
 
 // The seeds a campaign starts from reach each table's capacity and one beyond: a file at a

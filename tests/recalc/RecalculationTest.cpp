@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <cstdio>
 #include <functional>
@@ -12,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "calc/Mevanto.h"
 #include "dialogs/DialogTemplates.h"
 #include "dialogs/LimitDepthDlg.h"
 #include "dialogs/SpecialDesignDlg.h"
@@ -291,6 +293,41 @@ TEST_F(RecalcTest, ANegativePlateStressOfACircularShaftAsksWhetherToRedoTheOuter
     EXPECT_EQ(Boxes().size(), 1u);
     EXPECT_EQ(m_pagesShown, std::vector<UINT>{ID_SHOW_RESULTS});
     EXPECT_EQ(g_ResultsValid[ResultStage::OuterFrame], 1);
+}
+
+TEST_F(RecalcTest, APressureExactlyAtTheCriticalPressureOfACircularRingAsksAsWell)
+{
+    // At 4.5 m the 4.5-mm plates below 8 m carry less than their pressure; a modulus in the
+    // stored range puts the ring's critical pressure on that pressure to the last bit, where the
+    // amplified moment is infinite. Such results hold no number and were cleared after a walk
+    // that had said nothing, so the report was never written and no one was told why.
+    BuildCircularProject();
+    g_DesignConditions.shortSide = g_DesignConditions.longSide = 4.5;
+    Doc()->m_bSpecialSections = 1;
+    SetUnit(CalcUnit::SI);
+    const int last = g_OuterFrameCount - 1;
+    ComputeOuterFrame();
+    double modulus = g_DesignConditions.elasticModulus * g_FrameDesignPressures[last] /
+                     g_OuterFrameResults[last].amplificationPressure;
+    for (int ulp = 0; ulp < 64; ++ulp) modulus = std::nextafter(modulus, 0.0);
+    bool found = false;
+    for (int ulp = 0; ulp < 128 && !found; ++ulp, modulus = std::nextafter(modulus, 100.0)) {
+        g_DesignConditions.elasticModulus = modulus;
+        ComputeOuterFrame();
+        found = g_FrameDesignPressures[last] == g_OuterFrameResults[last].amplificationPressure;
+    }
+    ASSERT_TRUE(found) << "no modulus puts the critical pressure on the design pressure";
+    ASSERT_TRUE(std::isinf(g_OuterFrameResults[last].plateStress));
+
+    CHeadlessBackend::Get().AnswerMessageBox(IDYES);
+    Recalculate();
+    ASSERT_EQ(Boxes().size(), 1u);
+    CString expected;
+    expected.Format("外枠区間[%2d]の最大曲げモーメントが負の値になります。\n関連される値が不正な値として表示される場合があります。\n外枠の再設定を行いますか？",
+                    last + 1);
+    EXPECT_EQ(Boxes()[0].text, expected);
+    EXPECT_EQ(m_pagesShown, std::vector<UINT>{ID_OUTER_FRAME});
+    EXPECT_EQ(g_ResultsValid[ResultStage::OuterFrame], 0);
 }
 
 // ---- the results command -----------------------------------------------------------------------
