@@ -294,7 +294,7 @@ void CSideCalloutColumn::Arrange()
 bool CSideCalloutColumn::Fits(CFigureDC* dc)
 {
     m_ways.clear();
-    m_besideLine.clear();
+    KeepBesideLineAnswers(dc);
     if (m_added.empty()) return true;
     Arrange();
     std::vector<size_t> all, rightOnly, others;
@@ -596,7 +596,6 @@ void CSideCalloutColumn::KeepOffLines(CFigureDC* dc, Plan& plan, int pitch) cons
             };
             // Taken only where fewer leaders then run along a line, and no more come too near
             // each other, than before.
-            int near = -1;
             auto faults = [&](const Plan& p) {
                 int count = 0;
                 for (const size_t i : side)
@@ -617,8 +616,10 @@ void CSideCalloutColumn::KeepOffLines(CFigureDC* dc, Plan& plan, int pitch) cons
                 }
                 const int count = faults(moving);
                 if (count >= fewest) continue;
-                if (near < 0) near = NearLeaders(plan);
-                if (NearLeaders(moving) > near) continue;
+                // Only the pairs with a leader the packing moves can come nearer.
+                std::vector<bool> moved(m_callouts.size(), false);
+                for (const size_t i : side) moved[i] = moving.rows[i] != plan.rows[i] || moving.ends[i] != plan.ends[i];
+                if (NearLeaders(moving, &moved) > NearLeaders(plan, &moved)) continue;
                 fewest = count;
                 best = moving;
                 better = true;
@@ -633,14 +634,36 @@ bool CSideCalloutColumn::BesideLine(CFigureDC* dc, const std::vector<CPoint>& le
     std::vector<LONG> key;
     key.reserve(2 * leader.size());
     for (const CPoint& p : leader) key.insert(key.end(), {p.x, p.y});
+    const size_t lines = dc->LinesDrawn();
     const auto known = m_besideLine.find(key);
-    if (known != m_besideLine.end()) return known->second;
-    const bool beside = RunsBesideLine(dc, leader);
-    m_besideLine.emplace(std::move(key), beside);
-    return beside;
+    if (known == m_besideLine.end()) {
+        const bool beside = RunsBesideLine(dc, leader);
+        m_besideLine.emplace(std::move(key), BesideLineAnswer{beside, lines});
+        return beside;
+    }
+    BesideLineAnswer& answer = known->second;
+    if (!answer.beside && answer.lines < lines) answer.beside = RunsBesideLine(dc, leader, answer.lines);
+    answer.lines = lines;
+    return answer.beside;
 }
 
-bool CSideCalloutColumn::RunsBesideLine(CFigureDC* dc, const std::vector<CPoint>& leader)
+void CSideCalloutColumn::KeepBesideLineAnswers(CFigureDC* dc) const
+{
+    const size_t lines = dc->LinesDrawn();
+    bool kept = m_linesDc == dc && m_linesWeighed.size() <= lines;
+    for (size_t i = 0; kept && i < m_linesWeighed.size(); ++i) {
+        const CDrawnLines::Segment &was = m_linesWeighed[i], &is = dc->LineDrawn(i);
+        kept = was.from == is.from && was.to == is.to;
+    }
+    if (!kept) {
+        m_besideLine.clear();
+        m_linesWeighed.clear();
+        m_linesDc = dc;
+    }
+    for (size_t i = m_linesWeighed.size(); i < lines; ++i) m_linesWeighed.push_back(dc->LineDrawn(i));
+}
+
+bool CSideCalloutColumn::RunsBesideLine(CFigureDC* dc, const std::vector<CPoint>& leader, size_t first)
 {
     const ::LeaderPath path = PathOf(leader);
     for (size_t k = 1; k < leader.size(); ++k) {
@@ -649,7 +672,7 @@ bool CSideCalloutColumn::RunsBesideLine(CFigureDC* dc, const std::vector<CPoint>
         if (4 * std::abs(b.y - a.y) > std::abs(b.x - a.x) && 4 * std::abs(b.x - a.x) > std::abs(b.y - a.y)) continue;
         const CRect box(std::min(a.x, b.x) - kFollowedGap, std::min(a.y, b.y) - kFollowedGap,
                         std::max(a.x, b.x) + kFollowedGap + 1, std::max(a.y, b.y) + kFollowedGap + 1);
-        const bool along = dc->AnyLineThrough(box, [&](const CPoint& from, const CPoint& to) {
+        auto along = [&](const CPoint& from, const CPoint& to) {
             // A line crossing the piece at an angle is settled without following it.
             const bool level = 4 * std::abs(b.y - a.y) <= std::abs(b.x - a.x);
             if (level ? 4 * std::abs(to.y - from.y) > std::abs(to.x - from.x)
@@ -657,8 +680,18 @@ bool CSideCalloutColumn::RunsBesideLine(CFigureDC* dc, const std::vector<CPoint>
                 return false;
             return LengthAlong(path, PathPoint{double(from.x), double(from.y)}, PathPoint{double(to.x), double(to.y)},
                                kFollowedGap, kAlongSlope, kAlongLineRun) > kAlongLineRun;
-        });
-        if (along) return true;
+        };
+        if (first == 0) {
+            if (dc->AnyLineThrough(box, along)) return true;
+            continue;
+        }
+        for (size_t l = first; l < dc->LinesDrawn(); ++l) {
+            const CDrawnLines::Segment& line = dc->LineDrawn(l);
+            if (SegmentCrossesBox(line.from.x, line.from.y, line.to.x, line.to.y, box.left, box.top, box.right,
+                                  box.bottom) &&
+                along(line.from, line.to))
+                return true;
+        }
     }
     return false;
 }
@@ -693,31 +726,51 @@ std::vector<CPoint> CSideCalloutColumn::LeaderPath(const SideCalloutRoom& room, 
     return {from, CPoint(kneeX, row), CPoint(fanX, row), CPoint(endX + away * lead, end), CPoint(endX, end)};
 }
 
-int CSideCalloutColumn::NearLeaders(const Plan& plan) const
+int CSideCalloutColumn::NearLeaders(const Plan& plan, const std::vector<bool>* moved) const
 {
-    std::vector<::LeaderPath> whole, body;
+    std::vector<uint32_t> numbers;
     for (size_t i = 0; i < m_callouts.size(); ++i) {
         const SideCalloutRoom& room = m_rooms[plan.way[i]];
-        whole.push_back(PathOf(
-            LeaderPath(room, plan.x[i], plan.tops[i], plan.rows[i], plan.ends[i], plan.knees[i], m_callouts[i],
-                       plan.leads[i])));
-        body.push_back(WithoutLast(whole.back(), kEnteringLength));
+        const std::vector<CPoint> points = LeaderPath(room, plan.x[i], plan.tops[i], plan.rows[i], plan.ends[i],
+                                                      plan.knees[i], m_callouts[i], plan.leads[i]);
+        std::vector<LONG> key;
+        key.reserve(2 * points.size());
+        for (const CPoint& p : points) key.insert(key.end(), {p.x, p.y});
+        const auto [known, added] = m_leaderNumbers.emplace(std::move(key), uint32_t(m_weighedLeaders.size()));
+        numbers.push_back(known->second);
+        if (!added) continue;
+        WeighedLeader leader;
+        leader.bounds = CRect(points.front().x, points.front().y, points.front().x, points.front().y);
+        for (const CPoint& p : points)
+            leader.bounds = CRect(std::min(leader.bounds.left, p.x), std::min(leader.bounds.top, p.y),
+                                  std::max(leader.bounds.right, p.x), std::max(leader.bounds.bottom, p.y));
+        leader.whole = PathOf(points);
+        leader.body = WithoutLast(leader.whole, kEnteringLength);
+        m_weighedLeaders.push_back(std::move(leader));
     }
     int near = 0;
-    for (size_t i = 0; i < whole.size(); ++i)
-        for (size_t j = i + 1; j < whole.size(); ++j) {
+    for (size_t i = 0; i < numbers.size(); ++i)
+        for (size_t j = i + 1; j < numbers.size(); ++j) {
+            if (moved && !(*moved)[i] && !(*moved)[j]) continue;
             // The two labels of one span may share their way in.
             if (m_callouts[i].lo == m_callouts[j].lo && m_callouts[i].hi == m_callouts[j].hi) continue;
-            if (ComeNearer(body[i], whole[j], kFollowedGap) || ComeNearer(whole[i], body[j], kFollowedGap) ||
-                ComeNearer(whole[i], whole[j], 1))
-                ++near;
+            const WeighedLeader &a = m_weighedLeaders[numbers[i]], &b = m_weighedLeaders[numbers[j]];
+            // Leaders whose boxes lie the gap apart come no nearer.
+            if (b.bounds.left - a.bounds.right >= kFollowedGap || a.bounds.left - b.bounds.right >= kFollowedGap ||
+                b.bounds.top - a.bounds.bottom >= kFollowedGap || a.bounds.top - b.bounds.bottom >= kFollowedGap)
+                continue;
+            const auto [known, added] = m_nearPairs.emplace(uint64_t(numbers[i]) << 32 | numbers[j], false);
+            if (added)
+                known->second = ComeNearer(a.body, b.whole, kFollowedGap) || ComeNearer(a.whole, b.body, kFollowedGap) ||
+                                ComeNearer(a.whole, b.whole, 1);
+            near += known->second;
         }
     return near;
 }
 
 CSideCalloutColumn::Plan CSideCalloutColumn::BestPlan(CFigureDC* dc, bool followed) const
 {
-    m_besideLine.clear();
+    KeepBesideLineAnswers(dc);
     // Of the ways the rooms hold the column, the first where no text stands on one of its
     // texts, no leader runs through a text and every leader can be followed by eye; else the
     // one with fewest texts on something, and of those the one with fewest leaders too near.

@@ -13,11 +13,14 @@
 #include <algorithm>
 #include <climits>
 #include <limits>
+#include <cstdint>
 #include <map>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "figures/FigureDC.h"
+#include "figures/LeaderPaths.h"
 
 // Where a column may stand. Right of the shaft its texts begin at x or farther right and end
 // before limit; left of it they end at x or farther left and begin after limit. Its leaders
@@ -135,8 +138,9 @@ private:
     // the texts standing on something.
     Plan BestPlan(CFigureDC* dc, bool followed) const;
     // How many pairs of leaders of different spans touch, or come nearer each other than a
-    // reader can tell them apart before they enter their spans.
-    int NearLeaders(const Plan& plan) const;
+    // reader can tell them apart before they enter their spans; where moved is given, only the
+    // pairs with a leader it marks (two plans differing only in those leaders differ only there).
+    int NearLeaders(const Plan& plan, const std::vector<bool>* moved = nullptr) const;
     // A callout's text box with its column at x, widened by margin each way; where its leader
     // begins; where it ends across: at the wall, or on its own dimension line.
     static CRect Box(const SideCalloutRoom& room, int x, int top, const Callout& c, int margin);
@@ -148,11 +152,16 @@ private:
                                    const Callout& c, int lead = 0) const;
     static int EndX(const SideCalloutRoom& room, const Callout& c);
     // Whether a leader runs along a line drawn so far, nearer than a reader tells the two apart
-    // and for longer than a tick.
-    static bool RunsBesideLine(CFigureDC* dc, const std::vector<CPoint>& leader);
-    // RunsBesideLine, each leader weighed once while the lines drawn stay as they are: the plans
-    // of one fitting or drawing try the same leaders again and again.
+    // and for longer than a tick; of the lines drawn, the first-th on only.
+    static bool RunsBesideLine(CFigureDC* dc, const std::vector<CPoint>& leader, size_t first = 0);
+    // RunsBesideLine, each leader weighed once while lines are only added: the plans of the
+    // fittings and the drawing of one layout try the same leaders again and again. One found
+    // along a line stays so; one found clear is weighed again against the lines added since.
     bool BesideLine(CFigureDC* dc, const std::vector<CPoint>& leader) const;
+    // Where a fitting or drawing begins: BesideLine's answers kept where the lines drawn still
+    // begin with those they were weighed against (a trial forgotten and drawn again alike),
+    // else forgotten.
+    void KeepBesideLineAnswers(CFigureDC* dc) const;
     // Right of the shaft, where a leader would run along a line drawn so far, packs the runs of
     // its side of the ground again a pitch apart in their order, each stepping over such lines,
     // where that leaves fewer along a line and none nearer another leader or through a text.
@@ -166,7 +175,24 @@ private:
     std::vector<std::vector<size_t>> m_ways;
     int m_leaderGap = 1;
     bool m_plainLeaders = false;
-    // BesideLine's leaders weighed so far, as their points' coordinates; emptied where a fitting
-    // or drawing begins, the lines drawn having changed since.
-    mutable std::map<std::vector<LONG>, bool> m_besideLine;
+    // BesideLine's leaders weighed so far, as their points' coordinates: whether each runs
+    // along a line, and against how many of the lines drawn it was weighed.
+    struct BesideLineAnswer {
+        bool beside = false;
+        size_t lines = 0;
+    };
+    mutable std::map<std::vector<LONG>, BesideLineAnswer> m_besideLine;
+    // NearLeaders' leaders as weighed: each path once (its points' coordinates to its number),
+    // and each pair of paths once (their numbers, the first in the high half, to whether a
+    // reader cannot follow them apart): the plans try the same leaders again and again.
+    struct WeighedLeader {
+        ::LeaderPath whole, body;
+        CRect bounds;
+    };
+    mutable std::map<std::vector<LONG>, uint32_t> m_leaderNumbers;
+    mutable std::vector<WeighedLeader> m_weighedLeaders;
+    mutable std::unordered_map<uint64_t, bool> m_nearPairs;
+    // The lines drawn when the answers were last kept, and in which figure.
+    mutable std::vector<CDrawnLines::Segment> m_linesWeighed;
+    mutable const CFigureDC* m_linesDc = nullptr;
 };
