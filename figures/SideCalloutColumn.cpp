@@ -309,7 +309,7 @@ bool CSideCalloutColumn::Fits(CFigureDC* dc)
         if (m_rooms[r].left && !rightOnly.empty()) continue;
         if (!Layout(m_rooms[r], all, tops)) continue;
         const std::vector<size_t> way(m_callouts.size(), r);
-        if (m_rooms[r].onlyClear && PlanIn(dc, way, kLeaderPitch).faults != 0) continue;
+        if (m_rooms[r].onlyClear && PlanIn(dc, way, kLeaderPitch, true).faults != 0) continue;
         m_ways.push_back(way);
     }
     if (rightOnly.empty() || others.empty()) return !m_ways.empty();
@@ -319,14 +319,15 @@ bool CSideCalloutColumn::Fits(CFigureDC* dc)
             if (m_rooms[r].left || !Layout(m_rooms[r], rightOnly, tops)) continue;
             std::vector<size_t> way(m_callouts.size(), r);
             for (const size_t i : others) way[i] = l;
-            if ((m_rooms[l].onlyClear || m_rooms[r].onlyClear) && PlanIn(dc, way, kLeaderPitch).faults != 0) continue;
+            if ((m_rooms[l].onlyClear || m_rooms[r].onlyClear) && PlanIn(dc, way, kLeaderPitch, true).faults != 0) continue;
             m_ways.push_back(way);
         }
     }
     return !m_ways.empty();
 }
 
-CSideCalloutColumn::Plan CSideCalloutColumn::PlanIn(CFigureDC* dc, const std::vector<size_t>& way, int pitch) const
+CSideCalloutColumn::Plan CSideCalloutColumn::PlanIn(CFigureDC* dc, const std::vector<size_t>& way, int pitch,
+                                                    bool faultsOnly) const
 {
     Plan plan;
     plan.way = way;
@@ -516,7 +517,7 @@ CSideCalloutColumn::Plan CSideCalloutColumn::PlanIn(CFigureDC* dc, const std::ve
         if (clear) continue;
         for (const size_t i : members) plan.rows[i] = plan.ends[i];
     }
-    KeepOffLines(dc, plan, pitch);
+    if (!faultsOnly) KeepOffLines(dc, plan, pitch);
     return plan;
 }
 
@@ -619,7 +620,8 @@ void CSideCalloutColumn::KeepOffLines(CFigureDC* dc, Plan& plan, int pitch) cons
                 // Only the pairs with a leader the packing moves can come nearer.
                 std::vector<bool> moved(m_callouts.size(), false);
                 for (const size_t i : side) moved[i] = moving.rows[i] != plan.rows[i] || moving.ends[i] != plan.ends[i];
-                if (NearLeaders(moving, &moved) > NearLeaders(plan, &moved)) continue;
+                const int before = NearLeaders(plan, &moved);
+                if (NearLeaders(moving, &moved, before) > before) continue;
                 fewest = count;
                 best = moving;
                 better = true;
@@ -629,38 +631,48 @@ void CSideCalloutColumn::KeepOffLines(CFigureDC* dc, Plan& plan, int pitch) cons
     }
 }
 
-bool CSideCalloutColumn::BesideLine(CFigureDC* dc, const std::vector<CPoint>& leader) const
+uint32_t CSideCalloutColumn::Weighed(const std::vector<CPoint>& points) const
 {
     std::vector<LONG> key;
-    key.reserve(2 * leader.size());
-    for (const CPoint& p : leader) key.insert(key.end(), {p.x, p.y});
-    const size_t lines = dc->LinesDrawn();
-    const auto known = m_besideLine.find(key);
-    if (known == m_besideLine.end()) {
-        const bool beside = RunsBesideLine(dc, leader);
-        m_besideLine.emplace(std::move(key), BesideLineAnswer{beside, lines});
-        return beside;
+    key.reserve(2 * points.size());
+    for (const CPoint& p : points) key.insert(key.end(), {p.x, p.y});
+    Weighings& w = *m_weighings;
+    const auto [known, added] = w.numbers.emplace(std::move(key), uint32_t(w.leaders.size()));
+    if (added) {
+        w.leaders.emplace_back();
+        w.leaders.back().points = points;
     }
-    BesideLineAnswer& answer = known->second;
-    if (!answer.beside && answer.lines < lines) answer.beside = RunsBesideLine(dc, leader, answer.lines);
-    answer.lines = lines;
-    return answer.beside;
+    return known->second;
+}
+
+bool CSideCalloutColumn::BesideLine(CFigureDC* dc, const std::vector<CPoint>& leader) const
+{
+    WeighedLeader& weighed = m_weighings->leaders[Weighed(leader)];
+    const size_t lines = dc->LinesDrawn();
+    if (!weighed.besideWeighed)
+        weighed.beside = RunsBesideLine(dc, leader);
+    else if (!weighed.beside && weighed.lines < lines)
+        weighed.beside = RunsBesideLine(dc, leader, weighed.lines);
+    weighed.besideWeighed = true;
+    weighed.lines = lines;
+    return weighed.beside;
 }
 
 void CSideCalloutColumn::KeepBesideLineAnswers(CFigureDC* dc) const
 {
+    Weighings& w = *m_weighings;
     const size_t lines = dc->LinesDrawn();
-    bool kept = m_linesDc == dc && m_linesWeighed.size() <= lines;
-    for (size_t i = 0; kept && i < m_linesWeighed.size(); ++i) {
-        const CDrawnLines::Segment &was = m_linesWeighed[i], &is = dc->LineDrawn(i);
+    bool kept = w.dc == dc && w.lines.size() <= lines;
+    for (size_t i = 0; kept && i < w.lines.size(); ++i) {
+        const CDrawnLines::Segment &was = w.lines[i], &is = dc->LineDrawn(i);
         kept = was.from == is.from && was.to == is.to;
     }
     if (!kept) {
-        m_besideLine.clear();
-        m_linesWeighed.clear();
-        m_linesDc = dc;
+        for (WeighedLeader& leader : w.leaders) leader.besideWeighed = false;
+        w.lines.clear();
+        w.dc = dc;
     }
-    for (size_t i = m_linesWeighed.size(); i < lines; ++i) m_linesWeighed.push_back(dc->LineDrawn(i));
+    for (size_t i = w.lines.size(); i < lines; ++i) w.lines.push_back(dc->LineDrawn(i));
 }
 
 bool CSideCalloutColumn::RunsBesideLine(CFigureDC* dc, const std::vector<CPoint>& leader, size_t first)
@@ -726,27 +738,24 @@ std::vector<CPoint> CSideCalloutColumn::LeaderPath(const SideCalloutRoom& room, 
     return {from, CPoint(kneeX, row), CPoint(fanX, row), CPoint(endX + away * lead, end), CPoint(endX, end)};
 }
 
-int CSideCalloutColumn::NearLeaders(const Plan& plan, const std::vector<bool>* moved) const
+int CSideCalloutColumn::NearLeaders(const Plan& plan, const std::vector<bool>* moved, int enough) const
 {
+    Weighings& w = *m_weighings;
     std::vector<uint32_t> numbers;
     for (size_t i = 0; i < m_callouts.size(); ++i) {
         const SideCalloutRoom& room = m_rooms[plan.way[i]];
-        const std::vector<CPoint> points = LeaderPath(room, plan.x[i], plan.tops[i], plan.rows[i], plan.ends[i],
-                                                      plan.knees[i], m_callouts[i], plan.leads[i]);
-        std::vector<LONG> key;
-        key.reserve(2 * points.size());
-        for (const CPoint& p : points) key.insert(key.end(), {p.x, p.y});
-        const auto [known, added] = m_leaderNumbers.emplace(std::move(key), uint32_t(m_weighedLeaders.size()));
-        numbers.push_back(known->second);
-        if (!added) continue;
-        WeighedLeader leader;
+        numbers.push_back(Weighed(LeaderPath(room, plan.x[i], plan.tops[i], plan.rows[i], plan.ends[i], plan.knees[i],
+                                             m_callouts[i], plan.leads[i])));
+        WeighedLeader& leader = w.leaders[numbers.back()];
+        if (leader.followed) continue;
+        const std::vector<CPoint>& points = leader.points;
         leader.bounds = CRect(points.front().x, points.front().y, points.front().x, points.front().y);
         for (const CPoint& p : points)
             leader.bounds = CRect(std::min(leader.bounds.left, p.x), std::min(leader.bounds.top, p.y),
                                   std::max(leader.bounds.right, p.x), std::max(leader.bounds.bottom, p.y));
         leader.whole = PathOf(points);
         leader.body = WithoutLast(leader.whole, kEnteringLength);
-        m_weighedLeaders.push_back(std::move(leader));
+        leader.followed = true;
     }
     int near = 0;
     for (size_t i = 0; i < numbers.size(); ++i)
@@ -754,16 +763,17 @@ int CSideCalloutColumn::NearLeaders(const Plan& plan, const std::vector<bool>* m
             if (moved && !(*moved)[i] && !(*moved)[j]) continue;
             // The two labels of one span may share their way in.
             if (m_callouts[i].lo == m_callouts[j].lo && m_callouts[i].hi == m_callouts[j].hi) continue;
-            const WeighedLeader &a = m_weighedLeaders[numbers[i]], &b = m_weighedLeaders[numbers[j]];
+            const WeighedLeader &a = w.leaders[numbers[i]], &b = w.leaders[numbers[j]];
             // Leaders whose boxes lie the gap apart come no nearer.
             if (b.bounds.left - a.bounds.right >= kFollowedGap || a.bounds.left - b.bounds.right >= kFollowedGap ||
                 b.bounds.top - a.bounds.bottom >= kFollowedGap || a.bounds.top - b.bounds.bottom >= kFollowedGap)
                 continue;
-            const auto [known, added] = m_nearPairs.emplace(uint64_t(numbers[i]) << 32 | numbers[j], false);
+            const auto [known, added] = w.near.emplace(uint64_t(numbers[i]) << 32 | numbers[j], false);
             if (added)
                 known->second = ComeNearer(a.body, b.whole, kFollowedGap) || ComeNearer(a.whole, b.body, kFollowedGap) ||
                                 ComeNearer(a.whole, b.whole, 1);
             near += known->second;
+            if (near > enough) return near;
         }
     return near;
 }
@@ -777,7 +787,7 @@ CSideCalloutColumn::Plan CSideCalloutColumn::BestPlan(CFigureDC* dc, bool follow
     Plan plan;
     plan.faults = -1;
     for (const std::vector<size_t>& way : m_ways) {
-        Plan p = PlanIn(dc, way, kLeaderPitch);
+        Plan p = PlanIn(dc, way, kLeaderPitch, !followed);
         if (p.faults < 0) continue;
         p.nearLeaders = followed ? NearLeaders(p) : 0;
         // Where some leaders run too near each other, they run a least pitch apart instead,

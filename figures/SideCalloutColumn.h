@@ -15,6 +15,7 @@
 #include <limits>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -133,14 +134,17 @@ private:
         int faults = 0;
         int nearLeaders = 0;  // pairs of leaders a reader cannot follow apart (NearLeaders)
     };
-    Plan PlanIn(CFigureDC* dc, const std::vector<size_t>& way, int pitch) const;
+    // faultsOnly: for a caller that asks only how many texts stand on something, which the
+    // leaders' level runs kept off the lines (KeepOffLines) do not change.
+    Plan PlanIn(CFigureDC* dc, const std::vector<size_t>& way, int pitch, bool faultsOnly = false) const;
     // followed: weighing how near the leaders come as well (what the column draws), not only
     // the texts standing on something.
     Plan BestPlan(CFigureDC* dc, bool followed) const;
     // How many pairs of leaders of different spans touch, or come nearer each other than a
     // reader can tell them apart before they enter their spans; where moved is given, only the
     // pairs with a leader it marks (two plans differing only in those leaders differ only there).
-    int NearLeaders(const Plan& plan, const std::vector<bool>* moved = nullptr) const;
+    // Counted only until the count passes enough, for a caller that asks only whether it does.
+    int NearLeaders(const Plan& plan, const std::vector<bool>* moved = nullptr, int enough = INT_MAX) const;
     // A callout's text box with its column at x, widened by margin each way; where its leader
     // begins; where it ends across: at the wall, or on its own dimension line.
     static CRect Box(const SideCalloutRoom& room, int x, int top, const Callout& c, int margin);
@@ -175,24 +179,30 @@ private:
     std::vector<std::vector<size_t>> m_ways;
     int m_leaderGap = 1;
     bool m_plainLeaders = false;
-    // BesideLine's leaders weighed so far, as their points' coordinates: whether each runs
-    // along a line, and against how many of the lines drawn it was weighed.
-    struct BesideLineAnswer {
-        bool beside = false;
-        size_t lines = 0;
-    };
-    mutable std::map<std::vector<LONG>, BesideLineAnswer> m_besideLine;
-    // NearLeaders' leaders as weighed: each path once (its points' coordinates to its number),
-    // and each pair of paths once (their numbers, the first in the high half, to whether a
-    // reader cannot follow them apart): the plans try the same leaders again and again.
+    // What the plans weigh of their leaders, each leader weighed once however many plans of the
+    // fittings and the drawing of one layout try it; a copy of the column (trying its labels
+    // otherwise) weighs the same leaders and shares it.
     struct WeighedLeader {
+        std::vector<CPoint> points;
+        // Whether it runs along a line (BesideLine), weighed against how many of the lines drawn.
+        bool besideWeighed = false, beside = false;
+        size_t lines = 0;
+        // As NearLeaders follows it: whole, and short of where it enters its span; its bounds.
+        bool followed = false;
         ::LeaderPath whole, body;
         CRect bounds;
     };
-    mutable std::map<std::vector<LONG>, uint32_t> m_leaderNumbers;
-    mutable std::vector<WeighedLeader> m_weighedLeaders;
-    mutable std::unordered_map<uint64_t, bool> m_nearPairs;
-    // The lines drawn when the answers were last kept, and in which figure.
-    mutable std::vector<CDrawnLines::Segment> m_linesWeighed;
-    mutable const CFigureDC* m_linesDc = nullptr;
+    struct Weighings {
+        std::map<std::vector<LONG>, uint32_t> numbers;  // a leader's points' coordinates to its place
+        std::vector<WeighedLeader> leaders;
+        // Pairs of leaders (the first's place in the high half) to whether a reader cannot
+        // follow them apart.
+        std::unordered_map<uint64_t, bool> near;
+        // The lines drawn when BesideLine's answers were last kept, and in which figure.
+        std::vector<CDrawnLines::Segment> lines;
+        const CFigureDC* dc = nullptr;
+    };
+    // The place in m_weighings of the leader through points.
+    uint32_t Weighed(const std::vector<CPoint>& points) const;
+    std::shared_ptr<Weighings> m_weighings = std::make_shared<Weighings>();
 };
