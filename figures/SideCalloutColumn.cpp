@@ -633,11 +633,8 @@ void CSideCalloutColumn::KeepOffLines(CFigureDC* dc, Plan& plan, int pitch) cons
 
 uint32_t CSideCalloutColumn::Weighed(const std::vector<CPoint>& points) const
 {
-    std::vector<LONG> key;
-    key.reserve(2 * points.size());
-    for (const CPoint& p : points) key.insert(key.end(), {p.x, p.y});
     Weighings& w = *m_weighings;
-    const auto [known, added] = w.numbers.emplace(std::move(key), uint32_t(w.leaders.size()));
+    const auto [known, added] = w.numbers.emplace(points, uint32_t(w.leaders.size()));
     if (added) {
         w.leaders.emplace_back();
         w.leaders.back().points = points;
@@ -755,6 +752,10 @@ int CSideCalloutColumn::NearLeaders(const Plan& plan, const std::vector<bool>* m
                                   std::max(leader.bounds.right, p.x), std::max(leader.bounds.bottom, p.y));
         leader.whole = PathOf(points);
         leader.body = WithoutLast(leader.whole, kEnteringLength);
+        const size_t same = leader.body.size() >= 2 ? leader.body.size() - 2 : 0;
+        if (same >= 1) leader.head.assign(leader.whole.begin(), leader.whole.begin() + long(same) + 1);
+        leader.tail.assign(leader.whole.begin() + long(same), leader.whole.end());
+        if (leader.body.size() >= 2) leader.lastBody.assign(leader.body.end() - 2, leader.body.end());
         leader.followed = true;
     }
     int near = 0;
@@ -769,9 +770,11 @@ int CSideCalloutColumn::NearLeaders(const Plan& plan, const std::vector<bool>* m
                 b.bounds.top - a.bounds.bottom >= kFollowedGap || a.bounds.top - b.bounds.bottom >= kFollowedGap)
                 continue;
             const auto [known, added] = w.near.emplace(uint64_t(numbers[i]) << 32 | numbers[j], false);
+            // Apart from where they enter their spans they keep the gap, and they never touch:
+            // each piece weighed once against another, where the answer is still open.
             if (added)
-                known->second = ComeNearer(a.body, b.whole, kFollowedGap) || ComeNearer(a.whole, b.body, kFollowedGap) ||
-                                ComeNearer(a.whole, b.whole, 1);
+                known->second = ComeNearer(a.body, b.whole, kFollowedGap) || ComeNearer(a.tail, b.body, kFollowedGap) ||
+                                ComeNearer(a.head, b.lastBody, kFollowedGap) || ComeNearer(a.tail, b.tail, 1);
             near += known->second;
             if (near > enough) return near;
         }

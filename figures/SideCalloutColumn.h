@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <deque>
 #include <limits>
 #include <cstdint>
 #include <map>
@@ -187,14 +188,25 @@ private:
         // Whether it runs along a line (BesideLine), weighed against how many of the lines drawn.
         bool besideWeighed = false, beside = false;
         size_t lines = 0;
-        // As NearLeaders follows it: whole, and short of where it enters its span; its bounds.
+        // As NearLeaders follows it: whole, and short of where it enters its span (body); its
+        // bounds. The body's pieces but its last are the whole's first ones (head); the rest of
+        // the whole (tail) and the body's last piece (lastBody) are where two leaders' nearness
+        // is still open once their bodies are known to keep apart from each other's whole.
         bool followed = false;
-        ::LeaderPath whole, body;
+        ::LeaderPath whole, body, head, tail, lastBody;
         CRect bounds;
     };
+    struct PointsHash {
+        size_t operator()(const std::vector<CPoint>& points) const
+        {
+            size_t h = points.size();
+            for (const CPoint& p : points) h = h * 1000003u ^ (size_t(uint32_t(p.x)) << 32 | uint32_t(p.y));
+            return h;
+        }
+    };
     struct Weighings {
-        std::map<std::vector<LONG>, uint32_t> numbers;  // a leader's points' coordinates to its place
-        std::vector<WeighedLeader> leaders;
+        std::unordered_map<std::vector<CPoint>, uint32_t, PointsHash> numbers;  // a leader's points to its place
+        std::deque<WeighedLeader> leaders;
         // Pairs of leaders (the first's place in the high half) to whether a reader cannot
         // follow them apart.
         std::unordered_map<uint64_t, bool> near;
