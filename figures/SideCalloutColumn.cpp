@@ -675,6 +675,9 @@ void CSideCalloutColumn::KeepBesideLineAnswers(CFigureDC* dc) const
 bool CSideCalloutColumn::RunsBesideLine(CFigureDC* dc, const std::vector<CPoint>& leader, size_t first)
 {
     const ::LeaderPath path = PathOf(leader);
+    // The lines followed along the whole leader so far, each found not run along: a line near
+    // two of its pieces, or drawn many times over, is followed once.
+    std::vector<std::pair<CPoint, CPoint>> followed;
     for (size_t k = 1; k < leader.size(); ++k) {
         const CPoint &a = leader[k - 1], &b = leader[k];
         // Only a piece turned from the line by at most the slope a reader takes for running along it.
@@ -687,6 +690,9 @@ bool CSideCalloutColumn::RunsBesideLine(CFigureDC* dc, const std::vector<CPoint>
             if (level ? 4 * std::abs(to.y - from.y) > std::abs(to.x - from.x)
                       : 4 * std::abs(to.x - from.x) > std::abs(to.y - from.y))
                 return false;
+            for (const auto& [f, t] : followed)
+                if (f == from && t == to) return false;
+            followed.emplace_back(from, to);
             return LengthAlong(path, PathPoint{double(from.x), double(from.y)}, PathPoint{double(to.x), double(to.y)},
                                kFollowedGap, kAlongSlope, kAlongLineRun) > kAlongLineRun;
         };
