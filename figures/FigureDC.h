@@ -179,9 +179,6 @@ public:
                    visit(l.from, l.to);
         });
     }
-    // How many lines are drawn so far (or named), and each of them in the order drawn.
-    size_t LinesDrawn() const { return m_lines.Size(); }
-    const CDrawnLines::Segment& LineDrawn(size_t i) const { return m_lines[i]; }
     // The area labels stay in; empty when none was set.
     const CRect& LabelArea() const { return m_area; }
     // TRUE when the segment runs through a text drawn so far.

@@ -294,7 +294,7 @@ void CSideCalloutColumn::Arrange()
 bool CSideCalloutColumn::Fits(CFigureDC* dc)
 {
     m_ways.clear();
-    KeepBesideLineAnswers(dc);
+    ForgetBesideLineAnswers();
     if (m_added.empty()) return true;
     Arrange();
     std::vector<size_t> all, rightOnly, others;
@@ -645,34 +645,17 @@ uint32_t CSideCalloutColumn::Weighed(const std::vector<CPoint>& points) const
 bool CSideCalloutColumn::BesideLine(CFigureDC* dc, const std::vector<CPoint>& leader) const
 {
     WeighedLeader& weighed = m_weighings->leaders[Weighed(leader)];
-    const size_t lines = dc->LinesDrawn();
-    if (!weighed.besideWeighed)
-        weighed.beside = RunsBesideLine(dc, leader);
-    else if (!weighed.beside && weighed.lines < lines)
-        weighed.beside = RunsBesideLine(dc, leader, weighed.lines);
+    if (!weighed.besideWeighed) weighed.beside = RunsBesideLine(dc, leader);
     weighed.besideWeighed = true;
-    weighed.lines = lines;
     return weighed.beside;
 }
 
-void CSideCalloutColumn::KeepBesideLineAnswers(CFigureDC* dc) const
+void CSideCalloutColumn::ForgetBesideLineAnswers() const
 {
-    Weighings& w = *m_weighings;
-    const size_t lines = dc->LinesDrawn();
-    bool kept = w.dc == dc && w.lines.size() <= lines;
-    for (size_t i = 0; kept && i < w.lines.size(); ++i) {
-        const CDrawnLines::Segment &was = w.lines[i], &is = dc->LineDrawn(i);
-        kept = was.from == is.from && was.to == is.to;
-    }
-    if (!kept) {
-        for (WeighedLeader& leader : w.leaders) leader.besideWeighed = false;
-        w.lines.clear();
-        w.dc = dc;
-    }
-    for (size_t i = w.lines.size(); i < lines; ++i) w.lines.push_back(dc->LineDrawn(i));
+    for (WeighedLeader& leader : m_weighings->leaders) leader.besideWeighed = false;
 }
 
-bool CSideCalloutColumn::RunsBesideLine(CFigureDC* dc, const std::vector<CPoint>& leader, size_t first)
+bool CSideCalloutColumn::RunsBesideLine(CFigureDC* dc, const std::vector<CPoint>& leader)
 {
     const ::LeaderPath path = PathOf(leader);
     // The lines followed along the whole leader so far, each found not run along: a line near
@@ -696,17 +679,7 @@ bool CSideCalloutColumn::RunsBesideLine(CFigureDC* dc, const std::vector<CPoint>
             return LengthAlong(path, PathPoint{double(from.x), double(from.y)}, PathPoint{double(to.x), double(to.y)},
                                kFollowedGap, kAlongSlope, kAlongLineRun) > kAlongLineRun;
         };
-        if (first == 0) {
-            if (dc->AnyLineThrough(box, along)) return true;
-            continue;
-        }
-        for (size_t l = first; l < dc->LinesDrawn(); ++l) {
-            const CDrawnLines::Segment& line = dc->LineDrawn(l);
-            if (SegmentCrossesBox(line.from.x, line.from.y, line.to.x, line.to.y, box.left, box.top, box.right,
-                                  box.bottom) &&
-                along(line.from, line.to))
-                return true;
-        }
+        if (dc->AnyLineThrough(box, along)) return true;
     }
     return false;
 }
@@ -789,7 +762,7 @@ int CSideCalloutColumn::NearLeaders(const Plan& plan, const std::vector<bool>* m
 
 CSideCalloutColumn::Plan CSideCalloutColumn::BestPlan(CFigureDC* dc, bool followed) const
 {
-    KeepBesideLineAnswers(dc);
+    ForgetBesideLineAnswers();
     // Of the ways the rooms hold the column, the first where no text stands on one of its
     // texts, no leader runs through a text and every leader can be followed by eye; else the
     // one with fewest texts on something, and of those the one with fewest leaders too near.

@@ -157,16 +157,14 @@ private:
                                    const Callout& c, int lead = 0) const;
     static int EndX(const SideCalloutRoom& room, const Callout& c);
     // Whether a leader runs along a line drawn so far, nearer than a reader tells the two apart
-    // and for longer than a tick; of the lines drawn, the first-th on only.
-    static bool RunsBesideLine(CFigureDC* dc, const std::vector<CPoint>& leader, size_t first = 0);
-    // RunsBesideLine, each leader weighed once while lines are only added: the plans of the
-    // fittings and the drawing of one layout try the same leaders again and again. One found
-    // along a line stays so; one found clear is weighed again against the lines added since.
+    // and for longer than a tick.
+    static bool RunsBesideLine(CFigureDC* dc, const std::vector<CPoint>& leader);
+    // RunsBesideLine, each leader weighed once while the lines drawn stay as they are: the plans
+    // of one fitting or drawing try the same leaders again and again.
     bool BesideLine(CFigureDC* dc, const std::vector<CPoint>& leader) const;
-    // Where a fitting or drawing begins: BesideLine's answers kept where the lines drawn still
-    // begin with those they were weighed against (a trial forgotten and drawn again alike),
-    // else forgotten.
-    void KeepBesideLineAnswers(CFigureDC* dc) const;
+    // Where a fitting or drawing begins: BesideLine's answers forgotten, the lines drawn having
+    // changed since.
+    void ForgetBesideLineAnswers() const;
     // Right of the shaft, where a leader would run along a line drawn so far, packs the runs of
     // its side of the ground again a pitch apart in their order, each stepping over such lines,
     // where that leaves fewer along a line and none nearer another leader or through a text.
@@ -180,14 +178,12 @@ private:
     std::vector<std::vector<size_t>> m_ways;
     int m_leaderGap = 1;
     bool m_plainLeaders = false;
-    // What the plans weigh of their leaders, each leader weighed once however many plans of the
-    // fittings and the drawing of one layout try it; a copy of the column (trying its labels
-    // otherwise) weighs the same leaders and shares it.
+    // What the plans weigh of their leaders, each leader weighed once however many plans try
+    // it; a copy of the column (trying its labels otherwise) weighs the same leaders and shares it.
     struct WeighedLeader {
         std::vector<CPoint> points;
-        // Whether it runs along a line (BesideLine), weighed against how many of the lines drawn.
+        // Whether it runs along a line (BesideLine), where weighed since the lines last changed.
         bool besideWeighed = false, beside = false;
-        size_t lines = 0;
         // As NearLeaders follows it: whole, and short of where it enters its span (body); its
         // bounds. The body's pieces but its last are the whole's first ones (head); the rest of
         // the whole (tail) and the body's last piece (lastBody) are where two leaders' nearness
@@ -210,9 +206,6 @@ private:
         // Pairs of leaders (the first's place in the high half) to whether a reader cannot
         // follow them apart.
         std::unordered_map<uint64_t, bool> near;
-        // The lines drawn when BesideLine's answers were last kept, and in which figure.
-        std::vector<CDrawnLines::Segment> lines;
-        const CFigureDC* dc = nullptr;
     };
     // The place in m_weighings of the leader through points.
     uint32_t Weighed(const std::vector<CPoint>& points) const;
