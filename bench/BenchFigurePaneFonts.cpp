@@ -221,6 +221,12 @@ int main(int argc, char** argv)
         return 1;
     }
     QWidget* widget = AfxQtWidget(&window);
+    // The process's first paint loads what every later one finds ready (the fonts, their glyphs,
+    // the painter's buffers): 15-25 ms here whatever the shaft, which the program pays once when
+    // its window first shows, and a resize of the running program never sees. It is painted
+    // here, untimed.
+    QCoreApplication::processEvents();
+    if (window.Paints() == 0) widget->repaint();
     FILE* recording = record ? std::fopen(record, "w") : nullptr;
     if (record && !recording) {
         std::fprintf(stderr, "bench_figure_pane_fonts: cannot write %s\n", record);
@@ -234,6 +240,14 @@ int main(int argc, char** argv)
         std::vector<std::vector<double>> ms(panes.size());
         for (int r = 0; r < repeats; ++r)
             for (size_t p = 0; p < panes.size(); ++p) {
+                // A pane of the size the window has (the first, or the only one named) is reached
+                // through a size a unit wider, so that its paint too is the first after a resize.
+                CRect client;
+                window.GetClientRect(&client);
+                if (client.Size() == panes[p].Size()) {
+                    window.MoveWindow(0, 0, panes[p].Width() + 1, panes[p].Height(), TRUE);
+                    QCoreApplication::processEvents();
+                }
                 const int before = window.Paints();
                 window.MoveWindow(0, 0, panes[p].Width(), panes[p].Height(), TRUE);
                 // The resize and the paint it asks for, as the event loop delivers them.

@@ -89,7 +89,8 @@ double DistanceBetween(const LeaderPath& a, const LeaderPath& b)
     return least;
 }
 
-double LengthAlong(const LeaderPath& path, const PathPoint& from, const PathPoint& to, double gap, double slope)
+double LengthAlong(const LeaderPath& path, const PathPoint& from, const PathPoint& to, double gap, double slope,
+                   double enough)
 {
     const double lx = to.x - from.x, ly = to.y - from.y;
     double length = 0;
@@ -106,12 +107,29 @@ double LengthAlong(const LeaderPath& path, const PathPoint& from, const PathPoin
         // segment (not past its ends) within the gap.
         const double piece = std::hypot(px, py), squared = lx * lx + ly * ly;
         const int steps = std::max(1, int(std::ceil(piece * 4)));
-        for (int k = 0; k < steps; ++k) {
+        // Where a step lies along and off the segment changes linearly along the piece: a long
+        // piece is followed only over the steps that can count, a few more either side so that
+        // rounding never leaves out one that would.
+        double first = 0, last = steps - 1;
+        auto narrow = [&](double at, double change, double lo, double hi) {
+            if (change == 0) return;
+            double t1 = (lo - at) / change, t2 = (hi - at) / change;
+            if (t1 > t2) std::swap(t1, t2);
+            first = std::max(first, std::floor(t1 * steps - 0.5) - 2);
+            last = std::min(last, std::ceil(t2 * steps - 0.5) + 2);
+        };
+        const double ax = a.x - from.x, ay = a.y - from.y, norm = std::sqrt(squared);
+        narrow((ax * lx + ay * ly) / squared, (px * lx + py * ly) / squared, -1e-9, 1 + 1e-9);
+        narrow((ax * ly - ay * lx) / norm, (px * ly - py * lx) / norm, -gap - 1e-6, gap + 1e-6);
+        if (first > last) continue;
+        for (int k = int(first); k <= int(last); ++k) {
             const double t = (k + 0.5) / steps, x = a.x + t * px - from.x, y = a.y + t * py - from.y;
-            const double on = (x * lx + y * ly) / squared, off = std::fabs(x * ly - y * lx) / std::sqrt(squared);
-            if (on >= 0 && on <= 1 && off < gap) length += piece / steps;
+            const double on = (x * lx + y * ly) / squared, off = std::fabs(x * ly - y * lx) / norm;
+            if (on >= 0 && on <= 1 && off < gap) {
+                length += piece / steps;
+                if (length > enough) return length;
+            }
         }
     }
     return length;
 }
-

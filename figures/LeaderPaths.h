@@ -3,6 +3,7 @@
 // where a leader enters its span, which a neighbour span's leader may have to share).
 #pragma once
 
+#include <limits>
 #include <vector>
 
 #include "framework/ui/WinTypes.h"
@@ -22,8 +23,10 @@ double DistanceBetween(const LeaderPath& a, const LeaderPath& b);
 // How much of the path runs along the segment from-to: the length of its pieces turned from the
 // segment by at most `slope` (rise over run) that lies beside it (not past its ends) nearer than
 // `gap`. A piece turned more steeply crosses or meets the segment at an angle, which a reader
-// tells apart however near.
-double LengthAlong(const LeaderPath& path, const PathPoint& from, const PathPoint& to, double gap, double slope);
+// tells apart however near. Once the length passes `enough` it is returned as far as measured,
+// for a caller that asks only whether it passes.
+double LengthAlong(const LeaderPath& path, const PathPoint& from, const PathPoint& to, double gap, double slope,
+                   double enough = std::numeric_limits<double>::infinity());
 // Whether two paths come nearer each other than distance: DistanceBetween(a, b) < distance,
 // settling the pieces far apart without measuring them.
 bool ComeNearer(const LeaderPath& a, const LeaderPath& b, double distance);

@@ -78,6 +78,11 @@ const int kKneeStep = 4;
 // Leaders a reader follows by eye: apart from their last units, where they enter their spans
 // and a neighbour's may pass as near, they keep this far from every other leader.
 const int kFollowedGap = 3, kEnteringLength = 12;
+// Nor does a leader run along a line the side view draws nearer than that gap for longer than
+// kAlongLineRun: the two would read as one double line. A piece turned from the line by more
+// than kAlongSlope (rise over run) meets it at an angle a reader tells apart however near.
+const int kAlongLineRun = 6;
+const double kAlongSlope = 0.25;
 
 // The depths the leaders of one side of the ground run level at, in their order from the top
 // down: each at its end, but where ends crowd each other the crowd spread a pitch apart about
@@ -289,6 +294,7 @@ void CSideCalloutColumn::Arrange()
 bool CSideCalloutColumn::Fits(CFigureDC* dc)
 {
     m_ways.clear();
+    ForgetBesideLineAnswers();
     if (m_added.empty()) return true;
     Arrange();
     std::vector<size_t> all, rightOnly, others;
@@ -303,7 +309,7 @@ bool CSideCalloutColumn::Fits(CFigureDC* dc)
         if (m_rooms[r].left && !rightOnly.empty()) continue;
         if (!Layout(m_rooms[r], all, tops)) continue;
         const std::vector<size_t> way(m_callouts.size(), r);
-        if (m_rooms[r].onlyClear && PlanIn(dc, way, kLeaderPitch).faults != 0) continue;
+        if (m_rooms[r].onlyClear && PlanIn(dc, way, kLeaderPitch, true).faults != 0) continue;
         m_ways.push_back(way);
     }
     if (rightOnly.empty() || others.empty()) return !m_ways.empty();
@@ -313,14 +319,15 @@ bool CSideCalloutColumn::Fits(CFigureDC* dc)
             if (m_rooms[r].left || !Layout(m_rooms[r], rightOnly, tops)) continue;
             std::vector<size_t> way(m_callouts.size(), r);
             for (const size_t i : others) way[i] = l;
-            if ((m_rooms[l].onlyClear || m_rooms[r].onlyClear) && PlanIn(dc, way, kLeaderPitch).faults != 0) continue;
+            if ((m_rooms[l].onlyClear || m_rooms[r].onlyClear) && PlanIn(dc, way, kLeaderPitch, true).faults != 0) continue;
             m_ways.push_back(way);
         }
     }
     return !m_ways.empty();
 }
 
-CSideCalloutColumn::Plan CSideCalloutColumn::PlanIn(CFigureDC* dc, const std::vector<size_t>& way, int pitch) const
+CSideCalloutColumn::Plan CSideCalloutColumn::PlanIn(CFigureDC* dc, const std::vector<size_t>& way, int pitch,
+                                                    bool faultsOnly) const
 {
     Plan plan;
     plan.way = way;
@@ -510,7 +517,171 @@ CSideCalloutColumn::Plan CSideCalloutColumn::PlanIn(CFigureDC* dc, const std::ve
         if (clear) continue;
         for (const size_t i : members) plan.rows[i] = plan.ends[i];
     }
+    if (!faultsOnly) KeepOffLines(dc, plan, pitch);
     return plan;
+}
+
+void CSideCalloutColumn::KeepOffLines(CFigureDC* dc, Plan& plan, int pitch) const
+{
+    // Labels placed after the column were weighed against its leaders as they lie.
+    if (m_plainLeaders) return;
+    auto pathOf = [&](size_t i, int row, int end) {
+        return LeaderPath(m_rooms[plan.way[i]], plan.x[i], plan.tops[i], row, end, plan.knees[i], m_callouts[i],
+                          plan.leads[i]);
+    };
+    // A leader ending where it runs level takes its end along where its span reaches there a
+    // unit off its ends (as its end was chosen); else it keeps its end, a thin span's row read
+    // as its own, and fans into it.
+    auto endAt = [&](size_t i, int row) {
+        const Callout& c = m_callouts[i];
+        return plan.rows[i] == plan.ends[i] && c.hi - c.lo >= 2 && c.lo < row && row < c.hi ? row : plan.ends[i];
+    };
+    // The packings try the same leader at the same depths again and again: each is weighed once.
+    // A side's leaders are weighed only while the plan holds their rows as they were.
+    std::map<std::pair<size_t, int>, int> weighed;
+    enum : int { kOffTexts = 1, kOffLines = 2, kLinesWeighed = 4 };
+    auto weigh = [&](size_t i, int row, bool lines) {
+        int& known = weighed[{i, row}];
+        if (known == 0) {
+            const std::vector<CPoint> path = pathOf(i, row, endAt(i, row));
+            bool off = true;
+            for (size_t p = 1; p < path.size() && off; ++p) off = !dc->CrossesText(path[p - 1], path[p]);
+            known = 8 | (off ? kOffTexts : 0);
+        }
+        if (lines && (known & kOffTexts) && !(known & kLinesWeighed))
+            known |= kLinesWeighed | (BesideLine(dc, pathOf(i, row, endAt(i, row))) ? 0 : kOffLines);
+        return known;
+    };
+    auto offTexts = [&](size_t i, int row) { return (weigh(i, row, false) & kOffTexts) != 0; };
+    auto clearAt = [&](size_t i, int row) {
+        const int known = weigh(i, row, true);
+        return (known & kOffTexts) && (known & kOffLines);
+    };
+    for (size_t r = 0; r < m_rooms.size(); ++r) {
+        const SideCalloutRoom& room = m_rooms[r];
+        // Left of the shaft the runs cross the chains whose labels are placed after the
+        // column, at the depths weighed for them: they stay there.
+        if (room.left) continue;
+        for (const bool above : {true, false}) {
+            std::vector<size_t> side;
+            for (size_t i = 0; i < m_callouts.size(); ++i)
+                if (plan.way[i] == r && m_callouts[i].aboveGround == above) side.push_back(i);
+            std::stable_sort(side.begin(), side.end(), [&](size_t a, size_t b) { return plan.rows[a] < plan.rows[b]; });
+            bool along = false;
+            for (const size_t i : side) along = along || BesideLine(dc, pathOf(i, plan.rows[i], plan.ends[i]));
+            if (!along) continue;
+            // The runs packed again in their order, a pitch apart at the least, each stepping
+            // over the depths where it would run along a line: pushed down from the top, or up
+            // from the bottom; on their side of the ground, a reader's gap off it.
+            const size_t n = side.size();
+            auto pack = [&](bool down, std::vector<int>& rows) {
+                rows.assign(n, 0);
+                for (size_t k = 0; k < n; ++k) {
+                    const size_t at = down ? k : n - 1 - k;
+                    const size_t i = side[at];
+                    int row = plan.rows[i];
+                    const int step = down ? 1 : -1;
+                    if (k > 0) row = down ? std::max(row, rows[at - 1] + pitch) : std::min(row, rows[at + 1] - pitch);
+                    // One that finds no clear depth near stays where the pitch puts it.
+                    int clear = row;
+                    for (int moved = 0; !clearAt(i, clear) && moved <= 4 * kFollowedGap; ++moved) clear += step;
+                    if (clearAt(i, clear)) row = clear;
+                    if (!offTexts(i, row)) return false;
+                    // On the side of the ground it lay, a reader's gap off the ground line.
+                    if (plan.rows[i] < room.groundY ? row < room.upperTop || row > room.groundY - kFollowedGap
+                                                    : row < room.groundY + kFollowedGap || row > room.lowerBottom)
+                        return false;
+                    rows[at] = row;
+                }
+                return true;
+            };
+            // Taken only where fewer leaders then run along a line, and no more come too near
+            // each other, than before.
+            auto faults = [&](const Plan& p) {
+                int count = 0;
+                for (const size_t i : side)
+                    count += BesideLine(dc, LeaderPath(room, p.x[i], p.tops[i], p.rows[i], p.ends[i], p.knees[i],
+                                                           m_callouts[i], p.leads[i]));
+                return count;
+            };
+            int fewest = faults(plan);
+            Plan best;
+            bool better = false;
+            for (const bool down : {true, false}) {
+                std::vector<int> rows;
+                if (!pack(down, rows)) continue;
+                Plan moving = plan;
+                for (size_t k = 0; k < n; ++k) {
+                    moving.ends[side[k]] = endAt(side[k], rows[k]);
+                    moving.rows[side[k]] = rows[k];
+                }
+                const int count = faults(moving);
+                if (count >= fewest) continue;
+                // Only the pairs with a leader the packing moves can come nearer.
+                std::vector<bool> moved(m_callouts.size(), false);
+                for (const size_t i : side) moved[i] = moving.rows[i] != plan.rows[i] || moving.ends[i] != plan.ends[i];
+                const int before = NearLeaders(plan, &moved);
+                if (NearLeaders(moving, &moved, before) > before) continue;
+                fewest = count;
+                best = moving;
+                better = true;
+            }
+            if (better) plan = best;
+        }
+    }
+}
+
+uint32_t CSideCalloutColumn::Weighed(const std::vector<CPoint>& points) const
+{
+    Weighings& w = *m_weighings;
+    const auto [known, added] = w.numbers.emplace(points, uint32_t(w.leaders.size()));
+    if (added) {
+        w.leaders.emplace_back();
+        w.leaders.back().points = points;
+    }
+    return known->second;
+}
+
+bool CSideCalloutColumn::BesideLine(CFigureDC* dc, const std::vector<CPoint>& leader) const
+{
+    WeighedLeader& weighed = m_weighings->leaders[Weighed(leader)];
+    if (!weighed.besideWeighed) weighed.beside = RunsBesideLine(dc, leader);
+    weighed.besideWeighed = true;
+    return weighed.beside;
+}
+
+void CSideCalloutColumn::ForgetBesideLineAnswers() const
+{
+    for (WeighedLeader& leader : m_weighings->leaders) leader.besideWeighed = false;
+}
+
+bool CSideCalloutColumn::RunsBesideLine(CFigureDC* dc, const std::vector<CPoint>& leader)
+{
+    const ::LeaderPath path = PathOf(leader);
+    // The lines followed along the whole leader so far, each found not run along: a line near
+    // two of its pieces, or drawn many times over, is followed once.
+    std::vector<std::pair<CPoint, CPoint>> followed;
+    for (size_t k = 1; k < leader.size(); ++k) {
+        const CPoint &a = leader[k - 1], &b = leader[k];
+        // Only a piece turned from the line by at most the slope a reader takes for running along it.
+        if (4 * std::abs(b.y - a.y) > std::abs(b.x - a.x) && 4 * std::abs(b.x - a.x) > std::abs(b.y - a.y)) continue;
+        const CRect box(std::min(a.x, b.x) - kFollowedGap, std::min(a.y, b.y) - kFollowedGap,
+                        std::max(a.x, b.x) + kFollowedGap + 1, std::max(a.y, b.y) + kFollowedGap + 1);
+        auto along = [&](const CPoint& from, const CPoint& to) {
+            // A line crossing the piece at an angle is settled without following it.
+            const bool level = 4 * std::abs(b.y - a.y) <= std::abs(b.x - a.x);
+            if (level ? 4 * std::abs(to.y - from.y) > std::abs(to.x - from.x)
+                      : 4 * std::abs(to.x - from.x) > std::abs(to.y - from.y))
+                return false;
+            for (const auto& [f, t] : followed)
+                if (f == from && t == to) return false;
+            followed.emplace_back(from, to);
+            return LengthAlong(path, PathPoint{double(from.x), double(from.y)}, PathPoint{double(to.x), double(to.y)},
+                               kFollowedGap, kAlongSlope, kAlongLineRun) > kAlongLineRun;
+        };
+        if (dc->AnyLineThrough(box, along)) return true;
+    }
+    return false;
 }
 
 int CSideCalloutColumn::EndX(const SideCalloutRoom& room, const Callout& c)
@@ -543,37 +714,62 @@ std::vector<CPoint> CSideCalloutColumn::LeaderPath(const SideCalloutRoom& room, 
     return {from, CPoint(kneeX, row), CPoint(fanX, row), CPoint(endX + away * lead, end), CPoint(endX, end)};
 }
 
-int CSideCalloutColumn::NearLeaders(const Plan& plan) const
+int CSideCalloutColumn::NearLeaders(const Plan& plan, const std::vector<bool>* moved, int enough) const
 {
-    std::vector<::LeaderPath> whole, body;
+    Weighings& w = *m_weighings;
+    std::vector<uint32_t> numbers;
     for (size_t i = 0; i < m_callouts.size(); ++i) {
         const SideCalloutRoom& room = m_rooms[plan.way[i]];
-        whole.push_back(PathOf(
-            LeaderPath(room, plan.x[i], plan.tops[i], plan.rows[i], plan.ends[i], plan.knees[i], m_callouts[i],
-                       plan.leads[i])));
-        body.push_back(WithoutLast(whole.back(), kEnteringLength));
+        numbers.push_back(Weighed(LeaderPath(room, plan.x[i], plan.tops[i], plan.rows[i], plan.ends[i], plan.knees[i],
+                                             m_callouts[i], plan.leads[i])));
+        WeighedLeader& leader = w.leaders[numbers.back()];
+        if (leader.followed) continue;
+        const std::vector<CPoint>& points = leader.points;
+        leader.bounds = CRect(points.front().x, points.front().y, points.front().x, points.front().y);
+        for (const CPoint& p : points)
+            leader.bounds = CRect(std::min(leader.bounds.left, p.x), std::min(leader.bounds.top, p.y),
+                                  std::max(leader.bounds.right, p.x), std::max(leader.bounds.bottom, p.y));
+        leader.whole = PathOf(points);
+        leader.body = WithoutLast(leader.whole, kEnteringLength);
+        const size_t same = leader.body.size() >= 2 ? leader.body.size() - 2 : 0;
+        if (same >= 1) leader.head.assign(leader.whole.begin(), leader.whole.begin() + long(same) + 1);
+        leader.tail.assign(leader.whole.begin() + long(same), leader.whole.end());
+        if (leader.body.size() >= 2) leader.lastBody.assign(leader.body.end() - 2, leader.body.end());
+        leader.followed = true;
     }
     int near = 0;
-    for (size_t i = 0; i < whole.size(); ++i)
-        for (size_t j = i + 1; j < whole.size(); ++j) {
+    for (size_t i = 0; i < numbers.size(); ++i)
+        for (size_t j = i + 1; j < numbers.size(); ++j) {
+            if (moved && !(*moved)[i] && !(*moved)[j]) continue;
             // The two labels of one span may share their way in.
             if (m_callouts[i].lo == m_callouts[j].lo && m_callouts[i].hi == m_callouts[j].hi) continue;
-            if (ComeNearer(body[i], whole[j], kFollowedGap) || ComeNearer(whole[i], body[j], kFollowedGap) ||
-                ComeNearer(whole[i], whole[j], 1))
-                ++near;
+            const WeighedLeader &a = w.leaders[numbers[i]], &b = w.leaders[numbers[j]];
+            // Leaders whose boxes lie the gap apart come no nearer.
+            if (b.bounds.left - a.bounds.right >= kFollowedGap || a.bounds.left - b.bounds.right >= kFollowedGap ||
+                b.bounds.top - a.bounds.bottom >= kFollowedGap || a.bounds.top - b.bounds.bottom >= kFollowedGap)
+                continue;
+            const auto [known, added] = w.near.emplace(uint64_t(numbers[i]) << 32 | numbers[j], false);
+            // Apart from where they enter their spans they keep the gap, and they never touch:
+            // each piece weighed once against another, where the answer is still open.
+            if (added)
+                known->second = ComeNearer(a.body, b.whole, kFollowedGap) || ComeNearer(a.tail, b.body, kFollowedGap) ||
+                                ComeNearer(a.head, b.lastBody, kFollowedGap) || ComeNearer(a.tail, b.tail, 1);
+            near += known->second;
+            if (near > enough) return near;
         }
     return near;
 }
 
 CSideCalloutColumn::Plan CSideCalloutColumn::BestPlan(CFigureDC* dc, bool followed) const
 {
+    ForgetBesideLineAnswers();
     // Of the ways the rooms hold the column, the first where no text stands on one of its
     // texts, no leader runs through a text and every leader can be followed by eye; else the
     // one with fewest texts on something, and of those the one with fewest leaders too near.
     Plan plan;
     plan.faults = -1;
     for (const std::vector<size_t>& way : m_ways) {
-        Plan p = PlanIn(dc, way, kLeaderPitch);
+        Plan p = PlanIn(dc, way, kLeaderPitch, !followed);
         if (p.faults < 0) continue;
         p.nearLeaders = followed ? NearLeaders(p) : 0;
         // Where some leaders run too near each other, they run a least pitch apart instead,

@@ -12,11 +12,17 @@
 
 #include <algorithm>
 #include <climits>
+#include <deque>
 #include <limits>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "figures/FigureDC.h"
+#include "figures/LeaderPaths.h"
 
 // Where a column may stand. Right of the shaft its texts begin at x or farther right and end
 // before limit; left of it they end at x or farther left and begin after limit. Its leaders
@@ -129,13 +135,17 @@ private:
         int faults = 0;
         int nearLeaders = 0;  // pairs of leaders a reader cannot follow apart (NearLeaders)
     };
-    Plan PlanIn(CFigureDC* dc, const std::vector<size_t>& way, int pitch) const;
+    // faultsOnly: for a caller that asks only how many texts stand on something, which the
+    // leaders' level runs kept off the lines (KeepOffLines) do not change.
+    Plan PlanIn(CFigureDC* dc, const std::vector<size_t>& way, int pitch, bool faultsOnly = false) const;
     // followed: weighing how near the leaders come as well (what the column draws), not only
     // the texts standing on something.
     Plan BestPlan(CFigureDC* dc, bool followed) const;
     // How many pairs of leaders of different spans touch, or come nearer each other than a
-    // reader can tell them apart before they enter their spans.
-    int NearLeaders(const Plan& plan) const;
+    // reader can tell them apart before they enter their spans; where moved is given, only the
+    // pairs with a leader it marks (two plans differing only in those leaders differ only there).
+    // Counted only until the count passes enough, for a caller that asks only whether it does.
+    int NearLeaders(const Plan& plan, const std::vector<bool>* moved = nullptr, int enough = INT_MAX) const;
     // A callout's text box with its column at x, widened by margin each way; where its leader
     // begins; where it ends across: at the wall, or on its own dimension line.
     static CRect Box(const SideCalloutRoom& room, int x, int top, const Callout& c, int margin);
@@ -146,6 +156,19 @@ private:
     std::vector<CPoint> LeaderPath(const SideCalloutRoom& room, int x, int top, int row, int end, int kneeX,
                                    const Callout& c, int lead = 0) const;
     static int EndX(const SideCalloutRoom& room, const Callout& c);
+    // Whether a leader runs along a line drawn so far, nearer than a reader tells the two apart
+    // and for longer than a tick.
+    static bool RunsBesideLine(CFigureDC* dc, const std::vector<CPoint>& leader);
+    // RunsBesideLine, each leader weighed once while the lines drawn stay as they are: the plans
+    // of one fitting or drawing try the same leaders again and again.
+    bool BesideLine(CFigureDC* dc, const std::vector<CPoint>& leader) const;
+    // Where a fitting or drawing begins: BesideLine's answers forgotten, the lines drawn having
+    // changed since.
+    void ForgetBesideLineAnswers() const;
+    // Right of the shaft, where a leader would run along a line drawn so far, packs the runs of
+    // its side of the ground again a pitch apart in their order, each stepping over such lines,
+    // where that leaves fewer along a line and none nearer another leader or through a text.
+    void KeepOffLines(CFigureDC* dc, Plan& plan, int pitch) const;
 
     std::vector<SideCalloutRoom> m_rooms;
     std::vector<Callout> m_added;     // as added
@@ -155,4 +178,36 @@ private:
     std::vector<std::vector<size_t>> m_ways;
     int m_leaderGap = 1;
     bool m_plainLeaders = false;
+    // What the plans weigh of their leaders, each leader weighed once however many plans try
+    // it; a copy of the column (trying its labels otherwise) weighs the same leaders and shares it.
+    struct WeighedLeader {
+        std::vector<CPoint> points;
+        // Whether it runs along a line (BesideLine), where weighed since the lines last changed.
+        bool besideWeighed = false, beside = false;
+        // As NearLeaders follows it: whole, and short of where it enters its span (body); its
+        // bounds. The body's pieces but its last are the whole's first ones (head); the rest of
+        // the whole (tail) and the body's last piece (lastBody) are where two leaders' nearness
+        // is still open once their bodies are known to keep apart from each other's whole.
+        bool followed = false;
+        ::LeaderPath whole, body, head, tail, lastBody;
+        CRect bounds;
+    };
+    struct PointsHash {
+        size_t operator()(const std::vector<CPoint>& points) const
+        {
+            size_t h = points.size();
+            for (const CPoint& p : points) h = h * 1000003u ^ (size_t(uint32_t(p.x)) << 32 | uint32_t(p.y));
+            return h;
+        }
+    };
+    struct Weighings {
+        std::unordered_map<std::vector<CPoint>, uint32_t, PointsHash> numbers;  // a leader's points to its place
+        std::deque<WeighedLeader> leaders;
+        // Pairs of leaders (the first's place in the high half) to whether a reader cannot
+        // follow them apart.
+        std::unordered_map<uint64_t, bool> near;
+    };
+    // The place in m_weighings of the leader through points.
+    uint32_t Weighed(const std::vector<CPoint>& points) const;
+    std::shared_ptr<Weighings> m_weighings = std::make_shared<Weighings>();
 };

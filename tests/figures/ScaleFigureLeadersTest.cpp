@@ -1,12 +1,14 @@
 // The side view's column of callouts where its leaders have little room: panes whose leaders ran
 // nearer each other than a reader can follow, judged as painted (CSideViewTellsJudge) at those
 // panes: every label there, each read as its own span's, every leader followed by eye past the
-// others (not yet against the side view's own lines, which the column does not keep off).
+// others (against the side view's own lines only where the column keeps its runs off them).
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "document/ZelkoDoc.h"
 #include "figures/LeaderPaths.h"
 #include "tests/figures/FigureTesting.h"
 #include "tests/figures/LabelGrid.h"
@@ -80,6 +82,23 @@ TEST_F(ScaleFigureLeadersTest, LeadersInATightColumnCanBeFollowedByEye)
     for (const ReplayedPane& c : cases) {
         ASSERT_TRUE(c.Replay());
         for (const std::string& fault : SideViewTellsFaults(painted, c.pane, CSideViewTellsJudge::Leaders::BesideLinesNotJudged)) ADD_FAILURE() << c.what << ": " << fault;
+    }
+}
+
+// The liner plate reaching above the shaft's top, on supports a few hundred millimetres apart:
+// right of the shaft the column's runs, packed a pitch apart about their ends, lay a row or two
+// off the supports' extension lines for the length of the lines and read as one double line
+// with them. Judged whole, the side view's own lines too.
+TEST_F(ScaleFigureLeadersTest, RunsRightOfTheShaftKeepOffTheSupportsExtensionLines)
+{
+    CZelkoDoc doc;
+    ASSERT_TRUE(doc.LoadLinerPlateCatalogue());
+    ASSERT_TRUE(doc.OnOpenDocument(ZELKORA_SOURCE_DIR "/tests/batch/damaged/project-side-figure-plate-above-the-shaft-top.zkq"));
+    CPaintedTexts painted;
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{1024, 768}, std::pair{1920, 1080}}) {
+        const CRect pane = PaneOfWindow(width, height);
+        for (const std::string& fault : SideViewTellsFaults(painted, pane))
+            ADD_FAILURE() << width << "x" << height << ": " << fault;
     }
 }
 
