@@ -38,6 +38,10 @@ struct SideCalloutRoom {
     int lowerBottom = 0;
     // Taken only where no text stands on the column's texts and no leader runs through a text.
     bool onlyClear = false;
+    // Between the wall and the supports' dimension line: its texts all stand above the ground,
+    // where that line does not reach, and its leaders end on the wall; a supports' distance,
+    // led to its own line beyond, never stands there.
+    bool besideTheWall = false;
 };
 
 class CSideCalloutColumn {
@@ -134,6 +138,9 @@ private:
     // followed: weighing how near the leaders come as well (what the column draws), not only
     // the texts standing on something.
     Plan BestPlan(CFigureDC* dc, bool followed) const;
+    // Whether the texts of a plan's different rooms stand apart, as texts of one column do, and
+    // no leader of one room crosses a text of another.
+    bool RoomsApart(const Plan& plan) const;
     // How many pairs of leaders of different spans touch, or come nearer each other than a
     // reader can tell them apart before they enter their spans.
     int NearLeaders(const Plan& plan) const;
@@ -147,6 +154,9 @@ private:
     std::vector<CPoint> LeaderPath(const SideCalloutRoom& room, int x, int top, int row, int end, int kneeX,
                                    const Callout& c, int lead = 0) const;
     static int EndX(const SideCalloutRoom& room, const Callout& c);
+    // Whether a supports' distance may stand in room: its leader ends on its own line, right of
+    // the shaft and beyond the texts.
+    static bool HoldsSupports(const SideCalloutRoom& room) { return !room.left && !room.besideTheWall; }
     // Whether a leader runs along a line drawn so far, nearer than a reader tells the two apart
     // and for longer than a tick.
     static bool RunsBesideLine(CFigureDC* dc, const std::vector<CPoint>& leader);

@@ -316,4 +316,41 @@ TEST_F(ScaleFigureRandomShaftTest, ASquatSideViewUnderAWidePlanKeepsEveryLabelIn
         EXPECT_TRUE(TextCall(texts, t)) << t << " left out";
 }
 
+// A rectangle on beams under a wide plan fills a narrow pane: the supports' dimensions stand right
+// of the shaft, the pane leaves no room for a column beyond them nor left of the chains, and the
+// labels of the short top sections gave way from the first window on. The column stands above
+// the ground between the wall and the pane's edge, where the supports' line does not reach, its
+// leaders crossing the ground line into the room between the wall and that line; the supports'
+// distances that have a column of their own keep it beyond their line.
+TEST_F(ScaleFigureRandomShaftTest, ASideViewFillingANarrowPaneKeepsItsColumnAboveTheGroundBesideTheWall)
+{
+    ExpectEveryLabelTold({
+        {237, "seed 237: rectangular B 22.817 L 50.152 Ht 0.423 H 33.104",
+         "a rectangle on one beam at the first window: the three top sections and the 423 mm down to the top",
+         CRect(0, 0, 476, 415)},
+        {237, "seed 237: rectangular B 22.817 L 50.152 Ht 0.423 H 33.104", "the same in a taller pane",
+         CRect(0, 0, 493, 642)},
+        {5143, "seed 5143: rectangular B 8.128 L 15.405 Ht 3.701 H 19.822",
+         "a rectangle whose top lies 3.7 m down: its short top sections", CRect(0, 0, 497, 867)},
+        {9415, "seed 9415: rectangular B 24.495 L 99.999 Ht 3.924 H 8.763",
+         "a squat rectangle whose supports' distances stand in their own column: the span down to the top and "
+         "the first section",
+         CRect(0, 0, 479, 897)},
+    });
+}
+
+// Where the supports' distances stand in a column beyond their line and the others beside the
+// wall, the two columns' texts stood end to end and read as one, and a supports' leader ran
+// through a text of the other: the wall's room is taken so only where the two stand apart.
+TEST_F(ScaleFigureRandomShaftTest, TheColumnBesideTheWallKeepsApartFromTheSupportsColumn)
+{
+    ExpectEveryLabelTold({
+        {1122, "seed 1122: rectangular B 44.920 L 99.999 Ht 0.212 H 46.410",
+         "a rectangle on two beams in a short window: \"725\" end to end with \"t = 6.0mm\"", CRect(0, 0, 967, 268)},
+        {5110, "seed 5110: oval B 84.404 L 99.999 Ht 0.000 H 23.513",
+         "a wide oval in a short window: the run's label end to end with a supports' distance",
+         CRect(0, 0, 1752, 275)},
+    });
+}
+
 }  // namespace
