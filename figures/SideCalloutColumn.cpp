@@ -275,6 +275,24 @@ void CSideCalloutColumn::Arrange()
         if (b.target <= a.target && a.target < safeHi(b) && b.row == INT_MIN)
             b.target = std::min(safeHi(b), a.target + (a.lineX != b.lineX ? kFollowedGap : 1));
     }
+    // The room along the total depth's line nearest its middle where every leader that may cross
+    // it can end outside it; none where there is no such room.
+    m_keepOff = {0, -1};
+    const int length = m_roomAlong.length, centre = (m_roomAlong.top + m_roomAlong.bottom) / 2;
+    for (int step = 0; length > 0 && step <= (m_roomAlong.bottom - m_roomAlong.top - length) / 2; ++step) {
+        for (const int from : {centre - length / 2 - step, centre - length / 2 + step}) {
+            const int to = from + length;
+            const bool free = std::all_of(m_callouts.begin(), m_callouts.end(), [&](const Callout& c) {
+                if (c.rightOnly || c.thin) return true;
+                // Off the extension lines at its ends too, where the span has the room.
+                int lo = c.lo + kFollowedGap, hi = c.hi - kFollowedGap;
+                if (hi < lo) lo = c.hi - c.lo >= 2 ? c.lo + 1 : c.lo, hi = c.hi - c.lo >= 2 ? c.hi - 1 : c.hi;
+                return lo < from || hi > to;
+            });
+            if (free && m_keepOff.second < m_keepOff.first) m_keepOff = {from, to};
+        }
+        if (m_keepOff.first <= m_keepOff.second) break;
+    }
     // A label led on to the wall whose span reaches up to where a supports' distance before it
     // is led, or a unit or few below it, comes first: its leader passes above that one's end on the supports' line, which
     // then need not fan down across the next spans' leaders.
@@ -384,10 +402,18 @@ CSideCalloutColumn::Plan CSideCalloutColumn::PlanIn(CFigureDC* dc, const std::ve
             const Callout& c = m_callouts[i];
             const CPoint from = LeaderStart(room, x, tops[i], c);
             const int endX = EndX(room, c);
-            // A label still to be placed counts as a text in the first search only.
-            bool avoiding = true;
+            // A label still to be placed counts as a text in the first searches only. Where the
+            // room along the total depth's line lies in its span, the leader keeps off it, in the
+            // first search also off the extension lines at the span's ends, which it would run
+            // along across the chains. A thin span's leader keeps its own row, which a reader
+            // takes for its own.
+            const bool keptOff = room.left && !c.thin && m_keepOff.first <= c.hi && c.lo <= m_keepOff.second;
+            int avoiding = 2;
             auto meetsText = [&](int y) {
-                if (avoiding && room.left && c.avoid.first <= y && y <= c.avoid.second) return true;
+                if (avoiding > 0 && room.left && c.avoid.first <= y && y <= c.avoid.second) return true;
+                if (avoiding > 0 && keptOff && m_keepOff.first <= y && y <= m_keepOff.second) return true;
+                if (avoiding > 1 && keptOff && (y - (c.lo - 1) <= kFollowedGap || (c.hi + 1) - y <= kFollowedGap))
+                    return true;
                 return dc->CrossesText(from, CPoint(room.kneeX, y)) || dc->CrossesText(CPoint(room.kneeX, y), CPoint(endX, y));
             };
             // The leader ends at the preferred depth of its span, or the nearest one where it
@@ -401,16 +427,20 @@ CSideCalloutColumn::Plan CSideCalloutColumn::PlanIn(CFigureDC* dc, const std::ve
             const int least = ownRow ? lo : std::max(lo, std::min(previous, hi));
             int end = std::clamp(c.target, least, hi);
             bool clear = false;
-            for (int step = 0; step <= hi - least && !clear; ++step) {
-                for (const int y : {std::clamp(c.target - step, least, hi), std::clamp(c.target + step, least, hi)}) {
-                    if (meetsText(y)) continue;
-                    end = y;
-                    clear = true;
-                    break;
+            for (; avoiding > 0 && !clear; --avoiding) {
+                if (avoiding == 2 && !keptOff) continue;
+                for (int step = 0; step <= hi - least && !clear; ++step) {
+                    for (const int y :
+                         {std::clamp(c.target - step, least, hi), std::clamp(c.target + step, least, hi)}) {
+                        if (meetsText(y)) continue;
+                        end = y;
+                        clear = true;
+                        break;
+                    }
                 }
             }
             // Else as far from the label still to be placed as its span lets it.
-            avoiding = false;
+            avoiding = 0;
             for (int step = 0; step <= hi - least && !clear; ++step) {
                 for (const int y : {least + step, hi - step}) {
                     if (meetsText(y)) continue;

@@ -71,6 +71,10 @@ public:
              std::pair<int, int> avoid = {0, -1}, double middle = std::numeric_limits<double>::quiet_NaN(),
              std::pair<double, double> exact = {std::numeric_limits<double>::quiet_NaN(),
                                                 std::numeric_limits<double>::quiet_NaN()});
+    // The total depth's label, length units long, is placed after the column along its line from
+    // depth top to bottom, which the leaders of a column left of the chains cross: they leave it
+    // the room, as near the line's middle as every span lets its leader end outside it.
+    void KeepRoomAlong(int top, int bottom, int length) { m_roomAlong = {top, bottom, length}; }
     // The supports' labels placed after the column (they keep clear of its leaders as drawn, but
     // may have no other place): the leaders keep one knee and their ends' depths, as the labels'
     // places were weighed against.
@@ -176,6 +180,11 @@ private:
     std::vector<std::vector<size_t>> m_ways;
     int m_leaderGap = 1;
     bool m_plainLeaders = false;
+    struct RoomAlong {
+        int top = 0, bottom = -1, length = 0;
+    } m_roomAlong;
+    // The depths the leaders left of the chains keep off (KeepRoomAlong), worked out by Arrange.
+    std::pair<int, int> m_keepOff{0, -1};
     // BesideLine's leaders weighed so far, as their points' coordinates; emptied where a fitting
     // or drawing begins, the lines drawn having changed since.
     mutable std::map<std::vector<LONG>, bool> m_besideLine;

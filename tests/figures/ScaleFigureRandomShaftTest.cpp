@@ -353,4 +353,21 @@ TEST_F(ScaleFigureRandomShaftTest, TheColumnBesideTheWallKeepsApartFromTheSuppor
     });
 }
 
+// Left of the chains the column's leaders run level across the total depth's line, whose label
+// is placed after them: where they crossed it a unit or few apart about its middle, the label
+// found no place between them and stood across one. The leaders leave it room along its line,
+// nearest its middle where every span lets its leader end outside that room, off the extension
+// lines at the span's ends.
+TEST_F(ScaleFigureRandomShaftTest, TheColumnsLeadersLeaveTheTotalDepthRoomAlongItsLine)
+{
+    ExpectEveryLabelTold({
+        {9849, "seed 9849: rectangular B 22.848 L 90.569 Ht 0.000 H 32.815",
+         "a rectangle on two beams: five leaders across \"32815\"", CRect(0, 0, 753, 524)},
+        {2018, "seed 2018: rectangular B 11.525 L 87.874 Ht 0.000 H 62.690",
+         "a rectangle of ten sections with rings: a leader across \"62690\"", CRect(0, 0, 609, 981)},
+        {9447, "seed 9447: rectangular B 64.743 L 99.999 Ht -9.234 H 38.960",
+         "a rectangle whose top stands above the ground: a leader across \"29726\"", CRect(0, 0, 1111, 896)},
+    });
+}
+
 }  // namespace
