@@ -370,4 +370,19 @@ TEST_F(ScaleFigureRandomShaftTest, TheColumnsLeadersLeaveTheTotalDepthRoomAlongI
     });
 }
 
+// A shallow shaft's total depth, longer than its span, stood below the bottom line on its line's
+// run past the end, where it reads as nothing's depth: it is written across beside its line,
+// centred on its span on a short leader, wherever the span is as deep as the text is tall (the
+// leader's way kept short of the line's own arrowheads, which meet at the middle of so short a
+// span).
+TEST_F(ScaleFigureRandomShaftTest, AShallowShaftsTotalDepthIsWrittenAcrossBesideItsSpan)
+{
+    ExpectEveryLabelTold({
+        {9352, "seed 9352: circular B 16.077 L 16.077 Ht 0.000 H 1.421",
+         "a wide circle 1.4 m deep: \"1421\" below the bottom line", CRect(0, 0, 529, 1001)},
+        {9352, "seed 9352: circular B 16.077 L 16.077 Ht 0.000 H 1.421", "the same in a wider pane",
+         CRect(0, 0, 1000, 988)},
+    });
+}
+
 }  // namespace
