@@ -668,6 +668,18 @@ void CFigureDC::DrawDimensionLabel(int type, const CString& text, int missedWhen
         if (placed) placed->seen = std::min(placed->seen, missedWhenLeftOut);
         return;
     }
+    // Past its span's ends on its line's leader (a shallow shaft's total depth below the bottom
+    // line) it reads as nothing's depth: written across beside its line first, where that holds.
+    if (missedWhenLeftOut > 0 && acrossWhereLeftOut && vertical) {
+        const CRect box = placer.Box(place);
+        const int lo = std::min(a.y, b.y), hi = std::max(a.y, b.y);
+        if ((box.top < lo - CDimensionLabelPlacer::kReadAsItsOwnOver ||
+             box.bottom > hi + CDimensionLabelPlacer::kReadAsItsOwnOver) &&
+            DrawLabelAcross(type, label, size, endToEnd, a, b)) {
+            if (placed) placed->seen = 0;
+            return;
+        }
+    }
     if (place.HasLeader()) DrawLine(placer.Turned(place.leaderFrom), placer.Turned(place.leaderTo));
     const CRect where = placer.Box(place);
     if (!m_trial) {
@@ -696,8 +708,10 @@ bool CFigureDC::DrawLabelAcross(int type, const CString& label, CSize size, cons
     const bool left = type == DimensionLeft;
     const int from = left ? a.x - gap - size.cx : a.x + gap, top = middle - size.cy / 2;
     const CRect box(from, top, from + size.cx, top + size.cy);
-    // The text and the leader's way to the line.
-    const CRect way(left ? box.left : a.x + 1, top, left ? a.x : box.right, box.bottom);
+    // The text and the leader's way to the line, short of the line's own arrowheads, which
+    // meet at the middle of a span as short as this.
+    const int wing = MmToDevice(1) / 2 + 1;
+    const CRect way(left ? box.left : a.x + wing, top, left ? a.x - wing : box.right, box.bottom);
     CRect inside;
     if (!inside.IntersectRect(box, m_area) || inside != box || !IsClear(way) || MeetsFace(way)) return false;
     DrawLine(CPoint(left ? box.right : a.x, middle), CPoint(left ? a.x : box.left, middle));

@@ -107,6 +107,13 @@ std::vector<FigureDimension> LinerPlateDimensions(CFigureDC* dc, const CRect& si
         // side view under a wide plan in a short pane, where it would stand past the ground or
         // across the bottom line.
         add(true, x + 16, WholeMm((topDepth + depth) * 1000), ground, bands.back().boundary, kTotalDepthMissed);
+        // Its label, centred on its line, is placed after the column, whose leaders left of
+        // the chains cross that line: they leave it the room there where their spans let them.
+        if (callouts) {
+            CString total(dimensions.back().text);
+            total.TrimLeft(' ');
+            callouts->KeepRoomAlong(ground.y, bands.back().boundary.y, dc->SmallTextExtent(total).cx + 4);
+        }
     }
     bool bandsStartChain = true;
     if (topMm > 0) {

@@ -268,8 +268,16 @@ std::vector<SideCalloutRoom> CScaleFigure::CalloutRooms(bool withLevels, int ext
     SideCalloutRoom besideThePlan = right;
     besideThePlan.upperTop = area.top + 2 * textHeight;
     besideThePlan.onlyClear = true;
+    // Last of all where the supports' dimensions stand right of the shaft and the pane leaves
+    // no room beyond them (a side view filling a narrow pane): right of the wall and up beside
+    // the plan, its texts above the ground, where the supports' line does not reach, its
+    // leaders crossing the ground line into the room between the wall and that line.
+    SideCalloutRoom besideTheWall = besideThePlan;
+    besideTheWall.kneeX = m_side.right + stickOut + m_dc->MmToDevice(2);
+    besideTheWall.x = besideTheWall.kneeX + m_dc->MmToDevice(5);
+    besideTheWall.besideTheWall = true;
     // The supports' labels stand right of the shaft: the column takes the left where it has them.
-    if (withLevels) return {left, right, besideThePlan};
+    if (withLevels) return {left, right, besideThePlan, besideTheWall};
     return {right, left, besideThePlan};
 }
 

@@ -215,8 +215,10 @@ bool CSideCalloutColumn::Layout(const SideCalloutRoom& room, const std::vector<s
         }
         if (group.empty()) continue;
         std::vector<int> packed;
-        const bool fits = above ? Pack(group, room.upperTop, room.groundY - 2, {room.bottomY}, packed)
-                                : Pack(group, room.lowerTop, room.lowerBottom, {room.bottomY}, packed);
+        // Beside the wall every text stands above the ground, below it the supports' line runs.
+        const bool fits = !room.besideTheWall &&
+                          (above ? Pack(group, room.upperTop, room.groundY - 2, {room.bottomY}, packed)
+                                 : Pack(group, room.lowerTop, room.lowerBottom, {room.bottomY}, packed));
         if (fits) {
             for (size_t k = 0; k < index.size(); ++k) tops[index[k]] = packed[k];
             continue;
@@ -227,7 +229,8 @@ bool CSideCalloutColumn::Layout(const SideCalloutRoom& room, const std::vector<s
         // beside the shaft.
         std::vector<const Callout*> all;
         for (const size_t i : members) all.push_back(&m_callouts[i]);
-        if (!Pack(all, room.upperTop, room.lowerBottom, {room.groundY, room.bottomY}, packed)) return false;
+        const int bottom = room.besideTheWall ? room.groundY - 2 : room.lowerBottom;
+        if (!Pack(all, room.upperTop, bottom, {room.groundY, room.bottomY}, packed)) return false;
         for (size_t k = 0; k < members.size(); ++k) tops[members[k]] = packed[k];
         return true;
     }
@@ -272,6 +275,24 @@ void CSideCalloutColumn::Arrange()
         if (b.target <= a.target && a.target < safeHi(b) && b.row == INT_MIN)
             b.target = std::min(safeHi(b), a.target + (a.lineX != b.lineX ? kFollowedGap : 1));
     }
+    // The room along the total depth's line nearest its middle where every leader that may cross
+    // it can end outside it; none where there is no such room.
+    m_keepOff = {0, -1};
+    const int length = m_roomAlong.length, centre = (m_roomAlong.top + m_roomAlong.bottom) / 2;
+    for (int step = 0; length > 0 && step <= (m_roomAlong.bottom - m_roomAlong.top - length) / 2; ++step) {
+        for (const int from : {centre - length / 2 - step, centre - length / 2 + step}) {
+            const int to = from + length;
+            const bool free = std::all_of(m_callouts.begin(), m_callouts.end(), [&](const Callout& c) {
+                if (c.rightOnly || c.thin) return true;
+                // Off the extension lines at its ends too, where the span has the room.
+                int lo = c.lo + kFollowedGap, hi = c.hi - kFollowedGap;
+                if (hi < lo) lo = c.hi - c.lo >= 2 ? c.lo + 1 : c.lo, hi = c.hi - c.lo >= 2 ? c.hi - 1 : c.hi;
+                return lo < from || hi > to;
+            });
+            if (free && m_keepOff.second < m_keepOff.first) m_keepOff = {from, to};
+        }
+        if (m_keepOff.first <= m_keepOff.second) break;
+    }
     // A label led on to the wall whose span reaches up to where a supports' distance before it
     // is led, or a unit or few below it, comes first: its leader passes above that one's end on the supports' line, which
     // then need not fan down across the next spans' leaders.
@@ -305,24 +326,41 @@ bool CSideCalloutColumn::Fits(CFigureDC* dc)
     std::vector<int> tops;
     // The whole column in one room; or the supports' distances right of the shaft and the
     // liner plate's labels left of it.
-    for (size_t r = 0; r < m_rooms.size(); ++r) {
-        if (m_rooms[r].left && !rightOnly.empty()) continue;
-        if (!Layout(m_rooms[r], all, tops)) continue;
+    auto wholeIn = [&](size_t r) {
+        if (!Layout(m_rooms[r], all, tops)) return;
         const std::vector<size_t> way(m_callouts.size(), r);
-        if (m_rooms[r].onlyClear && PlanIn(dc, way, kLeaderPitch, true).faults != 0) continue;
+        if (m_rooms[r].onlyClear && PlanIn(dc, way, kLeaderPitch, true).faults != 0) return;
         m_ways.push_back(way);
-    }
-    if (rightOnly.empty() || others.empty()) return !m_ways.empty();
-    for (size_t l = 0; l < m_rooms.size(); ++l) {
-        if (!m_rooms[l].left || !Layout(m_rooms[l], others, tops)) continue;
-        for (size_t r = 0; r < m_rooms.size(); ++r) {
-            if (m_rooms[r].left || !Layout(m_rooms[r], rightOnly, tops)) continue;
-            std::vector<size_t> way(m_callouts.size(), r);
-            for (const size_t i : others) way[i] = l;
-            if ((m_rooms[l].onlyClear || m_rooms[r].onlyClear) && PlanIn(dc, way, kLeaderPitch, true).faults != 0) continue;
-            m_ways.push_back(way);
+    };
+    for (size_t r = 0; r < m_rooms.size(); ++r)
+        if (!m_rooms[r].besideTheWall && (!m_rooms[r].left || rightOnly.empty())) wholeIn(r);
+    // The supports' distances right of the shaft beyond their line, the others in a room that
+    // holds no supports' distance.
+    auto splitIn = [&](bool besideTheWall) {
+        if (rightOnly.empty() || others.empty()) return;
+        for (size_t l = 0; l < m_rooms.size(); ++l) {
+            if (!(besideTheWall ? m_rooms[l].besideTheWall : m_rooms[l].left) || !Layout(m_rooms[l], others, tops))
+                continue;
+            for (size_t r = 0; r < m_rooms.size(); ++r) {
+                if (!HoldsSupports(m_rooms[r]) || !Layout(m_rooms[r], rightOnly, tops)) continue;
+                std::vector<size_t> way(m_callouts.size(), r);
+                for (const size_t i : others) way[i] = l;
+                if ((m_rooms[l].onlyClear || m_rooms[r].onlyClear) && PlanIn(dc, way, kLeaderPitch, true).faults != 0)
+                    continue;
+                // Right of the shaft on both sides of the supports' line, the two rooms' texts and
+                // leaders may meet.
+                if (besideTheWall && !RoomsApart(PlanIn(dc, way, kLeaderPitch))) continue;
+                m_ways.push_back(way);
+            }
         }
-    }
+    };
+    splitIn(false);
+    // The room beside the wall only where no other holds the column: its texts stand far above
+    // the spans they name.
+    if (m_ways.empty() && rightOnly.empty())
+        for (size_t r = 0; r < m_rooms.size(); ++r)
+            if (m_rooms[r].besideTheWall) wholeIn(r);
+    if (m_ways.empty()) splitIn(true);
     return !m_ways.empty();
 }
 
@@ -365,10 +403,18 @@ CSideCalloutColumn::Plan CSideCalloutColumn::PlanIn(CFigureDC* dc, const std::ve
             const Callout& c = m_callouts[i];
             const CPoint from = LeaderStart(room, x, tops[i], c);
             const int endX = EndX(room, c);
-            // A label still to be placed counts as a text in the first search only.
-            bool avoiding = true;
+            // A label still to be placed counts as a text in the first searches only. Where the
+            // room along the total depth's line lies in its span, the leader keeps off it, in the
+            // first search also off the extension lines at the span's ends, which it would run
+            // along across the chains. A thin span's leader keeps its own row, which a reader
+            // takes for its own.
+            const bool keptOff = room.left && !c.thin && m_keepOff.first <= c.hi && c.lo <= m_keepOff.second;
+            int avoiding = 2;
             auto meetsText = [&](int y) {
-                if (avoiding && room.left && c.avoid.first <= y && y <= c.avoid.second) return true;
+                if (avoiding > 0 && room.left && c.avoid.first <= y && y <= c.avoid.second) return true;
+                if (avoiding > 0 && keptOff && m_keepOff.first <= y && y <= m_keepOff.second) return true;
+                if (avoiding > 1 && keptOff && (y - (c.lo - 1) <= kFollowedGap || (c.hi + 1) - y <= kFollowedGap))
+                    return true;
                 return dc->CrossesText(from, CPoint(room.kneeX, y)) || dc->CrossesText(CPoint(room.kneeX, y), CPoint(endX, y));
             };
             // The leader ends at the preferred depth of its span, or the nearest one where it
@@ -382,16 +428,20 @@ CSideCalloutColumn::Plan CSideCalloutColumn::PlanIn(CFigureDC* dc, const std::ve
             const int least = ownRow ? lo : std::max(lo, std::min(previous, hi));
             int end = std::clamp(c.target, least, hi);
             bool clear = false;
-            for (int step = 0; step <= hi - least && !clear; ++step) {
-                for (const int y : {std::clamp(c.target - step, least, hi), std::clamp(c.target + step, least, hi)}) {
-                    if (meetsText(y)) continue;
-                    end = y;
-                    clear = true;
-                    break;
+            for (; avoiding > 0 && !clear; --avoiding) {
+                if (avoiding == 2 && !keptOff) continue;
+                for (int step = 0; step <= hi - least && !clear; ++step) {
+                    for (const int y :
+                         {std::clamp(c.target - step, least, hi), std::clamp(c.target + step, least, hi)}) {
+                        if (meetsText(y)) continue;
+                        end = y;
+                        clear = true;
+                        break;
+                    }
                 }
             }
             // Else as far from the label still to be placed as its span lets it.
-            avoiding = false;
+            avoiding = 0;
             for (int step = 0; step <= hi - least && !clear; ++step) {
                 for (const int y : {least + step, hi - step}) {
                     if (meetsText(y)) continue;
@@ -712,6 +762,32 @@ std::vector<CPoint> CSideCalloutColumn::LeaderPath(const SideCalloutRoom& room, 
     if (room.left ? fanX < kneeX : fanX > kneeX) fanX = kneeX;
     if (lead == 0 || std::abs(fanX - endX) <= lead) return {from, CPoint(kneeX, row), CPoint(fanX, row), CPoint(endX, end)};
     return {from, CPoint(kneeX, row), CPoint(fanX, row), CPoint(endX + away * lead, end), CPoint(endX, end)};
+}
+
+bool CSideCalloutColumn::RoomsApart(const Plan& plan) const
+{
+    const size_t n = m_callouts.size();
+    std::vector<CRect> boxes;
+    for (size_t i = 0; i < n; ++i) boxes.push_back(Box(m_rooms[plan.way[i]], plan.x[i], plan.tops[i], m_callouts[i], 0));
+    for (size_t i = 0; i < n; ++i) {
+        const Callout& c = m_callouts[i];
+        const ::LeaderPath leader = PathOf(LeaderPath(m_rooms[plan.way[i]], plan.x[i], plan.tops[i], plan.rows[i],
+                                                      plan.ends[i], plan.knees[i], c, plan.leads[i]));
+        for (size_t j = 0; j < n; ++j) {
+            if (plan.way[j] == plan.way[i]) continue;
+            // Texts nearer end to end than a text's height read as one; one above the other
+            // keep the column's gap.
+            CRect wide = boxes[i];
+            wide.InflateRect(int(c.size.cy), Gap());
+            CRect meet;
+            if (meet.IntersectRect(&wide, &boxes[j])) return false;
+            const CRect& b = boxes[j];
+            const ::LeaderPath outline = PathOf({b.TopLeft(), CPoint(b.right, b.top), b.BottomRight(),
+                                                 CPoint(b.left, b.bottom), b.TopLeft()});
+            if (DistanceBetween(leader, outline) < 1) return false;
+        }
+    }
+    return true;
 }
 
 int CSideCalloutColumn::NearLeaders(const Plan& plan, const std::vector<bool>* moved, int enough) const

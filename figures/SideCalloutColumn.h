@@ -43,6 +43,10 @@ struct SideCalloutRoom {
     int lowerBottom = 0;
     // Taken only where no text stands on the column's texts and no leader runs through a text.
     bool onlyClear = false;
+    // Between the wall and the supports' dimension line: its texts all stand above the ground,
+    // where that line does not reach, and its leaders end on the wall; a supports' distance,
+    // led to its own line beyond, never stands there.
+    bool besideTheWall = false;
 };
 
 class CSideCalloutColumn {
@@ -72,6 +76,10 @@ public:
              std::pair<int, int> avoid = {0, -1}, double middle = std::numeric_limits<double>::quiet_NaN(),
              std::pair<double, double> exact = {std::numeric_limits<double>::quiet_NaN(),
                                                 std::numeric_limits<double>::quiet_NaN()});
+    // The total depth's label, length units long, is placed after the column along its line from
+    // depth top to bottom, which the leaders of a column left of the chains cross: they leave it
+    // the room, as near the line's middle as every span lets its leader end outside it.
+    void KeepRoomAlong(int top, int bottom, int length) { m_roomAlong = {top, bottom, length}; }
     // The supports' labels placed after the column (they keep clear of its leaders as drawn, but
     // may have no other place): the leaders keep one knee and their ends' depths, as the labels'
     // places were weighed against.
@@ -141,6 +149,9 @@ private:
     // followed: weighing how near the leaders come as well (what the column draws), not only
     // the texts standing on something.
     Plan BestPlan(CFigureDC* dc, bool followed) const;
+    // Whether the texts of a plan's different rooms stand apart, as texts of one column do, and
+    // no leader of one room crosses a text of another.
+    bool RoomsApart(const Plan& plan) const;
     // How many pairs of leaders of different spans touch, or come nearer each other than a
     // reader can tell them apart before they enter their spans; where moved is given, only the
     // pairs with a leader it marks (two plans differing only in those leaders differ only there).
@@ -156,6 +167,9 @@ private:
     std::vector<CPoint> LeaderPath(const SideCalloutRoom& room, int x, int top, int row, int end, int kneeX,
                                    const Callout& c, int lead = 0) const;
     static int EndX(const SideCalloutRoom& room, const Callout& c);
+    // Whether a supports' distance may stand in room: its leader ends on its own line, right of
+    // the shaft and beyond the texts.
+    static bool HoldsSupports(const SideCalloutRoom& room) { return !room.left && !room.besideTheWall; }
     // Whether a leader runs along a line drawn so far, nearer than a reader tells the two apart
     // and for longer than a tick.
     static bool RunsBesideLine(CFigureDC* dc, const std::vector<CPoint>& leader);
@@ -210,4 +224,9 @@ private:
     // The place in m_weighings of the leader through points.
     uint32_t Weighed(const std::vector<CPoint>& points) const;
     std::shared_ptr<Weighings> m_weighings = std::make_shared<Weighings>();
+    struct RoomAlong {
+        int top = 0, bottom = -1, length = 0;
+    } m_roomAlong;
+    // The depths the leaders left of the chains keep off (KeepRoomAlong), worked out by Arrange.
+    std::pair<int, int> m_keepOff{0, -1};
 };

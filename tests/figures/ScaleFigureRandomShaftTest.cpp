@@ -316,4 +316,73 @@ TEST_F(ScaleFigureRandomShaftTest, ASquatSideViewUnderAWidePlanKeepsEveryLabelIn
         EXPECT_TRUE(TextCall(texts, t)) << t << " left out";
 }
 
+// A rectangle on beams under a wide plan fills a narrow pane: the supports' dimensions stand right
+// of the shaft, the pane leaves no room for a column beyond them nor left of the chains, and the
+// labels of the short top sections gave way from the first window on. The column stands above
+// the ground between the wall and the pane's edge, where the supports' line does not reach, its
+// leaders crossing the ground line into the room between the wall and that line; the supports'
+// distances that have a column of their own keep it beyond their line.
+TEST_F(ScaleFigureRandomShaftTest, ASideViewFillingANarrowPaneKeepsItsColumnAboveTheGroundBesideTheWall)
+{
+    ExpectEveryLabelTold({
+        {237, "seed 237: rectangular B 22.817 L 50.152 Ht 0.423 H 33.104",
+         "a rectangle on one beam at the first window: the three top sections and the 423 mm down to the top",
+         CRect(0, 0, 476, 415)},
+        {237, "seed 237: rectangular B 22.817 L 50.152 Ht 0.423 H 33.104", "the same in a taller pane",
+         CRect(0, 0, 493, 642)},
+        {5143, "seed 5143: rectangular B 8.128 L 15.405 Ht 3.701 H 19.822",
+         "a rectangle whose top lies 3.7 m down: its short top sections", CRect(0, 0, 497, 867)},
+        {9415, "seed 9415: rectangular B 24.495 L 99.999 Ht 3.924 H 8.763",
+         "a squat rectangle whose supports' distances stand in their own column: the span down to the top and "
+         "the first section",
+         CRect(0, 0, 479, 897)},
+    });
+}
+
+// Where the supports' distances stand in a column beyond their line and the others beside the
+// wall, the two columns' texts stood end to end and read as one, and a supports' leader ran
+// through a text of the other: the wall's room is taken so only where the two stand apart.
+TEST_F(ScaleFigureRandomShaftTest, TheColumnBesideTheWallKeepsApartFromTheSupportsColumn)
+{
+    ExpectEveryLabelTold({
+        {1122, "seed 1122: rectangular B 44.920 L 99.999 Ht 0.212 H 46.410",
+         "a rectangle on two beams in a short window: \"725\" end to end with \"t = 6.0mm\"", CRect(0, 0, 967, 268)},
+        {5110, "seed 5110: oval B 84.404 L 99.999 Ht 0.000 H 23.513",
+         "a wide oval in a short window: the run's label end to end with a supports' distance",
+         CRect(0, 0, 1752, 275)},
+    });
+}
+
+// Left of the chains the column's leaders run level across the total depth's line, whose label
+// is placed after them: where they crossed it a unit or few apart about its middle, the label
+// found no place between them and stood across one. The leaders leave it room along its line,
+// nearest its middle where every span lets its leader end outside that room, off the extension
+// lines at the span's ends.
+TEST_F(ScaleFigureRandomShaftTest, TheColumnsLeadersLeaveTheTotalDepthRoomAlongItsLine)
+{
+    ExpectEveryLabelTold({
+        {9849, "seed 9849: rectangular B 22.848 L 90.569 Ht 0.000 H 32.815",
+         "a rectangle on two beams: five leaders across \"32815\"", CRect(0, 0, 753, 524)},
+        {2018, "seed 2018: rectangular B 11.525 L 87.874 Ht 0.000 H 62.690",
+         "a rectangle of ten sections with rings: a leader across \"62690\"", CRect(0, 0, 609, 981)},
+        {9447, "seed 9447: rectangular B 64.743 L 99.999 Ht -9.234 H 38.960",
+         "a rectangle whose top stands above the ground: a leader across \"29726\"", CRect(0, 0, 1111, 896)},
+    });
+}
+
+// A shallow shaft's total depth, longer than its span, stood below the bottom line on its line's
+// run past the end, where it reads as nothing's depth: it is written across beside its line,
+// centred on its span on a short leader, wherever the span is as deep as the text is tall (the
+// leader's way kept short of the line's own arrowheads, which meet at the middle of so short a
+// span).
+TEST_F(ScaleFigureRandomShaftTest, AShallowShaftsTotalDepthIsWrittenAcrossBesideItsSpan)
+{
+    ExpectEveryLabelTold({
+        {9352, "seed 9352: circular B 16.077 L 16.077 Ht 0.000 H 1.421",
+         "a wide circle 1.4 m deep: \"1421\" below the bottom line", CRect(0, 0, 529, 1001)},
+        {9352, "seed 9352: circular B 16.077 L 16.077 Ht 0.000 H 1.421", "the same in a wider pane",
+         CRect(0, 0, 1000, 988)},
+    });
+}
+
 }  // namespace

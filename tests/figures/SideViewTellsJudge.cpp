@@ -84,8 +84,9 @@ Outline OutlineOf(const std::vector<RecordedDrawCall>& calls, const CRect& pane)
 }
 
 // The scale the outline was drawn at: each of its drawn lengths is a length of the model at the
-// scale, truncated, so the scale lies in the range all of them allow; its middle.
-double ScaleOf(const Outline& o)
+// scale, truncated, so the scale lies in the range all of them allow; its middle, and in
+// `spread` how far either way of it the range reaches.
+double ScaleOf(const Outline& o, double* spread = nullptr)
 {
     const double B = g_DesignConditions.shortSide, L = g_DesignConditions.longSide;
     const double Ht = g_DesignConditions.topDepth, H = g_DesignConditions.shaftDepth;
@@ -107,6 +108,7 @@ double ScaleOf(const Outline& o)
         least = std::fabs(o.bottom - o.ground) / std::max(std::fabs(Ht + H), 1e-9);
         most = least;
     }
+    if (spread) *spread = (most - least) / 2;
     return (least + most) / 2;
 }
 
@@ -427,7 +429,8 @@ std::vector<CSideViewTellsJudge::Span> CSideViewTellsJudge::SpansOf(const std::v
     const Outline o = OutlineOf(calls, pane);
     const int count = std::clamp(g_OuterFrameCount, 0, (int)kMaxOuterFrames);
     if (!o.found || count == 0) return {};
-    const double s = ScaleOf(o);
+    double spread = 0;
+    const double s = ScaleOf(o, &spread);
     if (!(s > 0)) return {};
     const double Ht = g_DesignConditions.topDepth, H = g_DesignConditions.shaftDepth;
     const ExtensionRows drawn = ExtensionRowsOf(calls, o);
@@ -444,12 +447,14 @@ std::vector<CSideViewTellsJudge::Span> CSideViewTellsJudge::SpansOf(const std::v
     }
     std::vector<Span> spans;
     // The last span added lies from depth upper to lower (m), its middle at `middle` units down
-    // the pane.
-    auto lies = [&spans](double upper, double lower, double middle) {
+    // the pane, or as far as `off` either way of it at another scale the outline allows.
+    auto lies = [&spans](double upper, double lower, double middle, double off = 0) {
         Span& span = spans.back();
         span.upper = upper;
         span.lower = lower;
-        span.row = std::clamp(int(std::lround(middle)), span.from, span.to);
+        auto rowAt = [&span](double y) { return std::clamp(int(std::lround(y)), span.from, span.to); };
+        span.row = rowAt(middle);
+        span.rowToo = rowAt(middle - off) != span.row ? rowAt(middle - off) : rowAt(middle + off);
     };
     const long long topMm = Mm(Ht);
     if (!(bands.size() == 1 && topMm == 0)) {
@@ -495,9 +500,11 @@ std::vector<CSideViewTellsJudge::Span> CSideViewTellsJudge::SpansOf(const std::v
     std::vector<Level> levels;
     const int rows = std::clamp(g_StrutDepthCount, 0, (int)kMaxStrutDepths);
     const int steps = std::clamp(g_ConstructionStepCount, 0, (int)kMaxConstructionSteps);
-    if (steps > 0 && g_VerticalBeamResults[steps - 1].hasTopOverhang) levels.push_back(Level{Ht, o.top, double(o.top)});
+    const bool topLevel = steps > 0 && g_VerticalBeamResults[steps - 1].hasTopOverhang;
+    if (topLevel) levels.push_back(Level{Ht, o.top, double(o.top)});
     bool installed = false;
     int lastAtEnd = 0;
+    std::vector<size_t> read;  // the levels read off the lines, in their order
     for (int k = 0; k < rows && steps > 0; ++k) {
         if (!g_ConstructionSteps[steps - 1].installed[k]) continue;
         installed = true;
@@ -507,9 +514,55 @@ std::vector<CSideViewTellsJudge::Span> CSideViewTellsJudge::SpansOf(const std::v
         const double at = g_StrutDepths[k].kind == SupportKind::LevellingConcrete
                               ? o.bottom - Units((Ht + H - depth) * s) + 0.5
                               : o.ground + depth * s;
-        levels.push_back(Level{depth, BoundaryRead(drawn.right, at, levels.empty() ? o.ground : levels.back().y), at});
+        // A support at the depth of the one before shares its line.
+        if (levels.empty() || Mm(depth) != Mm(levels.back().depth)) read.push_back(levels.size());
+        levels.push_back(Level{depth, Units(at), at});
     }
-    if (!installed || lastAtEnd == 0) levels.push_back(Level{Ht + H, o.bottom, double(o.bottom)});
+    const bool bottomLevel = !installed || lastAtEnd == 0;
+    if (bottomLevel) levels.push_back(Level{Ht + H, o.bottom, double(o.bottom)});
+    // Each level draws one extension line, so two lines on one row are two supports' (closer
+    // than a row) and a line one support stands on is no other's; the ground line is none's.
+    // The scale worked out is off by a fraction of a unit over a deep shaft, so that the line
+    // nearest a support's depth may be its neighbour's: the supports are read off the lines in
+    // their order, each on a line within kBoundaryReach of where the scale puts it, nearest
+    // their depths in all; a support finding no line stands where the scale puts it.
+    std::vector<int> lines(drawn.right);
+    std::sort(lines.begin(), lines.end());
+    auto drop = [&lines](int y) {
+        const auto it = std::find(lines.begin(), lines.end(), y);
+        if (it != lines.end()) lines.erase(it);
+    };
+    drop(o.ground);
+    if (topLevel) drop(o.top);
+    if (bottomLevel) drop(o.bottom);
+    const size_t n = read.size(), m = lines.size();
+    const double unread = 1e3;  // more than any support's distance from a line within reach
+    std::vector<std::vector<double>> best(n + 1, std::vector<double>(m + 1, 0));
+    for (size_t i = 1; i <= n; ++i) best[i][0] = best[i - 1][0] + unread;
+    auto cost = [&](size_t i, size_t j) {
+        const Level& l = levels[read[i]];
+        return std::abs(lines[j] - Units(l.at)) > kBoundaryReach ? unread : std::fabs(lines[j] + 0.5 - l.at);
+    };
+    for (size_t i = 1; i <= n; ++i)
+        for (size_t j = 1; j <= m; ++j)
+            best[i][j] = std::min({best[i][j - 1], best[i - 1][j] + unread, best[i - 1][j - 1] + cost(i - 1, j - 1)});
+    std::vector<int> taken;  // the lines the supports stand on
+    for (size_t i = n, j = m; i > 0;) {
+        if (j > 0 && best[i][j] == best[i][j - 1]) {
+            --j;
+        } else if (j > 0 && cost(i - 1, j - 1) < unread && best[i][j] == best[i - 1][j - 1] + cost(i - 1, j - 1)) {
+            levels[read[i - 1]].y = lines[j - 1];
+            taken.push_back(lines[--j]);
+            --i;
+        } else {
+            --i;
+        }
+    }
+    for (const int y : taken) drop(y);
+    for (size_t k = 1; k < levels.size(); ++k) {
+        if (Mm(levels[k].depth) == Mm(levels[k - 1].depth)) levels[k].y = levels[k - 1].y;
+        levels[k].y = std::max(levels[k].y, levels[k - 1].y);
+    }
     // Two supports less than a row apart drawn on lines a row apart: the scale worked out may
     // put both nearer the lower line, but the line drawn a row above it is the upper one's,
     // which no other support reads (not the ground line, which runs on across the pane).
@@ -519,6 +572,7 @@ std::vector<CSideViewTellsJudge::Span> CSideViewTellsJudge::SpansOf(const std::v
         if (upper.y != lower.y || Mm(lower.depth - upper.depth) == 0 || std::abs(above - Units(upper.at)) > kBoundaryReach)
             continue;
         if (std::find(drawn.fromTheShaft.begin(), drawn.fromTheShaft.end(), above) == drawn.fromTheShaft.end()) continue;
+        if (std::find(lines.begin(), lines.end(), above) == lines.end()) continue;
         if (above < (k >= 2 ? levels[k - 2].y + 1 : o.ground)) continue;
         upper.y = above;
     }
@@ -530,7 +584,7 @@ std::vector<CSideViewTellsJudge::Span> CSideViewTellsJudge::SpansOf(const std::v
                              std::max(levels[i - 1].y, levels[i].y), kSupportColumn, {},
                              "support distance"});
         lies(std::min(levels[i - 1].depth, levels[i].depth), std::max(levels[i - 1].depth, levels[i].depth),
-             spans.back().from + std::fabs(span) * s / 2);
+             spans.back().from + std::fabs(span) * s / 2, std::fabs(span) * spread / 2);
     }
     return spans;
 }
@@ -586,7 +640,7 @@ std::vector<CSideViewTellsJudge::Fault> CSideViewTellsJudge::Faults(const std::v
             if (distance > 0) return "its leader ends " + std::to_string(distance) + " units outside it";
             // A span thinner than two rows shares each of its rows with a neighbour span: a leader
             // ending on the row its middle falls on reads as its own there.
-            if (own.to - own.from < 2 && at == own.row) return {};
+            if (own.to - own.from < 2 && (at == own.row || at == own.rowToo)) return {};
         } else {
             const int from = d.ink.top, to = d.ink.bottom - 1;
             if (from < own.from - kSlack || to > own.to + kSlack)

@@ -8,7 +8,9 @@
 //     millimetres, trimmed) and its plate thickness ("t = %3.1lfmm");
 //   - the span from the ground to the shaft's top where the top is off the ground;
 //   - the total depth, unless one plate runs from a shaft's top at the ground to the bottom;
-//   - the distances between the supports of a shaft with vertical beams.
+//   - the distances between the supports of a shaft with vertical beams, each support on the
+//     extension line drawn for it: one line each, read off in the supports' order (two lines
+//     on a row are two supports closer than a row; the ground line is no support's).
 //
 // A run of bands of one length may be named once, "600 @ 7 = 4200", with every boundary inside
 // it marked by a horizontal line off the shaft; "600 @ 7" alone reads as a pitch and is a fault.
@@ -98,6 +100,10 @@ public:
         std::string kind;        // of its label: "length", "thickness", "total depth"...
         double upper = 0, lower = 0;  // its ends' depths below the ground (m)
         int row = 0;                  // the row its middle depth rounds to, from..to
+        // The row it rounds to at another scale the drawn outline allows, where that scale moves
+        // its middle over a row's half (row where none does): a thin support distance's middle
+        // a hair from a half reads as either row.
+        int rowToo = 0;
     };
 
     // Leaders NotJudged: a sweep over panes whose placer is known to bunch its leaders still

@@ -512,6 +512,53 @@ TEST_F(SideViewTellsJudgeTest, SupportsARowApartEndOnTheLinesDrawnForThem)
     }
 }
 
+// Supports closer than a row, each drawn on its own extension line: the judge reads them off
+// those lines in their order, one line for each, where the scale worked out from the outline is
+// half a unit or more off deep down (nearest its depth, a support's line may be its neighbour's)
+// and where two supports share a row beside the ground line (a shaft's top above the ground,
+// its ground line beginning at the wall: no support's). A thin distance whose middle lies a
+// hair from a row's half at that scale reads as either row. Each distance reads as its own.
+TEST_F(SideViewTellsJudgeTest, SupportsCloserThanARowReadOffTheirOwnLines)
+{
+    struct Case {
+        unsigned seed;
+        const char* shaft;
+        CRect pane;
+        const char* distance;
+        const char* text;
+        int from, to;  // the rows its supports' lines are drawn on
+    } cases[] = {
+        {2058, "seed 2058: oval B 11.946 L 72.804 Ht -0.258 H 8.058", CRect(0, 0, 1410, 849),
+         "the distance between supports 1 and 2", "159", 182, 182},
+        {9481, "seed 9481: rectangular B 8.748 L 38.531 Ht 18.297 H 52.819", CRect(0, 0, 874, 580),
+         "the distance between supports 3 and 4", "150", 310, 310},
+        {3163, "seed 3163: oval B 1.091 L 1.725 Ht 22.767 H 14.423", CRect(0, 0, 508, 923),
+         "the distance between supports 8 and 9", "51", 695, 696},
+        {3163, "seed 3163: oval B 1.091 L 1.725 Ht 22.767 H 14.423", CRect(0, 0, 1067, 810),
+         "the distance between supports 8 and 9", "51", 611, 612},
+        {9051, "seed 9051: oval B 1.914 L 1.953 Ht 1.070 H 13.025", CRect(0, 0, 1239, 975),
+         "the distance between supports 5 and 6", "5", 745, 746},
+        // Middles a hair from a half.
+        {5272, "seed 5272: oval B 1.220 L 3.062 Ht 0.000 H 13.392", CRect(0, 0, 1291, 497),
+         "the distance between supports 11 and 12", "42", 476, 477},
+        {5279, "seed 5279: oval B 4.340 L 4.811 Ht 0.000 H 0.561", CRect(0, 0, 487, 931),
+         "the distance between supports 4 and 5", "32", 266, 267},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.shaft) + " at " + std::to_string(c.pane.Width()) + "x" +
+                     std::to_string(c.pane.Height()));
+        ASSERT_EQ(0u, SetRandomShaft(c.seed, {}).description.rfind(c.shaft, 0));
+        const auto calls = Paint(c.pane);
+        const Judge::Span span = SpanNamed(Judge::SpansOf(calls, c.pane), c.distance);
+        EXPECT_EQ(span.from, c.from);
+        EXPECT_EQ(span.to, c.to);
+        const auto faults = Judged(calls, c.pane, Judge::Leaders::NotJudged);
+        EXPECT_FALSE(Has(faults, Judge::Kind::Misread, "\"" + std::string(c.text) + "\"") ||
+                     Has(faults, Judge::Kind::Missing, c.distance))
+            << Listed(faults);
+    }
+}
+
 // A shaft whose top stands 0.5 m above the ground: that part is named from the shaft's top down to
 // the ground line, the total depth from the ground down; the beams' supports below.
 TEST_F(SideViewTellsJudgeTest, ShaftTopAboveTheGround)
