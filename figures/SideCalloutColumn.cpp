@@ -271,7 +271,21 @@ void CSideCalloutColumn::Arrange()
         // them apart by, where the span has the room.
         if (b.target <= a.target && a.target < safeHi(b) && b.row == INT_MIN)
             b.target = std::min(safeHi(b), a.target + (a.lineX != b.lineX ? kFollowedGap : 1));
+        // Where the leaders end on their own lines and the later cannot keep that gap below the
+        // earlier's end, the earlier moves up its span, still below the end before it.
+        a.lineTarget = a.target;
+        if (a.lineX != b.lineX && !a.rightOnly && !b.rightOnly && a.target <= b.target &&
+            b.target - a.target < kFollowedGap && a.row == INT_MIN) {
+            // Its level run keeps a reader's gap off the extension line at its span's top too.
+            int least = a.lo - 1 + kFollowedGap;
+            if (i >= 2) {
+                const Callout& before = m_callouts[i - 2];
+                least = std::max(least, before.lineTarget + (before.lineX != a.lineX ? kFollowedGap : 1));
+            }
+            if (b.target - kFollowedGap >= least) a.lineTarget = b.target - kFollowedGap;
+        }
     }
+    if (!m_callouts.empty()) m_callouts.back().lineTarget = m_callouts.back().target;
     // A label led on to the wall whose span reaches up to where a supports' distance before it
     // is led, or a unit or few below it, comes first: its leader passes above that one's end on the supports' line, which
     // then need not fan down across the next spans' leaders.
@@ -379,10 +393,12 @@ CSideCalloutColumn::Plan CSideCalloutColumn::PlanIn(CFigureDC* dc, const std::ve
             const int lo = c.hi - c.lo >= 2 ? c.lo + 1 : c.lo, hi = c.hi - c.lo >= 2 ? c.hi - 1 : c.hi;
             const bool ownRow = c.thin && c.row != INT_MIN && previousX != INT_MIN && previousX != endX;
             const int least = ownRow ? lo : std::max(lo, std::min(previous, hi));
-            int end = std::clamp(c.target, least, hi);
+            // Left of the chains each leader ends on its own line: there the ends keep apart.
+            const int target = room.toLines ? c.lineTarget : c.target;
+            int end = std::clamp(target, least, hi);
             bool clear = false;
             for (int step = 0; step <= hi - least && !clear; ++step) {
-                for (const int y : {std::clamp(c.target - step, least, hi), std::clamp(c.target + step, least, hi)}) {
+                for (const int y : {std::clamp(target - step, least, hi), std::clamp(target + step, least, hi)}) {
                     if (meetsText(y)) continue;
                     end = y;
                     clear = true;

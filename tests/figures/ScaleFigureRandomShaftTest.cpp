@@ -228,6 +228,35 @@ TEST_F(ScaleFigureRandomShaftTest, LeadersOfSpansAFewUnitsLongCanBeFollowedByEye
     }
 }
 
+// Left of the chains each leader runs level at its end's depth to its own dimension line: a run
+// of sections' leader ended on the run's line a unit or two above the end of a thickness of a
+// section inside the run, whose leader passed it on the way to the thickness line, and a reader
+// could not tell the two apart there. Where the thickness cannot end lower in its band, the run's
+// end moves up its span, a reader's gap above, and off the extension line at the run's top.
+TEST_F(ScaleFigureRandomShaftTest, LeadersLeftOfTheChainsPassTheEndsOnNearerLinesApart)
+{
+    const ReplayedPane cases[] = {
+        {274, "seed 274: rectangular B 7.716 L 18.710 Ht 0.000 H 39.586",
+         "a rectangle: \"1000 @ 3 = 3000\" ending two units above the 1000 mm section's \"t = 6.0mm\"",
+         CRect(0, 0, 680, 624)},
+        {293, "seed 293: rectangular B 10.441 L 22.968 Ht 11.966 H 21.726",
+         "a rectangle below the ground: \"1000 @ 3 = 3000\" ending two units above \"t = 4.5mm\"",
+         CRect(0, 0, 1332, 582)},
+        {136, "seed 136: oval B 24.553 L 25.231 Ht 0.000 H 20.374",
+         "an oval in a flat pane: \"1000 @ 3 = 3000\" ending a unit above \"t = 3.2mm\"", CRect(0, 0, 749, 484)},
+        {118, "seed 118: rectangular B 7.169 L 10.787 Ht 0.000 H 21.786",
+         "a rectangle in a short window: \"1000 @ 3 = 3000\" ending a unit above \"t = 2.0mm\"",
+         CRect(0, 0, 1217, 388)},
+    };
+    CPaintedTexts painted;
+    for (const ReplayedPane& c : cases) {
+        ASSERT_TRUE(c.Replay());
+        for (const std::string& fault :
+             SideViewTellsFaults(painted, c.pane, CSideViewTellsJudge::Leaders::BesideLinesNotJudged))
+            EXPECT_NE(0u, fault.rfind("leader hard to follow", 0)) << c.what << ": " << fault;
+    }
+}
+
 // A span a unit or two long shares its rows with its neighbours: its label in the column reads
 // as its own only on a leader ending on the row its middle falls on, or strictly between its ends
 // where it has a row there. The span from the ground up to a shaft's top ended on the ground line,
