@@ -293,8 +293,13 @@ void CSideCalloutColumn::Arrange()
         swapped = false;
         for (size_t i = 1; i < m_callouts.size(); ++i) {
             const Callout &a = m_callouts[i - 1], &b = m_callouts[i];
-            if (!a.rightOnly || b.rightOnly || b.lo > a.target || b.target - a.target >= kLeastLeaderGap ||
-                a.aboveGround != b.aboveGround)
+            // The other label of its span standing before a distance thinner than two rows draws
+            // it up from a few units farther: else its leader would pass between the ends of two
+            // distances a unit or two apart, keeping clear of neither.
+            const bool mateBefore = a.thin && i >= 2 && m_callouts[i - 2].lo == b.lo && m_callouts[i - 2].hi == b.hi &&
+                                    !m_callouts[i - 2].rightOnly;
+            if (!a.rightOnly || b.rightOnly || b.lo > a.target ||
+                b.target - a.target >= (mateBefore ? 2 : 1) * kLeastLeaderGap || a.aboveGround != b.aboveGround)
                 continue;
             // Not where its span lies wholly below that one's by their depths (less than a row
             // below): its text above would lead a reader to take the spans the wrong way round.

@@ -257,6 +257,29 @@ TEST_F(ScaleFigureRandomShaftTest, LeadersLeftOfTheChainsPassTheEndsOnNearerLine
     }
 }
 
+// Right of the shaft a band's length and thickness lead on to the wall, and the supports'
+// distances to their line nearer the column. A band's thickness stood after a distance a row
+// thin ending a few units above it, its length before: its leader passed between the ends of two
+// distances a unit or two apart and touched one of them. Drawn up by its length, it passes above
+// both.
+TEST_F(ScaleFigureRandomShaftTest, TheLabelsOfABandLedOnToTheWallPassTheSupportsDistancesTogether)
+{
+    const ReplayedPane cases[] = {
+        {1052, "seed 1052: rectangular B 56.664 L 99.999 Ht 7.032 H 4.610",
+         "a squat rectangle deep below the ground: \"t = 7.0mm\" between the ends of \"672\" and \"1630\"",
+         CRect(0, 0, 963, 673)},
+        {1052, "seed 1052: rectangular B 56.664 L 99.999 Ht 7.032 H 4.610", "the same in a short window",
+         CRect(0, 0, 1303, 298)},
+    };
+    CPaintedTexts painted;
+    for (const ReplayedPane& c : cases) {
+        ASSERT_TRUE(c.Replay());
+        for (const std::string& fault :
+             SideViewTellsFaults(painted, c.pane, CSideViewTellsJudge::Leaders::BesideLinesNotJudged))
+            EXPECT_NE(0u, fault.rfind("leader hard to follow", 0)) << c.what << ": " << fault;
+    }
+}
+
 // A span a unit or two long shares its rows with its neighbours: its label in the column reads
 // as its own only on a leader ending on the row its middle falls on, or strictly between its ends
 // where it has a row there. The span from the ground up to a shaft's top ended on the ground line,
