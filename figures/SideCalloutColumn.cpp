@@ -274,7 +274,21 @@ void CSideCalloutColumn::Arrange()
         // them apart by, where the span has the room.
         if (b.target <= a.target && a.target < safeHi(b) && b.row == INT_MIN)
             b.target = std::min(safeHi(b), a.target + (a.lineX != b.lineX ? kFollowedGap : 1));
+        // Where the leaders end on their own lines and the later cannot keep that gap below the
+        // earlier's end, the earlier moves up its span, still below the end before it.
+        a.lineTarget = a.target;
+        if (a.lineX != b.lineX && !a.rightOnly && !b.rightOnly && a.target <= b.target &&
+            b.target - a.target < kFollowedGap && a.row == INT_MIN) {
+            // Its level run keeps a reader's gap off the extension line at its span's top too.
+            int least = a.lo - 1 + kFollowedGap;
+            if (i >= 2) {
+                const Callout& before = m_callouts[i - 2];
+                least = std::max(least, before.lineTarget + (before.lineX != a.lineX ? kFollowedGap : 1));
+            }
+            if (b.target - kFollowedGap >= least) a.lineTarget = b.target - kFollowedGap;
+        }
     }
+    if (!m_callouts.empty()) m_callouts.back().lineTarget = m_callouts.back().target;
     // The room along the total depth's line nearest its middle where every leader that may cross
     // it can end outside it; none where there is no such room.
     m_keepOff = {0, -1};
@@ -300,8 +314,13 @@ void CSideCalloutColumn::Arrange()
         swapped = false;
         for (size_t i = 1; i < m_callouts.size(); ++i) {
             const Callout &a = m_callouts[i - 1], &b = m_callouts[i];
-            if (!a.rightOnly || b.rightOnly || b.lo > a.target || b.target - a.target >= kLeastLeaderGap ||
-                a.aboveGround != b.aboveGround)
+            // The other label of its span standing before a distance thinner than two rows draws
+            // it up from a few units farther: else its leader would pass between the ends of two
+            // distances a unit or two apart, keeping clear of neither.
+            const bool mateBefore = a.thin && i >= 2 && m_callouts[i - 2].lo == b.lo && m_callouts[i - 2].hi == b.hi &&
+                                    !m_callouts[i - 2].rightOnly;
+            if (!a.rightOnly || b.rightOnly || b.lo > a.target ||
+                b.target - a.target >= (mateBefore ? 2 : 1) * kLeastLeaderGap || a.aboveGround != b.aboveGround)
                 continue;
             // Not where its span lies wholly below that one's by their depths (less than a row
             // below): its text above would lead a reader to take the spans the wrong way round.
@@ -426,13 +445,15 @@ CSideCalloutColumn::Plan CSideCalloutColumn::PlanIn(CFigureDC* dc, const std::ve
             const int lo = c.hi - c.lo >= 2 ? c.lo + 1 : c.lo, hi = c.hi - c.lo >= 2 ? c.hi - 1 : c.hi;
             const bool ownRow = c.thin && c.row != INT_MIN && previousX != INT_MIN && previousX != endX;
             const int least = ownRow ? lo : std::max(lo, std::min(previous, hi));
-            int end = std::clamp(c.target, least, hi);
+            // Left of the chains each leader ends on its own line: there the ends keep apart.
+            const int target = room.toLines ? c.lineTarget : c.target;
+            int end = std::clamp(target, least, hi);
             bool clear = false;
             for (; avoiding > 0 && !clear; --avoiding) {
                 if (avoiding == 2 && !keptOff) continue;
                 for (int step = 0; step <= hi - least && !clear; ++step) {
                     for (const int y :
-                         {std::clamp(c.target - step, least, hi), std::clamp(c.target + step, least, hi)}) {
+                         {std::clamp(target - step, least, hi), std::clamp(target + step, least, hi)}) {
                         if (meetsText(y)) continue;
                         end = y;
                         clear = true;

@@ -110,6 +110,7 @@ private:
         CSize size;
         int lo = 0, hi = 0;  // the part of its span the leader may end in
         int target = 0;      // where in it the leader ends by preference
+        int lineTarget = 0;  // where, where the leaders end on their own lines (Arrange)
         int row = INT_MIN;   // a thin span's own row, where its middle is known
         bool thin = false;   // thinner than two rows: it has no row of its own
         int lineX = 0;       // its dimension line

@@ -31,6 +31,18 @@ void ExpectEveryLabelTold(std::initializer_list<ReplayedPane> panes)
     }
 }
 
+// Each pane replayed, and its leaders judged against one another: none a reader cannot follow.
+void ExpectLeadersFollowed(std::initializer_list<ReplayedPane> panes)
+{
+    CPaintedTexts painted;
+    for (const ReplayedPane& c : panes) {
+        ASSERT_TRUE(c.Replay());
+        for (const std::string& fault :
+             SideViewTellsFaults(painted, c.pane, CSideViewTellsJudge::Leaders::BesideLinesNotJudged))
+            EXPECT_NE(0u, fault.rfind("leader hard to follow", 0)) << c.what << ": " << fault;
+    }
+}
+
 TEST_F(ScaleFigureRandomShaftTest, ShaftsThatShowedAFaultStandClearAtThePanesThatShowedIt)
 {
     struct Case {
@@ -205,7 +217,9 @@ TEST_F(ScaleFigureRandomShaftTest, ShaftsThatShowedAFaultStandClearAtThePanesTha
 // told apart.
 TEST_F(ScaleFigureRandomShaftTest, LeadersOfSpansAFewUnitsLongCanBeFollowedByEye)
 {
-    const ReplayedPane cases[] = {
+    // Judged against one another: seeds 130 and 24 still run a leader a unit or two beside a
+    // supports' extension line or the bottom line (sweep_figure_labels --tells finds those).
+    ExpectLeadersFollowed({
         {133, "seed 133: rectangular B 1.554 L 11.059 Ht 0.000 H 5.734",
          "a shallow rectangle: a thickness and a run of two sections ending five units apart, their texts well below",
          CRect(0, 0, 642, 982)},
@@ -216,16 +230,45 @@ TEST_F(ScaleFigureRandomShaftTest, LeadersOfSpansAFewUnitsLongCanBeFollowedByEye
          CRect(0, 0, 875, 608)},
         {24, "seed 24: rectangular B 10.796 L 12.050 Ht -3.175 H 21.969", "a rectangle on one beam above the ground",
          CRect(0, 0, 1705, 591)},
-    };
-    // Judged against one another: seeds 130 and 24 still run a leader a unit or two beside a
-    // supports' extension line or the bottom line (sweep_figure_labels --tells finds those).
-    CPaintedTexts painted;
-    for (const ReplayedPane& c : cases) {
-        ASSERT_TRUE(c.Replay());
-        for (const std::string& fault :
-             SideViewTellsFaults(painted, c.pane, CSideViewTellsJudge::Leaders::BesideLinesNotJudged))
-            EXPECT_NE(0u, fault.rfind("leader hard to follow", 0)) << c.what << ": " << fault;
-    }
+    });
+}
+
+// Left of the chains each leader runs level at its end's depth to its own dimension line: a run
+// of sections' leader ended on the run's line a unit or two above the end of a thickness of a
+// section inside the run, whose leader passed it on the way to the thickness line, and a reader
+// could not tell the two apart there. Where the thickness cannot end lower in its band, the run's
+// end moves up its span, a reader's gap above, and off the extension line at the run's top.
+TEST_F(ScaleFigureRandomShaftTest, LeadersLeftOfTheChainsPassTheEndsOnNearerLinesApart)
+{
+    ExpectLeadersFollowed({
+        {274, "seed 274: rectangular B 7.716 L 18.710 Ht 0.000 H 39.586",
+         "a rectangle: \"1000 @ 3 = 3000\" ending two units above the 1000 mm section's \"t = 6.0mm\"",
+         CRect(0, 0, 680, 624)},
+        {293, "seed 293: rectangular B 10.441 L 22.968 Ht 11.966 H 21.726",
+         "a rectangle below the ground: \"1000 @ 3 = 3000\" ending two units above \"t = 4.5mm\"",
+         CRect(0, 0, 1332, 582)},
+        {136, "seed 136: oval B 24.553 L 25.231 Ht 0.000 H 20.374",
+         "an oval in a flat pane: \"1000 @ 3 = 3000\" ending a unit above \"t = 3.2mm\"", CRect(0, 0, 749, 484)},
+        {118, "seed 118: rectangular B 7.169 L 10.787 Ht 0.000 H 21.786",
+         "a rectangle in a short window: \"1000 @ 3 = 3000\" ending a unit above \"t = 2.0mm\"",
+         CRect(0, 0, 1217, 388)},
+    });
+}
+
+// Right of the shaft a band's length and thickness lead on to the wall, and the supports'
+// distances to their line nearer the column. A band's thickness stood after a distance a row
+// thin ending a few units above it, its length before: its leader passed between the ends of two
+// distances a unit or two apart and touched one of them. Drawn up by its length, it passes above
+// both.
+TEST_F(ScaleFigureRandomShaftTest, TheLabelsOfABandLedOnToTheWallPassTheSupportsDistancesTogether)
+{
+    ExpectLeadersFollowed({
+        {1052, "seed 1052: rectangular B 56.664 L 99.999 Ht 7.032 H 4.610",
+         "a squat rectangle deep below the ground: \"t = 7.0mm\" between the ends of \"672\" and \"1630\"",
+         CRect(0, 0, 963, 673)},
+        {1052, "seed 1052: rectangular B 56.664 L 99.999 Ht 7.032 H 4.610", "the same in a short window",
+         CRect(0, 0, 1303, 298)},
+    });
 }
 
 // A span a unit or two long shares its rows with its neighbours: its label in the column reads
