@@ -162,6 +162,15 @@ int BoundaryRead(const std::vector<int>& rows, double exact, int before)
     return best;
 }
 
+// The rows a span's middle rounds to, at `middle` units down the pane or as far as `off` either
+// way of it at another scale the outline allows.
+void SetRows(CSideViewTellsJudge::Span& span, double middle, double off)
+{
+    auto rowAt = [&span](double y) { return std::clamp(int(std::lround(y)), span.from, span.to); };
+    span.row = rowAt(middle);
+    span.rowToo = rowAt(middle - off) != span.row ? rowAt(middle - off) : rowAt(middle + off);
+}
+
 struct DrawnLabel {
     size_t call;
     CString text;
@@ -452,9 +461,7 @@ std::vector<CSideViewTellsJudge::Span> CSideViewTellsJudge::SpansOf(const std::v
         Span& span = spans.back();
         span.upper = upper;
         span.lower = lower;
-        auto rowAt = [&span](double y) { return std::clamp(int(std::lround(y)), span.from, span.to); };
-        span.row = rowAt(middle);
-        span.rowToo = rowAt(middle - off) != span.row ? rowAt(middle - off) : rowAt(middle + off);
+        SetRows(span, middle, off);
     };
     const long long topMm = Mm(Ht);
     if (!(bands.size() == 1 && topMm == 0)) {
@@ -595,6 +602,8 @@ std::vector<CSideViewTellsJudge::Fault> CSideViewTellsJudge::Faults(const std::v
     const std::vector<Span> spans = SpansOf(calls, pane);
     if (spans.empty()) return {};
     const Outline o = OutlineOf(calls, pane);
+    double spread = 0;
+    const double scale = ScaleOf(o, &spread);
     // The side view's texts: from its title down, and above it those on a leader ending in the
     // side view (a column of callouts beside the plan); a text above the title on no such leader
     // is the plan's.
@@ -719,6 +728,8 @@ std::vector<CSideViewTellsJudge::Fault> CSideViewTellsJudge::Faults(const std::v
             if (!equal) continue;
             Span run{"the run of bands " + std::to_string(j + 1) + " to " + std::to_string(j + count),
                      drawn[d].text, bandLengths[j].from, bandLengths[j + count - 1].to, kDepthColumn, {}, "run"};
+            // A run thinner than two rows shares them with its neighbours as a thin band does.
+            SetRows(run, run.from + each * count * 0.001 * scale / 2, each * count * 0.001 * spread / 2);
             why = verdict(drawn[d], run);
             if (!why.empty()) {
                 why = describe(run) + ": " + why;

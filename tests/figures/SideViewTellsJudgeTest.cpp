@@ -559,6 +559,32 @@ TEST_F(SideViewTellsJudgeTest, SupportsCloserThanARowReadOffTheirOwnLines)
     }
 }
 
+// Two bands of 500 mm named once as a run, the two together under a row at the scale (on the
+// ground line, or by the bottom among thin sections): the run shares its row with its
+// neighbours, as a thin band does, and its leader ending there reads as its own; the bands'
+// lengths are named by it.
+TEST_F(SideViewTellsJudgeTest, RunThinnerThanARowReadsAsItsOwnOnItsRow)
+{
+    struct Case {
+        unsigned seed;
+        const char* shaft;
+        CRect pane;
+    } cases[] = {
+        {2243, "seed 2243: rectangular B 5.663 L 30.414 Ht 0.156 H 43.460", CRect(0, 0, 937, 259)},
+        {3237, "seed 3237: rectangular B 28.351 L 97.899 Ht 0.000 H 8.360", CRect(0, 0, 478, 963)},
+        {5247, "seed 5247: rectangular B 58.893 L 76.752 Ht 4.226 H 21.153", CRect(0, 0, 1004, 334)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shaft);
+        ASSERT_EQ(0u, SetRandomShaft(c.seed, {}).description.rfind(c.shaft, 0));
+        const auto calls = Paint(c.pane);
+        TextAt(calls, "500 @ 2 = 1000");  // drawn
+        const auto faults = Judged(calls, c.pane, Judge::Leaders::NotJudged);
+        EXPECT_FALSE(Has(faults, Judge::Kind::Misread, "500 @ 2 = 1000") || Has(faults, Judge::Kind::Missing, "\"500\""))
+            << Listed(faults);
+    }
+}
+
 // A shaft whose top stands 0.5 m above the ground: that part is named from the shaft's top down to
 // the ground line, the total depth from the ground down; the beams' supports below.
 TEST_F(SideViewTellsJudgeTest, ShaftTopAboveTheGround)
