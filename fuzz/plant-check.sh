@@ -60,7 +60,8 @@ TODAY=1 UNTIL_CRASH=1 SKIP_CRASHING=1 "$out/src/fuzz/run-campaign.sh" "$seconds"
 for r in $readers; do
   for set in seeds seeds-sound seeds-edges; do
     [ "$set" = seeds-edges ] && [ ! -d "$out/campaign/$set/$r" ] && continue
-    found=$(ls "$out/campaign/crashing/$set/$r" 2>/dev/null | tr '\n' ' ')
+    # (a set with none has no folder: ls fails, which must not end the script)
+    found=$(ls "$out/campaign/crashing/$set/$r" 2>/dev/null | tr '\n' ' ' || true)
     printf '%-16s %-12s seeds that crash as they are: %s\n' "$r" "$set" "${found:-none}"
   done
 done | tee -a "$out/summary.txt"
