@@ -9,11 +9,12 @@
 # it is now, uncommitted changes included) gets every plant named, its own afl build (the
 # compiler cache makes most of it a copy) and its run-campaign.sh, with TODAY=1: each reader
 # from the capacity seeds and its dictionary, beside it from the sound seeds alone, and for a
-# catalogue a third from its seed one field from the table's edge alone (<reader>.edges), each
-# fuzzer ending at its first crash. The seeds that crash as they are are taken out first
-# (SKIP_CRASHING=1), so that what a fuzzer finds it found by mutation. Then it says, per reader,
-# the time and executions to the first crash of each fuzzer, whether that crash replays alone,
-# and which seeds crashed as they were. BUILD_JOBS and JOBS hold the build and the fuzzers to
+# catalogue a third from its seed one field from the table's edge alone (<reader>.edges; for the
+# division table, the shipped table at its capacity alone), each fuzzer ending at its first
+# crash. The seeds that crash as they are are taken out first (SKIP_CRASHING=1), so that what a
+# fuzzer finds it found by mutation. Then it says, per reader, the time and executions to the
+# first crash of each fuzzer, whether that crash replays alone, and which seeds crashed as they
+# were. BUILD_JOBS and JOBS hold the build and the fuzzers to
 # that many processors.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)

@@ -17,7 +17,8 @@
 # sound seeds alone, without the capacity seeds and the dictionary (<reader>.today), to show
 # what those bring; UNTIL_CRASH=1 ends each fuzzer at its first crash (fuzz/plant-check.sh).
 # A reader with a seed one field from its table's edge (a catalogue with a row after its count)
-# gets a second fuzzer on that seed alone (<reader>.edges), which walks each of its fields first.
+# gets a second fuzzer on that seed alone (<reader>.edges), which walks each of its fields first;
+# the plate-division table one on the shipped table alone, at its capacity, by random mutation.
 # Findings are in OUTPUT/<reader>/default/crashes and hangs; at the end each is run again alone,
 # in a fresh process with leak detection (fuzz/replay-findings.sh): only those that replay are
 # findings.
@@ -56,6 +57,15 @@ for f in "$out"/seeds/*/*-row-beyond-count.*; do
   mkdir -p "$out/seeds-edges/$r"
   cp "$f" "$out/seeds-edges/$r/"
 done
+# The plate-division table holds no count: the shipped table is the one at its capacity, and one
+# sound line more where a line starts (a row copied, or the dictionary's whole row) is the row
+# beyond it. Among the
+# small corpus files and the many refusals made from them, the main fuzzer gives that table
+# little of its time, so the table gets an .edges fuzzer of its own too.
+if [ -f "$out/seeds/plate-division/warituke.dat" ]; then
+  mkdir -p "$out/seeds-edges/plate-division"
+  cp "$out/seeds/plate-division/warituke.dat" "$out/seeds-edges/plate-division/"
+fi
 # The project readers also start from the end-to-end runs' sound projects, which pass every stage
 # with the shipped catalogues (named apart from the generated seeds of the same shape).
 for f in "$root"/tests/batch/fixtures/*.zk?; do
@@ -128,7 +138,10 @@ fuzz() {
   # stays the same (bytes after the rows), and a count then raised meets the end of the file
   # where it should have met the end of the table.
   local -a deterministic=()
-  case "$1" in *.edges) seeds=$out/seeds-edges/$3 deterministic=(-D) ;; esac
+  # The division table's .edges fuzzer runs random mutation: by hand, -D had not reached its
+  # inserted row after 115,173 inputs (its stages insert the dictionary after the arithmetic).
+  case "$1" in *.edges) seeds=$out/seeds-edges/$3 ;; esac
+  case "$1" in liner-plates.edges | steel.edges) deterministic=(-D) ;; esac
   case "$1" in *.today) seeds=$out/seeds-sound/$3 dict=() ;; esac
   case "$3" in liner-plates | steel) run=(env AFL_DISABLE_TRIM=1) ;; esac
   # The pipeline's inputs take a second or more each: a longer limit, and a shorter calibration.
