@@ -8,11 +8,13 @@
 # Defaults: 300 seconds, /dev/shm/zelkora-plants, every plant. The copy (OUTPUT/src, the tree as
 # it is now, uncommitted changes included) gets every plant named, its own afl build (the
 # compiler cache makes most of it a copy) and its run-campaign.sh, with TODAY=1: each reader
-# from the capacity seeds and its dictionary, and beside it from the sound seeds alone, each
-# fuzzer ending at its first crash. The seeds that crash as they are are taken out first
-# (SKIP_CRASHING=1), so that what a fuzzer finds it found by mutation. Then it says, per reader,
-# the time and executions to the first crash of each fuzzer, whether that crash replays alone,
-# and which seeds crashed as they were. BUILD_JOBS and JOBS hold the build and the fuzzers to
+# from the capacity seeds and its dictionary, beside it from the sound seeds alone, and for a
+# catalogue a third from its seed one field from the table's edge alone (<reader>.edges; for the
+# division table, the shipped table at its capacity alone), each fuzzer ending at its first
+# crash. The seeds that crash as they are are taken out first (SKIP_CRASHING=1), so that what a
+# fuzzer finds it found by mutation. Then it says, per reader, the time and executions to the
+# first crash of each fuzzer, whether that crash replays alone, and which seeds crashed as they
+# were. BUILD_JOBS and JOBS hold the build and the fuzzers to
 # that many processors.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -57,8 +59,10 @@ TODAY=1 UNTIL_CRASH=1 SKIP_CRASHING=1 "$out/src/fuzz/run-campaign.sh" "$seconds"
 # The seeds that find a plant when run as they are (each in a process of its own, before the
 # engine started; they were taken out of its seeds).
 for r in $readers; do
-  for set in seeds seeds-sound; do
-    found=$(ls "$out/campaign/crashing/$set/$r" 2>/dev/null | tr '\n' ' ')
+  for set in seeds seeds-sound seeds-edges; do
+    [ "$set" = seeds-edges ] && [ ! -d "$out/campaign/$set/$r" ] && continue
+    # (a set with none has no folder: ls fails, which must not end the script)
+    found=$(ls "$out/campaign/crashing/$set/$r" 2>/dev/null | tr '\n' ' ' || true)
     printf '%-16s %-12s seeds that crash as they are: %s\n' "$r" "$set" "${found:-none}"
   done
 done | tee -a "$out/summary.txt"

@@ -16,6 +16,9 @@
 # Both print the speeds side by side. TODAY=1 runs beside each reader the same program from the
 # sound seeds alone, without the capacity seeds and the dictionary (<reader>.today), to show
 # what those bring; UNTIL_CRASH=1 ends each fuzzer at its first crash (fuzz/plant-check.sh).
+# A reader with a seed one field from its table's edge (a catalogue with a row after its count)
+# gets a second fuzzer on that seed alone (<reader>.edges), which walks each of its fields first;
+# the plate-division table one on the shipped table alone, at its capacity, by random mutation.
 # Findings are in OUTPUT/<reader>/default/crashes and hangs; at the end each is run again alone,
 # in a fresh process with leak detection (fuzz/replay-findings.sh): only those that replay are
 # findings.
@@ -47,8 +50,23 @@ mkdir -p "$out/seeds-sound"
 cp -r "$out/seeds/." "$out/seeds-sound/"
 rm -rf "$out/seeds-sound/dict"
 find "$out/seeds-sound" \( -name '*capacity*' -o -name '*-plus-one*' -o -name '*-one-short*' \) -delete
+# The seeds one field from an edge, each reader's on their own, for its .edges fuzzer.
+for f in "$out"/seeds/*/*-row-beyond-count.*; do
+  [ -e "$f" ] || continue
+  r=$(basename "$(dirname "$f")")
+  mkdir -p "$out/seeds-edges/$r"
+  cp "$f" "$out/seeds-edges/$r/"
+done
+# The plate-division table holds no count: the shipped table is the one at its capacity, and one
+# sound line more where a line starts (a row copied, or the dictionary's whole row) is the row
+# beyond it. Among the
+# small corpus files and the many refusals made from them, the main fuzzer gives that table
+# little of its time, so the table gets an .edges fuzzer of its own too.
+if [ -f "$out/seeds/plate-division/warituke.dat" ]; then
+  mkdir -p "$out/seeds-edges/plate-division"
+  cp "$out/seeds/plate-division/warituke.dat" "$out/seeds-edges/plate-division/"
+fi
 # The project readers also start from the end-to-end runs' sound projects, which pass every stage
-# with the shipped catalogues.
 # with the shipped catalogues (named apart from the generated seeds of the same shape).
 for f in "$root"/tests/batch/fixtures/*.zk?; do
   for r in project project-report; do
@@ -70,7 +88,7 @@ if [ "${SKIP_CRASHING:-0}" = 1 ]; then
   # Each run in an empty folder of its own: the pipeline's rule sees any file written beside it.
   mkdir -p "$out/seed-check"
   for r in $readers; do
-    for set in seeds seeds-sound; do
+    for set in seeds seeds-sound seeds-edges; do
       [ -d "$out/$set/$r" ] || continue
       for f in "$out/$set/$r"/*; do
         # (the status passed on by hand keeps the shell's word of an abort out of the output)
@@ -111,12 +129,21 @@ fuzz() {
   [ -f "$out/seeds/dict/$3.dict" ] && dict=(-x "$out/seeds/dict/$3.dict")
   # The catalogues are tables of fixed-width binary fields, where a reader's capacity check hangs
   # on the count in the first four bytes of a file of 2 to 15 KB: random mutation (havoc) seldom
-  # picks those bytes and leaves the rest sound, so their fuzzers also run afl's deterministic
-  # stages, which walk every field of each seed (each bit, small sums, the interesting values).
+  # picks those bytes and leaves the rest sound. Their .edges fuzzer runs afl's deterministic
+  # stages (-D), which walk every field of a seed, on the seed with a row after a count at
+  # capacity alone: the first stage flips the count's bits before anything else. Only there:
+  # with -D every entry a fuzzer adds to its queue gets the stages too (a 14 KB steel table some
+  # millions of inputs), and the main fuzzer spent its time on those of the entries it made.
+  # Neither trims its inputs: trimming cuts the row after the count to a few bytes, as the path
+  # stays the same (bytes after the rows), and a count then raised meets the end of the file
+  # where it should have met the end of the table.
   local -a deterministic=()
-  case "$3" in liner-plates | steel) deterministic=(-D) ;; esac
-  case "$1" in *.today | *.single | *.before) deterministic=() ;; esac
+  # The division table's .edges fuzzer runs random mutation: by hand, -D had not reached its
+  # inserted row after 115,173 inputs (its stages insert the dictionary after the arithmetic).
+  case "$1" in *.edges) seeds=$out/seeds-edges/$3 ;; esac
+  case "$1" in liner-plates.edges | steel.edges) deterministic=(-D) ;; esac
   case "$1" in *.today) seeds=$out/seeds-sound/$3 dict=() ;; esac
+  case "$3" in liner-plates | steel) run=(env AFL_DISABLE_TRIM=1) ;; esac
   # The pipeline's inputs take a second or more each: a longer limit, and a shorter calibration.
   [ "$3" = project-report ] && timeout=30000 run=(env AFL_FAST_CAL=1)
   [ "$(basename "$2")" = zelkora_fuzz_single ] && run=("${single_env[@]}")
@@ -136,6 +163,7 @@ echo "load before: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) processors"
 todo=()
 for r in $readers; do
   todo+=("$r $build/bin/zelkora_fuzz $r")
+  [ -d "$out/seeds-edges/$r" ] && todo+=("$r.edges $build/bin/zelkora_fuzz $r")
   [ "$r" = project-report ] && continue
   [ "$compare" = 1 ] && todo+=("$r.single $build/bin/zelkora_fuzz_single $r")
   [ -n "$before" ] && todo+=("$r.before $before/bin/zelkora_fuzz $r")
