@@ -530,17 +530,6 @@ CSideCalloutColumn::Plan CSideCalloutColumn::PlanIn(CFigureDC* dc, const std::ve
                 rows = SpreadRows(ends, endXs, above, room.groundY, pitch, bounds);
             }
             for (size_t k = 0; k < side.size(); ++k) plan.ends[side[k]] = ends[k];
-            // Fans leaving ends a unit or two apart the same way would run side by side, a unit
-            // apart: where the room is tight, a leader whose fan sweeps past the ends of others
-            // leaves its end level first, two units for each, so that the fans part at once.
-            for (size_t k = 0; k < side.size() && !room.left && pitch < kLeaderPitch; ++k) {
-                int passed = 0;
-                for (size_t j = 0; j < side.size(); ++j)
-                    if (endXs[j] == endXs[k] && j != k && (rows[k] > ends[k] ? ends[k] < ends[j] && ends[j] < rows[k]
-                                                                           : rows[k] < ends[j] && ends[j] < ends[k]))
-                        ++passed;
-                plan.leads[side[k]] = 2 * passed;
-            }
             for (size_t k = 0; k < side.size(); ++k)
                 drop[side[k]] = LeaderStart(room, x, tops[side[k]], m_callouts[side[k]]).y - rows[k];
             for (size_t k = 0; k < side.size(); ++k) {
@@ -551,6 +540,7 @@ CSideCalloutColumn::Plan CSideCalloutColumn::PlanIn(CFigureDC* dc, const std::ve
                 plan.rows[i] = rows[k];
                 plan.knees[i] = room.kneeX + away * kKneeStep * rank;
             }
+            SetLeads(room, side, pitch, plan);
             bool clear = true;
             for (size_t k = 0; k < side.size(); ++k)
                 clear = clear && !((changed(side[k]) || ends[k] != preferred[k]) && crossesText(side[k]));
@@ -590,6 +580,24 @@ CSideCalloutColumn::Plan CSideCalloutColumn::PlanIn(CFigureDC* dc, const std::ve
     }
     if (!faultsOnly) KeepOffLines(dc, plan, pitch);
     return plan;
+}
+
+void CSideCalloutColumn::SetLeads(const SideCalloutRoom& room, const std::vector<size_t>& side, int pitch,
+                                  Plan& plan) const
+{
+    // Fans leaving ends a unit or two apart the same way would run side by side, a unit apart:
+    // where the room is tight, a leader whose fan sweeps past the ends of others leaves its end
+    // level first, two units for each, so that the fans part at once.
+    const bool tight = !room.left && pitch < kLeaderPitch;
+    for (const size_t i : side) {
+        int passed = 0;
+        const int row = plan.rows[i], end = plan.ends[i], endX = EndX(room, m_callouts[i]);
+        for (const size_t j : side)
+            if (tight && j != i && EndX(room, m_callouts[j]) == endX &&
+                (row > end ? end < plan.ends[j] && plan.ends[j] < row : row < plan.ends[j] && plan.ends[j] < end))
+                ++passed;
+        plan.leads[i] = 2 * passed;
+    }
 }
 
 void CSideCalloutColumn::KeepOffLines(CFigureDC* dc, Plan& plan, int pitch) const
@@ -686,6 +694,8 @@ void CSideCalloutColumn::KeepOffLines(CFigureDC* dc, Plan& plan, int pitch) cons
                     moving.ends[side[k]] = endAt(side[k], rows[k]);
                     moving.rows[side[k]] = rows[k];
                 }
+                // The fans follow the runs as packed again.
+                SetLeads(room, side, pitch, moving);
                 const int count = faults(moving);
                 if (count >= fewest) continue;
                 // Only the pairs with a leader the packing moves can come nearer.

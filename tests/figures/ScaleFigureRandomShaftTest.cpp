@@ -428,4 +428,20 @@ TEST_F(ScaleFigureRandomShaftTest, AShallowShaftsTotalDepthIsWrittenAcrossBeside
     });
 }
 
+// Where the room is tight, a leader whose fan sweeps past the ends of others leaves its end level
+// first. After the runs were packed again off the lines they would run along, the fans kept the
+// lengths worked out for the runs as they were: in this squat rectangle the runs packed below the
+// ground fanned back up to it and ran a hundred units and more along the ground line. The fans
+// follow the runs as packed.
+TEST_F(ScaleFigureRandomShaftTest, FansFollowTheRunsPackedOffTheLines)
+{
+    const ReplayedPane c{1245, "seed 1245: rectangular B 90.957 L 99.999 Ht 0.000 H 7.957",
+                         "a squat rectangle of short sections: ten leaders fanning out below the ground",
+                         CRect(0, 0, 903, 993)};
+    ASSERT_TRUE(c.Replay());
+    CPaintedTexts painted;
+    for (const std::string& fault : SideViewTellsFaults(painted, c.pane, CSideViewTellsJudge::Leaders::Judged))
+        EXPECT_EQ(std::string::npos, fault.find("along the ground line")) << c.what << ": " << fault;
+}
+
 }  // namespace
