@@ -310,23 +310,27 @@ void CSideCalloutColumn::Arrange()
     // A label led on to the wall whose span reaches up to where a supports' distance before it
     // is led, or a unit or few below it, comes first: its leader passes above that one's end on the supports' line, which
     // then need not fan down across the next spans' leaders.
-    for (bool swapped = true; swapped;) {
-        swapped = false;
-        for (size_t i = 1; i < m_callouts.size(); ++i) {
-            const Callout &a = m_callouts[i - 1], &b = m_callouts[i];
-            // The other label of its span standing before a distance thinner than two rows draws
-            // it up from a few units farther: else its leader would pass between the ends of two
-            // distances a unit or two apart, keeping clear of neither.
-            const bool mateBefore = a.thin && i >= 2 && m_callouts[i - 2].lo == b.lo && m_callouts[i - 2].hi == b.hi &&
-                                    !m_callouts[i - 2].rightOnly;
-            if (!a.rightOnly || b.rightOnly || b.lo > a.target ||
-                b.target - a.target >= (mateBefore ? 2 : 1) * kLeastLeaderGap || a.aboveGround != b.aboveGround)
-                continue;
-            // Not where its span lies wholly below that one's by their depths (less than a row
-            // below): its text above would lead a reader to take the spans the wrong way round.
-            if (b.exact.first >= a.exact.second) continue;
-            std::swap(m_callouts[i - 1], m_callouts[i]);
-            swapped = true;
+    // The other label of its span standing before a distance thinner than two rows draws it up
+    // from a few units farther: else its leader would pass between the ends of two distances a
+    // unit or two apart, keeping clear of neither. Only where that label still stands right
+    // before the distance once the others have come first: with a label between, the leader
+    // drawn up would pass below that distance's end instead.
+    for (const bool mates : {false, true}) {
+        for (bool swapped = true; swapped;) {
+            swapped = false;
+            for (size_t i = 1; i < m_callouts.size(); ++i) {
+                const Callout &a = m_callouts[i - 1], &b = m_callouts[i];
+                const bool mateBefore = mates && a.thin && i >= 2 && m_callouts[i - 2].lo == b.lo &&
+                                        m_callouts[i - 2].hi == b.hi && !m_callouts[i - 2].rightOnly;
+                if (!a.rightOnly || b.rightOnly || b.lo > a.target ||
+                    b.target - a.target >= (mateBefore ? 2 : 1) * kLeastLeaderGap || a.aboveGround != b.aboveGround)
+                    continue;
+                // Not where its span lies wholly below that one's by their depths (less than a row
+                // below): its text above would lead a reader to take the spans the wrong way round.
+                if (b.exact.first >= a.exact.second) continue;
+                std::swap(m_callouts[i - 1], m_callouts[i]);
+                swapped = true;
+            }
         }
     }
 }

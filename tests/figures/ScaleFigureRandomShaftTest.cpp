@@ -428,6 +428,19 @@ TEST_F(ScaleFigureRandomShaftTest, AShallowShaftsTotalDepthIsWrittenAcrossBeside
     });
 }
 
+// A band's thickness drawn up before a thin supports' distance where the band's length stands
+// right before that distance: in this shallow rectangle the length then came first of all, a
+// second thin distance between, and the thickness drawn up ended below the first distance's end
+// with its text above, their leaders crossing. It is drawn up only where its length still stands
+// right before the distance once the others have come first.
+TEST_F(ScaleFigureRandomShaftTest, AThicknessIsDrawnUpOnlyRightAfterItsLength)
+{
+    ExpectLeadersFollowed({
+        {1298, "seed 1298: rectangular B 3.404 L 6.000 Ht 5.583 H 0.850",
+         "a shallow rectangle of one band: \"t = 2.7mm\" across the leader of \"43\"", CRect(0, 0, 1279, 429)},
+    });
+}
+
 // Where the room is tight, a leader whose fan sweeps past the ends of others leaves its end level
 // first. After the runs were packed again off the lines they would run along, the fans kept the
 // lengths worked out for the runs as they were: in this squat rectangle the runs packed below the
