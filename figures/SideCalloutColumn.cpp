@@ -310,23 +310,27 @@ void CSideCalloutColumn::Arrange()
     // A label led on to the wall whose span reaches up to where a supports' distance before it
     // is led, or a unit or few below it, comes first: its leader passes above that one's end on the supports' line, which
     // then need not fan down across the next spans' leaders.
-    for (bool swapped = true; swapped;) {
-        swapped = false;
-        for (size_t i = 1; i < m_callouts.size(); ++i) {
-            const Callout &a = m_callouts[i - 1], &b = m_callouts[i];
-            // The other label of its span standing before a distance thinner than two rows draws
-            // it up from a few units farther: else its leader would pass between the ends of two
-            // distances a unit or two apart, keeping clear of neither.
-            const bool mateBefore = a.thin && i >= 2 && m_callouts[i - 2].lo == b.lo && m_callouts[i - 2].hi == b.hi &&
-                                    !m_callouts[i - 2].rightOnly;
-            if (!a.rightOnly || b.rightOnly || b.lo > a.target ||
-                b.target - a.target >= (mateBefore ? 2 : 1) * kLeastLeaderGap || a.aboveGround != b.aboveGround)
-                continue;
-            // Not where its span lies wholly below that one's by their depths (less than a row
-            // below): its text above would lead a reader to take the spans the wrong way round.
-            if (b.exact.first >= a.exact.second) continue;
-            std::swap(m_callouts[i - 1], m_callouts[i]);
-            swapped = true;
+    // The other label of its span standing before a distance thinner than two rows draws it up
+    // from a few units farther: else its leader would pass between the ends of two distances a
+    // unit or two apart, keeping clear of neither. Only where that label still stands right
+    // before the distance once the others have come first: with a label between, the leader
+    // drawn up would pass below that distance's end instead.
+    for (const bool mates : {false, true}) {
+        for (bool swapped = true; swapped;) {
+            swapped = false;
+            for (size_t i = 1; i < m_callouts.size(); ++i) {
+                const Callout &a = m_callouts[i - 1], &b = m_callouts[i];
+                const bool mateBefore = mates && a.thin && i >= 2 && m_callouts[i - 2].lo == b.lo &&
+                                        m_callouts[i - 2].hi == b.hi && !m_callouts[i - 2].rightOnly;
+                if (!a.rightOnly || b.rightOnly || b.lo > a.target ||
+                    b.target - a.target >= (mateBefore ? 2 : 1) * kLeastLeaderGap || a.aboveGround != b.aboveGround)
+                    continue;
+                // Not where its span lies wholly below that one's by their depths (less than a row
+                // below): its text above would lead a reader to take the spans the wrong way round.
+                if (b.exact.first >= a.exact.second) continue;
+                std::swap(m_callouts[i - 1], m_callouts[i]);
+                swapped = true;
+            }
         }
     }
 }
@@ -530,17 +534,6 @@ CSideCalloutColumn::Plan CSideCalloutColumn::PlanIn(CFigureDC* dc, const std::ve
                 rows = SpreadRows(ends, endXs, above, room.groundY, pitch, bounds);
             }
             for (size_t k = 0; k < side.size(); ++k) plan.ends[side[k]] = ends[k];
-            // Fans leaving ends a unit or two apart the same way would run side by side, a unit
-            // apart: where the room is tight, a leader whose fan sweeps past the ends of others
-            // leaves its end level first, two units for each, so that the fans part at once.
-            for (size_t k = 0; k < side.size() && !room.left && pitch < kLeaderPitch; ++k) {
-                int passed = 0;
-                for (size_t j = 0; j < side.size(); ++j)
-                    if (endXs[j] == endXs[k] && j != k && (rows[k] > ends[k] ? ends[k] < ends[j] && ends[j] < rows[k]
-                                                                           : rows[k] < ends[j] && ends[j] < ends[k]))
-                        ++passed;
-                plan.leads[side[k]] = 2 * passed;
-            }
             for (size_t k = 0; k < side.size(); ++k)
                 drop[side[k]] = LeaderStart(room, x, tops[side[k]], m_callouts[side[k]]).y - rows[k];
             for (size_t k = 0; k < side.size(); ++k) {
@@ -551,6 +544,7 @@ CSideCalloutColumn::Plan CSideCalloutColumn::PlanIn(CFigureDC* dc, const std::ve
                 plan.rows[i] = rows[k];
                 plan.knees[i] = room.kneeX + away * kKneeStep * rank;
             }
+            SetLeads(room, side, pitch, plan);
             bool clear = true;
             for (size_t k = 0; k < side.size(); ++k)
                 clear = clear && !((changed(side[k]) || ends[k] != preferred[k]) && crossesText(side[k]));
@@ -590,6 +584,24 @@ CSideCalloutColumn::Plan CSideCalloutColumn::PlanIn(CFigureDC* dc, const std::ve
     }
     if (!faultsOnly) KeepOffLines(dc, plan, pitch);
     return plan;
+}
+
+void CSideCalloutColumn::SetLeads(const SideCalloutRoom& room, const std::vector<size_t>& side, int pitch,
+                                  Plan& plan) const
+{
+    // Fans leaving ends a unit or two apart the same way would run side by side, a unit apart:
+    // where the room is tight, a leader whose fan sweeps past the ends of others leaves its end
+    // level first, two units for each, so that the fans part at once.
+    const bool tight = !room.left && pitch < kLeaderPitch;
+    for (const size_t i : side) {
+        int passed = 0;
+        const int row = plan.rows[i], end = plan.ends[i], endX = EndX(room, m_callouts[i]);
+        for (const size_t j : side)
+            if (tight && j != i && EndX(room, m_callouts[j]) == endX &&
+                (row > end ? end < plan.ends[j] && plan.ends[j] < row : row < plan.ends[j] && plan.ends[j] < end))
+                ++passed;
+        plan.leads[i] = 2 * passed;
+    }
 }
 
 void CSideCalloutColumn::KeepOffLines(CFigureDC* dc, Plan& plan, int pitch) const
@@ -686,6 +698,8 @@ void CSideCalloutColumn::KeepOffLines(CFigureDC* dc, Plan& plan, int pitch) cons
                     moving.ends[side[k]] = endAt(side[k], rows[k]);
                     moving.rows[side[k]] = rows[k];
                 }
+                // The fans follow the runs as packed again.
+                SetLeads(room, side, pitch, moving);
                 const int count = faults(moving);
                 if (count >= fewest) continue;
                 // Only the pairs with a leader the packing moves can come nearer.

@@ -184,6 +184,9 @@ private:
     // its side of the ground again a pitch apart in their order, each stepping over such lines,
     // where that leaves fewer along a line and none nearer another leader or through a text.
     void KeepOffLines(CFigureDC* dc, Plan& plan, int pitch) const;
+    // How far each leader of side (one side of the ground in room) leaves its end level before
+    // it fans out, from the plan's rows and ends.
+    void SetLeads(const SideCalloutRoom& room, const std::vector<size_t>& side, int pitch, Plan& plan) const;
 
     std::vector<SideCalloutRoom> m_rooms;
     std::vector<Callout> m_added;     // as added

@@ -428,4 +428,33 @@ TEST_F(ScaleFigureRandomShaftTest, AShallowShaftsTotalDepthIsWrittenAcrossBeside
     });
 }
 
+// A band's thickness drawn up before a thin supports' distance where the band's length stands
+// right before that distance: in this shallow rectangle the length then came first of all, a
+// second thin distance between, and the thickness drawn up ended below the first distance's end
+// with its text above, their leaders crossing. It is drawn up only where its length still stands
+// right before the distance once the others have come first.
+TEST_F(ScaleFigureRandomShaftTest, AThicknessIsDrawnUpOnlyRightAfterItsLength)
+{
+    ExpectLeadersFollowed({
+        {1298, "seed 1298: rectangular B 3.404 L 6.000 Ht 5.583 H 0.850",
+         "a shallow rectangle of one band: \"t = 2.7mm\" across the leader of \"43\"", CRect(0, 0, 1279, 429)},
+    });
+}
+
+// Where the room is tight, a leader whose fan sweeps past the ends of others leaves its end level
+// first. After the runs were packed again off the lines they would run along, the fans kept the
+// lengths worked out for the runs as they were: in this squat rectangle the runs packed below the
+// ground fanned back up to it and ran a hundred units and more along the ground line. The fans
+// follow the runs as packed.
+TEST_F(ScaleFigureRandomShaftTest, FansFollowTheRunsPackedOffTheLines)
+{
+    const ReplayedPane c{1245, "seed 1245: rectangular B 90.957 L 99.999 Ht 0.000 H 7.957",
+                         "a squat rectangle of short sections: ten leaders fanning out below the ground",
+                         CRect(0, 0, 903, 993)};
+    ASSERT_TRUE(c.Replay());
+    CPaintedTexts painted;
+    for (const std::string& fault : SideViewTellsFaults(painted, c.pane, CSideViewTellsJudge::Leaders::Judged))
+        EXPECT_EQ(std::string::npos, fault.find("along the ground line")) << c.what << ": " << fault;
+}
+
 }  // namespace
