@@ -640,6 +640,14 @@ void CSideCalloutColumn::KeepOffLines(CFigureDC* dc, Plan& plan, int pitch) cons
         const int known = weigh(i, row, true);
         return (known & kOffTexts) && (known & kOffLines);
     };
+    // A leader ending where it runs, at a depth no packing weighed for it.
+    auto endingClearAt = [&](size_t i, int row) {
+        if (endAt(i, row) == row) return clearAt(i, row);
+        const std::vector<CPoint> path = pathOf(i, row, row);
+        for (size_t p = 1; p < path.size(); ++p)
+            if (dc->CrossesText(path[p - 1], path[p])) return false;
+        return !BesideLine(dc, path);
+    };
     for (size_t r = 0; r < m_rooms.size(); ++r) {
         const SideCalloutRoom& room = m_rooms[r];
         // Left of the shaft the runs cross the chains whose labels are placed after the
@@ -657,7 +665,7 @@ void CSideCalloutColumn::KeepOffLines(CFigureDC* dc, Plan& plan, int pitch) cons
             // over the depths where it would run along a line: pushed down from the top, or up
             // from the bottom; on their side of the ground, a reader's gap off it.
             const size_t n = side.size();
-            auto pack = [&](bool down, std::vector<int>& rows) {
+            auto pack = [&](bool down, std::vector<int>& rows, std::vector<int>& ends) {
                 rows.assign(n, 0);
                 for (size_t k = 0; k < n; ++k) {
                     const size_t at = down ? k : n - 1 - k;
@@ -676,6 +684,30 @@ void CSideCalloutColumn::KeepOffLines(CFigureDC* dc, Plan& plan, int pitch) cons
                         return false;
                     rows[at] = row;
                 }
+                for (size_t k = 0; k < n; ++k) ends.push_back(endAt(side[k], rows[k]));
+                // A leader ending where it runs, short of the runs going on to the wall, whose
+                // end a run passing it would brush: its end moves along its span, between its
+                // neighbours' runs, to a depth a reader's gap off every run passing it.
+                for (size_t k = 0; k < n; ++k) {
+                    const size_t i = side[k];
+                    const int endX = EndX(room, m_callouts[i]);
+                    auto passing = [&](int row) {
+                        for (size_t m = 0; m < n; ++m)
+                            if (m != k && EndX(room, m_callouts[side[m]]) < endX &&
+                                std::abs(rows[m] - row) < kFollowedGap)
+                                return true;
+                        return false;
+                    };
+                    const Callout& c = m_callouts[i];
+                    if (c.hi - c.lo < 2 || !passing(ends[k])) continue;
+                    const int least = k > 0 ? rows[k - 1] + kFollowedGap : INT_MIN;
+                    const int most = k + 1 < n ? rows[k + 1] - kFollowedGap : INT_MAX;
+                    for (int row = std::max(c.lo + 1, least); row <= std::min(c.hi - 1, most); ++row)
+                        if (!passing(row) && endingClearAt(i, row)) {
+                            rows[k] = ends[k] = row;
+                            break;
+                        }
+                }
                 return true;
             };
             // Taken only where fewer leaders then run along a line, and no more come too near
@@ -691,11 +723,11 @@ void CSideCalloutColumn::KeepOffLines(CFigureDC* dc, Plan& plan, int pitch) cons
             Plan best;
             bool better = false;
             for (const bool down : {true, false}) {
-                std::vector<int> rows;
-                if (!pack(down, rows)) continue;
+                std::vector<int> rows, ends;
+                if (!pack(down, rows, ends)) continue;
                 Plan moving = plan;
                 for (size_t k = 0; k < n; ++k) {
-                    moving.ends[side[k]] = endAt(side[k], rows[k]);
+                    moving.ends[side[k]] = ends[k];
                     moving.rows[side[k]] = rows[k];
                 }
                 // The fans follow the runs as packed again.

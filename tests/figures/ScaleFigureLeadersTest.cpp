@@ -88,18 +88,25 @@ TEST_F(ScaleFigureLeadersTest, LeadersInATightColumnCanBeFollowedByEye)
 // The liner plate reaching above the shaft's top, on supports a few hundred millimetres apart:
 // right of the shaft the column's runs, packed a pitch apart about their ends, lay a row or two
 // off the supports' extension lines for the length of the lines and read as one double line
-// with them. Judged whole, the side view's own lines too.
+// with them. In the smaller panes the lines lie 8 units apart, each gap holding a band's two
+// leaders running on to the wall and a supports' distance's leader ending at the lines' ends:
+// the runs then pass that end a unit off unless it moves along its span out of their way.
+// Judged whole, the side view's own lines too.
 TEST_F(ScaleFigureLeadersTest, RunsRightOfTheShaftKeepOffTheSupportsExtensionLines)
 {
     CZelkoDoc doc;
     ASSERT_TRUE(doc.LoadLinerPlateCatalogue());
     ASSERT_TRUE(doc.OnOpenDocument(ZELKORA_SOURCE_DIR "/tests/batch/damaged/project-side-figure-plate-above-the-shaft-top.zkq"));
     CPaintedTexts painted;
-    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{1024, 768}, std::pair{1920, 1080}}) {
-        const CRect pane = PaneOfWindow(width, height);
+    std::vector<CRect> panes;
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{1024, 768}, std::pair{1920, 1080}})
+        panes.push_back(PaneOfWindow(width, height));
+    for (const auto& [width, height] :
+         {std::pair{476, 410}, std::pair{476, 415}, std::pair{483, 811}, std::pair{491, 635}, std::pair{491, 766}})
+        panes.push_back(CRect(0, 0, width, height));
+    for (const CRect& pane : panes)
         for (const std::string& fault : SideViewTellsFaults(painted, pane))
-            ADD_FAILURE() << width << "x" << height << ": " << fault;
-    }
+            ADD_FAILURE() << "pane " << pane.Width() << "x" << pane.Height() << ": " << fault;
 }
 
 // The column weighs its leaders by whether two come nearer than a gap, settling pieces far apart
