@@ -700,21 +700,59 @@ bool CFigureDC::DrawLabelAcross(int type, const CString& label, CSize size, cons
                                 CPoint b)
 {
     const int lo = std::min(a.y, b.y), hi = std::max(a.y, b.y);
-    // Between the lines at the span's ends.
-    if (hi - lo < size.cy + 1) return false;
-    // On the side the line stands off the figure, half its height off the line, clear of the
-    // arrowheads and of the extension lines reaching past it, on a short leader level to it.
-    const int gap = std::max(2, int(size.cy) / 2), middle = (lo + hi) / 2;
+    // Between the lines at the span's ends where it is as deep as the text is tall: on the side
+    // the line stands off the figure, half its height off the line, clear of the arrowheads and
+    // of the extension lines reaching past it, on a short leader level to it.
+    const bool between = hi - lo >= size.cy + 1;
+    // A leader must leave the line between the span's ends to read as its own.
+    if (!between && hi - lo < 2) return false;
+    const int gap = std::max(2, int(size.cy) / 2), middle = (lo + hi) / 2, centred = middle - size.cy / 2;
     const bool left = type == DimensionLeft;
-    const int from = left ? a.x - gap - size.cx : a.x + gap, top = middle - size.cy / 2;
-    const CRect box(from, top, from + size.cx, top + size.cy);
-    // The text and the leader's way to the line, short of the line's own arrowheads, which
-    // meet at the middle of a span as short as this.
+    // The leader's way to the line stops short of the line's own arrowheads, which meet at the
+    // middle of a span as short as this.
     const int wing = MmToDevice(1) / 2 + 1;
-    const CRect way(left ? box.left : a.x + wing, top, left ? a.x - wing : box.right, box.bottom);
-    CRect inside;
-    if (!inside.IntersectRect(box, m_area) || inside != box || !IsClear(way) || MeetsFace(way)) return false;
-    DrawLine(CPoint(left ? box.right : a.x, middle), CPoint(left ? a.x : box.left, middle));
+    // How far past the line the leader may turn, past the extension lines' reach.
+    const int farthest = between ? gap : gap + 3 * MmToDevice(1);
+    CRect box;
+    bool found = false;
+    // A span shorter than the text is tall: a face runs along the ground above a shallow
+    // shaft's span and along its bottom below, so the text stands above or below the span out
+    // past the extension lines' reach, on a leader that leaves the line's middle level and turns
+    // to the text's near end.
+    CPoint turn(a.x, middle), leaderEnd(a.x, middle);
+    if (between) {
+        const int from = left ? a.x - gap - size.cx : a.x + gap;
+        box = CRect(from, centred, from + size.cx, centred + size.cy);
+        CRect inside;
+        // The text and the leader's way to the line, all of the text's height.
+        const CRect way(left ? box.left : a.x + wing, centred, left ? a.x - wing : box.right, box.bottom);
+        found = inside.IntersectRect(box, m_area) && inside == box && IsClear(way) && !MeetsFace(way);
+        turn = leaderEnd = CPoint(left ? box.right : box.left, middle);
+    }
+    const CPoint onLine(left ? a.x - wing : a.x + wing, middle);
+    for (int off = gap; !between && off <= farthest && !found; ++off) {
+        const int x = left ? a.x - off : a.x + off;
+        for (int below = 1; below >= 0 && !found; --below)
+            for (int step = 2; step <= int(size.cy) + 4 && !found; ++step) {
+                const int top = below ? middle + step : middle - step - size.cy;
+                const int from = left ? x - size.cx + 2 : x - 2;
+                box = CRect(from, top, from + size.cx, top + size.cy);
+                const CPoint end(x, below ? top - 1 : top + size.cy);
+                CRect inside;
+                found = inside.IntersectRect(box, m_area) && inside == box && IsClear(box) && !MeetsFace(box) &&
+                        !CrossesLine(onLine, CPoint(x, middle)) && !CrossesLine(CPoint(x, middle), end) &&
+                        !RunsAlongLine(onLine, CPoint(x, middle)) && !RunsAlongLine(CPoint(x, middle), end) &&
+                        !CrossesText(onLine, CPoint(x, middle)) && !CrossesText(CPoint(x, middle), end) &&
+                        FacesCrossed(onLine, CPoint(x, middle), true) == 0 &&
+                        FacesCrossed(CPoint(x, middle), end, false, false) == 0;
+                turn = CPoint(x, middle);
+                leaderEnd = end;
+            }
+    }
+    if (!found) return false;
+    // The leg that meets the text drawn last, so that the leader reads from the text.
+    DrawLine(left ? turn : CPoint(a.x, middle), left ? CPoint(a.x, middle) : turn);
+    if (turn != leaderEnd) DrawLine(turn, leaderEnd);
     if (!m_trial) {
         CFont* old = m_dc->SelectObject(&m_smallFont);
         m_dc->TextOut(box.left, box.top, label);

@@ -417,7 +417,9 @@ TEST_F(ScaleFigureRandomShaftTest, TheColumnsLeadersLeaveTheTotalDepthRoomAlongI
 // run past the end, where it reads as nothing's depth: it is written across beside its line,
 // centred on its span on a short leader, wherever the span is as deep as the text is tall (the
 // leader's way kept short of the line's own arrowheads, which meet at the middle of so short a
-// span).
+// span). A span shorter than the text is tall, between the ground's face and the bottom's, has
+// it out past the extension lines' reach below (or above) the span, on a leader that leaves the
+// line's middle level and turns to it; it stood below the bottom line on no leader.
 TEST_F(ScaleFigureRandomShaftTest, AShallowShaftsTotalDepthIsWrittenAcrossBesideItsSpan)
 {
     ExpectEveryLabelTold({
@@ -425,6 +427,14 @@ TEST_F(ScaleFigureRandomShaftTest, AShallowShaftsTotalDepthIsWrittenAcrossBeside
          "a wide circle 1.4 m deep: \"1421\" below the bottom line", CRect(0, 0, 529, 1001)},
         {9352, "seed 9352: circular B 16.077 L 16.077 Ht 0.000 H 1.421", "the same in a wider pane",
          CRect(0, 0, 1000, 988)},
+        {9552, "seed 9552: rectangular B 16.205 L 99.999 Ht 0.000 H 2.244",
+         "a rectangle 100 m long, 2.2 m deep, its side view 5 units deep: \"2244\" below the bottom line",
+         CRect(0, 0, 1742, 789)},
+        {9552, "seed 9552: rectangular B 16.205 L 99.999 Ht 0.000 H 2.244", "the same in a narrower pane",
+         CRect(0, 0, 749, 794)},
+        {9790, "seed 9790: rectangular B 88.316 L 99.999 Ht 1.724 H 2.488",
+         "a rectangle 100 m long, its top below the ground, in a flat pane: \"4212\" below the bottom line",
+         CRect(0, 0, 1543, 493)},
     });
 }
 
