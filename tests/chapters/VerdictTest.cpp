@@ -80,6 +80,17 @@ void SetSection(Check check, int flag, double plate, double ring)
     }
 }
 
+// The lines of the chapter that prints `check`'s verdicts, written on the scenario as set.
+std::vector<std::string> ChapterLines(Check check)
+{
+    ReportUnderTest report;
+    if (check == Check::CircularBending) WriteRingBendingChapter(report.File(), report.Columns());
+    else if (check == Check::OvalBending) WriteOvalFrameChapterNoBeams(report.File(), report.Columns());
+    else if (check == Check::OvalBeamsBending) WriteOvalFrameChapter(report.File(), report.Columns());
+    else WriteAxialCompressionChapter(report.File(), report.Columns());
+    return report.Lines();
+}
+
 struct ChapterCase {
     Check check;
     int flag;
@@ -109,12 +120,7 @@ TEST(SectionVerdict, ChaptersPrintTheStoredVerdictPerMember)
         else if (c.check == Check::OvalBeamsBending) SetUpOvalBeams(Units::SI, 4, 0);  // σHa 150
         else SetUpCircular(Units::SI, 2);
         SetSection(c.check, c.flag, c.plate, c.ring);
-        ReportUnderTest report;
-        if (c.check == Check::CircularBending) WriteRingBendingChapter(report.File(), report.Columns());
-        else if (c.check == Check::OvalBending) WriteOvalFrameChapterNoBeams(report.File(), report.Columns());
-        else if (c.check == Check::OvalBeamsBending) WriteOvalFrameChapter(report.File(), report.Columns());
-        else WriteAxialCompressionChapter(report.File(), report.Columns());
-        const std::vector<std::string> lines = report.Lines();
+        const std::vector<std::string> lines = ChapterLines(c.check);
         SCOPED_TRACE(::testing::Message() << static_cast<int>(c.check) << " flag " << c.flag << " " << c.plate);
         EXPECT_EQ(LastSign(lines, u8"σ_{La}"), c.plateSign);
         EXPECT_EQ(LastSign(lines, u8"σ_{Ha}"), c.ringSign);
@@ -160,8 +166,8 @@ std::string VerdictLineOf(const std::vector<std::string>& lines, const std::stri
     return ::testing::AssertionFailure() << line;
 }
 
-// The circular frame's chapter of `check` against σLa and σHa, its ring section (the last) set
-// as given.
+// The circular frame's chapter of `check` (its bending or axial compression) against σLa and σHa,
+// its ring section (the last) set as given.
 std::vector<std::string> RingSectionChapter(Check check, double sigmaLa, double sigmaHa, int flag, double plate,
                                             double ring)
 {
@@ -169,10 +175,7 @@ std::vector<std::string> RingSectionChapter(Check check, double sigmaLa, double 
     g_DesignConditions.sigmaLa = sigmaLa;
     g_DesignConditions.sigmaHa = sigmaHa;
     SetSection(check, flag, plate, ring);
-    ReportUnderTest report;
-    if (check == Check::CircularBending) WriteRingBendingChapter(report.File(), report.Columns());
-    else WriteAxialCompressionChapter(report.File(), report.Columns());
-    return report.Lines();
+    return ChapterLines(check);
 }
 
 TEST(SectionVerdict, AnAllowableStressWithAFractionIsPrintedBesideItsVerdictAsItIs)
