@@ -80,6 +80,17 @@ void SetSection(Check check, int flag, double plate, double ring)
     }
 }
 
+// The lines of the chapter that prints `check`'s verdicts, written on the scenario as set.
+std::vector<std::string> ChapterLines(Check check)
+{
+    ReportUnderTest report;
+    if (check == Check::CircularBending) WriteRingBendingChapter(report.File(), report.Columns());
+    else if (check == Check::OvalBending) WriteOvalFrameChapterNoBeams(report.File(), report.Columns());
+    else if (check == Check::OvalBeamsBending) WriteOvalFrameChapter(report.File(), report.Columns());
+    else WriteAxialCompressionChapter(report.File(), report.Columns());
+    return report.Lines();
+}
+
 struct ChapterCase {
     Check check;
     int flag;
@@ -109,12 +120,7 @@ TEST(SectionVerdict, ChaptersPrintTheStoredVerdictPerMember)
         else if (c.check == Check::OvalBeamsBending) SetUpOvalBeams(Units::SI, 4, 0);  // σHa 150
         else SetUpCircular(Units::SI, 2);
         SetSection(c.check, c.flag, c.plate, c.ring);
-        ReportUnderTest report;
-        if (c.check == Check::CircularBending) WriteRingBendingChapter(report.File(), report.Columns());
-        else if (c.check == Check::OvalBending) WriteOvalFrameChapterNoBeams(report.File(), report.Columns());
-        else if (c.check == Check::OvalBeamsBending) WriteOvalFrameChapter(report.File(), report.Columns());
-        else WriteAxialCompressionChapter(report.File(), report.Columns());
-        const std::vector<std::string> lines = report.Lines();
+        const std::vector<std::string> lines = ChapterLines(c.check);
         SCOPED_TRACE(::testing::Message() << static_cast<int>(c.check) << " flag " << c.flag << " " << c.plate);
         EXPECT_EQ(LastSign(lines, u8"σ_{La}"), c.plateSign);
         EXPECT_EQ(LastSign(lines, u8"σ_{Ha}"), c.ringSign);
@@ -151,6 +157,27 @@ std::string VerdictLineOf(const std::vector<std::string>& lines, const std::stri
     return "";
 }
 
+// Whether the last verdict line holding `allowable` holds `text`; the line as it is where not.
+::testing::AssertionResult VerdictLineHolds(const std::vector<std::string>& lines, const std::string& allowable,
+                                            const std::string& text)
+{
+    const std::string line = VerdictLineOf(lines, allowable);
+    if (line.find(text) != std::string::npos) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << line;
+}
+
+// The circular frame's chapter of `check` (its bending or axial compression) against σLa and σHa,
+// its ring section (the last) set as given.
+std::vector<std::string> RingSectionChapter(Check check, double sigmaLa, double sigmaHa, int flag, double plate,
+                                            double ring)
+{
+    SetUpCircular(Units::SI, 2);
+    g_DesignConditions.sigmaLa = sigmaLa;
+    g_DesignConditions.sigmaHa = sigmaHa;
+    SetSection(check, flag, plate, ring);
+    return ChapterLines(check);
+}
+
 TEST(SectionVerdict, AnAllowableStressWithAFractionIsPrintedBesideItsVerdictAsItIs)
 {
     // A conventional project's 1405 and 1205 kgf/cm² become 140.5 and 120.5 N/mm² in SI units.
@@ -169,20 +196,10 @@ TEST(SectionVerdict, AnAllowableStressWithAFractionIsPrintedBesideItsVerdictAsIt
         {Check::Axial, 0, 120.6, 140.5, u8"120.6 ＞ σ_{La} ＝ 120.5 (", u8"140.5 ≦ σ_{Ha} ＝ 140.5 ("},
     };
     for (const auto& c : cases) {
-        SetUpCircular(Units::SI, 2);
-        g_DesignConditions.sigmaLa = 120.5;
-        g_DesignConditions.sigmaHa = 140.5;
-        SetSection(c.check, c.flag, c.plate, c.ring);
-        ReportUnderTest report;
-        if (c.check == Check::CircularBending) WriteRingBendingChapter(report.File(), report.Columns());
-        else WriteAxialCompressionChapter(report.File(), report.Columns());
-        const std::vector<std::string> lines = report.Lines();
+        const std::vector<std::string> lines = RingSectionChapter(c.check, 120.5, 140.5, c.flag, c.plate, c.ring);
         SCOPED_TRACE(::testing::Message() << static_cast<int>(c.check) << " flag " << c.flag << " " << c.plate);
-        // The ring section is the last.
-        EXPECT_NE(VerdictLineOf(lines, u8"σ_{La} ＝ ").find(c.plateLine), std::string::npos)
-            << VerdictLineOf(lines, u8"σ_{La} ＝ ");
-        EXPECT_NE(VerdictLineOf(lines, u8"σ_{Ha} ＝ ").find(c.ringLine), std::string::npos)
-            << VerdictLineOf(lines, u8"σ_{Ha} ＝ ");
+        EXPECT_TRUE(VerdictLineHolds(lines, u8"σ_{La} ＝ ", c.plateLine));
+        EXPECT_TRUE(VerdictLineHolds(lines, u8"σ_{Ha} ＝ ", c.ringLine));
         EXPECT_EQ(CountLines(lines, u8"よって危険である。"), c.flag ? 0 : 1);
     }
 }
@@ -198,34 +215,67 @@ TEST(SectionVerdict, AMembersAllowableStressWithAFractionIsPrintedBesideItsVerdi
     EXPECT_NE(line.find(u8"σ_{Ha}  ＝ 140.5 ("), std::string::npos) << line;
 }
 
-TEST(SectionVerdict, AnAllowableStressOfMoreDecimalsThanTheReportPrintsIsPrintedAsItIs)
+// The rectangular frame's joints of its second section (the plates' ratio against 1, the bolts'
+// shear stress against τa) and the oval frame's three levelling concrete steps against σca: the
+// first side and the first step over their limits, the others within them.
+TEST(SectionVerdict, JointAndConcreteVerdictsShowTheFiguresThatDecidedThem)
 {
-    // A file edited by hand: τa 150.05 and σca 3.05 printed with one decimal would read
-    // "150.1 ＞ 150.1" and "3.1 ＞ 3.1".
-    {
-        FixedFigureFolder program;
-        SetUpRectRings(Units::SI);
-        g_DesignConditions.tauA = 150.05;
-        for (int side = 0; side < 2; ++side) {
-            g_JointBoltChecks[1].boltShearStress[side] = side ? 150.0 : 150.1;
-            g_JointBoltChecks[1].boltOk[side] = side ? 1 : 0;
+    const struct {
+        const char* what;
+        double tauA, ratio, shear;  // the first side's ratio and shear stress; the second's 1.0 and 150.0
+        double sigmaCa, concrete[3];
+        const char* ratioOver;  // no ratio lines: the joint plates are left as set up
+        const char* ratioWithin;
+        const char* shearOver;
+        const char* shearWithin;
+        const char* concreteOver;    // once
+        const char* concreteWithin;  // twice
+    } cases[] = {
+        // A file edited by hand: τa 150.05 and σca 3.05 printed with one decimal would read
+        // "150.1 ＞ 150.1" and "3.1 ＞ 3.1".
+        {"allowables of more decimals than the report prints", 150.05, 0.0, 150.1, 3.05, {3.1, 3.0, 3.0}, nullptr,
+         nullptr, u8"＝ 150.1 ＞ τ_{a} ＝ 150.05 (", u8"＝ 150.0 ≦ τ_{a} ＝ 150.05 (", u8"＝ 3.1 ＞ σ_{ca}  ＝ 3.05 (",
+         u8"＝ 3.0 ≦ σ_{ca}  ＝ 3.05 ("},
+        // A stress or ratio a hair over its limit shows the hair.
+        {"a hair over the limits", 150.0, 1.0004, 150.04, 3.0, {3.04, 3.0, 2.96}, u8"＝ 1.0004 ＞ 1.0",
+         u8"＝ 1.000 ≦ 1.0", u8"＝ 150.04 ＞ τ_{a} ＝ 150.0 (", u8"＝ 150.0 ≦ τ_{a} ＝ 150.0 (",
+         u8"＝ 3.04 ＞ σ_{ca}  ＝ 3.0 (", u8"＝ 3.0 ≦ σ_{ca}  ＝ 3.0 ("},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        {
+            FixedFigureFolder program;
+            SetUpRectRings(Units::SI);
+            g_DesignConditions.tauA = c.tauA;
+            for (int side = 0; side < 2; ++side) {
+                if (c.ratioOver) {
+                    g_JointPlateChecks[1].jointRatio[side] = side ? 1.0 : c.ratio;
+                    g_JointPlateChecks[1].jointOk[side] = side;
+                }
+                g_JointBoltChecks[1].boltShearStress[side] = side ? 150.0 : c.shear;
+                g_JointBoltChecks[1].boltOk[side] = side;
+            }
+            if (c.ratioOver) {
+                const std::vector<std::string> plate = WriteChapter(WriteJointPlateChapter);
+                EXPECT_EQ(CountLines(plate, c.ratioOver), 1);
+                EXPECT_EQ(CountLines(plate, c.ratioWithin), 1);
+            }
+            const std::vector<std::string> joint = WriteChapter(WriteJointChapter);
+            EXPECT_EQ(CountLines(joint, c.shearOver), 1);
+            EXPECT_EQ(CountLines(joint, c.shearWithin), 1);
         }
-        const std::vector<std::string> lines = WriteChapter(WriteJointChapter);
-        EXPECT_EQ(CountLines(lines, u8"＝ 150.1 ＞ τ_{a} ＝ 150.05 ("), 1);
-        EXPECT_EQ(CountLines(lines, u8"＝ 150.0 ≦ τ_{a} ＝ 150.05 ("), 1);
+        SetUpOvalBeamsProject(Units::SI);
+        g_LevellingConcrete[2] = c.sigmaCa;
+        for (int s = 0; s < 3; ++s) {
+            g_ConcreteStepFlags[s] = 1;
+            g_ConcreteResults[s] = {80.0, 90000.0, c.concrete[s], s ? 1 : 0};
+        }
+        ReportUnderTest report;
+        WriteLevellingConcreteChapter(report.File(), report.Columns());
+        const std::vector<std::string> lines = report.Lines();
+        EXPECT_EQ(CountLines(lines, c.concreteOver), 1);
+        EXPECT_EQ(CountLines(lines, c.concreteWithin), 2);
     }
-    SetUpOvalBeamsProject(Units::SI);
-    g_LevellingConcrete[2] = 3.05;
-    const double stresses[3] = {3.1, 3.0, 3.0};
-    for (int s = 0; s < 3; ++s) {
-        g_ConcreteStepFlags[s] = 1;
-        g_ConcreteResults[s] = {80.0, 90000.0, stresses[s], s ? 1 : 0};
-    }
-    ReportUnderTest report;
-    WriteLevellingConcreteChapter(report.File(), report.Columns());
-    const std::vector<std::string> lines = report.Lines();
-    EXPECT_EQ(CountLines(lines, u8"＝ 3.1 ＞ σ_{ca}  ＝ 3.05 ("), 1);
-    EXPECT_EQ(CountLines(lines, u8"＝ 3.0 ≦ σ_{ca}  ＝ 3.05 ("), 2);
 }
 
 }  // namespace
@@ -261,55 +311,15 @@ TEST(VerdictFigures, AValueAHairBeyondItsLimitShowsTheHair)
             << c.value << " " << c.limit;
 }
 
-TEST(SectionVerdict, AStressAHairOverItsAllowableShowsTheHairInEveryChapter)
+// The frame: σLa 120, σHa 140, the plate of the ring section a hair over its allowable.
+TEST(SectionVerdict, AStressAHairOverItsAllowableShowsTheHairInTheRingSection)
 {
-    // The frame: σLa 120, σHa 140, the plate of the ring section a hair over its allowable.
     for (Check check : {Check::CircularBending, Check::Axial}) {
         SCOPED_TRACE(static_cast<int>(check));
-        SetUpCircular(Units::SI, 2);
-        g_DesignConditions.sigmaLa = 120.0;
-        g_DesignConditions.sigmaHa = 140.0;
-        SetSection(check, 0, 120.04, 140.0);
-        ReportUnderTest report;
-        if (check == Check::CircularBending) WriteRingBendingChapter(report.File(), report.Columns());
-        else WriteAxialCompressionChapter(report.File(), report.Columns());
-        const std::vector<std::string> lines = report.Lines();
-        EXPECT_NE(VerdictLineOf(lines, u8"σ_{La} ＝ ").find(u8"＝ 120.04 ＞ σ_{La} ＝ 120 ("), std::string::npos)
-            << VerdictLineOf(lines, u8"σ_{La} ＝ ");
-        EXPECT_NE(VerdictLineOf(lines, u8"σ_{Ha} ＝ ").find(u8"＝ 140.0 ≦ σ_{Ha} ＝ 140 ("), std::string::npos)
-            << VerdictLineOf(lines, u8"σ_{Ha} ＝ ");
+        const std::vector<std::string> lines = RingSectionChapter(check, 120.0, 140.0, 0, 120.04, 140.0);
+        EXPECT_TRUE(VerdictLineHolds(lines, u8"σ_{La} ＝ ", u8"＝ 120.04 ＞ σ_{La} ＝ 120 ("));
+        EXPECT_TRUE(VerdictLineHolds(lines, u8"σ_{Ha} ＝ ", u8"＝ 140.0 ≦ σ_{Ha} ＝ 140 ("));
     }
-    // The joint plates' ratio and the bolts' shear stress against τa 150.
-    {
-        FixedFigureFolder program;
-        SetUpRectRings(Units::SI);
-        g_DesignConditions.tauA = 150.0;
-        for (int side = 0; side < 2; ++side) {
-            g_JointPlateChecks[1].jointRatio[side] = side ? 1.0 : 1.0004;
-            g_JointPlateChecks[1].jointOk[side] = side;
-            g_JointBoltChecks[1].boltShearStress[side] = side ? 150.0 : 150.04;
-            g_JointBoltChecks[1].boltOk[side] = side;
-        }
-        const std::vector<std::string> plate = WriteChapter(WriteJointPlateChapter);
-        EXPECT_EQ(CountLines(plate, u8"＝ 1.0004 ＞ 1.0"), 1);
-        EXPECT_EQ(CountLines(plate, u8"＝ 1.000 ≦ 1.0"), 1);
-        const std::vector<std::string> joint = WriteChapter(WriteJointChapter);
-        EXPECT_EQ(CountLines(joint, u8"＝ 150.04 ＞ τ_{a} ＝ 150.0 ("), 1);
-        EXPECT_EQ(CountLines(joint, u8"＝ 150.0 ≦ τ_{a} ＝ 150.0 ("), 1);
-    }
-    // The levelling concrete against σca 3.0.
-    SetUpOvalBeamsProject(Units::SI);
-    g_LevellingConcrete[2] = 3.0;
-    const double stresses[3] = {3.04, 3.0, 2.96};
-    for (int s = 0; s < 3; ++s) {
-        g_ConcreteStepFlags[s] = 1;
-        g_ConcreteResults[s] = {80.0, 90000.0, stresses[s], s ? 1 : 0};
-    }
-    ReportUnderTest report;
-    WriteLevellingConcreteChapter(report.File(), report.Columns());
-    const std::vector<std::string> lines = report.Lines();
-    EXPECT_EQ(CountLines(lines, u8"＝ 3.04 ＞ σ_{ca}  ＝ 3.0 ("), 1);
-    EXPECT_EQ(CountLines(lines, u8"＝ 3.0 ≦ σ_{ca}  ＝ 3.0 ("), 2);
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 
 #include "figures/FigureDC.h"
 #include "figures/SpecialFont.h"
-#include "framework/headless/HeadlessTest.h"
+#include "tests/figures/FigureDCFixture.h"
 #include "tests/figures/FigureTesting.h"
 #include "tests/figures/LabelClearance.h"
 
@@ -15,28 +15,8 @@ using figure_testing::HasLine;
 
 namespace {
 
-// A figure context over a memory DC whose selected font is lfHeight -20 (small fonts -13).
-class FigureDCTest : public CHeadlessTest {
+class FigureDCTest : public figure_testing::FigureDCFixture {
 protected:
-    void SetUp() override
-    {
-        CHeadlessTest::SetUp();
-        m_dc.CreateCompatibleDC(nullptr);
-        LOGFONT lf;
-        lf.lfHeight = -20;
-        m_font.CreateFontIndirect(&lf);
-        m_dc.SelectObject(&m_font);
-        FreshFigure();
-    }
-    // A new figure context on the same DC, nothing drawn yet: for each case of a table.
-    void FreshFigure()
-    {
-        UI().ClearDrawing();
-        m_fig = std::make_unique<CFigureDC>(&m_dc);
-        m_fig->Enable(TRUE);
-        m_fig->CreateFonts();
-    }
-    std::vector<RecordedDrawCall> Calls() const { return CHeadlessBackend::Get().Drawing(); }
     // One chain of dimensions "1000" from points at y 100: a span of `span` from each start.
     static std::vector<FigureDimension> Chain(int type, std::initializer_list<int> starts, int span)
     {
@@ -46,10 +26,6 @@ protected:
                                             chain.empty()});
         return chain;
     }
-
-    CDC m_dc;
-    CFont m_font;
-    std::unique_ptr<CFigureDC> m_fig;
 };
 
 TEST_F(FigureDCTest, MillimetresBecomeDeviceUnitsTruncated)

@@ -4,26 +4,14 @@
 #include <cstdlib>
 #include <vector>
 
-#include "figures/FigureDC.h"
 #include "figures/SideCalloutColumn.h"
-#include "framework/headless/HeadlessTest.h"
+#include "tests/figures/FigureDCFixture.h"
 #include "tests/figures/FigureTesting.h"
 
 namespace {
 
-// A figure context over a memory DC whose selected font is lfHeight -20 (small fonts -13).
-class SideCalloutColumnTest : public CHeadlessTest {
+class SideCalloutColumnTest : public figure_testing::FigureDCFixture {
 protected:
-    void SetUp() override
-    {
-        CHeadlessTest::SetUp();
-        m_dc.CreateCompatibleDC(nullptr);
-        LOGFONT lf;
-        lf.lfHeight = -20;
-        m_font.CreateFontIndirect(&lf);
-        m_dc.SelectObject(&m_font);
-    }
-
     // The leader a column of one label drawn right of a wall at x 200 gives the span from depth
     // 100 to 140 below the ground, with a level line drawn across where that leader would run
     // level into the wall (the supports' extension line at depth 120): before the column is
@@ -32,10 +20,8 @@ protected:
     enum When { LineFirst, LineBetween, LineForgotten, NoLine };
     std::vector<CPoint> LeaderDrawn(When when)
     {
-        UI().ClearDrawing();
-        CFigureDC fig(&m_dc);
-        fig.Enable(TRUE);
-        fig.CreateFonts();
+        FreshFigure();
+        CFigureDC& fig = *m_fig;
         SideCalloutRoom room;
         room.wallX = 200;
         room.kneeX = 210;
@@ -65,8 +51,6 @@ protected:
     }
 
     static constexpr int kRow = 120;
-    CDC m_dc;
-    CFont m_font;
 };
 
 TEST_F(SideCalloutColumnTest, ALineDrawnAfterTheFittingIsKeptOffAsOneDrawnBefore)

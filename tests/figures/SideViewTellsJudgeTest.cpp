@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "calc/Enums.h"
@@ -17,6 +18,7 @@
 #include "tests/figures/PaneSweep.h"
 #include "tests/figures/RandomShaft.h"
 #include "tests/figures/RecordingDC.h"
+#include "tests/figures/ReplayedPane.h"
 #include "tests/figures/SideViewTellsJudge.h"
 
 using namespace figure_testing;
@@ -121,6 +123,38 @@ protected:
         return std::any_of(faults.begin(), faults.end(), [&](const Judge::Fault& f) {
             return f.kind == kind && f.text.find(part) != std::string::npos;
         });
+    }
+
+    // A supports' distance of a shaft drawn at random, at the pane that showed it: the replay's
+    // `what` is the distance as the judge names it.
+    struct ReplayedDistance {
+        ReplayedPane replay;
+        const char* text;      // the distance as drawn
+        int from = 0, to = 0;  // the rows its supports' lines are drawn on, where a case gives them
+    };
+    static std::string Traced(const ReplayedDistance& c)
+    {
+        return std::string(c.replay.shaft) + " at " + std::to_string(c.replay.pane.Width()) + "x" +
+               std::to_string(c.replay.pane.Height());
+    }
+    // The replayed shaft painted at its pane, and its distance's span as the judge reads it there.
+    std::pair<std::vector<RecordedDrawCall>, Judge::Span> PaintedDistance(const ReplayedDistance& c)
+    {
+        auto calls = Paint(c.replay.pane);
+        const Judge::Span span = SpanNamed(Judge::SpansOf(calls, c.replay.pane), c.replay.what);
+        return {std::move(calls), span};
+    }
+    // A drawn text as the judge quotes it in its faults.
+    static std::string Quoted(const char* text) { return "\"" + std::string(text) + "\""; }
+    // Whether the judge reads the distance in `calls` as its own: its text not misread, the
+    // distance not missing; the faults it found where not.
+    ::testing::AssertionResult ReadsAsItsOwn(const std::vector<RecordedDrawCall>& calls, const ReplayedDistance& c,
+                                             Judge::Leaders leaders)
+    {
+        const auto faults = Judged(calls, c.replay.pane, leaders);
+        if (!Has(faults, Judge::Kind::Misread, Quoted(c.text)) && !Has(faults, Judge::Kind::Missing, c.replay.what))
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << Listed(faults);
     }
 
     const CRect m_pane = PaneOfWindow(1280, 1024);
@@ -478,37 +512,30 @@ TEST_F(SideViewTellsJudgeTest, SampleProjectsTellEveryLabel)
 // row, both read there, and a leader ending a row above misreads.
 TEST_F(SideViewTellsJudgeTest, SupportsARowApartEndOnTheLinesDrawnForThem)
 {
-    struct Case {
-        unsigned seed;
-        const char* shaft;
-        CRect pane;
-        const char* distance;
-        const char* text;
-    } cases[] = {
-        {100, "seed 100: oval B 2.577 L 3.031 Ht 4.224 H 46.628", CRect(0, 0, 832, 662),
-         "the distance between supports 9 and 10", "66"},
-        {114, "seed 114: oval B 1.048 L 1.071 Ht 10.423 H 44.313", CRect(0, 0, 1662, 456),
-         "the distance between supports 7 and 8", "80"},
+    const ReplayedDistance cases[] = {
+        {{100, "seed 100: oval B 2.577 L 3.031 Ht 4.224 H 46.628", "the distance between supports 9 and 10",
+          CRect(0, 0, 832, 662)},
+         "66"},
+        {{114, "seed 114: oval B 1.048 L 1.071 Ht 10.423 H 44.313", "the distance between supports 7 and 8",
+          CRect(0, 0, 1662, 456)},
+         "80"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.shaft);
-        ASSERT_EQ(0u, SetRandomShaft(c.seed, {}).description.rfind(c.shaft, 0));
-        const auto calls = Paint(c.pane);
-        const Judge::Span thin = SpanNamed(Judge::SpansOf(calls, c.pane), c.distance);
+    for (const ReplayedDistance& c : cases) {
+        SCOPED_TRACE(Traced(c));
+        ASSERT_TRUE(c.replay.Replay());
+        const auto [calls, thin] = PaintedDistance(c);
         EXPECT_EQ(thin.to, thin.from + 1);
-        const std::string quoted = "\"" + std::string(c.text) + "\"";
-        const auto faults = Judged(calls, c.pane);
-        EXPECT_FALSE(Has(faults, Judge::Kind::Misread, quoted) || Has(faults, Judge::Kind::Missing, c.distance))
-            << Listed(faults);
+        EXPECT_TRUE(ReadsAsItsOwn(calls, c, Judge::Leaders::Judged));
         // The upper support's line drawn on the lower one's row.
-        const int wall = WallOf(calls, c.pane);
+        const int wall = WallOf(calls, c.replay.pane);
         auto lowered = calls;
         for (RecordedDrawCall& l : lowered)
             if (l.op == AfxDrawCall::Line && l.points.size() == 2 && l.points[0].y == thin.from &&
                 l.points[1].y == thin.from && std::max(l.points[0].x, l.points[1].x) > wall)
                 l.points[0].y = l.points[1].y = thin.to;
-        EXPECT_EQ(SpanNamed(Judge::SpansOf(lowered, c.pane), c.distance).from, thin.to);
-        EXPECT_TRUE(Has(Judged(lowered, c.pane), Judge::Kind::Misread, quoted)) << Listed(Judged(lowered, c.pane));
+        EXPECT_EQ(SpanNamed(Judge::SpansOf(lowered, c.replay.pane), c.replay.what).from, thin.to);
+        EXPECT_TRUE(Has(Judged(lowered, c.replay.pane), Judge::Kind::Misread, Quoted(c.text)))
+            << Listed(Judged(lowered, c.replay.pane));
     }
 }
 
@@ -520,42 +547,37 @@ TEST_F(SideViewTellsJudgeTest, SupportsARowApartEndOnTheLinesDrawnForThem)
 // hair from a row's half at that scale reads as either row. Each distance reads as its own.
 TEST_F(SideViewTellsJudgeTest, SupportsCloserThanARowReadOffTheirOwnLines)
 {
-    struct Case {
-        unsigned seed;
-        const char* shaft;
-        CRect pane;
-        const char* distance;
-        const char* text;
-        int from, to;  // the rows its supports' lines are drawn on
-    } cases[] = {
-        {2058, "seed 2058: oval B 11.946 L 72.804 Ht -0.258 H 8.058", CRect(0, 0, 1410, 849),
-         "the distance between supports 1 and 2", "159", 182, 182},
-        {9481, "seed 9481: rectangular B 8.748 L 38.531 Ht 18.297 H 52.819", CRect(0, 0, 874, 580),
-         "the distance between supports 3 and 4", "150", 310, 310},
-        {3163, "seed 3163: oval B 1.091 L 1.725 Ht 22.767 H 14.423", CRect(0, 0, 508, 923),
-         "the distance between supports 8 and 9", "51", 695, 696},
-        {3163, "seed 3163: oval B 1.091 L 1.725 Ht 22.767 H 14.423", CRect(0, 0, 1067, 810),
-         "the distance between supports 8 and 9", "51", 611, 612},
-        {9051, "seed 9051: oval B 1.914 L 1.953 Ht 1.070 H 13.025", CRect(0, 0, 1239, 975),
-         "the distance between supports 5 and 6", "5", 745, 746},
+    const ReplayedDistance cases[] = {
+        {{2058, "seed 2058: oval B 11.946 L 72.804 Ht -0.258 H 8.058", "the distance between supports 1 and 2",
+          CRect(0, 0, 1410, 849)},
+         "159", 182, 182},
+        {{9481, "seed 9481: rectangular B 8.748 L 38.531 Ht 18.297 H 52.819", "the distance between supports 3 and 4",
+          CRect(0, 0, 874, 580)},
+         "150", 310, 310},
+        {{3163, "seed 3163: oval B 1.091 L 1.725 Ht 22.767 H 14.423", "the distance between supports 8 and 9",
+          CRect(0, 0, 508, 923)},
+         "51", 695, 696},
+        {{3163, "seed 3163: oval B 1.091 L 1.725 Ht 22.767 H 14.423", "the distance between supports 8 and 9",
+          CRect(0, 0, 1067, 810)},
+         "51", 611, 612},
+        {{9051, "seed 9051: oval B 1.914 L 1.953 Ht 1.070 H 13.025", "the distance between supports 5 and 6",
+          CRect(0, 0, 1239, 975)},
+         "5", 745, 746},
         // Middles a hair from a half.
-        {5272, "seed 5272: oval B 1.220 L 3.062 Ht 0.000 H 13.392", CRect(0, 0, 1291, 497),
-         "the distance between supports 11 and 12", "42", 476, 477},
-        {5279, "seed 5279: oval B 4.340 L 4.811 Ht 0.000 H 0.561", CRect(0, 0, 487, 931),
-         "the distance between supports 4 and 5", "32", 266, 267},
+        {{5272, "seed 5272: oval B 1.220 L 3.062 Ht 0.000 H 13.392", "the distance between supports 11 and 12",
+          CRect(0, 0, 1291, 497)},
+         "42", 476, 477},
+        {{5279, "seed 5279: oval B 4.340 L 4.811 Ht 0.000 H 0.561", "the distance between supports 4 and 5",
+          CRect(0, 0, 487, 931)},
+         "32", 266, 267},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.shaft) + " at " + std::to_string(c.pane.Width()) + "x" +
-                     std::to_string(c.pane.Height()));
-        ASSERT_EQ(0u, SetRandomShaft(c.seed, {}).description.rfind(c.shaft, 0));
-        const auto calls = Paint(c.pane);
-        const Judge::Span span = SpanNamed(Judge::SpansOf(calls, c.pane), c.distance);
+    for (const ReplayedDistance& c : cases) {
+        SCOPED_TRACE(Traced(c));
+        ASSERT_TRUE(c.replay.Replay());
+        const auto [calls, span] = PaintedDistance(c);
         EXPECT_EQ(span.from, c.from);
         EXPECT_EQ(span.to, c.to);
-        const auto faults = Judged(calls, c.pane, Judge::Leaders::NotJudged);
-        EXPECT_FALSE(Has(faults, Judge::Kind::Misread, "\"" + std::string(c.text) + "\"") ||
-                     Has(faults, Judge::Kind::Missing, c.distance))
-            << Listed(faults);
+        EXPECT_TRUE(ReadsAsItsOwn(calls, c, Judge::Leaders::NotJudged));
     }
 }
 
