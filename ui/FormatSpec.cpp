@@ -202,6 +202,16 @@ FormatKey FilterFormatKey(CEdit& edit, const FormatSpec& spec, UINT ch)
     return spec.IsAcceptable(EditCandidate(edit, CString((char)ch, 1))) ? FormatKey::Pass : FormatKey::Drop;
 }
 
+static BOOL HoldsControlCharacter(const CString& text)
+{
+    // No CP932 trail byte lies below 0x40, so a byte scan finds only real control characters.
+    for (int i = 0; i < text.GetLength(); ++i) {
+        const unsigned char c = (unsigned char)text[i];
+        if (c < 0x20 || c == 0x7F) return TRUE;
+    }
+    return FALSE;
+}
+
 void PasteFiltered(CEdit& edit, const FormatSpec& spec, PasteKind kind)
 {
     if (!AfxEditCanRun(edit.m_hWnd, WM_PASTE)) return;
@@ -214,7 +224,9 @@ void PasteFiltered(CEdit& edit, const FormatSpec& spec, PasteKind kind)
         }
         int start = 0, end = 0;
         edit.GetSel(start, end);
-        if (!clip.IsEmpty() && spec.AcceptsPaste(EditCandidate(edit, clip))) {
+        // A tab or another control character cannot be typed into a field (Tab moves on): a
+        // spreadsheet row pasted whole would otherwise carry it into a name and the report.
+        if (!clip.IsEmpty() && !HoldsControlCharacter(clip) && spec.AcceptsPaste(EditCandidate(edit, clip))) {
             const int after = start + clip.GetLength();
             AfxEditUserChange(edit.m_hWnd, start, end, clip, kind == PasteKind::Cell ? start : after, after);
         }

@@ -77,7 +77,8 @@ enum class PasteKind {
     Cell,
 };
 // A paste into edit through the same filter: the clipboard text replaces the selection when the
-// result is acceptable, and is a change of the user's (modified, undoable). Refused pastes, an
-// empty clipboard (for a field: nothing before the first line break) and a read-only edit change
-// nothing.
+// result is acceptable, and is a change of the user's (modified, undoable). A text holding a
+// control character (a tab between spreadsheet cells) is refused as typing could not give it.
+// Refused pastes, an empty clipboard (for a field: nothing before the first line break) and a
+// read-only edit change nothing.
 void PasteFiltered(CEdit& edit, const FormatSpec& spec, PasteKind kind);

@@ -107,6 +107,28 @@ TEST_F(FieldPasteTest, APasteLeavesTheCaretAfterItSoTheNextKeyAndPasteAddToIt)
     }
 }
 
+// Tab moves to the next control, so no key puts a tab into a name; nor does a paste of two
+// spreadsheet cells. The field is left as it was, with nothing to undo.
+TEST_F(FieldPasteTest, ATextHoldingATabOrAControlCharacterIsRefused)
+{
+    const char* pasted[] = {"立坑\tA-1", "\tA", "A\x01", "A\x7f"};
+    for (int i = 0; i < kFields; ++i) {
+        const Field& f = Fields()[i];
+        SCOPED_TRACE(f.name);
+        for (const char* text : pasted) {
+            SCOPED_TRACE(::testing::PrintToString(std::string(text)));
+            f.run(*this, [&](CDialogDriver& d, int id) {
+                const CString shown = d.Text(id);
+                AfxSetClipboardText(text);
+                d.Key('V', FALSE, TRUE);
+                EXPECT_EQ(shown, d.Text(id));
+                EXPECT_FALSE(static_cast<CEdit*>(CWnd::GetFocus())->GetModify()) << "no edit";
+                EXPECT_FALSE(CWnd::GetFocus()->SendMessage(EM_CANUNDO)) << "nothing to undo";
+            });
+        }
+    }
+}
+
 TEST_F(FieldPasteTest, AClipboardThatBeginsWithALineBreakPastesNothing)
 {
     for (int i = 0; i < kFields; ++i) {

@@ -181,6 +181,8 @@ TEST_F(InputGridKeysTest, PasteGoesThroughTheCellsFilter)
             {1, "", "-1", ""},            // no minus in a "+" cell
             {3, "", "H-100", "H-100"},
             {3, "", "ABCDEFGHIJKLMNOPQRSTU", ""},  // 21 characters in a "20s" cell
+            {3, "", "H-100\t200", ""},   // a spreadsheet row's tab, which no key could type
+            {3, "", "H-100\x7f", ""},
             {1, "", "1.25\r\n", ""},     // the whole text is judged, line break and all
             {1, "", "1.25\n", ""},
         };
