@@ -201,8 +201,9 @@ bool CSideCalloutColumn::Pack(const std::vector<const Callout*>& group, int top,
 }
 
 bool CSideCalloutColumn::Layout(const SideCalloutRoom& room, const std::vector<size_t>& members,
-                                std::vector<int>& tops) const
+                                std::vector<int>& tops, bool* rose) const
 {
+    if (rose) *rose = false;
     if (room.left ? room.x - Widest(members) < room.limit : room.x + Widest(members) > room.limit) return false;
     tops.assign(m_callouts.size(), 0);
     for (const bool above : {true, false}) {
@@ -232,6 +233,7 @@ bool CSideCalloutColumn::Layout(const SideCalloutRoom& room, const std::vector<s
         const int bottom = room.besideTheWall ? room.groundY - 2 : room.lowerBottom;
         if (!Pack(all, room.upperTop, bottom, {room.groundY, room.bottomY}, packed)) return false;
         for (size_t k = 0; k < members.size(); ++k) tops[members[k]] = packed[k];
+        if (rose) *rose = true;
         return true;
     }
     return true;
@@ -349,10 +351,13 @@ bool CSideCalloutColumn::Fits(CFigureDC* dc)
     std::vector<int> tops;
     // The whole column in one room; or the supports' distances right of the shaft and the
     // liner plate's labels left of it.
+    // A column rising up beside the plan is taken only clear too: a leader from up there through
+    // a text of the plan reads as leading that text, not its own.
+    bool rose = false, roseToo = false;
     auto wholeIn = [&](size_t r) {
-        if (!Layout(m_rooms[r], all, tops)) return;
+        if (!Layout(m_rooms[r], all, tops, &rose)) return;
         const std::vector<size_t> way(m_callouts.size(), r);
-        if (m_rooms[r].onlyClear && PlanIn(dc, way, kLeaderPitch, true).faults != 0) return;
+        if ((m_rooms[r].onlyClear || rose) && PlanIn(dc, way, kLeaderPitch, true).faults != 0) return;
         m_ways.push_back(way);
     };
     for (size_t r = 0; r < m_rooms.size(); ++r)
@@ -362,13 +367,15 @@ bool CSideCalloutColumn::Fits(CFigureDC* dc)
     auto splitIn = [&](bool besideTheWall) {
         if (rightOnly.empty() || others.empty()) return;
         for (size_t l = 0; l < m_rooms.size(); ++l) {
-            if (!(besideTheWall ? m_rooms[l].besideTheWall : m_rooms[l].left) || !Layout(m_rooms[l], others, tops))
+            if (!(besideTheWall ? m_rooms[l].besideTheWall : m_rooms[l].left) ||
+                !Layout(m_rooms[l], others, tops, &rose))
                 continue;
             for (size_t r = 0; r < m_rooms.size(); ++r) {
-                if (!HoldsSupports(m_rooms[r]) || !Layout(m_rooms[r], rightOnly, tops)) continue;
+                if (!HoldsSupports(m_rooms[r]) || !Layout(m_rooms[r], rightOnly, tops, &roseToo)) continue;
                 std::vector<size_t> way(m_callouts.size(), r);
                 for (const size_t i : others) way[i] = l;
-                if ((m_rooms[l].onlyClear || m_rooms[r].onlyClear) && PlanIn(dc, way, kLeaderPitch, true).faults != 0)
+                if ((m_rooms[l].onlyClear || m_rooms[r].onlyClear || rose || roseToo) &&
+                    PlanIn(dc, way, kLeaderPitch, true).faults != 0)
                     continue;
                 // Right of the shaft on both sides of the supports' line, the two rooms' texts and
                 // leaders may meet.
@@ -446,7 +453,11 @@ CSideCalloutColumn::Plan CSideCalloutColumn::PlanIn(CFigureDC* dc, const std::ve
             // The leader of a span thinner than two rows keeps its own row where the leader before
             // it ends on another line: that one passes above this one's end (Arrange), and no two
             // cross.
-            const int lo = c.hi - c.lo >= 2 ? c.lo + 1 : c.lo, hi = c.hi - c.lo >= 2 ? c.hi - 1 : c.hi;
+            // Nor does it leave that row to pass a text: its other row is a neighbour's as well,
+            // where a reader takes the label for that one's.
+            const bool keepsRow = c.thin && c.row != INT_MIN;
+            const int lo = keepsRow ? c.row : c.hi - c.lo >= 2 ? c.lo + 1 : c.lo;
+            const int hi = keepsRow ? c.row : c.hi - c.lo >= 2 ? c.hi - 1 : c.hi;
             const bool ownRow = c.thin && c.row != INT_MIN && previousX != INT_MIN && previousX != endX;
             const int least = ownRow ? lo : std::max(lo, std::min(previous, hi));
             // Left of the chains each leader ends on its own line: there the ends keep apart.

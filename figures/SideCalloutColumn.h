@@ -127,8 +127,10 @@ private:
     bool Pack(const std::vector<const Callout*>& group, int top, int bottom, const std::vector<int>& lines,
               std::vector<int>& tops) const;
     // The members' text tops in room (beside m_callouts), both sides of the ground; false
-    // where the room does not hold them.
-    bool Layout(const SideCalloutRoom& room, const std::vector<size_t>& members, std::vector<int>& tops) const;
+    // where the room does not hold them. rose: whether the texts below the ground had to rise
+    // over it, up beside the plan.
+    bool Layout(const SideCalloutRoom& room, const std::vector<size_t>& members, std::vector<int>& tops,
+                bool* rose = nullptr) const;
     int Gap() const;
     int Widest(const std::vector<size_t>& members) const;
     // The column as it will be drawn, its callouts in the rooms a way gives them (beside

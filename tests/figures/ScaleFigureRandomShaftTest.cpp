@@ -292,6 +292,27 @@ TEST_F(ScaleFigureRandomShaftTest, ThinSpansAreLedToTheirOwnRow)
         {1231, "seed 1231: rectangular B 98.141 L 99.999 Ht 18.921 H 3.059",
          "a wide rectangle on one beam: the 363 mm between two supports led below its row by the 1745 mm band",
          CRect(0, 0, 936, 935)},
+        // The first leader of a column, kept below the top of its room's texts, which lay under
+        // the ground where the column rose over it, left its own row for the other: the span a
+        // unit above the ground was led on to the ground line, the total depth's end.
+        {5060, "seed 5060: oval B 21.690 L 21.725 Ht -0.304 H 51.651",
+         "an oval 304 mm above the ground: \"304\" led on to the ground line", CRect(0, 0, 1579, 538)},
+        // A thin span's own row met a text on its way: its leader moved to its other row, the
+        // line it shares with the band above.
+        {5226, "seed 5226: rectangular B 5.959 L 7.061 Ht 1.752 H 32.108",
+         "a rectangle in a short window: the 560 mm band's labels led on to the line above it",
+         CRect(0, 0, 1148, 298)},
+    });
+}
+
+// Below the first window's height a column rose over the ground, up beside a narrow plan, where
+// a leader from there ran through the plan's width: a reader takes that leader for the width's.
+// Such a column is taken only where its leaders run through no text.
+TEST_F(ScaleFigureRandomShaftTest, AColumnRisingBesideThePlanRunsThroughNoTextOfThePlan)
+{
+    ExpectEveryLabelTold({
+        {3233, "seed 3233: circular B 6.222 L 6.222 Ht 0.000 H 57.406",
+         "a deep circle in a short window: \"9041\" led through \"6222\"", CRect(0, 0, 1185, 264)},
     });
 }
 
