@@ -276,8 +276,15 @@ std::vector<SideCalloutRoom> CScaleFigure::CalloutRooms(bool withLevels, int ext
     besideTheWall.kneeX = m_side.right + stickOut + m_dc->MmToDevice(2);
     besideTheWall.x = besideTheWall.kneeX + m_dc->MmToDevice(5);
     besideTheWall.besideTheWall = true;
+    // Last of all where the supports' dimensions stand right of the shaft and the pane leaves
+    // room beyond their line for no column but a tight one (a plan filling a narrow pane): its
+    // knee a millimetre off that line, its texts a millimetre beyond.
+    SideCalloutRoom tight = right;
+    tight.kneeX = m_side.right + m_dc->MmToDevice((m_showLabels ? 10 : 0) + 10 + 1);
+    tight.x = tight.kneeX + m_dc->MmToDevice(1);
+    tight.lastResort = true;
     // The supports' labels stand right of the shaft: the column takes the left where it has them.
-    if (withLevels) return {left, right, besideThePlan, besideTheWall};
+    if (withLevels) return {left, right, besideThePlan, besideTheWall, tight};
     return {right, left, besideThePlan};
 }
 

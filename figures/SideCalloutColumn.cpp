@@ -349,6 +349,8 @@ bool CSideCalloutColumn::Fits(CFigureDC* dc)
         (m_callouts[i].rightOnly ? rightOnly : others).push_back(i);
     }
     std::vector<int> tops;
+    bool lastResorts = false;
+    auto usable = [&](size_t r) { return m_rooms[r].lastResort == lastResorts; };
     // The whole column in one room; or the supports' distances right of the shaft and the
     // liner plate's labels left of it.
     // A column rising up beside the plan is taken only clear too: a leader from up there through
@@ -361,7 +363,7 @@ bool CSideCalloutColumn::Fits(CFigureDC* dc)
         m_ways.push_back(way);
     };
     for (size_t r = 0; r < m_rooms.size(); ++r)
-        if (!m_rooms[r].besideTheWall && (!m_rooms[r].left || rightOnly.empty())) wholeIn(r);
+        if (usable(r) && !m_rooms[r].besideTheWall && (!m_rooms[r].left || rightOnly.empty())) wholeIn(r);
     // The supports' distances right of the shaft beyond their line, the others in a room that
     // holds no supports' distance.
     auto splitIn = [&](bool besideTheWall) {
@@ -371,7 +373,8 @@ bool CSideCalloutColumn::Fits(CFigureDC* dc)
                 !Layout(m_rooms[l], others, tops, &rose))
                 continue;
             for (size_t r = 0; r < m_rooms.size(); ++r) {
-                if (!HoldsSupports(m_rooms[r]) || !Layout(m_rooms[r], rightOnly, tops, &roseToo)) continue;
+                if (!usable(r) || !HoldsSupports(m_rooms[r]) || !Layout(m_rooms[r], rightOnly, tops, &roseToo))
+                    continue;
                 std::vector<size_t> way(m_callouts.size(), r);
                 for (const size_t i : others) way[i] = l;
                 if ((m_rooms[l].onlyClear || m_rooms[r].onlyClear || rose || roseToo) &&
@@ -391,6 +394,14 @@ bool CSideCalloutColumn::Fits(CFigureDC* dc)
         for (size_t r = 0; r < m_rooms.size(); ++r)
             if (m_rooms[r].besideTheWall) wholeIn(r);
     if (m_ways.empty()) splitIn(true);
+    // Where none holds it, the rooms kept for last: the whole column there, or the supports'
+    // distances there and the others left of the shaft.
+    if (m_ways.empty()) {
+        lastResorts = true;
+        for (size_t r = 0; r < m_rooms.size(); ++r)
+            if (usable(r) && (!m_rooms[r].left || rightOnly.empty())) wholeIn(r);
+        splitIn(false);
+    }
     return !m_ways.empty();
 }
 

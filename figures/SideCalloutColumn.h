@@ -47,6 +47,8 @@ struct SideCalloutRoom {
     // where that line does not reach, and its leaders end on the wall; a supports' distance,
     // led to its own line beyond, never stands there.
     bool besideTheWall = false;
+    // Taken only where no other room holds the column (its leaders' slants short and steep).
+    bool lastResort = false;
 };
 
 class CSideCalloutColumn {

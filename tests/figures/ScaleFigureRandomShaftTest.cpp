@@ -403,6 +403,24 @@ TEST_F(ScaleFigureRandomShaftTest, ASideViewFillingANarrowPaneKeepsItsColumnAbov
     });
 }
 
+// A rectangle on beams whose plan fills a pane under 500 units wide: left of the chains there is
+// room for the liner plate's labels, but beyond the supports' line none for a column of their
+// distances, nor for the whole column above the ground; the labels gave way. The supports'
+// distances stand in a tight column right after their line, a millimetre off it.
+TEST_F(ScaleFigureRandomShaftTest, ANarrowPanesSupportsDistancesStandInATightColumnBeyondTheirLine)
+{
+    ExpectEveryLabelTold({
+        {3299, "seed 3299: rectangular B 30.466 L 99.999 Ht 3.841 H 65.531",
+         "a squat rectangle on two beams: its thin sections near the bottom, \"501\" and \"2354\"",
+         CRect(0, 0, 484, 948)},
+        {9329, "seed 9329: rectangular B 18.696 L 51.043 Ht -7.581 H 50.424",
+         "a rectangle whose top stands above the ground: \"525\" and its thickness, the last section's \"2990\"",
+         CRect(0, 0, 495, 950)},
+        {9046, "seed 9046: rectangular B 72.638 L 99.999 Ht -0.144 H 2.233",
+         "a rectangle a few units deep: nine supports' distances in three rows", CRect(0, 0, 488, 776)},
+    });
+}
+
 // Where the supports' distances stand in a column beyond their line and the others beside the
 // wall, the two columns' texts stood end to end and read as one, and a supports' leader ran
 // through a text of the other: the wall's room is taken so only where the two stand apart.

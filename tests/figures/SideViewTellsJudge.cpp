@@ -126,7 +126,9 @@ bool IsLevelLine(const RecordedDrawCall& c)
 // The rows of the extension lines drawn beside the shaft, which mark the ends of the spans the
 // side view names: left of it those ending a gap off its wall (the chains of the depths, the
 // plate's lengths and thicknesses, a run's inner boundaries); right of it those beginning at
-// its wall or inside it (the supports, the dimension led from a strut inside the shaft).
+// its wall or inside it (the supports, the dimension led from a strut inside the shaft), or a
+// gap off the end of a member drawn out across the wall at their row (a wale standing out of
+// it), which they mark the depth of.
 struct ExtensionRows {
     std::vector<int> left, right;
     std::vector<int> fromTheShaft;  // of right: those beginning inside the shaft or at its wall
@@ -134,13 +136,33 @@ struct ExtensionRows {
 
 ExtensionRows ExtensionRowsOf(const std::vector<RecordedDrawCall>& calls, const Outline& o)
 {
+    // The members drawn from inside the shaft out across its right wall, rows and right end.
+    struct StandingOut {
+        int top, bottom, right;
+    };
+    std::vector<StandingOut> out;
+    for (const RecordedDrawCall& c : calls) {
+        if (c.op != AfxDrawCall::Rectangle) continue;
+        const CRect r = c.rect;
+        if (r.left <= o.right && r.right - 1 > o.right) out.push_back({r.top, r.bottom - 1, r.right - 1});
+    }
+    // Where a line beginning at x on row y begins a gap off: the wall, or the end of a member
+    // standing out of it on that row (or a row off, the line between two stacked members).
+    auto reach = [&](int y) {
+        int x = o.right;
+        for (const StandingOut& m : out)
+            if (m.top - 1 <= y && y <= m.bottom + 1) x = std::max(x, m.right);
+        return x;
+    };
     ExtensionRows rows;
     for (const RecordedDrawCall& c : calls) {
         if (!IsLevelLine(c)) continue;
         const int from = std::min(c.points[0].x, c.points[1].x), to = std::max(c.points[0].x, c.points[1].x);
-        if (to < o.left && to >= o.left - kExtensionGap) rows.left.push_back(c.points[0].y);
-        if (to > o.right && from <= o.right + kExtensionGap) rows.right.push_back(c.points[0].y);
-        if (to > o.right && from <= o.right + kExtensionGap && from >= o.left) rows.fromTheShaft.push_back(c.points[0].y);
+        const int y = c.points[0].y;
+        if (to < o.left && to >= o.left - kExtensionGap) rows.left.push_back(y);
+        const bool fromTheWall = to > o.right && from <= reach(y) + kExtensionGap;
+        if (fromTheWall) rows.right.push_back(y);
+        if (fromTheWall && from >= o.left) rows.fromTheShaft.push_back(y);
     }
     return rows;
 }

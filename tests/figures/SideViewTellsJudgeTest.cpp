@@ -581,6 +581,53 @@ TEST_F(SideViewTellsJudgeTest, SupportsCloserThanARowReadOffTheirOwnLines)
     }
 }
 
+// Supports whose wales stand out of the wall more than an extension line's gap: each support's
+// extension line begins a gap off its wale's end, and the judge reads the support there, not
+// where the scale worked out puts it. A level line beginning farther out than that gap is no
+// support's.
+TEST_F(SideViewTellsJudgeTest, SupportsReadOffTheirLinesBeginningPastWalesStandingOutOfTheWall)
+{
+    // An oval on three beams a side in a short window: its wales stand 7 units out of the wall,
+    // the supports' lines begin 9 units off it; supports 5 and 6, 46 mm apart, share a row.
+    ASSERT_EQ(0u, SetRandomShaft(4140, {}).description.rfind("seed 4140: oval B 1.001 L 3.545 Ht 0.000 H 5.992", 0));
+    const CRect pane(0, 0, 1265, 275);
+    const auto calls = Paint(pane);
+    const auto spans = Judge::SpansOf(calls, pane);
+    const struct {
+        const char* distance;
+        int from, to;  // the rows its supports' lines are drawn on
+    } drawn[] = {
+        {"the distance between supports 1 and 2", 149, 179}, {"the distance between supports 2 and 3", 179, 217},
+        {"the distance between supports 3 and 4", 217, 218}, {"the distance between supports 4 and 5", 218, 230},
+        {"the distance between supports 5 and 6", 230, 230}, {"the distance between supports 6 and 7", 230, 256},
+    };
+    for (const auto& d : drawn) {
+        const Judge::Span& span = SpanNamed(spans, d.distance);
+        EXPECT_EQ(span.from, d.from) << d.distance;
+        EXPECT_EQ(span.to, d.to) << d.distance;
+    }
+    // "46" on its leader to its own row reads as its own.
+    const auto faults = Judged(calls, pane, Judge::Leaders::NotJudged);
+    EXPECT_FALSE(Has(faults, Judge::Kind::Misread, "\"46\"")) << Listed(faults);
+
+    // The two lines of supports 5 and 6 begun a few units beyond that gap: no extension lines,
+    // the two supports stand where the scale puts them, off the row the leader of "46" ends on.
+    const int wall = WallOf(calls, pane);
+    auto farther = calls;
+    int moved = 0;
+    for (RecordedDrawCall& l : farther) {
+        if (l.op != AfxDrawCall::Line || l.points.size() != 2 || l.points[0].y != 230 || l.points[1].y != 230) continue;
+        CPoint& from = l.points[0].x < l.points[1].x ? l.points[0] : l.points[1];
+        if (from.x <= wall || from.x > wall + 10) continue;
+        from.x += 8;
+        ++moved;
+    }
+    ASSERT_EQ(moved, 2);
+    EXPECT_NE(SpanNamed(Judge::SpansOf(farther, pane), "the distance between supports 5 and 6").from, 230);
+    EXPECT_TRUE(Has(Judged(farther, pane, Judge::Leaders::NotJudged), Judge::Kind::Misread, "\"46\""))
+        << Listed(Judged(farther, pane, Judge::Leaders::NotJudged));
+}
+
 // Two bands of 500 mm named once as a run, the two together under a row at the scale (on the
 // ground line, or by the bottom among thin sections): the run shares its row with its
 // neighbours, as a thin band does, and its leader ending there reads as its own; the bands'
