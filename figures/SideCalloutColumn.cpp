@@ -561,11 +561,13 @@ CSideCalloutColumn::Plan CSideCalloutColumn::PlanIn(CFigureDC* dc, const std::ve
         // its knee to its text; where the pane or a text drawn since leaves no room, or a leader
         // would then run through a text, the knees step less, down to the least step that still
         // parts the slants, and below that no more: at one knee, slants falling steeply to runs a
-        // pitch apart come nearer each other than a reader can follow them apart.
+        // pitch apart come nearer each other than a reader can follow them apart. Left of the
+        // shaft, where the runs cross the chains whose labels come later, the column does not
+        // take a tighter fan for its leaders' sake: the knees step fully or not at all.
         std::vector<int> ranks(m_callouts.size(), 0);
         for (const size_t i : members) ranks[i] = (plan.knees[i] - room.kneeX) * away / kKneeStep;
         bool stepped = false;
-        for (int step = kKneeStep; step >= kLeastKneeStep && !stepped; --step) {
+        for (int step = kKneeStep; step >= (room.left ? kKneeStep : kLeastKneeStep) && !stepped; --step) {
             int farthest = x;
             for (const size_t i : members) {
                 plan.x[i] = x;
