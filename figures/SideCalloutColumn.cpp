@@ -73,8 +73,10 @@ namespace {
 const int kLeastLeaderGap = 4, kLeaderPitch = 4;
 // How far from its end a leader fans out of a tight span at the least.
 const int kLeastFan = 6;
-// How far apart neighbouring knees step.
-const int kKneeStep = 4;
+// How far apart neighbouring knees step; where the room is short, as little as kLeastKneeStep,
+// which still keeps two slants falling as steeply as two in one to runs a pitch apart a
+// reader's gap apart.
+const int kKneeStep = 4, kLeastKneeStep = 2;
 // Leaders a reader follows by eye: apart from their last units, where they enter their spans
 // and a neighbour's may pass as near, they keep this far from every other leader.
 const int kFollowedGap = 3, kEnteringLength = 12;
@@ -579,20 +581,34 @@ CSideCalloutColumn::Plan CSideCalloutColumn::PlanIn(CFigureDC* dc, const std::ve
         }
         // The column moves out by the deepest step, so that each slant keeps the room's run from
         // its knee to its text; where the pane or a text drawn since leaves no room, or a leader
-        // would then run through a text, the knees step no more.
-        int farthest = x;
-        for (const size_t i : members) {
-            const int wanted = plan.knees[i] + (room.x - room.kneeX);
-            farthest = room.left ? std::min(farthest, wanted) : std::max(farthest, wanted);
-        }
-        if (farthest == x) continue;
-        const bool fits = room.left ? farthest - widest > room.limit : farthest + widest < room.limit;
-        if (fits && clearAt(farthest)) {
+        // would then run through a text, the knees step less, down to the least step that still
+        // parts the slants, and below that no more: at one knee, slants falling steeply to runs a
+        // pitch apart come nearer each other than a reader can follow them apart. Left of the
+        // shaft, where the runs cross the chains whose labels come later, the column does not
+        // take a tighter fan for its leaders' sake: the knees step fully or not at all.
+        std::vector<int> ranks(m_callouts.size(), 0);
+        for (const size_t i : members) ranks[i] = (plan.knees[i] - room.kneeX) * away / kKneeStep;
+        bool stepped = false;
+        for (int step = kKneeStep; step >= (room.left ? kKneeStep : kLeastKneeStep) && !stepped; --step) {
+            int farthest = x;
+            for (const size_t i : members) {
+                plan.x[i] = x;
+                plan.knees[i] = room.kneeX + away * step * ranks[i];
+                const int wanted = plan.knees[i] + (room.x - room.kneeX);
+                farthest = room.left ? std::min(farthest, wanted) : std::max(farthest, wanted);
+            }
+            if (farthest == x) {
+                stepped = true;
+                break;
+            }
+            const bool fits = room.left ? farthest - widest > room.limit : farthest + widest < room.limit;
+            if (!fits || !clearAt(farthest)) continue;
             for (const size_t i : members) plan.x[i] = farthest;
             bool clear = true;
             for (const size_t i : members) clear = clear && !crossesText(i);
-            if (clear) continue;
+            stepped = clear;
         }
+        if (stepped) continue;
         // The level runs stay spread apart, bending at the one knee, where none then runs
         // through a text.
         for (const size_t i : members) {

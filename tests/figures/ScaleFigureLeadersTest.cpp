@@ -109,6 +109,38 @@ TEST_F(ScaleFigureLeadersTest, RunsRightOfTheShaftKeepOffTheSupportsExtensionLin
             ADD_FAILURE() << "pane " << pane.Width() << "x" << pane.Height() << ": " << fault;
 }
 
+// The oval 80 m long on two beams with its supports' dimensions right of the shaft: in panes a
+// little too narrow for the column to move out by the full knee step its seven leaders bent at
+// one knee, and the steep slants from the texts below to runs 4 apart came within a unit or two
+// of each other, a supports' distance's and a band's in turn. The knees step less there instead.
+// Judged whole, the side view's own lines too.
+TEST_F(ScaleFigureLeadersTest, WhereTheColumnCannotMoveOutByTheFullStepItsKneesStepLess)
+{
+    CZelkoDoc doc;
+    ASSERT_TRUE(doc.LoadLinerPlateCatalogue());
+    ASSERT_TRUE(doc.OnOpenDocument(ZELKORA_SOURCE_DIR "/tests/batch/damaged/project-oval-long-side-80.zkr"));
+    CPaintedTexts painted;
+    for (const auto& [width, height] : {std::pair{556, 878}, std::pair{568, 764}, std::pair{575, 952},
+                                        std::pair{629, 981}, std::pair{636, 512}, std::pair{674, 553},
+                                        std::pair{684, 992}, std::pair{694, 923}, std::pair{697, 435}})
+        for (const std::string& fault : SideViewTellsFaults(painted, CRect(0, 0, width, height)))
+            ADD_FAILURE() << "pane " << width << "x" << height << ": " << fault;
+}
+
+// Left of the chains the knees step fully or not at all: in this deep rectangle the column left
+// of the chains, its knees stepping by two, was taken before the one right of the shaft, and the
+// first band's leader, at its end's depth two units off the next extension line, ran along it.
+TEST_F(ScaleFigureLeadersTest, LeftOfTheChainsTheKneesStepFullyOrNotAtAll)
+{
+    const ReplayedPane c{2018, "seed 2018: rectangular B 11.525 L 87.874 Ht 0.000 H 62.690",
+                         "a deep rectangle of ten sections: \"t = 6.0mm\" along the extension line below it",
+                         CRect(0, 0, 609, 981)};
+    ASSERT_TRUE(c.Replay());
+    CPaintedTexts painted;
+    for (const std::string& fault : SideViewTellsFaults(painted, c.pane))
+        ADD_FAILURE() << c.what << ": " << fault;
+}
+
 // The column weighs its leaders by whether two come nearer than a gap, settling pieces far apart
 // without measuring them: it must answer as the least distance between them does, also where
 // the pieces' boxes lie the gap apart on one axis and overlap on the other.
