@@ -388,10 +388,11 @@ bool CSideCalloutColumn::Fits(CFigureDC* dc)
 }
 
 CSideCalloutColumn::Plan CSideCalloutColumn::PlanIn(CFigureDC* dc, const std::vector<size_t>& way, int pitch,
-                                                    bool faultsOnly) const
+                                                    bool faultsOnly, bool levelFirst) const
 {
     Plan plan;
     plan.way = way;
+    plan.levelFirst = levelFirst;
     plan.x.assign(m_callouts.size(), 0);
     plan.tops.assign(m_callouts.size(), 0);
     plan.ends.assign(m_callouts.size(), 0);
@@ -591,8 +592,12 @@ void CSideCalloutColumn::SetLeads(const SideCalloutRoom& room, const std::vector
 {
     // Fans leaving ends a unit or two apart the same way would run side by side, a unit apart:
     // where the room is tight, a leader whose fan sweeps past the ends of others leaves its end
-    // level first, two units for each, so that the fans part at once.
-    const bool tight = !room.left && pitch < kLeaderPitch;
+    // level first, two units for each, so that the fans part at once. Fans out to runs a pitch
+    // apart converge on such ends too, their slants nearer than a reader follows them apart;
+    // with levelFirst each leaves its end level a pitch for every end it passes, so that the
+    // slants lie about as far apart as the runs.
+    const bool tight = !room.left && (pitch < kLeaderPitch || plan.levelFirst);
+    const int step = pitch < kLeaderPitch ? 2 : pitch;
     for (const size_t i : side) {
         int passed = 0;
         const int row = plan.rows[i], end = plan.ends[i], endX = EndX(room, m_callouts[i]);
@@ -600,7 +605,7 @@ void CSideCalloutColumn::SetLeads(const SideCalloutRoom& room, const std::vector
             if (tight && j != i && EndX(room, m_callouts[j]) == endX &&
                 (row > end ? end < plan.ends[j] && plan.ends[j] < row : row < plan.ends[j] && plan.ends[j] < end))
                 ++passed;
-        plan.leads[i] = 2 * passed;
+        plan.leads[i] = step * passed;
     }
 }
 
@@ -926,12 +931,15 @@ CSideCalloutColumn::Plan CSideCalloutColumn::BestPlan(CFigureDC* dc, bool follow
             if (!lifted) lifted = std::make_unique<CSideCalloutColumn>(*this);
             lifted->m_callouts[i].aboveGround = true;
         }
+        // Or they keep their pitch, each fan leaving its end level first past the ends it sweeps.
         for (const CSideCalloutColumn* column : {this, static_cast<const CSideCalloutColumn*>(lifted.get())}) {
-            if (!column || p.nearLeaders == 0) continue;
-            Plan tighter = column->PlanIn(dc, way, kFollowedGap);
-            if (tighter.faults < 0) continue;
-            tighter.nearLeaders = NearLeaders(tighter);
-            if (tighter.faults == p.faults && tighter.nearLeaders < p.nearLeaders) p = tighter;
+            for (const int pitch : {kFollowedGap, kLeaderPitch}) {
+                if (!column || p.nearLeaders == 0) continue;
+                Plan other = column->PlanIn(dc, way, pitch, false, pitch == kLeaderPitch);
+                if (other.faults < 0) continue;
+                other.nearLeaders = NearLeaders(other);
+                if (other.faults == p.faults && other.nearLeaders < p.nearLeaders) p = other;
+            }
         }
         // Left of the shaft the leaders cross the chains whose labels are placed after the
         // column, which they may meet there: the column does not move there for its leaders' sake.

@@ -143,10 +143,15 @@ private:
         std::vector<int> leads;  // how far each leader leaves its end level before it fans out
         int faults = 0;
         int nearLeaders = 0;  // pairs of leaders a reader cannot follow apart (NearLeaders)
+        // Fans sweeping past the ends of others leave their ends level first a pitch for each,
+        // at any pitch (SetLeads).
+        bool levelFirst = false;
     };
     // faultsOnly: for a caller that asks only how many texts stand on something, which the
     // leaders' level runs kept off the lines (KeepOffLines) do not change.
-    Plan PlanIn(CFigureDC* dc, const std::vector<size_t>& way, int pitch, bool faultsOnly = false) const;
+    // levelFirst: as Plan::levelFirst.
+    Plan PlanIn(CFigureDC* dc, const std::vector<size_t>& way, int pitch, bool faultsOnly = false,
+                bool levelFirst = false) const;
     // followed: weighing how near the leaders come as well (what the column draws), not only
     // the texts standing on something.
     Plan BestPlan(CFigureDC* dc, bool followed) const;
@@ -185,7 +190,8 @@ private:
     // where that leaves fewer along a line and none nearer another leader or through a text.
     void KeepOffLines(CFigureDC* dc, Plan& plan, int pitch) const;
     // How far each leader of side (one side of the ground in room) leaves its end level before
-    // it fans out, from the plan's rows and ends.
+    // it fans out, from the plan's rows and ends: where the room is tight two units for each end
+    // its fan sweeps past, with the plan's levelFirst a pitch for each.
     void SetLeads(const SideCalloutRoom& room, const std::vector<size_t>& side, int pitch, Plan& plan) const;
 
     std::vector<SideCalloutRoom> m_rooms;
