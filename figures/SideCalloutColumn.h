@@ -141,6 +141,7 @@ private:
         std::vector<int> rows;   // the depth each leader runs level at to its knee
         std::vector<int> knees;  // where across each leader bends towards its text
         std::vector<int> leads;  // how far each leader leaves its end level before it fans out
+        std::vector<int> shortOf;  // how far each leader ends short of its line (Stagger)
         int faults = 0;
         int nearLeaders = 0;  // pairs of leaders a reader cannot follow apart (NearLeaders)
         // Fans sweeping past the ends of others leave their ends level first a pitch for each,
@@ -169,9 +170,14 @@ private:
     CPoint LeaderStart(const SideCalloutRoom& room, int x, int top, const Callout& c) const;
     // The leader from its text to its end, running level at row from its knee at kneeX towards its span
     // and fanning out of it over the last few units where row is not its end, after leaving its
-    // end level over lead units.
+    // end level over lead units; ending shortOf units short of its line.
     std::vector<CPoint> LeaderPath(const SideCalloutRoom& room, int x, int top, int row, int end, int kneeX,
-                                   const Callout& c, int lead = 0) const;
+                                   const Callout& c, int lead = 0, int shortOf = 0) const;
+    // Right of the shaft, leaders of different spans ending at one point (spans thinner than a row
+    // sharing it) touch there: each after the first ends step units farther short of its line,
+    // slanting straight into its end, the first in the column's order or the last (last) on the
+    // line. Whether any moved.
+    bool Stagger(Plan& plan, bool last, int step) const;
     static int EndX(const SideCalloutRoom& room, const Callout& c);
     // Whether a supports' distance may stand in room: its leader ends on its own line, right of
     // the shaft and beyond the texts.
