@@ -408,16 +408,18 @@ bool CSideCalloutColumn::Fits(CFigureDC* dc)
 }
 
 CSideCalloutColumn::Plan CSideCalloutColumn::PlanIn(CFigureDC* dc, const std::vector<size_t>& way, int pitch,
-                                                    bool faultsOnly) const
+                                                    bool faultsOnly, bool levelFirst) const
 {
     Plan plan;
     plan.way = way;
+    plan.levelFirst = levelFirst;
     plan.x.assign(m_callouts.size(), 0);
     plan.tops.assign(m_callouts.size(), 0);
     plan.ends.assign(m_callouts.size(), 0);
     plan.rows.assign(m_callouts.size(), 0);
     plan.knees.assign(m_callouts.size(), 0);
     plan.leads.assign(m_callouts.size(), 0);
+    plan.shortOf.assign(m_callouts.size(), 0);
     for (size_t r = 0; r < m_rooms.size(); ++r) {
         std::vector<size_t> members;
         for (size_t i = 0; i < way.size(); ++i)
@@ -629,8 +631,12 @@ void CSideCalloutColumn::SetLeads(const SideCalloutRoom& room, const std::vector
 {
     // Fans leaving ends a unit or two apart the same way would run side by side, a unit apart:
     // where the room is tight, a leader whose fan sweeps past the ends of others leaves its end
-    // level first, two units for each, so that the fans part at once.
-    const bool tight = !room.left && pitch < kLeaderPitch;
+    // level first, two units for each, so that the fans part at once. Fans out to runs a pitch
+    // apart converge on such ends too, their slants nearer than a reader follows them apart;
+    // with levelFirst each leaves its end level a pitch for every end it passes, so that the
+    // slants lie about as far apart as the runs.
+    const bool tight = !room.left && (pitch < kLeaderPitch || plan.levelFirst);
+    const int step = pitch < kLeaderPitch ? 2 : pitch;
     for (const size_t i : side) {
         int passed = 0;
         const int row = plan.rows[i], end = plan.ends[i], endX = EndX(room, m_callouts[i]);
@@ -638,7 +644,7 @@ void CSideCalloutColumn::SetLeads(const SideCalloutRoom& room, const std::vector
             if (tight && j != i && EndX(room, m_callouts[j]) == endX &&
                 (row > end ? end < plan.ends[j] && plan.ends[j] < row : row < plan.ends[j] && plan.ends[j] < end))
                 ++passed;
-        plan.leads[i] = 2 * passed;
+        plan.leads[i] = step * passed;
     }
 }
 
@@ -856,13 +862,13 @@ CPoint CSideCalloutColumn::LeaderStart(const SideCalloutRoom& room, int x, int t
 }
 
 std::vector<CPoint> CSideCalloutColumn::LeaderPath(const SideCalloutRoom& room, int x, int top, int row, int end,
-                                                   int kneeX, const Callout& c, int lead) const
+                                                   int kneeX, const Callout& c, int lead, int shortOf) const
 {
     const CPoint from = LeaderStart(room, x, top, c);
-    const int endX = EndX(room, c);
+    const int away = room.left ? -1 : 1;
+    const int endX = EndX(room, c) + away * shortOf;
     if (row == end) return {from, CPoint(kneeX, end), CPoint(endX, end)};
     // Out of the span at no steeper than a diagonal, so that neighbours part at once.
-    const int away = room.left ? -1 : 1;
     int fanX = endX + away * (lead + std::max(kLeastFan, std::abs(row - end)));
     if (room.left ? fanX < kneeX : fanX > kneeX) fanX = kneeX;
     if (lead == 0 || std::abs(fanX - endX) <= lead) return {from, CPoint(kneeX, row), CPoint(fanX, row), CPoint(endX, end)};
@@ -877,7 +883,8 @@ bool CSideCalloutColumn::RoomsApart(const Plan& plan) const
     for (size_t i = 0; i < n; ++i) {
         const Callout& c = m_callouts[i];
         const ::LeaderPath leader = PathOf(LeaderPath(m_rooms[plan.way[i]], plan.x[i], plan.tops[i], plan.rows[i],
-                                                      plan.ends[i], plan.knees[i], c, plan.leads[i]));
+                                                      plan.ends[i], plan.knees[i], c, plan.leads[i],
+                                                      plan.shortOf[i]));
         for (size_t j = 0; j < n; ++j) {
             if (plan.way[j] == plan.way[i]) continue;
             // Texts nearer end to end than a text's height read as one; one above the other
@@ -895,6 +902,52 @@ bool CSideCalloutColumn::RoomsApart(const Plan& plan) const
     return true;
 }
 
+bool CSideCalloutColumn::Stagger(Plan& plan, bool last, int step) const
+{
+    bool moved = false;
+    const size_t n = m_callouts.size();
+    std::vector<bool> done(n, false);
+    for (size_t i = 0; i < n; ++i) {
+        const SideCalloutRoom& room = m_rooms[plan.way[i]];
+        if (done[i] || room.left) continue;
+        // The spans ending at i's point or on the rows next to it, in the column's order (ends a
+        // row apart on one line touch as well); the two labels of one span share their end.
+        std::vector<size_t> chain{i};
+        done[i] = true;
+        for (bool grew = true; grew;) {
+            grew = false;
+            for (size_t j = i + 1; j < n; ++j) {
+                if (done[j] || plan.way[j] != plan.way[i] || EndX(room, m_callouts[j]) != EndX(room, m_callouts[i]))
+                    continue;
+                if (std::none_of(chain.begin(), chain.end(),
+                                 [&](size_t k) { return std::abs(plan.ends[k] - plan.ends[j]) <= 1; }))
+                    continue;
+                chain.push_back(j);
+                done[j] = true;
+                grew = true;
+            }
+        }
+        std::sort(chain.begin(), chain.end());
+        std::vector<std::vector<size_t>> spans;
+        for (const size_t j : chain) {
+            const Callout& b = m_callouts[j];
+            auto same = [&](const std::vector<size_t>& span) {
+                return m_callouts[span.front()].lo == b.lo && m_callouts[span.front()].hi == b.hi;
+            };
+            const auto found = std::find_if(spans.begin(), spans.end(), same);
+            if (found == spans.end()) spans.push_back({j});
+            else found->push_back(j);
+        }
+        if (spans.size() < 2) continue;
+        if (last) std::reverse(spans.begin(), spans.end());
+        // Each slants straight into its end: a level piece there would run through the next end.
+        for (size_t k = 0; k < spans.size(); ++k)
+            for (const size_t j : spans[k]) plan.shortOf[j] = step * int(k), plan.leads[j] = 0;
+        moved = true;
+    }
+    return moved;
+}
+
 int CSideCalloutColumn::NearLeaders(const Plan& plan, const std::vector<bool>* moved, int enough) const
 {
     Weighings& w = *m_weighings;
@@ -902,7 +955,7 @@ int CSideCalloutColumn::NearLeaders(const Plan& plan, const std::vector<bool>* m
     for (size_t i = 0; i < m_callouts.size(); ++i) {
         const SideCalloutRoom& room = m_rooms[plan.way[i]];
         numbers.push_back(Weighed(LeaderPath(room, plan.x[i], plan.tops[i], plan.rows[i], plan.ends[i], plan.knees[i],
-                                             m_callouts[i], plan.leads[i])));
+                                             m_callouts[i], plan.leads[i], plan.shortOf[i])));
         WeighedLeader& leader = w.leaders[numbers.back()];
         if (leader.followed) continue;
         const std::vector<CPoint>& points = leader.points;
@@ -964,13 +1017,27 @@ CSideCalloutColumn::Plan CSideCalloutColumn::BestPlan(CFigureDC* dc, bool follow
             if (!lifted) lifted = std::make_unique<CSideCalloutColumn>(*this);
             lifted->m_callouts[i].aboveGround = true;
         }
+        // Or they keep their pitch, each fan leaving its end level first past the ends it sweeps.
         for (const CSideCalloutColumn* column : {this, static_cast<const CSideCalloutColumn*>(lifted.get())}) {
-            if (!column || p.nearLeaders == 0) continue;
-            Plan tighter = column->PlanIn(dc, way, kFollowedGap);
-            if (tighter.faults < 0) continue;
-            tighter.nearLeaders = NearLeaders(tighter);
-            if (tighter.faults == p.faults && tighter.nearLeaders < p.nearLeaders) p = tighter;
+            for (const int pitch : {kFollowedGap, kLeaderPitch}) {
+                if (!column || p.nearLeaders == 0) continue;
+                Plan other = column->PlanIn(dc, way, pitch, false, pitch == kLeaderPitch);
+                if (other.faults < 0) continue;
+                other.nearLeaders = NearLeaders(other);
+                if (other.faults == p.faults && other.nearLeaders < p.nearLeaders) p = other;
+            }
         }
+        // Leaders of different spans ending at one point touch there: their ends step apart along
+        // their row, the first or the last of them on the line.
+        // A reader's gap apart, or twice that where their slants run on side by side.
+        const Plan unstaggered = p;
+        for (const bool last : {false, true})
+            for (const int step : {kFollowedGap, 2 * kFollowedGap}) {
+                Plan staggered = unstaggered;
+                if (p.nearLeaders == 0 || !Stagger(staggered, last, step)) continue;
+                staggered.nearLeaders = NearLeaders(staggered);
+                if (staggered.nearLeaders < p.nearLeaders) p = staggered;
+            }
         // Left of the shaft the leaders cross the chains whose labels are placed after the
         // column, which they may meet there: the column does not move there for its leaders' sake.
         bool left = false;
@@ -998,7 +1065,8 @@ void CSideCalloutColumn::Draw(CFigureDC* dc) const
         const SideCalloutRoom& room = m_rooms[plan.way[i]];
         const CPoint from = LeaderStart(room, plan.x[i], plan.tops[i], c);
         dc->DrawPolyline(
-            LeaderPath(room, plan.x[i], plan.tops[i], plan.rows[i], plan.ends[i], plan.knees[i], c, plan.leads[i]));
+            LeaderPath(room, plan.x[i], plan.tops[i], plan.rows[i], plan.ends[i], plan.knees[i], c, plan.leads[i],
+                       plan.shortOf[i]));
         const int n = c.text.GetLength();
         const CRect box = Box(room, plan.x[i], plan.tops[i], c, 0);
         dc->DrawSmallText(box.left - 2 * int(c.size.cx) / n, from.y, c.text, TextCentred, TextRightOf);

@@ -145,12 +145,18 @@ private:
         std::vector<int> rows;   // the depth each leader runs level at to its knee
         std::vector<int> knees;  // where across each leader bends towards its text
         std::vector<int> leads;  // how far each leader leaves its end level before it fans out
+        std::vector<int> shortOf;  // how far each leader ends short of its line (Stagger)
         int faults = 0;
         int nearLeaders = 0;  // pairs of leaders a reader cannot follow apart (NearLeaders)
+        // Fans sweeping past the ends of others leave their ends level first a pitch for each,
+        // at any pitch (SetLeads).
+        bool levelFirst = false;
     };
     // faultsOnly: for a caller that asks only how many texts stand on something, which the
     // leaders' level runs kept off the lines (KeepOffLines) do not change.
-    Plan PlanIn(CFigureDC* dc, const std::vector<size_t>& way, int pitch, bool faultsOnly = false) const;
+    // levelFirst: as Plan::levelFirst.
+    Plan PlanIn(CFigureDC* dc, const std::vector<size_t>& way, int pitch, bool faultsOnly = false,
+                bool levelFirst = false) const;
     // followed: weighing how near the leaders come as well (what the column draws), not only
     // the texts standing on something.
     Plan BestPlan(CFigureDC* dc, bool followed) const;
@@ -168,9 +174,14 @@ private:
     CPoint LeaderStart(const SideCalloutRoom& room, int x, int top, const Callout& c) const;
     // The leader from its text to its end, running level at row from its knee at kneeX towards its span
     // and fanning out of it over the last few units where row is not its end, after leaving its
-    // end level over lead units.
+    // end level over lead units; ending shortOf units short of its line.
     std::vector<CPoint> LeaderPath(const SideCalloutRoom& room, int x, int top, int row, int end, int kneeX,
-                                   const Callout& c, int lead = 0) const;
+                                   const Callout& c, int lead = 0, int shortOf = 0) const;
+    // Right of the shaft, leaders of different spans ending at one point (spans thinner than a row
+    // sharing it) touch there: each after the first ends step units farther short of its line,
+    // slanting straight into its end, the first in the column's order or the last (last) on the
+    // line. Whether any moved.
+    bool Stagger(Plan& plan, bool last, int step) const;
     static int EndX(const SideCalloutRoom& room, const Callout& c);
     // Whether a supports' distance may stand in room: its leader ends on its own line, right of
     // the shaft and beyond the texts.
@@ -189,7 +200,8 @@ private:
     // where that leaves fewer along a line and none nearer another leader or through a text.
     void KeepOffLines(CFigureDC* dc, Plan& plan, int pitch) const;
     // How far each leader of side (one side of the ground in room) leaves its end level before
-    // it fans out, from the plan's rows and ends.
+    // it fans out, from the plan's rows and ends: where the room is tight two units for each end
+    // its fan sweeps past, with the plan's levelFirst a pitch for each.
     void SetLeads(const SideCalloutRoom& room, const std::vector<size_t>& side, int pitch, Plan& plan) const;
 
     std::vector<SideCalloutRoom> m_rooms;

@@ -233,6 +233,38 @@ TEST_F(ScaleFigureRandomShaftTest, LeadersOfSpansAFewUnitsLongCanBeFollowedByEye
     });
 }
 
+// Bands a row or two thin one below the other end their leaders a unit apart on the wall, and
+// their fans out to level runs a pitch apart below converged on those ends: the slants ran a unit
+// or two apart for longer than a leader's last units, and touched. Each fan sweeping past the ends
+// of others now leaves its own end level first, a pitch for each, and the slants keep apart.
+TEST_F(ScaleFigureRandomShaftTest, FansOutOfEndsAUnitApartLeaveTheirEndsLevelFirst)
+{
+    ExpectLeadersFollowed({
+        {165, "seed 165: circular B 73.112 L 73.112 Ht 0.000 H 20.025",
+         "a wide circle: \"649\", \"500\" and the thicknesses of their bands ending a unit apart",
+         CRect(0, 0, 1534, 1002)},
+        {165, "seed 165: circular B 73.112 L 73.112 Ht 0.000 H 20.025", "the same in a flat pane",
+         CRect(0, 0, 1264, 443)},
+    });
+}
+
+// Spans thinner than a row share it: their leaders ended at one point on the wall, or on rows a
+// unit apart, and touched there whatever their way in. Their ends now step out along their rows,
+// a comb, each slanting straight into its end.
+TEST_F(ScaleFigureRandomShaftTest, LeadersOfSpansSharingARowEndApartAlongIt)
+{
+    ExpectLeadersFollowed({
+        {74, "seed 74: circular B 96.803 L 96.803 Ht 0.000 H 17.914",
+         "a squat circle under a wide plan: \"500\", \"955\" and \"427\" ending on the rows under the ground",
+         CRect(0, 0, 735, 667)},
+        {74, "seed 74: circular B 96.803 L 96.803 Ht 0.000 H 17.914", "the same in a flat pane",
+         CRect(0, 0, 1578, 480)},
+        {147, "seed 147: oval B 8.610 L 8.623 Ht 22.281 H 1.410",
+         "a shallow oval deep below the ground on many beams: the supports' distances \"4\" and \"176\" ending a row apart",
+         CRect(0, 0, 945, 530)},
+    });
+}
+
 // Left of the chains each leader runs level at its end's depth to its own dimension line: a run
 // of sections' leader ended on the run's line a unit or two above the end of a thickness of a
 // section inside the run, whose leader passed it on the way to the thickness line, and a reader
