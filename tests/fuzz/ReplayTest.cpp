@@ -187,6 +187,32 @@ TEST(ProjectPipeline, TheWideShaftSeedPassesEveryStageAndSoDoesAWiderOne)
     }
 }
 
+// The pipeline's seeds of the limit-depth table: the table at its capacity passes every stage
+// (the report prints its last row and stops there), and the same table whose last plate lies one
+// past the catalogue, which one byte of the file brings back, stops before the report; so a
+// campaign reaches the report of a full table by mutation.
+TEST(ProjectPipeline, TheFullLimitDepthTablePassesEveryStageAndItsSeedIsOneByteAway)
+{
+    testing_support::TempFolder folder;
+    ASSERT_TRUE(fuzz::WriteSeeds(folder.Path(), AfxGetProgramFolder()));
+    const std::string full = ReadAll(folder.File("project-report/circular-wide-limit-depth-capacity.zkr"));
+    const std::string beyond =
+        ReadAll(folder.File("project-report/circular-wide-limit-depth-capacity-last-plate-beyond.zkr"));
+    ASSERT_FALSE(full.empty());
+    ASSERT_EQ(full.size(), beyond.size());
+    size_t differing = 0;
+    for (size_t i = 0; i < full.size(); ++i) differing += full[i] != beyond[i];
+    EXPECT_EQ(differing, 1u);
+
+    fuzz::PipelineStage reached;
+    fuzz::Verdict verdict = fuzz::RunProjectPipelineTo(full, reached);
+    EXPECT_EQ(verdict.broken, "");
+    EXPECT_EQ(reached, fuzz::PipelineStage::ReadBack);
+    verdict = fuzz::RunProjectPipelineTo(beyond, reached);
+    EXPECT_EQ(verdict.broken, "");
+    EXPECT_NE(reached, fuzz::PipelineStage::ReadBack);
+}
+
 // The seeds a campaign starts from reach each table's capacity and one beyond: a file at a
 // capacity is taken, the same one row or one index beyond is refused, and every seed keeps its
 // reader's rules. A seed that no longer stands where it was made for (a capacity changed, a count
