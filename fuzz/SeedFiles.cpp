@@ -87,6 +87,9 @@ void FillWideCircularFullLimitDepthProject(bool lastPlateBeyond)
     // The 7.0 mm plate is the last of the shipped catalogue's seven.
     enum { kPlate70 = 6 };
     FillWideCircularProject();
+    // The report's chapters as a new project has them: the calculation and the summary each
+    // print the table.
+    g_ReportCoverPage = g_ReportStructuralCalc = g_ReportSummary = g_ReportQuantities = 1;
     // Each row the first one again: the lining of the deeper outer frame.
     for (LimitDepthRow& row : g_LimitDepthRows) row = g_LimitDepthRows[0];
     if (lastPlateBeyond) g_LimitDepthRows[kLimitDepthRows - 1].linerPlate = kPlate70 + 1;

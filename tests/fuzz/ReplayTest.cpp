@@ -16,6 +16,7 @@
 #include "fuzz/ReaderTargets.h"
 #include "fuzz/SeedFiles.h"
 #include "model/ProjectModel.h"
+#include "reportdriver/CalculationReport.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -208,6 +209,15 @@ TEST(ProjectPipeline, TheFullLimitDepthTablePassesEveryStageAndItsSeedIsOneByteA
     fuzz::Verdict verdict = fuzz::RunProjectPipelineTo(full, reached);
     EXPECT_EQ(verdict.broken, "");
     EXPECT_EQ(reached, fuzz::PipelineStage::ReadBack);
+    // The project as the pipeline left it, recalculated: its report holds the table in the
+    // calculation and in the summary (a seed whose report leaves its chapters out never gets
+    // there).
+    testing_support::TempFolder report;
+    const std::string text = ReadAll(WriteReportFolder(nullptr, 0, report.Path(), FALSE));
+    int tables = 0;
+    for (size_t at = text.find("限界深度表"); at != std::string::npos; at = text.find("限界深度表", at + 1)) ++tables;
+    EXPECT_EQ(tables, 2);
+
     verdict = fuzz::RunProjectPipelineTo(beyond, reached);
     EXPECT_EQ(verdict.broken, "");
     EXPECT_NE(reached, fuzz::PipelineStage::ReadBack);
