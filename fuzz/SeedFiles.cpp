@@ -82,6 +82,19 @@ void FillWideCircularProject()
     g_LimitDepthRows[0] = LimitDepthRow{kPlate70, kH300, 0.5, 0, 0, 0};
 }
 
+void FillWideCircularFullLimitDepthProject(bool lastPlateBeyond)
+{
+    // The 7.0 mm plate is the last of the shipped catalogue's seven.
+    enum { kPlate70 = 6 };
+    FillWideCircularProject();
+    // The report's chapters as a new project has them: the calculation and the summary each
+    // print the table.
+    g_ReportCoverPage = g_ReportStructuralCalc = g_ReportSummary = g_ReportQuantities = 1;
+    // Each row the first one again: the lining of the deeper outer frame.
+    for (LimitDepthRow& row : g_LimitDepthRows) row = g_LimitDepthRows[0];
+    if (lastPlateBeyond) g_LimitDepthRows[kLimitDepthRows - 1].linerPlate = kPlate70 + 1;
+}
+
 namespace {
 
 // A report of every record kind the viewer reads, as the report writer writes them (CP932,
@@ -180,6 +193,16 @@ bool WriteSeeds(const CString& folder, const CString& programFolder)
         AfxCreateFolder(folder + "project-report");
         ok = doc.OnSaveDocument(folder + "project/circular-wide.zkr") && ok;
         ok = AfxCopyFile(folder + "project/circular-wide.zkr", folder + "project-report/circular-wide.zkr", FALSE) && ok;
+    }
+    {
+        // Its limit-depth table at capacity, the last row's plate one past the catalogue: a
+        // mutation of one byte fills the table, which a report prints to its last row.
+        CZelkoDoc doc;
+        doc.OnNewDocument();
+        FillWideCircularFullLimitDepthProject(false);
+        ok = doc.OnSaveDocument(folder + "project-report/circular-wide-limit-depth-capacity.zkr") && ok;
+        FillWideCircularFullLimitDepthProject(true);
+        ok = doc.OnSaveDocument(folder + "project-report/circular-wide-limit-depth-capacity-last-plate-beyond.zkr") && ok;
     }
     const struct {
         const char* reader;

@@ -16,6 +16,10 @@ void FillProject(int shape);
 // table goes, whose recalculation, drawings and report complete.
 void FillWideCircularProject();
 
+// The wide circular project with every row of its limit-depth table in use; with
+// lastPlateBeyond the last row's plate is one past the shipped catalogue.
+void FillWideCircularFullLimitDepthProject(bool lastPlateBeyond);
+
 // Writes the bytes as the file at the path (made anew); FALSE when it cannot be written.
 bool WriteSeedFile(const CString& path, const std::string& bytes);
 

@@ -21,7 +21,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-300}
 out=${2:-/dev/shm/zelkora-plants}
 shift $(( $# > 2 ? 2 : $# ))
-plants=${*:-"catalogue-count project-index report-length standards-stress defaults-finite template-nul division-rows settings-text-area figure-open-polyline report-value-mark drawing-division-row"}
+plants=${*:-"catalogue-count project-index report-length standards-stress defaults-finite template-nul division-rows settings-text-area figure-open-polyline report-limit-depth-rows drawing-division-row"}
 # The reader each plant is for: the capacity check of the catalogue count is shared by both
 # catalogues; the drawing's plant lies past every reader, where a project is drawn.
 readers_of() {
@@ -35,7 +35,7 @@ readers_of() {
     division-rows) echo plate-division ;;
     settings-text-area) echo viewer-settings ;;
     figure-open-polyline) echo figure ;;
-    report-value-mark | drawing-division-row) echo project-report ;;
+    report-limit-depth-rows | drawing-division-row) echo project-report ;;
     *) echo "no plant named $1" >&2; exit 2 ;;
   esac
 }

@@ -16,6 +16,7 @@
 #include "fuzz/ReaderTargets.h"
 #include "fuzz/SeedFiles.h"
 #include "model/ProjectModel.h"
+#include "reportdriver/CalculationReport.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -185,6 +186,41 @@ TEST(ProjectPipeline, TheWideShaftSeedPassesEveryStageAndSoDoesAWiderOne)
         EXPECT_EQ(verdict.broken, "");
         EXPECT_EQ(reached, fuzz::PipelineStage::ReadBack);
     }
+}
+
+// The pipeline's seeds of the limit-depth table: the table at its capacity passes every stage
+// (the report prints its last row and stops there), and the same table whose last plate lies one
+// past the catalogue, which one byte of the file brings back, stops before the report; so a
+// campaign reaches the report of a full table by mutation.
+TEST(ProjectPipeline, TheFullLimitDepthTablePassesEveryStageAndItsSeedIsOneByteAway)
+{
+    testing_support::TempFolder folder;
+    ASSERT_TRUE(fuzz::WriteSeeds(folder.Path(), AfxGetProgramFolder()));
+    const std::string full = ReadAll(folder.File("project-report/circular-wide-limit-depth-capacity.zkr"));
+    const std::string beyond =
+        ReadAll(folder.File("project-report/circular-wide-limit-depth-capacity-last-plate-beyond.zkr"));
+    ASSERT_FALSE(full.empty());
+    ASSERT_EQ(full.size(), beyond.size());
+    size_t differing = 0;
+    for (size_t i = 0; i < full.size(); ++i) differing += full[i] != beyond[i];
+    EXPECT_EQ(differing, 1u);
+
+    fuzz::PipelineStage reached;
+    fuzz::Verdict verdict = fuzz::RunProjectPipelineTo(full, reached);
+    EXPECT_EQ(verdict.broken, "");
+    EXPECT_EQ(reached, fuzz::PipelineStage::ReadBack);
+    // The project as the pipeline left it, recalculated: its report holds the table in the
+    // calculation and in the summary (a seed whose report leaves its chapters out never gets
+    // there).
+    testing_support::TempFolder report;
+    const std::string text = ReadAll(WriteReportFolder(nullptr, 0, report.Path(), FALSE));
+    int tables = 0;
+    for (size_t at = text.find("限界深度表"); at != std::string::npos; at = text.find("限界深度表", at + 1)) ++tables;
+    EXPECT_EQ(tables, 2);
+
+    verdict = fuzz::RunProjectPipelineTo(beyond, reached);
+    EXPECT_EQ(verdict.broken, "");
+    EXPECT_NE(reached, fuzz::PipelineStage::ReadBack);
 }
 
 // The seeds a campaign starts from reach each table's capacity and one beyond: a file at a
