@@ -60,11 +60,9 @@ private:
     bool m_written = false;
 };
 
-BOOL HasLimitDepthTable() { return g_LimitDepthRows[0].linerPlate != -1; }
-
 void CriticalDepth(ChapterSequence& chapters)
 {
-    if (HasLimitDepthTable())
+    if (CriticalDepthRowCount() > 0)
         chapters.Add([&] { WriteCriticalDepthChapter(chapters.m_f, chapters.m_columns, FALSE); });
 }
 

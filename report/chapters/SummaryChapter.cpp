@@ -8,8 +8,6 @@
 
 namespace {
 
-BOOL HasLimitDepthTable() { return g_LimitDepthRows[0].linerPlate != -1; }
-
 BOOL EndsOnLevellingConcrete()
 {
     const int rows = StrutDepthRows();
@@ -26,7 +24,7 @@ void WriteRoundShaftTables(CQorinFile& f, const ChapterColumns& columns)
             WriteSummaryBendingTable(f);
     }
     if (g_CompressionCheckMode == CompressionCheck::Separate) WriteSummaryCompressionTable(f);
-    if (HasLimitDepthTable()) {
+    if (CriticalDepthRowCount() > 0) {
         // Three tables of more than six sections leave no room for the limit depth.
         if (g_CompressionCheckMode == CompressionCheck::Separate && g_BendingCompressionCheck == 1 &&
             g_OuterFrameCount > 6)
@@ -47,7 +45,7 @@ void WriteRectangularShaftTables(CQorinFile& f, const ChapterColumns& columns)
         WriteSummaryJointBoltTable(f);
         WriteSummaryDeflectionTable(f);
     }
-    if (HasLimitDepthTable()) {
+    if (CriticalDepthRowCount() > 0) {
         if (g_HasReinforcementRings != 0 && g_OuterFrameCount > 6) f.PageFeed(1);
         WriteCriticalDepthChapter(f, columns, TRUE);
     }
