@@ -147,6 +147,7 @@ private:
         std::vector<int> leads;  // how far each leader leaves its end level before it fans out
         int faults = 0;
         int nearLeaders = 0;  // pairs of leaders a reader cannot follow apart (NearLeaders)
+        int alongLines = 0;   // leaders running along a line drawn so far (AlongLines)
     };
     // faultsOnly: for a caller that asks only how many texts stand on something, which the
     // leaders' level runs kept off the lines (KeepOffLines) do not change.
@@ -181,6 +182,8 @@ private:
     // RunsBesideLine, each leader weighed once while the lines drawn stay as they are: the plans
     // of one fitting or drawing try the same leaders again and again.
     bool BesideLine(CFigureDC* dc, const std::vector<CPoint>& leader) const;
+    // How many of a plan's leaders run along a line drawn so far (BesideLine).
+    int AlongLines(CFigureDC* dc, const Plan& plan) const;
     // Where a fitting or drawing begins: BesideLine's answers forgotten, the lines drawn having
     // changed since.
     void ForgetBesideLineAnswers() const;
