@@ -811,6 +811,17 @@ bool CSideCalloutColumn::BesideLine(CFigureDC* dc, const std::vector<CPoint>& le
     return weighed.beside;
 }
 
+int CSideCalloutColumn::AlongLines(CFigureDC* dc, const Plan& plan) const
+{
+    // Labels placed after the column were weighed against its leaders as they lie.
+    if (m_plainLeaders) return 0;
+    int along = 0;
+    for (size_t i = 0; i < m_callouts.size(); ++i)
+        along += BesideLine(dc, LeaderPath(m_rooms[plan.way[i]], plan.x[i], plan.tops[i], plan.rows[i], plan.ends[i],
+                                           plan.knees[i], m_callouts[i], plan.leads[i], plan.shortOf[i]));
+    return along;
+}
+
 void CSideCalloutColumn::ForgetBesideLineAnswers() const
 {
     for (WeighedLeader& leader : m_weighings->leaders) leader.besideWeighed = false;
@@ -999,13 +1010,16 @@ CSideCalloutColumn::Plan CSideCalloutColumn::BestPlan(CFigureDC* dc, bool follow
     ForgetBesideLineAnswers();
     // Of the ways the rooms hold the column, the first where no text stands on one of its
     // texts, no leader runs through a text and every leader can be followed by eye; else the
-    // one with fewest texts on something, and of those the one with fewest leaders too near.
+    // one with fewest texts on something, of those the one with fewest leaders too near, and of
+    // those the one with fewest leaders running along a line drawn so far (a band's leader
+    // along an extension line reads as the line doubled).
     Plan plan;
     plan.faults = -1;
     for (const std::vector<size_t>& way : m_ways) {
         Plan p = PlanIn(dc, way, kLeaderPitch, !followed);
         if (p.faults < 0) continue;
         p.nearLeaders = followed ? NearLeaders(p) : 0;
+        p.alongLines = followed ? AlongLines(dc, p) : 0;
         // Where some leaders run too near each other, they run a least pitch apart instead,
         // ending at their runs' depths; a label of a span from the ground down whose run finds
         // no row between the ground and the next leader's end may stand above the ground, its
@@ -1024,6 +1038,7 @@ CSideCalloutColumn::Plan CSideCalloutColumn::BestPlan(CFigureDC* dc, bool follow
                 Plan other = column->PlanIn(dc, way, pitch, false, pitch == kLeaderPitch);
                 if (other.faults < 0) continue;
                 other.nearLeaders = NearLeaders(other);
+                other.alongLines = AlongLines(dc, other);
                 if (other.faults == p.faults && other.nearLeaders < p.nearLeaders) p = other;
             }
         }
@@ -1036,16 +1051,18 @@ CSideCalloutColumn::Plan CSideCalloutColumn::BestPlan(CFigureDC* dc, bool follow
                 Plan staggered = unstaggered;
                 if (p.nearLeaders == 0 || !Stagger(staggered, last, step)) continue;
                 staggered.nearLeaders = NearLeaders(staggered);
+                staggered.alongLines = AlongLines(dc, staggered);
                 if (staggered.nearLeaders < p.nearLeaders) p = staggered;
             }
         // Left of the shaft the leaders cross the chains whose labels are placed after the
         // column, which they may meet there: the column does not move there for its leaders' sake.
         bool left = false;
         for (const size_t r : way) left = left || m_rooms[r].left;
-        if (plan.faults < 0 || p.faults < plan.faults ||
-            (p.faults == plan.faults && p.nearLeaders < plan.nearLeaders && !left))
+        const bool followedBetter = p.nearLeaders < plan.nearLeaders ||
+                                    (p.nearLeaders == plan.nearLeaders && p.alongLines < plan.alongLines);
+        if (plan.faults < 0 || p.faults < plan.faults || (p.faults == plan.faults && followedBetter && !left))
             plan = p;
-        if (plan.faults == 0 && plan.nearLeaders == 0) break;
+        if (plan.faults == 0 && plan.nearLeaders == 0 && plan.alongLines == 0) break;
     }
     return plan;
 }

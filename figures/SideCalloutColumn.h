@@ -151,6 +151,7 @@ private:
         // Fans sweeping past the ends of others leave their ends level first a pitch for each,
         // at any pitch (SetLeads).
         bool levelFirst = false;
+        int alongLines = 0;   // leaders running along a line drawn so far (AlongLines)
     };
     // faultsOnly: for a caller that asks only how many texts stand on something, which the
     // leaders' level runs kept off the lines (KeepOffLines) do not change.
@@ -192,6 +193,8 @@ private:
     // RunsBesideLine, each leader weighed once while the lines drawn stay as they are: the plans
     // of one fitting or drawing try the same leaders again and again.
     bool BesideLine(CFigureDC* dc, const std::vector<CPoint>& leader) const;
+    // How many of a plan's leaders run along a line drawn so far (BesideLine).
+    int AlongLines(CFigureDC* dc, const Plan& plan) const;
     // Where a fitting or drawing begins: BesideLine's answers forgotten, the lines drawn having
     // changed since.
     void ForgetBesideLineAnswers() const;

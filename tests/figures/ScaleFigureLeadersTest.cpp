@@ -141,6 +141,27 @@ TEST_F(ScaleFigureLeadersTest, LeftOfTheChainsTheKneesStepFullyOrNotAtAll)
         ADD_FAILURE() << c.what << ": " << fault;
 }
 
+// Of the plans the column may take, one whose leaders keep apart from each other was taken
+// although a leader of it ran along a line the side view draws, where another plan kept every
+// leader off the lines: a band's leader level a unit or two off its extension line for 13 units,
+// the top's leader along the ground line for 28. The plans weigh their leaders against the
+// lines too. Judged whole, the side view's own lines too.
+TEST_F(ScaleFigureLeadersTest, OfPlansEquallyFollowedTheColumnTakesOneWhoseLeadersKeepOffTheLines)
+{
+    const ReplayedPane cases[] = {
+        {29, "seed 29: rectangular B 2.635 L 5.416 Ht 0.000 H 47.287",
+         "a deep rectangle: \"t = 3.2mm\" along the extension line at its band's end", CRect(0, 0, 569, 998)},
+        {48, "seed 48: oval B 1.366 L 2.030 Ht 0.005 H 33.045",
+         "a small oval whose top stands 5 mm off the ground: \"5\" along the ground line", CRect(0, 0, 498, 671)},
+    };
+    CPaintedTexts painted;
+    for (const ReplayedPane& c : cases) {
+        ASSERT_TRUE(c.Replay());
+        for (const std::string& fault : SideViewTellsFaults(painted, c.pane))
+            ADD_FAILURE() << c.what << ": " << fault;
+    }
+}
+
 // The column weighs its leaders by whether two come nearer than a gap, settling pieces far apart
 // without measuring them: it must answer as the least distance between them does, also where
 // the pieces' boxes lie the gap apart on one axis and overlap on the other.
