@@ -544,6 +544,11 @@ CSideCalloutColumn::Plan CSideCalloutColumn::PlanIn(CFigureDC* dc, const std::ve
             // Left of the shaft the level runs cross the chains, where the labels placed after
             // the column need room along the depth: there they stay at their ends.
             std::vector<int> rows = room.left ? ends : SpreadRows(ends, endXs, above, room.groundY, pitch, bounds);
+            // But a leader ending by the ground (the span down or up to the shaft's top) leaves the
+            // ground line at once: level along it, nearer than a reader's gap, the two read as one.
+            if (room.left)
+                for (int& row : rows)
+                    row = above ? std::min(row, room.groundY - kFollowedGap) : std::max(row, room.groundY + kFollowedGap);
             // Where the room is tight, a leader ends where its level run lies wherever its span
             // reaches there a unit off its ends: it then has no fan for the runs passing its end
             // to keep off. A span with no such room keeps its leader's end on its own row.

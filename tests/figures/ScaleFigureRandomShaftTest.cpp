@@ -43,6 +43,18 @@ void ExpectLeadersFollowed(std::initializer_list<ReplayedPane> panes)
     }
 }
 
+// Each pane replayed, and no leader running along the ground line, where it reads as that line
+// doubled.
+void ExpectNoLeaderAlongTheGroundLine(std::initializer_list<ReplayedPane> panes)
+{
+    CPaintedTexts painted;
+    for (const ReplayedPane& c : panes) {
+        ASSERT_TRUE(c.Replay());
+        for (const std::string& fault : SideViewTellsFaults(painted, c.pane, CSideViewTellsJudge::Leaders::Judged))
+            EXPECT_EQ(std::string::npos, fault.find("along the ground line")) << c.what << ": " << fault;
+    }
+}
+
 TEST_F(ScaleFigureRandomShaftTest, ShaftsThatShowedAFaultStandClearAtThePanesThatShowedIt)
 {
     struct Case {
@@ -529,13 +541,28 @@ TEST_F(ScaleFigureRandomShaftTest, AThicknessIsDrawnUpOnlyRightAfterItsLength)
 // follow the runs as packed.
 TEST_F(ScaleFigureRandomShaftTest, FansFollowTheRunsPackedOffTheLines)
 {
-    const ReplayedPane c{1245, "seed 1245: rectangular B 90.957 L 99.999 Ht 0.000 H 7.957",
-                         "a squat rectangle of short sections: ten leaders fanning out below the ground",
-                         CRect(0, 0, 903, 993)};
-    ASSERT_TRUE(c.Replay());
-    CPaintedTexts painted;
-    for (const std::string& fault : SideViewTellsFaults(painted, c.pane, CSideViewTellsJudge::Leaders::Judged))
-        EXPECT_EQ(std::string::npos, fault.find("along the ground line")) << c.what << ": " << fault;
+    ExpectNoLeaderAlongTheGroundLine({
+        {1245, "seed 1245: rectangular B 90.957 L 99.999 Ht 0.000 H 7.957",
+         "a squat rectangle of short sections: ten leaders fanning out below the ground", CRect(0, 0, 903, 993)},
+    });
+}
+
+// The span from the ground down (or up) to the shaft's top, too short for its label beside it,
+// is led to from a column left of the chains: its leader ends a unit or two off the ground line
+// and ran level there along that line for tens of units, which a reader took for the ground line
+// doubled. It runs level a reader's gap off the ground and fans into its end.
+TEST_F(ScaleFigureRandomShaftTest, TheLeaderToTheShaftsTopLeavesTheGroundLineAtOnce)
+{
+    ExpectNoLeaderAlongTheGroundLine({
+        {1035, "seed 1035: rectangular B 12.562 L 15.590 Ht 0.210 H 27.087",
+         "a rectangle whose top lies two units below the ground", CRect(0, 0, 492, 445)},
+        {1014, "seed 1014: rectangular B 26.420 L 38.985 Ht -1.188 H 39.004",
+         "a rectangle whose top stands above the ground", CRect(0, 0, 1375, 458)},
+        {1195, "seed 1195: rectangular B 34.749 L 69.404 Ht 0.676 H 30.433",
+         "a rectangle whose text stands well below its top", CRect(0, 0, 896, 496)},
+        {1237, "seed 1237: oval B 11.601 L 21.048 Ht 0.281 H 25.971", "an oval whose top lies below the ground",
+         CRect(0, 0, 1407, 534)},
+    });
 }
 
 }  // namespace
