@@ -18,7 +18,8 @@
 # what those bring; UNTIL_CRASH=1 ends each fuzzer at its first crash (fuzz/plant-check.sh).
 # A reader with a seed one field from its table's edge (a catalogue with a row after its count)
 # gets a second fuzzer on that seed alone (<reader>.edges), which walks each of its fields first;
-# the plate-division table one on the shipped table alone, at its capacity, by random mutation.
+# the plate-division table one on the shipped table alone, at its capacity, by random mutation,
+# and the pipeline (project-report) one on its project one byte from a full limit-depth table.
 # Findings are in OUTPUT/<reader>/default/crashes and hangs; at the end each is run again alone,
 # in a fresh process with leak detection (fuzz/replay-findings.sh): only those that replay are
 # findings.
@@ -65,6 +66,15 @@ done
 if [ -f "$out/seeds/plate-division/warituke.dat" ]; then
   mkdir -p "$out/seeds-edges/plate-division"
   cp "$out/seeds/plate-division/warituke.dat" "$out/seeds-edges/plate-division/"
+fi
+# The pipeline's project one byte from a full limit-depth table (its last row's plate one past
+# the catalogue). Its inputs take a second or so each, and the main fuzzer's first cycle over
+# hundreds of entries derived from the other seeds may not come to that one in a short run; its
+# .edges fuzzer mutates it from the first input.
+edge=$out/seeds/project-report/circular-wide-limit-depth-capacity-last-plate-beyond.zkr
+if [ -f "$edge" ]; then
+  mkdir -p "$out/seeds-edges/project-report"
+  cp "$edge" "$out/seeds-edges/project-report/"
 fi
 # The project readers also start from the end-to-end runs' sound projects, which pass every stage
 # with the shipped catalogues (named apart from the generated seeds of the same shape).
@@ -146,6 +156,9 @@ fuzz() {
   case "$3" in liner-plates | steel) run=(env AFL_DISABLE_TRIM=1) ;; esac
   # The pipeline's inputs take a second or more each: a longer limit, and a shorter calibration.
   [ "$3" = project-report ] && timeout=30000 run=(env AFL_FAST_CAL=1)
+  # Trimming would cut that project to bytes that take the same path (a refused plate), no longer
+  # one byte from the table, and at the pipeline's speed it would take the run's first seconds.
+  [ "$1" = project-report.edges ] && run+=(AFL_DISABLE_TRIM=1)
   [ "$(basename "$2")" = zelkora_fuzz_single ] && run=("${single_env[@]}")
   case "$1" in *.before) run=("${before_env[@]}" "${run[@]}") ;; esac
   [ -n "$4" ] && run=(taskset -c "$4" "${run[@]}")
