@@ -546,7 +546,7 @@ CSideCalloutColumn::Plan CSideCalloutColumn::PlanIn(CFigureDC* dc, const std::ve
             std::vector<int> rows = room.left ? ends : SpreadRows(ends, endXs, above, room.groundY, pitch, bounds);
             // But a leader ending by the ground (the span down or up to the shaft's top) leaves the
             // ground line at once: level along it, nearer than a reader's gap, the two read as one.
-            if (room.left)
+            if (room.left && m_runsOffGround)
                 for (int& row : rows)
                     row = above ? std::min(row, room.groundY - kFollowedGap) : std::max(row, room.groundY + kFollowedGap);
             // Where the room is tight, a leader ends where its level run lies wherever its span
@@ -1018,11 +1018,10 @@ CSideCalloutColumn::Plan CSideCalloutColumn::BestPlan(CFigureDC* dc, bool follow
     // one with fewest texts on something, of those the one with fewest leaders too near, and of
     // those the one with fewest leaders running along a line drawn so far (a band's leader
     // along an extension line reads as the line doubled).
-    Plan plan;
-    plan.faults = -1;
-    for (const std::vector<size_t>& way : m_ways) {
-        Plan p = PlanIn(dc, way, kLeaderPitch, !followed);
-        if (p.faults < 0) continue;
+    // One way's plan as a column with these rules holds it, with fewest leaders too near.
+    auto weigh = [&](const CSideCalloutColumn& holder, const std::vector<size_t>& way) {
+        Plan p = holder.PlanIn(dc, way, kLeaderPitch, !followed);
+        if (p.faults < 0) return p;
         p.nearLeaders = followed ? NearLeaders(p) : 0;
         p.alongLines = followed ? AlongLines(dc, p) : 0;
         // Where some leaders run too near each other, they run a least pitch apart instead,
@@ -1033,11 +1032,11 @@ CSideCalloutColumn::Plan CSideCalloutColumn::BestPlan(CFigureDC* dc, bool follow
         for (size_t i = 0; i < m_callouts.size() && p.nearLeaders > 0; ++i) {
             const Callout& c = m_callouts[i];
             if (c.aboveGround || c.lo > m_rooms.front().groundY + 1) continue;
-            if (!lifted) lifted = std::make_unique<CSideCalloutColumn>(*this);
+            if (!lifted) lifted = std::make_unique<CSideCalloutColumn>(holder);
             lifted->m_callouts[i].aboveGround = true;
         }
         // Or they keep their pitch, each fan leaving its end level first past the ends it sweeps.
-        for (const CSideCalloutColumn* column : {this, static_cast<const CSideCalloutColumn*>(lifted.get())}) {
+        for (const CSideCalloutColumn* column : {&holder, static_cast<const CSideCalloutColumn*>(lifted.get())}) {
             for (const int pitch : {kFollowedGap, kLeaderPitch}) {
                 if (!column || p.nearLeaders == 0) continue;
                 Plan other = column->PlanIn(dc, way, pitch, false, pitch == kLeaderPitch);
@@ -1059,10 +1058,27 @@ CSideCalloutColumn::Plan CSideCalloutColumn::BestPlan(CFigureDC* dc, bool follow
                 staggered.alongLines = AlongLines(dc, staggered);
                 if (staggered.nearLeaders < p.nearLeaders) p = staggered;
             }
-        // Left of the shaft the leaders cross the chains whose labels are placed after the
-        // column, which they may meet there: the column does not move there for its leaders' sake.
+        return p;
+    };
+    Plan plan;
+    plan.faults = -1;
+    for (const std::vector<size_t>& way : m_ways) {
+        Plan p = weigh(*this, way);
+        if (p.faults < 0) continue;
+        // A leader leaving the ground line at once, left of the shaft, may bring its run nearer
+        // the next span's end than their ends lay: where leaders then come too near, they stay
+        // at their ends instead if fewer do so, a run along the ground weighing less than two
+        // leaders a reader cannot tell apart.
         bool left = false;
         for (const size_t r : way) left = left || m_rooms[r].left;
+        if (left && m_runsOffGround && p.nearLeaders > 0) {
+            CSideCalloutColumn atEnds(*this);
+            atEnds.m_runsOffGround = false;
+            const Plan other = weigh(atEnds, way);
+            if (other.faults == p.faults && other.nearLeaders < p.nearLeaders) p = other;
+        }
+        // Left of the shaft the leaders cross the chains whose labels are placed after the
+        // column, which they may meet there: the column does not move there for its leaders' sake.
         const bool followedBetter = p.nearLeaders < plan.nearLeaders ||
                                     (p.nearLeaders == plan.nearLeaders && p.alongLines < plan.alongLines);
         if (plan.faults < 0 || p.faults < plan.faults || (p.faults == plan.faults && followedBetter && !left))

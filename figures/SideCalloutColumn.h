@@ -215,6 +215,8 @@ private:
     std::vector<std::vector<size_t>> m_ways;
     int m_leaderGap = 1;
     bool m_plainLeaders = false;
+    // Left of the shaft a leader ending by the ground leaves the ground line at once (PlanIn).
+    bool m_runsOffGround = true;
     // What the plans weigh of their leaders, each leader weighed once however many plans try
     // it; a copy of the column (trying its labels otherwise) weighs the same leaders and shares it.
     struct WeighedLeader {

@@ -565,4 +565,18 @@ TEST_F(ScaleFigureRandomShaftTest, TheLeaderToTheShaftsTopLeavesTheGroundLineAtO
     });
 }
 
+// The top's span a few units thin with the next span ending a few units below it: the top's
+// leader, run a reader's gap off the ground, passed a unit off the next span's end on its way
+// to the wall, where at their ends the two had kept a reader's gap. Where leaving the ground at
+// once brings leaders too near each other, they keep to their ends.
+TEST_F(ScaleFigureRandomShaftTest, TheLeaderToTheShaftsTopKeepsOffTheNextSpansEnd)
+{
+    ExpectLeadersFollowed({
+        {4157, "seed 4157: rectangular B 5.689 L 24.005 Ht 0.000 H 26.521",
+         "a deep rectangle whose top section is 310 mm", CRect(0, 0, 860, 703)},
+        {4157, "seed 4157: rectangular B 5.689 L 24.005 Ht 0.000 H 26.521",
+         "the same in a narrow tall pane", CRect(0, 0, 576, 918)},
+    });
+}
+
 }  // namespace
