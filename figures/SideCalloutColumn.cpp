@@ -1,11 +1,11 @@
 #include "figures/SideCalloutColumn.h"
 
 #include "figures/LeaderPaths.h"
+#include "figures/LeaderRows.h"
 
 #include <algorithm>
 #include <cmath>
 #include <memory>
-#include <numeric>
 #include <utility>
 
 bool CSideCalloutColumn::FitsBeside(CFigureDC* dc, const CString& text, int y1, int y2, int groundY)
@@ -68,15 +68,6 @@ void CSideCalloutColumn::Add(CFigureDC* dc, const CString& text, int lo, int hi,
 
 namespace {
 
-// Leaders whose ends lie closer than this run too near each other to be told apart; spread, their
-// level runs lie a pitch apart.
-const int kLeastLeaderGap = 4, kLeaderPitch = 4;
-// How far from its end a leader fans out of a tight span at the least.
-const int kLeastFan = 6;
-// How far apart neighbouring knees step; where the room is short, as little as kLeastKneeStep,
-// which still keeps two slants falling as steeply as two in one to runs a pitch apart a
-// reader's gap apart.
-const int kKneeStep = 4, kLeastKneeStep = 2;
 // Leaders a reader follows by eye: apart from their last units, where they enter their spans
 // and a neighbour's may pass as near, they keep this far from every other leader.
 const int kFollowedGap = 3, kEnteringLength = 12;
@@ -85,68 +76,6 @@ const int kFollowedGap = 3, kEnteringLength = 12;
 // than kAlongSlope (rise over run) meets it at an angle a reader tells apart however near.
 const int kAlongLineRun = 6;
 const double kAlongSlope = 0.25;
-
-// The depths the leaders of one side of the ground run level at, in their order from the top
-// down: each at its end, but where ends crowd each other the crowd spread a pitch apart about
-// its ends' middle, kept off the ground line (above it for those above, below for the others).
-// passes[k]: leader k and the next end at different places across, so that the level run of one
-// passes the other's end and fan: they keep two pitches apart.
-// bounds: how near the ground each run may lie, where it passes the end of a leader on the
-// other side of the ground.
-std::vector<int> SpreadRows(const std::vector<int>& ends, const std::vector<int>& endXs, bool above, int groundY,
-                            int pitch, const std::vector<int>& bounds)
-{
-    std::vector<bool> passes(ends.size(), false);
-    for (size_t k = 0; k + 1 < ends.size(); ++k) passes[k] = endXs[k] != endXs[k + 1];
-    const size_t n = ends.size();
-    std::vector<int> rows(ends);
-    std::vector<std::pair<size_t, size_t>> crowds;  // first, one past the last
-    for (size_t i = 0; i < n; ++i) crowds.emplace_back(i, i + 1);
-    auto lay = [&](const std::pair<size_t, size_t>& crowd) {
-        const size_t count = crowd.second - crowd.first;
-        if (count == 1) {
-            rows[crowd.first] = ends[crowd.first];
-            return;
-        }
-        const long long sum = std::accumulate(ends.begin() + long(crowd.first), ends.begin() + long(crowd.second), 0LL);
-        std::vector<int> offset(count, 0);
-        for (size_t k = 1; k < count; ++k)
-            offset[k] = offset[k - 1] + (passes[crowd.first + k - 1] ? 2 : 1) * pitch;
-        int first = int(sum / long(count)) - offset.back() / 2;
-        const int last = first + offset.back();
-        if (above && last > groundY - 2) first -= last - (groundY - 2);
-        if (!above && first < groundY + 2) first = groundY + 2;
-        for (size_t k = 0; k < count; ++k) rows[crowd.first + k] = first + offset[k];
-    };
-    for (bool merged = true; merged;) {
-        merged = false;
-        for (size_t k = 0; k + 1 < crowds.size(); ++k) {
-            if (rows[crowds[k + 1].first] - rows[crowds[k].second - 1] >= kLeastLeaderGap) continue;
-            crowds[k].second = crowds[k + 1].second;
-            crowds.erase(crowds.begin() + long(k) + 1);
-            lay(crowds[k]);
-            merged = true;
-            break;
-        }
-    }
-    // A leader ending farther left passes the ends of those ending on lines nearer the column:
-    // its level run keeps a pitch off the whole fan of each one it passes, below those above it
-    // and above those below it, the runs staying in order a pitch apart.
-    const auto passed = [&](size_t j) { return std::pair(std::min(rows[j], ends[j]), std::max(rows[j], ends[j])); };
-    for (size_t k = 1; k < n; ++k) {
-        rows[k] = std::max(rows[k], rows[k - 1] + pitch);
-        for (size_t j = 0; j < k; ++j)
-            if (endXs[k] < endXs[j]) rows[k] = std::max(rows[k], passed(j).second + pitch);
-    }
-    for (size_t j = n ? n - 1 : 0; j-- > 0;) {
-        rows[j] = std::min(rows[j], rows[j + 1] - pitch);
-        for (size_t k = j + 1; k < n; ++k)
-            if (endXs[j] < endXs[k]) rows[j] = std::min(rows[j], passed(k).first - pitch);
-    }
-    for (size_t k = 0; k < n; ++k)
-        rows[k] = above ? std::min({rows[k], groundY - 2, bounds[k]}) : std::max({rows[k], groundY + 2, bounds[k]});
-    return rows;
-}
 
 }  // namespace
 
