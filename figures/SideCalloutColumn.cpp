@@ -1,11 +1,12 @@
 #include "figures/SideCalloutColumn.h"
 
 #include "figures/LeaderPaths.h"
+#include "figures/LeaderRows.h"
+#include "figures/LeaderWeighings.h"
 
 #include <algorithm>
 #include <cmath>
 #include <memory>
-#include <numeric>
 #include <utility>
 
 bool CSideCalloutColumn::FitsBeside(CFigureDC* dc, const CString& text, int y1, int y2, int groundY)
@@ -65,90 +66,6 @@ void CSideCalloutColumn::Add(CFigureDC* dc, const CString& text, int lo, int hi,
     if (hi - lo < 2 && !std::isnan(middle)) c.row = std::clamp(int(std::lround(middle)), lo, hi);
     m_added.push_back(c);
 }
-
-namespace {
-
-// Leaders whose ends lie closer than this run too near each other to be told apart; spread, their
-// level runs lie a pitch apart.
-const int kLeastLeaderGap = 4, kLeaderPitch = 4;
-// How far from its end a leader fans out of a tight span at the least.
-const int kLeastFan = 6;
-// How far apart neighbouring knees step; where the room is short, as little as kLeastKneeStep,
-// which still keeps two slants falling as steeply as two in one to runs a pitch apart a
-// reader's gap apart.
-const int kKneeStep = 4, kLeastKneeStep = 2;
-// Leaders a reader follows by eye: apart from their last units, where they enter their spans
-// and a neighbour's may pass as near, they keep this far from every other leader.
-const int kFollowedGap = 3, kEnteringLength = 12;
-// Nor does a leader run along a line the side view draws nearer than that gap for longer than
-// kAlongLineRun: the two would read as one double line. A piece turned from the line by more
-// than kAlongSlope (rise over run) meets it at an angle a reader tells apart however near.
-const int kAlongLineRun = 6;
-const double kAlongSlope = 0.25;
-
-// The depths the leaders of one side of the ground run level at, in their order from the top
-// down: each at its end, but where ends crowd each other the crowd spread a pitch apart about
-// its ends' middle, kept off the ground line (above it for those above, below for the others).
-// passes[k]: leader k and the next end at different places across, so that the level run of one
-// passes the other's end and fan: they keep two pitches apart.
-// bounds: how near the ground each run may lie, where it passes the end of a leader on the
-// other side of the ground.
-std::vector<int> SpreadRows(const std::vector<int>& ends, const std::vector<int>& endXs, bool above, int groundY,
-                            int pitch, const std::vector<int>& bounds)
-{
-    std::vector<bool> passes(ends.size(), false);
-    for (size_t k = 0; k + 1 < ends.size(); ++k) passes[k] = endXs[k] != endXs[k + 1];
-    const size_t n = ends.size();
-    std::vector<int> rows(ends);
-    std::vector<std::pair<size_t, size_t>> crowds;  // first, one past the last
-    for (size_t i = 0; i < n; ++i) crowds.emplace_back(i, i + 1);
-    auto lay = [&](const std::pair<size_t, size_t>& crowd) {
-        const size_t count = crowd.second - crowd.first;
-        if (count == 1) {
-            rows[crowd.first] = ends[crowd.first];
-            return;
-        }
-        const long long sum = std::accumulate(ends.begin() + long(crowd.first), ends.begin() + long(crowd.second), 0LL);
-        std::vector<int> offset(count, 0);
-        for (size_t k = 1; k < count; ++k)
-            offset[k] = offset[k - 1] + (passes[crowd.first + k - 1] ? 2 : 1) * pitch;
-        int first = int(sum / long(count)) - offset.back() / 2;
-        const int last = first + offset.back();
-        if (above && last > groundY - 2) first -= last - (groundY - 2);
-        if (!above && first < groundY + 2) first = groundY + 2;
-        for (size_t k = 0; k < count; ++k) rows[crowd.first + k] = first + offset[k];
-    };
-    for (bool merged = true; merged;) {
-        merged = false;
-        for (size_t k = 0; k + 1 < crowds.size(); ++k) {
-            if (rows[crowds[k + 1].first] - rows[crowds[k].second - 1] >= kLeastLeaderGap) continue;
-            crowds[k].second = crowds[k + 1].second;
-            crowds.erase(crowds.begin() + long(k) + 1);
-            lay(crowds[k]);
-            merged = true;
-            break;
-        }
-    }
-    // A leader ending farther left passes the ends of those ending on lines nearer the column:
-    // its level run keeps a pitch off the whole fan of each one it passes, below those above it
-    // and above those below it, the runs staying in order a pitch apart.
-    const auto passed = [&](size_t j) { return std::pair(std::min(rows[j], ends[j]), std::max(rows[j], ends[j])); };
-    for (size_t k = 1; k < n; ++k) {
-        rows[k] = std::max(rows[k], rows[k - 1] + pitch);
-        for (size_t j = 0; j < k; ++j)
-            if (endXs[k] < endXs[j]) rows[k] = std::max(rows[k], passed(j).second + pitch);
-    }
-    for (size_t j = n ? n - 1 : 0; j-- > 0;) {
-        rows[j] = std::min(rows[j], rows[j + 1] - pitch);
-        for (size_t k = j + 1; k < n; ++k)
-            if (endXs[j] < endXs[k]) rows[j] = std::min(rows[j], passed(k).first - pitch);
-    }
-    for (size_t k = 0; k < n; ++k)
-        rows[k] = above ? std::min({rows[k], groundY - 2, bounds[k]}) : std::max({rows[k], groundY + 2, bounds[k]});
-    return rows;
-}
-
-}  // namespace
 
 int CSideCalloutColumn::Gap() const
 {
@@ -342,7 +259,7 @@ void CSideCalloutColumn::Arrange()
 bool CSideCalloutColumn::Fits(CFigureDC* dc)
 {
     m_ways.clear();
-    ForgetBesideLineAnswers();
+    m_weighings->ForgetBesideLineAnswers();
     if (m_added.empty()) return true;
     Arrange();
     std::vector<size_t> all, rightOnly, others;
@@ -681,7 +598,7 @@ void CSideCalloutColumn::KeepOffLines(CFigureDC* dc, Plan& plan, int pitch) cons
             known = 8 | (off ? kOffTexts : 0);
         }
         if (lines && (known & kOffTexts) && !(known & kLinesWeighed))
-            known |= kLinesWeighed | (BesideLine(dc, pathOf(i, row, endAt(i, row))) ? 0 : kOffLines);
+            known |= kLinesWeighed | (m_weighings->BesideLine(dc, pathOf(i, row, endAt(i, row))) ? 0 : kOffLines);
         return known;
     };
     auto offTexts = [&](size_t i, int row) { return (weigh(i, row, false) & kOffTexts) != 0; };
@@ -695,7 +612,7 @@ void CSideCalloutColumn::KeepOffLines(CFigureDC* dc, Plan& plan, int pitch) cons
         const std::vector<CPoint> path = pathOf(i, row, row);
         for (size_t p = 1; p < path.size(); ++p)
             if (dc->CrossesText(path[p - 1], path[p])) return false;
-        return !BesideLine(dc, path);
+        return !m_weighings->BesideLine(dc, path);
     };
     for (size_t r = 0; r < m_rooms.size(); ++r) {
         const SideCalloutRoom& room = m_rooms[r];
@@ -708,7 +625,8 @@ void CSideCalloutColumn::KeepOffLines(CFigureDC* dc, Plan& plan, int pitch) cons
                 if (plan.way[i] == r && m_callouts[i].aboveGround == above) side.push_back(i);
             std::stable_sort(side.begin(), side.end(), [&](size_t a, size_t b) { return plan.rows[a] < plan.rows[b]; });
             bool along = false;
-            for (const size_t i : side) along = along || BesideLine(dc, pathOf(i, plan.rows[i], plan.ends[i]));
+            for (const size_t i : side)
+                along = along || m_weighings->BesideLine(dc, pathOf(i, plan.rows[i], plan.ends[i]));
             if (!along) continue;
             // The runs packed again in their order, a pitch apart at the least, each stepping
             // over the depths where it would run along a line: pushed down from the top, or up
@@ -764,8 +682,8 @@ void CSideCalloutColumn::KeepOffLines(CFigureDC* dc, Plan& plan, int pitch) cons
             auto faults = [&](const Plan& p) {
                 int count = 0;
                 for (const size_t i : side)
-                    count += BesideLine(dc, LeaderPath(room, p.x[i], p.tops[i], p.rows[i], p.ends[i], p.knees[i],
-                                                           m_callouts[i], p.leads[i]));
+                    count += m_weighings->BesideLine(dc, LeaderPath(room, p.x[i], p.tops[i], p.rows[i], p.ends[i],
+                                                                    p.knees[i], m_callouts[i], p.leads[i]));
                 return count;
             };
             int fewest = faults(plan);
@@ -797,68 +715,16 @@ void CSideCalloutColumn::KeepOffLines(CFigureDC* dc, Plan& plan, int pitch) cons
     }
 }
 
-uint32_t CSideCalloutColumn::Weighed(const std::vector<CPoint>& points) const
-{
-    Weighings& w = *m_weighings;
-    const auto [known, added] = w.numbers.emplace(points, uint32_t(w.leaders.size()));
-    if (added) {
-        w.leaders.emplace_back();
-        w.leaders.back().points = points;
-    }
-    return known->second;
-}
-
-bool CSideCalloutColumn::BesideLine(CFigureDC* dc, const std::vector<CPoint>& leader) const
-{
-    WeighedLeader& weighed = m_weighings->leaders[Weighed(leader)];
-    if (!weighed.besideWeighed) weighed.beside = RunsBesideLine(dc, leader);
-    weighed.besideWeighed = true;
-    return weighed.beside;
-}
-
 int CSideCalloutColumn::AlongLines(CFigureDC* dc, const Plan& plan) const
 {
     // Labels placed after the column were weighed against its leaders as they lie.
     if (m_plainLeaders) return 0;
     int along = 0;
     for (size_t i = 0; i < m_callouts.size(); ++i)
-        along += BesideLine(dc, LeaderPath(m_rooms[plan.way[i]], plan.x[i], plan.tops[i], plan.rows[i], plan.ends[i],
-                                           plan.knees[i], m_callouts[i], plan.leads[i], plan.shortOf[i]));
+        along += m_weighings->BesideLine(dc, LeaderPath(m_rooms[plan.way[i]], plan.x[i], plan.tops[i], plan.rows[i],
+                                                        plan.ends[i], plan.knees[i], m_callouts[i], plan.leads[i],
+                                                        plan.shortOf[i]));
     return along;
-}
-
-void CSideCalloutColumn::ForgetBesideLineAnswers() const
-{
-    for (WeighedLeader& leader : m_weighings->leaders) leader.besideWeighed = false;
-}
-
-bool CSideCalloutColumn::RunsBesideLine(CFigureDC* dc, const std::vector<CPoint>& leader)
-{
-    const ::LeaderPath path = PathOf(leader);
-    // The lines followed along the whole leader so far, each found not run along: a line near
-    // two of its pieces, or drawn many times over, is followed once.
-    std::vector<std::pair<CPoint, CPoint>> followed;
-    for (size_t k = 1; k < leader.size(); ++k) {
-        const CPoint &a = leader[k - 1], &b = leader[k];
-        // Only a piece turned from the line by at most the slope a reader takes for running along it.
-        if (4 * std::abs(b.y - a.y) > std::abs(b.x - a.x) && 4 * std::abs(b.x - a.x) > std::abs(b.y - a.y)) continue;
-        const CRect box(std::min(a.x, b.x) - kFollowedGap, std::min(a.y, b.y) - kFollowedGap,
-                        std::max(a.x, b.x) + kFollowedGap + 1, std::max(a.y, b.y) + kFollowedGap + 1);
-        auto along = [&](const CPoint& from, const CPoint& to) {
-            // A line crossing the piece at an angle is settled without following it.
-            const bool level = 4 * std::abs(b.y - a.y) <= std::abs(b.x - a.x);
-            if (level ? 4 * std::abs(to.y - from.y) > std::abs(to.x - from.x)
-                      : 4 * std::abs(to.x - from.x) > std::abs(to.y - from.y))
-                return false;
-            for (const auto& [f, t] : followed)
-                if (f == from && t == to) return false;
-            followed.emplace_back(from, to);
-            return LengthAlong(path, PathPoint{double(from.x), double(from.y)}, PathPoint{double(to.x), double(to.y)},
-                               kFollowedGap, kAlongSlope, kAlongLineRun) > kAlongLineRun;
-        };
-        if (dc->AnyLineThrough(box, along)) return true;
-    }
-    return false;
 }
 
 int CSideCalloutColumn::EndX(const SideCalloutRoom& room, const Callout& c)
@@ -966,26 +832,12 @@ bool CSideCalloutColumn::Stagger(Plan& plan, bool last, int step) const
 
 int CSideCalloutColumn::NearLeaders(const Plan& plan, const std::vector<bool>* moved, int enough) const
 {
-    Weighings& w = *m_weighings;
     std::vector<uint32_t> numbers;
     for (size_t i = 0; i < m_callouts.size(); ++i) {
         const SideCalloutRoom& room = m_rooms[plan.way[i]];
-        numbers.push_back(Weighed(LeaderPath(room, plan.x[i], plan.tops[i], plan.rows[i], plan.ends[i], plan.knees[i],
-                                             m_callouts[i], plan.leads[i], plan.shortOf[i])));
-        WeighedLeader& leader = w.leaders[numbers.back()];
-        if (leader.followed) continue;
-        const std::vector<CPoint>& points = leader.points;
-        leader.bounds = CRect(points.front().x, points.front().y, points.front().x, points.front().y);
-        for (const CPoint& p : points)
-            leader.bounds = CRect(std::min(leader.bounds.left, p.x), std::min(leader.bounds.top, p.y),
-                                  std::max(leader.bounds.right, p.x), std::max(leader.bounds.bottom, p.y));
-        leader.whole = PathOf(points);
-        leader.body = WithoutLast(leader.whole, kEnteringLength);
-        const size_t same = leader.body.size() >= 2 ? leader.body.size() - 2 : 0;
-        if (same >= 1) leader.head.assign(leader.whole.begin(), leader.whole.begin() + long(same) + 1);
-        leader.tail.assign(leader.whole.begin() + long(same), leader.whole.end());
-        if (leader.body.size() >= 2) leader.lastBody.assign(leader.body.end() - 2, leader.body.end());
-        leader.followed = true;
+        numbers.push_back(m_weighings->Followed(LeaderPath(room, plan.x[i], plan.tops[i], plan.rows[i], plan.ends[i],
+                                                           plan.knees[i], m_callouts[i], plan.leads[i],
+                                                           plan.shortOf[i])));
     }
     int near = 0;
     for (size_t i = 0; i < numbers.size(); ++i)
@@ -993,18 +845,7 @@ int CSideCalloutColumn::NearLeaders(const Plan& plan, const std::vector<bool>* m
             if (moved && !(*moved)[i] && !(*moved)[j]) continue;
             // The two labels of one span may share their way in.
             if (m_callouts[i].lo == m_callouts[j].lo && m_callouts[i].hi == m_callouts[j].hi) continue;
-            const WeighedLeader &a = w.leaders[numbers[i]], &b = w.leaders[numbers[j]];
-            // Leaders whose boxes lie the gap apart come no nearer.
-            if (b.bounds.left - a.bounds.right >= kFollowedGap || a.bounds.left - b.bounds.right >= kFollowedGap ||
-                b.bounds.top - a.bounds.bottom >= kFollowedGap || a.bounds.top - b.bounds.bottom >= kFollowedGap)
-                continue;
-            const auto [known, added] = w.near.emplace(uint64_t(numbers[i]) << 32 | numbers[j], false);
-            // Apart from where they enter their spans they keep the gap, and they never touch:
-            // each piece weighed once against another, where the answer is still open.
-            if (added)
-                known->second = ComeNearer(a.body, b.whole, kFollowedGap) || ComeNearer(a.tail, b.body, kFollowedGap) ||
-                                ComeNearer(a.head, b.lastBody, kFollowedGap) || ComeNearer(a.tail, b.tail, 1);
-            near += known->second;
+            near += m_weighings->Near(numbers[i], numbers[j]);
             if (near > enough) return near;
         }
     return near;
@@ -1012,7 +853,7 @@ int CSideCalloutColumn::NearLeaders(const Plan& plan, const std::vector<bool>* m
 
 CSideCalloutColumn::Plan CSideCalloutColumn::BestPlan(CFigureDC* dc, bool followed) const
 {
-    ForgetBesideLineAnswers();
+    m_weighings->ForgetBesideLineAnswers();
     // Of the ways the rooms hold the column, the first where no text stands on one of its
     // texts, no leader runs through a text and every leader can be followed by eye; else the
     // one with fewest texts on something, of those the one with fewest leaders too near, and of

@@ -12,17 +12,16 @@
 
 #include <algorithm>
 #include <climits>
-#include <deque>
 #include <limits>
 #include <cstdint>
 #include <map>
 #include <memory>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "figures/FigureDC.h"
 #include "figures/LeaderPaths.h"
+#include "figures/LeaderWeighings.h"
 
 // Where a column may stand. Right of the shaft its texts begin at x or farther right and end
 // before limit; left of it they end at x or farther left and begin after limit. Its leaders
@@ -187,17 +186,8 @@ private:
     // Whether a supports' distance may stand in room: its leader ends on its own line, right of
     // the shaft and beyond the texts.
     static bool HoldsSupports(const SideCalloutRoom& room) { return !room.left && !room.besideTheWall; }
-    // Whether a leader runs along a line drawn so far, nearer than a reader tells the two apart
-    // and for longer than a tick.
-    static bool RunsBesideLine(CFigureDC* dc, const std::vector<CPoint>& leader);
-    // RunsBesideLine, each leader weighed once while the lines drawn stay as they are: the plans
-    // of one fitting or drawing try the same leaders again and again.
-    bool BesideLine(CFigureDC* dc, const std::vector<CPoint>& leader) const;
-    // How many of a plan's leaders run along a line drawn so far (BesideLine).
+    // How many of a plan's leaders run along a line drawn so far (CLeaderWeighings::BesideLine).
     int AlongLines(CFigureDC* dc, const Plan& plan) const;
-    // Where a fitting or drawing begins: BesideLine's answers forgotten, the lines drawn having
-    // changed since.
-    void ForgetBesideLineAnswers() const;
     // Right of the shaft, where a leader would run along a line drawn so far, packs the runs of
     // its side of the ground again a pitch apart in their order, each stepping over such lines,
     // where that leaves fewer along a line and none nearer another leader or through a text.
@@ -219,36 +209,7 @@ private:
     bool m_runsOffGround = true;
     // What the plans weigh of their leaders, each leader weighed once however many plans try
     // it; a copy of the column (trying its labels otherwise) weighs the same leaders and shares it.
-    struct WeighedLeader {
-        std::vector<CPoint> points;
-        // Whether it runs along a line (BesideLine), where weighed since the lines last changed.
-        bool besideWeighed = false, beside = false;
-        // As NearLeaders follows it: whole, and short of where it enters its span (body); its
-        // bounds. The body's pieces but its last are the whole's first ones (head); the rest of
-        // the whole (tail) and the body's last piece (lastBody) are where two leaders' nearness
-        // is still open once their bodies are known to keep apart from each other's whole.
-        bool followed = false;
-        ::LeaderPath whole, body, head, tail, lastBody;
-        CRect bounds;
-    };
-    struct PointsHash {
-        size_t operator()(const std::vector<CPoint>& points) const
-        {
-            size_t h = points.size();
-            for (const CPoint& p : points) h = h * 1000003u ^ (size_t(uint32_t(p.x)) << 32 | uint32_t(p.y));
-            return h;
-        }
-    };
-    struct Weighings {
-        std::unordered_map<std::vector<CPoint>, uint32_t, PointsHash> numbers;  // a leader's points to its place
-        std::deque<WeighedLeader> leaders;
-        // Pairs of leaders (the first's place in the high half) to whether a reader cannot
-        // follow them apart.
-        std::unordered_map<uint64_t, bool> near;
-    };
-    // The place in m_weighings of the leader through points.
-    uint32_t Weighed(const std::vector<CPoint>& points) const;
-    std::shared_ptr<Weighings> m_weighings = std::make_shared<Weighings>();
+    std::shared_ptr<CLeaderWeighings> m_weighings = std::make_shared<CLeaderWeighings>();
     struct RoomAlong {
         int top = 0, bottom = -1, length = 0;
     } m_roomAlong;

@@ -1,0 +1,105 @@
+#include "figures/LeaderWeighings.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
+
+namespace {
+
+// Where a leader enters its span, its last units, a neighbour's may pass nearer than the gap.
+const int kEnteringLength = 12;
+// Nor does a leader run along a line the side view draws nearer than that gap for longer than
+// kAlongLineRun: the two would read as one double line. A piece turned from the line by more
+// than kAlongSlope (rise over run) meets it at an angle a reader tells apart however near.
+const int kAlongLineRun = 6;
+const double kAlongSlope = 0.25;
+
+}  // namespace
+
+uint32_t CLeaderWeighings::Weighed(const std::vector<CPoint>& points)
+{
+    const auto [known, added] = m_numbers.emplace(points, uint32_t(m_leaders.size()));
+    if (added) {
+        m_leaders.emplace_back();
+        m_leaders.back().points = points;
+    }
+    return known->second;
+}
+
+bool CLeaderWeighings::BesideLine(CFigureDC* dc, const std::vector<CPoint>& leader)
+{
+    WeighedLeader& weighed = m_leaders[Weighed(leader)];
+    if (!weighed.besideWeighed) weighed.beside = RunsBesideLine(dc, leader);
+    weighed.besideWeighed = true;
+    return weighed.beside;
+}
+
+void CLeaderWeighings::ForgetBesideLineAnswers()
+{
+    for (WeighedLeader& leader : m_leaders) leader.besideWeighed = false;
+}
+
+bool CLeaderWeighings::RunsBesideLine(CFigureDC* dc, const std::vector<CPoint>& leader)
+{
+    const LeaderPath path = PathOf(leader);
+    // The lines followed along the whole leader so far, each found not run along: a line near
+    // two of its pieces, or drawn many times over, is followed once.
+    std::vector<std::pair<CPoint, CPoint>> followed;
+    for (size_t k = 1; k < leader.size(); ++k) {
+        const CPoint &a = leader[k - 1], &b = leader[k];
+        // Only a piece turned from the line by at most the slope a reader takes for running along it.
+        if (4 * std::abs(b.y - a.y) > std::abs(b.x - a.x) && 4 * std::abs(b.x - a.x) > std::abs(b.y - a.y)) continue;
+        const CRect box(std::min(a.x, b.x) - kFollowedGap, std::min(a.y, b.y) - kFollowedGap,
+                        std::max(a.x, b.x) + kFollowedGap + 1, std::max(a.y, b.y) + kFollowedGap + 1);
+        auto along = [&](const CPoint& from, const CPoint& to) {
+            // A line crossing the piece at an angle is settled without following it.
+            const bool level = 4 * std::abs(b.y - a.y) <= std::abs(b.x - a.x);
+            if (level ? 4 * std::abs(to.y - from.y) > std::abs(to.x - from.x)
+                      : 4 * std::abs(to.x - from.x) > std::abs(to.y - from.y))
+                return false;
+            for (const auto& [f, t] : followed)
+                if (f == from && t == to) return false;
+            followed.emplace_back(from, to);
+            return LengthAlong(path, PathPoint{double(from.x), double(from.y)}, PathPoint{double(to.x), double(to.y)},
+                               kFollowedGap, kAlongSlope, kAlongLineRun) > kAlongLineRun;
+        };
+        if (dc->AnyLineThrough(box, along)) return true;
+    }
+    return false;
+}
+
+
+uint32_t CLeaderWeighings::Followed(const std::vector<CPoint>& points)
+{
+    const uint32_t number = Weighed(points);
+    WeighedLeader& leader = m_leaders[number];
+    if (leader.followed) return number;
+    leader.bounds = CRect(points.front().x, points.front().y, points.front().x, points.front().y);
+    for (const CPoint& p : points)
+        leader.bounds = CRect(std::min(leader.bounds.left, p.x), std::min(leader.bounds.top, p.y),
+                              std::max(leader.bounds.right, p.x), std::max(leader.bounds.bottom, p.y));
+    leader.whole = PathOf(points);
+    leader.body = WithoutLast(leader.whole, kEnteringLength);
+    const size_t same = leader.body.size() >= 2 ? leader.body.size() - 2 : 0;
+    if (same >= 1) leader.head.assign(leader.whole.begin(), leader.whole.begin() + long(same) + 1);
+    leader.tail.assign(leader.whole.begin() + long(same), leader.whole.end());
+    if (leader.body.size() >= 2) leader.lastBody.assign(leader.body.end() - 2, leader.body.end());
+    leader.followed = true;
+    return number;
+}
+
+bool CLeaderWeighings::Near(uint32_t first, uint32_t second)
+{
+    const WeighedLeader &a = m_leaders[first], &b = m_leaders[second];
+    // Leaders whose boxes lie the gap apart come no nearer.
+    if (b.bounds.left - a.bounds.right >= kFollowedGap || a.bounds.left - b.bounds.right >= kFollowedGap ||
+        b.bounds.top - a.bounds.bottom >= kFollowedGap || a.bounds.top - b.bounds.bottom >= kFollowedGap)
+        return false;
+    const auto [known, added] = m_near.emplace(uint64_t(first) << 32 | second, false);
+    // Apart from where they enter their spans they keep the gap, and they never touch:
+    // each piece weighed once against another, where the answer is still open.
+    if (added)
+        known->second = ComeNearer(a.body, b.whole, kFollowedGap) || ComeNearer(a.tail, b.body, kFollowedGap) ||
+                        ComeNearer(a.head, b.lastBody, kFollowedGap) || ComeNearer(a.tail, b.tail, 1);
+    return known->second;
+}

@@ -1,0 +1,64 @@
+// What the plans of a column of callouts weigh of their leaders, each leader weighed once
+// however many plans try it: whether it runs along a line drawn so far, and whether two leaders
+// come nearer each other than a reader can follow them apart. A copy of the column (trying its
+// labels otherwise) weighs the same leaders and shares its weighings.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <unordered_map>
+#include <vector>
+
+#include "figures/FigureDC.h"
+#include "figures/LeaderPaths.h"
+
+// Leaders a reader follows by eye: apart from their last units, where they enter their spans
+// and a neighbour's may pass as near, they keep this far from every other leader.
+inline constexpr int kFollowedGap = 3;
+
+class CLeaderWeighings {
+public:
+    // The place of the leader through points, the same for the same points.
+    uint32_t Weighed(const std::vector<CPoint>& points);
+    // Whether a leader runs along a line drawn so far, nearer than a reader tells the two apart
+    // and for longer than a tick.
+    static bool RunsBesideLine(CFigureDC* dc, const std::vector<CPoint>& leader);
+    // RunsBesideLine, each leader weighed once while the lines drawn stay as they are: the plans
+    // of one fitting or drawing try the same leaders again and again.
+    bool BesideLine(CFigureDC* dc, const std::vector<CPoint>& leader);
+    // Where a fitting or drawing begins: BesideLine's answers forgotten, the lines drawn having
+    // changed since.
+    void ForgetBesideLineAnswers();
+    // The place of the leader through points (Weighed), made ready to be followed (Near).
+    uint32_t Followed(const std::vector<CPoint>& points);
+    // Whether the leaders at places a and b (both Followed) touch, or come nearer each other
+    // than a reader can tell them apart before they enter their spans.
+    bool Near(uint32_t a, uint32_t b);
+
+private:
+    struct WeighedLeader {
+        std::vector<CPoint> points;
+        // Whether it runs along a line (BesideLine), where weighed since the lines last changed.
+        bool besideWeighed = false, beside = false;
+        // As Near follows it: whole, and short of where it enters its span (body); its
+        // bounds. The body's pieces but its last are the whole's first ones (head); the rest of
+        // the whole (tail) and the body's last piece (lastBody) are where two leaders' nearness
+        // is still open once their bodies are known to keep apart from each other's whole.
+        bool followed = false;
+        LeaderPath whole, body, head, tail, lastBody;
+        CRect bounds;
+    };
+    struct PointsHash {
+        size_t operator()(const std::vector<CPoint>& points) const
+        {
+            size_t h = points.size();
+            for (const CPoint& p : points) h = h * 1000003u ^ (size_t(uint32_t(p.x)) << 32 | uint32_t(p.y));
+            return h;
+        }
+    };
+    std::unordered_map<std::vector<CPoint>, uint32_t, PointsHash> m_numbers;  // a leader's points to its place
+    std::deque<WeighedLeader> m_leaders;
+    // Pairs of leaders (the first's place in the high half) to whether a reader cannot
+    // follow them apart.
+    std::unordered_map<uint64_t, bool> m_near;
+};
