@@ -864,7 +864,6 @@ CSideCalloutColumn::Plan CSideCalloutColumn::BestPlan(CFigureDC* dc, bool follow
         Plan p = holder.PlanIn(dc, way, kLeaderPitch, !followed);
         if (p.faults < 0) return p;
         p.nearLeaders = followed ? NearLeaders(p) : 0;
-        p.alongLines = followed ? AlongLines(dc, p) : 0;
         // Where some leaders run too near each other, they run a least pitch apart instead,
         // ending at their runs' depths; a label of a span from the ground down whose run finds
         // no row between the ground and the next leader's end may stand above the ground, its
@@ -883,7 +882,6 @@ CSideCalloutColumn::Plan CSideCalloutColumn::BestPlan(CFigureDC* dc, bool follow
                 Plan other = column->PlanIn(dc, way, pitch, false, pitch == kLeaderPitch);
                 if (other.faults < 0) continue;
                 other.nearLeaders = NearLeaders(other);
-                other.alongLines = AlongLines(dc, other);
                 if (other.faults == p.faults && other.nearLeaders < p.nearLeaders) p = other;
             }
         }
@@ -896,9 +894,10 @@ CSideCalloutColumn::Plan CSideCalloutColumn::BestPlan(CFigureDC* dc, bool follow
                 Plan staggered = unstaggered;
                 if (p.nearLeaders == 0 || !Stagger(staggered, last, step)) continue;
                 staggered.nearLeaders = NearLeaders(staggered);
-                staggered.alongLines = AlongLines(dc, staggered);
                 if (staggered.nearLeaders < p.nearLeaders) p = staggered;
             }
+        // Only the plan taken is weighed against the lines: the ways are chosen by it.
+        p.alongLines = followed ? AlongLines(dc, p) : 0;
         return p;
     };
     Plan plan;
