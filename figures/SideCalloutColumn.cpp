@@ -544,7 +544,10 @@ CSideCalloutColumn::Plan CSideCalloutColumn::PlanIn(CFigureDC* dc, const std::ve
         if (clear) continue;
         for (const size_t i : members) plan.rows[i] = plan.ends[i];
     }
-    if (!faultsOnly) KeepOffLines(dc, plan, pitch);
+    if (!faultsOnly) {
+        KeepOffLines(dc, plan, pitch);
+        SlantOffLines(dc, plan);
+    }
     return plan;
 }
 
@@ -711,6 +714,60 @@ void CSideCalloutColumn::KeepOffLines(CFigureDC* dc, Plan& plan, int pitch) cons
                 better = true;
             }
             if (better) plan = best;
+        }
+    }
+}
+
+void CSideCalloutColumn::SlantOffLines(CFigureDC* dc, Plan& plan) const
+{
+    // Labels placed after the column were weighed against its leaders as they lie.
+    if (m_plainLeaders) return;
+    // How far off its end a run may lie: the fan into the end slants at one in three or steeper
+    // from two units off, which a reader sees meet the lines rather than run along them, and
+    // stays among its neighbours' rows up to this far.
+    constexpr int kFarthestSlant = 8;
+    for (size_t i = 0; i < m_callouts.size(); ++i) {
+        const SideCalloutRoom& room = m_rooms[plan.way[i]];
+        if (!room.left) continue;
+        const Callout& c = m_callouts[i];
+        auto pathOf = [&](int row, int end) {
+            return LeaderPath(room, plan.x[i], plan.tops[i], row, end, plan.knees[i], c, plan.leads[i],
+                              plan.shortOf[i]);
+        };
+        if (!m_weighings->BesideLine(dc, pathOf(plan.rows[i], plan.ends[i]))) continue;
+        // Another end level with its run, a unit off its span's ends, nearest the one it had;
+        // then runs a few units off the end, nearest first and towards its text first.
+        std::vector<std::pair<int, int>> tries;
+        const int end = plan.ends[i];
+        if (c.hi - c.lo >= 2 && c.row == INT_MIN && plan.rows[i] == end)
+            for (int step = 1; step <= c.hi - c.lo; ++step)
+                for (const int e : {end - step, end + step})
+                    if (c.lo + 1 <= e && e <= c.hi - 1) tries.emplace_back(e, e);
+        const int towardsText = LeaderStart(room, plan.x[i], plan.tops[i], c).y < end ? -1 : 1;
+        for (int d = 2; d <= kFarthestSlant; ++d)
+            for (const int way : {towardsText, -towardsText}) tries.emplace_back(end + way * d, end);
+        // Kept on its side of the ground as far off it as it was, out of the room the labels
+        // placed later keep that it stayed out of.
+        auto offGround = [&](int row) { return c.aboveGround ? room.groundY - row : row - room.groundY; };
+        auto within = [](std::pair<int, int> range, int y) { return range.first <= y && y <= range.second; };
+        const int row = plan.rows[i];
+        std::vector<bool> moved(m_callouts.size(), false);
+        moved[i] = true;
+        const int before = NearLeaders(plan, &moved);
+        for (const auto& [r, e] : tries) {
+            if (offGround(r) < std::min(kFollowedGap, offGround(row)) || r < room.upperTop || r > room.lowerBottom)
+                continue;
+            if ((within(c.avoid, r) && !within(c.avoid, row)) || (within(m_keepOff, r) && !within(m_keepOff, row)))
+                continue;
+            const std::vector<CPoint> path = pathOf(r, e);
+            bool clear = true;
+            for (size_t p = 1; p < path.size() && clear; ++p) clear = !dc->CrossesText(path[p - 1], path[p]);
+            if (!clear || m_weighings->BesideLine(dc, path)) continue;
+            plan.rows[i] = r;
+            plan.ends[i] = e;
+            if (NearLeaders(plan, &moved, before) <= before) break;
+            plan.rows[i] = row;
+            plan.ends[i] = end;
         }
     }
 }

@@ -196,6 +196,11 @@ private:
     // it fans out, from the plan's rows and ends: where the room is tight two units for each end
     // its fan sweeps past, with the plan's levelFirst a pitch for each.
     void SetLeads(const SideCalloutRoom& room, const std::vector<size_t>& side, int pitch, Plan& plan) const;
+    // Left of the shaft, where a leader's level run lies along a line drawn so far (the extension
+    // line at its span's end, which it runs beside across the chains), ends it elsewhere in its
+    // span where it has the room, else bends it into its end at a slant from a run off the lines,
+    // where that leaves it off the lines and texts and no nearer another leader.
+    void SlantOffLines(CFigureDC* dc, Plan& plan) const;
 
     std::vector<SideCalloutRoom> m_rooms;
     std::vector<Callout> m_added;     // as added

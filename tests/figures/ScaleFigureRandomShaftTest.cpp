@@ -43,16 +43,21 @@ void ExpectLeadersFollowed(std::initializer_list<ReplayedPane> panes)
     }
 }
 
-// Each pane replayed, and no leader running along the ground line, where it reads as that line
-// doubled.
-void ExpectNoLeaderAlongTheGroundLine(std::initializer_list<ReplayedPane> panes)
+// Each pane replayed, and no leader running along a line the judge names so ("the ground line",
+// "the extension line"), where it reads as that line doubled.
+void ExpectNoLeaderAlong(const std::string& line, std::initializer_list<ReplayedPane> panes)
 {
     CPaintedTexts painted;
     for (const ReplayedPane& c : panes) {
         ASSERT_TRUE(c.Replay());
         for (const std::string& fault : SideViewTellsFaults(painted, c.pane, CSideViewTellsJudge::Leaders::Judged))
-            EXPECT_EQ(std::string::npos, fault.find("along the ground line")) << c.what << ": " << fault;
+            EXPECT_EQ(std::string::npos, fault.find("along " + line)) << c.what << ": " << fault;
     }
+}
+
+void ExpectNoLeaderAlongTheGroundLine(std::initializer_list<ReplayedPane> panes)
+{
+    ExpectNoLeaderAlong("the ground line", panes);
 }
 
 TEST_F(ScaleFigureRandomShaftTest, ShaftsThatShowedAFaultStandClearAtThePanesThatShowedIt)
@@ -296,6 +301,25 @@ TEST_F(ScaleFigureRandomShaftTest, LeadersLeftOfTheChainsPassTheEndsOnNearerLine
         {118, "seed 118: rectangular B 7.169 L 10.787 Ht 0.000 H 21.786",
          "a rectangle in a short window: \"1000 @ 3 = 3000\" ending a unit above \"t = 2.0mm\"",
          CRect(0, 0, 1217, 388)},
+    });
+}
+
+// Left of the chains a leader runs level to its own dimension line at its end's depth, which lay
+// a unit or two off its section's end: across the chains it ran beside the extension line there,
+// and a reader followed the line instead. It ends a reader's gap off both its section's ends where
+// the section has the room, else it runs off the lines and meets its end at a slant.
+TEST_F(ScaleFigureRandomShaftTest, LeadersLeftOfTheChainsMeetTheirEndsOffTheExtensionLines)
+{
+    ExpectNoLeaderAlong("the extension line", {
+        {10, "seed 10: rectangular B 1.073 L 3.001 Ht 16.075 H 47.470",
+         "a deep rectangle: \"t = 7.0mm\" of the 1000 mm section below its top", CRect(0, 0, 1464, 594)},
+        {2227, "seed 2227: rectangular B 7.861 L 10.048 Ht 1.938 H 45.505",
+         "a rectangle: \"t = 3.2mm\" and \"t = 6.0mm\" of sections deep enough to end in", CRect(0, 0, 1656, 594)},
+        {51, "seed 51: rectangular B 1.777 L 11.869 Ht -0.069 H 38.490",
+         "a rectangle: \"t = 4.0mm\" of a 477 mm section, slanting into its end", CRect(0, 0, 1341, 611)},
+        {71, "seed 71: rectangular B 1.024 L 1.362 Ht 2.416 H 23.210",
+         "a narrow rectangle: \"t = 7.0mm\" of a 310 mm section near the bottom, slanting into its end",
+         CRect(0, 0, 971, 475)},
     });
 }
 
