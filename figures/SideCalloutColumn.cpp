@@ -544,10 +544,7 @@ CSideCalloutColumn::Plan CSideCalloutColumn::PlanIn(CFigureDC* dc, const std::ve
         if (clear) continue;
         for (const size_t i : members) plan.rows[i] = plan.ends[i];
     }
-    if (!faultsOnly) {
-        KeepOffLines(dc, plan, pitch);
-        SlantOffLines(dc, plan);
-    }
+    if (!faultsOnly) KeepOffLines(dc, plan, pitch);
     return plan;
 }
 
@@ -982,6 +979,9 @@ CSideCalloutColumn::Plan CSideCalloutColumn::BestPlan(CFigureDC* dc, bool follow
             plan = p;
         if (plan.faults == 0 && plan.nearLeaders == 0 && plan.alongLines == 0) break;
     }
+    // Left of the shaft the leaders of the way taken keep off the lines where they can; the
+    // ways are weighed with them as they lie, so that the column takes no other room for that.
+    if (followed && plan.faults >= 0) SlantOffLines(dc, plan);
     return plan;
 }
 
