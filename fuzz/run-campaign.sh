@@ -46,11 +46,11 @@ ninja -C "$build" ${BUILD_JOBS:+-j "$BUILD_JOBS"} zelkora_fuzz zelkora_fuzz_sing
 rm -rf "$out"
 mkdir -p "$out"
 "$build/bin/zelkora_fuzz" --seeds "$out/seeds"
-# The sound seeds alone (every seed but those at and beyond the capacities), for TODAY.
+# The sound seeds alone (every seed but those at, beyond and one byte from the edges), for TODAY.
 mkdir -p "$out/seeds-sound"
 cp -r "$out/seeds/." "$out/seeds-sound/"
 rm -rf "$out/seeds-sound/dict"
-find "$out/seeds-sound" \( -name '*capacity*' -o -name '*-plus-one*' -o -name '*-one-short*' \) -delete
+find "$out/seeds-sound" \( -name '*capacity*' -o -name '*-plus-one*' -o -name '*-one-short*' -o -name '*-one-byte-from-*' \) -delete
 # The seeds one field from an edge, each reader's on their own, for its .edges fuzzer.
 for f in "$out"/seeds/*/*-row-beyond-count.*; do
   [ -e "$f" ] || continue
