@@ -232,10 +232,22 @@ bool WriteReports(const CString& folder)
 {
     const int most = 200;  // the most columns a chart holds
     // The column line one width short ends there: what follows the widths would stand in for
-    // the missing one.
+    // the missing one. The same line with all its widths is sound and one byte from it (its
+    // count raised): among the other entries a campaign seldom cuts a line exactly after a width.
     return WriteSeedFile(folder + "report/chart-capacity.OUT", ChartReport(most, most, 2 * most)) &&
            WriteSeedFile(folder + "report/chart-capacity-plus-one.OUT", ChartReport(most + 1, most + 1, 2 * most + 1)) &&
-           WriteSeedFile(folder + "report/chart-widths-one-short.OUT", ChartReport(3, 2, 6, false));
+           WriteSeedFile(folder + "report/chart-widths-one-short.OUT", ChartReport(3, 2, 6, false)) &&
+           WriteSeedFile(folder + "report/chart-one-byte-from-widths-short.OUT", ChartReport(3, 3, 6, false));
+}
+
+// A figure with a line to draw and an old-style POLYLINE of no vertices that its SEQEND closes
+// (dropped, nothing to draw): one byte of that SEQEND changed leaves the POLYLINE open, which the
+// reader must drop too. A campaign otherwise needs a POLYLINE written over another entity.
+bool WriteFigures(const CString& folder)
+{
+    return WriteSeedFile(folder + "figure/dxf-one-byte-from-open-polyline.dxf",
+                         "  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n 10\n0\n 20\n0\n 11\n200\n 21\n100\n"
+                         "  0\nPOLYLINE\n 70\n0\n  0\nSEQEND\n  0\nENDSEC\n  0\nEOF\n");
 }
 
 }  // namespace
@@ -248,6 +260,7 @@ bool WriteCapacitySeeds(const CString& folder, const CString& programFolder)
     bool ok = WriteCatalogueSeeds(folder, at);
     ok = WriteProjects(folder, at) && ok;
     ok = WritePlateDivision(folder, programFolder) && ok;
+    ok = WriteFigures(folder) && ok;
     return WriteReports(folder) && ok;
 }
 

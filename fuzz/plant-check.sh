@@ -11,8 +11,8 @@
 # from the capacity seeds and its dictionary, beside it from the sound seeds alone, and for a
 # catalogue a third from its seed one field from the table's edge alone (<reader>.edges; for the
 # division table, the shipped table at its capacity alone; for the pipeline, its project one byte
-# from a full limit-depth table alone), each fuzzer ending at its first
-# crash. The seeds that crash as they are are taken out first (SKIP_CRASHING=1), so that what a
+# from a full limit-depth table alone; for the report and the figure, their seed one byte from a
+# check alone), each fuzzer ending at its first crash. The seeds that crash as they are are taken out first (SKIP_CRASHING=1), so that what a
 # fuzzer finds it found by mutation. Then it says, per reader, the time and executions to the
 # first crash of each fuzzer, whether that crash replays alone, and which seeds crashed as they
 # were. BUILD_JOBS and JOBS hold the build and the fuzzers to

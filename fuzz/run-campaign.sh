@@ -19,7 +19,8 @@
 # A reader with a seed one field from its table's edge (a catalogue with a row after its count)
 # gets a second fuzzer on that seed alone (<reader>.edges), which walks each of its fields first;
 # the plate-division table one on the shipped table alone, at its capacity, by random mutation,
-# and the pipeline (project-report) one on its project one byte from a full limit-depth table.
+# the pipeline (project-report) one on its project one byte from a full limit-depth table, and
+# the report and the figure one each on their seed one byte from a check (random mutation).
 # Findings are in OUTPUT/<reader>/default/crashes and hangs; at the end each is run again alone,
 # in a fresh process with leak detection (fuzz/replay-findings.sh): only those that replay are
 # findings.
@@ -46,13 +47,23 @@ ninja -C "$build" ${BUILD_JOBS:+-j "$BUILD_JOBS"} zelkora_fuzz zelkora_fuzz_sing
 rm -rf "$out"
 mkdir -p "$out"
 "$build/bin/zelkora_fuzz" --seeds "$out/seeds"
-# The sound seeds alone (every seed but those at and beyond the capacities), for TODAY.
+# The sound seeds alone (every seed but those at, beyond and one byte from the edges), for TODAY.
 mkdir -p "$out/seeds-sound"
 cp -r "$out/seeds/." "$out/seeds-sound/"
 rm -rf "$out/seeds-sound/dict"
-find "$out/seeds-sound" \( -name '*capacity*' -o -name '*-plus-one*' -o -name '*-one-short*' \) -delete
+find "$out/seeds-sound" \( -name '*capacity*' -o -name '*-plus-one*' -o -name '*-one-short*' -o -name '*-one-byte-from-*' \) -delete
 # The seeds one field from an edge, each reader's on their own, for its .edges fuzzer.
 for f in "$out"/seeds/*/*-row-beyond-count.*; do
+  [ -e "$f" ] || continue
+  r=$(basename "$(dirname "$f")")
+  mkdir -p "$out/seeds-edges/$r"
+  cp "$f" "$out/seeds-edges/$r/"
+done
+# A report's chart whose column line ends at its last width and a figure whose empty POLYLINE its
+# SEQEND closes, each one byte from what its reader must not take. Among the main fuzzers' small
+# seeds the engine may not take them in a run's first minutes (a 50-byte report drew its first
+# 100 s), so each gets an .edges fuzzer of its own too.
+for f in "$out"/seeds/*/*-one-byte-from-*; do
   [ -e "$f" ] || continue
   r=$(basename "$(dirname "$f")")
   mkdir -p "$out/seeds-edges/$r"
@@ -159,6 +170,8 @@ fuzz() {
   # Trimming would cut that project to bytes that take the same path (a refused plate), no longer
   # one byte from the table, and at the pipeline's speed it would take the run's first seconds.
   [ "$1" = project-report.edges ] && run+=(AFL_DISABLE_TRIM=1)
+  # Trimming could cut a chart's widths or a figure's SEQEND away, no longer one byte from the edge.
+  case "$1" in report.edges | figure.edges) run=(env AFL_DISABLE_TRIM=1) ;; esac
   [ "$(basename "$2")" = zelkora_fuzz_single ] && run=("${single_env[@]}")
   case "$1" in *.before) run=("${before_env[@]}" "${run[@]}") ;; esac
   [ -n "$4" ] && run=(taskset -c "$4" "${run[@]}")

@@ -3,6 +3,7 @@
 // (named as zelkora_fuzz names the readers); its PROVENANCE.md says where each file came from.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -18,6 +19,8 @@
 #include "model/ProjectModel.h"
 #include "reportdriver/CalculationReport.h"
 #include "tests/support/TestSupport.h"
+#include "viewer/DxfDrawing.h"
+#include "viewer/MarkupParser.h"
 
 namespace {
 
@@ -269,4 +272,52 @@ TEST(CampaignSeeds, EachTableAtItsCapacityIsTakenAndOneBeyondRefused)
     for (const char* dict : {"project", "liner-plates", "steel", "report", "figure", "plate-division", "standards",
                              "defaults", "dxf-template", "viewer-settings"})
         EXPECT_TRUE(AfxFileExists(folder.Path() + "dict/" + dict + ".dict")) << dict;
+}
+
+// Two seeds stand one byte from what their readers must not take: a chart whose column line ends
+// at its last width (its count raised, one width is missing), and a figure whose empty POLYLINE
+// its SEQEND closes (that word changed, the POLYLINE is left open). As it is, the chart is read
+// as a chart; with that byte changed it is shown as text, and the open POLYLINE is dropped, the
+// line beside it still drawn. A seed that drifts from its byte fails here, not in a campaign.
+TEST(CampaignSeeds, TheChartAndTheFigureOneByteFromTheirReadersChecks)
+{
+    testing_support::TempFolder folder;
+    ASSERT_TRUE(fuzz::WriteSeeds(folder.Path(), AfxGetProgramFolder()));
+    const struct {
+        const char* file;
+        const char* from;
+        const char* to;
+    } seeds[] = {
+        {"report/chart-one-byte-from-widths-short.OUT", "Column=3;1000;1;1\r\n", "Column=4;1000;1;1\r\n"},
+        {"figure/dxf-one-byte-from-open-polyline.dxf", "POLYLINE\n 70\n0\n  0\nSEQEND\n", "POLYLINE\n 70\n0\n  0\nSEQENE\n"},
+    };
+    for (const auto& seed : seeds) {
+        SCOPED_TRACE(seed.file);
+        const std::string sound = ReadAll(folder.File(seed.file));
+        const size_t at = sound.find(seed.from);
+        ASSERT_NE(at, std::string::npos);
+        std::string edited = sound;
+        edited.replace(at, std::strlen(seed.from), seed.to);
+        const std::string& changed = edited;
+        size_t differing = 0;
+        for (size_t i = 0; i < sound.size(); ++i) differing += sound[i] != changed[i];
+        EXPECT_EQ(differing, 1u);
+        for (const std::string* bytes : {&sound, &changed}) {
+            const bool isSound = bytes == &sound;
+            const QByteArray data(bytes->data(), static_cast<qsizetype>(bytes->size()));
+            if (std::string(seed.file).rfind("report/", 0) == 0) {
+                MarkupDocument document;
+                ASSERT_TRUE(CMarkupParser::Parse(data, document, nullptr));
+                bool chart = false;
+                for (const MarkupRecord& record : document.records)
+                    chart = chart || (record.kind == MarkupRecord::Table && record.chart.widths.size() == 3);
+                EXPECT_EQ(chart, isSound);
+            } else {
+                CDxfDrawing drawing;
+                ASSERT_TRUE(drawing.LoadBytes(data));
+                ASSERT_EQ(drawing.Shapes().size(), 1u);
+                EXPECT_EQ(drawing.Shapes()[0].kind, DxfShape::Line);
+            }
+        }
+    }
 }
