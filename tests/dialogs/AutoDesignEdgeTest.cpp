@@ -111,11 +111,12 @@ const char* Name(Member m)
     return m == Member::VerticalBeam ? "vertical beam" : m == Member::Wales ? "wales" : "struts";
 }
 
-// The lines of the report's chapter of the member, from its heading to the next chapter's.
+// The lines (UTF-8) of the report's chapter of the member and of the summary's part of that
+// name, each from its heading to the next one of its level.
 std::vector<std::string> ChapterOf(const std::string& report, Member m)
 {
-    const char* title = m == Member::VerticalBeam ? "Text=縦梁の設計;" : m == Member::Wales ? "Text=腹起しの設計;" : "Text=切梁の設計;";
-    const std::string heading = CString(title).Bytes();
+    const char* name = m == Member::VerticalBeam ? "Text=縦梁の設計;" : m == Member::Wales ? "Text=腹起しの設計;" : "Text=切梁の設計;";
+    const std::string heading = CString(name).Bytes();
     std::vector<std::string> lines;
     std::istringstream in(report);
     bool inside = false;
