@@ -5,16 +5,24 @@
 // 再計算 and in the report. The member at the limit, chosen by hand, passes (a stress equal to its allowable
 // value passes) and the one a notch beyond fails; either verdict, and the report, stay the same
 // once the project is saved and opened again (stored results, no recalculation).
+// The oval shaft's outer frame designed by liner plates alone where a plate's largest judgement
+// value (compression with bending) reads a notch (0.001) under 1, exactly 1 and a notch over:
+// the proposal, applied by OK, passes after 再計算 in the flags, in 計算結果一覧 (no red mark),
+// in the report's chapter and in the summary (no star); the plate at the edge chosen by hand
+// passes and a notch over fails, on each of these paths alike.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/Recalculation.h"
 #include "calc/Enums.h"
+#include "dialogs/OuterFrameAutoDesignDlg.h"
+#include "dialogs/ResultOverviewDlg.h"
 #include "dialogs/StrutAutoDesignDlg.h"
 #include "dialogs/StrutDlg.h"
 #include "dialogs/VerticalBeamAutoDesignDlg.h"
@@ -111,11 +119,10 @@ const char* Name(Member m)
     return m == Member::VerticalBeam ? "vertical beam" : m == Member::Wales ? "wales" : "struts";
 }
 
-// The lines (UTF-8) of the report's chapter of the member and of the summary's part of that
-// name, each from its heading to the next one of its level.
-std::vector<std::string> ChapterOf(const std::string& report, Member m)
+// The lines (UTF-8) of the report's chapters of that heading (a chapter and the summary's part
+// of its name), each from its heading to the next one of its level.
+std::vector<std::string> ChapterOf(const std::string& report, const char* name)
 {
-    const char* name = m == Member::VerticalBeam ? "Text=縦梁の設計;" : m == Member::Wales ? "Text=腹起しの設計;" : "Text=切梁の設計;";
     const std::string heading = CString(name).Bytes();
     std::vector<std::string> lines;
     std::istringstream in(report);
@@ -128,6 +135,13 @@ std::vector<std::string> ChapterOf(const std::string& report, Member m)
     return lines;
 }
 
+std::vector<std::string> ChapterOf(const std::string& report, Member m)
+{
+    return ChapterOf(report, m == Member::VerticalBeam ? "Text=縦梁の設計;"
+                             : m == Member::Wales      ? "Text=腹起しの設計;"
+                                                       : "Text=切梁の設計;");
+}
+
 // The relation the chapter prints between the member's stress and its allowable value.
 const char* AtMost(Member m) { return m == Member::Struts ? u8" ≦ σ_{HNa}" : u8" ≦ σ_{Ha}"; }
 const char* Beyond(Member m) { return m == Member::Struts ? u8" ＞ σ_{HNa}" : u8" ＞ σ_{Ha}"; }
@@ -136,6 +150,44 @@ int Count(const std::vector<std::string>& lines, const char* utf8)
 {
     return static_cast<int>(
         std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(utf8) != std::string::npos; }));
+}
+
+// The outer frame: the liner plate put at the edge and the strongest one (3.2 and 7.0 mm).
+constexpr int kEdgePlate = 3, kStrongestPlate = 6;
+
+int FrameSides() { return g_ShaftShape == ShaftShape::Rectangular ? 2 : 1; }
+
+// The largest judgement value (compression with bending) of the outer frame's plates and rings,
+// in thousandths as it is shown.
+int LargestJudgement()
+{
+    double largest = 0;
+    for (int i = 0; i < g_OuterFrameCount; ++i)
+        for (int side = 0; side < FrameSides(); ++side) {
+            largest = std::max(largest, g_OuterFrameResults[i].plateCheck[side].ratio);
+            if (g_OuterFrames[i].ringSection != -1)
+                largest = std::max(largest, g_OuterFrameResults[i].ringCheck[side].ratio);
+        }
+    return static_cast<int>(std::lround(largest * 1000));
+}
+
+// Whether every section of the outer frame passes by the stored flags: the judgement of its
+// members and, with a circular part, its buckling.
+bool EveryFramePasses()
+{
+    for (int i = 0; i < g_OuterFrameCount; ++i) {
+        const OuterFrameResult& r = g_OuterFrameResults[i];
+        if (g_ShaftShape != ShaftShape::Rectangular && !r.bucklingOk) return false;
+        for (int side = 0; side < FrameSides(); ++side)
+            if (!r.plateCheck[side].ok || (g_OuterFrames[i].ringSection != -1 && !r.ringCheck[side].ok)) return false;
+    }
+    return true;
+}
+
+bool EveryFrameSectionIs(int plate)
+{
+    return std::all_of(g_OuterFrames, g_OuterFrames + g_OuterFrameCount,
+                       [plate](const OuterFrame& f) { return f.linerPlate == plate && f.ringSection == -1; });
 }
 
 // The report without its creation date.
@@ -153,10 +205,10 @@ class AutoDesignEdgeTest : public StrutPageTest {
 protected:
     // The fixture's oval shaft on four beams a side with wales and H-200 struts, in the unit
     // system, recalculated.
-    void StartProject(int unit)
+    void StartProject(int unit, int shape = ShaftShape::Oval)
     {
         SetUp();
-        StoreUsualProject(ShaftShape::Oval, H200, 1);
+        StoreUsualProject(shape, H200, 1);
         g_LevellingConcrete[0] = 300.0;  // t mm, λ, σsc N/mm²
         g_LevellingConcrete[1] = 0.5;
         g_LevellingConcrete[2] = 8.5;
@@ -233,9 +285,68 @@ protected:
         return Messages();
     }
 
+    // σLa put on its grid of tenths where the outer frame's largest judgement value reads
+    // target thousandths (σLa scales both allowable stresses of the plate).
+    void PutJudgementAt(int target)
+    {
+        double& sigmaLa = g_DesignConditions.sigmaLa;
+        for (int tries = 0; tries < 60 && LargestJudgement() != target; ++tries) {
+            // Scaled from afar, a tenth at a time near the target (the scaling may jump over it).
+            const int off = LargestJudgement() - target;
+            const double scaled = RoundToTenth(sigmaLa * LargestJudgement() / target);
+            sigmaLa = std::abs(off) > 3 && scaled != sigmaLa ? scaled : RoundToTenth(sigmaLa + (off > 0 ? 0.1 : -0.1));
+            ASSERT_EQ(RecalculateModel(nullptr, &doc), 0u);
+        }
+        ASSERT_EQ(LargestJudgement(), target);
+    }
+
+    // The outer-frame page: 自動設計 by liner plates alone among the edge plate and the
+    // strongest, はい to its proposal, then OK; the messages it showed.
+    std::vector<CString> DesignFrameOnThePage()
+    {
+        Messages();
+        UI().OnDialog(COuterFrameAutoDesignDlg::IDD, [](CDialogDriver& d) {
+            d.Click(COuterFrameAutoDesignDlg::IDC_LINER_ONLY);
+            d.PickMany(COuterFrameAutoDesignDlg::IDC_PLATE_LIST, {kEdgePlate, kStrongestPlate});
+            d.Click(IDOK);
+        });
+        UI().AnswerMessageBox(IDYES);
+        RunPage([](CDialogDriver& d, COuterFrameDlg&) {
+            d.Click(IDC_PAGE_AUTO_DESIGN);
+            d.Click(IDOK);
+        });
+        return Messages();
+    }
+
+    // The red marks of 計算結果一覧's outer-frame tables: the judgement values and, with a
+    // circular part, the buckling pressures.
+    int OverviewMarks()
+    {
+        int marks = 0;
+        CResultOverviewDlg dlg;
+        UI().OnDialog(CResultOverviewDlg::IDD, [&](CDialogDriver& d) {
+            const bool rect = g_ShaftShape == ShaftShape::Rectangular;
+            std::vector<int> kinds{rect ? OverviewTabKind::RectJudgementTable : OverviewTabKind::OvalJudgementTable};
+            if (!rect) kinds.push_back(OverviewTabKind::BucklingTable);
+            for (int kind : kinds) {
+                const CResultGrid& g = dlg.GridOf(kind);
+                EXPECT_GT(g.GetRowCount(), 2);
+                for (int r = 2; r < g.GetRowCount(); ++r)
+                    for (int c = 6; c < g.GetColCount(); ++c) marks += g.GetCellMark(c, r) ? 1 : 0;
+            }
+            d.Click(IDCANCEL);
+        });
+        dlg.DoModal();
+        return marks;
+    }
+
     // Saved and opened again: the results stay complete, the member's verdict and the whole
     // report are what they were.
     void ExpectTheSameAfterSaveAndOpen(Member m, const std::string& report, bool passes)
+    {
+        ExpectTheSameAfterSaveAndOpen([m] { return EveryStepPasses(m); }, report, passes);
+    }
+    void ExpectTheSameAfterSaveAndOpen(const std::function<bool()>& everyPasses, const std::string& report, bool passes)
     {
         const CString path = File(g_UnitSystem == UnitSystem::SI ? "edge.zkr" : "edge.zkq");
         ASSERT_TRUE(doc.OnSaveDocument(path));
@@ -244,7 +355,7 @@ protected:
         Messages();
         ASSERT_TRUE(doc.OnOpenDocument(path)) << ::testing::PrintToString(Messages());
         EXPECT_TRUE(doc.AreResultsComplete());
-        EXPECT_EQ(EveryStepPasses(m), passes);
+        EXPECT_EQ(everyPasses(), passes);
         EXPECT_EQ(Report(), report);
     }
 };
@@ -306,6 +417,64 @@ TEST_F(AutoDesignEdgeTest, TheProposalPassesAndTheLimitPassesAfterRecalculationA
         EXPECT_EQ(Count(chapter, u8"よって危険である。") > 0, !passes);
         EXPECT_EQ(Count(chapter, Beyond(c.member)) > 0, !passes);
         ExpectTheSameAfterSaveAndOpen(c.member, report, passes);
+    }
+}
+
+
+TEST_F(AutoDesignEdgeTest, TheOuterFramesProposalPassesAtTheEdgeOfItsJudgementOnEveryPath)
+{
+    struct Case {
+        int shape;
+        int unit;
+        int notch;  // the edge plate's largest judgement value a notch (0.001) under 1 (1), at it (0), over it (-1)
+    };
+    std::vector<Case> cases;
+    // (A rectangular shaft's plates alone stay far from the edge at any admissible σLa.)
+    for (int shape : {ShaftShape::Oval})
+        for (int unit : {UnitSystem::SI, UnitSystem::Conventional})
+            for (int notch : {1, 0, -1}) cases.push_back({shape, unit, notch});
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "shape " << c.shape << " unit " << c.unit << " notch " << c.notch);
+        StartProject(c.unit, c.shape);
+        StoreRows({{10.0, kEdgePlate, -1, 0}});
+        ASSERT_EQ(RecalculateModel(nullptr, &doc), 0u);
+        const int edge = 1000 - c.notch;
+        PutJudgementAt(edge);
+        if (HasFatalFailure()) return;
+        StoreRows({{10.0, kStrongestPlate, -1, 0}});
+        ASSERT_EQ(RecalculateModel(nullptr, &doc), 0u);
+
+        const std::vector<CString> shown = DesignFrameOnThePage();
+        EXPECT_EQ(shown, std::vector<CString>{kOverwrite});
+        if (c.notch != 0) {
+            EXPECT_EQ(EveryFrameSectionIs(kEdgePlate), c.notch > 0);
+        }
+        ASSERT_EQ(RecalculateModel(nullptr, &doc), 0u);
+        ASSERT_TRUE(doc.AreResultsComplete());
+        EXPECT_TRUE(EveryFramePasses());
+        EXPECT_EQ(OverviewMarks(), 0);
+        std::string report = Report();
+        std::vector<std::string> chapter = ChapterOf(report, "Text=外枠の設計;");
+        ASSERT_FALSE(chapter.empty());
+        EXPECT_EQ(Count(chapter, u8"よって危険である。"), 0);
+        EXPECT_EQ(Count(chapter, u8" ＞ 1.0"), 0);
+        // The summary stars a failed judgement value.
+        EXPECT_EQ(Count(ChapterOf(report, "Text=一覧表;"), "*"), 0);
+
+        // The edge plate chosen by hand: at the edge it passes, a notch beyond it fails.
+        const bool passes = c.notch >= 0;
+        StoreRows({{10.0, kEdgePlate, -1, 0}});
+        ASSERT_EQ(RecalculateModel(nullptr, &doc), 0u);
+        ASSERT_EQ(LargestJudgement(), edge);
+        EXPECT_EQ(EveryFramePasses(), passes);
+        EXPECT_EQ(OverviewMarks() > 0, !passes);
+        report = Report();
+        chapter = ChapterOf(report, "Text=外枠の設計;");
+        EXPECT_EQ(Count(chapter, u8"よって危険である。") > 0, !passes);
+        EXPECT_EQ(Count(chapter, u8" ＞ 1.0") > 0, !passes);
+        EXPECT_EQ(Count(ChapterOf(report, "Text=一覧表;"), "*") > 0, !passes);
+        ExpectTheSameAfterSaveAndOpen(EveryFramePasses, report, passes);
     }
 }
 
