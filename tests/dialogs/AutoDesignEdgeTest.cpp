@@ -5,11 +5,12 @@
 // 再計算 and in the report. The member at the limit, chosen by hand, passes (a stress equal to its allowable
 // value passes) and the one a notch beyond fails; either verdict, and the report, stay the same
 // once the project is saved and opened again (stored results, no recalculation).
-// The oval shaft's outer frame designed by liner plates alone where a plate's largest judgement
-// value (compression with bending) reads a notch (0.001) under 1, exactly 1 and a notch over:
-// the proposal, applied by OK, passes after 再計算 in the flags, in 計算結果一覧 (no red mark),
-// in the report's chapter and in the summary (no star); the plate at the edge chosen by hand
-// passes and a notch over fails, on each of these paths alike.
+// The outer frame of the oval and of the rectangular shaft (under a light ground) designed by
+// liner plates alone where a plate's largest judgement value (compression with bending) reads
+// a notch (0.001) under 1, exactly 1 and a notch over: the proposal, applied by OK, passes
+// after 再計算 in the flags, in 計算結果一覧 (no red mark), in the report's chapter and in the
+// summary (no star); the plate at the edge chosen by hand passes and a notch over fails, on
+// each of these paths alike.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -209,6 +210,12 @@ protected:
     {
         SetUp();
         StoreUsualProject(shape, H200, 1);
+        if (shape == ShaftShape::Rectangular) {
+            // Liner plates alone carry the rectangle's bending only under a light ground.
+            UseLinearGround();
+            g_SoilLayers[0].atRestCoefficient = 0.05;
+            ComputeStoredPressures();
+        }
         g_LevellingConcrete[0] = 300.0;  // t mm, λ, σsc N/mm²
         g_LevellingConcrete[1] = 0.5;
         g_LevellingConcrete[2] = 8.5;
@@ -429,8 +436,7 @@ TEST_F(AutoDesignEdgeTest, TheOuterFramesProposalPassesAtTheEdgeOfItsJudgementOn
         int notch;  // the edge plate's largest judgement value a notch (0.001) under 1 (1), at it (0), over it (-1)
     };
     std::vector<Case> cases;
-    // (A rectangular shaft's plates alone stay far from the edge at any admissible σLa.)
-    for (int shape : {ShaftShape::Oval})
+    for (int shape : {ShaftShape::Oval, ShaftShape::Rectangular})
         for (int unit : {UnitSystem::SI, UnitSystem::Conventional})
             for (int notch : {1, 0, -1}) cases.push_back({shape, unit, notch});
 
