@@ -1,0 +1,487 @@
+// The vertical beam, the wales and the struts designed on their pages where a candidate's
+// stress sits a notch (0.1) under its allowable value, exactly at it and a notch beyond, in
+// both unit systems. The design takes a member only with its stress strictly under the
+// allowable value; the member it proposes, applied by the page's OK, passes in the results of
+// 再計算 and in the report. The member at the limit, chosen by hand, passes (a stress equal to its allowable
+// value passes) and the one a notch beyond fails; either verdict, and the report, stay the same
+// once the project is saved and opened again (stored results, no recalculation).
+// The outer frame of the oval and of the rectangular shaft (under a light ground) designed by
+// liner plates alone where a plate's largest judgement value (compression with bending) reads
+// a notch (0.001) under 1, exactly 1 and a notch over: the proposal, applied by OK, passes
+// after 再計算 in the flags, in 計算結果一覧 (no red mark), in the report's chapter and in the
+// summary (no star); the plate at the edge chosen by hand passes and a notch over fails, on
+// each of these paths alike.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/Recalculation.h"
+#include "calc/Enums.h"
+#include "dialogs/OuterFrameAutoDesignDlg.h"
+#include "dialogs/ResultOverviewDlg.h"
+#include "dialogs/StrutAutoDesignDlg.h"
+#include "dialogs/StrutDlg.h"
+#include "dialogs/VerticalBeamAutoDesignDlg.h"
+#include "dialogs/VerticalBeamDlg.h"
+#include "dialogs/WaleAutoDesignDlg.h"
+#include "dialogs/WaleDlg.h"
+#include "model/ProjectModel.h"
+#include "report/UnitLabels.h"
+#include "reportdriver/CalculationReport.h"
+#include "tests/dialogs/StrutPageFixture.h"
+#include "tests/support/TestSupport.h"
+
+namespace {
+
+enum class Member { VerticalBeam, Wales, Struts };
+
+// Sections of the shipped catalogue: the candidate put at the edge and the strongest.
+constexpr int kCandidate = 2, kStrongest = 8;  // H-150, H-400
+
+const char kOverwrite[] = "自動算出結果を入力ﾃﾞｰﾀに上書きしてよろしいですか？";
+
+// The largest stress of the member over every step (and level), as 再計算 checks it.
+double LargestStress(Member m)
+{
+    double largest = 0;
+    for (int s = 0; s < g_ConstructionStepCount; ++s) {
+        if (m == Member::VerticalBeam) {
+            const VerticalBeamResult& r = g_VerticalBeamResults[s];
+            for (int j = 0; j < r.spanCount; ++j) largest = std::max(largest, std::fabs(r.spans[j].stress));
+        } else {
+            for (int j = 0; j < g_WaleCounts[s]; ++j)
+                largest = std::max(largest, std::fabs(m == Member::Wales ? g_WaleResults[s][j].stress
+                                                                         : g_StrutResults[s][j].stress));
+        }
+    }
+    return largest;
+}
+
+// The allowable value the member's stress is checked against: σHa, or the struts' allowable
+// axial stress (one length and section on every level, so one value).
+double Allowable(Member m)
+{
+    if (m != Member::Struts) return g_DesignConditions.sigmaHa;
+    double least = 1e300;
+    for (int s = 0; s < g_ConstructionStepCount; ++s)
+        for (int j = 0; j < g_WaleCounts[s]; ++j) least = std::min(least, g_StrutResults[s][j].allowableStress);
+    return least;
+}
+
+double RoundToTenth(double v) { return std::round(v * 10) / 10; }
+
+// Whether every step (and level) of the member passes, by the stored flags.
+bool EveryStepPasses(Member m)
+{
+    for (int s = 0; s < g_ConstructionStepCount; ++s) {
+        if (m == Member::VerticalBeam && !g_VerticalBeamResults[s].ok) return false;
+        if (m != Member::VerticalBeam)
+            for (int j = 0; j < g_WaleCounts[s]; ++j)
+                if (!(m == Member::Wales ? g_WaleResults[s][j].ok : g_StrutResults[s][j].ok)) return false;
+    }
+    return true;
+}
+
+// The section the vertical beam, or every level's wale or strut, is made of (-1 where they
+// differ).
+int ChosenSection(Member m)
+{
+    if (m == Member::VerticalBeam) return g_VerticalBeamSection;
+    auto of = [m](const WaleStrutLevel& l) { return m == Member::Wales ? l.waleSection : l.strutSection; };
+    for (int i = 1; i < g_StrutLevelCount; ++i)
+        if (of(g_StrutLevels[i]) != of(g_StrutLevels[0])) return -1;
+    return of(g_StrutLevels[0]);
+}
+
+void UseSection(Member m, int section)
+{
+    if (m == Member::VerticalBeam) {
+        g_VerticalBeamSection = section;
+        return;
+    }
+    for (int i = 0; i < g_StrutLevelCount; ++i) {
+        if (m == Member::Wales) {
+            g_StrutLevels[i].waleSection = section;
+            g_StrutLevels[i].waleCount = 1;
+        } else {
+            g_StrutLevels[i].strutSection = section;
+            g_StrutLevels[i].strutCount = 1;
+        }
+    }
+}
+
+const char* Name(Member m)
+{
+    return m == Member::VerticalBeam ? "vertical beam" : m == Member::Wales ? "wales" : "struts";
+}
+
+// The lines (UTF-8) of the report's chapters of that heading (a chapter and the summary's part
+// of its name), each from its heading to the next one of its level.
+std::vector<std::string> ChapterOf(const std::string& report, const char* name)
+{
+    const std::string heading = CString(name).Bytes();
+    std::vector<std::string> lines;
+    std::istringstream in(report);
+    bool inside = false;
+    for (std::string line; std::getline(in, line);) {
+        const bool title = line.rfind("@Title;", 0) == 0 && line.find("Section=1;") != std::string::npos;
+        if (title) inside = line.find(heading) != std::string::npos;
+        if (inside) lines.push_back(CString(line.c_str()).ToUtf8());
+    }
+    return lines;
+}
+
+std::vector<std::string> ChapterOf(const std::string& report, Member m)
+{
+    return ChapterOf(report, m == Member::VerticalBeam ? "Text=縦梁の設計;"
+                             : m == Member::Wales      ? "Text=腹起しの設計;"
+                                                       : "Text=切梁の設計;");
+}
+
+// The relation the chapter prints between the member's stress and its allowable value.
+const char* AtMost(Member m) { return m == Member::Struts ? u8" ≦ σ_{HNa}" : u8" ≦ σ_{Ha}"; }
+const char* Beyond(Member m) { return m == Member::Struts ? u8" ＞ σ_{HNa}" : u8" ＞ σ_{Ha}"; }
+
+int Count(const std::vector<std::string>& lines, const char* utf8)
+{
+    return static_cast<int>(
+        std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(utf8) != std::string::npos; }));
+}
+
+// The outer frame: the liner plate put at the edge and the strongest one (3.2 and 7.0 mm).
+constexpr int kEdgePlate = 3, kStrongestPlate = 6;
+
+int FrameSides() { return g_ShaftShape == ShaftShape::Rectangular ? 2 : 1; }
+
+// The largest judgement value (compression with bending) of the outer frame's plates and rings,
+// in thousandths as it is shown.
+int LargestJudgement()
+{
+    double largest = 0;
+    for (int i = 0; i < g_OuterFrameCount; ++i)
+        for (int side = 0; side < FrameSides(); ++side) {
+            largest = std::max(largest, g_OuterFrameResults[i].plateCheck[side].ratio);
+            if (g_OuterFrames[i].ringSection != -1)
+                largest = std::max(largest, g_OuterFrameResults[i].ringCheck[side].ratio);
+        }
+    return static_cast<int>(std::lround(largest * 1000));
+}
+
+// Whether every section of the outer frame passes by the stored flags: the judgement of its
+// members and, with a circular part, its buckling.
+bool EveryFramePasses()
+{
+    for (int i = 0; i < g_OuterFrameCount; ++i) {
+        const OuterFrameResult& r = g_OuterFrameResults[i];
+        if (g_ShaftShape != ShaftShape::Rectangular && !r.bucklingOk) return false;
+        for (int side = 0; side < FrameSides(); ++side)
+            if (!r.plateCheck[side].ok || (g_OuterFrames[i].ringSection != -1 && !r.ringCheck[side].ok)) return false;
+    }
+    return true;
+}
+
+bool EveryFrameSectionIs(int plate)
+{
+    return std::all_of(g_OuterFrames, g_OuterFrames + g_OuterFrameCount,
+                       [plate](const OuterFrame& f) { return f.linerPlate == plate && f.ringSection == -1; });
+}
+
+// The report without its creation date.
+std::string WithoutDate(const std::string& text)
+{
+    std::istringstream in(text);
+    std::string out;
+    const std::string date = CString("作成日").Bytes();
+    for (std::string line; std::getline(in, line);)
+        if (line.find(date) == std::string::npos) out += line + "\n";
+    return out;
+}
+
+class AutoDesignEdgeTest : public StrutPageTest {
+protected:
+    // The fixture's oval shaft on four beams a side with wales and H-200 struts, in the unit
+    // system, recalculated.
+    void StartProject(int unit, int shape = ShaftShape::Oval)
+    {
+        SetUp();
+        StoreUsualProject(shape, H200, 1);
+        if (shape == ShaftShape::Rectangular) {
+            // Liner plates alone carry the rectangle's bending only under a light ground.
+            UseLinearGround();
+            g_SoilLayers[0].atRestCoefficient = 0.05;
+            ComputeStoredPressures();
+        }
+        g_LevellingConcrete[0] = 300.0;  // t mm, λ, σsc N/mm²
+        g_LevellingConcrete[1] = 0.5;
+        g_LevellingConcrete[2] = 8.5;
+        if (unit == UnitSystem::Conventional) {
+            g_UnitSystem = unit;
+            doc.ConvertUnits(1);
+        }
+        ASSERT_EQ(RecalculateModel(nullptr, &doc), 0u);
+    }
+
+    // The report written from the results the model holds (creation date left out).
+    std::string Report()
+    {
+        g_ReportCoverPage = g_ReportInputData = g_ReportStructuralCalc = g_ReportSummary = 1;
+        g_ReportQuantities = 0;
+        std::fill(g_ReportSteps, g_ReportSteps + kMaxConstructionSteps, 0);
+        std::fill(g_ReportSteps, g_ReportSteps + g_ConstructionStepCount, 1);
+        const CString folder = File("report/");
+        if (!AfxFolderExists(folder)) AfxCreateFolders(folder);
+        const CString path = WriteReportFolder(&doc, ReportUnitSystemOf(g_UnitSystem), folder, FALSE);
+        EXPECT_FALSE(path.IsEmpty());
+        return WithoutDate(testing_support::ReadFileBytes(path));
+    }
+
+    // The allowable value of the member with its section as stored put at `target`: σHa itself,
+    // or for the struts the σHa whose allowable axial stress (σHa scaled by the slenderness,
+    // rounded to 0.1) is the target, found a tenth at a time.
+    void PutAllowableAt(Member m, double target)
+    {
+        if (m != Member::Struts) {
+            g_DesignConditions.sigmaHa = target;
+            return;
+        }
+        for (int tries = 0; tries < 40 && Allowable(m) != target; ++tries) {
+            const double scaled = RoundToTenth(g_DesignConditions.sigmaHa * target / Allowable(m));
+            const double step = Allowable(m) < target ? 0.1 : -0.1;
+            g_DesignConditions.sigmaHa = scaled != g_DesignConditions.sigmaHa ? scaled : RoundToTenth(scaled + step);
+            ASSERT_EQ(RecalculateModel(nullptr, &doc), 0u);
+        }
+        ASSERT_EQ(Allowable(m), target);
+    }
+
+    // The member's page: 自動設計 with the candidate and the strongest section (stacked once at
+    // most), はい to its proposal, then OK; the messages it showed.
+    std::vector<CString> DesignOnThePage(Member m)
+    {
+        Messages();
+        if (m == Member::VerticalBeam) {
+            UI().OnDialog(CVerticalBeamAutoDesignDlg::IDD, [](CDialogDriver& d) {
+                d.PickMany(CVerticalBeamAutoDesignDlg::IDC_CANDIDATES, {kCandidate, kStrongest});
+                d.Click(IDOK);
+            });
+        } else if (m == Member::Wales) {
+            UI().OnDialog(CWaleAutoDesignDlg::IDD, [](CDialogDriver& d) {
+                d.PickMany(CWaleAutoDesignDlg::IDC_CANDIDATES, {kCandidate, kStrongest});
+                d.PickText(CWaleAutoDesignDlg::IDC_MAX_STACK, "1");
+                d.Click(IDOK);
+            });
+        } else {
+            UI().OnDialog(CStrutAutoDesignDlg::IDD, [](CDialogDriver& d) {
+                d.PickMany(CStrutAutoDesignDlg::IDC_CANDIDATES, {kCandidate, kStrongest});
+                d.PickText(CStrutAutoDesignDlg::IDC_MAX_STACK, "1");
+                d.Click(IDOK);
+            });
+        }
+        UI().AnswerMessageBox(IDYES);
+        auto script = [](CDialogDriver& d) {
+            d.Click(IDC_PAGE_AUTO_DESIGN);
+            d.Click(IDOK);
+        };
+        if (m == Member::VerticalBeam) RunDlg<CVerticalBeamDlg>([&](CDialogDriver& d, CVerticalBeamDlg&) { script(d); });
+        else if (m == Member::Wales) RunDlg<CWaleDlg>([&](CDialogDriver& d, CWaleDlg&) { script(d); });
+        else RunDlg<CStrutDlg>([&](CDialogDriver& d, CStrutDlg&) { script(d); });
+        return Messages();
+    }
+
+    // σLa put on its grid of tenths where the outer frame's largest judgement value reads
+    // target thousandths (σLa scales both allowable stresses of the plate).
+    void PutJudgementAt(int target)
+    {
+        double& sigmaLa = g_DesignConditions.sigmaLa;
+        for (int tries = 0; tries < 60 && LargestJudgement() != target; ++tries) {
+            // Scaled from afar, a tenth at a time near the target (the scaling may jump over it).
+            const int off = LargestJudgement() - target;
+            const double scaled = RoundToTenth(sigmaLa * LargestJudgement() / target);
+            sigmaLa = std::abs(off) > 3 && scaled != sigmaLa ? scaled : RoundToTenth(sigmaLa + (off > 0 ? 0.1 : -0.1));
+            ASSERT_EQ(RecalculateModel(nullptr, &doc), 0u);
+        }
+        ASSERT_EQ(LargestJudgement(), target);
+    }
+
+    // The outer-frame page: 自動設計 by liner plates alone among the edge plate and the
+    // strongest, はい to its proposal, then OK; the messages it showed.
+    std::vector<CString> DesignFrameOnThePage()
+    {
+        Messages();
+        UI().OnDialog(COuterFrameAutoDesignDlg::IDD, [](CDialogDriver& d) {
+            d.Click(COuterFrameAutoDesignDlg::IDC_LINER_ONLY);
+            d.PickMany(COuterFrameAutoDesignDlg::IDC_PLATE_LIST, {kEdgePlate, kStrongestPlate});
+            d.Click(IDOK);
+        });
+        UI().AnswerMessageBox(IDYES);
+        RunPage([](CDialogDriver& d, COuterFrameDlg&) {
+            d.Click(IDC_PAGE_AUTO_DESIGN);
+            d.Click(IDOK);
+        });
+        return Messages();
+    }
+
+    // The red marks of 計算結果一覧's outer-frame tables: the judgement values and, with a
+    // circular part, the buckling pressures.
+    int OverviewMarks()
+    {
+        int marks = 0;
+        CResultOverviewDlg dlg;
+        UI().OnDialog(CResultOverviewDlg::IDD, [&](CDialogDriver& d) {
+            const bool rect = g_ShaftShape == ShaftShape::Rectangular;
+            std::vector<int> kinds{rect ? OverviewTabKind::RectJudgementTable : OverviewTabKind::OvalJudgementTable};
+            if (!rect) kinds.push_back(OverviewTabKind::BucklingTable);
+            for (int kind : kinds) {
+                const CResultGrid& g = dlg.GridOf(kind);
+                EXPECT_GT(g.GetRowCount(), 2);
+                for (int r = 2; r < g.GetRowCount(); ++r)
+                    for (int c = 6; c < g.GetColCount(); ++c) marks += g.GetCellMark(c, r) ? 1 : 0;
+            }
+            d.Click(IDCANCEL);
+        });
+        dlg.DoModal();
+        return marks;
+    }
+
+    // Saved and opened again: the results stay complete, the member's verdict and the whole
+    // report are what they were.
+    void ExpectTheSameAfterSaveAndOpen(Member m, const std::string& report, bool passes)
+    {
+        ExpectTheSameAfterSaveAndOpen([m] { return EveryStepPasses(m); }, report, passes);
+    }
+    void ExpectTheSameAfterSaveAndOpen(const std::function<bool()>& everyPasses, const std::string& report, bool passes)
+    {
+        const CString path = File(g_UnitSystem == UnitSystem::SI ? "edge.zkr" : "edge.zkq");
+        ASSERT_TRUE(doc.OnSaveDocument(path));
+        g_ProjectModel = ProjectModel();
+        doc.ResetProject();
+        Messages();
+        ASSERT_TRUE(doc.OnOpenDocument(path)) << ::testing::PrintToString(Messages());
+        EXPECT_TRUE(doc.AreResultsComplete());
+        EXPECT_EQ(everyPasses(), passes);
+        EXPECT_EQ(Report(), report);
+    }
+};
+
+TEST_F(AutoDesignEdgeTest, TheProposalPassesAndTheLimitPassesAfterRecalculationAndReopening)
+{
+    struct Case {
+        Member member;
+        int unit;
+        int notch;  // the allowable value a notch over the candidate's stress (1), at it (0), under it (-1)
+    };
+    std::vector<Case> cases;
+    for (Member m : {Member::VerticalBeam, Member::Wales, Member::Struts})
+        for (int unit : {UnitSystem::SI, UnitSystem::Conventional})
+            for (int notch : {1, 0, -1}) cases.push_back({m, unit, notch});
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << Name(c.member) << " unit " << c.unit << " notch " << c.notch);
+        StartProject(c.unit);
+        // The candidate's stress as 再計算 checks it, and the allowable value set beside it.
+        UseSection(c.member, kCandidate);
+        ASSERT_EQ(RecalculateModel(nullptr, &doc), 0u);
+        const double stress = LargestStress(c.member);
+        ASSERT_GT(stress, 1.0);
+        PutAllowableAt(c.member, RoundToTenth(stress + 0.1 * c.notch));
+        if (HasFatalFailure()) return;
+        const double allowable = Allowable(c.member);
+        UseSection(c.member, kStrongest);
+        ASSERT_EQ(RecalculateModel(nullptr, &doc), 0u);
+
+        // The design takes the candidate only with its stress strictly under the allowable value;
+        // the strongest section always passes.
+        const bool takesCandidate = c.notch > 0;
+        const std::vector<CString> shown = DesignOnThePage(c.member);
+        EXPECT_EQ(shown, std::vector<CString>{kOverwrite});
+        // Levels whose stress stays under the limit may still take the candidate, but not all.
+        if (takesCandidate) EXPECT_EQ(ChosenSection(c.member), kCandidate);
+        else if (c.member == Member::VerticalBeam) EXPECT_EQ(ChosenSection(c.member), kStrongest);
+        else EXPECT_NE(ChosenSection(c.member), kCandidate);
+        ASSERT_EQ(RecalculateModel(nullptr, &doc), 0u);
+        ASSERT_TRUE(doc.AreResultsComplete());
+        EXPECT_TRUE(EveryStepPasses(c.member));
+        std::string report = Report();
+        std::vector<std::string> chapter = ChapterOf(report, c.member);
+        ASSERT_FALSE(chapter.empty());
+        EXPECT_EQ(Count(chapter, u8"よって危険である。"), 0);
+        EXPECT_EQ(Count(chapter, Beyond(c.member)), 0);
+        EXPECT_GT(Count(chapter, AtMost(c.member)), 0);
+
+        // The candidate chosen by hand: at the limit it passes, a notch beyond it fails.
+        const bool passes = c.notch >= 0;
+        UseSection(c.member, kCandidate);
+        ASSERT_EQ(RecalculateModel(nullptr, &doc), 0u);
+        ASSERT_EQ(LargestStress(c.member), stress);
+        ASSERT_EQ(Allowable(c.member), allowable);
+        EXPECT_EQ(EveryStepPasses(c.member), passes);
+        report = Report();
+        chapter = ChapterOf(report, c.member);
+        EXPECT_EQ(Count(chapter, u8"よって危険である。") > 0, !passes);
+        EXPECT_EQ(Count(chapter, Beyond(c.member)) > 0, !passes);
+        ExpectTheSameAfterSaveAndOpen(c.member, report, passes);
+    }
+}
+
+
+TEST_F(AutoDesignEdgeTest, TheOuterFramesProposalPassesAtTheEdgeOfItsJudgementOnEveryPath)
+{
+    struct Case {
+        int shape;
+        int unit;
+        int notch;  // the edge plate's largest judgement value a notch (0.001) under 1 (1), at it (0), over it (-1)
+    };
+    std::vector<Case> cases;
+    for (int shape : {ShaftShape::Oval, ShaftShape::Rectangular})
+        for (int unit : {UnitSystem::SI, UnitSystem::Conventional})
+            for (int notch : {1, 0, -1}) cases.push_back({shape, unit, notch});
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "shape " << c.shape << " unit " << c.unit << " notch " << c.notch);
+        StartProject(c.unit, c.shape);
+        StoreRows({{10.0, kEdgePlate, -1, 0}});
+        ASSERT_EQ(RecalculateModel(nullptr, &doc), 0u);
+        const int edge = 1000 - c.notch;
+        PutJudgementAt(edge);
+        if (HasFatalFailure()) return;
+        StoreRows({{10.0, kStrongestPlate, -1, 0}});
+        ASSERT_EQ(RecalculateModel(nullptr, &doc), 0u);
+
+        const std::vector<CString> shown = DesignFrameOnThePage();
+        EXPECT_EQ(shown, std::vector<CString>{kOverwrite});
+        if (c.notch != 0) {
+            EXPECT_EQ(EveryFrameSectionIs(kEdgePlate), c.notch > 0);
+        }
+        ASSERT_EQ(RecalculateModel(nullptr, &doc), 0u);
+        ASSERT_TRUE(doc.AreResultsComplete());
+        EXPECT_TRUE(EveryFramePasses());
+        EXPECT_EQ(OverviewMarks(), 0);
+        std::string report = Report();
+        std::vector<std::string> chapter = ChapterOf(report, "Text=外枠の設計;");
+        ASSERT_FALSE(chapter.empty());
+        EXPECT_EQ(Count(chapter, u8"よって危険である。"), 0);
+        EXPECT_EQ(Count(chapter, u8" ＞ 1.0"), 0);
+        // The summary stars a failed judgement value.
+        EXPECT_EQ(Count(ChapterOf(report, "Text=一覧表;"), "*"), 0);
+
+        // The edge plate chosen by hand: at the edge it passes, a notch beyond it fails.
+        const bool passes = c.notch >= 0;
+        StoreRows({{10.0, kEdgePlate, -1, 0}});
+        ASSERT_EQ(RecalculateModel(nullptr, &doc), 0u);
+        ASSERT_EQ(LargestJudgement(), edge);
+        EXPECT_EQ(EveryFramePasses(), passes);
+        EXPECT_EQ(OverviewMarks() > 0, !passes);
+        report = Report();
+        chapter = ChapterOf(report, "Text=外枠の設計;");
+        EXPECT_EQ(Count(chapter, u8"よって危険である。") > 0, !passes);
+        EXPECT_EQ(Count(chapter, u8" ＞ 1.0") > 0, !passes);
+        EXPECT_EQ(Count(ChapterOf(report, "Text=一覧表;"), "*") > 0, !passes);
+        ExpectTheSameAfterSaveAndOpen(EveryFramePasses, report, passes);
+    }
+}
+
+}  // namespace
