@@ -711,6 +711,90 @@ void CSideCalloutColumn::KeepOffLines(CFigureDC* dc, Plan& plan, int pitch) cons
                 better = true;
             }
             if (better) plan = best;
+            std::stable_sort(side.begin(), side.end(), [&](size_t a, size_t b) { return plan.rows[a] < plan.rows[b]; });
+            MoveOffLinesOneByOne(dc, plan, room, side, pitch);
+        }
+    }
+}
+
+void CSideCalloutColumn::MoveOffLinesOneByOne(CFigureDC* dc, Plan& plan, const SideCalloutRoom& room,
+                                              const std::vector<size_t>& side, int pitch) const
+{
+    auto pathOf = [&](const Plan& p, size_t i) {
+        return LeaderPath(room, p.x[i], p.tops[i], p.rows[i], p.ends[i], p.knees[i], m_callouts[i], p.leads[i]);
+    };
+    auto offTexts = [&](const std::vector<CPoint>& path) {
+        for (size_t q = 1; q < path.size(); ++q)
+            if (dc->CrossesText(path[q - 1], path[q])) return false;
+        return true;
+    };
+    auto sameSpan = [&](size_t a, size_t b) {
+        return m_callouts[a].lo == m_callouts[b].lo && m_callouts[a].hi == m_callouts[b].hi;
+    };
+    const size_t n = side.size();
+    for (size_t k = 0; k < n; ++k) {
+        const size_t i = side[k];
+        if (!m_weighings->BesideLine(dc, pathOf(plan, i))) continue;
+        // The two labels of one span sharing their run move together.
+        size_t first = k, last = k;
+        while (first > 0 && sameSpan(side[first - 1], i) && plan.rows[side[first - 1]] == plan.rows[i]) --first;
+        while (last + 1 < n && sameSpan(side[last + 1], i) && plan.rows[side[last + 1]] == plan.rows[i]) ++last;
+        // Their run stays between their neighbours', a reader's gap off them (the other label of
+        // a span shares its run or keeps that gap too), and on the side of the ground it lay, a
+        // reader's gap off it.
+        auto gapTo = [&](size_t j) { return sameSpan(j, i) ? 0 : kFollowedGap; };
+        int least = first > 0 ? plan.rows[side[first - 1]] + gapTo(side[first - 1]) : INT_MIN;
+        int most = last + 1 < n ? plan.rows[side[last + 1]] - gapTo(side[last + 1]) : INT_MAX;
+        if (plan.rows[i] < room.groundY) {
+            least = std::max(least, room.upperTop);
+            most = std::min(most, room.groundY - kFollowedGap);
+        } else {
+            least = std::max(least, room.groundY + kFollowedGap);
+            most = std::min(most, room.lowerBottom);
+        }
+        auto apart = [&](int row) {
+            for (const size_t j : side)
+                if (sameSpan(j, i) && plan.rows[j] != plan.rows[i] && row != plan.rows[j] &&
+                    std::abs(row - plan.rows[j]) < kFollowedGap)
+                    return false;
+            return true;
+        };
+        bool done = false;
+        for (int d = 1; d <= 4 * kFollowedGap && !done; ++d) {
+            for (const int row : {plan.rows[i] - d, plan.rows[i] + d}) {
+                if (row < least || row > most || !apart(row)) continue;
+                Plan moving = plan;
+                std::vector<bool> moved(m_callouts.size(), false);
+                for (size_t g = first; g <= last; ++g) {
+                    const size_t j = side[g];
+                    const Callout& c = m_callouts[j];
+                    // A leader ending where it runs takes its end along where its span reaches
+                    // there a unit off its ends; else it keeps its end and fans into it.
+                    if (plan.rows[j] == plan.ends[j] && c.hi - c.lo >= 2 && c.lo < row && row < c.hi)
+                        moving.ends[j] = row;
+                    moving.rows[j] = row;
+                    moved[j] = true;
+                }
+                SetLeads(room, side, pitch, moving);
+                // The fans of the others may change with them: none of those then runs along a
+                // line where it did not, nor through a text; and no more leaders come too near
+                // each other.
+                bool clear = true;
+                for (const size_t j : side) {
+                    moved[j] = moved[j] || moving.leads[j] != plan.leads[j];
+                    if (!moved[j] || !clear) continue;
+                    const std::vector<CPoint> path = pathOf(moving, j);
+                    const bool wasAlong =
+                        moving.rows[j] == plan.rows[j] && m_weighings->BesideLine(dc, pathOf(plan, j));
+                    clear = offTexts(path) && (wasAlong || !m_weighings->BesideLine(dc, path));
+                }
+                if (!clear) continue;
+                const int before = NearLeaders(plan, &moved);
+                if (NearLeaders(moving, &moved, before) > before) continue;
+                plan = moving;
+                done = true;
+                break;
+            }
         }
     }
 }

@@ -192,6 +192,12 @@ private:
     // its side of the ground again a pitch apart in their order, each stepping over such lines,
     // where that leaves fewer along a line and none nearer another leader or through a text.
     void KeepOffLines(CFigureDC* dc, Plan& plan, int pitch) const;
+    // Where a leader of side (one side of the ground in room, in their runs' order) still runs
+    // along a line, moves its run alone to the nearest depth between its neighbours' where it
+    // runs along no line and through no text, its end with it where its span reaches there,
+    // where no more leaders then come too near each other.
+    void MoveOffLinesOneByOne(CFigureDC* dc, Plan& plan, const SideCalloutRoom& room, const std::vector<size_t>& side,
+                              int pitch) const;
     // How far each leader of side (one side of the ground in room) leaves its end level before
     // it fans out, from the plan's rows and ends: where the room is tight two units for each end
     // its fan sweeps past, with the plan's levelFirst a pitch for each.

@@ -603,4 +603,27 @@ TEST_F(ScaleFigureRandomShaftTest, TheLeaderToTheShaftsTopKeepsOffTheNextSpansEn
     });
 }
 
+// Right of the shaft the leaders run level from the wall out past the supports' line, and a
+// supports' extension line runs over the same stretch: a run at its end's depth, or spread
+// about its neighbours' ends, lay a unit or two beside that line for 70 units and more, which a
+// reader took for the line doubled. Packing every run of the column again off the lines brought
+// others too near each other; the run alone moves to the nearest depth between its neighbours
+// that keeps a reader's gap off the line, its end with it where its span reaches there, the two
+// labels of one span sharing their run together.
+TEST_F(ScaleFigureRandomShaftTest, ARunToTheWallLeavesTheSupportsExtensionLine)
+{
+    ExpectNoLeaderAlong("the extension line", {
+        {53, "seed 53: rectangular B 6.744 L 39.190 Ht 0.171 H 20.617",
+         "five leaders fanning up from two bands at the bottom, a strut's line among their runs",
+         CRect(0, 0, 1560, 822)},
+        {19, "seed 19: oval B 4.068 L 20.364 Ht 0.555 H 19.404",
+         "both labels of a top band three units thin, on one run two units under the shaft's top",
+         CRect(0, 0, 1451, 663)},
+        {39, "seed 39: oval B 15.087 L 31.013 Ht 0.611 H 48.280", "a band's thickness ending on a strut's depth",
+         CRect(0, 0, 1176, 418)},
+        {43, "seed 43: oval B 7.937 L 7.970 Ht 0.000 H 0.766",
+         "a shaft 0.766 m deep, its one band's leader passing four supports' distances", CRect(0, 0, 1256, 476)},
+    });
+}
+
 }  // namespace
