@@ -483,7 +483,8 @@ TEST_F(ScaleFigureRandomShaftTest, TheColumnBesideTheWallKeepsApartFromTheSuppor
 // plate's labels may stand above the ground beside the wall instead. In wide panes they stood
 // there above the supports' distances written beside their line, across from them: a reader
 // took the texts for one column and read the thicknesses before the distances of spans above
-// theirs. Taken only where no text stands below them so.
+// theirs (there their runs lay well below their ends, too). Taken only where no text stands
+// below them so and no leader turns back up into its end.
 TEST_F(ScaleFigureRandomShaftTest, LabelsAboveTheGroundBesideTheWallStandAboveNoOtherText)
 {
     ExpectEveryLabelTold({
