@@ -259,6 +259,7 @@ void CSideCalloutColumn::Arrange()
 bool CSideCalloutColumn::Fits(CFigureDC* dc)
 {
     m_ways.clear();
+    m_spareWays.clear();
     m_weighings->ForgetBesideLineAnswers();
     if (m_added.empty()) return true;
     Arrange();
@@ -285,7 +286,7 @@ bool CSideCalloutColumn::Fits(CFigureDC* dc)
         if (usable(r) && !m_rooms[r].besideTheWall && (!m_rooms[r].left || rightOnly.empty())) wholeIn(r);
     // The supports' distances right of the shaft beyond their line, the others in a room that
     // holds no supports' distance.
-    auto splitIn = [&](bool besideTheWall) {
+    auto splitIn = [&](bool besideTheWall, std::vector<std::vector<size_t>>& ways) {
         if (rightOnly.empty() || others.empty()) return;
         for (size_t l = 0; l < m_rooms.size(); ++l) {
             if (!(besideTheWall ? m_rooms[l].besideTheWall : m_rooms[l].left) ||
@@ -302,24 +303,27 @@ bool CSideCalloutColumn::Fits(CFigureDC* dc)
                 // Right of the shaft on both sides of the supports' line, the two rooms' texts and
                 // leaders may meet.
                 if (besideTheWall && !RoomsApart(PlanIn(dc, way, kLeaderPitch))) continue;
-                m_ways.push_back(way);
+                ways.push_back(way);
             }
         }
     };
-    splitIn(false);
+    splitIn(false, m_ways);
     // The room beside the wall only where no other holds the column: its texts stand far above
     // the spans they name.
     if (m_ways.empty() && rightOnly.empty())
         for (size_t r = 0; r < m_rooms.size(); ++r)
             if (m_rooms[r].besideTheWall) wholeIn(r);
-    if (m_ways.empty()) splitIn(true);
+    if (m_ways.empty()) splitIn(true, m_ways);
+    // Else kept aside for where the leaders of every other way run too near each other or along
+    // the lines (BestPlan).
+    else splitIn(true, m_spareWays);
     // Where none holds it, the rooms kept for last: the whole column there, or the supports'
     // distances there and the others left of the shaft.
     if (m_ways.empty()) {
         lastResorts = true;
         for (size_t r = 0; r < m_rooms.size(); ++r)
             if (usable(r) && (!m_rooms[r].left || rightOnly.empty())) wholeIn(r);
-        splitIn(false);
+        splitIn(false, m_ways);
     }
     return !m_ways.empty();
 }
@@ -922,6 +926,26 @@ bool CSideCalloutColumn::RoomsApart(const Plan& plan) const
     return true;
 }
 
+bool CSideCalloutColumn::ReadDownFromAbove(CFigureDC* dc, const Plan& plan) const
+{
+    const int bottom = dc->LabelArea().bottom;
+    for (size_t i = 0; i < m_callouts.size(); ++i) {
+        const SideCalloutRoom& room = m_rooms[plan.way[i]];
+        if (!room.besideTheWall) continue;
+        // Its leader comes down from above the ground: a run farther below its end than the
+        // runs lie apart would turn back up into it.
+        if (plan.rows[i] > plan.ends[i] + kFollowedGap) return false;
+        const CRect box = Box(room, plan.x[i], plan.tops[i], m_callouts[i], 0);
+        if (dc->TextsOn(CRect(box.left, box.bottom, box.right, std::max(bottom, box.bottom + 1))) > 0) return false;
+        for (size_t j = 0; j < m_callouts.size(); ++j) {
+            if (plan.way[j] == plan.way[i]) continue;
+            const CRect other = Box(m_rooms[plan.way[j]], plan.x[j], plan.tops[j], m_callouts[j], 0);
+            if (other.top >= box.bottom && other.left < box.right && box.left < other.right) return false;
+        }
+    }
+    return true;
+}
+
 bool CSideCalloutColumn::Stagger(Plan& plan, bool last, int step) const
 {
     bool moved = false;
@@ -1063,6 +1087,12 @@ CSideCalloutColumn::Plan CSideCalloutColumn::BestPlan(CFigureDC* dc, bool follow
             plan = p;
         if (plan.faults == 0 && plan.nearLeaders == 0 && plan.alongLines == 0) break;
     }
+    if (followed && plan.faults >= 0 && plan.nearLeaders + plan.alongLines > 0)
+        for (const std::vector<size_t>& way : m_spareWays) {
+            const Plan p = weigh(*this, way);
+            if (p.faults < 0 || p.faults > plan.faults || !ReadDownFromAbove(dc, p)) continue;
+            if (p.nearLeaders + p.alongLines < plan.nearLeaders + plan.alongLines) plan = p;
+        }
     // Left of the shaft the leaders of the way taken keep off the lines where they can; the
     // ways are weighed with them as they lie, so that the column takes no other room for that.
     if (followed && plan.faults >= 0) SlantOffLines(dc, plan);

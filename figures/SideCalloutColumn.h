@@ -92,6 +92,7 @@ public:
         m_added.resize(std::min(count, m_added.size()));
         m_callouts.clear();
         m_ways.clear();
+        m_spareWays.clear();
     }
     // Whether every label added stands in the rooms, apart and in order: all in one room, or
     // the supports' distances right of the shaft and the others left of it; none added: true.
@@ -168,6 +169,11 @@ private:
     // pairs with a leader it marks (two plans differing only in those leaders differ only there).
     // Counted only until the count passes enough, for a caller that asks only whether it does.
     int NearLeaders(const Plan& plan, const std::vector<bool>* moved = nullptr, int enough = INT_MAX) const;
+    // Whether the texts of a plan's room beside the wall, which stand above the ground far above
+    // their spans, read down into them: none above another text, drawn so far or of the plan,
+    // across from it (a reader takes texts one above the other for a column in the order of
+    // their spans), and no leader running level below its end, to turn back up into it.
+    bool ReadDownFromAbove(CFigureDC* dc, const Plan& plan) const;
     // A callout's text box with its column at x, widened by margin each way; where its leader
     // begins; where it ends across: at the wall, or on its own dimension line.
     static CRect Box(const SideCalloutRoom& room, int x, int top, const Callout& c, int margin);
@@ -214,6 +220,8 @@ private:
     // The ways the rooms hold the callouts, each the room of every callout (beside m_callouts):
     // all in one room, or the supports' distances right of the shaft and the rest left of it.
     std::vector<std::vector<size_t>> m_ways;
+    // Ways taken only where every way above leaves leaders a reader cannot follow.
+    std::vector<std::vector<size_t>> m_spareWays;
     int m_leaderGap = 1;
     bool m_plainLeaders = false;
     // Left of the shaft a leader ending by the ground leaves the ground line at once (PlanIn).

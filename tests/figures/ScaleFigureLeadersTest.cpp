@@ -4,6 +4,7 @@
 // others (against the side view's own lines only where the column keeps its runs off them).
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,6 +23,18 @@ using namespace figure_testing;
 namespace {
 
 class ScaleFigureLeadersTest : public FigureQtTest {};
+
+// The handed oval 80 m long on two beams, 12 m deep, judged whole at each pane (width, height).
+void ExpectTheOval80JudgedWhole(std::initializer_list<std::pair<int, int>> panes)
+{
+    CZelkoDoc doc;
+    ASSERT_TRUE(doc.LoadLinerPlateCatalogue());
+    ASSERT_TRUE(doc.OnOpenDocument(ZELKORA_SOURCE_DIR "/tests/batch/damaged/project-oval-long-side-80.zkr"));
+    CPaintedTexts painted;
+    for (const auto& [width, height] : panes)
+        for (const std::string& fault : SideViewTellsFaults(painted, CRect(0, 0, width, height)))
+            ADD_FAILURE() << "pane " << width << "x" << height << ": " << fault;
+}
 
 // An oval 3 by 80 m on two beams, 12 m deep: at the first window's pane its side view is some 18
 // units tall and six leaders enter it right of the shaft, three to the supports' line and the
@@ -116,15 +129,19 @@ TEST_F(ScaleFigureLeadersTest, RunsRightOfTheShaftKeepOffTheSupportsExtensionLin
 // Judged whole, the side view's own lines too.
 TEST_F(ScaleFigureLeadersTest, WhereTheColumnCannotMoveOutByTheFullStepItsKneesStepLess)
 {
-    CZelkoDoc doc;
-    ASSERT_TRUE(doc.LoadLinerPlateCatalogue());
-    ASSERT_TRUE(doc.OnOpenDocument(ZELKORA_SOURCE_DIR "/tests/batch/damaged/project-oval-long-side-80.zkr"));
-    CPaintedTexts painted;
-    for (const auto& [width, height] : {std::pair{556, 878}, std::pair{568, 764}, std::pair{575, 952},
-                                        std::pair{629, 981}, std::pair{636, 512}, std::pair{674, 553},
-                                        std::pair{684, 992}, std::pair{694, 923}, std::pair{697, 435}})
-        for (const std::string& fault : SideViewTellsFaults(painted, CRect(0, 0, width, height)))
-            ADD_FAILURE() << "pane " << width << "x" << height << ": " << fault;
+    ExpectTheOval80JudgedWhole({{556, 878}, {568, 764}, {575, 952}, {629, 981}, {636, 512}, {674, 553}, {684, 992},
+                                {694, 923}, {697, 435}});
+}
+
+// The same oval in the narrowest panes: the column stands beyond the supports' line, and the
+// leaders of the liner plate's labels, on their way to the wall, ran level between the supports'
+// extension lines 3 to 5 units apart, each along one of them, and a band's passed a supports'
+// distance's end a unit or two off. The liner plate's labels stand above the ground beside the
+// wall instead, their leaders slanting down across the lines into their spans; the supports'
+// distances keep their column. Judged whole, the side view's own lines too.
+TEST_F(ScaleFigureLeadersTest, InTheNarrowestPanesTheLabelsLedToTheWallStandAboveTheGroundBesideIt)
+{
+    ExpectTheOval80JudgedWhole({{476, 410}, {476, 415}, {483, 811}, {491, 635}, {491, 766}});
 }
 
 // Left of the chains the knees step fully or not at all: in this deep rectangle the column left

@@ -503,6 +503,43 @@ TEST_F(ScaleFigureRandomShaftTest, TheColumnBesideTheWallKeepsApartFromTheSuppor
     });
 }
 
+// Where the column beyond the supports' line leaves leaders a reader cannot follow, the liner
+// plate's labels may stand above the ground beside the wall instead. In wide panes they stood
+// there above the supports' distances written beside their line, across from them: a reader
+// took the texts for one column and read the thicknesses before the distances of spans above
+// theirs (there their runs lay well below their ends, too). Taken only where no text stands
+// below them so and no leader turns back up into its end.
+TEST_F(ScaleFigureRandomShaftTest, LabelsAboveTheGroundBesideTheWallStandAboveNoOtherText)
+{
+    ExpectEveryLabelTold({
+        {70, "seed 70: rectangular B 2.870 L 3.973 Ht 0.000 H 27.048",
+         "a deep narrow rectangle on one beam: its thicknesses above \"723\" beside the supports' line",
+         CRect(0, 0, 1593, 464)},
+        {229, "seed 229: rectangular B 81.698 L 99.999 Ht 11.907 H 52.809",
+         "a wide rectangle whose top lies 12 m down: its thicknesses above \"1663\"", CRect(0, 0, 600, 1011)},
+    });
+}
+
+// Those labels' leaders come down from above the ground into their spans. Where the runs were
+// spread apart below the ground, one ran level several units below its end and turned back up
+// into it, a hook a reader follows past the span first; that way is not taken there.
+TEST_F(ScaleFigureRandomShaftTest, LeadersFromAboveTheGroundBesideTheWallTurnNoHookIntoTheirEnds)
+{
+    const ReplayedPane c{253, "seed 253: rectangular B 10.224 L 53.279 Ht 3.701 H 5.567",
+                         "a squat rectangle on one beam: \"t = 3.2mm\" led from above the ground", CRect(0, 0, 811, 726)};
+    ASSERT_TRUE(c.Replay());
+    CRecordingDC dc;
+    ASSERT_TRUE(dc.Create());
+    DrawScaleFigurePane(&dc, c.pane);
+    for (const RecordedDrawCall& leader : CallsOf(dc.Drawing(), AfxDrawCall::Polyline)) {
+        const CPoint from = leader.points.front(), end = leader.points.back();
+        if (from.y >= end.y) continue;
+        for (const CPoint& p : leader.points)
+            EXPECT_LE(p.y, end.y + 3) << c.what << ": the leader from " << from.x << "," << from.y << " to " << end.x
+                                      << "," << end.y << " runs below its end at " << p.x << "," << p.y;
+    }
+}
+
 // Left of the chains the column's leaders run level across the total depth's line, whose label
 // is placed after them: where they crossed it a unit or few apart about its middle, the label
 // found no place between them and stood across one. The leaders leave it room along its line,

@@ -30,7 +30,7 @@ namespace {
 
 const char kUsage[] =
     "usage: sweep_figure_labels [--sample N] [--step S] [--grid-parts P] [--faces] [--tells [--no-leaders|--no-leader-lines]]\n"
-    "                           [--short] [--project FILE]... [--window WxH]... [--every-fault]\n"
+    "                           [--short] [--project FILE]... [--window WxH]... [--every-fault] [--grab FOLDER]\n"
     "       sweep_figure_labels --random N [--seed S] [--sample P] [LIMITS] [--faces] [--tells [--no-leaders|--no-leader-lines]]\n"
     "                           [--short] [--grab FOLDER]\n"
     "Draws the figure pane of the handed short-sections project, the batch's sample projects and\n"
@@ -60,7 +60,7 @@ const char kUsage[] =
     "faults are known: --shortest-section MM (no section shorter), --sections-of-depth K (none\n"
     "shorter than 1/K of the depth), --least-width MM (no B narrower), --depth-of-width K (no\n"
     "depth under 1/K of the plan's length), --top-off-ground MM (the shaft's top at the ground or\n"
-    "no nearer it). --grab keeps a picture of each faulty pane in FOLDER.\n"
+    "no nearer it). --grab keeps a picture of each faulty pane in FOLDER (either form).\n"
     "Without a display: QT_QPA_PLATFORM=offscreen.\n";
 
 // A whole number of at least least, or -1.
@@ -71,18 +71,18 @@ int Count(const char* text, int least)
     return end != text && *end == '\0' && v >= least && v <= 1000000 ? (int)v : -1;
 }
 
-// Keeps what the pane shows as folder/seed-S-WxH.png.
-void GrabPane(const std::string& folder, unsigned seed, const CRect& pane)
+// Keeps what the pane shows as folder/NAME-WxH.png (NAME: seed-S for a random shaft).
+void GrabPane(const std::string& folder, const std::string& name, const CRect& pane)
 {
     CFigurePane window;
     if (!window.CreateEx(0, "ZkFigurePane", "figure", WS_POPUP | WS_VISIBLE, 0, 0, pane.Width(), pane.Height(), nullptr,
                          nullptr))
         return;
-    const std::string path = folder + "/seed-" + std::to_string(seed) + "-" + std::to_string(pane.Width()) + "x" +
-                             std::to_string(pane.Height()) + ".png";
-    CString name;
-    CString::FromUtf8(path, name);
-    if (!AfxQtGrabWindow(&window, name)) std::fprintf(stderr, "could not keep %s\n", path.c_str());
+    const std::string path =
+        folder + "/" + name + "-" + std::to_string(pane.Width()) + "x" + std::to_string(pane.Height()) + ".png";
+    CString file;
+    CString::FromUtf8(path, file);
+    if (!AfxQtGrabWindow(&window, file)) std::fprintf(stderr, "could not keep %s\n", path.c_str());
     window.DestroyWindow();
 }
 
@@ -146,7 +146,7 @@ size_t SweepRandomShafts(int count, unsigned seed, int panesEach, int leastHeigh
             if (!named) std::printf("SHAFT %s\n", shaft.description.c_str());
             named = true;
             const int ground = GroundLineOf(pane);
-            if (grabs) GrabPane(grabs, shaft.seed, pane);
+            if (grabs) GrabPane(grabs, "seed-" + std::to_string(shaft.seed), pane);
             for (const std::string& f : faults)
                 std::printf("FAULT seed %u pane %dx%d ground %d: %s\n", shaft.seed, pane.Width(), pane.Height(), ground,
                             f.c_str());
@@ -258,6 +258,7 @@ int main(int argc, char** argv)
             if (tells) tally.Count(faults);
             ++drawn;
             if (faults.empty()) continue;
+            if (grabs) GrabPane(grabs, fixture, pane);
             if (here++ < 3 || everyFault)
                 std::printf("%s %dx%d: %zu faults, first: %s\n", fixture.c_str(), pane.Width(), pane.Height(),
                             faults.size(), faults.front().c_str());
