@@ -434,7 +434,8 @@ CSideCalloutColumn::Plan CSideCalloutColumn::PlanIn(CFigureDC* dc, const std::ve
         // pitch apart. Where texts stand well above or below their spans, the slants from one
         // knee would run side by side too: the knees step away from the shaft, the leader whose
         // text lies farther round the fan turning later. Where a leader would then run through a
-        // text, its side of the ground keeps the level runs at their ends and the one knee.
+        // text, its side of the ground keeps the level runs at their ends, their knees stepped
+        // for those.
         auto changed = [&](size_t i) {
             return plan.rows[i] != plan.ends[i] || plan.knees[i] != room.kneeX;
         };
@@ -446,7 +447,19 @@ CSideCalloutColumn::Plan CSideCalloutColumn::PlanIn(CFigureDC* dc, const std::ve
                 if (dc->CrossesText(path[p - 1], path[p])) return true;
             return false;
         };
-        std::vector<int> drop(m_callouts.size(), 0);
+        // The knees of side's leaders, in the column's order, stepped away from the shaft for
+        // their level runs as the plan holds them: the leader whose text lies farther round the
+        // fan turns later.
+        auto stepKnees = [&](const std::vector<size_t>& side) {
+            std::vector<int> drop;
+            for (const size_t i : side) drop.push_back(LeaderStart(room, x, tops[i], m_callouts[i]).y - plan.rows[i]);
+            for (size_t k = 0; k < side.size(); ++k) {
+                int rank = 0;
+                for (size_t j = 0; j < side.size(); ++j)
+                    if ((drop[k] > 0 && j > k && drop[j] > 0) || (drop[k] < 0 && j < k && drop[j] < 0)) ++rank;
+                plan.knees[side[k]] = room.kneeX + away * kKneeStep * rank;
+            }
+        };
         for (const bool above : {true, false}) {
             std::vector<size_t> side;
             std::vector<int> ends;
@@ -485,17 +498,8 @@ CSideCalloutColumn::Plan CSideCalloutColumn::PlanIn(CFigureDC* dc, const std::ve
                 if (!moved) break;
                 rows = SpreadRows(ends, endXs, above, room.groundY, pitch, bounds);
             }
-            for (size_t k = 0; k < side.size(); ++k) plan.ends[side[k]] = ends[k];
-            for (size_t k = 0; k < side.size(); ++k)
-                drop[side[k]] = LeaderStart(room, x, tops[side[k]], m_callouts[side[k]]).y - rows[k];
-            for (size_t k = 0; k < side.size(); ++k) {
-                const size_t i = side[k];
-                int rank = 0;
-                for (size_t j = 0; j < side.size(); ++j)
-                    if ((drop[i] > 0 && j > k && drop[side[j]] > 0) || (drop[i] < 0 && j < k && drop[side[j]] < 0)) ++rank;
-                plan.rows[i] = rows[k];
-                plan.knees[i] = room.kneeX + away * kKneeStep * rank;
-            }
+            for (size_t k = 0; k < side.size(); ++k) plan.ends[side[k]] = ends[k], plan.rows[side[k]] = rows[k];
+            stepKnees(side);
             SetLeads(room, side, pitch, plan);
             bool clear = true;
             for (size_t k = 0; k < side.size(); ++k)
@@ -506,6 +510,9 @@ CSideCalloutColumn::Plan CSideCalloutColumn::PlanIn(CFigureDC* dc, const std::ve
                 plan.rows[i] = plan.ends[i];
                 plan.knees[i] = room.kneeX;
             }
+            // From one knee, slants falling steeply to runs at ends a unit or few apart would meet
+            // there: they step apart as well, but for leaders kept plain.
+            if (!m_plainLeaders) stepKnees(side);
         }
         // The column moves out by the deepest step, so that each slant keeps the room's run from
         // its knee to its text; where the pane or a text drawn since leaves no room, or a leader

@@ -323,6 +323,22 @@ TEST_F(ScaleFigureRandomShaftTest, LeadersLeftOfTheChainsMeetTheirEndsOffTheExte
     });
 }
 
+// Where a spread level run would pass through a text, the leaders of its side of the ground run
+// at their ends' depths, a unit or few apart: from one knee their steep slants met there, or
+// crossed from one run to the next, and a reader could not tell which text is whose. Their
+// knees still step away from the shaft, so the slants stay apart.
+TEST_F(ScaleFigureRandomShaftTest, LeadersKeptAtTheirEndsDepthsStillStepTheirKnees)
+{
+    ExpectLeadersFollowed({
+        {24, "seed 24: rectangular B 10.796 L 12.050 Ht -3.175 H 21.969",
+         "a rectangle on one beam in a flat pane: \"t = 3.2mm\" and \"1000 @ 2 = 2000\" ending three units apart",
+         CRect(0, 0, 1705, 464)},
+        {1212, "seed 1212: rectangular B 15.416 L 19.508 Ht 0.000 H 32.757",
+         "a deep rectangle in a short window: \"919\", \"t = 7.0mm\" and \"453\" ending three units apart",
+         CRect(0, 0, 1506, 323)},
+    });
+}
+
 // Right of the shaft a band's length and thickness lead on to the wall, and the supports'
 // distances to their line nearer the column. A band's thickness stood after a distance a row
 // thin ending a few units above it, its length before: its leader passed between the ends of two
