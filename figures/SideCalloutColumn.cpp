@@ -1086,6 +1086,21 @@ CSideCalloutColumn::Plan CSideCalloutColumn::BestPlan(CFigureDC* dc, bool follow
             const Plan other = weigh(atEnds, way);
             if (other.faults == p.faults && other.nearLeaders < p.nearLeaders) p = other;
         }
+        // Right of the shaft, where a leader still runs along a line, a label of a span from the
+        // ground down may stand above the ground instead, its leader crossing the ground line
+        // into its span: a span thinner than a reader's gap with a line at its foot (the shaft's
+        // top on a supports' extension line) leaves no level run below the ground clear of both.
+        // Taken where it leaves fewer leaders too near each other, or as few and fewer along a line.
+        if (!left && p.alongLines > 0) {
+            CSideCalloutColumn lifted(*this);
+            bool lifts = false;
+            for (Callout& c : lifted.m_callouts)
+                if (!c.aboveGround && c.lo <= m_rooms.front().groundY + 1) c.aboveGround = lifts = true;
+            const Plan q = lifts ? weigh(lifted, way) : Plan{};
+            if (lifts && q.faults == p.faults &&
+                (q.nearLeaders < p.nearLeaders || (q.nearLeaders == p.nearLeaders && q.alongLines < p.alongLines)))
+                p = q;
+        }
         // Left of the shaft the leaders cross the chains whose labels are placed after the
         // column, which they may meet there: the column does not move there for its leaders' sake.
         const bool followedBetter = p.nearLeaders < plan.nearLeaders ||

@@ -679,4 +679,20 @@ TEST_F(ScaleFigureRandomShaftTest, ARunToTheWallLeavesTheSupportsExtensionLine)
     });
 }
 
+// The shaft's top two or three units below the ground, with a supports' extension line at its
+// depth: no level run below the ground keeps a reader's gap off both lines, and the leader to
+// the top ran along the ground line for a hundred units. Its label stands above the ground
+// instead, its leader crossing the ground line into its span.
+TEST_F(ScaleFigureRandomShaftTest, TheLabelOfATopJustBelowTheGroundStandsAboveIt)
+{
+    ExpectNoLeaderAlongTheGroundLine({
+        {1041, "seed 1041: rectangular B 18.478 L 36.074 Ht 0.787 H 17.266",
+         "a rectangle in a narrow pane, its top 787 mm down", CRect(0, 0, 503, 596)},
+        {1284, "seed 1284: rectangular B 13.168 L 77.970 Ht 1.185 H 13.477",
+         "a rectangle on one beam, its top 1185 mm down", CRect(0, 0, 983, 557)},
+        {39, "seed 39: oval B 15.087 L 31.013 Ht 0.611 H 48.280", "a deep oval on twelve beams",
+         CRect(0, 0, 1176, 418)},
+    });
+}
+
 }  // namespace
