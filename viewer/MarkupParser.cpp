@@ -133,7 +133,7 @@ private:
         else if (line.startsWith("@Contents_Begin;")) ok = ContentsRecord(at, line.mid(16));
         else if (line == "@TitlePage_Begin;") ok = (Add(MarkupRecord::TitlePageBegin, at), true);
         else if (line == "@TitlePage_End;") ok = (Add(MarkupRecord::TitlePageEnd, at), true);
-        if (ok) ok = InsideTextArea(m_doc.records.back());
+        if (ok) ok = InsideTextArea(m_doc.records.back()) || PulledBack(m_doc.records.back());
         if (!ok) {
             // Drop whatever the failed record added and show its lines instead: a block up to
             // its end line (or the next record), reported once.
@@ -181,6 +181,18 @@ private:
         default:
             return true;
         }
+    }
+
+    // A text whose margin begins beyond the right edge, where the text itself fits a line (a
+    // report written for a wider sheet), is drawn so that it ends at the right edge rather than
+    // shown as it stands.
+    bool PulledBack(MarkupRecord& r) const
+    {
+        if (r.kind != MarkupRecord::Text || !Down(r.font.leading) || CReportLayout::LineWidth(r.font, r.text) > m_width)
+            return false;
+        r.font.margin = 0;
+        r.font.align = RecordFont::AlignRight;
+        return true;
     }
 
     bool FontRun(const QString& run, const QString& textKey, RecordFont& font, QString* text, int* section)

@@ -2,7 +2,8 @@
 // shown as the replacement mark and its line listed in the document's undecodable lines, so the
 // caller can report it once (a file with a NUL is no text and refused). A record that cannot be read is kept as plain text and
 // its line is listed in the document's malformed lines, so the caller can report it once; so is
-// a record whose margin or offset would place it beyond the text area of the sheet.
+// a record whose margin or offset would place it beyond the text area of the sheet, except a
+// line of text that fits the line itself: that one is set to end at the area's right edge.
 #pragma once
 
 #include <QByteArray>

@@ -107,6 +107,11 @@ bool CReportLayout::IsGothic(const QString& faceName)
     return faceName.contains(QString::fromUtf8(u8"ゴシック")) || faceName.contains("Gothic", Qt::CaseInsensitive);
 }
 
+double CReportLayout::LineWidth(const RecordFont& font, const QString& text)
+{
+    return CInlineLayout::Measure(CInlineMarkup::ParseText(text), Face(font)).width;
+}
+
 QString CReportLayout::FigurePath(const QString& name) const
 {
     QString n = name.trimmed();

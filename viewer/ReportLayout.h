@@ -47,6 +47,8 @@ public:
     QString FigurePath(const QString& name) const;
 
     static bool IsGothic(const QString& faceName);
+    // Points the markup text of a text record takes set on one line in the record's font.
+    static double LineWidth(const RecordFont& font, const QString& text);
 
 private:
     // Points a page may seem overfilled by in rounding alone.

@@ -215,8 +215,11 @@ TEST(MarkupParser, MalformedRecordsAreShownAsTextAndListed)
         {{"@Grap=f.dxf;Width=45;Left=50;LeftMargin=50"}, 1},
         {{"@Grap=f.dxf;Width=45;Top=73"}, 1},
         {{"@Grap=f.dxf;Width=45;ExternalLeading=2147483647"}, 1},
-        {{"@Font;FontSize=10.0;LeftMargin=100;Text=x"}, 1},
-        {{"@Font;FontSize=20.0;LeftMargin=50;Text=x"}, 1},
+        // A text beyond the right edge that is itself wider than a line, or whose leading is
+        // taller than the area; a heading beyond the right edge.
+        {{"@Font;FontSize=20.0;LeftMargin=50;Text=xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"}, 1},
+        {{"@Font;FontSize=10.0;LeftMargin=100;ExternalLeading=729;Text=x"}, 1},
+        {{"@Title;FontSize=10.0;LeftMargin=100;Section=1;Text=x;"}, 1},
         {{"@Title;FontSize=10.0;ExternalLeading=729;Section=1;Text=x;"}, 1},
         {{"@Chart_Begin;Left=2147483647;Top=0;", "Column=1;5;", "0;", "A@c;", "@Chart_End;"}, 1},
         {{"@Chart_Begin;Left=0;Top=2147483647;", "Column=1;5;", "0;", "A@c;", "@Chart_End;"}, 1},
@@ -260,6 +263,33 @@ TEST(MarkupParser, MarginsAndOffsetsUpToTheEdgeOfTheTextArea)
     ASSERT_TRUE(CMarkupParser::Parse(viewer_test::Lines({"@Font;FontSize=10.0;LeftMargin=100;Text=x"}), doc, nullptr, a3));
     EXPECT_TRUE(doc.malformedLines.empty());
     EXPECT_EQ(doc.records[0].kind, MarkupRecord::Text);
+    EXPECT_EQ(doc.records[0].font.margin, 100);
+    EXPECT_EQ(doc.records[0].font.align, RecordFont::AlignNone);
+}
+
+TEST(MarkupParser, ATextWhoseMarginLiesBeyondTheRightEdgeIsPulledBackToEndThere)
+{
+    // Written for a wider sheet: the text itself fits a line of A4 (496 points), so it is set
+    // flush with the right edge instead of shown as it stands; the line after is read as usual.
+    const char* lines[] = {
+        "@Font;FontSize=10.0;LeftMargin=100;Text=x",
+        "@Font;FontSize=20.0;LeftMargin=50;Align=center;Text=x",
+        "@Font;FontSize=10.0;LeftMargin=999;ExternalLeading=728;Text=単位(mm)",
+        // 49 full-width characters of 10 points: 490 points, just inside.
+        "@Font;FontSize=10.0;LeftMargin=100;Text=ああああああああああああああああああああああああああああああああああああああああああああああああ"
+        "あ",
+    };
+    for (const char* line : lines) {
+        SCOPED_TRACE(line);
+        MarkupDocument doc = Parse({line, "@Font;LeftMargin=4;Text=next"});
+        EXPECT_TRUE(doc.malformedLines.empty());
+        ASSERT_EQ(doc.records.size(), 2u);
+        EXPECT_EQ(doc.records[0].kind, MarkupRecord::Text);
+        EXPECT_EQ(doc.records[0].font.margin, 0);
+        EXPECT_EQ(doc.records[0].font.align, RecordFont::AlignRight);
+        EXPECT_EQ(doc.records[1].font.margin, 4);
+        EXPECT_EQ(doc.records[1].font.align, RecordFont::AlignNone);
+    }
 }
 
 TEST(MarkupParser, RecordsAfterABrokenBlockAreReadAgain)

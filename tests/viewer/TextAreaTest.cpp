@@ -279,6 +279,37 @@ TEST_F(TextAreaTest, EveryItemOfEveryReportLiesInsideTheTextArea)
     }
 }
 
+TEST_F(TextAreaTest, OnNarrowerSheetsEveryRecordIsReadAndTheUnitLineEndsAtTheRightEdge)
+{
+    // The shape chapter writes its unit line 88 cells in (155 mm of the 10-point text): beyond
+    // the text area of B5 and of A4 with 30 mm side margins, where it ends at the right edge.
+    CReportSettings b5;
+    b5.pageWidth = 182;
+    b5.pageHeight = 257;
+    CReportSettings a4;
+    a4.marginLeft = a4.marginRight = 30;
+    const QString unit = QString::fromUtf8(u8"単位(mm)");
+    for (const CReportSettings& sheet : {b5, a4}) {
+        const TextArea area = AreaOf(sheet);
+        int units = 0;
+        for (const QString& report : s_reports.golden + s_reports.fixtures) {
+            SCOPED_TRACE(QString("%1 on %2 mm").arg(report).arg(sheet.pageWidth).toStdString());
+            CReportDocument document;
+            QString error;
+            ASSERT_TRUE(document.OpenWith(report, sheet, &error)) << error.toStdString();
+            EXPECT_TRUE(document.Problems().isEmpty()) << document.Problems().toStdString();
+            EXPECT_EQ(ItemsOutside(document), "");
+            for (const ReportPage& page : document.Pages())
+                for (const PageItem& item : page.items) {
+                    if (item.kind != PageItem::Text || item.text != unit) continue;
+                    ++units;
+                    EXPECT_NEAR(item.from.x() + item.advance, area.right, kTolerance);
+                }
+        }
+        EXPECT_GT(units, 0);
+    }
+}
+
 TEST_F(TextAreaTest, EveryWordOfTheFixtureReportsPdfLiesInsideAndEveryCellIsThere)
 {
     for (const QString& report : s_reports.fixtures) {
