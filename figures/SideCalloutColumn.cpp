@@ -9,6 +9,18 @@
 #include <memory>
 #include <utility>
 
+namespace {
+
+// Whether a leader's polyline runs through a text drawn so far.
+bool PathCrossesText(const CFigureDC* dc, const std::vector<CPoint>& path)
+{
+    for (size_t p = 1; p < path.size(); ++p)
+        if (dc->CrossesText(path[p - 1], path[p])) return true;
+    return false;
+}
+
+}  // namespace
+
 bool CSideCalloutColumn::FitsBeside(CFigureDC* dc, const CString& text, int y1, int y2, int groundY)
 {
     CString label(text);
@@ -443,9 +455,7 @@ CSideCalloutColumn::Plan CSideCalloutColumn::PlanIn(CFigureDC* dc, const std::ve
             const std::vector<CPoint> path =
                 LeaderPath(room, plan.x[i], tops[i], plan.rows[i], plan.ends[i], plan.knees[i], m_callouts[i],
                            plan.leads[i]);
-            for (size_t p = 1; p < path.size(); ++p)
-                if (dc->CrossesText(path[p - 1], path[p])) return true;
-            return false;
+            return PathCrossesText(dc, path);
         };
         // The knees of side's leaders, in the column's order, stepped away from the shaft for
         // their level runs as the plan holds them: the leader whose text lies farther round the
@@ -604,9 +614,7 @@ void CSideCalloutColumn::KeepOffLines(CFigureDC* dc, Plan& plan, int pitch) cons
         int& known = weighed[{i, row}];
         if (known == 0) {
             const std::vector<CPoint> path = pathOf(i, row, endAt(i, row));
-            bool off = true;
-            for (size_t p = 1; p < path.size() && off; ++p) off = !dc->CrossesText(path[p - 1], path[p]);
-            known = 8 | (off ? kOffTexts : 0);
+            known = 8 | (PathCrossesText(dc, path) ? 0 : kOffTexts);
         }
         if (lines && (known & kOffTexts) && !(known & kLinesWeighed))
             known |= kLinesWeighed | (m_weighings->BesideLine(dc, pathOf(i, row, endAt(i, row))) ? 0 : kOffLines);
@@ -621,9 +629,7 @@ void CSideCalloutColumn::KeepOffLines(CFigureDC* dc, Plan& plan, int pitch) cons
     auto endingClearAt = [&](size_t i, int row) {
         if (endAt(i, row) == row) return clearAt(i, row);
         const std::vector<CPoint> path = pathOf(i, row, row);
-        for (size_t p = 1; p < path.size(); ++p)
-            if (dc->CrossesText(path[p - 1], path[p])) return false;
-        return !m_weighings->BesideLine(dc, path);
+        return !PathCrossesText(dc, path) && !m_weighings->BesideLine(dc, path);
     };
     for (size_t r = 0; r < m_rooms.size(); ++r) {
         const SideCalloutRoom& room = m_rooms[r];
@@ -734,11 +740,6 @@ void CSideCalloutColumn::MoveOffLinesOneByOne(CFigureDC* dc, Plan& plan, const S
     auto pathOf = [&](const Plan& p, size_t i) {
         return LeaderPath(room, p.x[i], p.tops[i], p.rows[i], p.ends[i], p.knees[i], m_callouts[i], p.leads[i]);
     };
-    auto offTexts = [&](const std::vector<CPoint>& path) {
-        for (size_t q = 1; q < path.size(); ++q)
-            if (dc->CrossesText(path[q - 1], path[q])) return false;
-        return true;
-    };
     auto sameSpan = [&](size_t a, size_t b) {
         return m_callouts[a].lo == m_callouts[b].lo && m_callouts[a].hi == m_callouts[b].hi;
     };
@@ -797,7 +798,7 @@ void CSideCalloutColumn::MoveOffLinesOneByOne(CFigureDC* dc, Plan& plan, const S
                     const std::vector<CPoint> path = pathOf(moving, j);
                     const bool wasAlong =
                         moving.rows[j] == plan.rows[j] && m_weighings->BesideLine(dc, pathOf(plan, j));
-                    clear = offTexts(path) && (wasAlong || !m_weighings->BesideLine(dc, path));
+                    clear = !PathCrossesText(dc, path) && (wasAlong || !m_weighings->BesideLine(dc, path));
                 }
                 if (!clear) continue;
                 const int before = NearLeaders(plan, &moved);
@@ -852,9 +853,7 @@ void CSideCalloutColumn::SlantOffLines(CFigureDC* dc, Plan& plan) const
             if ((within(c.avoid, r) && !within(c.avoid, row)) || (within(m_keepOff, r) && !within(m_keepOff, row)))
                 continue;
             const std::vector<CPoint> path = pathOf(r, e);
-            bool clear = true;
-            for (size_t p = 1; p < path.size() && clear; ++p) clear = !dc->CrossesText(path[p - 1], path[p]);
-            if (!clear || m_weighings->BesideLine(dc, path)) continue;
+            if (PathCrossesText(dc, path) || m_weighings->BesideLine(dc, path)) continue;
             plan.rows[i] = r;
             plan.ends[i] = e;
             if (NearLeaders(plan, &moved, before) <= before) break;
