@@ -6,6 +6,7 @@
 #include <QDropEvent>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QScreen>
 #include <QUrl>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -462,9 +463,13 @@ TEST_F(ShellQtTest, AfterEveryResizeTheFigurePaneIsThePaneTheSweepJudgesDrawnThe
                                    judged.Height(), nullptr, nullptr));
         const QImage sweep = Grab(&fresh, ("zelkora-figure-as-swept-" + what).c_str());
         fresh.DestroyWindow();
-        const QImage program =
-            shown->grab(QRect(client.left, client.top, client.Width(), client.Height())).toImage().convertToFormat(
-                QImage::Format_RGB32);
+        // What the window's backing store holds, as the screen shows it: a widget's grab would
+        // paint it afresh and hide a resize that repaints only part of the pane.
+        const QPoint at = shown->mapTo(window, QPoint(client.left, client.top));
+        const QImage program = window->screen()
+                                   ->grabWindow(window->winId(), at.x(), at.y(), client.Width(), client.Height())
+                                   .toImage()
+                                   .convertToFormat(QImage::Format_RGB32);
         ASSERT_EQ(sweep.size(), program.size()) << what;
         int differing = 0;
         for (int y = 0; y < sweep.height(); ++y)
