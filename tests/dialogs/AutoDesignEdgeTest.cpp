@@ -10,7 +10,9 @@
 // a notch (0.001) under 1, exactly 1 and a notch over: the proposal, applied by OK, passes
 // after 再計算 in the flags, in 計算結果一覧 (no red mark), in the report's chapter and in the
 // summary (no star); the plate at the edge chosen by hand passes and a notch over fails, on
-// each of these paths alike.
+// each of these paths alike. The same for the rings of the oval shaft, their allowable value
+// σHa put where a ring governs, and for the combined stresses of plate and ring checked where
+// the compression is not checked with bending.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -24,6 +26,7 @@
 #include "calc/Enums.h"
 #include "dialogs/OuterFrameAutoDesignDlg.h"
 #include "dialogs/ResultOverviewDlg.h"
+#include "dialogs/SpecialDesignDlg.h"
 #include "dialogs/StrutAutoDesignDlg.h"
 #include "dialogs/StrutDlg.h"
 #include "dialogs/VerticalBeamAutoDesignDlg.h"
@@ -158,37 +161,86 @@ constexpr int kEdgePlate = 3, kStrongestPlate = 6;
 
 int FrameSides() { return g_ShaftShape == ShaftShape::Rectangular ? 2 : 1; }
 
-// The largest judgement value (compression with bending) of the outer frame's plates and rings,
-// in thousandths as it is shown.
-int LargestJudgement()
+// The rings put at the edge: the thin plate (which buckles alone) with an H-100 ring, or with
+// the stronger H-125, at the longest pitch of the list, where the ring carries the most stress
+// and its allowable value σHa governs the frame (both catalogue indices, as the lists show them).
+constexpr int kRingPlate = 0, kEdgeRing = 0, kStrongerRing = 1;
+constexpr double kRingPitch = 4.0;
+constexpr int kRingPitchItem = 7;  // 4.0 in the list of 0.5 to 4.0
+
+// Which members of the outer frame a value is read from.
+enum class FrameMembers { All, Plates, Rings };
+
+bool HasRing(int section) { return g_OuterFrames[section].ringSection != -1; }
+
+// The largest judgement value (compression with bending) of the outer frame's members, in
+// thousandths as it is shown.
+int LargestJudgement(FrameMembers which = FrameMembers::All)
 {
     double largest = 0;
     for (int i = 0; i < g_OuterFrameCount; ++i)
         for (int side = 0; side < FrameSides(); ++side) {
-            largest = std::max(largest, g_OuterFrameResults[i].plateCheck[side].ratio);
-            if (g_OuterFrames[i].ringSection != -1)
+            if (which != FrameMembers::Rings) largest = std::max(largest, g_OuterFrameResults[i].plateCheck[side].ratio);
+            if (which != FrameMembers::Plates && HasRing(i))
                 largest = std::max(largest, g_OuterFrameResults[i].ringCheck[side].ratio);
         }
     return static_cast<int>(std::lround(largest * 1000));
 }
 
-// Whether every section of the outer frame passes by the stored flags: the judgement of its
-// members and, with a circular part, its buckling.
+// The largest combined stress (axial force and bending) of the plates or of the rings.
+double LargestCombinedStress(FrameMembers which)
+{
+    double largest = 0;
+    for (int i = 0; i < g_OuterFrameCount; ++i) {
+        const OuterFrameResult& r = g_OuterFrameResults[i];
+        if (which != FrameMembers::Rings) largest = std::max(largest, r.plateStress);
+        if (which != FrameMembers::Plates && HasRing(i)) largest = std::max(largest, r.ringStress);
+    }
+    return largest;
+}
+
+// Whether every section of the outer frame passes by the stored flags: with a circular part
+// its buckling; the judgement of its members (compression with bending), else their combined
+// stresses and, checked apart, their axial stresses.
 bool EveryFramePasses()
 {
     for (int i = 0; i < g_OuterFrameCount; ++i) {
         const OuterFrameResult& r = g_OuterFrameResults[i];
         if (g_ShaftShape != ShaftShape::Rectangular && !r.bucklingOk) return false;
+        if (g_ShaftShape == ShaftShape::Oval && g_CompressionCheckMode != CompressionCheck::WithBending) {
+            if (!r.bendingOk) return false;
+            if (g_CompressionCheckMode == CompressionCheck::Separate && !r.axialOk) return false;
+            continue;
+        }
         for (int side = 0; side < FrameSides(); ++side)
-            if (!r.plateCheck[side].ok || (g_OuterFrames[i].ringSection != -1 && !r.ringCheck[side].ok)) return false;
+            if (!r.plateCheck[side].ok || (HasRing(i) && !r.ringCheck[side].ok)) return false;
     }
     return true;
+}
+
+bool AnySectionHasRing(int ring)
+{
+    return std::any_of(g_OuterFrames, g_OuterFrames + g_OuterFrameCount,
+                       [ring](const OuterFrame& f) { return f.ringSection == ring; });
 }
 
 bool EveryFrameSectionIs(int plate)
 {
     return std::all_of(g_OuterFrames, g_OuterFrames + g_OuterFrameCount,
                        [plate](const OuterFrame& f) { return f.linerPlate == plate && f.ringSection == -1; });
+}
+
+// The stars of the summary's outer-frame tables (a star marks a failed value). They lead the
+// summary; the tables of the vertical beam and of the members on it follow, and those share σHa
+// with the rings, so they may fail where a ring is put at its edge.
+int FrameStars(const std::string& report)
+{
+    const std::vector<std::string> summary = ChapterOf(report, "Text=一覧表;");
+    const auto members = std::find_if(summary.begin(), summary.end(), [](const std::string& l) {
+        return l.find(u8"Text=縦梁の検討") != std::string::npos;
+    });
+    EXPECT_NE(members, summary.end());
+    return Count(std::vector<std::string>(summary.begin(), members), "*");
 }
 
 // The report without its creation date.
@@ -292,19 +344,20 @@ protected:
         return Messages();
     }
 
-    // σLa put on its grid of tenths where the outer frame's largest judgement value reads
-    // target thousandths (σLa scales both allowable stresses of the plate).
-    void PutJudgementAt(int target)
+    // σLa (or, for the rings, σHa) put on its grid of tenths where the largest judgement value
+    // of those members reads target thousandths (the value scales both allowable stresses of
+    // the member).
+    void PutJudgementAt(int target, FrameMembers which = FrameMembers::All)
     {
-        double& sigmaLa = g_DesignConditions.sigmaLa;
-        for (int tries = 0; tries < 60 && LargestJudgement() != target; ++tries) {
+        double& sigma = which == FrameMembers::Rings ? g_DesignConditions.sigmaHa : g_DesignConditions.sigmaLa;
+        for (int tries = 0; tries < 60 && LargestJudgement(which) != target; ++tries) {
             // Scaled from afar, a tenth at a time near the target (the scaling may jump over it).
-            const int off = LargestJudgement() - target;
-            const double scaled = RoundToTenth(sigmaLa * LargestJudgement() / target);
-            sigmaLa = std::abs(off) > 3 && scaled != sigmaLa ? scaled : RoundToTenth(sigmaLa + (off > 0 ? 0.1 : -0.1));
+            const int off = LargestJudgement(which) - target;
+            const double scaled = RoundToTenth(sigma * LargestJudgement(which) / target);
+            sigma = std::abs(off) > 3 && scaled != sigma ? scaled : RoundToTenth(sigma + (off > 0 ? 0.1 : -0.1));
             ASSERT_EQ(RecalculateModel(nullptr, &doc), 0u);
         }
-        ASSERT_EQ(LargestJudgement(), target);
+        ASSERT_EQ(LargestJudgement(which), target);
     }
 
     // The outer-frame page: 自動設計 by liner plates alone among the edge plate and the
@@ -325,15 +378,44 @@ protected:
         return Messages();
     }
 
-    // The red marks of 計算結果一覧's outer-frame tables: the judgement values and, with a
-    // circular part, the buckling pressures.
+    // The outer-frame page: 自動設計 with rings of the thin plate among the edge ring and the
+    // stronger one at one pitch, はい to its proposal, then OK; the messages it showed.
+    std::vector<CString> DesignRingsOnThePage()
+    {
+        Messages();
+        UI().OnDialog(COuterFrameAutoDesignDlg::IDD, [](CDialogDriver& d) {
+            d.Click(COuterFrameAutoDesignDlg::IDC_FIXED_PITCH);
+            d.Pick(COuterFrameAutoDesignDlg::IDC_PLATE_COMBO, kRingPlate);
+            d.PickMany(COuterFrameAutoDesignDlg::IDC_RING_LIST, {kEdgeRing, kStrongerRing});
+            d.Pick(COuterFrameAutoDesignDlg::IDC_PITCH_COMBO, kRingPitchItem);
+            d.Click(IDOK);
+        });
+        UI().AnswerMessageBox(IDYES);
+        // The thin plate lies outside the standard range of the shaft's diameter: where the
+        // proposal changes the rows, OK asks once whether to go on as a special design.
+        UI().OnDialog(CSpecialDesignDlg::IDD, [](CDialogDriver& d) { d.Click(IDOK); });
+        RunPage([](CDialogDriver& d, COuterFrameDlg&) {
+            d.Click(IDC_PAGE_AUTO_DESIGN);
+            d.Click(IDOK);
+        });
+        UI().DropPendingScripts();
+        return Messages();
+    }
+
+    // The red marks of 計算結果一覧's outer-frame tables: the judgement values (compression
+    // with bending) or the combined and axial stresses, and, with a circular part, the buckling
+    // pressures.
     int OverviewMarks()
     {
         int marks = 0;
         CResultOverviewDlg dlg;
         UI().OnDialog(CResultOverviewDlg::IDD, [&](CDialogDriver& d) {
             const bool rect = g_ShaftShape == ShaftShape::Rectangular;
-            std::vector<int> kinds{rect ? OverviewTabKind::RectJudgementTable : OverviewTabKind::OvalJudgementTable};
+            std::vector<int> kinds;
+            if (rect) kinds.push_back(OverviewTabKind::RectJudgementTable);
+            else if (g_CompressionCheckMode == CompressionCheck::WithBending) kinds.push_back(OverviewTabKind::OvalJudgementTable);
+            else kinds.push_back(OverviewTabKind::FrameStressTable);
+            if (!rect && g_CompressionCheckMode == CompressionCheck::Separate) kinds.push_back(OverviewTabKind::AxialStressTable);
             if (!rect) kinds.push_back(OverviewTabKind::BucklingTable);
             for (int kind : kinds) {
                 const CResultGrid& g = dlg.GridOf(kind);
@@ -480,6 +562,112 @@ TEST_F(AutoDesignEdgeTest, TheOuterFramesProposalPassesAtTheEdgeOfItsJudgementOn
         EXPECT_EQ(Count(chapter, u8"よって危険である。") > 0, !passes);
         EXPECT_EQ(Count(chapter, u8" ＞ 1.0") > 0, !passes);
         EXPECT_EQ(Count(ChapterOf(report, "Text=一覧表;"), "*") > 0, !passes);
+        ExpectTheSameAfterSaveAndOpen(EveryFramePasses, report, passes);
+    }
+}
+
+
+// The outer frame of the oval shaft at the edge of the check its members are put to: the ring
+// under compression with bending (judgement value a notch under 1, exactly 1, a notch over),
+// and, where the compression is not checked with bending, the combined stress of the plate
+// alone or of the ring (allowable value a notch over the stress, at it, a notch under), with
+// the axial stress checked apart or not. The design among the edge set and a stronger one,
+// applied by OK, passes after 再計算 on every path; the edge set chosen by hand passes at the
+// edge and fails a notch beyond, alike in the flags, 計算結果一覧, the report's chapter and
+// summary, and once saved and opened again.
+TEST_F(AutoDesignEdgeTest, TheRingsAndTheCombinedStressesAtTheirEdgeOnEveryPath)
+{
+    struct Case {
+        int mode;   // the compression check
+        bool ring;  // the ring at the edge, else the plate alone
+        int unit;
+        int notch;  // a notch on the safe side of the edge (1), at it (0), beyond it (-1)
+    };
+    std::vector<Case> cases;
+    for (int unit : {UnitSystem::SI, UnitSystem::Conventional})
+        for (int notch : {1, 0, -1}) {
+            cases.push_back({CompressionCheck::WithBending, true, unit, notch});
+            for (int mode : {CompressionCheck::None, CompressionCheck::Separate})
+                for (bool ring : {false, true}) cases.push_back({mode, ring, unit, notch});
+        }
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "mode " << c.mode << " ring " << c.ring << " unit " << c.unit << " notch "
+                                          << c.notch);
+        StartProject(c.unit);
+        g_CompressionCheckMode = c.mode;
+        const Row edgeSet = c.ring ? Row{10.0, kRingPlate, kEdgeRing, kRingPitch}
+                                             : Row{10.0, kEdgePlate, -1, 0};
+        const Row strongerSet = c.ring ? Row{10.0, kRingPlate, kStrongerRing, kRingPitch}
+                                                 : Row{10.0, kStrongestPlate, -1, 0};
+        const FrameMembers atEdge = c.ring ? FrameMembers::Rings : FrameMembers::Plates;
+        StoreRows({edgeSet});
+        ASSERT_EQ(RecalculateModel(nullptr, &doc), 0u);
+        // The edge set's governing value put at its edge; the other member of the set stays
+        // clear of it.
+        const bool withBending = c.mode == CompressionCheck::WithBending;
+        const int judgement = 1000 - c.notch;
+        const double stress = LargestCombinedStress(atEdge);
+        if (withBending) {
+            PutJudgementAt(judgement, atEdge);
+            if (HasFatalFailure()) return;
+            ASSERT_LT(LargestJudgement(FrameMembers::Plates), 950);
+        } else {
+            ASSERT_GT(stress, 1.0);
+            (c.ring ? g_DesignConditions.sigmaHa : g_DesignConditions.sigmaLa) = RoundToTenth(stress + 0.1 * c.notch);
+            ASSERT_EQ(RecalculateModel(nullptr, &doc), 0u);
+            if (c.ring) {
+                ASSERT_LT(LargestCombinedStress(FrameMembers::Plates), 0.95 * g_DesignConditions.sigmaLa);
+            }
+        }
+        const DesignConditions conditions = g_DesignConditions;
+        StoreRows({strongerSet});
+        ASSERT_EQ(RecalculateModel(nullptr, &doc), 0u);
+
+        // The design takes the edge set only where it carries the design pressure; the thin
+        // plate alone buckles, so the rings' design needs a ring at the deepest section.
+        const std::vector<CString> shown = c.ring ? DesignRingsOnThePage() : DesignFrameOnThePage();
+        EXPECT_EQ(shown, std::vector<CString>{kOverwrite});
+        const OuterFrame& deepest = g_OuterFrames[g_OuterFrameCount - 1];
+        if (c.notch > 0) {
+            if (c.ring) {
+                EXPECT_EQ(deepest.ringSection, kEdgeRing);
+                EXPECT_FALSE(AnySectionHasRing(kStrongerRing));
+            } else {
+                EXPECT_TRUE(EveryFrameSectionIs(kEdgePlate));
+            }
+        } else if (c.notch < 0) {
+            EXPECT_EQ(c.ring ? deepest.ringSection : deepest.linerPlate, c.ring ? kStrongerRing : kStrongestPlate);
+        }
+        ASSERT_EQ(RecalculateModel(nullptr, &doc), 0u);
+        ASSERT_TRUE(doc.AreResultsComplete());
+        EXPECT_TRUE(EveryFramePasses());
+        EXPECT_EQ(OverviewMarks(), 0);
+        std::string report = Report();
+        std::vector<std::string> chapter = ChapterOf(report, "Text=外枠の設計;");
+        ASSERT_FALSE(chapter.empty());
+        EXPECT_EQ(Count(chapter, u8"よって危険である。"), 0);
+        EXPECT_EQ(Count(chapter, u8" ＞ "), 0);
+        EXPECT_EQ(FrameStars(report), 0);
+
+        // The edge set chosen by hand: at the edge it passes, a notch beyond it fails.
+        const bool passes = c.notch >= 0;
+        StoreRows({edgeSet});
+        ASSERT_EQ(RecalculateModel(nullptr, &doc), 0u);
+        if (withBending) {
+            ASSERT_EQ(LargestJudgement(atEdge), judgement);
+        } else {
+            ASSERT_EQ(LargestCombinedStress(atEdge), stress);
+        }
+        EXPECT_EQ(g_DesignConditions.sigmaHa, conditions.sigmaHa);
+        EXPECT_EQ(g_DesignConditions.sigmaLa, conditions.sigmaLa);
+        EXPECT_EQ(EveryFramePasses(), passes);
+        EXPECT_EQ(OverviewMarks() > 0, !passes);
+        report = Report();
+        chapter = ChapterOf(report, "Text=外枠の設計;");
+        EXPECT_EQ(Count(chapter, u8"よって危険である。") > 0, !passes);
+        EXPECT_EQ(Count(chapter, withBending ? u8" ＞ 1.0" : c.ring ? u8" ＞ σ_{Ha}" : u8" ＞ σ_{La}") > 0, !passes);
+        EXPECT_EQ(FrameStars(report) > 0, !passes);
         ExpectTheSameAfterSaveAndOpen(EveryFramePasses, report, passes);
     }
 }
