@@ -200,14 +200,15 @@ double LargestCombinedStress(FrameMembers which)
 }
 
 // Whether every section of the outer frame passes by the stored flags: with a circular part
-// its buckling; the judgement of its members (compression with bending), else their combined
-// stresses and, checked apart, their axial stresses.
+// its buckling; the judgement of its members (compression with bending), else (and always in
+// a circular shaft) their combined stresses and, checked apart, their axial stresses.
 bool EveryFramePasses()
 {
     for (int i = 0; i < g_OuterFrameCount; ++i) {
         const OuterFrameResult& r = g_OuterFrameResults[i];
         if (g_ShaftShape != ShaftShape::Rectangular && !r.bucklingOk) return false;
-        if (g_ShaftShape == ShaftShape::Oval && g_CompressionCheckMode != CompressionCheck::WithBending) {
+        if (g_ShaftShape == ShaftShape::Circular ||
+            (g_ShaftShape == ShaftShape::Oval && g_CompressionCheckMode != CompressionCheck::WithBending)) {
             if (!r.bendingOk) return false;
             if (g_CompressionCheckMode == CompressionCheck::Separate && !r.axialOk) return false;
             continue;
@@ -231,7 +232,7 @@ bool EveryFrameSectionIs(int plate)
 }
 
 // The stars of the summary's outer-frame tables (a star marks a failed value). They lead the
-// summary; the tables of the vertical beam and of the members on it follow, and those share σHa
+// summary; the tables of a vertical beam and of the members on it follow, and those share σHa
 // with the rings, so they may fail where a ring is put at its edge.
 int FrameStars(const std::string& report)
 {
@@ -239,7 +240,7 @@ int FrameStars(const std::string& report)
     const auto members = std::find_if(summary.begin(), summary.end(), [](const std::string& l) {
         return l.find(u8"Text=縦梁の検討") != std::string::npos;
     });
-    EXPECT_NE(members, summary.end());
+    EXPECT_EQ(members == summary.end(), g_ShaftShape == ShaftShape::Circular);
     return Count(std::vector<std::string>(summary.begin(), members), "*");
 }
 
@@ -276,6 +277,21 @@ protected:
             doc.ConvertUnits(1);
         }
         ASSERT_EQ(RecalculateModel(nullptr, &doc), 0u);
+    }
+
+    // The fixture's circular shaft (D 3.0 m, 10 m deep, no struts) with its bending checked, in
+    // the unit system, recalculated.
+    void StartCircularProject(int unit)
+    {
+        SetUp();
+        UseShape(ShaftShape::Circular);
+        g_BendingCompressionCheck = 1;
+        StoreRows({{10.0, kEdgePlate, -1, 0}});
+        if (unit == UnitSystem::Conventional) {
+            g_UnitSystem = unit;
+            doc.ConvertUnits(1);
+        }
+        ASSERT_EQ(RecalculateModel(nullptr, &doc), 0u) << ::testing::PrintToString(Messages());
     }
 
     // The report written from the results the model holds (creation date left out).
@@ -567,17 +583,18 @@ TEST_F(AutoDesignEdgeTest, TheOuterFramesProposalPassesAtTheEdgeOfItsJudgementOn
 }
 
 
-// The outer frame of the oval shaft at the edge of the check its members are put to: the ring
-// under compression with bending (judgement value a notch under 1, exactly 1, a notch over),
-// and, where the compression is not checked with bending, the combined stress of the plate
-// alone or of the ring (allowable value a notch over the stress, at it, a notch under), with
-// the axial stress checked apart or not. The design among the edge set and a stronger one,
+// The outer frame of the oval and of the circular shaft at the edge of the check its members
+// are put to: the oval's ring under compression with bending (judgement value a notch under 1,
+// exactly 1, a notch over), and, where the compression is not checked with bending (always in
+// the circular shaft), the combined stress of the plate alone or of the ring (allowable value a
+// notch over the stress, at it, a notch under), with the axial stress checked apart or not. The design among the edge set and a stronger one,
 // applied by OK, passes after 再計算 on every path; the edge set chosen by hand passes at the
 // edge and fails a notch beyond, alike in the flags, 計算結果一覧, the report's chapter and
 // summary, and once saved and opened again.
 TEST_F(AutoDesignEdgeTest, TheRingsAndTheCombinedStressesAtTheirEdgeOnEveryPath)
 {
     struct Case {
+        int shape;
         int mode;   // the compression check
         bool ring;  // the ring at the edge, else the plate alone
         int unit;
@@ -586,15 +603,18 @@ TEST_F(AutoDesignEdgeTest, TheRingsAndTheCombinedStressesAtTheirEdgeOnEveryPath)
     std::vector<Case> cases;
     for (int unit : {UnitSystem::SI, UnitSystem::Conventional})
         for (int notch : {1, 0, -1}) {
-            cases.push_back({CompressionCheck::WithBending, true, unit, notch});
-            for (int mode : {CompressionCheck::None, CompressionCheck::Separate})
-                for (bool ring : {false, true}) cases.push_back({mode, ring, unit, notch});
+            cases.push_back({ShaftShape::Oval, CompressionCheck::WithBending, true, unit, notch});
+            for (int shape : {ShaftShape::Oval, ShaftShape::Circular})
+                for (int mode : {CompressionCheck::None, CompressionCheck::Separate})
+                    for (bool ring : {false, true}) cases.push_back({shape, mode, ring, unit, notch});
         }
 
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << "mode " << c.mode << " ring " << c.ring << " unit " << c.unit << " notch "
-                                          << c.notch);
-        StartProject(c.unit);
+        SCOPED_TRACE(::testing::Message() << "shape " << c.shape << " mode " << c.mode << " ring " << c.ring << " unit "
+                                          << c.unit << " notch " << c.notch);
+        if (c.shape == ShaftShape::Circular) StartCircularProject(c.unit);
+        else StartProject(c.unit);
+        if (HasFatalFailure()) return;
         g_CompressionCheckMode = c.mode;
         const Row edgeSet = c.ring ? Row{10.0, kRingPlate, kEdgeRing, kRingPitch}
                                              : Row{10.0, kEdgePlate, -1, 0};
