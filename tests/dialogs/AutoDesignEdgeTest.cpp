@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -123,17 +124,19 @@ const char* Name(Member m)
     return m == Member::VerticalBeam ? "vertical beam" : m == Member::Wales ? "wales" : "struts";
 }
 
-// The lines (UTF-8) of the report's chapters of that heading (a chapter and the summary's part
-// of its name), each from its heading to the next one of its level.
-std::vector<std::string> ChapterOf(const std::string& report, const char* name)
+// The lines (UTF-8) of the report's parts of that heading at that level (a chapter is level
+// 1, and the summary's part of its name), each from its heading to the next one of its level
+// or above.
+std::vector<std::string> ChapterOf(const std::string& report, const char* name, int level = 1)
 {
     const std::string heading = CString(name).Bytes();
     std::vector<std::string> lines;
     std::istringstream in(report);
     bool inside = false;
     for (std::string line; std::getline(in, line);) {
-        const bool title = line.rfind("@Title;", 0) == 0 && line.find("Section=1;") != std::string::npos;
-        if (title) inside = line.find(heading) != std::string::npos;
+        const size_t section = line.rfind("@Title;", 0) == 0 ? line.find("Section=") : std::string::npos;
+        if (section != std::string::npos && std::atoi(line.c_str() + section + 8) <= level)
+            inside = line.find(heading) != std::string::npos && line.find("Section=" + std::to_string(level) + ";") != std::string::npos;
         if (inside) lines.push_back(CString(line.c_str()).ToUtf8());
     }
     return lines;
@@ -199,6 +202,24 @@ double LargestCombinedStress(FrameMembers which)
     return largest;
 }
 
+// The largest axial stress of the plates or of the rings, as checked apart.
+double LargestAxialStress(FrameMembers which)
+{
+    double largest = 0;
+    for (int i = 0; i < g_OuterFrameCount; ++i) {
+        const OuterFrameResult& r = g_OuterFrameResults[i];
+        if (which != FrameMembers::Rings) largest = std::max(largest, r.plateAxialStress);
+        if (which != FrameMembers::Plates && HasRing(i)) largest = std::max(largest, r.ringAxialStress);
+    }
+    return largest;
+}
+
+bool EveryAxialStressPasses()
+{
+    return std::all_of(g_OuterFrameResults, g_OuterFrameResults + g_OuterFrameCount,
+                       [](const OuterFrameResult& r) { return r.axialOk != 0; });
+}
+
 // Whether every section of the outer frame passes by the stored flags: with a circular part
 // its buckling; the judgement of its members (compression with bending), else (and always in
 // a circular shaft) their combined stresses and, checked apart, their axial stresses.
@@ -242,6 +263,19 @@ int FrameStars(const std::string& report)
     });
     EXPECT_EQ(members == summary.end(), g_ShaftShape == ShaftShape::Circular);
     return Count(std::vector<std::string>(summary.begin(), members), "*");
+}
+
+// The lines (UTF-8) of the summary's table of that title, from its title to its end.
+std::vector<std::string> SummaryTableOf(const std::string& report, const char* title)
+{
+    std::vector<std::string> lines;
+    bool inside = false;
+    for (const std::string& line : ChapterOf(report, "Text=一覧表;")) {
+        if (line.find(std::string("Text=") + title) != std::string::npos) inside = true;
+        if (inside) lines.push_back(line);
+        if (line.rfind("@Chart_End;", 0) == 0) inside = false;
+    }
+    return lines;
 }
 
 // The report without its creation date.
@@ -423,16 +457,21 @@ protected:
     // pressures.
     int OverviewMarks()
     {
+        const bool rect = g_ShaftShape == ShaftShape::Rectangular;
+        std::vector<int> kinds;
+        if (rect) kinds.push_back(OverviewTabKind::RectJudgementTable);
+        else if (g_ShaftShape == ShaftShape::Oval && g_CompressionCheckMode == CompressionCheck::WithBending)
+            kinds.push_back(OverviewTabKind::OvalJudgementTable);
+        else kinds.push_back(OverviewTabKind::FrameStressTable);
+        if (!rect && g_CompressionCheckMode == CompressionCheck::Separate) kinds.push_back(OverviewTabKind::AxialStressTable);
+        if (!rect) kinds.push_back(OverviewTabKind::BucklingTable);
+        return OverviewMarks(kinds);
+    }
+    int OverviewMarks(const std::vector<int>& kinds)
+    {
         int marks = 0;
         CResultOverviewDlg dlg;
         UI().OnDialog(CResultOverviewDlg::IDD, [&](CDialogDriver& d) {
-            const bool rect = g_ShaftShape == ShaftShape::Rectangular;
-            std::vector<int> kinds;
-            if (rect) kinds.push_back(OverviewTabKind::RectJudgementTable);
-            else if (g_CompressionCheckMode == CompressionCheck::WithBending) kinds.push_back(OverviewTabKind::OvalJudgementTable);
-            else kinds.push_back(OverviewTabKind::FrameStressTable);
-            if (!rect && g_CompressionCheckMode == CompressionCheck::Separate) kinds.push_back(OverviewTabKind::AxialStressTable);
-            if (!rect) kinds.push_back(OverviewTabKind::BucklingTable);
             for (int kind : kinds) {
                 const CResultGrid& g = dlg.GridOf(kind);
                 EXPECT_GT(g.GetRowCount(), 2);
@@ -689,6 +728,61 @@ TEST_F(AutoDesignEdgeTest, TheRingsAndTheCombinedStressesAtTheirEdgeOnEveryPath)
         EXPECT_EQ(Count(chapter, withBending ? u8" ＞ 1.0" : c.ring ? u8" ＞ σ_{Ha}" : u8" ＞ σ_{La}") > 0, !passes);
         EXPECT_EQ(FrameStars(report) > 0, !passes);
         ExpectTheSameAfterSaveAndOpen(EveryFramePasses, report, passes);
+    }
+}
+
+// The axial stresses of the outer frame's plate alone or ring, checked apart from the combined
+// ones, at their allowable value (a notch over the stress, at it, a notch under) in the oval and
+// the circular shaft: that check's verdict, chosen by hand, is the same in the flags, in
+// 計算結果一覧's axial table, in the report's chapter on compression and in the summary's
+// table of it, and once saved and opened again. (The combined stress is the larger and fails
+// at that allowable value; the automatic design, which must carry both, is tested above.)
+TEST_F(AutoDesignEdgeTest, TheAxialStressesCheckedApartAtTheirEdgeOnEveryPath)
+{
+    struct Case {
+        int shape;
+        bool ring;  // the ring at the edge, else the plate alone
+        int unit;
+        int notch;  // a notch on the safe side of the edge (1), at it (0), beyond it (-1)
+    };
+    std::vector<Case> cases;
+    for (int shape : {ShaftShape::Oval, ShaftShape::Circular})
+        for (bool ring : {false, true})
+            for (int unit : {UnitSystem::SI, UnitSystem::Conventional})
+                for (int notch : {1, 0, -1}) cases.push_back({shape, ring, unit, notch});
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "shape " << c.shape << " ring " << c.ring << " unit " << c.unit << " notch "
+                                          << c.notch);
+        if (c.shape == ShaftShape::Circular) StartCircularProject(c.unit);
+        else StartProject(c.unit);
+        if (HasFatalFailure()) return;
+        g_CompressionCheckMode = CompressionCheck::Separate;
+        const FrameMembers atEdge = c.ring ? FrameMembers::Rings : FrameMembers::Plates;
+        StoreRows({c.ring ? Row{10.0, kRingPlate, kEdgeRing, kRingPitch} : Row{10.0, kEdgePlate, -1, 0}});
+        ASSERT_EQ(RecalculateModel(nullptr, &doc), 0u);
+        const double stress = LargestAxialStress(atEdge);
+        ASSERT_GT(stress, 1.0);
+        (c.ring ? g_DesignConditions.sigmaHa : g_DesignConditions.sigmaLa) = RoundToTenth(stress + 0.1 * c.notch);
+        ASSERT_EQ(RecalculateModel(nullptr, &doc), 0u);
+        ASSERT_EQ(LargestAxialStress(atEdge), stress);
+        if (c.ring) {
+            ASSERT_LT(LargestAxialStress(FrameMembers::Plates), 0.95 * g_DesignConditions.sigmaLa);
+        }
+
+        const bool passes = c.notch >= 0;
+        EXPECT_EQ(EveryAxialStressPasses(), passes);
+        EXPECT_EQ(OverviewMarks({OverviewTabKind::AxialStressTable}) > 0, !passes);
+        const std::string report = Report();
+        const std::vector<std::string> chapter = ChapterOf(report, "Text=圧縮力に対する検討;", 2);
+        ASSERT_FALSE(chapter.empty());
+        EXPECT_EQ(Count(chapter, u8"よって危険である。") > 0, !passes);
+        EXPECT_EQ(Count(chapter, c.ring ? u8" ＞ σ_{Ha}" : u8" ＞ σ_{La}") > 0, !passes);
+        EXPECT_EQ(Count(chapter, c.ring ? u8" ≦ σ_{Ha}" : u8" ≦ σ_{La}") > 0, passes);
+        const std::vector<std::string> table = SummaryTableOf(report, u8"圧縮力の検討");
+        ASSERT_FALSE(table.empty());
+        EXPECT_EQ(Count(table, "*") > 0, !passes);
+        ExpectTheSameAfterSaveAndOpen(EveryAxialStressPasses, report, passes);
     }
 }
 
