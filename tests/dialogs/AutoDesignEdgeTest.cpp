@@ -190,26 +190,16 @@ int LargestJudgement(FrameMembers which = FrameMembers::All)
     return static_cast<int>(std::lround(largest * 1000));
 }
 
-// The largest combined stress (axial force and bending) of the plates or of the rings.
-double LargestCombinedStress(FrameMembers which)
+// The largest combined stress (axial force and bending) of the plates or of the rings, or their
+// largest axial stress as checked apart.
+double LargestFrameStress(FrameMembers which, bool axial = false)
 {
     double largest = 0;
     for (int i = 0; i < g_OuterFrameCount; ++i) {
         const OuterFrameResult& r = g_OuterFrameResults[i];
-        if (which != FrameMembers::Rings) largest = std::max(largest, r.plateStress);
-        if (which != FrameMembers::Plates && HasRing(i)) largest = std::max(largest, r.ringStress);
-    }
-    return largest;
-}
-
-// The largest axial stress of the plates or of the rings, as checked apart.
-double LargestAxialStress(FrameMembers which)
-{
-    double largest = 0;
-    for (int i = 0; i < g_OuterFrameCount; ++i) {
-        const OuterFrameResult& r = g_OuterFrameResults[i];
-        if (which != FrameMembers::Rings) largest = std::max(largest, r.plateAxialStress);
-        if (which != FrameMembers::Plates && HasRing(i)) largest = std::max(largest, r.ringAxialStress);
+        if (which != FrameMembers::Rings) largest = std::max(largest, axial ? r.plateAxialStress : r.plateStress);
+        if (which != FrameMembers::Plates && HasRing(i))
+            largest = std::max(largest, axial ? r.ringAxialStress : r.ringStress);
     }
     return largest;
 }
@@ -666,7 +656,7 @@ TEST_F(AutoDesignEdgeTest, TheRingsAndTheCombinedStressesAtTheirEdgeOnEveryPath)
         // clear of it.
         const bool withBending = c.mode == CompressionCheck::WithBending;
         const int judgement = 1000 - c.notch;
-        const double stress = LargestCombinedStress(atEdge);
+        const double stress = LargestFrameStress(atEdge);
         if (withBending) {
             PutJudgementAt(judgement, atEdge);
             if (HasFatalFailure()) return;
@@ -676,7 +666,7 @@ TEST_F(AutoDesignEdgeTest, TheRingsAndTheCombinedStressesAtTheirEdgeOnEveryPath)
             (c.ring ? g_DesignConditions.sigmaHa : g_DesignConditions.sigmaLa) = RoundToTenth(stress + 0.1 * c.notch);
             ASSERT_EQ(RecalculateModel(nullptr, &doc), 0u);
             if (c.ring) {
-                ASSERT_LT(LargestCombinedStress(FrameMembers::Plates), 0.95 * g_DesignConditions.sigmaLa);
+                ASSERT_LT(LargestFrameStress(FrameMembers::Plates), 0.95 * g_DesignConditions.sigmaLa);
             }
         }
         const DesignConditions conditions = g_DesignConditions;
@@ -716,7 +706,7 @@ TEST_F(AutoDesignEdgeTest, TheRingsAndTheCombinedStressesAtTheirEdgeOnEveryPath)
         if (withBending) {
             ASSERT_EQ(LargestJudgement(atEdge), judgement);
         } else {
-            ASSERT_EQ(LargestCombinedStress(atEdge), stress);
+            ASSERT_EQ(LargestFrameStress(atEdge), stress);
         }
         EXPECT_EQ(g_DesignConditions.sigmaHa, conditions.sigmaHa);
         EXPECT_EQ(g_DesignConditions.sigmaLa, conditions.sigmaLa);
@@ -761,13 +751,13 @@ TEST_F(AutoDesignEdgeTest, TheAxialStressesCheckedApartAtTheirEdgeOnEveryPath)
         const FrameMembers atEdge = c.ring ? FrameMembers::Rings : FrameMembers::Plates;
         StoreRows({c.ring ? Row{10.0, kRingPlate, kEdgeRing, kRingPitch} : Row{10.0, kEdgePlate, -1, 0}});
         ASSERT_EQ(RecalculateModel(nullptr, &doc), 0u);
-        const double stress = LargestAxialStress(atEdge);
+        const double stress = LargestFrameStress(atEdge, true);
         ASSERT_GT(stress, 1.0);
         (c.ring ? g_DesignConditions.sigmaHa : g_DesignConditions.sigmaLa) = RoundToTenth(stress + 0.1 * c.notch);
         ASSERT_EQ(RecalculateModel(nullptr, &doc), 0u);
-        ASSERT_EQ(LargestAxialStress(atEdge), stress);
+        ASSERT_EQ(LargestFrameStress(atEdge, true), stress);
         if (c.ring) {
-            ASSERT_LT(LargestAxialStress(FrameMembers::Plates), 0.95 * g_DesignConditions.sigmaLa);
+            ASSERT_LT(LargestFrameStress(FrameMembers::Plates, true), 0.95 * g_DesignConditions.sigmaLa);
         }
 
         const bool passes = c.notch >= 0;
