@@ -39,10 +39,6 @@ int main(int argc, char** argv)
     // The sample as the batch runs take it, in SI or converted to conventional units.
     auto build = [&doc](const std::function<void()>& sample, int conventional) {
         sample();
-        // The largest stacks the automatic member choice may use: the samples leave them
-        // unset, and a project file holds them as 1 to 3.
-        if (g_WaleMaxStack < 1) g_WaleMaxStack = 1;
-        if (g_StrutMaxStack < 1) g_StrutMaxStack = 1;
         // Every report item and every construction step is printed.
         g_ReportCoverPage = g_ReportInputData = g_ReportStructuralCalc = g_ReportSummary = g_ReportQuantities = 1;
         for (int& step : g_ReportSteps) step = 1;

@@ -10,11 +10,14 @@
 // a notch (0.001) under 1, exactly 1 and a notch over: the proposal, applied by OK, passes
 // after 再計算 in the flags, in 計算結果一覧 (no red mark), in the report's chapter and in the
 // summary (no star); the plate at the edge chosen by hand passes and a notch over fails, on
-// each of these paths alike.
+// each of these paths alike. The same for the rings of the oval shaft, their allowable value
+// σHa put where a ring governs, and for the combined stresses of plate and ring checked where
+// the compression is not checked with bending.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -24,6 +27,7 @@
 #include "calc/Enums.h"
 #include "dialogs/OuterFrameAutoDesignDlg.h"
 #include "dialogs/ResultOverviewDlg.h"
+#include "dialogs/SpecialDesignDlg.h"
 #include "dialogs/StrutAutoDesignDlg.h"
 #include "dialogs/StrutDlg.h"
 #include "dialogs/VerticalBeamAutoDesignDlg.h"
@@ -120,17 +124,19 @@ const char* Name(Member m)
     return m == Member::VerticalBeam ? "vertical beam" : m == Member::Wales ? "wales" : "struts";
 }
 
-// The lines (UTF-8) of the report's chapters of that heading (a chapter and the summary's part
-// of its name), each from its heading to the next one of its level.
-std::vector<std::string> ChapterOf(const std::string& report, const char* name)
+// The lines (UTF-8) of the report's parts of that heading at that level (a chapter is level
+// 1, and the summary's part of its name), each from its heading to the next one of its level
+// or above.
+std::vector<std::string> ChapterOf(const std::string& report, const char* name, int level = 1)
 {
     const std::string heading = CString(name).Bytes();
     std::vector<std::string> lines;
     std::istringstream in(report);
     bool inside = false;
     for (std::string line; std::getline(in, line);) {
-        const bool title = line.rfind("@Title;", 0) == 0 && line.find("Section=1;") != std::string::npos;
-        if (title) inside = line.find(heading) != std::string::npos;
+        const size_t section = line.rfind("@Title;", 0) == 0 ? line.find("Section=") : std::string::npos;
+        if (section != std::string::npos && std::atoi(line.c_str() + section + 8) <= level)
+            inside = line.find(heading) != std::string::npos && line.find("Section=" + std::to_string(level) + ";") != std::string::npos;
         if (inside) lines.push_back(CString(line.c_str()).ToUtf8());
     }
     return lines;
@@ -158,37 +164,108 @@ constexpr int kEdgePlate = 3, kStrongestPlate = 6;
 
 int FrameSides() { return g_ShaftShape == ShaftShape::Rectangular ? 2 : 1; }
 
-// The largest judgement value (compression with bending) of the outer frame's plates and rings,
-// in thousandths as it is shown.
-int LargestJudgement()
+// The rings put at the edge: the thin plate (which buckles alone) with an H-100 ring, or with
+// the stronger H-125, at the longest pitch of the list, where the ring carries the most stress
+// and its allowable value σHa governs the frame (both catalogue indices, as the lists show them).
+constexpr int kRingPlate = 0, kEdgeRing = 0, kStrongerRing = 1;
+constexpr double kRingPitch = 4.0;
+constexpr int kRingPitchItem = 7;  // 4.0 in the list of 0.5 to 4.0
+
+// Which members of the outer frame a value is read from.
+enum class FrameMembers { All, Plates, Rings };
+
+bool HasRing(int section) { return g_OuterFrames[section].ringSection != -1; }
+
+// The largest judgement value (compression with bending) of the outer frame's members, in
+// thousandths as it is shown.
+int LargestJudgement(FrameMembers which = FrameMembers::All)
 {
     double largest = 0;
     for (int i = 0; i < g_OuterFrameCount; ++i)
         for (int side = 0; side < FrameSides(); ++side) {
-            largest = std::max(largest, g_OuterFrameResults[i].plateCheck[side].ratio);
-            if (g_OuterFrames[i].ringSection != -1)
+            if (which != FrameMembers::Rings) largest = std::max(largest, g_OuterFrameResults[i].plateCheck[side].ratio);
+            if (which != FrameMembers::Plates && HasRing(i))
                 largest = std::max(largest, g_OuterFrameResults[i].ringCheck[side].ratio);
         }
     return static_cast<int>(std::lround(largest * 1000));
 }
 
-// Whether every section of the outer frame passes by the stored flags: the judgement of its
-// members and, with a circular part, its buckling.
+// The largest combined stress (axial force and bending) of the plates or of the rings, or their
+// largest axial stress as checked apart.
+double LargestFrameStress(FrameMembers which, bool axial = false)
+{
+    double largest = 0;
+    for (int i = 0; i < g_OuterFrameCount; ++i) {
+        const OuterFrameResult& r = g_OuterFrameResults[i];
+        if (which != FrameMembers::Rings) largest = std::max(largest, axial ? r.plateAxialStress : r.plateStress);
+        if (which != FrameMembers::Plates && HasRing(i))
+            largest = std::max(largest, axial ? r.ringAxialStress : r.ringStress);
+    }
+    return largest;
+}
+
+bool EveryAxialStressPasses()
+{
+    return std::all_of(g_OuterFrameResults, g_OuterFrameResults + g_OuterFrameCount,
+                       [](const OuterFrameResult& r) { return r.axialOk != 0; });
+}
+
+// Whether every section of the outer frame passes by the stored flags: with a circular part
+// its buckling; the judgement of its members (compression with bending), else (and always in
+// a circular shaft) their combined stresses and, checked apart, their axial stresses.
 bool EveryFramePasses()
 {
     for (int i = 0; i < g_OuterFrameCount; ++i) {
         const OuterFrameResult& r = g_OuterFrameResults[i];
         if (g_ShaftShape != ShaftShape::Rectangular && !r.bucklingOk) return false;
+        if (g_ShaftShape == ShaftShape::Circular ||
+            (g_ShaftShape == ShaftShape::Oval && g_CompressionCheckMode != CompressionCheck::WithBending)) {
+            if (!r.bendingOk) return false;
+            if (g_CompressionCheckMode == CompressionCheck::Separate && !r.axialOk) return false;
+            continue;
+        }
         for (int side = 0; side < FrameSides(); ++side)
-            if (!r.plateCheck[side].ok || (g_OuterFrames[i].ringSection != -1 && !r.ringCheck[side].ok)) return false;
+            if (!r.plateCheck[side].ok || (HasRing(i) && !r.ringCheck[side].ok)) return false;
     }
     return true;
+}
+
+bool AnySectionHasRing(int ring)
+{
+    return std::any_of(g_OuterFrames, g_OuterFrames + g_OuterFrameCount,
+                       [ring](const OuterFrame& f) { return f.ringSection == ring; });
 }
 
 bool EveryFrameSectionIs(int plate)
 {
     return std::all_of(g_OuterFrames, g_OuterFrames + g_OuterFrameCount,
                        [plate](const OuterFrame& f) { return f.linerPlate == plate && f.ringSection == -1; });
+}
+
+// The stars of the summary's outer-frame tables (a star marks a failed value). They lead the
+// summary; the tables of a vertical beam and of the members on it follow, and those share σHa
+// with the rings, so they may fail where a ring is put at its edge.
+int FrameStars(const std::string& report)
+{
+    const std::vector<std::string> summary = ChapterOf(report, "Text=一覧表;");
+    const auto members = std::find_if(summary.begin(), summary.end(), [](const std::string& l) {
+        return l.find(u8"Text=縦梁の検討") != std::string::npos;
+    });
+    EXPECT_EQ(members == summary.end(), g_ShaftShape == ShaftShape::Circular);
+    return Count(std::vector<std::string>(summary.begin(), members), "*");
+}
+
+// The lines (UTF-8) of the summary's table of that title, from its title to its end.
+std::vector<std::string> SummaryTableOf(const std::string& report, const char* title)
+{
+    std::vector<std::string> lines;
+    bool inside = false;
+    for (const std::string& line : ChapterOf(report, "Text=一覧表;")) {
+        if (line.find(std::string("Text=") + title) != std::string::npos) inside = true;
+        if (inside) lines.push_back(line);
+        if (line.rfind("@Chart_End;", 0) == 0) inside = false;
+    }
+    return lines;
 }
 
 // The report without its creation date.
@@ -224,6 +301,21 @@ protected:
             doc.ConvertUnits(1);
         }
         ASSERT_EQ(RecalculateModel(nullptr, &doc), 0u);
+    }
+
+    // The fixture's circular shaft (D 3.0 m, 10 m deep, no struts) with its bending checked, in
+    // the unit system, recalculated.
+    void StartCircularProject(int unit)
+    {
+        SetUp();
+        UseShape(ShaftShape::Circular);
+        g_BendingCompressionCheck = 1;
+        StoreRows({{10.0, kEdgePlate, -1, 0}});
+        if (unit == UnitSystem::Conventional) {
+            g_UnitSystem = unit;
+            doc.ConvertUnits(1);
+        }
+        ASSERT_EQ(RecalculateModel(nullptr, &doc), 0u) << ::testing::PrintToString(Messages());
     }
 
     // The report written from the results the model holds (creation date left out).
@@ -292,19 +384,20 @@ protected:
         return Messages();
     }
 
-    // σLa put on its grid of tenths where the outer frame's largest judgement value reads
-    // target thousandths (σLa scales both allowable stresses of the plate).
-    void PutJudgementAt(int target)
+    // σLa (or, for the rings, σHa) put on its grid of tenths where the largest judgement value
+    // of those members reads target thousandths (the value scales both allowable stresses of
+    // the member).
+    void PutJudgementAt(int target, FrameMembers which = FrameMembers::All)
     {
-        double& sigmaLa = g_DesignConditions.sigmaLa;
-        for (int tries = 0; tries < 60 && LargestJudgement() != target; ++tries) {
+        double& sigma = which == FrameMembers::Rings ? g_DesignConditions.sigmaHa : g_DesignConditions.sigmaLa;
+        for (int tries = 0; tries < 60 && LargestJudgement(which) != target; ++tries) {
             // Scaled from afar, a tenth at a time near the target (the scaling may jump over it).
-            const int off = LargestJudgement() - target;
-            const double scaled = RoundToTenth(sigmaLa * LargestJudgement() / target);
-            sigmaLa = std::abs(off) > 3 && scaled != sigmaLa ? scaled : RoundToTenth(sigmaLa + (off > 0 ? 0.1 : -0.1));
+            const int off = LargestJudgement(which) - target;
+            const double scaled = RoundToTenth(sigma * LargestJudgement(which) / target);
+            sigma = std::abs(off) > 3 && scaled != sigma ? scaled : RoundToTenth(sigma + (off > 0 ? 0.1 : -0.1));
             ASSERT_EQ(RecalculateModel(nullptr, &doc), 0u);
         }
-        ASSERT_EQ(LargestJudgement(), target);
+        ASSERT_EQ(LargestJudgement(which), target);
     }
 
     // The outer-frame page: 自動設計 by liner plates alone among the edge plate and the
@@ -325,16 +418,50 @@ protected:
         return Messages();
     }
 
-    // The red marks of 計算結果一覧's outer-frame tables: the judgement values and, with a
-    // circular part, the buckling pressures.
+    // The outer-frame page: 自動設計 with rings of the thin plate among the edge ring and the
+    // stronger one at one pitch, はい to its proposal, then OK; the messages it showed.
+    std::vector<CString> DesignRingsOnThePage()
+    {
+        Messages();
+        UI().OnDialog(COuterFrameAutoDesignDlg::IDD, [](CDialogDriver& d) {
+            d.Click(COuterFrameAutoDesignDlg::IDC_FIXED_PITCH);
+            d.Pick(COuterFrameAutoDesignDlg::IDC_PLATE_COMBO, kRingPlate);
+            d.PickMany(COuterFrameAutoDesignDlg::IDC_RING_LIST, {kEdgeRing, kStrongerRing});
+            d.Pick(COuterFrameAutoDesignDlg::IDC_PITCH_COMBO, kRingPitchItem);
+            d.Click(IDOK);
+        });
+        UI().AnswerMessageBox(IDYES);
+        // The thin plate lies outside the standard range of the shaft's diameter: where the
+        // proposal changes the rows, OK asks once whether to go on as a special design.
+        UI().OnDialog(CSpecialDesignDlg::IDD, [](CDialogDriver& d) { d.Click(IDOK); });
+        RunPage([](CDialogDriver& d, COuterFrameDlg&) {
+            d.Click(IDC_PAGE_AUTO_DESIGN);
+            d.Click(IDOK);
+        });
+        UI().DropPendingScripts();
+        return Messages();
+    }
+
+    // The red marks of 計算結果一覧's outer-frame tables: the judgement values (compression
+    // with bending) or the combined and axial stresses, and, with a circular part, the buckling
+    // pressures.
     int OverviewMarks()
+    {
+        const bool rect = g_ShaftShape == ShaftShape::Rectangular;
+        std::vector<int> kinds;
+        if (rect) kinds.push_back(OverviewTabKind::RectJudgementTable);
+        else if (g_ShaftShape == ShaftShape::Oval && g_CompressionCheckMode == CompressionCheck::WithBending)
+            kinds.push_back(OverviewTabKind::OvalJudgementTable);
+        else kinds.push_back(OverviewTabKind::FrameStressTable);
+        if (!rect && g_CompressionCheckMode == CompressionCheck::Separate) kinds.push_back(OverviewTabKind::AxialStressTable);
+        if (!rect) kinds.push_back(OverviewTabKind::BucklingTable);
+        return OverviewMarks(kinds);
+    }
+    int OverviewMarks(const std::vector<int>& kinds)
     {
         int marks = 0;
         CResultOverviewDlg dlg;
         UI().OnDialog(CResultOverviewDlg::IDD, [&](CDialogDriver& d) {
-            const bool rect = g_ShaftShape == ShaftShape::Rectangular;
-            std::vector<int> kinds{rect ? OverviewTabKind::RectJudgementTable : OverviewTabKind::OvalJudgementTable};
-            if (!rect) kinds.push_back(OverviewTabKind::BucklingTable);
             for (int kind : kinds) {
                 const CResultGrid& g = dlg.GridOf(kind);
                 EXPECT_GT(g.GetRowCount(), 2);
@@ -481,6 +608,171 @@ TEST_F(AutoDesignEdgeTest, TheOuterFramesProposalPassesAtTheEdgeOfItsJudgementOn
         EXPECT_EQ(Count(chapter, u8" ＞ 1.0") > 0, !passes);
         EXPECT_EQ(Count(ChapterOf(report, "Text=一覧表;"), "*") > 0, !passes);
         ExpectTheSameAfterSaveAndOpen(EveryFramePasses, report, passes);
+    }
+}
+
+
+// The outer frame of the oval and of the circular shaft at the edge of the check its members
+// are put to: the oval's ring under compression with bending (judgement value a notch under 1,
+// exactly 1, a notch over), and, where the compression is not checked with bending (always in
+// the circular shaft), the combined stress of the plate alone or of the ring (allowable value a
+// notch over the stress, at it, a notch under), with the axial stress checked apart or not. The design among the edge set and a stronger one,
+// applied by OK, passes after 再計算 on every path; the edge set chosen by hand passes at the
+// edge and fails a notch beyond, alike in the flags, 計算結果一覧, the report's chapter and
+// summary, and once saved and opened again.
+TEST_F(AutoDesignEdgeTest, TheRingsAndTheCombinedStressesAtTheirEdgeOnEveryPath)
+{
+    struct Case {
+        int shape;
+        int mode;   // the compression check
+        bool ring;  // the ring at the edge, else the plate alone
+        int unit;
+        int notch;  // a notch on the safe side of the edge (1), at it (0), beyond it (-1)
+    };
+    std::vector<Case> cases;
+    for (int unit : {UnitSystem::SI, UnitSystem::Conventional})
+        for (int notch : {1, 0, -1}) {
+            cases.push_back({ShaftShape::Oval, CompressionCheck::WithBending, true, unit, notch});
+            for (int shape : {ShaftShape::Oval, ShaftShape::Circular})
+                for (int mode : {CompressionCheck::None, CompressionCheck::Separate})
+                    for (bool ring : {false, true}) cases.push_back({shape, mode, ring, unit, notch});
+        }
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "shape " << c.shape << " mode " << c.mode << " ring " << c.ring << " unit "
+                                          << c.unit << " notch " << c.notch);
+        if (c.shape == ShaftShape::Circular) StartCircularProject(c.unit);
+        else StartProject(c.unit);
+        if (HasFatalFailure()) return;
+        g_CompressionCheckMode = c.mode;
+        const Row edgeSet = c.ring ? Row{10.0, kRingPlate, kEdgeRing, kRingPitch}
+                                             : Row{10.0, kEdgePlate, -1, 0};
+        const Row strongerSet = c.ring ? Row{10.0, kRingPlate, kStrongerRing, kRingPitch}
+                                                 : Row{10.0, kStrongestPlate, -1, 0};
+        const FrameMembers atEdge = c.ring ? FrameMembers::Rings : FrameMembers::Plates;
+        StoreRows({edgeSet});
+        ASSERT_EQ(RecalculateModel(nullptr, &doc), 0u);
+        // The edge set's governing value put at its edge; the other member of the set stays
+        // clear of it.
+        const bool withBending = c.mode == CompressionCheck::WithBending;
+        const int judgement = 1000 - c.notch;
+        const double stress = LargestFrameStress(atEdge);
+        if (withBending) {
+            PutJudgementAt(judgement, atEdge);
+            if (HasFatalFailure()) return;
+            ASSERT_LT(LargestJudgement(FrameMembers::Plates), 950);
+        } else {
+            ASSERT_GT(stress, 1.0);
+            (c.ring ? g_DesignConditions.sigmaHa : g_DesignConditions.sigmaLa) = RoundToTenth(stress + 0.1 * c.notch);
+            ASSERT_EQ(RecalculateModel(nullptr, &doc), 0u);
+            if (c.ring) {
+                ASSERT_LT(LargestFrameStress(FrameMembers::Plates), 0.95 * g_DesignConditions.sigmaLa);
+            }
+        }
+        const DesignConditions conditions = g_DesignConditions;
+        StoreRows({strongerSet});
+        ASSERT_EQ(RecalculateModel(nullptr, &doc), 0u);
+
+        // The design takes the edge set only where it carries the design pressure; the thin
+        // plate alone buckles, so the rings' design needs a ring at the deepest section.
+        const std::vector<CString> shown = c.ring ? DesignRingsOnThePage() : DesignFrameOnThePage();
+        EXPECT_EQ(shown, std::vector<CString>{kOverwrite});
+        const OuterFrame& deepest = g_OuterFrames[g_OuterFrameCount - 1];
+        if (c.notch > 0) {
+            if (c.ring) {
+                EXPECT_EQ(deepest.ringSection, kEdgeRing);
+                EXPECT_FALSE(AnySectionHasRing(kStrongerRing));
+            } else {
+                EXPECT_TRUE(EveryFrameSectionIs(kEdgePlate));
+            }
+        } else if (c.notch < 0) {
+            EXPECT_EQ(c.ring ? deepest.ringSection : deepest.linerPlate, c.ring ? kStrongerRing : kStrongestPlate);
+        }
+        ASSERT_EQ(RecalculateModel(nullptr, &doc), 0u);
+        ASSERT_TRUE(doc.AreResultsComplete());
+        EXPECT_TRUE(EveryFramePasses());
+        EXPECT_EQ(OverviewMarks(), 0);
+        std::string report = Report();
+        std::vector<std::string> chapter = ChapterOf(report, "Text=外枠の設計;");
+        ASSERT_FALSE(chapter.empty());
+        EXPECT_EQ(Count(chapter, u8"よって危険である。"), 0);
+        EXPECT_EQ(Count(chapter, u8" ＞ "), 0);
+        EXPECT_EQ(FrameStars(report), 0);
+
+        // The edge set chosen by hand: at the edge it passes, a notch beyond it fails.
+        const bool passes = c.notch >= 0;
+        StoreRows({edgeSet});
+        ASSERT_EQ(RecalculateModel(nullptr, &doc), 0u);
+        if (withBending) {
+            ASSERT_EQ(LargestJudgement(atEdge), judgement);
+        } else {
+            ASSERT_EQ(LargestFrameStress(atEdge), stress);
+        }
+        EXPECT_EQ(g_DesignConditions.sigmaHa, conditions.sigmaHa);
+        EXPECT_EQ(g_DesignConditions.sigmaLa, conditions.sigmaLa);
+        EXPECT_EQ(EveryFramePasses(), passes);
+        EXPECT_EQ(OverviewMarks() > 0, !passes);
+        report = Report();
+        chapter = ChapterOf(report, "Text=外枠の設計;");
+        EXPECT_EQ(Count(chapter, u8"よって危険である。") > 0, !passes);
+        EXPECT_EQ(Count(chapter, withBending ? u8" ＞ 1.0" : c.ring ? u8" ＞ σ_{Ha}" : u8" ＞ σ_{La}") > 0, !passes);
+        EXPECT_EQ(FrameStars(report) > 0, !passes);
+        ExpectTheSameAfterSaveAndOpen(EveryFramePasses, report, passes);
+    }
+}
+
+// The axial stresses of the outer frame's plate alone or ring, checked apart from the combined
+// ones, at their allowable value (a notch over the stress, at it, a notch under) in the oval and
+// the circular shaft: that check's verdict, chosen by hand, is the same in the flags, in
+// 計算結果一覧's axial table, in the report's chapter on compression and in the summary's
+// table of it, and once saved and opened again. (The combined stress is the larger and fails
+// at that allowable value; the automatic design, which must carry both, is tested above.)
+TEST_F(AutoDesignEdgeTest, TheAxialStressesCheckedApartAtTheirEdgeOnEveryPath)
+{
+    struct Case {
+        int shape;
+        bool ring;  // the ring at the edge, else the plate alone
+        int unit;
+        int notch;  // a notch on the safe side of the edge (1), at it (0), beyond it (-1)
+    };
+    std::vector<Case> cases;
+    for (int shape : {ShaftShape::Oval, ShaftShape::Circular})
+        for (bool ring : {false, true})
+            for (int unit : {UnitSystem::SI, UnitSystem::Conventional})
+                for (int notch : {1, 0, -1}) cases.push_back({shape, ring, unit, notch});
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "shape " << c.shape << " ring " << c.ring << " unit " << c.unit << " notch "
+                                          << c.notch);
+        if (c.shape == ShaftShape::Circular) StartCircularProject(c.unit);
+        else StartProject(c.unit);
+        if (HasFatalFailure()) return;
+        g_CompressionCheckMode = CompressionCheck::Separate;
+        const FrameMembers atEdge = c.ring ? FrameMembers::Rings : FrameMembers::Plates;
+        StoreRows({c.ring ? Row{10.0, kRingPlate, kEdgeRing, kRingPitch} : Row{10.0, kEdgePlate, -1, 0}});
+        ASSERT_EQ(RecalculateModel(nullptr, &doc), 0u);
+        const double stress = LargestFrameStress(atEdge, true);
+        ASSERT_GT(stress, 1.0);
+        (c.ring ? g_DesignConditions.sigmaHa : g_DesignConditions.sigmaLa) = RoundToTenth(stress + 0.1 * c.notch);
+        ASSERT_EQ(RecalculateModel(nullptr, &doc), 0u);
+        ASSERT_EQ(LargestFrameStress(atEdge, true), stress);
+        if (c.ring) {
+            ASSERT_LT(LargestFrameStress(FrameMembers::Plates, true), 0.95 * g_DesignConditions.sigmaLa);
+        }
+
+        const bool passes = c.notch >= 0;
+        EXPECT_EQ(EveryAxialStressPasses(), passes);
+        EXPECT_EQ(OverviewMarks({OverviewTabKind::AxialStressTable}) > 0, !passes);
+        const std::string report = Report();
+        const std::vector<std::string> chapter = ChapterOf(report, "Text=圧縮力に対する検討;", 2);
+        ASSERT_FALSE(chapter.empty());
+        EXPECT_EQ(Count(chapter, u8"よって危険である。") > 0, !passes);
+        EXPECT_EQ(Count(chapter, c.ring ? u8" ＞ σ_{Ha}" : u8" ＞ σ_{La}") > 0, !passes);
+        EXPECT_EQ(Count(chapter, c.ring ? u8" ≦ σ_{Ha}" : u8" ≦ σ_{La}") > 0, passes);
+        const std::vector<std::string> table = SummaryTableOf(report, u8"圧縮力の検討");
+        ASSERT_FALSE(table.empty());
+        EXPECT_EQ(Count(table, "*") > 0, !passes);
+        ExpectTheSameAfterSaveAndOpen(EveryAxialStressPasses, report, passes);
     }
 }
 

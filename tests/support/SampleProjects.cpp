@@ -32,6 +32,10 @@ void StartProject(const char* name, int shape, double B, double L, double H)
     g_JointCount = 4;
     ClearLimitDepthRows();
     for (WaleStrutLevel& level : g_StrutLevels) level = WaleStrutLevel{0, -1, -1, 1, 1};
+    // The largest stacks the automatic member choice may use, as a new project has them: a
+    // project file holds them as 1 to 3.
+    g_WaleMaxStack = 1;
+    g_StrutMaxStack = 1;
 }
 
 void SetShaft(int shape, double shortSide, double longSide, double depth, double topDepth)

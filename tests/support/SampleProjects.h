@@ -26,7 +26,8 @@ namespace testing_support {
 
 // A fresh project (SI units, corner type I, surcharge 10 kN/m², σca 140, σsa 140, τa 80,
 // E 2.0, water 10 kN/m³, bending and compression checked separately, no wales, two struts in
-// plan, four joints, no limit-depth row) of the shape and sizes B × L, H metres deep. The
+// plan, four joints, no limit-depth row, the automatic design stacking one member at most) of
+// the shape and sizes B × L, H metres deep. The
 // catalogues are kept: they are no part of a project.
 void StartProject(const char* name, int shape, double B, double L, double H);
 // Shape and sizes (metres): short side or diameter, long side, depth, depth of the shaft top.
