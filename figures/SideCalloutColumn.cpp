@@ -19,6 +19,11 @@ bool PathCrossesText(const CFigureDC* dc, const std::vector<CPoint>& path)
     return false;
 }
 
+// Left of the shaft, how far off its end a run may lie: the fan into the end slants at one in
+// three or steeper from two units off, which a reader sees meet the lines rather than run along
+// them, and stays among its neighbours' rows up to this far.
+constexpr int kFarthestSlant = 8;
+
 }  // namespace
 
 bool CSideCalloutColumn::FitsBeside(CFigureDC* dc, const CString& text, int y1, int y2, int groundY)
@@ -815,10 +820,6 @@ void CSideCalloutColumn::SlantOffLines(CFigureDC* dc, Plan& plan) const
 {
     // Labels placed after the column were weighed against its leaders as they lie.
     if (m_plainLeaders) return;
-    // How far off its end a run may lie: the fan into the end slants at one in three or steeper
-    // from two units off, which a reader sees meet the lines rather than run along them, and
-    // stays among its neighbours' rows up to this far.
-    constexpr int kFarthestSlant = 8;
     for (size_t i = 0; i < m_callouts.size(); ++i) {
         const SideCalloutRoom& room = m_rooms[plan.way[i]];
         if (!room.left) continue;
@@ -847,6 +848,7 @@ void CSideCalloutColumn::SlantOffLines(CFigureDC* dc, Plan& plan) const
         std::vector<bool> moved(m_callouts.size(), false);
         moved[i] = true;
         const int before = NearLeaders(plan, &moved);
+        bool off = false;
         for (const auto& [r, e] : tries) {
             if (offGround(r) < std::min(kFollowedGap, offGround(row)) || r < room.upperTop || r > room.lowerBottom)
                 continue;
@@ -856,11 +858,43 @@ void CSideCalloutColumn::SlantOffLines(CFigureDC* dc, Plan& plan) const
             if (PathCrossesText(dc, path) || m_weighings->BesideLine(dc, path)) continue;
             plan.rows[i] = r;
             plan.ends[i] = e;
-            if (NearLeaders(plan, &moved, before) <= before) break;
+            off = NearLeaders(plan, &moved, before) <= before;
+            if (off) break;
             plan.rows[i] = row;
             plan.ends[i] = end;
         }
+        if (!off) EndPastTheChains(dc, plan, i, before);
     }
+}
+
+void CSideCalloutColumn::EndPastTheChains(CFigureDC* dc, Plan& plan, size_t i, int before) const
+{
+    // A run that may lie nowhere else (the label beside the next chain keeps it out of the
+    // rest of its span) keeps its depth across the chains and enters its span only past them:
+    // a short slant to a depth off the lines and a level piece on to its end. It leaves its run
+    // as near its end as that clears the line the run lay along, which reaches no farther than
+    // the chain beside whose line that label stands.
+    const SideCalloutRoom& room = m_rooms[plan.way[i]];
+    const Callout& c = m_callouts[i];
+    if (c.row != INT_MIN || c.hi - c.lo < 2) return;
+    const int row = plan.rows[i], end = plan.ends[i], lead = plan.leads[i];
+    std::vector<bool> moved(m_callouts.size(), false);
+    moved[i] = true;
+    for (int step = 1; step <= std::min(c.hi - c.lo, std::abs(row - end) + kFarthestSlant); ++step)
+        for (const int e : {end - step, end + step}) {
+            // A turn of a unit over the fan's run reads as the run itself.
+            if (e < c.lo || e > c.hi || std::abs(row - e) < 2 || std::abs(row - e) > kFarthestSlant) continue;
+            for (int l = 0; l + std::max(kLeastFan, std::abs(row - e)) < std::abs(EndX(room, c) - plan.knees[i]); ++l) {
+                const std::vector<CPoint> path =
+                    LeaderPath(room, plan.x[i], plan.tops[i], row, e, plan.knees[i], c, l, plan.shortOf[i]);
+                if (PathCrossesText(dc, path) || m_weighings->BesideLine(dc, path)) continue;
+                plan.ends[i] = e;
+                plan.leads[i] = l;
+                if (NearLeaders(plan, &moved, before) <= before) return;
+                plan.ends[i] = end;
+                plan.leads[i] = lead;
+            }
+        }
 }
 
 int CSideCalloutColumn::AlongLines(CFigureDC* dc, const Plan& plan) const

@@ -213,6 +213,10 @@ private:
     // span where it has the room, else bends it into its end at a slant from a run off the lines,
     // where that leaves it off the lines and texts and no nearer another leader.
     void SlantOffLines(CFigureDC* dc, Plan& plan) const;
+    // Where leader i still runs along a line so, keeps its run and ends elsewhere in its span,
+    // turning into it past the chains it crosses; where no more leaders come too near each other
+    // than before.
+    void EndPastTheChains(CFigureDC* dc, Plan& plan, size_t i, int before) const;
 
     std::vector<SideCalloutRoom> m_rooms;
     std::vector<Callout> m_added;     // as added

@@ -323,6 +323,33 @@ TEST_F(ScaleFigureRandomShaftTest, LeadersLeftOfTheChainsMeetTheirEndsOffTheExte
     });
 }
 
+// Left of the chains a thickness's leader crosses the length chain at its end's depth, kept off
+// the rest of its span by the length written beside that chain, and that depth lay two units
+// off the section's end: it ran on beside the extension line to its own line. Past the length
+// chain it turns into its span, off the line, and runs level on to its end.
+TEST_F(ScaleFigureRandomShaftTest, ALeaderKeptOffALengthsLabelTurnsIntoItsSpanPastTheChain)
+{
+    struct Case {
+        ReplayedPane pane;
+        const char* label;
+    };
+    const Case cases[] = {
+        {{70, "seed 70: rectangular B 2.870 L 3.973 Ht 0.000 H 27.048",
+          "a deep narrow rectangle: \"t = 6.0mm\" of the section past \"2763\"", CRect(0, 0, 1224, 490)},
+         "\"t = 6.0mm\""},
+        {{2214, "seed 2214: rectangular B 22.318 L 80.559 Ht 4.029 H 47.985",
+          "a rectangle whose top lies 4 m down: \"t = 2.7mm\" of the section past its length", CRect(0, 0, 1253, 759)},
+         "\"t = 2.7mm\""},
+    };
+    CPaintedTexts painted;
+    for (const Case& c : cases) {
+        ASSERT_TRUE(c.pane.Replay());
+        for (const std::string& fault : SideViewTellsFaults(painted, c.pane.pane, CSideViewTellsJudge::Leaders::Judged))
+            EXPECT_FALSE(fault.find(c.label) != std::string::npos && fault.find("along the extension line") != std::string::npos)
+                << c.pane.what << ": " << fault;
+    }
+}
+
 // Where a spread level run would pass through a text, the leaders of its side of the ground run
 // at their ends' depths, a unit or few apart: from one knee their steep slants met there, or
 // crossed from one run to the next, and a reader could not tell which text is whose. Their
