@@ -283,9 +283,20 @@ std::vector<SideCalloutRoom> CScaleFigure::CalloutRooms(bool withLevels, int ext
     tight.kneeX = m_side.right + m_dc->MmToDevice((m_showLabels ? 10 : 0) + 10 + 1);
     tight.x = tight.kneeX + m_dc->MmToDevice(1);
     tight.lastResort = true;
+    // Last of all, where no room above holds the column (a squat side view under a wide plan,
+    // its chains' room below the title too short for every label): left of the chains up beside
+    // the plan, its texts stepping over the side view's title, their slants to the knee shorter
+    // by two millimetres for the widest text's sake.
+    SideCalloutRoom aboveTheTitle = left;
+    aboveTheTitle.x = left.kneeX - m_dc->MmToDevice(3);
+    aboveTheTitle.upperTop = besideThePlan.upperTop;
+    aboveTheTitle.stepOverTop = m_sideTitleTop - 2;
+    aboveTheTitle.stepOverBottom = m_sideTitleBottom + 2;
+    aboveTheTitle.onlyClear = true;
+    aboveTheTitle.lastOfAll = true;
     // The supports' labels stand right of the shaft: the column takes the left where it has them.
-    if (withLevels) return {left, right, besideThePlan, besideTheWall, tight};
-    return {right, left, besideThePlan};
+    if (withLevels) return {left, right, besideThePlan, besideTheWall, tight, aboveTheTitle};
+    return {right, left, besideThePlan, aboveTheTitle};
 }
 
 void CScaleFigure::DrawVerticalBeams(int lowerEnd)

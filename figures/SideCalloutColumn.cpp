@@ -131,6 +131,13 @@ bool CSideCalloutColumn::Pack(const std::vector<const Callout*>& group, int top,
     return true;
 }
 
+std::vector<int> CSideCalloutColumn::Across(const SideCalloutRoom& room, std::vector<int> lines)
+{
+    // A unit apart, so that no text stands between two of them.
+    for (int y = room.stepOverTop; y <= room.stepOverBottom; ++y) lines.push_back(y);
+    return lines;
+}
+
 bool CSideCalloutColumn::Layout(const SideCalloutRoom& room, const std::vector<size_t>& members,
                                 std::vector<int>& tops, bool* rose) const
 {
@@ -149,7 +156,7 @@ bool CSideCalloutColumn::Layout(const SideCalloutRoom& room, const std::vector<s
         std::vector<int> packed;
         // Beside the wall every text stands above the ground, below it the supports' line runs.
         const bool fits = !room.besideTheWall &&
-                          (above ? Pack(group, room.upperTop, room.groundY - 2, {room.bottomY}, packed)
+                          (above ? Pack(group, room.upperTop, room.groundY - 2, Across(room, {room.bottomY}), packed)
                                  : Pack(group, room.lowerTop, room.lowerBottom, {room.bottomY}, packed));
         if (fits) {
             for (size_t k = 0; k < index.size(); ++k) tops[index[k]] = packed[k];
@@ -162,7 +169,7 @@ bool CSideCalloutColumn::Layout(const SideCalloutRoom& room, const std::vector<s
         std::vector<const Callout*> all;
         for (const size_t i : members) all.push_back(&m_callouts[i]);
         const int bottom = room.besideTheWall ? room.groundY - 2 : room.lowerBottom;
-        if (!Pack(all, room.upperTop, bottom, {room.groundY, room.bottomY}, packed)) return false;
+        if (!Pack(all, room.upperTop, bottom, Across(room, {room.groundY, room.bottomY}), packed)) return false;
         for (size_t k = 0; k < members.size(); ++k) tops[members[k]] = packed[k];
         if (rose) *rose = true;
         return true;
@@ -282,7 +289,7 @@ bool CSideCalloutColumn::Fits(CFigureDC* dc)
     }
     std::vector<int> tops;
     bool lastResorts = false;
-    auto usable = [&](size_t r) { return m_rooms[r].lastResort == lastResorts; };
+    auto usable = [&](size_t r) { return m_rooms[r].lastResort == lastResorts && !m_rooms[r].lastOfAll; };
     // The whole column in one room; or the supports' distances right of the shaft and the
     // liner plate's labels left of it.
     // A column rising up beside the plan is taken only clear too: a leader from up there through
@@ -301,7 +308,7 @@ bool CSideCalloutColumn::Fits(CFigureDC* dc)
     auto splitIn = [&](bool besideTheWall, std::vector<std::vector<size_t>>& ways) {
         if (rightOnly.empty() || others.empty()) return;
         for (size_t l = 0; l < m_rooms.size(); ++l) {
-            if (!(besideTheWall ? m_rooms[l].besideTheWall : m_rooms[l].left) ||
+            if (!(besideTheWall ? m_rooms[l].besideTheWall : m_rooms[l].left) || m_rooms[l].lastOfAll ||
                 !Layout(m_rooms[l], others, tops, &rose))
                 continue;
             for (size_t r = 0; r < m_rooms.size(); ++r) {
@@ -337,6 +344,9 @@ bool CSideCalloutColumn::Fits(CFigureDC* dc)
             if (usable(r) && (!m_rooms[r].left || rightOnly.empty())) wholeIn(r);
         splitIn(false, m_ways);
     }
+    if (m_ways.empty() && rightOnly.empty())
+        for (size_t r = 0; r < m_rooms.size(); ++r)
+            if (m_rooms[r].lastOfAll) wholeIn(r);
     return !m_ways.empty();
 }
 

@@ -48,6 +48,12 @@ struct SideCalloutRoom {
     bool besideTheWall = false;
     // Taken only where no other room holds the column (its leaders' slants short and steep).
     bool lastResort = false;
+    // Taken only where no room above holds the column, last resorts too: left of the shaft up
+    // beside the plan, its texts stepping over what stands in the room from stepOverTop to
+    // stepOverBottom (the side view's title).
+    bool lastOfAll = false;
+    int stepOverTop = 0;
+    int stepOverBottom = -1;
 };
 
 class CSideCalloutColumn {
@@ -128,6 +134,8 @@ private:
     // stepping over the lines across the pane at lines; false when they do not fit.
     bool Pack(const std::vector<const Callout*>& group, int top, int bottom, const std::vector<int>& lines,
               std::vector<int>& tops) const;
+    // The lines no text of room stands across: lines, and every unit of what it steps over.
+    static std::vector<int> Across(const SideCalloutRoom& room, std::vector<int> lines);
     // The members' text tops in room (beside m_callouts), both sides of the ground; false
     // where the room does not hold them. rose: whether the texts below the ground had to rise
     // over it, up beside the plan.

@@ -505,6 +505,18 @@ TEST_F(ScaleFigureRandomShaftTest, ANarrowPanesSupportsDistancesStandInATightCol
     });
 }
 
+// A squat rectangle on beams under a wide plan: its ten sections' labels fill more than the
+// room left of the chains below the side view's title, the widest text is a unit too wide for
+// that room, and no room right of the shaft holds them clear of the plan; every label the column
+// holds gave way. The column stands left of the chains up beside the plan, stepping over the title.
+TEST_F(ScaleFigureRandomShaftTest, ASquatSideViewsColumnRisesPastTheSideViewsTitle)
+{
+    ExpectEveryLabelTold({
+        {9821, "seed 9821: rectangular B 22.974 L 35.710 Ht -0.318 H 26.955",
+         "a rectangle 318 mm above the ground whose bottom sections are 1-5 units thick", CRect(0, 0, 490, 459)},
+    });
+}
+
 // Where the supports' distances stand in a column beyond their line and the others beside the
 // wall, the two columns' texts stood end to end and read as one, and a supports' leader ran
 // through a text of the other: the wall's room is taken so only where the two stand apart.
