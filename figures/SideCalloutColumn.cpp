@@ -21,6 +21,12 @@ bool PathCrossesText(const CFigureDC* dc, const std::vector<CPoint>& path)
 
 }  // namespace
 
+CSideCalloutColumn::CSideCalloutColumn(std::vector<SideCalloutRoom> rooms)
+{
+    for (SideCalloutRoom& room : rooms) (room.lastOfAll ? m_lastOfAll : m_rooms).push_back(room);
+    m_ordinaryRooms = m_rooms.size();
+}
+
 bool CSideCalloutColumn::FitsBeside(CFigureDC* dc, const CString& text, int y1, int y2, int groundY)
 {
     CString label(text);
@@ -279,6 +285,7 @@ bool CSideCalloutColumn::Fits(CFigureDC* dc)
 {
     m_ways.clear();
     m_spareWays.clear();
+    m_rooms.resize(m_ordinaryRooms);
     m_weighings->ForgetBesideLineAnswers();
     if (m_added.empty()) return true;
     Arrange();
@@ -289,7 +296,7 @@ bool CSideCalloutColumn::Fits(CFigureDC* dc)
     }
     std::vector<int> tops;
     bool lastResorts = false;
-    auto usable = [&](size_t r) { return m_rooms[r].lastResort == lastResorts && !m_rooms[r].lastOfAll; };
+    auto usable = [&](size_t r) { return m_rooms[r].lastResort == lastResorts; };
     // The whole column in one room; or the supports' distances right of the shaft and the
     // liner plate's labels left of it.
     // A column rising up beside the plan is taken only clear too: a leader from up there through
@@ -308,7 +315,7 @@ bool CSideCalloutColumn::Fits(CFigureDC* dc)
     auto splitIn = [&](bool besideTheWall, std::vector<std::vector<size_t>>& ways) {
         if (rightOnly.empty() || others.empty()) return;
         for (size_t l = 0; l < m_rooms.size(); ++l) {
-            if (!(besideTheWall ? m_rooms[l].besideTheWall : m_rooms[l].left) || m_rooms[l].lastOfAll ||
+            if (!(besideTheWall ? m_rooms[l].besideTheWall : m_rooms[l].left) ||
                 !Layout(m_rooms[l], others, tops, &rose))
                 continue;
             for (size_t r = 0; r < m_rooms.size(); ++r) {
@@ -344,9 +351,11 @@ bool CSideCalloutColumn::Fits(CFigureDC* dc)
             if (usable(r) && (!m_rooms[r].left || rightOnly.empty())) wholeIn(r);
         splitIn(false, m_ways);
     }
-    if (m_ways.empty() && rightOnly.empty())
-        for (size_t r = 0; r < m_rooms.size(); ++r)
-            if (m_rooms[r].lastOfAll) wholeIn(r);
+    for (size_t k = 0; k < m_lastOfAll.size() && m_ways.empty() && rightOnly.empty(); ++k) {
+        m_rooms.push_back(m_lastOfAll[k]);
+        wholeIn(m_rooms.size() - 1);
+        if (m_ways.empty()) m_rooms.pop_back();
+    }
     return !m_ways.empty();
 }
 

@@ -59,7 +59,7 @@ struct SideCalloutRoom {
 class CSideCalloutColumn {
 public:
     // The rooms the column may take, the one to take first first.
-    explicit CSideCalloutColumn(std::vector<SideCalloutRoom> rooms) : m_rooms(std::move(rooms)) {}
+    explicit CSideCalloutColumn(std::vector<SideCalloutRoom> rooms);
 
     // Whether a label stands beside its span from y1 to y2 with a unit of white each side
     // between its ends, and clear of the ground line at groundY: where it does not, it goes to
@@ -223,6 +223,10 @@ private:
     void SlantOffLines(CFigureDC* dc, Plan& plan) const;
 
     std::vector<SideCalloutRoom> m_rooms;
+    // The rooms taken last of all (SideCalloutRoom::lastOfAll), out of m_rooms but where Fits
+    // finds no other way: the plans weigh no room more than they may take.
+    std::vector<SideCalloutRoom> m_lastOfAll;
+    size_t m_ordinaryRooms = 0;
     std::vector<Callout> m_added;     // as added
     std::vector<Callout> m_callouts;  // in their order from the top down (Arrange)
     // The ways the rooms hold the callouts, each the room of every callout (beside m_callouts):
