@@ -423,6 +423,10 @@ TEST_F(ScaleFigureRandomShaftTest, LabelsOfSpansSharingARowFollowTheirDepthsInTh
         {1102, "seed 1102: oval B 15.669 L 21.221 Ht 0.000 H 10.632",
          "an oval on beams in a short window: \"1156\" and its thickness above the 67 mm between supports above it",
          CRect(0, 0, 1376, 267)},
+        // A run of equal sections named once shares its row as well: it goes by its depths too.
+        {21929, "seed 21929: rectangular B 98.335 L 99.999 Ht 0.000 H 13.541",
+         "a squat rectangle: \"500 @ 2 = 1000\" above the thickness of the section above the run",
+         CRect(0, 0, 498, 992)},
     });
 }
 
