@@ -164,7 +164,9 @@ std::vector<FigureDimension> LinerPlateDimensions(CFigureDC* dc, const CRect& si
         // Always whole: "600 @ 7" alone reads as a pitch of 7.
         CString label;
         label.Format("%.0lf @ %d = %.0lf", mm, count, mm * count);
-        add(j == 1 && bandsStartChain, x + 10, label, bands[j - 1].boundary, bands[end - 1].boundary, kLengthMissed);
+        // Its span's depths keep its label in order among thin spans sharing its row in a column.
+        add(j == 1 && bandsStartChain, x + 10, label, bands[j - 1].boundary, bands[end - 1].boundary, kLengthMissed,
+            {0, -1}, false, topOf(end) - topOf(j), topOf(j));
         for (size_t k = j; k + 1 < end; ++k) {
             const CPoint b = bands[k].boundary;
             runLines.emplace_back(CPoint(b.x - one, b.y), CPoint(b.x - dimensions.back().offset, b.y));

@@ -123,6 +123,7 @@ void CScaleFigure::Draw(const CRect& client)
     const int titleHeight = dc->TextExtent(kSideTitle).cy;
     const int titleAt = std::min(titleY, groundY - aboveGround - titleHeight - titleHeight / 5);
     dc->DrawText(client.left, titleAt, kSideTitle, TextBelow, TextRightOf);
+    m_sideTitleTop = titleAt;
     m_sideTitleBottom = titleAt + titleHeight / 5 + titleHeight;
     DrawGroundSymbol(dc, CPoint(client.left, groundY));
     if (Ht < 0) {

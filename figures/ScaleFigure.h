@@ -108,6 +108,7 @@ private:
     CRect m_plan;
     CRect m_side;
     int m_ht = 0;             // trunc(Ht x scale)
+    int m_sideTitleTop = 0;     // where the side view's title begins above
     int m_sideTitleBottom = 0;  // where the side view's title ends below
     std::vector<int> m_beamX;            // oval: vertical beams in plan
     std::vector<int> m_strutX;           // struts in plan

@@ -13,6 +13,10 @@
 
 namespace {
 
+// The figure pane of the program's first window (640 x 480), the least a user works in: from it
+// up the side view keeps every label; below it (a frame made smaller) a label may give way.
+constexpr int kFirstWindowPaneWidth = 476, kFirstWindowPaneHeight = 415;
+
 // The model keeps the levelling-concrete thickness in mm (SI) or cm (conventional units).
 double ConcreteThicknessInMm()
 {
@@ -283,9 +287,25 @@ std::vector<SideCalloutRoom> CScaleFigure::CalloutRooms(bool withLevels, int ext
     tight.kneeX = m_side.right + m_dc->MmToDevice((m_showLabels ? 10 : 0) + 10 + 1);
     tight.x = tight.kneeX + m_dc->MmToDevice(1);
     tight.lastResort = true;
+    // Last of all, where no room above holds the column (a squat side view under a wide plan,
+    // its chains' room below the title too short for every label): left of the chains up beside
+    // the plan, its texts stepping over the side view's title, their slants to the knee shorter
+    // by two millimetres for the widest text's sake. Only from the first window's pane up: below
+    // it labels may give way, which reads better than a column whose leaders bunch at its foot.
+    const bool firstWindowOrLarger =
+        area.Width() >= kFirstWindowPaneWidth && area.Height() >= kFirstWindowPaneHeight;
+    SideCalloutRoom aboveTheTitle = left;
+    aboveTheTitle.x = left.kneeX - m_dc->MmToDevice(3);
+    aboveTheTitle.upperTop = besideThePlan.upperTop;
+    aboveTheTitle.stepOverTop = m_sideTitleTop - 2;
+    aboveTheTitle.stepOverBottom = m_sideTitleBottom + 2;
+    aboveTheTitle.onlyClear = true;
+    aboveTheTitle.lastOfAll = true;
     // The supports' labels stand right of the shaft: the column takes the left where it has them.
-    if (withLevels) return {left, right, besideThePlan, besideTheWall, tight};
-    return {right, left, besideThePlan};
+    std::vector<SideCalloutRoom> rooms{right, left, besideThePlan};
+    if (withLevels) rooms = {left, right, besideThePlan, besideTheWall, tight};
+    if (firstWindowOrLarger) rooms.push_back(aboveTheTitle);
+    return rooms;
 }
 
 void CScaleFigure::DrawVerticalBeams(int lowerEnd)

@@ -26,6 +26,12 @@ constexpr int kFarthestSlant = 8;
 
 }  // namespace
 
+CSideCalloutColumn::CSideCalloutColumn(std::vector<SideCalloutRoom> rooms)
+{
+    for (SideCalloutRoom& room : rooms) (room.lastOfAll ? m_lastOfAll : m_rooms).push_back(room);
+    m_ordinaryRooms = m_rooms.size();
+}
+
 bool CSideCalloutColumn::FitsBeside(CFigureDC* dc, const CString& text, int y1, int y2, int groundY)
 {
     CString label(text);
@@ -136,6 +142,13 @@ bool CSideCalloutColumn::Pack(const std::vector<const Callout*>& group, int top,
     return true;
 }
 
+std::vector<int> CSideCalloutColumn::Across(const SideCalloutRoom& room, std::vector<int> lines)
+{
+    // A unit apart, so that no text stands between two of them.
+    for (int y = room.stepOverTop; y <= room.stepOverBottom; ++y) lines.push_back(y);
+    return lines;
+}
+
 bool CSideCalloutColumn::Layout(const SideCalloutRoom& room, const std::vector<size_t>& members,
                                 std::vector<int>& tops, bool* rose) const
 {
@@ -154,7 +167,7 @@ bool CSideCalloutColumn::Layout(const SideCalloutRoom& room, const std::vector<s
         std::vector<int> packed;
         // Beside the wall every text stands above the ground, below it the supports' line runs.
         const bool fits = !room.besideTheWall &&
-                          (above ? Pack(group, room.upperTop, room.groundY - 2, {room.bottomY}, packed)
+                          (above ? Pack(group, room.upperTop, room.groundY - 2, Across(room, {room.bottomY}), packed)
                                  : Pack(group, room.lowerTop, room.lowerBottom, {room.bottomY}, packed));
         if (fits) {
             for (size_t k = 0; k < index.size(); ++k) tops[index[k]] = packed[k];
@@ -167,7 +180,7 @@ bool CSideCalloutColumn::Layout(const SideCalloutRoom& room, const std::vector<s
         std::vector<const Callout*> all;
         for (const size_t i : members) all.push_back(&m_callouts[i]);
         const int bottom = room.besideTheWall ? room.groundY - 2 : room.lowerBottom;
-        if (!Pack(all, room.upperTop, bottom, {room.groundY, room.bottomY}, packed)) return false;
+        if (!Pack(all, room.upperTop, bottom, Across(room, {room.groundY, room.bottomY}), packed)) return false;
         for (size_t k = 0; k < members.size(); ++k) tops[members[k]] = packed[k];
         if (rose) *rose = true;
         return true;
@@ -277,6 +290,7 @@ bool CSideCalloutColumn::Fits(CFigureDC* dc)
 {
     m_ways.clear();
     m_spareWays.clear();
+    m_rooms.resize(m_ordinaryRooms);
     m_weighings->ForgetBesideLineAnswers();
     if (m_added.empty()) return true;
     Arrange();
@@ -341,6 +355,11 @@ bool CSideCalloutColumn::Fits(CFigureDC* dc)
         for (size_t r = 0; r < m_rooms.size(); ++r)
             if (usable(r) && (!m_rooms[r].left || rightOnly.empty())) wholeIn(r);
         splitIn(false, m_ways);
+    }
+    for (size_t k = 0; k < m_lastOfAll.size() && m_ways.empty() && rightOnly.empty(); ++k) {
+        m_rooms.push_back(m_lastOfAll[k]);
+        wholeIn(m_rooms.size() - 1);
+        if (m_ways.empty()) m_rooms.pop_back();
     }
     return !m_ways.empty();
 }

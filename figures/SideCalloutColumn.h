@@ -48,12 +48,18 @@ struct SideCalloutRoom {
     bool besideTheWall = false;
     // Taken only where no other room holds the column (its leaders' slants short and steep).
     bool lastResort = false;
+    // Taken only where no room above holds the column, last resorts too: left of the shaft up
+    // beside the plan, its texts stepping over what stands in the room from stepOverTop to
+    // stepOverBottom (the side view's title).
+    bool lastOfAll = false;
+    int stepOverTop = 0;
+    int stepOverBottom = -1;
 };
 
 class CSideCalloutColumn {
 public:
     // The rooms the column may take, the one to take first first.
-    explicit CSideCalloutColumn(std::vector<SideCalloutRoom> rooms) : m_rooms(std::move(rooms)) {}
+    explicit CSideCalloutColumn(std::vector<SideCalloutRoom> rooms);
 
     // Whether a label stands beside its span from y1 to y2 with a unit of white each side
     // between its ends, and clear of the ground line at groundY: where it does not, it goes to
@@ -128,6 +134,8 @@ private:
     // stepping over the lines across the pane at lines; false when they do not fit.
     bool Pack(const std::vector<const Callout*>& group, int top, int bottom, const std::vector<int>& lines,
               std::vector<int>& tops) const;
+    // The lines no text of room stands across: lines, and every unit of what it steps over.
+    static std::vector<int> Across(const SideCalloutRoom& room, std::vector<int> lines);
     // The members' text tops in room (beside m_callouts), both sides of the ground; false
     // where the room does not hold them. rose: whether the texts below the ground had to rise
     // over it, up beside the plan.
@@ -219,6 +227,10 @@ private:
     void EndPastTheChains(CFigureDC* dc, Plan& plan, size_t i, int before) const;
 
     std::vector<SideCalloutRoom> m_rooms;
+    // The rooms taken last of all (SideCalloutRoom::lastOfAll), out of m_rooms but where Fits
+    // finds no other way: the plans weigh no room more than they may take.
+    std::vector<SideCalloutRoom> m_lastOfAll;
+    size_t m_ordinaryRooms = 0;
     std::vector<Callout> m_added;     // as added
     std::vector<Callout> m_callouts;  // in their order from the top down (Arrange)
     // The ways the rooms hold the callouts, each the room of every callout (beside m_callouts):

@@ -450,6 +450,10 @@ TEST_F(ScaleFigureRandomShaftTest, LabelsOfSpansSharingARowFollowTheirDepthsInTh
         {1102, "seed 1102: oval B 15.669 L 21.221 Ht 0.000 H 10.632",
          "an oval on beams in a short window: \"1156\" and its thickness above the 67 mm between supports above it",
          CRect(0, 0, 1376, 267)},
+        // A run of equal sections named once shares its row as well: it goes by its depths too.
+        {21929, "seed 21929: rectangular B 98.335 L 99.999 Ht 0.000 H 13.541",
+         "a squat rectangle: \"500 @ 2 = 1000\" above the thickness of the section above the run",
+         CRect(0, 0, 498, 992)},
     });
 }
 
@@ -529,6 +533,18 @@ TEST_F(ScaleFigureRandomShaftTest, ANarrowPanesSupportsDistancesStandInATightCol
          CRect(0, 0, 495, 950)},
         {9046, "seed 9046: rectangular B 72.638 L 99.999 Ht -0.144 H 2.233",
          "a rectangle a few units deep: nine supports' distances in three rows", CRect(0, 0, 488, 776)},
+    });
+}
+
+// A squat rectangle on beams under a wide plan: its ten sections' labels fill more than the
+// room left of the chains below the side view's title, the widest text is a unit too wide for
+// that room, and no room right of the shaft holds them clear of the plan; every label the column
+// holds gave way. The column stands left of the chains up beside the plan, stepping over the title.
+TEST_F(ScaleFigureRandomShaftTest, ASquatSideViewsColumnRisesPastTheSideViewsTitle)
+{
+    ExpectEveryLabelTold({
+        {9821, "seed 9821: rectangular B 22.974 L 35.710 Ht -0.318 H 26.955",
+         "a rectangle 318 mm above the ground whose bottom sections are 1-5 units thick", CRect(0, 0, 490, 459)},
     });
 }
 
