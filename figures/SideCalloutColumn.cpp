@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <numeric>
 #include <utility>
 
 namespace {
@@ -284,6 +285,54 @@ void CSideCalloutColumn::Arrange()
             }
         }
     }
+}
+
+std::unique_ptr<CSideCalloutColumn> CSideCalloutColumn::WithDistancesFirst() const
+{
+    // A supports' distance whose span reaches a reader's gap above where the labels led on to
+    // the wall before it end comes first, its leader ending a reader's gap above theirs: their
+    // runs then pass below its end on the supports' line, where else the distance's leader,
+    // below them in the column, may fan back up across their runs to an end above them. The two
+    // labels of one span stay together, and the distance moves only where its end stays below
+    // the end before them.
+    auto safeLo = [](const Callout& c) { return c.hi - c.lo >= 2 ? c.lo + 1 : c.lo; };
+    std::vector<Callout> callouts = m_callouts;
+    std::vector<size_t> from(callouts.size());
+    std::iota(from.begin(), from.end(), size_t(0));
+    bool any = false;
+    for (bool moved = true; moved;) {
+        moved = false;
+        for (size_t i = 1; i < callouts.size(); ++i) {
+            const Callout &a = callouts[i - 1], &b = callouts[i];
+            if (!b.rightOnly || b.thin) continue;
+            const size_t first = i >= 2 && callouts[i - 2].lo == a.lo && callouts[i - 2].hi == a.hi ? i - 2 : i - 1;
+            int least = INT_MAX;
+            bool passes = true;
+            for (size_t k = first; k < i; ++k) {
+                const Callout& wall = callouts[k];
+                passes = passes && !wall.rightOnly && wall.aboveGround == b.aboveGround &&
+                         safeLo(b) <= wall.target - kFollowedGap;
+                least = std::min(least, wall.target);
+            }
+            const int target = std::max(safeLo(b), std::min(b.target, least - kFollowedGap));
+            if (first > 0) passes = passes && target > callouts[first - 1].target;
+            if (!passes) continue;
+            callouts[i].target = callouts[i].lineTarget = target;
+            std::rotate(callouts.begin() + long(first), callouts.begin() + long(i), callouts.begin() + long(i) + 1);
+            std::rotate(from.begin() + long(first), from.begin() + long(i), from.begin() + long(i) + 1);
+            moved = any = true;
+        }
+    }
+    if (!any) return nullptr;
+    auto column = std::make_unique<CSideCalloutColumn>(*this);
+    column->m_callouts = std::move(callouts);
+    // Each way gives a callout the room it gave it in the column's order.
+    for (auto* ways : {&column->m_ways, &column->m_spareWays})
+        for (std::vector<size_t>& way : *ways) {
+            const std::vector<size_t> before = way;
+            for (size_t k = 0; k < way.size(); ++k) way[k] = before[from[k]];
+        }
+    return column;
 }
 
 bool CSideCalloutColumn::Fits(CFigureDC* dc)
@@ -1183,6 +1232,25 @@ void CSideCalloutColumn::Draw(CFigureDC* dc) const
     if (m_callouts.empty() || m_ways.empty()) return;
     const Plan plan = BestPlan(dc, true);
     if (plan.faults < 0) return;
+    // Where leaders come too near each other, the supports' distances that may come before the
+    // labels led on to the wall do so, where that leaves fewer too near, none more along a line
+    // and no more texts on something. Not where more pairs come too near than the column has
+    // labels: a crowd that moving a few distances does not part, and the costliest to weigh.
+    if (plan.nearLeaders > 0 && size_t(plan.nearLeaders) <= m_callouts.size()) {
+        if (const std::unique_ptr<CSideCalloutColumn> column = WithDistancesFirst()) {
+            const Plan other = column->BestPlan(dc, true);
+            if (other.faults >= 0 && other.faults <= plan.faults && other.nearLeaders < plan.nearLeaders &&
+                other.alongLines <= plan.alongLines) {
+                column->DrawPlan(dc, other);
+                return;
+            }
+        }
+    }
+    DrawPlan(dc, plan);
+}
+
+void CSideCalloutColumn::DrawPlan(CFigureDC* dc, const Plan& plan) const
+{
     for (size_t i = 0; i < m_callouts.size(); ++i) {
         const Callout& c = m_callouts[i];
         const SideCalloutRoom& room = m_rooms[plan.way[i]];

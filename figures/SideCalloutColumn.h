@@ -169,6 +169,12 @@ private:
     // followed: weighing how near the leaders come as well (what the column draws), not only
     // the texts standing on something.
     Plan BestPlan(CFigureDC* dc, bool followed) const;
+    // The column with the supports' distances whose spans reach well above where the labels led
+    // on to the wall before them end put before those (their leaders then end above the runs
+    // passing below); none where no distance moves.
+    std::unique_ptr<CSideCalloutColumn> WithDistancesFirst() const;
+    // Draws the texts and leaders as plan places them.
+    void DrawPlan(CFigureDC* dc, const Plan& plan) const;
     // Whether the texts of a plan's different rooms stand apart, as texts of one column do, and
     // no leader of one room crosses a text of another.
     bool RoomsApart(const Plan& plan) const;

@@ -654,6 +654,22 @@ TEST_F(ScaleFigureRandomShaftTest, AThicknessIsDrawnUpOnlyRightAfterItsLength)
     });
 }
 
+// A supports' distance whose span reaches well above a band's end, drawn below that band's labels:
+// in this shallow rectangle the band's runs passed the supports' line below the distance's end,
+// and the distance's leader, its run below theirs, fanned back up across both to its end. The
+// distance comes first where that leaves fewer leaders too near, its leader ending above the
+// band's, whose runs pass below.
+TEST_F(ScaleFigureRandomShaftTest, ADistanceReachingAboveABandsEndComesBeforeItsLabels)
+{
+    ExpectLeadersFollowed({
+        {88, "seed 88: rectangular B 5.612 L 37.068 Ht 3.262 H 1.780",
+         "a shallow rectangle: \"1762\" fanning up across the runs of \"978\" and \"t = 1.6mm\"",
+         CRect(0, 0, 1305, 780)},
+        {88, "seed 88: rectangular B 5.612 L 37.068 Ht 3.262 H 1.780", "the same in a taller pane",
+         CRect(0, 0, 1125, 960)},
+    });
+}
+
 // Where the room is tight, a leader whose fan sweeps past the ends of others leaves its end level
 // first. After the runs were packed again off the lines they would run along, the fans kept the
 // lengths worked out for the runs as they were: in this squat rectangle the runs packed below the
