@@ -4,6 +4,7 @@
 
 #include "document/ZelkoApp.h"
 #include "document/ZelkoDoc.h"
+#include "dxf/shape/ShapeFigure.h"
 #include "framework/core/File.h"
 #include "fuzz/CapacitySeeds.h"
 #include "fuzz/ReaderCheck.h"
@@ -80,6 +81,25 @@ void FillWideCircularProject()
     g_OuterFrames[1] = OuterFrame{kPlate70, kH300, 0.5, 0, 12.0, 0};
     for (LimitDepthRow& row : g_LimitDepthRows) row = LimitDepthRow{-1, -1, 0, 0, 0, 0};
     g_LimitDepthRows[0] = LimitDepthRow{kPlate70, kH300, 0.5, 0, 0, 0};
+}
+
+double WidestDivisionTableDiameter()
+{
+    // The table's last row stands at the wide seed's 6.5 m, the row past it a tenth further. The
+    // row rises with the diameter, so halving the gap between the two ends on the last double of
+    // that row, whatever rounding the drawing gives the diameter.
+    double inside = 6.5, beyond = 6.6;
+    for (;;) {
+        const double middle = inside + (beyond - inside) / 2.0;
+        if (middle == inside || middle == beyond) return inside;
+        (CShapeFigure::DiameterIndex(middle) < kPlateDivisionRows ? inside : beyond) = middle;
+    }
+}
+
+void FillWideCircularProjectAtTableEnd()
+{
+    FillWideCircularProject();
+    g_DesignConditions.shortSide = g_DesignConditions.longSide = WidestDivisionTableDiameter();
 }
 
 void FillWideCircularFullLimitDepthProject(bool lastPlateBeyond)
@@ -193,6 +213,16 @@ bool WriteSeeds(const CString& folder, const CString& programFolder)
         AfxCreateFolder(folder + "project-report");
         ok = doc.OnSaveDocument(folder + "project/circular-wide.zkr") && ok;
         ok = AfxCopyFile(folder + "project/circular-wide.zkr", folder + "project-report/circular-wide.zkr", FALSE) && ok;
+    }
+    {
+        // The same shaft as wide as the table's last row goes, to the last bit of its diameter:
+        // any change that raises the number (a bit set or a byte raised in any byte of its
+        // fraction, the lowest byte by one) draws a row past the table. From the 6.5 m seed it
+        // takes a change of one bit of one byte among the file's 2,000.
+        CZelkoDoc doc;
+        doc.OnNewDocument();
+        FillWideCircularProjectAtTableEnd();
+        ok = doc.OnSaveDocument(folder + "project-report/circular-wide-one-byte-from-table-end.zkr") && ok;
     }
     {
         // Its limit-depth table at capacity, the last row's plate one past the catalogue: a

@@ -16,6 +16,13 @@ void FillProject(int shape);
 // table goes, whose recalculation, drawings and report complete.
 void FillWideCircularProject();
 
+// The last double of a diameter the drawings' plate-division table holds: the next one up is
+// drawn from the row past the table.
+double WidestDivisionTableDiameter();
+
+// The wide circular project as wide as WidestDivisionTableDiameter.
+void FillWideCircularProjectAtTableEnd();
+
 // The wide circular project with every row of its limit-depth table in use; with
 // lastPlateBeyond the last row's plate is one past the shipped catalogue.
 void FillWideCircularFullLimitDepthProject(bool lastPlateBeyond);

@@ -11,8 +11,9 @@
 # from the capacity seeds and its dictionary, beside it from the sound seeds alone, and for a
 # catalogue a third from its seed one field from the table's edge alone (<reader>.edges; for the
 # division table, the shipped table at its capacity alone; for the pipeline, its project one byte
-# from a full limit-depth table alone; for the report and the figure, their seed one byte from a
-# check alone), each fuzzer ending at its first crash. The seeds that crash as they are are taken out first (SKIP_CRASHING=1), so that what a
+# from a full limit-depth table alone and, a second, its shaft one byte wider than the drawings'
+# division table alone; for the report and the figure, their seed one byte from a check alone),
+# each fuzzer ending at its first crash. The seeds that crash as they are are taken out first (SKIP_CRASHING=1), so that what a
 # fuzzer finds it found by mutation. Then it says, per reader, the time and executions to the
 # first crash of each fuzzer, whether that crash replays alone, and which seeds crashed as they
 # were. BUILD_JOBS and JOBS hold the build and the fuzzers to
@@ -60,10 +61,11 @@ TODAY=1 UNTIL_CRASH=1 SKIP_CRASHING=1 "$out/src/fuzz/run-campaign.sh" "$seconds"
 # The seeds that find a plant when run as they are (each in a process of its own, before the
 # engine started; they were taken out of its seeds).
 for r in $readers; do
-  for set in seeds seeds-sound seeds-edges; do
-    [ "$set" = seeds-edges ] && [ ! -d "$out/campaign/$set/$r" ] && continue
+  for folder in "seeds/$r" "seeds-sound/$r" "seeds-edges/$r" "$out/campaign/seeds-edges/$r".*; do
+    folder=${folder#"$out/campaign/"}
+    case $folder in seeds-edges/*) [ -d "$out/campaign/$folder" ] || continue ;; esac
     # (a set with none has no folder: ls fails, which must not end the script)
-    found=$(ls "$out/campaign/crashing/$set/$r" 2>/dev/null | tr '\n' ' ' || true)
-    printf '%-16s %-12s seeds that crash as they are: %s\n' "$r" "$set" "${found:-none}"
+    found=$(ls "$out/campaign/crashing/$folder" 2>/dev/null | tr '\n' ' ' || true)
+    printf '%-20s %-12s seeds that crash as they are: %s\n' "$(basename "$folder")" "${folder%%/*}" "${found:-none}"
   done
 done | tee -a "$out/summary.txt"

@@ -19,8 +19,10 @@
 # A reader with a seed one field from its table's edge (a catalogue with a row after its count)
 # gets a second fuzzer on that seed alone (<reader>.edges), which walks each of its fields first;
 # the plate-division table one on the shipped table alone, at its capacity, by random mutation,
-# the pipeline (project-report) one on its project one byte from a full limit-depth table, and
-# the report and the figure one each on their seed one byte from a check (random mutation).
+# the pipeline (project-report) one on its project one byte from a full limit-depth table and a
+# second (project-report.wide.edges) on its shaft one byte wider than the drawings' division
+# table, and the report and the figure one each on their seed one byte from a check (random
+# mutation).
 # Findings are in OUTPUT/<reader>/default/crashes and hangs; at the end each is run again alone,
 # in a fresh process with leak detection (fuzz/replay-findings.sh): only those that replay are
 # findings.
@@ -63,7 +65,7 @@ done
 # SEQEND closes, each one byte from what its reader must not take. Among the main fuzzers' small
 # seeds the engine may not take them in a run's first minutes (a 50-byte report drew its first
 # 100 s), so each gets an .edges fuzzer of its own too.
-for f in "$out"/seeds/*/*-one-byte-from-*; do
+for f in "$out"/seeds/{report,figure}/*-one-byte-from-*; do
   [ -e "$f" ] || continue
   r=$(basename "$(dirname "$f")")
   mkdir -p "$out/seeds-edges/$r"
@@ -87,6 +89,15 @@ if [ -f "$edge" ]; then
   mkdir -p "$out/seeds-edges/project-report"
   cp "$edge" "$out/seeds-edges/project-report/"
 fi
+# The pipeline's shaft whose diameter is the last double of the drawings' plate-division table,
+# one byte from a row past it. It gets a fuzzer of its own: beside the limit-depth seed the
+# engine took most of its entries from that one (whose plate put back takes the whole pipeline,
+# new coverage). Its fuzzer's name (project-report.wide.edges) names its folder.
+wide=$out/seeds/project-report/circular-wide-one-byte-from-table-end.zkr
+if [ -f "$wide" ]; then
+  mkdir -p "$out/seeds-edges/project-report.wide"
+  cp "$wide" "$out/seeds-edges/project-report.wide/"
+fi
 # The project readers also start from the end-to-end runs' sound projects, which pass every stage
 # with the shipped catalogues (named apart from the generated seeds of the same shape).
 for f in "$root"/tests/batch/fixtures/*.zk?; do
@@ -109,15 +120,16 @@ if [ "${SKIP_CRASHING:-0}" = 1 ]; then
   # Each run in an empty folder of its own: the pipeline's rule sees any file written beside it.
   mkdir -p "$out/seed-check"
   for r in $readers; do
-    for set in seeds seeds-sound seeds-edges; do
-      [ -d "$out/$set/$r" ] || continue
-      for f in "$out/$set/$r"/*; do
+    for folder in "$out"/seeds/"$r" "$out"/seeds-sound/"$r" "$out"/seeds-edges/"$r" "$out"/seeds-edges/"$r".*; do
+      [ -d "$folder" ] || continue
+      set=$(basename "$(dirname "$folder")")/$(basename "$folder")
+      for f in "$folder"/*; do
         # (the status passed on by hand keeps the shell's word of an abort out of the output)
         if ! (cd "$out/seed-check" && env ASAN_OPTIONS=abort_on_error=1:detect_leaks=0:symbolize=0 \
               UBSAN_OPTIONS=halt_on_error=1:abort_on_error=1 QT_QPA_PLATFORM=offscreen \
               "$build/bin/zelkora_fuzz" "$r" "$f"; exit $?) >/dev/null 2>&1; then
-          mkdir -p "$out/crashing/$set/$r"
-          mv "$f" "$out/crashing/$set/$r/"
+          mkdir -p "$out/crashing/$set"
+          mv "$f" "$out/crashing/$set/"
         fi
       done
     done
@@ -161,15 +173,16 @@ fuzz() {
   local -a deterministic=()
   # The division table's .edges fuzzer runs random mutation: by hand, -D had not reached its
   # inserted row after 115,173 inputs (its stages insert the dictionary after the arithmetic).
-  case "$1" in *.edges) seeds=$out/seeds-edges/$3 ;; esac
+  case "$1" in *.edges) seeds=$out/seeds-edges/${1%.edges} ;; esac
   case "$1" in liner-plates.edges | steel.edges) deterministic=(-D) ;; esac
   case "$1" in *.today) seeds=$out/seeds-sound/$3 dict=() ;; esac
   case "$3" in liner-plates | steel) run=(env AFL_DISABLE_TRIM=1) ;; esac
   # The pipeline's inputs take a second or more each: a longer limit, and a shorter calibration.
   [ "$3" = project-report ] && timeout=30000 run=(env AFL_FAST_CAL=1)
-  # Trimming would cut that project to bytes that take the same path (a refused plate), no longer
-  # one byte from the table, and at the pipeline's speed it would take the run's first seconds.
-  [ "$1" = project-report.edges ] && run+=(AFL_DISABLE_TRIM=1)
+  # Trimming would cut those projects to bytes that take the same path (a refused plate), no
+  # longer one byte from the edge, and at the pipeline's speed it would take the run's first
+  # seconds.
+  case "$1" in project-report*.edges) run+=(AFL_DISABLE_TRIM=1) ;; esac
   # Trimming could cut a chart's widths or a figure's SEQEND away, no longer one byte from the edge.
   case "$1" in report.edges | figure.edges) run=(env AFL_DISABLE_TRIM=1) ;; esac
   [ "$(basename "$2")" = zelkora_fuzz_single ] && run=("${single_env[@]}")
@@ -190,6 +203,9 @@ todo=()
 for r in $readers; do
   todo+=("$r $build/bin/zelkora_fuzz $r")
   [ -d "$out/seeds-edges/$r" ] && todo+=("$r.edges $build/bin/zelkora_fuzz $r")
+  for folder in "$out/seeds-edges/$r".*; do
+    [ -d "$folder" ] && todo+=("$(basename "$folder").edges $build/bin/zelkora_fuzz $r")
+  done
   [ "$r" = project-report ] && continue
   [ "$compare" = 1 ] && todo+=("$r.single $build/bin/zelkora_fuzz_single $r")
   [ -n "$before" ] && todo+=("$r.before $before/bin/zelkora_fuzz $r")
@@ -220,7 +236,7 @@ stat() { awk -F: -v k="$2" '$1 ~ "^"k" *$" {gsub(/ /,"",$2); print $2}' "$1"; }
 summary() {
   local stats=$out/$1/default/fuzzer_stats
   if [ ! -f "$stats" ]; then
-    printf '%-22s did not run: see %s\n' "$1" "$out/$1.log"
+    printf '%-26s did not run: see %s\n' "$1" "$out/$1.log"
     return
   fi
   local execs run cpu
@@ -233,7 +249,7 @@ summary() {
   first=$(ls "$out/$1/default/crashes" 2>/dev/null | sed -n 's/.*,time:\([0-9]*\),execs:\([0-9]*\),.*/\1 \2/p' |
     sort -n | head -1)
   first=${first:+$(awk -v t="${first% *}" -v e="${first#* }" 'BEGIN { printf "%.0fs/%dexecs", t / 1000, e }')}
-  printf '%-22s execs %-10s execs/s %-8s per-cpu-s %-8s coverage %-7s corpus %-6s crashes %-4s hangs %-4s first %s\n' "$1" \
+  printf '%-26s execs %-10s execs/s %-8s per-cpu-s %-8s coverage %-7s corpus %-6s crashes %-4s hangs %-4s first %s\n' "$1" \
     "$execs" "$(awk -v e="$execs" -v s="$run" 'BEGIN { printf "%.1f", (s > 0 ? e / s : 0) }')" \
     "$(awk -v e="$execs" -v c="$cpu" 'BEGIN { printf "%.1f", (c > 0 ? e / c : 0) }')" "$(stat "$stats" bitmap_cvg)" \
     "$(stat "$stats" corpus_count)" "$(stat "$stats" saved_crashes)" "$(stat "$stats" saved_hangs)" "${first:--}"

@@ -191,6 +191,42 @@ TEST(ProjectPipeline, TheWideShaftSeedPassesEveryStageAndSoDoesAWiderOne)
     }
 }
 
+// The pipeline's seed at the end of the drawings' plate-division table holds the last double of
+// a diameter in its last row: as it is, it passes every stage in that row; one more in the lowest
+// byte of its diameter, one byte of the file, and it passes every stage a row past the table,
+// which the drawing's row bound leaves without a layout. A seed that drifts from that byte (a
+// rounding of the row changed, the diameter moved in the file) fails here, not in a campaign.
+TEST(ProjectPipeline, TheTableEndSeedIsOneByteFromARowPastTheTable)
+{
+    testing_support::TempFolder folder;
+    ASSERT_TRUE(fuzz::WriteSeeds(folder.Path(), AfxGetProgramFolder()));
+    const std::string seed = ReadAll(folder.File("project-report/circular-wide-one-byte-from-table-end.zkr"));
+    ASSERT_FALSE(seed.empty());
+    // The diameter is the first of the file's numbers that hold it (the circle's long side, after
+    // it, holds it too and is not drawn from).
+    const double diameter = fuzz::WidestDivisionTableDiameter();
+    char bytes[sizeof diameter];
+    std::memcpy(bytes, &diameter, sizeof diameter);
+    const size_t at = seed.find(std::string(bytes, sizeof bytes));
+    ASSERT_NE(at, std::string::npos);
+    std::string wider = seed;
+    ++wider[at];
+
+    const struct {
+        const char* name;
+        const std::string& file;
+        int row;
+    } cases[] = {{"as written", seed, kPlateDivisionRows - 1}, {"one byte wider", wider, kPlateDivisionRows}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fuzz::PipelineStage reached;
+        const fuzz::Verdict verdict = fuzz::RunProjectPipelineTo(c.file, reached);
+        EXPECT_EQ(verdict.broken, "");
+        EXPECT_EQ(reached, fuzz::PipelineStage::ReadBack);
+        EXPECT_EQ(CShapeFigure::DiameterIndex(g_DesignConditions.shortSide), c.row);
+    }
+}
+
 // The pipeline's seeds of the limit-depth table: the table at its capacity passes every stage
 // (the report prints its last row and stops there), and the same table whose last plate lies one
 // past the catalogue, which one byte of the file brings back, stops before the report; so a
