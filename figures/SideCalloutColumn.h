@@ -161,6 +161,9 @@ private:
     // followed: weighing how near the leaders come as well (what the column draws), not only
     // the texts standing on something.
     Plan BestPlan(CFigureDC* dc, bool followed) const;
+    // A copy whose labels of spans from the ground down stand above the ground, their leaders
+    // entering their spans over the ground line; none where every such label stands there already.
+    std::unique_ptr<CSideCalloutColumn> Lifted() const;
     // Whether the texts of a plan's different rooms stand apart, as texts of one column do, and
     // no leader of one room crosses a text of another.
     bool RoomsApart(const Plan& plan) const;
