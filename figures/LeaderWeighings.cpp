@@ -95,11 +95,14 @@ bool CLeaderWeighings::Near(uint32_t first, uint32_t second)
     if (b.bounds.left - a.bounds.right >= kFollowedGap || a.bounds.left - b.bounds.right >= kFollowedGap ||
         b.bounds.top - a.bounds.bottom >= kFollowedGap || a.bounds.top - b.bounds.bottom >= kFollowedGap)
         return false;
-    const auto [known, added] = m_near.emplace(uint64_t(first) << 32 | second, false);
+    // Asked again and again by the plans weighed: looked up first, without making room for an
+    // answer it has.
+    const uint64_t pair = uint64_t(first) << 32 | second;
+    if (const auto known = m_near.find(pair); known != m_near.end()) return known->second;
     // Apart from where they enter their spans they keep the gap, and they never touch:
     // each piece weighed once against another, where the answer is still open.
-    if (added)
-        known->second = ComeNearer(a.body, b.whole, kFollowedGap) || ComeNearer(a.tail, b.body, kFollowedGap) ||
-                        ComeNearer(a.head, b.lastBody, kFollowedGap) || ComeNearer(a.tail, b.tail, 1);
-    return known->second;
+    const bool near = ComeNearer(a.body, b.whole, kFollowedGap) || ComeNearer(a.tail, b.body, kFollowedGap) ||
+                      ComeNearer(a.head, b.lastBody, kFollowedGap) || ComeNearer(a.tail, b.tail, 1);
+    m_near.emplace(pair, near);
+    return near;
 }

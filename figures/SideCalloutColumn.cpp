@@ -6,8 +6,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <memory>
 #include <numeric>
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -1121,6 +1123,18 @@ int CSideCalloutColumn::NearLeaders(const Plan& plan, const std::vector<bool>* m
     return near;
 }
 
+std::unique_ptr<CSideCalloutColumn> CSideCalloutColumn::Lifted() const
+{
+    std::unique_ptr<CSideCalloutColumn> lifted;
+    for (size_t i = 0; i < m_callouts.size(); ++i) {
+        const Callout& c = m_callouts[i];
+        if (c.aboveGround || c.lo > m_rooms.front().groundY + 1) continue;
+        if (!lifted) lifted = std::make_unique<CSideCalloutColumn>(*this);
+        lifted->m_callouts[i].aboveGround = true;
+    }
+    return lifted;
+}
+
 CSideCalloutColumn::Plan CSideCalloutColumn::BestPlan(CFigureDC* dc, bool followed) const
 {
     m_weighings->ForgetBesideLineAnswers();
@@ -1129,29 +1143,37 @@ CSideCalloutColumn::Plan CSideCalloutColumn::BestPlan(CFigureDC* dc, bool follow
     // one with fewest texts on something, of those the one with fewest leaders too near, and of
     // those the one with fewest leaders running along a line drawn so far (a band's leader
     // along an extension line reads as the line doubled).
+    // The columns tried (lifted or kept at their ends) share most of their plans: the one lifted
+    // where leaders run along a line is the one tried within every way where they run too near.
+    // Nothing is drawn while the plans are weighed, so each is laid out and weighed for how near
+    // its leaders come once.
+    std::map<std::tuple<std::vector<bool>, bool, std::vector<size_t>, int, bool, bool>, Plan> laidOut;
+    auto planIn = [&](const CSideCalloutColumn& holder, const std::vector<size_t>& way, int pitch, bool faultsOnly,
+                      bool levelFirst) -> const Plan& {
+        std::vector<bool> above;
+        for (const Callout& c : holder.m_callouts) above.push_back(c.aboveGround);
+        auto key = std::make_tuple(std::move(above), holder.m_runsOffGround, way, pitch, faultsOnly, levelFirst);
+        const auto found = laidOut.find(key);
+        if (found != laidOut.end()) return found->second;
+        Plan plan = holder.PlanIn(dc, way, pitch, faultsOnly, levelFirst);
+        if (plan.faults >= 0 && followed) plan.nearLeaders = NearLeaders(plan);
+        return laidOut.emplace(std::move(key), std::move(plan)).first->second;
+    };
     // One way's plan as a column with these rules holds it, with fewest leaders too near.
     auto weigh = [&](const CSideCalloutColumn& holder, const std::vector<size_t>& way) {
-        Plan p = holder.PlanIn(dc, way, kLeaderPitch, !followed);
+        Plan p = planIn(holder, way, kLeaderPitch, !followed, false);
         if (p.faults < 0) return p;
-        p.nearLeaders = followed ? NearLeaders(p) : 0;
         // Where some leaders run too near each other, they run a least pitch apart instead,
         // ending at their runs' depths; a label of a span from the ground down whose run finds
         // no row between the ground and the next leader's end may stand above the ground, its
         // leader entering its span over the ground line.
-        std::unique_ptr<CSideCalloutColumn> lifted;
-        for (size_t i = 0; i < m_callouts.size() && p.nearLeaders > 0; ++i) {
-            const Callout& c = m_callouts[i];
-            if (c.aboveGround || c.lo > m_rooms.front().groundY + 1) continue;
-            if (!lifted) lifted = std::make_unique<CSideCalloutColumn>(holder);
-            lifted->m_callouts[i].aboveGround = true;
-        }
+        const std::unique_ptr<CSideCalloutColumn> lifted = p.nearLeaders > 0 ? holder.Lifted() : nullptr;
         // Or they keep their pitch, each fan leaving its end level first past the ends it sweeps.
         for (const CSideCalloutColumn* column : {&holder, static_cast<const CSideCalloutColumn*>(lifted.get())}) {
             for (const int pitch : {kFollowedGap, kLeaderPitch}) {
                 if (!column || p.nearLeaders == 0) continue;
-                Plan other = column->PlanIn(dc, way, pitch, false, pitch == kLeaderPitch);
+                const Plan& other = planIn(*column, way, pitch, false, pitch == kLeaderPitch);
                 if (other.faults < 0) continue;
-                other.nearLeaders = NearLeaders(other);
                 if (other.faults == p.faults && other.nearLeaders < p.nearLeaders) p = other;
             }
         }
@@ -1192,16 +1214,13 @@ CSideCalloutColumn::Plan CSideCalloutColumn::BestPlan(CFigureDC* dc, bool follow
         // into its span: a span thinner than a reader's gap with a line at its foot (the shaft's
         // top on a supports' extension line) leaves no level run below the ground clear of both.
         // Taken where it leaves fewer leaders too near each other, or as few and fewer along a line.
-        if (!left && p.alongLines > 0) {
-            CSideCalloutColumn lifted(*this);
-            bool lifts = false;
-            for (Callout& c : lifted.m_callouts)
-                if (!c.aboveGround && c.lo <= m_rooms.front().groundY + 1) c.aboveGround = lifts = true;
-            const Plan q = lifts ? weigh(lifted, way) : Plan{};
-            if (lifts && q.faults == p.faults &&
-                (q.nearLeaders < p.nearLeaders || (q.nearLeaders == p.nearLeaders && q.alongLines < p.alongLines)))
-                p = q;
-        }
+        if (!left && p.alongLines > 0)
+            if (const std::unique_ptr<CSideCalloutColumn> lifted = Lifted()) {
+                const Plan q = weigh(*lifted, way);
+                if (q.faults == p.faults &&
+                    (q.nearLeaders < p.nearLeaders || (q.nearLeaders == p.nearLeaders && q.alongLines < p.alongLines)))
+                    p = q;
+            }
         // Left of the shaft the leaders cross the chains whose labels are placed after the
         // column, which they may meet there: the column does not move there for its leaders' sake.
         const bool followedBetter = p.nearLeaders < plan.nearLeaders ||

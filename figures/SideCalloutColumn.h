@@ -175,6 +175,9 @@ private:
     std::unique_ptr<CSideCalloutColumn> WithDistancesFirst() const;
     // Draws the texts and leaders as plan places them.
     void DrawPlan(CFigureDC* dc, const Plan& plan) const;
+    // A copy whose labels of spans from the ground down stand above the ground, their leaders
+    // entering their spans over the ground line; none where every such label stands there already.
+    std::unique_ptr<CSideCalloutColumn> Lifted() const;
     // Whether the texts of a plan's different rooms stand apart, as texts of one column do, and
     // no leader of one room crosses a text of another.
     bool RoomsApart(const Plan& plan) const;
