@@ -16,18 +16,15 @@ namespace figure_testing {
 
 namespace {
 
-const int kTreeWidth = 164, kBarsHeight = 65;
 const int kLeast[2] = {640, kFirstWindowHeight}, kMost[2] = {1920, 1080};
 
 }  // namespace
 
-CRect PaneOfWindow(int width, int height) { return CRect(0, 0, width - kTreeWidth, height - kBarsHeight); }
-
 std::vector<CRect> NamedPanes()
 {
     return {CRect(0, 0, 476, 410), CRect(0, 0, 636, 512), CRect(0, 0, 800, 600),
-            PaneOfWindow(640, 480), PaneOfWindow(800, 577), PaneOfWindow(964, 665),
-            PaneOfWindow(1920, 1061)};
+            PaneOfWindow(640, 480), PaneOfWindow(640, 498), PaneOfWindow(800, 577), PaneOfWindow(964, 665),
+            PaneOfWindow(1920, 1061), PaneOfWindow(1920, 1181)};
 }
 
 std::vector<CRect> PanesOfEveryWindow(int step, int leastHeight)

@@ -9,17 +9,16 @@
 #include <vector>
 
 #include "framework/ui/WinTypes.h"
+#include "tests/figures/PaneOfWindow.h"
 #include "tests/figures/PaintedTexts.h"
 #include "tests/figures/SideViewTellsJudge.h"
 
 namespace figure_testing {
 
-// The figure pane of a main window of that size under a window manager, as measured on an X
-// display (openbox): the tree pane and splitter take 164 units of the width, the menu, toolbar
-// and status bar 65 of the height (800 x 577 gives 636 x 512).
-CRect PaneOfWindow(int width, int height);
 // The panes named by reports and first windows: 476 x 410, 636 x 512, 800 x 600, and the panes of
-// windows 640 x 480, 800 x 577, 964 x 665 and maximised on a 1920 x 1080 screen (1920 x 1061).
+// windows 640 x 480, the window as the program opens (640 x 498: the frame's 480 below the menu
+// bar), 800 x 577, 964 x 665 and maximised on a 1920 x 1080 screen (1920 x 1061) and on a
+// 1920 x 1200 one (1920 x 1181), taller than any window the sweep draws.
 std::vector<CRect> NamedPanes();
 // The first window's height, and the least the window manager lets the main frame shrink to
 // (openbox; the frame has no least size of its own): 640 x 300.

@@ -6,6 +6,7 @@
 #include <QDropEvent>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QScreen>
 #include <QUrl>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -26,6 +27,8 @@
 #include "framework/ui/DC.h"
 #include "framework/qt/QtText.h"
 #include "model/ProjectModel.h"
+#include "tests/figures/FigurePane.h"
+#include "tests/figures/PaneOfWindow.h"
 #include "tests/qt/QtFixture.h"
 
 namespace {
@@ -428,3 +431,49 @@ TEST_F(ShellQtTest, TheStatusPanesKeepTheirLowerEdgeAboveTheBarsFoot)
 }
 
 }  // namespace
+
+// The figure sweep and the benches judge a pane of PaneOfWindow's size as a window of just that
+// size paints it. The program's own pane must be that pane, drawn the same, after whatever the
+// user did to the window before: opened, maximised on a 1920 x 1200 screen, shrunk to the
+// least, grown and shrunk again, so that nothing of an earlier size stays in the side view.
+TEST_F(ShellQtTest, AfterEveryResizeTheFigurePaneIsThePaneTheSweepJudgesDrawnTheSame)
+{
+    CMainFrame* frame =
+        Start(ZELKORA_SOURCE_DIR "/tests/batch/damaged/project-side-figure-thickness-beside-another-band.zkr");
+    ASSERT_NE(nullptr, frame);
+    AfxIdle();
+    QWidget* window = AfxQtWidget(frame);
+    CWnd* figure = frame->GetSplitter().GetPane(0, 1);
+    QWidget* shown = AfxQtWidget(figure);
+    const QSize sizes[] = {window->size(),    QSize(1920, 1181), QSize(640, 480),  QSize(1366, 768),
+                           QSize(800, 600),   QSize(1280, 720),  QSize(1024, 768), QSize(640, 498)};
+    for (const QSize& size : sizes) {
+        const std::string what = std::to_string(size.width()) + "x" + std::to_string(size.height());
+        window->resize(size);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(size, window->size()) << what;
+        const CRect judged = figure_testing::PaneOfWindow(size.width(), size.height());
+        CRect client;
+        figure->GetClientRect(&client);
+        ASSERT_EQ(judged.Width(), client.Width()) << what;
+        ASSERT_EQ(judged.Height(), client.Height()) << what;
+
+        figure_testing::CFigurePane fresh;
+        ASSERT_TRUE(fresh.CreateEx(0, "ZkFigurePane", "figure", WS_POPUP | WS_VISIBLE, 0, 0, judged.Width(),
+                                   judged.Height(), nullptr, nullptr));
+        const QImage sweep = Grab(&fresh, ("zelkora-figure-as-swept-" + what).c_str());
+        fresh.DestroyWindow();
+        // What the window's backing store holds, as the screen shows it: a widget's grab would
+        // paint it afresh and hide a resize that repaints only part of the pane.
+        const QPoint at = shown->mapTo(window, QPoint(client.left, client.top));
+        const QImage program = window->screen()
+                                   ->grabWindow(window->winId(), at.x(), at.y(), client.Width(), client.Height())
+                                   .toImage()
+                                   .convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(sweep.size(), program.size()) << what;
+        int differing = 0;
+        for (int y = 0; y < sweep.height(); ++y)
+            for (int x = 0; x < sweep.width(); ++x) differing += sweep.pixel(x, y) != program.pixel(x, y);
+        EXPECT_EQ(0, differing) << what;
+    }
+}
