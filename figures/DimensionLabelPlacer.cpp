@@ -418,8 +418,15 @@ CDimensionLabelPlacer::Place CDimensionLabelPlacer::Choose(int* seen) const
     // scores least, the earliest of equals. A place misread where a better one was found
     // cannot win: its faults are not counted. The square leaders from the ends of what label
     // and span share are made only where no other place is clear.
+    //
+    // In the plan, of places that score alike the first a reader sees nothing wrong with wins
+    // over an earlier one he does: a joint mark's plate reaches past the plan's corner across
+    // the short side's chain at a tall window's scale, and a label beside its line with the
+    // plate's side through it scores as much as one on a leader across the plate's other side.
+    // The side view keeps the earliest of equals.
+    const bool seenBreaksTies = !m_dc.MindsInkOffItsBox();
     Place chosen = places.front();
-    int fewest = -1;
+    int fewest = -1, chosenSeen = -1;
     for (bool fromEnds : {false, true}) {
         if (fromEnds) {
             places.clear();
@@ -428,11 +435,19 @@ CDimensionLabelPlacer::Place CDimensionLabelPlacer::Choose(int* seen) const
         for (const Place& place : places) {
             const int misread = Misread(place, fewest < 0 ? INT_MAX : fewest);
             if (fewest >= 0 && misread >= fewest) continue;
-            const int score = misread + Faults(place, fewest < 0 ? Weight::kMostFaults + 1 : fewest - misread);
+            const int enough = fewest < 0 ? Weight::kMostFaults + 1 : fewest - misread + (seenBreaksTies ? 1 : 0);
+            const int score = misread + Faults(place, enough);
             if (score == 0) return place;
             if (fewest < 0 || score < fewest) {
                 chosen = place;
                 fewest = score;
+                chosenSeen = -1;
+            } else if (seenBreaksTies && score == fewest && chosenSeen != 0) {
+                if (chosenSeen < 0) chosenSeen = Seen(chosen);
+                if (chosenSeen > 0 && Seen(place) == 0) {
+                    chosen = place;
+                    chosenSeen = 0;
+                }
             }
         }
     }

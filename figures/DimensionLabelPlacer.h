@@ -56,7 +56,8 @@ inline CPoint Swapped(POINT p) { return CPoint(p.y, p.x); }
 
 // What each fault of a label's place weighs: a place scores the sum of its faults' weights, the
 // first place that scores nothing is taken, and where none does the one that scores least, the
-// earliest tried of equals. The order, least first:
+// earliest tried of equals (in the plan, the first of equals a reader sees nothing wrong with,
+// CDimensionLabelPlacer::Seen, where the earliest is seen wrong). The order, least first:
 //   1      a label longer than its span keeps by it: it reaches over the span's ends; the
 //          extension lines at those ends cross it beside its line (once, however many); a
 //          text end to end closer than the two want, yet as far as they need (each:

@@ -184,6 +184,12 @@ TEST_F(ScaleFigureRandomShaftTest, ShaftsThatShowedAFaultStandClearAtThePanesTha
          {CRect(0, 0, 1707, 779), CRect(0, 0, 651, 895), CRect(0, 0, 1740, 640)}, {"11430", "2319"}},
         {1053, {}, "seed 1053: rectangular B 1.474 L 5.951 Ht 25.783 H 15.584",
          "a plan 6 m by 1.5 m with six joints", {CRect(0, 0, 1301, 470)}, {"5951", "1474"}},
+        // At a maximised window's scale a corner joint's plates reach past the plan's corner
+        // across the short side's chain: the plate's side ran through "225.9" beside its line,
+        // which scored no worse than a leader across the other joint's plate.
+        {145, {}, "seed 145: rectangular B 1.007 L 1.211 Ht 3.975 H 0.558",
+         "a plan 1.2 m by 1 m with eight joints at a tall window",
+         {CRect(0, 0, 1756, 1116), CRect(0, 0, 1756, 1163)}, {"1211", "1007", "225.9"}},
         // The centre line breaks where a text stands, so a label on it in the plan stands clear
         // (ScaleFigurePaintedLabelsTest); one a unit beside it does not break it. In this circle's
         // side view "t = 4.5mm", with no place clear, stood a unit beside the centre line inside
