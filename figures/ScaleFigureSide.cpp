@@ -314,7 +314,10 @@ std::vector<SideCalloutRoom> CScaleFigure::CalloutRooms(bool withLevels, int ext
     // The supports' labels stand right of the shaft: the column takes the left where it has them.
     std::vector<SideCalloutRoom> rooms{right, left, besideThePlan};
     if (withLevels) rooms = {left, right, besideThePlan, besideTheWall, tight};
-    if (firstWindowOrLarger) rooms.insert(rooms.end(), {aboveTheTitle, belowTheSideView});
+    if (firstWindowOrLarger) rooms.push_back(aboveTheTitle);
+    // Only where the pane beyond the supports' line is too narrow for a distance's label.
+    if (firstWindowOrLarger && withLevels && tight.x + m_dc->SmallTextExtent("00000").cx > tight.limit)
+        rooms.push_back(belowTheSideView);
     return rooms;
 }
 
