@@ -301,10 +301,23 @@ std::vector<SideCalloutRoom> CScaleFigure::CalloutRooms(bool withLevels, int ext
     aboveTheTitle.stepOverBottom = m_sideTitleBottom + 2;
     aboveTheTitle.onlyClear = true;
     aboveTheTitle.lastOfAll = true;
+    // Last of all, where no room above holds the column (a side view filling the pane's width,
+    // its supports' line near the pane's edge, the chains' room too narrow): below the side
+    // view right of the wall, its texts under the bottom line, their leaders rising between the
+    // wall and the supports' line. From the first window's pane up, as above.
+    SideCalloutRoom belowTheSideView = right;
+    belowTheSideView.kneeX = besideTheWall.kneeX;
+    belowTheSideView.x = besideTheWall.x;
+    belowTheSideView.upperTop = belowTheSideView.lowerTop = m_side.bottom + 2;
+    belowTheSideView.onlyClear = true;
+    belowTheSideView.lastOfAll = true;
     // The supports' labels stand right of the shaft: the column takes the left where it has them.
     std::vector<SideCalloutRoom> rooms{right, left, besideThePlan};
     if (withLevels) rooms = {left, right, besideThePlan, besideTheWall, tight};
     if (firstWindowOrLarger) rooms.push_back(aboveTheTitle);
+    // Only where the pane beyond the supports' line is too narrow for a distance's label.
+    if (firstWindowOrLarger && withLevels && tight.x + m_dc->SmallTextExtent("00000").cx > tight.limit)
+        rooms.push_back(belowTheSideView);
     return rooms;
 }
 

@@ -407,7 +407,8 @@ bool CSideCalloutColumn::Fits(CFigureDC* dc)
             if (usable(r) && (!m_rooms[r].left || rightOnly.empty())) wholeIn(r);
         splitIn(false, m_ways);
     }
-    for (size_t k = 0; k < m_lastOfAll.size() && m_ways.empty() && rightOnly.empty(); ++k) {
+    for (size_t k = 0; k < m_lastOfAll.size() && m_ways.empty(); ++k) {
+        if (!rightOnly.empty() && !HoldsSupports(m_lastOfAll[k])) continue;
         m_rooms.push_back(m_lastOfAll[k]);
         wholeIn(m_rooms.size() - 1);
         if (m_ways.empty()) m_rooms.pop_back();

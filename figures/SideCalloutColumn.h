@@ -50,7 +50,8 @@ struct SideCalloutRoom {
     bool lastResort = false;
     // Taken only where no room above holds the column, last resorts too: left of the shaft up
     // beside the plan, its texts stepping over what stands in the room from stepOverTop to
-    // stepOverBottom (the side view's title).
+    // stepOverBottom (the side view's title); or right of the wall below the side view, which
+    // may hold the supports' distances as well.
     bool lastOfAll = false;
     int stepOverTop = 0;
     int stepOverBottom = -1;

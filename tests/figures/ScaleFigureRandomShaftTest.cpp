@@ -554,6 +554,22 @@ TEST_F(ScaleFigureRandomShaftTest, ASquatSideViewsColumnRisesPastTheSideViewsTit
     });
 }
 
+// A rectangle on beams whose side view fills the first window's pane across: beyond the supports'
+// line there is no room for their column, left of the chains none, and the supports' distances
+// that find no room beside their spans gave way, with the span from the ground down to the top.
+// The column stands below the side view, its leaders rising between the wall and the supports'
+// line.
+TEST_F(ScaleFigureRandomShaftTest, ASideViewFillingThePaneAcrossKeepsItsColumnBelowIt)
+{
+    ExpectEveryLabelTold({
+        {20334, "seed 20334: rectangular B 21.943 L 99.999 Ht -2.069 H 62.942",
+         "a rectangle on two beams at the first window: \"1360\" and \"280\" between supports", CRect(0, 0, 476, 415)},
+        {20341, "seed 20341: rectangular B 19.707 L 97.165 Ht 3.075 H 54.674",
+         "a rectangle at the first window: the span down to the top and three supports' distances",
+         CRect(0, 0, 476, 415)},
+    });
+}
+
 // Where the supports' distances stand in a column beyond their line and the others beside the
 // wall, the two columns' texts stood end to end and read as one, and a supports' leader ran
 // through a text of the other: the wall's room is taken so only where the two stand apart.
