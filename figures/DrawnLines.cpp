@@ -9,6 +9,8 @@ const double kSquare = 16;
 // A line whose bounding box meets more squares than this (a slanted line across the pane, or
 // any line longer than the widest pane) is not filed.
 const long long kMostSquares = 256;
+// The lines a square is given room for when it is first filed in.
+const size_t kFewLines = 8;
 
 int SquareOf(double v)
 {
@@ -62,7 +64,13 @@ void CDrawnLines::Add(POINT from, POINT to)
                       std::max(from.x, to.x),
                       std::max(from.y, to.y)};
     for (int y = cells.top; y <= cells.bottom; ++y)
-        for (int x = cells.left; x <= cells.right; ++x) m_squares[Key(x, y)].push_back(filed);
+        for (int x = cells.left; x <= cells.right; ++x) {
+            std::vector<Filed>& square = m_squares[Key(x, y)];
+            // Most squares come to hold a few lines: room for them at once, instead of growing
+            // one line at a time, a figure's thousands of lines being filed on every paint.
+            if (square.capacity() == 0) square.reserve(kFewLines);
+            square.push_back(filed);
+        }
 }
 
 void CDrawnLines::Truncate(size_t count)
