@@ -170,8 +170,9 @@ double BendingLimitCircular(const DesignConditions* conditions, double R,
     double result = CircularBendingRoot(R, P, PlateAllowable(conditions, edge), plate.area,
                                         plate.modulus, PlateShares(plate, ring));
     if (HasRing(ring))
-        result = std::min(result, CircularBendingRoot(R, P, SteelAllowable(conditions, edge), ring.area,
-                                                      ring.modulus, RingShares(plate, ring)));
+        result = std::min(result, CircularBendingRoot(R, P, SteelAllowable(conditions, edge),
+                                                      ring.area, ring.modulus,
+                                                      RingShares(plate, ring)));
     return result;
 }
 

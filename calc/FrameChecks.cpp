@@ -75,8 +75,10 @@ void CheckAxialOnly(int n, const DesignConditions* conditions, OuterFrameResult*
     for (int i = 0; i < n; ++i) {
         OuterFrameResult& r = results[i];
         const bool ring = !r.ringName.IsEmpty();
-        r.plateAxialStress = RoundTo(r.plateAxialForce * 1000 / r.plateArea, kCheckedStressDecimals);
-        r.ringAxialStress = ring ? RoundTo(r.ringAxialForce * 1000 / r.ringArea, kCheckedStressDecimals) : 0;
+        r.plateAxialStress =
+            RoundTo(r.plateAxialForce * 1000 / r.plateArea, kCheckedStressDecimals);
+        r.ringAxialStress =
+            ring ? RoundTo(r.ringAxialForce * 1000 / r.ringArea, kCheckedStressDecimals) : 0;
         const bool ok = r.plateAxialStress <= conditions->sigmaLa &&
                         (!ring || r.ringAxialStress <= conditions->sigmaHa);
         r.axialOk = ok ? 1 : 0;
