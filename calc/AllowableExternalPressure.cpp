@@ -22,9 +22,26 @@ bool HasRing(const SteelSection& ring) { return !ring.name.IsEmpty(); }
 // Metres to the section length unit (mm in SI, cm in conventional units).
 double MetresToLengthUnit() { return 100 * g_LengthFactor; }
 
-// Allowable stresses of liner plate and steel in the pressure unit.
-double PlateAllowable(const DesignConditions* c) { return c->sigmaLa * g_StressToPressure; }
-double SteelAllowable(const DesignConditions* c) { return c->sigmaHa * g_StressToPressure; }
+// The stress a check of that allowable value is reached at, and the judgement value.
+double StressEdge(double allowable, FrameEdge edge)
+{
+    return edge == FrameEdge::AsChecked ? LargestPassingValue(allowable, kCheckedStressDecimals)
+                                        : allowable;
+}
+double JudgementEdge(FrameEdge edge)
+{
+    return edge == FrameEdge::AsChecked ? LargestPassingValue(1, kCheckedJudgementDecimals) : 1;
+}
+
+// The stresses of liner plate and steel their checks are reached at, in the pressure unit.
+double PlateAllowable(const DesignConditions* c, FrameEdge edge)
+{
+    return StressEdge(c->sigmaLa, edge) * g_StressToPressure;
+}
+double SteelAllowable(const DesignConditions* c, FrameEdge edge)
+{
+    return StressEdge(c->sigmaHa, edge) * g_StressToPressure;
+}
 
 // Shares of one member (plate or ring) in the frame's axial force (by area) and moment (by
 // second moment).
@@ -55,15 +72,16 @@ double CircularBendingRoot(double R, double P, double S, double area, double mod
 }
 
 // The pressure at which one member reaches the buckling interaction of compression and bending
-// under the unit-pressure forces M and N.
+// under the unit-pressure forces M and N (its judgement value reaching the edge).
 double InteractionLimit(double lk, double radius, double sigmaScale, double sigmaRef, double M,
-                        double N, double area, double modulus, const Shares& share)
+                        double N, double area, double modulus, const Shares& share,
+                        FrameEdge edge)
 {
     const double g = g_StressToPressure;
     const double sigmaCa = AllowableAxialStress(lk / radius, sigmaScale, sigmaRef, nullptr);
     // A member too slender to carry an axial force carries no pressure.
     if (IsZeroAllowableStress(sigmaCa)) return 0;
-    return 1 / (share.axial * N / (area * g_AreaToM2 * sigmaCa * g) +
+    return JudgementEdge(edge) / (share.axial * N / (area * g_AreaToM2 * sigmaCa * g) +
                 share.bending * M / (modulus * g_ModulusToM3 * sigmaScale * g));
 }
 
@@ -112,18 +130,19 @@ bool PrepareSectionSet(int linerPlate, int ringSection, double ringPitch,
 
 double AllowableExternalPressure(const ShaftPlan& plan, const DesignConditions* conditions,
                                  int bendingCheck, int compressionCheck, const LinerPlate& plate,
-                                 const SteelSection& ring)
+                                 const SteelSection& ring, FrameEdge edge)
 {
     switch (plan.shape) {
     case ShaftShape::Circular:
         return LimitPressureCircular(conditions, plan.radius, bendingCheck, compressionCheck,
-                                     plate, ring);
+                                     plate, ring, edge);
     case ShaftShape::Oval:
         return LimitPressureOval(conditions, plan.radius, plan.halfStraight, plan.ratioK,
-                                 plan.spacing, plan.beamsPerSide, compressionCheck, plate, ring);
+                                 plan.spacing, plan.beamsPerSide, compressionCheck, plate, ring,
+                                 edge);
     case ShaftShape::Rectangular:
         return LimitPressureRect(conditions, plan.radius, plan.ratioK, plan.spacing,
-                                 plan.beamsPerSide, plate, ring);
+                                 plan.beamsPerSide, plate, ring, edge);
     default:
         return 0;
     }
@@ -131,39 +150,41 @@ double AllowableExternalPressure(const ShaftPlan& plan, const DesignConditions* 
 
 double LimitPressureCircular(const DesignConditions* conditions, double R, int bendingCheck,
                              int compressionCheck, const LinerPlate& plate,
-                             const SteelSection& ring)
+                             const SteelSection& ring, FrameEdge edge)
 {
+    // The buckling check compares the pressures themselves, unrounded.
     double result = RingBucklingPressure(conditions, plate.inertia + ring.inertia, R);
     if (bendingCheck != 0)
-        result = std::min(result, BendingLimitCircular(conditions, R, plate, ring));
+        result = std::min(result, BendingLimitCircular(conditions, R, plate, ring, edge));
     if (compressionCheck != CompressionCheck::None)
-        result = std::min(result, AxialLimitCircular(conditions, R, plate, ring));
+        result = std::min(result, AxialLimitCircular(conditions, R, plate, ring, edge));
     return result;
 }
 
 double BendingLimitCircular(const DesignConditions* conditions, double R,
-                            const LinerPlate& plate, const SteelSection& ring)
+                            const LinerPlate& plate, const SteelSection& ring, FrameEdge edge)
 {
     // The critical pressure of the amplification, 1.5 times the buckling pressure.
     const double E = conditions->elasticModulus * (g_CalcUnit == CalcUnit::SI ? 1e8 : 1e7);
     const double P = 3 * E * ((plate.inertia + ring.inertia) * g_InertiaToM4) / (R * R * R);
-    double result = CircularBendingRoot(R, P, PlateAllowable(conditions), plate.area,
+    double result = CircularBendingRoot(R, P, PlateAllowable(conditions, edge), plate.area,
                                         plate.modulus, PlateShares(plate, ring));
     if (HasRing(ring))
-        result = std::min(result, CircularBendingRoot(R, P, SteelAllowable(conditions), ring.area,
-                                                      ring.modulus, RingShares(plate, ring)));
+        result = std::min(result, CircularBendingRoot(R, P, SteelAllowable(conditions, edge),
+                                                      ring.area, ring.modulus,
+                                                      RingShares(plate, ring)));
     return result;
 }
 
 double AxialLimitCircular(const DesignConditions* conditions, double R, const LinerPlate& plate,
-                          const SteelSection& ring)
+                          const SteelSection& ring, FrameEdge edge)
 {
-    return AxialLimitOval(conditions, R, plate, ring);
+    return AxialLimitOval(conditions, R, plate, ring, edge);
 }
 
 double LimitPressureOval(const DesignConditions* conditions, double r, double l, double k,
                          double s, int n, int compressionCheck, const LinerPlate& plate,
-                         const SteelSection& ring)
+                         const SteelSection& ring, FrameEdge edge)
 {
     const double buckling = RingBucklingPressure(conditions, plate.inertia + ring.inertia, r);
     double M;
@@ -184,14 +205,15 @@ double LimitPressureOval(const DesignConditions* conditions, double r, double l,
         length = l;
     }
     double result = std::min(
-        buckling, MemberLimitOval(conditions, length, M, N, plate, ring, compressionCheck));
+        buckling, MemberLimitOval(conditions, length, M, N, plate, ring, compressionCheck, edge));
     if (compressionCheck == CompressionCheck::Separate)
-        result = std::min(result, AxialLimitOval(conditions, N, plate, ring));
+        result = std::min(result, AxialLimitOval(conditions, N, plate, ring, edge));
     return result;
 }
 
 double MemberLimitOval(const DesignConditions* conditions, double length, double M, double N,
-                       const LinerPlate& plate, const SteelSection& ring, int compressionCheck)
+                       const LinerPlate& plate, const SteelSection& ring, int compressionCheck,
+                       FrameEdge edge)
 {
     const double sigmaLa = conditions->sigmaLa;
     const double sigmaHa = conditions->sigmaHa;
@@ -202,33 +224,33 @@ double MemberLimitOval(const DesignConditions* conditions, double length, double
         // The whole length between supports buckles, as in the oval frame's member check.
         const double lk = length * MetresToLengthUnit();
         result = InteractionLimit(lk, plate.radius, sigmaLa, sigmaHa, M, N, plate.area,
-                                  plate.modulus, ps);
+                                  plate.modulus, ps, edge);
         if (HasRing(ring))
             result = std::min(result, InteractionLimit(lk, ring.radiusX, sigmaHa, sigmaHa, M, N,
-                                                       ring.area, ring.modulus, rs));
+                                                       ring.area, ring.modulus, rs, edge));
     } else {
-        result = CombinedStressLimit(PlateAllowable(conditions), M, N, plate.area, plate.modulus,
-                                     ps);
+        result = CombinedStressLimit(PlateAllowable(conditions, edge), M, N, plate.area,
+                                     plate.modulus, ps);
         if (HasRing(ring))
-            result = std::min(result, CombinedStressLimit(SteelAllowable(conditions), M, N,
+            result = std::min(result, CombinedStressLimit(SteelAllowable(conditions, edge), M, N,
                                                           ring.area, ring.modulus, rs));
     }
     return result;
 }
 
 double AxialLimitOval(const DesignConditions* conditions, double N, const LinerPlate& plate,
-                      const SteelSection& ring)
+                      const SteelSection& ring, FrameEdge edge)
 {
-    double result = PlateAllowable(conditions) * (plate.area * g_AreaToM2) /
+    double result = PlateAllowable(conditions, edge) * (plate.area * g_AreaToM2) /
                     (PlateShares(plate, ring).axial * N);
     if (HasRing(ring))
-        result = std::min(result, SteelAllowable(conditions) * (ring.area * g_AreaToM2) /
+        result = std::min(result, SteelAllowable(conditions, edge) * (ring.area * g_AreaToM2) /
                                       (RingShares(plate, ring).axial * N));
     return result;
 }
 
 double LimitPressureRect(const DesignConditions* conditions, double a, double k, double d, int n,
-                         const LinerPlate& plate, const SteelSection& ring)
+                         const LinerPlate& plate, const SteelSection& ring, FrameEdge edge)
 {
     double Mshort;
     double Nshort;
@@ -249,12 +271,12 @@ double LimitPressureRect(const DesignConditions* conditions, double a, double k,
         Nshort = std::fabs(terms[4]);
         Nlong = std::fabs(terms[3]);
     }
-    return MemberLimitRect(conditions, d, n, Mshort, Nshort, Mlong, Nlong, plate, ring);
+    return MemberLimitRect(conditions, d, n, Mshort, Nshort, Mlong, Nlong, plate, ring, edge);
 }
 
 double MemberLimitRect(const DesignConditions* conditions, double d, int n, double Mshort,
                        double Nshort, double Mlong, double Nlong, const LinerPlate& plate,
-                       const SteelSection& ring)
+                       const SteelSection& ring, FrameEdge edge)
 {
     const double B = conditions->shortSide;
     const double L = conditions->longSide;
@@ -271,16 +293,16 @@ double MemberLimitRect(const DesignConditions* conditions, double d, int n, doub
     const Shares ps = PlateShares(plate, ring);
     double result = std::min(
         InteractionLimit(lkShort, plate.radius, sigmaLa, sigmaHa, Mshort, Nshort, plate.area,
-                         plate.modulus, ps),
+                         plate.modulus, ps, edge),
         InteractionLimit(lkLong, plate.radius, sigmaLa, sigmaHa, Mlong, Nlong, plate.area,
-                         plate.modulus, ps));
+                         plate.modulus, ps, edge));
     if (HasRing(ring)) {
         const Shares rs = RingShares(plate, ring);
         result = std::min({result,
                            InteractionLimit(lkShort, ring.radiusX, sigmaHa, sigmaHa, Mshort,
-                                            Nshort, ring.area, ring.modulus, rs),
+                                            Nshort, ring.area, ring.modulus, rs, edge),
                            InteractionLimit(lkLong, ring.radiusX, sigmaHa, sigmaHa, Mlong, Nlong,
-                                            ring.area, ring.modulus, rs)});
+                                            ring.area, ring.modulus, rs, edge)});
     }
     return result;
 }

@@ -31,28 +31,38 @@ bool PrepareSectionSet(int linerPlate, int ringSection, double ringPitch,
                        const LinerPlate* plates, const SteelSection* sections, LinerPlate* plate,
                        SteelSection* ring);
 
+// What a limit is reached at. Exact: a judgement value of 1 and stresses equal to σLa and σHa,
+// the allowable pressure proper that the limit-depth table prints. AsChecked: the largest
+// unrounded values the outer frame's checks still pass, rounding as they do
+// (LargestPassingValue); the automatic layout takes a set by that pressure, so it takes a set
+// exactly where the check passes it.
+enum class FrameEdge { Exact, AsChecked };
+
 // The allowable external pressure of a prepared set by the plan's shape (kN/m² or tf/m²).
 double AllowableExternalPressure(const ShaftPlan& plan, const DesignConditions* conditions,
                                  int bendingCheck, int compressionCheck, const LinerPlate& plate,
-                                 const SteelSection& ring);
+                                 const SteelSection& ring, FrameEdge edge = FrameEdge::Exact);
 
 // The routines by shape and check. compressionCheck is a CompressionCheck value.
 double LimitPressureCircular(const DesignConditions* conditions, double R, int bendingCheck,
                              int compressionCheck, const LinerPlate& plate,
-                             const SteelSection& ring);
+                             const SteelSection& ring, FrameEdge edge = FrameEdge::Exact);
 double BendingLimitCircular(const DesignConditions* conditions, double R,
-                            const LinerPlate& plate, const SteelSection& ring);
+                            const LinerPlate& plate, const SteelSection& ring,
+                            FrameEdge edge = FrameEdge::Exact);
 double AxialLimitCircular(const DesignConditions* conditions, double R, const LinerPlate& plate,
-                          const SteelSection& ring);
+                          const SteelSection& ring, FrameEdge edge = FrameEdge::Exact);
 double LimitPressureOval(const DesignConditions* conditions, double r, double l, double k,
                          double s, int n, int compressionCheck, const LinerPlate& plate,
-                         const SteelSection& ring);
+                         const SteelSection& ring, FrameEdge edge = FrameEdge::Exact);
 double MemberLimitOval(const DesignConditions* conditions, double length, double M, double N,
-                       const LinerPlate& plate, const SteelSection& ring, int compressionCheck);
+                       const LinerPlate& plate, const SteelSection& ring, int compressionCheck,
+                       FrameEdge edge = FrameEdge::Exact);
 double AxialLimitOval(const DesignConditions* conditions, double N, const LinerPlate& plate,
-                      const SteelSection& ring);
+                      const SteelSection& ring, FrameEdge edge = FrameEdge::Exact);
 double LimitPressureRect(const DesignConditions* conditions, double a, double k, double d, int n,
-                         const LinerPlate& plate, const SteelSection& ring);
+                         const LinerPlate& plate, const SteelSection& ring,
+                         FrameEdge edge = FrameEdge::Exact);
 double MemberLimitRect(const DesignConditions* conditions, double d, int n, double Mshort,
                        double Nshort, double Mlong, double Nlong, const LinerPlate& plate,
-                       const SteelSection& ring);
+                       const SteelSection& ring, FrameEdge edge = FrameEdge::Exact);

@@ -6,6 +6,18 @@
 #include "calc/OuterFrame.h"
 #include "calc/UnitSystem.h"
 
+double LargestPassingValue(double limit, int decimals)
+{
+    const double scale = std::pow(10.0, decimals);
+    // The largest rounded value at most the limit, compared as the check compares it.
+    double k = std::floor(limit * scale + 0.5);
+    if (k / scale > limit) k -= 1;
+    // Everything under (k + 0.5) / scale rounds to k / scale or less. The margin, far under any
+    // printed digit and far over the rounding noise of forces computed another way, keeps the
+    // edge on the passing side.
+    return (k + 0.5 - 1e-6) / scale;
+}
+
 double RingBucklingPressure(const DesignConditions* conditions, double inertia, double radius)
 {
     // E is entered in 10⁵ N/mm² or 10⁶ kgf/cm²; E0 brings it to kN/m² or tf/m².
@@ -47,11 +59,11 @@ void CheckCombinedStress(OuterFrameResult* r, const DesignConditions* conditions
     const bool ring = !r->ringName.IsEmpty();
     r->plateStress = RoundTo(
         r->plateAxialForce * 1000 / r->plateArea + g_MomentFactor * r->plateMoment / r->plateModulus,
-        1);
+        kCheckedStressDecimals);
     r->ringStress =
         ring ? RoundTo(r->ringAxialForce * 1000 / r->ringArea +
                            g_MomentFactor * r->ringMoment / r->ringModulus,
-                       1)
+                       kCheckedStressDecimals)
              : 0;
     const bool ok = r->plateStress <= conditions->sigmaLa &&
                     (!ring || r->ringStress <= conditions->sigmaHa);
@@ -63,8 +75,10 @@ void CheckAxialOnly(int n, const DesignConditions* conditions, OuterFrameResult*
     for (int i = 0; i < n; ++i) {
         OuterFrameResult& r = results[i];
         const bool ring = !r.ringName.IsEmpty();
-        r.plateAxialStress = RoundTo(r.plateAxialForce * 1000 / r.plateArea, 1);
-        r.ringAxialStress = ring ? RoundTo(r.ringAxialForce * 1000 / r.ringArea, 1) : 0;
+        r.plateAxialStress =
+            RoundTo(r.plateAxialForce * 1000 / r.plateArea, kCheckedStressDecimals);
+        r.ringAxialStress =
+            ring ? RoundTo(r.ringAxialForce * 1000 / r.ringArea, kCheckedStressDecimals) : 0;
         const bool ok = r.plateAxialStress <= conditions->sigmaLa &&
                         (!ring || r.ringAxialStress <= conditions->sigmaHa);
         r.axialOk = ok ? 1 : 0;
@@ -93,7 +107,7 @@ void CheckMember(MemberCheck* c, double lk, double radius, double sigmaScale, do
     }
     c->ratio = RoundTo(axialForce * axialShare * 1000 / (area * c->allowableCompression) +
                            moment * bendingShare * g_MomentFactor / (modulus * c->allowableBending),
-                       3);
+                       kCheckedJudgementDecimals);
     c->ok = c->ratio <= 1 ? 1 : 0;
 }
 

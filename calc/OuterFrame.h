@@ -45,6 +45,15 @@ void CalcRectFrameFree(int n, double ratioK, const DesignConditions* conditions,
 // With memberForces 1 also splits designMoment and axialForce into the four member forces.
 void ShareFrameForces(OuterFrameResult* result, int memberForces);
 
+// The checks round a stress to 0.1 and a judgement value (compression with bending) to 0.001,
+// print it so, and pass it where it is then at most its allowable value, or 1.
+constexpr int kCheckedStressDecimals = 1;
+constexpr int kCheckedJudgementDecimals = 3;
+
+// The largest unrounded value that such a check of that many decimals passes against limit: a
+// hair under the value that rounds beyond the limit. What is designed to it passes the check.
+double LargestPassingValue(double limit, int decimals);
+
 // Combined stresses of plate and ring under their member forces, and bendingOk.
 void CheckCombinedStress(OuterFrameResult* result, const DesignConditions* conditions);
 

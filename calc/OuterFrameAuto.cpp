@@ -67,7 +67,10 @@ struct SetAllowable {
         SteelSection ring;
         if (!PrepareSectionSet(linerPlate, ringSection, ringPitch, linerPlates, sections, &plate, &ring))
             return std::nan("");
-        return AllowableExternalPressure(plan, conditions, bendingCheck, compressionCheck, plate, ring);
+        // Designed to the edges the checks pass at, as they round: the layout takes a set
+        // exactly where the outer-frame check passes it.
+        return AllowableExternalPressure(plan, conditions, bendingCheck, compressionCheck, plate,
+                                         ring, FrameEdge::AsChecked);
     }
 };
 

@@ -39,6 +39,11 @@ void ComputeOuterFrame(const OuterFrameInputs& in, const OuterFrameOutputs& out)
                 g_GroundWaterTop, g_GroundWaterBottom, g_WaterUnitWeight, g_UseCorrectedPressure,
                 g_ConstantPressureBelow, g_ConstantPressureDepth, in.frameCount, in.frames, g_LateralPressureCount,
                 g_LateralPressures, out.designPressures);
+    // The library writes the forces and checks of the shape and check settings alone and leaves
+    // the rest as it was handed: the sections' results start empty, so that they hold this run's
+    // values alone, never a judgement value of an earlier run with the compression checked
+    // otherwise.
+    std::fill(out.results, out.results + std::clamp(in.frameCount, 0, (int)kMaxOuterFrames), OuterFrameResult{});
     CalcSwaku(g_ShaftShape, in.frameCount, in.frames, &g_DesignConditions, out.designPressures, in.bendingCheck,
               in.compressionCheck, in.beamsPerSide, out.results, out.slopeDeflection, out.slopeTerms, out.closedForms,
               out.closedTerms, out.radius, out.beamDistance, out.ratioK, out.halfStraight, g_LinerPlates,

@@ -1,6 +1,7 @@
 #include "stages/StoredResultsVerdict.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "framework/core/MessageBox.h"
 #include "model/KeptProjectModel.h"
@@ -39,6 +40,14 @@ struct Holding {
         stored.*unread = derived.*unread = T{};
         return IsStoredAsDerived(stored, derived);
     }
+    // A record but for the fields unread clears, which the derivation does not write.
+    template <class R, class Unread>
+    bool Beside(R stored, R derived, Unread unread) const
+    {
+        unread(stored);
+        unread(derived);
+        return IsStoredAsDerived(stored, derived);
+    }
 };
 
 // Adopting: every stored value becomes the derived one (of a stage that holds, so within the
@@ -71,6 +80,13 @@ struct Adopting {
         const T kept = stored.*unread;
         stored = derived;
         stored.*unread = kept;
+        return true;
+    }
+    // The derived record whole: what the derivation does not write goes with it.
+    template <class R, class Unread>
+    bool Beside(R& stored, const R& derived, Unread) const
+    {
+        stored = derived;
         return true;
     }
 };
@@ -109,6 +125,41 @@ int LimitDepthRowsInUse(const ProjectModel& m)
     return n;
 }
 
+// The outer frame's checks by the project's shape and compression check, as the calculation
+// runs them: a section's values of the checks not run are left out. Older programs kept there
+// what a run of other settings had written (a judgement value under the combined stresses);
+// nothing reads it, and the calculation now writes 0.
+void ClearFrameChecksNotRun(OuterFrameResult& r, int shape, int compressionCheck)
+{
+    const bool members = shape == ShaftShape::Rectangular ||
+                         (shape == ShaftShape::Oval && compressionCheck == CompressionCheck::WithBending);
+    if (members) {
+        r.plateStress = r.ringStress = 0;
+        r.bendingOk = 0;
+    } else {
+        std::fill(std::begin(r.bucklingLength), std::end(r.bucklingLength), 0.0);
+        std::fill(std::begin(r.plateCheck), std::end(r.plateCheck), MemberCheck{});
+        std::fill(std::begin(r.ringCheck), std::end(r.ringCheck), MemberCheck{});
+    }
+    if (shape == ShaftShape::Rectangular || compressionCheck != CompressionCheck::Separate) {
+        r.plateAxialStress = r.ringAxialStress = 0;
+        r.axialOk = 0;
+    }
+}
+
+template <class V>
+bool OuterFrameResultValues(const V& v, int n)
+{
+    auto& s = v.s;
+    const ProjectModel& d = v.d;
+    for (int i = 0; i < std::clamp(n, 0, (int)kMaxOuterFrames); ++i)
+        if (!v.Beside(s.outerFrameResults[i], d.outerFrameResults[i], [&d](OuterFrameResult& r) {
+                ClearFrameChecksNotRun(r, d.shaftShape, d.compressionCheckMode);
+            }))
+            return false;
+    return true;
+}
+
 template <class V>
 bool OuterFrameValues(const V& v)
 {
@@ -119,7 +170,7 @@ bool OuterFrameValues(const V& v)
            v.Rows(s.outerFrames, d.outerFrames, n) && v.Rows(s.frameDesignPressures, d.frameDesignPressures, n) &&
            v(s.frameRadius, d.frameRadius) && v(s.verticalBeamSpacing, d.verticalBeamSpacing) &&
            v(s.frameRatioK, d.frameRatioK) && v(s.ovalHalfStraightLength, d.ovalHalfStraightLength) &&
-           v.Rows(s.outerFrameResults, d.outerFrameResults, n) &&
+           OuterFrameResultValues(v, n) &&
            v.Rows(s.slopeDeflectionResults, d.slopeDeflectionResults, n) &&
            v(s.slopeDeflectionTerms, d.slopeDeflectionTerms) &&
            v.Rows(s.closedFormFrameForces, d.closedFormFrameForces, n) &&

@@ -20,14 +20,14 @@ const SteelSection kRing = Ring("RING", 10, 50, 400, 4.9, 1.5);
 
 double Allowable(int shape, DesignConditions conditions, int beams, double beamDistance,
                  int bendingCheck, int compressionCheck, int ringSection, double pitch,
-                 const LinerPlate& catalogPlate = kPlate)
+                 const LinerPlate& catalogPlate = kPlate, FrameEdge edge = FrameEdge::Exact)
 {
     LinerPlate plate;
     SteelSection ring;
     EXPECT_TRUE(PrepareSectionSet(0, ringSection, pitch, &catalogPlate, &kRing, &plate, &ring));
     const ShaftPlan plan = MakeShaftPlan(shape, &conditions, beams, beamDistance);
     return AllowableExternalPressure(plan, &conditions, bendingCheck, compressionCheck, plate,
-                                     ring);
+                                     ring, edge);
 }
 
 TEST(AllowableExternalPressure, WorkedValuesInSiUnits)
@@ -168,6 +168,24 @@ TEST(AllowableExternalPressure, AgreesWithTheOuterFrameChecks)
             run.Run(c.shape, {OuterFrame{0, ring, 0.5, 0, 1, 1}}, conditions, {qa * factor},
                     c.bendingCheck, c.compression, c.beams, {kPlate}, {kRing});
             EXPECT_EQ(FramePasses(c, run), factor < 1) << "at " << factor << " of " << qa;
+        }
+        // To the edges as the checks round them (a stress to 0.1, a judgement value to 0.001),
+        // the pressure is the largest the checks pass: above the exact one, where a rounded
+        // check governs rather than the buckling pressure, passing at it and failing a hair
+        // above it.
+        const double asChecked = Allowable(c.shape, conditions, c.beams, c.beamDistance,
+                                           c.bendingCheck, c.compression, ring, 0.5, kPlate,
+                                           FrameEdge::AsChecked);
+        const bool bucklingGoverns = c.shape == ShaftShape::Circular && c.bendingCheck == 0 &&
+                                     c.compression == CC::None;
+        if (bucklingGoverns) EXPECT_EQ(asChecked, qa);
+        else EXPECT_GT(asChecked, qa);
+        for (double factor : {1.0, 1 + 1e-8}) {
+            FrameRun run;
+            run.spacing = c.beamDistance;
+            run.Run(c.shape, {OuterFrame{0, ring, 0.5, 0, 1, 1}}, conditions, {asChecked * factor},
+                    c.bendingCheck, c.compression, c.beams, {kPlate}, {kRing});
+            EXPECT_EQ(FramePasses(c, run), factor == 1.0) << "at " << factor << " of " << asChecked;
         }
     }
 }

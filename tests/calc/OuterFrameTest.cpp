@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "calc/Mevanto.h"
+#include "calc/Numerics.h"
 #include "calc/OuterFrame.h"
 #include "CalcTestHelpers.h"
 #include "FrameRun.h"
@@ -145,6 +146,29 @@ TEST(OuterFrame, MemberRatioOfOnePasses)
         EXPECT_DOUBLE_EQ(results[0].plateCheck[1].ratio, c.ratio) << c.N;
         EXPECT_EQ(results[0].plateCheck[1].ok, c.ok) << c.N;
         EXPECT_EQ(results[0].plateCheck[1].caseCode, 0);
+    }
+}
+
+// The largest unrounded value a check passes, rounding as it does: what the automatic design
+// works to. It passes the check's own comparison, and a hair above it fails, for a limit on the
+// check's grid of decimals and one between (an allowable stress of two decimals, converted from
+// the other unit system or edited by hand, passes a stress rounded to the tenth under it only).
+TEST(OuterFrame, LargestPassingValueIsTheChecksOwnEdge)
+{
+    const struct {
+        double limit;
+        int decimals;
+        double edge;  // the value it stands a hair under
+    } cases[] = {
+        {1, kCheckedJudgementDecimals, 1.0005}, {140, kCheckedStressDecimals, 140.05},
+        {140.5, 1, 140.55}, {140.55, 1, 140.55}, {140.59, 1, 140.55}, {0.3, 1, 0.35}, {8.5, 1, 8.55},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.limit << " at " << c.decimals);
+        const double edge = LargestPassingValue(c.limit, c.decimals);
+        EXPECT_NEAR(edge, c.edge, 1e-6);
+        EXPECT_LE(RoundTo(edge, c.decimals), c.limit);
+        EXPECT_GT(RoundTo(edge + 2e-6 * std::pow(10.0, -c.decimals), c.decimals), c.limit);
     }
 }
 

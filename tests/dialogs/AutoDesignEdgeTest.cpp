@@ -7,7 +7,8 @@
 // once the project is saved and opened again (stored results, no recalculation).
 // The outer frame of the oval and of the rectangular shaft (under a light ground) designed by
 // liner plates alone where a plate's largest judgement value (compression with bending) reads
-// a notch (0.001) under 1, exactly 1 and a notch over: the proposal, applied by OK, passes
+// a notch (0.001) under 1, exactly 1 and a notch over: the design takes the plate wherever the
+// check passes it, exactly 1 too; the proposal, applied by OK, passes
 // after 再計算 in the flags, in 計算結果一覧 (no red mark), in the report's chapter and in the
 // summary (no star); the plate at the edge chosen by hand passes and a notch over fails, on
 // each of these paths alike. The same for the rings of the oval shaft, their allowable value
@@ -147,6 +148,18 @@ std::vector<std::string> ChapterOf(const std::string& report, Member m)
     return ChapterOf(report, m == Member::VerticalBeam ? "Text=縦梁の設計;"
                              : m == Member::Wales      ? "Text=腹起しの設計;"
                                                        : "Text=切梁の設計;");
+}
+
+// The member's table in 計算結果一覧 and the title of its table in the report's summary.
+int OverviewKindOf(Member m)
+{
+    return m == Member::VerticalBeam ? OverviewTabKind::VerticalBeamTable
+           : m == Member::Wales      ? OverviewTabKind::WaleTable
+                                     : OverviewTabKind::StrutTable;
+}
+const char* SummaryTitleOf(Member m)
+{
+    return m == Member::VerticalBeam ? u8"縦梁の検討" : m == Member::Wales ? u8"腹起しの検討" : u8"切梁の検討";
 }
 
 // The relation the chapter prints between the member's stress and its allowable value.
@@ -457,7 +470,7 @@ protected:
         if (!rect) kinds.push_back(OverviewTabKind::BucklingTable);
         return OverviewMarks(kinds);
     }
-    int OverviewMarks(const std::vector<int>& kinds)
+    int OverviewMarks(const std::vector<int>& kinds, int firstColumn = 6)
     {
         int marks = 0;
         CResultOverviewDlg dlg;
@@ -466,7 +479,7 @@ protected:
                 const CResultGrid& g = dlg.GridOf(kind);
                 EXPECT_GT(g.GetRowCount(), 2);
                 for (int r = 2; r < g.GetRowCount(); ++r)
-                    for (int c = 6; c < g.GetColCount(); ++c) marks += g.GetCellMark(c, r) ? 1 : 0;
+                    for (int c = firstColumn; c < g.GetColCount(); ++c) marks += g.GetCellMark(c, r) ? 1 : 0;
             }
             d.Click(IDCANCEL);
         });
@@ -538,6 +551,9 @@ TEST_F(AutoDesignEdgeTest, TheProposalPassesAndTheLimitPassesAfterRecalculationA
         EXPECT_EQ(Count(chapter, u8"よって危険である。"), 0);
         EXPECT_EQ(Count(chapter, Beyond(c.member)), 0);
         EXPECT_GT(Count(chapter, AtMost(c.member)), 0);
+        // 計算結果一覧 marks a failed stress red, the summary stars it.
+        EXPECT_EQ(OverviewMarks({OverviewKindOf(c.member)}, 0), 0);
+        EXPECT_EQ(Count(SummaryTableOf(report, SummaryTitleOf(c.member)), "*"), 0);
 
         // The candidate chosen by hand: at the limit it passes, a notch beyond it fails.
         const bool passes = c.notch >= 0;
@@ -550,6 +566,10 @@ TEST_F(AutoDesignEdgeTest, TheProposalPassesAndTheLimitPassesAfterRecalculationA
         chapter = ChapterOf(report, c.member);
         EXPECT_EQ(Count(chapter, u8"よって危険である。") > 0, !passes);
         EXPECT_EQ(Count(chapter, Beyond(c.member)) > 0, !passes);
+        EXPECT_EQ(OverviewMarks({OverviewKindOf(c.member)}, 0) > 0, !passes);
+        const std::vector<std::string> summary = SummaryTableOf(report, SummaryTitleOf(c.member));
+        ASSERT_FALSE(summary.empty());
+        EXPECT_EQ(Count(summary, "*") > 0, !passes);
         ExpectTheSameAfterSaveAndOpen(c.member, report, passes);
     }
 }
@@ -580,9 +600,8 @@ TEST_F(AutoDesignEdgeTest, TheOuterFramesProposalPassesAtTheEdgeOfItsJudgementOn
 
         const std::vector<CString> shown = DesignFrameOnThePage();
         EXPECT_EQ(shown, std::vector<CString>{kOverwrite});
-        if (c.notch != 0) {
-            EXPECT_EQ(EveryFrameSectionIs(kEdgePlate), c.notch > 0);
-        }
+        // The design takes the edge plate wherever the check passes it, at the edge too.
+        EXPECT_EQ(EveryFrameSectionIs(kEdgePlate), c.notch >= 0);
         ASSERT_EQ(RecalculateModel(nullptr, &doc), 0u);
         ASSERT_TRUE(doc.AreResultsComplete());
         EXPECT_TRUE(EveryFramePasses());
@@ -673,12 +692,12 @@ TEST_F(AutoDesignEdgeTest, TheRingsAndTheCombinedStressesAtTheirEdgeOnEveryPath)
         StoreRows({strongerSet});
         ASSERT_EQ(RecalculateModel(nullptr, &doc), 0u);
 
-        // The design takes the edge set only where it carries the design pressure; the thin
-        // plate alone buckles, so the rings' design needs a ring at the deepest section.
+        // The design takes the edge set wherever the check passes it, at the edge too; the
+        // thin plate alone buckles, so the rings' design needs a ring at the deepest section.
         const std::vector<CString> shown = c.ring ? DesignRingsOnThePage() : DesignFrameOnThePage();
         EXPECT_EQ(shown, std::vector<CString>{kOverwrite});
         const OuterFrame& deepest = g_OuterFrames[g_OuterFrameCount - 1];
-        if (c.notch > 0) {
+        if (c.notch >= 0) {
             if (c.ring) {
                 EXPECT_EQ(deepest.ringSection, kEdgeRing);
                 EXPECT_FALSE(AnySectionHasRing(kStrongerRing));

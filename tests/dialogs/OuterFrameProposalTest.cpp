@@ -249,8 +249,8 @@ TEST_F(OuterFrameProposalTest, TheHandedProjectsGetAProposalThatCarriesEveryDept
     } cases[] = {
         {"project-auto-frame-not-carried-beams.zkr", Plate53, H200, " [4 4 3.500 -4.130-15.420]"},
         {"project-auto-frame-not-carried-rings.zkr", Plate40, H175,
-         " [2 3 1.000 2.009-3.009] [2 -1 0.000 3.009-3.509] [2 3 2.000 3.509-9.509] [2 3 2.500 9.509-14.509]"
-         " [2 3 1.500 14.509-21.509]"},
+         " [2 3 1.000 2.009-3.009] [2 -1 0.000 3.009-3.509] [2 3 2.000 3.509-9.509] [2 3 2.500 9.509-12.009]"
+         " [2 3 2.000 12.009-16.009] [2 3 1.500 16.009-21.509]"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

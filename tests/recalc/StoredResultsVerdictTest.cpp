@@ -86,6 +86,24 @@ const TouchCase kTouches[] = {
      true},
     {"StrutLevelOfAnotherRow", "rectangular_beams.zkr", [] { g_StrutResults[2][1].level = 0; }, ResultStage::Struts},
     {"ShapeChangedAlone", "circular.zkr", [] { g_ShaftShape = ShaftShape::Rectangular; }, ResultStage::OuterFrame},
+    // Older programs kept what a run of other check settings had written: a judgement value and
+    // an axial stress under the combined stresses alone, a combined stress under the judgement
+    // values. Nothing reads them; the values the checks of the settings write are read.
+    {"JudgementOfAnotherRunNotRead", "circular.zkr", [] {
+         g_OuterFrameResults[0].plateCheck[0] = MemberCheck{55.5, 120.0, 140.0, 0.875, 1, 0};
+         g_OuterFrameResults[0].bucklingLength[0] = 150.0;
+     }, kResultStages},
+    {"CombinedAndAxialStressOfAnotherRunNotRead", "oval_free.zkr", [] {
+         g_OuterFrameResults[0].plateStress = 99.9;
+         g_OuterFrameResults[0].bendingOk = 1;
+         g_OuterFrameResults[0].plateAxialStress = 12.3;
+         g_OuterFrameResults[0].axialOk = 1;
+     }, kResultStages},
+    {"JudgementRead", "oval_free.zkr", [] { g_OuterFrameResults[0].plateCheck[0].ratio += 0.01; },
+     ResultStage::OuterFrame},
+    {"RectanglesJudgementRead", "rectangular_rings.zkr", [] { g_OuterFrameResults[1].ringCheck[1].ratio += 0.01; },
+     ResultStage::OuterFrame},
+    {"CombinedStressRead", "circular.zkr", [] { g_OuterFrameResults[0].plateStress += 1.0; }, ResultStage::OuterFrame},
 };
 
 class StoredResultsVerdict : public RecalcTest {
@@ -172,6 +190,38 @@ TEST_F(StoredResultsVerdict, AValuePutInWithoutItsResultsClearsFromItsStageOn)
         g_SteelSectionCount = catalogueCount;
         std::copy(catalogue.begin(), catalogue.end(), g_SteelSections);
     }
+}
+
+// The outer frame's results hold the values of the run that wrote them alone: the judgement
+// values written with the compression checked with bending go once the combined stresses are
+// checked instead, and those go again when it is checked with bending once more. An older file
+// that kept such a value opens with its results complete, without it.
+TEST_F(StoredResultsVerdict, AJudgementOfAnotherRunIsNeitherKeptNorSavedNorReadBack)
+{
+    ASSERT_TRUE(Doc()->OnOpenDocument(Fixture("oval_free.zkr")));
+    ASSERT_EQ(g_CompressionCheckMode, CompressionCheck::WithBending);
+    const std::string fixture = Save("fixture.zkr");
+    ASSERT_GT(g_OuterFrameResults[0].plateCheck[0].ratio, 0);
+    g_CompressionCheckMode = CompressionCheck::None;
+    Recalculate();
+    ASSERT_TRUE(Doc()->AreResultsComplete());
+    EXPECT_EQ(g_OuterFrameResults[0].plateCheck[0].ratio, 0);
+    EXPECT_EQ(g_OuterFrameResults[0].bucklingLength[0], 0);
+    ASSERT_GT(g_OuterFrameResults[0].plateStress, 0);
+    const std::string combined = Save("combined.zkr");
+
+    g_OuterFrameResults[0].plateCheck[0] = MemberCheck{55.5, 120.0, 140.0, 0.875, 1, 0};
+    Save("older.zkr");
+    ASSERT_TRUE(Doc()->OnOpenDocument(m_folder.File("older.zkr")));
+    EXPECT_TRUE(Doc()->AreResultsComplete());
+    EXPECT_EQ(g_OuterFrameResults[0].plateCheck[0].ratio, 0);
+    EXPECT_EQ(Save("reopened.zkr"), combined);
+
+    g_CompressionCheckMode = CompressionCheck::WithBending;
+    Recalculate();
+    ASSERT_TRUE(Doc()->AreResultsComplete());
+    EXPECT_EQ(g_OuterFrameResults[0].plateStress, 0);
+    EXPECT_EQ(Save("with-bending.zkr"), fixture);
 }
 
 TEST_F(StoredResultsVerdict, TheHandedProjectsTouchedByHandOpenNotComplete)
