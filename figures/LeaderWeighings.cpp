@@ -1,5 +1,7 @@
 #include "figures/LeaderWeighings.h"
 
+#include "framework/core/BoxGeometry.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <utility>
@@ -39,9 +41,11 @@ void CLeaderWeighings::ForgetBesideLineAnswers()
     for (WeighedLeader& leader : m_leaders) leader.besideWeighed = false;
 }
 
-bool CLeaderWeighings::RunsBesideLine(CFigureDC* dc, const std::vector<CPoint>& leader)
+bool CLeaderWeighings::RunsBesideLine(CFigureDC* dc, const std::vector<CPoint>& leader, bool entering)
 {
     const LeaderPath path = PathOf(leader);
+    const LeaderPath beforeEntering = entering ? WithoutLast(path, kEnteringLength) : path;
+    const CPoint end = leader.back();
     // The lines followed along the whole leader so far, each found not run along: a line near
     // two of its pieces, or drawn many times over, is followed once.
     std::vector<std::pair<CPoint, CPoint>> followed;
@@ -60,7 +64,9 @@ bool CLeaderWeighings::RunsBesideLine(CFigureDC* dc, const std::vector<CPoint>& 
             for (const auto& [f, t] : followed)
                 if (f == from && t == to) return false;
             followed.emplace_back(from, to);
-            return LengthAlong(path, PathPoint{double(from.x), double(from.y)}, PathPoint{double(to.x), double(to.y)},
+            const bool meets = entering && SquaredDistanceToSegment(end.x, end.y, from.x, from.y, to.x, to.y) <
+                                               kFollowedGap * kFollowedGap;
+            return LengthAlong(meets ? beforeEntering : path, PathPoint{double(from.x), double(from.y)}, PathPoint{double(to.x), double(to.y)},
                                kFollowedGap, kAlongSlope, kAlongLineRun) > kAlongLineRun;
         };
         if (dc->AnyLineThrough(box, along)) return true;

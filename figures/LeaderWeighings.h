@@ -21,8 +21,10 @@ public:
     // The place of the leader through points, the same for the same points.
     uint32_t Weighed(const std::vector<CPoint>& points);
     // Whether a leader runs along a line drawn so far, nearer than a reader tells the two apart
-    // and for longer than a tick.
-    static bool RunsBesideLine(CFigureDC* dc, const std::vector<CPoint>& leader);
+    // and for longer than a tick. entering: the last units where it enters its span, as near
+    // another leader as the span lies, do not count along a line its end lies nearer than the gap
+    // (the line it meets there).
+    static bool RunsBesideLine(CFigureDC* dc, const std::vector<CPoint>& leader, bool entering = false);
     // RunsBesideLine, each leader weighed once while the lines drawn stay as they are: the plans
     // of one fitting or drawing try the same leaders again and again.
     bool BesideLine(CFigureDC* dc, const std::vector<CPoint>& leader);

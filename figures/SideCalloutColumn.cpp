@@ -936,6 +936,8 @@ void CSideCalloutColumn::SlantOffLines(CFigureDC* dc, Plan& plan) const
         }
         if (!off) EndPastTheChains(dc, plan, i, before);
     }
+    // Where leaders still bunch or run along the lines there, the crowd fans out as a group.
+    if (plan.nearLeaders + plan.alongLines > 0) FanOutOfTheCrowd(dc, plan);
 }
 
 void CSideCalloutColumn::EndPastTheChains(CFigureDC* dc, Plan& plan, size_t i, int before) const

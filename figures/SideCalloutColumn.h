@@ -231,6 +231,11 @@ private:
     // span where it has the room, else bends it into its end at a slant from a run off the lines,
     // where that leaves it off the lines and texts and no nearer another leader.
     void SlantOffLines(CFigureDC* dc, Plan& plan) const;
+    // Left of the shaft, where leaders of spans stacked a few units apart still bunch or run along
+    // the lines there, fans them out as a group: each in turn takes the run, the end in its span
+    // and the level piece into it that leave fewest pairs of leaders too near and fewest leaders
+    // along a line, off the texts and the depths the labels placed later keep.
+    void FanOutOfTheCrowd(CFigureDC* dc, Plan& plan) const;
     // Where leader i still runs along a line so, keeps its run and ends elsewhere in its span,
     // turning into it past the chains it crosses; where no more leaders come too near each other
     // than before.

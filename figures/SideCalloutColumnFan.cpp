@@ -1,0 +1,216 @@
+// Left of the shaft, the fan of a crowd of leaders: spans a few units thin stacked one below the
+// other end their leaders a unit or two apart on the dimension lines, between extension lines
+// as near, and run level at their ends' depths those leaders bunch and run along the lines. As a
+// group they leave their ends at spread depths instead, each entering its span at a slant or
+// along its end's depth over no more than the last units, where a reader takes it for meeting
+// its span.
+#include "figures/SideCalloutColumn.h"
+
+#include "figures/LeaderRows.h"
+#include "figures/LeaderWeighings.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <map>
+#include <utility>
+
+namespace {
+
+// How far off its end a leader's run may lie in the fan; how far it may enter its span level,
+// in steps of so many units; how far along its span its end may move.
+constexpr int kFanDepth = 8, kLongestEntry = 18, kEntryStep = 3, kEndMoves = 2;
+// Rounds of the leaders moving in turn: one leader's move opens the room another needs.
+constexpr int kFanRounds = 3;
+
+}  // namespace
+
+void CSideCalloutColumn::FanOutOfTheCrowd(CFigureDC* dc, Plan& plan) const
+{
+    const size_t n = m_callouts.size();
+    std::vector<size_t> left;
+    for (size_t i = 0; i < n; ++i)
+        if (m_rooms[plan.way[i]].left) left.push_back(i);
+    if (left.empty()) return;
+    auto pathOf = [&](size_t i, int row, int end, int lead) {
+        return LeaderPath(m_rooms[plan.way[i]], plan.x[i], plan.tops[i], row, end, plan.knees[i], m_callouts[i], lead,
+                          plan.shortOf[i]);
+    };
+    auto sameSpan = [&](size_t a, size_t b) {
+        return m_callouts[a].lo == m_callouts[b].lo && m_callouts[a].hi == m_callouts[b].hi;
+    };
+    // Weighed as a reader sees it: a leader's last units meeting the line its end lies on are
+    // where it enters its span, not a run along that line.
+    std::map<std::vector<std::pair<int, int>>, bool> weighedAlong;
+    auto along = [&](const std::vector<CPoint>& path) {
+        std::vector<std::pair<int, int>> key;
+        for (const CPoint& p : path) key.emplace_back(p.x, p.y);
+        const auto [known, added] = weighedAlong.emplace(std::move(key), false);
+        if (added) known->second = CLeaderWeighings::RunsBesideLine(dc, path, true);
+        return known->second ? 1 : 0;
+    };
+    std::vector<uint32_t> numbers(n);
+    for (size_t i = 0; i < n; ++i)
+        numbers[i] = m_weighings->Followed(pathOf(i, plan.rows[i], plan.ends[i], plan.leads[i]));
+    auto near = [&](size_t i, uint32_t number) {
+        int count = 0;
+        for (size_t j = 0; j < n; ++j)
+            if (j != i && !sameSpan(i, j)) count += i < j ? m_weighings->Near(number, numbers[j]) : m_weighings->Near(numbers[j], number);
+        return count;
+    };
+    auto costOf = [&](size_t i) { return near(i, numbers[i]) + along(pathOf(i, plan.rows[i], plan.ends[i], plan.leads[i])); };
+    // The left leaders along a line and the pairs too near with one of them, each pair once.
+    auto totalCost = [&]() {
+        int total = 0;
+        for (const size_t i : left) {
+            total += along(pathOf(i, plan.rows[i], plan.ends[i], plan.leads[i]));
+            for (size_t j = 0; j < n; ++j) {
+                if (j == i || sameSpan(i, j) || (j < i && m_rooms[plan.way[j]].left)) continue;
+                total += i < j ? m_weighings->Near(numbers[i], numbers[j]) : m_weighings->Near(numbers[j], numbers[i]);
+            }
+        }
+        return total;
+    };
+    auto within = [](std::pair<int, int> range, int y) { return range.first <= y && y <= range.second; };
+    // Whether leader i may run at r: on its side of the ground as far off it as it was, out of
+    // the depths the labels placed later keep that it stayed out of.
+    auto mayRunAt = [&](size_t i, int r, int row) {
+        const SideCalloutRoom& room = m_rooms[plan.way[i]];
+        const Callout& c = m_callouts[i];
+        auto offGround = [&](int y) { return c.aboveGround ? room.groundY - y : y - room.groundY; };
+        return offGround(r) >= std::min(kFollowedGap, offGround(row)) && r >= room.upperTop && r <= room.lowerBottom &&
+               (!within(c.avoid, r) || within(c.avoid, row)) && (!within(m_keepOff, r) || within(m_keepOff, row));
+    };
+    // The leads leader i may enter its span with from r to e, level over none first.
+    auto leadsOf = [&](size_t i, int r, int e) {
+        std::vector<int> leads;
+        const int reach = std::abs(EndX(m_rooms[plan.way[i]], m_callouts[i]) - plan.knees[i]);
+        for (int lead = 0; lead <= (r == e ? 0 : kLongestEntry); lead += kEntryStep)
+            if (lead + std::max(kLeastFan, std::abs(r - e)) < reach) leads.push_back(lead);
+        return leads;
+    };
+    auto crossesText = [&](const std::vector<CPoint>& path) {
+        for (size_t p = 1; p < path.size(); ++p)
+            if (dc->CrossesText(path[p - 1], path[p])) return true;
+        return false;
+    };
+    // Each leader in turn takes the run, end and lead that leave fewest leaders too near it and
+    // it off the lines, while that leaves fewer.
+    auto descend = [&]() {
+        for (int round = 0; round < kFanRounds; ++round) {
+            bool moved = false;
+            for (const size_t i : left) {
+                const int cost = costOf(i);
+                if (cost == 0) continue;
+                const Callout& c = m_callouts[i];
+                const int row = plan.rows[i], end = plan.ends[i];
+                // Its end moves along its span a unit off its ends where it has the room; a thin
+                // span's own row stays, which a reader takes for its own.
+                int endLo = end, endHi = end;
+                if (c.row == INT_MIN && c.hi - c.lo >= 2) {
+                    endLo = std::max(c.lo + 1, end - kEndMoves);
+                    endHi = std::min(c.hi - 1, end + kEndMoves);
+                }
+                int best = cost, bestRow = row, bestEnd = end, bestLead = plan.leads[i];
+                uint32_t bestNumber = numbers[i];
+                for (int step = 0; step <= 2 * kFanDepth && best > 0; ++step) {
+                    const int r = end + (step % 2 ? (step + 1) / 2 : -step / 2);
+                    if (!mayRunAt(i, r, row)) continue;
+                    for (int e = endLo; e <= endHi && best > 0; ++e)
+                        for (const int lead : leadsOf(i, r, e)) {
+                            if (r == row && e == end && lead == plan.leads[i]) continue;
+                            const std::vector<CPoint> path = pathOf(i, r, e, lead);
+                            if (crossesText(path)) continue;
+                            const uint32_t number = m_weighings->Followed(path);
+                            const int nearCount = near(i, number);
+                            if (nearCount >= best) continue;
+                            const int total = nearCount + along(path);
+                            if (total >= best) continue;
+                            best = total;
+                            bestRow = r, bestEnd = e, bestLead = lead, bestNumber = number;
+                            if (best == 0) break;
+                        }
+                }
+                if (best >= cost) continue;
+                plan.rows[i] = bestRow;
+                plan.ends[i] = bestEnd;
+                plan.leads[i] = bestLead;
+                numbers[i] = bestNumber;
+                moved = true;
+            }
+            if (!moved) break;
+        }
+    };
+    // The crowd as a whole: the leaders from the first to the last one too near or along a
+    // line, in their runs' order, running a pitch apart about their ends' middle, each entering
+    // its span off the lines where it can; of the pitches and depths tried, the one that leaves
+    // fewest too near or along a line. False where none leaves fewer.
+    auto spread = [&]() {
+        std::vector<size_t> order = left, crowd;
+        std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return plan.rows[a] < plan.rows[b]; });
+        size_t first = order.size(), last = 0;
+        for (size_t k = 0; k < order.size(); ++k)
+            if (costOf(order[k]) > 0) first = std::min(first, k), last = std::max(last, k);
+        if (first > last) return false;
+        crowd.assign(order.begin() + long(first), order.begin() + long(last) + 1);
+        const Plan kept = plan;
+        const std::vector<uint32_t> keptNumbers = numbers;
+        int fewest = totalCost();
+        Plan best = plan;
+        std::vector<uint32_t> bestNumbers = numbers;
+        double middle = 0;
+        for (const size_t i : crowd) middle += kept.ends[i];
+        middle /= double(crowd.size());
+        const int m = int(crowd.size());
+        for (int pitch = kFollowedGap; pitch <= kFollowedGap + 2 && fewest > 0; ++pitch)
+            for (int step = 0; step <= 2 * kFanDepth && fewest > 0; ++step) {
+                const int shift = step % 2 ? (step + 1) / 2 : -step / 2;
+                plan = kept;
+                numbers = keptNumbers;
+                bool fits = true;
+                for (int k = 0; k < m && fits; ++k) {
+                    const size_t i = crowd[size_t(k)];
+                    const int r = int(std::lround(middle + pitch * (k - (m - 1) / 2.0))) + shift, e = kept.ends[i];
+                    fits = mayRunAt(i, r, kept.rows[i]);
+                    bool placed = false;
+                    for (const int lead : fits ? leadsOf(i, r, e) : std::vector<int>{}) {
+                        const std::vector<CPoint> path = pathOf(i, r, e, lead);
+                        if (crossesText(path)) continue;
+                        plan.rows[i] = r, plan.ends[i] = e, plan.leads[i] = lead;
+                        placed = true;
+                        if (!along(path)) break;
+                    }
+                    fits = fits && placed;
+                    numbers[i] = m_weighings->Followed(pathOf(i, plan.rows[i], plan.ends[i], plan.leads[i]));
+                }
+                if (!fits) continue;
+                const int cost = totalCost();
+                if (cost >= fewest) continue;
+                fewest = cost;
+                best = plan;
+                bestNumbers = numbers;
+            }
+        plan = best;
+        numbers = bestNumbers;
+        return plan.rows != kept.rows || plan.leads != kept.leads;
+    };
+    const int before = totalCost();
+    if (before == 0) return;
+    // Moving one leader at a time from where they lie, and from the crowd spread: whichever leaves
+    // fewer.
+    const Plan original = plan;
+    const std::vector<uint32_t> originalNumbers = numbers;
+    descend();
+    const Plan oneByOne = plan;
+    const int oneByOneCost = totalCost();
+    plan = original;
+    numbers = originalNumbers;
+    if (oneByOneCost > 0 && spread()) {
+        descend();
+        if (totalCost() >= oneByOneCost) plan = oneByOne;
+    } else {
+        plan = oneByOne;
+    }
+    if (plan.rows != original.rows || plan.ends != original.ends || plan.leads != original.leads)
+        plan.nearLeaders = NearLeaders(plan);
+}
