@@ -40,6 +40,7 @@ double PieceDistance(const PathPoint& a, const PathPoint& b, const PathPoint& c,
 LeaderPath PathOf(const std::vector<CPoint>& points)
 {
     LeaderPath path;
+    path.reserve(points.size());
     for (const CPoint& p : points) path.push_back(PathPoint{double(p.x), double(p.y)});
     return path;
 }

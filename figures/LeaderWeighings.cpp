@@ -20,12 +20,15 @@ const double kAlongSlope = 0.25;
 
 uint32_t CLeaderWeighings::Weighed(const std::vector<CPoint>& points)
 {
-    const auto [known, added] = m_numbers.emplace(points, uint32_t(m_leaders.size()));
-    if (added) {
-        m_leaders.emplace_back();
-        m_leaders.back().points = points;
-    }
-    return known->second;
+    // Most leaders asked for were weighed before: looked up first, without copying the points
+    // into a new entry only to find one there.
+    if (const auto known = m_numbers.find(points); known != m_numbers.end()) return known->second;
+    const uint32_t number = uint32_t(m_leaders.size());
+    m_numbers.emplace(points, number);
+    m_leaders.emplace_back();
+    m_leaders.back().points = points;
+    m_bounds.emplace_back();
+    return number;
 }
 
 bool CLeaderWeighings::BesideLine(CFigureDC* dc, const std::vector<CPoint>& leader)
@@ -39,6 +42,15 @@ bool CLeaderWeighings::BesideLine(CFigureDC* dc, const std::vector<CPoint>& lead
 void CLeaderWeighings::ForgetBesideLineAnswers()
 {
     for (WeighedLeader& leader : m_leaders) leader.besideWeighed = false;
+    m_counts.clear();
+}
+
+bool CLeaderWeighings::KnownCount(const std::vector<uint32_t>& key, int* count) const
+{
+    const auto known = m_counts.find(key);
+    if (known == m_counts.end()) return false;
+    *count = known->second;
+    return true;
 }
 
 bool CLeaderWeighings::RunsBesideLine(CFigureDC* dc, const std::vector<CPoint>& leader, bool entering)
@@ -80,10 +92,11 @@ uint32_t CLeaderWeighings::Followed(const std::vector<CPoint>& points)
     const uint32_t number = Weighed(points);
     WeighedLeader& leader = m_leaders[number];
     if (leader.followed) return number;
-    leader.bounds = CRect(points.front().x, points.front().y, points.front().x, points.front().y);
+    CRect& bounds = m_bounds[number];
+    bounds = CRect(points.front().x, points.front().y, points.front().x, points.front().y);
     for (const CPoint& p : points)
-        leader.bounds = CRect(std::min(leader.bounds.left, p.x), std::min(leader.bounds.top, p.y),
-                              std::max(leader.bounds.right, p.x), std::max(leader.bounds.bottom, p.y));
+        bounds = CRect(std::min(bounds.left, p.x), std::min(bounds.top, p.y), std::max(bounds.right, p.x),
+                       std::max(bounds.bottom, p.y));
     leader.whole = PathOf(points);
     leader.body = WithoutLast(leader.whole, kEnteringLength);
     const size_t same = leader.body.size() >= 2 ? leader.body.size() - 2 : 0;
@@ -96,19 +109,51 @@ uint32_t CLeaderWeighings::Followed(const std::vector<CPoint>& points)
 
 bool CLeaderWeighings::Near(uint32_t first, uint32_t second)
 {
-    const WeighedLeader &a = m_leaders[first], &b = m_leaders[second];
     // Leaders whose boxes lie the gap apart come no nearer.
-    if (b.bounds.left - a.bounds.right >= kFollowedGap || a.bounds.left - b.bounds.right >= kFollowedGap ||
-        b.bounds.top - a.bounds.bottom >= kFollowedGap || a.bounds.top - b.bounds.bottom >= kFollowedGap)
+    const CRect &boundsA = m_bounds[first], &boundsB = m_bounds[second];
+    if (boundsB.left - boundsA.right >= kFollowedGap || boundsA.left - boundsB.right >= kFollowedGap ||
+        boundsB.top - boundsA.bottom >= kFollowedGap || boundsA.top - boundsB.bottom >= kFollowedGap)
         return false;
     // Asked again and again by the plans weighed: looked up first, without making room for an
     // answer it has.
     const uint64_t pair = uint64_t(first) << 32 | second;
-    if (const auto known = m_near.find(pair); known != m_near.end()) return known->second;
+    if (!m_pairs.empty())
+        if (const size_t slot = SlotOf(pair); m_pairs[slot] == pair) return m_pairNear[slot] != 0;
     // Apart from where they enter their spans they keep the gap, and they never touch:
     // each piece weighed once against another, where the answer is still open.
+    const WeighedLeader &a = m_leaders[first], &b = m_leaders[second];
     const bool near = ComeNearer(a.body, b.whole, kFollowedGap) || ComeNearer(a.tail, b.body, kFollowedGap) ||
                       ComeNearer(a.head, b.lastBody, kFollowedGap) || ComeNearer(a.tail, b.tail, 1);
-    m_near.emplace(pair, near);
+    KeepPair(pair, near);
     return near;
+}
+
+size_t CLeaderWeighings::SlotOf(uint64_t pair) const
+{
+    const size_t mask = m_pairs.size() - 1;
+    // The places spread over the table by a multiplicative hash, probed on one by one.
+    size_t slot = size_t((pair * 0x9E3779B97F4A7C15ull) >> 32) & mask;
+    while (m_pairs[slot] != kNoPair && m_pairs[slot] != pair) slot = (slot + 1) & mask;
+    return slot;
+}
+
+void CLeaderWeighings::KeepPair(uint64_t pair, bool near)
+{
+    // At most half full, so that a probe ends soon.
+    if (2 * (m_pairsKept + 1) > m_pairs.size()) {
+        std::vector<uint64_t> pairs(std::max<size_t>(1024, 2 * m_pairs.size()), kNoPair);
+        std::vector<uint8_t> answers(pairs.size(), 0);
+        pairs.swap(m_pairs);
+        answers.swap(m_pairNear);
+        for (size_t k = 0; k < pairs.size(); ++k)
+            if (pairs[k] != kNoPair) {
+                const size_t slot = SlotOf(pairs[k]);
+                m_pairs[slot] = pairs[k];
+                m_pairNear[slot] = answers[k];
+            }
+    }
+    const size_t slot = SlotOf(pair);
+    m_pairs[slot] = pair;
+    m_pairNear[slot] = near ? 1 : 0;
+    ++m_pairsKept;
 }

@@ -29,8 +29,13 @@ public:
     // of one fitting or drawing try the same leaders again and again.
     bool BesideLine(CFigureDC* dc, const std::vector<CPoint>& leader);
     // Where a fitting or drawing begins: BesideLine's answers forgotten, the lines drawn having
-    // changed since.
+    // changed since, and the counts kept (KeepCount), the column's labels maybe too.
     void ForgetBesideLineAnswers();
+    // A count a caller worked out over the leaders at places key (with whatever else it weighed
+    // them by appended), kept until the next fitting or drawing: plans of different ways that
+    // come out the same are counted once. Whether one is kept, and what.
+    bool KnownCount(const std::vector<uint32_t>& key, int* count) const;
+    void KeepCount(const std::vector<uint32_t>& key, int count) { m_counts.emplace(key, count); }
     // The place of the leader through points (Weighed), made ready to be followed (Near).
     uint32_t Followed(const std::vector<CPoint>& points);
     // Whether the leaders at places a and b (both Followed) touch, or come nearer each other
@@ -48,8 +53,16 @@ private:
         // is still open once their bodies are known to keep apart from each other's whole.
         bool followed = false;
         LeaderPath whole, body, head, tail, lastBody;
-        CRect bounds;
     };
+    struct PlacesHash {
+        size_t operator()(const std::vector<uint32_t>& places) const
+        {
+            size_t h = places.size();
+            for (const uint32_t p : places) h = h * 1000003u ^ p;
+            return h;
+        }
+    };
+    std::unordered_map<std::vector<uint32_t>, int, PlacesHash> m_counts;
     struct PointsHash {
         size_t operator()(const std::vector<CPoint>& points) const
         {
@@ -60,7 +73,18 @@ private:
     };
     std::unordered_map<std::vector<CPoint>, uint32_t, PointsHash> m_numbers;  // a leader's points to its place
     std::deque<WeighedLeader> m_leaders;
+    // Each leader's bounds where followed (Followed), side by side: most pairs Near is asked of
+    // are settled by them alone.
+    std::vector<CRect> m_bounds;
     // Pairs of leaders (the first's place in the high half) to whether a reader cannot
-    // follow them apart.
-    std::unordered_map<uint64_t, bool> m_near;
+    // follow them apart: asked tens of thousands of times a paint and mostly known, so kept
+    // in one table probed in place (kNoPair where empty, a power of two long) rather than a
+    // node for each pair.
+    static constexpr uint64_t kNoPair = ~uint64_t(0);
+    std::vector<uint64_t> m_pairs;
+    std::vector<uint8_t> m_pairNear;
+    size_t m_pairsKept = 0;
+    // Where pair is kept in m_pairs, or the empty slot it would take.
+    size_t SlotOf(uint64_t pair) const;
+    void KeepPair(uint64_t pair, bool near);
 };

@@ -656,13 +656,22 @@ void CSideCalloutColumn::SetLeads(const SideCalloutRoom& room, const std::vector
     // slants lie about as far apart as the runs.
     const bool tight = !room.left && (pitch < kLeaderPitch || plan.levelFirst);
     const int step = pitch < kLeaderPitch ? 2 : pitch;
-    for (const size_t i : side) {
+    if (!tight) {
+        for (const size_t i : side) plan.leads[i] = 0;
+        return;
+    }
+    // Tried again for every depth a run may move to: where each leader ends across, once.
+    std::vector<int> endXs(side.size());
+    for (size_t k = 0; k < side.size(); ++k) endXs[k] = EndX(room, m_callouts[side[k]]);
+    for (size_t k = 0; k < side.size(); ++k) {
+        const size_t i = side[k];
         int passed = 0;
-        const int row = plan.rows[i], end = plan.ends[i], endX = EndX(room, m_callouts[i]);
-        for (const size_t j : side)
-            if (tight && j != i && EndX(room, m_callouts[j]) == endX &&
-                (row > end ? end < plan.ends[j] && plan.ends[j] < row : row < plan.ends[j] && plan.ends[j] < end))
+        const int row = plan.rows[i], end = plan.ends[i];
+        for (size_t m = 0; m < side.size(); ++m) {
+            const int other = plan.ends[side[m]];
+            if (m != k && endXs[m] == endXs[k] && (row > end ? end < other && other < row : row < other && other < end))
                 ++passed;
+        }
         plan.leads[i] = step * passed;
     }
 }
@@ -1107,22 +1116,48 @@ bool CSideCalloutColumn::Stagger(Plan& plan, bool last, int step) const
 
 int CSideCalloutColumn::NearLeaders(const Plan& plan, const std::vector<bool>* moved, int enough) const
 {
-    std::vector<uint32_t> numbers;
-    for (size_t i = 0; i < m_callouts.size(); ++i) {
+    const size_t n = m_callouts.size();
+    std::vector<uint32_t> numbers(n);
+    for (size_t i = 0; i < n; ++i) {
         const SideCalloutRoom& room = m_rooms[plan.way[i]];
-        numbers.push_back(m_weighings->Followed(LeaderPath(room, plan.x[i], plan.tops[i], plan.rows[i], plan.ends[i],
-                                                           plan.knees[i], m_callouts[i], plan.leads[i],
-                                                           plan.shortOf[i])));
+        numbers[i] = m_weighings->Followed(LeaderPath(room, plan.x[i], plan.tops[i], plan.rows[i], plan.ends[i],
+                                                      plan.knees[i], m_callouts[i], plan.leads[i], plan.shortOf[i]));
     }
-    int near = 0;
-    for (size_t i = 0; i < numbers.size(); ++i)
-        for (size_t j = i + 1; j < numbers.size(); ++j) {
-            if (moved && !(*moved)[i] && !(*moved)[j]) continue;
-            // The two labels of one span may share their way in.
-            if (m_callouts[i].lo == m_callouts[j].lo && m_callouts[i].hi == m_callouts[j].hi) continue;
-            near += m_weighings->Near(numbers[i], numbers[j]);
-            if (near > enough) return near;
+    // Ways whose plans come out the same (rooms differing only where no text of the column
+    // stands) count the same pairs again: the leaders' places and which moved name the count.
+    std::vector<uint32_t> key = numbers;
+    key.push_back(moved ? 1 : 0);
+    if (moved)
+        for (size_t i = 0; i < n; i += 32) {
+            uint32_t bits = 0;
+            for (size_t k = i; k < std::min(n, i + 32); ++k) bits |= uint32_t((*moved)[k]) << (k - i);
+            key.push_back(bits);
         }
+    int near = 0;
+    if (m_weighings->KnownCount(key, &near)) return near;
+    // Each pair weighed the earlier leader first, as the pair's answer is kept.
+    auto weigh = [&](size_t i, size_t j) {
+        // The two labels of one span may share their way in.
+        if (m_callouts[i].lo == m_callouts[j].lo && m_callouts[i].hi == m_callouts[j].hi) return false;
+        near += m_weighings->Near(numbers[i], numbers[j]);
+        return near > enough;
+    };
+    // A count cut short where it passed enough is not kept.
+    if (!moved) {
+        for (size_t i = 0; i < n; ++i)
+            for (size_t j = i + 1; j < n; ++j)
+                if (weigh(i, j)) return near;
+    } else {
+        // Only the pairs with a leader moved: each moved one against every other, two moved ones once.
+        for (size_t i = 0; i < n; ++i) {
+            if (!(*moved)[i]) continue;
+            for (size_t j = 0; j < n; ++j) {
+                if (j == i || (j < i && (*moved)[j])) continue;
+                if (j < i ? weigh(j, i) : weigh(i, j)) return near;
+            }
+        }
+    }
+    m_weighings->KeepCount(key, near);
     return near;
 }
 
@@ -1188,7 +1223,8 @@ CSideCalloutColumn::Plan CSideCalloutColumn::BestPlan(CFigureDC* dc, bool follow
             for (const int step : {kFollowedGap, 2 * kFollowedGap}) {
                 Plan staggered = unstaggered;
                 if (p.nearLeaders == 0 || !Stagger(staggered, last, step)) continue;
-                staggered.nearLeaders = NearLeaders(staggered);
+                // Weighed only as far as it can still come out fewer.
+                staggered.nearLeaders = NearLeaders(staggered, nullptr, p.nearLeaders - 1);
                 if (staggered.nearLeaders < p.nearLeaders) p = staggered;
             }
         // Only the plan taken is weighed against the lines: the ways are chosen by it.
