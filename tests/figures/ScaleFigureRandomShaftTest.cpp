@@ -776,4 +776,17 @@ TEST_F(ScaleFigureRandomShaftTest, TheLabelOfATopJustBelowTheGroundStandsAboveIt
     });
 }
 
+// A circle 4.4 m deep, its top 3.8 m below the ground, under a wide plan at the first window:
+// the total depth, longer than the shaft is deep, had no place along its line, and its place
+// across between the span's ends met the ground's hatching; it stood on its line's leader below
+// the bottom line, where it reads as nothing's depth. It is written across below or above its
+// span on a short leader instead.
+TEST_F(ScaleFigureRandomShaftTest, TheTotalDepthMeetingTheGroundsHatchingStandsAcrossPastItsSpan)
+{
+    ExpectEveryLabelTold({
+        {20229, "seed 20229: circular B 46.626 L 46.626 Ht 3.835 H 0.587",
+         "a squat circle 46 m across at the first window: \"4422\" below the bottom line", CRect(0, 0, 476, 415)},
+    });
+}
+
 }  // namespace
