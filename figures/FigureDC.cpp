@@ -728,7 +728,7 @@ bool CFigureDC::DrawLabelAcross(int type, const CString& label, CSize size, cons
         turn = leaderEnd = CPoint(left ? box.right : box.left, middle);
     }
     const CPoint onLine(left ? a.x - wing : a.x + wing, middle);
-    // Where the place between the ends is not clear either (the ground's hatching beside a
+    // Where the place between the ends is not clear either (by the ground's symbol beside a
     // shallow shaft's line), the text stands above or below the span as on a span too short
     // for it, its leader turning at most this far past the line, past the extension lines' reach.
     const int farthest = gap + 3 * MmToDevice(1);
