@@ -711,8 +711,6 @@ bool CFigureDC::DrawLabelAcross(int type, const CString& label, CSize size, cons
     // The leader's way to the line stops short of the line's own arrowheads, which meet at the
     // middle of a span as short as this.
     const int wing = MmToDevice(1) / 2 + 1;
-    // How far past the line the leader may turn, past the extension lines' reach.
-    const int farthest = between ? gap : gap + 3 * MmToDevice(1);
     CRect box;
     bool found = false;
     // A span shorter than the text is tall: a face runs along the ground above a shallow
@@ -730,7 +728,11 @@ bool CFigureDC::DrawLabelAcross(int type, const CString& label, CSize size, cons
         turn = leaderEnd = CPoint(left ? box.right : box.left, middle);
     }
     const CPoint onLine(left ? a.x - wing : a.x + wing, middle);
-    for (int off = gap; !between && off <= farthest && !found; ++off) {
+    // Where the place between the ends is not clear either (by the ground's symbol beside a
+    // shallow shaft's line), the text stands above or below the span as on a span too short
+    // for it, its leader turning at most this far past the line, past the extension lines' reach.
+    const int farthest = gap + 3 * MmToDevice(1);
+    for (int off = gap; !found && off <= farthest; ++off) {
         const int x = left ? a.x - off : a.x + off;
         for (int below = 1; below >= 0 && !found; --below)
             for (int step = 2; step <= int(size.cy) + 4 && !found; ++step) {

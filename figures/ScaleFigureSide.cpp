@@ -318,6 +318,17 @@ std::vector<SideCalloutRoom> CScaleFigure::CalloutRooms(bool withLevels, int ext
     // Only where the pane beyond the supports' line is too narrow for a distance's label.
     if (firstWindowOrLarger && withLevels && tight.x + m_dc->SmallTextExtent("00000").cx > tight.limit)
         rooms.push_back(belowTheSideView);
+    // Last of all, where even the tight column leaves a distance of four figures no room before
+    // the pane's edge (a side view filling the first window's pane across) and no room above
+    // holds the column: tighter still, its knees two units off that line and its texts two
+    // units beyond, for the supports' distances at least.
+    if (firstWindowOrLarger && withLevels && tight.x + m_dc->SmallTextExtent("0000").cx > tight.limit) {
+        SideCalloutRoom tighter = tight;
+        tighter.kneeX = m_side.right + m_dc->MmToDevice((m_showLabels ? 10 : 0) + 10) + 2;
+        tighter.x = tighter.kneeX + 2;
+        tighter.lastOfAll = true;
+        rooms.push_back(tighter);
+    }
     return rooms;
 }
 

@@ -368,7 +368,7 @@ bool CSideCalloutColumn::Fits(CFigureDC* dc)
         if (usable(r) && !m_rooms[r].besideTheWall && (!m_rooms[r].left || rightOnly.empty())) wholeIn(r);
     // The supports' distances right of the shaft beyond their line, the others in a room that
     // holds no supports' distance.
-    auto splitIn = [&](bool besideTheWall, std::vector<std::vector<size_t>>& ways) {
+    auto splitIn = [&](bool besideTheWall, std::vector<std::vector<size_t>>& ways, bool readDown = false) {
         if (rightOnly.empty() || others.empty()) return;
         for (size_t l = 0; l < m_rooms.size(); ++l) {
             if (!(besideTheWall ? m_rooms[l].besideTheWall : m_rooms[l].left) ||
@@ -384,7 +384,10 @@ bool CSideCalloutColumn::Fits(CFigureDC* dc)
                     continue;
                 // Right of the shaft on both sides of the supports' line, the two rooms' texts and
                 // leaders may meet.
-                if (besideTheWall && !RoomsApart(PlanIn(dc, way, kLeaderPitch))) continue;
+                if (besideTheWall) {
+                    const Plan plan = PlanIn(dc, way, kLeaderPitch);
+                    if (!RoomsApart(plan) || (readDown && !ReadDownFromAbove(dc, plan))) continue;
+                }
                 ways.push_back(way);
             }
         }
@@ -412,6 +415,16 @@ bool CSideCalloutColumn::Fits(CFigureDC* dc)
         m_rooms.push_back(m_lastOfAll[k]);
         wholeIn(m_rooms.size() - 1);
         if (m_ways.empty()) m_rooms.pop_back();
+    }
+    // Where none holds the whole column, the supports' distances in a room kept for last (the
+    // tight rooms beyond their line) and the others left of the shaft, or else beside the wall
+    // above the ground where they read down into their spans, none above a distance across
+    // from it.
+    if (m_ways.empty() && !rightOnly.empty() && !others.empty()) {
+        for (const SideCalloutRoom& room : m_lastOfAll)
+            if (room.lastResort) m_rooms.push_back(room);
+        splitIn(false, m_ways);
+        if (m_ways.empty()) splitIn(true, m_ways, true);
     }
     return !m_ways.empty();
 }

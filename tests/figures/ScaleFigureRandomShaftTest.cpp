@@ -43,16 +43,24 @@ void ExpectLeadersFollowed(std::initializer_list<ReplayedPane> panes)
     }
 }
 
-// Each pane replayed, and no leader running along a line the judge names so ("the ground line",
-// "the extension line"), where it reads as that line doubled.
-void ExpectNoLeaderAlong(const std::string& line, std::initializer_list<ReplayedPane> panes)
+// Each pane replayed, and none of its faults, judged with its leaders as given, naming what
+// is given ("column out of span order").
+void ExpectNoFaultNaming(const std::string& what, CSideViewTellsJudge::Leaders leaders,
+                         std::initializer_list<ReplayedPane> panes)
 {
     CPaintedTexts painted;
     for (const ReplayedPane& c : panes) {
         ASSERT_TRUE(c.Replay());
-        for (const std::string& fault : SideViewTellsFaults(painted, c.pane, CSideViewTellsJudge::Leaders::Judged))
-            EXPECT_EQ(std::string::npos, fault.find("along " + line)) << c.what << ": " << fault;
+        for (const std::string& fault : SideViewTellsFaults(painted, c.pane, leaders))
+            EXPECT_EQ(std::string::npos, fault.find(what)) << c.what << ": " << fault;
     }
+}
+
+// Each pane replayed, and no leader running along a line the judge names so ("the ground line",
+// "the extension line"), where it reads as that line doubled.
+void ExpectNoLeaderAlong(const std::string& line, std::initializer_list<ReplayedPane> panes)
+{
+    ExpectNoFaultNaming("along " + line, CSideViewTellsJudge::Leaders::Judged, panes);
 }
 
 void ExpectNoLeaderAlongTheGroundLine(std::initializer_list<ReplayedPane> panes)
@@ -660,6 +668,12 @@ TEST_F(ScaleFigureRandomShaftTest, AShallowShaftsTotalDepthIsWrittenAcrossBeside
         {9790, "seed 9790: rectangular B 88.316 L 99.999 Ht 1.724 H 2.488",
          "a rectangle 100 m long, its top below the ground, in a flat pane: \"4212\" below the bottom line",
          CRect(0, 0, 1543, 493)},
+        // Its place across between the span's ends, by the ground's symbol, not clear: it stood
+        // on its line's run below the bottom line; it stands across past its span as on a span
+        // shorter than the text is tall.
+        {20229, "seed 20229: circular B 46.626 L 46.626 Ht 3.835 H 0.587",
+         "a circle 46 m across, 4.4 m deep, its top 3.8 m down, at the first window: \"4422\" below the bottom line",
+         CRect(0, 0, 476, 415)},
     });
 }
 
@@ -774,6 +788,44 @@ TEST_F(ScaleFigureRandomShaftTest, TheLabelOfATopJustBelowTheGroundStandsAboveIt
         {39, "seed 39: oval B 15.087 L 31.013 Ht 0.611 H 48.280", "a deep oval on twelve beams",
          CRect(0, 0, 1176, 418)},
     });
+}
+
+// A rectangle on beams whose side view fills the first window's pane across, under a plan that
+// sets its scale: beyond the supports' line the tight column had a unit or three too few for a
+// distance of four figures, and no other room held the column: every label with no room beside
+// its span went missing (the supports' distances, the span down to the shaft's top, the short
+// sections' lengths and thicknesses), or stood by its span where it read as the next one's. The
+// supports' distances stand in a column tighter still, their knees two units off their line, the
+// liner plate's labels left of the chains.
+TEST_F(ScaleFigureRandomShaftTest, AtTheFirstWindowTheSupportsDistancesFindATighterColumnBeyondTheirLine)
+{
+    ExpectEveryLabelTold({
+        {22675, "seed 22675: rectangular B 58.637 L 99.999 Ht 1.942 H 14.095",
+         "ten supports' distances and the 1942 mm down to the top", CRect(0, 0, 476, 415)},
+        {20674, "seed 20674: rectangular B 23.715 L 85.829 Ht 1.850 H 41.344",
+         "the 1850 mm down to the top and a 491 mm section", CRect(0, 0, 476, 415)},
+        {20858, "seed 20858: rectangular B 18.323 L 53.212 Ht 23.092 H 7.023",
+         "a 547 mm top section 23 m down: \"t = 6.0mm\" beside the span down to the top", CRect(0, 0, 476, 415)},
+        {22983, "seed 22983: rectangular B 24.958 L 46.270 Ht 0.000 H 18.861",
+         "a 436 mm section among long ones", CRect(0, 0, 476, 415)},
+    });
+}
+
+// Where the left has no room for the liner plate's labels either (too narrow for a thickness
+// beside a side view filling the pane), they stand beside the wall above the ground and the
+// supports' distances in the tight column beyond their line; but not where a label above the
+// ground would stand above a supports' distance across from it, which a reader takes for a
+// column in the wrong order.
+TEST_F(ScaleFigureRandomShaftTest, AtTheFirstWindowTheLinerPlatesLabelsStandBesideTheWallWithTheTightColumn)
+{
+    ExpectEveryLabelTold({
+        {20425, "seed 20425: rectangular B 98.597 L 99.999 Ht 0.000 H 10.625",
+         "a rectangle 100 m long, 10.6 m deep, in one section: its length and thickness", CRect(0, 0, 476, 415)},
+    });
+    ExpectNoFaultNaming("column out of span order", CSideViewTellsJudge::Leaders::NotJudged,
+                        {{20927, "seed 20927: rectangular B 87.473 L 99.999 Ht 0.000 H 21.893",
+                          "a rectangle 100 m long: its bands' labels above the ground over two distances",
+                          CRect(0, 0, 476, 415)}});
 }
 
 }  // namespace
