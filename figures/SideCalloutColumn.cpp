@@ -1261,12 +1261,96 @@ void CSideCalloutColumn::Draw(CFigureDC* dc) const
             const Plan other = column->BestPlan(dc, true);
             if (other.faults >= 0 && other.faults <= plan.faults && other.nearLeaders < plan.nearLeaders &&
                 other.alongLines <= plan.alongLines) {
-                column->DrawPlan(dc, other);
+                Plan taken = other;
+                column->PassEndsApart(dc, taken);
+                column->DrawPlan(dc, taken);
                 return;
             }
         }
     }
-    DrawPlan(dc, plan);
+    Plan taken = plan;
+    PassEndsApart(dc, taken);
+    DrawPlan(dc, taken);
+}
+
+void CSideCalloutColumn::PassEndsApart(CFigureDC* dc, Plan& plan) const
+{
+    // Labels placed after the column were weighed against its leaders as they lie.
+    if (m_plainLeaders) return;
+    auto pathOf = [&](const Plan& p, size_t i) {
+        return LeaderPath(m_rooms[p.way[i]], p.x[i], p.tops[i], p.rows[i], p.ends[i], p.knees[i], m_callouts[i],
+                          p.leads[i], p.shortOf[i]);
+    };
+    auto sameSpan = [&](size_t a, size_t b) {
+        return m_callouts[a].lo == m_callouts[b].lo && m_callouts[a].hi == m_callouts[b].hi;
+    };
+    for (size_t r = 0; r < m_rooms.size(); ++r) {
+        const SideCalloutRoom& room = m_rooms[r];
+        if (room.left) continue;
+        for (const bool above : {true, false}) {
+            std::vector<size_t> side;
+            for (size_t i = 0; i < m_callouts.size(); ++i)
+                if (plan.way[i] == r && m_callouts[i].aboveGround == above) side.push_back(i);
+            std::stable_sort(side.begin(), side.end(), [&](size_t a, size_t b) { return plan.rows[a] < plan.rows[b]; });
+            const size_t n = side.size();
+            // The ends a leader's level run passes on its way on towards the wall (those of leaders
+            // ending short of it, nearer the column), which a run at row passes within a reader's gap.
+            auto brushes = [&](size_t i, int row) {
+                for (const size_t j : side)
+                    if (!sameSpan(i, j) && EndX(room, m_callouts[j]) > EndX(room, m_callouts[i]) &&
+                        EndX(room, m_callouts[j]) < plan.knees[i] && std::abs(plan.ends[j] - row) < kFollowedGap)
+                        return true;
+                return false;
+            };
+            for (size_t k = 0; k < n; ++k) {
+                const size_t i = side[k];
+                if (!brushes(i, plan.rows[i])) continue;
+                // The two labels of one span sharing their run move together.
+                size_t first = k, last = k;
+                while (first > 0 && sameSpan(side[first - 1], i) && plan.rows[side[first - 1]] == plan.rows[i]) --first;
+                while (last + 1 < n && sameSpan(side[last + 1], i) && plan.rows[side[last + 1]] == plan.rows[i]) ++last;
+                // Between its neighbours' runs a reader's gap off them, on its side of the ground a
+                // reader's gap off it.
+                int least = first > 0 ? plan.rows[side[first - 1]] + kFollowedGap : INT_MIN;
+                int most = last + 1 < n ? plan.rows[side[last + 1]] - kFollowedGap : INT_MAX;
+                if (above) {
+                    least = std::max(least, room.upperTop);
+                    most = std::min(most, room.groundY - kFollowedGap);
+                } else {
+                    least = std::max(least, room.groundY + kFollowedGap);
+                    most = std::min(most, room.lowerBottom);
+                }
+                bool done = false;
+                for (int d = 1; d <= 2 * kFollowedGap && !done; ++d) {
+                    for (const int row : {plan.rows[i] - d, plan.rows[i] + d}) {
+                        if (row < least || row > most || brushes(i, row)) continue;
+                        Plan moving = plan;
+                        std::vector<bool> moved(m_callouts.size(), false);
+                        bool clear = true;
+                        for (size_t g = first; g <= last && clear; ++g) {
+                            const size_t j = side[g];
+                            const Callout& c = m_callouts[j];
+                            // A leader ending where it runs takes its end along where its span
+                            // reaches there a unit off its ends; else it keeps its end and fans into it.
+                            if (plan.rows[j] == plan.ends[j] && c.hi - c.lo >= 2 && c.lo < row && row < c.hi)
+                                moving.ends[j] = row;
+                            moving.rows[j] = row;
+                            moved[j] = true;
+                            const std::vector<CPoint> path = pathOf(moving, j);
+                            clear = !PathCrossesText(dc, path) && !m_weighings->BesideLine(dc, path);
+                        }
+                        if (!clear) continue;
+                        // Taken only where fewer leaders then come too near each other.
+                        const int before = NearLeaders(plan, &moved);
+                        if (NearLeaders(moving, &moved, before) >= before) continue;
+                        plan = moving;
+                        done = true;
+                        break;
+                    }
+                }
+            }
+        }
+    }
 }
 
 void CSideCalloutColumn::DrawPlan(CFigureDC* dc, const Plan& plan) const

@@ -777,3 +777,17 @@ TEST_F(ScaleFigureRandomShaftTest, TheLabelOfATopJustBelowTheGroundStandsAboveIt
 }
 
 }  // namespace
+
+// Right of the shaft a band's run on to the wall passes the supports' line, where the leaders of
+// the supports' distances end. Packed again off the extension lines, the run lay at the very
+// depth where a distance's leader fans into its end, and the two touched there. The run alone
+// moves to the nearest depth between its neighbours that passes every such end a reader's gap
+// off, where fewer leaders then come too near each other.
+TEST_F(ScaleFigureRandomShaftTest, ARunToTheWallPassesTheEndsOfTheSupportsDistancesApart)
+{
+    ExpectLeadersFollowed({
+        {268, "seed 268: rectangular B 3.010 L 6.587 Ht 4.396 H 6.841",
+         "a rectangle deep below the ground: \"t = 3.2mm\" running through the end of the distance \"225\"",
+         CRect(0, 0, 1366, 552)},
+    });
+}
