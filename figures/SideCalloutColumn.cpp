@@ -1250,7 +1250,7 @@ int CSideCalloutColumn::Faults(CFigureDC* dc) const
 void CSideCalloutColumn::Draw(CFigureDC* dc) const
 {
     if (m_callouts.empty() || m_ways.empty()) return;
-    const Plan plan = BestPlan(dc, true);
+    Plan plan = BestPlan(dc, true);
     if (plan.faults < 0) return;
     // Where leaders come too near each other, the supports' distances that may come before the
     // labels led on to the wall do so, where that leaves fewer too near, none more along a line
@@ -1263,17 +1263,18 @@ void CSideCalloutColumn::Draw(CFigureDC* dc) const
                 other.alongLines <= plan.alongLines) {
                 Plan taken = other;
                 column->PassEndsApart(dc, taken);
+                column->ShareRunsOffLines(dc, taken);
                 column->DrawPlan(dc, taken);
                 return;
             }
         }
     }
-    Plan taken = plan;
-    PassEndsApart(dc, taken);
-    DrawPlan(dc, taken);
+    PassEndsApart(dc, plan);
+    ShareRunsOffLines(dc, plan);
+    DrawPlan(dc, plan);
 }
 
-void CSideCalloutColumn::PassEndsApart(CFigureDC* dc, Plan& plan) const
+void CSideCalloutColumn::ShareRunsOffLines(CFigureDC* dc, Plan& plan) const
 {
     // Labels placed after the column were weighed against its leaders as they lie.
     if (m_plainLeaders) return;
@@ -1281,8 +1282,53 @@ void CSideCalloutColumn::PassEndsApart(CFigureDC* dc, Plan& plan) const
         return LeaderPath(m_rooms[p.way[i]], p.x[i], p.tops[i], p.rows[i], p.ends[i], p.knees[i], m_callouts[i],
                           p.leads[i], p.shortOf[i]);
     };
+    for (size_t i = 0; i < m_callouts.size(); ++i) {
+        if (m_rooms[plan.way[i]].left) continue;
+        // The other label of its span stands next to it in the column.
+        for (const size_t j : {i - 1, i + 1}) {
+            if (j >= m_callouts.size() || plan.way[j] != plan.way[i] || plan.rows[j] == plan.rows[i] ||
+                m_callouts[j].lo != m_callouts[i].lo || m_callouts[j].hi != m_callouts[i].hi)
+                continue;
+            if (!m_weighings->BesideLine(dc, pathOf(plan, i)) || m_weighings->BesideLine(dc, pathOf(plan, j))) break;
+            Plan moving = plan;
+            moving.rows[i] = plan.rows[j];
+            moving.ends[i] = plan.ends[j];
+            moving.leads[i] = plan.leads[j];
+            moving.shortOf[i] = plan.shortOf[j];
+            const std::vector<CPoint> path = pathOf(moving, i);
+            if (PathCrossesText(dc, path) || m_weighings->BesideLine(dc, path)) continue;
+            std::vector<bool> moved(m_callouts.size(), false);
+            moved[i] = true;
+            const int before = NearLeaders(plan, &moved);
+            if (NearLeaders(moving, &moved, before) > before) continue;
+            plan = moving;
+            break;
+        }
+    }
+}
+
+void CSideCalloutColumn::PassEndsApart(CFigureDC* dc, Plan& plan) const
+{
+    // Labels placed after the column were weighed against its leaders as they lie.
+    if (m_plainLeaders) return;
     auto sameSpan = [&](size_t a, size_t b) {
         return m_callouts[a].lo == m_callouts[b].lo && m_callouts[a].hi == m_callouts[b].hi;
+    };
+    // Most columns have no such run: settled before anything is laid out again.
+    bool any = false;
+    for (size_t i = 0; i < m_callouts.size() && !any; ++i) {
+        const SideCalloutRoom& room = m_rooms[plan.way[i]];
+        if (room.left) continue;
+        const int endX = EndX(room, m_callouts[i]);
+        for (size_t j = 0; j < m_callouts.size() && !any; ++j)
+            any = plan.way[j] == plan.way[i] && std::abs(plan.ends[j] - plan.rows[i]) < kFollowedGap &&
+                  EndX(room, m_callouts[j]) > endX && EndX(room, m_callouts[j]) < plan.knees[i] &&
+                  m_callouts[j].aboveGround == m_callouts[i].aboveGround && !sameSpan(i, j);
+    }
+    if (!any) return;
+    auto pathOf = [&](const Plan& p, size_t i) {
+        return LeaderPath(m_rooms[p.way[i]], p.x[i], p.tops[i], p.rows[i], p.ends[i], p.knees[i], m_callouts[i],
+                          p.leads[i], p.shortOf[i]);
     };
     for (size_t r = 0; r < m_rooms.size(); ++r) {
         const SideCalloutRoom& room = m_rooms[r];

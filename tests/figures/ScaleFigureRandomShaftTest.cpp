@@ -791,3 +791,17 @@ TEST_F(ScaleFigureRandomShaftTest, ARunToTheWallPassesTheEndsOfTheSupportsDistan
          CRect(0, 0, 1366, 552)},
     });
 }
+
+// The two labels of a band a few units below a supports' extension line: the thickness's run left
+// the line for a depth below it, but the length's, moved first while the thickness still lay
+// there, found no depth of its own and stayed two units beside the line for 66 units. It now
+// shares the thickness's run and end, where a reader takes the two for the one band's.
+TEST_F(ScaleFigureRandomShaftTest, TheLabelsOfOneBandShareTheRunThatLeftTheLine)
+{
+    ExpectNoLeaderAlong("the extension line", {
+        {4271, "seed 4271: rectangular B 23.255 L 82.770 Ht 0.000 H 43.836",
+         "a wide deep rectangle: \"9079\" and \"t = 4.0mm\" of the band below a strut's line", CRect(0, 0, 1467, 940)},
+        {4271, "seed 4271: rectangular B 23.255 L 82.770 Ht 0.000 H 43.836", "the same in a flat pane",
+         CRect(0, 0, 1430, 390)},
+    });
+}
