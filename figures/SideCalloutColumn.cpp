@@ -1276,8 +1276,9 @@ void CSideCalloutColumn::Draw(CFigureDC* dc) const
 
 void CSideCalloutColumn::ShareRunsOffLines(CFigureDC* dc, Plan& plan) const
 {
-    // Labels placed after the column were weighed against its leaders as they lie.
-    if (m_plainLeaders) return;
+    // Labels placed after the column were weighed against its leaders as they lie; most plans
+    // have no leader along a line.
+    if (m_plainLeaders || plan.alongLines == 0) return;
     auto pathOf = [&](const Plan& p, size_t i) {
         return LeaderPath(m_rooms[p.way[i]], p.x[i], p.tops[i], p.rows[i], p.ends[i], p.knees[i], m_callouts[i],
                           p.leads[i], p.shortOf[i]);
@@ -1309,31 +1310,42 @@ void CSideCalloutColumn::ShareRunsOffLines(CFigureDC* dc, Plan& plan) const
 
 void CSideCalloutColumn::PassEndsApart(CFigureDC* dc, Plan& plan) const
 {
-    // Labels placed after the column were weighed against its leaders as they lie.
-    if (m_plainLeaders) return;
+    // Labels placed after the column were weighed against its leaders as they lie; a run
+    // brushing an end is a pair of leaders too near each other, which most plans have none of.
+    if (m_plainLeaders || plan.nearLeaders == 0) return;
     auto sameSpan = [&](size_t a, size_t b) {
         return m_callouts[a].lo == m_callouts[b].lo && m_callouts[a].hi == m_callouts[b].hi;
     };
-    // Most columns have no such run: settled before anything is laid out again.
-    bool any = false;
-    for (size_t i = 0; i < m_callouts.size() && !any; ++i) {
-        const SideCalloutRoom& room = m_rooms[plan.way[i]];
-        if (room.left) continue;
-        const int endX = EndX(room, m_callouts[i]);
-        for (size_t j = 0; j < m_callouts.size() && !any; ++j)
-            any = plan.way[j] == plan.way[i] && std::abs(plan.ends[j] - plan.rows[i]) < kFollowedGap &&
-                  EndX(room, m_callouts[j]) > endX && EndX(room, m_callouts[j]) < plan.knees[i] &&
-                  m_callouts[j].aboveGround == m_callouts[i].aboveGround && !sameSpan(i, j);
+    // Where each leader ends across; the leaders ending short of the wall (a supports' distance
+    // on its line), whose ends the runs on to the wall pass.
+    std::vector<int> endXs(m_callouts.size());
+    std::vector<size_t> shortOfWall;
+    for (size_t j = 0; j < m_callouts.size(); ++j) {
+        const SideCalloutRoom& room = m_rooms[plan.way[j]];
+        endXs[j] = EndX(room, m_callouts[j]);
+        if (!room.left && endXs[j] > room.wallX) shortOfWall.push_back(j);
     }
-    if (!any) return;
+    // The sides of the ground in a room that have such a run, settled before anything is laid
+    // out again.
+    std::vector<std::pair<size_t, bool>> brushed;
+    for (size_t i = 0; i < m_callouts.size() && !shortOfWall.empty(); ++i) {
+        const std::pair<size_t, bool> side(plan.way[i], m_callouts[i].aboveGround);
+        if (m_rooms[plan.way[i]].left || std::find(brushed.begin(), brushed.end(), side) != brushed.end()) continue;
+        for (const size_t j : shortOfWall)
+            if (plan.way[j] == plan.way[i] && std::abs(plan.ends[j] - plan.rows[i]) < kFollowedGap &&
+                endXs[j] > endXs[i] && endXs[j] < plan.knees[i] &&
+                m_callouts[j].aboveGround == m_callouts[i].aboveGround && !sameSpan(i, j)) {
+                brushed.push_back(side);
+                break;
+            }
+    }
     auto pathOf = [&](const Plan& p, size_t i) {
         return LeaderPath(m_rooms[p.way[i]], p.x[i], p.tops[i], p.rows[i], p.ends[i], p.knees[i], m_callouts[i],
                           p.leads[i], p.shortOf[i]);
     };
-    for (size_t r = 0; r < m_rooms.size(); ++r) {
+    for (const auto& [r, above] : brushed) {
         const SideCalloutRoom& room = m_rooms[r];
-        if (room.left) continue;
-        for (const bool above : {true, false}) {
+        {
             std::vector<size_t> side;
             for (size_t i = 0; i < m_callouts.size(); ++i)
                 if (plan.way[i] == r && m_callouts[i].aboveGround == above) side.push_back(i);
@@ -1343,8 +1355,8 @@ void CSideCalloutColumn::PassEndsApart(CFigureDC* dc, Plan& plan) const
             // ending short of it, nearer the column), which a run at row passes within a reader's gap.
             auto brushes = [&](size_t i, int row) {
                 for (const size_t j : side)
-                    if (!sameSpan(i, j) && EndX(room, m_callouts[j]) > EndX(room, m_callouts[i]) &&
-                        EndX(room, m_callouts[j]) < plan.knees[i] && std::abs(plan.ends[j] - row) < kFollowedGap)
+                    if (endXs[j] > endXs[i] && endXs[j] < plan.knees[i] && std::abs(plan.ends[j] - row) < kFollowedGap &&
+                        !sameSpan(i, j))
                         return true;
                 return false;
             };
@@ -1366,32 +1378,41 @@ void CSideCalloutColumn::PassEndsApart(CFigureDC* dc, Plan& plan) const
                     least = std::max(least, room.groundY + kFollowedGap);
                     most = std::min(most, room.lowerBottom);
                 }
+                // Only the pairs with a leader that moves can come nearer.
+                std::vector<bool> moved(m_callouts.size(), false);
+                for (size_t g = first; g <= last; ++g) moved[side[g]] = true;
+                int before = -1;  // weighed once a depth is clear
                 bool done = false;
                 for (int d = 1; d <= 2 * kFollowedGap && !done; ++d) {
                     for (const int row : {plan.rows[i] - d, plan.rows[i] + d}) {
                         if (row < least || row > most || brushes(i, row)) continue;
-                        Plan moving = plan;
-                        std::vector<bool> moved(m_callouts.size(), false);
+                        if (before < 0) before = NearLeaders(plan, &moved);
+                        // None too near that moving could part.
+                        if (before == 0) {
+                            done = true;
+                            break;
+                        }
+                        // Tried in the plan itself, put back where not taken.
+                        std::vector<std::pair<int, int>> was;
                         bool clear = true;
-                        for (size_t g = first; g <= last && clear; ++g) {
+                        for (size_t g = first; g <= last; ++g) {
                             const size_t j = side[g];
                             const Callout& c = m_callouts[j];
+                            was.emplace_back(plan.rows[j], plan.ends[j]);
                             // A leader ending where it runs takes its end along where its span
                             // reaches there a unit off its ends; else it keeps its end and fans into it.
                             if (plan.rows[j] == plan.ends[j] && c.hi - c.lo >= 2 && c.lo < row && row < c.hi)
-                                moving.ends[j] = row;
-                            moving.rows[j] = row;
-                            moved[j] = true;
-                            const std::vector<CPoint> path = pathOf(moving, j);
+                                plan.ends[j] = row;
+                            plan.rows[j] = row;
+                            if (!clear) continue;
+                            const std::vector<CPoint> path = pathOf(plan, j);
                             clear = !PathCrossesText(dc, path) && !m_weighings->BesideLine(dc, path);
                         }
-                        if (!clear) continue;
                         // Taken only where fewer leaders then come too near each other.
-                        const int before = NearLeaders(plan, &moved);
-                        if (NearLeaders(moving, &moved, before) >= before) continue;
-                        plan = moving;
-                        done = true;
-                        break;
+                        done = clear && NearLeaders(plan, &moved, before) < before;
+                        if (done) break;
+                        for (size_t g = first; g <= last; ++g)
+                            std::tie(plan.rows[side[g]], plan.ends[side[g]]) = was[g - first];
                     }
                 }
             }
