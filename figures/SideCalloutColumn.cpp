@@ -1301,7 +1301,7 @@ int CSideCalloutColumn::Faults(CFigureDC* dc) const
 void CSideCalloutColumn::Draw(CFigureDC* dc) const
 {
     if (m_callouts.empty() || m_ways.empty()) return;
-    const Plan plan = BestPlan(dc, true);
+    Plan plan = BestPlan(dc, true);
     if (plan.faults < 0) return;
     // Where leaders come too near each other, the supports' distances that may come before the
     // labels led on to the wall do so, where that leaves fewer too near, none more along a line
@@ -1312,12 +1312,163 @@ void CSideCalloutColumn::Draw(CFigureDC* dc) const
             const Plan other = column->BestPlan(dc, true);
             if (other.faults >= 0 && other.faults <= plan.faults && other.nearLeaders < plan.nearLeaders &&
                 other.alongLines <= plan.alongLines) {
-                column->DrawPlan(dc, other);
+                Plan taken = other;
+                column->PassEndsApart(dc, taken);
+                column->ShareRunsOffLines(dc, taken);
+                column->DrawPlan(dc, taken);
                 return;
             }
         }
     }
+    PassEndsApart(dc, plan);
+    ShareRunsOffLines(dc, plan);
     DrawPlan(dc, plan);
+}
+
+void CSideCalloutColumn::ShareRunsOffLines(CFigureDC* dc, Plan& plan) const
+{
+    // Labels placed after the column were weighed against its leaders as they lie; most plans
+    // have no leader along a line.
+    if (m_plainLeaders || plan.alongLines == 0) return;
+    auto pathOf = [&](const Plan& p, size_t i) {
+        return LeaderPath(m_rooms[p.way[i]], p.x[i], p.tops[i], p.rows[i], p.ends[i], p.knees[i], m_callouts[i],
+                          p.leads[i], p.shortOf[i]);
+    };
+    for (size_t i = 0; i < m_callouts.size(); ++i) {
+        if (m_rooms[plan.way[i]].left) continue;
+        // The other label of its span stands next to it in the column.
+        for (const size_t j : {i - 1, i + 1}) {
+            if (j >= m_callouts.size() || plan.way[j] != plan.way[i] || plan.rows[j] == plan.rows[i] ||
+                m_callouts[j].lo != m_callouts[i].lo || m_callouts[j].hi != m_callouts[i].hi)
+                continue;
+            if (!m_weighings->BesideLine(dc, pathOf(plan, i)) || m_weighings->BesideLine(dc, pathOf(plan, j))) break;
+            Plan moving = plan;
+            moving.rows[i] = plan.rows[j];
+            moving.ends[i] = plan.ends[j];
+            moving.leads[i] = plan.leads[j];
+            moving.shortOf[i] = plan.shortOf[j];
+            const std::vector<CPoint> path = pathOf(moving, i);
+            if (PathCrossesText(dc, path) || m_weighings->BesideLine(dc, path)) continue;
+            std::vector<bool> moved(m_callouts.size(), false);
+            moved[i] = true;
+            const int before = NearLeaders(plan, &moved);
+            if (NearLeaders(moving, &moved, before) > before) continue;
+            plan = moving;
+            break;
+        }
+    }
+}
+
+void CSideCalloutColumn::PassEndsApart(CFigureDC* dc, Plan& plan) const
+{
+    // Labels placed after the column were weighed against its leaders as they lie; a run
+    // brushing an end is a pair of leaders too near each other, which most plans have none of.
+    if (m_plainLeaders || plan.nearLeaders == 0) return;
+    auto sameSpan = [&](size_t a, size_t b) {
+        return m_callouts[a].lo == m_callouts[b].lo && m_callouts[a].hi == m_callouts[b].hi;
+    };
+    // Where each leader ends across; the leaders ending short of the wall (a supports' distance
+    // on its line), whose ends the runs on to the wall pass.
+    std::vector<int> endXs(m_callouts.size());
+    std::vector<size_t> shortOfWall;
+    for (size_t j = 0; j < m_callouts.size(); ++j) {
+        const SideCalloutRoom& room = m_rooms[plan.way[j]];
+        endXs[j] = EndX(room, m_callouts[j]);
+        if (!room.left && endXs[j] > room.wallX) shortOfWall.push_back(j);
+    }
+    // The sides of the ground in a room that have such a run, settled before anything is laid
+    // out again.
+    std::vector<std::pair<size_t, bool>> brushed;
+    for (size_t i = 0; i < m_callouts.size() && !shortOfWall.empty(); ++i) {
+        const std::pair<size_t, bool> side(plan.way[i], m_callouts[i].aboveGround);
+        if (m_rooms[plan.way[i]].left || std::find(brushed.begin(), brushed.end(), side) != brushed.end()) continue;
+        for (const size_t j : shortOfWall)
+            if (plan.way[j] == plan.way[i] && std::abs(plan.ends[j] - plan.rows[i]) < kFollowedGap &&
+                endXs[j] > endXs[i] && endXs[j] < plan.knees[i] &&
+                m_callouts[j].aboveGround == m_callouts[i].aboveGround && !sameSpan(i, j)) {
+                brushed.push_back(side);
+                break;
+            }
+    }
+    auto pathOf = [&](const Plan& p, size_t i) {
+        return LeaderPath(m_rooms[p.way[i]], p.x[i], p.tops[i], p.rows[i], p.ends[i], p.knees[i], m_callouts[i],
+                          p.leads[i], p.shortOf[i]);
+    };
+    for (const auto& [r, above] : brushed) {
+        const SideCalloutRoom& room = m_rooms[r];
+        {
+            std::vector<size_t> side;
+            for (size_t i = 0; i < m_callouts.size(); ++i)
+                if (plan.way[i] == r && m_callouts[i].aboveGround == above) side.push_back(i);
+            std::stable_sort(side.begin(), side.end(), [&](size_t a, size_t b) { return plan.rows[a] < plan.rows[b]; });
+            const size_t n = side.size();
+            // The ends a leader's level run passes on its way on towards the wall (those of leaders
+            // ending short of it, nearer the column), which a run at row passes within a reader's gap.
+            auto brushes = [&](size_t i, int row) {
+                for (const size_t j : side)
+                    if (endXs[j] > endXs[i] && endXs[j] < plan.knees[i] && std::abs(plan.ends[j] - row) < kFollowedGap &&
+                        !sameSpan(i, j))
+                        return true;
+                return false;
+            };
+            for (size_t k = 0; k < n; ++k) {
+                const size_t i = side[k];
+                if (!brushes(i, plan.rows[i])) continue;
+                // The two labels of one span sharing their run move together.
+                size_t first = k, last = k;
+                while (first > 0 && sameSpan(side[first - 1], i) && plan.rows[side[first - 1]] == plan.rows[i]) --first;
+                while (last + 1 < n && sameSpan(side[last + 1], i) && plan.rows[side[last + 1]] == plan.rows[i]) ++last;
+                // Between its neighbours' runs a reader's gap off them, on its side of the ground a
+                // reader's gap off it.
+                int least = first > 0 ? plan.rows[side[first - 1]] + kFollowedGap : INT_MIN;
+                int most = last + 1 < n ? plan.rows[side[last + 1]] - kFollowedGap : INT_MAX;
+                if (above) {
+                    least = std::max(least, room.upperTop);
+                    most = std::min(most, room.groundY - kFollowedGap);
+                } else {
+                    least = std::max(least, room.groundY + kFollowedGap);
+                    most = std::min(most, room.lowerBottom);
+                }
+                // Only the pairs with a leader that moves can come nearer.
+                std::vector<bool> moved(m_callouts.size(), false);
+                for (size_t g = first; g <= last; ++g) moved[side[g]] = true;
+                int before = -1;  // weighed once a depth is clear
+                bool done = false;
+                for (int d = 1; d <= 2 * kFollowedGap && !done; ++d) {
+                    for (const int row : {plan.rows[i] - d, plan.rows[i] + d}) {
+                        if (row < least || row > most || brushes(i, row)) continue;
+                        if (before < 0) before = NearLeaders(plan, &moved);
+                        // None too near that moving could part.
+                        if (before == 0) {
+                            done = true;
+                            break;
+                        }
+                        // Tried in the plan itself, put back where not taken.
+                        std::vector<std::pair<int, int>> was;
+                        bool clear = true;
+                        for (size_t g = first; g <= last; ++g) {
+                            const size_t j = side[g];
+                            const Callout& c = m_callouts[j];
+                            was.emplace_back(plan.rows[j], plan.ends[j]);
+                            // A leader ending where it runs takes its end along where its span
+                            // reaches there a unit off its ends; else it keeps its end and fans into it.
+                            if (plan.rows[j] == plan.ends[j] && c.hi - c.lo >= 2 && c.lo < row && row < c.hi)
+                                plan.ends[j] = row;
+                            plan.rows[j] = row;
+                            if (!clear) continue;
+                            const std::vector<CPoint> path = pathOf(plan, j);
+                            clear = !PathCrossesText(dc, path) && !m_weighings->BesideLine(dc, path);
+                        }
+                        // Taken only where fewer leaders then come too near each other.
+                        done = clear && NearLeaders(plan, &moved, before) < before;
+                        if (done) break;
+                        for (size_t g = first; g <= last; ++g)
+                            std::tie(plan.rows[side[g]], plan.ends[side[g]]) = was[g - first];
+                    }
+                }
+            }
+        }
+    }
 }
 
 void CSideCalloutColumn::DrawPlan(CFigureDC* dc, const Plan& plan) const

@@ -176,6 +176,16 @@ private:
     std::unique_ptr<CSideCalloutColumn> WithDistancesFirst() const;
     // Draws the texts and leaders as plan places them.
     void DrawPlan(CFigureDC* dc, const Plan& plan) const;
+    // Right of the shaft, where a leader's level run passes the end of a leader ending short of
+    // it within a reader's gap (through it, or brushing it), moves that run alone (the two labels
+    // of a span on one run together) to the nearest depth between its neighbours' runs that
+    // passes every such end a reader's gap off, along no line and through no text, its end with
+    // it where its span reaches there; taken only where fewer leaders then come too near each other.
+    void PassEndsApart(CFigureDC* dc, Plan& plan) const;
+    // Right of the shaft, where one of the two labels of a span still runs along a line and the
+    // other's leader does not, the first shares the other's run and end (a reader takes the two
+    // for one span's), where that runs through no text and brings no more leaders too near.
+    void ShareRunsOffLines(CFigureDC* dc, Plan& plan) const;
     // A copy whose labels of spans from the ground down stand above the ground, their leaders
     // entering their spans over the ground line; none where every such label stands there already.
     std::unique_ptr<CSideCalloutColumn> Lifted() const;

@@ -859,3 +859,31 @@ TEST_F(ScaleFigureRandomShaftTest, LeadersOfThinSpansStackedByTheLinesFanOutLeft
             EXPECT_NE(0u, fault.rfind("leader hard to follow", 0)) << c.what << ": " << fault;
     }
 }
+
+// Right of the shaft a band's run on to the wall passes the supports' line, where the leaders of
+// the supports' distances end. Packed again off the extension lines, the run lay at the very
+// depth where a distance's leader fans into its end, and the two touched there. The run alone
+// moves to the nearest depth between its neighbours that passes every such end a reader's gap
+// off, where fewer leaders then come too near each other.
+TEST_F(ScaleFigureRandomShaftTest, ARunToTheWallPassesTheEndsOfTheSupportsDistancesApart)
+{
+    ExpectLeadersFollowed({
+        {268, "seed 268: rectangular B 3.010 L 6.587 Ht 4.396 H 6.841",
+         "a rectangle deep below the ground: \"t = 3.2mm\" running through the end of the distance \"225\"",
+         CRect(0, 0, 1366, 552)},
+    });
+}
+
+// The two labels of a band a few units below a supports' extension line: the thickness's run left
+// the line for a depth below it, but the length's, moved first while the thickness still lay
+// there, found no depth of its own and stayed two units beside the line for 66 units. It now
+// shares the thickness's run and end, where a reader takes the two for the one band's.
+TEST_F(ScaleFigureRandomShaftTest, TheLabelsOfOneBandShareTheRunThatLeftTheLine)
+{
+    ExpectNoLeaderAlong("the extension line", {
+        {4271, "seed 4271: rectangular B 23.255 L 82.770 Ht 0.000 H 43.836",
+         "a wide deep rectangle: \"9079\" and \"t = 4.0mm\" of the band below a strut's line", CRect(0, 0, 1467, 940)},
+        {4271, "seed 4271: rectangular B 23.255 L 82.770 Ht 0.000 H 43.836", "the same in a flat pane",
+         CRect(0, 0, 1430, 390)},
+    });
+}
