@@ -3,7 +3,8 @@
 //
 //   zelkora_fuzz READER FILE     READER: project, liner-plates, steel, standards, defaults,
 //                                dxf-template, plate-division, report, figure, viewer-settings,
-//                                and project-report (a project through to its report read back)
+//                                project-report (a project through to its report read back)
+//                                and project-drawing (a project through to its drawings)
 //   zelkora_fuzz --seeds FOLDER  writes sound files of every reader to start a campaign from
 //
 // Built by afl++ (ZELKORA_FUZZ_LOOP), the program starts once: the engine's fork server forks it
@@ -35,6 +36,7 @@ fuzz::ReaderEntry FindEntry(const std::string& name)
 {
 #ifdef ZELKORA_FUZZ_PIPELINE
     if (name == fuzz::kProjectPipelineName) return fuzz::RunProjectPipeline;
+    if (name == fuzz::kProjectDrawingName) return fuzz::RunProjectDrawing;
 #endif
     return fuzz::FindReader(name);
 }

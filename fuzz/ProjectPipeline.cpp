@@ -23,6 +23,7 @@ namespace fs = std::filesystem;
 namespace fuzz {
 
 const char kProjectPipelineName[] = "project-report";
+const char kProjectDrawingName[] = "project-drawing";
 
 namespace {
 
@@ -100,9 +101,21 @@ std::map<std::string, std::pair<uintmax_t, fs::file_time_type>> Listing(const fs
     return files;
 }
 
-// The stages after the open; the sandbox has recorded every message so far.
+// printf and to_chars write a number that is not finite as nan or inf; a project whose own
+// texts hold those letters is not judged by them. Empty when the file holds neither.
+std::string NotFinite(const std::string& lowerInput, const std::string& path)
+{
+    const std::string text = Lower(ReadAll(path));
+    for (const char* word : {"nan", "inf"})
+        if (lowerInput.find(word) == std::string::npos && text.find(word) != std::string::npos)
+            return fs::path(path).filename().string() + " holds " + word;
+    return std::string();
+}
+
+// The stages after the open, up to the last one asked for (Drawn or ReadBack); the sandbox has
+// recorded every message so far.
 Verdict RecalculateAndReport(CZelkoDoc& doc, const ReaderSandbox& sandbox, const std::string& bytes,
-                             PipelineStage& reached)
+                             PipelineStage last, PipelineStage& reached)
 {
     const size_t said = sandbox.Messages().size();
     auto told = [&](const char* stage) {
@@ -122,23 +135,22 @@ Verdict RecalculateAndReport(CZelkoDoc& doc, const ReaderSandbox& sandbox, const
         return told("the A1 drawing");
     const BOOL a4 = WriteShapeDrawing(scratch + "A4.dxf", 0.0, ShapeSheet::A4, doc.m_bSpecialDesign);
     if (!a4) return told("the A4 drawing");
+    const std::string input = Lower(bytes);
+    if (last == PipelineStage::Drawn) {
+        reached = PipelineStage::Drawn;
+        for (const char* name : {"A1.dxf", "A4.dxf"}) {
+            const std::string held = NotFinite(input, OsPath(scratch + name));
+            if (!held.empty()) return Verdict{true, held};
+        }
+        return Verdict{true, ""};
+    }
     if (!AfxCopyFile(scratch + "A4.dxf", report + "keijyo.dxf", FALSE)) return Verdict{true, "the drawing's copy"};
     reached = PipelineStage::Drawn;
     const CString written = WriteReportFolder(&doc, ReportUnitSystemOf(g_UnitSystem), report, a4);
     if (written.IsEmpty()) return told("the report");
     reached = PipelineStage::Reported;
 
-    // printf and to_chars write a number that is not finite as nan or inf; a project whose own
-    // texts hold those letters is not judged by them.
-    const std::string input = Lower(bytes);
-    auto notFinite = [&](const std::string& path) -> std::string {
-        const std::string text = Lower(ReadAll(path));
-        for (const char* word : {"nan", "inf"})
-            if (input.find(word) == std::string::npos && text.find(word) != std::string::npos)
-                return fs::path(path).filename().string() + " holds " + word;
-        return std::string();
-    };
-    Verdict v{true, notFinite(OsPath(written))};
+    Verdict v{true, NotFinite(input, OsPath(written))};
     if (!v.broken.empty()) return v;
     // The viewer reads the report with its figures beside it, and each drawing on its own: what
     // the program wrote itself it reads back.
@@ -150,7 +162,7 @@ Verdict RecalculateAndReport(CZelkoDoc& doc, const ReaderSandbox& sandbox, const
         for (const fs::directory_entry& e : fs::directory_iterator(folder, ec)) {
             if (Lower(e.path().extension().string()) != ".dxf") continue;
             const std::string name = e.path().filename().string();
-            const std::string held = notFinite(e.path().string());
+            const std::string held = NotFinite(input, e.path().string());
             if (!held.empty()) return Verdict{true, held};
             Verdict drawn = CheckViewerFigure(ReadAll(e.path().string()));
             if (!drawn.accepted && drawn.broken.empty()) drawn.broken = "the viewer refused it";
@@ -160,15 +172,8 @@ Verdict RecalculateAndReport(CZelkoDoc& doc, const ReaderSandbox& sandbox, const
     return Verdict{true, ""};
 }
 
-}  // namespace
-
-Verdict RunProjectPipeline(const std::string& bytes)
-{
-    PipelineStage reached;
-    return RunProjectPipelineTo(bytes, reached);
-}
-
-Verdict RunProjectPipelineTo(const std::string& bytes, PipelineStage& reached)
+// The project through the stages up to the last one asked for, with the rules of each.
+Verdict RunProjectTo(const std::string& bytes, PipelineStage last, PipelineStage& reached)
 {
     reached = PipelineStage::None;
     const CString data = DataFolder();
@@ -188,7 +193,7 @@ Verdict RunProjectPipelineTo(const std::string& bytes, PipelineStage& reached)
         } else {
             reached = PipelineStage::Opened;
             const std::string outOfRange = ModelOutOfRange();
-            v = outOfRange.empty() ? RecalculateAndReport(doc, sandbox, bytes, reached)
+            v = outOfRange.empty() ? RecalculateAndReport(doc, sandbox, bytes, last, reached)
                                    : Verdict{true, "accepted with " + outOfRange + " out of range"};
         }
     }
@@ -198,6 +203,30 @@ Verdict RunProjectPipelineTo(const std::string& bytes, PipelineStage& reached)
     std::error_code ec;
     fs::remove_all(OsPath(sandbox.File("out")), ec);
     return v;
+}
+
+}  // namespace
+
+Verdict RunProjectPipeline(const std::string& bytes)
+{
+    PipelineStage reached;
+    return RunProjectPipelineTo(bytes, reached);
+}
+
+Verdict RunProjectPipelineTo(const std::string& bytes, PipelineStage& reached)
+{
+    return RunProjectTo(bytes, PipelineStage::ReadBack, reached);
+}
+
+Verdict RunProjectDrawing(const std::string& bytes)
+{
+    PipelineStage reached;
+    return RunProjectDrawingTo(bytes, reached);
+}
+
+Verdict RunProjectDrawingTo(const std::string& bytes, PipelineStage& reached)
+{
+    return RunProjectTo(bytes, PipelineStage::Drawn, reached);
 }
 
 }  // namespace fuzz

@@ -22,4 +22,13 @@ Verdict RunProjectPipeline(const std::string& bytes);
 enum class PipelineStage { None, Opened, Recalculated, Drawn, Reported, ReadBack };
 Verdict RunProjectPipelineTo(const std::string& bytes, PipelineStage& reached);
 
+// The same project taken only as far as its drawings: opened, judged, recalculated and its A1
+// and A4 drawings written, with the same rules (a refusal says why, the model in range, no number
+// in a drawing that is not finite, nothing written outside the scratch folder). The report and the
+// viewer reading everything back take most of the pipeline's time; without them a campaign runs
+// many more mutants of a project through the drawings.
+extern const char kProjectDrawingName[];
+Verdict RunProjectDrawing(const std::string& bytes);
+Verdict RunProjectDrawingTo(const std::string& bytes, PipelineStage& reached);
+
 }  // namespace fuzz

@@ -126,6 +126,7 @@ bool WriteDictionaries(const CString& folder, const CString& programFolder)
     return Write(folder + "project.dict", project) && Write(folder + "standards.dict", standards) &&
            Write(folder + "defaults.dict", defaults) && Write(folder + "dxf-template.dict", dxfTemplate) &&
            Write(folder + "viewer-settings.dict", settings) && Write(folder + "project-report.dict", project) &&
+           Write(folder + "project-drawing.dict", project) &&
            Write(folder + "liner-plates.dict", catalogue) && Write(folder + "steel.dict", steel) &&
            Write(folder + "report.dict", report) && Write(folder + "figure.dict", figure) &&
            Write(folder + "plate-division.dict", division);

@@ -11,8 +11,8 @@
 # from the capacity seeds and its dictionary, beside it from the sound seeds alone, and for a
 # catalogue a third from its seed one field from the table's edge alone (<reader>.edges; for the
 # division table, the shipped table at its capacity alone; for the pipeline, its project one byte
-# from a full limit-depth table alone and, a second, its shaft one byte wider than the drawings'
-# division table alone; for the report and the figure, their seed one byte from a check alone),
+# from a full limit-depth table alone and, taken only as far as the drawings (project-drawing),
+# its shaft one byte wider than the drawings' division table alone; for the report and the figure, their seed one byte from a check alone),
 # each fuzzer ending at its first crash. The seeds that crash as they are are taken out first (SKIP_CRASHING=1), so that what a
 # fuzzer finds it found by mutation. Then it says, per reader, the time and executions to the
 # first crash of each fuzzer, whether that crash replays alone, and which seeds crashed as they
@@ -25,7 +25,8 @@ out=${2:-/dev/shm/zelkora-plants}
 shift $(( $# > 2 ? 2 : $# ))
 plants=${*:-"catalogue-count project-index report-length standards-stress defaults-finite template-nul division-rows settings-text-area figure-open-polyline report-limit-depth-rows drawing-division-row"}
 # The reader each plant is for: the capacity check of the catalogue count is shared by both
-# catalogues; the drawing's plant lies past every reader, where a project is drawn.
+# catalogues; the drawing's plant lies past every reader, where a project is drawn (the whole
+# pipeline's fuzzers and the one that goes only as far as the drawings).
 readers_of() {
   case $1 in
     catalogue-count) echo "liner-plates steel" ;;
@@ -37,7 +38,8 @@ readers_of() {
     division-rows) echo plate-division ;;
     settings-text-area) echo viewer-settings ;;
     figure-open-polyline) echo figure ;;
-    report-limit-depth-rows | drawing-division-row) echo project-report ;;
+    report-limit-depth-rows) echo project-report ;;
+    drawing-division-row) echo project-drawing project-report ;;
     *) echo "no plant named $1" >&2; exit 2 ;;
   esac
 }

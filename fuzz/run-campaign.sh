@@ -6,8 +6,9 @@
 #
 #   fuzz/run-campaign.sh [SECONDS_PER_READER] [OUTPUT_FOLDER] [READERS...]
 #
-# Defaults: 600 seconds, build-afl/campaign, every reader and project-report (a project through
-# to its report); JOBS (environment) defaults to the number of processors. CORES="2 3 4 5" runs
+# Defaults: 600 seconds, build-afl/campaign, every reader, project-report (a project through
+# to its report) and project-drawing (a project through to its drawings, its .edges fuzzer
+# alone); JOBS (environment) defaults to the number of processors. CORES="2 3 4 5" runs
 # each fuzzer on a processor of that list to itself (JOBS then defaults to their number).
 # BUILD_JOBS limits the build's parallel jobs (ninja's own default otherwise).
 # COMPARE=1 runs beside each reader, for the same time, the program as campaigns ran it first
@@ -19,9 +20,9 @@
 # A reader with a seed one field from its table's edge (a catalogue with a row after its count)
 # gets a second fuzzer on that seed alone (<reader>.edges), which walks each of its fields first;
 # the plate-division table one on the shipped table alone, at its capacity, by random mutation,
-# the pipeline (project-report) one on its project one byte from a full limit-depth table and a
-# second (project-report.wide.edges) on its shaft one byte wider than the drawings' division
-# table, and the report and the figure one each on their seed one byte from a check (random
+# the pipeline (project-report) one on its project one byte from a full limit-depth table, the
+# pipeline to the drawings (project-drawing.edges) one on its shaft one byte wider than the
+# drawings' division table, and the report and the figure one each on their seed one byte from a check (random
 # mutation).
 # Findings are in OUTPUT/<reader>/default/crashes and hangs; at the end each is run again alone,
 # in a fresh process with leak detection (fuzz/replay-findings.sh): only those that replay are
@@ -31,7 +32,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-600}
 out=${2:-$root/build-afl/campaign}
 shift $(( $# > 2 ? 2 : $# ))
-readers=${*:-"project liner-plates steel standards defaults dxf-template plate-division report figure viewer-settings project-report"}
+readers=${*:-"project liner-plates steel standards defaults dxf-template plate-division report figure viewer-settings project-report project-drawing"}
 read -r -a cores <<<"${CORES:-}"
 jobs=${JOBS:-$(( ${#cores[@]} > 0 ? ${#cores[@]} : $(nproc) ))}
 compare=${COMPARE:-0}
@@ -92,11 +93,13 @@ fi
 # The pipeline's shaft whose diameter is the last double of the drawings' plate-division table,
 # one byte from a row past it. It gets a fuzzer of its own: beside the limit-depth seed the
 # engine took most of its entries from that one (whose plate put back takes the whole pipeline,
-# new coverage). Its fuzzer's name (project-report.wide.edges) names its folder.
+# new coverage). That fuzzer takes its inputs only as far as the drawings (project-drawing):
+# most mutants of the shaft stay sound, and the report and the viewer reading it all back took
+# most of each one's time.
 wide=$out/seeds/project-report/circular-wide-one-byte-from-table-end.zkr
 if [ -f "$wide" ]; then
-  mkdir -p "$out/seeds-edges/project-report.wide"
-  cp "$wide" "$out/seeds-edges/project-report.wide/"
+  mkdir -p "$out/seeds-edges/project-drawing"
+  cp "$wide" "$out/seeds-edges/project-drawing/"
 fi
 # The project readers also start from the end-to-end runs' sound projects, which pass every stage
 # with the shipped catalogues (named apart from the generated seeds of the same shape).
@@ -178,11 +181,11 @@ fuzz() {
   case "$1" in *.today) seeds=$out/seeds-sound/$3 dict=() ;; esac
   case "$3" in liner-plates | steel) run=(env AFL_DISABLE_TRIM=1) ;; esac
   # The pipeline's inputs take a second or more each: a longer limit, and a shorter calibration.
-  [ "$3" = project-report ] && timeout=30000 run=(env AFL_FAST_CAL=1)
+  case "$3" in project-report | project-drawing) timeout=30000 run=(env AFL_FAST_CAL=1) ;; esac
   # Trimming would cut those projects to bytes that take the same path (a refused plate), no
   # longer one byte from the edge, and at the pipeline's speed it would take the run's first
   # seconds.
-  case "$1" in project-report*.edges) run+=(AFL_DISABLE_TRIM=1) ;; esac
+  case "$1" in project-report*.edges | project-drawing.edges) run+=(AFL_DISABLE_TRIM=1) ;; esac
   # Trimming could cut a chart's widths or a figure's SEQEND away, no longer one byte from the edge.
   case "$1" in report.edges | figure.edges) run=(env AFL_DISABLE_TRIM=1) ;; esac
   [ "$(basename "$2")" = zelkora_fuzz_single ] && run=("${single_env[@]}")
@@ -201,12 +204,13 @@ echo "load before: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) processors"
 # The fuzzers to run, each "NAME PROGRAM READER".
 todo=()
 for r in $readers; do
-  todo+=("$r $build/bin/zelkora_fuzz $r")
+  # (project-drawing has no seeds of its own, only its .edges fuzzer's)
+  [ -d "$out/seeds/$r" ] && todo+=("$r $build/bin/zelkora_fuzz $r")
   [ -d "$out/seeds-edges/$r" ] && todo+=("$r.edges $build/bin/zelkora_fuzz $r")
   for folder in "$out/seeds-edges/$r".*; do
     [ -d "$folder" ] && todo+=("$(basename "$folder").edges $build/bin/zelkora_fuzz $r")
   done
-  [ "$r" = project-report ] && continue
+  case $r in project-report | project-drawing) continue ;; esac
   [ "$compare" = 1 ] && todo+=("$r.single $build/bin/zelkora_fuzz_single $r")
   [ -n "$before" ] && todo+=("$r.before $before/bin/zelkora_fuzz $r")
   [ "$today" = 1 ] && todo+=("$r.today $build/bin/zelkora_fuzz $r")

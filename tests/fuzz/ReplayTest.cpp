@@ -30,16 +30,20 @@ std::string ReadAll(const CString& path)
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-// A reader's entry, or the pipeline's past the project reader.
+// A reader's entry, or the pipeline's past the project reader (to the report read back, or to
+// the drawings).
 fuzz::ReaderEntry Entry(const std::string& name)
 {
-    return name == fuzz::kProjectPipelineName ? fuzz::RunProjectPipeline : fuzz::FindReader(name);
+    if (name == fuzz::kProjectPipelineName) return fuzz::RunProjectPipeline;
+    if (name == fuzz::kProjectDrawingName) return fuzz::RunProjectDrawing;
+    return fuzz::FindReader(name);
 }
 
 std::vector<std::string> EntryNames()
 {
     std::vector<std::string> names = fuzz::ReaderNames();
     names.push_back(fuzz::kProjectPipelineName);
+    names.push_back(fuzz::kProjectDrawingName);
     return names;
 }
 
@@ -194,7 +198,8 @@ TEST(ProjectPipeline, TheWideShaftSeedPassesEveryStageAndSoDoesAWiderOne)
 // The pipeline's seed at the end of the drawings' plate-division table holds the last double of
 // a diameter in its last row: as it is, it passes every stage in that row; one more in the lowest
 // byte of its diameter, one byte of the file, and it passes every stage a row past the table,
-// which the drawing's row bound leaves without a layout. A seed that drifts from that byte (a
+// which the drawing's row bound leaves without a layout. Its campaign takes it only as far as the
+// drawings, which must then be drawn, in the same row. A seed that drifts from that byte (a
 // rounding of the row changed, the diameter moved in the file) fails here, not in a campaign.
 TEST(ProjectPipeline, TheTableEndSeedIsOneByteFromARowPastTheTable)
 {
@@ -217,14 +222,22 @@ TEST(ProjectPipeline, TheTableEndSeedIsOneByteFromARowPastTheTable)
         const std::string& file;
         int row;
     } cases[] = {{"as written", seed, kPlateDivisionRows - 1}, {"one byte wider", wider, kPlateDivisionRows}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        fuzz::PipelineStage reached;
-        const fuzz::Verdict verdict = fuzz::RunProjectPipelineTo(c.file, reached);
-        EXPECT_EQ(verdict.broken, "");
-        EXPECT_EQ(reached, fuzz::PipelineStage::ReadBack);
-        EXPECT_EQ(CShapeFigure::DiameterIndex(g_DesignConditions.shortSide), c.row);
-    }
+    const struct {
+        const char* name;
+        fuzz::Verdict (*run)(const std::string&, fuzz::PipelineStage&);
+        fuzz::PipelineStage last;
+    } entries[] = {{"the whole pipeline", fuzz::RunProjectPipelineTo, fuzz::PipelineStage::ReadBack},
+                   {"to the drawings", fuzz::RunProjectDrawingTo, fuzz::PipelineStage::Drawn}};
+    for (const auto& e : entries)
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(e.name) + ", " + c.name);
+            fuzz::PipelineStage reached;
+            const fuzz::Verdict verdict = e.run(c.file, reached);
+            EXPECT_TRUE(verdict.accepted);
+            EXPECT_EQ(verdict.broken, "");
+            EXPECT_EQ(reached, e.last);
+            EXPECT_EQ(CShapeFigure::DiameterIndex(g_DesignConditions.shortSide), c.row);
+        }
 }
 
 // The pipeline's seeds of the limit-depth table: the table at its capacity passes every stage
