@@ -498,7 +498,7 @@ CSideCalloutColumn::Plan CSideCalloutColumn::PlanIn(CFigureDC* dc, const std::ve
             const bool ownRow = c.thin && c.row != INT_MIN && previousX != INT_MIN && previousX != endX;
             const int least = ownRow ? lo : std::max(lo, std::min(previous, hi));
             // Left of the chains each leader ends on its own line: there the ends keep apart.
-            const int target = room.toLines ? c.lineTarget : c.target;
+            const int target = PassingAbove(room, members, i, room.toLines ? c.lineTarget : c.target, previous);
             int end = std::clamp(target, least, hi);
             bool clear = false;
             for (; avoiding > 0 && !clear; --avoiding) {
@@ -656,6 +656,25 @@ CSideCalloutColumn::Plan CSideCalloutColumn::PlanIn(CFigureDC* dc, const std::ve
     }
     if (!faultsOnly) KeepOffLines(dc, plan, pitch);
     return plan;
+}
+
+int CSideCalloutColumn::PassingAbove(const SideCalloutRoom& room, const std::vector<size_t>& members, size_t i,
+                                     int target, int previous) const
+{
+    // Right of the shaft a leader on to the wall crosses the supports' line at its end's depth:
+    // a unit or two above the end of the supports' distance next in the column, the two would
+    // run side by side from there. It passes above that distance's span instead, a reader's gap
+    // off the line at its top, where its own span reaches there and the leader before it ends
+    // as far above.
+    const Callout& c = m_callouts[i];
+    if (room.left || c.rightOnly || c.thin || c.row != INT_MIN) return target;
+    const auto at = std::find(members.begin(), members.end(), i);
+    const auto next = std::find_if(at, members.end(), [this](size_t k) { return m_callouts[k].rightOnly; });
+    if (next == members.end()) return target;
+    const Callout& distance = m_callouts[*next];
+    const int above = distance.lo - 1 - kLeastLeaderGap;
+    const bool beside = distance.target >= target && distance.target - target < kLeastLeaderGap;
+    return beside && above >= c.lo && above - previous >= kLeastLeaderGap ? above : target;
 }
 
 void CSideCalloutColumn::SetLeads(const SideCalloutRoom& room, const std::vector<size_t>& side, int pitch,

@@ -232,6 +232,11 @@ private:
     // where no more leaders then come too near each other.
     void MoveOffLinesOneByOne(CFigureDC* dc, Plan& plan, const SideCalloutRoom& room, const std::vector<size_t>& side,
                               int pitch) const;
+    // Where leader i of members ends by preference, from target: above the span of the supports'
+    // distance next in the column where it would end a unit or two above that one's end, clear of
+    // previous, where the leader before it ends.
+    int PassingAbove(const SideCalloutRoom& room, const std::vector<size_t>& members, size_t i, int target,
+                     int previous) const;
     // How far each leader of side (one side of the ground in room) leaves its end level before
     // it fans out, from the plan's rows and ends: where the room is tight two units for each end
     // its fan sweeps past, with the plan's levelFirst a pitch for each.

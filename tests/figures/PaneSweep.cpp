@@ -47,6 +47,22 @@ std::vector<CRect> PanesOfRandomWindows(int count, unsigned seed, int leastHeigh
     return panes;
 }
 
+std::vector<CRect> PanesOfLargeWindows(int count, unsigned seed, int leastHeight)
+{
+    // Drawn by hand from the engine's numbers, which are the same everywhere, apart from the
+    // windows the other sweeps draw; a window inside their range is drawn again.
+    std::mt19937 random(seed ^ 0x9e3779b9u);
+    const auto between = [&random](int least, int most) { return least + (int)(random() % (unsigned)(most - least + 1)); };
+    std::vector<CRect> panes;
+    while ((int)panes.size() < count) {
+        const bool upright = random() % 4 == 0;
+        const int w = between(kLeast[0], upright ? kLargestWindowOtherSide : kLargestWindowSide);
+        const int h = between(leastHeight, upright ? kLargestWindowSide : kLargestWindowOtherSide);
+        if (w > kMost[0] || h > kMost[1]) panes.push_back(PaneOfWindow(w, h));
+    }
+    return panes;
+}
+
 bool ForEachSweepFixture(const std::function<void(const std::string&)>& check, int gridParts)
 {
     CZelkoDoc doc;

@@ -28,6 +28,13 @@ const int kFirstWindowHeight = 480, kLeastWindowHeight = 300;
 std::vector<CRect> PanesOfEveryWindow(int step, int leastHeight = kFirstWindowHeight);
 // The panes of count windows drawn at random (seeded) in the same range.
 std::vector<CRect> PanesOfRandomWindows(int count, unsigned seed, int leastHeight = kFirstWindowHeight);
+// The largest window the large sweep draws: maximised on a 3840 x 2160 screen, or turned upright.
+const int kLargestWindowSide = 3840, kLargestWindowOtherSide = 2160;
+// The panes of count windows drawn at random (seeded, from a generator of their own) among those
+// beyond 1920 x 1080 either way that a larger or upright screen gives, up to 3840 x 2160 and
+// 2160 x 3840: maximised windows on 1920 x 1200, 2560 x 1440, 3440 x 1440 screens, upright ones
+// 1080 x 1920 and 1200 x 1920, and any window between.
+std::vector<CRect> PanesOfLargeWindows(int count, unsigned seed, int leastHeight = kFirstWindowHeight);
 
 // The fixtures the sweep draws: the handed project with seven short sections of the side view,
 // the batch's sample projects, and the shafts of every parts-th case of the label grid, each

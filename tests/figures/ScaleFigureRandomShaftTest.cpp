@@ -396,6 +396,21 @@ TEST_F(ScaleFigureRandomShaftTest, TheLabelsOfABandLedOnToTheWallPassTheSupports
     });
 }
 
+// A band's thickness led on to the wall at its span's middle crossed the supports' line two units
+// above the end of the supports' distance next in the column, and the two ran side by side from
+// there. Maximised on screens taller than 1200, where the plan's limit sets the scale, and on an
+// upright screen. It passes above that distance's span instead.
+TEST_F(ScaleFigureRandomShaftTest, ALeaderOnToTheWallPassesAboveTheNextSupportsDistance)
+{
+    const char* const shaft = "seed 3231: rectangular B 5.745 L 9.200 Ht 21.601 H 13.099";
+    ExpectLeadersFollowed({
+        {3231, shaft, "a deep rectangle on two beams: \"t = 5.3mm\" two units above the end of \"424\"",
+         PaneOfWindow(3840, 2160)},
+        {3231, shaft, "the same on a 1920 x 1200 screen turned upright", PaneOfWindow(1200, 1920)},
+        {3231, shaft, "the same in a window 1300 high", PaneOfWindow(1920, 1300)},
+    });
+}
+
 // A span a unit or two long shares its rows with its neighbours: its label in the column reads
 // as its own only on a leader ending on the row its middle falls on, or strictly between its ends
 // where it has a row there. The span from the ground up to a shaft's top ended on the ground line,

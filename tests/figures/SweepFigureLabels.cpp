@@ -30,9 +30,10 @@ namespace {
 
 const char kUsage[] =
     "usage: sweep_figure_labels [--sample N] [--step S] [--grid-parts P] [--faces] [--tells [--no-leaders|--no-leader-lines]]\n"
-    "                           [--short] [--project FILE]... [--window WxH]... [--every-fault] [--grab FOLDER]\n"
+    "                           [--short] [--large-windows] [--project FILE]... [--window WxH]... [--every-fault]\n"
+    "                           [--grab FOLDER]\n"
     "       sweep_figure_labels --random N [--seed S] [--sample P] [LIMITS] [--faces] [--tells [--no-leaders|--no-leader-lines]]\n"
-    "                           [--short] [--grab FOLDER]\n"
+    "                           [--short] [--large-windows] [--grab FOLDER]\n"
     "Draws the figure pane of the handed short-sections project, the batch's sample projects and\n"
     "every P-th shaft of the label grid (default 72; 1: every shaft) at the pane of every main\n"
     "window from 640 x 480 to 1920 x 1080 in steps of S units (default 4), or of N windows drawn\n"
@@ -46,9 +47,12 @@ const char kUsage[] =
     "counts the panes by the kind of those faults (TELLS line); --no-leaders: the leaders not judged;\n"
     "--no-leader-lines: the leaders judged against each other but not against the lines they run beside.\n"
     "--short: windows from 640 x 300, the least the window\n"
-    "manager leaves the main frame. P 0: no grid shaft. --project: the projects named instead of\n"
-    "the fixtures; --window: the panes of the windows named instead of the sweep's (with --random\n"
-    "too, instead of the windows drawn at random).\n"
+    "manager leaves the main frame. --large-windows: the windows drawn at random (--random, or\n"
+    "--sample N) beyond 1920 x 1080 either way instead, up to 3840 x 2160 and upright up to\n"
+    "2160 x 3840 (larger and upright screens), from a generator of their own.\n"
+    "P 0: no grid shaft. --project: the projects named instead of the fixtures; --window: the\n"
+    "panes of the windows named instead of the sweep's (with --random too, instead of the windows\n"
+    "drawn at random).\n"
     "Prints the first faulty panes per fixture (--every-fault: every one, with all its faults);\n"
     "exits 0 when none has a fault, 1 when one has, 2 on a bad argument.\n"
     "With --random, N shafts drawn at random over what the input pages accept (shape, plan,\n"
@@ -128,7 +132,7 @@ struct TellsTally {
 
 // Draws count shafts at random, the k-th from seed + k, each at the panes of windows drawn
 // from its seed, and prints each faulty shaft with its faults: the count of faulty panes.
-size_t SweepRandomShafts(int count, unsigned seed, int panesEach, int leastHeight, const RandomShaftLimits& limits,
+size_t SweepRandomShafts(int count, unsigned seed, int panesEach, int leastHeight, bool large, const RandomShaftLimits& limits,
                          bool faces, bool tells, CSideViewTellsJudge::Leaders leaders, TellsTally& tally, const char* grabs,
                          const std::vector<CRect>& windows)
 {
@@ -137,7 +141,8 @@ size_t SweepRandomShafts(int count, unsigned seed, int panesEach, int leastHeigh
     for (int k = 0; k < count; ++k) {
         const RandomShaft shaft = SetRandomShaft(seed + (unsigned)k, limits);
         bool named = false;
-        for (const CRect& pane : windows.empty() ? PanesOfRandomWindows(panesEach, shaft.seed, leastHeight) : windows) {
+        const auto drawnPanes = large ? PanesOfLargeWindows : PanesOfRandomWindows;
+        for (const CRect& pane : windows.empty() ? drawnPanes(panesEach, shaft.seed, leastHeight) : windows) {
             const auto faults = PaintedPaneFaults(painted, pane, faces, tells, leaders);
             if (tells) tally.Count(faults);
             ++drawn;
@@ -166,7 +171,7 @@ int main(int argc, char** argv)
     int sample = 0, step = 4, gridParts = 72, random = 0, seed = 1, shortestMm = 0, sectionsOfDepth = 0,
         leastWidthMm = 0, depthOfWidth = 0, topOffGroundMm = 0;
     bool faces = false, shortWindows = false, everyFault = false, tells = false, noLeaders = false,
-         noLeaderLines = false;
+         noLeaderLines = false, largeWindows = false;
     const char* grabs = nullptr;
     const auto IsZeroAllowed = [&](const int* value) { return value != &step && value != &random; };
     std::vector<std::string> projects;
@@ -186,6 +191,7 @@ int main(int argc, char** argv)
                      : std::strcmp(argv[i], "--tells") == 0       ? &tells
                      : std::strcmp(argv[i], "--no-leaders") == 0  ? &noLeaders
                      : std::strcmp(argv[i], "--no-leader-lines") == 0 ? &noLeaderLines
+                     : std::strcmp(argv[i], "--large-windows") == 0 ? &largeWindows
                                                                   : nullptr;
         if (flag) {
             *flag = true;
@@ -227,6 +233,11 @@ int main(int argc, char** argv)
         }
         ++i;
     }
+    if (largeWindows && random == 0 && sample == 0) {
+        // Every large window in steps would be hundreds of thousands of panes.
+        std::fprintf(stderr, "sweep_figure_labels: --large-windows wants --random N or --sample N\n%s", kUsage);
+        return 2;
+    }
     using Leaders = CSideViewTellsJudge::Leaders;
     const Leaders leaders = noLeaders ? Leaders::NotJudged : noLeaderLines ? Leaders::BesideLinesNotJudged : Leaders::Judged;
     // Nobody answers a box in a sweep: what the open would say goes to standard error.
@@ -235,7 +246,7 @@ int main(int argc, char** argv)
     const int leastHeight = shortWindows ? kLeastWindowHeight : kFirstWindowHeight;
     TellsTally tally;
     if (random > 0) {
-        const size_t faulty = SweepRandomShafts(random, (unsigned)seed, sample > 0 ? sample : 3, leastHeight,
+        const size_t faulty = SweepRandomShafts(random, (unsigned)seed, sample > 0 ? sample : 3, leastHeight, largeWindows,
                                                 RandomShaftLimits{shortestMm / 1000.0, sectionsOfDepth,
                                                                   leastWidthMm / 1000.0, depthOfWidth,
                                                                   topOffGroundMm / 1000.0},
@@ -244,7 +255,9 @@ int main(int argc, char** argv)
         return faulty ? 1 : 0;
     }
     std::vector<CRect> panes =
-        sample > 0 ? PanesOfRandomWindows(sample, 20261215, leastHeight) : PanesOfEveryWindow(step, leastHeight);
+        largeWindows ? PanesOfLargeWindows(sample, 20261215, leastHeight)
+        : sample > 0 ? PanesOfRandomWindows(sample, 20261215, leastHeight)
+                     : PanesOfEveryWindow(step, leastHeight);
     for (const CRect& p : NamedPanes()) panes.push_back(p);
     if (shortWindows)
         for (int h = kLeastWindowHeight; h < kFirstWindowHeight; h += 20) panes.push_back(PaneOfWindow(640, h));
