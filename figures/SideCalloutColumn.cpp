@@ -408,10 +408,42 @@ bool CSideCalloutColumn::Fits(CFigureDC* dc)
         splitIn(false, m_ways);
     }
     for (size_t k = 0; k < m_lastOfAll.size() && m_ways.empty(); ++k) {
-        if (!rightOnly.empty() && !HoldsSupports(m_lastOfAll[k])) continue;
+        if (!rightOnly.empty() && (m_lastOfAll[k].othersOnly || !HoldsSupports(m_lastOfAll[k]))) continue;
         m_rooms.push_back(m_lastOfAll[k]);
         wholeIn(m_rooms.size() - 1);
         if (m_ways.empty()) m_rooms.pop_back();
+    }
+    // Where none holds them all, the supports' distances keep a room right of the shaft that
+    // holds them (by their line, or one kept for last), and the liner plate's labels take
+    // another room kept for last: a narrow pane's or a wide plan's column then holds every label
+    // where else the liner plate's would give way. Taken only where every text stands clear and
+    // the two rooms' texts and leaders stand apart.
+    if (m_ways.empty() && !rightOnly.empty() && !others.empty()) {
+        // The rooms tried go after the ordinary ones, which m_rooms keeps in place meanwhile.
+        m_rooms.reserve(m_ordinaryRooms + 2);
+        std::vector<const SideCalloutRoom*> supports;
+        for (size_t r = 0; r < m_ordinaryRooms; ++r)
+            if (HoldsSupports(m_rooms[r])) supports.push_back(&m_rooms[r]);
+        for (const SideCalloutRoom& room : m_lastOfAll)
+            if (HoldsSupports(room) && !room.othersOnly) supports.push_back(&room);
+        for (size_t k = 0; k < m_lastOfAll.size() && m_ways.empty(); ++k) {
+            if (!Layout(m_lastOfAll[k], others, tops)) continue;
+            for (const SideCalloutRoom* room : supports) {
+                if (room == &m_lastOfAll[k] || !Layout(*room, rightOnly, tops)) continue;
+                const SideCalloutRoom forSupports = *room;
+                m_rooms.resize(m_ordinaryRooms);
+                m_rooms.push_back(m_lastOfAll[k]);
+                m_rooms.push_back(forSupports);
+                std::vector<size_t> way(m_callouts.size(), m_ordinaryRooms + 1);
+                for (const size_t i : others) way[i] = m_ordinaryRooms;
+                const Plan plan = PlanIn(dc, way, kLeaderPitch);
+                if (plan.faults == 0 && RoomsApart(plan)) {
+                    m_ways.push_back(way);
+                    break;
+                }
+            }
+        }
+        if (m_ways.empty()) m_rooms.resize(m_ordinaryRooms);
     }
     return !m_ways.empty();
 }

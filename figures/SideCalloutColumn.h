@@ -53,6 +53,9 @@ struct SideCalloutRoom {
     // stepOverBottom (the side view's title); or right of the wall below the side view, which
     // may hold the supports' distances as well.
     bool lastOfAll = false;
+    // A room kept for last taken only for the liner plate's labels, the supports' distances
+    // standing in a room of their own.
+    bool othersOnly = false;
     int stepOverTop = 0;
     int stepOverBottom = -1;
 };
