@@ -185,6 +185,11 @@ private:
     // Whether the texts of a plan's different rooms stand apart, as texts of one column do, and
     // no leader of one room crosses a text of another.
     bool RoomsApart(const Plan& plan) const;
+    // Where no room holds the liner plate's labels whole, they split between two rooms kept for
+    // last (a run of spans from the top down in one and the rest in the other, or the labels
+    // narrow enough for the one there and the wider in the other), the supports' distances in a
+    // room of their own; taken only where every text stands clear and the rooms stand apart.
+    void SplitLastOfAll(CFigureDC* dc, const std::vector<size_t>& rightOnly, const std::vector<size_t>& others);
     // How many pairs of leaders of different spans touch, or come nearer each other than a
     // reader can tell them apart before they enter their spans; where moved is given, only the
     // pairs with a leader it marks (two plans differing only in those leaders differ only there).

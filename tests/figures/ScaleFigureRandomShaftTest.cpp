@@ -598,6 +598,26 @@ TEST_F(ScaleFigureRandomShaftTest, TheLinerPlatesLabelsRisePastTheTitleWhileTheS
     });
 }
 
+// Where neither room kept for last holds the liner plate's labels whole (left of the chains too
+// narrow for a thickness, below the side view too short for them all), they gave way. They split
+// between the two: the lengths past the title and the thicknesses below the side view (a side
+// view filling the pane across, thin bands at its top), or the top bands' labels past the title
+// and the rest below (a thickness by the ground symbol at the pane's edge).
+TEST_F(ScaleFigureRandomShaftTest, TheLinerPlatesLabelsSplitBetweenTheRoomsKeptForLast)
+{
+    ExpectEveryLabelTold({
+        {21603, "seed 21603: rectangular B 19.557 L 99.999 Ht 0.000 H 56.417",
+         "a side view filling the pane across: five lengths and six thicknesses", CRect(0, 0, 476, 415)},
+        {20653, "seed 20653: rectangular B 18.818 L 99.999 Ht 0.000 H 32.717",
+         "eight bands in the side view's top few units: their lengths and thicknesses", CRect(0, 0, 476, 415)},
+        {20448, "seed 20448: rectangular B 27.251 L 99.999 Ht 0.000 H 38.053",
+         "eight bands in a side view's top 42 units, the left room's thickness by the ground symbol",
+         CRect(0, 0, 476, 415)},
+        {20425, "seed 20425: rectangular B 98.597 L 99.999 Ht 0.000 H 10.625",
+         "a squat rectangle under a square plan: its one band's length and thickness", CRect(0, 0, 476, 415)},
+    });
+}
+
 // Where the supports' distances stand in a column beyond their line and the others beside the
 // wall, the two columns' texts stood end to end and read as one, and a supports' leader ran
 // through a text of the other: the wall's room is taken so only where the two stand apart.
