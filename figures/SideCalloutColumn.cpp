@@ -487,8 +487,8 @@ void CSideCalloutColumn::SplitLastOfAll(CFigureDC* dc, const std::vector<size_t>
             const SideCalloutRoom& a = m_lastOfAll[ka];
             const SideCalloutRoom& b = m_lastOfAll[kb];
             // A run of spans from the top down in a, the rest below them in b: each column keeps
-            // its spans' order.
-            for (size_t s = 1; s < others.size(); ++s)
+            // its spans' order, the upper run in the higher room (the rooms come so).
+            for (size_t s = 1; ka < kb && s < others.size(); ++s)
                 if (take(a, b, {others.begin(), others.begin() + s}, {others.begin() + s, others.end()})) return;
             // Else the labels a narrow room holds there (the lengths), the wider ones (the
             // thicknesses) in b.
