@@ -315,9 +315,11 @@ std::vector<SideCalloutRoom> CScaleFigure::CalloutRooms(bool withLevels, int ext
     std::vector<SideCalloutRoom> rooms{right, left, besideThePlan};
     if (withLevels) rooms = {left, right, besideThePlan, besideTheWall, tight};
     if (firstWindowOrLarger) rooms.push_back(aboveTheTitle);
-    // Only where the pane beyond the supports' line is too narrow for a distance's label.
-    if (firstWindowOrLarger && withLevels && tight.x + m_dc->SmallTextExtent("00000").cx > tight.limit)
-        rooms.push_back(belowTheSideView);
+    // The whole column only where the pane beyond the supports' line is too narrow for a
+    // distance's label; else only the liner plate's labels, the supports' distances keeping
+    // their own column beyond their line.
+    belowTheSideView.othersOnly = tight.x + m_dc->SmallTextExtent("00000").cx <= tight.limit;
+    if (firstWindowOrLarger && withLevels) rooms.push_back(belowTheSideView);
     // Last of all, where even the tight column leaves a distance of four figures no room before
     // the pane's edge (a side view filling the first window's pane across) and no room above
     // holds the column: tighter still, its knees two units off that line and its texts two

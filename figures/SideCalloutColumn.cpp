@@ -411,10 +411,42 @@ bool CSideCalloutColumn::Fits(CFigureDC* dc)
         splitIn(false, m_ways);
     }
     for (size_t k = 0; k < m_lastOfAll.size() && m_ways.empty(); ++k) {
-        if (!rightOnly.empty() && !HoldsSupports(m_lastOfAll[k])) continue;
+        if (!rightOnly.empty() && (m_lastOfAll[k].othersOnly || !HoldsSupports(m_lastOfAll[k]))) continue;
         m_rooms.push_back(m_lastOfAll[k]);
         wholeIn(m_rooms.size() - 1);
         if (m_ways.empty()) m_rooms.pop_back();
+    }
+    // Where none holds them all, the supports' distances keep a room right of the shaft that
+    // holds them (by their line, or one kept for last), and the liner plate's labels take
+    // another room kept for last: a narrow pane's or a wide plan's column then holds every label
+    // where else the liner plate's would give way. Taken only where every text stands clear and
+    // the two rooms' texts and leaders stand apart.
+    if (m_ways.empty() && !rightOnly.empty() && !others.empty()) {
+        // The rooms tried go after the ordinary ones, which m_rooms keeps in place meanwhile.
+        m_rooms.reserve(m_ordinaryRooms + 2);
+        std::vector<const SideCalloutRoom*> supports;
+        for (size_t r = 0; r < m_ordinaryRooms; ++r)
+            if (HoldsSupports(m_rooms[r])) supports.push_back(&m_rooms[r]);
+        for (const SideCalloutRoom& room : m_lastOfAll)
+            if (HoldsSupports(room) && !room.othersOnly) supports.push_back(&room);
+        for (size_t k = 0; k < m_lastOfAll.size() && m_ways.empty(); ++k) {
+            if (!Layout(m_lastOfAll[k], others, tops)) continue;
+            for (const SideCalloutRoom* room : supports) {
+                if (room == &m_lastOfAll[k] || !Layout(*room, rightOnly, tops)) continue;
+                const SideCalloutRoom forSupports = *room;
+                m_rooms.resize(m_ordinaryRooms);
+                m_rooms.push_back(m_lastOfAll[k]);
+                m_rooms.push_back(forSupports);
+                std::vector<size_t> way(m_callouts.size(), m_ordinaryRooms + 1);
+                for (const size_t i : others) way[i] = m_ordinaryRooms;
+                const Plan plan = PlanIn(dc, way, kLeaderPitch);
+                if (plan.faults == 0 && RoomsApart(plan)) {
+                    m_ways.push_back(way);
+                    break;
+                }
+            }
+        }
+        if (m_ways.empty()) m_rooms.resize(m_ordinaryRooms);
     }
     // Where none holds the whole column, the supports' distances in a room kept for last (the
     // tight rooms beyond their line) and the others left of the shaft, or else beside the wall
@@ -426,7 +458,58 @@ bool CSideCalloutColumn::Fits(CFigureDC* dc)
         splitIn(false, m_ways);
         if (m_ways.empty()) splitIn(true, m_ways, true);
     }
+    if (m_ways.empty() && !others.empty() && m_lastOfAll.size() >= 2) SplitLastOfAll(dc, rightOnly, others);
     return !m_ways.empty();
+}
+
+void CSideCalloutColumn::SplitLastOfAll(CFigureDC* dc, const std::vector<size_t>& rightOnly,
+                                        const std::vector<size_t>& others)
+{
+    // The rooms tried go after the ordinary ones, which m_rooms keeps in place meanwhile.
+    m_rooms.reserve(m_ordinaryRooms + 3);
+    std::vector<const SideCalloutRoom*> supports;
+    if (rightOnly.empty()) supports.push_back(nullptr);
+    for (size_t r = 0; r < m_ordinaryRooms; ++r)
+        if (!rightOnly.empty() && HoldsSupports(m_rooms[r])) supports.push_back(&m_rooms[r]);
+    std::vector<int> tops;
+    // first in room a, second in room b, the supports' distances (if any) in a room of theirs.
+    auto take = [&](const SideCalloutRoom& a, const SideCalloutRoom& b, const std::vector<size_t>& first,
+                    const std::vector<size_t>& second) {
+        if (first.empty() || second.empty() || !Layout(a, first, tops) || !Layout(b, second, tops)) return false;
+        for (const SideCalloutRoom* room : supports) {
+            if (room && !Layout(*room, rightOnly, tops)) continue;
+            const SideCalloutRoom forSupports = room ? *room : SideCalloutRoom{};
+            m_rooms.resize(m_ordinaryRooms);
+            m_rooms.push_back(a);
+            m_rooms.push_back(b);
+            if (room) m_rooms.push_back(forSupports);
+            std::vector<size_t> way(m_callouts.size(), m_ordinaryRooms + 2);
+            for (const size_t i : first) way[i] = m_ordinaryRooms;
+            for (const size_t i : second) way[i] = m_ordinaryRooms + 1;
+            const Plan plan = PlanIn(dc, way, kLeaderPitch);
+            if (plan.faults == 0 && RoomsApart(plan)) {
+                m_ways.push_back(way);
+                return true;
+            }
+        }
+        return false;
+    };
+    for (size_t ka = 0; ka < m_lastOfAll.size(); ++ka)
+        for (size_t kb = 0; kb < m_lastOfAll.size(); ++kb) {
+            if (ka == kb) continue;
+            const SideCalloutRoom& a = m_lastOfAll[ka];
+            const SideCalloutRoom& b = m_lastOfAll[kb];
+            // A run of spans from the top down in a, the rest below them in b: each column keeps
+            // its spans' order, the upper run in the higher room (the rooms come so).
+            for (size_t s = 1; ka < kb && s < others.size(); ++s)
+                if (take(a, b, {others.begin(), others.begin() + s}, {others.begin() + s, others.end()})) return;
+            // Else the labels a narrow room holds there (the lengths), the wider ones (the
+            // thicknesses) in b.
+            std::vector<size_t> narrow, wide;
+            for (const size_t i : others) (Layout(a, {i}, tops) ? narrow : wide).push_back(i);
+            if (take(a, b, narrow, wide)) return;
+        }
+    m_rooms.resize(m_ordinaryRooms);
 }
 
 CSideCalloutColumn::Plan CSideCalloutColumn::PlanIn(CFigureDC* dc, const std::vector<size_t>& way, int pitch,

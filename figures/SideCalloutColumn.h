@@ -53,6 +53,9 @@ struct SideCalloutRoom {
     // stepOverBottom (the side view's title); or right of the wall below the side view, which
     // may hold the supports' distances as well.
     bool lastOfAll = false;
+    // A room kept for last taken only for the liner plate's labels, the supports' distances
+    // standing in a room of their own.
+    bool othersOnly = false;
     int stepOverTop = 0;
     int stepOverBottom = -1;
 };
@@ -192,6 +195,11 @@ private:
     // Whether the texts of a plan's different rooms stand apart, as texts of one column do, and
     // no leader of one room crosses a text of another.
     bool RoomsApart(const Plan& plan) const;
+    // Where no room holds the liner plate's labels whole, they split between two rooms kept for
+    // last (a run of spans from the top down in one and the rest in the other, or the labels
+    // narrow enough for the one there and the wider in the other), the supports' distances in a
+    // room of their own; taken only where every text stands clear and the rooms stand apart.
+    void SplitLastOfAll(CFigureDC* dc, const std::vector<size_t>& rightOnly, const std::vector<size_t>& others);
     // How many pairs of leaders of different spans touch, or come nearer each other than a
     // reader can tell them apart before they enter their spans; where moved is given, only the
     // pairs with a leader it marks (two plans differing only in those leaders differ only there).

@@ -593,6 +593,54 @@ TEST_F(ScaleFigureRandomShaftTest, ASideViewFillingThePaneAcrossKeepsItsColumnBe
     });
 }
 
+// A rectangle on beams in the first window's pane whose supports' distances hold a room by their
+// line or below the side view, and no room holds the liner plate's labels with them: the
+// labels without room beside their bands gave way. They take a room of their own then, the
+// supports keeping theirs: below the side view right of the wall, where the supports' column
+// stands beyond their line (a side view a few units deep filling the pane across, "t = 5.3mm" too
+// wide for the room left of the chains)...
+TEST_F(ScaleFigureRandomShaftTest, TheLinerPlatesLabelsStandBelowTheSideViewBesideTheSupportsColumn)
+{
+    ExpectEveryLabelTold({
+        {20295, "seed 20295: rectangular B 7.641 L 57.931 Ht 0.000 H 2.671",
+         "a side view 13 units deep under a long plan: \"754\" and \"t = 5.3mm\" of its top band",
+         CRect(0, 0, 476, 415)},
+    });
+}
+
+// ... or left of the chains up past the side view's title, where the supports' column stands
+// below the side view (the pane beyond their line too narrow for it).
+TEST_F(ScaleFigureRandomShaftTest, TheLinerPlatesLabelsRisePastTheTitleWhileTheSupportsStandBelow)
+{
+    ExpectEveryLabelTold({
+        {20650, "seed 20650: rectangular B 8.845 L 48.465 Ht 0.000 H 31.385",
+         "a side view filling the pane across: four lengths and five thicknesses", CRect(0, 0, 476, 415)},
+        {22049, "seed 22049: rectangular B 29.761 L 99.999 Ht 4.071 H 56.160",
+         "a rectangle 4 m below the ground: the span down to its top and nine labels of its bands",
+         CRect(0, 0, 476, 415)},
+    });
+}
+
+// Where neither room kept for last holds the liner plate's labels whole (left of the chains too
+// narrow for a thickness, below the side view too short for them all), they gave way. They split
+// between the two: the lengths past the title and the thicknesses below the side view (a side
+// view filling the pane across, thin bands at its top), or the top bands' labels past the title
+// and the rest below (a thickness by the ground symbol at the pane's edge).
+TEST_F(ScaleFigureRandomShaftTest, TheLinerPlatesLabelsSplitBetweenTheRoomsKeptForLast)
+{
+    ExpectEveryLabelTold({
+        {21603, "seed 21603: rectangular B 19.557 L 99.999 Ht 0.000 H 56.417",
+         "a side view filling the pane across: five lengths and six thicknesses", CRect(0, 0, 476, 415)},
+        {20653, "seed 20653: rectangular B 18.818 L 99.999 Ht 0.000 H 32.717",
+         "eight bands in the side view's top few units: their lengths and thicknesses", CRect(0, 0, 476, 415)},
+        {20448, "seed 20448: rectangular B 27.251 L 99.999 Ht 0.000 H 38.053",
+         "eight bands in a side view's top 42 units, the left room's thickness by the ground symbol",
+         CRect(0, 0, 476, 415)},
+        {20425, "seed 20425: rectangular B 98.597 L 99.999 Ht 0.000 H 10.625",
+         "a squat rectangle under a square plan: its one band's length and thickness", CRect(0, 0, 476, 415)},
+    });
+}
+
 // Where the supports' distances stand in a column beyond their line and the others beside the
 // wall, the two columns' texts stood end to end and read as one, and a supports' leader ran
 // through a text of the other: the wall's room is taken so only where the two stand apart.
