@@ -81,6 +81,19 @@ void CSideCalloutColumn::FanOutOfTheCrowd(CFigureDC* dc, Plan& plan) const
         return offGround(r) >= std::min(kFollowedGap, offGround(row)) && r >= room.upperTop && r <= room.lowerBottom &&
                (!within(c.avoid, r) || within(c.avoid, row)) && (!within(m_keepOff, r) || within(m_keepOff, row));
     };
+    // Whether leader i, running at r and ending at e, leaves the total depth's label the rooms
+    // the plan left it along its line: the room kept between the line's ends, and past its lower
+    // end, where the label stands on the line drawn on where the room between is taken. The
+    // depths between its run and its end, which it crosses that line within, stay out of each
+    // unless they reached into it already.
+    const std::pair<int, int> pastTheEnd{m_roomAlong.bottom + 1, m_roomAlong.bottom + m_roomAlong.length + kFollowedGap};
+    auto keepsRoomAlong = [&](int r, int e, int row, int end) {
+        for (const std::pair<int, int>& room : {m_keepOff, pastTheEnd}) {
+            auto meets = [&](int a, int b) { return std::min(a, b) <= room.second && room.first <= std::max(a, b); };
+            if (room.first <= room.second && m_roomAlong.length > 0 && !meets(row, end) && meets(r, e)) return false;
+        }
+        return true;
+    };
     // The leads leader i may enter its span with from r to e, level over none first.
     auto leadsOf = [&](size_t i, int r, int e) {
         std::vector<int> leads;
@@ -117,7 +130,7 @@ void CSideCalloutColumn::FanOutOfTheCrowd(CFigureDC* dc, Plan& plan) const
                     const int r = end + (step % 2 ? (step + 1) / 2 : -step / 2);
                     if (!mayRunAt(i, r, row)) continue;
                     for (int e = endLo; e <= endHi && best > 0; ++e)
-                        for (const int lead : leadsOf(i, r, e)) {
+                        for (const int lead : keepsRoomAlong(r, e, row, end) ? leadsOf(i, r, e) : std::vector<int>{}) {
                             if (r == row && e == end && lead == plan.leads[i]) continue;
                             const std::vector<CPoint> path = pathOf(i, r, e, lead);
                             if (crossesText(path)) continue;
@@ -171,7 +184,7 @@ void CSideCalloutColumn::FanOutOfTheCrowd(CFigureDC* dc, Plan& plan) const
                 for (int k = 0; k < m && fits; ++k) {
                     const size_t i = crowd[size_t(k)];
                     const int r = int(std::lround(middle + pitch * (k - (m - 1) / 2.0))) + shift, e = kept.ends[i];
-                    fits = mayRunAt(i, r, kept.rows[i]);
+                    fits = mayRunAt(i, r, kept.rows[i]) && keepsRoomAlong(r, e, kept.rows[i], kept.ends[i]);
                     bool placed = false;
                     for (const int lead : fits ? leadsOf(i, r, e) : std::vector<int>{}) {
                         const std::vector<CPoint> path = pathOf(i, r, e, lead);
