@@ -22,6 +22,9 @@ namespace {
 constexpr int kFanDepth = 8, kLongestEntry = 18, kEntryStep = 3, kEndMoves = 2;
 // Rounds of the leaders moving in turn: one leader's move opens the room another needs.
 constexpr int kFanRounds = 3;
+// The most ways of a leader weighed in one fan: a crowd of thin spans many leaders deep would
+// else weigh each against every other for thousands of ways, more than a paint's time.
+constexpr int kFanTries = 800;
 
 }  // namespace
 
@@ -71,6 +74,7 @@ void CSideCalloutColumn::FanOutOfTheCrowd(CFigureDC* dc, Plan& plan) const
         }
         return total;
     };
+    int tries = 0;
     auto within = [](std::pair<int, int> range, int y) { return range.first <= y && y <= range.second; };
     // Whether leader i may run at r: on its side of the ground as far off it as it was, out of
     // the depths the labels placed later keep that it stayed out of.
@@ -132,6 +136,7 @@ void CSideCalloutColumn::FanOutOfTheCrowd(CFigureDC* dc, Plan& plan) const
                     for (int e = endLo; e <= endHi && best > 0; ++e)
                         for (const int lead : keepsRoomAlong(r, e, row, end) ? leadsOf(i, r, e) : std::vector<int>{}) {
                             if (r == row && e == end && lead == plan.leads[i]) continue;
+                            if (++tries > kFanTries) break;
                             const std::vector<CPoint> path = pathOf(i, r, e, lead);
                             if (crossesText(path)) continue;
                             const uint32_t number = m_weighings->Followed(path);
@@ -186,6 +191,7 @@ void CSideCalloutColumn::FanOutOfTheCrowd(CFigureDC* dc, Plan& plan) const
                     const int r = int(std::lround(middle + pitch * (k - (m - 1) / 2.0))) + shift, e = kept.ends[i];
                     fits = mayRunAt(i, r, kept.rows[i]) && keepsRoomAlong(r, e, kept.rows[i], kept.ends[i]);
                     bool placed = false;
+                    fits = fits && ++tries <= kFanTries;
                     for (const int lead : fits ? leadsOf(i, r, e) : std::vector<int>{}) {
                         const std::vector<CPoint> path = pathOf(i, r, e, lead);
                         if (crossesText(path)) continue;
