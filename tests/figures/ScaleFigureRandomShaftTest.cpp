@@ -31,14 +31,15 @@ void ExpectEveryLabelTold(std::initializer_list<ReplayedPane> panes)
     }
 }
 
-// Each pane replayed, and its leaders judged against one another: none a reader cannot follow.
-void ExpectLeadersFollowed(std::initializer_list<ReplayedPane> panes)
+// Each pane replayed, and its leaders judged against one another (and, where asked, against the
+// side view's lines): none a reader cannot follow.
+void ExpectLeadersFollowed(std::initializer_list<ReplayedPane> panes,
+                           CSideViewTellsJudge::Leaders leaders = CSideViewTellsJudge::Leaders::BesideLinesNotJudged)
 {
     CPaintedTexts painted;
     for (const ReplayedPane& c : panes) {
         ASSERT_TRUE(c.Replay());
-        for (const std::string& fault :
-             SideViewTellsFaults(painted, c.pane, CSideViewTellsJudge::Leaders::BesideLinesNotJudged))
+        for (const std::string& fault : SideViewTellsFaults(painted, c.pane, leaders))
             EXPECT_NE(0u, fault.rfind("leader hard to follow", 0)) << c.what << ": " << fault;
     }
 }
@@ -900,27 +901,23 @@ TEST_F(ScaleFigureRandomShaftTest, AtTheFirstWindowTheLinerPlatesLabelsStandBesi
 // ends at spread depths and enter their spans at a slant or over their last units only.
 TEST_F(ScaleFigureRandomShaftTest, LeadersOfThinSpansStackedByTheLinesFanOutLeftOfTheShaft)
 {
-    const ReplayedPane panes[] = {
-        {70, "seed 70: rectangular B 2.870 L 3.973 Ht 0.000 H 27.048",
-         "a deep narrow rectangle: the 466 mm section's \"t = 3.2mm\" along the line at its foot", CRect(0, 0, 1224, 490)},
-        {9833, "seed 9833: rectangular B 2.179 L 13.569 Ht 0.000 H 13.457",
-         "a rectangle: the 347 mm section's \"t = 3.2mm\" along the line at its foot", CRect(0, 0, 1039, 630)},
-        {9741, "seed 9741: rectangular B 2.669 L 4.347 Ht 4.235 H 14.490",
-         "a rectangle below the ground: the 317 mm section's \"t = 2.7mm\" along the line at its foot",
-         CRect(0, 0, 845, 556)},
-        {9107, "seed 9107: rectangular B 90.677 L 99.999 Ht 1.659 H 18.203",
-         "a wide rectangle: \"334\", \"484\" and their thicknesses ending a unit apart", CRect(0, 0, 1242, 614)},
-        {9033, "seed 9033: rectangular B 3.453 L 12.118 Ht 1.519 H 24.178",
-         "a rectangle: \"t = 6.0mm\" passing the end of \"500 @ 2 = 1000\" two units off", CRect(0, 0, 1211, 597)},
-        {9356, "seed 9356: rectangular B 3.053 L 14.350 Ht 0.000 H 21.224",
-         "a rectangle in a small window: four 500 mm sections and their run bunched", CRect(0, 0, 600, 549)},
-    };
-    CPaintedTexts painted;
-    for (const ReplayedPane& c : panes) {
-        ASSERT_TRUE(c.Replay());
-        for (const std::string& fault : SideViewTellsFaults(painted, c.pane, CSideViewTellsJudge::Leaders::Judged))
-            EXPECT_NE(0u, fault.rfind("leader hard to follow", 0)) << c.what << ": " << fault;
-    }
+    ExpectLeadersFollowed(
+        {
+            {70, "seed 70: rectangular B 2.870 L 3.973 Ht 0.000 H 27.048",
+             "a deep narrow rectangle: the 466 mm section's \"t = 3.2mm\" along the line at its foot", CRect(0, 0, 1224, 490)},
+            {9833, "seed 9833: rectangular B 2.179 L 13.569 Ht 0.000 H 13.457",
+             "a rectangle: the 347 mm section's \"t = 3.2mm\" along the line at its foot", CRect(0, 0, 1039, 630)},
+            {9741, "seed 9741: rectangular B 2.669 L 4.347 Ht 4.235 H 14.490",
+             "a rectangle below the ground: the 317 mm section's \"t = 2.7mm\" along the line at its foot",
+             CRect(0, 0, 845, 556)},
+            {9107, "seed 9107: rectangular B 90.677 L 99.999 Ht 1.659 H 18.203",
+             "a wide rectangle: \"334\", \"484\" and their thicknesses ending a unit apart", CRect(0, 0, 1242, 614)},
+            {9033, "seed 9033: rectangular B 3.453 L 12.118 Ht 1.519 H 24.178",
+             "a rectangle: \"t = 6.0mm\" passing the end of \"500 @ 2 = 1000\" two units off", CRect(0, 0, 1211, 597)},
+            {9356, "seed 9356: rectangular B 3.053 L 14.350 Ht 0.000 H 21.224",
+             "a rectangle in a small window: four 500 mm sections and their run bunched", CRect(0, 0, 600, 549)},
+        },
+        CSideViewTellsJudge::Leaders::Judged);
 }
 
 // Right of the shaft a band's run on to the wall passes the supports' line, where the leaders of
