@@ -341,6 +341,8 @@ bool CSideCalloutColumn::Fits(CFigureDC* dc)
 {
     m_ways.clear();
     m_spareWays.clear();
+    m_outOfOrderWay.clear();
+    m_outOfOrderRooms.clear();
     m_rooms.resize(m_ordinaryRooms);
     m_weighings->ForgetBesideLineAnswers();
     if (m_added.empty()) return true;
@@ -386,7 +388,9 @@ bool CSideCalloutColumn::Fits(CFigureDC* dc)
                 // leaders may meet.
                 if (besideTheWall) {
                     const Plan plan = PlanIn(dc, way, kLeaderPitch);
-                    if (!RoomsApart(plan) || (readDown && !ReadDownFromAbove(dc, plan))) continue;
+                    if (!RoomsApart(plan) || (readDown && !ReadDownFromAbove(dc, plan)) ||
+                        KeptOutOfOrder(plan, way))
+                        continue;
                 }
                 ways.push_back(way);
             }
@@ -440,7 +444,7 @@ bool CSideCalloutColumn::Fits(CFigureDC* dc)
                 std::vector<size_t> way(m_callouts.size(), m_ordinaryRooms + 1);
                 for (const size_t i : others) way[i] = m_ordinaryRooms;
                 const Plan plan = PlanIn(dc, way, kLeaderPitch);
-                if (plan.faults == 0 && RoomsApart(plan)) {
+                if (plan.faults == 0 && RoomsApart(plan) && !KeptOutOfOrder(plan, way)) {
                     m_ways.push_back(way);
                     break;
                 }
@@ -459,6 +463,10 @@ bool CSideCalloutColumn::Fits(CFigureDC* dc)
         if (m_ways.empty()) splitIn(true, m_ways, true);
     }
     if (m_ways.empty() && !others.empty() && m_lastOfAll.size() >= 2) SplitLastOfAll(dc, rightOnly, others);
+    if (m_ways.empty() && !m_outOfOrderWay.empty()) {
+        m_rooms = m_outOfOrderRooms;
+        m_ways.push_back(m_outOfOrderWay);
+    }
     return !m_ways.empty();
 }
 
@@ -487,7 +495,7 @@ void CSideCalloutColumn::SplitLastOfAll(CFigureDC* dc, const std::vector<size_t>
             for (const size_t i : first) way[i] = m_ordinaryRooms;
             for (const size_t i : second) way[i] = m_ordinaryRooms + 1;
             const Plan plan = PlanIn(dc, way, kLeaderPitch);
-            if (plan.faults == 0 && RoomsApart(plan)) {
+            if (plan.faults == 0 && RoomsApart(plan) && !KeptOutOfOrder(plan, way)) {
                 m_ways.push_back(way);
                 return true;
             }
@@ -1159,6 +1167,39 @@ bool CSideCalloutColumn::RoomsApart(const Plan& plan) const
                                                  CPoint(b.left, b.bottom), b.TopLeft()});
             if (DistanceBetween(leader, outline) < 1) return false;
         }
+    }
+    return true;
+}
+
+bool CSideCalloutColumn::SpanAbove(const Callout& a, const Callout& b)
+{
+    if (!std::isnan(a.exact.second) && !std::isnan(b.exact.first))
+        return a.exact.second <= b.exact.first + 1e-9 && a.exact != b.exact;
+    return a.hi < b.lo;
+}
+
+bool CSideCalloutColumn::ReadInOrder(const Plan& plan) const
+{
+    const size_t n = m_callouts.size();
+    for (size_t i = 0; i < n; ++i) {
+        const CRect upper = Box(m_rooms[plan.way[i]], plan.x[i], plan.tops[i], m_callouts[i], 0);
+        for (size_t j = 0; j < n; ++j) {
+            if (plan.way[j] == plan.way[i]) continue;
+            const CRect lower = Box(m_rooms[plan.way[j]], plan.x[j], plan.tops[j], m_callouts[j], 0);
+            if (upper.top < lower.top && upper.left < lower.right && lower.left < upper.right &&
+                SpanAbove(m_callouts[j], m_callouts[i]))
+                return false;
+        }
+    }
+    return true;
+}
+
+bool CSideCalloutColumn::KeptOutOfOrder(const Plan& plan, const std::vector<size_t>& way)
+{
+    if (ReadInOrder(plan)) return false;
+    if (m_outOfOrderWay.empty()) {
+        m_outOfOrderWay = way;
+        m_outOfOrderRooms = m_rooms;
     }
     return true;
 }

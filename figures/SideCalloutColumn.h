@@ -195,6 +195,14 @@ private:
     // Whether the texts of a plan's different rooms stand apart, as texts of one column do, and
     // no leader of one room crosses a text of another.
     bool RoomsApart(const Plan& plan) const;
+    // Whether a's span ends where b's begins or above it, by their depths where known.
+    static bool SpanAbove(const Callout& a, const Callout& b);
+    // Whether texts of a plan's different rooms standing one above the other across from each
+    // other, which a reader takes for one column, keep their spans' order.
+    bool ReadInOrder(const Plan& plan) const;
+    // Whether a way whose rooms apart read as one column out of order is kept for where no
+    // other way holds the column (a label given way reads worse); keeps the first such.
+    bool KeptOutOfOrder(const Plan& plan, const std::vector<size_t>& way);
     // Where no room holds the liner plate's labels whole, they split between two rooms kept for
     // last (a run of spans from the top down in one and the rest in the other, or the labels
     // narrow enough for the one there and the wider in the other), the supports' distances in a
@@ -276,6 +284,10 @@ private:
     std::vector<std::vector<size_t>> m_ways;
     // Ways taken only where every way above leaves leaders a reader cannot follow.
     std::vector<std::vector<size_t>> m_spareWays;
+    // The first way (with the rooms it takes) whose rooms read as one column out of order,
+    // taken only where Fits finds no other way (KeptOutOfOrder).
+    std::vector<size_t> m_outOfOrderWay;
+    std::vector<SideCalloutRoom> m_outOfOrderRooms;
     int m_leaderGap = 1;
     bool m_plainLeaders = false;
     // Left of the shaft a leader ending by the ground leaves the ground line at once (PlanIn).

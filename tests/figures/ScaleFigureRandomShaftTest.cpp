@@ -947,3 +947,24 @@ TEST_F(ScaleFigureRandomShaftTest, TheLabelsOfOneBandShareTheRunThatLeftTheLine)
          CRect(0, 0, 1430, 390)},
     });
 }
+
+// A tall narrow pane: the bands' labels stood above the ground beside the wall, the supports'
+// distances in their column below them across from them, which a reader takes for one column:
+// the labels of the deepest bands stood above the distances of the spans over them. Rooms whose
+// lists read so are taken only where no other way holds the column; here the one column beyond
+// the supports' line holds every label in its spans' order.
+TEST_F(ScaleFigureRandomShaftTest, ListsOfTwoRoomsOneAboveTheOtherKeepOneOrder)
+{
+    const ReplayedPane pane{2030, "seed 2030: rectangular B 9.898 L 46.153 Ht -2.371 H 68.546",
+                            "a shaft 68 m deep, its top 2.4 m above the ground, in an upright pane",
+                            CRect(0, 0, 496, 1686)};
+    ExpectEveryLabelTold({pane});
+    ExpectNoFaultNaming("column out of span order", CSideViewTellsJudge::Leaders::NotJudged, {pane});
+    // Where no other way holds the column, the two lists stay rather than the labels giving way.
+    ExpectNoFaultNaming("missing", CSideViewTellsJudge::Leaders::NotJudged,
+                        {{42042, "seed 42042: rectangular B 27.785 L 99.999 Ht 0.000 H 23.541",
+                          "a long rectangle in six bands, three under a metre, and two supports' distances",
+                          CRect(0, 0, 476, 415)},
+                         {40388, "seed 40388: rectangular B 7.794 L 57.492 Ht -6.389 H 27.429",
+                          "six bands, the lower ones short, the top 6.4 m above the ground", CRect(0, 0, 476, 415)}});
+}
