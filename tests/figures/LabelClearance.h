@@ -145,6 +145,10 @@ inline bool IsLineCall(const RecordedDrawCall& c) { return c.op == AfxDrawCall::
 // last one along the label's reading that follows its extension line, a line square to it
 // through its second end and beyond (an extension line overshoots its dimension line). None
 // for a text that labels no dimension (a title, a member's name at the end of its bracket).
+// A label is drawn right after its lines, their arrowheads and its own leader's pieces between:
+// a dimension drawn further back whose label gave way (the plan's last dimension, the side
+// view's lines following it) labels none of the texts drawn after.
+inline constexpr size_t kCallsFromLineToLabel = 8;
 inline std::optional<Segment> DimensionLineOf(const std::vector<RecordedDrawCall>& calls, size_t text, bool alongX)
 {
     auto horizontal = [](const RecordedDrawCall& c) { return c.points[0].y == c.points[1].y; };
@@ -152,7 +156,7 @@ inline std::optional<Segment> DimensionLineOf(const std::vector<RecordedDrawCall
     size_t from = text;
     while (from > 0 && calls[from - 1].op != AfxDrawCall::Text) --from;
     std::optional<Segment> found;
-    for (size_t i = from + 1; i < text; ++i) {
+    for (size_t i = std::max(from + 1, text > kCallsFromLineToLabel ? text - kCallsFromLineToLabel : 0); i < text; ++i) {
         const RecordedDrawCall &ext = calls[i - 1], &line = calls[i];
         if (!IsLineCall(ext) || !IsLineCall(line)) continue;
         const bool along = alongX ? horizontal(line) : vertical(line);

@@ -223,6 +223,11 @@ TEST_F(ScaleFigureRandomShaftTest, ShaftsThatShowedAFaultStandClearAtThePanesTha
         {821, {}, "seed 821: rectangular B 60.633 L 60.725 Ht -1.014 H 16.402",
          "a rectangle 60 m across in a window 300 high: \"15388\" across the bottom line", {CRect(0, 0, 1036, 235)},
          {"60725"}},
+        // The span between two beams narrower than its label gives way, drawn last in the plan: the
+        // side view's first text, on a leader far below, is no label of that span's line.
+        {177, {}, "seed 177: rectangular B 14.479 L 20.735 Ht 2.739 H 44.022",
+         "a rectangle on two beams 3.7 m apart: \"2739\" read as no label of the plan", {CRect(0, 0, 476, 415)},
+         {"20735", "2739"}},
     };
     CPaintedTexts painted;
     for (const Case& c : cases) {
