@@ -80,9 +80,9 @@ private:
     // Side view.
     void DrawSideView();
     // Where the side view's callouts may stand, the room to take first first: right of the
-    // shaft, and left of the liner plate's chains (offsets extraMm farther out); withLevels,
-    // the supports' dimensions stand right of the shaft, and the left comes first.
-    std::vector<SideCalloutRoom> CalloutRooms(bool withLevels, int extraMm) const;
+    // shaft, and left of the liner plate's chains (offsets extraMm farther out); where levels
+    // holds the supports' dimensions, they stand right of the shaft, and the left comes first.
+    std::vector<SideCalloutRoom> CalloutRooms(const std::vector<FigureDimension>& levels, int extraMm) const;
     void DrawVerticalBeams(int lowerEnd);
     void DrawLevelMembers();
     // The dimensions between the support levels, in order down the shaft.

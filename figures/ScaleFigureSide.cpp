@@ -174,7 +174,7 @@ void CScaleFigure::DrawSideView()
     m_dc->MindInkOffItsBox(true);
     // The column of callouts: the labels with no room beside their own spans, the liner plate's
     // and the supports' distances (those on leaders to their own line right of the shaft).
-    CSideCalloutColumn callouts(CalloutRooms(!levels.empty(), style.extraMm));
+    CSideCalloutColumn callouts(CalloutRooms(levels, style.extraMm));
     std::vector<FigureDimension> levelsLabelledBeside = levels;
     for (size_t i = 0; i < levels.size(); ++i) {
         FigureDimension& d = levels[i];
@@ -235,8 +235,9 @@ void CScaleFigure::DrawSideView()
     m_dc->MindInkOffItsBox(false);
 }
 
-std::vector<SideCalloutRoom> CScaleFigure::CalloutRooms(bool withLevels, int extraMm) const
+std::vector<SideCalloutRoom> CScaleFigure::CalloutRooms(const std::vector<FigureDimension>& levels, int extraMm) const
 {
+    const bool withLevels = !levels.empty();
     const CRect& area = m_dc->LabelArea();
     const int stickOut = g_HasReinforcementRings ? std::max(0, (m_symbol - m_halfMm) / 2) : 0;
     SideCalloutRoom right;
@@ -330,6 +331,25 @@ std::vector<SideCalloutRoom> CScaleFigure::CalloutRooms(bool withLevels, int ext
         tighter.x = tighter.kneeX + 2;
         tighter.lastOfAll = true;
         rooms.push_back(tighter);
+    }
+    // After all, where no room above holds the liner plate's labels (a side view filling the
+    // first window's pane across, the room past its title too narrow for a thickness and below
+    // it too short): right of the wall below the ground, short of where the supports' labels
+    // stand beside their line, its texts stepping over the supports' lines and its leaders
+    // short, level into the wall.
+    if (firstWindowOrLarger && withLevels) {
+        SideCalloutRoom byTheWall = right;
+        byTheWall.kneeX = m_side.right + stickOut + 2;
+        byTheWall.limit = m_side.right + m_dc->MmToDevice((m_showLabels ? 10 : 0) + 10 - 1) - textHeight - 2;
+        byTheWall.x = std::max(byTheWall.kneeX + 2, byTheWall.limit - m_dc->SmallTextExtent("t = 0.0mm").cx);
+        byTheWall.upperTop = besideThePlan.upperTop;
+        for (const FigureDimension& d : levels) {
+            byTheWall.stepOverLines.push_back(d.p1.y);
+            byTheWall.stepOverLines.push_back(d.p2.y);
+        }
+        byTheWall.onlyClear = true;
+        byTheWall.afterAll = true;
+        rooms.push_back(byTheWall);
     }
     return rooms;
 }

@@ -31,7 +31,8 @@ constexpr int kFarthestSlant = 8;
 
 CSideCalloutColumn::CSideCalloutColumn(std::vector<SideCalloutRoom> rooms)
 {
-    for (SideCalloutRoom& room : rooms) (room.lastOfAll ? m_lastOfAll : m_rooms).push_back(room);
+    for (SideCalloutRoom& room : rooms)
+        (room.afterAll ? m_afterAll : room.lastOfAll ? m_lastOfAll : m_rooms).push_back(room);
     m_ordinaryRooms = m_rooms.size();
 }
 
@@ -149,6 +150,7 @@ std::vector<int> CSideCalloutColumn::Across(const SideCalloutRoom& room, std::ve
 {
     // A unit apart, so that no text stands between two of them.
     for (int y = room.stepOverTop; y <= room.stepOverBottom; ++y) lines.push_back(y);
+    lines.insert(lines.end(), room.stepOverLines.begin(), room.stepOverLines.end());
     return lines;
 }
 
@@ -171,7 +173,7 @@ bool CSideCalloutColumn::Layout(const SideCalloutRoom& room, const std::vector<s
         // Beside the wall every text stands above the ground, below it the supports' line runs.
         const bool fits = !room.besideTheWall &&
                           (above ? Pack(group, room.upperTop, room.groundY - 2, Across(room, {room.bottomY}), packed)
-                                 : Pack(group, room.lowerTop, room.lowerBottom, {room.bottomY}, packed));
+                                 : Pack(group, room.lowerTop, room.lowerBottom, Across(room, {room.bottomY}), packed));
         if (fits) {
             for (size_t k = 0; k < index.size(); ++k) tops[index[k]] = packed[k];
             continue;
@@ -425,33 +427,7 @@ bool CSideCalloutColumn::Fits(CFigureDC* dc)
     // another room kept for last: a narrow pane's or a wide plan's column then holds every label
     // where else the liner plate's would give way. Taken only where every text stands clear and
     // the two rooms' texts and leaders stand apart.
-    if (m_ways.empty() && !rightOnly.empty() && !others.empty()) {
-        // The rooms tried go after the ordinary ones, which m_rooms keeps in place meanwhile.
-        m_rooms.reserve(m_ordinaryRooms + 2);
-        std::vector<const SideCalloutRoom*> supports;
-        for (size_t r = 0; r < m_ordinaryRooms; ++r)
-            if (HoldsSupports(m_rooms[r])) supports.push_back(&m_rooms[r]);
-        for (const SideCalloutRoom& room : m_lastOfAll)
-            if (HoldsSupports(room) && !room.othersOnly) supports.push_back(&room);
-        for (size_t k = 0; k < m_lastOfAll.size() && m_ways.empty(); ++k) {
-            if (!Layout(m_lastOfAll[k], others, tops)) continue;
-            for (const SideCalloutRoom* room : supports) {
-                if (room == &m_lastOfAll[k] || !Layout(*room, rightOnly, tops)) continue;
-                const SideCalloutRoom forSupports = *room;
-                m_rooms.resize(m_ordinaryRooms);
-                m_rooms.push_back(m_lastOfAll[k]);
-                m_rooms.push_back(forSupports);
-                std::vector<size_t> way(m_callouts.size(), m_ordinaryRooms + 1);
-                for (const size_t i : others) way[i] = m_ordinaryRooms;
-                const Plan plan = PlanIn(dc, way, kLeaderPitch);
-                if (plan.faults == 0 && RoomsApart(plan) && !KeptOutOfOrder(plan, way)) {
-                    m_ways.push_back(way);
-                    break;
-                }
-            }
-        }
-        if (m_ways.empty()) m_rooms.resize(m_ordinaryRooms);
-    }
+    if (m_ways.empty() && !rightOnly.empty() && !others.empty()) TakeBesideSupports(dc, m_lastOfAll, rightOnly, others);
     // Where none holds the whole column, the supports' distances in a room kept for last (the
     // tight rooms beyond their line) and the others left of the shaft, or else beside the wall
     // above the ground where they read down into their spans, none above a distance across
@@ -463,11 +439,45 @@ bool CSideCalloutColumn::Fits(CFigureDC* dc)
         if (m_ways.empty()) splitIn(true, m_ways, true);
     }
     if (m_ways.empty() && !others.empty() && m_lastOfAll.size() >= 2) SplitLastOfAll(dc, rightOnly, others);
+    // Where still none holds it, the rooms tried after all for the liner plate's labels, as above.
+    if (m_ways.empty() && !others.empty()) TakeBesideSupports(dc, m_afterAll, rightOnly, others);
     if (m_ways.empty() && !m_outOfOrderWay.empty()) {
         m_rooms = m_outOfOrderRooms;
         m_ways.push_back(m_outOfOrderWay);
     }
     return !m_ways.empty();
+}
+
+void CSideCalloutColumn::TakeBesideSupports(CFigureDC* dc, const std::vector<SideCalloutRoom>& rooms,
+                                            const std::vector<size_t>& rightOnly, const std::vector<size_t>& others)
+{
+    // The rooms tried go after the ordinary ones, which m_rooms keeps in place meanwhile.
+    m_rooms.reserve(m_ordinaryRooms + 2);
+    std::vector<const SideCalloutRoom*> supports;
+    if (rightOnly.empty()) supports.push_back(nullptr);
+    for (size_t r = 0; r < m_ordinaryRooms; ++r)
+        if (!rightOnly.empty() && HoldsSupports(m_rooms[r])) supports.push_back(&m_rooms[r]);
+    for (const SideCalloutRoom& room : m_lastOfAll)
+        if (!rightOnly.empty() && HoldsSupports(room) && !room.othersOnly) supports.push_back(&room);
+    std::vector<int> tops;
+    for (const SideCalloutRoom& room : rooms) {
+        if (!Layout(room, others, tops)) continue;
+        for (const SideCalloutRoom* held : supports) {
+            if (held == &room || (held && !Layout(*held, rightOnly, tops))) continue;
+            const SideCalloutRoom forSupports = held ? *held : SideCalloutRoom{};
+            m_rooms.resize(m_ordinaryRooms);
+            m_rooms.push_back(room);
+            if (held) m_rooms.push_back(forSupports);
+            std::vector<size_t> way(m_callouts.size(), m_ordinaryRooms + 1);
+            for (const size_t i : others) way[i] = m_ordinaryRooms;
+            const Plan plan = PlanIn(dc, way, kLeaderPitch);
+            if (plan.faults == 0 && RoomsApart(plan) && !KeptOutOfOrder(plan, way)) {
+                m_ways.push_back(way);
+                return;
+            }
+        }
+    }
+    m_rooms.resize(m_ordinaryRooms);
 }
 
 void CSideCalloutColumn::SplitLastOfAll(CFigureDC* dc, const std::vector<size_t>& rightOnly,

@@ -58,6 +58,12 @@ struct SideCalloutRoom {
     bool othersOnly = false;
     int stepOverTop = 0;
     int stepOverBottom = -1;
+    // Lines across the room its texts step over as well (the supports' lines, where the room lies
+    // between the wall and their dimension line below the ground).
+    std::vector<int> stepOverLines;
+    // Tried only where no room nor pair of rooms above holds the column, those kept for last
+    // included: for the liner plate's labels, the supports' distances keeping a room of theirs.
+    bool afterAll = false;
 };
 
 class CSideCalloutColumn {
@@ -208,6 +214,12 @@ private:
     // narrow enough for the one there and the wider in the other), the supports' distances in a
     // room of their own; taken only where every text stands clear and the rooms stand apart.
     void SplitLastOfAll(CFigureDC* dc, const std::vector<size_t>& rightOnly, const std::vector<size_t>& others);
+    // The liner plate's labels in the first of rooms that holds them (where there are supports'
+    // distances, with those in a room of their own right of the shaft that holds them, ordinary
+    // or kept for last); taken only where every text stands clear and the two rooms' texts and
+    // leaders stand apart.
+    void TakeBesideSupports(CFigureDC* dc, const std::vector<SideCalloutRoom>& rooms, const std::vector<size_t>& rightOnly,
+                            const std::vector<size_t>& others);
     // How many pairs of leaders of different spans touch, or come nearer each other than a
     // reader can tell them apart before they enter their spans; where moved is given, only the
     // pairs with a leader it marks (two plans differing only in those leaders differ only there).
@@ -276,6 +288,8 @@ private:
     // The rooms taken last of all (SideCalloutRoom::lastOfAll), out of m_rooms but where Fits
     // finds no other way: the plans weigh no room more than they may take.
     std::vector<SideCalloutRoom> m_lastOfAll;
+    // The rooms tried after all others (SideCalloutRoom::afterAll), out of m_rooms likewise.
+    std::vector<SideCalloutRoom> m_afterAll;
     size_t m_ordinaryRooms = 0;
     std::vector<Callout> m_added;     // as added
     std::vector<Callout> m_callouts;  // in their order from the top down (Arrange)

@@ -897,6 +897,26 @@ TEST_F(ScaleFigureRandomShaftTest, AtTheFirstWindowTheLinerPlatesLabelsStandBesi
                           CRect(0, 0, 476, 415)}});
 }
 
+// A side view filling the first window's pane across, with supports right of the shaft: the
+// room left of the chains was too narrow for a thickness, the room above the ground too short,
+// and the liner plate's labels of the thin bands went missing. They now stand right of the wall
+// below the ground, short of the supports' labels and stepping over the supports' lines, their
+// leaders short into the wall.
+TEST_F(ScaleFigureRandomShaftTest, AtTheFirstWindowTheLinerPlatesLabelsStandRightOfTheWallBelowTheGround)
+{
+    ExpectEveryLabelTold({
+        {20389, "seed 20389: rectangular B 2.625 L 14.718 Ht 0.462 H 12.387",
+         "a long narrow rectangle: thin bands at its top and foot", CRect(0, 0, 476, 415)},
+        {22479, "seed 22479: rectangular B 11.450 L 66.409 Ht -6.264 H 49.144",
+         "a rectangle above the ground: six bands between two supports", CRect(0, 0, 476, 415)},
+        {21770, "seed 21770: rectangular B 14.122 L 85.070 Ht 4.045 H 58.266",
+         "a rectangle 85 m long: every band's thickness", CRect(0, 0, 476, 415)},
+    });
+    ExpectLeadersFollowed({{21770, "seed 21770: rectangular B 14.122 L 85.070 Ht 4.045 H 58.266",
+                            "a rectangle 85 m long: ten leaders into the wall", CRect(0, 0, 476, 415)}},
+                          CSideViewTellsJudge::Leaders::Judged);
+}
+
 }  // namespace
 
 // Left of the shaft, spans a few units thin one below the other ended their leaders a unit or two
