@@ -14,12 +14,16 @@
 // each of these paths alike. The same for the rings of the oval shaft, their allowable value
 // σHa put where a ring governs, and for the combined stresses of plate and ring checked where
 // the compression is not checked with bending.
+// Checks no design chooses by, driven to their edge as printed: the circular frame's buckling
+// pressure and the rectangular frame's ring deflection, whose figures every path prints so
+// that they bear the verdict out.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -27,6 +31,7 @@
 #include "app/Recalculation.h"
 #include "calc/Enums.h"
 #include "dialogs/OuterFrameAutoDesignDlg.h"
+#include "dialogs/ReinforcementJointDlg.h"
 #include "dialogs/ResultOverviewDlg.h"
 #include "dialogs/SpecialDesignDlg.h"
 #include "dialogs/StrutAutoDesignDlg.h"
@@ -39,6 +44,7 @@
 #include "report/UnitLabels.h"
 #include "reportdriver/CalculationReport.h"
 #include "tests/dialogs/StrutPageFixture.h"
+#include "tests/support/SampleProjects.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -487,6 +493,25 @@ protected:
         return marks;
     }
 
+    // The first section's verdict in that table of 計算結果一覧: the value at `column` and its
+    // limit beside it, as shown, and whether the value is marked as failed.
+    struct OverviewCells {
+        CString value, limit;
+        bool marked;
+    };
+    OverviewCells OverviewVerdict(int kind, int column)
+    {
+        OverviewCells cells;
+        CResultOverviewDlg dlg;
+        UI().OnDialog(CResultOverviewDlg::IDD, [&](CDialogDriver& d) {
+            CResultGrid& g = dlg.GridOf(kind);
+            cells = {CellText(g, column, 2), CellText(g, column + 1, 2), g.GetCellMark(column, 2) != 0};
+            d.Click(IDCANCEL);
+        });
+        dlg.DoModal();
+        return cells;
+    }
+
     // Saved and opened again: the results stay complete, the member's verdict and the whole
     // report are what they were.
     void ExpectTheSameAfterSaveAndOpen(Member m, const std::string& report, bool passes)
@@ -792,6 +817,183 @@ TEST_F(AutoDesignEdgeTest, TheAxialStressesCheckedApartAtTheirEdgeOnEveryPath)
         ASSERT_FALSE(table.empty());
         EXPECT_EQ(Count(table, "*") > 0, !passes);
         ExpectTheSameAfterSaveAndOpen(EveryAxialStressPasses, report, passes);
+    }
+}
+
+
+// The figures a verdict prints, read back: the first and the second number of a text.
+std::pair<double, double> TwoFigures(const std::string& text, const std::regex& pattern)
+{
+    std::smatch m;
+    EXPECT_TRUE(std::regex_search(text, m, pattern)) << text;
+    if (m.size() < 3) return {NAN, NAN};
+    return {std::atof(m[1].str().c_str()), std::atof(m[2].str().c_str())};
+}
+
+// Where the design pressure lies against the allowable buckling pressure, as both print to
+// three decimals: a notch (0.001) under it, alike with the pressure carried (qa ≥ ph), alike
+// with it not carried (qa < ph), a notch over.
+enum class PrintedEdge { NotchUnder, AlikeCarried, AlikeNotCarried, NotchOver };
+
+PrintedEdge EdgeOf(double qa, double ph)
+{
+    auto printed = [](double v) {
+        CString text;
+        text.Format("%.3f", v);
+        return std::lround(std::atof(text) * 1000);
+    };
+    const long printedQa = printed(qa), printedPh = printed(ph);
+    if (printedPh == printedQa - 1) return PrintedEdge::NotchUnder;
+    if (printedPh == printedQa + 1) return PrintedEdge::NotchOver;
+    if (printedPh != printedQa) return PrintedEdge(-1);
+    return qa >= ph ? PrintedEdge::AlikeCarried : PrintedEdge::AlikeNotCarried;
+}
+
+// The buckling check of the circular shaft's outer frame, with and without a ring: the
+// allowable buckling pressure qa against the design pressure ph (ph carried up to qa itself),
+// the surcharge put on its grid of thousandths where the two read a notch apart or alike to
+// their three decimals, on either side of the edge. The flag, 計算結果一覧's buckling table,
+// the report's chapter and its summary give the same verdict, and every one of them prints
+// figures that bear it out ("150.519 ＜ 150.519" never); the same once saved and opened again.
+TEST_F(AutoDesignEdgeTest, TheBucklingPressureAtItsEdgeOnEveryPath)
+{
+    struct Case {
+        int unit;
+        bool ring;
+        PrintedEdge edge;
+    };
+    std::vector<Case> cases;
+    for (int unit : {UnitSystem::SI, UnitSystem::Conventional})
+        for (bool ring : {false, true})
+            for (PrintedEdge edge : {PrintedEdge::NotchUnder, PrintedEdge::AlikeCarried, PrintedEdge::AlikeNotCarried,
+                                     PrintedEdge::NotchOver})
+                cases.push_back({unit, ring, edge});
+
+    const std::regex chapterFigures(u8"＝ ([-0-9.]+) (?:≧|＜) ｐ_\\{h\\} ＝ ([-0-9.]+)");
+    const std::regex summaryFigures(u8"^ 1@c;[^;]*;[^;]*;[^;]*;[^;]*;[ *]*([-0-9.]+)@c; *([-0-9.]+)@c;");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "unit " << c.unit << " ring " << c.ring << " edge " << int(c.edge));
+        SetUp();
+        UseShape(ShaftShape::Circular);
+        g_BendingCompressionCheck = 1;
+        UseLinearGround();
+        StoreRows({c.ring ? Row{10.0, kRingPlate, kEdgeRing, kRingPitch} : Row{10.0, kEdgePlate, -1, 0}});
+        if (c.unit == UnitSystem::Conventional) {
+            g_UnitSystem = c.unit;
+            doc.ConvertUnits(1);
+        }
+        ASSERT_EQ(RecalculateModel(nullptr, &doc), 0u) << ::testing::PrintToString(Messages());
+        const OuterFrameResult& result = g_OuterFrameResults[0];
+        const double& ph = g_FrameDesignPressures[0];
+        // The pressure grows with the surcharge in a straight line: its thousandths near qa, and
+        // where none lands as asked, E a hundredth greater.
+        const double ph0 = ph;
+        g_DesignConditions.surcharge = 1.0;
+        ASSERT_EQ(RecalculateModel(nullptr, &doc), 0u);
+        const double slope = ph - ph0;
+        const double modulus = g_DesignConditions.elasticModulus;
+        bool found = false;
+        for (int e = 0; e < 10 && !found; ++e) {
+            g_DesignConditions.elasticModulus = std::round(modulus * 100 + e) / 100;
+            ASSERT_EQ(RecalculateModel(nullptr, &doc), 0u);
+            ASSERT_GT(result.bucklingPressure, ph0);
+            const long middle = std::lround((result.bucklingPressure - ph0) / slope * 1000);
+            for (long k = middle - 8; k <= middle + 8 && !found; ++k) {
+                g_DesignConditions.surcharge = k / 1000.0;
+                ASSERT_EQ(RecalculateModel(nullptr, &doc), 0u);
+                found = EdgeOf(result.bucklingPressure, ph) == c.edge;
+            }
+        }
+        ASSERT_TRUE(found);
+        const bool passes = c.edge == PrintedEdge::NotchUnder || c.edge == PrintedEdge::AlikeCarried;
+        // The figures of a verdict bear it out: a pressure carried reads at most qa, else over it.
+        auto bearsOut = [&](std::pair<double, double> qaPh) {
+            return passes ? qaPh.first >= qaPh.second : qaPh.first < qaPh.second;
+        };
+        EXPECT_EQ(result.bucklingOk != 0, passes);
+
+        const auto [qaCell, phCell, qaMarked] = OverviewVerdict(OverviewTabKind::BucklingTable, 6);
+        EXPECT_EQ(qaMarked, !passes);
+        EXPECT_TRUE(bearsOut({std::atof(qaCell), std::atof(phCell)})) << qaCell.ToUtf8() << " " << phCell.ToUtf8();
+
+        const std::string report = Report();
+        const std::vector<std::string> chapter = ChapterOf(report, "Text=座屈に対する検討;", 2);
+        const auto verdict = std::find_if(chapter.begin(), chapter.end(),
+                                          [](const std::string& l) { return l.find(u8"ｐ_{h} ＝") != std::string::npos; });
+        ASSERT_NE(verdict, chapter.end());
+        EXPECT_TRUE(bearsOut(TwoFigures(*verdict, chapterFigures))) << *verdict;
+        EXPECT_EQ(Count(chapter, u8" ≧ ｐ_{h}") > 0, passes);
+        EXPECT_EQ(Count(chapter, u8"よって危険である。") > 0, !passes);
+        const std::vector<std::string> summary = SummaryTableOf(report, u8"円形部の座屈の検討");
+        const auto row = std::find_if(summary.begin(), summary.end(),
+                                      [](const std::string& l) { return l.rfind(" 1@c;", 0) == 0; });
+        ASSERT_NE(row, summary.end());
+        EXPECT_EQ(row->find('*') != std::string::npos, !passes) << *row;
+        EXPECT_TRUE(bearsOut(TwoFigures(*row, summaryFigures))) << *row;
+        ExpectTheSameAfterSaveAndOpen([] { return g_OuterFrameResults[0].bucklingOk != 0; }, report, passes);
+    }
+}
+
+// The deflection check of the rectangular shaft's rings: a ring's deflection δH against the
+// allowable one δa = L / 200 (20.0 mm on the 4 m side; a deflection up to it passes), the
+// surcharge put on its grid of thousandths where the deflection of the first section's ring
+// reads a notch (0.1 mm) under δa, alike with it to the one decimal of 計算結果一覧 on either
+// side of it, or a notch over. 計算結果一覧's deflection table, the report's chapter and the
+// joint page's warning give the same verdict, the figures of each bear it out ("20.0" red beside
+// "20.0" never); the same once saved and opened again.
+TEST_F(AutoDesignEdgeTest, TheRingDeflectionAtItsEdgeOnEveryPath)
+{
+    struct Case {
+        double target;  // the deflection aimed at, mm
+        bool passes;
+    };
+    const Case cases[] = {{19.9, true}, {19.98, true}, {20.02, false}, {20.1, false}};
+    const std::regex chapterFigures(u8"δ_\\{H\\} ＝ ([-0-9.]+) (?:≦|＞) ([-0-9.]+)");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "deflection " << c.target);
+        SetUp();
+        testing_support::BuildRectangularRingProject();
+        ASSERT_EQ(RecalculateModel(nullptr, &doc), 0u) << ::testing::PrintToString(Messages());
+        const JointPlateCheck& check = g_JointPlateChecks[0];
+        ASSERT_EQ(check.allowableDeflection, 20.0);
+        // The deflection grows with the surcharge in a straight line.
+        const double surcharge = g_DesignConditions.surcharge, before = check.ringDeflection;
+        g_DesignConditions.surcharge = surcharge + 10.0;
+        ComputeStoredPressures();
+        ASSERT_EQ(RecalculateModel(nullptr, &doc), 0u);
+        const double slope = (check.ringDeflection - before) / 10.0;
+        ASSERT_GT(slope, 0);
+        g_DesignConditions.surcharge = std::round((surcharge + (c.target - before) / slope) * 1000) / 1000;
+        ComputeStoredPressures();
+        ASSERT_EQ(RecalculateModel(nullptr, &doc), 0u);
+        ASSERT_NEAR(check.ringDeflection, c.target, 0.001);
+        ASSERT_EQ(!(check.ringDeflection > check.allowableDeflection), c.passes);
+        auto bearsOut = [&](std::pair<double, double> deflectionAllowable) {
+            return c.passes ? deflectionAllowable.first <= deflectionAllowable.second
+                            : deflectionAllowable.first > deflectionAllowable.second;
+        };
+
+        const auto [deflectionCell, allowableCell, marked] = OverviewVerdict(OverviewTabKind::DeflectionTable, 2);
+        EXPECT_EQ(marked, !c.passes);
+        EXPECT_TRUE(bearsOut({std::atof(deflectionCell), std::atof(allowableCell)}))
+            << deflectionCell.ToUtf8() << " " << allowableCell.ToUtf8();
+
+        const std::string report = Report();
+        const std::vector<std::string> chapter = ChapterOf(report, "Text=たわみ量の照査;", 2);
+        const auto verdict = std::find_if(chapter.begin(), chapter.end(), [](const std::string& l) {
+            return l.find(u8" ≦ ") != std::string::npos || l.find(u8" ＞ ") != std::string::npos;
+        });
+        ASSERT_NE(verdict, chapter.end());
+        EXPECT_TRUE(bearsOut(TwoFigures(*verdict, chapterFigures))) << *verdict;
+        EXPECT_EQ(Count(chapter, u8"よって切梁等の支保部材の検討が必要となる。") > 0, !c.passes);
+
+        // The joint page warns on its store about the first section's ring alone.
+        g_ResultsValid[ResultStage::Joints] = 0;
+        Messages();
+        RunDlg<CReinforcementJointDlg>([](CDialogDriver& d, CReinforcementJointDlg&) { d.Click(IDOK); });
+        EXPECT_EQ(Messages().size(), c.passes ? 0u : 1u);
+        ExpectTheSameAfterSaveAndOpen([] { return !(g_JointPlateChecks[0].ringDeflection > g_JointPlateChecks[0].allowableDeflection); },
+                                      report, c.passes);
     }
 }
 
