@@ -11,8 +11,8 @@
 // check passes it, exactly 1 too; the proposal, applied by OK, passes
 // after 再計算 in the flags, in 計算結果一覧 (no red mark), in the report's chapter and in the
 // summary (no star); the plate at the edge chosen by hand passes and a notch over fails, on
-// each of these paths alike. The same for the rings of the oval shaft, their allowable value
-// σHa put where a ring governs, and for the combined stresses of plate and ring checked where
+// each of these paths alike. The same for the rings of the oval and the rectangular shaft,
+// their allowable value σHa put where a ring governs, and for the combined stresses of plate and ring checked where
 // the compression is not checked with bending.
 // Checks no design chooses by, driven to their edge as printed: the circular frame's buckling
 // pressure and the rectangular frame's ring deflection, whose figures every path prints so
@@ -656,9 +656,9 @@ TEST_F(AutoDesignEdgeTest, TheOuterFramesProposalPassesAtTheEdgeOfItsJudgementOn
 }
 
 
-// The outer frame of the oval and of the circular shaft at the edge of the check its members
-// are put to: the oval's ring under compression with bending (judgement value a notch under 1,
-// exactly 1, a notch over), and, where the compression is not checked with bending (always in
+// The outer frame of the oval, the rectangular and the circular shaft at the edge of the check
+// its members are put to: the oval's and the rectangle's ring under compression with bending
+// (judgement value a notch under 1, exactly 1, a notch over), and, where the compression is not checked with bending (always in
 // the circular shaft), the combined stress of the plate alone or of the ring (allowable value a
 // notch over the stress, at it, a notch under), with the axial stress checked apart or not. The design among the edge set and a stronger one,
 // applied by OK, passes after 再計算 on every path; the edge set chosen by hand passes at the
@@ -676,7 +676,8 @@ TEST_F(AutoDesignEdgeTest, TheRingsAndTheCombinedStressesAtTheirEdgeOnEveryPath)
     std::vector<Case> cases;
     for (int unit : {UnitSystem::SI, UnitSystem::Conventional})
         for (int notch : {1, 0, -1}) {
-            cases.push_back({ShaftShape::Oval, CompressionCheck::WithBending, true, unit, notch});
+            for (int shape : {ShaftShape::Oval, ShaftShape::Rectangular})
+                cases.push_back({shape, CompressionCheck::WithBending, true, unit, notch});
             for (int shape : {ShaftShape::Oval, ShaftShape::Circular})
                 for (int mode : {CompressionCheck::None, CompressionCheck::Separate})
                     for (bool ring : {false, true}) cases.push_back({shape, mode, ring, unit, notch});
@@ -686,7 +687,7 @@ TEST_F(AutoDesignEdgeTest, TheRingsAndTheCombinedStressesAtTheirEdgeOnEveryPath)
         SCOPED_TRACE(::testing::Message() << "shape " << c.shape << " mode " << c.mode << " ring " << c.ring << " unit "
                                           << c.unit << " notch " << c.notch);
         if (c.shape == ShaftShape::Circular) StartCircularProject(c.unit);
-        else StartProject(c.unit);
+        else StartProject(c.unit, c.shape);
         if (HasFatalFailure()) return;
         g_CompressionCheckMode = c.mode;
         const Row edgeSet = c.ring ? Row{10.0, kRingPlate, kEdgeRing, kRingPitch}
