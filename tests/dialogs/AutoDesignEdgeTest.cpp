@@ -298,6 +298,25 @@ std::string WithoutDate(const std::string& text)
     return out;
 }
 
+// Where the design pressure ph lies against a limit pressure (the allowable buckling pressure,
+// the critical pressure of the moment's amplification), as both print to three decimals: a
+// notch (0.001) under it, alike and at most the limit, alike and over it, a notch over.
+enum class PrintedEdge { NotchUnder, AlikeCarried, AlikeNotCarried, NotchOver };
+
+PrintedEdge EdgeOf(double limit, double ph)
+{
+    auto printed = [](double v) {
+        CString text;
+        text.Format("%.3f", v);
+        return std::lround(std::atof(text) * 1000);
+    };
+    const long printedLimit = printed(limit), printedPh = printed(ph);
+    if (printedPh == printedLimit - 1) return PrintedEdge::NotchUnder;
+    if (printedPh == printedLimit + 1) return PrintedEdge::NotchOver;
+    if (printedPh != printedLimit) return PrintedEdge(-1);
+    return limit >= ph ? PrintedEdge::AlikeCarried : PrintedEdge::AlikeNotCarried;
+}
+
 class AutoDesignEdgeTest : public StrutPageTest {
 protected:
     // The fixture's oval shaft on four beams a side with wales and H-200 struts, in the unit
@@ -491,6 +510,48 @@ protected:
         });
         dlg.DoModal();
         return marks;
+    }
+
+    // The fixture's circular shaft under the linear ground, with the edge plate alone or the
+    // thin plate on the edge ring, in the unit system, recalculated with its design pressure ph
+    // put where it prints (three decimals) at the edge of the pressure `limit` of its result:
+    // the surcharge on its grid of thousandths (the pressure grows with it in a straight line)
+    // near the limit, and where none lands as asked, E a hundredth greater.
+    void PutCircularPressureAt(int unit, bool ring, PrintedEdge edge, double OuterFrameResult::*limit)
+    {
+        SetUp();
+        UseShape(ShaftShape::Circular);
+        g_BendingCompressionCheck = 1;
+        UseLinearGround();
+        StoreRows({ring ? Row{10.0, kRingPlate, kEdgeRing, kRingPitch} : Row{10.0, kEdgePlate, -1, 0}});
+        if (unit == UnitSystem::Conventional) {
+            g_UnitSystem = unit;
+            doc.ConvertUnits(1);
+        }
+        ASSERT_EQ(RecalculateModel(nullptr, &doc), 0u) << ::testing::PrintToString(Messages());
+        const OuterFrameResult& result = g_OuterFrameResults[0];
+        const double& ph = g_FrameDesignPressures[0];
+        const double ph0 = ph;
+        // On the way a moment that turns over asks whether to go back to the outer frame: no.
+        UI().AnswerUnforeseen({}, [](const RecordedMessageBox&) { return IDNO; });
+        g_DesignConditions.surcharge = 1.0;
+        ASSERT_EQ(RecalculateModel(nullptr, &doc), 0u);
+        const double slope = ph - ph0;
+        const double modulus = g_DesignConditions.elasticModulus;
+        bool found = false;
+        for (int e = 0; e < 10 && !found; ++e) {
+            g_DesignConditions.elasticModulus = std::round(modulus * 100 + e) / 100;
+            RecalculateModel(nullptr, &doc);
+            ASSERT_GT(result.*limit, ph0);
+            const long middle = std::lround((result.*limit - ph0) / slope * 1000);
+            for (long k = middle - 8; k <= middle + 8 && !found; ++k) {
+                g_DesignConditions.surcharge = k / 1000.0;
+                RecalculateModel(nullptr, &doc);
+                found = EdgeOf(result.*limit, ph) == edge;
+            }
+        }
+        UI().AnswerUnforeseen({}, {});
+        ASSERT_TRUE(found);
     }
 
     // The first section's verdict in that table of 計算結果一覧: the value at `column` and its
@@ -831,25 +892,6 @@ std::pair<double, double> TwoFigures(const std::string& text, const std::regex& 
     return {std::atof(m[1].str().c_str()), std::atof(m[2].str().c_str())};
 }
 
-// Where the design pressure lies against the allowable buckling pressure, as both print to
-// three decimals: a notch (0.001) under it, alike with the pressure carried (qa ≥ ph), alike
-// with it not carried (qa < ph), a notch over.
-enum class PrintedEdge { NotchUnder, AlikeCarried, AlikeNotCarried, NotchOver };
-
-PrintedEdge EdgeOf(double qa, double ph)
-{
-    auto printed = [](double v) {
-        CString text;
-        text.Format("%.3f", v);
-        return std::lround(std::atof(text) * 1000);
-    };
-    const long printedQa = printed(qa), printedPh = printed(ph);
-    if (printedPh == printedQa - 1) return PrintedEdge::NotchUnder;
-    if (printedPh == printedQa + 1) return PrintedEdge::NotchOver;
-    if (printedPh != printedQa) return PrintedEdge(-1);
-    return qa >= ph ? PrintedEdge::AlikeCarried : PrintedEdge::AlikeNotCarried;
-}
-
 // The buckling check of the circular shaft's outer frame, with and without a ring: the
 // allowable buckling pressure qa against the design pressure ph (ph carried up to qa itself),
 // the surcharge put on its grid of thousandths where the two read a notch apart or alike to
@@ -874,38 +916,9 @@ TEST_F(AutoDesignEdgeTest, TheBucklingPressureAtItsEdgeOnEveryPath)
     const std::regex summaryFigures(u8"^ 1@c;[^;]*;[^;]*;[^;]*;[^;]*;[ *]*([-0-9.]+)@c; *([-0-9.]+)@c;");
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "unit " << c.unit << " ring " << c.ring << " edge " << int(c.edge));
-        SetUp();
-        UseShape(ShaftShape::Circular);
-        g_BendingCompressionCheck = 1;
-        UseLinearGround();
-        StoreRows({c.ring ? Row{10.0, kRingPlate, kEdgeRing, kRingPitch} : Row{10.0, kEdgePlate, -1, 0}});
-        if (c.unit == UnitSystem::Conventional) {
-            g_UnitSystem = c.unit;
-            doc.ConvertUnits(1);
-        }
-        ASSERT_EQ(RecalculateModel(nullptr, &doc), 0u) << ::testing::PrintToString(Messages());
+        PutCircularPressureAt(c.unit, c.ring, c.edge, &OuterFrameResult::bucklingPressure);
+        if (HasFatalFailure()) return;
         const OuterFrameResult& result = g_OuterFrameResults[0];
-        const double& ph = g_FrameDesignPressures[0];
-        // The pressure grows with the surcharge in a straight line: its thousandths near qa, and
-        // where none lands as asked, E a hundredth greater.
-        const double ph0 = ph;
-        g_DesignConditions.surcharge = 1.0;
-        ASSERT_EQ(RecalculateModel(nullptr, &doc), 0u);
-        const double slope = ph - ph0;
-        const double modulus = g_DesignConditions.elasticModulus;
-        bool found = false;
-        for (int e = 0; e < 10 && !found; ++e) {
-            g_DesignConditions.elasticModulus = std::round(modulus * 100 + e) / 100;
-            ASSERT_EQ(RecalculateModel(nullptr, &doc), 0u);
-            ASSERT_GT(result.bucklingPressure, ph0);
-            const long middle = std::lround((result.bucklingPressure - ph0) / slope * 1000);
-            for (long k = middle - 8; k <= middle + 8 && !found; ++k) {
-                g_DesignConditions.surcharge = k / 1000.0;
-                ASSERT_EQ(RecalculateModel(nullptr, &doc), 0u);
-                found = EdgeOf(result.bucklingPressure, ph) == c.edge;
-            }
-        }
-        ASSERT_TRUE(found);
         const bool passes = c.edge == PrintedEdge::NotchUnder || c.edge == PrintedEdge::AlikeCarried;
         // The figures of a verdict bear it out: a pressure carried reads at most qa, else over it.
         auto bearsOut = [&](std::pair<double, double> qaPh) {
@@ -995,6 +1008,54 @@ TEST_F(AutoDesignEdgeTest, TheRingDeflectionAtItsEdgeOnEveryPath)
         EXPECT_EQ(Messages().size(), c.passes ? 0u : 1u);
         ExpectTheSameAfterSaveAndOpen([] { return !(g_JointPlateChecks[0].ringDeflection > g_JointPlateChecks[0].allowableDeflection); },
                                       report, c.passes);
+    }
+}
+
+// The circular frame's moment, amplified towards the critical pressure qk = 1.5 qa, with ph a
+// notch under qk, alike with it to three decimals on either side, or a notch over. Under qk the
+// moment grows without bound: the combined stress fails in the flag, 計算結果一覧 (red), the
+// report's chapter (よって危険である。) and the summary (a star), and nothing warns. Over qk the
+// moment turns over: the recalculation asks whether to go back to the outer frame and
+// 計算結果一覧 reads 計算不可, red; the section fails its buckling check (qk > qa) on every path.
+TEST_F(AutoDesignEdgeTest, TheAmplifiedMomentAtTheCriticalPressureOnEveryPath)
+{
+    struct Case {
+        int unit;
+        bool ring;
+        PrintedEdge edge;
+    };
+    std::vector<Case> cases;
+    for (int unit : {UnitSystem::SI, UnitSystem::Conventional})
+        for (bool ring : {false, true})
+            for (PrintedEdge edge : {PrintedEdge::NotchUnder, PrintedEdge::AlikeCarried, PrintedEdge::AlikeNotCarried,
+                                     PrintedEdge::NotchOver})
+                cases.push_back({unit, ring, edge});
+
+    const std::string question = CString("最大曲げモーメントが負の値になります").ToUtf8();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "unit " << c.unit << " ring " << c.ring << " edge " << int(c.edge));
+        PutCircularPressureAt(c.unit, c.ring, c.edge, &OuterFrameResult::amplificationPressure);
+        if (HasFatalFailure()) return;
+        const bool turnsOver = c.edge == PrintedEdge::AlikeNotCarried || c.edge == PrintedEdge::NotchOver;
+        Messages();
+        if (turnsOver) UI().AnswerMessageBox(IDNO);
+        ASSERT_EQ(RecalculateModel(nullptr, &doc), 0u);
+        const std::vector<CString> shown = Messages();
+        EXPECT_EQ(shown.size() == 1 && shown[0].ToUtf8().find(question) != std::string::npos, turnsOver)
+            << ::testing::PrintToString(shown);
+        const OuterFrameResult& result = g_OuterFrameResults[0];
+        EXPECT_EQ(result.bucklingOk != 0, false);
+        const auto [stressCell, allowableCell, marked] = OverviewVerdict(OverviewTabKind::FrameStressTable, 6);
+        EXPECT_TRUE(marked);
+        EXPECT_EQ(stressCell == "計算不可", turnsOver) << stressCell.ToUtf8();
+        if (turnsOver) continue;
+        EXPECT_EQ(result.bendingOk, 0);
+        const std::string report = Report();
+        EXPECT_GT(Count(ChapterOf(report, "Text=曲げ圧縮力に対する検討;", 2), u8"よって危険である。"), 0);
+        const std::vector<std::string> summary = SummaryTableOf(report, u8"曲げ圧縮力の検討");
+        ASSERT_FALSE(summary.empty());
+        EXPECT_GT(Count(summary, "*"), 0);
+        ExpectTheSameAfterSaveAndOpen([] { return g_OuterFrameResults[0].bendingOk != 0; }, report, false);
     }
 }
 
