@@ -317,6 +317,24 @@ PrintedEdge EdgeOf(double limit, double ph)
     return limit >= ph ? PrintedEdge::AlikeCarried : PrintedEdge::AlikeNotCarried;
 }
 
+// A circular section, with the edge plate alone or the thin plate on a ring, its design
+// pressure at a printed edge, in a unit system: every combination.
+struct CircularEdgeCase {
+    int unit;
+    bool ring;
+    PrintedEdge edge;
+};
+std::vector<CircularEdgeCase> CircularEdgeCases()
+{
+    std::vector<CircularEdgeCase> cases;
+    for (int unit : {UnitSystem::SI, UnitSystem::Conventional})
+        for (bool ring : {false, true})
+            for (PrintedEdge edge : {PrintedEdge::NotchUnder, PrintedEdge::AlikeCarried, PrintedEdge::AlikeNotCarried,
+                                     PrintedEdge::NotchOver})
+                cases.push_back({unit, ring, edge});
+    return cases;
+}
+
 class AutoDesignEdgeTest : public StrutPageTest {
 protected:
     // The fixture's oval shaft on four beams a side with wales and H-200 struts, in the unit
@@ -900,21 +918,11 @@ std::pair<double, double> TwoFigures(const std::string& text, const std::regex& 
 // figures that bear it out ("150.519 ＜ 150.519" never); the same once saved and opened again.
 TEST_F(AutoDesignEdgeTest, TheBucklingPressureAtItsEdgeOnEveryPath)
 {
-    struct Case {
-        int unit;
-        bool ring;
-        PrintedEdge edge;
-    };
-    std::vector<Case> cases;
-    for (int unit : {UnitSystem::SI, UnitSystem::Conventional})
-        for (bool ring : {false, true})
-            for (PrintedEdge edge : {PrintedEdge::NotchUnder, PrintedEdge::AlikeCarried, PrintedEdge::AlikeNotCarried,
-                                     PrintedEdge::NotchOver})
-                cases.push_back({unit, ring, edge});
+    const std::vector<CircularEdgeCase> cases = CircularEdgeCases();
 
     const std::regex chapterFigures(u8"＝ ([-0-9.]+) (?:≧|＜) ｐ_\\{h\\} ＝ ([-0-9.]+)");
     const std::regex summaryFigures(u8"^ 1@c;[^;]*;[^;]*;[^;]*;[^;]*;[ *]*([-0-9.]+)@c; *([-0-9.]+)@c;");
-    for (const Case& c : cases) {
+    for (const CircularEdgeCase& c : cases) {
         SCOPED_TRACE(::testing::Message() << "unit " << c.unit << " ring " << c.ring << " edge " << int(c.edge));
         PutCircularPressureAt(c.unit, c.ring, c.edge, &OuterFrameResult::bucklingPressure);
         if (HasFatalFailure()) return;
@@ -1019,20 +1027,10 @@ TEST_F(AutoDesignEdgeTest, TheRingDeflectionAtItsEdgeOnEveryPath)
 // 計算結果一覧 reads 計算不可, red; the section fails its buckling check (qk > qa) on every path.
 TEST_F(AutoDesignEdgeTest, TheAmplifiedMomentAtTheCriticalPressureOnEveryPath)
 {
-    struct Case {
-        int unit;
-        bool ring;
-        PrintedEdge edge;
-    };
-    std::vector<Case> cases;
-    for (int unit : {UnitSystem::SI, UnitSystem::Conventional})
-        for (bool ring : {false, true})
-            for (PrintedEdge edge : {PrintedEdge::NotchUnder, PrintedEdge::AlikeCarried, PrintedEdge::AlikeNotCarried,
-                                     PrintedEdge::NotchOver})
-                cases.push_back({unit, ring, edge});
+    const std::vector<CircularEdgeCase> cases = CircularEdgeCases();
 
     const std::string question = CString("最大曲げモーメントが負の値になります").ToUtf8();
-    for (const Case& c : cases) {
+    for (const CircularEdgeCase& c : cases) {
         SCOPED_TRACE(::testing::Message() << "unit " << c.unit << " ring " << c.ring << " edge " << int(c.edge));
         PutCircularPressureAt(c.unit, c.ring, c.edge, &OuterFrameResult::amplificationPressure);
         if (HasFatalFailure()) return;
