@@ -1057,4 +1057,32 @@ TEST_F(AutoDesignEdgeTest, TheAmplifiedMomentAtTheCriticalPressureOnEveryPath)
     }
 }
 
+// Exactly at the critical pressure (D 2.0 m, E 2.0, the thinnest plate: qk = 501 kN/m², reached
+// by a surcharge of 802 kN/m²) the amplified moment is unbounded. 再計算 asks once, as over qk;
+// its results then count as complete, so that 計算結果一覧 and the report open on them, where the
+// combined stress fails: red, よって危険である。 and a star.
+TEST_F(AutoDesignEdgeTest, TheAmplifiedMomentExactlyAtTheCriticalPressureLeavesTheResultsComplete)
+{
+    PutCircularPressureAt(UnitSystem::SI, false, PrintedEdge::NotchUnder, &OuterFrameResult::amplificationPressure);
+    if (HasFatalFailure()) return;
+    g_DesignConditions.shortSide = 2.0;
+    g_DesignConditions.elasticModulus = 2.0;
+    StoreRows({{10.0, kRingPlate, -1, 0}});
+    g_DesignConditions.surcharge = 802.0;
+    Messages();
+    UI().AnswerMessageBox(IDNO);
+    ASSERT_EQ(RecalculateModel(nullptr, &doc), 0u);
+    const OuterFrameResult& result = g_OuterFrameResults[0];
+    ASSERT_EQ(result.amplificationPressure, 501.0);
+    ASSERT_EQ(g_FrameDesignPressures[0], 501.0);
+    ASSERT_TRUE(std::isinf(result.designMoment));
+    EXPECT_EQ(Messages().size(), 1u);
+    EXPECT_TRUE(doc.AreResultsComplete());
+    EXPECT_EQ(result.bendingOk, 0);
+    EXPECT_TRUE(OverviewVerdict(OverviewTabKind::FrameStressTable, 6).marked);
+    const std::string report = Report();
+    EXPECT_GT(Count(ChapterOf(report, "Text=曲げ圧縮力に対する検討;", 2), u8"よって危険である。"), 0);
+    EXPECT_GT(Count(SummaryTableOf(report, u8"曲げ圧縮力の検討"), "*"), 0);
+}
+
 }  // namespace
