@@ -50,8 +50,13 @@ void FillBucklingTable(CInputGrid& grid, const LOGFONT& lf, const FrameResultRow
     for (int i = 0; i < RowCount(rows); ++i) {
         const int r = kHeaderRows + i;
         const double qa = rows.results[i].bucklingPressure, ph = rows.designPressures[i];
-        SetResultValue(grid, kFirstCol, r, qa, "+8.3f", qa < ph);
-        SetResultValue(grid, kFirstCol + 1, r, ph, "+8.3f", FALSE);
+        const bool fails = qa < ph;
+        // Both with the decimals that show qa under ph where it fails, and not under it where not.
+        const int decimals = fails ? CellVerdictDecimals(qa, ph, true, 3) : CellVerdictDecimals(ph, qa, false, 3);
+        CString spec;
+        spec.Format("+8.%df", decimals);
+        SetResultValue(grid, kFirstCol, r, qa, spec, fails);
+        SetResultValue(grid, kFirstCol + 1, r, ph, spec, FALSE);
     }
 }
 

@@ -89,7 +89,15 @@ void FillDeflectionTable(CInputGrid& grid, const LOGFONT& lf, const JointResultR
         }
         // A ring that bends further than it may is marked as any failed check.
         const JointPlateCheck& check = rows.plateChecks[i];
-        SetResultValue(grid, 2, r, check.ringDeflection, "+6.1f", check.ringDeflection > check.allowableDeflection);
-        SetResultValue(grid, 3, r, check.allowableDeflection, "+6.1f", FALSE);
+        const double deflection = check.ringDeflection, allowable = check.allowableDeflection;
+        const bool fails = deflection > allowable;
+        // Both with the decimals that show the deflection over the allowable one where it fails,
+        // and not over it where not.
+        const int decimals = fails ? CellVerdictDecimals(allowable, deflection, true, 1)
+                                   : CellVerdictDecimals(deflection, allowable, false, 1);
+        CString spec;
+        spec.Format("+6.%df", decimals);
+        SetResultValue(grid, 2, r, deflection, spec, fails);
+        SetResultValue(grid, 3, r, allowable, spec, FALSE);
     }
 }

@@ -1,6 +1,21 @@
 #include "dialogs/ResultCells.h"
 
+#include "model/VerdictDecimals.h"
+#include "ui/FormatSpec.h"
 #include "ui/InputGrid.h"
+
+namespace {
+
+// A number as a result cell shows it with that many decimals.
+CString CellFigure(double value, int decimals)
+{
+    CString spec, text;
+    spec.Format("1.%df", decimals);
+    FormatCellNumber(spec, value, text);
+    return text;
+}
+
+}  // namespace
 
 void SetResultValue(CInputGrid& grid, int col, int row, double value, LPCTSTR spec, BOOL fails)
 {
@@ -17,6 +32,11 @@ void SetStressValue(CInputGrid& grid, int col, int row, double value, LPCTSTR sp
         return;
     }
     SetResultValue(grid, col, row, value, spec, fails || value < 0);
+}
+
+int CellVerdictDecimals(double lower, double upper, bool strict, int decimals)
+{
+    return VerdictDecimals(lower, upper, strict, decimals, CellFigure);
 }
 
 void MakeReadOnlyCells(CInputGrid& grid, int firstRow)

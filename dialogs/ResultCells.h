@@ -14,6 +14,11 @@ void SetResultValue(CInputGrid& grid, int col, int row, double value, LPCTSTR sp
 // sign (the "+" of its format dropped) and marked, so that it is seen instead of leaving an empty cell.
 void SetStressValue(CInputGrid& grid, int col, int row, double value, LPCTSTR spec, BOOL fails);
 
+// The decimals of two cells of a verdict stating lower < upper (strict) or lower <= upper:
+// `decimals`, or where the cells would read equal or the wrong way round beside it ("150.519"
+// red beside "150.519"), the fewest more that show the relation (model/VerdictDecimals.h).
+int CellVerdictDecimals(double lower, double upper, bool strict, int decimals);
+
 // Every cell of the grid read-only (Skip); header rows (below firstRow) centred, the others
 // right-aligned.
 void MakeReadOnlyCells(CInputGrid& grid, int firstRow);

@@ -16,7 +16,11 @@ bool Same(const T& stored, const T& derived, Fields T::*... fields)
 
 bool IsStoredAsDerived(double stored, double derived)
 {
-    if (!std::isfinite(stored) || !std::isfinite(derived)) return false;
+    // A value that is not finite holds only where the calculation derives the same again: the
+    // circular frame at exactly its critical pressure has an unbounded moment, and the shares of
+    // it a member without stiffness takes are not numbers.
+    if (std::isnan(stored) || std::isnan(derived)) return std::isnan(stored) && std::isnan(derived);
+    if (std::isinf(stored) || std::isinf(derived)) return stored == derived;
     const double scale = std::max({1.0, std::fabs(stored), std::fabs(derived)});
     return std::fabs(stored - derived) <= kStoredResultTolerance * scale;
 }

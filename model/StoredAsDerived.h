@@ -16,7 +16,8 @@
 
 constexpr double kStoredResultTolerance = 1e-9;
 
-// Both finite, within kStoredResultTolerance of the larger magnitude.
+// Both finite, within kStoredResultTolerance of the larger magnitude; or both the same infinity,
+// or both not a number, as the calculation derives them again.
 bool IsStoredAsDerived(double stored, double derived);
 inline bool IsStoredAsDerived(int32_t stored, int32_t derived) { return stored == derived; }
 inline bool IsStoredAsDerived(const CString& stored, const CString& derived) { return stored == derived; }

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "model/ProjectModel.h"
+#include "model/VerdictDecimals.h"
 #include "report/QorinFile.h"
 #include "report/UnitLabels.h"
 
@@ -91,11 +92,7 @@ VerdictFigures OrderedFigures(double value, double limit, bool valueIsLower, boo
 {
     const double lower = valueIsLower ? value : limit;
     const double upper = valueIsLower ? limit : value;
-    int d = decimals;
-    if (std::isfinite(value) && std::isfinite(limit) && Bears(lower, upper, strict))
-        d = FewestDecimals(decimals, [&](int n) {
-            return Bears(std::atof(VerdictFigure(lower, n)), std::atof(VerdictFigure(upper, n)), strict);
-        });
+    const int d = VerdictDecimals(lower, upper, strict, decimals, VerdictFigure);
     return {VerdictFigure(value, d), VerdictFigure(limit, d)};
 }
 

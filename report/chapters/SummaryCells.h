@@ -10,6 +10,10 @@ class CQorinFile;
 // narrower so that both forms are equally wide).
 CString StarredValue(LPCTSTR plain, LPCTSTR starred, double value, bool passes);
 
+// A figure printed already (one of a verdict's figures), right-aligned in `width` characters when
+// it passes, else after a "*" in one fewer.
+CString StarredFigure(const CString& figure, int width, bool passes);
+
 // "(" + label + ")".
 CString UnitCell(const CString& label);
 

@@ -150,8 +150,10 @@ void WriteSummaryBucklingTable(CQorinFile& f)
     for (int k = 0; k < OuterFrameSectionCount(); ++k) {
         const double qa = g_OuterFrameResults[k].bucklingPressure;
         const double ph = g_FrameDesignPressures[k];
-        SetCentredCell(f, 5, kHeaderRows + k, StarredValue("%9.3lf", "*%8.3lf", qa, qa >= ph));
-        SetCentredCell(f, 6, kHeaderRows + k, CQorinFile::FormatValue("%9.3lf", ph));
+        const bool carried = qa >= ph;
+        const VerdictFigures figures = AtLeastFigures(qa, ph, carried, 3);
+        SetCentredCell(f, 5, kHeaderRows + k, StarredFigure(figures.value, 9, carried));
+        SetCentredCell(f, 6, kHeaderRows + k, StarredFigure(figures.limit, 9, true));
     }
     EndSummaryTable(f, kMargin);
 }

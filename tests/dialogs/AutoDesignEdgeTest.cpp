@@ -11,15 +11,19 @@
 // check passes it, exactly 1 too; the proposal, applied by OK, passes
 // after 再計算 in the flags, in 計算結果一覧 (no red mark), in the report's chapter and in the
 // summary (no star); the plate at the edge chosen by hand passes and a notch over fails, on
-// each of these paths alike. The same for the rings of the oval shaft, their allowable value
-// σHa put where a ring governs, and for the combined stresses of plate and ring checked where
+// each of these paths alike. The same for the rings of the oval and the rectangular shaft,
+// their allowable value σHa put where a ring governs, and for the combined stresses of plate and ring checked where
 // the compression is not checked with bending.
+// Checks no design chooses by, driven to their edge as printed: the circular frame's buckling
+// pressure and the rectangular frame's ring deflection, whose figures every path prints so
+// that they bear the verdict out.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -27,6 +31,7 @@
 #include "app/Recalculation.h"
 #include "calc/Enums.h"
 #include "dialogs/OuterFrameAutoDesignDlg.h"
+#include "dialogs/ReinforcementJointDlg.h"
 #include "dialogs/ResultOverviewDlg.h"
 #include "dialogs/SpecialDesignDlg.h"
 #include "dialogs/StrutAutoDesignDlg.h"
@@ -39,6 +44,7 @@
 #include "report/UnitLabels.h"
 #include "reportdriver/CalculationReport.h"
 #include "tests/dialogs/StrutPageFixture.h"
+#include "tests/support/SampleProjects.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -292,6 +298,43 @@ std::string WithoutDate(const std::string& text)
     return out;
 }
 
+// Where the design pressure ph lies against a limit pressure (the allowable buckling pressure,
+// the critical pressure of the moment's amplification), as both print to three decimals: a
+// notch (0.001) under it, alike and at most the limit, alike and over it, a notch over.
+enum class PrintedEdge { NotchUnder, AlikeCarried, AlikeNotCarried, NotchOver };
+
+PrintedEdge EdgeOf(double limit, double ph)
+{
+    auto printed = [](double v) {
+        CString text;
+        text.Format("%.3f", v);
+        return std::lround(std::atof(text) * 1000);
+    };
+    const long printedLimit = printed(limit), printedPh = printed(ph);
+    if (printedPh == printedLimit - 1) return PrintedEdge::NotchUnder;
+    if (printedPh == printedLimit + 1) return PrintedEdge::NotchOver;
+    if (printedPh != printedLimit) return PrintedEdge(-1);
+    return limit >= ph ? PrintedEdge::AlikeCarried : PrintedEdge::AlikeNotCarried;
+}
+
+// A circular section, with the edge plate alone or the thin plate on a ring, its design
+// pressure at a printed edge, in a unit system: every combination.
+struct CircularEdgeCase {
+    int unit;
+    bool ring;
+    PrintedEdge edge;
+};
+std::vector<CircularEdgeCase> CircularEdgeCases()
+{
+    std::vector<CircularEdgeCase> cases;
+    for (int unit : {UnitSystem::SI, UnitSystem::Conventional})
+        for (bool ring : {false, true})
+            for (PrintedEdge edge : {PrintedEdge::NotchUnder, PrintedEdge::AlikeCarried, PrintedEdge::AlikeNotCarried,
+                                     PrintedEdge::NotchOver})
+                cases.push_back({unit, ring, edge});
+    return cases;
+}
+
 class AutoDesignEdgeTest : public StrutPageTest {
 protected:
     // The fixture's oval shaft on four beams a side with wales and H-200 struts, in the unit
@@ -487,6 +530,67 @@ protected:
         return marks;
     }
 
+    // The fixture's circular shaft under the linear ground, with the edge plate alone or the
+    // thin plate on the edge ring, in the unit system, recalculated with its design pressure ph
+    // put where it prints (three decimals) at the edge of the pressure `limit` of its result:
+    // the surcharge on its grid of thousandths (the pressure grows with it in a straight line)
+    // near the limit, and where none lands as asked, E a hundredth greater.
+    void PutCircularPressureAt(int unit, bool ring, PrintedEdge edge, double OuterFrameResult::*limit)
+    {
+        SetUp();
+        UseShape(ShaftShape::Circular);
+        g_BendingCompressionCheck = 1;
+        UseLinearGround();
+        StoreRows({ring ? Row{10.0, kRingPlate, kEdgeRing, kRingPitch} : Row{10.0, kEdgePlate, -1, 0}});
+        if (unit == UnitSystem::Conventional) {
+            g_UnitSystem = unit;
+            doc.ConvertUnits(1);
+        }
+        ASSERT_EQ(RecalculateModel(nullptr, &doc), 0u) << ::testing::PrintToString(Messages());
+        const OuterFrameResult& result = g_OuterFrameResults[0];
+        const double& ph = g_FrameDesignPressures[0];
+        const double ph0 = ph;
+        // On the way a moment that turns over asks whether to go back to the outer frame: no.
+        UI().AnswerUnforeseen({}, [](const RecordedMessageBox&) { return IDNO; });
+        g_DesignConditions.surcharge = 1.0;
+        ASSERT_EQ(RecalculateModel(nullptr, &doc), 0u);
+        const double slope = ph - ph0;
+        const double modulus = g_DesignConditions.elasticModulus;
+        bool found = false;
+        for (int e = 0; e < 10 && !found; ++e) {
+            g_DesignConditions.elasticModulus = std::round(modulus * 100 + e) / 100;
+            RecalculateModel(nullptr, &doc);
+            ASSERT_GT(result.*limit, ph0);
+            const long middle = std::lround((result.*limit - ph0) / slope * 1000);
+            for (long k = middle - 8; k <= middle + 8 && !found; ++k) {
+                g_DesignConditions.surcharge = k / 1000.0;
+                RecalculateModel(nullptr, &doc);
+                found = EdgeOf(result.*limit, ph) == edge;
+            }
+        }
+        UI().AnswerUnforeseen({}, {});
+        ASSERT_TRUE(found);
+    }
+
+    // The first section's verdict in that table of 計算結果一覧: the value at `column` and its
+    // limit beside it, as shown, and whether the value is marked as failed.
+    struct OverviewCells {
+        CString value, limit;
+        bool marked;
+    };
+    OverviewCells OverviewVerdict(int kind, int column)
+    {
+        OverviewCells cells;
+        CResultOverviewDlg dlg;
+        UI().OnDialog(CResultOverviewDlg::IDD, [&](CDialogDriver& d) {
+            CResultGrid& g = dlg.GridOf(kind);
+            cells = {CellText(g, column, 2), CellText(g, column + 1, 2), g.GetCellMark(column, 2) != 0};
+            d.Click(IDCANCEL);
+        });
+        dlg.DoModal();
+        return cells;
+    }
+
     // Saved and opened again: the results stay complete, the member's verdict and the whole
     // report are what they were.
     void ExpectTheSameAfterSaveAndOpen(Member m, const std::string& report, bool passes)
@@ -631,9 +735,9 @@ TEST_F(AutoDesignEdgeTest, TheOuterFramesProposalPassesAtTheEdgeOfItsJudgementOn
 }
 
 
-// The outer frame of the oval and of the circular shaft at the edge of the check its members
-// are put to: the oval's ring under compression with bending (judgement value a notch under 1,
-// exactly 1, a notch over), and, where the compression is not checked with bending (always in
+// The outer frame of the oval, the rectangular and the circular shaft at the edge of the check
+// its members are put to: the oval's and the rectangle's ring under compression with bending
+// (judgement value a notch under 1, exactly 1, a notch over), and, where the compression is not checked with bending (always in
 // the circular shaft), the combined stress of the plate alone or of the ring (allowable value a
 // notch over the stress, at it, a notch under), with the axial stress checked apart or not. The design among the edge set and a stronger one,
 // applied by OK, passes after 再計算 on every path; the edge set chosen by hand passes at the
@@ -651,7 +755,8 @@ TEST_F(AutoDesignEdgeTest, TheRingsAndTheCombinedStressesAtTheirEdgeOnEveryPath)
     std::vector<Case> cases;
     for (int unit : {UnitSystem::SI, UnitSystem::Conventional})
         for (int notch : {1, 0, -1}) {
-            cases.push_back({ShaftShape::Oval, CompressionCheck::WithBending, true, unit, notch});
+            for (int shape : {ShaftShape::Oval, ShaftShape::Rectangular})
+                cases.push_back({shape, CompressionCheck::WithBending, true, unit, notch});
             for (int shape : {ShaftShape::Oval, ShaftShape::Circular})
                 for (int mode : {CompressionCheck::None, CompressionCheck::Separate})
                     for (bool ring : {false, true}) cases.push_back({shape, mode, ring, unit, notch});
@@ -661,7 +766,7 @@ TEST_F(AutoDesignEdgeTest, TheRingsAndTheCombinedStressesAtTheirEdgeOnEveryPath)
         SCOPED_TRACE(::testing::Message() << "shape " << c.shape << " mode " << c.mode << " ring " << c.ring << " unit "
                                           << c.unit << " notch " << c.notch);
         if (c.shape == ShaftShape::Circular) StartCircularProject(c.unit);
-        else StartProject(c.unit);
+        else StartProject(c.unit, c.shape);
         if (HasFatalFailure()) return;
         g_CompressionCheckMode = c.mode;
         const Row edgeSet = c.ring ? Row{10.0, kRingPlate, kEdgeRing, kRingPitch}
@@ -793,6 +898,191 @@ TEST_F(AutoDesignEdgeTest, TheAxialStressesCheckedApartAtTheirEdgeOnEveryPath)
         EXPECT_EQ(Count(table, "*") > 0, !passes);
         ExpectTheSameAfterSaveAndOpen(EveryAxialStressPasses, report, passes);
     }
+}
+
+
+// The figures a verdict prints, read back: the first and the second number of a text.
+std::pair<double, double> TwoFigures(const std::string& text, const std::regex& pattern)
+{
+    std::smatch m;
+    EXPECT_TRUE(std::regex_search(text, m, pattern)) << text;
+    if (m.size() < 3) return {NAN, NAN};
+    return {std::atof(m[1].str().c_str()), std::atof(m[2].str().c_str())};
+}
+
+// The buckling check of the circular shaft's outer frame, with and without a ring: the
+// allowable buckling pressure qa against the design pressure ph (ph carried up to qa itself),
+// the surcharge put on its grid of thousandths where the two read a notch apart or alike to
+// their three decimals, on either side of the edge. The flag, 計算結果一覧's buckling table,
+// the report's chapter and its summary give the same verdict, and every one of them prints
+// figures that bear it out ("150.519 ＜ 150.519" never); the same once saved and opened again.
+TEST_F(AutoDesignEdgeTest, TheBucklingPressureAtItsEdgeOnEveryPath)
+{
+    const std::vector<CircularEdgeCase> cases = CircularEdgeCases();
+
+    const std::regex chapterFigures(u8"＝ ([-0-9.]+) (?:≧|＜) ｐ_\\{h\\} ＝ ([-0-9.]+)");
+    const std::regex summaryFigures(u8"^ 1@c;[^;]*;[^;]*;[^;]*;[^;]*;[ *]*([-0-9.]+)@c; *([-0-9.]+)@c;");
+    for (const CircularEdgeCase& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "unit " << c.unit << " ring " << c.ring << " edge " << int(c.edge));
+        PutCircularPressureAt(c.unit, c.ring, c.edge, &OuterFrameResult::bucklingPressure);
+        if (HasFatalFailure()) return;
+        const OuterFrameResult& result = g_OuterFrameResults[0];
+        const bool passes = c.edge == PrintedEdge::NotchUnder || c.edge == PrintedEdge::AlikeCarried;
+        // The figures of a verdict bear it out: a pressure carried reads at most qa, else over it.
+        auto bearsOut = [&](std::pair<double, double> qaPh) {
+            return passes ? qaPh.first >= qaPh.second : qaPh.first < qaPh.second;
+        };
+        EXPECT_EQ(result.bucklingOk != 0, passes);
+
+        const auto [qaCell, phCell, qaMarked] = OverviewVerdict(OverviewTabKind::BucklingTable, 6);
+        EXPECT_EQ(qaMarked, !passes);
+        EXPECT_TRUE(bearsOut({std::atof(qaCell), std::atof(phCell)})) << qaCell.ToUtf8() << " " << phCell.ToUtf8();
+
+        const std::string report = Report();
+        const std::vector<std::string> chapter = ChapterOf(report, "Text=座屈に対する検討;", 2);
+        const auto verdict = std::find_if(chapter.begin(), chapter.end(),
+                                          [](const std::string& l) { return l.find(u8"ｐ_{h} ＝") != std::string::npos; });
+        ASSERT_NE(verdict, chapter.end());
+        EXPECT_TRUE(bearsOut(TwoFigures(*verdict, chapterFigures))) << *verdict;
+        EXPECT_EQ(Count(chapter, u8" ≧ ｐ_{h}") > 0, passes);
+        EXPECT_EQ(Count(chapter, u8"よって危険である。") > 0, !passes);
+        const std::vector<std::string> summary = SummaryTableOf(report, u8"円形部の座屈の検討");
+        const auto row = std::find_if(summary.begin(), summary.end(),
+                                      [](const std::string& l) { return l.rfind(" 1@c;", 0) == 0; });
+        ASSERT_NE(row, summary.end());
+        EXPECT_EQ(row->find('*') != std::string::npos, !passes) << *row;
+        EXPECT_TRUE(bearsOut(TwoFigures(*row, summaryFigures))) << *row;
+        ExpectTheSameAfterSaveAndOpen([] { return g_OuterFrameResults[0].bucklingOk != 0; }, report, passes);
+    }
+}
+
+// The deflection check of the rectangular shaft's rings: a ring's deflection δH against the
+// allowable one δa = L / 200 (20.0 mm on the 4 m side; a deflection up to it passes), the
+// surcharge put on its grid of thousandths where the deflection of the first section's ring
+// reads a notch (0.1 mm) under δa, alike with it to the one decimal of 計算結果一覧 on either
+// side of it, or a notch over. 計算結果一覧's deflection table, the report's chapter and the
+// joint page's warning give the same verdict, the figures of each bear it out ("20.0" red beside
+// "20.0" never); the same once saved and opened again.
+TEST_F(AutoDesignEdgeTest, TheRingDeflectionAtItsEdgeOnEveryPath)
+{
+    struct Case {
+        double target;  // the deflection aimed at, mm
+        bool passes;
+    };
+    const Case cases[] = {{19.9, true}, {19.98, true}, {20.02, false}, {20.1, false}};
+    const std::regex chapterFigures(u8"δ_\\{H\\} ＝ ([-0-9.]+) (?:≦|＞) ([-0-9.]+)");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "deflection " << c.target);
+        SetUp();
+        testing_support::BuildRectangularRingProject();
+        ASSERT_EQ(RecalculateModel(nullptr, &doc), 0u) << ::testing::PrintToString(Messages());
+        const JointPlateCheck& check = g_JointPlateChecks[0];
+        ASSERT_EQ(check.allowableDeflection, 20.0);
+        // The deflection grows with the surcharge in a straight line.
+        const double surcharge = g_DesignConditions.surcharge, before = check.ringDeflection;
+        g_DesignConditions.surcharge = surcharge + 10.0;
+        ComputeStoredPressures();
+        ASSERT_EQ(RecalculateModel(nullptr, &doc), 0u);
+        const double slope = (check.ringDeflection - before) / 10.0;
+        ASSERT_GT(slope, 0);
+        g_DesignConditions.surcharge = std::round((surcharge + (c.target - before) / slope) * 1000) / 1000;
+        ComputeStoredPressures();
+        ASSERT_EQ(RecalculateModel(nullptr, &doc), 0u);
+        ASSERT_NEAR(check.ringDeflection, c.target, 0.001);
+        ASSERT_EQ(!(check.ringDeflection > check.allowableDeflection), c.passes);
+        auto bearsOut = [&](std::pair<double, double> deflectionAllowable) {
+            return c.passes ? deflectionAllowable.first <= deflectionAllowable.second
+                            : deflectionAllowable.first > deflectionAllowable.second;
+        };
+
+        const auto [deflectionCell, allowableCell, marked] = OverviewVerdict(OverviewTabKind::DeflectionTable, 2);
+        EXPECT_EQ(marked, !c.passes);
+        EXPECT_TRUE(bearsOut({std::atof(deflectionCell), std::atof(allowableCell)}))
+            << deflectionCell.ToUtf8() << " " << allowableCell.ToUtf8();
+
+        const std::string report = Report();
+        const std::vector<std::string> chapter = ChapterOf(report, "Text=たわみ量の照査;", 2);
+        const auto verdict = std::find_if(chapter.begin(), chapter.end(), [](const std::string& l) {
+            return l.find(u8" ≦ ") != std::string::npos || l.find(u8" ＞ ") != std::string::npos;
+        });
+        ASSERT_NE(verdict, chapter.end());
+        EXPECT_TRUE(bearsOut(TwoFigures(*verdict, chapterFigures))) << *verdict;
+        EXPECT_EQ(Count(chapter, u8"よって切梁等の支保部材の検討が必要となる。") > 0, !c.passes);
+
+        // The joint page warns on its store about the first section's ring alone.
+        g_ResultsValid[ResultStage::Joints] = 0;
+        Messages();
+        RunDlg<CReinforcementJointDlg>([](CDialogDriver& d, CReinforcementJointDlg&) { d.Click(IDOK); });
+        EXPECT_EQ(Messages().size(), c.passes ? 0u : 1u);
+        ExpectTheSameAfterSaveAndOpen([] { return !(g_JointPlateChecks[0].ringDeflection > g_JointPlateChecks[0].allowableDeflection); },
+                                      report, c.passes);
+    }
+}
+
+// The circular frame's moment, amplified towards the critical pressure qk = 1.5 qa, with ph a
+// notch under qk, alike with it to three decimals on either side, or a notch over. Under qk the
+// moment grows without bound: the combined stress fails in the flag, 計算結果一覧 (red), the
+// report's chapter (よって危険である。) and the summary (a star), and nothing warns. Over qk the
+// moment turns over: the recalculation asks whether to go back to the outer frame and
+// 計算結果一覧 reads 計算不可, red; the section fails its buckling check (qk > qa) on every path.
+TEST_F(AutoDesignEdgeTest, TheAmplifiedMomentAtTheCriticalPressureOnEveryPath)
+{
+    const std::vector<CircularEdgeCase> cases = CircularEdgeCases();
+
+    const std::string question = CString("最大曲げモーメントが負の値になります").ToUtf8();
+    for (const CircularEdgeCase& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "unit " << c.unit << " ring " << c.ring << " edge " << int(c.edge));
+        PutCircularPressureAt(c.unit, c.ring, c.edge, &OuterFrameResult::amplificationPressure);
+        if (HasFatalFailure()) return;
+        const bool turnsOver = c.edge == PrintedEdge::AlikeNotCarried || c.edge == PrintedEdge::NotchOver;
+        Messages();
+        if (turnsOver) UI().AnswerMessageBox(IDNO);
+        ASSERT_EQ(RecalculateModel(nullptr, &doc), 0u);
+        const std::vector<CString> shown = Messages();
+        EXPECT_EQ(shown.size() == 1 && shown[0].ToUtf8().find(question) != std::string::npos, turnsOver)
+            << ::testing::PrintToString(shown);
+        const OuterFrameResult& result = g_OuterFrameResults[0];
+        EXPECT_EQ(result.bucklingOk != 0, false);
+        const auto [stressCell, allowableCell, marked] = OverviewVerdict(OverviewTabKind::FrameStressTable, 6);
+        EXPECT_TRUE(marked);
+        EXPECT_EQ(stressCell == "計算不可", turnsOver) << stressCell.ToUtf8();
+        if (turnsOver) continue;
+        EXPECT_EQ(result.bendingOk, 0);
+        const std::string report = Report();
+        EXPECT_GT(Count(ChapterOf(report, "Text=曲げ圧縮力に対する検討;", 2), u8"よって危険である。"), 0);
+        const std::vector<std::string> summary = SummaryTableOf(report, u8"曲げ圧縮力の検討");
+        ASSERT_FALSE(summary.empty());
+        EXPECT_GT(Count(summary, "*"), 0);
+        ExpectTheSameAfterSaveAndOpen([] { return g_OuterFrameResults[0].bendingOk != 0; }, report, false);
+    }
+}
+
+// Exactly at the critical pressure (D 2.0 m, E 2.0, the thinnest plate: qk = 501 kN/m², reached
+// by a surcharge of 802 kN/m²) the amplified moment is unbounded. 再計算 asks once, as over qk;
+// its results then count as complete, so that 計算結果一覧 and the report open on them, where the
+// combined stress fails: red, よって危険である。 and a star.
+TEST_F(AutoDesignEdgeTest, TheAmplifiedMomentExactlyAtTheCriticalPressureLeavesTheResultsComplete)
+{
+    PutCircularPressureAt(UnitSystem::SI, false, PrintedEdge::NotchUnder, &OuterFrameResult::amplificationPressure);
+    if (HasFatalFailure()) return;
+    g_DesignConditions.shortSide = 2.0;
+    g_DesignConditions.elasticModulus = 2.0;
+    StoreRows({{10.0, kRingPlate, -1, 0}});
+    g_DesignConditions.surcharge = 802.0;
+    Messages();
+    UI().AnswerMessageBox(IDNO);
+    ASSERT_EQ(RecalculateModel(nullptr, &doc), 0u);
+    const OuterFrameResult& result = g_OuterFrameResults[0];
+    ASSERT_EQ(result.amplificationPressure, 501.0);
+    ASSERT_EQ(g_FrameDesignPressures[0], 501.0);
+    ASSERT_TRUE(std::isinf(result.designMoment));
+    EXPECT_EQ(Messages().size(), 1u);
+    EXPECT_TRUE(doc.AreResultsComplete());
+    EXPECT_EQ(result.bendingOk, 0);
+    EXPECT_TRUE(OverviewVerdict(OverviewTabKind::FrameStressTable, 6).marked);
+    const std::string report = Report();
+    EXPECT_GT(Count(ChapterOf(report, "Text=曲げ圧縮力に対する検討;", 2), u8"よって危険である。"), 0);
+    EXPECT_GT(Count(SummaryTableOf(report, u8"曲げ圧縮力の検討"), "*"), 0);
 }
 
 }  // namespace
