@@ -1,0 +1,73 @@
+// Right of the shaft, leaders of different spans that still touch where they end (two thin spans
+// sharing a row, both leaders ending on one point) or run one on the other (a long span's level
+// run on a shorter one's at the same depth): one of the two moves alone within its own span.
+#include "figures/SideCalloutColumn.h"
+
+#include "figures/LeaderWeighings.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+// How far from its depth a leader's end (or its run with it) may move to part from another.
+constexpr int kPartingMoves = 2 * kFollowedGap;
+
+}  // namespace
+
+void CSideCalloutColumn::PartNearLeaders(CFigureDC* dc, Plan& plan) const
+{
+    // Labels placed after the column were weighed against its leaders as they lie.
+    if (m_plainLeaders || plan.nearLeaders == 0) return;
+    const size_t n = m_callouts.size();
+    auto pathOf = [&](const Plan& p, size_t i) {
+        return LeaderPath(m_rooms[p.way[i]], p.x[i], p.tops[i], p.rows[i], p.ends[i], p.knees[i], m_callouts[i],
+                          p.leads[i], p.shortOf[i]);
+    };
+    auto sameSpan = [&](size_t a, size_t b) {
+        return m_callouts[a].lo == m_callouts[b].lo && m_callouts[a].hi == m_callouts[b].hi;
+    };
+    // Whether leader i comes too near another of a different span.
+    auto nearOne = [&](size_t i) {
+        const uint32_t a = m_weighings->Followed(pathOf(plan, i));
+        for (size_t j = 0; j < n; ++j)
+            if (j != i && !sameSpan(i, j) && m_weighings->Near(a, m_weighings->Followed(pathOf(plan, j)))) return true;
+        return false;
+    };
+    // The later leader of a pair moves first: the column's first leaders were laid out with the
+    // most room, and a later one's end is the likelier to have another depth free in its span.
+    for (size_t k = n; k-- > 0;) {
+        const size_t i = k;
+        const Callout& c = m_callouts[i];
+        const SideCalloutRoom& room = m_rooms[plan.way[i]];
+        if (room.left || c.hi - c.lo < 2 || !nearOne(i)) continue;
+        std::vector<bool> moved(n, false);
+        moved[i] = true;
+        const int before = NearLeaders(plan, &moved);
+        if (before == 0) continue;
+        // Its end elsewhere in its span, nearest first; a leader running level into its end takes
+        // its run along, else it keeps its run and fans into the new end. Its run stays on its side
+        // of the ground.
+        const bool level = plan.rows[i] == plan.ends[i];
+        bool done = false;
+        for (int d = 1; d <= kPartingMoves && !done; ++d)
+            for (const int end : {plan.ends[i] + d, plan.ends[i] - d}) {
+                // A unit off its span's ends, where a reader takes it for its own span's and not
+                // the neighbour's across the line between them.
+                if (end <= c.lo || end >= c.hi) continue;
+                const int row = level ? end : plan.rows[i];
+                if (level && (c.aboveGround ? row >= room.groundY : row <= room.groundY)) continue;
+                Plan moving = plan;
+                moving.ends[i] = end;
+                moving.rows[i] = row;
+                const std::vector<CPoint> path = pathOf(moving, i);
+                if (PathCrossesText(dc, path) || m_weighings->BesideLine(dc, path)) continue;
+                if (NearLeaders(moving, &moved, before) >= before) continue;
+                plan = moving;
+                done = true;
+                break;
+            }
+    }
+    plan.nearLeaders = NearLeaders(plan);
+}
