@@ -1,6 +1,7 @@
 // Right of the shaft, leaders of different spans that still touch where they end (two thin spans
 // sharing a row, both leaders ending on one point) or run one on the other (a long span's level
-// run on a shorter one's at the same depth): one of the two moves alone within its own span.
+// run on a shorter one's at the same depth): one of the two moves its end within its own span,
+// or its run alone.
 #include "figures/SideCalloutColumn.h"
 
 #include "figures/LeaderWeighings.h"
@@ -11,7 +12,8 @@
 
 namespace {
 
-// How far from its depth a leader's end (or its run with it) may move to part from another.
+// How far from its depth a leader's end or run may move to part from another: each leader
+// too near tries at most twice this many ends and as many runs.
 constexpr int kPartingMoves = 2 * kFollowedGap;
 
 }  // namespace
@@ -41,33 +43,44 @@ void CSideCalloutColumn::PartNearLeaders(CFigureDC* dc, Plan& plan) const
         const size_t i = k;
         const Callout& c = m_callouts[i];
         const SideCalloutRoom& room = m_rooms[plan.way[i]];
-        if (room.left || c.hi - c.lo < 2 || !nearOne(i)) continue;
+        if (room.left || !nearOne(i)) continue;
         std::vector<bool> moved(n, false);
         moved[i] = true;
         const int before = NearLeaders(plan, &moved);
         if (before == 0) continue;
-        // Its end elsewhere in its span, nearest first; a leader running level into its end takes
-        // its run along, else it keeps its run and fans into the new end. Its run stays on its side
-        // of the ground.
+        // Whether leader i at row and end leaves fewer too near, through no text and along no
+        // line, its run on its side of the ground; taken where it does.
+        auto tryAt = [&](int row, int end) {
+            if (c.aboveGround ? row >= room.groundY : row <= room.groundY) return false;
+            Plan moving = plan;
+            moving.ends[i] = end;
+            moving.rows[i] = row;
+            const std::vector<CPoint> path = pathOf(moving, i);
+            if (PathCrossesText(dc, path) || m_weighings->BesideLine(dc, path)) return false;
+            if (NearLeaders(moving, &moved, before) >= before) return false;
+            plan = moving;
+            return true;
+        };
+        // First its end elsewhere in its span, nearest first: a leader running level into its
+        // end takes its run along, else it keeps its run and fans into the new end. A unit off its
+        // span's ends, where a reader takes it for its own span's and not the neighbour's across
+        // the line between them.
         const bool level = plan.rows[i] == plan.ends[i];
         bool done = false;
         for (int d = 1; d <= kPartingMoves && !done; ++d)
-            for (const int end : {plan.ends[i] + d, plan.ends[i] - d}) {
-                // A unit off its span's ends, where a reader takes it for its own span's and not
-                // the neighbour's across the line between them.
-                if (end <= c.lo || end >= c.hi) continue;
-                const int row = level ? end : plan.rows[i];
-                if (level && (c.aboveGround ? row >= room.groundY : row <= room.groundY)) continue;
-                Plan moving = plan;
-                moving.ends[i] = end;
-                moving.rows[i] = row;
-                const std::vector<CPoint> path = pathOf(moving, i);
-                if (PathCrossesText(dc, path) || m_weighings->BesideLine(dc, path)) continue;
-                if (NearLeaders(moving, &moved, before) >= before) continue;
-                plan = moving;
-                done = true;
-                break;
-            }
+            for (const int end : {plan.ends[i] + d, plan.ends[i] - d})
+                if (end > c.lo && end < c.hi && tryAt(level ? end : plan.rows[i], end)) {
+                    done = true;
+                    break;
+                }
+        // Else its run alone, nearest first, fanning into the end it keeps.
+        const int row = plan.rows[i], end = plan.ends[i];
+        for (int d = 1; d <= kPartingMoves && !done; ++d)
+            for (const int r : {row + d, row - d})
+                if (tryAt(r, end)) {
+                    done = true;
+                    break;
+                }
     }
     plan.nearLeaders = NearLeaders(plan);
 }

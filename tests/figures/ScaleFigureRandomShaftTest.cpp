@@ -952,7 +952,8 @@ TEST_F(ScaleFigureRandomShaftTest, TheLabelsOfOneBandShareTheRunThatLeftTheLine)
 // column was laid out: a run of sections' leader and a thickness's inside the run ran level at the
 // one depth, and a band's leader passed a unit or two from a longer span's on to the wall. The
 // later of the two moves its end alone within its span, a unit off its span's ends, taking its
-// run along where it runs level into its end.
+// run along where it runs level into its end; where no end in its span parts them, its run
+// alone moves and fans into the end it keeps.
 TEST_F(ScaleFigureRandomShaftTest, LeadersRightOfTheShaftStillTooNearPartWithinTheirSpans)
 {
     ExpectLeadersFollowed({
@@ -963,6 +964,12 @@ TEST_F(ScaleFigureRandomShaftTest, LeadersRightOfTheShaftStillTooNearPartWithinT
         {2067, "seed 2067: rectangular B 31.274 L 99.999 Ht 0.733 H 35.491",
          "a wide rectangle: \"t = 1.6mm\" two units from \"10231\", \"500\" a unit from \"3395\"",
          CRect(0, 0, 721, 610)},
+        {279, "seed 279: oval B 91.237 L 91.237 Ht 0.000 H 16.022",
+         "a wide circle: \"t = 5.3mm\" and \"994\" ending two rows apart touching by the wall",
+         CRect(0, 0, 1226, 453)},
+        {3230, "seed 3230: rectangular B 11.707 L 40.279 Ht 16.352 H 27.614",
+         "a rectangle deep below the ground: \"641\" and \"444\" ending two rows apart touching by the wall",
+         CRect(0, 0, 1402, 772)},
     });
     // Spans a row or two thin keep their leaders on the row their middles round to, where a
     // reader takes them for their own and not for the neighbour across the line between them,
