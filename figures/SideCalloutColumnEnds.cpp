@@ -20,8 +20,10 @@ constexpr int kPartingMoves = 2 * kFollowedGap;
 
 void CSideCalloutColumn::PartNearLeaders(CFigureDC* dc, Plan& plan) const
 {
-    // Labels placed after the column were weighed against its leaders as they lie.
-    if (m_plainLeaders || plan.nearLeaders == 0) return;
+    // Labels placed after the column were weighed against its leaders as they lie. Not where
+    // more pairs come too near than the column has labels: a crowd that moving one leader at a
+    // time does not part, and the costliest to weigh.
+    if (m_plainLeaders || plan.nearLeaders == 0 || size_t(plan.nearLeaders) > m_callouts.size()) return;
     const size_t n = m_callouts.size();
     auto pathOf = [&](const Plan& p, size_t i) {
         return LeaderPath(m_rooms[p.way[i]], p.x[i], p.tops[i], p.rows[i], p.ends[i], p.knees[i], m_callouts[i],
