@@ -189,7 +189,8 @@ private:
     // span (thin spans' leaders ending on one point, a run on another's), moves its end alone to
     // the nearest depth in its span (its run along where it runs level into its end) that leaves
     // fewer too near, through no text and along no line, else its run alone to the nearest such
-    // depth, fanning into the end it keeps; the column's later leaders first.
+    // depth, fanning into the end it keeps; the column's later leaders first. Then two runs too
+    // near that neither parts from alone part together, the upper rising and the lower sinking.
     void PartNearLeaders(CFigureDC* dc, Plan& plan) const;
     // Right of the shaft, where one of the two labels of a span still runs along a line and the
     // other's leader does not, the first shares the other's run and end (a reader takes the two

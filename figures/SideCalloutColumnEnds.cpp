@@ -1,7 +1,7 @@
 // Right of the shaft, leaders of different spans that still touch where they end (two thin spans
 // sharing a row, both leaders ending on one point) or run one on the other (a long span's level
 // run on a shorter one's at the same depth): one of the two moves its end within its own span,
-// or its run alone.
+// or its run alone; two runs hemmed in by their other neighbours part together.
 #include "figures/SideCalloutColumn.h"
 
 #include "figures/LeaderWeighings.h"
@@ -83,6 +83,42 @@ void CSideCalloutColumn::PartNearLeaders(CFigureDC* dc, Plan& plan) const
                     done = true;
                     break;
                 }
+    }
+    // Two level runs a unit or two apart, each hemmed in by its other neighbour's run, part only
+    // together: the upper run rises and the lower sinks, least first, each fanning into the end
+    // it keeps.
+    for (size_t i = 0; i < n; ++i) {
+        if (m_rooms[plan.way[i]].left) continue;
+        const uint32_t a = m_weighings->Followed(pathOf(plan, i));
+        for (size_t j = 0; j < n; ++j) {
+            if (j == i || plan.way[j] != plan.way[i] || sameSpan(i, j) || plan.rows[j] <= plan.rows[i] ||
+                plan.rows[j] - plan.rows[i] >= kFollowedGap ||
+                m_callouts[i].aboveGround != m_callouts[j].aboveGround ||
+                !m_weighings->Near(a, m_weighings->Followed(pathOf(plan, j))))
+                continue;
+            std::vector<bool> moved(n, false);
+            moved[i] = moved[j] = true;
+            const int before = NearLeaders(plan, &moved);
+            const SideCalloutRoom& room = m_rooms[plan.way[i]];
+            const bool above = m_callouts[i].aboveGround;
+            bool done = false;
+            for (int spread = 1; spread <= kFollowedGap && !done; ++spread)
+                for (int up = 0; up <= spread && !done; ++up) {
+                    Plan moving = plan;
+                    moving.rows[i] -= up;
+                    moving.rows[j] += spread - up;
+                    const bool side = above ? moving.rows[j] < room.groundY : moving.rows[i] > room.groundY;
+                    if (!side) continue;
+                    const std::vector<CPoint> upper = pathOf(moving, i), lower = pathOf(moving, j);
+                    if (PathCrossesText(dc, upper) || PathCrossesText(dc, lower) ||
+                        m_weighings->BesideLine(dc, upper) || m_weighings->BesideLine(dc, lower))
+                        continue;
+                    if (NearLeaders(moving, &moved, before) >= before) continue;
+                    plan = moving;
+                    done = true;
+                }
+            if (done) break;
+        }
     }
     plan.nearLeaders = NearLeaders(plan);
 }

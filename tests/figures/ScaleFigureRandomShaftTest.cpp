@@ -953,7 +953,8 @@ TEST_F(ScaleFigureRandomShaftTest, TheLabelsOfOneBandShareTheRunThatLeftTheLine)
 // one depth, and a band's leader passed a unit or two from a longer span's on to the wall. The
 // later of the two moves its end alone within its span, a unit off its span's ends, taking its
 // run along where it runs level into its end; where no end in its span parts them, its run
-// alone moves and fans into the end it keeps.
+// alone moves and fans into the end it keeps; two runs hemmed in by their other neighbours part
+// together, the upper rising and the lower sinking.
 TEST_F(ScaleFigureRandomShaftTest, LeadersRightOfTheShaftStillTooNearPartWithinTheirSpans)
 {
     ExpectLeadersFollowed({
@@ -970,6 +971,11 @@ TEST_F(ScaleFigureRandomShaftTest, LeadersRightOfTheShaftStillTooNearPartWithinT
         {3230, "seed 3230: rectangular B 11.707 L 40.279 Ht 16.352 H 27.614",
          "a rectangle deep below the ground: \"641\" and \"444\" ending two rows apart touching by the wall",
          CRect(0, 0, 1402, 772)},
+        {1102, "seed 1102: oval B 15.669 L 21.221 Ht 0.000 H 10.632",
+         "an oval: \"183\" and \"67\" running level a unit apart between runs three units off; both part",
+         CRect(0, 0, 866, 782)},
+        {1102, "seed 1102: oval B 15.669 L 21.221 Ht 0.000 H 10.632", "the same in a wider pane",
+         CRect(0, 0, 1512, 776)},
     });
     // Spans a row or two thin keep their leaders on the row their middles round to, where a
     // reader takes them for their own and not for the neighbour across the line between them,
