@@ -14,20 +14,19 @@
 
 namespace {
 
-// Whether a leader's polyline runs through a text drawn so far.
-bool PathCrossesText(const CFigureDC* dc, const std::vector<CPoint>& path)
-{
-    for (size_t p = 1; p < path.size(); ++p)
-        if (dc->CrossesText(path[p - 1], path[p])) return true;
-    return false;
-}
-
 // Left of the shaft, how far off its end a run may lie: the fan into the end slants at one in
 // three or steeper from two units off, which a reader sees meet the lines rather than run along
 // them, and stays among its neighbours' rows up to this far.
 constexpr int kFarthestSlant = 8;
 
 }  // namespace
+
+bool CSideCalloutColumn::PathCrossesText(const CFigureDC* dc, const std::vector<CPoint>& path)
+{
+    for (size_t p = 1; p < path.size(); ++p)
+        if (dc->CrossesText(path[p - 1], path[p])) return true;
+    return false;
+}
 
 CSideCalloutColumn::CSideCalloutColumn(std::vector<SideCalloutRoom> rooms)
 {
@@ -1467,6 +1466,7 @@ void CSideCalloutColumn::Draw(CFigureDC* dc) const
                 other.alongLines <= plan.alongLines) {
                 Plan taken = other;
                 column->PassEndsApart(dc, taken);
+                column->PartNearLeaders(dc, taken);
                 column->ShareRunsOffLines(dc, taken);
                 column->DrawPlan(dc, taken);
                 return;
@@ -1474,6 +1474,7 @@ void CSideCalloutColumn::Draw(CFigureDC* dc) const
         }
     }
     PassEndsApart(dc, plan);
+    PartNearLeaders(dc, plan);
     ShareRunsOffLines(dc, plan);
     DrawPlan(dc, plan);
 }

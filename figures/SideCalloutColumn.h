@@ -191,6 +191,13 @@ private:
     // passes every such end a reader's gap off, along no line and through no text, its end with
     // it where its span reaches there; taken only where fewer leaders then come too near each other.
     void PassEndsApart(CFigureDC* dc, Plan& plan) const;
+    // Right of the shaft, where a leader still touches or comes too near another of a different
+    // span (thin spans' leaders ending on one point, a run on another's), moves its end alone to
+    // the nearest depth in its span (its run along where it runs level into its end) that leaves
+    // fewer too near, through no text and along no line, else its run alone to the nearest such
+    // depth, fanning into the end it keeps; the column's later leaders first. Then two runs too
+    // near that neither parts from alone part together, the upper rising and the lower sinking.
+    void PartNearLeaders(CFigureDC* dc, Plan& plan) const;
     // Right of the shaft, where one of the two labels of a span still runs along a line and the
     // other's leader does not, the first shares the other's run and end (a reader takes the two
     // for one span's), where that runs through no text and brings no more leaders too near.
@@ -230,6 +237,8 @@ private:
     // across from it (a reader takes texts one above the other for a column in the order of
     // their spans), and no leader running level below its end, to turn back up into it.
     bool ReadDownFromAbove(CFigureDC* dc, const Plan& plan) const;
+    // Whether a leader's polyline runs through a text drawn so far.
+    static bool PathCrossesText(const CFigureDC* dc, const std::vector<CPoint>& path);
     // A callout's text box with its column at x, widened by margin each way; where its leader
     // begins; where it ends across: at the wall, or on its own dimension line.
     static CRect Box(const SideCalloutRoom& room, int x, int top, const Callout& c, int margin);

@@ -993,3 +993,45 @@ TEST_F(ScaleFigureRandomShaftTest, ListsOfTwoRoomsOneAboveTheOtherKeepOneOrder)
                          {40388, "seed 40388: rectangular B 7.794 L 57.492 Ht -6.389 H 27.429",
                           "six bands, the lower ones short, the top 6.4 m above the ground", CRect(0, 0, 476, 415)}});
 }
+
+// Right of the shaft, two leaders of different spans still ran too near each other after the
+// column was laid out: a run of sections' leader and a thickness's inside the run ran level at the
+// one depth, and a band's leader passed a unit or two from a longer span's on to the wall. The
+// later of the two moves its end alone within its span, a unit off its span's ends, taking its
+// run along where it runs level into its end; where no end in its span parts them, its run
+// alone moves and fans into the end it keeps; two runs hemmed in by their other neighbours part
+// together, the upper rising and the lower sinking.
+TEST_F(ScaleFigureRandomShaftTest, LeadersRightOfTheShaftStillTooNearPartWithinTheirSpans)
+{
+    ExpectLeadersFollowed({
+        {2241, "seed 2241: rectangular B 4.872 L 7.465 Ht 0.215 H 18.136",
+         "a narrow rectangle: \"1000 @ 3 = 3000\" and \"t = 1.6mm\" running level at one depth", CRect(0, 0, 943, 531)},
+        {2006, "seed 2006: oval B 98.022 L 99.999 Ht 1.328 H 46.126",
+         "a wide oval below the ground: \"t = 5.3mm\" a unit from \"4204\"", CRect(0, 0, 785, 986)},
+        {2067, "seed 2067: rectangular B 31.274 L 99.999 Ht 0.733 H 35.491",
+         "a wide rectangle: \"t = 1.6mm\" two units from \"10231\", \"500\" a unit from \"3395\"",
+         CRect(0, 0, 721, 610)},
+        {279, "seed 279: oval B 91.237 L 91.237 Ht 0.000 H 16.022",
+         "a wide circle: \"t = 5.3mm\" and \"994\" ending two rows apart touching by the wall",
+         CRect(0, 0, 1226, 453)},
+        {3230, "seed 3230: rectangular B 11.707 L 40.279 Ht 16.352 H 27.614",
+         "a rectangle deep below the ground: \"641\" and \"444\" ending two rows apart touching by the wall",
+         CRect(0, 0, 1402, 772)},
+        {1102, "seed 1102: oval B 15.669 L 21.221 Ht 0.000 H 10.632",
+         "an oval: \"183\" and \"67\" running level a unit apart between runs three units off; both part",
+         CRect(0, 0, 866, 782)},
+        {1102, "seed 1102: oval B 15.669 L 21.221 Ht 0.000 H 10.632", "the same in a wider pane",
+         CRect(0, 0, 1512, 776)},
+    });
+    // Spans a row or two thin keep their leaders on the row their middles round to, where a
+    // reader takes them for their own and not for the neighbour across the line between them,
+    // though they touch another leader there.
+    ExpectEveryLabelTold({
+        {1260, "seed 1260: circular B 54.057 L 54.057 Ht 0.000 H 4.489",
+         "a wide squat circle: the thickness of a band a row thin ending on its run's end",
+         CRect(0, 0, 975, 1015)},
+        {2115, "seed 2115: rectangular B 15.418 L 46.971 Ht 0.000 H 8.515",
+         "a wide rectangle on many struts: a supports' distance a row thin ending beside the one above's end",
+         CRect(0, 0, 1069, 532)},
+    });
+}

@@ -1,0 +1,124 @@
+// Right of the shaft, leaders of different spans that still touch where they end (two thin spans
+// sharing a row, both leaders ending on one point) or run one on the other (a long span's level
+// run on a shorter one's at the same depth): one of the two moves its end within its own span,
+// or its run alone; two runs hemmed in by their other neighbours part together.
+#include "figures/SideCalloutColumn.h"
+
+#include "figures/LeaderWeighings.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+// How far from its depth a leader's end or run may move to part from another: each leader
+// too near tries at most twice this many ends and as many runs.
+constexpr int kPartingMoves = 2 * kFollowedGap;
+
+}  // namespace
+
+void CSideCalloutColumn::PartNearLeaders(CFigureDC* dc, Plan& plan) const
+{
+    // Labels placed after the column were weighed against its leaders as they lie. Not where
+    // more pairs come too near than the column has labels: a crowd that moving one leader at a
+    // time does not part, and the costliest to weigh.
+    if (m_plainLeaders || plan.nearLeaders == 0 || size_t(plan.nearLeaders) > m_callouts.size()) return;
+    const size_t n = m_callouts.size();
+    auto pathOf = [&](const Plan& p, size_t i) {
+        return LeaderPath(m_rooms[p.way[i]], p.x[i], p.tops[i], p.rows[i], p.ends[i], p.knees[i], m_callouts[i],
+                          p.leads[i], p.shortOf[i]);
+    };
+    auto sameSpan = [&](size_t a, size_t b) {
+        return m_callouts[a].lo == m_callouts[b].lo && m_callouts[a].hi == m_callouts[b].hi;
+    };
+    // Whether leader i comes too near another of a different span.
+    auto nearOne = [&](size_t i) {
+        const uint32_t a = m_weighings->Followed(pathOf(plan, i));
+        for (size_t j = 0; j < n; ++j)
+            if (j != i && !sameSpan(i, j) && m_weighings->Near(a, m_weighings->Followed(pathOf(plan, j)))) return true;
+        return false;
+    };
+    // The later leader of a pair moves first: the column's first leaders were laid out with the
+    // most room, and a later one's end is the likelier to have another depth free in its span.
+    for (size_t k = n; k-- > 0;) {
+        const size_t i = k;
+        const Callout& c = m_callouts[i];
+        const SideCalloutRoom& room = m_rooms[plan.way[i]];
+        if (room.left || !nearOne(i)) continue;
+        std::vector<bool> moved(n, false);
+        moved[i] = true;
+        const int before = NearLeaders(plan, &moved);
+        if (before == 0) continue;
+        // Whether leader i at row and end leaves fewer too near, through no text and along no
+        // line, its run on its side of the ground; taken where it does.
+        auto tryAt = [&](int row, int end) {
+            if (c.aboveGround ? row >= room.groundY : row <= room.groundY) return false;
+            Plan moving = plan;
+            moving.ends[i] = end;
+            moving.rows[i] = row;
+            const std::vector<CPoint> path = pathOf(moving, i);
+            if (PathCrossesText(dc, path) || m_weighings->BesideLine(dc, path)) return false;
+            if (NearLeaders(moving, &moved, before) >= before) return false;
+            plan = moving;
+            return true;
+        };
+        // First its end elsewhere in its span, nearest first: a leader running level into its
+        // end takes its run along, else it keeps its run and fans into the new end. A unit off its
+        // span's ends, where a reader takes it for its own span's and not the neighbour's across
+        // the line between them.
+        const bool level = plan.rows[i] == plan.ends[i];
+        bool done = false;
+        for (int d = 1; d <= kPartingMoves && !done; ++d)
+            for (const int end : {plan.ends[i] + d, plan.ends[i] - d})
+                if (end > c.lo && end < c.hi && tryAt(level ? end : plan.rows[i], end)) {
+                    done = true;
+                    break;
+                }
+        // Else its run alone, nearest first, fanning into the end it keeps.
+        const int row = plan.rows[i], end = plan.ends[i];
+        for (int d = 1; d <= kPartingMoves && !done; ++d)
+            for (const int r : {row + d, row - d})
+                if (tryAt(r, end)) {
+                    done = true;
+                    break;
+                }
+    }
+    // Two level runs a unit or two apart, each hemmed in by its other neighbour's run, part only
+    // together: the upper run rises and the lower sinks, least first, each fanning into the end
+    // it keeps.
+    for (size_t i = 0; i < n; ++i) {
+        if (m_rooms[plan.way[i]].left) continue;
+        const uint32_t a = m_weighings->Followed(pathOf(plan, i));
+        for (size_t j = 0; j < n; ++j) {
+            if (j == i || plan.way[j] != plan.way[i] || sameSpan(i, j) || plan.rows[j] <= plan.rows[i] ||
+                plan.rows[j] - plan.rows[i] >= kFollowedGap ||
+                m_callouts[i].aboveGround != m_callouts[j].aboveGround ||
+                !m_weighings->Near(a, m_weighings->Followed(pathOf(plan, j))))
+                continue;
+            std::vector<bool> moved(n, false);
+            moved[i] = moved[j] = true;
+            const int before = NearLeaders(plan, &moved);
+            const SideCalloutRoom& room = m_rooms[plan.way[i]];
+            const bool above = m_callouts[i].aboveGround;
+            bool done = false;
+            for (int spread = 1; spread <= kFollowedGap && !done; ++spread)
+                for (int up = 0; up <= spread && !done; ++up) {
+                    Plan moving = plan;
+                    moving.rows[i] -= up;
+                    moving.rows[j] += spread - up;
+                    const bool side = above ? moving.rows[j] < room.groundY : moving.rows[i] > room.groundY;
+                    if (!side) continue;
+                    const std::vector<CPoint> upper = pathOf(moving, i), lower = pathOf(moving, j);
+                    if (PathCrossesText(dc, upper) || PathCrossesText(dc, lower) ||
+                        m_weighings->BesideLine(dc, upper) || m_weighings->BesideLine(dc, lower))
+                        continue;
+                    if (NearLeaders(moving, &moved, before) >= before) continue;
+                    plan = moving;
+                    done = true;
+                }
+            if (done) break;
+        }
+    }
+    plan.nearLeaders = NearLeaders(plan);
+}
