@@ -1044,6 +1044,8 @@ void CSideCalloutColumn::SlantOffLines(CFigureDC* dc, Plan& plan) const
         moved[i] = true;
         const int before = NearLeaders(plan, &moved);
         bool off = false;
+        // The tries clear of lines and texts that only came too near another leader.
+        std::vector<std::pair<int, int>> crowded;
         for (const auto& [r, e] : tries) {
             if (offGround(r) < std::min(kFollowedGap, offGround(row)) || r < room.upperTop || r > room.lowerBottom)
                 continue;
@@ -1057,11 +1059,88 @@ void CSideCalloutColumn::SlantOffLines(CFigureDC* dc, Plan& plan) const
             if (off) break;
             plan.rows[i] = row;
             plan.ends[i] = end;
+            crowded.emplace_back(r, e);
         }
         if (!off) EndPastTheChains(dc, plan, i, before);
+        if (!off && plan.rows[i] == row && plan.ends[i] == end) SlantPushingNeighbours(dc, plan, i, crowded);
     }
     // Where leaders still bunch or run along the lines there, the crowd fans out as a group.
     if (plan.nearLeaders + plan.alongLines > 0) FanOutOfTheCrowd(dc, plan);
+}
+
+void CSideCalloutColumn::SlantPushingNeighbours(CFigureDC* dc, Plan& plan, size_t i,
+                                                const std::vector<std::pair<int, int>>& tries) const
+{
+    const SideCalloutRoom& room = m_rooms[plan.way[i]];
+    const Callout& c = m_callouts[i];
+    auto pathOf = [&](const Plan& p, size_t j) {
+        return LeaderPath(m_rooms[p.way[j]], p.x[j], p.tops[j], p.rows[j], p.ends[j], p.knees[j], m_callouts[j],
+                          p.leads[j], p.shortOf[j]);
+    };
+    auto sameSpan = [&](size_t a, size_t b) {
+        return m_callouts[a].lo == m_callouts[b].lo && m_callouts[a].hi == m_callouts[b].hi;
+    };
+    auto within = [](std::pair<int, int> range, int y) { return range.first <= y && y <= range.second; };
+    // The others in its room on its side of the ground, in the order of their runs.
+    std::vector<size_t> side;
+    for (size_t j = 0; j < m_callouts.size(); ++j)
+        if (plan.way[j] == plan.way[i] && m_callouts[j].aboveGround == c.aboveGround && !sameSpan(i, j))
+            side.push_back(j);
+    std::stable_sort(side.begin(), side.end(), [&](size_t a, size_t b) { return plan.rows[a] < plan.rows[b]; });
+    for (const auto& [r, e] : tries) {
+        const int way = r > plan.rows[i] ? 1 : -1;
+        Plan moving = plan;
+        moving.rows[i] = r;
+        moving.ends[i] = e;
+        std::vector<bool> moved(m_callouts.size(), false);
+        moved[i] = true;
+        // Those the run now passes or comes within a pitch of step on away from it, each a pitch
+        // past the one before, the two labels of a span on one run together; a run ending level
+        // takes its end along where its span reaches there, else it fans into its end.
+        bool clear = true;
+        int last = r;
+        for (size_t k = 0; k < side.size() && clear; ++k) {
+            const size_t j = side[way > 0 ? k : side.size() - 1 - k];
+            const int was = plan.rows[j];
+            if (way * (was - plan.rows[i]) < 0) continue;
+            if (way * (was - last) >= kLeaderPitch) break;
+            const int to = last + way * kLeaderPitch;
+            bool joined = false;
+            for (size_t g = 0; g < m_callouts.size(); ++g)
+                if (moved[g] && g != i && sameSpan(g, j) && plan.rows[g] == was) {
+                    joined = true;
+                    moving.rows[j] = moving.rows[g];
+                    moving.ends[j] = plan.rows[j] == plan.ends[j] ? moving.ends[g] : plan.ends[j];
+                }
+            if (!joined) {
+                const Callout& n = m_callouts[j];
+                const bool offGround =
+                    n.aboveGround ? to <= room.groundY - kFollowedGap : to >= room.groundY + kFollowedGap;
+                // It crosses the chains, whose labels are placed after the column, at its own
+                // span's depth or a reader's gap off it still, clear of where those labels stand.
+                bool keptOff = within(m_keepOff, to) && !within(m_keepOff, was);
+                for (const Callout& o : m_callouts) keptOff = keptOff || within(o.avoid, to);
+                if (!offGround || to < room.upperTop || to > room.lowerBottom || keptOff ||
+                    to < n.lo - kFollowedGap || to > n.hi + kFollowedGap) {
+                    clear = false;
+                    break;
+                }
+                moving.rows[j] = to;
+                if (plan.rows[j] == plan.ends[j] && n.hi - n.lo >= 2 && n.lo < to && to < n.hi) moving.ends[j] = to;
+                last = to;
+            }
+            moved[j] = true;
+            const std::vector<CPoint> path = pathOf(moving, j);
+            clear = !PathCrossesText(dc, path) &&
+                    (m_weighings->BesideLine(dc, pathOf(plan, j)) || !m_weighings->BesideLine(dc, path));
+        }
+        if (!clear) continue;
+        // Only where no more leaders come too near each other than before.
+        const int before = NearLeaders(plan, &moved);
+        if (NearLeaders(moving, &moved, before) > before) continue;
+        plan = moving;
+        return;
+    }
 }
 
 void CSideCalloutColumn::EndPastTheChains(CFigureDC* dc, Plan& plan, size_t i, int before) const
