@@ -961,6 +961,14 @@ TEST_F(ScaleFigureRandomShaftTest, ARunOffTheExtensionLinePushesTheNextLeadersOn
          "a rectangle of short sections: \"t = 7.0mm\" above a 500 mm section", CRect(0, 0, 736, 714)},
         {2217, "seed 2217: rectangular B 28.225 L 93.802 Ht 1.122 H 59.373",
          "a deep rectangle: \"t = 1.6mm\" of a 500 mm section", CRect(0, 0, 1002, 549)},
+        // Where stepping each on a pitch past the one before takes one out of its span, the two
+        // labels of a span share a run, and a run may step a few units farther to come clear.
+        {63, "seed 63: rectangular B 1.077 L 6.637 Ht -5.779 H 36.267",
+         "a deep narrow rectangle of thin bands: \"t = 4.5mm\" of a 327 mm section", CRect(0, 0, 537, 458)},
+        {1287, "seed 1287: oval B 3.403 L 23.630 Ht 0.000 H 37.272",
+         "an oval of thin bands: \"t = 2.7mm\" of a 343 mm section", CRect(0, 0, 761, 906)},
+        {1287, "seed 1287: oval B 3.403 L 23.630 Ht 0.000 H 37.272", "the same in a smaller pane",
+         CRect(0, 0, 937, 575)},
     });
     // The leaders stepping on cross the chains whose lengths are labelled after the column: they
     // stay by their own spans and off where those labels stand, none running through one.
