@@ -1032,6 +1032,8 @@ void CSideCalloutColumn::SlantOffLines(CFigureDC* dc, Plan& plan) const
 {
     // Labels placed after the column were weighed against its leaders as they lie.
     if (m_plainLeaders) return;
+    // The leaders that stayed along a line with the runs off it tried that only came too near others.
+    std::vector<std::pair<size_t, std::vector<std::pair<int, int>>>> stillAlong;
     for (size_t i = 0; i < m_callouts.size(); ++i) {
         const SideCalloutRoom& room = m_rooms[plan.way[i]];
         if (!room.left) continue;
@@ -1061,6 +1063,8 @@ void CSideCalloutColumn::SlantOffLines(CFigureDC* dc, Plan& plan) const
         moved[i] = true;
         const int before = NearLeaders(plan, &moved);
         bool off = false;
+        // The tries clear of lines and texts that only came too near another leader.
+        std::vector<std::pair<int, int>> crowded;
         for (const auto& [r, e] : tries) {
             if (offGround(r) < std::min(kFollowedGap, offGround(row)) || r < room.upperTop || r > room.lowerBottom)
                 continue;
@@ -1074,11 +1078,108 @@ void CSideCalloutColumn::SlantOffLines(CFigureDC* dc, Plan& plan) const
             if (off) break;
             plan.rows[i] = row;
             plan.ends[i] = end;
+            crowded.emplace_back(r, e);
         }
         if (!off) EndPastTheChains(dc, plan, i, before);
+        if (!off && plan.rows[i] == row && plan.ends[i] == end) {
+            SlantPushingNeighbours(dc, plan, i, crowded, false);
+            if (plan.rows[i] == row && !crowded.empty()) stillAlong.emplace_back(i, std::move(crowded));
+        }
+    }
+    // Those still along a line then, the others' runs settled as far as the first rule moves
+    // them, push them the looser way.
+    for (const auto& [i, crowded] : stillAlong) {
+        const SideCalloutRoom& room = m_rooms[plan.way[i]];
+        if (m_weighings->BesideLine(dc, LeaderPath(room, plan.x[i], plan.tops[i], plan.rows[i], plan.ends[i],
+                                                   plan.knees[i], m_callouts[i], plan.leads[i], plan.shortOf[i])))
+            SlantPushingNeighbours(dc, plan, i, crowded, true);
     }
     // Where leaders still bunch or run along the lines there, the crowd fans out as a group.
     if (plan.nearLeaders + plan.alongLines > 0) FanOutOfTheCrowd(dc, plan);
+}
+
+void CSideCalloutColumn::SlantPushingNeighbours(CFigureDC* dc, Plan& plan, size_t i,
+                                                const std::vector<std::pair<int, int>>& tries, bool loose) const
+{
+    const SideCalloutRoom& room = m_rooms[plan.way[i]];
+    const Callout& c = m_callouts[i];
+    auto pathOf = [&](const Plan& p, size_t j) {
+        return LeaderPath(m_rooms[p.way[j]], p.x[j], p.tops[j], p.rows[j], p.ends[j], p.knees[j], m_callouts[j],
+                          p.leads[j], p.shortOf[j]);
+    };
+    auto sameSpan = [&](size_t a, size_t b) {
+        return m_callouts[a].lo == m_callouts[b].lo && m_callouts[a].hi == m_callouts[b].hi;
+    };
+    auto within = [](std::pair<int, int> range, int y) { return range.first <= y && y <= range.second; };
+    // The others in its room on its side of the ground, in the order of their runs.
+    std::vector<size_t> side;
+    for (size_t j = 0; j < m_callouts.size(); ++j)
+        if (plan.way[j] == plan.way[i] && m_callouts[j].aboveGround == c.aboveGround && !sameSpan(i, j))
+            side.push_back(j);
+    std::stable_sort(side.begin(), side.end(), [&](size_t a, size_t b) { return plan.rows[a] < plan.rows[b]; });
+    // Whether the leader at j as moving has it runs through no text, and along no line it did
+    // not run along before.
+    auto clearAt = [&](const Plan& moving, size_t j) {
+        const std::vector<CPoint> path = pathOf(moving, j);
+        return !PathCrossesText(dc, path) &&
+               (m_weighings->BesideLine(dc, pathOf(plan, j)) || !m_weighings->BesideLine(dc, path));
+    };
+    for (const auto& [r, e] : tries) {
+        const int way = r > plan.rows[i] ? 1 : -1;
+        Plan moving = plan;
+        moving.rows[i] = r;
+        moving.ends[i] = e;
+        std::vector<bool> moved(m_callouts.size(), false);
+        moved[i] = true;
+        // Those the run now passes or comes within a pitch of step on away from it, each a
+        // pitch past the one before, the two labels of a span on one run together; or, loose,
+        // each a pitch past the last one of another span (the two labels of a span may share a
+        // run, or part). A run ending level takes its end along where its span reaches there,
+        // else it fans into its end.
+        bool clear = true;
+        int last = r;        // the run of the last one stepped on
+        size_t lastOf = i;   // whose it is
+        int beforeLast = r;  // the run of the last one before it of another span
+        for (size_t k = 0; k < side.size() && clear; ++k) {
+            const size_t j = side[way > 0 ? k : side.size() - 1 - k];
+            const int was = plan.rows[j];
+            if (way * (was - plan.rows[i]) < 0) continue;
+            const int past = loose && sameSpan(j, lastOf) ? beforeLast : last;
+            if (way * (was - past) >= kLeaderPitch) break;
+            moved[j] = true;
+            if (!loose && sameSpan(j, lastOf) && plan.rows[lastOf] == was) {
+                moving.rows[j] = moving.rows[lastOf];
+                moving.ends[j] = plan.rows[j] == plan.ends[j] ? moving.ends[lastOf] : plan.ends[j];
+                clear = clearAt(moving, j);
+                continue;
+            }
+            const Callout& n = m_callouts[j];
+            const int to = past + way * kLeaderPitch;
+            const bool offGround =
+                n.aboveGround ? to <= room.groundY - kFollowedGap : to >= room.groundY + kFollowedGap;
+            // It crosses the chains, whose labels are placed after the column, at its own span's
+            // depth or a reader's gap off it still, clear of where those labels stand.
+            bool keptOff = within(m_keepOff, to) && !within(m_keepOff, was);
+            for (const Callout& o : m_callouts) keptOff = keptOff || within(o.avoid, to);
+            if (!offGround || to < room.upperTop || to > room.lowerBottom || keptOff || to < n.lo - kFollowedGap ||
+                to > n.hi + kFollowedGap) {
+                clear = false;
+                break;
+            }
+            moving.rows[j] = to;
+            if (plan.rows[j] == plan.ends[j] && n.hi - n.lo >= 2 && n.lo < to && to < n.hi) moving.ends[j] = to;
+            clear = clearAt(moving, j);
+            if (!sameSpan(j, lastOf)) beforeLast = last;
+            last = moving.rows[j];
+            lastOf = j;
+        }
+        if (!clear) continue;
+        // Only where no more leaders come too near each other than before.
+        const int before = NearLeaders(plan, &moved);
+        if (NearLeaders(moving, &moved, before) > before) continue;
+        plan = moving;
+        return;
+    }
 }
 
 void CSideCalloutColumn::EndPastTheChains(CFigureDC* dc, Plan& plan, size_t i, int before) const

@@ -292,6 +292,14 @@ private:
     // turning into it past the chains it crosses; where no more leaders come too near each other
     // than before.
     void EndPastTheChains(CFigureDC* dc, Plan& plan, size_t i, int before) const;
+    // Where leader i still runs along a line so, and each run off the lines it was tried at
+    // (tries: run and end depths) only came too near another leader's, takes the first where the
+    // runs beyond it step on away from it a pitch apart, each clear of texts, along no line it
+    // did not run along before, and no more leaders too near each other than before. loose: each
+    // steps a pitch past the last run of another span only, the two labels of a span being free
+    // to share a run.
+    void SlantPushingNeighbours(CFigureDC* dc, Plan& plan, size_t i, const std::vector<std::pair<int, int>>& tries,
+                                bool loose) const;
 
     std::vector<SideCalloutRoom> m_rooms;
     // The rooms taken last of all (SideCalloutRoom::lastOfAll), out of m_rooms but where Fits

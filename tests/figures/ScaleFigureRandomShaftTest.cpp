@@ -1035,3 +1035,36 @@ TEST_F(ScaleFigureRandomShaftTest, LeadersRightOfTheShaftStillTooNearPartWithinT
          CRect(0, 0, 1069, 532)},
     });
 }
+
+// A band's thickness led from the column left of the chains to a band a few units thin (or to
+// one end of a thicker band) ran level beside the extension line at that end across the
+// chains; every run off that line came too near the next leader below or above. The next
+// leaders step on a pitch away within their own spans, so that the first may run off the line.
+TEST_F(ScaleFigureRandomShaftTest, ARunOffTheExtensionLinePushesTheNextLeadersOn)
+{
+    ExpectNoLeaderAlong("the extension line", {
+        {231, "seed 231: oval B 7.294 L 7.757 Ht 0.000 H 31.282",
+         "an oval of ten sections: \"t = 1.6mm\" of a 500 mm section near the bottom", CRect(0, 0, 1022, 496)},
+        {256, "seed 256: rectangular B 7.341 L 22.057 Ht 0.000 H 11.420",
+         "a rectangle of short sections: \"t = 7.0mm\" above a 500 mm section", CRect(0, 0, 736, 714)},
+        {2217, "seed 2217: rectangular B 28.225 L 93.802 Ht 1.122 H 59.373",
+         "a deep rectangle: \"t = 1.6mm\" of a 500 mm section", CRect(0, 0, 1002, 549)},
+        // Where stepping each on a pitch past the one before takes one out of its span, the two
+        // labels of a span share a run, and a run may step a few units farther to come clear.
+        {63, "seed 63: rectangular B 1.077 L 6.637 Ht -5.779 H 36.267",
+         "a deep narrow rectangle of thin bands: \"t = 4.5mm\" of a 327 mm section", CRect(0, 0, 537, 458)},
+        {1287, "seed 1287: oval B 3.403 L 23.630 Ht 0.000 H 37.272",
+         "an oval of thin bands: \"t = 2.7mm\" of a 343 mm section", CRect(0, 0, 761, 906)},
+        {1287, "seed 1287: oval B 3.403 L 23.630 Ht 0.000 H 37.272", "the same in a smaller pane",
+         CRect(0, 0, 937, 575)},
+    });
+    // The leaders stepping on cross the chains whose lengths are labelled after the column: they
+    // stay by their own spans and off where those labels stand, none running through one.
+    ExpectEveryLabelTold({
+        {4084, "seed 4084: oval B 44.272 L 99.999 Ht 0.000 H 34.761",
+         "a wide oval: two thin bands' leaders that would step up past the 9500 mm section's label",
+         CRect(0, 0, 737, 901)},
+        {141, "seed 141: rectangular B 5.911 L 10.569 Ht 0.000 H 36.594",
+         "a rectangle: a leader that would step down into the 3594 mm section's label", CRect(0, 0, 1145, 453)},
+    });
+}
