@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <limits>
+#include <utility>
 
 #include "calc/Enums.h"
 #include "model/OuterFrameRules.h"
@@ -167,21 +169,63 @@ ExtensionRows ExtensionRowsOf(const std::vector<RecordedDrawCall>& calls, const 
     return rows;
 }
 
-// The boundary as drawn, at `exact` units down the pane by the scale worked out: the row of an
-// extension line within kBoundaryReach of the row the figure would draw it on (exact truncated)
-// and not above the boundary before it, the one whose middle lies nearest `exact`; the row the
-// figure would draw it on where none is drawn.
-int BoundaryRead(const std::vector<int>& rows, double exact, int before)
+// The inner boundaries of the bands as drawn, at `exact` units down the pane each by the scale
+// worked out, as a reader reads them off the extension lines left of the shaft: in their order
+// (thin bands sharing a row), each on a line within kBoundaryReach of the row the scale puts it
+// on, nearest their depths in all, and every line drawn between the shaft's top and bottom
+// (not the ground's) some boundary's, as nothing else draws one there; a boundary finding no
+// line stands on the row the scale puts it on.
+std::vector<int> BoundariesRead(const std::vector<int>& drawn, const std::vector<double>& exact, int top, int bottom,
+                                int ground)
 {
-    const int estimate = Units(exact);
-    int best = estimate;
-    double nearest = 1e9;
-    for (const int y : rows) {
-        const double d = std::fabs(y + 0.5 - exact);
-        if (y < before || std::abs(y - estimate) > kBoundaryReach || d >= nearest) continue;
-        best = y, nearest = d;
+    std::vector<int> rows;
+    for (const int y : drawn)
+        if (top <= y && y <= bottom) rows.push_back(y);
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    const size_t n = exact.size(), m = rows.size();
+    // A line left to no boundary costs more than any boundary's distance from a line in reach,
+    // a boundary on no line more than that.
+    const double unclaimed = kBoundaryReach + 1.0, unread = 1e3;
+    auto mustClaim = [&](size_t k) { return rows[k] != top && rows[k] != bottom && rows[k] != ground; };
+    // The lines that must be claimed among rows[from, to).
+    std::vector<int> claims(m + 1, 0);
+    for (size_t k = 0; k < m; ++k) claims[k + 1] = claims[k] + (mustClaim(k) ? 1 : 0);
+    // cost[i][k + 1]: the least cost of boundaries before i, the last line taken rows[k] (k + 1
+    // = 0: none yet); from[i][k + 1] the state it came from and whether boundary i - 1 took it.
+    const double none = std::numeric_limits<double>::infinity();
+    std::vector<std::vector<double>> cost(n + 1, std::vector<double>(m + 1, none));
+    std::vector<std::vector<std::pair<size_t, bool>>> from(n + 1, std::vector<std::pair<size_t, bool>>(m + 1));
+    cost[0][0] = 0;
+    for (size_t i = 0; i < n; ++i) {
+        const int estimate = Units(exact[i]);
+        for (size_t k = 0; k <= m; ++k) {
+            if (cost[i][k] == none) continue;
+            if (cost[i][k] + unread < cost[i + 1][k]) cost[i + 1][k] = cost[i][k] + unread, from[i + 1][k] = {k, false};
+            for (size_t t = k == 0 ? 0 : k - 1; t < m; ++t) {
+                if (std::abs(rows[t] - estimate) > kBoundaryReach) continue;
+                // The lines passed over since the last one taken go unclaimed.
+                const size_t passed = k == 0 ? 0 : k;
+                const double c = cost[i][k] + std::fabs(rows[t] + 0.5 - exact[i]) +
+                                 unclaimed * (t + 1 > passed ? claims[t] - claims[passed] : 0);
+                if (c < cost[i + 1][t + 1]) cost[i + 1][t + 1] = c, from[i + 1][t + 1] = {k, true};
+            }
+        }
     }
-    return best;
+    size_t last = 0;
+    double best = none;
+    for (size_t k = 0; k <= m; ++k) {
+        if (cost[n][k] == none) continue;
+        const double c = cost[n][k] + unclaimed * (claims[m] - claims[k]);
+        if (c < best) best = c, last = k;
+    }
+    std::vector<int> read(n);
+    for (size_t i = n; i > 0; --i) {
+        const auto [k, took] = from[i][last];
+        read[i - 1] = took ? rows[last - 1] : Units(exact[i - 1]);
+        last = k;
+    }
+    return read;
 }
 
 // The rows a span's middle rounds to, at `middle` units down the pane or as far as `off` either
@@ -500,12 +544,19 @@ std::vector<CSideViewTellsJudge::Span> CSideViewTellsJudge::SpansOf(const std::v
                              o.top, o.ground, kDepthColumn, {}, "top off the ground"});
         lies(Ht, 0, o.ground + Ht * s / 2);
     }
-    // Each boundary where its extension line is drawn, worked out from the one before as the
-    // figure works them out.
+    // Each boundary where its extension line is drawn near its depth at the scale, as the
+    // supports are read: a reader measures a band from the ground, not from the band above.
+    std::vector<double> exact;
+    double lower = Ht;
+    for (size_t j = 0; j + 1 < bands.size(); ++j) {
+        lower += bands[j].length;
+        exact.push_back(o.ground + lower * s);
+    }
+    const std::vector<int> boundaries = BoundariesRead(drawn.left, exact, o.top, o.bottom, o.ground);
     int y = o.top;
     double depth = Ht;
     for (size_t j = 0; j < bands.size(); ++j) {
-        const int next = j + 1 == bands.size() ? o.bottom : BoundaryRead(drawn.left, y + bands[j].length * s, y);
+        const int next = j + 1 == bands.size() ? o.bottom : std::max(boundaries[j], y);
         const std::string band = "band " + std::to_string(j + 1) + "'s ";
         const double middle = y + bands[j].length * s / 2;
         spans.push_back(Span{band + "length", WholeMmText(bands[j].length * 1000), y, next, kDepthColumn, {int(j + 1)},
