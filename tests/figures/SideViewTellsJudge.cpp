@@ -1,10 +1,12 @@
 #include "tests/figures/SideViewTellsJudge.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <limits>
 #include <utility>
 
@@ -167,6 +169,63 @@ ExtensionRows ExtensionRowsOf(const std::vector<RecordedDrawCall>& calls, const 
         if (fromTheWall && from >= o.left) rows.fromTheShaft.push_back(y);
     }
     return rows;
+}
+
+// The scale the bands' boundaries were drawn at, within the range the outline allows (scale,
+// and spread either way): each boundary stands on the row its depth at the scale truncates to,
+// each chain left of the shaft drawing a line there, so that two boundaries on one row draw
+// their lines there twice. Of the range, the part whose rows meet the lines drawn best, row by
+// row as many (none at the shaft's top or bottom or the ground counted: other spans end
+// there), and of those the nearest the outline's own reading; in `spread` how far either way
+// of its middle that part reaches. Over a deep shaft the range spans rows, and a thin band's
+// boundary read at the middle of it may stand a row off the line drawn for it.
+double BandsScale(const std::vector<int>& drawn, const std::vector<double>& depths, int ground, int top, int bottom,
+                  double scale, double* spread)
+{
+    const double least = scale - *spread, most = scale + *spread;
+    if (!(most > least)) return scale;
+    auto inner = [&](int y) { return top < y && y < bottom && y != ground; };
+    std::map<int, int> lines;
+    int drawnLines = 0;
+    for (const int y : drawn)
+        if (inner(y)) ++lines[y], ++drawnLines;
+    // Where in the range a boundary's row changes.
+    std::vector<double> cuts{least, most};
+    for (const double z : depths) {
+        if (std::fabs(z) < 1e-9) continue;
+        const double a = z * least, b = z * most;
+        for (long long k = Whole(std::min(a, b)) - 1; k <= Whole(std::max(a, b)) + 1; ++k) {
+            const double cut = double(k) / z;
+            if (cut > least && cut < most) cuts.push_back(cut);
+        }
+    }
+    std::sort(cuts.begin(), cuts.end());
+    double best = scale, bestSpread = *spread, fewest = 1e18;
+    for (size_t i = 0; i + 1 < cuts.size(); ++i) {
+        if (!(cuts[i + 1] > cuts[i])) continue;
+        const double middle = (cuts[i] + cuts[i + 1]) / 2;
+        std::map<int, int> rows;
+        int boundaries = 0;
+        for (const double z : depths)
+            if (inner(ground + Units(z * middle))) ++rows[ground + Units(z * middle)], ++boundaries;
+        // Lines drawn a boundary.
+        const double each = boundaries > 0 ? double(drawnLines) / boundaries : 0;
+        double misses = 0;
+        for (const auto& [y, n] : rows) {
+            const auto found = lines.find(y);
+            misses += std::fabs((found == lines.end() ? 0 : found->second) - each * n);
+        }
+        for (const auto& [y, n] : lines)
+            if (rows.find(y) == rows.end()) misses += n;
+        const bool nearer = std::fabs(middle - scale) < std::fabs(best - scale);
+        if (misses < fewest - 1e-9 || (misses < fewest + 1e-9 && nearer)) {
+            fewest = misses;
+            best = middle;
+            bestSpread = (cuts[i + 1] - cuts[i]) / 2;
+        }
+    }
+    *spread = bestSpread;
+    return best;
 }
 
 // The inner boundaries of the bands as drawn, at `exact` units down the pane each by the scale
@@ -546,25 +605,32 @@ std::vector<CSideViewTellsJudge::Span> CSideViewTellsJudge::SpansOf(const std::v
     }
     // Each boundary where its extension line is drawn near its depth at the scale, as the
     // supports are read: a reader measures a band from the ground, not from the band above.
-    std::vector<double> exact;
+    std::vector<double> lowers, exact;
     double lower = Ht;
     for (size_t j = 0; j + 1 < bands.size(); ++j) {
         lower += bands[j].length;
-        exact.push_back(o.ground + lower * s);
+        lowers.push_back(lower);
     }
+    double bandsSpread = spread;
+    const double bandsScale = BandsScale(drawn.left, lowers, o.ground, o.top, o.bottom, s, &bandsSpread);
+    for (const double z : lowers) exact.push_back(o.ground + z * bandsScale);
     const std::vector<int> boundaries = BoundariesRead(drawn.left, exact, o.top, o.bottom, o.ground);
     int y = o.top;
     double depth = Ht;
     for (size_t j = 0; j < bands.size(); ++j) {
         const int next = j + 1 == bands.size() ? o.bottom : std::max(boundaries[j], y);
         const std::string band = "band " + std::to_string(j + 1) + "'s ";
-        const double middle = y + bands[j].length * s / 2;
+        // Its middle by its depths: its upper line stands on the row its depth truncates to. At
+        // another scale the outline allows the middle lies off by as much as its depth times the
+        // scale's spread.
+        const double middle = o.ground + (depth + bands[j].length / 2) * bandsScale;
+        const double off = std::fabs(depth + bands[j].length / 2) * bandsSpread;
         spans.push_back(Span{band + "length", WholeMmText(bands[j].length * 1000), y, next, kDepthColumn, {int(j + 1)},
                              "length"});
-        lies(depth, depth + bands[j].length, middle);
+        lies(depth, depth + bands[j].length, middle, off);
         spans.push_back(Span{band + "plate thickness", ThicknessText(bands[j].plate), y, next, kDepthColumn, {},
                              "thickness"});
-        lies(depth, depth + bands[j].length, middle);
+        lies(depth, depth + bands[j].length, middle, off);
         y = next;
         depth += bands[j].length;
     }
@@ -734,6 +800,9 @@ std::vector<CSideViewTellsJudge::Fault> CSideViewTellsJudge::Faults(const std::v
         }
         for (const Span& other : spans) {
             if (other.family != own.family || (other.to > own.from && other.from < own.to)) continue;
+            // A span lying within its depths is part of it (a band of the total depth), also
+            // where the band, thinner than a row, is drawn on the row its end shares.
+            if (other.upper >= own.upper - 1e-9 && other.lower <= own.lower + 1e-9) continue;
             if (other.from == own.from && other.to == own.to) continue;
             if (DistanceTo(at, other.from, other.to) <= distance)
                 return std::string(d.onLeader ? "its leader ends" : "its middle stands") + " as near " + other.what +
@@ -802,7 +871,8 @@ std::vector<CSideViewTellsJudge::Fault> CSideViewTellsJudge::Faults(const std::v
             Span run{"the run of bands " + std::to_string(j + 1) + " to " + std::to_string(j + count),
                      drawn[d].text, bandLengths[j].from, bandLengths[j + count - 1].to, kDepthColumn, {}, "run"};
             // A run thinner than two rows shares them with its neighbours as a thin band does.
-            SetRows(run, run.from + each * count * 0.001 * scale / 2, each * count * 0.001 * spread / 2);
+            const double runMiddle = bandLengths[j].upper + each * count * 0.001 / 2;
+            SetRows(run, o.ground + runMiddle * scale, std::fabs(runMiddle) * spread);
             why = verdict(drawn[d], run);
             if (!why.empty()) {
                 why = describe(run) + ": " + why;
