@@ -802,7 +802,8 @@ void CSideCalloutColumn::SetLeads(const SideCalloutRoom& room, const std::vector
         const int row = plan.rows[i], end = plan.ends[i];
         for (size_t m = 0; m < side.size(); ++m) {
             const int other = plan.ends[side[m]];
-            if (m != k && endXs[m] == endXs[k] && (row > end ? end < other && other < row : row < other && other < end))
+            // An end on the run's own row as well: the slant leaves the run beside it.
+            if (m != k && endXs[m] == endXs[k] && (row > end ? end < other && other <= row : row <= other && other < end))
                 ++passed;
         }
         plan.leads[i] = step * passed;
