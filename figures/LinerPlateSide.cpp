@@ -93,7 +93,7 @@ std::vector<FigureDimension> LinerPlateDimensions(CFigureDC* dc, const CRect& si
             // upper: p1's depth below the ground.
             const bool known = style.scale > 0 && metres != 0;
             const double nan = std::numeric_limits<double>::quiet_NaN();
-            const double middle = known ? p1.y + metres * style.scale / 2 : nan;
+            const double middle = known ? side.top + (upper + metres / 2) * style.scale : nan;
             const std::pair<double, double> exact =
                 known ? std::pair(side.top + std::min(upper, upper + metres) * style.scale,
                                   side.top + std::max(upper, upper + metres) * style.scale)

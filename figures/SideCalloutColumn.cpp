@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <numeric>
+#include <set>
 #include <tuple>
 #include <utility>
 
@@ -785,7 +786,9 @@ void CSideCalloutColumn::SetLeads(const SideCalloutRoom& room, const std::vector
     // level first, two units for each, so that the fans part at once. Fans out to runs a pitch
     // apart converge on such ends too, their slants nearer than a reader follows them apart;
     // with levelFirst each leaves its end level a pitch for every end it passes, so that the
-    // slants lie about as far apart as the runs.
+    // slants lie about as far apart as the runs. The two labels of a span end at one point: the
+    // fans part from that end once, and one step more for all such shared ends, where a step for
+    // each leader would carry the level start out under the run of the leader above.
     const bool tight = !room.left && (pitch < kLeaderPitch || plan.levelFirst);
     const int step = pitch < kLeaderPitch ? 2 : pitch;
     if (!tight) {
@@ -797,14 +800,16 @@ void CSideCalloutColumn::SetLeads(const SideCalloutRoom& room, const std::vector
     for (size_t k = 0; k < side.size(); ++k) endXs[k] = EndX(room, m_callouts[side[k]]);
     for (size_t k = 0; k < side.size(); ++k) {
         const size_t i = side[k];
+        std::set<int> depths;  // the depths of the ends passed, each once
         int passed = 0;
         const int row = plan.rows[i], end = plan.ends[i];
         for (size_t m = 0; m < side.size(); ++m) {
             const int other = plan.ends[side[m]];
-            if (m != k && endXs[m] == endXs[k] && (row > end ? end < other && other < row : row < other && other < end))
-                ++passed;
+            // An end on the run's own row as well: the slant leaves the run beside it.
+            if (m != k && endXs[m] == endXs[k] && (row > end ? end < other && other <= row : row <= other && other < end))
+                ++passed, depths.insert(other);
         }
-        plan.leads[i] = step * passed;
+        plan.leads[i] = step * (int(depths.size()) + (passed > int(depths.size()) ? 1 : 0));
     }
 }
 

@@ -51,8 +51,14 @@ std::vector<PlateBand> BuildPlateBands(const OuterFrame* frames, int count, cons
             bands.push_back(band);
         }
     }
-    for (size_t j = 1; j < bands.size(); ++j)
-        bands[j].boundary = CPoint(side.left, bands[j - 1].boundary.y + ToDevice(bands[j].length * scale));
+    // Each boundary at its own depth, scaled as the supports and the ring marks are: lengths
+    // scaled one by one would lose up to a unit each, and a run of thin bands would stand a few
+    // units above their depths, across the supports' rows they lie below.
+    double z = topDepth;
+    for (size_t j = 1; j < bands.size(); ++j) {
+        z += bands[j].length;
+        bands[j].boundary = CPoint(side.left, side.top + ToDevice(z * scale));
+    }
     if (bands.size() > 1) bands.back().boundary.y = side.bottom;
     return bands;
 }

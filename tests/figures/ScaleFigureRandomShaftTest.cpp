@@ -1068,3 +1068,18 @@ TEST_F(ScaleFigureRandomShaftTest, ARunOffTheExtensionLinePushesTheNextLeadersOn
          "a rectangle: a leader that would step down into the 3594 mm section's label", CRect(0, 0, 1145, 453)},
     });
 }
+
+// Runs of bands under a metre at the first window: each band's boundary stood a unit or few above
+// its depth, the losses of the bands above it added up, while the supports stand at their own
+// depths. A band's leader then ended beside the band above it, or a support's distance stood in
+// the column beside the bands it really lies above.
+TEST_F(ScaleFigureRandomShaftTest, BandsOfRunsOfThinSectionsStandAtTheirOwnDepths)
+{
+    ExpectEveryLabelTold({
+        {20206, "seed 20206: rectangular B 26.662 L 99.999 Ht 0.000 H 18.464",
+         "a wide rectangle on many struts: the 4.0 to 4.5 m band drawn above a support at 4.6 m",
+         CRect(0, 0, 476, 415)},
+        {22391, "seed 22391: circular B 52.413 L 52.413 Ht 0.000 H 24.520",
+         "a wide circle: \"525\" and \"945\" of two thin bands ending beside the band above", CRect(0, 0, 476, 415)},
+    });
+}

@@ -194,6 +194,33 @@ TEST(SideViewTablesTest, PlateBandsMergeSectionsOfOnePlate)
     EXPECT_EQ(1u, BuildPlateBands(frames, 0, CRect(10, 0, 110, 950), 0, 100, 0).size());
 }
 
+// Each band's boundary stands where its own depth scales to, as the supports and ring marks do:
+// lengths scaled and cut one by one lost up to a unit each, and a run of bands a few units
+// thin stood higher and higher above their depths, the last stretched to the bottom line.
+TEST(SideViewTablesTest, PlateBandsStandAtTheirOwnDepths)
+{
+    struct Case {
+        const char* name;
+        double top;     // Ht: the ground at y 0
+        double scale;   // units a metre
+        double length;  // of each of six sections, alternating plates
+    } cases[] = {{"3.75 units a band from the ground", 0, 10, 0.375},
+                 {"3.3 units a band from 1.25 m down", 1.25, 10, 0.33},
+                 {"4.9 units a band, the top 0.5 m above the ground", -0.5, 7, 0.7}};
+    for (const Case& c : cases) {
+        OuterFrame frames[6];
+        for (int i = 0; i < 6; ++i)
+            frames[i] = Section(i % 2, -1, 0, c.top + i * c.length, c.top + (i + 1) * c.length);
+        const int ht = (int)(c.top * c.scale), bottom = (int)((c.top + 6 * c.length) * c.scale);
+        const std::vector<PlateBand> bands = BuildPlateBands(frames, 6, CRect(10, 0, 110, bottom), ht, c.scale, c.top);
+        ASSERT_EQ(7u, bands.size()) << c.name;
+        for (size_t j = 1; j + 1 < bands.size(); ++j)
+            EXPECT_EQ(CPoint(10, (int)((c.top + double(j) * c.length) * c.scale)), bands[j].boundary)
+                << c.name << " band " << j;
+        EXPECT_EQ(CPoint(10, bottom), bands.back().boundary) << c.name;
+    }
+}
+
 // A project saved with its inputs only holds every section's top (and length) 0: each section
 // still draws the stretch from where the page derives its top (the bottom above, the first the
 // shaft's top), not bottom less a top of 0 (which would stack 4, 8 and 12 m sections into 24 m,

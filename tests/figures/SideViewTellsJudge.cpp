@@ -1,10 +1,14 @@
 #include "tests/figures/SideViewTellsJudge.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <map>
+#include <limits>
+#include <utility>
 
 #include "calc/Enums.h"
 #include "model/OuterFrameRules.h"
@@ -167,21 +171,120 @@ ExtensionRows ExtensionRowsOf(const std::vector<RecordedDrawCall>& calls, const 
     return rows;
 }
 
-// The boundary as drawn, at `exact` units down the pane by the scale worked out: the row of an
-// extension line within kBoundaryReach of the row the figure would draw it on (exact truncated)
-// and not above the boundary before it, the one whose middle lies nearest `exact`; the row the
-// figure would draw it on where none is drawn.
-int BoundaryRead(const std::vector<int>& rows, double exact, int before)
+// The scale the bands' boundaries were drawn at, within the range the outline allows (scale,
+// and spread either way): each boundary stands on the row its depth at the scale truncates to,
+// each chain left of the shaft drawing a line there, so that two boundaries on one row draw
+// their lines there twice. Of the range, the part whose rows meet the lines drawn best, row by
+// row as many (none at the shaft's top or bottom or the ground counted: other spans end
+// there), and of those the nearest the outline's own reading; in `spread` how far either way
+// of its middle that part reaches. Over a deep shaft the range spans rows, and a thin band's
+// boundary read at the middle of it may stand a row off the line drawn for it.
+double BandsScale(const std::vector<int>& drawn, const std::vector<double>& depths, int ground, int top, int bottom,
+                  double scale, double* spread)
 {
-    const int estimate = Units(exact);
-    int best = estimate;
-    double nearest = 1e9;
-    for (const int y : rows) {
-        const double d = std::fabs(y + 0.5 - exact);
-        if (y < before || std::abs(y - estimate) > kBoundaryReach || d >= nearest) continue;
-        best = y, nearest = d;
+    const double least = scale - *spread, most = scale + *spread;
+    if (!(most > least)) return scale;
+    auto inner = [&](int y) { return top < y && y < bottom && y != ground; };
+    std::map<int, int> lines;
+    int drawnLines = 0;
+    for (const int y : drawn)
+        if (inner(y)) ++lines[y], ++drawnLines;
+    // Where in the range a boundary's row changes.
+    std::vector<double> cuts{least, most};
+    for (const double z : depths) {
+        if (std::fabs(z) < 1e-9) continue;
+        const double a = z * least, b = z * most;
+        for (long long k = Whole(std::min(a, b)) - 1; k <= Whole(std::max(a, b)) + 1; ++k) {
+            const double cut = double(k) / z;
+            if (cut > least && cut < most) cuts.push_back(cut);
+        }
     }
+    std::sort(cuts.begin(), cuts.end());
+    double best = scale, bestSpread = *spread, fewest = 1e18;
+    for (size_t i = 0; i + 1 < cuts.size(); ++i) {
+        if (!(cuts[i + 1] > cuts[i])) continue;
+        const double middle = (cuts[i] + cuts[i + 1]) / 2;
+        std::map<int, int> rows;
+        int boundaries = 0;
+        for (const double z : depths)
+            if (inner(ground + Units(z * middle))) ++rows[ground + Units(z * middle)], ++boundaries;
+        // Lines drawn a boundary.
+        const double each = boundaries > 0 ? double(drawnLines) / boundaries : 0;
+        double misses = 0;
+        for (const auto& [y, n] : rows) {
+            const auto found = lines.find(y);
+            misses += std::fabs((found == lines.end() ? 0 : found->second) - each * n);
+        }
+        for (const auto& [y, n] : lines)
+            if (rows.find(y) == rows.end()) misses += n;
+        const bool nearer = std::fabs(middle - scale) < std::fabs(best - scale);
+        if (misses < fewest - 1e-9 || (misses < fewest + 1e-9 && nearer)) {
+            fewest = misses;
+            best = middle;
+            bestSpread = (cuts[i + 1] - cuts[i]) / 2;
+        }
+    }
+    *spread = bestSpread;
     return best;
+}
+
+// The inner boundaries of the bands as drawn, at `exact` units down the pane each by the scale
+// worked out, as a reader reads them off the extension lines left of the shaft: in their order
+// (thin bands sharing a row), each on a line within kBoundaryReach of the row the scale puts it
+// on, nearest their depths in all, and every line drawn between the shaft's top and bottom
+// (not the ground's) some boundary's, as nothing else draws one there; a boundary finding no
+// line stands on the row the scale puts it on.
+std::vector<int> BoundariesRead(const std::vector<int>& drawn, const std::vector<double>& exact, int top, int bottom,
+                                int ground)
+{
+    std::vector<int> rows;
+    for (const int y : drawn)
+        if (top <= y && y <= bottom) rows.push_back(y);
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    const size_t n = exact.size(), m = rows.size();
+    // A line left to no boundary costs more than any boundary's distance from a line in reach,
+    // a boundary on no line more than that.
+    const double unclaimed = kBoundaryReach + 1.0, unread = 1e3;
+    auto mustClaim = [&](size_t k) { return rows[k] != top && rows[k] != bottom && rows[k] != ground; };
+    // The lines that must be claimed among rows[from, to).
+    std::vector<int> claims(m + 1, 0);
+    for (size_t k = 0; k < m; ++k) claims[k + 1] = claims[k] + (mustClaim(k) ? 1 : 0);
+    // cost[i][k + 1]: the least cost of boundaries before i, the last line taken rows[k] (k + 1
+    // = 0: none yet); from[i][k + 1] the state it came from and whether boundary i - 1 took it.
+    const double none = std::numeric_limits<double>::infinity();
+    std::vector<std::vector<double>> cost(n + 1, std::vector<double>(m + 1, none));
+    std::vector<std::vector<std::pair<size_t, bool>>> from(n + 1, std::vector<std::pair<size_t, bool>>(m + 1));
+    cost[0][0] = 0;
+    for (size_t i = 0; i < n; ++i) {
+        const int estimate = Units(exact[i]);
+        for (size_t k = 0; k <= m; ++k) {
+            if (cost[i][k] == none) continue;
+            if (cost[i][k] + unread < cost[i + 1][k]) cost[i + 1][k] = cost[i][k] + unread, from[i + 1][k] = {k, false};
+            for (size_t t = k == 0 ? 0 : k - 1; t < m; ++t) {
+                if (std::abs(rows[t] - estimate) > kBoundaryReach) continue;
+                // The lines passed over since the last one taken go unclaimed.
+                const size_t passed = k == 0 ? 0 : k;
+                const double c = cost[i][k] + std::fabs(rows[t] + 0.5 - exact[i]) +
+                                 unclaimed * (t + 1 > passed ? claims[t] - claims[passed] : 0);
+                if (c < cost[i + 1][t + 1]) cost[i + 1][t + 1] = c, from[i + 1][t + 1] = {k, true};
+            }
+        }
+    }
+    size_t last = 0;
+    double best = none;
+    for (size_t k = 0; k <= m; ++k) {
+        if (cost[n][k] == none) continue;
+        const double c = cost[n][k] + unclaimed * (claims[m] - claims[k]);
+        if (c < best) best = c, last = k;
+    }
+    std::vector<int> read(n);
+    for (size_t i = n; i > 0; --i) {
+        const auto [k, took] = from[i][last];
+        read[i - 1] = took ? rows[last - 1] : Units(exact[i - 1]);
+        last = k;
+    }
+    return read;
 }
 
 // The rows a span's middle rounds to, at `middle` units down the pane or as far as `off` either
@@ -500,20 +603,34 @@ std::vector<CSideViewTellsJudge::Span> CSideViewTellsJudge::SpansOf(const std::v
                              o.top, o.ground, kDepthColumn, {}, "top off the ground"});
         lies(Ht, 0, o.ground + Ht * s / 2);
     }
-    // Each boundary where its extension line is drawn, worked out from the one before as the
-    // figure works them out.
+    // Each boundary where its extension line is drawn near its depth at the scale, as the
+    // supports are read: a reader measures a band from the ground, not from the band above.
+    std::vector<double> lowers, exact;
+    double lower = Ht;
+    for (size_t j = 0; j + 1 < bands.size(); ++j) {
+        lower += bands[j].length;
+        lowers.push_back(lower);
+    }
+    double bandsSpread = spread;
+    const double bandsScale = BandsScale(drawn.left, lowers, o.ground, o.top, o.bottom, s, &bandsSpread);
+    for (const double z : lowers) exact.push_back(o.ground + z * bandsScale);
+    const std::vector<int> boundaries = BoundariesRead(drawn.left, exact, o.top, o.bottom, o.ground);
     int y = o.top;
     double depth = Ht;
     for (size_t j = 0; j < bands.size(); ++j) {
-        const int next = j + 1 == bands.size() ? o.bottom : BoundaryRead(drawn.left, y + bands[j].length * s, y);
+        const int next = j + 1 == bands.size() ? o.bottom : std::max(boundaries[j], y);
         const std::string band = "band " + std::to_string(j + 1) + "'s ";
-        const double middle = y + bands[j].length * s / 2;
+        // Its middle by its depths: its upper line stands on the row its depth truncates to. At
+        // another scale the outline allows the middle lies off by as much as its depth times the
+        // scale's spread.
+        const double middle = o.ground + (depth + bands[j].length / 2) * bandsScale;
+        const double off = std::fabs(depth + bands[j].length / 2) * bandsSpread;
         spans.push_back(Span{band + "length", WholeMmText(bands[j].length * 1000), y, next, kDepthColumn, {int(j + 1)},
                              "length"});
-        lies(depth, depth + bands[j].length, middle);
+        lies(depth, depth + bands[j].length, middle, off);
         spans.push_back(Span{band + "plate thickness", ThicknessText(bands[j].plate), y, next, kDepthColumn, {},
                              "thickness"});
-        lies(depth, depth + bands[j].length, middle);
+        lies(depth, depth + bands[j].length, middle, off);
         y = next;
         depth += bands[j].length;
     }
@@ -683,6 +800,9 @@ std::vector<CSideViewTellsJudge::Fault> CSideViewTellsJudge::Faults(const std::v
         }
         for (const Span& other : spans) {
             if (other.family != own.family || (other.to > own.from && other.from < own.to)) continue;
+            // A span lying within its depths is part of it (a band of the total depth), also
+            // where the band, thinner than a row, is drawn on the row its end shares.
+            if (other.upper >= own.upper - 1e-9 && other.lower <= own.lower + 1e-9) continue;
             if (other.from == own.from && other.to == own.to) continue;
             if (DistanceTo(at, other.from, other.to) <= distance)
                 return std::string(d.onLeader ? "its leader ends" : "its middle stands") + " as near " + other.what +
@@ -751,7 +871,8 @@ std::vector<CSideViewTellsJudge::Fault> CSideViewTellsJudge::Faults(const std::v
             Span run{"the run of bands " + std::to_string(j + 1) + " to " + std::to_string(j + count),
                      drawn[d].text, bandLengths[j].from, bandLengths[j + count - 1].to, kDepthColumn, {}, "run"};
             // A run thinner than two rows shares them with its neighbours as a thin band does.
-            SetRows(run, run.from + each * count * 0.001 * scale / 2, each * count * 0.001 * spread / 2);
+            const double runMiddle = bandLengths[j].upper + each * count * 0.001 / 2;
+            SetRows(run, o.ground + runMiddle * scale, std::fabs(runMiddle) * spread);
             why = verdict(drawn[d], run);
             if (!why.empty()) {
                 why = describe(run) + ": " + why;

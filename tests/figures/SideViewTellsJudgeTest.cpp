@@ -216,10 +216,10 @@ TEST_F(SideViewTellsJudgeTest, BandsEndOnTheirDrawnExtensionLines)
 // A band thinner than two rows shares its rows with its neighbours: a leader ending on the row
 // its middle rounds to reads as its own, one a row off does not, nor a text beside it on no
 // leader; texts of a column follow their spans' order. A band of 5 mm on no row of its own, one
-// of 25 mm a row deep whose middle rounds to its lower row.
+// of 20 mm a row deep whose middle rounds to its lower row.
 TEST_F(SideViewTellsJudgeTest, BandThinnerThanTwoRows)
 {
-    for (const auto& [metres, text, rows] : {std::tuple(0.005, "5", 0), std::tuple(0.025, "25", 1)}) {
+    for (const auto& [metres, text, rows] : {std::tuple(0.005, "5", 0), std::tuple(0.02, "20", 1)}) {
         SCOPED_TRACE(text);
         SetThinMiddleBand(metres);
         const auto right = Paint(m_pane);
