@@ -17,8 +17,8 @@
  *
  * Each input the engine picks gets a few changes of this kind (afl_custom_fuzz_count), each the
  * input with one table changed: its count and rows set to the capacity, one less or one more
- * (rows copied from the table's own), the count alone or the rows alone changed, a row copied
- * over another. The engine's own mutation runs after them as before.
+ * (rows copied from the table's own or from another entry's), the count alone or the rows alone
+ * changed, a row copied over another. The engine's own mutation runs after them as before.
  *
  * Compiled by the plain C compiler: it runs inside the engine, not in the program under test. */
 #include <math.h>
@@ -41,7 +41,7 @@ typedef struct {
     uint64_t random;
     unsigned char* out;
     size_t outSize;
-    char what[64];
+    char what[96];
 } Mutator;
 
 static uint64_t Next(Mutator* m)
@@ -196,9 +196,13 @@ static size_t ChangeMarked(Mutator* m, const Table* t, size_t size, long at)
 }
 
 /* The count and the rows of a counted table in m->out (size bytes): set to a count near the
- * capacity or the rows the file holds, with as many rows (copies of its own), or the count or
- * the rows alone. */
-static size_t ChangeCounted(Mutator* m, const Table* t, size_t size, size_t maxSize)
+ * capacity or the rows the file holds, with as many rows, or the count or the rows alone. The
+ * rows added are copies of the file's own, or every row is one of `add`'s (another entry of the
+ * queue, whose rows may be sound where the file's are not: a refused row before the edge hides
+ * it). A count past the capacity by more than one is not used to grow the file: the edge is one
+ * past the capacity, and a file of thousands of rows only slows the reader. */
+static size_t ChangeCounted(Mutator* m, const Table* t, size_t size, const unsigned char* add, size_t addSize,
+                            size_t maxSize)
 {
     const long w = t->rowBytes, start = t->rowsAt;
     const long held = ((long)size - start) / w;
@@ -210,17 +214,20 @@ static size_t ChangeCounted(Mutator* m, const Table* t, size_t size, size_t maxS
     long rows = held;
     if (how != 1) rows = how == 2 ? held + (Below(m, 2) == 0 ? 1 : -1) : n;
     if (rows < 0) rows = 0;
+    if (rows > t->capacity + 1 && rows > held) rows = t->capacity + 1;
     if (how == 2) n = count;
-    size_t grown = (size_t)(start + rows * w);
+    const size_t grown = (size_t)(start + rows * w);
     if (grown > maxSize || !Reserve(m, grown)) return size;
-    /* Rows added are copies of rows the file holds, so they are as sound as its own. */
-    for (long r = held; r < rows; ++r) {
-        const long from = held > 0 ? Below(m, held) : 0;
-        if (held > 0) memcpy(m->out + start + r * w, m->out + start + from * w, (size_t)w);
-        else memset(m->out + start + r * w, 0, (size_t)w);
+    const long addHeld = add && addSize >= (size_t)start ? ((long)addSize - start) / w : 0;
+    const int fromAdd = addHeld > 0 && Below(m, 2) == 0;
+    for (long r = fromAdd ? 0 : held; r < rows; ++r) {
+        unsigned char* row = m->out + start + r * w;
+        if (fromAdd) memcpy(row, add + start + (r % addHeld) * w, (size_t)w);
+        else if (held > 0) memcpy(row, m->out + start + Below(m, held) * w, (size_t)w);
+        else memset(row, 0, (size_t)w);
     }
     PutInt(m->out, (size_t)t->countAt, (int32_t)n);
-    snprintf(m->what, sizeof m->what, "table-count-%ld-rows-%ld", n, rows);
+    snprintf(m->what, sizeof m->what, "table-count-%ld-rows-%ld%s", n, rows, fromAdd ? "-spliced" : "");
     return grown;
 }
 
@@ -238,7 +245,6 @@ unsigned int afl_custom_fuzz_count(void* data, const unsigned char* buf, size_t 
 size_t afl_custom_fuzz(void* data, unsigned char* buf, size_t size, unsigned char** out, unsigned char* add,
                        size_t addSize, size_t maxSize)
 {
-    (void)add, (void)addSize;
     Mutator* m = data;
     snprintf(m->what, sizeof m->what, "table-unchanged");
     if (!Reserve(m, size > 0 ? size : 1)) {
@@ -251,7 +257,7 @@ size_t afl_custom_fuzz(void* data, unsigned char* buf, size_t size, unsigned cha
     const Table* t = &m->tables[Below(m, m->tableCount)];
     size_t made = size;
     if (!t->marked) {
-        if (size >= (size_t)t->rowsAt && t->rowsAt >= t->countAt + 4) made = ChangeCounted(m, t, size, maxSize);
+        if (size >= (size_t)t->rowsAt && t->rowsAt >= t->countAt + 4) made = ChangeCounted(m, t, size, add, addSize, maxSize);
     } else {
         const long at = FindMarked(t, m->out, size);
         if (at >= 0) made = ChangeMarked(m, t, size, at);
