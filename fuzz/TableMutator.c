@@ -27,7 +27,7 @@
 #include <stdlib.h>
 #include <string.h>
 
-enum { kMaxTables = 8, kChangesPerEntry = 24 };
+enum { kMaxTables = 8, kChangesPerEntry = 32 };
 
 typedef struct {
     int marked;
@@ -207,10 +207,13 @@ static size_t ChangeCounted(Mutator* m, const Table* t, size_t size, const unsig
     const long w = t->rowBytes, start = t->rowsAt;
     const long held = ((long)size - start) / w;
     const long count = IntAt(m->out, (size_t)t->countAt);
-    const long near[] = {t->capacity - 1, t->capacity, t->capacity + 1, count + 1, count - 1, held + 1};
-    long n = near[Below(m, 6)];
+    /* One past the capacity most often: the edge a missing capacity check shows at. */
+    const long near[] = {t->capacity - 1, t->capacity, t->capacity + 1, t->capacity + 1,
+                         t->capacity + 1, count + 1,   count - 1,       held + 1};
+    long n = near[Below(m, 8)];
     if (n < 0) n = 0;
-    const long how = Below(m, 3);
+    /* count and rows together half the time, the count alone or the rows alone a quarter each */
+    const long how = Below(m, 4) < 2 ? 0 : Below(m, 2) + 1;
     long rows = held;
     if (how != 1) rows = how == 2 ? held + (Below(m, 2) == 0 ? 1 : -1) : n;
     if (rows < 0) rows = 0;
