@@ -16,9 +16,9 @@
  *       every row has it.
  *
  * Each input the engine picks gets a few changes of this kind (afl_custom_fuzz_count), each the
- * input with one table changed: its count and rows set to the capacity, one less or one more
- * (rows copied from the table's own or from another entry's), the count alone or the rows alone
- * changed, a row copied over another. The engine's own mutation runs after them as before.
+ * input with one table changed (or, half the time, another entry's: its add_buf): its count and
+ * rows set to the capacity, one less or one more (rows copied from the table's own or from
+ * another entry's), the count alone or the rows alone changed, a row copied over another. The engine's own mutation runs after them as before.
  *
  * Compiled by the plain C compiler: it runs inside the engine, not in the program under test. */
 #include <math.h>
@@ -237,11 +237,12 @@ static size_t ChangeCounted(Mutator* m, const Table* t, size_t size, const unsig
 unsigned int afl_custom_fuzz_count(void* data, const unsigned char* buf, size_t size)
 {
     Mutator* m = data;
+    /* (a marked table is also taken from another entry: every entry gets its changes) */
     for (int i = 0; i < m->tableCount; ++i) {
         const Table* t = &m->tables[i];
-        if (t->marked ? FindMarked(t, buf, size) >= 0 : size >= (size_t)t->rowsAt && t->rowsAt >= t->countAt + 4)
-            return kChangesPerEntry;
+        if (t->marked || (size >= (size_t)t->rowsAt && t->rowsAt >= t->countAt + 4)) return kChangesPerEntry;
     }
+    (void)buf;
     return 0;
 }
 
@@ -262,8 +263,18 @@ size_t afl_custom_fuzz(void* data, unsigned char* buf, size_t size, unsigned cha
     if (!t->marked) {
         if (size >= (size_t)t->rowsAt && t->rowsAt >= t->countAt + 4) made = ChangeCounted(m, t, size, add, addSize, maxSize);
     } else {
-        const long at = FindMarked(t, m->out, size);
-        if (at >= 0) made = ChangeMarked(m, t, size, at);
+        /* Half the time the table of another entry of the queue: the picked entry's project may
+         * never reach where the table is used (a recalculation that fails before the report),
+         * and the engine may spend a run on that entry and what it derives from it. */
+        const long other = add && Below(m, 2) == 0 ? FindMarked(t, add, addSize) : -1;
+        if (other >= 0 && Reserve(m, addSize)) {
+            memcpy(m->out, add, addSize);
+            made = ChangeMarked(m, t, addSize, other);
+            strncat(m->what, "-spliced", sizeof m->what - strlen(m->what) - 1);
+        } else {
+            const long at = FindMarked(t, m->out, size);
+            if (at >= 0) made = ChangeMarked(m, t, size, at);
+        }
     }
     *out = m->out;
     return made > 0 ? made : 1;

@@ -62,12 +62,15 @@ public:
         return afl_custom_fuzz_count(m_data, reinterpret_cast<const unsigned char*>(file.data()), file.size());
     }
     // The first of `tries` changes of the file that `wanted` takes, or empty.
-    std::string Find(std::string file, int tries, const std::function<bool(const std::string&)>& wanted) const
+    // With `other`, the engine's second entry beside the file (its add_buf).
+    std::string Find(std::string file, int tries, const std::function<bool(const std::string&)>& wanted,
+                     std::string other = std::string()) const
     {
         for (int i = 0; i < tries; ++i) {
             unsigned char* out = nullptr;
             const size_t size = afl_custom_fuzz(m_data, reinterpret_cast<unsigned char*>(&file[0]), file.size(), &out,
-                                                nullptr, 0, 1 << 20);
+                                                other.empty() ? nullptr : reinterpret_cast<unsigned char*>(&other[0]),
+                                                other.size(), 1 << 20);
             const std::string made(reinterpret_cast<const char*>(out), size);
             if (wanted(made)) return made;
         }
@@ -129,24 +132,37 @@ TEST(TableMutator, GrowsACatalogueToItsCapacityAndOneRowBeyond)
 
 // The pipeline's wide shaft (one row of its limit-depth table in use) and the seed whose last
 // row's plate is one past the catalogue: each changed by the mutator opens with every row of the
-// table in use, the table the report prints to its last row.
+// table in use, the table the report prints to its last row; so does the wide shaft as the
+// second entry beside a file with no table (the engine's picked entry may never reach a report).
 TEST(TableMutator, FillsTheLimitDepthTable)
 {
     testing_support::TempFolder folder;
     ASSERT_TRUE(fuzz::WriteSeeds(folder.Path(), AfxGetProgramFolder()));
     Mutator mutator(folder, "project-report");
     ASSERT_TRUE(mutator.Loaded());
-    for (const char* seed : {"circular-wide.zkr", "circular-wide-limit-depth-capacity-last-plate-beyond.zkr"}) {
-        SCOPED_TRACE(seed);
-        const std::string file = ReadAll(folder.File(CString("project-report/") + seed));
-        ASSERT_FALSE(file.empty());
-        EXPECT_GT(mutator.Count(file), 0u);
-        const std::string full = mutator.Find(file, 200, [](const std::string& f) {
-            if (!fuzz::FindReader("project")(f).accepted) return false;
-            for (const LimitDepthRow& row : g_LimitDepthRows)
-                if (row.linerPlate == -1) return false;
-            return true;
-        });
+    const std::string wide = ReadAll(folder.File("project-report/circular-wide.zkr"));
+    const std::string beyond =
+        ReadAll(folder.File("project-report/circular-wide-limit-depth-capacity-last-plate-beyond.zkr"));
+    const std::string noTable(wide.size(), '\0');
+    const struct {
+        const char* name;
+        const std::string& file;
+        std::string other;
+    } cases[] = {{"the wide shaft", wide, ""}, {"one byte from the full table", beyond, ""},
+                 {"no table, the wide shaft beside it", noTable, wide}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_FALSE(c.file.empty());
+        EXPECT_GT(mutator.Count(c.file), 0u);
+        const std::string full = mutator.Find(
+            c.file, 200,
+            [](const std::string& f) {
+                if (!fuzz::FindReader("project")(f).accepted) return false;
+                for (const LimitDepthRow& row : g_LimitDepthRows)
+                    if (row.linerPlate == -1) return false;
+                return true;
+            },
+            c.other);
         EXPECT_FALSE(full.empty());
     }
 }
