@@ -27,7 +27,10 @@
 #include <stdlib.h>
 #include <string.h>
 
-enum { kMaxTables = 8, kChangesPerEntry = 32 };
+/* A catalogue's changes are read in a fraction of a millisecond; a project with its limit-depth
+ * table filled mostly goes through the whole pipeline, a second or so: fewer of those an entry,
+ * so that the engine's own mutation keeps most of the pipeline's time. */
+enum { kMaxTables = 8, kChangesPerEntry = 32, kPipelineChangesPerEntry = 8 };
 
 typedef struct {
     int marked;
@@ -240,7 +243,8 @@ unsigned int afl_custom_fuzz_count(void* data, const unsigned char* buf, size_t 
     /* (a marked table is also taken from another entry: every entry gets its changes) */
     for (int i = 0; i < m->tableCount; ++i) {
         const Table* t = &m->tables[i];
-        if (t->marked || (size >= (size_t)t->rowsAt && t->rowsAt >= t->countAt + 4)) return kChangesPerEntry;
+        if (t->marked) return kPipelineChangesPerEntry;
+        if (size >= (size_t)t->rowsAt && t->rowsAt >= t->countAt + 4) return kChangesPerEntry;
     }
     (void)buf;
     return 0;
