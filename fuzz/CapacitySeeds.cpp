@@ -17,12 +17,6 @@ namespace fuzz {
 
 namespace {
 
-std::string ReadBytes(const CString& path)
-{
-    std::string os, bytes;
-    return AfxPathToOs(path, os) && ReadOsFile(os, bytes) ? bytes : std::string();
-}
-
 int32_t IntAt(const std::string& bytes, size_t at)
 {
     int32_t v = 0;
@@ -78,7 +72,7 @@ std::string SavedProject(const CString& scratch, const std::function<void()>& fi
     doc.OnNewDocument();
     fill();
     const CString path = scratch + "project.zkr";
-    return doc.OnSaveDocument(path) ? ReadBytes(path) : std::string();
+    return doc.OnSaveDocument(path) ? ReadSeedFile(path) : std::string();
 }
 
 // One value of the project file that a table's capacity bounds: `set(n)` gives it the value n,
@@ -160,7 +154,7 @@ bool WriteCatalogues(const CString& folder, const CString& scratch, const char* 
 {
     CZelkoDoc doc;
     if (!save(doc)) return false;
-    const std::string full = ReadBytes(scratch + name);
+    const std::string full = ReadSeedFile(scratch + name);
     if (full.size() < 4 || IntAt(full, 0) != capacity) return false;
     const size_t row = (full.size() - 4) / capacity;
     std::string beyond = full + full.substr(full.size() - row);
@@ -205,7 +199,7 @@ bool WriteCatalogueSeeds(const CString& folder, const CString& scratch)
 // The shipped table's rows with its last row once more: one row beyond the table.
 bool WritePlateDivision(const CString& folder, const CString& programFolder)
 {
-    std::string table = ReadBytes(programFolder + "warituke.dat");
+    std::string table = ReadSeedFile(programFolder + "warituke.dat");
     while (!table.empty() && (table.back() == '\n' || table.back() == '\r')) table.pop_back();
     const size_t last = table.find_last_of('\n');
     if (table.empty() || last == std::string::npos) return false;

@@ -55,9 +55,7 @@ public:
     PrivateData() : m_maker(getpid())
     {
         const fs::path from = OsPath(AfxGetProgramFolder());
-        CString made;
-        AfxCreateTempFolder(AfxGetTempFolder(), "zelkora-fuzz-data", made);
-        m_folder = made.Right(1) == "/" ? made : made + "/";
+        m_folder = MakeScratchFolder("zelkora-fuzz-data");
         const fs::path to = OsPath(m_folder);
         std::error_code ec;
         for (const fs::directory_entry& e : fs::directory_iterator(from, ec)) {

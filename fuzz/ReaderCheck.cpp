@@ -1,6 +1,7 @@
 #include "fuzz/ReaderCheck.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
@@ -25,10 +26,18 @@ int Record(LPCTSTR text, UINT type)
 
 }  // namespace
 
-ReaderSandbox::ReaderSandbox()
+CString MakeScratchFolder(LPCTSTR prefix)
 {
-    AfxCreateTempFolder(AfxGetTempFolder(), "zelkora-fuzz", m_folder);
-    if (!m_folder.IsEmpty() && m_folder.Right(1) != "/") m_folder += "/";
+    CString made;
+    if (!AfxCreateTempFolder(AfxGetTempFolder(), prefix, made) || made.IsEmpty()) {
+        std::fprintf(stderr, "zelkora_fuzz: no scratch folder could be made in %s\n", AfxGetTempFolder().ToUtf8().c_str());
+        std::abort();
+    }
+    return made.Right(1) == "/" ? made : made + "/";
+}
+
+ReaderSandbox::ReaderSandbox() : m_folder(MakeScratchFolder("zelkora-fuzz"))
+{
     AfxSetProgramFolder(m_folder);
     Shown().clear();
     AfxSetMessageBoxHandler(&Record);

@@ -19,6 +19,11 @@ struct Verdict {
 
 // Points the program folder at a fresh temporary folder and records message boxes while it
 // lives; undoes both at the end.
+// A new folder under the temporary folder, its name ending in "/". Ends the process when none
+// can be made (the temporary folder gone): the readers and the pipeline write only into such
+// folders, and with an empty name they would write into the working folder and the root.
+CString MakeScratchFolder(LPCTSTR prefix);
+
 class ReaderSandbox {
 public:
     ReaderSandbox();

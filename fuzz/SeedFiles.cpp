@@ -10,6 +10,7 @@
 #include "fuzz/ReaderCheck.h"
 #include "fuzz/ReaderTargets.h"
 #include "fuzz/SeedDictionaries.h"
+#include "fuzz/TableLayouts.h"
 #include "framework/core/Paths.h"
 #include "model/ProjectModel.h"
 
@@ -193,6 +194,12 @@ bool WriteSeedFile(const CString& path, const std::string& bytes)
     return true;
 }
 
+std::string ReadSeedFile(const CString& path)
+{
+    std::string os, bytes;
+    return AfxPathToOs(path, os) && ReadOsFile(os, bytes) ? bytes : std::string();
+}
+
 bool WriteSeeds(const CString& folder, const CString& programFolder)
 {
     bool ok = true;
@@ -250,7 +257,8 @@ bool WriteSeeds(const CString& folder, const CString& programFolder)
     ok = WriteSeedFile(folder + "figure/figure.dxf", kFigure) && ok;
     ok = WriteCapacitySeeds(folder, programFolder) && ok;
     AfxCreateFolder(folder + "dict");
-    return WriteDictionaries(folder + "dict/", programFolder) && ok;
+    ok = WriteDictionaries(folder + "dict/", programFolder) && ok;
+    return WriteTableLayouts(folder) && ok;
 }
 
 }  // namespace fuzz

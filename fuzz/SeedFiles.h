@@ -29,6 +29,8 @@ void FillWideCircularFullLimitDepthProject(bool lastPlateBeyond);
 
 // Writes the bytes as the file at the path (made anew); FALSE when it cannot be written.
 bool WriteSeedFile(const CString& path, const std::string& bytes);
+// The bytes of the file at the path; empty when it cannot be read.
+std::string ReadSeedFile(const CString& path);
 
 // Writes the seeds into folder/<reader>/; FALSE when a file could not be written.
 bool WriteSeeds(const CString& folder, const CString& programFolder);

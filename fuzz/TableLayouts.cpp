@@ -1,0 +1,74 @@
+#include "fuzz/TableLayouts.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "document/ZelkoDoc.h"
+#include "fuzz/SeedFiles.h"
+#include "model/ProjectModel.h"
+
+namespace fuzz {
+
+namespace {
+
+int32_t IntAt(const std::string& bytes, size_t at)
+{
+    int32_t v = 0;
+    if (at + 4 <= bytes.size()) std::memcpy(&v, bytes.data() + at, 4);
+    return v;
+}
+
+bool Fail(const char* what)
+{
+    std::fprintf(stderr, "zelkora_fuzz: no table layout for %s\n", what);
+    return false;
+}
+
+// A catalogue: its count in the first four bytes, its rows after it, as many as the count. The
+// row's width is the seed at capacity's rows over its count.
+bool WriteCatalogueLayout(const CString& folder, const char* reader, const char* name, int capacity)
+{
+    const CString base = CString(name).Left(CString(name).GetLength() - 4);
+    const std::string full = ReadSeedFile(folder + reader + "/" + base + "-capacity.bzi");
+    if (full.size() <= 4 || IntAt(full, 0) != capacity || (full.size() - 4) % capacity != 0) return Fail(reader);
+    const std::string line =
+        "counted 0 4 " + std::to_string((full.size() - 4) / capacity) + " " + std::to_string(capacity) + "\n";
+    return WriteSeedFile(folder + "dict/" + reader + ".tables", line);
+}
+
+// The limit-depth table: kLimitDepthRows rows, each a plate and a ring index (-1 for none) and
+// doubles, every row in use at its capacity. The seed with every row the first one again and the
+// same seed with the last row's plate changed differ at that plate alone; the row's width is the
+// period at which the rows before it repeat the last.
+bool WriteLimitDepthLayout(const CString& folder)
+{
+    const CString at = folder + "project-report/circular-wide-limit-depth-capacity";
+    const std::string full = ReadSeedFile(at + ".zkr"), beyond = ReadSeedFile(at + "-last-plate-beyond.zkr");
+    size_t last = 0;
+    while (last < full.size() && last < beyond.size() && full[last] == beyond[last]) ++last;
+    if (full.empty() || full.size() != beyond.size() || last == full.size()) return Fail("project-report");
+    // (the byte that differs is the plate's lowest: the field starts there, little-endian)
+    for (size_t width = 8; width * (kLimitDepthRows - 1) <= last; ++width) {
+        bool repeats = last + width <= full.size();
+        for (int k = 1; repeats && k < kLimitDepthRows; ++k)
+            repeats = full.compare(last - k * width, width, full, last, width) == 0;
+        if (!repeats) continue;
+        const std::string line = "marked " + std::to_string(kLimitDepthRows) + " " + std::to_string(width) + " " +
+                                 std::to_string(kMaxLinerPlates) + " " + std::to_string(kMaxSteelSections) + "\n";
+        return WriteSeedFile(folder + "dict/project-report.tables", line);
+    }
+    return Fail("project-report");
+}
+
+}  // namespace
+
+bool WriteTableLayouts(const CString& folder)
+{
+    const bool plates = WriteCatalogueLayout(folder, "liner-plates", g_LinerPlateCatalogueName, kMaxLinerPlates);
+    const bool steel = WriteCatalogueLayout(folder, "steel", g_SteelCatalogueName, kMaxSteelSections);
+    return WriteLimitDepthLayout(folder) && plates && steel;
+}
+
+}  // namespace fuzz

@@ -1,0 +1,15 @@
+// Where the tables whose edges a campaign must reach lie in their files, for the engine's table
+// mutator (TableMutator.c): each catalogue's count and rows, and the project's limit-depth table
+// of fixed rows. Read from the seeds at capacity the program saved, so that the layouts follow
+// the writers.
+#pragma once
+
+#include "framework/core/String.h"
+
+namespace fuzz {
+
+// Writes folder/dict/<reader>.tables for the readers that have such a table, from the seeds in
+// folder/<reader>/; FALSE when a seed does not show its table where it was made to.
+bool WriteTableLayouts(const CString& folder);
+
+}  // namespace fuzz

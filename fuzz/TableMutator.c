@@ -1,0 +1,292 @@
+/* A mutator the engine loads beside its own (AFL_CUSTOM_MUTATOR_LIBRARY) for the readers whose
+ * faults sit at a table's edge: it changes an input a table at a time, where byte-wise mutation
+ * would have to change a count and add or remove whole rows in one input and break nothing else.
+ *
+ * The tables are described in the file named by ZELKORA_TABLES, which `zelkora_fuzz --seeds`
+ * writes from the program's own capacities and from the files it saves (dict/<reader>.tables),
+ * one table a line:
+ *
+ *   counted COUNT_AT ROWS_AT ROW_BYTES CAPACITY
+ *       a 32-bit count at COUNT_AT and that many rows of ROW_BYTES from ROWS_AT (a catalogue);
+ *   marked ROWS ROW_BYTES FIRST_BELOW SECOND_BELOW
+ *       ROWS rows of ROW_BYTES somewhere in the file, each starting with two 32-bit indices
+ *       (-1 for none, below FIRST_BELOW and SECOND_BELOW) followed by doubles; a row is in use
+ *       when its first index is not -1, and every row in use is the table at its capacity (the
+ *       project's limit-depth table). The table is found by its shape, the last place where
+ *       every row has it.
+ *
+ * Each input the engine picks gets a few changes of this kind (afl_custom_fuzz_count), each the
+ * input with one table changed (or, half the time, another entry's: its add_buf): its count and
+ * rows set to the capacity, one less or one more (rows copied from the table's own or from
+ * another entry's), the count alone or the rows alone changed, a row copied over another. The engine's own mutation runs after them as before.
+ *
+ * Compiled by the plain C compiler: it runs inside the engine, not in the program under test. */
+#include <math.h>
+#include <stdint.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+/* A catalogue's changes are read in a fraction of a millisecond; a project with its limit-depth
+ * table filled mostly goes through the whole pipeline, a second or so: fewer of those an entry,
+ * so that the engine's own mutation keeps most of the pipeline's time. */
+enum { kMaxTables = 8, kChangesPerEntry = 32, kPipelineChangesPerEntry = 8 };
+
+typedef struct {
+    int marked;
+    long countAt, rowsAt, rowBytes, capacity;           /* counted */
+    long rows, firstBelow, secondBelow;                 /* marked (rowBytes shared) */
+} Table;
+
+typedef struct {
+    Table tables[kMaxTables];
+    int tableCount;
+    uint64_t random;
+    unsigned char* out;
+    size_t outSize;
+    char what[96];
+} Mutator;
+
+static uint64_t Next(Mutator* m)
+{
+    m->random ^= m->random << 13;
+    m->random ^= m->random >> 7;
+    m->random ^= m->random << 17;
+    return m->random;
+}
+
+static long Below(Mutator* m, long n) { return n > 0 ? (long)(Next(m) % (uint64_t)n) : 0; }
+
+static int32_t IntAt(const unsigned char* b, size_t at)
+{
+    int32_t v;
+    memcpy(&v, b + at, 4);
+    return v;
+}
+
+static void PutInt(unsigned char* b, size_t at, int32_t v) { memcpy(b + at, &v, 4); }
+
+static int Reserve(Mutator* m, size_t size)
+{
+    if (size <= m->outSize) return 1;
+    unsigned char* grown = realloc(m->out, size);
+    if (!grown) return 0;
+    m->out = grown;
+    m->outSize = size;
+    return 1;
+}
+
+void* afl_custom_init(void* afl, unsigned int seed)
+{
+    (void)afl;
+    Mutator* m = calloc(1, sizeof *m);
+    if (!m) return NULL;
+    m->random = 0x9E3779B97F4A7C15ull ^ seed;
+    const char* path = getenv("ZELKORA_TABLES");
+    FILE* f = path ? fopen(path, "r") : NULL;
+    if (!f) {
+        fprintf(stderr, "zelkora table mutator: no tables (ZELKORA_TABLES)\n");
+        free(m);
+        return NULL;
+    }
+    char kind[16];
+    while (m->tableCount < kMaxTables && fscanf(f, "%15s", kind) == 1) {
+        Table* t = &m->tables[m->tableCount];
+        memset(t, 0, sizeof *t);
+        if (strcmp(kind, "counted") == 0 &&
+            fscanf(f, "%ld %ld %ld %ld", &t->countAt, &t->rowsAt, &t->rowBytes, &t->capacity) == 4 &&
+            t->rowBytes > 0 && t->capacity > 0) {
+            ++m->tableCount;
+        } else if (strcmp(kind, "marked") == 0 &&
+                   fscanf(f, "%ld %ld %ld %ld", &t->rows, &t->rowBytes, &t->firstBelow, &t->secondBelow) == 4 &&
+                   t->rows > 0 && t->rowBytes >= 8) {
+            t->marked = 1;
+            ++m->tableCount;
+        } else {
+            fprintf(stderr, "zelkora table mutator: a line of %s not understood\n", path);
+            fclose(f);
+            free(m);
+            return NULL;
+        }
+    }
+    fclose(f);
+    return m;
+}
+
+void afl_custom_deinit(void* data)
+{
+    Mutator* m = data;
+    free(m->out);
+    free(m);
+}
+
+/* Where a marked table starts in the bytes, or -1: every row a first index in range and a second
+ * in range or none, or both none (a row not in use), then doubles that are 0 or of a size a value
+ * has (not the tiny or huge numbers other fields' bytes read as), the rows in use first, at least
+ * one in use, and no row of zeros alone (a stretch of zeros would pass for rows of first
+ * indices). Rows of the same shape may stand before it (a project's outer frames, the row before
+ * its table): the last place that has the shape is taken. */
+static int PlausibleDouble(double v) { return v == 0.0 || (fabs(v) > 1e-9 && fabs(v) < 1e9); }
+
+static long FindMarked(const Table* t, const unsigned char* b, size_t size)
+{
+    const size_t length = (size_t)(t->rows * t->rowBytes);
+    long found = -1;
+    for (size_t at = 0; at + length <= size; ++at) {
+        int ok = 1, inUse = 0, ended = 0;
+        for (long r = 0; ok && r < t->rows; ++r) {
+            const size_t row = at + (size_t)(r * t->rowBytes);
+            const int32_t first = IntAt(b, row), second = IntAt(b, row + 4);
+            ok = first == -1 ? second == -1
+                             : first >= 0 && first < t->firstBelow && second >= -1 && second < t->secondBelow;
+            int zeros = first == 0 && second == 0;
+            for (long d = 8; ok && d + 8 <= t->rowBytes; d += 8) {
+                double v;
+                memcpy(&v, b + row + d, 8);
+                ok = PlausibleDouble(v);
+                zeros = zeros && v == 0.0;
+            }
+            ok = ok && !zeros;
+            if (!ok) break;
+            if (first == -1) ended = 1;
+            else if (ended) ok = 0;
+            else ++inUse;
+        }
+        if (ok && inUse > 0) found = (long)at;
+    }
+    return found;
+}
+
+/* The rows in use of the marked table at `at`. */
+static long InUse(const Table* t, const unsigned char* b, long at)
+{
+    long n = 0;
+    while (n < t->rows && IntAt(b, (size_t)(at + n * t->rowBytes)) != -1) ++n;
+    return n;
+}
+
+static size_t ChangeMarked(Mutator* m, const Table* t, size_t size, long at)
+{
+    unsigned char* b = m->out;
+    const long w = t->rowBytes, inUse = InUse(t, b, at);
+    const long source = at + Below(m, inUse > 0 ? inUse : t->rows) * w;
+    switch (Below(m, 4)) {
+    case 0:
+    case 1: {/* more rows in use, copies of one in use: every row (the capacity), one less, or one more */
+        const long pick = Below(m, 3);
+        const long upTo = pick == 0 ? t->rows : pick == 1 ? t->rows - 1 : inUse + 1;
+        for (long r = inUse; r < upTo && r < t->rows; ++r) memmove(b + at + r * w, b + source, (size_t)w);
+        snprintf(m->what, sizeof m->what, "table-rows-%ld", upTo);
+        break;
+    }
+    case 2: {/* one row over another, the capacity's last one most often */
+        const long to = Below(m, 2) == 0 ? t->rows - 1 : Below(m, t->rows);
+        memmove(b + at + to * w, b + at + Below(m, t->rows) * w, (size_t)w);
+        snprintf(m->what, sizeof m->what, "table-row-over-%ld", to);
+        break;
+    }
+    default: {/* the last row in use emptied: one row less */
+        if (inUse == 0) break;
+        unsigned char* row = b + at + (inUse - 1) * w;
+        memset(row, 0, (size_t)w);
+        PutInt(row, 0, -1);
+        PutInt(row, 4, -1);
+        snprintf(m->what, sizeof m->what, "table-rows-%ld", inUse - 1);
+        break;
+    }
+    }
+    return size;
+}
+
+/* The count and the rows of a counted table in m->out (size bytes): set to a count near the
+ * capacity or the rows the file holds, with as many rows, or the count or the rows alone. The
+ * rows added are copies of the file's own, or every row is one of `add`'s (another entry of the
+ * queue, whose rows may be sound where the file's are not: a refused row before the edge hides
+ * it). A count past the capacity by more than one is not used to grow the file: the edge is one
+ * past the capacity, and a file of thousands of rows only slows the reader. */
+static size_t ChangeCounted(Mutator* m, const Table* t, size_t size, const unsigned char* add, size_t addSize,
+                            size_t maxSize)
+{
+    const long w = t->rowBytes, start = t->rowsAt;
+    const long held = ((long)size - start) / w;
+    const long count = IntAt(m->out, (size_t)t->countAt);
+    /* One past the capacity most often: the edge a missing capacity check shows at. */
+    const long near[] = {t->capacity - 1, t->capacity, t->capacity + 1, t->capacity + 1,
+                         t->capacity + 1, count + 1,   count - 1,       held + 1};
+    long n = near[Below(m, 8)];
+    if (n < 0) n = 0;
+    /* count and rows together half the time, the count alone or the rows alone a quarter each */
+    const long how = Below(m, 4) < 2 ? 0 : Below(m, 2) + 1;
+    long rows = held;
+    if (how != 1) rows = how == 2 ? held + (Below(m, 2) == 0 ? 1 : -1) : n;
+    if (rows < 0) rows = 0;
+    if (rows > t->capacity + 1 && rows > held) rows = t->capacity + 1;
+    if (how == 2) n = count;
+    const size_t grown = (size_t)(start + rows * w);
+    if (grown > maxSize || !Reserve(m, grown)) return size;
+    const long addHeld = add && addSize >= (size_t)start ? ((long)addSize - start) / w : 0;
+    const int fromAdd = addHeld > 0 && Below(m, 2) == 0;
+    for (long r = fromAdd ? 0 : held; r < rows; ++r) {
+        unsigned char* row = m->out + start + r * w;
+        if (fromAdd) memcpy(row, add + start + (r % addHeld) * w, (size_t)w);
+        else if (held > 0) memcpy(row, m->out + start + Below(m, held) * w, (size_t)w);
+        else memset(row, 0, (size_t)w);
+    }
+    PutInt(m->out, (size_t)t->countAt, (int32_t)n);
+    snprintf(m->what, sizeof m->what, "table-count-%ld-rows-%ld%s", n, rows, fromAdd ? "-spliced" : "");
+    return grown;
+}
+
+unsigned int afl_custom_fuzz_count(void* data, const unsigned char* buf, size_t size)
+{
+    Mutator* m = data;
+    /* (a marked table is also taken from another entry: every entry gets its changes) */
+    for (int i = 0; i < m->tableCount; ++i) {
+        const Table* t = &m->tables[i];
+        if (t->marked) return kPipelineChangesPerEntry;
+        if (size >= (size_t)t->rowsAt && t->rowsAt >= t->countAt + 4) return kChangesPerEntry;
+    }
+    (void)buf;
+    return 0;
+}
+
+size_t afl_custom_fuzz(void* data, unsigned char* buf, size_t size, unsigned char** out, unsigned char* add,
+                       size_t addSize, size_t maxSize)
+{
+    Mutator* m = data;
+    snprintf(m->what, sizeof m->what, "table-unchanged");
+    if (!Reserve(m, size > 0 ? size : 1)) {
+        *out = buf;
+        return size;
+    }
+    memcpy(m->out, buf, size);
+    *out = m->out;
+    if (m->tableCount == 0 || size == 0) return size > 0 ? size : 1;
+    const Table* t = &m->tables[Below(m, m->tableCount)];
+    size_t made = size;
+    if (!t->marked) {
+        if (size >= (size_t)t->rowsAt && t->rowsAt >= t->countAt + 4) made = ChangeCounted(m, t, size, add, addSize, maxSize);
+    } else {
+        /* Half the time the table of another entry of the queue: the picked entry's project may
+         * never reach where the table is used (a recalculation that fails before the report),
+         * and the engine may spend a run on that entry and what it derives from it. */
+        const long other = add && Below(m, 2) == 0 ? FindMarked(t, add, addSize) : -1;
+        if (other >= 0 && Reserve(m, addSize)) {
+            memcpy(m->out, add, addSize);
+            made = ChangeMarked(m, t, addSize, other);
+            strncat(m->what, "-spliced", sizeof m->what - strlen(m->what) - 1);
+        } else {
+            const long at = FindMarked(t, m->out, size);
+            if (at >= 0) made = ChangeMarked(m, t, size, at);
+        }
+    }
+    *out = m->out;
+    return made > 0 ? made : 1;
+}
+
+const char* afl_custom_describe(void* data, size_t maxLength)
+{
+    Mutator* m = data;
+    if (maxLength < sizeof m->what) m->what[maxLength > 0 ? maxLength - 1 : 0] = '\0';
+    return m->what;
+}

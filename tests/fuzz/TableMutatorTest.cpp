@@ -1,0 +1,168 @@
+// The engine's table mutator (fuzz/TableMutator.c) over the seeds and layouts `--seeds` writes:
+// from a sound file, and from a seed one byte from an edge, its changes must make the files at
+// the tables' edges that the readers' capacity checks stand for, as the readers themselves read
+// them. A layout that drifts from a writer (a row grown, the limit-depth table no longer found)
+// fails here, not as a campaign that quietly stops reaching the edge.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+
+#include "document/ZelkoDoc.h"
+#include "framework/core/Paths.h"
+#include "fuzz/ReaderTargets.h"
+#include "fuzz/SeedFiles.h"
+#include "model/ProjectModel.h"
+#include "tests/support/TestSupport.h"
+
+extern "C" {
+void* afl_custom_init(void* afl, unsigned int seed);
+void afl_custom_deinit(void* data);
+unsigned int afl_custom_fuzz_count(void* data, const unsigned char* buf, size_t size);
+size_t afl_custom_fuzz(void* data, unsigned char* buf, size_t size, unsigned char** out, unsigned char* add,
+                       size_t addSize, size_t maxSize);
+}
+
+namespace {
+
+std::string ReadAll(const CString& path)
+{
+    std::ifstream in(path.ToUtf8(), std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+int32_t IntAt(const std::string& bytes, size_t at)
+{
+    int32_t v = 0;
+    if (at + 4 <= bytes.size()) std::memcpy(&v, bytes.data() + at, 4);
+    return v;
+}
+
+// The seeds and the layouts, and the mutator reading the reader's layout.
+class Mutator {
+public:
+    Mutator(const testing_support::TempFolder& folder, const char* reader)
+    {
+        const CString tables = folder.File(CString("dict/") + reader + ".tables");
+        setenv("ZELKORA_TABLES", tables.ToUtf8().c_str(), 1);
+        m_data = afl_custom_init(nullptr, 7);
+    }
+    ~Mutator()
+    {
+        if (m_data) afl_custom_deinit(m_data);
+    }
+    bool Loaded() const { return m_data != nullptr; }
+    unsigned Count(const std::string& file) const
+    {
+        return afl_custom_fuzz_count(m_data, reinterpret_cast<const unsigned char*>(file.data()), file.size());
+    }
+    // The first of `tries` changes of the file that `wanted` takes, or empty.
+    // With `other`, the engine's second entry beside the file (its add_buf).
+    std::string Find(std::string file, int tries, const std::function<bool(const std::string&)>& wanted,
+                     std::string other = std::string()) const
+    {
+        for (int i = 0; i < tries; ++i) {
+            unsigned char* out = nullptr;
+            const size_t size = afl_custom_fuzz(m_data, reinterpret_cast<unsigned char*>(&file[0]), file.size(), &out,
+                                                other.empty() ? nullptr : reinterpret_cast<unsigned char*>(&other[0]),
+                                                other.size(), 1 << 20);
+            const std::string made(reinterpret_cast<const char*>(out), size);
+            if (wanted(made)) return made;
+        }
+        return std::string();
+    }
+
+private:
+    void* m_data = nullptr;
+};
+
+}  // namespace
+
+// From the shipped catalogue (a few rows) the mutator makes the table at its capacity, which the
+// reader takes whole, and one row beyond it, count and rows, which the reader refuses; from the
+// seed at capacity the count alone raised past it.
+TEST(TableMutator, GrowsACatalogueToItsCapacityAndOneRowBeyond)
+{
+    testing_support::TempFolder folder;
+    ASSERT_TRUE(fuzz::WriteSeeds(folder.Path(), AfxGetProgramFolder()));
+    const struct {
+        const char* reader;
+        const char* file;
+        int capacity;
+    } catalogues[] = {{"liner-plates", g_LinerPlateCatalogueName, kMaxLinerPlates},
+                      {"steel", g_SteelCatalogueName, kMaxSteelSections}};
+    for (const auto& c : catalogues) {
+        SCOPED_TRACE(c.reader);
+        Mutator mutator(folder, c.reader);
+        ASSERT_TRUE(mutator.Loaded());
+        const std::string shipped = ReadAll(folder.File(CString(c.reader) + "/" + c.file));
+        const CString base = CString(c.file).Left(CString(c.file).GetLength() - 4);
+        const std::string full = ReadAll(folder.File(CString(c.reader) + "/" + base + "-capacity.bzi"));
+        ASSERT_GT(IntAt(shipped, 0), 0);
+        ASSERT_LT(IntAt(shipped, 0), c.capacity);
+        ASSERT_EQ(IntAt(full, 0), c.capacity);
+        EXPECT_GT(mutator.Count(shipped), 0u);
+        const size_t row = (full.size() - 4) / c.capacity;
+        const auto rows = [&](int n) {
+            return [&, n](const std::string& f) { return IntAt(f, 0) == n && f.size() == 4 + row * n; };
+        };
+        const std::string atCapacity = mutator.Find(shipped, 2000, rows(c.capacity));
+        ASSERT_FALSE(atCapacity.empty());
+        fuzz::Verdict verdict = fuzz::FindReader(c.reader)(atCapacity);
+        EXPECT_TRUE(verdict.accepted);
+        EXPECT_EQ(verdict.broken, "");
+        for (const std::string& from : {shipped, full}) {
+            const std::string beyond = mutator.Find(from, 2000, rows(c.capacity + 1));
+            ASSERT_FALSE(beyond.empty());
+            verdict = fuzz::FindReader(c.reader)(beyond);
+            EXPECT_FALSE(verdict.accepted);
+            EXPECT_EQ(verdict.broken, "");
+        }
+        // The count alone past the rows the seed at capacity holds.
+        EXPECT_FALSE(mutator.Find(full, 2000, [&](const std::string& f) {
+            return f.size() == full.size() && IntAt(f, 0) == c.capacity + 1;
+        }).empty());
+    }
+}
+
+// The pipeline's wide shaft (one row of its limit-depth table in use) and the seed whose last
+// row's plate is one past the catalogue: each changed by the mutator opens with every row of the
+// table in use, the table the report prints to its last row; so does the wide shaft as the
+// second entry beside a file with no table (the engine's picked entry may never reach a report).
+TEST(TableMutator, FillsTheLimitDepthTable)
+{
+    testing_support::TempFolder folder;
+    ASSERT_TRUE(fuzz::WriteSeeds(folder.Path(), AfxGetProgramFolder()));
+    Mutator mutator(folder, "project-report");
+    ASSERT_TRUE(mutator.Loaded());
+    const std::string wide = ReadAll(folder.File("project-report/circular-wide.zkr"));
+    const std::string beyond =
+        ReadAll(folder.File("project-report/circular-wide-limit-depth-capacity-last-plate-beyond.zkr"));
+    const std::string noTable(wide.size(), '\0');
+    const struct {
+        const char* name;
+        const std::string& file;
+        std::string other;
+    } cases[] = {{"the wide shaft", wide, ""}, {"one byte from the full table", beyond, ""},
+                 {"no table, the wide shaft beside it", noTable, wide}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_FALSE(c.file.empty());
+        EXPECT_GT(mutator.Count(c.file), 0u);
+        const std::string full = mutator.Find(
+            c.file, 200,
+            [](const std::string& f) {
+                if (!fuzz::FindReader("project")(f).accepted) return false;
+                for (const LimitDepthRow& row : g_LimitDepthRows)
+                    if (row.linerPlate == -1) return false;
+                return true;
+            },
+            c.other);
+        EXPECT_FALSE(full.empty());
+    }
+}
