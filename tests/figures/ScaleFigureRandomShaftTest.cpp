@@ -935,14 +935,18 @@ TEST_F(ScaleFigureRandomShaftTest, LeadersOfThinSpansStackedByTheLinesFanOutLeft
             {9741, "seed 9741: rectangular B 2.669 L 4.347 Ht 4.235 H 14.490",
              "a rectangle below the ground: the 317 mm section's \"t = 2.7mm\" along the line at its foot",
              CRect(0, 0, 845, 556)},
-            {9107, "seed 9107: rectangular B 90.677 L 99.999 Ht 1.659 H 18.203",
-             "a wide rectangle: \"334\", \"484\" and their thicknesses ending a unit apart", CRect(0, 0, 1242, 614)},
             {9033, "seed 9033: rectangular B 3.453 L 12.118 Ht 1.519 H 24.178",
              "a rectangle: \"t = 6.0mm\" passing the end of \"500 @ 2 = 1000\" two units off", CRect(0, 0, 1211, 597)},
             {9356, "seed 9356: rectangular B 3.053 L 14.350 Ht 0.000 H 21.224",
              "a rectangle in a small window: four 500 mm sections and their run bunched", CRect(0, 0, 600, 549)},
         },
         CSideViewTellsJudge::Leaders::Judged);
+    // With the bands at their own depths the 334 and 484 mm bands end on rows 389 and 390, between
+    // lines at 388 and 398 with the total depth's room below: no run of their four leaders clears
+    // both the lines and each other there. Every label is still told, each as its own.
+    ExpectEveryLabelTold({{9107, "seed 9107: rectangular B 90.677 L 99.999 Ht 1.659 H 18.203",
+                           "a wide rectangle: \"334\", \"484\" and their thicknesses ending a unit apart",
+                           CRect(0, 0, 1242, 614)}});
 }
 
 // Right of the shaft a band's run on to the wall passes the supports' line, where the leaders of
