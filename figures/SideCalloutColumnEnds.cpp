@@ -84,6 +84,59 @@ void CSideCalloutColumn::PartNearLeaders(CFigureDC* dc, Plan& plan) const
                     break;
                 }
     }
+    // A leader whose every end in its span lies within the gap of another's run across it (a
+    // span a few rows tall with a row-thin band's run through its middle) parts only with that
+    // run: its end moves within its span as above while the other span's leaders take their runs
+    // off it together, each fanning into the end it keeps. Each leader too near tries its ends
+    // against each leader it is near, each with the gap's runs either way.
+    for (size_t k = n; k-- > 0;) {
+        const size_t i = k;
+        const Callout& c = m_callouts[i];
+        const SideCalloutRoom& room = m_rooms[plan.way[i]];
+        if (room.left || !nearOne(i)) continue;
+        const uint32_t a = m_weighings->Followed(pathOf(plan, i));
+        const bool level = plan.rows[i] == plan.ends[i];
+        bool done = false;
+        for (size_t j = 0; j < n && !done; ++j) {
+            if (j == i || sameSpan(i, j) || m_rooms[plan.way[j]].left ||
+                !m_weighings->Near(a, m_weighings->Followed(pathOf(plan, j))))
+                continue;
+            // The other span's leaders in the column: their runs move as one.
+            std::vector<bool> moved(n, false);
+            moved[i] = true;
+            for (size_t m = 0; m < n; ++m)
+                if (sameSpan(m, j) && !m_rooms[plan.way[m]].left) moved[m] = true;
+            const int before = NearLeaders(plan, &moved);
+            if (before == 0) continue;
+            for (int d = 1; d <= kPartingMoves && !done; ++d)
+                for (const int end : {plan.ends[i] + d, plan.ends[i] - d}) {
+                    if (end <= c.lo || end >= c.hi || done) continue;
+                    for (int r = 1; r <= kFollowedGap && !done; ++r)
+                        for (const int step : {r, -r}) {
+                            Plan moving = plan;
+                            moving.ends[i] = end;
+                            moving.rows[i] = level ? end : plan.rows[i];
+                            bool fits = true;
+                            for (size_t m = 0; m < n && fits; ++m) {
+                                if (!moved[m]) continue;
+                                if (m != i) moving.rows[m] += step;
+                                const int groundY = m_rooms[moving.way[m]].groundY;
+                                if (m_callouts[m].aboveGround ? moving.rows[m] >= groundY
+                                                              : moving.rows[m] <= groundY) {
+                                    fits = false;
+                                    break;
+                                }
+                                const std::vector<CPoint> path = pathOf(moving, m);
+                                fits = !PathCrossesText(dc, path) && !m_weighings->BesideLine(dc, path);
+                            }
+                            if (!fits || NearLeaders(moving, &moved, before) >= before) continue;
+                            plan = moving;
+                            done = true;
+                            break;
+                        }
+                }
+        }
+    }
     // Two level runs a unit or two apart, each hemmed in by its other neighbour's run, part only
     // together: the upper run rises and the lower sinks, least first, each fanning into the end
     // it keeps.
