@@ -17,13 +17,6 @@ namespace fuzz {
 
 namespace {
 
-int32_t IntAt(const std::string& bytes, size_t at)
-{
-    int32_t v = 0;
-    if (at + 4 <= bytes.size()) std::memcpy(&v, bytes.data() + at, 4);
-    return v;
-}
-
 void PutInt(std::string& bytes, size_t at, int32_t v) { std::memcpy(&bytes[at], &v, 4); }
 
 // ---- the project ----

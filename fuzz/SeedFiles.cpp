@@ -16,6 +16,13 @@
 
 namespace fuzz {
 
+int32_t IntAt(const std::string& bytes, size_t at)
+{
+    int32_t v = 0;
+    if (at + 4 <= bytes.size()) std::memcpy(&v, bytes.data() + at, 4);
+    return v;
+}
+
 // A project of the shape with one or two rows in each table and a ring on its first section.
 void FillProject(int shape)
 {

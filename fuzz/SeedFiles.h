@@ -3,6 +3,7 @@
 // out beside the program.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "framework/core/String.h"
@@ -31,6 +32,10 @@ void FillWideCircularFullLimitDepthProject(bool lastPlateBeyond);
 bool WriteSeedFile(const CString& path, const std::string& bytes);
 // The bytes of the file at the path; empty when it cannot be read.
 std::string ReadSeedFile(const CString& path);
+
+// The little-endian 4-byte integer at the offset of a file's bytes, as the readers store
+// counts; 0 where the bytes end before it.
+int32_t IntAt(const std::string& bytes, size_t at);
 
 // Writes the seeds into folder/<reader>/; FALSE when a file could not be written.
 bool WriteSeeds(const CString& folder, const CString& programFolder);

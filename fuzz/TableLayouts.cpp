@@ -13,13 +13,6 @@ namespace fuzz {
 
 namespace {
 
-int32_t IntAt(const std::string& bytes, size_t at)
-{
-    int32_t v = 0;
-    if (at + 4 <= bytes.size()) std::memcpy(&v, bytes.data() + at, 4);
-    return v;
-}
-
 bool Fail(const char* what)
 {
     std::fprintf(stderr, "zelkora_fuzz: no table layout for %s\n", what);
