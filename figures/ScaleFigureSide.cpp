@@ -188,6 +188,8 @@ void CScaleFigure::DrawSideView()
                      middles[i], exactEnds[i]);
     }
     style.callouts = &callouts;
+    style.columnWithoutDistances = m_dc->LabelArea().Width() >= kFirstWindowPaneWidth &&
+                                   m_dc->LabelArea().Height() >= kFirstWindowPaneHeight;
     const bool distancesInColumn = callouts.HoldsRightOnly();
     // The supports' labels first, then the column, whose leaders keep clear of them; the
     // liner plate's labels last, clear of the leaders (the total depth moves along its line).
