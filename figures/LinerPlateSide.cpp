@@ -217,11 +217,18 @@ void DrawLinerPlateSide(CFigureDC* dc, const CRect& side, int ht, int halfMm, co
     const size_t before = callouts ? callouts->Count() : 0;
     if (callouts) {
         dimensions = LinerPlateDimensions(dc, side, bands, topDepth, depth, style, callouts, runLines);
-        // A column the pane has no room for leaves every label to the chains, where one without
+        // Where the pane has no room right of the shaft for the supports' distances, they may
+        // stand by their spans as they may and the column hold the liner plate's labels alone. A
+        // column the pane has no room for leaves every label to the chains, where one without
         // a place a reader sees clear gives way.
         if (!callouts->Fits(dc)) {
-            callouts->RemoveFrom(before);
-            callouts = nullptr;
+            CSideCalloutColumn alone = *callouts;
+            if (style.columnWithoutDistances && alone.RemoveRightOnly() && alone.Fits(dc)) {
+                *callouts = alone;
+            } else {
+                callouts->RemoveFrom(before);
+                callouts = nullptr;
+            }
         }
     }
     if (!callouts) {

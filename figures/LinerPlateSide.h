@@ -22,6 +22,10 @@ struct LinerPlateDimensionStyle {
     // thickness, the span from the ground to the shaft's top) is handed to this column instead
     // of giving way, while the column holds them all; the caller draws the column.
     CSideCalloutColumn* callouts = nullptr;
+    // Whether the column, where it holds not all, may hold the labels without the supports'
+    // distances, those then standing by their line (from the first window's pane up: below it
+    // labels may give way, which reads better than a column whose leaders bunch).
+    bool columnWithoutDistances = false;
     // Drawn once every line of the chains is known, before their labels are placed (the column
     // of callouts, whose leaders the labels then keep clear of).
     std::function<void()> beforeTheLabels;

@@ -188,6 +188,9 @@ void CScaleFigure::DrawSideView()
                      middles[i], exactEnds[i]);
     }
     style.callouts = &callouts;
+    style.columnWithoutDistances = m_dc->LabelArea().Width() >= kFirstWindowPaneWidth &&
+                                   m_dc->LabelArea().Height() >= kFirstWindowPaneHeight;
+    const bool distancesInColumn = callouts.HoldsRightOnly();
     // The supports' labels first, then the column, whose leaders keep clear of them; the
     // liner plate's labels last, clear of the leaders (the total depth moves along its line).
     style.beforeTheLabels = [&] {
@@ -195,6 +198,8 @@ void CScaleFigure::DrawSideView()
         // their spans as they may, giving way where they find no place.
         if (!callouts.Fits(m_dc)) {
             callouts.Clear();
+            levels = levelsLabelledBeside;
+        } else if (distancesInColumn && !callouts.HoldsRightOnly()) {
             levels = levelsLabelledBeside;
         }
         // Where the supports' labels at their places would leave a leader of the column no way

@@ -115,6 +115,21 @@ public:
     // A room taken only clear is weighed against what dc holds drawn.
     bool Fits(CFigureDC* dc);
     void Clear() { RemoveFrom(0); }
+    // Whether the supports' distances (those added right of the shaft only) are in; taking them
+    // back, whether any was.
+    bool HoldsRightOnly() const
+    {
+        return std::any_of(m_added.begin(), m_added.end(), [](const Callout& c) { return c.rightOnly; });
+    }
+    bool RemoveRightOnly()
+    {
+        const size_t before = m_added.size();
+        m_added.erase(std::remove_if(m_added.begin(), m_added.end(), [](const Callout& c) { return c.rightOnly; }),
+                      m_added.end());
+        if (m_added.size() == before) return false;
+        RemoveFrom(m_added.size());
+        return true;
+    }
     // Draws the texts and leaders the way Fits found that leaves least wrong, the column
     // moved away from the shaft where something drawn since stands on one of its texts, and
     // each leader ending where it meets no text, in its span.

@@ -1087,3 +1087,29 @@ TEST_F(ScaleFigureRandomShaftTest, BandsOfRunsOfThinSectionsStandAtTheirOwnDepth
          "a wide circle: \"525\" and \"945\" of two thin bands ending beside the band above", CRect(0, 0, 476, 415)},
     });
 }
+
+// A wide plan over a squat side view leaves no room beyond the supports' line for their
+// distances: the column that had to hold them too found no room, and every liner plate's label
+// in it went missing with them. The liner plate's labels keep the column left of the shaft,
+// the distances standing by their line as they may.
+TEST_F(ScaleFigureRandomShaftTest, TheLinerPlatesLabelsKeepTheColumnWhereTheSupportsDistancesFindNoRoom)
+{
+    for (const char* missing : {"missing length", "missing thickness", "missing top off the ground"})
+        ExpectNoFaultNaming(missing, CSideViewTellsJudge::Leaders::NotJudged,
+                            {
+                                {20616, "seed 20616: rectangular B 47.690 L 99.999 Ht 0.000 H 46.393",
+                                 "four thick bands under a wide plan", CRect(0, 0, 476, 415)},
+                                {20616, "seed 20616: rectangular B 47.690 L 99.999 Ht 0.000 H 46.393",
+                                 "the same in a taller pane", CRect(0, 0, 476, 433)},
+                                {21186, "seed 21186: rectangular B 81.883 L 99.999 Ht 4.425 H 24.964",
+                                 "seven bands off the ground under a wide plan", CRect(0, 0, 476, 415)},
+                                {21414, "seed 21414: rectangular B 16.798 L 21.507 Ht 0.000 H 4.056",
+                                 "two bands on many supports", CRect(0, 0, 476, 415)},
+                                {21868, "seed 21868: rectangular B 24.348 L 32.854 Ht 3.306 H 2.433",
+                                 "three bands off the ground on many supports", CRect(0, 0, 476, 415)},
+                            });
+    // The supports' distances taken back from the column stand by their line again.
+    ExpectNoFaultNaming("missing", CSideViewTellsJudge::Leaders::NotJudged,
+                        {{21186, "seed 21186: rectangular B 81.883 L 99.999 Ht 4.425 H 24.964",
+                          "two supports' distances with room by their line", CRect(0, 0, 476, 415)}});
+}
