@@ -248,11 +248,12 @@ bool CDimensionLabelPlacer::ReadsAsAnothers(const Place& place) const
     const double x = (box.left + box.right) / 2.0, y = (box.top + box.bottom) / 2.0;
     const double share = squareLeader ? kNearerByNoMoreThan : 0;
     if (m_dimensionLines.NearerAnother(x, y, share)) return true;
-    // Its ink may stand half a unit off its box's middle (CFigureDC::MindInkOffItsBox): a box
-    // whose middle is within that of an end of its span may have its ink on the next span's
-    // end, where it reads as that span's.
+    // Its ink may stand half a unit off its box's middle, either way as its first and last
+    // glyphs have it: a box whose middle is within that of an end of its span may have its ink
+    // on the next span's end, where it reads as that span's (on a leader square to the line
+    // too: it rises from that end).
     const double middle = place.along + m_cx / 2.0;
-    if (m_dc.MindsInkOffItsBox() && (std::abs(middle - m_lo) <= 0.5 || std::abs(middle - m_hi) <= 0.5)) {
+    if (std::abs(middle - m_lo) <= 0.5 || std::abs(middle - m_hi) <= 0.5) {
         for (double half : {-0.5, 0.5})
             if (m_dimensionLines.NearerAnother(m_vertical ? x : x + half, m_vertical ? y + half : y, share, true))
                 return true;

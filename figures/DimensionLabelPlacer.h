@@ -21,9 +21,9 @@
 // (LeftOutAt). One left out is better than one across a face or read as another's; a label
 // that fits its span with that room, or may not give way, is never left out. A place whose middle stands as near another
 // dimension's line as its own (on a leader a row or more out, a line off its own straight
-// farther by a sixteenth of its own distance is as near; where the figure minds its ink half a
-// unit off its box, CFigureDC::MindInkOffItsBox, a middle within that of its span's end is as
-// near the next span's), or on a leader along another span's line, reads as that span's;
+// farther by a sixteenth of its own distance is as near; its ink may stand half a unit off its
+// box, so a middle within that of its span's end is as near the next span's), or on a leader
+// along another span's line, reads as that span's;
 // it, and a place the pane's edge cuts, is taken only where every place is one of those. A label
 // longer than its span cannot keep by it without reaching over the span's ends, nor beside its
 // line without the extension lines there crossing it: those are its least faults, below a text

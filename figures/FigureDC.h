@@ -202,10 +202,11 @@ public:
         return CDimensionLinesAbout(m_dimensionLines, from, to);
     }
     // A text's ink is a unit shorter than its box along its reading (the bearing at one of its
-    // ends), so its middle may stand half a unit off the box's. Where the labels of a column of
-    // spans on one straight are minded so (the side view's sections and supports, a unit or a
-    // few long at a small scale), a box whose middle stands within that of its span's end counts
-    // as read as the next span's (CDimensionLabelPlacer::ReadsAsAnothers).
+    // ends), so its middle may stand half a unit off the box's: a box whose middle stands within
+    // that of its span's end counts as read as the next span's everywhere
+    // (CDimensionLabelPlacer::ReadsAsAnothers). Where the labels of a column of spans on one
+    // straight are minded so (the side view's sections and supports, a unit or a few long at a
+    // small scale), they also weigh their ties and leave-outs as such a column does.
     void MindInkOffItsBox(bool mind) { m_mindInkOffItsBox = mind; }
     bool MindsInkOffItsBox() const { return m_mindInkOffItsBox; }
 

@@ -228,6 +228,15 @@ TEST_F(ScaleFigureRandomShaftTest, ShaftsThatShowedAFaultStandClearAtThePanesTha
         {177, {}, "seed 177: rectangular B 14.479 L 20.735 Ht 2.739 H 44.022",
          "a rectangle on two beams 3.7 m apart: \"2739\" read as no label of the plan", {CRect(0, 0, 476, 415)},
          {"20735", "2739"}},
+        // An oval without beams whose straight part is a little longer than its label, with the
+        // centre line through its middle: put off the centre line, the label's middle stood on
+        // the end it shares with a half circle's span, as near that span's line as its own.
+        {5206, {}, "seed 5206: oval B 1.010 L 1.271 Ht 0.684 H 7.527",
+         "an oval 261 mm longer than wide: \"261\" on the end of the half circle's span", {CRect(0, 0, 479, 833)},
+         {"1271", "505"}},
+        {9582, {}, "seed 9582: oval B 3.770 L 4.751 Ht 3.814 H 35.109",
+         "an oval 981 mm longer than wide: \"981\" on the end of the half circle's span", {CRect(0, 0, 1614, 963)},
+         {"4751", "1885"}},
     };
     CPaintedTexts painted;
     for (const Case& c : cases) {
