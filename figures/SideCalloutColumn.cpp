@@ -448,69 +448,69 @@ bool CSideCalloutColumn::Fits(CFigureDC* dc)
     return !m_ways.empty();
 }
 
+std::vector<const SideCalloutRoom*> CSideCalloutColumn::RoomsForSupports(const std::vector<size_t>& rightOnly,
+                                                                           bool lastOfAllToo, size_t roomsTaken)
+{
+    // The rooms tried go after the ordinary ones, which m_rooms keeps in place meanwhile: the
+    // pointers into it stay good.
+    m_rooms.reserve(m_ordinaryRooms + roomsTaken + 1);
+    std::vector<const SideCalloutRoom*> supports;
+    if (rightOnly.empty()) {
+        supports.push_back(nullptr);
+        return supports;
+    }
+    for (size_t r = 0; r < m_ordinaryRooms; ++r)
+        if (HoldsSupports(m_rooms[r])) supports.push_back(&m_rooms[r]);
+    if (lastOfAllToo)
+        for (const SideCalloutRoom& room : m_lastOfAll)
+            if (HoldsSupports(room) && !room.othersOnly) supports.push_back(&room);
+    return supports;
+}
+
+bool CSideCalloutColumn::TakeWithSupports(CFigureDC* dc, const std::vector<const SideCalloutRoom*>& rooms,
+                                          const std::vector<std::vector<size_t>>& groups,
+                                          const std::vector<const SideCalloutRoom*>& supports,
+                                          const std::vector<size_t>& rightOnly, std::vector<int>& tops)
+{
+    for (const SideCalloutRoom* held : supports) {
+        if (held && (std::find(rooms.begin(), rooms.end(), held) != rooms.end() || !Layout(*held, rightOnly, tops)))
+            continue;
+        const SideCalloutRoom forSupports = held ? *held : SideCalloutRoom{};
+        m_rooms.resize(m_ordinaryRooms);
+        for (const SideCalloutRoom* room : rooms) m_rooms.push_back(*room);
+        if (held) m_rooms.push_back(forSupports);
+        std::vector<size_t> way(m_callouts.size(), m_ordinaryRooms + rooms.size());
+        for (size_t g = 0; g < groups.size(); ++g)
+            for (const size_t i : groups[g]) way[i] = m_ordinaryRooms + g;
+        const Plan plan = PlanIn(dc, way, kLeaderPitch);
+        if (plan.faults == 0 && RoomsApart(plan) && !KeptOutOfOrder(plan, way)) {
+            m_ways.push_back(way);
+            return true;
+        }
+    }
+    return false;
+}
+
 void CSideCalloutColumn::TakeBesideSupports(CFigureDC* dc, const std::vector<SideCalloutRoom>& rooms,
                                             const std::vector<size_t>& rightOnly, const std::vector<size_t>& others)
 {
-    // The rooms tried go after the ordinary ones, which m_rooms keeps in place meanwhile.
-    m_rooms.reserve(m_ordinaryRooms + 2);
-    std::vector<const SideCalloutRoom*> supports;
-    if (rightOnly.empty()) supports.push_back(nullptr);
-    for (size_t r = 0; r < m_ordinaryRooms; ++r)
-        if (!rightOnly.empty() && HoldsSupports(m_rooms[r])) supports.push_back(&m_rooms[r]);
-    for (const SideCalloutRoom& room : m_lastOfAll)
-        if (!rightOnly.empty() && HoldsSupports(room) && !room.othersOnly) supports.push_back(&room);
+    const std::vector<const SideCalloutRoom*> supports = RoomsForSupports(rightOnly, true, 1);
     std::vector<int> tops;
-    for (const SideCalloutRoom& room : rooms) {
-        if (!Layout(room, others, tops)) continue;
-        for (const SideCalloutRoom* held : supports) {
-            if (held == &room || (held && !Layout(*held, rightOnly, tops))) continue;
-            const SideCalloutRoom forSupports = held ? *held : SideCalloutRoom{};
-            m_rooms.resize(m_ordinaryRooms);
-            m_rooms.push_back(room);
-            if (held) m_rooms.push_back(forSupports);
-            std::vector<size_t> way(m_callouts.size(), m_ordinaryRooms + 1);
-            for (const size_t i : others) way[i] = m_ordinaryRooms;
-            const Plan plan = PlanIn(dc, way, kLeaderPitch);
-            if (plan.faults == 0 && RoomsApart(plan) && !KeptOutOfOrder(plan, way)) {
-                m_ways.push_back(way);
-                return;
-            }
-        }
-    }
+    for (const SideCalloutRoom& room : rooms)
+        if (Layout(room, others, tops) && TakeWithSupports(dc, {&room}, {others}, supports, rightOnly, tops)) return;
     m_rooms.resize(m_ordinaryRooms);
 }
 
 void CSideCalloutColumn::SplitLastOfAll(CFigureDC* dc, const std::vector<size_t>& rightOnly,
                                         const std::vector<size_t>& others)
 {
-    // The rooms tried go after the ordinary ones, which m_rooms keeps in place meanwhile.
-    m_rooms.reserve(m_ordinaryRooms + 3);
-    std::vector<const SideCalloutRoom*> supports;
-    if (rightOnly.empty()) supports.push_back(nullptr);
-    for (size_t r = 0; r < m_ordinaryRooms; ++r)
-        if (!rightOnly.empty() && HoldsSupports(m_rooms[r])) supports.push_back(&m_rooms[r]);
+    const std::vector<const SideCalloutRoom*> supports = RoomsForSupports(rightOnly, false, 2);
     std::vector<int> tops;
     // first in room a, second in room b, the supports' distances (if any) in a room of theirs.
     auto take = [&](const SideCalloutRoom& a, const SideCalloutRoom& b, const std::vector<size_t>& first,
                     const std::vector<size_t>& second) {
-        if (first.empty() || second.empty() || !Layout(a, first, tops) || !Layout(b, second, tops)) return false;
-        for (const SideCalloutRoom* room : supports) {
-            if (room && !Layout(*room, rightOnly, tops)) continue;
-            const SideCalloutRoom forSupports = room ? *room : SideCalloutRoom{};
-            m_rooms.resize(m_ordinaryRooms);
-            m_rooms.push_back(a);
-            m_rooms.push_back(b);
-            if (room) m_rooms.push_back(forSupports);
-            std::vector<size_t> way(m_callouts.size(), m_ordinaryRooms + 2);
-            for (const size_t i : first) way[i] = m_ordinaryRooms;
-            for (const size_t i : second) way[i] = m_ordinaryRooms + 1;
-            const Plan plan = PlanIn(dc, way, kLeaderPitch);
-            if (plan.faults == 0 && RoomsApart(plan) && !KeptOutOfOrder(plan, way)) {
-                m_ways.push_back(way);
-                return true;
-            }
-        }
-        return false;
+        return !first.empty() && !second.empty() && Layout(a, first, tops) && Layout(b, second, tops) &&
+               TakeWithSupports(dc, {&a, &b}, {first, second}, supports, rightOnly, tops);
     };
     for (size_t ka = 0; ka < m_lastOfAll.size(); ++ka)
         for (size_t kb = 0; kb < m_lastOfAll.size(); ++kb) {

@@ -242,6 +242,16 @@ private:
     // leaders stand apart.
     void TakeBesideSupports(CFigureDC* dc, const std::vector<SideCalloutRoom>& rooms, const std::vector<size_t>& rightOnly,
                             const std::vector<size_t>& others);
+    // The ordinary rooms (and, lastOfAllToo, those kept for last) that may hold the supports'
+    // distances beside rooms taken for the others; none but "no room" where there are none.
+    std::vector<const SideCalloutRoom*> RoomsForSupports(const std::vector<size_t>& rightOnly, bool lastOfAllToo,
+                                                         size_t roomsTaken);
+    // groups[g] in rooms[g], the supports' distances in the first of supports (not one of rooms)
+    // that holds them, where every text stands clear, the rooms stand apart and read in order.
+    bool TakeWithSupports(CFigureDC* dc, const std::vector<const SideCalloutRoom*>& rooms,
+                          const std::vector<std::vector<size_t>>& groups,
+                          const std::vector<const SideCalloutRoom*>& supports, const std::vector<size_t>& rightOnly,
+                          std::vector<int>& tops);
     // How many pairs of leaders of different spans touch, or come nearer each other than a
     // reader can tell them apart before they enter their spans; where moved is given, only the
     // pairs with a leader it marks (two plans differing only in those leaders differ only there).
