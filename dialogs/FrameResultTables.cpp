@@ -50,12 +50,9 @@ void FillBucklingTable(CInputGrid& grid, const LOGFONT& lf, const FrameResultRow
     for (int i = 0; i < RowCount(rows); ++i) {
         const int r = kHeaderRows + i;
         const double qa = rows.results[i].bucklingPressure, ph = rows.designPressures[i];
-        const bool fails = qa < ph;
         // Both with the decimals that show qa under ph where it fails, and not under it where not.
-        const int decimals = fails ? CellVerdictDecimals(qa, ph, true, 3) : CellVerdictDecimals(ph, qa, false, 3);
-        CString spec;
-        spec.Format("+8.%df", decimals);
-        SetResultValue(grid, kFirstCol, r, qa, spec, fails);
+        const CString spec = FailsUnderSpec(qa, ph, 8, 3);
+        SetResultValue(grid, kFirstCol, r, qa, spec, qa < ph);
         SetResultValue(grid, kFirstCol + 1, r, ph, spec, FALSE);
     }
 }

@@ -90,14 +90,10 @@ void FillDeflectionTable(CInputGrid& grid, const LOGFONT& lf, const JointResultR
         // A ring that bends further than it may is marked as any failed check.
         const JointPlateCheck& check = rows.plateChecks[i];
         const double deflection = check.ringDeflection, allowable = check.allowableDeflection;
-        const bool fails = deflection > allowable;
         // Both with the decimals that show the deflection over the allowable one where it fails,
         // and not over it where not.
-        const int decimals = fails ? CellVerdictDecimals(allowable, deflection, true, 1)
-                                   : CellVerdictDecimals(deflection, allowable, false, 1);
-        CString spec;
-        spec.Format("+6.%df", decimals);
-        SetResultValue(grid, 2, r, deflection, spec, fails);
+        const CString spec = FailsUnderSpec(allowable, deflection, 6, 1);
+        SetResultValue(grid, 2, r, deflection, spec, deflection > allowable);
         SetResultValue(grid, 3, r, allowable, spec, FALSE);
     }
 }

@@ -34,9 +34,13 @@ void SetStressValue(CInputGrid& grid, int col, int row, double value, LPCTSTR sp
     SetResultValue(grid, col, row, value, spec, fails || value < 0);
 }
 
-int CellVerdictDecimals(double lower, double upper, bool strict, int decimals)
+CString FailsUnderSpec(double lower, double upper, int width, int decimals)
 {
-    return VerdictDecimals(lower, upper, strict, decimals, CellFigure);
+    const int shown = lower < upper ? VerdictDecimals(lower, upper, true, decimals, CellFigure)
+                                    : VerdictDecimals(upper, lower, false, decimals, CellFigure);
+    CString spec;
+    spec.Format("+%d.%df", width, shown);
+    return spec;
 }
 
 void MakeReadOnlyCells(CInputGrid& grid, int firstRow)

@@ -2,6 +2,7 @@
 // of its check (1 = failed, drawn red by CResultGrid).
 #pragma once
 
+#include "framework/core/String.h"
 #include "framework/core/Types.h"
 
 class CInputGrid;
@@ -14,10 +15,11 @@ void SetResultValue(CInputGrid& grid, int col, int row, double value, LPCTSTR sp
 // sign (the "+" of its format dropped) and marked, so that it is seen instead of leaving an empty cell.
 void SetStressValue(CInputGrid& grid, int col, int row, double value, LPCTSTR spec, BOOL fails);
 
-// The decimals of two cells of a verdict stating lower < upper (strict) or lower <= upper:
-// `decimals`, or where the cells would read equal or the wrong way round beside it ("150.519"
-// red beside "150.519"), the fewest more that show the relation (model/VerdictDecimals.h).
-int CellVerdictDecimals(double lower, double upper, bool strict, int decimals);
+// The format ("+width.Nf") of the two cells of a check that fails where lower < upper: N is
+// `decimals`, or where the cells would read equal or the wrong way round beside the verdict
+// ("150.519" red beside "150.519"), the fewest more that show lower under upper where it fails
+// and not under it where it passes (model/VerdictDecimals.h).
+CString FailsUnderSpec(double lower, double upper, int width, int decimals);
 
 // Every cell of the grid read-only (Skip); header rows (below firstRow) centred, the others
 // right-aligned.
