@@ -1074,7 +1074,8 @@ TEST_F(AutoDesignEdgeTest, TheAmplifiedMomentAtTheCriticalPressureOnEveryPath)
 // Exactly at the critical pressure (D 2.0 m, E 2.0, the thinnest plate: qk = 501 kN/m², reached
 // by a surcharge of 802 kN/m²) the amplified moment is unbounded. 再計算 asks once, as over qk;
 // its results then count as complete, so that 計算結果一覧 and the report open on them, where the
-// combined stress cannot be had: 計算不可, red, よって危険である。 and *計算不可.
+// combined stress cannot be had: 計算不可, red, よって危険である。 and *計算不可. Saved and opened
+// again, they are what the recalculation derives again: they open complete, without a word.
 TEST_F(AutoDesignEdgeTest, TheAmplifiedMomentExactlyAtTheCriticalPressureLeavesTheResultsComplete)
 {
     PutCircularPressureAt(UnitSystem::SI, false, PrintedEdge::NotchUnder, &OuterFrameResult::amplificationPressure);
@@ -1101,6 +1102,8 @@ TEST_F(AutoDesignEdgeTest, TheAmplifiedMomentExactlyAtTheCriticalPressureLeavesT
     EXPECT_GT(Count(chapter, u8"よって危険である。"), 0);
     EXPECT_GT(Count(chapter, u8"＝ 計算不可"), 0);
     EXPECT_GT(Count(SummaryTableOf(report, u8"曲げ圧縮力の検討"), u8"*計算不可"), 0);
+    ExpectTheSameAfterSaveAndOpen([] { return g_OuterFrameResults[0].bendingOk != 0; }, report, false);
+    for (const CString& shown : Messages()) EXPECT_EQ(shown.Find("計算結果は"), -1) << shown.ToUtf8();
 }
 
 }  // namespace
