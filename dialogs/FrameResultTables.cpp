@@ -7,6 +7,7 @@
 #include "dialogs/ResultCells.h"
 #include "dialogs/ResultTables.h"
 #include "dialogs/SectionColumns.h"
+#include "model/CircularBendingStress.h"
 #include "model/ProjectModel.h"
 #include "ui/GridLayout.h"
 
@@ -67,8 +68,8 @@ void FillFrameStressTable(CInputGrid& grid, const LOGFONT& lf, const FrameResult
         const int r = kHeaderRows + i;
         const OuterFrameResult& res = rows.results[i];
         auto stress = [&](int col, double value, double allowable) {
-            if (circularBending && value < 0) {
-                // A negative bending moment of a circular frame: the check cannot be made.
+            if (circularBending && IsUncomputableCircularBendingStress(value)) {
+                // The circular frame's moment turned over or unbounded: the check cannot be made.
                 SetUncomputable(grid, col, r);
             } else {
                 SetStressValue(grid, col, r, value, "+10.1f", value > allowable);

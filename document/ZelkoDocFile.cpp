@@ -85,8 +85,9 @@ public:
     // Every number of the file goes through here: an input (Input) refuses the file when it is
     // not finite, any other number is a stored result. No input the pages accept makes the
     // library leave a result that is not finite (its infinities and NaNs stand for sections,
-    // pitches and joint plates the pages refuse), so such a result was never computed from
-    // this project as it stands: it is noted, and the open marks the results not valid.
+    // pitches and joint plates the pages refuse), but for the circular frame's amplified moment
+    // (Derivable); so such a result was never computed from this project as it stands: it is
+    // noted, and the open marks the results not valid.
     void Double(double& v)
     {
         Note(&v, ProjectFileField::Double);
@@ -98,13 +99,22 @@ public:
         if (!std::isfinite(v) && m_judging)
             m_nonFiniteResult = true;
     }
+    // A result the calculation itself leaves without bound from inputs the pages accept: the
+    // verdict at open holds it against the value derived again, where the same infinity (or not
+    // a number) derived again holds (IsStoredAsDerived), so it is not noted here.
+    void Derivable(double& v)
+    {
+        const Unjudged byTheVerdict(*this, true);
+        Double(v);
+    }
     bool HoldsNonFiniteResult() const { return m_nonFiniteResult; }
     // While storing, every value of the model written from here on is listed (ProjectFileFields.h).
     void NoteFields(std::vector<ProjectFileField>* fields) { m_fields = fields; }
-    // Results read while one lives are not judged: what no calculation of the project as it
-    // stands computes, uses or clears (the outputs of a limit-depth row not in use, the Coulomb
-    // coefficients under the at-rest method). Any other result the recalculation computes
-    // anew, dropping first what it would not overwrite (CZelkoDoc::DropResultsReadNotFinite).
+    // Results read while one lives are not judged by the read: what no calculation of the
+    // project as it stands computes, uses or clears (the outputs of a limit-depth row not in
+    // use, the Coulomb coefficients under the at-rest method), and what the verdict at open
+    // judges itself (Derivable). Any other result the recalculation computes anew, dropping
+    // first what it would not overwrite (CZelkoDoc::DropResultsReadNotFinite).
     class Unjudged {
     public:
         Unjudged(ProjectStream& io, bool unjudged) : m_io(io), m_saved(io.m_judging)
@@ -595,8 +605,20 @@ void ProjectStream::OuterFrameResults()
             &r.amplificationPressure, &r.plateStress,   &r.ringStress,        &r.plateAxialStress,
             &r.ringAxialStress,
         };
-        for (double* v : forces)
-            Double(*v);
+        // A circular frame at exactly its ring's critical pressure: the amplified moment has no
+        // bound, nor have its shares and the stresses that follow (a share of no stiffness is not
+        // a number).
+        const double* amplified[] = {&r.designMoment, &r.plateMoment, &r.ringMoment, &r.plateStress, &r.ringStress};
+        const auto isAmplified = [&](const double* v) {
+            return g_ShaftShape == ShaftShape::Circular &&
+                   std::find(std::begin(amplified), std::end(amplified), v) != std::end(amplified);
+        };
+        for (double* v : forces) {
+            if (isAmplified(v))
+                Derivable(*v);
+            else
+                Double(*v);
+        }
         Int(r.bucklingOk);
         Int(r.bendingOk);
         Int(r.axialOk);

@@ -6,6 +6,7 @@
 
 #include "calc/Mevanto.h"
 #include "model/CatalogueIndex.h"
+#include "model/CircularBendingStress.h"
 #include "model/InputRanges.h"
 #include "model/ProjectModel.h"
 
@@ -52,7 +53,7 @@ void ComputeOuterFrame(const OuterFrameInputs& in, const OuterFrameOutputs& out)
 
 bool CircularFrameMomentTurnsOver(const OuterFrameResult& result)
 {
-    return result.plateStress < 0 || std::isinf(result.plateStress);
+    return IsUncomputableCircularBendingStress(result.plateStress);
 }
 
 LimitDepthInputs StoredLimitDepthInputs(const ProjectModel& m)

@@ -32,16 +32,23 @@ void WritePlateLegend(CQorinFile& f, const SectionScale& s, const OuterFrameResu
                 InParentheses(g_UnitModulusPerLengthText));
 }
 
+// A member's verdict line: its stress against its allowable value, or the word the results pages
+// show where the stress is no number the check could compare.
+CString VerdictLine(BOOL uncomputable, double stress, BOOL passes, LPCTSTR allowableSymbol, double allowable)
+{
+    if (uncomputable) return "　_{   } ＝ 計算不可";
+    return StressVerdictLine(stress, passes, allowableSymbol, allowable);
+}
+
 }  // namespace
 
-void WriteBendingStressCheck(CQorinFile& f, int section, const BendingStressWording& wording)
+BOOL WriteBendingStressCheck(CQorinFile& f, int section, const BendingStressWording& wording)
 {
     const SectionScale s = SectionScale::ForReport();
     const OuterFrameResult& r = g_OuterFrameResults[section];
     const DesignConditions& dc = g_DesignConditions;
     const BOOL hasRing = g_OuterFrames[section].ringSection != -1;
-    const SectionVerdict verdict =
-        SectionVerdict::Split(r.bendingOk, r.plateStress, dc.sigmaLa, hasRing, r.ringStress, dc.sigmaHa);
+    const SectionVerdict verdict = SectionVerdict::OfBending(section);
     const double Mmax = r.designMoment;
     const double N = r.axialForce;
 
@@ -49,10 +56,10 @@ void WriteBendingStressCheck(CQorinFile& f, int section, const BendingStressWord
         f.WriteText(kEquationMargin, "従ってライナープレートの発生応力度σ@_{L}は");
         Equation(f, CString("σ_{L  } ＝ @frac{") + wording.plateAxialSymbol + "}{Ａ_{L}}＋@frac{Ｍ_{max}}{Ｚ_{L}}" +
                         StressFraction(s, N, r.plateArea, "%.5lf", Mmax, r.plateModulus));
-        Equation(f, StressVerdictLine(r.plateStress, verdict.platePasses, "σ_{La}", dc.sigmaLa));
+        Equation(f, VerdictLine(verdict.plateUncomputable, r.plateStress, verdict.platePasses, "σ_{La}", dc.sigmaLa));
         f.BlankLines(1);
         WritePlateLegend(f, s, r);
-        return;
+        return verdict.Passes();
     }
 
     const CString momentUnit = CString(" (") + g_UnitMomentPerLength + ")";
@@ -73,7 +80,7 @@ void WriteBendingStressCheck(CQorinFile& f, int section, const BendingStressWord
                     s.areaEq + "}×" + V("%.3lf", N) + " ＝ " + V("%.3lf", r.plateAxialForce) + forceUnit);
     Equation(f, "σ_{L  } ＝ @frac{Ｎ_{L}}{Ａ_{L}}＋@frac{Ｍ_{L}}{Ｚ_{L}}" +
                     StressFraction(s, r.plateAxialForce, r.plateArea, share, r.plateMoment, r.plateModulus));
-    Equation(f, StressVerdictLine(r.plateStress, verdict.platePasses, "σ_{La}", dc.sigmaLa));
+    Equation(f, VerdictLine(verdict.plateUncomputable, r.plateStress, verdict.platePasses, "σ_{La}", dc.sigmaLa));
     f.BlankLines(1);
 
     f.WriteText(kEquationMargin, "また補強材の発生応力度σ@_{H}は");
@@ -85,7 +92,7 @@ void WriteBendingStressCheck(CQorinFile& f, int section, const BendingStressWord
                     wording.ringEquals + V("%.3lf", r.ringAxialForce) + ringForceUnit);
     Equation(f, "σ_{H  } ＝ @frac{Ｎ_{H}}{Ａ_{H}}＋@frac{Ｍ_{H}}{Ｚ_{H}}" +
                     StressFraction(s, r.ringAxialForce, r.ringArea, share, r.ringMoment, r.ringModulus));
-    Equation(f, StressVerdictLine(r.ringStress, verdict.ringPasses, "σ_{Ha}", dc.sigmaHa));
+    Equation(f, VerdictLine(verdict.ringUncomputable, r.ringStress, verdict.ringPasses, "σ_{Ha}", dc.sigmaHa));
     f.BlankLines(1);
 
     WritePlateLegend(f, s, r);
@@ -94,4 +101,5 @@ void WriteBendingStressCheck(CQorinFile& f, int section, const BendingStressWord
     WriteLegend(f, "Ｚ@_{H  }", "：補強材の断面係数／設置間隔",
                 V("%8.3lf", r.ringModulus / s.modulusDivisor) + s.modulusText,
                 InParentheses(g_UnitModulusPerLengthText));
+    return verdict.Passes();
 }

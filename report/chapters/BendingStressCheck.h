@@ -17,4 +17,5 @@ struct BendingStressWording {
     LPCTSTR shareMomentFormat = "%.3lf";     // the moment shares M_L and M_H
 };
 
-void WriteBendingStressCheck(CQorinFile& f, int section, const BendingStressWording& wording);
+// Returns whether the section passes as its lines show it (SectionVerdict::OfBending).
+BOOL WriteBendingStressCheck(CQorinFile& f, int section, const BendingStressWording& wording);

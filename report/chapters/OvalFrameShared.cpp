@@ -30,6 +30,5 @@ void WriteOvalSectionCheck(CQorinFile& f, const ChapterColumns& columns, int sec
         if (g_OuterFrames[section].ringSection != -1) WriteReinforcementCheck(f, columns, section, CheckSide::Short);
         return;
     }
-    WriteBendingStressCheck(f, section, wording);
-    WriteDangerIfFailed(f, g_OuterFrameResults[section].bendingOk);
+    WriteDangerIfFailed(f, WriteBendingStressCheck(f, section, wording));
 }

@@ -83,7 +83,6 @@ void WriteRingBendingChapter(CQorinFile& f, const ChapterColumns& columns)
         f.BlankLines(1);
         f.WriteText(columns.indent, SectionDepthText(i));
         WriteSectionForces(f, ScaleForReport(), i);
-        WriteBendingStressCheck(f, i, wording);
-        WriteDangerIfFailed(f, g_OuterFrameResults[i].bendingOk);
+        WriteDangerIfFailed(f, WriteBendingStressCheck(f, i, wording));
     }
 }

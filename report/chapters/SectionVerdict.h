@@ -7,6 +7,10 @@
 // most its allowable value passes), so that a passing liner plate is not shown as failing
 // because its ring failed. Should neither member fail by that rule although the flag says the
 // section fails, both lines show the failure, as the flag decides.
+//
+// The one exception is the circular frame's bending check where a stress is no number the check
+// could compare (model/CircularBendingStress.h): the results pages read 計算不可 there, and so
+// does that member's line; the section fails, though the flag passes it.
 #pragma once
 
 #include "framework/core/Types.h"
@@ -14,7 +18,16 @@
 struct SectionVerdict {
     BOOL platePasses = FALSE;
     BOOL ringPasses = FALSE;
+    // The member's stress is no number the check could compare: its line reads 計算不可.
+    BOOL plateUncomputable = FALSE;
+    BOOL ringUncomputable = FALSE;
 
     static SectionVerdict Split(int sectionOk, double plateStress, double plateAllowable, BOOL hasRing,
                                 double ringStress, double ringAllowable);
+    // The check under bending and compression of an outer-frame section, as stored for the
+    // project's shape.
+    static SectionVerdict OfBending(int section);
+
+    // Whether the section passes: both its lines do (a section without a ring fails with its plate).
+    BOOL Passes() const { return platePasses && ringPasses; }
 };

@@ -3,7 +3,9 @@
 // frame. One row per outer-frame section; the first five columns name the section.
 #include <vector>
 
+#include "calc/Enums.h"
 #include "calc/MemberRules.h"
+#include "model/CircularBendingStress.h"
 #include "model/ProjectModel.h"
 #include "report/QorinFile.h"
 #include "report/UnitLabels.h"
@@ -88,6 +90,15 @@ void SetStressPairHeader(CQorinFile& f, int column, LPCTSTR member, LPCTSTR stre
     SetCentredCell(f, column + 1, 3, unit);
 }
 
+// A stress against its allowable value, starred where it fails; on the bending table of a
+// circular shaft a stress that is no number the check could compare reads 計算不可, starred, as
+// its results page shows it.
+CString StressCell(double stress, double allowable, bool circularBending)
+{
+    if (circularBending && IsUncomputableCircularBendingStress(stress)) return StarredFigure("計算不可", 6, false);
+    return StarredValue("%6.1lf", "*%5.1lf", stress, stress <= allowable);
+}
+
 // The bending and the compression tables: the same grid over other stresses.
 void WriteStressTable(CQorinFile& f, LPCTSTR title, bool axial)
 {
@@ -101,15 +112,14 @@ void WriteStressTable(CQorinFile& f, LPCTSTR title, bool axial)
     SetStressPairHeader(f, 5, "ライナー", "σ@_{L}", "σ@_{La}");
     SetStressPairHeader(f, 7, "補強材", "σ@_{H}", "σ@_{Ha}");
     const DesignConditions& dc = g_DesignConditions;
+    const bool circularBending = !axial && g_ShaftShape == ShaftShape::Circular;
     for (int k = 0; k < OuterFrameSectionCount(); ++k) {
         const OuterFrameResult& r = g_OuterFrameResults[k];
         const int row = kHeaderRows + k;
-        const double plate = axial ? r.plateAxialStress : r.plateStress;
-        SetCentredCell(f, 5, row, StarredValue("%6.1lf", "*%5.1lf", plate, plate <= dc.sigmaLa));
+        SetCentredCell(f, 5, row, StressCell(axial ? r.plateAxialStress : r.plateStress, dc.sigmaLa, circularBending));
         SetCentredCell(f, 6, row, AllowableStressFigure(dc.sigmaLa, 6, 1));
         if (!HasRing(k)) continue;
-        const double ring = axial ? r.ringAxialStress : r.ringStress;
-        SetCentredCell(f, 7, row, StarredValue("%6.1lf", "*%5.1lf", ring, ring <= dc.sigmaHa));
+        SetCentredCell(f, 7, row, StressCell(axial ? r.ringAxialStress : r.ringStress, dc.sigmaHa, circularBending));
         SetCentredCell(f, 8, row, AllowableStressFigure(dc.sigmaHa, 6, 1));
     }
     EndSummaryTable(f, kMargin);

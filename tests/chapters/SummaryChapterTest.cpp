@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "calc/Enums.h"
+#include "calc/Mevanto.h"
 #include "model/ProjectModel.h"
 #include "report/chapters/AxialCompressionChapter.h"
 #include "report/chapters/RingBendingChapter.h"
@@ -185,6 +186,77 @@ TEST(SummaryStars, NeverDisagreeWithTheVerdictLinesOfTheChapters)
         const std::vector<std::string> row = TableRowCells(summary.Lines(), " 2@c;");
         ASSERT_EQ(row.size(), 7u);
         EXPECT_EQ(CountLines(lines, u8" ＜ ") == 0, !Starred(row[5]));
+    }
+}
+
+// The lines of one section of the circular bending chapter: from its heading (" 2.  深度") to
+// the next section's or the end.
+std::vector<std::string> SectionLines(const std::vector<std::string>& lines, int section)
+{
+    const auto heading = [](int k) {
+        CString text;
+        text.Format("%2d.  ", k + 1);
+        return text.ToUtf8() + u8"深度";
+    };
+    const auto of = [&](int k) {
+        return std::find_if(lines.begin(), lines.end(),
+                            [&](const std::string& l) { return l.find(heading(k)) != std::string::npos; });
+    };
+    return {of(section), of(section + 1)};
+}
+
+// The ring's moment amplified by 1/(1 - ph/qk), the design pressure ph put on the last double
+// under the critical pressure qk, on qk itself and on the last double over it, in the section
+// without a ring and in the one with a ring, solved by the library. Under qk the stresses are
+// huge and fail. At qk they have no bound, and past it they turn negative, which the stored
+// flag passes: no number the check could compare, so the results pages read 計算不可 there,
+// and so do the chapter's verdict line and the summary's cell, starred, and the section is in
+// danger. The chapter never reads " ≦ " for it.
+TEST(SummaryStars, TheRingMomentAtItsCriticalPressureFailsAlikeInTheChapterAndTheSummary)
+{
+    enum class Edge { NotchUnder, Exactly, NotchOver };
+    const struct {
+        int section;  // 0 without a ring, 1 with one
+        Edge edge;
+    } cases[] = {{0, Edge::NotchUnder}, {0, Edge::Exactly}, {0, Edge::NotchOver},
+                 {1, Edge::NotchUnder}, {1, Edge::Exactly}, {1, Edge::NotchOver}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "section " << c.section << " edge " << static_cast<int>(c.edge));
+        SetUpCircularProject(Units::SI);
+        SetUnit(CalcUnit::SI);
+        SolveOuterFrames();
+        const OuterFrameResult& r = g_OuterFrameResults[c.section];
+        const double qk = r.amplificationPressure;
+        double& ph = g_FrameDesignPressures[c.section];
+        ph = c.edge == Edge::NotchUnder ? std::nextafter(qk, 0.0)
+             : c.edge == Edge::Exactly  ? qk
+                                        : std::nextafter(qk, 2 * qk);
+        SolveOuterFrames();
+        ASSERT_EQ(r.amplificationPressure, qk);
+        const bool uncomputable = c.edge != Edge::NotchUnder;
+        const bool ring = c.section == 1;
+        // What the calculation leaves: past qk the flag passes the negative stresses.
+        ASSERT_EQ(c.edge == Edge::NotchOver ? r.plateStress < 0 : r.plateStress > 1e6, true) << r.plateStress;
+        ASSERT_EQ(r.bendingOk, c.edge == Edge::NotchOver ? 1 : 0);
+
+        ReportUnderTest chapter;
+        WriteRingBendingChapter(chapter.File(), chapter.Columns());
+        const std::vector<std::string> lines = SectionLines(chapter.Lines(), c.section);
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(CountLines(lines, u8"　_{   } ＝ 計算不可"), uncomputable ? (ring ? 2 : 1) : 0);
+        EXPECT_EQ(CountLines(lines, u8" ≦ "), 0);
+        EXPECT_EQ(CountLines(lines, u8" ＞ σ_{La}"), uncomputable ? 0 : 1);
+        EXPECT_EQ(CountLines(lines, u8"よって危険である。"), 1);
+
+        ReportUnderTest summary;
+        WriteSummaryBendingTable(summary.File());
+        const std::vector<std::string> row = TableRowCells(summary.Lines(), c.section == 0 ? " 1@c;" : " 2@c;");
+        ASSERT_EQ(row.size(), 9u);
+        const std::vector<size_t> stressCells = ring ? std::vector<size_t>{5, 7} : std::vector<size_t>{5};
+        for (size_t cell : stressCells) {
+            EXPECT_TRUE(Starred(row[cell])) << row[cell];
+            EXPECT_EQ(row[cell] == u8"*計算不可", uncomputable) << row[cell];
+        }
     }
 }
 

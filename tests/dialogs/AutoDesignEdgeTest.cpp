@@ -40,6 +40,7 @@
 #include "dialogs/VerticalBeamDlg.h"
 #include "dialogs/WaleAutoDesignDlg.h"
 #include "dialogs/WaleDlg.h"
+#include "model/CircularBendingStress.h"
 #include "model/ProjectModel.h"
 #include "report/UnitLabels.h"
 #include "reportdriver/CalculationReport.h"
@@ -1024,7 +1025,9 @@ TEST_F(AutoDesignEdgeTest, TheRingDeflectionAtItsEdgeOnEveryPath)
 // moment grows without bound: the combined stress fails in the flag, 計算結果一覧 (red), the
 // report's chapter (よって危険である。) and the summary (a star), and nothing warns. Over qk the
 // moment turns over: the recalculation asks whether to go back to the outer frame and
-// 計算結果一覧 reads 計算不可, red; the section fails its buckling check (qk > qa) on every path.
+// 計算結果一覧 reads 計算不可, red, and so do the report's chapter (計算不可, よって危険である。)
+// and the summary (*計算不可), though the flag passes the negative stress; never " ≦ ". The
+// section fails its buckling check (qk > qa) on every path; the same once saved and opened again.
 TEST_F(AutoDesignEdgeTest, TheAmplifiedMomentAtTheCriticalPressureOnEveryPath)
 {
     const std::vector<CircularEdgeCase> cases = CircularEdgeCases();
@@ -1046,21 +1049,33 @@ TEST_F(AutoDesignEdgeTest, TheAmplifiedMomentAtTheCriticalPressureOnEveryPath)
         const auto [stressCell, allowableCell, marked] = OverviewVerdict(OverviewTabKind::FrameStressTable, 6);
         EXPECT_TRUE(marked);
         EXPECT_EQ(stressCell == "計算不可", turnsOver) << stressCell.ToUtf8();
-        if (turnsOver) continue;
-        EXPECT_EQ(result.bendingOk, 0);
+        if (!turnsOver) {
+            EXPECT_EQ(result.bendingOk, 0);
+        }
         const std::string report = Report();
-        EXPECT_GT(Count(ChapterOf(report, "Text=曲げ圧縮力に対する検討;", 2), u8"よって危険である。"), 0);
+        const std::vector<std::string> chapter = ChapterOf(report, "Text=曲げ圧縮力に対する検討;", 2);
+        ASSERT_FALSE(chapter.empty());
+        EXPECT_GT(Count(chapter, u8"よって危険である。"), 0);
+        EXPECT_EQ(Count(chapter, u8" ≦ "), 0);
+        EXPECT_EQ(Count(chapter, u8"＝ 計算不可") > 0, turnsOver);
         const std::vector<std::string> summary = SummaryTableOf(report, u8"曲げ圧縮力の検討");
         ASSERT_FALSE(summary.empty());
         EXPECT_GT(Count(summary, "*"), 0);
-        ExpectTheSameAfterSaveAndOpen([] { return g_OuterFrameResults[0].bendingOk != 0; }, report, false);
+        EXPECT_EQ(Count(summary, u8"*計算不可") > 0, turnsOver);
+        ExpectTheSameAfterSaveAndOpen(
+            [] {
+                const OuterFrameResult& r = g_OuterFrameResults[0];
+                return r.bendingOk != 0 && !IsUncomputableCircularBendingStress(r.plateStress);
+            },
+            report, false);
     }
 }
 
 // Exactly at the critical pressure (D 2.0 m, E 2.0, the thinnest plate: qk = 501 kN/m², reached
 // by a surcharge of 802 kN/m²) the amplified moment is unbounded. 再計算 asks once, as over qk;
 // its results then count as complete, so that 計算結果一覧 and the report open on them, where the
-// combined stress fails: red, よって危険である。 and a star.
+// combined stress cannot be had: 計算不可, red, よって危険である。 and *計算不可. Saved and opened
+// again, they are what the recalculation derives again: they open complete, without a word.
 TEST_F(AutoDesignEdgeTest, TheAmplifiedMomentExactlyAtTheCriticalPressureLeavesTheResultsComplete)
 {
     PutCircularPressureAt(UnitSystem::SI, false, PrintedEdge::NotchUnder, &OuterFrameResult::amplificationPressure);
@@ -1079,10 +1094,16 @@ TEST_F(AutoDesignEdgeTest, TheAmplifiedMomentExactlyAtTheCriticalPressureLeavesT
     EXPECT_EQ(Messages().size(), 1u);
     EXPECT_TRUE(doc.AreResultsComplete());
     EXPECT_EQ(result.bendingOk, 0);
-    EXPECT_TRUE(OverviewVerdict(OverviewTabKind::FrameStressTable, 6).marked);
+    const OverviewCells cells = OverviewVerdict(OverviewTabKind::FrameStressTable, 6);
+    EXPECT_TRUE(cells.marked);
+    EXPECT_EQ(cells.value, "計算不可");
     const std::string report = Report();
-    EXPECT_GT(Count(ChapterOf(report, "Text=曲げ圧縮力に対する検討;", 2), u8"よって危険である。"), 0);
-    EXPECT_GT(Count(SummaryTableOf(report, u8"曲げ圧縮力の検討"), "*"), 0);
+    const std::vector<std::string> chapter = ChapterOf(report, "Text=曲げ圧縮力に対する検討;", 2);
+    EXPECT_GT(Count(chapter, u8"よって危険である。"), 0);
+    EXPECT_GT(Count(chapter, u8"＝ 計算不可"), 0);
+    EXPECT_GT(Count(SummaryTableOf(report, u8"曲げ圧縮力の検討"), u8"*計算不可"), 0);
+    ExpectTheSameAfterSaveAndOpen([] { return g_OuterFrameResults[0].bendingOk != 0; }, report, false);
+    for (const CString& shown : Messages()) EXPECT_EQ(shown.Find("計算結果は"), -1) << shown.ToUtf8();
 }
 
 }  // namespace

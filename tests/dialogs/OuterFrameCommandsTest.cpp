@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -625,22 +627,27 @@ TEST_F(OuterFrameCommandsTest, NegativeBendingIsToldAndShownAsNotComputable)
 
 // A stress the library gives negative (a value its check cannot judge) is shown with its sign
 // and red, as the results overview shows it, instead of leaving its cell empty; only the bending
-// tab of a circular shaft says 計算不可 instead.
+// tab of a circular shaft says 計算不可 instead, as it does for a stress without bound (the ring's
+// amplified moment at exactly its critical pressure).
 TEST_F(OuterFrameCommandsTest, ANegativeStressIsShownWithItsSignAndRed)
 {
+    const double inf = std::numeric_limits<double>::infinity();
     struct Case {
         int shape;
         int beams;
         int tab;
         double OuterFrameResult::*field;
         int col;  // 6 the liner, 8 the ring
+        double value;
         const char* text;
     } cases[] = {
-        {ShaftShape::Circular, 0, 2, &OuterFrameResult::plateAxialStress, 6, "-12.5"},
-        {ShaftShape::Circular, 0, 2, &OuterFrameResult::ringAxialStress, 8, "-3.5"},
-        {ShaftShape::Oval, 2, 1, &OuterFrameResult::plateStress, 6, "-12.5"},
-        {ShaftShape::Oval, 2, 1, &OuterFrameResult::ringStress, 8, "-3.5"},
-        {ShaftShape::Circular, 0, 1, &OuterFrameResult::ringStress, 8, "計算不可"},
+        {ShaftShape::Circular, 0, 2, &OuterFrameResult::plateAxialStress, 6, -12.5, "-12.5"},
+        {ShaftShape::Circular, 0, 2, &OuterFrameResult::ringAxialStress, 8, -3.5, "-3.5"},
+        {ShaftShape::Oval, 2, 1, &OuterFrameResult::plateStress, 6, -12.5, "-12.5"},
+        {ShaftShape::Oval, 2, 1, &OuterFrameResult::ringStress, 8, -3.5, "-3.5"},
+        {ShaftShape::Circular, 0, 1, &OuterFrameResult::ringStress, 8, -3.5, "計算不可"},
+        {ShaftShape::Circular, 0, 1, &OuterFrameResult::plateStress, 6, inf, "計算不可"},
+        {ShaftShape::Circular, 0, 1, &OuterFrameResult::ringStress, 8, std::nan(""), "計算不可"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -653,7 +660,7 @@ TEST_F(OuterFrameCommandsTest, ANegativeStressIsShownWithItsSignAndRed)
         StoreRows({{10.0, Plate40, H125, 1.0}});
         UI().OnDialog(COuterFrameResultDlg::IDD, [&](CDialogDriver& d) {
             auto& dlg = *static_cast<COuterFrameResultDlg*>(d.Dialog());
-            dlg.m_Results[0].*c.field = c.col == 6 ? -12.5 : -3.5;
+            dlg.m_Results[0].*c.field = c.value;
             d.Pick(COuterFrameResultDlg::IDC_TAB, c.tab);
             EXPECT_EQ(CellText(dlg.m_Grid, c.col, 2), c.text);
             EXPECT_EQ(dlg.m_Grid.GetCellMark(c.col, 2), 1);
