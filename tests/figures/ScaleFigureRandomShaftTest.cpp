@@ -1122,3 +1122,35 @@ TEST_F(ScaleFigureRandomShaftTest, TheLinerPlatesLabelsKeepTheColumnWhereTheSupp
                         {{21186, "seed 21186: rectangular B 81.883 L 99.999 Ht 4.425 H 24.964",
                           "two supports' distances with room by their line", CRect(0, 0, 476, 415)}});
 }
+
+// A wide plan over a squat side view on supports: beyond the supports' line the pane has no room
+// for a thickness, left of the chains no more than for a length, and below the side view a row
+// or none; no room held the liner plate's labels whole, and every label with no room beside its
+// span went missing. The lengths (and the span down to the shaft's top) stand left of the chains,
+// the thicknesses right of the wall below the ground; where the left is a row or two short for
+// the lengths, those from the top down stand with the thicknesses.
+TEST_F(ScaleFigureRandomShaftTest, AtTheFirstWindowTheLengthsStandLeftOfTheChainsAndTheThicknessesRightOfTheWall)
+{
+    ExpectEveryLabelTold({
+        {41182, "seed 41182: rectangular B 62.837 L 99.999 Ht 1.458 H 52.126",
+         "ten bands under a wide plan, the top 1458 mm down: the top's label with the thicknesses",
+         CRect(0, 0, 476, 415)},
+        {41182, "seed 41182: rectangular B 62.837 L 99.999 Ht 1.458 H 52.126",
+         "the same in the window as the program opens: every length left", CRect(0, 0, 476, 433)},
+        {42332, "seed 42332: rectangular B 75.036 L 99.999 Ht 2.055 H 25.334",
+         "ten bands and two supports' distances: two lengths with the thicknesses", CRect(0, 0, 476, 415)},
+        {42332, "seed 42332: rectangular B 75.036 L 99.999 Ht 2.055 H 25.334", "the same in the window as the program opens",
+         CRect(0, 0, 476, 433)},
+        {41374, "seed 41374: rectangular B 60.463 L 99.999 Ht 4.595 H 27.605",
+         "eight bands and a supports' distance in the tight column", CRect(0, 0, 476, 433)},
+        {61073, "seed 61073: rectangular B 54.992 L 99.999 Ht 0.000 H 49.752",
+         "ten bands on many supports", CRect(0, 0, 476, 415)},
+        {62946, "seed 62946: rectangular B 88.833 L 99.999 Ht 2.036 H 15.377",
+         "five bands on many supports, their distances a few units apart", CRect(0, 0, 476, 415)},
+    });
+    // A pane shorter by a row: every label is there, the total depth's label still crossed by a
+    // leader of the lengths (its room along its line lies across the rows of the thin bands).
+    ExpectNoFaultNaming("missing", CSideViewTellsJudge::Leaders::NotJudged,
+                        {{41374, "seed 41374: rectangular B 60.463 L 99.999 Ht 4.595 H 27.605",
+                          "eight bands and a supports' distance", CRect(0, 0, 476, 415)}});
+}
