@@ -253,7 +253,9 @@ void CSideCalloutColumn::Arrange()
         for (const int from : {centre - length / 2 - step, centre - length / 2 + step}) {
             const int to = from + length;
             const bool free = std::all_of(m_callouts.begin(), m_callouts.end(), [&](const Callout& c) {
-                if (c.rightOnly || c.thin) return true;
+                if (c.rightOnly) return true;
+                // A thin span's leader ends on its own row, wherever the room lies.
+                if (c.thin) return c.row == INT_MIN || c.row < from || c.row > to;
                 // Off the extension lines at its ends too, where the span has the room.
                 int lo = c.lo + kFollowedGap, hi = c.hi - kFollowedGap;
                 if (hi < lo) lo = c.hi - c.lo >= 2 ? c.lo + 1 : c.lo, hi = c.hi - c.lo >= 2 ? c.hi - 1 : c.hi;
@@ -441,6 +443,7 @@ bool CSideCalloutColumn::Fits(CFigureDC* dc)
     if (m_ways.empty() && !others.empty() && m_lastOfAll.size() >= 2) SplitLastOfAll(dc, rightOnly, others);
     // Where still none holds it, the rooms tried after all for the liner plate's labels, as above.
     if (m_ways.empty() && !others.empty()) TakeBesideSupports(dc, m_afterAll, rightOnly, others);
+    if (m_ways.empty() && !others.empty()) SplitNarrowFromWide(dc, rightOnly, others);
     if (m_ways.empty() && !m_outOfOrderWay.empty()) {
         m_rooms = m_outOfOrderRooms;
         m_ways.push_back(m_outOfOrderWay);

@@ -236,6 +236,11 @@ private:
     // narrow enough for the one there and the wider in the other), the supports' distances in a
     // room of their own; taken only where every text stands clear and the rooms stand apart.
     void SplitLastOfAll(CFigureDC* dc, const std::vector<size_t>& rightOnly, const std::vector<size_t>& others);
+    // Where still none holds them and the rooms left of the shaft are too narrow for some (a
+    // thickness), the labels narrow enough for one of those stand there and the others in a room
+    // tried after all, the supports' distances in a room of their own; taken only where every
+    // text stands clear, the rooms stand apart and read in order.
+    void SplitNarrowFromWide(CFigureDC* dc, const std::vector<size_t>& rightOnly, const std::vector<size_t>& others);
     // The liner plate's labels in the first of rooms that holds them (where there are supports'
     // distances, with those in a room of their own right of the shaft that holds them, ordinary
     // or kept for last); taken only where every text stands clear and the two rooms' texts and

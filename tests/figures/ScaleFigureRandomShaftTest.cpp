@@ -711,7 +711,9 @@ TEST_F(ScaleFigureRandomShaftTest, LeadersFromAboveTheGroundBesideTheWallTurnNoH
 // is placed after them: where they crossed it a unit or few apart about its middle, the label
 // found no place between them and stood across one. The leaders leave it room along its line,
 // nearest its middle where every span lets its leader end outside that room, off the extension
-// lines at the span's ends.
+// lines at the span's ends; and the row of a span thinner than two rows, where its leader ends
+// whatever the room, lies outside it too (at the first windows the label stood across such a
+// leader where the room was found about it).
 TEST_F(ScaleFigureRandomShaftTest, TheColumnsLeadersLeaveTheTotalDepthRoomAlongItsLine)
 {
     ExpectEveryLabelTold({
@@ -721,6 +723,13 @@ TEST_F(ScaleFigureRandomShaftTest, TheColumnsLeadersLeaveTheTotalDepthRoomAlongI
          "a rectangle of ten sections with rings: a leader across \"62690\"", CRect(0, 0, 609, 981)},
         {9447, "seed 9447: rectangular B 64.743 L 99.999 Ht -9.234 H 38.960",
          "a rectangle whose top stands above the ground: a leader across \"29726\"", CRect(0, 0, 1111, 896)},
+        {41892, "seed 41892: rectangular B 15.217 L 40.136 Ht 0.000 H 22.082",
+         "a rectangle with rings: a 500 mm band's leader across \"22082\"", CRect(0, 0, 476, 415)},
+        {41892, "seed 41892: rectangular B 15.217 L 40.136 Ht 0.000 H 22.082",
+         "the same in the window as the program opens", CRect(0, 0, 476, 433)},
+        {41374, "seed 41374: rectangular B 60.463 L 99.999 Ht 4.595 H 27.605",
+         "a wide plan over a squat side view: thin bands' leaders about the middle of \"32200\"",
+         CRect(0, 0, 476, 415)},
     });
 }
 
@@ -1121,4 +1130,33 @@ TEST_F(ScaleFigureRandomShaftTest, TheLinerPlatesLabelsKeepTheColumnWhereTheSupp
     ExpectNoFaultNaming("missing", CSideViewTellsJudge::Leaders::NotJudged,
                         {{21186, "seed 21186: rectangular B 81.883 L 99.999 Ht 4.425 H 24.964",
                           "two supports' distances with room by their line", CRect(0, 0, 476, 415)}});
+}
+
+// A wide plan over a squat side view on supports: beyond the supports' line the pane has no room
+// for a thickness, left of the chains no more than for a length, and below the side view a row
+// or none; no room held the liner plate's labels whole, and every label with no room beside its
+// span went missing. The lengths (and the span down to the shaft's top) stand left of the chains,
+// the thicknesses right of the wall below the ground; where the left is a row or two short for
+// the lengths, those from the top down stand with the thicknesses.
+TEST_F(ScaleFigureRandomShaftTest, AtTheFirstWindowTheLengthsStandLeftOfTheChainsAndTheThicknessesRightOfTheWall)
+{
+    ExpectEveryLabelTold({
+        {41182, "seed 41182: rectangular B 62.837 L 99.999 Ht 1.458 H 52.126",
+         "ten bands under a wide plan, the top 1458 mm down: the top's label with the thicknesses",
+         CRect(0, 0, 476, 415)},
+        {41182, "seed 41182: rectangular B 62.837 L 99.999 Ht 1.458 H 52.126",
+         "the same in the window as the program opens: every length left", CRect(0, 0, 476, 433)},
+        {42332, "seed 42332: rectangular B 75.036 L 99.999 Ht 2.055 H 25.334",
+         "ten bands and two supports' distances: two lengths with the thicknesses", CRect(0, 0, 476, 415)},
+        {42332, "seed 42332: rectangular B 75.036 L 99.999 Ht 2.055 H 25.334", "the same in the window as the program opens",
+         CRect(0, 0, 476, 433)},
+        {41374, "seed 41374: rectangular B 60.463 L 99.999 Ht 4.595 H 27.605",
+         "eight bands and a supports' distance in the tight column", CRect(0, 0, 476, 433)},
+        {41374, "seed 41374: rectangular B 60.463 L 99.999 Ht 4.595 H 27.605", "the same a row shorter",
+         CRect(0, 0, 476, 415)},
+        {61073, "seed 61073: rectangular B 54.992 L 99.999 Ht 0.000 H 49.752",
+         "ten bands on many supports", CRect(0, 0, 476, 415)},
+        {62946, "seed 62946: rectangular B 88.833 L 99.999 Ht 2.036 H 15.377",
+         "five bands on many supports, their distances a few units apart", CRect(0, 0, 476, 415)},
+    });
 }
