@@ -6,6 +6,7 @@
 #include <string>
 
 #include "document/ZelkoDoc.h"
+#include "dxf/shape/ShapeFigure.h"
 #include "fuzz/SeedFiles.h"
 #include "model/ProjectModel.h"
 
@@ -55,13 +56,42 @@ bool WriteLimitDepthLayout(const CString& folder)
     return Fail("project-report");
 }
 
+// The drawings' plate-division table: a row a line and no count, the shipped table at its
+// capacity (the reader takes no more rows). Every line of it must end as its first does, the line
+// end the mutator gives a line it adds after one without.
+bool WriteDivisionLayout(const CString& folder)
+{
+    const std::string table = ReadSeedFile(folder + "plate-division/warituke.dat");
+    const size_t feed = table.find('\n');
+    if (feed == std::string::npos) return Fail("plate-division");
+    const std::string end = feed > 0 && table[feed - 1] == '\r' ? "\r\n" : "\n";
+    int lines = 0;
+    for (size_t at = 0; at < table.size(); ++lines) {
+        const size_t next = table.find('\n', at);
+        if (next == std::string::npos || next + 1 < end.size() ||
+            table.compare(next + 1 - end.size(), end.size(), end) != 0)
+            return Fail("plate-division");
+        at = next + 1;
+    }
+    if (lines != kPlateDivisionRows) return Fail("plate-division");
+    std::string hex;
+    for (unsigned char c : end) {
+        char digits[3];
+        std::snprintf(digits, sizeof digits, "%02x", c);
+        hex += digits;
+    }
+    return WriteSeedFile(folder + "dict/plate-division.tables",
+                         "lines " + std::to_string(kPlateDivisionRows) + " " + hex + "\n");
+}
+
 }  // namespace
 
 bool WriteTableLayouts(const CString& folder)
 {
     const bool plates = WriteCatalogueLayout(folder, "liner-plates", g_LinerPlateCatalogueName, kMaxLinerPlates);
     const bool steel = WriteCatalogueLayout(folder, "steel", g_SteelCatalogueName, kMaxSteelSections);
-    return WriteLimitDepthLayout(folder) && plates && steel;
+    const bool division = WriteDivisionLayout(folder);
+    return WriteLimitDepthLayout(folder) && plates && steel && division;
 }
 
 }  // namespace fuzz

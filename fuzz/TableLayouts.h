@@ -1,7 +1,8 @@
 // Where the tables whose edges a campaign must reach lie in their files, for the engine's table
-// mutator (TableMutator.c): each catalogue's count and rows, and the project's limit-depth table
-// of fixed rows. Read from the seeds at capacity the program saved, so that the layouts follow
-// the writers.
+// mutator (TableMutator.c): each catalogue's count and rows, the project's limit-depth table of
+// fixed rows, and the drawings' plate-division table of a row a line. Read from the seeds at
+// capacity the program saved (the division table: the one shipped beside the program), so that
+// the layouts follow the writers.
 #pragma once
 
 #include "framework/core/String.h"

@@ -13,12 +13,19 @@
  *       (-1 for none, below FIRST_BELOW and SECOND_BELOW) followed by doubles; a row is in use
  *       when its first index is not -1, and every row in use is the table at its capacity (the
  *       project's limit-depth table). The table is found by its shape, the last place where
- *       every row has it.
+ *       every row has it;
+ *   lines CAPACITY END
+ *       a text table of one row a line, CAPACITY rows at most, its line end END in hexadecimal
+ *       (0d0a): no count, the rows the file holds are the table (the drawings' plate-division
+ *       table). A line of the file without its end gets END where another follows it.
  *
  * Each input the engine picks gets a few changes of this kind (afl_custom_fuzz_count), each the
  * input with one table changed (or, half the time, another entry's: its add_buf): its count and
  * rows set to the capacity, one less or one more (rows copied from the table's own or from
- * another entry's), the count alone or the rows alone changed, a row copied over another. The engine's own mutation runs after them as before.
+ * another entry's), the count alone or the rows alone changed, a row copied over another; a text
+ * table's lines set to the capacity, one less or one more, or one line added or taken away, each
+ * added line a copy of one of the file's own or every line another entry's. The engine's own
+ * mutation runs after them as before.
  *
  * Compiled by the plain C compiler: it runs inside the engine, not in the program under test. */
 #include <math.h>
@@ -32,11 +39,22 @@
  * so that the engine's own mutation keeps most of the pipeline's time. */
 enum { kMaxTables = 8, kChangesPerEntry = 32, kPipelineChangesPerEntry = 8 };
 
+enum { kCounted, kMarked, kLines };
+
 typedef struct {
-    int marked;
-    long countAt, rowsAt, rowBytes, capacity;           /* counted */
+    int kind;
+    long countAt, rowsAt, rowBytes, capacity;           /* counted (capacity shared with lines) */
     long rows, firstBelow, secondBelow;                 /* marked (rowBytes shared) */
+    unsigned char end[4];                               /* lines: the line end, endBytes long */
+    size_t endBytes;
 } Table;
+
+/* Where each line of a text starts and how long it is, its end included. */
+typedef struct {
+    size_t* at;
+    size_t* length;
+    size_t count, atRoom, lengthRoom;
+} Lines;
 
 typedef struct {
     Table tables[kMaxTables];
@@ -44,6 +62,9 @@ typedef struct {
     uint64_t random;
     unsigned char* out;
     size_t outSize;
+    Lines own, other;
+    size_t* pick;  /* the lines a changed text table is made of, in order */
+    size_t pickRoom;
     char what[96];
 } Mutator;
 
@@ -76,6 +97,20 @@ static int Reserve(Mutator* m, size_t size)
     return 1;
 }
 
+/* A line end written in hexadecimal, ending in a line feed (the lines are split after it). */
+static int ParseEnd(Table* t, const char* hex)
+{
+    const size_t digits = strlen(hex);
+    if (digits == 0 || digits % 2 != 0 || digits / 2 > sizeof t->end) return 0;
+    for (size_t i = 0; i < digits / 2; ++i) {
+        unsigned byte;
+        if (sscanf(hex + 2 * i, "%2x", &byte) != 1) return 0;
+        t->end[i] = (unsigned char)byte;
+    }
+    t->endBytes = digits / 2;
+    return t->end[t->endBytes - 1] == '\n';
+}
+
 void* afl_custom_init(void* afl, unsigned int seed)
 {
     (void)afl;
@@ -89,18 +124,23 @@ void* afl_custom_init(void* afl, unsigned int seed)
         free(m);
         return NULL;
     }
-    char kind[16];
+    char kind[16], end[2 * sizeof m->tables[0].end + 1];
     while (m->tableCount < kMaxTables && fscanf(f, "%15s", kind) == 1) {
         Table* t = &m->tables[m->tableCount];
         memset(t, 0, sizeof *t);
         if (strcmp(kind, "counted") == 0 &&
             fscanf(f, "%ld %ld %ld %ld", &t->countAt, &t->rowsAt, &t->rowBytes, &t->capacity) == 4 &&
             t->rowBytes > 0 && t->capacity > 0) {
+            t->kind = kCounted;
             ++m->tableCount;
         } else if (strcmp(kind, "marked") == 0 &&
                    fscanf(f, "%ld %ld %ld %ld", &t->rows, &t->rowBytes, &t->firstBelow, &t->secondBelow) == 4 &&
                    t->rows > 0 && t->rowBytes >= 8) {
-            t->marked = 1;
+            t->kind = kMarked;
+            ++m->tableCount;
+        } else if (strcmp(kind, "lines") == 0 && fscanf(f, "%ld %8s", &t->capacity, end) == 2 && t->capacity > 0 &&
+                   ParseEnd(t, end)) {
+            t->kind = kLines;
             ++m->tableCount;
         } else {
             fprintf(stderr, "zelkora table mutator: a line of %s not understood\n", path);
@@ -116,6 +156,11 @@ void* afl_custom_init(void* afl, unsigned int seed)
 void afl_custom_deinit(void* data)
 {
     Mutator* m = data;
+    free(m->own.at);
+    free(m->own.length);
+    free(m->other.at);
+    free(m->other.length);
+    free(m->pick);
     free(m->out);
     free(m);
 }
@@ -237,14 +282,111 @@ static size_t ChangeCounted(Mutator* m, const Table* t, size_t size, const unsig
     return grown;
 }
 
+/* Room for `need` entries in the array. */
+static int Room(size_t** array, size_t* room, size_t need)
+{
+    if (need <= *room) return 1;
+    size_t grown = *room > 0 ? *room : 64;
+    while (grown < need) grown *= 2;
+    size_t* a = realloc(*array, grown * sizeof *a);
+    if (!a) return 0;
+    *array = a;
+    *room = grown;
+    return 1;
+}
+
+/* The lines of the bytes, each with its line feed (the last one without, when the bytes end
+ * before one). FALSE when there is no room for them. */
+static int SplitLines(Lines* l, const unsigned char* b, size_t size)
+{
+    l->count = 0;
+    for (size_t at = 0; at < size;) {
+        const unsigned char* feed = memchr(b + at, '\n', size - at);
+        const size_t length = feed ? (size_t)(feed - (b + at)) + 1 : size - at;
+        if (!Room(&l->at, &l->atRoom, l->count + 1) || !Room(&l->length, &l->lengthRoom, l->count + 1)) return 0;
+        l->at[l->count] = at;
+        l->length[l->count++] = length;
+        at += length;
+    }
+    return 1;
+}
+
+/* A text table of a row a line in m->out (size bytes, the entry's `b`): its lines set to a number
+ * near the capacity or the lines it holds. Grown, each line added is a copy of one of the file's
+ * own put where a line starts, or every line is one of `add`'s (another entry of the queue, whose
+ * rows may be sound where the file's are not: a refused row before the edge hides it); cut, the
+ * lines after the number go, or one line anywhere for one less; as many, a line copied over
+ * another. No file is grown past one line beyond the capacity. */
+static size_t ChangeLines(Mutator* m, const Table* t, const unsigned char* b, size_t size, const unsigned char* add,
+                          size_t addSize, size_t maxSize)
+{
+    if (!SplitLines(&m->own, b, size)) return size;
+    const long held = (long)m->own.count;
+    /* One past the capacity most often: the edge a missing row bound shows at. */
+    const long near[] = {t->capacity - 1, t->capacity, t->capacity + 1, t->capacity + 1,
+                         t->capacity + 1, held + 1,    held - 1,        held + 1};
+    long n = near[Below(m, 8)];
+    if (n < 0) n = 0;
+    if (n > t->capacity + 1 && n > held) n = t->capacity + 1;
+    const int fromAdd = add && addSize > 0 && Below(m, 2) == 0 && SplitLines(&m->other, add, addSize) &&
+                        m->other.count > 0;
+    if (!fromAdd && held == 0) return size;
+    const Lines* from = fromAdd ? &m->other : &m->own;
+    const unsigned char* source = fromAdd ? add : b;
+    const size_t lines = (size_t)(n > held ? n : held);
+    if (!Room(&m->pick, &m->pickRoom, lines)) return size;
+    size_t picked = 0;
+    if (fromAdd) {
+        for (long r = 0; r < n; ++r) m->pick[picked++] = (size_t)r % from->count;
+    } else {
+        for (long r = 0; r < held; ++r) m->pick[picked++] = (size_t)r;
+        if (n == held - 1) {
+            const size_t gone = (size_t)Below(m, held);
+            memmove(m->pick + gone, m->pick + gone + 1, (picked - gone - 1) * sizeof *m->pick);
+            --picked;
+        } else if (n < held) {
+            picked = (size_t)n;
+        } else if (n == held) {
+            m->pick[Below(m, held)] = (size_t)Below(m, held); /* as many: a line copied over another */
+        }
+        while ((long)picked < n) {
+            const size_t to = (size_t)Below(m, (long)picked + 1);
+            memmove(m->pick + to + 1, m->pick + to, (picked - to) * sizeof *m->pick);
+            m->pick[to] = (size_t)Below(m, held);
+            ++picked;
+        }
+    }
+    /* A line without its end (a file's last) gets the table's where another follows it. */
+    size_t made = 0;
+    for (size_t i = 0; i < picked; ++i) {
+        const size_t line = m->pick[i], length = from->length[line];
+        const int ended = length > 0 && source[from->at[line] + length - 1] == '\n';
+        made += length + (!ended && i + 1 < picked ? t->endBytes : 0);
+    }
+    if (made == 0 || made > maxSize || !Reserve(m, made)) return size;
+    unsigned char* o = m->out;
+    for (size_t i = 0; i < picked; ++i) {
+        const size_t line = m->pick[i], length = from->length[line];
+        memcpy(o, source + from->at[line], length);
+        o += length;
+        if (source[from->at[line] + length - 1] != '\n' && i + 1 < picked) {
+            memcpy(o, t->end, t->endBytes);
+            o += t->endBytes;
+        }
+    }
+    snprintf(m->what, sizeof m->what, "table-lines-%ld%s", n, fromAdd ? "-spliced" : "");
+    return made;
+}
+
 unsigned int afl_custom_fuzz_count(void* data, const unsigned char* buf, size_t size)
 {
     Mutator* m = data;
     /* (a marked table is also taken from another entry: every entry gets its changes) */
     for (int i = 0; i < m->tableCount; ++i) {
         const Table* t = &m->tables[i];
-        if (t->marked) return kPipelineChangesPerEntry;
-        if (size >= (size_t)t->rowsAt && t->rowsAt >= t->countAt + 4) return kChangesPerEntry;
+        if (t->kind == kMarked) return kPipelineChangesPerEntry;
+        if (t->kind == kLines && size > 0) return kChangesPerEntry;
+        if (t->kind == kCounted && size >= (size_t)t->rowsAt && t->rowsAt >= t->countAt + 4) return kChangesPerEntry;
     }
     (void)buf;
     return 0;
@@ -264,7 +406,9 @@ size_t afl_custom_fuzz(void* data, unsigned char* buf, size_t size, unsigned cha
     if (m->tableCount == 0 || size == 0) return size > 0 ? size : 1;
     const Table* t = &m->tables[Below(m, m->tableCount)];
     size_t made = size;
-    if (!t->marked) {
+    if (t->kind == kLines) {
+        made = ChangeLines(m, t, buf, size, add, addSize, maxSize);
+    } else if (t->kind == kCounted) {
         if (size >= (size_t)t->rowsAt && t->rowsAt >= t->countAt + 4) made = ChangeCounted(m, t, size, add, addSize, maxSize);
     } else {
         /* Half the time the table of another entry of the queue: the picked entry's project may

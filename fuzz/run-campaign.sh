@@ -23,8 +23,9 @@
 # the pipeline (project-report) one on its project one byte from a full limit-depth table, the
 # pipeline to the drawings (project-drawing.edges) one on its shaft one byte wider than the
 # drawings' division table, and the report and the figure one each on their seed one byte from a check (random
-# mutation). The main fuzzers of the catalogues and of the pipeline load the table mutator
-# (bin/zelkora_table_mutator.so, fuzz/TableMutator.c) beside the engine's own mutation.
+# mutation). The main fuzzers of the catalogues, of the plate-division table and of the pipeline
+# load the table mutator (bin/zelkora_table_mutator.so, fuzz/TableMutator.c) beside the engine's
+# own mutation.
 # Findings are in OUTPUT/<reader>/default/crashes and hangs; at the end each is run again alone,
 # in a fresh process with leak detection (fuzz/replay-findings.sh): only those that replay are
 # findings.
@@ -190,12 +191,14 @@ fuzz() {
   # Trimming could cut a chart's widths or a figure's SEQEND away, no longer one byte from the edge.
   case "$1" in report.edges | figure.edges) run=(env AFL_DISABLE_TRIM=1) ;; esac
   # A reader whose fault sits at a table's edge (a catalogue's count, the project's limit-depth
-  # table) gets the table mutator beside the engine's own in its main fuzzer: each entry the
-  # engine picks is also changed a table at a time, its count and rows set to the capacity, one
-  # less or one more, with rows copied from its own. Random byte changes seldom make that (a
-  # count and whole rows in one input, nothing else broken), and the seeds one byte from an edge
-  # wait their turn among hundreds of entries; this reaches the edge from whichever entry the
-  # engine takes. Not in the .edges fuzzers (each stays on its one seed), nor in .today.
+  # table, the plate-division table's rows) gets the table mutator beside the engine's own in its
+  # main fuzzer: each entry the engine picks is also changed a table at a time, its count and rows
+  # (the division table: its lines) set to the capacity, one less or one more, with rows copied
+  # from its own or another entry's. Random byte changes seldom make that (a count and whole rows
+  # in one input, a whole line where a line starts, nothing else broken), and the seeds at or one
+  # byte from an edge wait their turn among the entries the engine derives; this reaches the
+  # edge from whichever entry the engine takes. Not in the .edges fuzzers (each stays on its one
+  # seed), nor in .today.
   if [ "$1" = "$3" ] && [ -f "$out/seeds/dict/$3.tables" ]; then
     [ ${#run[@]} -eq 0 ] && run=(env)
     run+=(AFL_CUSTOM_MUTATOR_LIBRARY="$build/bin/zelkora_table_mutator.so" ZELKORA_TABLES="$out/seeds/dict/$3.tables")

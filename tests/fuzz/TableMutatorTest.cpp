@@ -12,8 +12,10 @@
 #include <functional>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "document/ZelkoDoc.h"
+#include "dxf/shape/ShapeFigure.h"
 #include "framework/core/Paths.h"
 #include "fuzz/ReaderTargets.h"
 #include "fuzz/SeedFiles.h"
@@ -26,6 +28,7 @@ void afl_custom_deinit(void* data);
 unsigned int afl_custom_fuzz_count(void* data, const unsigned char* buf, size_t size);
 size_t afl_custom_fuzz(void* data, unsigned char* buf, size_t size, unsigned char** out, unsigned char* add,
                        size_t addSize, size_t maxSize);
+const char* afl_custom_describe(void* data, size_t maxLength);
 }
 
 namespace {
@@ -76,10 +79,25 @@ public:
         }
         return std::string();
     }
+    // The name the engine gives the last change's file.
+    std::string Described() const { return afl_custom_describe(m_data, 256); }
 
 private:
     void* m_data = nullptr;
 };
+
+// The lines of a text, each with its end (the last without, when the text ends before one).
+std::vector<std::string> LinesOf(const std::string& text)
+{
+    std::vector<std::string> lines;
+    for (size_t at = 0; at < text.size();) {
+        const size_t feed = text.find('\n', at);
+        const size_t end = feed == std::string::npos ? text.size() : feed + 1;
+        lines.push_back(text.substr(at, end - at));
+        at = end;
+    }
+    return lines;
+}
 
 }  // namespace
 
@@ -164,5 +182,72 @@ TEST(TableMutator, FillsTheLimitDepthTable)
             },
             c.other);
         EXPECT_FALSE(full.empty());
+    }
+}
+
+// The drawings' plate-division table has no count: its rows are its lines, and the reader takes
+// kPlateDivisionRows of them and leaves the lines after them unread (the shipped table is at that
+// capacity). From the shipped table, from a few of its rows (too few for the reader), from a
+// refused row with the shipped table as the second entry, and from the shipped table whose last
+// line lost its end, the mutator makes the table at its capacity and one row beyond it, every
+// row sound: the reader takes the file, and the same file's last kPlateDivisionRows lines, whose
+// last is the row a missing row bound would store past the table. Each change holds as many
+// lines as its name says (a line added after one without its end gets the table's end, not
+// joined to it).
+TEST(TableMutator, GrowsTheDivisionTableToItsCapacityAndOneRowBeyond)
+{
+    testing_support::TempFolder folder;
+    ASSERT_TRUE(fuzz::WriteSeeds(folder.Path(), AfxGetProgramFolder()));
+    Mutator mutator(folder, "plate-division");
+    ASSERT_TRUE(mutator.Loaded());
+    const fuzz::ReaderEntry read = fuzz::FindReader("plate-division");
+    const std::string shipped = ReadAll(folder.File("plate-division/warituke.dat"));
+    const std::vector<std::string> lines = LinesOf(shipped);
+    ASSERT_EQ(lines.size(), static_cast<size_t>(kPlateDivisionRows));
+    ASSERT_TRUE(read(shipped).accepted);
+    std::string few;
+    for (int i = 0; i < 19; ++i) few += lines[static_cast<size_t>(i)];
+    const std::string refusedRow = "1.2 24 2147483647 1 0\r\n";  // more pieces than a ring holds
+    std::string unended = shipped;
+    while (!unended.empty() && (unended.back() == '\n' || unended.back() == '\r')) unended.pop_back();
+    ASSERT_FALSE(read(few).accepted);
+    ASSERT_FALSE(read(refusedRow).accepted);
+
+    const auto soundRows = [&](int n) {
+        return [&, n](const std::string& f) {
+            const std::vector<std::string> l = LinesOf(f);
+            if (l.size() != static_cast<size_t>(n)) return false;
+            const fuzz::Verdict verdict = read(f);
+            if (!verdict.accepted || !verdict.broken.empty()) return false;
+            std::string last;
+            for (size_t i = l.size() - kPlateDivisionRows; i < l.size(); ++i) last += l[i];
+            return read(last).accepted;
+        };
+    };
+    const struct {
+        const char* name;
+        const std::string& file;
+        std::string other;
+    } cases[] = {{"the shipped table", shipped, ""},
+                 {"a few of its rows", few, ""},
+                 {"a refused row, the shipped table beside it", refusedRow, shipped},
+                 {"the shipped table, its last line without its end", unended, ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_GT(mutator.Count(c.file), 0u);
+        for (int n : {kPlateDivisionRows, kPlateDivisionRows + 1})
+            EXPECT_FALSE(mutator.Find(c.file, 2000, soundRows(n), c.other).empty()) << n << " rows";
+        int named = 0;
+        mutator.Find(
+            c.file, 200,
+            [&](const std::string& f) {
+                const std::string what = mutator.Described();
+                if (what.rfind("table-lines-", 0) != 0) return false;
+                ++named;
+                EXPECT_EQ(LinesOf(f).size(), std::stoul(what.substr(std::strlen("table-lines-")))) << what;
+                return false;
+            },
+            c.other);
+        EXPECT_GT(named, 0);
     }
 }
