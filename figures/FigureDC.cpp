@@ -665,6 +665,10 @@ void CFigureDC::DrawDimensionLabel(int type, const CString& text, int missedWhen
             if (placed) placed->seen = 0;
             return;
         }
+        if (acrossWhereLeftOut && vertical && DrawLabelBelowTheSpan(type, label, size, endToEnd, a, b)) {
+            if (placed) placed->seen = 0;
+            return;
+        }
         if (placed) placed->seen = std::min(placed->seen, missedWhenLeftOut);
         return;
     }
@@ -676,6 +680,12 @@ void CFigureDC::DrawDimensionLabel(int type, const CString& text, int missedWhen
         if ((box.top < lo - CDimensionLabelPlacer::kReadAsItsOwnOver ||
              box.bottom > hi + CDimensionLabelPlacer::kReadAsItsOwnOver) &&
             DrawLabelAcross(type, label, size, endToEnd, a, b)) {
+            if (placed) placed->seen = 0;
+            return;
+        }
+        // Above its span, past the ground line or the shaft's top, it reads as what stands
+        // there: across below the span instead, where nothing of the figure stands.
+        if ((box.top + box.bottom) / 2 < lo && DrawLabelBelowTheSpan(type, label, size, endToEnd, a, b)) {
             if (placed) placed->seen = 0;
             return;
         }
@@ -762,6 +772,47 @@ bool CFigureDC::DrawLabelAcross(int type, const CString& label, CSize size, cons
     }
     RememberText(box, endToEnd);
     return true;
+}
+
+bool CFigureDC::DrawLabelBelowTheSpan(int type, const CString& label, CSize size, const TextEndToEnd& endToEnd,
+                                      CPoint a, CPoint b)
+{
+    const int hi = std::max(a.y, b.y);
+    // Only below the shaft's bottom line, beyond which nothing of the figure stands.
+    if (!FlatFaceAtRows(hi, hi)) return false;
+    const CPoint end(a.x, hi);
+    const bool left = type == DimensionLeft;
+    const int gap = std::max(2, int(size.cy) / 2);
+    // Its leader leaves the line's lower end straight on down: beside it the text's near end
+    // half its height off, away from the figure first, then towards it; else the text centred
+    // under it.
+    for (int place = 0; place < 3; ++place) {
+        for (int top = hi + 2; top + size.cy <= m_area.bottom; ++top) {
+            const int middle = top + size.cy / 2;
+            const bool onLeft = place == 0 ? left : !left;
+            const int from = place == 2 ? a.x - size.cx / 2 : onLeft ? a.x - gap - size.cx : a.x + gap;
+            const CRect box(from, top, from + size.cx, top + size.cy);
+            const CPoint turn(a.x, place == 2 ? top - 1 : middle), nearEnd(onLeft ? box.right : box.left, middle);
+            CRect inside;
+            if (!inside.IntersectRect(box, m_area) || inside != box || !IsClear(box) || MeetsFace(box) ||
+                CrossesText(end, turn) || CrossesLine(CPoint(a.x, hi + 1), turn) ||
+                FacesCrossed(end, turn, true) != 0 ||
+                (place != 2 && (CrossesText(turn, nearEnd) || CrossesLine(turn, nearEnd) ||
+                                FacesCrossed(turn, nearEnd, true) != 0)))
+                continue;
+            // The piece that meets the text drawn last, so that the leader reads from the text.
+            DrawLine(end, turn);
+            if (place != 2) DrawLine(turn, nearEnd);
+            if (!m_trial) {
+                CFont* old = m_dc->SelectObject(&m_smallFont);
+                m_dc->TextOut(box.left, box.top, label);
+                m_dc->SelectObject(old);
+            }
+            RememberText(box, endToEnd);
+            return true;
+        }
+    }
+    return false;
 }
 
 CPoint CFigureDC::DrawHSection(POINT point, int direction, int thickness, int size)

@@ -264,6 +264,11 @@ private:
     // An upright dimension's label written across beside its line from a to b, centred on the
     // span, where the span is taller than it and the place is clear; whether it was.
     bool DrawLabelAcross(int type, const CString& label, CSize size, const TextEndToEnd& endToEnd, CPoint a, CPoint b);
+    // The same label written across below its span's lower end where that is the shaft's bottom
+    // line (nothing of the figure stands beyond it), on a short slanting leader ending on the
+    // line inside the span; where the place is clear and the pane holds it; whether it was.
+    bool DrawLabelBelowTheSpan(int type, const CString& label, CSize size, const TextEndToEnd& endToEnd, CPoint a,
+                               CPoint b);
     int TextTop(int y, int cy, int vAlign) const;
     // The lines of a dimension (its first extension line too when withFirst), each handed to
     // line; returns the ends of the dimension line.
