@@ -336,6 +336,13 @@ std::vector<SideCalloutRoom> CScaleFigure::CalloutRooms(const std::vector<Figure
         tighter.x = tighter.kneeX + 2;
         tighter.lastOfAll = true;
         rooms.push_back(tighter);
+        // A squat side view under a wide plan, its supports within a few units of depth, leaves
+        // that column too short a room below the ground: it rises up beside the plan as well,
+        // where its texts stand clear.
+        SideCalloutRoom tighterBesideThePlan = tighter;
+        tighterBesideThePlan.upperTop = besideThePlan.upperTop;
+        tighterBesideThePlan.onlyClear = true;
+        rooms.push_back(tighterBesideThePlan);
     }
     // After all, where no room above holds the liner plate's labels (a side view filling the
     // first window's pane across, the room past its title too narrow for a thickness and below
