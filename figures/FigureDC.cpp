@@ -689,6 +689,16 @@ void CFigureDC::DrawDimensionLabel(int type, const CString& text, int missedWhen
             if (placed) placed->seen = 0;
             return;
         }
+        // Along its line with a line through it (the leaders of a column left of the chains
+        // crossing its line at every depth, its spans too thin to leave it the room): across
+        // beside its line, or below the span, where that place is clear.
+        CRect inner(box);
+        inner.DeflateRect(1, 1);
+        if (LinesThrough(inner) > 0 && (DrawLabelAcross(type, label, size, endToEnd, a, b) ||
+                                        DrawLabelBelowTheSpan(type, label, size, endToEnd, a, b))) {
+            if (placed) placed->seen = 0;
+            return;
+        }
     }
     if (place.HasLeader()) DrawLine(placer.Turned(place.leaderFrom), placer.Turned(place.leaderTo));
     const CRect where = placer.Box(place);
@@ -794,8 +804,9 @@ bool CFigureDC::DrawLabelBelowTheSpan(int type, const CString& label, CSize size
             const CRect box(from, top, from + size.cx, top + size.cy);
             const CPoint turn(a.x, place == 2 ? top - 1 : middle), nearEnd(onLeft ? box.right : box.left, middle);
             CRect inside;
-            if (!inside.IntersectRect(box, m_area) || inside != box || !IsClear(box) || MeetsFace(box) ||
-                CrossesText(end, turn) || CrossesLine(CPoint(a.x, hi + 1), turn) ||
+            const TextsNear near = TextsAbout(box, true, endToEnd);
+            if (!inside.IntersectRect(box, m_area) || inside != box || !IsClear(box) || MeetsFace(box) || near.on > 0 ||
+                near.tooClose > 0 || CrossesText(end, turn) || CrossesLine(CPoint(a.x, hi + 1), turn) ||
                 FacesCrossed(end, turn, true) != 0 ||
                 (place != 2 && (CrossesText(turn, nearEnd) || CrossesLine(turn, nearEnd) ||
                                 FacesCrossed(turn, nearEnd, true) != 0)))
