@@ -580,6 +580,19 @@ TEST_F(ScaleFigureRandomShaftTest, ANarrowPanesSupportsDistancesStandInATightCol
     });
 }
 
+// A squat rectangle on beams under a wide plan whose supports lie within a few units of depth
+// below a top on the ground: beyond their line the pane has room for a tight column of three
+// figures' distances only, and below the ground too little for all eleven; they gave way. The
+// tight column rises up beside the plan, its texts stepping over the ground line.
+TEST_F(ScaleFigureRandomShaftTest, ASquatSideViewsTightSupportsColumnRisesBesideThePlan)
+{
+    ExpectEveryLabelTold({
+        {21414, "seed 21414: rectangular B 16.798 L 21.507 Ht 0.000 H 4.056",
+         "a rectangle 4 m deep on two beams at the first window: eleven supports' distances in 45 units",
+         CRect(0, 0, 476, 415)},
+    });
+}
+
 // A squat rectangle on beams under a wide plan: its ten sections' labels fill more than the
 // room left of the chains below the side view's title, the widest text is a unit too wide for
 // that room, and no room right of the shaft holds them clear of the plan; every label the column
@@ -752,6 +765,29 @@ TEST_F(ScaleFigureRandomShaftTest, AShallowShaftsTotalDepthIsWrittenAcrossBeside
         {20229, "seed 20229: circular B 46.626 L 46.626 Ht 3.835 H 0.587",
          "a circle 46 m across, 4.4 m deep, its top 3.8 m down, at the first window: \"4422\" below the bottom line",
          CRect(0, 0, 476, 415)},
+    });
+}
+
+// The total depth of a squat side view whose column of callouts stands left of the chains: the
+// column's leaders cross its line at every depth (its bands too thin to leave it the room
+// along it), and written across beside its line it would stand on them. It stood on its line's
+// run above the ground, or along its line with a leader through it; it stands across below the
+// bottom line, on a short leader from its line's lower end, where nothing of the figure stands.
+TEST_F(ScaleFigureRandomShaftTest, ATotalDepthCrossedByTheColumnsLeadersStandsBelowTheBottomLine)
+{
+    ExpectEveryLabelTold({
+        {42944, "seed 42944: rectangular B 90.765 L 92.322 Ht 0.000 H 25.647",
+         "a squat rectangle under a 92 m plan at the first window: \"25647\" above the ground", CRect(0, 0, 476, 415)},
+        {42944, "seed 42944: rectangular B 90.765 L 92.322 Ht 0.000 H 25.647",
+         "the same in the window as the program opens", CRect(0, 0, 476, 433)},
+        {21186, "seed 21186: rectangular B 81.883 L 99.999 Ht 4.425 H 24.964",
+         "a squat rectangle whose top lies 4.4 m down: \"29389\" above the ground", CRect(0, 0, 476, 415)},
+        {60327, "seed 60327: rectangular B 3.062 L 18.337 Ht 0.000 H 7.327",
+         "a rectangle of nine sections 5-10 units long: a leader through \"7327\"", CRect(0, 0, 476, 415)},
+        {21417, "seed 21417: rectangular B 25.092 L 99.999 Ht 0.000 H 38.835",
+         "a rectangle under a 100 m plan: a leader through \"38835\"", CRect(0, 0, 476, 415)},
+        {41892, "seed 41892: rectangular B 15.217 L 40.136 Ht 0.000 H 22.082",
+         "a rectangle under a 40 m plan: a leader through \"22082\"", CRect(0, 0, 476, 433)},
     });
 }
 
