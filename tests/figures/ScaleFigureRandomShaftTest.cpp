@@ -501,6 +501,23 @@ TEST_F(ScaleFigureRandomShaftTest, LabelsOfSpansSharingARowFollowTheirDepthsInTh
     });
 }
 
+// Supports' distances a unit or less apart, led to one point of their line, two of them alike
+// ("33" and "33", "12" and "12"): the column stands in their spans' order, the upper text for the
+// upper span, as a reader takes texts alike whose leaders end together.
+TEST_F(ScaleFigureRandomShaftTest, TextsAlikeInAColumnReadAsTheirSpansInTheirOrder)
+{
+    ExpectEveryLabelTold({
+        {60797, "seed 60797: oval B 78.499 L 87.060 Ht 4.705 H 0.506",
+         "a squat oval on twelve beams, eleven supports within 350 mm: \"33\" above \"6\", \"2\", \"107\" and \"33\"",
+         CRect(0, 0, 476, 415)},
+        {42372, "seed 42372: oval B 4.186 L 20.978 Ht 0.123 H 1.614",
+         "an oval 1.6 m deep on four beams: \"12\" above \"50\", \"35\", \"26\" and \"12\"", CRect(0, 0, 476, 415)},
+        {40665, "seed 40665: oval B 27.318 L 30.506 Ht 0.000 H 1.647",
+         "an oval 1.6 m deep, its last two supports and the bottom a millimetre apart: \"1\" above \"1\"",
+         CRect(0, 0, 476, 415)},
+    });
+}
+
 // Below the first window's height the column of callouts has no room, and the labels stand by
 // their spans as they may: a section's length or thickness longer than its span, kept off the
 // ground line or the next label, stood several units past its span's end, beside the next
