@@ -597,8 +597,8 @@ TEST_F(ScaleFigureRandomShaftTest, ANarrowPanesSupportsDistancesStandInATightCol
     });
 }
 
-// A squat rectangle on beams under a wide plan whose supports lie within a few units of depth
-// below a top on the ground: beyond their line the pane has room for a tight column of three
+// A squat rectangle on beams under a wide plan whose supports lie within a few units of depth:
+// beyond their line the pane has room for a tight column of three
 // figures' distances only, and below the ground too little for all eleven; they gave way. The
 // tight column rises up beside the plan, its texts stepping over the ground line.
 TEST_F(ScaleFigureRandomShaftTest, ASquatSideViewsTightSupportsColumnRisesBesideThePlan)
@@ -606,6 +606,14 @@ TEST_F(ScaleFigureRandomShaftTest, ASquatSideViewsTightSupportsColumnRisesBeside
     ExpectEveryLabelTold({
         {21414, "seed 21414: rectangular B 16.798 L 21.507 Ht 0.000 H 4.056",
          "a rectangle 4 m deep on two beams at the first window: eleven supports' distances in 45 units",
+         CRect(0, 0, 476, 415)},
+        // Thin distances whose leaders touch at one point of their line ended apart along their
+        // row like a comb, 3 units each, past the knee two units off the line and into the
+        // texts, where a reader takes each leader's end on the line for the row next to its own.
+        // The comb is not taken where it would reach the texts.
+        {21868, "seed 21868: rectangular B 24.348 L 32.854 Ht 3.306 H 2.433",
+         "a rectangle 2.4 m deep, its top 3.3 m down, at the first window: \"78\" and \"38\" in a comb into the "
+         "texts",
          CRect(0, 0, 476, 415)},
     });
 }
