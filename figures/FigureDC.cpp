@@ -640,11 +640,12 @@ void CFigureDC::DrawOneDimension(const FigureDimension& d, bool withFirst, const
         m_dimensionLines.push_back(CDrawnLines::Segment{ends.first, ends.second});
     if (!d.labelled) return;
     DrawDimensionLabel(d.type, d.text, d.mayGiveWay ? d.missedWhenLeftOut : 0, ends.first, ends.second, given, placed,
-                       d.acrossWhereLeftOut);
+                       d.acrossWhereLeftOut, d.acrossBeforeGivingWay);
 }
 
 void CFigureDC::DrawDimensionLabel(int type, const CString& text, int missedWhenLeftOut, CPoint a, CPoint b,
-                                   const CDimensionLabelPlacer::Place* given, PlacedLabel* placed, bool acrossWhereLeftOut)
+                                   const CDimensionLabelPlacer::Place* given, PlacedLabel* placed, bool acrossWhereLeftOut,
+                                   bool acrossBeforeGivingWay)
 {
     CString label(text);
     label.TrimLeft(' ');
@@ -661,7 +662,8 @@ void CFigureDC::DrawDimensionLabel(int type, const CString& text, int missedWhen
     // of it is seen wrong, but a reader misses it: an order of the labels that keeps it clear
     // is better, one that leaves another seen wrong worse (CDimensionOrderSearch).
     if (missedWhenLeftOut > 0 && placer.LeftOutAt(place)) {
-        if (acrossWhereLeftOut && vertical && DrawLabelAcross(type, label, size, endToEnd, a, b)) {
+        if ((acrossWhereLeftOut || acrossBeforeGivingWay) && vertical &&
+            DrawLabelAcross(type, label, size, endToEnd, a, b)) {
             if (placed) placed->seen = 0;
             return;
         }

@@ -70,6 +70,9 @@ struct FigureDimension {
     // centred on its span, where the span is taller than the text and that place is clear (the
     // total depth of a squat side view, which gives way last of all).
     bool acrossWhereLeftOut = false;
+    // Only where it would give way, written across so (a supports' distance at the first
+    // window's pane, which the column beside the side view has no room for).
+    bool acrossBeforeGivingWay = false;
 };
 
 // The label of a length in whole millimetres, as every screen figure writes one ("%5.0lf"; the
@@ -260,7 +263,7 @@ private:
     // give way (FigureDimension).
     void DrawDimensionLabel(int type, const CString& text, int missedWhenLeftOut, CPoint a, CPoint b,
                             const CDimensionLabelPlacer::Place* given = nullptr, PlacedLabel* placed = nullptr,
-                            bool acrossWhereLeftOut = false);
+                            bool acrossWhereLeftOut = false, bool acrossBeforeGivingWay = false);
     // An upright dimension's label written across beside its line from a to b, centred on the
     // span, where the span is taller than it and the place is clear; whether it was.
     bool DrawLabelAcross(int type, const CString& label, CSize size, const TextEndToEnd& endToEnd, CPoint a, CPoint b);

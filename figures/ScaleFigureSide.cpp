@@ -437,6 +437,9 @@ std::vector<FigureDimension> CScaleFigure::LevelDimensions(std::vector<double>* 
             // longer than its span with no place clear of the faces about it (a column between
             // the ground and the bottom line shorter than the label) gives way.
             chain.back().mayGiveWay = true;
+            // Written across beside its line before it gives way (a squat side view whose
+            // supports lie within a few units of depth, the column beyond their line too narrow).
+            chain.back().acrossBeforeGivingWay = true;
             if (middles) middles->push_back(std::min(from.y, to.y) + std::fabs(level.span) * m_scale / 2);
             if (exact) {
                 const double a = m_side.top + depth * m_scale, b = m_side.top + (depth + level.span) * m_scale;

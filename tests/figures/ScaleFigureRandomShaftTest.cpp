@@ -793,6 +793,22 @@ TEST_F(ScaleFigureRandomShaftTest, AShallowShaftsTotalDepthIsWrittenAcrossBeside
     });
 }
 
+// A squat rectangle on beams under a wide plan, its supports within a few units of depth: beyond
+// their line the pane has no room for a column of distances of four figures, and those with no
+// room beside their spans gave way. They stand across beside their line, centred on their spans
+// on short leaders where those are as deep as the text is tall, else just above or below them.
+TEST_F(ScaleFigureRandomShaftTest, SupportsDistancesWithNoColumnStandAcrossBesideTheirLine)
+{
+    const ReplayedPane squat{20616, "seed 20616: rectangular B 47.690 L 99.999 Ht 0.000 H 46.393",
+                             "a squat rectangle under a 100 m plan at the first window", CRect(0, 0, 476, 415)};
+    const ReplayedPane flatter{62985, "seed 62985: rectangular B 59.316 L 99.999 Ht 8.648 H 26.227",
+                               "a rectangle whose top lies 8.6 m down, at the first window", CRect(0, 0, 476, 415)};
+    for (const char* label : {"\"5507\"", "\"5781\"", "\"2695\""})
+        ExpectNoFaultNaming(label, CSideViewTellsJudge::Leaders::NotJudged, {squat});
+    for (const char* label : {"\"4226\"", "\"1954\"", "\"2177\""})
+        ExpectNoFaultNaming(label, CSideViewTellsJudge::Leaders::NotJudged, {flatter});
+}
+
 // The total depth of a squat side view whose column of callouts stands left of the chains: the
 // column's leaders cross its line at every depth (its bands too thin to leave it the room
 // along it), and written across beside its line it would stand on them. It stood on its line's
