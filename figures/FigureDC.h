@@ -272,6 +272,9 @@ private:
     // line inside the span; where the place is clear and the pane holds it; whether it was.
     bool DrawLabelBelowTheSpan(int type, const CString& label, CSize size, const TextEndToEnd& endToEnd, CPoint a,
                                CPoint b);
+    // A dimension's label written across in the small font at box (nothing drawn in a trial), and
+    // remembered.
+    void WriteAcross(const CRect& box, const CString& label, const TextEndToEnd& endToEnd);
     int TextTop(int y, int cy, int vAlign) const;
     // The lines of a dimension (its first extension line too when withFirst), each handed to
     // line; returns the ends of the dimension line.
