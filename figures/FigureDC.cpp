@@ -667,6 +667,12 @@ void CFigureDC::DrawDimensionLabel(int type, const CString& text, int missedWhen
             if (placed) placed->seen = 0;
             return;
         }
+        // A supports' distance with no room beyond its line (a side view filling the pane across)
+        // stands between the line and the wall, where that place is clear.
+        if (acrossBeforeGivingWay && vertical && DrawLabelAcross(type, label, size, endToEnd, a, b, true)) {
+            if (placed) placed->seen = 0;
+            return;
+        }
         if (acrossWhereLeftOut && vertical && DrawLabelBelowTheSpan(type, label, size, endToEnd, a, b)) {
             if (placed) placed->seen = 0;
             return;
@@ -719,7 +725,7 @@ void CFigureDC::DrawDimensionLabel(int type, const CString& text, int missedWhen
 }
 
 bool CFigureDC::DrawLabelAcross(int type, const CString& label, CSize size, const TextEndToEnd& endToEnd, CPoint a,
-                                CPoint b)
+                                CPoint b, bool towardsTheFigure)
 {
     const int lo = std::min(a.y, b.y), hi = std::max(a.y, b.y);
     // Between the lines at the span's ends where it is as deep as the text is tall: on the side
@@ -729,7 +735,7 @@ bool CFigureDC::DrawLabelAcross(int type, const CString& label, CSize size, cons
     // A leader must leave the line between the span's ends to read as its own.
     if (!between && hi - lo < 2) return false;
     const int gap = std::max(2, int(size.cy) / 2), middle = (lo + hi) / 2, centred = middle - size.cy / 2;
-    const bool left = type == DimensionLeft;
+    const bool left = (type == DimensionLeft) != towardsTheFigure;
     // The leader's way to the line stops short of the line's own arrowheads, which meet at the
     // middle of a span as short as this.
     const int wing = MmToDevice(1) / 2 + 1;

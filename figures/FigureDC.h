@@ -266,7 +266,9 @@ private:
                             bool acrossWhereLeftOut = false, bool acrossBeforeGivingWay = false);
     // An upright dimension's label written across beside its line from a to b, centred on the
     // span, where the span is taller than it and the place is clear; whether it was.
-    bool DrawLabelAcross(int type, const CString& label, CSize size, const TextEndToEnd& endToEnd, CPoint a, CPoint b);
+    // towardsTheFigure: on the line's other side, between it and what it dimensions.
+    bool DrawLabelAcross(int type, const CString& label, CSize size, const TextEndToEnd& endToEnd, CPoint a, CPoint b,
+                         bool towardsTheFigure = false);
     // The same label written across below its span's lower end where that is the shaft's bottom
     // line (nothing of the figure stands beyond it), on a short slanting leader ending on the
     // line inside the span; where the place is clear and the pane holds it; whether it was.

@@ -796,17 +796,20 @@ TEST_F(ScaleFigureRandomShaftTest, AShallowShaftsTotalDepthIsWrittenAcrossBeside
 // A squat rectangle on beams under a wide plan, its supports within a few units of depth: beyond
 // their line the pane has no room for a column of distances of four figures, and those with no
 // room beside their spans gave way. They stand across beside their line, centred on their spans
-// on short leaders where those are as deep as the text is tall, else just above or below them.
+// on short leaders where those are as deep as the text is tall, else just above or below them;
+// one of five figures, with no room beyond the line, between the line and the wall.
 TEST_F(ScaleFigureRandomShaftTest, SupportsDistancesWithNoColumnStandAcrossBesideTheirLine)
 {
+    ExpectEveryLabelTold({
+        {62985, "seed 62985: rectangular B 59.316 L 99.999 Ht 8.648 H 26.227",
+         "a rectangle whose top lies 8.6 m down, at the first window: \"10567\", \"4226\", \"1954\", \"2177\"",
+         CRect(0, 0, 476, 415)},
+    });
+    // Its distances a unit or less long still need the column it has no room for.
     const ReplayedPane squat{20616, "seed 20616: rectangular B 47.690 L 99.999 Ht 0.000 H 46.393",
                              "a squat rectangle under a 100 m plan at the first window", CRect(0, 0, 476, 415)};
-    const ReplayedPane flatter{62985, "seed 62985: rectangular B 59.316 L 99.999 Ht 8.648 H 26.227",
-                               "a rectangle whose top lies 8.6 m down, at the first window", CRect(0, 0, 476, 415)};
-    for (const char* label : {"\"5507\"", "\"5781\"", "\"2695\""})
+    for (const char* label : {"\"5507\"", "\"5781\"", "\"2695\"", "\"1543\""})
         ExpectNoFaultNaming(label, CSideViewTellsJudge::Leaders::NotJudged, {squat});
-    for (const char* label : {"\"4226\"", "\"1954\"", "\"2177\""})
-        ExpectNoFaultNaming(label, CSideViewTellsJudge::Leaders::NotJudged, {flatter});
 }
 
 // The total depth of a squat side view whose column of callouts stands left of the chains: the
