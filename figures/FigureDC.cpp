@@ -640,11 +640,12 @@ void CFigureDC::DrawOneDimension(const FigureDimension& d, bool withFirst, const
         m_dimensionLines.push_back(CDrawnLines::Segment{ends.first, ends.second});
     if (!d.labelled) return;
     DrawDimensionLabel(d.type, d.text, d.mayGiveWay ? d.missedWhenLeftOut : 0, ends.first, ends.second, given, placed,
-                       d.acrossWhereLeftOut);
+                       d.acrossWhereLeftOut, d.acrossBeforeGivingWay);
 }
 
 void CFigureDC::DrawDimensionLabel(int type, const CString& text, int missedWhenLeftOut, CPoint a, CPoint b,
-                                   const CDimensionLabelPlacer::Place* given, PlacedLabel* placed, bool acrossWhereLeftOut)
+                                   const CDimensionLabelPlacer::Place* given, PlacedLabel* placed, bool acrossWhereLeftOut,
+                                   bool acrossBeforeGivingWay)
 {
     CString label(text);
     label.TrimLeft(' ');
@@ -661,7 +662,18 @@ void CFigureDC::DrawDimensionLabel(int type, const CString& text, int missedWhen
     // of it is seen wrong, but a reader misses it: an order of the labels that keeps it clear
     // is better, one that leaves another seen wrong worse (CDimensionOrderSearch).
     if (missedWhenLeftOut > 0 && placer.LeftOutAt(place)) {
-        if (acrossWhereLeftOut && vertical && DrawLabelAcross(type, label, size, endToEnd, a, b)) {
+        if ((acrossWhereLeftOut || acrossBeforeGivingWay) && vertical &&
+            DrawLabelAcross(type, label, size, endToEnd, a, b)) {
+            if (placed) placed->seen = 0;
+            return;
+        }
+        // A supports' distance with no room beyond its line (a side view filling the pane across)
+        // stands between the line and the wall, where that place is clear.
+        if (acrossBeforeGivingWay && vertical && DrawLabelAcross(type, label, size, endToEnd, a, b, true)) {
+            if (placed) placed->seen = 0;
+            return;
+        }
+        if (acrossWhereLeftOut && vertical && DrawLabelBelowTheSpan(type, label, size, endToEnd, a, b)) {
             if (placed) placed->seen = 0;
             return;
         }
@@ -676,6 +688,22 @@ void CFigureDC::DrawDimensionLabel(int type, const CString& text, int missedWhen
         if ((box.top < lo - CDimensionLabelPlacer::kReadAsItsOwnOver ||
              box.bottom > hi + CDimensionLabelPlacer::kReadAsItsOwnOver) &&
             DrawLabelAcross(type, label, size, endToEnd, a, b)) {
+            if (placed) placed->seen = 0;
+            return;
+        }
+        // Above its span, past the ground line or the shaft's top, it reads as what stands
+        // there: across below the span instead, where nothing of the figure stands.
+        if ((box.top + box.bottom) / 2 < lo && DrawLabelBelowTheSpan(type, label, size, endToEnd, a, b)) {
+            if (placed) placed->seen = 0;
+            return;
+        }
+        // Along its line with a line through it (the leaders of a column left of the chains
+        // crossing its line at every depth, its spans too thin to leave it the room): across
+        // beside its line, or below the span, where that place is clear.
+        CRect inner(box);
+        inner.DeflateRect(1, 1);
+        if (LinesThrough(inner) > 0 && (DrawLabelAcross(type, label, size, endToEnd, a, b) ||
+                                        DrawLabelBelowTheSpan(type, label, size, endToEnd, a, b))) {
             if (placed) placed->seen = 0;
             return;
         }
@@ -697,7 +725,7 @@ void CFigureDC::DrawDimensionLabel(int type, const CString& text, int missedWhen
 }
 
 bool CFigureDC::DrawLabelAcross(int type, const CString& label, CSize size, const TextEndToEnd& endToEnd, CPoint a,
-                                CPoint b)
+                                CPoint b, bool towardsTheFigure)
 {
     const int lo = std::min(a.y, b.y), hi = std::max(a.y, b.y);
     // Between the lines at the span's ends where it is as deep as the text is tall: on the side
@@ -707,7 +735,7 @@ bool CFigureDC::DrawLabelAcross(int type, const CString& label, CSize size, cons
     // A leader must leave the line between the span's ends to read as its own.
     if (!between && hi - lo < 2) return false;
     const int gap = std::max(2, int(size.cy) / 2), middle = (lo + hi) / 2, centred = middle - size.cy / 2;
-    const bool left = type == DimensionLeft;
+    const bool left = (type == DimensionLeft) != towardsTheFigure;
     // The leader's way to the line stops short of the line's own arrowheads, which meet at the
     // middle of a span as short as this.
     const int wing = MmToDevice(1) / 2 + 1;
@@ -755,13 +783,55 @@ bool CFigureDC::DrawLabelAcross(int type, const CString& label, CSize size, cons
     // The leg that meets the text drawn last, so that the leader reads from the text.
     DrawLine(left ? turn : CPoint(a.x, middle), left ? CPoint(a.x, middle) : turn);
     if (turn != leaderEnd) DrawLine(turn, leaderEnd);
+    WriteAcross(box, label, endToEnd);
+    return true;
+}
+
+void CFigureDC::WriteAcross(const CRect& box, const CString& label, const TextEndToEnd& endToEnd)
+{
     if (!m_trial) {
         CFont* old = m_dc->SelectObject(&m_smallFont);
         m_dc->TextOut(box.left, box.top, label);
         m_dc->SelectObject(old);
     }
     RememberText(box, endToEnd);
-    return true;
+}
+
+bool CFigureDC::DrawLabelBelowTheSpan(int type, const CString& label, CSize size, const TextEndToEnd& endToEnd,
+                                      CPoint a, CPoint b)
+{
+    const int hi = std::max(a.y, b.y);
+    // Only below the shaft's bottom line, beyond which nothing of the figure stands.
+    if (!FlatFaceAtRows(hi, hi)) return false;
+    const CPoint end(a.x, hi);
+    const bool left = type == DimensionLeft;
+    const int gap = std::max(2, int(size.cy) / 2);
+    // Its leader leaves the line's lower end straight on down: beside it the text's near end
+    // half its height off, away from the figure first, then towards it; else the text centred
+    // under it.
+    for (int place = 0; place < 3; ++place) {
+        for (int top = hi + 2; top + size.cy <= m_area.bottom; ++top) {
+            const int middle = top + size.cy / 2;
+            const bool onLeft = place == 0 ? left : !left;
+            const int from = place == 2 ? a.x - size.cx / 2 : onLeft ? a.x - gap - size.cx : a.x + gap;
+            const CRect box(from, top, from + size.cx, top + size.cy);
+            const CPoint turn(a.x, place == 2 ? top - 1 : middle), nearEnd(onLeft ? box.right : box.left, middle);
+            CRect inside;
+            const TextsNear near = TextsAbout(box, true, endToEnd);
+            if (!inside.IntersectRect(box, m_area) || inside != box || !IsClear(box) || MeetsFace(box) || near.on > 0 ||
+                near.tooClose > 0 || CrossesText(end, turn) || CrossesLine(CPoint(a.x, hi + 1), turn) ||
+                FacesCrossed(end, turn, true) != 0 ||
+                (place != 2 && (CrossesText(turn, nearEnd) || CrossesLine(turn, nearEnd) ||
+                                FacesCrossed(turn, nearEnd, true) != 0)))
+                continue;
+            // The piece that meets the text drawn last, so that the leader reads from the text.
+            DrawLine(end, turn);
+            if (place != 2) DrawLine(turn, nearEnd);
+            WriteAcross(box, label, endToEnd);
+            return true;
+        }
+    }
+    return false;
 }
 
 CPoint CFigureDC::DrawHSection(POINT point, int direction, int thickness, int size)

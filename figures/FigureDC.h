@@ -70,6 +70,9 @@ struct FigureDimension {
     // centred on its span, where the span is taller than the text and that place is clear (the
     // total depth of a squat side view, which gives way last of all).
     bool acrossWhereLeftOut = false;
+    // Only where it would give way, written across so (a supports' distance at the first
+    // window's pane, which the column beside the side view has no room for).
+    bool acrossBeforeGivingWay = false;
 };
 
 // The label of a length in whole millimetres, as every screen figure writes one ("%5.0lf"; the
@@ -260,10 +263,20 @@ private:
     // give way (FigureDimension).
     void DrawDimensionLabel(int type, const CString& text, int missedWhenLeftOut, CPoint a, CPoint b,
                             const CDimensionLabelPlacer::Place* given = nullptr, PlacedLabel* placed = nullptr,
-                            bool acrossWhereLeftOut = false);
+                            bool acrossWhereLeftOut = false, bool acrossBeforeGivingWay = false);
     // An upright dimension's label written across beside its line from a to b, centred on the
     // span, where the span is taller than it and the place is clear; whether it was.
-    bool DrawLabelAcross(int type, const CString& label, CSize size, const TextEndToEnd& endToEnd, CPoint a, CPoint b);
+    // towardsTheFigure: on the line's other side, between it and what it dimensions.
+    bool DrawLabelAcross(int type, const CString& label, CSize size, const TextEndToEnd& endToEnd, CPoint a, CPoint b,
+                         bool towardsTheFigure = false);
+    // The same label written across below its span's lower end where that is the shaft's bottom
+    // line (nothing of the figure stands beyond it), on a short slanting leader ending on the
+    // line inside the span; where the place is clear and the pane holds it; whether it was.
+    bool DrawLabelBelowTheSpan(int type, const CString& label, CSize size, const TextEndToEnd& endToEnd, CPoint a,
+                               CPoint b);
+    // A dimension's label written across in the small font at box (nothing drawn in a trial), and
+    // remembered.
+    void WriteAcross(const CRect& box, const CString& label, const TextEndToEnd& endToEnd);
     int TextTop(int y, int cy, int vAlign) const;
     // The lines of a dimension (its first extension line too when withFirst), each handed to
     // line; returns the ends of the dimension line.

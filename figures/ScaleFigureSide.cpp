@@ -336,6 +336,13 @@ std::vector<SideCalloutRoom> CScaleFigure::CalloutRooms(const std::vector<Figure
         tighter.x = tighter.kneeX + 2;
         tighter.lastOfAll = true;
         rooms.push_back(tighter);
+        // A squat side view under a wide plan, its supports within a few units of depth, leaves
+        // that column too short a room below the ground: it rises up beside the plan as well,
+        // where its texts stand clear.
+        SideCalloutRoom tighterBesideThePlan = tighter;
+        tighterBesideThePlan.upperTop = besideThePlan.upperTop;
+        tighterBesideThePlan.onlyClear = true;
+        rooms.push_back(tighterBesideThePlan);
     }
     // After all, where no room above holds the liner plate's labels (a side view filling the
     // first window's pane across, the room past its title too narrow for a thickness and below
@@ -430,6 +437,9 @@ std::vector<FigureDimension> CScaleFigure::LevelDimensions(std::vector<double>* 
             // longer than its span with no place clear of the faces about it (a column between
             // the ground and the bottom line shorter than the label) gives way.
             chain.back().mayGiveWay = true;
+            // Written across beside its line before it gives way (a squat side view whose
+            // supports lie within a few units of depth, the column beyond their line too narrow).
+            chain.back().acrossBeforeGivingWay = true;
             if (middles) middles->push_back(std::min(from.y, to.y) + std::fabs(level.span) * m_scale / 2);
             if (exact) {
                 const double a = m_side.top + depth * m_scale, b = m_side.top + (depth + level.span) * m_scale;

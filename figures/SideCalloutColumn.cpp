@@ -1379,6 +1379,9 @@ bool CSideCalloutColumn::Stagger(Plan& plan, bool last, int step) const
             else found->push_back(j);
         }
         if (spans.size() < 2) continue;
+        // Not where the last end would reach the texts (a tight column a unit or two off the
+        // line): it would stand among them, its leader turning back out of them.
+        if (EndX(room, m_callouts[i]) + step * int(spans.size() - 1) >= room.x - 1) continue;
         if (last) std::reverse(spans.begin(), spans.end());
         // Each slants straight into its end: a level piece there would run through the next end.
         for (size_t k = 0; k < spans.size(); ++k)

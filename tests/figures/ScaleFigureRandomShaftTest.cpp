@@ -501,6 +501,23 @@ TEST_F(ScaleFigureRandomShaftTest, LabelsOfSpansSharingARowFollowTheirDepthsInTh
     });
 }
 
+// Supports' distances a unit or less apart, led to one point of their line, two of them alike
+// ("33" and "33", "12" and "12"): the column stands in their spans' order, the upper text for the
+// upper span, as a reader takes texts alike whose leaders end together.
+TEST_F(ScaleFigureRandomShaftTest, TextsAlikeInAColumnReadAsTheirSpansInTheirOrder)
+{
+    ExpectEveryLabelTold({
+        {60797, "seed 60797: oval B 78.499 L 87.060 Ht 4.705 H 0.506",
+         "a squat oval on twelve beams, eleven supports within 350 mm: \"33\" above \"6\", \"2\", \"107\" and \"33\"",
+         CRect(0, 0, 476, 415)},
+        {42372, "seed 42372: oval B 4.186 L 20.978 Ht 0.123 H 1.614",
+         "an oval 1.6 m deep on four beams: \"12\" above \"50\", \"35\", \"26\" and \"12\"", CRect(0, 0, 476, 415)},
+        {40665, "seed 40665: oval B 27.318 L 30.506 Ht 0.000 H 1.647",
+         "an oval 1.6 m deep, its last two supports and the bottom a millimetre apart: \"1\" above \"1\"",
+         CRect(0, 0, 476, 415)},
+    });
+}
+
 // Below the first window's height the column of callouts has no room, and the labels stand by
 // their spans as they may: a section's length or thickness longer than its span, kept off the
 // ground line or the next label, stood several units past its span's end, beside the next
@@ -577,6 +594,27 @@ TEST_F(ScaleFigureRandomShaftTest, ANarrowPanesSupportsDistancesStandInATightCol
          CRect(0, 0, 495, 950)},
         {9046, "seed 9046: rectangular B 72.638 L 99.999 Ht -0.144 H 2.233",
          "a rectangle a few units deep: nine supports' distances in three rows", CRect(0, 0, 488, 776)},
+    });
+}
+
+// A squat rectangle on beams under a wide plan whose supports lie within a few units of depth:
+// beyond their line the pane has room for a tight column of three
+// figures' distances only, and below the ground too little for all eleven; they gave way. The
+// tight column rises up beside the plan, its texts stepping over the ground line.
+TEST_F(ScaleFigureRandomShaftTest, ASquatSideViewsTightSupportsColumnRisesBesideThePlan)
+{
+    ExpectEveryLabelTold({
+        {21414, "seed 21414: rectangular B 16.798 L 21.507 Ht 0.000 H 4.056",
+         "a rectangle 4 m deep on two beams at the first window: eleven supports' distances in 45 units",
+         CRect(0, 0, 476, 415)},
+        // Thin distances whose leaders touch at one point of their line ended apart along their
+        // row like a comb, 3 units each, past the knee two units off the line and into the
+        // texts, where a reader takes each leader's end on the line for the row next to its own.
+        // The comb is not taken where it would reach the texts.
+        {21868, "seed 21868: rectangular B 24.348 L 32.854 Ht 3.306 H 2.433",
+         "a rectangle 2.4 m deep, its top 3.3 m down, at the first window: \"78\" and \"38\" in a comb into the "
+         "texts",
+         CRect(0, 0, 476, 415)},
     });
 }
 
@@ -761,6 +799,48 @@ TEST_F(ScaleFigureRandomShaftTest, AShallowShaftsTotalDepthIsWrittenAcrossBeside
         {20229, "seed 20229: circular B 46.626 L 46.626 Ht 3.835 H 0.587",
          "a circle 46 m across, 4.4 m deep, its top 3.8 m down, at the first window: \"4422\" below the bottom line",
          CRect(0, 0, 476, 415)},
+    });
+}
+
+// A squat rectangle on beams under a wide plan, its supports within a few units of depth: beyond
+// their line the pane has no room for a column of distances of four figures, and those with no
+// room beside their spans gave way. They stand across beside their line, centred on their spans
+// on short leaders where those are as deep as the text is tall, else just above or below them;
+// one of five figures, with no room beyond the line, between the line and the wall.
+TEST_F(ScaleFigureRandomShaftTest, SupportsDistancesWithNoColumnStandAcrossBesideTheirLine)
+{
+    ExpectEveryLabelTold({
+        {62985, "seed 62985: rectangular B 59.316 L 99.999 Ht 8.648 H 26.227",
+         "a rectangle whose top lies 8.6 m down, at the first window: \"10567\", \"4226\", \"1954\", \"2177\"",
+         CRect(0, 0, 476, 415)},
+    });
+    // Its distances a unit or less long still need the column it has no room for.
+    const ReplayedPane squat{20616, "seed 20616: rectangular B 47.690 L 99.999 Ht 0.000 H 46.393",
+                             "a squat rectangle under a 100 m plan at the first window", CRect(0, 0, 476, 415)};
+    for (const char* label : {"\"5507\"", "\"5781\"", "\"2695\"", "\"1543\""})
+        ExpectNoFaultNaming(label, CSideViewTellsJudge::Leaders::NotJudged, {squat});
+}
+
+// The total depth of a squat side view whose column of callouts stands left of the chains: the
+// column's leaders cross its line at every depth (its bands too thin to leave it the room
+// along it), and written across beside its line it would stand on them. It stood on its line's
+// run above the ground, or along its line with a leader through it; it stands across below the
+// bottom line, on a short leader from its line's lower end, where nothing of the figure stands.
+TEST_F(ScaleFigureRandomShaftTest, ATotalDepthCrossedByTheColumnsLeadersStandsBelowTheBottomLine)
+{
+    ExpectEveryLabelTold({
+        {42944, "seed 42944: rectangular B 90.765 L 92.322 Ht 0.000 H 25.647",
+         "a squat rectangle under a 92 m plan at the first window: \"25647\" above the ground", CRect(0, 0, 476, 415)},
+        {42944, "seed 42944: rectangular B 90.765 L 92.322 Ht 0.000 H 25.647",
+         "the same in the window as the program opens", CRect(0, 0, 476, 433)},
+        {21186, "seed 21186: rectangular B 81.883 L 99.999 Ht 4.425 H 24.964",
+         "a squat rectangle whose top lies 4.4 m down: \"29389\" above the ground", CRect(0, 0, 476, 415)},
+        {60327, "seed 60327: rectangular B 3.062 L 18.337 Ht 0.000 H 7.327",
+         "a rectangle of nine sections 5-10 units long: a leader through \"7327\"", CRect(0, 0, 476, 415)},
+        {21417, "seed 21417: rectangular B 25.092 L 99.999 Ht 0.000 H 38.835",
+         "a rectangle under a 100 m plan: a leader through \"38835\"", CRect(0, 0, 476, 415)},
+        {41892, "seed 41892: rectangular B 15.217 L 40.136 Ht 0.000 H 22.082",
+         "a rectangle under a 40 m plan: a leader through \"22082\"", CRect(0, 0, 476, 433)},
     });
 }
 

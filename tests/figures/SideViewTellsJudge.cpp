@@ -838,6 +838,19 @@ std::vector<CSideViewTellsJudge::Fault> CSideViewTellsJudge::Faults(const std::v
         std::vector<bool> tried(drawn.size());
         served[e] = match(e, tried);
     }
+    // Two texts alike on leaders that each read as either's span are told apart by their order
+    // alone: a reader takes the upper for the upper span. The matching above pairs them either way.
+    for (size_t a = 0; a < drawn.size(); ++a)
+        for (size_t b = 0; b < drawn.size(); ++b) {
+            if (spanOf[a] < 0 || spanOf[b] < 0 || drawn[a].text != drawn[b].text || !drawn[a].onLeader ||
+                !drawn[b].onLeader || drawn[a].ink.top >= drawn[b].ink.top)
+                continue;
+            const size_t ea = size_t(spanOf[a]), eb = size_t(spanOf[b]);
+            auto serves = [&servedBy](size_t e, size_t d) {
+                return std::find(servedBy[e].begin(), servedBy[e].end(), d) != servedBy[e].end();
+            };
+            if (spans[ea].upper > spans[eb].upper && serves(eb, a) && serves(ea, b)) std::swap(spanOf[a], spanOf[b]);
+        }
     // The span each label reads as, where it reads as one: its rows, and its depths (m).
     std::vector<std::pair<int, int>> readAs(drawn.size(), {0, -1});
     std::vector<std::pair<double, double>> depthsOf(drawn.size(), {0, -1});
