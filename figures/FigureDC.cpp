@@ -640,11 +640,12 @@ void CFigureDC::DrawOneDimension(const FigureDimension& d, bool withFirst, const
         m_dimensionLines.push_back(CDrawnLines::Segment{ends.first, ends.second});
     if (!d.labelled) return;
     DrawDimensionLabel(d.type, d.text, d.mayGiveWay ? d.missedWhenLeftOut : 0, ends.first, ends.second, given, placed,
-                       d.acrossWhereLeftOut);
+                       d.acrossWhereLeftOut, d.givesWayEvenWhereItFits);
 }
 
 void CFigureDC::DrawDimensionLabel(int type, const CString& text, int missedWhenLeftOut, CPoint a, CPoint b,
-                                   const CDimensionLabelPlacer::Place* given, PlacedLabel* placed, bool acrossWhereLeftOut)
+                                   const CDimensionLabelPlacer::Place* given, PlacedLabel* placed, bool acrossWhereLeftOut,
+                                   bool evenWhereItFits)
 {
     CString label(text);
     label.TrimLeft(' ');
@@ -660,7 +661,7 @@ void CFigureDC::DrawDimensionLabel(int type, const CString& text, int missedWhen
     // drawn or remembered, and the chain goes on as if it had not been placed. Left out, nothing
     // of it is seen wrong, but a reader misses it: an order of the labels that keeps it clear
     // is better, one that leaves another seen wrong worse (CDimensionOrderSearch).
-    if (missedWhenLeftOut > 0 && placer.LeftOutAt(place)) {
+    if (missedWhenLeftOut > 0 && placer.LeftOutAt(place, evenWhereItFits)) {
         if (acrossWhereLeftOut && vertical && DrawLabelAcross(type, label, size, endToEnd, a, b)) {
             if (placed) placed->seen = 0;
             return;

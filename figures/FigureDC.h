@@ -70,6 +70,10 @@ struct FigureDimension {
     // centred on its span, where the span is taller than the text and that place is clear (the
     // total depth of a squat side view, which gives way last of all).
     bool acrossWhereLeftOut = false;
+    // One that may give way does so even where it fits its span, wherever a reader sees it wrong
+    // there (in a pane below the first window's, a label by its line that the column's leaders,
+    // drawn before it, cross wherever it stands).
+    bool givesWayEvenWhereItFits = false;
 };
 
 // The label of a length in whole millimetres, as every screen figure writes one ("%5.0lf"; the
@@ -260,7 +264,7 @@ private:
     // give way (FigureDimension).
     void DrawDimensionLabel(int type, const CString& text, int missedWhenLeftOut, CPoint a, CPoint b,
                             const CDimensionLabelPlacer::Place* given = nullptr, PlacedLabel* placed = nullptr,
-                            bool acrossWhereLeftOut = false);
+                            bool acrossWhereLeftOut = false, bool evenWhereItFits = false);
     // An upright dimension's label written across beside its line from a to b, centred on the
     // span, where the span is taller than it and the place is clear; whether it was.
     bool DrawLabelAcross(int type, const CString& label, CSize size, const TextEndToEnd& endToEnd, CPoint a, CPoint b);

@@ -237,6 +237,12 @@ TEST_F(ScaleFigureRandomShaftTest, ShaftsThatShowedAFaultStandClearAtThePanesTha
         {9582, {}, "seed 9582: oval B 3.770 L 4.751 Ht 3.814 H 35.109",
          "an oval 981 mm longer than wide: \"981\" on the end of the half circle's span", {CRect(0, 0, 1614, 963)},
          {"4751", "1885"}},
+        // The struts' eccentricity a unit or two past the straight part's end: its label, half
+        // a text height beyond the strut on its line's leader, stood across the extension lines
+        // at the oval's end a text's length away. It stands just past them, beyond the strut still.
+        {3045, {}, "seed 3045: oval B 3.617 L 4.882 Ht 4.261 H 54.808",
+         "a small oval on eight beams: \"237\" across the extension lines at the oval's end",
+         {CRect(0, 0, 902, 781), CRect(0, 0, 1365, 781)}, {"4882", "237"}},
     };
     CPaintedTexts painted;
     for (const Case& c : cases) {
@@ -517,6 +523,23 @@ TEST_F(ScaleFigureRandomShaftTest, InAShortWindowALabelThatWouldStandBesideTheNe
          "a deep oval: \"11000\", \"t = 4.0mm\" and \"t = 4.5mm\" past their bands' ends", CRect(0, 0, 737, 282)},
         {50, "seed 50: rectangular B 5.613 L 28.972 Ht 1.823 H 45.136",
          "a rectangle with a 500 mm top section: \"10000\" of the next past the shaft's top", CRect(0, 0, 768, 293)},
+    });
+}
+
+// Below the first window's height a label by its line that the column's leaders, drawn before it,
+// cross wherever it stands there (the upright total depth of a side view 50 units deep, whose
+// bands' leaders cross its line a few units apart; a supports' distance placed after the column,
+// which the runs on to the wall pass on their way) stood with the leaders through it, though it
+// fits its span. It gives way there, as a label with no place a reader sees clear does.
+TEST_F(ScaleFigureRandomShaftTest, InAShortWindowALabelTheColumnsLeadersCrossGivesWay)
+{
+    ExpectEveryLabelTold({
+        {2210, "seed 2210: rectangular B 12.071 L 85.475 Ht 0.000 H 19.153",
+         "a squat rectangle under a long plan: the leaders left of the chains through \"19153\"",
+         CRect(0, 0, 1216, 341)},
+        {3059, "seed 3059: rectangular B 1.095 L 2.453 Ht 0.309 H 20.053",
+         "a narrow rectangle on one beam: the runs on to the wall through the distance \"5830\"",
+         CRect(0, 0, 1209, 283)},
     });
 }
 
