@@ -697,6 +697,17 @@ void CFigureDC::DrawDimensionLabel(int type, const CString& text, int missedWhen
     m_chain.lastFlipped = placer.IsFlipped(place);
 }
 
+CRect CFigureDC::AcrossWay(int type, CSize size, CPoint a, CPoint b) const
+{
+    const int lo = std::min(a.y, b.y), hi = std::max(a.y, b.y);
+    if (hi - lo < size.cy + 1) return CRect();
+    const int gap = std::max(2, int(size.cy) / 2), centred = (lo + hi) / 2 - size.cy / 2;
+    const int wing = MmToDevice(1) / 2 + 1;
+    // The text and the leader's way to the line, all of the text's height.
+    if (type == DimensionLeft) return CRect(a.x - gap - size.cx, centred, a.x - wing, centred + size.cy);
+    return CRect(a.x + wing, centred, a.x + gap + size.cx, centred + size.cy);
+}
+
 bool CFigureDC::DrawLabelAcross(int type, const CString& label, CSize size, const TextEndToEnd& endToEnd, CPoint a,
                                 CPoint b)
 {
@@ -723,8 +734,7 @@ bool CFigureDC::DrawLabelAcross(int type, const CString& label, CSize size, cons
         const int from = left ? a.x - gap - size.cx : a.x + gap;
         box = CRect(from, centred, from + size.cx, centred + size.cy);
         CRect inside;
-        // The text and the leader's way to the line, all of the text's height.
-        const CRect way(left ? box.left : a.x + wing, centred, left ? a.x - wing : box.right, box.bottom);
+        const CRect way = AcrossWay(type, size, a, b);
         found = inside.IntersectRect(box, m_area) && inside == box && IsClear(way) && !MeetsFace(way);
         turn = leaderEnd = CPoint(left ? box.right : box.left, middle);
     }

@@ -185,6 +185,10 @@ public:
     }
     // The area labels stay in; empty when none was set.
     const CRect& LabelArea() const { return m_area; }
+    // Where an upright dimension's label written across beside its line from a to b (the total
+    // depth where it has no place along the line) stands between its span's ends, with its
+    // leader's way to the line: empty where the span is not as deep as the text is tall.
+    CRect AcrossWay(int type, CSize size, CPoint a, CPoint b) const;
     // TRUE when the segment runs through a text drawn so far.
     BOOL CrossesText(POINT from, POINT to) const;
     // TRUE when the horizontal or vertical segment shares more than a point with a line drawn

@@ -113,7 +113,11 @@ std::vector<FigureDimension> LinerPlateDimensions(CFigureDC* dc, const CRect& si
         if (callouts) {
             CString total(dimensions.back().text);
             total.TrimLeft(' ');
-            callouts->KeepRoomAlong(ground.y, bands.back().boundary.y, dc->SmallTextExtent(total).cx + 4);
+            const int lineX = side.left - dimensions.back().offset;
+            const CSize size = dc->SmallTextExtent(total);
+            callouts->KeepRoomAlong(ground.y, bands.back().boundary.y, size.cx + 4,
+                                    dc->AcrossWay(DimensionLeft, size, CPoint(lineX, ground.y),
+                                                  CPoint(lineX, bands.back().boundary.y)));
         }
     }
     bool bandsStartChain = true;

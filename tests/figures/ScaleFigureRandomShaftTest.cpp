@@ -971,11 +971,16 @@ TEST_F(ScaleFigureRandomShaftTest, LeadersOfThinSpansStackedByTheLinesFanOutLeft
              "a rectangle: \"t = 6.0mm\" passing the end of \"500 @ 2 = 1000\" two units off", CRect(0, 0, 1211, 597)},
             {9356, "seed 9356: rectangular B 3.053 L 14.350 Ht 0.000 H 21.224",
              "a rectangle in a small window: four 500 mm sections and their run bunched", CRect(0, 0, 600, 549)},
+            // With the bands at their own depths the 334 and 484 mm bands end on rows 389 and 390,
+            // on lines at 388, 389 and 390 with the bottom's at 398: between those no two runs
+            // clear both the lines and each other. The total depth written across beside its
+            // line, the leaders of the band below may run past the line's lower end instead.
+            {9107, "seed 9107: rectangular B 90.677 L 99.999 Ht 1.659 H 18.203",
+             "a wide rectangle: \"334\", \"484\" and their thicknesses ending a unit apart", CRect(0, 0, 1242, 614)},
+            {9107, "seed 9107: rectangular B 90.677 L 99.999 Ht 1.659 H 18.203", "the same in a flat pane",
+             CRect(0, 0, 1586, 523)},
         },
         CSideViewTellsJudge::Leaders::Judged);
-    // With the bands at their own depths the 334 and 484 mm bands end on rows 389 and 390, between
-    // lines at 388 and 398 with the total depth's room below: no run of their four leaders clears
-    // both the lines and each other there. Every label is still told, each as its own.
     ExpectEveryLabelTold({{9107, "seed 9107: rectangular B 90.677 L 99.999 Ht 1.659 H 18.203",
                            "a wide rectangle: \"334\", \"484\" and their thicknesses ending a unit apart",
                            CRect(0, 0, 1242, 614)}});
