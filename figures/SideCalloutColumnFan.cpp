@@ -138,7 +138,7 @@ void CSideCalloutColumn::FanOutOfTheCrowd(CFigureDC* dc, Plan& plan) const
             if (lead + std::max(kLeastFan, std::abs(r - e)) < reach) leads.push_back(lead);
         return leads;
     };
-    auto crossesText = [&](const std::vector<CPoint>& path) {
+    auto throughTextOrAcross = [&](const std::vector<CPoint>& path) {
         for (size_t p = 1; p < path.size(); ++p)
             if (dc->CrossesText(path[p - 1], path[p])) return true;
         return acrossHolds && meetsAcross(path);
@@ -170,7 +170,7 @@ void CSideCalloutColumn::FanOutOfTheCrowd(CFigureDC* dc, Plan& plan) const
                             if (r == row && e == end && lead == plan.leads[i]) continue;
                             if (++tries > kFanTries) break;
                             const std::vector<CPoint> path = pathOf(i, r, e, lead);
-                            if (crossesText(path)) continue;
+                            if (throughTextOrAcross(path)) continue;
                             const uint32_t number = m_weighings->Followed(path);
                             const int nearCount = near(i, number);
                             if (nearCount >= best) continue;
@@ -226,7 +226,7 @@ void CSideCalloutColumn::FanOutOfTheCrowd(CFigureDC* dc, Plan& plan) const
                     fits = fits && ++tries <= kFanTries;
                     for (const int lead : fits ? leadsOf(i, r, e) : std::vector<int>{}) {
                         const std::vector<CPoint> path = pathOf(i, r, e, lead);
-                        if (crossesText(path)) continue;
+                        if (throughTextOrAcross(path)) continue;
                         plan.rows[i] = r, plan.ends[i] = e, plan.leads[i] = lead;
                         placed = true;
                         if (!along(path)) break;
