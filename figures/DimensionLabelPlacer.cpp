@@ -133,6 +133,25 @@ void CDimensionLabelPlacer::AddPlacesJustBeyondTheEnds(std::vector<Place>& place
     for (int reach = m_cy / 2 - 1; reach >= 1; --reach) AddPlacesBeyondTheEnds(places, reach);
 }
 
+void CDimensionLabelPlacer::AddPlacesBetweenTheStepsBeyond(std::vector<Place>& places) const
+{
+    // An outside label beyond a span of a unit or two (the struts' eccentricity in a small plan):
+    // each step of a text height beyond may stand on the extension lines of the chains about its
+    // end, a text's length or so away (the oval's end). A unit at a time over the first two steps
+    // finds the room just past them, still beyond its second point, where a reader looks for it.
+    if (!m_outside) return;
+    for (int reach = m_cy / 2 + 1; reach < m_cy / 2 + 2 * m_cy; ++reach) {
+        if ((reach - m_cy / 2) % m_cy == 0) continue;
+        for (int across : m_sides) {
+            if (m_end == m_hi)
+                places.push_back(OnLeader(m_hi + reach, across, CPoint(m_hi, m_line), CPoint(m_hi + reach + m_cx, m_line)));
+            else
+                places.push_back(OnLeader(m_lo - reach - m_cx, across, CPoint(m_lo - reach - m_cx, m_line),
+                                          CPoint(m_lo, m_line)));
+        }
+    }
+}
+
 void CDimensionLabelPlacer::AddPlacesPastTheExtensionLines(std::vector<Place>& places) const
 {
     // A span too short for its label between its extension lines: just past their ends, where
@@ -363,12 +382,12 @@ int CDimensionLabelPlacer::Seen(const Place& place) const
     return seen;
 }
 
-bool CDimensionLabelPlacer::LeftOutAt(const Place& place) const
+bool CDimensionLabelPlacer::LeftOutAt(const Place& place, bool evenWhereItFits) const
 {
     // One that just fits between the ends touches them beside its line and is put off it as a
     // longer one is; one without the room texts keep end to end each side there stands too close
     // to the labels beside the spans next to it as a longer one stands over them.
-    if (m_hi - m_lo >= m_cx + 2 * m_endToEnd.least && !WithoutWhiteBetweenItsEnds()) return false;
+    if (!evenWhereItFits && m_hi - m_lo >= m_cx + 2 * m_endToEnd.least && !WithoutWhiteBetweenItsEnds()) return false;
     // Along the side view's depth, where the spans stand end to end (CFigureDC::MindInkOffItsBox).
     if (m_vertical && !place.HasLeader() && m_dc.MindsInkOffItsBox()) {
         const int first = place.along, last = place.along + m_cx - 1;
@@ -415,6 +434,7 @@ CDimensionLabelPlacer::Place CDimensionLabelPlacer::Choose(int* seen) const
     AddPlacesPastTheExtensionLines(places);
     AddPlacesOnSquareLeaders(places, false);
     AddPlacesJustBeyondTheEnds(places);
+    AddPlacesBetweenTheStepsBeyond(places);
     // The first clear place; where none is (a crowded corner of a small pane), the one that
     // scores least, the earliest of equals. A place misread where a better one was found
     // cannot win: its faults are not counted. The square leaders from the ends of what label

@@ -169,8 +169,9 @@ public:
     // Along the side view's depth, an upright label on no leader reaching more than
     // kReadAsItsOwnOver past an end of its span stands beside the next span as much as its own,
     // and one reaching past the shaft's top or bottom line beside what lies beyond it: it gives
-    // way too.
-    bool LeftOutAt(const Place& place) const;
+    // way too. evenWhereItFits: one that fits its span gives way as well wherever a reader would
+    // see it wrong (lines drawn across its whole stretch before it, a column's leaders).
+    bool LeftOutAt(const Place& place, bool evenWhereItFits = false) const;
     static constexpr int kReadAsItsOwnOver = 2;
 
 private:
@@ -188,6 +189,7 @@ private:
     int Seen(const Place& place) const;
     Place RulePlace() const;
     void AddPlacesBesideTheLine(std::vector<Place>& places) const;
+    void AddPlacesBetweenTheStepsBeyond(std::vector<Place>& places) const;
     void AddPlacesBeyondTheEnds(std::vector<Place>& places) const;
     // On a leader continuing the line, reach beyond either end.
     void AddPlacesBeyondTheEnds(std::vector<Place>& places, int reach) const;

@@ -640,12 +640,12 @@ void CFigureDC::DrawOneDimension(const FigureDimension& d, bool withFirst, const
         m_dimensionLines.push_back(CDrawnLines::Segment{ends.first, ends.second});
     if (!d.labelled) return;
     DrawDimensionLabel(d.type, d.text, d.mayGiveWay ? d.missedWhenLeftOut : 0, ends.first, ends.second, given, placed,
-                       d.acrossWhereLeftOut, d.acrossBeforeGivingWay);
+                       d.acrossWhereLeftOut, d.acrossBeforeGivingWay, d.givesWayEvenWhereItFits);
 }
 
 void CFigureDC::DrawDimensionLabel(int type, const CString& text, int missedWhenLeftOut, CPoint a, CPoint b,
                                    const CDimensionLabelPlacer::Place* given, PlacedLabel* placed, bool acrossWhereLeftOut,
-                                   bool acrossBeforeGivingWay)
+                                   bool acrossBeforeGivingWay, bool evenWhereItFits)
 {
     CString label(text);
     label.TrimLeft(' ');
@@ -661,7 +661,7 @@ void CFigureDC::DrawDimensionLabel(int type, const CString& text, int missedWhen
     // drawn or remembered, and the chain goes on as if it had not been placed. Left out, nothing
     // of it is seen wrong, but a reader misses it: an order of the labels that keeps it clear
     // is better, one that leaves another seen wrong worse (CDimensionOrderSearch).
-    if (missedWhenLeftOut > 0 && placer.LeftOutAt(place)) {
+    if (missedWhenLeftOut > 0 && placer.LeftOutAt(place, evenWhereItFits)) {
         if ((acrossWhereLeftOut || acrossBeforeGivingWay) && vertical &&
             DrawLabelAcross(type, label, size, endToEnd, a, b)) {
             if (placed) placed->seen = 0;
@@ -724,6 +724,18 @@ void CFigureDC::DrawDimensionLabel(int type, const CString& text, int missedWhen
     m_chain.lastFlipped = placer.IsFlipped(place);
 }
 
+CRect CFigureDC::AcrossWay(int type, CSize size, CPoint a, CPoint b, bool towardsTheFigure) const
+{
+    const int lo = std::min(a.y, b.y), hi = std::max(a.y, b.y);
+    if (hi - lo < size.cy + 1) return CRect();
+    const int gap = std::max(2, int(size.cy) / 2), centred = (lo + hi) / 2 - size.cy / 2;
+    const int wing = MmToDevice(1) / 2 + 1;
+    // The text and the leader's way to the line, all of the text's height.
+    if ((type == DimensionLeft) != towardsTheFigure)
+        return CRect(a.x - gap - size.cx, centred, a.x - wing, centred + size.cy);
+    return CRect(a.x + wing, centred, a.x + gap + size.cx, centred + size.cy);
+}
+
 bool CFigureDC::DrawLabelAcross(int type, const CString& label, CSize size, const TextEndToEnd& endToEnd, CPoint a,
                                 CPoint b, bool towardsTheFigure)
 {
@@ -750,8 +762,7 @@ bool CFigureDC::DrawLabelAcross(int type, const CString& label, CSize size, cons
         const int from = left ? a.x - gap - size.cx : a.x + gap;
         box = CRect(from, centred, from + size.cx, centred + size.cy);
         CRect inside;
-        // The text and the leader's way to the line, all of the text's height.
-        const CRect way(left ? box.left : a.x + wing, centred, left ? a.x - wing : box.right, box.bottom);
+        const CRect way = AcrossWay(type, size, a, b, towardsTheFigure);
         found = inside.IntersectRect(box, m_area) && inside == box && IsClear(way) && !MeetsFace(way);
         turn = leaderEnd = CPoint(left ? box.right : box.left, middle);
     }

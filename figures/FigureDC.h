@@ -73,6 +73,10 @@ struct FigureDimension {
     // Only where it would give way, written across so (a supports' distance at the first
     // window's pane, which the column beside the side view has no room for).
     bool acrossBeforeGivingWay = false;
+    // One that may give way does so even where it fits its span, wherever a reader sees it wrong
+    // there (in a pane below the first window's, a label by its line that the column's leaders,
+    // drawn before it, cross wherever it stands).
+    bool givesWayEvenWhereItFits = false;
 };
 
 // The label of a length in whole millimetres, as every screen figure writes one ("%5.0lf"; the
@@ -184,6 +188,11 @@ public:
     }
     // The area labels stay in; empty when none was set.
     const CRect& LabelArea() const { return m_area; }
+    // Where an upright dimension's label written across beside its line from a to b (the total
+    // depth where it has no place along the line) stands between its span's ends, with its
+    // leader's way to the line: empty where the span is not as deep as the text is tall.
+    // towardsTheFigure: on the line's other side, as DrawLabelAcross may put it.
+    CRect AcrossWay(int type, CSize size, CPoint a, CPoint b, bool towardsTheFigure = false) const;
     // TRUE when the segment runs through a text drawn so far.
     BOOL CrossesText(POINT from, POINT to) const;
     // TRUE when the horizontal or vertical segment shares more than a point with a line drawn
@@ -263,7 +272,8 @@ private:
     // give way (FigureDimension).
     void DrawDimensionLabel(int type, const CString& text, int missedWhenLeftOut, CPoint a, CPoint b,
                             const CDimensionLabelPlacer::Place* given = nullptr, PlacedLabel* placed = nullptr,
-                            bool acrossWhereLeftOut = false, bool acrossBeforeGivingWay = false);
+                            bool acrossWhereLeftOut = false, bool acrossBeforeGivingWay = false,
+                            bool evenWhereItFits = false);
     // An upright dimension's label written across beside its line from a to b, centred on the
     // span, where the span is taller than it and the place is clear; whether it was.
     // towardsTheFigure: on the line's other side, between it and what it dimensions.

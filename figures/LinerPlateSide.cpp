@@ -77,6 +77,7 @@ std::vector<FigureDimension> LinerPlateDimensions(CFigureDC* dc, const CRect& si
         dimensions.back().mayGiveWay = true;
         dimensions.back().missedWhenLeftOut = missed;
         dimensions.back().acrossWhereLeftOut = missed == kTotalDepthMissed;
+        dimensions.back().givesWayEvenWhereItFits = callouts && style.belowTheFirstWindow && missed == kTotalDepthMissed;
         // With a column of callouts a label stands beside its own span, where it has the room,
         // or in the column; it no longer gives way. The total depth keeps its chain: led into
         // one section it would read as that section's.
@@ -112,7 +113,11 @@ std::vector<FigureDimension> LinerPlateDimensions(CFigureDC* dc, const CRect& si
         if (callouts) {
             CString total(dimensions.back().text);
             total.TrimLeft(' ');
-            callouts->KeepRoomAlong(ground.y, bands.back().boundary.y, dc->SmallTextExtent(total).cx + 4);
+            const int lineX = side.left - dimensions.back().offset;
+            const CSize size = dc->SmallTextExtent(total);
+            callouts->KeepRoomAlong(ground.y, bands.back().boundary.y, size.cx + 4,
+                                    dc->AcrossWay(DimensionLeft, size, CPoint(lineX, ground.y),
+                                                  CPoint(lineX, bands.back().boundary.y)));
         }
     }
     bool bandsStartChain = true;

@@ -26,6 +26,9 @@ struct LinerPlateDimensionStyle {
     // distances, those then standing by their line (from the first window's pane up: below it
     // labels may give way, which reads better than a column whose leaders bunch).
     bool columnWithoutDistances = false;
+    // A pane below the first window's: there the total depth, by its line, gives way where the
+    // column's leaders cross it wherever it stands (written across beside its line first).
+    bool belowTheFirstWindow = false;
     // Drawn once every line of the chains is known, before their labels are placed (the column
     // of callouts, whose leaders the labels then keep clear of).
     std::function<void()> beforeTheLabels;

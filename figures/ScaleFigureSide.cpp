@@ -190,6 +190,7 @@ void CScaleFigure::DrawSideView()
     style.callouts = &callouts;
     style.columnWithoutDistances = m_dc->LabelArea().Width() >= kFirstWindowPaneWidth &&
                                    m_dc->LabelArea().Height() >= kFirstWindowPaneHeight;
+    style.belowTheFirstWindow = !style.columnWithoutDistances;
     const bool distancesInColumn = callouts.HoldsRightOnly();
     // The supports' labels first, then the column, whose leaders keep clear of them; the
     // liner plate's labels last, clear of the leaders (the total depth moves along its line).
@@ -230,6 +231,10 @@ void CScaleFigure::DrawSideView()
                 levels = inColumn;
             } else {
                 callouts.KeepLeadersPlain();
+                // Below the first window's pane a distance may give way: one the leaders leave
+                // no clear place beside its span does so rather than stand with them through it.
+                if (style.belowTheFirstWindow)
+                    for (FigureDimension& d : levels) d.mayGiveWay = d.givesWayEvenWhereItFits = true;
             }
             callouts.Draw(m_dc);
         }

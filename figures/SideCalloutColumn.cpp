@@ -253,9 +253,7 @@ void CSideCalloutColumn::Arrange()
         for (const int from : {centre - length / 2 - step, centre - length / 2 + step}) {
             const int to = from + length;
             const bool free = std::all_of(m_callouts.begin(), m_callouts.end(), [&](const Callout& c) {
-                if (c.rightOnly) return true;
-                // A thin span's leader ends on its own row, wherever the room lies.
-                if (c.thin) return c.row == INT_MIN || c.row < from || c.row > to;
+                if (c.rightOnly || c.thin) return true;
                 // Off the extension lines at its ends too, where the span has the room.
                 int lo = c.lo + kFollowedGap, hi = c.hi - kFollowedGap;
                 if (hi < lo) lo = c.hi - c.lo >= 2 ? c.lo + 1 : c.lo, hi = c.hi - c.lo >= 2 ? c.hi - 1 : c.hi;

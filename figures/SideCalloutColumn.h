@@ -96,7 +96,14 @@ public:
     // The total depth's label, length units long, is placed after the column along its line from
     // depth top to bottom, which the leaders of a column left of the chains cross: they leave it
     // the room, as near the line's middle as every span lets its leader end outside it.
-    void KeepRoomAlong(int top, int bottom, int length) { m_roomAlong = {top, bottom, length}; }
+    // across: where it is written across beside its line instead, where the column leaves that
+    // room clear (CFigureDC::AcrossWay); its leaders then need not keep the room past the line's
+    // lower end.
+    void KeepRoomAlong(int top, int bottom, int length, const CRect& across = CRect())
+    {
+        m_roomAlong = {top, bottom, length};
+        m_acrossWay = across;
+    }
     // The supports' labels placed after the column (they keep clear of its leaders as drawn, but
     // may have no other place): the leaders keep one knee and their ends' depths, as the labels'
     // places were weighed against.
@@ -359,6 +366,7 @@ private:
     struct RoomAlong {
         int top = 0, bottom = -1, length = 0;
     } m_roomAlong;
+    CRect m_acrossWay;
     // The depths the leaders left of the chains keep off (KeepRoomAlong), worked out by Arrange.
     std::pair<int, int> m_keepOff{0, -1};
 };

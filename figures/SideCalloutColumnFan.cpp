@@ -25,6 +25,8 @@ constexpr int kFanRounds = 3;
 // The most ways of a leader weighed in one fan: a crowd of thin spans many leaders deep would
 // else weigh each against every other for thousands of ways, more than a paint's time.
 constexpr int kFanTries = 800;
+// The most leaders left of the shaft whose crowd, spread as a group, weighs a second such share.
+constexpr size_t kFreshTriesForLeaders = 10;
 
 }  // namespace
 
@@ -90,7 +92,37 @@ void CSideCalloutColumn::FanOutOfTheCrowd(CFigureDC* dc, Plan& plan) const
     // end, where the label stands on the line drawn on where the room between is taken. The
     // depths between its run and its end, which it crosses that line within, stay out of each
     // unless they reached into it already.
-    const std::pair<int, int> pastTheEnd{m_roomAlong.bottom + 1, m_roomAlong.bottom + m_roomAlong.length + kFollowedGap};
+    //
+    // Where the label is written across beside its line instead, in a room the column's texts
+    // and leaders leave clear, it takes no room past that end: the leaders may run there (a
+    // crowd of thin bands above the bottom line leaves no run between its lines) but keep off
+    // the room across.
+    auto meetsAcross = [&](const std::vector<CPoint>& path) {
+        const CRect& a = m_acrossWay;
+        const ::LeaderPath outline = PathOf({a.TopLeft(), CPoint(a.right, a.top), a.BottomRight(), CPoint(a.left, a.bottom),
+                                             a.TopLeft()});
+        for (size_t p = 1; p < path.size(); ++p)
+            if (a.PtInRect(path[p - 1]) || a.PtInRect(path[p]) ||
+                DistanceBetween(PathOf({path[p - 1], path[p]}), outline) < 1)
+                return true;
+        return false;
+    };
+    bool acrossHolds = false;
+    if (!m_acrossWay.IsRectEmpty()) {
+        CRect inside;
+        acrossHolds = inside.IntersectRect(m_acrossWay, dc->LabelArea()) && inside == m_acrossWay &&
+                      dc->IsClear(m_acrossWay) && !dc->MeetsFace(m_acrossWay);
+        for (size_t i = 0; i < n && acrossHolds; ++i) {
+            CRect meet;
+            acrossHolds = !meetsAcross(pathOf(i, plan.rows[i], plan.ends[i], plan.leads[i])) &&
+                          !meet.IntersectRect(Box(m_rooms[plan.way[i]], plan.x[i], plan.tops[i], m_callouts[i], 0),
+                                              m_acrossWay);
+        }
+    }
+    const std::pair<int, int> pastTheEnd = acrossHolds ? std::pair<int, int>{0, -1}
+                                                       : std::pair<int, int>{m_roomAlong.bottom + 1,
+                                                                             m_roomAlong.bottom + m_roomAlong.length +
+                                                                                 kFollowedGap};
     auto keepsRoomAlong = [&](int r, int e, int row, int end) {
         for (const std::pair<int, int>& room : {m_keepOff, pastTheEnd}) {
             auto meets = [&](int a, int b) { return std::min(a, b) <= room.second && room.first <= std::max(a, b); };
@@ -106,10 +138,10 @@ void CSideCalloutColumn::FanOutOfTheCrowd(CFigureDC* dc, Plan& plan) const
             if (lead + std::max(kLeastFan, std::abs(r - e)) < reach) leads.push_back(lead);
         return leads;
     };
-    auto crossesText = [&](const std::vector<CPoint>& path) {
+    auto throughTextOrAcross = [&](const std::vector<CPoint>& path) {
         for (size_t p = 1; p < path.size(); ++p)
             if (dc->CrossesText(path[p - 1], path[p])) return true;
-        return false;
+        return acrossHolds && meetsAcross(path);
     };
     // Each leader in turn takes the run, end and lead that leave fewest leaders too near it and
     // it off the lines, while that leaves fewer.
@@ -138,7 +170,7 @@ void CSideCalloutColumn::FanOutOfTheCrowd(CFigureDC* dc, Plan& plan) const
                             if (r == row && e == end && lead == plan.leads[i]) continue;
                             if (++tries > kFanTries) break;
                             const std::vector<CPoint> path = pathOf(i, r, e, lead);
-                            if (crossesText(path)) continue;
+                            if (throughTextOrAcross(path)) continue;
                             const uint32_t number = m_weighings->Followed(path);
                             const int nearCount = near(i, number);
                             if (nearCount >= best) continue;
@@ -194,7 +226,7 @@ void CSideCalloutColumn::FanOutOfTheCrowd(CFigureDC* dc, Plan& plan) const
                     fits = fits && ++tries <= kFanTries;
                     for (const int lead : fits ? leadsOf(i, r, e) : std::vector<int>{}) {
                         const std::vector<CPoint> path = pathOf(i, r, e, lead);
-                        if (crossesText(path)) continue;
+                        if (throughTextOrAcross(path)) continue;
                         plan.rows[i] = r, plan.ends[i] = e, plan.leads[i] = lead;
                         placed = true;
                         if (!along(path)) break;
@@ -224,6 +256,10 @@ void CSideCalloutColumn::FanOutOfTheCrowd(CFigureDC* dc, Plan& plan) const
     const int oneByOneCost = totalCost();
     plan = original;
     numbers = originalNumbers;
+    // Where the room past the line's end is free to run in, the crowd spread weighs ways of its
+    // own: one leader's moves may have spent them all where only a move of the group down into
+    // that room leaves fewer. Not for a column of many leaders, whose ways take a paint's time.
+    if (acrossHolds && left.size() <= kFreshTriesForLeaders) tries = 0;
     if (oneByOneCost > 0 && spread()) {
         descend();
         if (totalCost() >= oneByOneCost) plan = oneByOne;

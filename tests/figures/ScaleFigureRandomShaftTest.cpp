@@ -237,6 +237,12 @@ TEST_F(ScaleFigureRandomShaftTest, ShaftsThatShowedAFaultStandClearAtThePanesTha
         {9582, {}, "seed 9582: oval B 3.770 L 4.751 Ht 3.814 H 35.109",
          "an oval 981 mm longer than wide: \"981\" on the end of the half circle's span", {CRect(0, 0, 1614, 963)},
          {"4751", "1885"}},
+        // The struts' eccentricity a unit or two past the straight part's end: its label, half
+        // a text height beyond the strut on its line's leader, stood across the extension lines
+        // at the oval's end a text's length away. It stands just past them, beyond the strut still.
+        {3045, {}, "seed 3045: oval B 3.617 L 4.882 Ht 4.261 H 54.808",
+         "a small oval on eight beams: \"237\" across the extension lines at the oval's end",
+         {CRect(0, 0, 902, 781), CRect(0, 0, 1365, 781)}, {"4882", "237"}},
     };
     CPaintedTexts painted;
     for (const Case& c : cases) {
@@ -534,6 +540,23 @@ TEST_F(ScaleFigureRandomShaftTest, InAShortWindowALabelThatWouldStandBesideTheNe
          "a deep oval: \"11000\", \"t = 4.0mm\" and \"t = 4.5mm\" past their bands' ends", CRect(0, 0, 737, 282)},
         {50, "seed 50: rectangular B 5.613 L 28.972 Ht 1.823 H 45.136",
          "a rectangle with a 500 mm top section: \"10000\" of the next past the shaft's top", CRect(0, 0, 768, 293)},
+    });
+}
+
+// Below the first window's height a label by its line that the column's leaders, drawn before it,
+// cross wherever it stands there (the upright total depth of a side view 50 units deep, whose
+// bands' leaders cross its line a few units apart; a supports' distance placed after the column,
+// which the runs on to the wall pass on their way) stood with the leaders through it, though it
+// fits its span. It gives way there, as a label with no place a reader sees clear does.
+TEST_F(ScaleFigureRandomShaftTest, InAShortWindowALabelTheColumnsLeadersCrossGivesWay)
+{
+    ExpectEveryLabelTold({
+        {2210, "seed 2210: rectangular B 12.071 L 85.475 Ht 0.000 H 19.153",
+         "a squat rectangle under a long plan: the leaders left of the chains through \"19153\"",
+         CRect(0, 0, 1216, 341)},
+        {3059, "seed 3059: rectangular B 1.095 L 2.453 Ht 0.309 H 20.053",
+         "a narrow rectangle on one beam: the runs on to the wall through the distance \"5830\"",
+         CRect(0, 0, 1209, 283)},
     });
 }
 
@@ -1037,11 +1060,16 @@ TEST_F(ScaleFigureRandomShaftTest, LeadersOfThinSpansStackedByTheLinesFanOutLeft
              "a rectangle: \"t = 6.0mm\" passing the end of \"500 @ 2 = 1000\" two units off", CRect(0, 0, 1211, 597)},
             {9356, "seed 9356: rectangular B 3.053 L 14.350 Ht 0.000 H 21.224",
              "a rectangle in a small window: four 500 mm sections and their run bunched", CRect(0, 0, 600, 549)},
+            // With the bands at their own depths the 334 and 484 mm bands end on rows 389 and 390,
+            // on lines at 388, 389 and 390 with the bottom's at 398: between those no two runs
+            // clear both the lines and each other. The total depth written across beside its
+            // line, the leaders of the band below may run past the line's lower end instead.
+            {9107, "seed 9107: rectangular B 90.677 L 99.999 Ht 1.659 H 18.203",
+             "a wide rectangle: \"334\", \"484\" and their thicknesses ending a unit apart", CRect(0, 0, 1242, 614)},
+            {9107, "seed 9107: rectangular B 90.677 L 99.999 Ht 1.659 H 18.203", "the same in a flat pane",
+             CRect(0, 0, 1586, 523)},
         },
         CSideViewTellsJudge::Leaders::Judged);
-    // With the bands at their own depths the 334 and 484 mm bands end on rows 389 and 390, between
-    // lines at 388 and 398 with the total depth's room below: no run of their four leaders clears
-    // both the lines and each other there. Every label is still told, each as its own.
     ExpectEveryLabelTold({{9107, "seed 9107: rectangular B 90.677 L 99.999 Ht 1.659 H 18.203",
                            "a wide rectangle: \"334\", \"484\" and their thicknesses ending a unit apart",
                            CRect(0, 0, 1242, 614)}});
