@@ -1160,3 +1160,21 @@ TEST_F(ScaleFigureRandomShaftTest, AtTheFirstWindowTheLengthsStandLeftOfTheChain
          "five bands on many supports, their distances a few units apart", CRect(0, 0, 476, 415)},
     });
 }
+
+// An oval without supports under a plan that fills the pane, its side view squat at the pane's
+// foot: left of the chains the room is too narrow for a thickness, right of the wall below the
+// ground it holds a few rows, and up beside the plan the column met the plan's extension line;
+// every label with no room beside its span went missing. The lengths (the narrow labels) stand
+// left of the chains below the ground, as many as the room holds there from the bottom up, the
+// others right of the shaft, below the ground and up beside the plan.
+TEST_F(ScaleFigureRandomShaftTest, AnOvalWithoutSupportsUnderAPlanFillingThePaneSplitsItsLabelsAboutTheShaft)
+{
+    ExpectEveryLabelTold({
+        {40913, "seed 40913: oval B 94.015 L 94.028 Ht 1.558 H 7.215",
+         "a round oval 94 m across, five bands 24 units deep: the last length left, the rest right",
+         CRect(0, 0, 476, 433)},
+        {42784, "seed 42784: oval B 49.047 L 87.819 Ht 4.880 H 41.391",
+         "ten bands under a long oval: the lengths and the top's span left, the thicknesses right",
+         CRect(0, 0, 476, 433)},
+    });
+}
