@@ -680,6 +680,21 @@ void CFigureDC::DrawDimensionLabel(int type, const CString& text, int missedWhen
             return;
         }
     }
+    // Crossed by lines its span's ends do not account for (the leaders of a column of callouts
+    // crossing the total depth's line at every band, no stretch of it left clear), it is written
+    // across beside its line, or else below its span, where that place holds.
+    if (missedWhenLeftOut > 0 && acrossWhereLeftOut && vertical) {
+        CRect around = placer.Box(place);
+        around.InflateRect(1, 1);
+        DimensionSpanEnds ends = placer.EndsItStandsOver();
+        ends.set = true;
+        int endLines = 0;
+        if (LinesThrough(around, ends, endLines) > endLines &&
+            (DrawLabelAcross(type, label, size, endToEnd, a, b) || DrawLabelBelowItsSpan(label, size, endToEnd, a, b))) {
+            if (placed) placed->seen = 0;
+            return;
+        }
+    }
     if (place.HasLeader()) DrawLine(placer.Turned(place.leaderFrom), placer.Turned(place.leaderTo));
     const CRect where = placer.Box(place);
     if (!m_trial) {
@@ -762,6 +777,42 @@ bool CFigureDC::DrawLabelAcross(int type, const CString& label, CSize size, cons
     }
     RememberText(box, endToEnd);
     return true;
+}
+
+bool CFigureDC::DrawLabelBelowItsSpan(const CString& label, CSize size, const TextEndToEnd& endToEnd, CPoint a,
+                                      CPoint b)
+{
+    // Below the lower end nothing of the figure stands (the bottom line's open side): the text
+    // hangs there on a leader continuing the line from a unit above its end (its arrowheads meet
+    // at the end itself), a few units long, centred on it first, else shifted along while the
+    // leader still meets it a unit or two in from its end.
+    const int hi = std::max(a.y, b.y), x = a.x, cx = size.cx, cy = size.cy;
+    std::vector<int> shifts{cx / 2};
+    for (int d = 1; d <= cx / 2 - 2; ++d) shifts.insert(shifts.end(), {cx / 2 + d, cx / 2 - d});
+    for (int step = 3; step <= cy; ++step) {
+        const int top = hi + step;
+        const CPoint from(x, hi - 1), to(x, top - 1);
+        if (CrossesText(from, to) || CrossesLine(CPoint(x, hi + 1), to) || FacesCrossed(from, to, false, false) > 0)
+            continue;
+        for (const int shift : shifts) {
+            const CRect box(x - shift, top, x - shift + cx, top + cy);
+            CRect around(box), inside;
+            around.InflateRect(1, 1);
+            if (!inside.IntersectRect(around, m_area) || inside != around || !IsClear(around) || MeetsFace(box))
+                continue;
+            const TextsNear near = TextsAbout(box, true, endToEnd);
+            if (near.on > 0 || near.tooClose > 0) continue;
+            DrawLine(from, to);
+            if (!m_trial) {
+                CFont* old = m_dc->SelectObject(&m_smallFont);
+                m_dc->TextOut(box.left, box.top, label);
+                m_dc->SelectObject(old);
+            }
+            RememberText(box, endToEnd);
+            return true;
+        }
+    }
+    return false;
 }
 
 CPoint CFigureDC::DrawHSection(POINT point, int direction, int thickness, int size)

@@ -264,6 +264,10 @@ private:
     // An upright dimension's label written across beside its line from a to b, centred on the
     // span, where the span is taller than it and the place is clear; whether it was.
     bool DrawLabelAcross(int type, const CString& label, CSize size, const TextEndToEnd& endToEnd, CPoint a, CPoint b);
+    // A label of a deep upright span written across below the span's lower end, on a leader
+    // continuing its line a few units: where its place along the line is crossed and beside the
+    // line holds none either. Whether a place held it.
+    bool DrawLabelBelowItsSpan(const CString& label, CSize size, const TextEndToEnd& endToEnd, CPoint a, CPoint b);
     int TextTop(int y, int cy, int vAlign) const;
     // The lines of a dimension (its first extension line too when withFirst), each handed to
     // line; returns the ends of the dimension line.

@@ -1178,3 +1178,22 @@ TEST_F(ScaleFigureRandomShaftTest, AnOvalWithoutSupportsUnderAPlanFillingThePane
          CRect(0, 0, 476, 433)},
     });
 }
+
+// Left of the chains the leaders of many short bands cross the total depth's line a few units
+// apart, and no stretch of it as long as the label lets every span end its leader outside it:
+// the label stood across a leader. Nor has it room beside its line (the column's texts and
+// slants stand there): it is written across below its span, on a leader continuing its line a
+// few units past its foot.
+TEST_F(ScaleFigureRandomShaftTest, TheTotalDepthCrossedAlongItsLineStandsBelowItsSpan)
+{
+    ExpectEveryLabelTold({
+        {21417, "seed 21417: rectangular B 25.092 L 99.999 Ht 0.000 H 38.835",
+         "eight bands, six lengths led across \"38835\"", CRect(0, 0, 476, 415)},
+        {21417, "seed 21417: rectangular B 25.092 L 99.999 Ht 0.000 H 38.835", "the same in the window as the program opens",
+         CRect(0, 0, 476, 433)},
+        {60327, "seed 60327: rectangular B 3.062 L 18.337 Ht 0.000 H 7.327",
+         "nine short bands, their lengths led across \"7327\"", CRect(0, 0, 476, 415)},
+        {60327, "seed 60327: rectangular B 3.062 L 18.337 Ht 0.000 H 7.327", "the same in the window as the program opens",
+         CRect(0, 0, 476, 433)},
+    });
+}
