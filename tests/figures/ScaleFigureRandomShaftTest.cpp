@@ -1197,3 +1197,19 @@ TEST_F(ScaleFigureRandomShaftTest, TheTotalDepthCrossedAlongItsLineStandsBelowIt
          CRect(0, 0, 476, 433)},
     });
 }
+
+// Left of the chains a thickness's leader crosses the length chain beside its band, where the
+// length stands written along its line over nearly the whole band: it ended on the band's edge a
+// unit off the length, and its run, moved off the extension line there, went into the length and
+// ran through it. A run already at the edge of the depths a later label keeps moves no deeper in.
+TEST_F(ScaleFigureRandomShaftTest, ALeaderAtTheEdgeOfALengthsPlaceRunsNoDeeperIntoIt)
+{
+    ExpectEveryLabelTold({
+        {61864, "seed 61864: rectangular B 15.219 L 99.999 Ht 1.202 H 48.644",
+         "a 14.5 m band: \"t = 7.0mm\" led across \"14549\"", CRect(0, 0, 476, 415)},
+        {61864, "seed 61864: rectangular B 15.219 L 99.999 Ht 1.202 H 48.644", "the same in the window as the program opens",
+         CRect(0, 0, 476, 433)},
+        {41749, "seed 41749: rectangular B 9.017 L 23.357 Ht 0.000 H 79.322",
+         "ten bands 79 m deep: \"t = 5.3mm\" led across \"9956\"", CRect(0, 0, 476, 415)},
+    });
+}
