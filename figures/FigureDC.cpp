@@ -770,13 +770,18 @@ bool CFigureDC::DrawLabelAcross(int type, const CString& label, CSize size, cons
     // The leg that meets the text drawn last, so that the leader reads from the text.
     DrawLine(left ? turn : CPoint(a.x, middle), left ? CPoint(a.x, middle) : turn);
     if (turn != leaderEnd) DrawLine(turn, leaderEnd);
+    WriteAcross(box, label, endToEnd);
+    return true;
+}
+
+void CFigureDC::WriteAcross(const CRect& box, const CString& label, const TextEndToEnd& endToEnd)
+{
     if (!m_trial) {
         CFont* old = m_dc->SelectObject(&m_smallFont);
         m_dc->TextOut(box.left, box.top, label);
         m_dc->SelectObject(old);
     }
     RememberText(box, endToEnd);
-    return true;
 }
 
 bool CFigureDC::DrawLabelBelowItsSpan(const CString& label, CSize size, const TextEndToEnd& endToEnd, CPoint a,
@@ -803,12 +808,7 @@ bool CFigureDC::DrawLabelBelowItsSpan(const CString& label, CSize size, const Te
             const TextsNear near = TextsAbout(box, true, endToEnd);
             if (near.on > 0 || near.tooClose > 0) continue;
             DrawLine(from, to);
-            if (!m_trial) {
-                CFont* old = m_dc->SelectObject(&m_smallFont);
-                m_dc->TextOut(box.left, box.top, label);
-                m_dc->SelectObject(old);
-            }
-            RememberText(box, endToEnd);
+            WriteAcross(box, label, endToEnd);
             return true;
         }
     }

@@ -268,6 +268,8 @@ private:
     // continuing its line a few units: where its place along the line is crossed and beside the
     // line holds none either. Whether a place held it.
     bool DrawLabelBelowItsSpan(const CString& label, CSize size, const TextEndToEnd& endToEnd, CPoint a, CPoint b);
+    // A small text written across in box (drawn but in a trial) and remembered.
+    void WriteAcross(const CRect& box, const CString& label, const TextEndToEnd& endToEnd);
     int TextTop(int y, int cy, int vAlign) const;
     // The lines of a dimension (its first extension line too when withFirst), each handed to
     // line; returns the ends of the dimension line.
