@@ -1,8 +1,7 @@
-// Where no room holds the liner plate's labels of a shaft whose supports' distances stand by
-// their line, if it has any (an oval without supports under a plan filling the pane, its side
-// view squat at the pane's foot): the labels narrow enough for a room left of the chains (the
-// lengths) stand there, and the others right of the shaft, below the ground and up beside the
-// plan.
+// Where no room holds the liner plate's labels and no supports' distance is in the column (an
+// oval without supports under a plan filling the pane, its side view squat at the pane's foot):
+// the labels narrow enough for a room left of the chains (the lengths) stand there, and the
+// others right of the shaft, below the ground and up beside the plan.
 #include "figures/SideCalloutColumn.h"
 
 #include <algorithm>
