@@ -698,12 +698,18 @@ void CFigureDC::DrawDimensionLabel(int type, const CString& text, int missedWhen
             return;
         }
         // Along its line with a line through it (the leaders of a column left of the chains
-        // crossing its line at every depth, its spans too thin to leave it the room): across
-        // beside its line, or below the span, where that place is clear.
-        CRect inner(box);
+        // crossing its line at every depth, its spans too thin to leave it the room), or one
+        // touching it that its span's own ends do not account for: across beside its line, or
+        // below the span, where that place is clear.
+        CRect inner(box), around(box);
         inner.DeflateRect(1, 1);
-        if (LinesThrough(inner) > 0 && (DrawLabelAcross(type, label, size, endToEnd, a, b) ||
-                                        DrawLabelBelowTheSpan(type, label, size, endToEnd, a, b))) {
+        around.InflateRect(1, 1);
+        DimensionSpanEnds ends = placer.EndsItStandsOver();
+        ends.set = true;
+        int endLines = 0;
+        const bool crossed = LinesThrough(inner) > 0 || LinesThrough(around, ends, endLines) > endLines;
+        if (crossed && (DrawLabelAcross(type, label, size, endToEnd, a, b) ||
+                        DrawLabelBelowTheSpan(type, label, size, endToEnd, a, b))) {
             if (placed) placed->seen = 0;
             return;
         }

@@ -442,6 +442,7 @@ bool CSideCalloutColumn::Fits(CFigureDC* dc)
     // Where still none holds it, the rooms tried after all for the liner plate's labels, as above.
     if (m_ways.empty() && !others.empty()) TakeBesideSupports(dc, m_afterAll, rightOnly, others);
     if (m_ways.empty() && !others.empty()) SplitNarrowFromWide(dc, rightOnly, others);
+    if (m_ways.empty() && rightOnly.empty() && !others.empty()) SplitBothSides(dc, others);
     if (m_ways.empty() && !m_outOfOrderWay.empty()) {
         m_rooms = m_outOfOrderRooms;
         m_ways.push_back(m_outOfOrderWay);

@@ -248,6 +248,11 @@ private:
     // tried after all, the supports' distances in a room of their own; taken only where every
     // text stands clear, the rooms stand apart and read in order.
     void SplitNarrowFromWide(CFigureDC* dc, const std::vector<size_t>& rightOnly, const std::vector<size_t>& others);
+    // Where none holds the liner plate's labels and no supports' distance is in the column, the
+    // labels narrow enough for a room left of the chains stand there and the others right of the
+    // shaft (below the ground, and up beside the plan); taken only where every text stands
+    // clear, the rooms stand apart and read in order.
+    void SplitBothSides(CFigureDC* dc, const std::vector<size_t>& others);
     // The liner plate's labels in the first of rooms that holds them (where there are supports'
     // distances, with those in a room of their own right of the shaft that holds them, ordinary
     // or kept for last); taken only where every text stands clear and the two rooms' texts and

@@ -28,6 +28,18 @@ constexpr int kFanTries = 800;
 // The most leaders left of the shaft whose crowd, spread as a group, weighs a second such share.
 constexpr size_t kFreshTriesForLeaders = 10;
 
+// Whether a run moved from depth `was` to `to` goes into range (the depths a label placed after
+// the column keeps), or deeper into it than it lay: one already on its edge (its span leaving no
+// depth off it) may stay there, but not run through more of the label.
+bool GoesInto(std::pair<int, int> range, int to, int was)
+{
+    // How far inside the range a depth lies: 0 outside it, 1 on its edge.
+    auto depthInto = [&range](int y) {
+        return range.first <= y && y <= range.second ? std::min(y - range.first, range.second - y) + 1 : 0;
+    };
+    return depthInto(to) > depthInto(was);
+}
+
 }  // namespace
 
 void CSideCalloutColumn::FanOutOfTheCrowd(CFigureDC* dc, Plan& plan) const
@@ -79,13 +91,14 @@ void CSideCalloutColumn::FanOutOfTheCrowd(CFigureDC* dc, Plan& plan) const
     int tries = 0;
     auto within = [](std::pair<int, int> range, int y) { return range.first <= y && y <= range.second; };
     // Whether leader i may run at r: on its side of the ground as far off it as it was, out of
-    // the depths the labels placed later keep that it stayed out of.
+    // the total depth's room that it stayed out of, and no deeper into a length's place beside
+    // its line than it lay.
     auto mayRunAt = [&](size_t i, int r, int row) {
         const SideCalloutRoom& room = m_rooms[plan.way[i]];
         const Callout& c = m_callouts[i];
         auto offGround = [&](int y) { return c.aboveGround ? room.groundY - y : y - room.groundY; };
         return offGround(r) >= std::min(kFollowedGap, offGround(row)) && r >= room.upperTop && r <= room.lowerBottom &&
-               (!within(c.avoid, r) || within(c.avoid, row)) && (!within(m_keepOff, r) || within(m_keepOff, row));
+               !GoesInto(c.avoid, r, row) && (!within(m_keepOff, r) || within(m_keepOff, row));
     };
     // Whether leader i, running at r and ending at e, leaves the total depth's label the rooms
     // the plan left it along its line: the room kept between the line's ends, and past its lower

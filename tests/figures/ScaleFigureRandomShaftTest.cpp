@@ -1268,3 +1268,56 @@ TEST_F(ScaleFigureRandomShaftTest, AtTheFirstWindowTheLengthsStandLeftOfTheChain
          "five bands on many supports, their distances a few units apart", CRect(0, 0, 476, 415)},
     });
 }
+
+// An oval without supports under a plan that fills the pane, its side view squat at the pane's
+// foot: left of the chains the room is too narrow for a thickness, right of the wall below the
+// ground it holds a few rows, and up beside the plan the column met the plan's extension line;
+// every label with no room beside its span went missing. The lengths (the narrow labels) stand
+// left of the chains below the ground, as many as the room holds there from the bottom up, the
+// others right of the shaft, below the ground and up beside the plan.
+TEST_F(ScaleFigureRandomShaftTest, AnOvalWithoutSupportsUnderAPlanFillingThePaneSplitsItsLabelsAboutTheShaft)
+{
+    ExpectEveryLabelTold({
+        {40913, "seed 40913: oval B 94.015 L 94.028 Ht 1.558 H 7.215",
+         "a round oval 94 m across, five bands 24 units deep: the last length left, the rest right",
+         CRect(0, 0, 476, 433)},
+        {42784, "seed 42784: oval B 49.047 L 87.819 Ht 4.880 H 41.391",
+         "ten bands under a long oval: the lengths and the top's span left, the thicknesses right",
+         CRect(0, 0, 476, 433)},
+    });
+}
+
+// Left of the chains the leaders of many short bands cross the total depth's line a few units
+// apart, and no stretch of it as long as the label lets every span end its leader outside it:
+// the label stood across a leader. Nor has it room beside its line (the column's texts and
+// slants stand there): it is written across below its span, on a leader continuing its line a
+// few units past its foot.
+TEST_F(ScaleFigureRandomShaftTest, TheTotalDepthCrossedAlongItsLineStandsBelowItsSpan)
+{
+    ExpectEveryLabelTold({
+        {21417, "seed 21417: rectangular B 25.092 L 99.999 Ht 0.000 H 38.835",
+         "eight bands, six lengths led across \"38835\"", CRect(0, 0, 476, 415)},
+        {21417, "seed 21417: rectangular B 25.092 L 99.999 Ht 0.000 H 38.835", "the same in the window as the program opens",
+         CRect(0, 0, 476, 433)},
+        {60327, "seed 60327: rectangular B 3.062 L 18.337 Ht 0.000 H 7.327",
+         "nine short bands, their lengths led across \"7327\"", CRect(0, 0, 476, 415)},
+        {60327, "seed 60327: rectangular B 3.062 L 18.337 Ht 0.000 H 7.327", "the same in the window as the program opens",
+         CRect(0, 0, 476, 433)},
+    });
+}
+
+// Left of the chains a thickness's leader crosses the length chain beside its band, where the
+// length stands written along its line over nearly the whole band: it ended on the band's edge a
+// unit off the length, and its run, moved off the extension line there, went into the length and
+// ran through it. A run already at the edge of the depths a later label keeps moves no deeper in.
+TEST_F(ScaleFigureRandomShaftTest, ALeaderAtTheEdgeOfALengthsPlaceRunsNoDeeperIntoIt)
+{
+    ExpectEveryLabelTold({
+        {61864, "seed 61864: rectangular B 15.219 L 99.999 Ht 1.202 H 48.644",
+         "a 14.5 m band: \"t = 7.0mm\" led across \"14549\"", CRect(0, 0, 476, 415)},
+        {61864, "seed 61864: rectangular B 15.219 L 99.999 Ht 1.202 H 48.644", "the same in the window as the program opens",
+         CRect(0, 0, 476, 433)},
+        {41749, "seed 41749: rectangular B 9.017 L 23.357 Ht 0.000 H 79.322",
+         "ten bands 79 m deep: \"t = 5.3mm\" led across \"9956\"", CRect(0, 0, 476, 415)},
+    });
+}
