@@ -91,18 +91,21 @@ void FillWideCircularProject()
     g_LimitDepthRows[0] = LimitDepthRow{kPlate70, kH300, 0.5, 0, 0, 0};
 }
 
-double WidestDivisionTableDiameter()
+double LastDiameterOfDivisionRow(int row)
 {
-    // The table's last row stands at the wide seed's 6.5 m, the row past it a tenth further. The
-    // row rises with the diameter, so halving the gap between the two ends on the last double of
-    // that row, whatever rounding the drawing gives the diameter.
-    double inside = 6.5, beyond = 6.6;
+    // A row stands at its tenth of a metre (the table's last, row 53, at the wide seed's 6.5 m),
+    // the next row a tenth further. The row rises with the diameter, so halving the gap between
+    // the two ends on the last double of the row, whatever rounding the drawing gives the
+    // diameter.
+    double inside = (row + 12) / 10.0, beyond = (row + 13) / 10.0;
     for (;;) {
         const double middle = inside + (beyond - inside) / 2.0;
         if (middle == inside || middle == beyond) return inside;
-        (CShapeFigure::DiameterIndex(middle) < kPlateDivisionRows ? inside : beyond) = middle;
+        (CShapeFigure::DiameterIndex(middle) <= row ? inside : beyond) = middle;
     }
 }
+
+double WidestDivisionTableDiameter() { return LastDiameterOfDivisionRow(kPlateDivisionRows - 1); }
 
 void FillWideCircularProjectAtTableEnd()
 {

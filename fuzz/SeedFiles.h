@@ -17,6 +17,10 @@ void FillProject(int shape);
 // table goes, whose recalculation, drawings and report complete.
 void FillWideCircularProject();
 
+// The last double of a diameter the drawings draw from the plate-division table's row (counted
+// from its first, past the table's end too): the next one up is drawn from the row after it.
+double LastDiameterOfDivisionRow(int row);
+
 // The last double of a diameter the drawings' plate-division table holds: the next one up is
 // drawn from the row past the table.
 double WidestDivisionTableDiameter();

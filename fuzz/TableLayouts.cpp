@@ -1,12 +1,18 @@
 #include "fuzz/TableLayouts.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <string>
+#include <vector>
 
+#include "document/ProjectFileFields.h"
 #include "document/ZelkoDoc.h"
 #include "dxf/shape/ShapeFigure.h"
+#include "fuzz/ReaderCheck.h"
 #include "fuzz/SeedFiles.h"
 #include "model/ProjectModel.h"
 
@@ -32,11 +38,39 @@ bool WriteCatalogueLayout(const CString& folder, const char* reader, const char*
     return WriteSeedFile(folder + "dict/" + reader + ".tables", line);
 }
 
+// The shaft's width: where the wide shaft's file holds its diameter, as the writer lays the file
+// out (the same project saved again, each of its values listed with its place), and the widths
+// the mutator sets it to, around the end of the drawings' plate-division table: the last of the
+// table's last row, the first past it and the first a row further. The file written with its
+// places must be the seed itself, byte for byte.
+bool WidthLayout(const CString& folder, std::string& line)
+{
+    const std::string seed = ReadSeedFile(folder + "project-report/circular-wide.zkr");
+    CZelkoDoc doc;
+    doc.OnNewDocument();
+    FillWideCircularProject();
+    const ReaderSandbox scratch;
+    const std::vector<ProjectFileField> fields = WriteProjectFileFields(doc, scratch.File("circular-wide.zkr"));
+    const auto width = std::find_if(fields.begin(), fields.end(), [](const ProjectFileField& f) {
+        return f.field == &g_DesignConditions.shortSide;
+    });
+    if (seed.empty() || width == fields.end() || ReadSeedFile(scratch.File("circular-wide.zkr")) != seed)
+        return Fail("project-report");
+    const double last = LastDiameterOfDivisionRow(kPlateDivisionRows - 1);
+    const double further = LastDiameterOfDivisionRow(kPlateDivisionRows);
+    const double infinity = std::numeric_limits<double>::infinity();
+    char values[128];
+    std::snprintf(values, sizeof values, " %.17g %.17g %.17g\n", last, std::nextafter(last, infinity),
+                  std::nextafter(further, infinity));
+    line = "width " + std::to_string(width->offset) + values;
+    return true;
+}
+
 // The limit-depth table: kLimitDepthRows rows, each a plate and a ring index (-1 for none) and
 // doubles, every row in use at its capacity. The seed with every row the first one again and the
 // same seed with the last row's plate changed differ at that plate alone; the row's width is the
 // period at which the rows before it repeat the last.
-bool WriteLimitDepthLayout(const CString& folder)
+bool LimitDepthLayout(const CString& folder, std::string& line)
 {
     const CString at = folder + "project-report/circular-wide-limit-depth-capacity";
     const std::string full = ReadSeedFile(at + ".zkr"), beyond = ReadSeedFile(at + "-last-plate-beyond.zkr");
@@ -49,9 +83,9 @@ bool WriteLimitDepthLayout(const CString& folder)
         for (int k = 1; repeats && k < kLimitDepthRows; ++k)
             repeats = full.compare(last - k * width, width, full, last, width) == 0;
         if (!repeats) continue;
-        const std::string line = "marked " + std::to_string(kLimitDepthRows) + " " + std::to_string(width) + " " +
-                                 std::to_string(kMaxLinerPlates) + " " + std::to_string(kMaxSteelSections) + "\n";
-        return WriteSeedFile(folder + "dict/project-report.tables", line);
+        line = "marked " + std::to_string(kLimitDepthRows) + " " + std::to_string(width) + " " +
+               std::to_string(kMaxLinerPlates) + " " + std::to_string(kMaxSteelSections) + "\n";
+        return true;
     }
     return Fail("project-report");
 }
@@ -91,7 +125,10 @@ bool WriteTableLayouts(const CString& folder)
     const bool plates = WriteCatalogueLayout(folder, "liner-plates", g_LinerPlateCatalogueName, kMaxLinerPlates);
     const bool steel = WriteCatalogueLayout(folder, "steel", g_SteelCatalogueName, kMaxSteelSections);
     const bool division = WriteDivisionLayout(folder);
-    return WriteLimitDepthLayout(folder) && plates && steel && division;
+    std::string limitDepth, width;
+    const bool pipeline = LimitDepthLayout(folder, limitDepth) && WidthLayout(folder, width) &&
+                          WriteSeedFile(folder + "dict/project-report.tables", limitDepth + width);
+    return pipeline && plates && steel && division;
 }
 
 }  // namespace fuzz

@@ -17,15 +17,22 @@
  *   lines CAPACITY END
  *       a text table of one row a line, CAPACITY rows at most, its line end END in hexadecimal
  *       (0d0a): no count, the rows the file holds are the table (the drawings' plate-division
- *       table). A line of the file without its end gets END where another follows it.
+ *       table). A line of the file without its end gets END where another follows it;
+ *   width AT LAST PAST FURTHER
+ *       a double at AT, a width that picks a row of a table the file does not hold (a project's
+ *       shaft: the drawings take their plate-division row from its diameter or short side), and
+ *       the widths around that table's end it is set to: the last of its last row, the first past
+ *       it, the first a row further. The file holds one there when the double is positive and of
+ *       a size a value has.
  *
  * Each input the engine picks gets a few changes of this kind (afl_custom_fuzz_count), each the
  * input with one table changed (or, half the time, another entry's: its add_buf): its count and
  * rows set to the capacity, one less or one more (rows copied from the table's own or from
  * another entry's), the count alone or the rows alone changed, a row copied over another; a text
  * table's lines set to the capacity, one less or one more, or one line added or taken away, each
- * added line a copy of one of the file's own or every line another entry's. The engine's own
- * mutation runs after them as before.
+ * added line a copy of one of the file's own or every line another entry's; a width (one change
+ * in kWidthShare, beside a project's table) set to one of its widths. The engine's own mutation
+ * runs after them as before.
  *
  * Compiled by the plain C compiler: it runs inside the engine, not in the program under test. */
 #include <math.h>
@@ -39,7 +46,12 @@
  * so that the engine's own mutation keeps most of the pipeline's time. */
 enum { kMaxTables = 8, kChangesPerEntry = 32, kPipelineChangesPerEntry = 8 };
 
-enum { kCounted, kMarked, kLines };
+/* A project's width set past the table it indexes is a sound project through the whole pipeline,
+ * as a filled limit-depth table is: one change in this many is the width's, so that most of a
+ * project's few changes stay with its table. */
+enum { kWidthShare = 8, kWidths = 3 };
+
+enum { kCounted, kMarked, kLines, kWidth };
 
 typedef struct {
     int kind;
@@ -47,6 +59,8 @@ typedef struct {
     long rows, firstBelow, secondBelow;                 /* marked (rowBytes shared) */
     unsigned char end[4];                               /* lines: the line end, endBytes long */
     size_t endBytes;
+    long widthAt;                                       /* width: its place and its values */
+    double widths[kWidths];
 } Table;
 
 /* Where each line of a text starts and how long it is, its end included. */
@@ -142,6 +156,11 @@ void* afl_custom_init(void* afl, unsigned int seed)
                    ParseEnd(t, end)) {
             t->kind = kLines;
             ++m->tableCount;
+        } else if (strcmp(kind, "width") == 0 &&
+                   fscanf(f, "%ld %lf %lf %lf", &t->widthAt, &t->widths[0], &t->widths[1], &t->widths[2]) == 4 &&
+                   t->widthAt >= 0) {
+            t->kind = kWidth;
+            ++m->tableCount;
         } else {
             fprintf(stderr, "zelkora table mutator: a line of %s not understood\n", path);
             fclose(f);
@@ -200,6 +219,24 @@ static long FindMarked(const Table* t, const unsigned char* b, size_t size)
         if (ok && inUse > 0) found = (long)at;
     }
     return found;
+}
+
+/* Whether the bytes hold a width where the table says: a positive double of a size a value has
+ * (not a file of another layout, nor one cut before it, as far as its bytes there show). */
+static int HoldsWidth(const Table* t, const unsigned char* b, size_t size)
+{
+    if (!b || (size_t)t->widthAt + 8 > size) return 0;
+    double v;
+    memcpy(&v, b + t->widthAt, 8);
+    return v > 0.0 && PlausibleDouble(v);
+}
+
+/* The width in m->out set to one of the table's widths. */
+static void ChangeWidth(Mutator* m, const Table* t)
+{
+    const double width = t->widths[Below(m, kWidths)];
+    memcpy(m->out + t->widthAt, &width, 8);
+    snprintf(m->what, sizeof m->what, "table-width-%.17g", width);
 }
 
 /* The rows in use of the marked table at `at`. */
@@ -384,12 +421,26 @@ unsigned int afl_custom_fuzz_count(void* data, const unsigned char* buf, size_t 
     /* (a marked table is also taken from another entry: every entry gets its changes) */
     for (int i = 0; i < m->tableCount; ++i) {
         const Table* t = &m->tables[i];
-        if (t->kind == kMarked) return kPipelineChangesPerEntry;
+        if (t->kind == kMarked || t->kind == kWidth) return kPipelineChangesPerEntry;
         if (t->kind == kLines && size > 0) return kChangesPerEntry;
         if (t->kind == kCounted && size >= (size_t)t->rowsAt && t->rowsAt >= t->countAt + 4) return kChangesPerEntry;
     }
     (void)buf;
     return 0;
+}
+
+/* The table an input's change is made to: a width one time in kWidthShare beside other tables, any
+ * other table alike. */
+static const Table* PickTable(Mutator* m)
+{
+    int widths = 0;
+    for (int i = 0; i < m->tableCount; ++i) widths += m->tables[i].kind == kWidth;
+    const int others = m->tableCount - widths;
+    const int width = widths > 0 && (others == 0 || Below(m, kWidthShare) == 0);
+    long pick = Below(m, width ? widths : others);
+    for (int i = 0; i < m->tableCount; ++i)
+        if ((m->tables[i].kind == kWidth) == width && pick-- == 0) return &m->tables[i];
+    return &m->tables[0];
 }
 
 size_t afl_custom_fuzz(void* data, unsigned char* buf, size_t size, unsigned char** out, unsigned char* add,
@@ -404,9 +455,22 @@ size_t afl_custom_fuzz(void* data, unsigned char* buf, size_t size, unsigned cha
     memcpy(m->out, buf, size);
     *out = m->out;
     if (m->tableCount == 0 || size == 0) return size > 0 ? size : 1;
-    const Table* t = &m->tables[Below(m, m->tableCount)];
+    const Table* t = PickTable(m);
     size_t made = size;
-    if (t->kind == kLines) {
+    if (t->kind == kWidth) {
+        /* Another entry's width when the picked entry holds none, and half the time when it does:
+         * as with a table, the picked entry's project may never reach its drawings (a shaft
+         * whose lining is not sized for the width). */
+        const int own = HoldsWidth(t, buf, size), other = add && HoldsWidth(t, add, addSize);
+        if (other && (!own || Below(m, 2) == 0) && Reserve(m, addSize)) {
+            memcpy(m->out, add, addSize);
+            made = addSize;
+            ChangeWidth(m, t);
+            strncat(m->what, "-spliced", sizeof m->what - strlen(m->what) - 1);
+        } else if (own) {
+            ChangeWidth(m, t);
+        }
+    } else if (t->kind == kLines) {
         made = ChangeLines(m, t, buf, size, add, addSize, maxSize);
     } else if (t->kind == kCounted) {
         if (size >= (size_t)t->rowsAt && t->rowsAt >= t->countAt + 4) made = ChangeCounted(m, t, size, add, addSize, maxSize);

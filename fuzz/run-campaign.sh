@@ -194,11 +194,12 @@ fuzz() {
   # table, the plate-division table's rows) gets the table mutator beside the engine's own in its
   # main fuzzer: each entry the engine picks is also changed a table at a time, its count and rows
   # (the division table: its lines) set to the capacity, one less or one more, with rows copied
-  # from its own or another entry's. Random byte changes seldom make that (a count and whole rows
-  # in one input, a whole line where a line starts, nothing else broken), and the seeds at or one
-  # byte from an edge wait their turn among the entries the engine derives; this reaches the
-  # edge from whichever entry the engine takes. Not in the .edges fuzzers (each stays on its one
-  # seed), nor in .today.
+  # from its own or another entry's, and a project's shaft set as wide as the end of the drawings'
+  # division table, a row past it or a row further. Random byte changes seldom make that (a count
+  # and whole rows in one input, a whole line where a line starts, a few bytes of a double
+  # raised, nothing else broken), and the seeds at or one byte from an edge wait their turn among
+  # the entries the engine derives; this reaches the edge from whichever entry the engine takes.
+  # Not in the .edges fuzzers (each stays on its one seed), nor in .today.
   if [ "$1" = "$3" ] && [ -f "$out/seeds/dict/$3.tables" ]; then
     [ ${#run[@]} -eq 0 ] && run=(env)
     run+=(AFL_CUSTOM_MUTATOR_LIBRARY="$build/bin/zelkora_table_mutator.so" ZELKORA_TABLES="$out/seeds/dict/$3.tables")

@@ -17,6 +17,7 @@
 #include "document/ZelkoDoc.h"
 #include "dxf/shape/ShapeFigure.h"
 #include "framework/core/Paths.h"
+#include "fuzz/ProjectPipeline.h"
 #include "fuzz/ReaderTargets.h"
 #include "fuzz/SeedFiles.h"
 #include "model/ProjectModel.h"
@@ -182,6 +183,57 @@ TEST(TableMutator, FillsTheLimitDepthTable)
             },
             c.other);
         EXPECT_FALSE(full.empty());
+    }
+}
+
+// The pipeline's shaft stepped to the widths around the end of the drawings' plate-division
+// table, from the wide shaft, from the seed at the table's last width, from the full limit-depth
+// table (another entry of the wide shaft's layout), and from the shaft at its ring's critical
+// pressure (whose lining carries no wider shaft) with the wide shaft beside it: the reader takes
+// each as wide as the table's last row, and the pipeline draws each a row past the table and a
+// row further to its drawings, from that row (which the drawing's row bound leaves without a
+// layout).
+TEST(TableMutator, StepsTheShaftsWidthAroundTheDivisionTablesEnd)
+{
+    testing_support::TempFolder folder;
+    ASSERT_TRUE(fuzz::WriteSeeds(folder.Path(), AfxGetProgramFolder()));
+    Mutator mutator(folder, "project-report");
+    ASSERT_TRUE(mutator.Loaded());
+    const std::string wide = ReadAll(folder.File("project-report/circular-wide.zkr"));
+    const std::string atEnd = ReadAll(folder.File("project-report/circular-wide-one-byte-from-table-end.zkr"));
+    const std::string full = ReadAll(folder.File("project-report/circular-wide-limit-depth-capacity.zkr"));
+    const std::string critical =
+        ReadAll(CString(ZELKORA_SOURCE_DIR "/fuzz/corpus/project-report/project-circular-at-critical-pressure.zkr"));
+    const struct {
+        const char* name;
+        const std::string& file;
+        std::string other;
+    } cases[] = {{"the wide shaft", wide, ""},
+                 {"the table's last width", atEnd, ""},
+                 {"the full limit-depth table", full, ""},
+                 {"at its ring's critical pressure, the wide shaft beside it", critical, wide}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_FALSE(c.file.empty());
+        EXPECT_GT(mutator.Count(c.file), 0u);
+        for (int row : {kPlateDivisionRows - 1, kPlateDivisionRows, kPlateDivisionRows + 1}) {
+            SCOPED_TRACE(row);
+            const std::string made = mutator.Find(
+                c.file, 400,
+                [&](const std::string& f) {
+                    if (mutator.Described().rfind("table-width-", 0) != 0 || !fuzz::FindReader("project")(f).accepted ||
+                        CShapeFigure::DiameterIndex(g_DesignConditions.shortSide) != row)
+                        return false;
+                    if (row < kPlateDivisionRows) return true;
+                    fuzz::PipelineStage reached;
+                    const fuzz::Verdict verdict = fuzz::RunProjectDrawingTo(f, reached);
+                    EXPECT_EQ(verdict.broken, "");
+                    return verdict.accepted && reached == fuzz::PipelineStage::Drawn &&
+                           CShapeFigure::DiameterIndex(g_DesignConditions.shortSide) == row;
+                },
+                c.other);
+            EXPECT_FALSE(made.empty());
+        }
     }
 }
 
