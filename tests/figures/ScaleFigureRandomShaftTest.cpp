@@ -243,6 +243,16 @@ TEST_F(ScaleFigureRandomShaftTest, ShaftsThatShowedAFaultStandClearAtThePanesTha
         {3045, {}, "seed 3045: oval B 3.617 L 4.882 Ht 4.261 H 54.808",
          "a small oval on eight beams: \"237\" across the extension lines at the oval's end",
          {CRect(0, 0, 902, 781), CRect(0, 0, 1365, 781)}, {"4882", "237"}},
+        // Struts a few units inside the beams of an oval whose straight part is shorter than the
+        // label: beyond the strut, just past the straight part's end line, stands the half circle's
+        // end line too, and past both the label reads as the half circle's span. It stands just
+        // past the end lines beyond the beam instead, where it still reads as its own.
+        {40241, {}, "seed 40241: oval B 4.467 L 6.601 Ht 0.000 H 31.809",
+         "a small oval on two beams: \"294\" across the straight part's end line", {CRect(0, 0, 476, 415)},
+         {"6601", "294"}},
+        {5507, {}, "seed 5507: oval B 3.293 L 4.642 Ht 0.000 H 51.757",
+         "a small oval on three beams: \"315\" across the straight part's end line", {CRect(0, 0, 1139, 702)},
+         {"4642", "315"}},
     };
     CPaintedTexts painted;
     for (const Case& c : cases) {
