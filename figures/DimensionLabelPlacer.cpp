@@ -274,6 +274,15 @@ bool CDimensionLabelPlacer::ReadsAsAnothers(const Place& place) const
     const double x = (box.left + box.right) / 2.0, y = (box.top + box.bottom) / 2.0;
     const double share = squareLeader ? kNearerByNoMoreThan : 0;
     if (m_dimensionLines.NearerAnother(x, y, share)) return true;
+    // On a leader continuing its line beyond the span's ends it stands off its own line's
+    // straight, often about as far from a line beside its end (a short span of the plan's chain
+    // below the struts' eccentricity): its ink may stand half a unit off its box's middle across
+    // its reading as well (a digit's ink lies above the box's middle), and where that brings it
+    // as near the other line it reads as that one's.
+    if (place.HasLeader() && !squareLeader) {
+        for (double half : {-0.5, 0.5})
+            if (m_dimensionLines.NearerAnother(m_vertical ? x + half : x, m_vertical ? y : y + half, 0)) return true;
+    }
     // Its ink may stand half a unit off its box's middle, either way as its first and last
     // glyphs have it: a box whose middle is within that of an end of its span may have its ink
     // on the next span's end, where it reads as that span's (on a leader square to the line

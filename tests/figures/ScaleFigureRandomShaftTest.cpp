@@ -253,6 +253,13 @@ TEST_F(ScaleFigureRandomShaftTest, ShaftsThatShowedAFaultStandClearAtThePanesTha
         {5507, {}, "seed 5507: oval B 3.293 L 4.642 Ht 0.000 H 51.757",
          "a small oval on three beams: \"315\" across the straight part's end line", {CRect(0, 0, 1139, 702)},
          {"4642", "315"}},
+        // A half circle's span shorter than its label, beside the struts' eccentricity a text's
+        // height above: its label on its line's leader beyond the span stood a third of a unit
+        // nearer its own line than the eccentricity's by its box, but its ink, half a unit above
+        // the box's middle, stood as near the eccentricity's line. It takes the line's other side.
+        {4632, {}, "seed 4632: oval B 1.130 L 4.855 Ht 4.242 H 10.096",
+         "a narrow oval on two beams: \"565\" as near the eccentricity's line as its own",
+         {CRect(0, 0, 1619, 559), CRect(0, 0, 940, 596)}, {"4855", "565", "904"}},
     };
     CPaintedTexts painted;
     for (const Case& c : cases) {
