@@ -1338,3 +1338,16 @@ TEST_F(ScaleFigureRandomShaftTest, ALeaderAtTheEdgeOfALengthsPlaceRunsNoDeeperIn
          "ten bands 79 m deep: \"t = 5.3mm\" led across \"9956\"", CRect(0, 0, 476, 415)},
     });
 }
+
+// Left of the chains, where a crowd of thin bands' leaders fans out as a group, the thickness of
+// the thick band below them ran level below its length's place and slanted up across the length's
+// line into its end, through the length beside that line; a thin band's run moved down into the
+// same place. No leader of the fan goes deeper into a length's place than it lay, on its run or on
+// its slant, on either side of the length's line.
+TEST_F(ScaleFigureRandomShaftTest, TheFansLeadersSlantThroughNoLengthsPlace)
+{
+    ExpectEveryLabelTold({
+        {40803, "seed 40803: rectangular B 8.146 L 33.884 Ht 27.559 H 47.056",
+         "eight bands 27.6 m below the ground: \"t = 7.0mm\" slanting across \"11354\"", CRect(0, 0, 476, 415)},
+    });
+}
