@@ -139,15 +139,22 @@ void CDimensionLabelPlacer::AddPlacesBetweenTheStepsBeyond(std::vector<Place>& p
     // each step of a text height beyond may stand on the extension lines of the chains about its
     // end, a text's length or so away (the oval's end). A unit at a time over the first two steps
     // finds the room just past them, still beyond its second point, where a reader looks for it.
+    // Where that side has none (the straight part's and the half circle's end lines both within
+    // the steps, and past them the half circle's span nearer than its own), the room just past
+    // the lines beyond its first point, where it still reads as its own.
     if (!m_outside) return;
-    for (int reach = m_cy / 2 + 1; reach < m_cy / 2 + 2 * m_cy; ++reach) {
-        if ((reach - m_cy / 2) % m_cy == 0) continue;
-        for (int across : m_sides) {
-            if (m_end == m_hi)
-                places.push_back(OnLeader(m_hi + reach, across, CPoint(m_hi, m_line), CPoint(m_hi + reach + m_cx, m_line)));
-            else
-                places.push_back(OnLeader(m_lo - reach - m_cx, across, CPoint(m_lo - reach - m_cx, m_line),
-                                          CPoint(m_lo, m_line)));
+    for (const bool beyondTheSecond : {true, false}) {
+        const bool high = (m_end == m_hi) == beyondTheSecond;
+        for (int reach = m_cy / 2 + 1; reach < m_cy / 2 + 2 * m_cy; ++reach) {
+            if ((reach - m_cy / 2) % m_cy == 0) continue;
+            for (int across : m_sides) {
+                if (high)
+                    places.push_back(
+                        OnLeader(m_hi + reach, across, CPoint(m_hi, m_line), CPoint(m_hi + reach + m_cx, m_line)));
+                else
+                    places.push_back(OnLeader(m_lo - reach - m_cx, across, CPoint(m_lo - reach - m_cx, m_line),
+                                              CPoint(m_lo, m_line)));
+            }
         }
     }
 }
@@ -267,6 +274,15 @@ bool CDimensionLabelPlacer::ReadsAsAnothers(const Place& place) const
     const double x = (box.left + box.right) / 2.0, y = (box.top + box.bottom) / 2.0;
     const double share = squareLeader ? kNearerByNoMoreThan : 0;
     if (m_dimensionLines.NearerAnother(x, y, share)) return true;
+    // On a leader continuing its line beyond the span's ends it stands off its own line's
+    // straight, often about as far from a line beside its end (a short span of the plan's chain
+    // below the struts' eccentricity): its ink may stand half a unit off its box's middle across
+    // its reading as well (a digit's ink lies above the box's middle), and where that brings it
+    // as near the other line it reads as that one's.
+    if (place.HasLeader() && !squareLeader) {
+        for (double half : {-0.5, 0.5})
+            if (m_dimensionLines.NearerAnother(m_vertical ? x + half : x, m_vertical ? y : y + half, 0)) return true;
+    }
     // Its ink may stand half a unit off its box's middle, either way as its first and last
     // glyphs have it: a box whose middle is within that of an end of its span may have its ink
     // on the next span's end, where it reads as that span's (on a leader square to the line

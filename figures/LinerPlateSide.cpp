@@ -65,12 +65,12 @@ std::vector<FigureDimension> LinerPlateDimensions(CFigureDC* dc, const CRect& si
     // the total depth.
     std::vector<FigureDimension> dimensions;
     const int one = dc->MmToDevice(1);
-    // avoid: where along the depth a label beside its line will stand that the leader of this
-    // one, passing it, keeps off.
+    // avoid: where a label beside its line will stand, either side of that line and along the
+    // depth, that the leader of this one, passing it, keeps off.
     // leaderPasses: a callout's leader passes by the label beside its span (the section's
     // thickness led to its line past its length), so the label keeps room for it or goes too.
     auto add = [&](bool newChain, int offsetMm, const CString& text, CPoint p1, CPoint p2, int missed = 1,
-                   std::pair<int, int> avoid = {0, -1}, bool leaderPasses = false, double metres = 0,
+                   const CRect& avoid = CRect(), bool leaderPasses = false, double metres = 0,
                    double upper = 0) {
         dimensions.push_back(FigureDimension{DimensionLeft, dc->MmToDevice(offsetMm), one, one, text, p1, p2, CPoint(),
                                              newChain});
@@ -124,12 +124,12 @@ std::vector<FigureDimension> LinerPlateDimensions(CFigureDC* dc, const CRect& si
     if (topMm > 0) {
         // From the ground down to the shaft's top: the total depth beside it and the sections'
         // lengths locate that span as well, so a label that cannot stand clear by it gives way.
-        add(true, x + 10, WholeMm(topDepth * 1000), ground, bands[0].boundary, 1, {0, -1}, false, topDepth);
+        add(true, x + 10, WholeMm(topDepth * 1000), ground, bands[0].boundary, 1, CRect(), false, topDepth);
         bandsStartChain = false;
     } else if (topMm < 0) {
         // From the ground up to a shaft's top above it: located as well, by the total depth below
         // the ground and the sections' lengths from the top; it gives way alike.
-        add(true, x + 16, WholeMm(std::fabs(topDepth) * 1000), ground, bands[0].boundary, 1, {0, -1}, false,
+        add(true, x + 16, WholeMm(std::fabs(topDepth) * 1000), ground, bands[0].boundary, 1, CRect(), false,
             topDepth);
         bandsStartChain = style.newChainAfterAboveGround;
     }
@@ -154,7 +154,7 @@ std::vector<FigureDimension> LinerPlateDimensions(CFigureDC* dc, const CRect& si
             // way; its section's extension lines stand drawn.
             for (; j < end; ++j) {
                 add(j == 1 && bandsStartChain, x + 10, WholeMm(bands[j].length * 1000), bands[j - 1].boundary,
-                    bands[j].boundary, kLengthMissed, {0, -1},
+                    bands[j].boundary, kLengthMissed, CRect(),
                     !CSideCalloutColumn::FitsBeside(dc, ThicknessLabel(style, bands[j]), bands[j - 1].boundary.y,
                                                     bands[j].boundary.y, side.top),
                     bands[j].length, topOf(j));
@@ -171,7 +171,7 @@ std::vector<FigureDimension> LinerPlateDimensions(CFigureDC* dc, const CRect& si
         label.Format("%.0lf @ %d = %.0lf", mm, count, mm * count);
         // Its span's depths keep its label in order among thin spans sharing its row in a column.
         add(j == 1 && bandsStartChain, x + 10, label, bands[j - 1].boundary, bands[end - 1].boundary, kLengthMissed,
-            {0, -1}, false, topOf(end) - topOf(j), topOf(j));
+            CRect(), false, topOf(end) - topOf(j), topOf(j));
         for (size_t k = j; k + 1 < end; ++k) {
             const CPoint b = bands[k].boundary;
             runLines.emplace_back(CPoint(b.x - one, b.y), CPoint(b.x - dimensions.back().offset, b.y));
@@ -180,15 +180,18 @@ std::vector<FigureDimension> LinerPlateDimensions(CFigureDC* dc, const CRect& si
     }
     for (size_t j = 1; j < bands.size(); ++j) {
         const CString label = ThicknessLabel(style, bands[j]);
-        // The section's length beside its line, centred on the span, which a leader from a
-        // column left of the chains passes.
-        std::pair<int, int> avoid(0, -1);
+        // The section's length beside its line, centred on the span, on either side of its line
+        // (a quarter of its height off it), which a leader from a column left of the chains
+        // passes: along its line, and on a slant into its end across that line.
+        CRect avoid;
         for (const FigureDimension& d : dimensions) {
             if (!d.labelled || d.p1 != bands[j - 1].boundary || d.p2 != bands[j].boundary) continue;
             CString length(d.text);
             length.TrimLeft(' ');
-            const int half = dc->SmallTextExtent(length).cx / 2 + 2, middle = (d.p1.y + d.p2.y) / 2;
-            avoid = {middle - half, middle + half};
+            const CSize size = dc->SmallTextExtent(length);
+            const int half = size.cx / 2 + 2, middle = (d.p1.y + d.p2.y) / 2;
+            const int lineX = side.left - d.offset, across = size.cy + std::max(1, int(size.cy) / 4);
+            avoid = CRect(lineX - across, middle - half, lineX + across + 1, middle + half + 1);
         }
         add(j == 1, x + 4, label, bands[j - 1].boundary, bands[j].boundary, 1, avoid, false, bands[j].length, topOf(j));
     }

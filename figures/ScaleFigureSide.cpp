@@ -184,7 +184,7 @@ void CScaleFigure::DrawSideView()
             CSideCalloutColumn::ClearBeside(m_dc, d.text, d.p1.y, d.p2.y, lineX))
             continue;
         d.labelled = false;
-        callouts.Add(m_dc, d.text, std::min(d.p1.y, d.p2.y), std::max(d.p1.y, d.p2.y), lineX, true, {0, -1},
+        callouts.Add(m_dc, d.text, std::min(d.p1.y, d.p2.y), std::max(d.p1.y, d.p2.y), lineX, true, CRect(),
                      middles[i], exactEnds[i]);
     }
     style.callouts = &callouts;
@@ -222,7 +222,7 @@ void CScaleFigure::DrawSideView()
                 if (!d.labelled) continue;
                 d.labelled = false;
                 all.Add(m_dc, d.text, std::min(d.p1.y, d.p2.y), std::max(d.p1.y, d.p2.y),
-                        std::max(d.p1.x, d.p2.x) + d.offset, true, {0, -1}, middles[i], exactEnds[i]);
+                        std::max(d.p1.x, d.p2.x) + d.offset, true, CRect(), middles[i], exactEnds[i]);
             }
             // Where some stay beside their line, they were weighed against the leaders at their
             // ends' depths: those keep them.

@@ -65,10 +65,13 @@ bool CSideCalloutColumn::ClearBeside(CFigureDC* dc, const CString& text, int y1,
 }
 
 void CSideCalloutColumn::Add(CFigureDC* dc, const CString& text, int lo, int hi, int lineX, bool rightOnly,
-                             std::pair<int, int> avoid, double middle, std::pair<double, double> exact)
+                             const CRect& avoid, double middle, std::pair<double, double> exact)
 {
     Callout c;
-    c.avoid = avoid;
+    if (!avoid.IsRectEmpty()) {
+        c.avoid = {avoid.top, avoid.bottom - 1};
+        c.avoidAcross = {avoid.left, avoid.right - 1};
+    }
     c.lineX = lineX;
     c.rightOnly = rightOnly;
     c.text = text;

@@ -82,15 +82,17 @@ public:
     // A label for the span from depth lo to hi (device units, lo above hi) of the dimension
     // line at lineX; rightOnly: a dimension right of the shaft, whose leader ends on its line and
     // which a column left of the shaft cannot reach.
-    // avoid: depths its leader keeps off where it can when it passes the chains left of the
-    // shaft (a label to be placed there later).
+    // avoid: the place of a label to be placed later beside its line left of the shaft (a
+    // band's length beside the band whose thickness this is), either side of that line and along
+    // its depths, which the leaders keep off where they can when they pass the chains there;
+    // empty: none.
     // middle: where the span's middle depth lies (device units, unrounded), where known: a span
     // thinner than two rows shares its rows with its neighbours, and its leader ends on the row
     // its middle rounds to, which a reader takes for its own.
     // exact: where the span's upper and lower end lie by its depths at the scale (device units,
     // unrounded), where known: spans sharing a row keep their order by them.
     void Add(CFigureDC* dc, const CString& text, int lo, int hi, int lineX, bool rightOnly = false,
-             std::pair<int, int> avoid = {0, -1}, double middle = std::numeric_limits<double>::quiet_NaN(),
+             const CRect& avoid = CRect(), double middle = std::numeric_limits<double>::quiet_NaN(),
              std::pair<double, double> exact = {std::numeric_limits<double>::quiet_NaN(),
                                                 std::numeric_limits<double>::quiet_NaN()});
     // The total depth's label, length units long, is placed after the column along its line from
@@ -155,7 +157,8 @@ private:
         bool thin = false;   // thinner than two rows: it has no row of its own
         int lineX = 0;       // its dimension line
         bool rightOnly = false;
-        std::pair<int, int> avoid{0, -1};
+        std::pair<int, int> avoid{0, -1};        // the depths of Add's avoid ({0, -1}: none)
+        std::pair<int, int> avoidAcross{0, -1};  // and where it stands across
         bool aboveGround = false;
         // Its span's ends by the depths (Add).
         std::pair<double, double> exact{std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::quiet_NaN()};

@@ -40,6 +40,34 @@ bool GoesInto(std::pair<int, int> range, int to, int was)
     return depthInto(to) > depthInto(was);
 }
 
+// How deep a leader's path goes into the place of a label placed after the column: the depths
+// it may take along its line, counted as GoesInto counts them, where the path passes within
+// across of that line (either side of it); 0 where it passes outside.
+int DepthInto(const std::vector<CPoint>& path, std::pair<int, int> depths, std::pair<int, int> across)
+{
+    if (depths.first > depths.second || across.first > across.second) return 0;
+    auto depthInto = [&depths](int y) {
+        return depths.first <= y && y <= depths.second ? std::min(y - depths.first, depths.second - y) + 1 : 0;
+    };
+    const int middle = (depths.first + depths.second) / 2;
+    int deepest = 0;
+    for (size_t p = 1; p < path.size(); ++p) {
+        const CPoint a = path[p - 1], b = path[p];
+        const int x0 = std::max(std::min(a.x, b.x), across.first), x1 = std::min(std::max(a.x, b.x), across.second);
+        if (x0 > x1) continue;
+        // The depths the piece passes over that stretch, a slant's rounded out to whole units.
+        int lo = std::min(a.y, b.y), hi = std::max(a.y, b.y);
+        if (a.x != b.x) {
+            auto yAt = [&a, &b](int x) { return a.y + double(b.y - a.y) * (x - a.x) / (b.x - a.x); };
+            lo = int(std::floor(std::min(yAt(x0), yAt(x1))));
+            hi = int(std::ceil(std::max(yAt(x0), yAt(x1))));
+        }
+        for (const int y : {lo, hi, std::clamp(middle, lo, hi), std::clamp(middle + 1, lo, hi)})
+            deepest = std::max(deepest, depthInto(y));
+    }
+    return deepest;
+}
+
 }  // namespace
 
 void CSideCalloutColumn::FanOutOfTheCrowd(CFigureDC* dc, Plan& plan) const
@@ -87,6 +115,24 @@ void CSideCalloutColumn::FanOutOfTheCrowd(CFigureDC* dc, Plan& plan) const
             }
         }
         return total;
+    };
+    // The labels placed after the column beside their lines (a band's length, either side of the
+    // length's line) and how deep each leader went into their places as it lay: one crossing
+    // that line within such a place, on its run or on the slant into its end, runs through the
+    // label. No leader goes deeper into any than it lay.
+    std::vector<size_t> later;
+    for (size_t j = 0; j < n; ++j)
+        if (m_callouts[j].avoid.first <= m_callouts[j].avoid.second) later.push_back(j);
+    std::vector<std::vector<int>> intoAsItLay(n);
+    for (const size_t i : left)
+        for (const size_t j : later)
+            intoAsItLay[i].push_back(DepthInto(pathOf(i, plan.rows[i], plan.ends[i], plan.leads[i]),
+                                               m_callouts[j].avoid, m_callouts[j].avoidAcross));
+    auto deeperIntoLaterLabels = [&](size_t i, const std::vector<CPoint>& path) {
+        for (size_t k = 0; k < later.size(); ++k)
+            if (DepthInto(path, m_callouts[later[k]].avoid, m_callouts[later[k]].avoidAcross) > intoAsItLay[i][k])
+                return true;
+        return false;
     };
     int tries = 0;
     auto within = [](std::pair<int, int> range, int y) { return range.first <= y && y <= range.second; };
@@ -183,7 +229,7 @@ void CSideCalloutColumn::FanOutOfTheCrowd(CFigureDC* dc, Plan& plan) const
                             if (r == row && e == end && lead == plan.leads[i]) continue;
                             if (++tries > kFanTries) break;
                             const std::vector<CPoint> path = pathOf(i, r, e, lead);
-                            if (throughTextOrAcross(path)) continue;
+                            if (throughTextOrAcross(path) || deeperIntoLaterLabels(i, path)) continue;
                             const uint32_t number = m_weighings->Followed(path);
                             const int nearCount = near(i, number);
                             if (nearCount >= best) continue;
@@ -239,7 +285,7 @@ void CSideCalloutColumn::FanOutOfTheCrowd(CFigureDC* dc, Plan& plan) const
                     fits = fits && ++tries <= kFanTries;
                     for (const int lead : fits ? leadsOf(i, r, e) : std::vector<int>{}) {
                         const std::vector<CPoint> path = pathOf(i, r, e, lead);
-                        if (throughTextOrAcross(path)) continue;
+                        if (throughTextOrAcross(path) || deeperIntoLaterLabels(i, path)) continue;
                         plan.rows[i] = r, plan.ends[i] = e, plan.leads[i] = lead;
                         placed = true;
                         if (!along(path)) break;

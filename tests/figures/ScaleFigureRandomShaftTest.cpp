@@ -243,6 +243,23 @@ TEST_F(ScaleFigureRandomShaftTest, ShaftsThatShowedAFaultStandClearAtThePanesTha
         {3045, {}, "seed 3045: oval B 3.617 L 4.882 Ht 4.261 H 54.808",
          "a small oval on eight beams: \"237\" across the extension lines at the oval's end",
          {CRect(0, 0, 902, 781), CRect(0, 0, 1365, 781)}, {"4882", "237"}},
+        // Struts a few units inside the beams of an oval whose straight part is shorter than the
+        // label: beyond the strut, just past the straight part's end line, stands the half circle's
+        // end line too, and past both the label reads as the half circle's span. It stands just
+        // past the end lines beyond the beam instead, where it still reads as its own.
+        {40241, {}, "seed 40241: oval B 4.467 L 6.601 Ht 0.000 H 31.809",
+         "a small oval on two beams: \"294\" across the straight part's end line", {CRect(0, 0, 476, 415)},
+         {"6601", "294"}},
+        {5507, {}, "seed 5507: oval B 3.293 L 4.642 Ht 0.000 H 51.757",
+         "a small oval on three beams: \"315\" across the straight part's end line", {CRect(0, 0, 1139, 702)},
+         {"4642", "315"}},
+        // A half circle's span shorter than its label, beside the struts' eccentricity a text's
+        // height above: its label on its line's leader beyond the span stood a third of a unit
+        // nearer its own line than the eccentricity's by its box, but its ink, half a unit above
+        // the box's middle, stood as near the eccentricity's line. It takes the line's other side.
+        {4632, {}, "seed 4632: oval B 1.130 L 4.855 Ht 4.242 H 10.096",
+         "a narrow oval on two beams: \"565\" as near the eccentricity's line as its own",
+         {CRect(0, 0, 1619, 559), CRect(0, 0, 940, 596)}, {"4855", "565", "904"}},
     };
     CPaintedTexts painted;
     for (const Case& c : cases) {
@@ -1319,5 +1336,18 @@ TEST_F(ScaleFigureRandomShaftTest, ALeaderAtTheEdgeOfALengthsPlaceRunsNoDeeperIn
          CRect(0, 0, 476, 433)},
         {41749, "seed 41749: rectangular B 9.017 L 23.357 Ht 0.000 H 79.322",
          "ten bands 79 m deep: \"t = 5.3mm\" led across \"9956\"", CRect(0, 0, 476, 415)},
+    });
+}
+
+// Left of the chains, where a crowd of thin bands' leaders fans out as a group, the thickness of
+// the thick band below them ran level below its length's place and slanted up across the length's
+// line into its end, through the length beside that line; a thin band's run moved down into the
+// same place. No leader of the fan goes deeper into a length's place than it lay, on its run or on
+// its slant, on either side of the length's line.
+TEST_F(ScaleFigureRandomShaftTest, TheFansLeadersSlantThroughNoLengthsPlace)
+{
+    ExpectEveryLabelTold({
+        {40803, "seed 40803: rectangular B 8.146 L 33.884 Ht 27.559 H 47.056",
+         "eight bands 27.6 m below the ground: \"t = 7.0mm\" slanting across \"11354\"", CRect(0, 0, 476, 415)},
     });
 }
