@@ -280,8 +280,14 @@ TextEndToEnd CFigureDC::EndToEndRoom(const CString& text, CSize size) const
 
 BOOL CFigureDC::CrossesText(POINT from, POINT to) const
 {
-    for (const CRect& t : m_texts)
+    // Leaders are weighed against every text many times a paint: a text wholly to one side of
+    // the segment is passed over in whole numbers first.
+    const int left = std::min(from.x, to.x), right = std::max(from.x, to.x);
+    const int top = std::min(from.y, to.y), bottom = std::max(from.y, to.y);
+    for (const CRect& t : m_texts) {
+        if (right <= t.left || left >= t.right || bottom <= t.top || top >= t.bottom) continue;
         if (SegmentCrossesBox(from.x, from.y, to.x, to.y, t.left, t.top, t.right, t.bottom)) return TRUE;
+    }
     return FALSE;
 }
 

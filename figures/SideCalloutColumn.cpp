@@ -9,7 +9,6 @@
 #include <map>
 #include <memory>
 #include <numeric>
-#include <set>
 #include <tuple>
 #include <utility>
 
@@ -803,18 +802,24 @@ void CSideCalloutColumn::SetLeads(const SideCalloutRoom& room, const std::vector
     // Tried again for every depth a run may move to: where each leader ends across, once.
     std::vector<int> endXs(side.size());
     for (size_t k = 0; k < side.size(); ++k) endXs[k] = EndX(room, m_callouts[side[k]]);
+    // Asked for every depth a run may move to: one buffer for the ends each leader passes.
+    std::vector<int> depths;
+    depths.reserve(side.size());
     for (size_t k = 0; k < side.size(); ++k) {
         const size_t i = side[k];
-        std::set<int> depths;  // the depths of the ends passed, each once
-        int passed = 0;
+        depths.clear();  // the depths of the ends passed
         const int row = plan.rows[i], end = plan.ends[i];
         for (size_t m = 0; m < side.size(); ++m) {
             const int other = plan.ends[side[m]];
             // An end on the run's own row as well: the slant leaves the run beside it.
             if (m != k && endXs[m] == endXs[k] && (row > end ? end < other && other <= row : row <= other && other < end))
-                ++passed, depths.insert(other);
+                depths.push_back(other);
         }
-        plan.leads[i] = step * (int(depths.size()) + (passed > int(depths.size()) ? 1 : 0));
+        // Each depth counted once, and one step more where two ends share one.
+        const int passed = int(depths.size());
+        std::sort(depths.begin(), depths.end());
+        const int distinct = int(std::unique(depths.begin(), depths.end()) - depths.begin());
+        plan.leads[i] = step * (distinct + (passed > distinct ? 1 : 0));
     }
 }
 
