@@ -1477,6 +1477,10 @@ CSideCalloutColumn::Plan CSideCalloutColumn::BestPlan(CFigureDC* dc, bool follow
     auto weigh = [&](const CSideCalloutColumn& holder, const std::vector<size_t>& way) {
         Plan p = planIn(holder, way, kLeaderPitch, !followed, false);
         if (p.faults < 0) return p;
+        // Where the way's rooms stand apart, a plan whose leaders then run through a text of
+        // another room is not taken for its leaders' sake: that text reads as led to the span.
+        const bool apart = followed && holder.RoomsApart(p);
+        auto keepsApart = [&](const Plan& q) { return !apart || holder.RoomsApart(q); };
         // Where some leaders run too near each other, they run a least pitch apart instead,
         // ending at their runs' depths; a label of a span from the ground down whose run finds
         // no row between the ground and the next leader's end may stand above the ground, its
@@ -1488,7 +1492,7 @@ CSideCalloutColumn::Plan CSideCalloutColumn::BestPlan(CFigureDC* dc, bool follow
                 if (!column || p.nearLeaders == 0) continue;
                 const Plan& other = planIn(*column, way, pitch, false, pitch == kLeaderPitch);
                 if (other.faults < 0) continue;
-                if (other.faults == p.faults && other.nearLeaders < p.nearLeaders) p = other;
+                if (other.faults == p.faults && other.nearLeaders < p.nearLeaders && keepsApart(other)) p = other;
             }
         }
         // Leaders of different spans ending at one point touch there: their ends step apart along
@@ -1501,7 +1505,7 @@ CSideCalloutColumn::Plan CSideCalloutColumn::BestPlan(CFigureDC* dc, bool follow
                 if (p.nearLeaders == 0 || !Stagger(staggered, last, step)) continue;
                 // Weighed only as far as it can still come out fewer.
                 staggered.nearLeaders = NearLeaders(staggered, nullptr, p.nearLeaders - 1);
-                if (staggered.nearLeaders < p.nearLeaders) p = staggered;
+                if (staggered.nearLeaders < p.nearLeaders && keepsApart(staggered)) p = staggered;
             }
         // Only the plan taken is weighed against the lines: the ways are chosen by it.
         p.alongLines = followed ? AlongLines(dc, p) : 0;
@@ -1532,7 +1536,7 @@ CSideCalloutColumn::Plan CSideCalloutColumn::BestPlan(CFigureDC* dc, bool follow
         if (!left && p.alongLines > 0)
             if (const std::unique_ptr<CSideCalloutColumn> lifted = Lifted()) {
                 const Plan q = weigh(*lifted, way);
-                if (q.faults == p.faults &&
+                if (q.faults == p.faults && (!RoomsApart(p) || lifted->RoomsApart(q)) &&
                     (q.nearLeaders < p.nearLeaders || (q.nearLeaders == p.nearLeaders && q.alongLines < p.alongLines)))
                     p = q;
             }

@@ -731,6 +731,32 @@ TEST_F(ScaleFigureRandomShaftTest, TheColumnBesideTheWallKeepsApartFromTheSuppor
     });
 }
 
+// A side view a metre deep under a plan tens of metres wide: the liner plate's labels stand
+// beside the wall above the ground and the supports' distances up beside the plan, their leaders
+// crossing the ground line to the supports' line a few units from the wall. The two columns were
+// taken apart as first laid out, but the leaders then spread for a reader (lifted over the
+// ground, packed a least pitch apart, their ends stepped along a row) moved the wall's column out
+// past the supports' line, where the distances' leaders from above ran through a thickness: a
+// reader takes that thickness for the distance's. A plan whose leaders part the columns so is not
+// taken for its leaders' sake.
+TEST_F(ScaleFigureRandomShaftTest, LeadersSpreadForAReaderKeepTheColumnBesideTheWallApart)
+{
+    ExpectEveryLabelTold({
+        {40394, "seed 40394: oval B 3.640 L 62.597 Ht 0.000 H 1.160",
+         "an oval 1.16 m deep under a plan 62.6 m long in the first window: \"288\" across \"t = 6.0mm\"",
+         CRect(0, 0, 476, 415)},
+        {5575, "seed 5575: rectangular B 70.793 L 99.999 Ht 0.000 H 1.078",
+         "a rectangle 1.08 m deep under a plan 100 m long: \"14\" across \"t = 3.2mm\"",
+         CRect(0, 0, 1509, 944)},
+        {5575, "seed 5575: rectangular B 70.793 L 99.999 Ht 0.000 H 1.078", "the same in a flat window",
+         CRect(0, 0, 1007, 452)},
+        {5575, "seed 5575: rectangular B 70.793 L 99.999 Ht 0.000 H 1.078", "the same in an upright window",
+         CRect(0, 0, 546, 766)},
+        {2965, "seed 2965: rectangular B 53.133 L 99.999 Ht 0.329 H 0.567",
+         "a rectangle 0.57 m deep in a short window: \"2\" across \"t = 7.0mm\"", CRect(0, 0, 796, 255)},
+    });
+}
+
 // Where the column beyond the supports' line leaves leaders a reader cannot follow, the liner
 // plate's labels may stand above the ground beside the wall instead. In wide panes they stood
 // there above the supports' distances written beside their line, across from them: a reader
