@@ -543,6 +543,22 @@ TEST_F(ScaleFigureRandomShaftTest, InAShortWindowALabelThatWouldStandBesideTheNe
     });
 }
 
+// Below the first window's height a band's thickness with no room beside its span stood past the
+// shaft's top on its line's leader, where the top lies far below the ground: beside the span from
+// the ground down, its leader ending on that span's end as much as on its own, a reader takes it
+// for that span's. Such a place reads as the other span's; the label takes another or gives way.
+TEST_F(ScaleFigureRandomShaftTest, InAShortWindowALabelPastTheShaftsTopBelowTheGroundGivesWay)
+{
+    ExpectEveryLabelTold({
+        {3573, "seed 3573: rectangular B 8.619 L 10.614 Ht 26.988 H 36.960",
+         "a rectangle 27 m below the ground: \"t = 4.5mm\" of its top band past the top", CRect(0, 0, 1287, 313)},
+        {3643, "seed 3643: rectangular B 9.011 L 14.050 Ht 26.477 H 4.463",
+         "a rectangle 26.5 m below the ground in a flat window: \"t = 4.5mm\" past the top", CRect(0, 0, 1700, 266)},
+        {3643, "seed 3643: rectangular B 9.011 L 14.050 Ht 26.477 H 4.463", "the same in a narrower window",
+         CRect(0, 0, 1251, 303)},
+    });
+}
+
 // Below the first window's height a label by its line that the column's leaders, drawn before it,
 // cross wherever it stands there (the upright total depth of a side view 50 units deep, whose
 // bands' leaders cross its line a few units apart; a supports' distance placed after the column,
