@@ -1479,8 +1479,13 @@ CSideCalloutColumn::Plan CSideCalloutColumn::BestPlan(CFigureDC* dc, bool follow
         if (p.faults < 0) return p;
         // Where the way's rooms stand apart, a plan whose leaders then run through a text of
         // another room is not taken for its leaders' sake: that text reads as led to the span.
-        const bool apart = followed && holder.RoomsApart(p);
-        auto keepsApart = [&](const Plan& q) { return !apart || holder.RoomsApart(q); };
+        // Weighed only for a plan that would be taken, the first against the plan as laid out.
+        const bool oneRoom = std::all_of(way.begin(), way.end(), [&way](size_t r) { return r == way.front(); });
+        int apart = oneRoom ? 0 : -1;
+        auto keepsApart = [&](const Plan& q) {
+            if (apart < 0) apart = holder.RoomsApart(p) ? 1 : 0;
+            return apart == 0 || holder.RoomsApart(q);
+        };
         // Where some leaders run too near each other, they run a least pitch apart instead,
         // ending at their runs' depths; a label of a span from the ground down whose run finds
         // no row between the ground and the next leader's end may stand above the ground, its
@@ -1536,8 +1541,9 @@ CSideCalloutColumn::Plan CSideCalloutColumn::BestPlan(CFigureDC* dc, bool follow
         if (!left && p.alongLines > 0)
             if (const std::unique_ptr<CSideCalloutColumn> lifted = Lifted()) {
                 const Plan q = weigh(*lifted, way);
-                if (q.faults == p.faults && (!RoomsApart(p) || lifted->RoomsApart(q)) &&
-                    (q.nearLeaders < p.nearLeaders || (q.nearLeaders == p.nearLeaders && q.alongLines < p.alongLines)))
+                if (q.faults == p.faults &&
+                    (q.nearLeaders < p.nearLeaders || (q.nearLeaders == p.nearLeaders && q.alongLines < p.alongLines)) &&
+                    (!RoomsApart(p) || lifted->RoomsApart(q)))
                     p = q;
             }
         // Left of the shaft the leaders cross the chains whose labels are placed after the
