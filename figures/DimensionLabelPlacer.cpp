@@ -295,6 +295,13 @@ bool CDimensionLabelPlacer::ReadsAsAnothers(const Place& place) const
     }
     if (!place.HasLeader() || squareLeader) return false;
     const CPoint from = place.leaderFrom, to = place.leaderTo;
+    // On a leader continuing its line past an end where a span of another chain ends as well and
+    // runs on beside it (a band's past the shaft's top, where the span down from the ground
+    // ends), its leader ends on that span's end as much as on its own.
+    const int end = to.x <= m_lo ? m_lo : from.x >= m_hi ? m_hi : INT_MIN;
+    if (end != INT_MIN && m_dimensionLines.AnotherEndsThereAndGoesOn(
+                              Turned(CPoint(end, m_line)), Turned(CPoint(place.along + m_cx / 2, m_line))))
+        return true;
     return (to.x > m_hi && m_dc.RunsAlongLine(Turned(CPoint(std::max(from.x, m_hi), m_line)), Turned(to))) ||
            (from.x < m_lo && m_dc.RunsAlongLine(Turned(from), Turned(CPoint(std::min(to.x, m_lo), m_line))));
 }

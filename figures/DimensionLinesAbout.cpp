@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <utility>
 
 #include "framework/core/BoxGeometry.h"
 
@@ -59,6 +61,24 @@ bool CDimensionLinesAbout::NearerAnother(double x, double y, double share, bool 
         const double dy = std::max(std::max(o.top - y, y - o.bottom), 0.0);
         if (dx * dx + dy * dy > beyond) continue;
         if (distance(o.from, o.to) <= (o.inLine ? own : near)) return true;
+    }
+    return false;
+}
+
+bool CDimensionLinesAbout::AnotherEndsThereAndGoesOn(POINT end, POINT past) const
+{
+    const bool upright = m_from.x == m_to.x;
+    if (!upright && m_from.y != m_to.y) return false;
+    // Along the own line, and where the end stands along it.
+    auto along = [upright](POINT p) { return upright ? p.y : p.x; };
+    const int at = along(end), beyond = along(past) - at;
+    if (beyond == 0) return false;
+    for (const Other& o : m_others) {
+        if (o.inLine || (upright ? o.from.x != o.to.x : o.from.y != o.to.y)) continue;
+        for (const auto& [e, f] : {std::pair(o.from, o.to), std::pair(o.to, o.from)}) {
+            const int goesOn = along(f) - at;
+            if (along(e) == at && (goesOn > 0) == (beyond > 0) && std::abs(goesOn) >= std::abs(beyond)) return true;
+        }
     }
     return false;
 }

@@ -21,6 +21,12 @@ public:
     // onItsStraight: only the lines on that one's straight (the spans next to it in its chain).
     bool NearerAnother(double x, double y, double share, bool onItsStraight = false) const;
 
+    // Whether a line other than the own one, parallel to it off its straight, ends level with
+    // the own one's end `end` and runs on from there at least as far as `past` beyond it: a label
+    // on a leader continuing the own line past that end stands beside that line, its leader
+    // ending where that span ends too.
+    bool AnotherEndsThereAndGoesOn(POINT end, POINT past) const;
+
 private:
     struct Other {
         double left = 0, top = 0, right = 0, bottom = 0;  // its box

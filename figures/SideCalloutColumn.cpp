@@ -1485,6 +1485,15 @@ CSideCalloutColumn::Plan CSideCalloutColumn::BestPlan(CFigureDC* dc, bool follow
     auto weigh = [&](const CSideCalloutColumn& holder, const std::vector<size_t>& way) {
         Plan p = planIn(holder, way, kLeaderPitch, !followed, false);
         if (p.faults < 0) return p;
+        // Where the way's rooms stand apart, a plan whose leaders then run through a text of
+        // another room is not taken for its leaders' sake: that text reads as led to the span.
+        // Weighed only for a plan that would be taken, the first against the plan as laid out.
+        const bool oneRoom = std::all_of(way.begin(), way.end(), [&way](size_t r) { return r == way.front(); });
+        int apart = oneRoom ? 0 : -1;
+        auto keepsApart = [&](const Plan& q) {
+            if (apart < 0) apart = holder.RoomsApart(p) ? 1 : 0;
+            return apart == 0 || holder.RoomsApart(q);
+        };
         // Where some leaders run too near each other, they run a least pitch apart instead,
         // ending at their runs' depths; a label of a span from the ground down whose run finds
         // no row between the ground and the next leader's end may stand above the ground, its
@@ -1496,7 +1505,7 @@ CSideCalloutColumn::Plan CSideCalloutColumn::BestPlan(CFigureDC* dc, bool follow
                 if (!column || p.nearLeaders == 0) continue;
                 const Plan& other = planIn(*column, way, pitch, false, pitch == kLeaderPitch);
                 if (other.faults < 0) continue;
-                if (other.faults == p.faults && other.nearLeaders < p.nearLeaders) p = other;
+                if (other.faults == p.faults && other.nearLeaders < p.nearLeaders && keepsApart(other)) p = other;
             }
         }
         // Leaders of different spans ending at one point touch there: their ends step apart along
@@ -1509,7 +1518,7 @@ CSideCalloutColumn::Plan CSideCalloutColumn::BestPlan(CFigureDC* dc, bool follow
                 if (p.nearLeaders == 0 || !Stagger(staggered, last, step)) continue;
                 // Weighed only as far as it can still come out fewer.
                 staggered.nearLeaders = NearLeaders(staggered, nullptr, p.nearLeaders - 1);
-                if (staggered.nearLeaders < p.nearLeaders) p = staggered;
+                if (staggered.nearLeaders < p.nearLeaders && keepsApart(staggered)) p = staggered;
             }
         // Only the plan taken is weighed against the lines: the ways are chosen by it.
         p.alongLines = followed ? AlongLines(dc, p) : 0;
@@ -1541,7 +1550,8 @@ CSideCalloutColumn::Plan CSideCalloutColumn::BestPlan(CFigureDC* dc, bool follow
             if (const std::unique_ptr<CSideCalloutColumn> lifted = Lifted()) {
                 const Plan q = weigh(*lifted, way);
                 if (q.faults == p.faults &&
-                    (q.nearLeaders < p.nearLeaders || (q.nearLeaders == p.nearLeaders && q.alongLines < p.alongLines)))
+                    (q.nearLeaders < p.nearLeaders || (q.nearLeaders == p.nearLeaders && q.alongLines < p.alongLines)) &&
+                    (!RoomsApart(p) || lifted->RoomsApart(q)))
                     p = q;
             }
         // Left of the shaft the leaders cross the chains whose labels are placed after the

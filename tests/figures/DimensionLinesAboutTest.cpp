@@ -116,3 +116,26 @@ TEST(DimensionLinesAboutTest, ALineAsNearAsTheOwnOneReadsAsItsOnlyOnItsStraight)
     EXPECT_TRUE(about.NearerAnother(-3, 10, 0, true));
     EXPECT_FALSE(about.NearerAnother(-3, 9.5, 0, true));
 }
+
+TEST(DimensionLinesAboutTest, AnotherChainsSpanEndingWhereTheOwnOneDoesGoesOnPastIt)
+{
+    // A band's span below the shaft's top (the own one), the next band on its straight, and in
+    // a chain farther out the span from the ground down to the top, ending where the band begins.
+    const std::vector<Segment> lines = {Segment{CPoint(20, 50), CPoint(20, 58)}, Segment{CPoint(20, 58), CPoint(20, 70)},
+                                        Segment{CPoint(0, 10), CPoint(0, 50)}};
+    const CDimensionLinesAbout about(lines, CPoint(20, 50), CPoint(20, 58));
+    // A label past the top on a leader continuing the band's line stands beside the span down to
+    // the top, as far out as that span goes, but not past it.
+    EXPECT_TRUE(about.AnotherEndsThereAndGoesOn(CPoint(20, 50), CPoint(20, 30)));
+    EXPECT_TRUE(about.AnotherEndsThereAndGoesOn(CPoint(20, 50), CPoint(20, 10)));
+    EXPECT_FALSE(about.AnotherEndsThereAndGoesOn(CPoint(20, 50), CPoint(20, 5)));
+    // Past the band's lower end only the next band runs on, on its own straight.
+    EXPECT_FALSE(about.AnotherEndsThereAndGoesOn(CPoint(20, 58), CPoint(20, 64)));
+    // The span down to the top runs up from there, not down past the band.
+    EXPECT_FALSE(about.AnotherEndsThereAndGoesOn(CPoint(20, 50), CPoint(20, 54)));
+    // Along a row alike (the plan's chains).
+    const CDimensionLinesAbout across({Segment{CPoint(50, 20), CPoint(58, 20)}, Segment{CPoint(10, 0), CPoint(50, 0)}},
+                                      CPoint(50, 20), CPoint(58, 20));
+    EXPECT_TRUE(across.AnotherEndsThereAndGoesOn(CPoint(50, 20), CPoint(30, 20)));
+    EXPECT_FALSE(across.AnotherEndsThereAndGoesOn(CPoint(58, 20), CPoint(66, 20)));
+}

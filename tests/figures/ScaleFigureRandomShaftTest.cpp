@@ -560,6 +560,22 @@ TEST_F(ScaleFigureRandomShaftTest, InAShortWindowALabelThatWouldStandBesideTheNe
     });
 }
 
+// Below the first window's height a band's thickness with no room beside its span stood past the
+// shaft's top on its line's leader, where the top lies far below the ground: beside the span from
+// the ground down, its leader ending on that span's end as much as on its own, a reader takes it
+// for that span's. Such a place reads as the other span's; the label takes another or gives way.
+TEST_F(ScaleFigureRandomShaftTest, InAShortWindowALabelPastTheShaftsTopBelowTheGroundGivesWay)
+{
+    ExpectEveryLabelTold({
+        {3573, "seed 3573: rectangular B 8.619 L 10.614 Ht 26.988 H 36.960",
+         "a rectangle 27 m below the ground: \"t = 4.5mm\" of its top band past the top", CRect(0, 0, 1287, 313)},
+        {3643, "seed 3643: rectangular B 9.011 L 14.050 Ht 26.477 H 4.463",
+         "a rectangle 26.5 m below the ground in a flat window: \"t = 4.5mm\" past the top", CRect(0, 0, 1700, 266)},
+        {3643, "seed 3643: rectangular B 9.011 L 14.050 Ht 26.477 H 4.463", "the same in a narrower window",
+         CRect(0, 0, 1251, 303)},
+    });
+}
+
 // Below the first window's height a label by its line that the column's leaders, drawn before it,
 // cross wherever it stands there (the upright total depth of a side view 50 units deep, whose
 // bands' leaders cross its line a few units apart; a supports' distance placed after the column,
@@ -745,6 +761,32 @@ TEST_F(ScaleFigureRandomShaftTest, TheColumnBesideTheWallKeepsApartFromTheSuppor
         {5110, "seed 5110: oval B 84.404 L 99.999 Ht 0.000 H 23.513",
          "a wide oval in a short window: the run's label end to end with a supports' distance",
          CRect(0, 0, 1752, 275)},
+    });
+}
+
+// A side view a metre deep under a plan tens of metres wide: the liner plate's labels stand
+// beside the wall above the ground and the supports' distances up beside the plan, their leaders
+// crossing the ground line to the supports' line a few units from the wall. The two columns were
+// taken apart as first laid out, but the leaders then spread for a reader (lifted over the
+// ground, packed a least pitch apart, their ends stepped along a row) moved the wall's column out
+// past the supports' line, where the distances' leaders from above ran through a thickness: a
+// reader takes that thickness for the distance's. A plan whose leaders part the columns so is not
+// taken for its leaders' sake.
+TEST_F(ScaleFigureRandomShaftTest, LeadersSpreadForAReaderKeepTheColumnBesideTheWallApart)
+{
+    ExpectEveryLabelTold({
+        {40394, "seed 40394: oval B 3.640 L 62.597 Ht 0.000 H 1.160",
+         "an oval 1.16 m deep under a plan 62.6 m long in the first window: \"288\" across \"t = 6.0mm\"",
+         CRect(0, 0, 476, 415)},
+        {5575, "seed 5575: rectangular B 70.793 L 99.999 Ht 0.000 H 1.078",
+         "a rectangle 1.08 m deep under a plan 100 m long: \"14\" across \"t = 3.2mm\"",
+         CRect(0, 0, 1509, 944)},
+        {5575, "seed 5575: rectangular B 70.793 L 99.999 Ht 0.000 H 1.078", "the same in a flat window",
+         CRect(0, 0, 1007, 452)},
+        {5575, "seed 5575: rectangular B 70.793 L 99.999 Ht 0.000 H 1.078", "the same in an upright window",
+         CRect(0, 0, 546, 766)},
+        {2965, "seed 2965: rectangular B 53.133 L 99.999 Ht 0.329 H 0.567",
+         "a rectangle 0.57 m deep in a short window: \"2\" across \"t = 7.0mm\"", CRect(0, 0, 796, 255)},
     });
 }
 
