@@ -837,7 +837,8 @@ TEST_F(ScaleFigureRandomShaftTest, SupportsDistancesWithNoColumnStandAcrossBesid
          "a rectangle whose top lies 8.6 m down, at the first window: \"10567\", \"4226\", \"1954\", \"2177\"",
          CRect(0, 0, 476, 415)},
     });
-    // Its distances a unit or less long still need the column it has no room for.
+    // Its distances a unit or less long keep a column of their own beyond the line
+    // (AtTheFirstWindowDistancesGivingWayByTheirLineKeepAColumnBeyondIt).
     const ReplayedPane squat{20616, "seed 20616: rectangular B 47.690 L 99.999 Ht 0.000 H 46.393",
                              "a squat rectangle under a 100 m plan at the first window", CRect(0, 0, 476, 415)};
     for (const char* label : {"\"5507\"", "\"5781\"", "\"2695\"", "\"1543\""})
@@ -1319,5 +1320,20 @@ TEST_F(ScaleFigureRandomShaftTest, ALeaderAtTheEdgeOfALengthsPlaceRunsNoDeeperIn
          CRect(0, 0, 476, 433)},
         {41749, "seed 41749: rectangular B 9.017 L 23.357 Ht 0.000 H 79.322",
          "ten bands 79 m deep: \"t = 5.3mm\" led across \"9956\"", CRect(0, 0, 476, 415)},
+    });
+}
+
+// A squat rectangle on supports under a 100 m plan at the first window: no column beyond the
+// supports' line holds every distance (one of five figures reaches past the pane's edge), so they
+// stood by their line, where two distances a unit or less long, between others written beside it,
+// found no place and went missing. Those that would give way by their line keep a column of their
+// own beyond it, the others standing by it.
+TEST_F(ScaleFigureRandomShaftTest, AtTheFirstWindowDistancesGivingWayByTheirLineKeepAColumnBeyondIt)
+{
+    ExpectEveryLabelTold({
+        {20616, "seed 20616: rectangular B 47.690 L 99.999 Ht 0.000 H 46.393",
+         "a squat rectangle under a 100 m plan: \"406\" and \"329\", supports a unit apart", CRect(0, 0, 476, 415)},
+        {20616, "seed 20616: rectangular B 47.690 L 99.999 Ht 0.000 H 46.393",
+         "the same in the window as the program opens", CRect(0, 0, 476, 433)},
     });
 }
