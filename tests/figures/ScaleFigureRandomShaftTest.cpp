@@ -1337,3 +1337,16 @@ TEST_F(ScaleFigureRandomShaftTest, AtTheFirstWindowDistancesGivingWayByTheirLine
          "the same in the window as the program opens", CRect(0, 0, 476, 433)},
     });
 }
+
+// A run of equal sections named once ("1000 @ 5 = 5000") fitted its span beside its line, but the
+// leaders of its sections' thicknesses, led to the column left of the chains, cross its line in
+// their own sections, which its label covers: it stood on its line's leader above the ground
+// instead, where a reader takes it for what stands there. It joins the column, as a section's
+// length does where it leaves its thickness's leader no room past it.
+TEST_F(ScaleFigureRandomShaftTest, ARunWhoseThicknessesLeadersCrossItsLabelJoinsTheColumn)
+{
+    ExpectEveryLabelTold({
+        {1500, "seed 1500: oval B 1.406 L 7.499 Ht 0.000 H 19.687",
+         "an oval of five 1 m sections at its top beside four thin ones at its foot", CRect(0, 0, 1225, 524)},
+    });
+}
