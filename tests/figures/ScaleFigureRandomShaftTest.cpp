@@ -1350,3 +1350,15 @@ TEST_F(ScaleFigureRandomShaftTest, ARunWhoseThicknessesLeadersCrossItsLabelJoins
          "an oval of five 1 m sections at its top beside four thin ones at its foot", CRect(0, 0, 1225, 524)},
     });
 }
+
+// In a short window a section's length a unit long at the shaft's foot stood below the bottom line
+// on its line's leader, left of it: its ink, whose descent leaves white on the side of the line,
+// stood too far off that leader for a reader to take the two for one, and read as nothing's
+// there. It stands right of the leader, its ink by it.
+TEST_F(ScaleFigureRandomShaftTest, InAShortWindowALabelPastTheBottomLineStandsWithItsInkByItsLeader)
+{
+    ExpectEveryLabelTold({
+        {2670, "seed 2670: oval B 3.259 L 4.517 Ht 0.000 H 51.551",
+         "a deep oval: \"441\" of its last section, 441 mm long", CRect(0, 0, 1461, 287)},
+    });
+}
