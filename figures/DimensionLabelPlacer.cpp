@@ -118,9 +118,15 @@ void CDimensionLabelPlacer::AddPlacesBeyondTheEnds(std::vector<Place>& places) c
 
 void CDimensionLabelPlacer::AddPlacesBeyondTheEnds(std::vector<Place>& places, int reach) const
 {
-    for (int across : m_sides)
+    // A rotated label's ink keeps to the side its glyphs' tops face (left), its descent leaving
+    // white on the right: left of its line the ink stands that much farther off the leader along
+    // it, too far for a reader of the side view's depths to take the two for one (a span's
+    // label past the bottom line reads as nothing's). There it stands right of the leader first.
+    const bool inkFacingTheLeaderFirst = m_vertical && m_dc.MindsInkOffItsBox();
+    const int sides[2] = {m_sides[inkFacingTheLeaderFirst ? 1 : 0], m_sides[inkFacingTheLeaderFirst ? 0 : 1]};
+    for (int across : sides)
         places.push_back(OnLeader(m_hi + reach, across, CPoint(m_hi, m_line), CPoint(m_hi + reach + m_cx, m_line)));
-    for (int across : m_sides)
+    for (int across : sides)
         places.push_back(
             OnLeader(m_lo - reach - m_cx, across, CPoint(m_lo - reach - m_cx, m_line), CPoint(m_lo, m_line)));
 }

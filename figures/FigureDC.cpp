@@ -225,6 +225,39 @@ void CFigureDC::DrawDimensions(const std::vector<FigureDimension>& dimensions)
     for (size_t p = 0; p < n; ++p) trial.PlaceAt(best.order, p, &best.placed[p].place);
 }
 
+std::vector<bool> CFigureDC::LabelsGivingWay(const std::vector<FigureDimension>& dimensions)
+{
+    const size_t n = dimensions.size();
+    std::vector<bool> givingWay(n, false);
+    if (!m_enabled || n == 0) return givingWay;
+    const BOOL trialBefore = m_trial;
+    const DimensionLabelChain chainBefore = m_chain;
+    DimensionTrial trial(*this, dimensions);
+    m_trial = TRUE;
+    const size_t start = trial.Mark();
+    std::vector<size_t> order(n);
+    for (size_t i = 0; i < n; ++i) order[i] = i;
+    std::vector<CDimensionOrderSearch::PlacedLabel> placed(n);
+    // Outside a trial the labels take the order the search finds, as DrawDimensions gives them.
+    if (!trialBefore) {
+        std::vector<bool> newChain(n);
+        for (size_t i = 0; i < n; ++i) newChain[i] = dimensions[i].newChain;
+        const CDimensionOrderSearch::Result best = CDimensionOrderSearch::Find(trial, newChain);
+        trial.Rewind(start);
+        order = best.order;
+        placed = best.placed;
+    }
+    for (size_t p = 0; p < n; ++p) {
+        const size_t texts = m_texts.size();
+        trial.PlaceAt(order, p, trialBefore ? nullptr : &placed[p].place);
+        givingWay[order[p]] = dimensions[order[p]].labelled && m_texts.size() == texts;
+    }
+    trial.Rewind(start);
+    m_chain = chainBefore;
+    m_trial = trialBefore;
+    return givingWay;
+}
+
 CFigureDC::Drawn CFigureDC::WhatIsDrawn() const { return Drawn{m_lines.Size(), m_texts.size(), m_dimensionLines.size()}; }
 
 void CFigureDC::ForgetAfter(const Drawn& drawn)

@@ -149,6 +149,9 @@ public:
     // theirs otherwise; why: framework/core/FigureLabelRules.h).
     void BeginTrial();
     int EndTrial();
+    // Which of the dimensions' labels DrawDimensions would leave out (they give way), placed as
+    // it places them; nothing stays drawn.
+    std::vector<bool> LabelsGivingWay(const std::vector<FigureDimension>& dimensions);
     // The size of a text in the selected font and in the small font.
     CSize TextExtent(const CString& text) const { return m_dc->GetTextExtent(text); }
     CSize SmallTextExtent(const CString& text);

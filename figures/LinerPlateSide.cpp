@@ -67,10 +67,10 @@ std::vector<FigureDimension> LinerPlateDimensions(CFigureDC* dc, const CRect& si
     const int one = dc->MmToDevice(1);
     // avoid: where a label beside its line will stand, either side of that line and along the
     // depth, that the leader of this one, passing it, keeps off.
-    // leaderPasses: a callout's leader passes by the label beside its span (the section's
-    // thickness led to its line past its length), so the label keeps room for it or goes too.
+    // leaderRoom: what the label leaves its span beside it for the callouts' leaders passing it
+    // (a section's thickness led to its line past its length), or it goes to the column too.
     auto add = [&](bool newChain, int offsetMm, const CString& text, CPoint p1, CPoint p2, int missed = 1,
-                   const CRect& avoid = CRect(), bool leaderPasses = false, double metres = 0,
+                   const CRect& avoid = CRect(), int leaderRoom = 0, double metres = 0,
                    double upper = 0) {
         dimensions.push_back(FigureDimension{DimensionLeft, dc->MmToDevice(offsetMm), one, one, text, p1, p2, CPoint(),
                                              newChain});
@@ -83,7 +83,6 @@ std::vector<FigureDimension> LinerPlateDimensions(CFigureDC* dc, const CRect& si
         // one section it would read as that section's.
         if (!callouts || missed == kTotalDepthMissed) return;
         dimensions.back().mayGiveWay = false;
-        const int leaderRoom = leaderPasses ? 2 * dc->MmToDevice(1) : 0;
         CString trimmed(text);
         trimmed.TrimLeft(' ');
         if (!CSideCalloutColumn::FitsBeside(dc, text, p1.y, p2.y, side.top) ||
@@ -124,21 +123,32 @@ std::vector<FigureDimension> LinerPlateDimensions(CFigureDC* dc, const CRect& si
     if (topMm > 0) {
         // From the ground down to the shaft's top: the total depth beside it and the sections'
         // lengths locate that span as well, so a label that cannot stand clear by it gives way.
-        add(true, x + 10, WholeMm(topDepth * 1000), ground, bands[0].boundary, 1, CRect(), false, topDepth);
+        add(true, x + 10, WholeMm(topDepth * 1000), ground, bands[0].boundary, 1, CRect(), 0, topDepth);
         bandsStartChain = false;
     } else if (topMm < 0) {
         // From the ground up to a shaft's top above it: located as well, by the total depth below
         // the ground and the sections' lengths from the top; it gives way alike.
-        add(true, x + 16, WholeMm(std::fabs(topDepth) * 1000), ground, bands[0].boundary, 1, CRect(), false,
+        add(true, x + 16, WholeMm(std::fabs(topDepth) * 1000), ground, bands[0].boundary, 1, CRect(), 0,
             topDepth);
         bandsStartChain = style.newChainAfterAboveGround;
     }
+    // Whether band j's thickness has no room beside its band: led to the column, its leader
+    // passes the length's label beside its line.
+    auto thicknessLed = [&](size_t j) {
+        return !CSideCalloutColumn::FitsBeside(dc, ThicknessLabel(style, bands[j]), bands[j - 1].boundary.y,
+                                               bands[j].boundary.y, side.top);
+    };
     // The depth of band j's top below the ground.
     auto topOf = [&bands, topDepth](size_t j) {
         double depth = topDepth;
         for (size_t i = 1; i < j; ++i) depth += bands[i].length;
         return depth;
     };
+    // The runs of equal sections dimensioned as one span: their bands and their dimension.
+    struct RunOfBands {
+        size_t first, end, dimension;
+    };
+    std::vector<RunOfBands> runs;
     for (size_t j = 1; j < bands.size();) {
         bool crowded = false;
         const size_t end = RunOfEqualSections(dc, bands, j, &crowded);
@@ -154,10 +164,8 @@ std::vector<FigureDimension> LinerPlateDimensions(CFigureDC* dc, const CRect& si
             // way; its section's extension lines stand drawn.
             for (; j < end; ++j) {
                 add(j == 1 && bandsStartChain, x + 10, WholeMm(bands[j].length * 1000), bands[j - 1].boundary,
-                    bands[j].boundary, kLengthMissed, CRect(),
-                    !CSideCalloutColumn::FitsBeside(dc, ThicknessLabel(style, bands[j]), bands[j - 1].boundary.y,
-                                                    bands[j].boundary.y, side.top),
-                    bands[j].length, topOf(j));
+                    bands[j].boundary, kLengthMissed, CRect(), thicknessLed(j) ? 2 * one : 0, bands[j].length,
+                    topOf(j));
             }
             continue;
         }
@@ -169,9 +177,21 @@ std::vector<FigureDimension> LinerPlateDimensions(CFigureDC* dc, const CRect& si
         // Always whole: "600 @ 7" alone reads as a pitch of 7.
         CString label;
         label.Format("%.0lf @ %d = %.0lf", mm, count, mm * count);
+        // The leaders of its sections' thicknesses led to the column pass its label beside its
+        // line, each ending in its own section: where one finds no room there clear of the label
+        // (a section the label covers), the label needs its whole span and goes to the column.
+        const int runTop = bands[j - 1].boundary.y, runBottom = bands[end - 1].boundary.y;
+        const int half = dc->SmallTextExtent(label).cx / 2 + 2, middle = (runTop + runBottom) / 2;
+        int leaderRoom = 0;
+        for (size_t k = j; k < end; ++k) {
+            const int top = bands[k - 1].boundary.y, bottom = bands[k].boundary.y;
+            const int room = std::max(std::min(bottom, middle - half) - top, bottom - std::max(top, middle + half));
+            if (thicknessLed(k) && room < one + 1) leaderRoom = runBottom - runTop;
+        }
         // Its span's depths keep its label in order among thin spans sharing its row in a column.
         add(j == 1 && bandsStartChain, x + 10, label, bands[j - 1].boundary, bands[end - 1].boundary, kLengthMissed,
-            CRect(), false, topOf(end) - topOf(j), topOf(j));
+            CRect(), leaderRoom, topOf(end) - topOf(j), topOf(j));
+        runs.push_back(RunOfBands{j, end, dimensions.size() - 1});
         for (size_t k = j; k + 1 < end; ++k) {
             const CPoint b = bands[k].boundary;
             runLines.emplace_back(CPoint(b.x - one, b.y), CPoint(b.x - dimensions.back().offset, b.y));
@@ -184,8 +204,13 @@ std::vector<FigureDimension> LinerPlateDimensions(CFigureDC* dc, const CRect& si
         // (a quarter of its height off it), which a leader from a column left of the chains
         // passes: along its line, and on a slant into its end across that line.
         CRect avoid;
-        for (const FigureDimension& d : dimensions) {
-            if (!d.labelled || d.p1 != bands[j - 1].boundary || d.p2 != bands[j].boundary) continue;
+        // A run's label beside its line stands over its sections' spans as well.
+        for (size_t i = 0; i < dimensions.size(); ++i) {
+            const FigureDimension& d = dimensions[i];
+            const auto run = std::find_if(runs.begin(), runs.end(), [i](const RunOfBands& r) { return r.dimension == i; });
+            const bool over = run != runs.end() ? run->first <= j && j < run->end
+                                                : d.p1 == bands[j - 1].boundary && d.p2 == bands[j].boundary;
+            if (!d.labelled || !over) continue;
             CString length(d.text);
             length.TrimLeft(' ');
             const CSize size = dc->SmallTextExtent(length);
@@ -193,7 +218,7 @@ std::vector<FigureDimension> LinerPlateDimensions(CFigureDC* dc, const CRect& si
             const int lineX = side.left - d.offset, across = size.cy + std::max(1, int(size.cy) / 4);
             avoid = CRect(lineX - across, middle - half, lineX + across + 1, middle + half + 1);
         }
-        add(j == 1, x + 4, label, bands[j - 1].boundary, bands[j].boundary, 1, avoid, false, bands[j].length, topOf(j));
+        add(j == 1, x + 4, label, bands[j - 1].boundary, bands[j].boundary, 1, avoid, 0, bands[j].length, topOf(j));
     }
     return dimensions;
 }

@@ -175,6 +175,13 @@ void CScaleFigure::DrawSideView()
     // The column of callouts: the labels with no room beside their own spans, the liner plate's
     // and the supports' distances (those on leaders to their own line right of the shaft).
     CSideCalloutColumn callouts(CalloutRooms(levels, style.extraMm));
+    // Level i's distance into a column, led to its own line: no longer labelled by it.
+    auto intoColumn = [&](CSideCalloutColumn& column, std::vector<FigureDimension>& dimensions, size_t i) {
+        FigureDimension& d = dimensions[i];
+        d.labelled = false;
+        column.Add(m_dc, d.text, std::min(d.p1.y, d.p2.y), std::max(d.p1.y, d.p2.y),
+                   std::max(d.p1.x, d.p2.x) + d.offset, true, CRect(), middles[i], exactEnds[i]);
+    };
     std::vector<FigureDimension> levelsLabelledBeside = levels;
     for (size_t i = 0; i < levels.size(); ++i) {
         FigureDimension& d = levels[i];
@@ -183,9 +190,7 @@ void CScaleFigure::DrawSideView()
         if (CSideCalloutColumn::FitsBeside(m_dc, d.text, d.p1.y, d.p2.y, m_side.top) &&
             CSideCalloutColumn::ClearBeside(m_dc, d.text, d.p1.y, d.p2.y, lineX))
             continue;
-        d.labelled = false;
-        callouts.Add(m_dc, d.text, std::min(d.p1.y, d.p2.y), std::max(d.p1.y, d.p2.y), lineX, true, CRect(),
-                     middles[i], exactEnds[i]);
+        intoColumn(callouts, levels, i);
     }
     style.callouts = &callouts;
     style.columnWithoutDistances = m_dc->LabelArea().Width() >= kFirstWindowPaneWidth &&
@@ -202,6 +207,19 @@ void CScaleFigure::DrawSideView()
             levels = levelsLabelledBeside;
         } else if (distancesInColumn && !callouts.HoldsRightOnly()) {
             levels = levelsLabelledBeside;
+            // Those that would give way there (a unit or less long, the labels beside their
+            // neighbours' spans taking every place about them) keep a column of their own beyond
+            // their line, where it holds them beside the liner plate's labels: from the first
+            // window's pane up no distance goes missing.
+            const std::vector<bool> givingWay = m_dc->LabelsGivingWay(levels);
+            CSideCalloutColumn withThem = callouts;
+            std::vector<FigureDimension> others = levels;
+            for (size_t i = 0; i < levels.size(); ++i)
+                if (givingWay[i]) intoColumn(withThem, others, i);
+            if (withThem.HoldsRightOnly() && withThem.Fits(m_dc)) {
+                callouts = std::move(withThem);
+                levels = std::move(others);
+            }
         }
         // Where the supports' labels at their places would leave a leader of the column no way
         // past them, the column goes first and they keep clear of its leaders.
@@ -217,13 +235,8 @@ void CScaleFigure::DrawSideView()
             // leader passes a label beside the supports' line.
             CSideCalloutColumn all = callouts;
             std::vector<FigureDimension> inColumn = levels;
-            for (size_t i = 0; i < inColumn.size(); ++i) {
-                FigureDimension& d = inColumn[i];
-                if (!d.labelled) continue;
-                d.labelled = false;
-                all.Add(m_dc, d.text, std::min(d.p1.y, d.p2.y), std::max(d.p1.y, d.p2.y),
-                        std::max(d.p1.x, d.p2.x) + d.offset, true, CRect(), middles[i], exactEnds[i]);
-            }
+            for (size_t i = 0; i < inColumn.size(); ++i)
+                if (inColumn[i].labelled) intoColumn(all, inColumn, i);
             // Where some stay beside their line, they were weighed against the leaders at their
             // ends' depths: those keep them.
             if (all.Fits(m_dc)) {

@@ -896,7 +896,8 @@ TEST_F(ScaleFigureRandomShaftTest, SupportsDistancesWithNoColumnStandAcrossBesid
          "a rectangle whose top lies 8.6 m down, at the first window: \"10567\", \"4226\", \"1954\", \"2177\"",
          CRect(0, 0, 476, 415)},
     });
-    // Its distances a unit or less long still need the column it has no room for.
+    // Its distances a unit or less long keep a column of their own beyond the line
+    // (AtTheFirstWindowDistancesGivingWayByTheirLineKeepAColumnBeyondIt).
     const ReplayedPane squat{20616, "seed 20616: rectangular B 47.690 L 99.999 Ht 0.000 H 46.393",
                              "a squat rectangle under a 100 m plan at the first window", CRect(0, 0, 476, 415)};
     for (const char* label : {"\"5507\"", "\"5781\"", "\"2695\"", "\"1543\""})
@@ -1391,5 +1392,45 @@ TEST_F(ScaleFigureRandomShaftTest, TheFansLeadersSlantThroughNoLengthsPlace)
     ExpectEveryLabelTold({
         {40803, "seed 40803: rectangular B 8.146 L 33.884 Ht 27.559 H 47.056",
          "eight bands 27.6 m below the ground: \"t = 7.0mm\" slanting across \"11354\"", CRect(0, 0, 476, 415)},
+    });
+}
+
+// A squat rectangle on supports under a 100 m plan at the first window: no column beyond the
+// supports' line holds every distance (one of five figures reaches past the pane's edge), so they
+// stood by their line, where two distances a unit or less long, between others written beside it,
+// found no place and went missing. Those that would give way by their line keep a column of their
+// own beyond it, the others standing by it.
+TEST_F(ScaleFigureRandomShaftTest, AtTheFirstWindowDistancesGivingWayByTheirLineKeepAColumnBeyondIt)
+{
+    ExpectEveryLabelTold({
+        {20616, "seed 20616: rectangular B 47.690 L 99.999 Ht 0.000 H 46.393",
+         "a squat rectangle under a 100 m plan: \"406\" and \"329\", supports a unit apart", CRect(0, 0, 476, 415)},
+        {20616, "seed 20616: rectangular B 47.690 L 99.999 Ht 0.000 H 46.393",
+         "the same in the window as the program opens", CRect(0, 0, 476, 433)},
+    });
+}
+
+// A run of equal sections named once ("1000 @ 5 = 5000") fitted its span beside its line, but the
+// leaders of its sections' thicknesses, led to the column left of the chains, cross its line in
+// their own sections, which its label covers: it stood on its line's leader above the ground
+// instead, where a reader takes it for what stands there. It joins the column, as a section's
+// length does where it leaves its thickness's leader no room past it.
+TEST_F(ScaleFigureRandomShaftTest, ARunWhoseThicknessesLeadersCrossItsLabelJoinsTheColumn)
+{
+    ExpectEveryLabelTold({
+        {1500, "seed 1500: oval B 1.406 L 7.499 Ht 0.000 H 19.687",
+         "an oval of five 1 m sections at its top beside four thin ones at its foot", CRect(0, 0, 1225, 524)},
+    });
+}
+
+// In a short window a section's length a unit long at the shaft's foot stood below the bottom line
+// on its line's leader, left of it: its ink, whose descent leaves white on the side of the line,
+// stood too far off that leader for a reader to take the two for one, and read as nothing's
+// there. It stands right of the leader, its ink by it.
+TEST_F(ScaleFigureRandomShaftTest, InAShortWindowALabelPastTheBottomLineStandsWithItsInkByItsLeader)
+{
+    ExpectEveryLabelTold({
+        {2670, "seed 2670: oval B 3.259 L 4.517 Ht 0.000 H 51.551",
+         "a deep oval: \"441\" of its last section, 441 mm long", CRect(0, 0, 1461, 287)},
     });
 }
