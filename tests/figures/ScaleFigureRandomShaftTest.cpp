@@ -434,6 +434,29 @@ TEST_F(ScaleFigureRandomShaftTest, TheLabelsOfABandLedOnToTheWallPassTheSupports
     });
 }
 
+// The two labels of a band led on to the wall stood apart in the column, a supports' distance
+// ending in the band's span between them (the length led to the band's upper third, the
+// thickness to its lower): the thickness's run passed that distance's end on the supports' line
+// within a unit or two of the next distance's, through the first one's fan. Where that leaves
+// fewer leaders too near, the thickness comes right after the length, both passing above the
+// distances' ends.
+TEST_F(ScaleFigureRandomShaftTest, TheLaterLabelOfABandJoinsTheOtherBeforeTheDistancesBetweenThem)
+{
+    ExpectLeadersFollowed({
+        {2314, "seed 2314: oval B 31.434 L 31.472 Ht 2.734 H 2.064",
+         "a squat oval on six beams: \"t = 1.6mm\" through the fan of \"445\", \"2064\" above it",
+         CRect(0, 0, 502, 792)},
+        {2943, "seed 2943: rectangular B 24.338 L 61.677 Ht 0.000 H 4.228",
+         "a shallow rectangle: \"t = 6.0mm\" through the fan of \"995\", \"4228\" above it", CRect(0, 0, 1297, 613)},
+        {3858, "seed 3858: rectangular B 27.194 L 58.741 Ht -3.331 H 17.274",
+         "a top above the ground: \"t = 2.0mm\" through the fan of \"4574\", \"6000\" above it",
+         CRect(0, 0, 1390, 550)},
+        {5808, "seed 5808: oval B 40.060 L 47.023 Ht 29.088 H 8.664",
+         "an oval deep below the ground in a tall pane: \"t = 4.0mm\" through the fan of \"1568\"",
+         CRect(0, 0, 483, 996)},
+    });
+}
+
 // A band's thickness led on to the wall at its span's middle crossed the supports' line two units
 // above the end of the supports' distance next in the column, and the two ran side by side from
 // there. Maximised on screens taller than 1200, where the plan's limit sets the scale, and on an
