@@ -1248,6 +1248,26 @@ TEST_F(ScaleFigureRandomShaftTest, LeadersRightOfTheShaftStillTooNearPartWithinT
     });
 }
 
+// A band's length ran level along the extension line at its span's top, its thickness along the
+// one at its foot, and the length's run passed the end of the supports' distance before it a unit
+// off, through its fan. Every other run or end in its span ran along a line as well, and none was
+// tried: the length now shares the thickness's run, as far from that end as its span lets it, no
+// more leaders running along a line than before.
+TEST_F(ScaleFigureRandomShaftTest, ALeaderAlongALineStillPartsFromAnotherAlongOne)
+{
+    ExpectLeadersFollowed({
+        {3152, "seed 3152: rectangular B 7.597 L 36.067 Ht -0.636 H 28.767",
+         "a deep narrow rectangle: \"791\" through the fan of \"908\"", CRect(0, 0, 1108, 841)},
+        {3152, "seed 3152: rectangular B 7.597 L 36.067 Ht -0.636 H 28.767", "the same in a flat pane",
+         CRect(0, 0, 1704, 453)},
+        {1208, "seed 1208: oval B 13.102 L 17.490 Ht 4.321 H 9.526",
+         "an oval below the ground in a tall narrow pane: \"526\" a unit from the fan of \"446\"",
+         CRect(0, 0, 531, 820)},
+        {4933, "seed 4933: oval B 13.659 L 31.561 Ht 0.000 H 1.288",
+         "a shallow oval: \"494\" a unit from the fan of \"588\"", CRect(0, 0, 1364, 537)},
+    });
+}
+
 // A band's thickness led from the column left of the chains to a band a few units thin (or to
 // one end of a thicker band) ran level beside the extension line at that end across the
 // chains; every run off that line came too near the next leader below or above. The next
