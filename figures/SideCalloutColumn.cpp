@@ -330,6 +330,12 @@ std::unique_ptr<CSideCalloutColumn> CSideCalloutColumn::WithDistancesFirst() con
         }
     }
     if (!any) return nullptr;
+    return Reordered(std::move(callouts), from);
+}
+
+std::unique_ptr<CSideCalloutColumn> CSideCalloutColumn::Reordered(std::vector<Callout> callouts,
+                                                                  const std::vector<size_t>& from) const
+{
     auto column = std::make_unique<CSideCalloutColumn>(*this);
     column->m_callouts = std::move(callouts);
     // Each way gives a callout the room it gave it in the column's order.
@@ -339,6 +345,34 @@ std::unique_ptr<CSideCalloutColumn> CSideCalloutColumn::WithDistancesFirst() con
             for (size_t k = 0; k < way.size(); ++k) way[k] = before[from[k]];
         }
     return column;
+}
+
+std::unique_ptr<CSideCalloutColumn> CSideCalloutColumn::WithSpansTogether() const
+{
+    // The two labels of a span led on to the wall may stand apart in the column, supports'
+    // distances ending in their span between them (the length led to its upper third, the
+    // thickness to its lower): the later one's run then passes the ends of those distances on
+    // the supports' line, crossing their fans where the ends lie a unit or few apart. It comes
+    // right after the other instead, both passing above those ends; the first standing before
+    // them keeps the column in its spans' order.
+    std::vector<Callout> callouts = m_callouts;
+    std::vector<size_t> from(callouts.size());
+    std::iota(from.begin(), from.end(), size_t(0));
+    bool any = false;
+    for (size_t i = 0; i + 2 < callouts.size(); ++i) {
+        const Callout& first = callouts[i];
+        if (first.rightOnly) continue;
+        size_t j = i + 1;
+        while (j < callouts.size() && callouts[j].rightOnly && callouts[j].aboveGround == first.aboveGround) ++j;
+        if (j == i + 1 || j == callouts.size()) continue;
+        const Callout& mate = callouts[j];
+        if (mate.lo != first.lo || mate.hi != first.hi || mate.aboveGround != first.aboveGround) continue;
+        std::rotate(callouts.begin() + long(i) + 1, callouts.begin() + long(j), callouts.begin() + long(j) + 1);
+        std::rotate(from.begin() + long(i) + 1, from.begin() + long(j), from.begin() + long(j) + 1);
+        any = true;
+    }
+    if (!any) return nullptr;
+    return Reordered(std::move(callouts), from);
 }
 
 bool CSideCalloutColumn::Fits(CFigureDC* dc)
@@ -1588,18 +1622,27 @@ void CSideCalloutColumn::Draw(CFigureDC* dc) const
     // labels led on to the wall do so, where that leaves fewer too near, none more along a line
     // and no more texts on something. Not where more pairs come too near than the column has
     // labels: a crowd that moving a few distances does not part, and the costliest to weigh.
+    // So do the two labels of a span led on to the wall that stand apart with such distances
+    // between them: the later comes right after the other.
     if (plan.nearLeaders > 0 && size_t(plan.nearLeaders) <= m_callouts.size()) {
-        if (const std::unique_ptr<CSideCalloutColumn> column = WithDistancesFirst()) {
+        std::unique_ptr<CSideCalloutColumn> best;
+        Plan taken = plan;
+        std::unique_ptr<CSideCalloutColumn> columns[] = {WithDistancesFirst(), WithSpansTogether()};
+        for (std::unique_ptr<CSideCalloutColumn>& column : columns) {
+            if (!column) continue;
             const Plan other = column->BestPlan(dc, true);
-            if (other.faults >= 0 && other.faults <= plan.faults && other.nearLeaders < plan.nearLeaders &&
+            if (other.faults >= 0 && other.faults <= plan.faults && other.nearLeaders < taken.nearLeaders &&
                 other.alongLines <= plan.alongLines) {
-                Plan taken = other;
-                column->PassEndsApart(dc, taken);
-                column->PartNearLeaders(dc, taken);
-                column->ShareRunsOffLines(dc, taken);
-                column->DrawPlan(dc, taken);
-                return;
+                taken = other;
+                best = std::move(column);
             }
+        }
+        if (best) {
+            best->PassEndsApart(dc, taken);
+            best->PartNearLeaders(dc, taken);
+            best->ShareRunsOffLines(dc, taken);
+            best->DrawPlan(dc, taken);
+            return;
         }
     }
     PassEndsApart(dc, plan);

@@ -208,6 +208,11 @@ private:
     // on to the wall before them end put before those (their leaders then end above the runs
     // passing below); none where no distance moves.
     std::unique_ptr<CSideCalloutColumn> WithDistancesFirst() const;
+    // The column with the later of the two labels of a span led on to the wall right after the
+    // other, where only supports' distances stand between them; none where no label moves.
+    std::unique_ptr<CSideCalloutColumn> WithSpansTogether() const;
+    // A copy with callouts in their new order, callout k having stood at from[k].
+    std::unique_ptr<CSideCalloutColumn> Reordered(std::vector<Callout> callouts, const std::vector<size_t>& from) const;
     // Draws the texts and leaders as plan places them.
     void DrawPlan(CFigureDC* dc, const Plan& plan) const;
     // Right of the shaft, where a leader's level run passes the end of a leader ending short of

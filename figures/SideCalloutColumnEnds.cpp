@@ -51,14 +51,17 @@ void CSideCalloutColumn::PartNearLeaders(CFigureDC* dc, Plan& plan) const
         const int before = NearLeaders(plan, &moved);
         if (before == 0) continue;
         // Whether leader i at row and end leaves fewer too near, through no text and along no
-        // line, its run on its side of the ground; taken where it does.
+        // line, its run on its side of the ground; taken where it does. One already running along
+        // a line (a band's leaders between the extension lines of a span a few rows tall) may
+        // move to another such run where that parts it: no more leaders then run along a line.
+        const bool alongAlready = m_weighings->BesideLine(dc, pathOf(plan, i));
         auto tryAt = [&](int row, int end) {
             if (c.aboveGround ? row >= room.groundY : row <= room.groundY) return false;
             Plan moving = plan;
             moving.ends[i] = end;
             moving.rows[i] = row;
             const std::vector<CPoint> path = pathOf(moving, i);
-            if (PathCrossesText(dc, path) || m_weighings->BesideLine(dc, path)) return false;
+            if (PathCrossesText(dc, path) || (!alongAlready && m_weighings->BesideLine(dc, path))) return false;
             if (NearLeaders(moving, &moved, before) >= before) return false;
             plan = moving;
             return true;

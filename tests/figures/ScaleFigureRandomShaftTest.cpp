@@ -434,6 +434,29 @@ TEST_F(ScaleFigureRandomShaftTest, TheLabelsOfABandLedOnToTheWallPassTheSupports
     });
 }
 
+// The two labels of a band led on to the wall stood apart in the column, a supports' distance
+// ending in the band's span between them (the length led to the band's upper third, the
+// thickness to its lower): the thickness's run passed that distance's end on the supports' line
+// within a unit or two of the next distance's, through the first one's fan. Where that leaves
+// fewer leaders too near, the thickness comes right after the length, both passing above the
+// distances' ends.
+TEST_F(ScaleFigureRandomShaftTest, TheLaterLabelOfABandJoinsTheOtherBeforeTheDistancesBetweenThem)
+{
+    ExpectLeadersFollowed({
+        {2314, "seed 2314: oval B 31.434 L 31.472 Ht 2.734 H 2.064",
+         "a squat oval on six beams: \"t = 1.6mm\" through the fan of \"445\", \"2064\" above it",
+         CRect(0, 0, 502, 792)},
+        {2943, "seed 2943: rectangular B 24.338 L 61.677 Ht 0.000 H 4.228",
+         "a shallow rectangle: \"t = 6.0mm\" through the fan of \"995\", \"4228\" above it", CRect(0, 0, 1297, 613)},
+        {3858, "seed 3858: rectangular B 27.194 L 58.741 Ht -3.331 H 17.274",
+         "a top above the ground: \"t = 2.0mm\" through the fan of \"4574\", \"6000\" above it",
+         CRect(0, 0, 1390, 550)},
+        {5808, "seed 5808: oval B 40.060 L 47.023 Ht 29.088 H 8.664",
+         "an oval deep below the ground in a tall pane: \"t = 4.0mm\" through the fan of \"1568\"",
+         CRect(0, 0, 483, 996)},
+    });
+}
+
 // A band's thickness led on to the wall at its span's middle crossed the supports' line two units
 // above the end of the supports' distance next in the column, and the two ran side by side from
 // there. Maximised on screens taller than 1200, where the plan's limit sets the scale, and on an
@@ -1223,6 +1246,26 @@ TEST_F(ScaleFigureRandomShaftTest, LeadersRightOfTheShaftStillTooNearPartWithinT
         {2115, "seed 2115: rectangular B 15.418 L 46.971 Ht 0.000 H 8.515",
          "a wide rectangle on many struts: a supports' distance a row thin ending beside the one above's end",
          CRect(0, 0, 1069, 532)},
+    });
+}
+
+// A band's length ran level along the extension line at its span's top, its thickness along the
+// one at its foot, and the length's run passed the end of the supports' distance before it a unit
+// off, through its fan. Every other run or end in its span ran along a line as well, and none was
+// tried: the length now shares the thickness's run, as far from that end as its span lets it, no
+// more leaders running along a line than before.
+TEST_F(ScaleFigureRandomShaftTest, ALeaderAlongALineStillPartsFromAnotherAlongOne)
+{
+    ExpectLeadersFollowed({
+        {3152, "seed 3152: rectangular B 7.597 L 36.067 Ht -0.636 H 28.767",
+         "a deep narrow rectangle: \"791\" through the fan of \"908\"", CRect(0, 0, 1108, 841)},
+        {3152, "seed 3152: rectangular B 7.597 L 36.067 Ht -0.636 H 28.767", "the same in a flat pane",
+         CRect(0, 0, 1704, 453)},
+        {1208, "seed 1208: oval B 13.102 L 17.490 Ht 4.321 H 9.526",
+         "an oval below the ground in a tall narrow pane: \"526\" a unit from the fan of \"446\"",
+         CRect(0, 0, 531, 820)},
+        {4933, "seed 4933: oval B 13.659 L 31.561 Ht 0.000 H 1.288",
+         "a shallow oval: \"494\" a unit from the fan of \"588\"", CRect(0, 0, 1364, 537)},
     });
 }
 
