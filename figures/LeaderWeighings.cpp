@@ -56,11 +56,14 @@ bool CLeaderWeighings::KnownCount(const std::vector<uint32_t>& key, int* count) 
 bool CLeaderWeighings::RunsBesideLine(CFigureDC* dc, const std::vector<CPoint>& leader, bool entering)
 {
     const LeaderPath path = PathOf(leader);
-    const LeaderPath beforeEntering = entering ? WithoutLast(path, kEnteringLength) : path;
+    // Short of where it enters its span, only where that is asked for.
+    const LeaderPath withoutEntering = entering ? WithoutLast(path, kEnteringLength) : LeaderPath();
+    const LeaderPath& beforeEntering = entering ? withoutEntering : path;
     const CPoint end = leader.back();
     // The lines followed along the whole leader so far, each found not run along: a line near
     // two of its pieces, or drawn many times over, is followed once.
     std::vector<std::pair<CPoint, CPoint>> followed;
+    followed.reserve(16);
     for (size_t k = 1; k < leader.size(); ++k) {
         const CPoint &a = leader[k - 1], &b = leader[k];
         // Only a piece turned from the line by at most the slope a reader takes for running along it.
