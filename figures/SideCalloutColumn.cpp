@@ -547,6 +547,7 @@ CSideCalloutColumn::Plan CSideCalloutColumn::PlanIn(CFigureDC* dc, const std::ve
     plan.knees.assign(m_callouts.size(), 0);
     plan.leads.assign(m_callouts.size(), 0);
     plan.shortOf.assign(m_callouts.size(), 0);
+    std::vector<CPoint> path;  // each leader weighed built into it in turn
     for (size_t r = 0; r < m_rooms.size(); ++r) {
         std::vector<size_t> members;
         for (size_t i = 0; i < way.size(); ++i)
@@ -648,8 +649,7 @@ CSideCalloutColumn::Plan CSideCalloutColumn::PlanIn(CFigureDC* dc, const std::ve
             return plan.rows[i] != plan.ends[i] || plan.knees[i] != room.kneeX;
         };
         auto crossesText = [&](size_t i) {
-            const std::vector<CPoint> path =
-                LeaderPath(room, plan.x[i], tops[i], plan.rows[i], plan.ends[i], plan.knees[i], m_callouts[i],
+            LeaderPathInto(path, room, plan.x[i], tops[i], plan.rows[i], plan.ends[i], plan.knees[i], m_callouts[i],
                            plan.leads[i]);
             return PathCrossesText(dc, path);
         };
@@ -1537,16 +1537,19 @@ CSideCalloutColumn::Plan CSideCalloutColumn::BestPlan(CFigureDC* dc, bool follow
     // where leaders run along a line is the one tried within every way where they run too near.
     // Nothing is drawn while the plans are weighed, so each is laid out and weighed for how near
     // its leaders come once.
-    std::map<std::tuple<std::vector<bool>, bool, std::vector<size_t>, int, bool, bool>, Plan> laidOut;
+    // Keyed by the pitch and ways first, which tell most plans apart at once, and last by which
+    // labels stand above the ground, a column's and its lifted copy's only difference.
+    std::map<std::tuple<int, bool, bool, bool, std::vector<size_t>, std::vector<bool>>, Plan> laidOut;
     auto planIn = [&](const CSideCalloutColumn& holder, const std::vector<size_t>& way, int pitch, bool faultsOnly,
                       bool levelFirst) -> const Plan& {
         std::vector<bool> above;
         for (const Callout& c : holder.m_callouts) above.push_back(c.aboveGround);
-        auto key = std::make_tuple(std::move(above), holder.m_runsOffGround, way, pitch, faultsOnly, levelFirst);
+        auto key = std::make_tuple(pitch, faultsOnly, levelFirst, holder.m_runsOffGround, way, std::move(above));
         const auto found = laidOut.find(key);
         if (found != laidOut.end()) return found->second;
         Plan plan = holder.PlanIn(dc, way, pitch, faultsOnly, levelFirst);
-        if (plan.faults >= 0 && followed) plan.nearLeaders = NearLeaders(plan);
+        // A plan asked only for its faults (faultsOf) is not weighed further.
+        if (plan.faults >= 0 && followed && !faultsOnly) plan.nearLeaders = NearLeaders(plan);
         return laidOut.emplace(std::move(key), std::move(plan)).first->second;
     };
     // One way's plan as a column with these rules holds it, with fewest leaders too near.
@@ -1592,17 +1595,28 @@ CSideCalloutColumn::Plan CSideCalloutColumn::BestPlan(CFigureDC* dc, bool follow
         p.alongLines = followed ? AlongLines(dc, p) : 0;
         return p;
     };
+    // How many texts of a way's plan stand on something, as every plan weighed of it has them
+    // (its leaders, however they run, leave its texts where they are): -1 where the rooms do
+    // not hold it.
+    auto faultsOf = [&](const std::vector<size_t>& way) { return planIn(*this, way, kLeaderPitch, true, false).faults; };
     Plan plan;
     plan.faults = -1;
     for (const std::vector<size_t>& way : m_ways) {
+        bool left = false;
+        for (const size_t r : way) left = left || m_rooms[r].left;
+        // A way is taken only where fewer of its texts stand on something than of the plan
+        // taken so far, or as few and its leaders are better followed right of the shaft: one
+        // that cannot be is not weighed.
+        if (plan.faults >= 0 && followed) {
+            const int faults = faultsOf(way);
+            if (faults < 0 || faults > plan.faults || (faults == plan.faults && left)) continue;
+        }
         Plan p = weigh(*this, way);
         if (p.faults < 0) continue;
         // A leader leaving the ground line at once, left of the shaft, may bring its run nearer
         // the next span's end than their ends lay: where leaders then come too near, they stay
         // at their ends instead if fewer do so, a run along the ground weighing less than two
         // leaders a reader cannot tell apart.
-        bool left = false;
-        for (const size_t r : way) left = left || m_rooms[r].left;
         if (left && m_runsOffGround && p.nearLeaders > 0) {
             CSideCalloutColumn atEnds(*this);
             atEnds.m_runsOffGround = false;
@@ -1632,6 +1646,7 @@ CSideCalloutColumn::Plan CSideCalloutColumn::BestPlan(CFigureDC* dc, bool follow
     }
     if (followed && plan.faults >= 0 && plan.nearLeaders + plan.alongLines > 0)
         for (const std::vector<size_t>& way : m_spareWays) {
+            if (const int faults = faultsOf(way); faults < 0 || faults > plan.faults) continue;
             const Plan p = weigh(*this, way);
             if (p.faults < 0 || p.faults > plan.faults || !ReadDownFromAbove(dc, p)) continue;
             if (p.nearLeaders + p.alongLines < plan.nearLeaders + plan.alongLines) plan = p;
