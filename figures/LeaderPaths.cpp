@@ -64,20 +64,45 @@ LeaderPath WithoutLast(const LeaderPath& path, double length)
 
 bool ComeNearer(const LeaderPath& a, const LeaderPath& b, double distance)
 {
-    auto pieces = [](const LeaderPath& p, size_t i) { return p.size() == 1 ? 0 : i + 1; };
-    for (size_t i = 0; i < a.size() && (a.size() == 1 || i + 1 < a.size()); ++i) {
-        const PathPoint &a1 = a[i], &a2 = a[pieces(a, i)];
-        for (size_t j = 0; j < b.size() && (b.size() == 1 || j + 1 < b.size()); ++j) {
-            const PathPoint &b1 = b[j], &b2 = b[pieces(b, j)];
-            if (std::min(b1.x, b2.x) - std::max(a1.x, a2.x) >= distance ||
-                std::min(a1.x, a2.x) - std::max(b1.x, b2.x) >= distance ||
-                std::min(b1.y, b2.y) - std::max(a1.y, a2.y) >= distance ||
-                std::min(a1.y, a2.y) - std::max(b1.y, b2.y) >= distance)
+    // Weighed for thousands of pairs of leaders a paint: a piece of a is bounded once for all
+    // the pieces of b it is weighed against.
+    const size_t piecesA = a.size() <= 1 ? a.size() : a.size() - 1, piecesB = b.size() <= 1 ? b.size() : b.size() - 1;
+    for (size_t i = 0; i < piecesA; ++i) {
+        const PathPoint &a1 = a[i], &a2 = a[a.size() == 1 ? 0 : i + 1];
+        const double left = std::min(a1.x, a2.x), right = std::max(a1.x, a2.x), top = std::min(a1.y, a2.y),
+                     bottom = std::max(a1.y, a2.y);
+        for (size_t j = 0; j < piecesB; ++j) {
+            const PathPoint &b1 = b[j], &b2 = b[b.size() == 1 ? 0 : j + 1];
+            if (std::min(b1.x, b2.x) - right >= distance || left - std::max(b1.x, b2.x) >= distance ||
+                std::min(b1.y, b2.y) - bottom >= distance || top - std::max(b1.y, b2.y) >= distance)
                 continue;
             if (PieceDistance(a1, a2, b1, b2) < distance) return true;
         }
     }
     return false;
+}
+
+PathBounds BoundsOf(const LeaderPath& path)
+{
+    PathBounds bounds;
+    for (const PathPoint& p : path) {
+        if (bounds.empty) {
+            bounds = PathBounds{p.x, p.y, p.x, p.y, false};
+            continue;
+        }
+        bounds.left = std::min(bounds.left, p.x);
+        bounds.right = std::max(bounds.right, p.x);
+        bounds.top = std::min(bounds.top, p.y);
+        bounds.bottom = std::max(bounds.bottom, p.y);
+    }
+    return bounds;
+}
+
+bool BoundsApart(const PathBounds& a, const PathBounds& b, double distance)
+{
+    // The same differences ComeNearer settles each pair of pieces by, none of them smaller here.
+    return a.empty || b.empty || b.left - a.right >= distance || a.left - b.right >= distance ||
+           b.top - a.bottom >= distance || a.top - b.bottom >= distance;
 }
 
 double DistanceBetween(const LeaderPath& a, const LeaderPath& b)

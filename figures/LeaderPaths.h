@@ -30,3 +30,12 @@ double LengthAlong(const LeaderPath& path, const PathPoint& from, const PathPoin
 // Whether two paths come nearer each other than distance: DistanceBetween(a, b) < distance,
 // settling the pieces far apart without measuring them.
 bool ComeNearer(const LeaderPath& a, const LeaderPath& b, double distance);
+// The box a path's points lie in (empty for an empty path), and whether the boxes of two paths
+// lie so far apart that ComeNearer(a, b, distance) is false: no piece reaches beyond its path's
+// box, so that a caller weighing a path again and again bounds it once.
+struct PathBounds {
+    double left = 0, top = 0, right = 0, bottom = 0;
+    bool empty = true;
+};
+PathBounds BoundsOf(const LeaderPath& path);
+bool BoundsApart(const PathBounds& a, const PathBounds& b, double distance);

@@ -56,11 +56,14 @@ bool CLeaderWeighings::KnownCount(const std::vector<uint32_t>& key, int* count) 
 bool CLeaderWeighings::RunsBesideLine(CFigureDC* dc, const std::vector<CPoint>& leader, bool entering)
 {
     const LeaderPath path = PathOf(leader);
-    const LeaderPath beforeEntering = entering ? WithoutLast(path, kEnteringLength) : path;
+    // Short of where it enters its span, only where that is asked for.
+    const LeaderPath withoutEntering = entering ? WithoutLast(path, kEnteringLength) : LeaderPath();
+    const LeaderPath& beforeEntering = entering ? withoutEntering : path;
     const CPoint end = leader.back();
     // The lines followed along the whole leader so far, each found not run along: a line near
     // two of its pieces, or drawn many times over, is followed once.
     std::vector<std::pair<CPoint, CPoint>> followed;
+    followed.reserve(16);
     for (size_t k = 1; k < leader.size(); ++k) {
         const CPoint &a = leader[k - 1], &b = leader[k];
         // Only a piece turned from the line by at most the slope a reader takes for running along it.
@@ -103,6 +106,11 @@ uint32_t CLeaderWeighings::Followed(const std::vector<CPoint>& points)
     if (same >= 1) leader.head.assign(leader.whole.begin(), leader.whole.begin() + long(same) + 1);
     leader.tail.assign(leader.whole.begin() + long(same), leader.whole.end());
     if (leader.body.size() >= 2) leader.lastBody.assign(leader.body.end() - 2, leader.body.end());
+    leader.wholeBounds = BoundsOf(leader.whole);
+    leader.bodyBounds = BoundsOf(leader.body);
+    leader.headBounds = BoundsOf(leader.head);
+    leader.tailBounds = BoundsOf(leader.tail);
+    leader.lastBodyBounds = BoundsOf(leader.lastBody);
     leader.followed = true;
     return number;
 }
@@ -122,8 +130,13 @@ bool CLeaderWeighings::Near(uint32_t first, uint32_t second)
     // Apart from where they enter their spans they keep the gap, and they never touch:
     // each piece weighed once against another, where the answer is still open.
     const WeighedLeader &a = m_leaders[first], &b = m_leaders[second];
-    const bool near = ComeNearer(a.body, b.whole, kFollowedGap) || ComeNearer(a.tail, b.body, kFollowedGap) ||
-                      ComeNearer(a.head, b.lastBody, kFollowedGap) || ComeNearer(a.tail, b.tail, 1);
+    // Pieces whose paths' boxes lie the distance apart are settled by those alone.
+    auto nearer = [](const LeaderPath& p, const PathBounds& pBounds, const LeaderPath& q, const PathBounds& qBounds,
+                     double distance) { return !BoundsApart(pBounds, qBounds, distance) && ComeNearer(p, q, distance); };
+    const bool near = nearer(a.body, a.bodyBounds, b.whole, b.wholeBounds, kFollowedGap) ||
+                      nearer(a.tail, a.tailBounds, b.body, b.bodyBounds, kFollowedGap) ||
+                      nearer(a.head, a.headBounds, b.lastBody, b.lastBodyBounds, kFollowedGap) ||
+                      nearer(a.tail, a.tailBounds, b.tail, b.tailBounds, 1);
     KeepPair(pair, near);
     return near;
 }

@@ -53,6 +53,8 @@ private:
         // is still open once their bodies are known to keep apart from each other's whole.
         bool followed = false;
         LeaderPath whole, body, head, tail, lastBody;
+        // Their boxes: most pairs of pieces Near weighs are settled by them alone.
+        PathBounds wholeBounds, bodyBounds, headBounds, tailBounds, lastBodyBounds;
     };
     struct PlacesHash {
         size_t operator()(const std::vector<uint32_t>& places) const

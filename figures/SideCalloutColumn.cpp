@@ -581,6 +581,7 @@ CSideCalloutColumn::Plan CSideCalloutColumn::PlanIn(CFigureDC* dc, const std::ve
     plan.knees.assign(m_callouts.size(), 0);
     plan.leads.assign(m_callouts.size(), 0);
     plan.shortOf.assign(m_callouts.size(), 0);
+    std::vector<CPoint> path;  // each leader weighed built into it in turn
     for (size_t r = 0; r < m_rooms.size(); ++r) {
         std::vector<size_t> members;
         for (size_t i = 0; i < way.size(); ++i)
@@ -601,8 +602,10 @@ CSideCalloutColumn::Plan CSideCalloutColumn::PlanIn(CFigureDC* dc, const std::ve
             return true;
         };
         int x = room.x;
-        while (!clearAt(x) && (room.left ? x - widest > room.limit : x + widest < room.limit)) x += away;
-        if (!clearAt(x)) ++plan.faults;
+        bool textsClear = clearAt(x);
+        while (!textsClear && (room.left ? x - widest > room.limit : x + widest < room.limit))
+            textsClear = clearAt(x += away);
+        if (!textsClear) ++plan.faults;
 
         int previous = room.upperTop, previousX = INT_MIN;
         for (const size_t i : members) {
@@ -680,8 +683,7 @@ CSideCalloutColumn::Plan CSideCalloutColumn::PlanIn(CFigureDC* dc, const std::ve
             return plan.rows[i] != plan.ends[i] || plan.knees[i] != room.kneeX;
         };
         auto crossesText = [&](size_t i) {
-            const std::vector<CPoint> path =
-                LeaderPath(room, plan.x[i], tops[i], plan.rows[i], plan.ends[i], plan.knees[i], m_callouts[i],
+            LeaderPathInto(path, room, plan.x[i], tops[i], plan.rows[i], plan.ends[i], plan.knees[i], m_callouts[i],
                            plan.leads[i]);
             return PathCrossesText(dc, path);
         };
@@ -833,26 +835,28 @@ void CSideCalloutColumn::SetLeads(const SideCalloutRoom& room, const std::vector
         for (const size_t i : side) plan.leads[i] = 0;
         return;
     }
-    // Tried again for every depth a run may move to: where each leader ends across, once.
-    std::vector<int> endXs(side.size());
-    for (size_t k = 0; k < side.size(); ++k) endXs[k] = EndX(room, m_callouts[side[k]]);
-    // Asked for every depth a run may move to: one buffer for the ends each leader passes.
-    std::vector<int> depths;
-    depths.reserve(side.size());
+    // Asked for every depth a run may move to: the ends sorted once along each line they lie
+    // on, each leader's passed ends found among them by their depths.
+    std::vector<std::pair<int, int>> ends(side.size());  // where across, and the depth
+    for (size_t k = 0; k < side.size(); ++k) ends[k] = {EndX(room, m_callouts[side[k]]), plan.ends[side[k]]};
+    std::sort(ends.begin(), ends.end());
     for (size_t k = 0; k < side.size(); ++k) {
         const size_t i = side[k];
-        depths.clear();  // the depths of the ends passed
-        const int row = plan.rows[i], end = plan.ends[i];
-        for (size_t m = 0; m < side.size(); ++m) {
-            const int other = plan.ends[side[m]];
-            // An end on the run's own row as well: the slant leaves the run beside it.
-            if (m != k && endXs[m] == endXs[k] && (row > end ? end < other && other <= row : row <= other && other < end))
-                depths.push_back(other);
+        const int row = plan.rows[i], end = plan.ends[i], endX = EndX(room, m_callouts[i]);
+        if (row == end) {
+            plan.leads[i] = 0;
+            continue;
         }
+        // The ends on its line between its end and its run, its run's row as well (the slant
+        // leaves the run beside such an end), its own end's depth not: none where it ends level.
+        const auto from = row > end ? std::upper_bound(ends.begin(), ends.end(), std::pair(endX, end))
+                                    : std::lower_bound(ends.begin(), ends.end(), std::pair(endX, row));
+        const auto to = row > end ? std::upper_bound(ends.begin(), ends.end(), std::pair(endX, row))
+                                  : std::lower_bound(ends.begin(), ends.end(), std::pair(endX, end));
         // Each depth counted once, and one step more where two ends share one.
-        const int passed = int(depths.size());
-        std::sort(depths.begin(), depths.end());
-        const int distinct = int(std::unique(depths.begin(), depths.end()) - depths.begin());
+        int passed = 0, distinct = 0;
+        for (auto at = from; at < to; ++at, ++passed)
+            if (at == from || at->second != (at - 1)->second) ++distinct;
         plan.leads[i] = step * (distinct + (passed > distinct ? 1 : 0));
     }
 }
@@ -861,9 +865,12 @@ void CSideCalloutColumn::KeepOffLines(CFigureDC* dc, Plan& plan, int pitch) cons
 {
     // Labels placed after the column were weighed against its leaders as they lie.
     if (m_plainLeaders) return;
-    auto pathOf = [&](size_t i, int row, int end) {
-        return LeaderPath(m_rooms[plan.way[i]], plan.x[i], plan.tops[i], row, end, plan.knees[i], m_callouts[i],
-                          plan.leads[i]);
+    // One path built after another into the same room.
+    std::vector<CPoint> path;
+    auto pathOf = [&](size_t i, int row, int end) -> const std::vector<CPoint>& {
+        LeaderPathInto(path, m_rooms[plan.way[i]], plan.x[i], plan.tops[i], row, end, plan.knees[i], m_callouts[i],
+                       plan.leads[i]);
+        return path;
     };
     // A leader ending where it runs level takes its end along where its span reaches there a
     // unit off its ends (as its end was chosen); else it keeps its end, a thin span's row read
@@ -874,16 +881,44 @@ void CSideCalloutColumn::KeepOffLines(CFigureDC* dc, Plan& plan, int pitch) cons
     };
     // The packings try the same leader at the same depths again and again: each is weighed once.
     // A side's leaders are weighed only while the plan holds their rows as they were.
-    std::map<std::pair<size_t, int>, int> weighed;
+    // Asked thousands of times a paint, the answers are kept in one table probed in place by
+    // leader and depth (a power of two long, at most half full) rather than a node for each.
+    constexpr uint64_t kNoneWeighed = ~uint64_t(0);
+    std::vector<std::pair<uint64_t, int>> weighed(256, {kNoneWeighed, 0});
+    size_t weighedCount = 0;
+    auto slotOf = [&weighed](uint64_t key) {
+        const size_t mask = weighed.size() - 1;
+        size_t slot = size_t((key * 0x9E3779B97F4A7C15ull) >> 32) & mask;
+        while (weighed[slot].first != kNoneWeighed && weighed[slot].first != key) slot = (slot + 1) & mask;
+        return slot;
+    };
+    // What is known of leader i at row, 0 where nothing is yet.
+    auto weighedAt = [&](size_t i, int row) -> int& {
+        const uint64_t key = uint64_t(i) << 32 | uint32_t(row);
+        size_t slot = slotOf(key);
+        if (weighed[slot].first == key) return weighed[slot].second;
+        if (2 * (weighedCount + 1) > weighed.size()) {
+            std::vector<std::pair<uint64_t, int>> kept(2 * weighed.size(), {kNoneWeighed, 0});
+            kept.swap(weighed);
+            for (const auto& entry : kept)
+                if (entry.first != kNoneWeighed) weighed[slotOf(entry.first)] = entry;
+            slot = slotOf(key);
+        }
+        ++weighedCount;
+        weighed[slot] = {key, 0};
+        return weighed[slot].second;
+    };
     enum : int { kOffTexts = 1, kOffLines = 2, kLinesWeighed = 4 };
     auto weigh = [&](size_t i, int row, bool lines) {
-        int& known = weighed[{i, row}];
+        int& known = weighedAt(i, row);
+        bool built = false;
         if (known == 0) {
-            const std::vector<CPoint> path = pathOf(i, row, endAt(i, row));
-            known = 8 | (PathCrossesText(dc, path) ? 0 : kOffTexts);
+            known = 8 | (PathCrossesText(dc, pathOf(i, row, endAt(i, row))) ? 0 : kOffTexts);
+            built = true;
         }
         if (lines && (known & kOffTexts) && !(known & kLinesWeighed))
-            known |= kLinesWeighed | (m_weighings->BesideLine(dc, pathOf(i, row, endAt(i, row))) ? 0 : kOffLines);
+            known |= kLinesWeighed |
+                     (m_weighings->BesideLine(dc, built ? path : pathOf(i, row, endAt(i, row))) ? 0 : kOffLines);
         return known;
     };
     auto offTexts = [&](size_t i, int row) { return (weigh(i, row, false) & kOffTexts) != 0; };
@@ -894,7 +929,7 @@ void CSideCalloutColumn::KeepOffLines(CFigureDC* dc, Plan& plan, int pitch) cons
     // A leader ending where it runs, at a depth no packing weighed for it.
     auto endingClearAt = [&](size_t i, int row) {
         if (endAt(i, row) == row) return clearAt(i, row);
-        const std::vector<CPoint> path = pathOf(i, row, row);
+        pathOf(i, row, row);
         return !PathCrossesText(dc, path) && !m_weighings->BesideLine(dc, path);
     };
     for (size_t r = 0; r < m_rooms.size(); ++r) {
@@ -964,18 +999,20 @@ void CSideCalloutColumn::KeepOffLines(CFigureDC* dc, Plan& plan, int pitch) cons
             // each other, than before.
             auto faults = [&](const Plan& p) {
                 int count = 0;
-                for (const size_t i : side)
-                    count += m_weighings->BesideLine(dc, LeaderPath(room, p.x[i], p.tops[i], p.rows[i], p.ends[i],
-                                                                    p.knees[i], m_callouts[i], p.leads[i]));
+                for (const size_t i : side) {
+                    LeaderPathInto(path, room, p.x[i], p.tops[i], p.rows[i], p.ends[i], p.knees[i], m_callouts[i],
+                                   p.leads[i]);
+                    count += m_weighings->BesideLine(dc, path);
+                }
                 return count;
             };
             int fewest = faults(plan);
-            Plan best;
+            Plan best, moving;
             bool better = false;
             for (const bool down : {true, false}) {
                 std::vector<int> rows, ends;
                 if (!pack(down, rows, ends)) continue;
-                Plan moving = plan;
+                moving = plan;
                 for (size_t k = 0; k < n; ++k) {
                     moving.ends[side[k]] = ends[k];
                     moving.rows[side[k]] = rows[k];
@@ -1003,16 +1040,23 @@ void CSideCalloutColumn::KeepOffLines(CFigureDC* dc, Plan& plan, int pitch) cons
 void CSideCalloutColumn::MoveOffLinesOneByOne(CFigureDC* dc, Plan& plan, const SideCalloutRoom& room,
                                               const std::vector<size_t>& side, int pitch) const
 {
-    auto pathOf = [&](const Plan& p, size_t i) {
-        return LeaderPath(room, p.x[i], p.tops[i], p.rows[i], p.ends[i], p.knees[i], m_callouts[i], p.leads[i]);
+    // The paths weighed built into two rooms kept from one to the next: a leader as moved, and
+    // as it lay.
+    std::vector<CPoint> path, asItLay;
+    auto pathOf = [&](const Plan& p, size_t i, std::vector<CPoint>& into) -> const std::vector<CPoint>& {
+        LeaderPathInto(into, room, p.x[i], p.tops[i], p.rows[i], p.ends[i], p.knees[i], m_callouts[i], p.leads[i]);
+        return into;
     };
     auto sameSpan = [&](size_t a, size_t b) {
         return m_callouts[a].lo == m_callouts[b].lo && m_callouts[a].hi == m_callouts[b].hi;
     };
     const size_t n = side.size();
+    // Each depth tried on a copy of the plan, kept from one try to the next.
+    Plan moving;
+    std::vector<bool> moved;
     for (size_t k = 0; k < n; ++k) {
         const size_t i = side[k];
-        if (!m_weighings->BesideLine(dc, pathOf(plan, i))) continue;
+        if (!m_weighings->BesideLine(dc, pathOf(plan, i, path))) continue;
         // The two labels of one span sharing their run move together.
         size_t first = k, last = k;
         while (first > 0 && sameSpan(side[first - 1], i) && plan.rows[side[first - 1]] == plan.rows[i]) --first;
@@ -1041,8 +1085,8 @@ void CSideCalloutColumn::MoveOffLinesOneByOne(CFigureDC* dc, Plan& plan, const S
         for (int d = 1; d <= 4 * kFollowedGap && !done; ++d) {
             for (const int row : {plan.rows[i] - d, plan.rows[i] + d}) {
                 if (row < least || row > most || !apart(row)) continue;
-                Plan moving = plan;
-                std::vector<bool> moved(m_callouts.size(), false);
+                moving = plan;
+                moved.assign(m_callouts.size(), false);
                 for (size_t g = first; g <= last; ++g) {
                     const size_t j = side[g];
                     const Callout& c = m_callouts[j];
@@ -1061,9 +1105,9 @@ void CSideCalloutColumn::MoveOffLinesOneByOne(CFigureDC* dc, Plan& plan, const S
                 for (const size_t j : side) {
                     moved[j] = moved[j] || moving.leads[j] != plan.leads[j];
                     if (!moved[j] || !clear) continue;
-                    const std::vector<CPoint> path = pathOf(moving, j);
+                    pathOf(moving, j, path);
                     const bool wasAlong =
-                        moving.rows[j] == plan.rows[j] && m_weighings->BesideLine(dc, pathOf(plan, j));
+                        moving.rows[j] == plan.rows[j] && m_weighings->BesideLine(dc, pathOf(plan, j, asItLay));
                     clear = !PathCrossesText(dc, path) && (wasAlong || !m_weighings->BesideLine(dc, path));
                 }
                 if (!clear) continue;
@@ -1292,15 +1336,35 @@ CPoint CSideCalloutColumn::LeaderStart(const SideCalloutRoom& room, int x, int t
 std::vector<CPoint> CSideCalloutColumn::LeaderPath(const SideCalloutRoom& room, int x, int top, int row, int end,
                                                    int kneeX, const Callout& c, int lead, int shortOf) const
 {
+    std::vector<CPoint> path;
+    LeaderPathInto(path, room, x, top, row, end, kneeX, c, lead, shortOf);
+    return path;
+}
+
+void CSideCalloutColumn::LeaderPathInto(std::vector<CPoint>& path, const SideCalloutRoom& room, int x, int top,
+                                        int row, int end, int kneeX, const Callout& c, int lead, int shortOf) const
+{
     const CPoint from = LeaderStart(room, x, top, c);
     const int away = room.left ? -1 : 1;
     const int endX = EndX(room, c) + away * shortOf;
-    if (row == end) return {from, CPoint(kneeX, end), CPoint(endX, end)};
+    path.reserve(5);  // the most a leader has
+    if (row == end) {
+        path.resize(3);
+        path[0] = from;
+        path[1] = CPoint(kneeX, end);
+        path[2] = CPoint(endX, end);
+        return;
+    }
     // Out of the span at no steeper than a diagonal, so that neighbours part at once.
     int fanX = endX + away * (lead + std::max(kLeastFan, std::abs(row - end)));
     if (room.left ? fanX < kneeX : fanX > kneeX) fanX = kneeX;
-    if (lead == 0 || std::abs(fanX - endX) <= lead) return {from, CPoint(kneeX, row), CPoint(fanX, row), CPoint(endX, end)};
-    return {from, CPoint(kneeX, row), CPoint(fanX, row), CPoint(endX + away * lead, end), CPoint(endX, end)};
+    const bool levelFirst = lead != 0 && std::abs(fanX - endX) > lead;
+    path.resize(levelFirst ? 5 : 4);
+    path[0] = from;
+    path[1] = CPoint(kneeX, row);
+    path[2] = CPoint(fanX, row);
+    if (levelFirst) path[3] = CPoint(endX + away * lead, end);
+    path.back() = CPoint(endX, end);
 }
 
 bool CSideCalloutColumn::RoomsApart(const Plan& plan) const
@@ -1388,12 +1452,13 @@ bool CSideCalloutColumn::Stagger(Plan& plan, bool last, int step) const
     bool moved = false;
     const size_t n = m_callouts.size();
     std::vector<bool> done(n, false);
+    std::vector<size_t> chain;
     for (size_t i = 0; i < n; ++i) {
         const SideCalloutRoom& room = m_rooms[plan.way[i]];
         if (done[i] || room.left) continue;
         // The spans ending at i's point or on the rows next to it, in the column's order (ends a
         // row apart on one line touch as well); the two labels of one span share their end.
-        std::vector<size_t> chain{i};
+        chain.assign(1, i);
         done[i] = true;
         for (bool grew = true; grew;) {
             grew = false;
@@ -1408,6 +1473,8 @@ bool CSideCalloutColumn::Stagger(Plan& plan, bool last, int step) const
                 grew = true;
             }
         }
+        // An end alone touches none.
+        if (chain.size() < 2) continue;
         std::sort(chain.begin(), chain.end());
         std::vector<std::vector<size_t>> spans;
         for (const size_t j : chain) {
@@ -1436,10 +1503,11 @@ int CSideCalloutColumn::NearLeaders(const Plan& plan, const std::vector<bool>* m
 {
     const size_t n = m_callouts.size();
     std::vector<uint32_t> numbers(n);
+    std::vector<CPoint> path;
     for (size_t i = 0; i < n; ++i) {
-        const SideCalloutRoom& room = m_rooms[plan.way[i]];
-        numbers[i] = m_weighings->Followed(LeaderPath(room, plan.x[i], plan.tops[i], plan.rows[i], plan.ends[i],
-                                                      plan.knees[i], m_callouts[i], plan.leads[i], plan.shortOf[i]));
+        LeaderPathInto(path, m_rooms[plan.way[i]], plan.x[i], plan.tops[i], plan.rows[i], plan.ends[i], plan.knees[i],
+                       m_callouts[i], plan.leads[i], plan.shortOf[i]);
+        numbers[i] = m_weighings->Followed(path);
     }
     // Ways whose plans come out the same (rooms differing only where no text of the column
     // stands) count the same pairs again: the leaders' places and which moved name the count.
@@ -1503,16 +1571,19 @@ CSideCalloutColumn::Plan CSideCalloutColumn::BestPlan(CFigureDC* dc, bool follow
     // where leaders run along a line is the one tried within every way where they run too near.
     // Nothing is drawn while the plans are weighed, so each is laid out and weighed for how near
     // its leaders come once.
-    std::map<std::tuple<std::vector<bool>, bool, std::vector<size_t>, int, bool, bool>, Plan> laidOut;
+    // Keyed by the pitch and ways first, which tell most plans apart at once, and last by which
+    // labels stand above the ground, a column's and its lifted copy's only difference.
+    std::map<std::tuple<int, bool, bool, bool, std::vector<size_t>, std::vector<bool>>, Plan> laidOut;
     auto planIn = [&](const CSideCalloutColumn& holder, const std::vector<size_t>& way, int pitch, bool faultsOnly,
                       bool levelFirst) -> const Plan& {
         std::vector<bool> above;
         for (const Callout& c : holder.m_callouts) above.push_back(c.aboveGround);
-        auto key = std::make_tuple(std::move(above), holder.m_runsOffGround, way, pitch, faultsOnly, levelFirst);
+        auto key = std::make_tuple(pitch, faultsOnly, levelFirst, holder.m_runsOffGround, way, std::move(above));
         const auto found = laidOut.find(key);
         if (found != laidOut.end()) return found->second;
         Plan plan = holder.PlanIn(dc, way, pitch, faultsOnly, levelFirst);
-        if (plan.faults >= 0 && followed) plan.nearLeaders = NearLeaders(plan);
+        // A plan asked only for its faults (faultsOf) is not weighed further.
+        if (plan.faults >= 0 && followed && !faultsOnly) plan.nearLeaders = NearLeaders(plan);
         return laidOut.emplace(std::move(key), std::move(plan)).first->second;
     };
     // One way's plan as a column with these rules holds it, with fewest leaders too near.
@@ -1558,17 +1629,28 @@ CSideCalloutColumn::Plan CSideCalloutColumn::BestPlan(CFigureDC* dc, bool follow
         p.alongLines = followed ? AlongLines(dc, p) : 0;
         return p;
     };
+    // How many texts of a way's plan stand on something, as every plan weighed of it has them
+    // (its leaders, however they run, leave its texts where they are): -1 where the rooms do
+    // not hold it.
+    auto faultsOf = [&](const std::vector<size_t>& way) { return planIn(*this, way, kLeaderPitch, true, false).faults; };
     Plan plan;
     plan.faults = -1;
     for (const std::vector<size_t>& way : m_ways) {
+        bool left = false;
+        for (const size_t r : way) left = left || m_rooms[r].left;
+        // A way is taken only where fewer of its texts stand on something than of the plan
+        // taken so far, or as few and its leaders are better followed right of the shaft: one
+        // that cannot be is not weighed.
+        if (plan.faults >= 0 && followed) {
+            const int faults = faultsOf(way);
+            if (faults < 0 || faults > plan.faults || (faults == plan.faults && left)) continue;
+        }
         Plan p = weigh(*this, way);
         if (p.faults < 0) continue;
         // A leader leaving the ground line at once, left of the shaft, may bring its run nearer
         // the next span's end than their ends lay: where leaders then come too near, they stay
         // at their ends instead if fewer do so, a run along the ground weighing less than two
         // leaders a reader cannot tell apart.
-        bool left = false;
-        for (const size_t r : way) left = left || m_rooms[r].left;
         if (left && m_runsOffGround && p.nearLeaders > 0) {
             CSideCalloutColumn atEnds(*this);
             atEnds.m_runsOffGround = false;
@@ -1598,6 +1680,7 @@ CSideCalloutColumn::Plan CSideCalloutColumn::BestPlan(CFigureDC* dc, bool follow
     }
     if (followed && plan.faults >= 0 && plan.nearLeaders + plan.alongLines > 0)
         for (const std::vector<size_t>& way : m_spareWays) {
+            if (const int faults = faultsOf(way); faults < 0 || faults > plan.faults) continue;
             const Plan p = weigh(*this, way);
             if (p.faults < 0 || p.faults > plan.faults || !ReadDownFromAbove(dc, p)) continue;
             if (p.nearLeaders + p.alongLines < plan.nearLeaders + plan.alongLines) plan = p;

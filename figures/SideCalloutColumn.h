@@ -298,6 +298,10 @@ private:
     // end level over lead units; ending shortOf units short of its line.
     std::vector<CPoint> LeaderPath(const SideCalloutRoom& room, int x, int top, int row, int end, int kneeX,
                                    const Callout& c, int lead = 0, int shortOf = 0) const;
+    // LeaderPath into path, kept for the next leader: the plans weighed build paths by the
+    // ten thousand, each only to be looked up.
+    void LeaderPathInto(std::vector<CPoint>& path, const SideCalloutRoom& room, int x, int top, int row, int end,
+                        int kneeX, const Callout& c, int lead = 0, int shortOf = 0) const;
     // Right of the shaft, leaders of different spans ending at one point (spans thinner than a row
     // sharing it) touch there: each after the first ends step units farther short of its line,
     // slanting straight into its end, the first in the column's order or the last (last) on the

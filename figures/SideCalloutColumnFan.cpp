@@ -156,14 +156,20 @@ void CSideCalloutColumn::FanOutOfTheCrowd(CFigureDC* dc, Plan& plan) const
     // and leaders leave clear, it takes no room past that end: the leaders may run there (a
     // crowd of thin bands above the bottom line leaves no run between its lines) but keep off
     // the room across.
+    // Asked of every leader each leader tried: the room's outline made once, each piece weighed
+    // against it in one buffer, and pieces far from it settled without measuring them.
+    const CRect& acrossWay = m_acrossWay;
+    const ::LeaderPath acrossOutline = PathOf({acrossWay.TopLeft(), CPoint(acrossWay.right, acrossWay.top),
+                                               acrossWay.BottomRight(), CPoint(acrossWay.left, acrossWay.bottom),
+                                               acrossWay.TopLeft()});
+    ::LeaderPath piece(2);
     auto meetsAcross = [&](const std::vector<CPoint>& path) {
-        const CRect& a = m_acrossWay;
-        const ::LeaderPath outline = PathOf({a.TopLeft(), CPoint(a.right, a.top), a.BottomRight(), CPoint(a.left, a.bottom),
-                                             a.TopLeft()});
-        for (size_t p = 1; p < path.size(); ++p)
-            if (a.PtInRect(path[p - 1]) || a.PtInRect(path[p]) ||
-                DistanceBetween(PathOf({path[p - 1], path[p]}), outline) < 1)
-                return true;
+        for (size_t p = 1; p < path.size(); ++p) {
+            if (acrossWay.PtInRect(path[p - 1]) || acrossWay.PtInRect(path[p])) return true;
+            piece[0] = PathPoint{double(path[p - 1].x), double(path[p - 1].y)};
+            piece[1] = PathPoint{double(path[p].x), double(path[p].y)};
+            if (ComeNearer(piece, acrossOutline, 1)) return true;
+        }
         return false;
     };
     bool acrossHolds = false;

@@ -181,7 +181,8 @@ TEST_F(ScaleFigureLeadersTest, OfPlansEquallyFollowedTheColumnTakesOneWhoseLeade
 
 // The column weighs its leaders by whether two come nearer than a gap, settling pieces far apart
 // without measuring them: it must answer as the least distance between them does, also where
-// the pieces' boxes lie the gap apart on one axis and overlap on the other.
+// the pieces' boxes lie the gap apart on one axis and overlap on the other. Paths whose boxes
+// it takes for the gap apart (settled without weighing a piece) never come nearer.
 TEST(LeaderPathsTest, PathsComeNearerExactlyWhereTheirLeastDistanceIsShorter)
 {
     const struct {
@@ -194,11 +195,18 @@ TEST(LeaderPathsTest, PathsComeNearerExactlyWhereTheirLeastDistanceIsShorter)
         {"end to end 3 apart along", {{0, 0}, {10, 0}}, {{13, 0}, {30, 0}}},
         {"a fan passing an end diagonally", {{0, 10}, {6, 4}, {40, 4}}, {{8, 8}, {8, 30}}},
         {"boxes overlapping across, 3 apart down", {{0, 0}, {10, 0}, {10, 5}}, {{5, 8}, {20, 8}}},
+        {"a slant's box over a run's end, 3 apart", {{0, 0}, {30, 30}}, {{33, 0}, {60, 0}}},
+        {"a point 2 below a run", {{0, 0}, {40, 0}}, {{20, 2}}},
+        {"an empty path", {{0, 0}, {40, 0}}, {}},
     };
     for (const auto& c : cases) {
         const LeaderPath a = PathOf(c.a), b = PathOf(c.b);
-        for (const double gap : {1.0, 3.0, 4.0})
+        for (const double gap : {1.0, 3.0, 4.0}) {
             EXPECT_EQ(DistanceBetween(a, b) < gap, ComeNearer(a, b, gap)) << c.what << ", gap " << gap;
+            if (BoundsApart(BoundsOf(a), BoundsOf(b), gap) || BoundsApart(BoundsOf(b), BoundsOf(a), gap)) {
+                EXPECT_FALSE(DistanceBetween(a, b) < gap) << c.what << ", gap " << gap;
+            }
+        }
     }
 }
 
