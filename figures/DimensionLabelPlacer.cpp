@@ -124,11 +124,8 @@ void CDimensionLabelPlacer::AddPlacesBeyondTheEnds(std::vector<Place>& places, i
     // label past the bottom line reads as nothing's). There it stands right of the leader first.
     const bool inkFacingTheLeaderFirst = m_vertical && m_dc.MindsInkOffItsBox();
     const int sides[2] = {m_sides[inkFacingTheLeaderFirst ? 1 : 0], m_sides[inkFacingTheLeaderFirst ? 0 : 1]};
-    for (int across : sides)
-        places.push_back(OnLeader(m_hi + reach, across, CPoint(m_hi, m_line), CPoint(m_hi + reach + m_cx, m_line)));
-    for (int across : sides)
-        places.push_back(
-            OnLeader(m_lo - reach - m_cx, across, CPoint(m_lo - reach - m_cx, m_line), CPoint(m_lo, m_line)));
+    for (const bool high : {true, false})
+        for (int across : sides) places.push_back(BeyondAnEnd(high, reach, across));
 }
 
 void CDimensionLabelPlacer::AddPlacesJustBeyondTheEnds(std::vector<Place>& places) const
@@ -153,14 +150,7 @@ void CDimensionLabelPlacer::AddPlacesBetweenTheStepsBeyond(std::vector<Place>& p
         const bool high = (m_end == m_hi) == beyondTheSecond;
         for (int reach = m_cy / 2 + 1; reach < m_cy / 2 + 2 * m_cy; ++reach) {
             if ((reach - m_cy / 2) % m_cy == 0) continue;
-            for (int across : m_sides) {
-                if (high)
-                    places.push_back(
-                        OnLeader(m_hi + reach, across, CPoint(m_hi, m_line), CPoint(m_hi + reach + m_cx, m_line)));
-                else
-                    places.push_back(OnLeader(m_lo - reach - m_cx, across, CPoint(m_lo - reach - m_cx, m_line),
-                                              CPoint(m_lo, m_line)));
-            }
+            for (int across : m_sides) places.push_back(BeyondAnEnd(high, reach, across));
         }
     }
 }

@@ -198,6 +198,12 @@ private:
     void AddPlacesOnSquareLeaders(std::vector<Place>& places, bool fromEnds) const;
     Place Along(int along, int across) const { return Place{along, across, CPoint(), CPoint()}; }
     Place OnLeader(int along, int across, CPoint from, CPoint to) const { return Place{along, across, from, to}; }
+    // On a leader continuing the line, reach beyond its high end or its low one.
+    Place BeyondAnEnd(bool high, int reach, int across) const
+    {
+        return high ? OnLeader(m_hi + reach, across, CPoint(m_hi, m_line), CPoint(m_hi + reach + m_cx, m_line))
+                    : OnLeader(m_lo - reach - m_cx, across, CPoint(m_lo - reach - m_cx, m_line), CPoint(m_lo, m_line));
+    }
 
     // The label is longer than its span; it has no unit of white each side between the span's
     // ends (the free functions of the same names).
