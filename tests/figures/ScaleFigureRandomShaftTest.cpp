@@ -135,6 +135,12 @@ TEST_F(ScaleFigureRandomShaftTest, ShaftsThatShowedAFaultStandClearAtThePanesTha
         {1410, {}, "seed 1410: rectangular B 10.376 L 10.865 Ht 8.076 H 32.135",
          "a plan 10.9 m by 10.4 m on two beams 14 mm from its corners: \"10837\" across a corner's line",
          {CRect(0, 0, 1357, 252)}, {"10865", "10837", "14"}},
+        // Beams a few units from the corners leave the corners' distances room beside their spans:
+        // the span between still gives way there, as it did. On a row of its own its label,
+        // beyond its end on its line's leader, stood as near the overall length's line as its own.
+        {4540, {}, "seed 4540: rectangular B 4.831 L 6.669 Ht -1.510 H 70.311",
+         "a plan 6.7 m by 4.8 m on two beams 2797 mm from its corners in a short window",
+         {CRect(0, 0, 1069, 356)}, {"6669", "4831"}},
         // A shaft's top a few centimetres above the ground: the span from the ground up to it, a
         // unit long, stood on a leader past the ground line, where it reads as what stands there.
         // The total depth and the sections' lengths locate it: it gives way, as the span down to
