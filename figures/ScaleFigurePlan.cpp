@@ -203,15 +203,30 @@ void CScaleFigure::DrawRectangularPlan()
              none, true),
     };
     std::vector<FigureDimension> beams;
+    const int between = std::abs(x1 - x0), corner = std::min(std::abs(x0 - pl), std::abs(pr - x1));
+    bool betweenOnItsOwnRow = false;
     if (m_beams == 1) {
         beams.push_back(InMm(dc, DimensionBelow, 10, 1, 1, WholeMm(d * 1000), CPoint(pl, pb), CPoint(x0, pb), none, true));
         beams.push_back(
             InMm(dc, DimensionBelow, 10, 1, 1, WholeMm((L - d) * 1000), CPoint(x0, pb), CPoint(pr, pb), none, false));
     } else if (m_beams == 2) {
+        // The span between beams a unit or two from the corners of a small plan stays (below),
+        // and where its label is longer than the room between the corners' extension lines it has
+        // no place on the chain's row: over its span those lines cross it, and past them it
+        // stands by a corner's distance and reads as that one's. It takes a row of its own past
+        // the overall length, where the corners' lines have ended, its extension lines running on
+        // down to it.
+        const CString text = WholeMm((L - 2 * d) * 1000);
+        CString label(text);
+        label.TrimLeft(' ');
+        betweenOnItsOwnRow = between > 2 && corner <= 2 && dc->SmallTextExtent(label).cx > pr - pl - 3;
+        const FigureDimension spanBetween = InMm(dc, DimensionBelow, betweenOnItsOwnRow ? 22 : 10, 2, 1, text,
+                                                 CPoint(x0, pb), CPoint(x1, pb), none, betweenOnItsOwnRow);
         beams.push_back(InMm(dc, DimensionBelow, 10, 1, 1, WholeMm(d * 1000), CPoint(pl, pb), CPoint(x0, pb), none, true));
-        beams.push_back(InMm(dc, DimensionBelow, 10, 2, 1, WholeMm((L - 2 * d) * 1000), CPoint(x0, pb), CPoint(x1, pb),
-                             none, false));
-        beams.push_back(InMm(dc, DimensionBelow, 10, 3, 1, WholeMm(d * 1000), CPoint(x1, pb), CPoint(pr, pb), none, false));
+        if (!betweenOnItsOwnRow) beams.push_back(spanBetween);
+        beams.push_back(InMm(dc, DimensionBelow, 10, 3, 1, WholeMm(d * 1000), CPoint(x1, pb), CPoint(pr, pb), none,
+                             betweenOnItsOwnRow));
+        if (betweenOnItsOwnRow) beams.push_back(spanBetween);
     }
     // A beam's distance from the corner is located by the overall length and the span beside it:
     // where its label has no place clear that reads as its own (a beam a unit or two from the
@@ -225,11 +240,11 @@ void CScaleFigure::DrawRectangularPlan()
     if (!beams.empty()) {
         beams.front().mayGiveWay = true;
         if (m_beams == 2) {
-            CString label(beams[1].text);
+            FigureDimension& middle = betweenOnItsOwnRow ? beams.back() : beams[1];
+            CString label(middle.text);
             label.TrimLeft(' ');
-            const int between = std::abs(x1 - x0), corner = std::min(std::abs(x0 - pl), std::abs(pr - x1));
-            beams[1].mayGiveWay = between <= 2 || (corner > 2 && between <= dc->SmallTextExtent(label).cx);
-            beams.back().mayGiveWay = true;
+            for (FigureDimension& b : beams) b.mayGiveWay = &b != &middle;
+            middle.mayGiveWay = between <= 2 || (corner > 2 && between <= dc->SmallTextExtent(label).cx);
         }
     }
     dc->AnnounceDimensions(overall);

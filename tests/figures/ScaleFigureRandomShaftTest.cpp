@@ -122,6 +122,25 @@ TEST_F(ScaleFigureRandomShaftTest, ShaftsThatShowedAFaultStandClearAtThePanesTha
         {277, {}, "seed 277: rectangular B 3.041 L 3.583 Ht 0.000 H 20.324",
          "a small rectangle on two beams: \"1541\" across a beam's line", {CRect(0, 0, 894, 462)},
          {"3583", "3041"}},
+        // Beams a unit or three from the corners of a plan narrower than the label of the span
+        // between them: over its span the corners' extension lines ran through it, and past them
+        // it stood by a corner's distance. It stands on a row of its own past the overall length,
+        // at the first windows and beyond as in a short window, a corner's distance with it.
+        {104700, {}, "seed 104700: rectangular B 1.371 L 1.386 Ht 19.824 H 35.769",
+         "a plan 1.4 m square on two beams 181 mm from its corners: \"1024\" across a corner's line",
+         {CRect(0, 0, 1745, 969), CRect(0, 0, 476, 415)}, {"1386", "1371", "1024", "181"}},
+        {3921, {}, "seed 3921: rectangular B 3.228 L 3.419 Ht 2.673 H 8.699",
+         "a plan 3.4 m by 3.2 m on two beams 478 mm from its corners: \"2463\" across a corner's line",
+         {CRect(0, 0, 917, 256)}, {"3419", "2463", "478"}},
+        {1410, {}, "seed 1410: rectangular B 10.376 L 10.865 Ht 8.076 H 32.135",
+         "a plan 10.9 m by 10.4 m on two beams 14 mm from its corners: \"10837\" across a corner's line",
+         {CRect(0, 0, 1357, 252)}, {"10865", "10837", "14"}},
+        // Beams a few units from the corners leave the corners' distances room beside their spans:
+        // the span between still gives way there, as it did. On a row of its own its label,
+        // beyond its end on its line's leader, stood as near the overall length's line as its own.
+        {4540, {}, "seed 4540: rectangular B 4.831 L 6.669 Ht -1.510 H 70.311",
+         "a plan 6.7 m by 4.8 m on two beams 2797 mm from its corners in a short window",
+         {CRect(0, 0, 1069, 356)}, {"6669", "4831"}},
         // A shaft's top a few centimetres above the ground: the span from the ground up to it, a
         // unit long, stood on a leader past the ground line, where it reads as what stands there.
         // The total depth and the sections' lengths locate it: it gives way, as the span down to

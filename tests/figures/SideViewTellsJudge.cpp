@@ -1,6 +1,7 @@
 #include "tests/figures/SideViewTellsJudge.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -136,6 +137,11 @@ bool IsLevelLine(const RecordedDrawCall& c)
 struct ExtensionRows {
     std::vector<int> left, right;
     std::vector<int> fromTheShaft;  // of right: those beginning inside the shaft or at its wall
+    // Of left: those on the shaft's top or bottom row drawn again where a chain drew one already.
+    // A chain draws a line at each end of each of its spans, so that a boundary between two bands
+    // drawn on the row of the shaft's top (a band thinner than a row right under it) draws its
+    // chain's line there a second time: the boundary's, not the top's.
+    std::vector<int> twiceOnAnEnd;
 };
 
 ExtensionRows ExtensionRowsOf(const std::vector<RecordedDrawCall>& calls, const Outline& o)
@@ -159,11 +165,19 @@ ExtensionRows ExtensionRowsOf(const std::vector<RecordedDrawCall>& calls, const 
         return x;
     };
     ExtensionRows rows;
+    std::vector<std::array<int, 3>> onAnEnd;  // the left lines on the top's or bottom's row: row, from, to
     for (const RecordedDrawCall& c : calls) {
         if (!IsLevelLine(c)) continue;
         const int from = std::min(c.points[0].x, c.points[1].x), to = std::max(c.points[0].x, c.points[1].x);
         const int y = c.points[0].y;
-        if (to < o.left && to >= o.left - kExtensionGap) rows.left.push_back(y);
+        if (to < o.left && to >= o.left - kExtensionGap) {
+            rows.left.push_back(y);
+            if (y == o.top || y == o.bottom) {
+                const std::array<int, 3> line{y, from, to};
+                if (std::find(onAnEnd.begin(), onAnEnd.end(), line) != onAnEnd.end()) rows.twiceOnAnEnd.push_back(y);
+                else onAnEnd.push_back(line);
+            }
+        }
         const bool fromTheWall = to > o.right && from <= reach(y) + kExtensionGap;
         if (fromTheWall) rows.right.push_back(y);
         if (fromTheWall && from >= o.left) rows.fromTheShaft.push_back(y);
@@ -175,19 +189,23 @@ ExtensionRows ExtensionRowsOf(const std::vector<RecordedDrawCall>& calls, const 
 // and spread either way): each boundary stands on the row its depth at the scale truncates to,
 // each chain left of the shaft drawing a line there, so that two boundaries on one row draw
 // their lines there twice. Of the range, the part whose rows meet the lines drawn best, row by
-// row as many (none at the shaft's top or bottom or the ground counted: other spans end
-// there), and of those the nearest the outline's own reading; in `spread` how far either way
-// of its middle that part reaches. Over a deep shaft the range spans rows, and a thin band's
-// boundary read at the middle of it may stand a row off the line drawn for it.
-double BandsScale(const std::vector<int>& drawn, const std::vector<double>& depths, int ground, int top, int bottom,
-                  double scale, double* spread)
+// row as many (at the shaft's top or bottom only a line a chain draws there again, a
+// boundary's; none at the ground: other spans end there), and of those the nearest the
+// outline's own reading; in `spread` how far either way of its middle that part reaches. Over
+// a deep shaft the range spans rows, and a thin band's boundary read at the middle of it may
+// stand a row off the line drawn for it.
+double BandsScale(const std::vector<int>& drawn, const std::vector<int>& twiceOnAnEnd,
+                  const std::vector<double>& depths, int ground, int top, int bottom, double scale, double* spread)
 {
     const double least = scale - *spread, most = scale + *spread;
     if (!(most > least)) return scale;
-    auto inner = [&](int y) { return top < y && y < bottom && y != ground; };
+    // A boundary on the top's or bottom's row is told by its chain's line drawn there again.
+    auto inner = [&](int y) { return top <= y && y <= bottom && y != ground; };
     std::map<int, int> lines;
     int drawnLines = 0;
     for (const int y : drawn)
+        if (inner(y) && y != top && y != bottom) ++lines[y], ++drawnLines;
+    for (const int y : twiceOnAnEnd)
         if (inner(y)) ++lines[y], ++drawnLines;
     // Where in the range a boundary's row changes.
     std::vector<double> cuts{least, most};
@@ -232,10 +250,12 @@ double BandsScale(const std::vector<int>& drawn, const std::vector<double>& dept
 // worked out, as a reader reads them off the extension lines left of the shaft: in their order
 // (thin bands sharing a row), each on a line within kBoundaryReach of the row the scale puts it
 // on, nearest their depths in all, and every line drawn between the shaft's top and bottom
-// (not the ground's) some boundary's, as nothing else draws one there; a boundary finding no
-// line stands on the row the scale puts it on.
-std::vector<int> BoundariesRead(const std::vector<int>& drawn, const std::vector<double>& exact, int top, int bottom,
-                                int ground)
+// (not the ground's) some boundary's, as nothing else draws one there, as is a line a chain
+// draws again on the top's or bottom's row (a band thinner than a row right under the top ends
+// on the top's row where its boundary is drawn there); a boundary finding no line stands on the
+// row the scale puts it on.
+std::vector<int> BoundariesRead(const std::vector<int>& drawn, const std::vector<int>& twiceOnAnEnd,
+                                const std::vector<double>& exact, int top, int bottom, int ground)
 {
     std::vector<int> rows;
     for (const int y : drawn)
@@ -246,7 +266,12 @@ std::vector<int> BoundariesRead(const std::vector<int>& drawn, const std::vector
     // A line left to no boundary costs more than any boundary's distance from a line in reach,
     // a boundary on no line more than that.
     const double unclaimed = kBoundaryReach + 1.0, unread = 1e3;
-    auto mustClaim = [&](size_t k) { return rows[k] != top && rows[k] != bottom && rows[k] != ground; };
+    // The top's and bottom's rows are a boundary's only where its chain's line is drawn there again.
+    auto mustClaim = [&](size_t k) {
+        if (rows[k] == ground) return false;
+        if (rows[k] != top && rows[k] != bottom) return true;
+        return std::find(twiceOnAnEnd.begin(), twiceOnAnEnd.end(), rows[k]) != twiceOnAnEnd.end();
+    };
     // The lines that must be claimed among rows[from, to).
     std::vector<int> claims(m + 1, 0);
     for (size_t k = 0; k < m; ++k) claims[k + 1] = claims[k] + (mustClaim(k) ? 1 : 0);
@@ -612,9 +637,11 @@ std::vector<CSideViewTellsJudge::Span> CSideViewTellsJudge::SpansOf(const std::v
         lowers.push_back(lower);
     }
     double bandsSpread = spread;
-    const double bandsScale = BandsScale(drawn.left, lowers, o.ground, o.top, o.bottom, s, &bandsSpread);
+    const double bandsScale =
+        BandsScale(drawn.left, drawn.twiceOnAnEnd, lowers, o.ground, o.top, o.bottom, s, &bandsSpread);
     for (const double z : lowers) exact.push_back(o.ground + z * bandsScale);
-    const std::vector<int> boundaries = BoundariesRead(drawn.left, exact, o.top, o.bottom, o.ground);
+    const std::vector<int> boundaries =
+        BoundariesRead(drawn.left, drawn.twiceOnAnEnd, exact, o.top, o.bottom, o.ground);
     int y = o.top;
     double depth = Ht;
     for (size_t j = 0; j < bands.size(); ++j) {

@@ -505,6 +505,54 @@ TEST_F(SideViewTellsJudgeTest, SampleProjectsTellEveryLabel)
     }
 }
 
+// A band thinner than a row right under a shaft's top below the ground, its lower boundary
+// truncated onto the top's row: each chain left of the shaft draws that boundary's line there, on
+// the line it drew at the top. The judge reads the boundary there, on whichever side of a row's
+// half the scale worked out from the outline puts it (a hair below it in the first shaft, above
+// it in the second), and the band's leader ending on the top's row reads as its own. With those
+// second lines taken out, the boundary reads on the row below, and the same leader as near the
+// span down to the top.
+TEST_F(SideViewTellsJudgeTest, ABoundaryDrawnOnTheTopsRowReadsThere)
+{
+    const ReplayedPane cases[] = {
+        {41305, "seed 41305: rectangular B 26.283 L 99.999 Ht 29.189 H 2.679", "a band of 752 mm under a top 29 m down",
+         PaneOfWindow(640, 498)},
+        {5757, "seed 5757: circular B 98.033 L 98.033 Ht 4.201 H 0.719", "a band of 346 mm under a top 4.2 m down",
+         PaneOfWindow(640, 480)},
+    };
+    for (const ReplayedPane& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(c.Replay());
+        const auto calls = Paint(c.pane);
+        int top = 0;
+        for (const CPaintedPaneJudge::Face& f : CPaintedPaneJudge::FacesOf(calls, c.pane))
+            if (f.name == std::string("the shaft's top")) top = f.from.y;
+        const auto spans = Judge::SpansOf(calls, c.pane);
+        EXPECT_EQ(SpanNamed(spans, "band 1's length").to, top);
+        EXPECT_EQ(SpanNamed(spans, "band 2's length").from, top);
+        EXPECT_EQ(Listed(Judged(calls, c.pane, Judge::Leaders::NotJudged)), "");
+        if (c.seed != 41305) continue;
+        // Each line left of the shaft on the top's row drawn again, taken out.
+        auto once = calls;
+        std::vector<std::pair<CPoint, CPoint>> seen;
+        once.erase(std::remove_if(once.begin(), once.end(),
+                                  [&](const RecordedDrawCall& l) {
+                                      if (l.op != AfxDrawCall::Line || l.points.size() != 2 || l.points[0].y != top ||
+                                          l.points[1].y != top)
+                                          return false;
+                                      const std::pair<CPoint, CPoint> line(l.points[0], l.points[1]);
+                                      if (std::find(seen.begin(), seen.end(), line) != seen.end()) return true;
+                                      seen.push_back(line);
+                                      return false;
+                                  }),
+                   once.end());
+        ASSERT_LT(once.size(), calls.size());
+        EXPECT_EQ(SpanNamed(Judge::SpansOf(once, c.pane), "band 1's length").to, top + 1);
+        const auto faults = Judged(once, c.pane, Judge::Leaders::NotJudged);
+        EXPECT_TRUE(Has(faults, Judge::Kind::Misread, "\"752\"")) << Listed(faults);
+    }
+}
+
 // Two supports less than a row apart, drawn on lines a row apart (the upper a unit above where
 // the scale puts it, truncated): the scale worked out from the outline, a fraction of a unit off
 // at that depth, put both nearer the lower line. Each reads as the line drawn for it, the last
