@@ -40,7 +40,7 @@
 #include "dialogs/VerticalBeamDlg.h"
 #include "dialogs/WaleAutoDesignDlg.h"
 #include "dialogs/WaleDlg.h"
-#include "model/CircularBendingStress.h"
+#include "calc/CircularBendingStress.h"
 #include "model/ProjectModel.h"
 #include "report/UnitLabels.h"
 #include "reportdriver/CalculationReport.h"
@@ -1026,7 +1026,7 @@ TEST_F(AutoDesignEdgeTest, TheRingDeflectionAtItsEdgeOnEveryPath)
 // report's chapter (よって危険である。) and the summary (a star), and nothing warns. Over qk the
 // moment turns over: the recalculation asks whether to go back to the outer frame and
 // 計算結果一覧 reads 計算不可, red, and so do the report's chapter (計算不可, よって危険である。)
-// and the summary (*計算不可), though the flag passes the negative stress; never " ≦ ". The
+// and the summary (*計算不可), and the flag fails; never " ≦ ". The
 // section fails its buckling check (qk > qa) on every path; the same once saved and opened again.
 TEST_F(AutoDesignEdgeTest, TheAmplifiedMomentAtTheCriticalPressureOnEveryPath)
 {
@@ -1049,9 +1049,7 @@ TEST_F(AutoDesignEdgeTest, TheAmplifiedMomentAtTheCriticalPressureOnEveryPath)
         const auto [stressCell, allowableCell, marked] = OverviewVerdict(OverviewTabKind::FrameStressTable, 6);
         EXPECT_TRUE(marked);
         EXPECT_EQ(stressCell == "計算不可", turnsOver) << stressCell.ToUtf8();
-        if (!turnsOver) {
-            EXPECT_EQ(result.bendingOk, 0);
-        }
+        EXPECT_EQ(result.bendingOk, 0);
         const std::string report = Report();
         const std::vector<std::string> chapter = ChapterOf(report, "Text=曲げ圧縮力に対する検討;", 2);
         ASSERT_FALSE(chapter.empty());
@@ -1065,7 +1063,8 @@ TEST_F(AutoDesignEdgeTest, TheAmplifiedMomentAtTheCriticalPressureOnEveryPath)
         ExpectTheSameAfterSaveAndOpen(
             [] {
                 const OuterFrameResult& r = g_OuterFrameResults[0];
-                return r.bendingOk != 0 && !IsUncomputableCircularBendingStress(r.plateStress);
+                return r.bendingOk != 0 && !IsUncomputableCircularBendingStress(r.plateStress, g_FrameDesignPressures[0],
+                                                                                 r.amplificationPressure);
             },
             report, false);
     }
@@ -1104,6 +1103,79 @@ TEST_F(AutoDesignEdgeTest, TheAmplifiedMomentExactlyAtTheCriticalPressureLeavesT
     EXPECT_GT(Count(SummaryTableOf(report, u8"曲げ圧縮力の検討"), u8"*計算不可"), 0);
     ExpectTheSameAfterSaveAndOpen([] { return g_OuterFrameResults[0].bendingOk != 0; }, report, false);
     for (const CString& shown : Messages()) EXPECT_EQ(shown.Find("計算結果は"), -1) << shown.ToUtf8();
+}
+
+// Far past the critical pressure, where the axial force outgrows the turned moment, the combined
+// stresses are positive again and under their allowable values, in either unit system, with the
+// plate alone and on a ring: the check still cannot be made. 再計算 asks whether to go back to
+// the outer frame; the flag fails; 計算結果一覧 reads 計算不可, red; the report's chapter the same
+// word and よって危険である。, its summary *計算不可; the same once saved and opened again. A file
+// an earlier build saved with the flag passing opens with its results from the outer frame on
+// set aside, saying so.
+TEST_F(AutoDesignEdgeTest, FarPastTheCriticalPressureAPositiveStressStillCannotBeChecked)
+{
+    const std::string question = CString("最大曲げモーメントが負の値になります").ToUtf8();
+    for (int unit : {UnitSystem::SI, UnitSystem::Conventional})
+        for (bool ring : {false, true}) {
+            SCOPED_TRACE(::testing::Message() << "unit " << unit << " ring " << ring);
+            PutCircularPressureAt(unit, ring, PrintedEdge::NotchOver, &OuterFrameResult::amplificationPressure);
+            if (HasFatalFailure()) return;
+            const OuterFrameResult& result = g_OuterFrameResults[0];
+            const DesignConditions& dc = g_DesignConditions;
+            // The surcharge raised until both stresses are back under their allowable values.
+            UI().AnswerUnforeseen({}, [](const RecordedMessageBox&) { return IDNO; });
+            const auto passesByStress = [&] {
+                return result.plateStress >= 0 && result.plateStress <= dc.sigmaLa &&
+                       (!ring || (result.ringStress >= 0 && result.ringStress <= dc.sigmaHa));
+            };
+            const double step = g_DesignConditions.surcharge / 20;
+            for (int k = 0; k < 200 && !passesByStress(); ++k) {
+                g_DesignConditions.surcharge += step;
+                RecalculateModel(nullptr, &doc);
+            }
+            UI().AnswerUnforeseen({}, {});
+            ASSERT_TRUE(passesByStress()) << result.plateStress << " " << result.ringStress;
+            ASSERT_GT(g_FrameDesignPressures[0], result.amplificationPressure);
+
+            Messages();
+            UI().AnswerMessageBox(IDNO);
+            ASSERT_EQ(RecalculateModel(nullptr, &doc), 0u);
+            const std::vector<CString> shown = Messages();
+            EXPECT_TRUE(shown.size() == 1 && shown[0].ToUtf8().find(question) != std::string::npos)
+                << ::testing::PrintToString(shown);
+            EXPECT_EQ(result.bendingOk, 0);
+            const OverviewCells cells = OverviewVerdict(OverviewTabKind::FrameStressTable, 6);
+            EXPECT_TRUE(cells.marked);
+            EXPECT_EQ(cells.value, "計算不可");
+            const std::string report = Report();
+            const std::vector<std::string> chapter = ChapterOf(report, "Text=曲げ圧縮力に対する検討;", 2);
+            ASSERT_FALSE(chapter.empty());
+            EXPECT_EQ(Count(chapter, u8"＝ 計算不可"), ring ? 2 : 1);
+            EXPECT_EQ(Count(chapter, u8" ≦ "), 0);
+            EXPECT_GT(Count(chapter, u8"よって危険である。"), 0);
+            EXPECT_EQ(Count(chapter, u8"よって安全である。"), 0);
+            int starred = 0;  // the cells of the summary's row, which stand on one line
+            for (const std::string& line : SummaryTableOf(report, u8"曲げ圧縮力の検討"))
+                for (size_t at = line.find(u8"*計算不可"); at != std::string::npos; at = line.find(u8"*計算不可", at + 1))
+                    ++starred;
+            EXPECT_EQ(starred, ring ? 2 : 1);
+            ExpectTheSameAfterSaveAndOpen([] { return g_OuterFrameResults[0].bendingOk != 0; }, report, false);
+
+            // As an earlier build saved it: the flag passing the stresses.
+            g_OuterFrameResults[0].bendingOk = 1;
+            const CString path = File("earlier.zkr");
+            ASSERT_TRUE(doc.OnSaveDocument(path));
+            g_ProjectModel = ProjectModel();
+            doc.ResetProject();
+            Messages();
+            ASSERT_TRUE(doc.OnOpenDocument(path));
+            const std::vector<CString> opened = Messages();
+            ASSERT_EQ(opened.size(), 1u) << ::testing::PrintToString(opened);
+            EXPECT_EQ(opened[0].ToUtf8().rfind(u8"保存されている［外枠］以降の計算結果は", 0), 0u) << opened[0].ToUtf8();
+            EXPECT_FALSE(doc.AreResultsComplete());
+            EXPECT_EQ(g_ResultsValid[ResultStage::OuterFrame], 0);
+            EXPECT_EQ(g_OuterFrameResults[0].bendingOk, 1);  // kept as stored, set aside
+        }
 }
 
 }  // namespace
