@@ -1020,6 +1020,95 @@ TEST_F(AutoDesignEdgeTest, TheRingDeflectionAtItsEdgeOnEveryPath)
     }
 }
 
+// The joint checks of the rectangular shaft's rings, in either unit system: the bolts' shear
+// stress τ against τa put at it (passes) and a notch (0.1) under it, and the joint plate's
+// judgement value against 1.0 with σHa put where it reads 1.000 (passes) and 1.001. The flag,
+// 計算結果一覧's table (red), the report's chapter (" ≦ ", or " ＞ " and よって危険である。) and its
+// summary (a star) give the same verdict, the figures of the chapter bear it out; the same once
+// saved and opened again.
+TEST_F(AutoDesignEdgeTest, TheJointBoltsAndPlatesAtTheirEdgeOnEveryPath)
+{
+    enum class Check { Bolts, Plate };
+    struct Case {
+        int unit;
+        Check check;
+        bool passes;
+    };
+    std::vector<Case> cases;
+    for (int unit : {UnitSystem::SI, UnitSystem::Conventional})
+        for (Check check : {Check::Bolts, Check::Plate})
+            for (bool passes : {true, false}) cases.push_back({unit, check, passes});
+    const std::regex boltFigures(u8"＝ ([-0-9.]+) (?:≦|＞) τ_\\{a\\} ＝ ([-0-9.]+)");
+    const std::regex plateFigures(u8"＝ ([-0-9.]+) (?:≦|＞) ([-0-9.]+)");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "unit " << c.unit << (c.check == Check::Bolts ? " bolts" : " plate")
+                                          << (c.passes ? " at" : " beyond"));
+        SetUp();
+        testing_support::BuildRectangularRingProject();
+        if (c.unit == UnitSystem::Conventional) {
+            g_UnitSystem = c.unit;
+            doc.ConvertUnits(1);
+        }
+        ASSERT_EQ(RecalculateModel(nullptr, &doc), 0u) << ::testing::PrintToString(Messages());
+        const JointPlateCheck& plate = g_JointPlateChecks[0];
+        const JointBoltCheck& bolts = g_JointBoltChecks[0];
+        if (c.check == Check::Bolts) {
+            const double tau = bolts.boltShearStress[0];
+            ASSERT_GT(tau, 1.0);
+            g_DesignConditions.tauA = c.passes ? tau : RoundToTenth(tau - 0.1);
+            ASSERT_EQ(RecalculateModel(nullptr, &doc), 0u);
+            ASSERT_EQ(bolts.boltShearStress[0], tau);
+        } else {
+            // The value falls as σHa grows: σHa on its grid of hundredths where it reads as asked.
+            const double target = c.passes ? 1.0 : 1.001;
+            const long middle = std::lround(plate.jointRatio[0] * g_DesignConditions.sigmaHa / target * 100);
+            bool found = false;
+            for (long k = middle - 200; k <= middle + 200 && !found; ++k) {
+                g_DesignConditions.sigmaHa = k / 100.0;
+                ASSERT_EQ(RecalculateModel(nullptr, &doc), 0u);
+                found = plate.jointRatio[0] == target;
+            }
+            ASSERT_TRUE(found) << plate.jointRatio[0];
+        }
+        const bool boltsChecked = c.check == Check::Bolts;
+        const int flag = boltsChecked ? bolts.boltOk[0] : plate.jointOk[0];
+        EXPECT_EQ(flag != 0, c.passes);
+        auto bearsOut = [&](std::pair<double, double> valueLimit) {
+            return c.passes ? valueLimit.first <= valueLimit.second : valueLimit.first > valueLimit.second;
+        };
+
+        const auto [valueCell, limitCell, marked] =
+            OverviewVerdict(boltsChecked ? OverviewTabKind::JointBoltTable : OverviewTabKind::JointPlateTable,
+                            boltsChecked ? 6 : 7);
+        EXPECT_EQ(marked, !c.passes) << valueCell.ToUtf8();
+
+        const std::string report = Report();
+        // The joint chapter's first verdict of its kind is the first section's long side.
+        const std::vector<std::string> lines = ChapterOf(report, boltsChecked ? "Text=継手部;" : "Text=継手板の検討;", 2);
+        const auto verdict = std::find_if(lines.begin(), lines.end(), [&](const std::string& l) {
+            return boltsChecked ? l.find(u8"τ_{a} ＝") != std::string::npos
+                                : (l.find(u8" ≦ 1.0") != std::string::npos || l.find(u8" ＞ 1.0") != std::string::npos);
+        });
+        ASSERT_NE(verdict, lines.end());
+        EXPECT_TRUE(bearsOut(TwoFigures(*verdict, boltsChecked ? boltFigures : plateFigures))) << *verdict;
+        EXPECT_EQ(verdict->find(u8" ≦ ") != std::string::npos, c.passes) << *verdict;
+        // The danger sentence follows the equation's end.
+        const bool danger = std::any_of(verdict + 1, std::min(verdict + 3, lines.end()), [](const std::string& l) {
+            return l.find(u8"よって危険である。") != std::string::npos;
+        });
+        EXPECT_EQ(danger, !c.passes);
+        const std::vector<std::string> summary =
+            SummaryTableOf(report, boltsChecked ? u8"継手用ボルトの検討" : u8"継手板の検討");
+        const auto row = std::find_if(summary.begin(), summary.end(),
+                                      [](const std::string& l) { return l.rfind(" 1@c;", 0) == 0; });
+        ASSERT_NE(row, summary.end());
+        EXPECT_EQ(row->find('*') != std::string::npos, !c.passes) << *row;
+        ExpectTheSameAfterSaveAndOpen(
+            [boltsChecked] { return (boltsChecked ? g_JointBoltChecks[0].boltOk[0] : g_JointPlateChecks[0].jointOk[0]) != 0; },
+            report, c.passes);
+    }
+}
+
 // The circular frame's moment, amplified towards the critical pressure qk = 1.5 qa, with ph a
 // notch under qk, alike with it to three decimals on either side, or a notch over. Under qk the
 // moment grows without bound: the combined stress fails in the flag, 計算結果一覧 (red), the
