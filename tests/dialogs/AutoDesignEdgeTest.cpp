@@ -1109,6 +1109,62 @@ TEST_F(AutoDesignEdgeTest, TheJointBoltsAndPlatesAtTheirEdgeOnEveryPath)
     }
 }
 
+// The levelling concrete's compressive stress σc against σca put at the largest stress of the
+// steps that place the slab (every step passes) and a notch (0.1) under it (that step fails), in
+// either unit system: the flags, 計算結果一覧's table (red), the report's chapter (" ≦ ", or
+// " ＞ " and よって危険である。) and its summary (a star) give the same verdict; the same once
+// saved and opened again.
+TEST_F(AutoDesignEdgeTest, TheLevellingConcreteAtItsEdgeOnEveryPath)
+{
+    for (int unit : {UnitSystem::SI, UnitSystem::Conventional})
+        for (bool passes : {true, false}) {
+            SCOPED_TRACE(::testing::Message() << "unit " << unit << (passes ? " at" : " beyond"));
+            StartProject(unit);
+            if (HasFatalFailure()) return;
+            double largest = 0;
+            int slabs = 0;
+            for (int s = 0; s < g_ConstructionStepCount; ++s) {
+                if (g_ConcreteStepFlags[s] == 0) continue;
+                ++slabs;
+                largest = std::max(largest, g_ConcreteResults[s].stress);
+            }
+            ASSERT_GT(slabs, 0);
+            ASSERT_GT(largest, 0.1);
+            g_LevellingConcrete[2] = passes ? largest : RoundToTenth(largest - 0.1);
+            ASSERT_EQ(RecalculateModel(nullptr, &doc), 0u);
+            const auto everyPasses = [] {
+                for (int s = 0; s < g_ConstructionStepCount; ++s)
+                    if (g_ConcreteStepFlags[s] != 0 && g_ConcreteResults[s].ok == 0) return false;
+                return true;
+            };
+            EXPECT_EQ(everyPasses(), passes);
+            // 計算結果一覧's table: a row a slab under one header row, σc in column 3.
+            int marks = 0, rows = 0;
+            CResultOverviewDlg dlg;
+            UI().OnDialog(CResultOverviewDlg::IDD, [&](CDialogDriver& d) {
+                const CResultGrid& g = dlg.GridOf(OverviewTabKind::LevellingConcreteTable);
+                rows = g.GetRowCount() - 1;
+                for (int r = 1; r < g.GetRowCount(); ++r) marks += g.GetCellMark(3, r) ? 1 : 0;
+                d.Click(IDCANCEL);
+            });
+            dlg.DoModal();
+            EXPECT_EQ(rows, slabs);
+            EXPECT_EQ(marks > 0, !passes);
+
+            const std::string report = Report();
+            const std::vector<std::string> chapter = ChapterOf(report, "Text=コンクリートの応力照査;");
+            ASSERT_FALSE(chapter.empty());
+            EXPECT_EQ(Count(chapter, u8" ≦ σ_{ca}") + Count(chapter, u8" ＞ σ_{ca}"), slabs);
+            EXPECT_EQ(Count(chapter, u8" ＞ σ_{ca}") > 0, !passes);
+            EXPECT_EQ(Count(chapter, u8"よって危険である。"), Count(chapter, u8" ＞ σ_{ca}"));
+            int starred = 0;
+            for (const std::string& line : SummaryTableOf(report, u8"均しコンクリートの検討"))
+                starred += line.find('*') != std::string::npos ? 1 : 0;
+            EXPECT_EQ(starred > 0, !passes);
+            ExpectTheSameAfterSaveAndOpen(everyPasses, report, passes);
+        }
+}
+
 // The circular frame's moment, amplified towards the critical pressure qk = 1.5 qa, with ph a
 // notch under qk, alike with it to three decimals on either side, or a notch over. Under qk the
 // moment grows without bound: the combined stress fails in the flag, 計算結果一覧 (red), the
