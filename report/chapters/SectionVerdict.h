@@ -11,7 +11,7 @@
 // The one exception is the circular frame's bending check where it cannot be made (at or past the
 // ring's critical pressure, or a stress that is no number the check could compare:
 // calc/CircularBendingStress.h): the results pages read 計算不可 there, and so does that member's
-// line; the section fails, also where a project saved by an earlier build stores a passing flag.
+// line; the section fails, whatever the stored flag says.
 #pragma once
 
 #include "framework/core/Types.h"

@@ -212,17 +212,21 @@ std::vector<std::string> SectionLines(const std::vector<std::string>& lines, int
 // past it, where the axial force outgrows the turned moment, positive again and under their
 // allowable values. From qk on the check cannot be made: the flag fails, the results pages read
 // 計算不可 there, and so do the chapter's verdict line and the summary's cell, starred, and the
-// section is in danger. The chapter never reads " ≦ " for it.
+// section is in danger, also where the flag stored passes (as an earlier build left it). The
+// chapter never reads " ≦ " for it.
 TEST(SummaryStars, TheRingMomentAtItsCriticalPressureFailsAlikeInTheChapterAndTheSummary)
 {
     enum class Edge { NotchUnder, Exactly, NotchOver, FarPast };
     const struct {
         int section;  // 0 without a ring, 1 with one
         Edge edge;
-    } cases[] = {{0, Edge::NotchUnder}, {0, Edge::Exactly}, {0, Edge::NotchOver}, {0, Edge::FarPast},
-                 {1, Edge::NotchUnder}, {1, Edge::Exactly}, {1, Edge::NotchOver}, {1, Edge::FarPast}};
+        bool storedPassing = false;  // the flag put to pass after the calculation
+    } cases[] = {{0, Edge::NotchUnder}, {0, Edge::Exactly}, {0, Edge::NotchOver},      {0, Edge::FarPast},
+                 {0, Edge::NotchOver, true}, {0, Edge::FarPast, true}, {1, Edge::NotchUnder}, {1, Edge::Exactly},
+                 {1, Edge::NotchOver},       {1, Edge::FarPast},       {1, Edge::FarPast, true}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(::testing::Message() << "section " << c.section << " edge " << static_cast<int>(c.edge));
+        SCOPED_TRACE(::testing::Message() << "section " << c.section << " edge " << static_cast<int>(c.edge)
+                                          << (c.storedPassing ? " stored passing" : ""));
         SetUpCircularProject(Units::SI);
         SetUnit(CalcUnit::SI);
         SolveOuterFrames();
@@ -245,6 +249,7 @@ TEST(SummaryStars, TheRingMomentAtItsCriticalPressureFailsAlikeInTheChapterAndTh
             if (ring) ASSERT_TRUE(r.ringStress >= 0 && r.ringStress <= g_DesignConditions.sigmaHa) << r.ringStress;
         } else ASSERT_GT(r.plateStress, 1e6);
         EXPECT_EQ(r.bendingOk, 0);
+        if (c.storedPassing) g_OuterFrameResults[c.section].bendingOk = 1;
 
         ReportUnderTest chapter;
         WriteRingBendingChapter(chapter.File(), chapter.Columns());
