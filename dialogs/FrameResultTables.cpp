@@ -7,7 +7,7 @@
 #include "dialogs/ResultCells.h"
 #include "dialogs/ResultTables.h"
 #include "dialogs/SectionColumns.h"
-#include "model/CircularBendingStress.h"
+#include "calc/CircularBendingStress.h"
 #include "model/ProjectModel.h"
 #include "ui/GridLayout.h"
 
@@ -68,7 +68,8 @@ void FillFrameStressTable(CInputGrid& grid, const LOGFONT& lf, const FrameResult
         const int r = kHeaderRows + i;
         const OuterFrameResult& res = rows.results[i];
         auto stress = [&](int col, double value, double allowable) {
-            if (circularBending && IsUncomputableCircularBendingStress(value)) {
+            if (circularBending &&
+                IsUncomputableCircularBendingStress(value, rows.designPressures[i], res.amplificationPressure)) {
                 // The circular frame's moment turned over or unbounded: the check cannot be made.
                 SetUncomputable(grid, col, r);
             } else {

@@ -29,7 +29,8 @@ void FillBucklingTable(CInputGrid& grid, const LOGFONT& lf, const FrameResultRow
 // σ_L, σca, σ_H, σsa of the bending check (bending) or of the compression check, in columns
 // widths characters wide. A stress above its allowable value is red; a negative one is shown
 // with its sign and red, except on the bending tab of a circular shaft, where it reads 計算不可, as
-// a stress without bound does there (model/CircularBendingStress.h).
+// a stress without bound, or any stress at or past the ring's critical pressure, does there
+// (calc/CircularBendingStress.h).
 void FillFrameStressTable(CInputGrid& grid, const LOGFONT& lf, const FrameResultRows& rows, BOOL bending,
                           const int (&widths)[4]);
 

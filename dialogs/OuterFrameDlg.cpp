@@ -408,7 +408,7 @@ BOOL COuterFrameDlg::StoreData()
         ComputeOuterFrame();
         if (g_ShaftShape == ShaftShape::Circular) {
             for (int i = 0; i < g_OuterFrameCount; ++i) {
-                if (!CircularFrameMomentTurnsOver(g_OuterFrameResults[i])) continue;
+                if (!CircularFrameMomentTurnsOver(g_OuterFrameResults[i], g_FrameDesignPressures[i])) continue;
                 CString text;
                 text.Format("外枠区間[%2d]の最大曲げモーメントが負の値になります。\n関連される値が不正な値として表示される場合があります。\n外枠の再設定を行いますか？",
                             i + 1);

@@ -78,7 +78,7 @@ BOOL COuterFrameResultDlg::OnInitDialog()
 
     if (shape == ShaftShape::Circular) {
         for (int i = 0; i < m_nFrameCount; ++i) {
-            if (!CircularFrameMomentTurnsOver(m_Results[i])) continue;
+            if (!CircularFrameMomentTurnsOver(m_Results[i], m_DesignPressures[i])) continue;
             CString text;
             text.Format("外枠区間[%2d]の最大曲げモーメントが負の値になります。\n関連される値が不正な値として表示される場合があります。", i + 1);
             AfxShowMessageBox(this, text, "計算不可", MB_OK | MB_ICONEXCLAMATION);

@@ -43,6 +43,8 @@ CALC_RULES = {
     "calc/MemberRules.h",
     # Whole ring pitches, which the outer-frame page checks and the automatic design fits to.
     "calc/RingPitch.h",
+    # Where a circular frame's check under bending and compression cannot be made.
+    "calc/CircularBendingStress.h",
 }
 RULES = "calc/rules"
 

@@ -6,7 +6,7 @@
 
 #include "calc/Mevanto.h"
 #include "model/CatalogueIndex.h"
-#include "model/CircularBendingStress.h"
+#include "calc/CircularBendingStress.h"
 #include "model/InputRanges.h"
 #include "model/ProjectModel.h"
 
@@ -51,9 +51,9 @@ void ComputeOuterFrame(const OuterFrameInputs& in, const OuterFrameOutputs& out)
               g_SteelSections);
 }
 
-bool CircularFrameMomentTurnsOver(const OuterFrameResult& result)
+bool CircularFrameMomentTurnsOver(const OuterFrameResult& result, double designPressure)
 {
-    return IsUncomputableCircularBendingStress(result.plateStress);
+    return IsUncomputableCircularBendingStress(result.plateStress, designPressure, result.amplificationPressure);
 }
 
 LimitDepthInputs StoredLimitDepthInputs(const ProjectModel& m)

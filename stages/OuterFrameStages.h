@@ -41,11 +41,11 @@ OuterFrameOutputs StoredOuterFrameOutputs();
 void ComputeOuterFrame(const OuterFrameInputs& in = StoredOuterFrameInputs(),
                        const OuterFrameOutputs& out = StoredOuterFrameOutputs());
 
-// Whether a circular frame's section is at or past the critical pressure of its ring, which the
-// outer-frame page and its results warn of: above it the amplified moment turns over (a negative
-// plate stress); at it exactly the moment is unbounded (an infinite one), and results that hold
-// no number would end the recalculation without a word.
-bool CircularFrameMomentTurnsOver(const OuterFrameResult& result);
+// Whether a circular frame's section under its design pressure is at or past the critical pressure
+// of its ring, which the outer-frame page and its results warn of: above it the amplified moment
+// turns over (a negative one); at it exactly the moment is unbounded (an infinite one), and
+// results that hold no number would end the recalculation without a word.
+bool CircularFrameMomentTurnsOver(const OuterFrameResult& result, double designPressure);
 
 // What a limit-depth table is computed with besides the model's shape, design conditions and
 // lateral pressure: its rows (kLimitDepthRows) and the outer-frame options, the stored ones or

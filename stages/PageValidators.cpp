@@ -127,7 +127,7 @@ int CPageValidators::ValidateOuterFrame()
 
     if (g_ShaftShape == ShaftShape::Circular) {
         for (int i = 0; i < n; ++i) {
-            if (!CircularFrameMomentTurnsOver(g_OuterFrameResults[i])) continue;
+            if (!CircularFrameMomentTurnsOver(g_OuterFrameResults[i], g_FrameDesignPressures[i])) continue;
             CString question;
             question.Format("外枠区間[%2d]の最大曲げモーメントが負の値になります。\n関連される値が不正な値として表示される場合があります。\n"
                             "外枠の再設定を行いますか？",

@@ -1,7 +1,7 @@
 #include "report/chapters/SectionVerdict.h"
 
 #include "calc/Enums.h"
-#include "model/CircularBendingStress.h"
+#include "calc/CircularBendingStress.h"
 #include "model/ProjectModel.h"
 
 SectionVerdict SectionVerdict::Split(int sectionOk, double plateStress, double plateAllowable, BOOL hasRing,
@@ -27,8 +27,9 @@ SectionVerdict SectionVerdict::OfBending(int section)
     const BOOL hasRing = g_OuterFrames[section].ringSection != -1;
     const bool circular = g_ShaftShape == ShaftShape::Circular;
     SectionVerdict v;
-    v.plateUncomputable = circular && IsUncomputableCircularBendingStress(r.plateStress);
-    v.ringUncomputable = circular && hasRing && IsUncomputableCircularBendingStress(r.ringStress);
+    const double ph = g_FrameDesignPressures[section], qk = r.amplificationPressure;
+    v.plateUncomputable = circular && IsUncomputableCircularBendingStress(r.plateStress, ph, qk);
+    v.ringUncomputable = circular && hasRing && IsUncomputableCircularBendingStress(r.ringStress, ph, qk);
     if (!v.plateUncomputable && !v.ringUncomputable)
         return Split(r.bendingOk, r.plateStress, dc.sigmaLa, hasRing, r.ringStress, dc.sigmaHa);
     // The section fails; a member whose stress is a number keeps its own relation.

@@ -8,9 +8,10 @@
 // because its ring failed. Should neither member fail by that rule although the flag says the
 // section fails, both lines show the failure, as the flag decides.
 //
-// The one exception is the circular frame's bending check where a stress is no number the check
-// could compare (model/CircularBendingStress.h): the results pages read 計算不可 there, and so
-// does that member's line; the section fails, though the flag passes it.
+// The one exception is the circular frame's bending check where it cannot be made (at or past the
+// ring's critical pressure, or a stress that is no number the check could compare:
+// calc/CircularBendingStress.h): the results pages read 計算不可 there, and so does that member's
+// line; the section fails, whatever the stored flag says.
 #pragma once
 
 #include "framework/core/Types.h"

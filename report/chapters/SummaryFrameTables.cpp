@@ -5,7 +5,7 @@
 
 #include "calc/Enums.h"
 #include "calc/MemberRules.h"
-#include "model/CircularBendingStress.h"
+#include "calc/CircularBendingStress.h"
 #include "model/ProjectModel.h"
 #include "report/QorinFile.h"
 #include "report/UnitLabels.h"
@@ -91,11 +91,11 @@ void SetStressPairHeader(CQorinFile& f, int column, LPCTSTR member, LPCTSTR stre
 }
 
 // A stress against its allowable value, starred where it fails; on the bending table of a
-// circular shaft a stress that is no number the check could compare reads 計算不可, starred, as
-// its results page shows it.
-CString StressCell(double stress, double allowable, bool circularBending)
+// circular shaft a stress of a check that cannot be made reads 計算不可, starred, as its results
+// page shows it.
+CString StressCell(double stress, double allowable, bool uncomputable)
 {
-    if (circularBending && IsUncomputableCircularBendingStress(stress)) return StarredFigure("計算不可", 6, false);
+    if (uncomputable) return StarredFigure("計算不可", 6, false);
     return StarredValue("%6.1lf", "*%5.1lf", stress, stress <= allowable);
 }
 
@@ -116,10 +116,17 @@ void WriteStressTable(CQorinFile& f, LPCTSTR title, bool axial)
     for (int k = 0; k < OuterFrameSectionCount(); ++k) {
         const OuterFrameResult& r = g_OuterFrameResults[k];
         const int row = kHeaderRows + k;
-        SetCentredCell(f, 5, row, StressCell(axial ? r.plateAxialStress : r.plateStress, dc.sigmaLa, circularBending));
+        // The bending check of a circular frame cannot be made at or past its ring's critical pressure.
+        const auto uncomputable = [&](double stress) {
+            return circularBending &&
+                   IsUncomputableCircularBendingStress(stress, g_FrameDesignPressures[k], r.amplificationPressure);
+        };
+        const double plateStress = axial ? r.plateAxialStress : r.plateStress;
+        SetCentredCell(f, 5, row, StressCell(plateStress, dc.sigmaLa, uncomputable(plateStress)));
         SetCentredCell(f, 6, row, AllowableStressFigure(dc.sigmaLa, 6, 1));
         if (!HasRing(k)) continue;
-        SetCentredCell(f, 7, row, StressCell(axial ? r.ringAxialStress : r.ringStress, dc.sigmaHa, circularBending));
+        const double ringStress = axial ? r.ringAxialStress : r.ringStress;
+        SetCentredCell(f, 7, row, StressCell(ringStress, dc.sigmaHa, uncomputable(ringStress)));
         SetCentredCell(f, 8, row, AllowableStressFigure(dc.sigmaHa, 6, 1));
     }
     EndSummaryTable(f, kMargin);

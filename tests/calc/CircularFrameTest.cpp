@@ -155,6 +155,44 @@ TEST(CircularFrame, MomentTurnsNegativeAboveTheCriticalPressure)
     }
 }
 
+// From the critical pressure qk on the amplified moment means nothing, whatever stress follows:
+// far past qk (p ≥ 31.5 here) the axial force outgrows the turned moment and the stress is
+// positive again, under allowable values that pass it by its own rule; the check still fails.
+// Under qk the stress decides as ever.
+TEST(CircularFrame, TheBendingCheckFailsFromTheCriticalPressureOn)
+{
+    SetUnit(2);
+    const double qk = 7.875;
+    struct Case {
+        double p;
+        int ring;
+        double sigma;  // σLa and σHa alike
+        int ok;
+    } cases[] = {
+        {7.0, -1, 13066.7, 1},                      // under qk: 466.7 + 12600 = 13066.7, equal passes
+        {7.0, -1, 13066.6, 0},                      // and a notch beyond fails
+        {std::nextafter(qk, 0.0), -1, 1e300, 1},    // the last pressure under qk
+        {qk, -1, 1e300, 0},                         // the moment without bound
+        {std::nextafter(qk, 100.0), -1, 1e300, 0},  // turned over: a negative stress
+        {31.5, -1, 1e300, 0},                       // axial and turned bending cancel: 2100 - 2100
+        {35, -1, 1200, 0},                          // 2333.3 - 2032.3 = 301.0, under σLa
+        {2.5 * 70.875, 0, 10000, 0},                // with the ring: 4463.0 and 2887.5, both under
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.p << " ring " << c.ring);
+        FrameRun run;
+        run.Run(ShaftShape::Circular, {Section(c.ring)}, Conditions(4, 0, c.sigma, c.sigma, 2.1), {c.p}, 1,
+                CompressionCheck::None, 0, {kPlate}, {kRing});
+        const OuterFrameResult& r = run.results[0];
+        if (c.p > 20) {
+            EXPECT_GE(r.plateStress, 0);
+            EXPECT_LE(r.plateStress, c.sigma);
+            EXPECT_LE(r.ringStress, c.sigma);
+        }
+        EXPECT_EQ(r.bendingOk, c.ok);
+    }
+}
+
 TEST(CircularFrame, BucklingPassesAtTheBucklingPressureItself)
 {
     SetUnit(2);

@@ -206,22 +206,27 @@ std::vector<std::string> SectionLines(const std::vector<std::string>& lines, int
 }
 
 // The ring's moment amplified by 1/(1 - ph/qk), the design pressure ph put on the last double
-// under the critical pressure qk, on qk itself and on the last double over it, in the section
-// without a ring and in the one with a ring, solved by the library. Under qk the stresses are
-// huge and fail. At qk they have no bound, and past it they turn negative, which the stored
-// flag passes: no number the check could compare, so the results pages read 計算不可 there,
-// and so do the chapter's verdict line and the summary's cell, starred, and the section is in
-// danger. The chapter never reads " ≦ " for it.
+// under the critical pressure qk, on qk itself, on the last double over it and far past it, in
+// the section without a ring and in the one with a ring, solved by the library. Under qk the
+// stresses are huge and fail. At qk they have no bound; just past it they turn negative, and far
+// past it, where the axial force outgrows the turned moment, positive again and under their
+// allowable values. From qk on the check cannot be made: the flag fails, the results pages read
+// 計算不可 there, and so do the chapter's verdict line and the summary's cell, starred, and the
+// section is in danger, also where the flag stored passes (as an earlier build left it). The
+// chapter never reads " ≦ " for it.
 TEST(SummaryStars, TheRingMomentAtItsCriticalPressureFailsAlikeInTheChapterAndTheSummary)
 {
-    enum class Edge { NotchUnder, Exactly, NotchOver };
+    enum class Edge { NotchUnder, Exactly, NotchOver, FarPast };
     const struct {
         int section;  // 0 without a ring, 1 with one
         Edge edge;
-    } cases[] = {{0, Edge::NotchUnder}, {0, Edge::Exactly}, {0, Edge::NotchOver},
-                 {1, Edge::NotchUnder}, {1, Edge::Exactly}, {1, Edge::NotchOver}};
+        bool storedPassing = false;  // the flag put to pass after the calculation
+    } cases[] = {{0, Edge::NotchUnder}, {0, Edge::Exactly}, {0, Edge::NotchOver},      {0, Edge::FarPast},
+                 {0, Edge::NotchOver, true}, {0, Edge::FarPast, true}, {1, Edge::NotchUnder}, {1, Edge::Exactly},
+                 {1, Edge::NotchOver},       {1, Edge::FarPast},       {1, Edge::FarPast, true}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(::testing::Message() << "section " << c.section << " edge " << static_cast<int>(c.edge));
+        SCOPED_TRACE(::testing::Message() << "section " << c.section << " edge " << static_cast<int>(c.edge)
+                                          << (c.storedPassing ? " stored passing" : ""));
         SetUpCircularProject(Units::SI);
         SetUnit(CalcUnit::SI);
         SolveOuterFrames();
@@ -230,14 +235,21 @@ TEST(SummaryStars, TheRingMomentAtItsCriticalPressureFailsAlikeInTheChapterAndTh
         double& ph = g_FrameDesignPressures[c.section];
         ph = c.edge == Edge::NotchUnder ? std::nextafter(qk, 0.0)
              : c.edge == Edge::Exactly  ? qk
-                                        : std::nextafter(qk, 2 * qk);
+             : c.edge == Edge::NotchOver ? std::nextafter(qk, 2 * qk)
+                                         : 2.5 * qk;
         SolveOuterFrames();
         ASSERT_EQ(r.amplificationPressure, qk);
         const bool uncomputable = c.edge != Edge::NotchUnder;
         const bool ring = c.section == 1;
-        // What the calculation leaves: past qk the flag passes the negative stresses.
-        ASSERT_EQ(c.edge == Edge::NotchOver ? r.plateStress < 0 : r.plateStress > 1e6, true) << r.plateStress;
-        ASSERT_EQ(r.bendingOk, c.edge == Edge::NotchOver ? 1 : 0);
+        // What the calculation leaves: negative stresses just past qk, stresses its own rule
+        // would pass far past it.
+        if (c.edge == Edge::NotchOver) ASSERT_LT(r.plateStress, 0);
+        else if (c.edge == Edge::FarPast) {
+            ASSERT_TRUE(r.plateStress >= 0 && r.plateStress <= g_DesignConditions.sigmaLa) << r.plateStress;
+            if (ring) ASSERT_TRUE(r.ringStress >= 0 && r.ringStress <= g_DesignConditions.sigmaHa) << r.ringStress;
+        } else ASSERT_GT(r.plateStress, 1e6);
+        EXPECT_EQ(r.bendingOk, 0);
+        if (c.storedPassing) g_OuterFrameResults[c.section].bendingOk = 1;
 
         ReportUnderTest chapter;
         WriteRingBendingChapter(chapter.File(), chapter.Columns());

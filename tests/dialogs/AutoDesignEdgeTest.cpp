@@ -40,7 +40,7 @@
 #include "dialogs/VerticalBeamDlg.h"
 #include "dialogs/WaleAutoDesignDlg.h"
 #include "dialogs/WaleDlg.h"
-#include "model/CircularBendingStress.h"
+#include "calc/CircularBendingStress.h"
 #include "model/ProjectModel.h"
 #include "report/UnitLabels.h"
 #include "reportdriver/CalculationReport.h"
@@ -1020,13 +1020,158 @@ TEST_F(AutoDesignEdgeTest, TheRingDeflectionAtItsEdgeOnEveryPath)
     }
 }
 
+// The joint checks of the rectangular shaft's rings, in either unit system: the bolts' shear
+// stress τ against τa put at it (passes) and a notch (0.1) under it, and the joint plate's
+// judgement value against 1.0 with σHa put where it reads 1.000 (passes) and 1.001. The flag,
+// 計算結果一覧's table (red), the report's chapter (" ≦ ", or " ＞ " and よって危険である。) and its
+// summary (a star) give the same verdict, the figures of the chapter bear it out; the same once
+// saved and opened again.
+TEST_F(AutoDesignEdgeTest, TheJointBoltsAndPlatesAtTheirEdgeOnEveryPath)
+{
+    enum class Check { Bolts, Plate };
+    struct Case {
+        int unit;
+        Check check;
+        bool passes;
+    };
+    std::vector<Case> cases;
+    for (int unit : {UnitSystem::SI, UnitSystem::Conventional})
+        for (Check check : {Check::Bolts, Check::Plate})
+            for (bool passes : {true, false}) cases.push_back({unit, check, passes});
+    const std::regex boltFigures(u8"＝ ([-0-9.]+) (?:≦|＞) τ_\\{a\\} ＝ ([-0-9.]+)");
+    const std::regex plateFigures(u8"＝ ([-0-9.]+) (?:≦|＞) ([-0-9.]+)");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "unit " << c.unit << (c.check == Check::Bolts ? " bolts" : " plate")
+                                          << (c.passes ? " at" : " beyond"));
+        SetUp();
+        testing_support::BuildRectangularRingProject();
+        if (c.unit == UnitSystem::Conventional) {
+            g_UnitSystem = c.unit;
+            doc.ConvertUnits(1);
+        }
+        ASSERT_EQ(RecalculateModel(nullptr, &doc), 0u) << ::testing::PrintToString(Messages());
+        const JointPlateCheck& plate = g_JointPlateChecks[0];
+        const JointBoltCheck& bolts = g_JointBoltChecks[0];
+        if (c.check == Check::Bolts) {
+            const double tau = bolts.boltShearStress[0];
+            ASSERT_GT(tau, 1.0);
+            g_DesignConditions.tauA = c.passes ? tau : RoundToTenth(tau - 0.1);
+            ASSERT_EQ(RecalculateModel(nullptr, &doc), 0u);
+            ASSERT_EQ(bolts.boltShearStress[0], tau);
+        } else {
+            // The value falls as σHa grows: σHa on its grid of hundredths where it reads as asked.
+            const double target = c.passes ? 1.0 : 1.001;
+            const long middle = std::lround(plate.jointRatio[0] * g_DesignConditions.sigmaHa / target * 100);
+            bool found = false;
+            for (long k = middle - 200; k <= middle + 200 && !found; ++k) {
+                g_DesignConditions.sigmaHa = k / 100.0;
+                ASSERT_EQ(RecalculateModel(nullptr, &doc), 0u);
+                found = plate.jointRatio[0] == target;
+            }
+            ASSERT_TRUE(found) << plate.jointRatio[0];
+        }
+        const bool boltsChecked = c.check == Check::Bolts;
+        const int flag = boltsChecked ? bolts.boltOk[0] : plate.jointOk[0];
+        EXPECT_EQ(flag != 0, c.passes);
+        auto bearsOut = [&](std::pair<double, double> valueLimit) {
+            return c.passes ? valueLimit.first <= valueLimit.second : valueLimit.first > valueLimit.second;
+        };
+
+        const auto [valueCell, limitCell, marked] =
+            OverviewVerdict(boltsChecked ? OverviewTabKind::JointBoltTable : OverviewTabKind::JointPlateTable,
+                            boltsChecked ? 6 : 7);
+        EXPECT_EQ(marked, !c.passes) << valueCell.ToUtf8();
+
+        const std::string report = Report();
+        // The joint chapter's first verdict of its kind is the first section's long side.
+        const std::vector<std::string> lines = ChapterOf(report, boltsChecked ? "Text=継手部;" : "Text=継手板の検討;", 2);
+        const auto verdict = std::find_if(lines.begin(), lines.end(), [&](const std::string& l) {
+            return boltsChecked ? l.find(u8"τ_{a} ＝") != std::string::npos
+                                : (l.find(u8" ≦ 1.0") != std::string::npos || l.find(u8" ＞ 1.0") != std::string::npos);
+        });
+        ASSERT_NE(verdict, lines.end());
+        EXPECT_TRUE(bearsOut(TwoFigures(*verdict, boltsChecked ? boltFigures : plateFigures))) << *verdict;
+        EXPECT_EQ(verdict->find(u8" ≦ ") != std::string::npos, c.passes) << *verdict;
+        // The danger sentence follows the equation's end.
+        const bool danger = std::any_of(verdict + 1, std::min(verdict + 3, lines.end()), [](const std::string& l) {
+            return l.find(u8"よって危険である。") != std::string::npos;
+        });
+        EXPECT_EQ(danger, !c.passes);
+        const std::vector<std::string> summary =
+            SummaryTableOf(report, boltsChecked ? u8"継手用ボルトの検討" : u8"継手板の検討");
+        const auto row = std::find_if(summary.begin(), summary.end(),
+                                      [](const std::string& l) { return l.rfind(" 1@c;", 0) == 0; });
+        ASSERT_NE(row, summary.end());
+        EXPECT_EQ(row->find('*') != std::string::npos, !c.passes) << *row;
+        ExpectTheSameAfterSaveAndOpen(
+            [boltsChecked] { return (boltsChecked ? g_JointBoltChecks[0].boltOk[0] : g_JointPlateChecks[0].jointOk[0]) != 0; },
+            report, c.passes);
+    }
+}
+
+// The levelling concrete's compressive stress σc against σca put at the largest stress of the
+// steps that place the slab (every step passes) and a notch (0.1) under it (that step fails), in
+// either unit system: the flags, 計算結果一覧's table (red), the report's chapter (" ≦ ", or
+// " ＞ " and よって危険である。) and its summary (a star) give the same verdict; the same once
+// saved and opened again.
+TEST_F(AutoDesignEdgeTest, TheLevellingConcreteAtItsEdgeOnEveryPath)
+{
+    for (int unit : {UnitSystem::SI, UnitSystem::Conventional})
+        for (bool passes : {true, false}) {
+            SCOPED_TRACE(::testing::Message() << "unit " << unit << (passes ? " at" : " beyond"));
+            StartProject(unit);
+            if (HasFatalFailure()) return;
+            double largest = 0;
+            int slabs = 0;
+            for (int s = 0; s < g_ConstructionStepCount; ++s) {
+                if (g_ConcreteStepFlags[s] == 0) continue;
+                ++slabs;
+                largest = std::max(largest, g_ConcreteResults[s].stress);
+            }
+            ASSERT_GT(slabs, 0);
+            ASSERT_GT(largest, 0.1);
+            g_LevellingConcrete[2] = passes ? largest : RoundToTenth(largest - 0.1);
+            ASSERT_EQ(RecalculateModel(nullptr, &doc), 0u);
+            const auto everyPasses = [] {
+                for (int s = 0; s < g_ConstructionStepCount; ++s)
+                    if (g_ConcreteStepFlags[s] != 0 && g_ConcreteResults[s].ok == 0) return false;
+                return true;
+            };
+            EXPECT_EQ(everyPasses(), passes);
+            // 計算結果一覧's table: a row a slab under one header row, σc in column 3.
+            int marks = 0, rows = 0;
+            CResultOverviewDlg dlg;
+            UI().OnDialog(CResultOverviewDlg::IDD, [&](CDialogDriver& d) {
+                const CResultGrid& g = dlg.GridOf(OverviewTabKind::LevellingConcreteTable);
+                rows = g.GetRowCount() - 1;
+                for (int r = 1; r < g.GetRowCount(); ++r) marks += g.GetCellMark(3, r) ? 1 : 0;
+                d.Click(IDCANCEL);
+            });
+            dlg.DoModal();
+            EXPECT_EQ(rows, slabs);
+            EXPECT_EQ(marks > 0, !passes);
+
+            const std::string report = Report();
+            const std::vector<std::string> chapter = ChapterOf(report, "Text=コンクリートの応力照査;");
+            ASSERT_FALSE(chapter.empty());
+            EXPECT_EQ(Count(chapter, u8" ≦ σ_{ca}") + Count(chapter, u8" ＞ σ_{ca}"), slabs);
+            EXPECT_EQ(Count(chapter, u8" ＞ σ_{ca}") > 0, !passes);
+            EXPECT_EQ(Count(chapter, u8"よって危険である。"), Count(chapter, u8" ＞ σ_{ca}"));
+            int starred = 0;
+            for (const std::string& line : SummaryTableOf(report, u8"均しコンクリートの検討"))
+                starred += line.find('*') != std::string::npos ? 1 : 0;
+            EXPECT_EQ(starred > 0, !passes);
+            ExpectTheSameAfterSaveAndOpen(everyPasses, report, passes);
+        }
+}
+
 // The circular frame's moment, amplified towards the critical pressure qk = 1.5 qa, with ph a
 // notch under qk, alike with it to three decimals on either side, or a notch over. Under qk the
 // moment grows without bound: the combined stress fails in the flag, 計算結果一覧 (red), the
 // report's chapter (よって危険である。) and the summary (a star), and nothing warns. Over qk the
 // moment turns over: the recalculation asks whether to go back to the outer frame and
 // 計算結果一覧 reads 計算不可, red, and so do the report's chapter (計算不可, よって危険である。)
-// and the summary (*計算不可), though the flag passes the negative stress; never " ≦ ". The
+// and the summary (*計算不可), and the flag fails; never " ≦ ". The
 // section fails its buckling check (qk > qa) on every path; the same once saved and opened again.
 TEST_F(AutoDesignEdgeTest, TheAmplifiedMomentAtTheCriticalPressureOnEveryPath)
 {
@@ -1049,9 +1194,7 @@ TEST_F(AutoDesignEdgeTest, TheAmplifiedMomentAtTheCriticalPressureOnEveryPath)
         const auto [stressCell, allowableCell, marked] = OverviewVerdict(OverviewTabKind::FrameStressTable, 6);
         EXPECT_TRUE(marked);
         EXPECT_EQ(stressCell == "計算不可", turnsOver) << stressCell.ToUtf8();
-        if (!turnsOver) {
-            EXPECT_EQ(result.bendingOk, 0);
-        }
+        EXPECT_EQ(result.bendingOk, 0);
         const std::string report = Report();
         const std::vector<std::string> chapter = ChapterOf(report, "Text=曲げ圧縮力に対する検討;", 2);
         ASSERT_FALSE(chapter.empty());
@@ -1065,7 +1208,8 @@ TEST_F(AutoDesignEdgeTest, TheAmplifiedMomentAtTheCriticalPressureOnEveryPath)
         ExpectTheSameAfterSaveAndOpen(
             [] {
                 const OuterFrameResult& r = g_OuterFrameResults[0];
-                return r.bendingOk != 0 && !IsUncomputableCircularBendingStress(r.plateStress);
+                return r.bendingOk != 0 && !IsUncomputableCircularBendingStress(r.plateStress, g_FrameDesignPressures[0],
+                                                                                 r.amplificationPressure);
             },
             report, false);
     }
@@ -1104,6 +1248,79 @@ TEST_F(AutoDesignEdgeTest, TheAmplifiedMomentExactlyAtTheCriticalPressureLeavesT
     EXPECT_GT(Count(SummaryTableOf(report, u8"曲げ圧縮力の検討"), u8"*計算不可"), 0);
     ExpectTheSameAfterSaveAndOpen([] { return g_OuterFrameResults[0].bendingOk != 0; }, report, false);
     for (const CString& shown : Messages()) EXPECT_EQ(shown.Find("計算結果は"), -1) << shown.ToUtf8();
+}
+
+// Far past the critical pressure, where the axial force outgrows the turned moment, the combined
+// stresses are positive again and under their allowable values, in either unit system, with the
+// plate alone and on a ring: the check still cannot be made. 再計算 asks whether to go back to
+// the outer frame; the flag fails; 計算結果一覧 reads 計算不可, red; the report's chapter the same
+// word and よって危険である。, its summary *計算不可; the same once saved and opened again. A file
+// an earlier build saved with the flag passing opens with its results from the outer frame on
+// set aside, saying so.
+TEST_F(AutoDesignEdgeTest, FarPastTheCriticalPressureAPositiveStressStillCannotBeChecked)
+{
+    const std::string question = CString("最大曲げモーメントが負の値になります").ToUtf8();
+    for (int unit : {UnitSystem::SI, UnitSystem::Conventional})
+        for (bool ring : {false, true}) {
+            SCOPED_TRACE(::testing::Message() << "unit " << unit << " ring " << ring);
+            PutCircularPressureAt(unit, ring, PrintedEdge::NotchOver, &OuterFrameResult::amplificationPressure);
+            if (HasFatalFailure()) return;
+            const OuterFrameResult& result = g_OuterFrameResults[0];
+            const DesignConditions& dc = g_DesignConditions;
+            // The surcharge raised until both stresses are back under their allowable values.
+            UI().AnswerUnforeseen({}, [](const RecordedMessageBox&) { return IDNO; });
+            const auto passesByStress = [&] {
+                return result.plateStress >= 0 && result.plateStress <= dc.sigmaLa &&
+                       (!ring || (result.ringStress >= 0 && result.ringStress <= dc.sigmaHa));
+            };
+            const double step = g_DesignConditions.surcharge / 20;
+            for (int k = 0; k < 200 && !passesByStress(); ++k) {
+                g_DesignConditions.surcharge += step;
+                RecalculateModel(nullptr, &doc);
+            }
+            UI().AnswerUnforeseen({}, {});
+            ASSERT_TRUE(passesByStress()) << result.plateStress << " " << result.ringStress;
+            ASSERT_GT(g_FrameDesignPressures[0], result.amplificationPressure);
+
+            Messages();
+            UI().AnswerMessageBox(IDNO);
+            ASSERT_EQ(RecalculateModel(nullptr, &doc), 0u);
+            const std::vector<CString> shown = Messages();
+            EXPECT_TRUE(shown.size() == 1 && shown[0].ToUtf8().find(question) != std::string::npos)
+                << ::testing::PrintToString(shown);
+            EXPECT_EQ(result.bendingOk, 0);
+            const OverviewCells cells = OverviewVerdict(OverviewTabKind::FrameStressTable, 6);
+            EXPECT_TRUE(cells.marked);
+            EXPECT_EQ(cells.value, "計算不可");
+            const std::string report = Report();
+            const std::vector<std::string> chapter = ChapterOf(report, "Text=曲げ圧縮力に対する検討;", 2);
+            ASSERT_FALSE(chapter.empty());
+            EXPECT_EQ(Count(chapter, u8"＝ 計算不可"), ring ? 2 : 1);
+            EXPECT_EQ(Count(chapter, u8" ≦ "), 0);
+            EXPECT_GT(Count(chapter, u8"よって危険である。"), 0);
+            EXPECT_EQ(Count(chapter, u8"よって安全である。"), 0);
+            int starred = 0;  // the cells of the summary's row, which stand on one line
+            for (const std::string& line : SummaryTableOf(report, u8"曲げ圧縮力の検討"))
+                for (size_t at = line.find(u8"*計算不可"); at != std::string::npos; at = line.find(u8"*計算不可", at + 1))
+                    ++starred;
+            EXPECT_EQ(starred, ring ? 2 : 1);
+            ExpectTheSameAfterSaveAndOpen([] { return g_OuterFrameResults[0].bendingOk != 0; }, report, false);
+
+            // As an earlier build saved it: the flag passing the stresses.
+            g_OuterFrameResults[0].bendingOk = 1;
+            const CString path = File("earlier.zkr");
+            ASSERT_TRUE(doc.OnSaveDocument(path));
+            g_ProjectModel = ProjectModel();
+            doc.ResetProject();
+            Messages();
+            ASSERT_TRUE(doc.OnOpenDocument(path));
+            const std::vector<CString> opened = Messages();
+            ASSERT_EQ(opened.size(), 1u) << ::testing::PrintToString(opened);
+            EXPECT_EQ(opened[0].ToUtf8().rfind(u8"保存されている［外枠］以降の計算結果は", 0), 0u) << opened[0].ToUtf8();
+            EXPECT_FALSE(doc.AreResultsComplete());
+            EXPECT_EQ(g_ResultsValid[ResultStage::OuterFrame], 0);
+            EXPECT_EQ(g_OuterFrameResults[0].bendingOk, 1);  // kept as stored, set aside
+        }
 }
 
 }  // namespace

@@ -625,6 +625,36 @@ TEST_F(OuterFrameCommandsTest, NegativeBendingIsToldAndShownAsNotComputable)
     EXPECT_EQ(LastBox().Buttons(), (UINT)MB_OK);
 }
 
+// Far past the ring's critical pressure (E cut down until the stress, turned over and back, is
+// positive and under σLa) the check still cannot be made: the results page reads 計算不可, red,
+// and the outer-frame page tells of it as of a negative stress.
+TEST_F(OuterFrameCommandsTest, FarPastTheCriticalPressureAStressUnderItsAllowableIsShownAsNotComputable)
+{
+    StoreRows({{10.0, Plate32, -1, 0}});
+    const OuterFrameResult& r = g_OuterFrameResults[0];
+    bool found = false;
+    for (double e = 0.5; e > 0.001 && !found; e *= 0.9) {
+        g_DesignConditions.elasticModulus = e;
+        ComputeOuterFrame();
+        found = g_FrameDesignPressures[0] > r.amplificationPressure && r.plateStress >= 0 &&
+                r.plateStress <= g_DesignConditions.sigmaLa;
+    }
+    ASSERT_TRUE(found);
+    EXPECT_EQ(r.bendingOk, 0);
+    UI().OnDialog(COuterFrameResultDlg::IDD, [&](CDialogDriver& d) {
+        auto& dlg = *static_cast<COuterFrameResultDlg*>(d.Dialog());
+        d.Pick(COuterFrameResultDlg::IDC_TAB, 1);
+        EXPECT_EQ(CellText(dlg.m_Grid, 6, 2), "計算不可");
+        EXPECT_EQ(dlg.m_Grid.GetCellMark(6, 2), 1);
+        d.Click(IDOK);
+    });
+    RunPage([](CDialogDriver& d, Page&) {
+        d.Click(Page::IDC_RESULTS);
+        d.Close();
+    });
+    EXPECT_EQ(Messages(), std::vector<CString>{"外枠区間[ 1]の最大曲げモーメントが負の値になります。\n関連される値が不正な値として表示される場合があります。"});
+}
+
 // A stress the library gives negative (a value its check cannot judge) is shown with its sign
 // and red, as the results overview shows it, instead of leaving its cell empty; only the bending
 // tab of a circular shaft says 計算不可 instead, as it does for a stress without bound (the ring's
