@@ -10,6 +10,7 @@
 #include "figures/LeaderWeighings.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <map>
@@ -97,9 +98,10 @@ void CSideCalloutColumn::FanOutOfTheCrowd(CFigureDC* dc, Plan& plan) const
     std::vector<uint32_t> numbers(n);
     for (size_t i = 0; i < n; ++i)
         numbers[i] = m_weighings->Followed(pathOf(i, plan.rows[i], plan.ends[i], plan.leads[i]));
-    auto near = [&](size_t i, uint32_t number) {
+    // Counted only until the count reaches enough, for a caller that asks only whether it stays below.
+    auto near = [&](size_t i, uint32_t number, int enough = INT_MAX) {
         int count = 0;
-        for (size_t j = 0; j < n; ++j)
+        for (size_t j = 0; j < n && count < enough; ++j)
             if (j != i && !sameSpan(i, j)) count += i < j ? m_weighings->Near(number, numbers[j]) : m_weighings->Near(numbers[j], number);
         return count;
     };
@@ -235,12 +237,14 @@ void CSideCalloutColumn::FanOutOfTheCrowd(CFigureDC* dc, Plan& plan) const
                             if (r == row && e == end && lead == plan.leads[i]) continue;
                             if (++tries > kFanTries) break;
                             const std::vector<CPoint> path = pathOf(i, r, e, lead);
-                            if (throughTextOrAcross(path) || deeperIntoLaterLabels(i, path)) continue;
+                            // Most ways leave no fewer leaders too near: that settled first, the
+                            // texts and the later labels' places are weighed only for the rest.
                             const uint32_t number = m_weighings->Followed(path);
-                            const int nearCount = near(i, number);
+                            const int nearCount = near(i, number, best);
                             if (nearCount >= best) continue;
                             const int total = nearCount + along(path);
                             if (total >= best) continue;
+                            if (throughTextOrAcross(path) || deeperIntoLaterLabels(i, path)) continue;
                             best = total;
                             bestRow = r, bestEnd = e, bestLead = lead, bestNumber = number;
                             if (best == 0) break;
