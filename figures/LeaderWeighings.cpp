@@ -26,7 +26,6 @@ uint32_t CLeaderWeighings::Weighed(const std::vector<CPoint>& points)
     const uint32_t number = uint32_t(m_leaders.size());
     m_numbers.emplace(points, number);
     m_leaders.emplace_back();
-    m_leaders.back().points = points;
     m_bounds.emplace_back();
     return number;
 }
@@ -103,14 +102,13 @@ uint32_t CLeaderWeighings::Followed(const std::vector<CPoint>& points)
     leader.whole = PathOf(points);
     leader.body = WithoutLast(leader.whole, kEnteringLength);
     const size_t same = leader.body.size() >= 2 ? leader.body.size() - 2 : 0;
-    if (same >= 1) leader.head.assign(leader.whole.begin(), leader.whole.begin() + long(same) + 1);
-    leader.tail.assign(leader.whole.begin() + long(same), leader.whole.end());
-    if (leader.body.size() >= 2) leader.lastBody.assign(leader.body.end() - 2, leader.body.end());
+    leader.headPoints = same >= 1 ? same + 1 : 0;
+    leader.tailFrom = same;
     leader.wholeBounds = BoundsOf(leader.whole);
     leader.bodyBounds = BoundsOf(leader.body);
-    leader.headBounds = BoundsOf(leader.head);
-    leader.tailBounds = BoundsOf(leader.tail);
-    leader.lastBodyBounds = BoundsOf(leader.lastBody);
+    leader.headBounds = BoundsOf(leader.Head(), leader.headPoints);
+    leader.tailBounds = BoundsOf(leader.Tail(), leader.TailPoints());
+    leader.lastBodyBounds = BoundsOf(leader.LastBody(), leader.LastBodyPoints());
     leader.followed = true;
     return number;
 }
@@ -131,12 +129,15 @@ bool CLeaderWeighings::Near(uint32_t first, uint32_t second)
     // each piece weighed once against another, where the answer is still open.
     const WeighedLeader &a = m_leaders[first], &b = m_leaders[second];
     // Pieces whose paths' boxes lie the distance apart are settled by those alone.
-    auto nearer = [](const LeaderPath& p, const PathBounds& pBounds, const LeaderPath& q, const PathBounds& qBounds,
-                     double distance) { return !BoundsApart(pBounds, qBounds, distance) && ComeNearer(p, q, distance); };
-    const bool near = nearer(a.body, a.bodyBounds, b.whole, b.wholeBounds, kFollowedGap) ||
-                      nearer(a.tail, a.tailBounds, b.body, b.bodyBounds, kFollowedGap) ||
-                      nearer(a.head, a.headBounds, b.lastBody, b.lastBodyBounds, kFollowedGap) ||
-                      nearer(a.tail, a.tailBounds, b.tail, b.tailBounds, 1);
+    auto nearer = [](const PathPoint* p, size_t pPoints, const PathBounds& pBounds, const PathPoint* q, size_t qPoints,
+                     const PathBounds& qBounds, double distance) {
+        return !BoundsApart(pBounds, qBounds, distance) && ComeNearer(p, pPoints, q, qPoints, distance);
+    };
+    const bool near =
+        nearer(a.body.data(), a.body.size(), a.bodyBounds, b.whole.data(), b.whole.size(), b.wholeBounds, kFollowedGap) ||
+        nearer(a.Tail(), a.TailPoints(), a.tailBounds, b.body.data(), b.body.size(), b.bodyBounds, kFollowedGap) ||
+        nearer(a.Head(), a.headPoints, a.headBounds, b.LastBody(), b.LastBodyPoints(), b.lastBodyBounds, kFollowedGap) ||
+        nearer(a.Tail(), a.TailPoints(), a.tailBounds, b.Tail(), b.TailPoints(), b.tailBounds, 1);
     KeepPair(pair, near);
     return near;
 }

@@ -44,15 +44,24 @@ public:
 
 private:
     struct WeighedLeader {
-        std::vector<CPoint> points;
         // Whether it runs along a line (BesideLine), where weighed since the lines last changed.
         bool besideWeighed = false, beside = false;
         // As Near follows it: whole, and short of where it enters its span (body); its
         // bounds. The body's pieces but its last are the whole's first ones (head); the rest of
         // the whole (tail) and the body's last piece (lastBody) are where two leaders' nearness
         // is still open once their bodies are known to keep apart from each other's whole.
+        // Followed by the thousand a paint, the three parts are kept as where they lie in
+        // whole and body: the head the whole's first headPoints, the tail the whole's points
+        // from tailFrom on, the last body piece the body's last two points (none where the
+        // body has fewer).
         bool followed = false;
-        LeaderPath whole, body, head, tail, lastBody;
+        LeaderPath whole, body;
+        size_t headPoints = 0, tailFrom = 0;
+        const PathPoint* Head() const { return whole.data(); }
+        const PathPoint* Tail() const { return whole.data() + tailFrom; }
+        size_t TailPoints() const { return whole.size() - tailFrom; }
+        const PathPoint* LastBody() const { return body.data() + (body.size() >= 2 ? body.size() - 2 : 0); }
+        size_t LastBodyPoints() const { return body.size() >= 2 ? 2 : 0; }
         // Their boxes: most pairs of pieces Near weighs are settled by them alone.
         PathBounds wholeBounds, bodyBounds, headBounds, tailBounds, lastBodyBounds;
     };
