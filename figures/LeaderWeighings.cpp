@@ -20,14 +20,45 @@ const double kAlongSlope = 0.25;
 
 uint32_t CLeaderWeighings::Weighed(const std::vector<CPoint>& points)
 {
-    // Most leaders asked for were weighed before: looked up first, without copying the points
-    // into a new entry only to find one there.
-    if (const auto known = m_numbers.find(points); known != m_numbers.end()) return known->second;
+    size_t h = points.size();
+    for (const CPoint& p : points) h = h * 1000003u ^ (size_t(uint32_t(p.x)) << 32 | uint32_t(p.y));
+    // Most leaders asked for were weighed before: looked up first.
+    if (!m_places.empty())
+        if (const size_t slot = PlaceSlotOf(points, h); m_places[slot] != kNoLeader) return m_places[slot];
     const uint32_t number = uint32_t(m_leaders.size());
-    m_numbers.emplace(points, number);
+    // At most half full, so that a probe ends soon.
+    if (2 * (m_leaders.size() + 1) > m_places.size()) {
+        m_places.assign(std::max<size_t>(1024, 2 * m_places.size()), kNoLeader);
+        const size_t mask = m_places.size() - 1;
+        for (uint32_t kept = 0; kept < number; ++kept) {
+            size_t slot = size_t((m_hashes[kept] * 0x9E3779B97F4A7C15ull) >> 32) & mask;
+            while (m_places[slot] != kNoLeader) slot = (slot + 1) & mask;
+            m_places[slot] = kept;
+        }
+    }
+    m_places[PlaceSlotOf(points, h)] = number;
+    m_hashes.push_back(h);
+    m_firstPoint.push_back(uint32_t(m_points.size()));
+    m_points.insert(m_points.end(), points.begin(), points.end());
     m_leaders.emplace_back();
     m_bounds.emplace_back();
     return number;
+}
+
+size_t CLeaderWeighings::PlaceSlotOf(const std::vector<CPoint>& points, size_t h) const
+{
+    const size_t mask = m_places.size() - 1;
+    // The hashes spread over the table by a multiplicative hash, probed on one by one.
+    size_t slot = size_t((h * 0x9E3779B97F4A7C15ull) >> 32) & mask;
+    for (; m_places[slot] != kNoLeader; slot = (slot + 1) & mask) {
+        const uint32_t place = m_places[slot];
+        if (m_hashes[place] != h) continue;
+        const size_t first = m_firstPoint[place];
+        const size_t count = (place + 1 < m_firstPoint.size() ? m_firstPoint[place + 1] : m_points.size()) - first;
+        if (count == points.size() && std::equal(points.begin(), points.end(), m_points.begin() + long(first)))
+            break;
+    }
+    return slot;
 }
 
 bool CLeaderWeighings::BesideLine(CFigureDC* dc, const std::vector<CPoint>& leader)

@@ -74,15 +74,17 @@ private:
         }
     };
     std::unordered_map<std::vector<uint32_t>, int, PlacesHash> m_counts;
-    struct PointsHash {
-        size_t operator()(const std::vector<CPoint>& points) const
-        {
-            size_t h = points.size();
-            for (const CPoint& p : points) h = h * 1000003u ^ (size_t(uint32_t(p.x)) << 32 | uint32_t(p.y));
-            return h;
-        }
-    };
-    std::unordered_map<std::vector<CPoint>, uint32_t, PointsHash> m_numbers;  // a leader's points to its place
+    // A leader's points to its place: asked for every leader every plan weighs and mostly
+    // known, so kept in one table probed in place by the points' hash (kNoLeader where empty,
+    // a power of two long, at most half full), each place's points side by side in m_points
+    // from m_firstPoint[place] on, rather than a node and a copy of the points for each.
+    static constexpr uint32_t kNoLeader = ~uint32_t(0);
+    std::vector<uint32_t> m_places;
+    std::vector<size_t> m_hashes;  // each place's points' hash
+    std::vector<uint32_t> m_firstPoint;
+    std::vector<CPoint> m_points;
+    // Where the leader through points (of hash h) is kept in m_places, or the empty slot it would take.
+    size_t PlaceSlotOf(const std::vector<CPoint>& points, size_t h) const;
     std::deque<WeighedLeader> m_leaders;
     // Each leader's bounds where followed (Followed), side by side: most pairs Near is asked of
     // are settled by them alone.
