@@ -64,15 +64,20 @@ LeaderPath WithoutLast(const LeaderPath& path, double length)
 
 bool ComeNearer(const LeaderPath& a, const LeaderPath& b, double distance)
 {
+    return ComeNearer(a.data(), a.size(), b.data(), b.size(), distance);
+}
+
+bool ComeNearer(const PathPoint* a, size_t countA, const PathPoint* b, size_t countB, double distance)
+{
     // Weighed for thousands of pairs of leaders a paint: a piece of a is bounded once for all
     // the pieces of b it is weighed against.
-    const size_t piecesA = a.size() <= 1 ? a.size() : a.size() - 1, piecesB = b.size() <= 1 ? b.size() : b.size() - 1;
+    const size_t piecesA = countA <= 1 ? countA : countA - 1, piecesB = countB <= 1 ? countB : countB - 1;
     for (size_t i = 0; i < piecesA; ++i) {
-        const PathPoint &a1 = a[i], &a2 = a[a.size() == 1 ? 0 : i + 1];
+        const PathPoint &a1 = a[i], &a2 = a[countA == 1 ? 0 : i + 1];
         const double left = std::min(a1.x, a2.x), right = std::max(a1.x, a2.x), top = std::min(a1.y, a2.y),
                      bottom = std::max(a1.y, a2.y);
         for (size_t j = 0; j < piecesB; ++j) {
-            const PathPoint &b1 = b[j], &b2 = b[b.size() == 1 ? 0 : j + 1];
+            const PathPoint &b1 = b[j], &b2 = b[countB == 1 ? 0 : j + 1];
             if (std::min(b1.x, b2.x) - right >= distance || left - std::max(b1.x, b2.x) >= distance ||
                 std::min(b1.y, b2.y) - bottom >= distance || top - std::max(b1.y, b2.y) >= distance)
                 continue;
@@ -84,8 +89,14 @@ bool ComeNearer(const LeaderPath& a, const LeaderPath& b, double distance)
 
 PathBounds BoundsOf(const LeaderPath& path)
 {
+    return BoundsOf(path.data(), path.size());
+}
+
+PathBounds BoundsOf(const PathPoint* points, size_t count)
+{
     PathBounds bounds;
-    for (const PathPoint& p : path) {
+    for (size_t k = 0; k < count; ++k) {
+        const PathPoint& p = points[k];
         if (bounds.empty) {
             bounds = PathBounds{p.x, p.y, p.x, p.y, false};
             continue;

@@ -3,6 +3,7 @@
 // where a leader enters its span, which a neighbour span's leader may have to share).
 #pragma once
 
+#include <cstddef>
 #include <limits>
 #include <vector>
 
@@ -30,6 +31,8 @@ double LengthAlong(const LeaderPath& path, const PathPoint& from, const PathPoin
 // Whether two paths come nearer each other than distance: DistanceBetween(a, b) < distance,
 // settling the pieces far apart without measuring them.
 bool ComeNearer(const LeaderPath& a, const LeaderPath& b, double distance);
+// The same of the paths through count points from a and from b (part of a path kept whole).
+bool ComeNearer(const PathPoint* a, size_t countA, const PathPoint* b, size_t countB, double distance);
 // The box a path's points lie in (empty for an empty path), and whether the boxes of two paths
 // lie so far apart that ComeNearer(a, b, distance) is false: no piece reaches beyond its path's
 // box, so that a caller weighing a path again and again bounds it once.
@@ -38,4 +41,5 @@ struct PathBounds {
     bool empty = true;
 };
 PathBounds BoundsOf(const LeaderPath& path);
+PathBounds BoundsOf(const PathPoint* points, size_t count);
 bool BoundsApart(const PathBounds& a, const PathBounds& b, double distance);

@@ -20,15 +20,45 @@ const double kAlongSlope = 0.25;
 
 uint32_t CLeaderWeighings::Weighed(const std::vector<CPoint>& points)
 {
-    // Most leaders asked for were weighed before: looked up first, without copying the points
-    // into a new entry only to find one there.
-    if (const auto known = m_numbers.find(points); known != m_numbers.end()) return known->second;
+    size_t h = points.size();
+    for (const CPoint& p : points) h = h * 1000003u ^ (size_t(uint32_t(p.x)) << 32 | uint32_t(p.y));
+    // Most leaders asked for were weighed before: looked up first.
+    if (!m_places.empty())
+        if (const size_t slot = PlaceSlotOf(points, h); m_places[slot] != kNoLeader) return m_places[slot];
     const uint32_t number = uint32_t(m_leaders.size());
-    m_numbers.emplace(points, number);
+    // At most half full, so that a probe ends soon.
+    if (2 * (m_leaders.size() + 1) > m_places.size()) {
+        m_places.assign(std::max<size_t>(1024, 2 * m_places.size()), kNoLeader);
+        const size_t mask = m_places.size() - 1;
+        for (uint32_t kept = 0; kept < number; ++kept) {
+            size_t slot = size_t((m_hashes[kept] * 0x9E3779B97F4A7C15ull) >> 32) & mask;
+            while (m_places[slot] != kNoLeader) slot = (slot + 1) & mask;
+            m_places[slot] = kept;
+        }
+    }
+    m_places[PlaceSlotOf(points, h)] = number;
+    m_hashes.push_back(h);
+    m_firstPoint.push_back(uint32_t(m_points.size()));
+    m_points.insert(m_points.end(), points.begin(), points.end());
     m_leaders.emplace_back();
-    m_leaders.back().points = points;
     m_bounds.emplace_back();
     return number;
+}
+
+size_t CLeaderWeighings::PlaceSlotOf(const std::vector<CPoint>& points, size_t h) const
+{
+    const size_t mask = m_places.size() - 1;
+    // The hashes spread over the table by a multiplicative hash, probed on one by one.
+    size_t slot = size_t((h * 0x9E3779B97F4A7C15ull) >> 32) & mask;
+    for (; m_places[slot] != kNoLeader; slot = (slot + 1) & mask) {
+        const uint32_t place = m_places[slot];
+        if (m_hashes[place] != h) continue;
+        const size_t first = m_firstPoint[place];
+        const size_t count = (place + 1 < m_firstPoint.size() ? m_firstPoint[place + 1] : m_points.size()) - first;
+        if (count == points.size() && std::equal(points.begin(), points.end(), m_points.begin() + long(first)))
+            break;
+    }
+    return slot;
 }
 
 bool CLeaderWeighings::BesideLine(CFigureDC* dc, const std::vector<CPoint>& leader)
@@ -103,14 +133,13 @@ uint32_t CLeaderWeighings::Followed(const std::vector<CPoint>& points)
     leader.whole = PathOf(points);
     leader.body = WithoutLast(leader.whole, kEnteringLength);
     const size_t same = leader.body.size() >= 2 ? leader.body.size() - 2 : 0;
-    if (same >= 1) leader.head.assign(leader.whole.begin(), leader.whole.begin() + long(same) + 1);
-    leader.tail.assign(leader.whole.begin() + long(same), leader.whole.end());
-    if (leader.body.size() >= 2) leader.lastBody.assign(leader.body.end() - 2, leader.body.end());
+    leader.headPoints = same >= 1 ? same + 1 : 0;
+    leader.tailFrom = same;
     leader.wholeBounds = BoundsOf(leader.whole);
     leader.bodyBounds = BoundsOf(leader.body);
-    leader.headBounds = BoundsOf(leader.head);
-    leader.tailBounds = BoundsOf(leader.tail);
-    leader.lastBodyBounds = BoundsOf(leader.lastBody);
+    leader.headBounds = BoundsOf(leader.Head(), leader.headPoints);
+    leader.tailBounds = BoundsOf(leader.Tail(), leader.TailPoints());
+    leader.lastBodyBounds = BoundsOf(leader.LastBody(), leader.LastBodyPoints());
     leader.followed = true;
     return number;
 }
@@ -131,12 +160,15 @@ bool CLeaderWeighings::Near(uint32_t first, uint32_t second)
     // each piece weighed once against another, where the answer is still open.
     const WeighedLeader &a = m_leaders[first], &b = m_leaders[second];
     // Pieces whose paths' boxes lie the distance apart are settled by those alone.
-    auto nearer = [](const LeaderPath& p, const PathBounds& pBounds, const LeaderPath& q, const PathBounds& qBounds,
-                     double distance) { return !BoundsApart(pBounds, qBounds, distance) && ComeNearer(p, q, distance); };
-    const bool near = nearer(a.body, a.bodyBounds, b.whole, b.wholeBounds, kFollowedGap) ||
-                      nearer(a.tail, a.tailBounds, b.body, b.bodyBounds, kFollowedGap) ||
-                      nearer(a.head, a.headBounds, b.lastBody, b.lastBodyBounds, kFollowedGap) ||
-                      nearer(a.tail, a.tailBounds, b.tail, b.tailBounds, 1);
+    auto nearer = [](const PathPoint* p, size_t pPoints, const PathBounds& pBounds, const PathPoint* q, size_t qPoints,
+                     const PathBounds& qBounds, double distance) {
+        return !BoundsApart(pBounds, qBounds, distance) && ComeNearer(p, pPoints, q, qPoints, distance);
+    };
+    const bool near =
+        nearer(a.body.data(), a.body.size(), a.bodyBounds, b.whole.data(), b.whole.size(), b.wholeBounds, kFollowedGap) ||
+        nearer(a.Tail(), a.TailPoints(), a.tailBounds, b.body.data(), b.body.size(), b.bodyBounds, kFollowedGap) ||
+        nearer(a.Head(), a.headPoints, a.headBounds, b.LastBody(), b.LastBodyPoints(), b.lastBodyBounds, kFollowedGap) ||
+        nearer(a.Tail(), a.TailPoints(), a.tailBounds, b.Tail(), b.TailPoints(), b.tailBounds, 1);
     KeepPair(pair, near);
     return near;
 }

@@ -44,15 +44,24 @@ public:
 
 private:
     struct WeighedLeader {
-        std::vector<CPoint> points;
         // Whether it runs along a line (BesideLine), where weighed since the lines last changed.
         bool besideWeighed = false, beside = false;
         // As Near follows it: whole, and short of where it enters its span (body); its
         // bounds. The body's pieces but its last are the whole's first ones (head); the rest of
         // the whole (tail) and the body's last piece (lastBody) are where two leaders' nearness
         // is still open once their bodies are known to keep apart from each other's whole.
+        // Followed by the thousand a paint, the three parts are kept as where they lie in
+        // whole and body: the head the whole's first headPoints, the tail the whole's points
+        // from tailFrom on, the last body piece the body's last two points (none where the
+        // body has fewer).
         bool followed = false;
-        LeaderPath whole, body, head, tail, lastBody;
+        LeaderPath whole, body;
+        size_t headPoints = 0, tailFrom = 0;
+        const PathPoint* Head() const { return whole.data(); }
+        const PathPoint* Tail() const { return whole.data() + tailFrom; }
+        size_t TailPoints() const { return whole.size() - tailFrom; }
+        const PathPoint* LastBody() const { return body.data() + (body.size() >= 2 ? body.size() - 2 : 0); }
+        size_t LastBodyPoints() const { return body.size() >= 2 ? 2 : 0; }
         // Their boxes: most pairs of pieces Near weighs are settled by them alone.
         PathBounds wholeBounds, bodyBounds, headBounds, tailBounds, lastBodyBounds;
     };
@@ -65,15 +74,17 @@ private:
         }
     };
     std::unordered_map<std::vector<uint32_t>, int, PlacesHash> m_counts;
-    struct PointsHash {
-        size_t operator()(const std::vector<CPoint>& points) const
-        {
-            size_t h = points.size();
-            for (const CPoint& p : points) h = h * 1000003u ^ (size_t(uint32_t(p.x)) << 32 | uint32_t(p.y));
-            return h;
-        }
-    };
-    std::unordered_map<std::vector<CPoint>, uint32_t, PointsHash> m_numbers;  // a leader's points to its place
+    // A leader's points to its place: asked for every leader every plan weighs and mostly
+    // known, so kept in one table probed in place by the points' hash (kNoLeader where empty,
+    // a power of two long, at most half full), each place's points side by side in m_points
+    // from m_firstPoint[place] on, rather than a node and a copy of the points for each.
+    static constexpr uint32_t kNoLeader = ~uint32_t(0);
+    std::vector<uint32_t> m_places;
+    std::vector<size_t> m_hashes;  // each place's points' hash
+    std::vector<uint32_t> m_firstPoint;
+    std::vector<CPoint> m_points;
+    // Where the leader through points (of hash h) is kept in m_places, or the empty slot it would take.
+    size_t PlaceSlotOf(const std::vector<CPoint>& points, size_t h) const;
     std::deque<WeighedLeader> m_leaders;
     // Each leader's bounds where followed (Followed), side by side: most pairs Near is asked of
     // are settled by them alone.

@@ -19,6 +19,32 @@ namespace {
 // them, and stays among its neighbours' rows up to this far.
 constexpr int kFarthestSlant = 8;
 
+// How far a leader leaves its end level for each end its fan sweeps past (SetLeads): two units,
+// or a pitch with levelFirst, where the room is tight; 0 where it is not.
+int LeadStep(bool left, int pitch, bool levelFirst)
+{
+    if (left || (pitch >= kLeaderPitch && !levelFirst)) return 0;
+    return pitch < kLeaderPitch ? 2 : pitch;
+}
+
+// How far a leader running level at row leaves its end at end on its line at endX level first,
+// step for each end it passes: ends are its side's ends (where across, the depth) sorted.
+int LeadPast(const std::vector<std::pair<int, int>>& ends, int endX, int row, int end, int step)
+{
+    if (row == end) return 0;
+    // The ends on its line between its end and its run, its run's row as well (the slant
+    // leaves the run beside such an end), its own end's depth not: none where it ends level.
+    const auto from = row > end ? std::upper_bound(ends.begin(), ends.end(), std::pair(endX, end))
+                                : std::lower_bound(ends.begin(), ends.end(), std::pair(endX, row));
+    const auto to = row > end ? std::upper_bound(ends.begin(), ends.end(), std::pair(endX, row))
+                              : std::lower_bound(ends.begin(), ends.end(), std::pair(endX, end));
+    // Each depth counted once, and one step more where two ends share one.
+    int passed = 0, distinct = 0;
+    for (auto at = from; at < to; ++at, ++passed)
+        if (at == from || at->second != (at - 1)->second) ++distinct;
+    return step * (distinct + (passed > distinct ? 1 : 0));
+}
+
 }  // namespace
 
 bool CSideCalloutColumn::PathCrossesText(const CFigureDC* dc, const std::vector<CPoint>& path)
@@ -829,9 +855,8 @@ void CSideCalloutColumn::SetLeads(const SideCalloutRoom& room, const std::vector
     // slants lie about as far apart as the runs. The two labels of a span end at one point: the
     // fans part from that end once, and one step more for all such shared ends, where a step for
     // each leader would carry the level start out under the run of the leader above.
-    const bool tight = !room.left && (pitch < kLeaderPitch || plan.levelFirst);
-    const int step = pitch < kLeaderPitch ? 2 : pitch;
-    if (!tight) {
+    const int step = LeadStep(room.left, pitch, plan.levelFirst);
+    if (step == 0) {
         for (const size_t i : side) plan.leads[i] = 0;
         return;
     }
@@ -840,25 +865,7 @@ void CSideCalloutColumn::SetLeads(const SideCalloutRoom& room, const std::vector
     std::vector<std::pair<int, int>> ends(side.size());  // where across, and the depth
     for (size_t k = 0; k < side.size(); ++k) ends[k] = {EndX(room, m_callouts[side[k]]), plan.ends[side[k]]};
     std::sort(ends.begin(), ends.end());
-    for (size_t k = 0; k < side.size(); ++k) {
-        const size_t i = side[k];
-        const int row = plan.rows[i], end = plan.ends[i], endX = EndX(room, m_callouts[i]);
-        if (row == end) {
-            plan.leads[i] = 0;
-            continue;
-        }
-        // The ends on its line between its end and its run, its run's row as well (the slant
-        // leaves the run beside such an end), its own end's depth not: none where it ends level.
-        const auto from = row > end ? std::upper_bound(ends.begin(), ends.end(), std::pair(endX, end))
-                                    : std::lower_bound(ends.begin(), ends.end(), std::pair(endX, row));
-        const auto to = row > end ? std::upper_bound(ends.begin(), ends.end(), std::pair(endX, row))
-                                  : std::lower_bound(ends.begin(), ends.end(), std::pair(endX, end));
-        // Each depth counted once, and one step more where two ends share one.
-        int passed = 0, distinct = 0;
-        for (auto at = from; at < to; ++at, ++passed)
-            if (at == from || at->second != (at - 1)->second) ++distinct;
-        plan.leads[i] = step * (distinct + (passed > distinct ? 1 : 0));
-    }
+    for (const size_t i : side) plan.leads[i] = LeadPast(ends, EndX(room, m_callouts[i]), plan.rows[i], plan.ends[i], step);
 }
 
 void CSideCalloutColumn::KeepOffLines(CFigureDC* dc, Plan& plan, int pitch) const
@@ -1054,6 +1061,20 @@ void CSideCalloutColumn::MoveOffLinesOneByOne(CFigureDC* dc, Plan& plan, const S
     // Each depth tried on a copy of the plan, kept from one try to the next.
     Plan moving;
     std::vector<bool> moved;
+    // The plan with the leads its runs and ends give (SetLeads), and its ends sorted along their
+    // lines, made where a leader is first tried and again where one moves: a move that leaves
+    // every end where it lay changes only the moved leaders' leads, each found among those ends.
+    Plan settled;
+    bool isSettled = false;
+    std::vector<std::pair<int, int>> ends(n);  // where across, and the depth
+    const int step = LeadStep(room.left, pitch, plan.levelFirst);
+    auto settle = [&]() {
+        settled = plan;
+        SetLeads(room, side, pitch, settled);
+        for (size_t e = 0; e < n; ++e) ends[e] = {EndX(room, m_callouts[side[e]]), plan.ends[side[e]]};
+        std::sort(ends.begin(), ends.end());
+        isSettled = true;
+    };
     for (size_t k = 0; k < n; ++k) {
         const size_t i = side[k];
         if (!m_weighings->BesideLine(dc, pathOf(plan, i, path))) continue;
@@ -1085,19 +1106,30 @@ void CSideCalloutColumn::MoveOffLinesOneByOne(CFigureDC* dc, Plan& plan, const S
         for (int d = 1; d <= 4 * kFollowedGap && !done; ++d) {
             for (const int row : {plan.rows[i] - d, plan.rows[i] + d}) {
                 if (row < least || row > most || !apart(row)) continue;
-                moving = plan;
+                if (!isSettled) settle();
+                moving = settled;
                 moved.assign(m_callouts.size(), false);
+                bool endsMoved = false;
                 for (size_t g = first; g <= last; ++g) {
                     const size_t j = side[g];
                     const Callout& c = m_callouts[j];
                     // A leader ending where it runs takes its end along where its span reaches
                     // there a unit off its ends; else it keeps its end and fans into it.
-                    if (plan.rows[j] == plan.ends[j] && c.hi - c.lo >= 2 && c.lo < row && row < c.hi)
+                    if (plan.rows[j] == plan.ends[j] && c.hi - c.lo >= 2 && c.lo < row && row < c.hi) {
+                        endsMoved = endsMoved || row != plan.ends[j];
                         moving.ends[j] = row;
+                    }
                     moving.rows[j] = row;
                     moved[j] = true;
                 }
-                SetLeads(room, side, pitch, moving);
+                if (endsMoved) {
+                    SetLeads(room, side, pitch, moving);
+                } else {
+                    for (size_t g = first; g <= last; ++g) {
+                        const size_t j = side[g];
+                        moving.leads[j] = LeadPast(ends, EndX(room, m_callouts[j]), row, moving.ends[j], step);
+                    }
+                }
                 // The fans of the others may change with them: none of those then runs along a
                 // line where it did not, nor through a text; and no more leaders come too near
                 // each other.
@@ -1114,6 +1146,7 @@ void CSideCalloutColumn::MoveOffLinesOneByOne(CFigureDC* dc, Plan& plan, const S
                 const int before = NearLeaders(plan, &moved);
                 if (NearLeaders(moving, &moved, before) > before) continue;
                 plan = moving;
+                isSettled = false;
                 done = true;
                 break;
             }

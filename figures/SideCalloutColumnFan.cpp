@@ -10,6 +10,7 @@
 #include "figures/LeaderWeighings.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <map>
@@ -97,9 +98,10 @@ void CSideCalloutColumn::FanOutOfTheCrowd(CFigureDC* dc, Plan& plan) const
     std::vector<uint32_t> numbers(n);
     for (size_t i = 0; i < n; ++i)
         numbers[i] = m_weighings->Followed(pathOf(i, plan.rows[i], plan.ends[i], plan.leads[i]));
-    auto near = [&](size_t i, uint32_t number) {
+    // Counted only until the count reaches enough, for a caller that asks only whether it stays below.
+    auto near = [&](size_t i, uint32_t number, int enough = INT_MAX) {
         int count = 0;
-        for (size_t j = 0; j < n; ++j)
+        for (size_t j = 0; j < n && count < enough; ++j)
             if (j != i && !sameSpan(i, j)) count += i < j ? m_weighings->Near(number, numbers[j]) : m_weighings->Near(numbers[j], number);
         return count;
     };
@@ -195,9 +197,12 @@ void CSideCalloutColumn::FanOutOfTheCrowd(CFigureDC* dc, Plan& plan) const
         }
         return true;
     };
-    // The leads leader i may enter its span with from r to e, level over none first.
-    auto leadsOf = [&](size_t i, int r, int e) {
-        std::vector<int> leads;
+    // The leads leader i may enter its span with from r to e, level over none first: asked for
+    // every way a leader is tried, into one buffer kept from one way to the next.
+    std::vector<int> leads;
+    const std::vector<int> noLeads;
+    auto leadsOf = [&](size_t i, int r, int e) -> const std::vector<int>& {
+        leads.clear();
         const int reach = std::abs(EndX(m_rooms[plan.way[i]], m_callouts[i]) - plan.knees[i]);
         for (int lead = 0; lead <= (r == e ? 0 : kLongestEntry); lead += kEntryStep)
             if (lead + std::max(kLeastFan, std::abs(r - e)) < reach) leads.push_back(lead);
@@ -210,6 +215,8 @@ void CSideCalloutColumn::FanOutOfTheCrowd(CFigureDC* dc, Plan& plan) const
     };
     // Each leader in turn takes the run, end and lead that leave fewest leaders too near it and
     // it off the lines, while that leaves fewer.
+    // The way tried, built into one room kept from one way to the next.
+    std::vector<CPoint> tried;
     auto descend = [&]() {
         for (int round = 0; round < kFanRounds; ++round) {
             bool moved = false;
@@ -231,16 +238,20 @@ void CSideCalloutColumn::FanOutOfTheCrowd(CFigureDC* dc, Plan& plan) const
                     const int r = end + (step % 2 ? (step + 1) / 2 : -step / 2);
                     if (!mayRunAt(i, r, row)) continue;
                     for (int e = endLo; e <= endHi && best > 0; ++e)
-                        for (const int lead : keepsRoomAlong(r, e, row, end) ? leadsOf(i, r, e) : std::vector<int>{}) {
+                        for (const int lead : keepsRoomAlong(r, e, row, end) ? leadsOf(i, r, e) : noLeads) {
                             if (r == row && e == end && lead == plan.leads[i]) continue;
                             if (++tries > kFanTries) break;
-                            const std::vector<CPoint> path = pathOf(i, r, e, lead);
-                            if (throughTextOrAcross(path) || deeperIntoLaterLabels(i, path)) continue;
+                            LeaderPathInto(tried, m_rooms[plan.way[i]], plan.x[i], plan.tops[i], r, e, plan.knees[i],
+                                           m_callouts[i], lead, plan.shortOf[i]);
+                            const std::vector<CPoint>& path = tried;
+                            // Most ways leave no fewer leaders too near: that settled first, the
+                            // texts and the later labels' places are weighed only for the rest.
                             const uint32_t number = m_weighings->Followed(path);
-                            const int nearCount = near(i, number);
+                            const int nearCount = near(i, number, best);
                             if (nearCount >= best) continue;
                             const int total = nearCount + along(path);
                             if (total >= best) continue;
+                            if (throughTextOrAcross(path) || deeperIntoLaterLabels(i, path)) continue;
                             best = total;
                             bestRow = r, bestEnd = e, bestLead = lead, bestNumber = number;
                             if (best == 0) break;
@@ -289,7 +300,7 @@ void CSideCalloutColumn::FanOutOfTheCrowd(CFigureDC* dc, Plan& plan) const
                     fits = mayRunAt(i, r, kept.rows[i]) && keepsRoomAlong(r, e, kept.rows[i], kept.ends[i]);
                     bool placed = false;
                     fits = fits && ++tries <= kFanTries;
-                    for (const int lead : fits ? leadsOf(i, r, e) : std::vector<int>{}) {
+                    for (const int lead : fits ? leadsOf(i, r, e) : noLeads) {
                         const std::vector<CPoint> path = pathOf(i, r, e, lead);
                         if (throughTextOrAcross(path) || deeperIntoLaterLabels(i, path)) continue;
                         plan.rows[i] = r, plan.ends[i] = e, plan.leads[i] = lead;
