@@ -1249,6 +1249,20 @@ TEST_F(ScaleFigureRandomShaftTest, LeadersRightOfTheShaftStillTooNearPartWithinT
     });
 }
 
+// Right of the shaft, a band's thickness, higher in the column than the run of sections it begins
+// ("t = 3.2mm" above "1000 @ 2 = 2000"), ran level above the run's leader, moved off the supports'
+// extension line, and fanned down into an end two rows below the run's, across the run's leader at
+// the wall. Neither end alone found a depth in its span that parted them; the two swap their ends,
+// the run's leader keeping its run and fanning into the thickness's old end.
+TEST_F(ScaleFigureRandomShaftTest, LeadersCrossingIntoTheWallSwapTheirEnds)
+{
+    ExpectLeadersFollowed({
+        {24, "seed 24: rectangular B 10.796 L 12.050 Ht -3.175 H 21.969",
+         "a rectangle on one beam, its top 3 m below the ground: \"t = 3.2mm\" fanning across \"1000 @ 2 = 2000\"",
+         CRect(0, 0, 1372, 446)},
+    });
+}
+
 // A band's length ran level along the extension line at its span's top, its thickness along the
 // one at its foot, and the length's run passed the end of the supports' distance before it a unit
 // off, through its fan. Every other run or end in its span ran along a line as well, and none was
