@@ -1158,6 +1158,20 @@ TEST_F(ScaleFigureRandomShaftTest, LeadersOfThinSpansStackedByTheLinesFanOutLeft
                            CRect(0, 0, 1242, 614)}});
 }
 
+// Left of the chains, a crowd of thin bands' leaders spread as a group left as many leaders too
+// near or along a line as moved one at a time, and the leaders moved one at a time were taken:
+// "t = 4.5mm" a unit from "t = 1.6mm". Of two ways as costly, the one with fewer leaders too near
+// each other is taken now: a leader along a line reads as the line doubled, two leaders a reader
+// cannot tell apart mislead.
+TEST_F(ScaleFigureRandomShaftTest, ACrowdLeftOfTheChainsTakesTheWayWithFewerLeadersTooNear)
+{
+    ExpectLeadersFollowed({
+        {1414, "seed 1414: oval B 1.538 L 1.617 Ht 2.891 H 19.012",
+         "a small oval below the ground in a short window: \"t = 4.5mm\" a unit from \"t = 1.6mm\"",
+         CRect(0, 0, 761, 335)},
+    });
+}
+
 // Right of the shaft a band's run on to the wall passes the supports' line, where the leaders of
 // the supports' distances end. Packed again off the extension lines, the run lay at the very
 // depth where a distance's leader fans into its end, and the two touched there. The run alone
