@@ -1,7 +1,8 @@
 // Right of the shaft, leaders of different spans that still touch where they end (two thin spans
 // sharing a row, both leaders ending on one point) or run one on the other (a long span's level
-// run on a shorter one's at the same depth): one of the two moves its end within its own span,
-// or its run alone; two runs hemmed in by their other neighbours part together.
+// run on a shorter one's at the same depth): two crossing into the wall swap their ends; else one
+// of the two moves its end within its own span, or its run alone; two runs hemmed in by their
+// other neighbours part together.
 #include "figures/SideCalloutColumn.h"
 
 #include "figures/LeaderWeighings.h"
