@@ -118,12 +118,6 @@ void CSideCalloutColumn::FanOutOfTheCrowd(CFigureDC* dc, Plan& plan) const
         if (nearOnly) *nearOnly = pairs;
         return total + pairs;
     };
-    // Of two ways that leave as many leaders too near or along a line, the one with fewer pairs
-    // too near: two leaders a reader cannot tell apart mislead, a leader along a line only reads
-    // as the line doubled.
-    auto fewer = [](int cost, int pairs, int than, int thanPairs) {
-        return cost < than || (cost == than && pairs < thanPairs);
-    };
     // The labels placed after the column beside their lines (a band's length, either side of the
     // length's line) and how deep each leader went into their places as it lay: one crossing
     // that line within such a place, on its run or on the slant into its end, runs through the
@@ -196,6 +190,16 @@ void CSideCalloutColumn::FanOutOfTheCrowd(CFigureDC* dc, Plan& plan) const
                                                        : std::pair<int, int>{m_roomAlong.bottom + 1,
                                                                              m_roomAlong.bottom + m_roomAlong.length +
                                                                                  kFollowedGap};
+    // Of two ways that leave as many leaders too near or along a line, the one with fewer pairs
+    // too near: two leaders a reader cannot tell apart mislead, a leader along a line only reads
+    // as the line doubled. Only where the total depth's label has its place kept (along its line
+    // between its ends, or across beside it in a room held clear) or is not placed after the
+    // column: else the place it finds (below the bottom line) is not weighed here, and the
+    // leaders run off the lines may take it.
+    const bool depthPlaceKept = m_roomAlong.length <= 0 || acrossHolds || m_keepOff.first <= m_keepOff.second;
+    auto fewer = [depthPlaceKept](int cost, int pairs, int than, int thanPairs) {
+        return cost < than || (depthPlaceKept && cost == than && pairs < thanPairs);
+    };
     auto keepsRoomAlong = [&](int r, int e, int row, int end) {
         for (const std::pair<int, int>& room : {m_keepOff, pastTheEnd}) {
             auto meets = [&](int a, int b) { return std::min(a, b) <= room.second && room.first <= std::max(a, b); };

@@ -1170,6 +1170,12 @@ TEST_F(ScaleFigureRandomShaftTest, ACrowdLeftOfTheChainsTakesTheWayWithFewerLead
          "a small oval below the ground in a short window: \"t = 4.5mm\" a unit from \"t = 1.6mm\"",
          CRect(0, 0, 761, 335)},
     });
+    // Not where the total depth's label, too long for its line, finds its place after the column
+    // where the crowd's leaders are not kept off (below the bottom line): there the way with more
+    // leaders along a line took it.
+    ExpectEveryLabelTold({{62770, "seed 62770: rectangular B 44.341 L 99.999 Ht 0.000 H 7.087",
+                           "a long flat rectangle 7 m deep at the first window: the total depth \"7087\"",
+                           CRect(0, 0, 476, 415)}});
 }
 
 // Right of the shaft a band's run on to the wall passes the supports' line, where the leaders of
