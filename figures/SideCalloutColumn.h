@@ -228,6 +228,13 @@ private:
     // depth, fanning into the end it keeps; the column's later leaders first. Then two runs too
     // near that neither parts from alone part together, the upper rising and the lower sinking.
     void PartNearLeaders(CFigureDC* dc, Plan& plan) const;
+    // Right of the shaft, where the leader of a text higher in the column ends lower on the wall
+    // than a later one's (its run moved off a line above the other's, fanning down across it),
+    // the two leaders of different spans crossing and touching there: they swap their ends where
+    // each lies inside the other's span, a leader running level into its end keeping its run
+    // where it can and fanning into the new end, taken where that leaves fewer leaders too near
+    // each other, through no text and along no line.
+    void UncrossEnds(CFigureDC* dc, Plan& plan) const;
     // Right of the shaft, where one of the two labels of a span still runs along a line and the
     // other's leader does not, the first shares the other's run and end (a reader takes the two
     // for one span's), where that runs through no text and brings no more leaders too near.

@@ -1,7 +1,8 @@
 // Right of the shaft, leaders of different spans that still touch where they end (two thin spans
 // sharing a row, both leaders ending on one point) or run one on the other (a long span's level
-// run on a shorter one's at the same depth): one of the two moves its end within its own span,
-// or its run alone; two runs hemmed in by their other neighbours part together.
+// run on a shorter one's at the same depth): two crossing into the wall swap their ends; else one
+// of the two moves its end within its own span, or its run alone; two runs hemmed in by their
+// other neighbours part together.
 #include "figures/SideCalloutColumn.h"
 
 #include "figures/LeaderWeighings.h"
@@ -39,6 +40,7 @@ void CSideCalloutColumn::PartNearLeaders(CFigureDC* dc, Plan& plan) const
             if (j != i && !sameSpan(i, j) && m_weighings->Near(a, m_weighings->Followed(pathOf(plan, j)))) return true;
         return false;
     };
+    UncrossEnds(dc, plan);
     // The later leader of a pair moves first: the column's first leaders were laid out with the
     // most room, and a later one's end is the likelier to have another depth free in its span.
     for (size_t k = n; k-- > 0;) {
@@ -177,4 +179,62 @@ void CSideCalloutColumn::PartNearLeaders(CFigureDC* dc, Plan& plan) const
         }
     }
     plan.nearLeaders = NearLeaders(plan);
+}
+
+void CSideCalloutColumn::UncrossEnds(CFigureDC* dc, Plan& plan) const
+{
+    const size_t n = m_callouts.size();
+    auto pathOf = [&](const Plan& p, size_t i) {
+        return LeaderPath(m_rooms[p.way[i]], p.x[i], p.tops[i], p.rows[i], p.ends[i], p.knees[i], m_callouts[i],
+                          p.leads[i], p.shortOf[i]);
+    };
+    // Whether end lies inside leader i's span a unit off its ends, where a thin span's own row
+    // (which a reader takes for its own) is not left.
+    auto holds = [&](size_t i, int end) {
+        const Callout& c = m_callouts[i];
+        return c.row == INT_MIN && end > c.lo && end < c.hi;
+    };
+    for (size_t i = 0; i < n; ++i) {
+        const SideCalloutRoom& room = m_rooms[plan.way[i]];
+        if (room.left) continue;
+        for (size_t j = i + 1; j < n; ++j) {
+            const Callout &a = m_callouts[i], &b = m_callouts[j];
+            if (plan.way[j] != plan.way[i] || EndX(room, a) != EndX(room, b) || (a.lo == b.lo && a.hi == b.hi) ||
+                a.aboveGround != b.aboveGround || plan.rows[i] > plan.rows[j] || plan.ends[i] <= plan.ends[j] ||
+                !holds(i, plan.ends[j]) || !holds(j, plan.ends[i]) ||
+                !m_weighings->Near(m_weighings->Followed(pathOf(plan, i)), m_weighings->Followed(pathOf(plan, j))))
+                continue;
+            std::vector<bool> moved(n, false);
+            moved[i] = moved[j] = true;
+            const int before = NearLeaders(plan, &moved);
+            const bool alongAlready =
+                m_weighings->BesideLine(dc, pathOf(plan, i)) || m_weighings->BesideLine(dc, pathOf(plan, j));
+            // Each keeps its run first; one running level into its end may take its run along.
+            const bool levelI = plan.rows[i] == plan.ends[i], levelJ = plan.rows[j] == plan.ends[j];
+            bool done = false;
+            for (const bool runI : {false, true})
+                for (const bool runJ : {false, true}) {
+                    if (done || (runI && !levelI) || (runJ && !levelJ)) continue;
+                    Plan moving = plan;
+                    std::swap(moving.ends[i], moving.ends[j]);
+                    if (runI) moving.rows[i] = moving.ends[i];
+                    if (runJ) moving.rows[j] = moving.ends[j];
+                    if (moving.rows[i] > moving.rows[j]) continue;
+                    bool fits = true;
+                    for (const size_t m : {i, j}) {
+                        const int groundY = m_rooms[moving.way[m]].groundY;
+                        if (m_callouts[m].aboveGround ? moving.rows[m] >= groundY : moving.rows[m] <= groundY) {
+                            fits = false;
+                            break;
+                        }
+                        const std::vector<CPoint> path = pathOf(moving, m);
+                        fits = !PathCrossesText(dc, path) && (alongAlready || !m_weighings->BesideLine(dc, path));
+                        if (!fits) break;
+                    }
+                    if (!fits || NearLeaders(moving, &moved, before) >= before) continue;
+                    plan = moving;
+                    done = true;
+                }
+        }
+    }
 }

@@ -106,17 +106,19 @@ void CSideCalloutColumn::FanOutOfTheCrowd(CFigureDC* dc, Plan& plan) const
         return count;
     };
     auto costOf = [&](size_t i) { return near(i, numbers[i]) + along(pathOf(i, plan.rows[i], plan.ends[i], plan.leads[i])); };
-    // The left leaders along a line and the pairs too near with one of them, each pair once.
-    auto totalCost = [&]() {
-        int total = 0;
+    // The left leaders along a line and the pairs too near with one of them, each pair once;
+    // nearOnly: the pairs alone.
+    auto totalCost = [&](int* nearOnly = nullptr) {
+        int total = 0, pairs = 0;
         for (const size_t i : left) {
             total += along(pathOf(i, plan.rows[i], plan.ends[i], plan.leads[i]));
             for (size_t j = 0; j < n; ++j) {
                 if (j == i || sameSpan(i, j) || (j < i && m_rooms[plan.way[j]].left)) continue;
-                total += i < j ? m_weighings->Near(numbers[i], numbers[j]) : m_weighings->Near(numbers[j], numbers[i]);
+                pairs += i < j ? m_weighings->Near(numbers[i], numbers[j]) : m_weighings->Near(numbers[j], numbers[i]);
             }
         }
-        return total;
+        if (nearOnly) *nearOnly = pairs;
+        return total + pairs;
     };
     // The labels placed after the column beside their lines (a band's length, either side of the
     // length's line) and how deep each leader went into their places as it lay: one crossing
@@ -190,6 +192,16 @@ void CSideCalloutColumn::FanOutOfTheCrowd(CFigureDC* dc, Plan& plan) const
                                                        : std::pair<int, int>{m_roomAlong.bottom + 1,
                                                                              m_roomAlong.bottom + m_roomAlong.length +
                                                                                  kFollowedGap};
+    // Of two ways that leave as many leaders too near or along a line, the one with fewer pairs
+    // too near: two leaders a reader cannot tell apart mislead, a leader along a line only reads
+    // as the line doubled. Only where the total depth's label has its place kept (along its line
+    // between its ends, or across beside it in a room held clear) or is not placed after the
+    // column: else the place it finds (below the bottom line) is not weighed here, and the
+    // leaders run off the lines may take it.
+    const bool depthPlaceKept = m_roomAlong.length <= 0 || acrossHolds || m_keepOff.first <= m_keepOff.second;
+    auto fewer = [depthPlaceKept](int cost, int pairs, int than, int thanPairs) {
+        return cost < than || (depthPlaceKept && cost == than && pairs < thanPairs);
+    };
     auto keepsRoomAlong = [&](int r, int e, int row, int end) {
         for (const std::pair<int, int>& room : {m_keepOff, pastTheEnd}) {
             auto meets = [&](int a, int b) { return std::min(a, b) <= room.second && room.first <= std::max(a, b); };
@@ -281,7 +293,8 @@ void CSideCalloutColumn::FanOutOfTheCrowd(CFigureDC* dc, Plan& plan) const
         crowd.assign(order.begin() + long(first), order.begin() + long(last) + 1);
         const Plan kept = plan;
         const std::vector<uint32_t> keptNumbers = numbers;
-        int fewest = totalCost();
+        int fewestPairs = 0;
+        int fewest = totalCost(&fewestPairs);
         Plan best = plan;
         std::vector<uint32_t> bestNumbers = numbers;
         double middle = 0;
@@ -311,9 +324,11 @@ void CSideCalloutColumn::FanOutOfTheCrowd(CFigureDC* dc, Plan& plan) const
                     numbers[i] = m_weighings->Followed(pathOf(i, plan.rows[i], plan.ends[i], plan.leads[i]));
                 }
                 if (!fits) continue;
-                const int cost = totalCost();
-                if (cost >= fewest) continue;
+                int pairs = 0;
+                const int cost = totalCost(&pairs);
+                if (!fewer(cost, pairs, fewest, fewestPairs)) continue;
                 fewest = cost;
+                fewestPairs = pairs;
                 best = plan;
                 bestNumbers = numbers;
             }
@@ -329,7 +344,8 @@ void CSideCalloutColumn::FanOutOfTheCrowd(CFigureDC* dc, Plan& plan) const
     const std::vector<uint32_t> originalNumbers = numbers;
     descend();
     const Plan oneByOne = plan;
-    const int oneByOneCost = totalCost();
+    int oneByOnePairs = 0;
+    const int oneByOneCost = totalCost(&oneByOnePairs);
     plan = original;
     numbers = originalNumbers;
     // Where the room past the line's end is free to run in, the crowd spread weighs ways of its
@@ -338,7 +354,9 @@ void CSideCalloutColumn::FanOutOfTheCrowd(CFigureDC* dc, Plan& plan) const
     if (acrossHolds && left.size() <= kFreshTriesForLeaders) tries = 0;
     if (oneByOneCost > 0 && spread()) {
         descend();
-        if (totalCost() >= oneByOneCost) plan = oneByOne;
+        int pairs = 0;
+        const int cost = totalCost(&pairs);
+        if (!fewer(cost, pairs, oneByOneCost, oneByOnePairs)) plan = oneByOne;
     } else {
         plan = oneByOne;
     }

@@ -1177,6 +1177,26 @@ TEST_F(ScaleFigureRandomShaftTest, LeadersOfThinSpansStackedByTheLinesFanOutLeft
                            CRect(0, 0, 1242, 614)}});
 }
 
+// Left of the chains, a crowd of thin bands' leaders spread as a group left as many leaders too
+// near or along a line as moved one at a time, and the leaders moved one at a time were taken:
+// "t = 4.5mm" a unit from "t = 1.6mm". Of two ways as costly, the one with fewer leaders too near
+// each other is taken now: a leader along a line reads as the line doubled, two leaders a reader
+// cannot tell apart mislead.
+TEST_F(ScaleFigureRandomShaftTest, ACrowdLeftOfTheChainsTakesTheWayWithFewerLeadersTooNear)
+{
+    ExpectLeadersFollowed({
+        {1414, "seed 1414: oval B 1.538 L 1.617 Ht 2.891 H 19.012",
+         "a small oval below the ground in a short window: \"t = 4.5mm\" a unit from \"t = 1.6mm\"",
+         CRect(0, 0, 761, 335)},
+    });
+    // Not where the total depth's label, too long for its line, finds its place after the column
+    // where the crowd's leaders are not kept off (below the bottom line): there the way with more
+    // leaders along a line took it.
+    ExpectEveryLabelTold({{62770, "seed 62770: rectangular B 44.341 L 99.999 Ht 0.000 H 7.087",
+                           "a long flat rectangle 7 m deep at the first window: the total depth \"7087\"",
+                           CRect(0, 0, 476, 415)}});
+}
+
 // Right of the shaft a band's run on to the wall passes the supports' line, where the leaders of
 // the supports' distances end. Packed again off the extension lines, the run lay at the very
 // depth where a distance's leader fans into its end, and the two touched there. The run alone
@@ -1265,6 +1285,20 @@ TEST_F(ScaleFigureRandomShaftTest, LeadersRightOfTheShaftStillTooNearPartWithinT
         {2115, "seed 2115: rectangular B 15.418 L 46.971 Ht 0.000 H 8.515",
          "a wide rectangle on many struts: a supports' distance a row thin ending beside the one above's end",
          CRect(0, 0, 1069, 532)},
+    });
+}
+
+// Right of the shaft, a band's thickness, higher in the column than the run of sections it begins
+// ("t = 3.2mm" above "1000 @ 2 = 2000"), ran level above the run's leader, moved off the supports'
+// extension line, and fanned down into an end two rows below the run's, across the run's leader at
+// the wall. Neither end alone found a depth in its span that parted them; the two swap their ends,
+// the run's leader keeping its run and fanning into the thickness's old end.
+TEST_F(ScaleFigureRandomShaftTest, LeadersCrossingIntoTheWallSwapTheirEnds)
+{
+    ExpectLeadersFollowed({
+        {24, "seed 24: rectangular B 10.796 L 12.050 Ht -3.175 H 21.969",
+         "a rectangle on one beam, its top 3 m below the ground: \"t = 3.2mm\" fanning across \"1000 @ 2 = 2000\"",
+         CRect(0, 0, 1372, 446)},
     });
 }
 
