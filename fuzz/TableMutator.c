@@ -47,9 +47,12 @@
 enum { kMaxTables = 8, kChangesPerEntry = 32, kPipelineChangesPerEntry = 8 };
 
 /* A project's width set past the table it indexes is a sound project through the whole pipeline,
- * as a filled limit-depth table is: one change in this many is the width's, so that most of a
- * project's few changes stay with its table. */
-enum { kWidthShare = 8, kWidths = 3 };
+ * as a filled limit-depth table is: one change in this many is the width's, the table keeping the
+ * rest. Most entries the engine picks come from a project whose recalculation stops before the
+ * drawings, and only a width set in another entry of the wide shaft's layout that completes is
+ * drawn: at one an entry (one in eight) that pairing seldom came within a few minutes, at two
+ * (one in four) it did, and six changes still fill the table. */
+enum { kWidthShare = 4, kWidths = 3 };
 
 enum { kCounted, kMarked, kLines, kWidth };
 
