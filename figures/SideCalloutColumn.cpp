@@ -1447,7 +1447,7 @@ bool CSideCalloutColumn::ReadDownFromAbove(CFigureDC* dc, const Plan& plan) cons
     return true;
 }
 
-bool CSideCalloutColumn::Stagger(Plan& plan, bool last, int step) const
+bool CSideCalloutColumn::Stagger(Plan& plan, CombOrder order, int step) const
 {
     bool moved = false;
     const size_t n = m_callouts.size();
@@ -1490,7 +1490,17 @@ bool CSideCalloutColumn::Stagger(Plan& plan, bool last, int step) const
         // Not where the last end would reach the texts (a tight column a unit or two off the
         // line): it would stand among them, its leader turning back out of them.
         if (EndX(room, m_callouts[i]) + step * int(spans.size() - 1) >= room.x - 1) continue;
-        if (last) std::reverse(spans.begin(), spans.end());
+        if (order == CombOrder::Last) std::reverse(spans.begin(), spans.end());
+        // By their runs, the leader whose run lies farthest off the row ends on the line and each
+        // nearer one a step farther out: a slant from farther off, ending beyond the others,
+        // would cross their runs on its way. One running level into its end passes every end
+        // beyond it: in every order it ends farthest off.
+        auto offRow = [&](const std::vector<size_t>& span) {
+            const int off = std::abs(plan.rows[span.front()] - plan.ends[span.front()]);
+            return order == CombOrder::ByRun ? off : off == 0 ? 0 : 1;
+        };
+        std::stable_sort(spans.begin(), spans.end(),
+                         [&](const std::vector<size_t>& a, const std::vector<size_t>& b) { return offRow(a) > offRow(b); });
         // Each slants straight into its end: a level piece there would run through the next end.
         for (size_t k = 0; k < spans.size(); ++k)
             for (const size_t j : spans[k]) plan.shortOf[j] = step * int(k), plan.leads[j] = 0;
@@ -1614,13 +1624,13 @@ CSideCalloutColumn::Plan CSideCalloutColumn::BestPlan(CFigureDC* dc, bool follow
             }
         }
         // Leaders of different spans ending at one point touch there: their ends step apart along
-        // their row, the first or the last of them on the line.
+        // their row, the first, the last or the one from the run farthest off the row on the line.
         // A reader's gap apart, or twice that where their slants run on side by side.
         const Plan unstaggered = p;
-        for (const bool last : {false, true})
+        for (const CombOrder order : {CombOrder::First, CombOrder::Last, CombOrder::ByRun})
             for (const int step : {kFollowedGap, 2 * kFollowedGap}) {
                 Plan staggered = unstaggered;
-                if (p.nearLeaders == 0 || !Stagger(staggered, last, step)) continue;
+                if (p.nearLeaders == 0 || !Stagger(staggered, order, step)) continue;
                 // Weighed only as far as it can still come out fewer.
                 staggered.nearLeaders = NearLeaders(staggered, nullptr, p.nearLeaders - 1);
                 if (staggered.nearLeaders < p.nearLeaders && keepsApart(staggered)) p = staggered;

@@ -302,11 +302,14 @@ private:
     // ten thousand, each only to be looked up.
     void LeaderPathInto(std::vector<CPoint>& path, const SideCalloutRoom& room, int x, int top, int row, int end,
                         int kneeX, const Callout& c, int lead = 0, int shortOf = 0) const;
+    // Which of the leaders ending at one point Stagger leaves on the line: the first in the
+    // column's order, the last, or the one whose run lies farthest off the row their ends share.
+    enum class CombOrder { First, Last, ByRun };
     // Right of the shaft, leaders of different spans ending at one point (spans thinner than a row
-    // sharing it) touch there: each after the first ends step units farther short of its line,
-    // slanting straight into its end, the first in the column's order or the last (last) on the
-    // line. Whether any moved.
-    bool Stagger(Plan& plan, bool last, int step) const;
+    // sharing it) touch there: each after the one order leaves on the line ends step units
+    // farther short of it, slanting straight into its end. A leader running level into its end
+    // ends farthest off the line: it would pass every end beyond it. Whether any moved.
+    bool Stagger(Plan& plan, CombOrder order, int step) const;
     static int EndX(const SideCalloutRoom& room, const Callout& c);
     // Whether a supports' distance may stand in room: its leader ends on its own line, right of
     // the shaft and beyond the texts.

@@ -334,6 +334,27 @@ TEST_F(ScaleFigureRandomShaftTest, LeadersOfSpansSharingARowEndApartAlongIt)
     });
 }
 
+// Supports' distances thinner than a row under a squat side view share a row with their
+// neighbours, and the comb that parts their ends crossed their own leaders: a leader running
+// level into its end passed the ends stepped out beyond it on its row, and a fan from a run
+// farther off the row, ending beyond one from a nearer run, crossed that one's run on its way in.
+// The level one now ends farthest out, and the comb may take its order from the runs, the
+// leader from farthest off ending on the line.
+TEST_F(ScaleFigureRandomShaftTest, LeadersCombedAlongASharedRowCrossNoneOfTheComb)
+{
+    ExpectLeadersFollowed({
+        {2115, "seed 2115: rectangular B 15.418 L 46.971 Ht 0.000 H 8.515",
+         "a squat rectangle on one beam: \"325\" level into the row \"40\" fans up into", CRect(0, 0, 1069, 532)},
+        {602, "seed 602: rectangular B 1.475 L 6.027 Ht 0.000 H 0.741",
+         "a shallow rectangle on ten struts: \"86\" and \"13\" fanning into rows a unit apart", CRect(0, 0, 1079, 912)},
+        {2245, "seed 2245: rectangular B 90.317 L 99.999 Ht 0.000 H 2.349",
+         "a squat rectangle under a very wide plan: \"645\" and \"416\" fanning into one row", CRect(0, 0, 983, 999)},
+        {2024, "seed 2024: rectangular B 10.781 L 50.097 Ht 0.000 H 0.809",
+         "a shallow rectangle on two beams: three distances ending at one point, three at another a row below",
+         CRect(0, 0, 1229, 870)},
+    });
+}
+
 // Left of the chains each leader runs level at its end's depth to its own dimension line: a run
 // of sections' leader ended on the run's line a unit or two above the end of a thickness of a
 // section inside the run, whose leader passed it on the way to the thickness line, and a reader
