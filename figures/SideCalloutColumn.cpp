@@ -295,12 +295,13 @@ void CSideCalloutColumn::Arrange()
 
 std::unique_ptr<CSideCalloutColumn> CSideCalloutColumn::WithDistancesFirst() const
 {
-    // A supports' distance whose span reaches a reader's gap above where the labels led on to
-    // the wall before it end comes first, its leader ending a reader's gap above theirs: their
-    // runs then pass below its end on the supports' line, where else the distance's leader,
-    // below them in the column, may fan back up across their runs to an end above them. The two
-    // labels of one span stay together, and the distance moves only where its end stays below
-    // the end before them.
+    // A supports' distance whose span reaches above where the labels led on to the wall before
+    // it end comes first, its leader ending a reader's gap above theirs, or as far above as its
+    // span reaches (a row will do: their runs lie a pitch below it): their runs then pass below
+    // its end on the supports' line, where else the distance's leader, below them in the
+    // column, may fan back up across their runs to an end above them. The two labels of one
+    // span stay together, and the distance moves only where its end stays below the end
+    // before them.
     auto safeLo = [](const Callout& c) { return c.hi - c.lo >= 2 ? c.lo + 1 : c.lo; };
     std::vector<Callout> callouts = m_callouts;
     std::vector<size_t> from(callouts.size());
@@ -317,7 +318,7 @@ std::unique_ptr<CSideCalloutColumn> CSideCalloutColumn::WithDistancesFirst() con
             for (size_t k = first; k < i; ++k) {
                 const Callout& wall = callouts[k];
                 passes = passes && !wall.rightOnly && wall.aboveGround == b.aboveGround &&
-                         safeLo(b) <= wall.target - kFollowedGap;
+                         safeLo(b) < wall.target;
                 least = std::min(least, wall.target);
             }
             const int target = std::max(safeLo(b), std::min(b.target, least - kFollowedGap));

@@ -478,6 +478,26 @@ TEST_F(ScaleFigureRandomShaftTest, TheLaterLabelOfABandJoinsTheOtherBeforeTheDis
     });
 }
 
+// A supports' distance whose span reached a row or two above where a band's labels led on to the
+// wall end stood after them in the column, its end on the supports' line on their row or a unit
+// off it: its fan rose across their runs to it. It comes before them, its end above theirs, where
+// that leaves fewer leaders too near, though its span does not reach a reader's gap above theirs.
+TEST_F(ScaleFigureRandomShaftTest, ASupportsDistanceReachingARowAboveABandsEndComesBeforeIt)
+{
+    ExpectLeadersFollowed({
+        {851, "seed 851: rectangular B 11.414 L 20.193 Ht 0.000 H 1.413",
+         "a shallow rectangle: \"454\" fanning up across the runs of \"413\" and \"t = 7.0mm\" to their row",
+         CRect(0, 0, 892, 782)},
+        {851, "seed 851: rectangular B 11.414 L 20.193 Ht 0.000 H 1.413", "the same in a flat pane",
+         CRect(0, 0, 1393, 579)},
+        {2149, "seed 2149: oval B 28.426 L 29.305 Ht 1.559 H 10.645",
+         "an oval on six beams: \"610\" fanning up across the run of \"1500\" to its row", CRect(0, 0, 998, 717)},
+        {557, "seed 557: oval B 78.589 L 79.028 Ht 0.000 H 37.364",
+         "a wide oval: \"781\" fanning up across the run of \"2669\" to 4 units above its end",
+         CRect(0, 0, 1365, 500)},
+    });
+}
+
 // A band's thickness led on to the wall at its span's middle crossed the supports' line two units
 // above the end of the supports' distance next in the column, and the two ran side by side from
 // there. Maximised on screens taller than 1200, where the plan's limit sets the scale, and on an
