@@ -295,13 +295,13 @@ void CSideCalloutColumn::Arrange()
 
 std::unique_ptr<CSideCalloutColumn> CSideCalloutColumn::WithDistancesFirst() const
 {
-    // A supports' distance whose span reaches above where the labels led on to the wall before
-    // it end comes first, its leader ending a reader's gap above theirs, or as far above as its
-    // span reaches (a row will do: their runs lie a pitch below it): their runs then pass below
-    // its end on the supports' line, where else the distance's leader, below them in the
-    // column, may fan back up across their runs to an end above them. The two labels of one
-    // span stay together, and the distance moves only where its end stays below the end
-    // before them.
+    // A supports' distance whose end may lie above where the labels led on to the wall before it
+    // end, or a row below at most, comes first, its leader ending a reader's gap above theirs,
+    // or as far above as its span reaches (a distance thinner than two rows on its own row):
+    // their runs then pass a pitch below its end on the supports' line and rise to their own
+    // ends by the wall, where else the distance's leader, below them in the column, may fan back
+    // up across their runs to an end by theirs. The two labels of one span stay together, and
+    // the distance moves only where its end stays below the end before them.
     auto safeLo = [](const Callout& c) { return c.hi - c.lo >= 2 ? c.lo + 1 : c.lo; };
     std::vector<Callout> callouts = m_callouts;
     std::vector<size_t> from(callouts.size());
@@ -311,17 +311,19 @@ std::unique_ptr<CSideCalloutColumn> CSideCalloutColumn::WithDistancesFirst() con
         moved = false;
         for (size_t i = 1; i < callouts.size(); ++i) {
             const Callout &a = callouts[i - 1], &b = callouts[i];
-            if (!b.rightOnly || b.thin) continue;
+            // A span thinner than two rows keeps its end on its own row.
+            const bool ownRow = b.thin && b.row != INT_MIN;
+            if (!b.rightOnly || (b.thin && !ownRow)) continue;
+            const int highest = ownRow ? b.row : safeLo(b);
             const size_t first = i >= 2 && callouts[i - 2].lo == a.lo && callouts[i - 2].hi == a.hi ? i - 2 : i - 1;
             int least = INT_MAX;
             bool passes = true;
             for (size_t k = first; k < i; ++k) {
                 const Callout& wall = callouts[k];
-                passes = passes && !wall.rightOnly && wall.aboveGround == b.aboveGround &&
-                         safeLo(b) < wall.target;
+                passes = passes && !wall.rightOnly && wall.aboveGround == b.aboveGround && highest <= wall.target + 1;
                 least = std::min(least, wall.target);
             }
-            const int target = std::max(safeLo(b), std::min(b.target, least - kFollowedGap));
+            const int target = ownRow ? b.row : std::max(safeLo(b), std::min(b.target, least - kFollowedGap));
             if (first > 0) passes = passes && target > callouts[first - 1].target;
             if (!passes) continue;
             callouts[i].target = callouts[i].lineTarget = target;

@@ -478,11 +478,12 @@ TEST_F(ScaleFigureRandomShaftTest, TheLaterLabelOfABandJoinsTheOtherBeforeTheDis
     });
 }
 
-// A supports' distance whose span reached a row or two above where a band's labels led on to the
-// wall end stood after them in the column, its end on the supports' line on their row or a unit
-// off it: its fan rose across their runs to it. It comes before them, its end above theirs, where
-// that leaves fewer leaders too near, though its span does not reach a reader's gap above theirs.
-TEST_F(ScaleFigureRandomShaftTest, ASupportsDistanceReachingARowAboveABandsEndComesBeforeIt)
+// A supports' distance whose end on the supports' line lay within a row of where a band's labels
+// led on to the wall end stood after them in the column: its fan rose across their runs to it.
+// It comes before them where that leaves fewer leaders too near, though its span does not reach a
+// reader's gap above their end: its end above theirs where its span reaches there, else on its
+// own row (a distance thinner than two rows), a row below theirs, their runs passing below it.
+TEST_F(ScaleFigureRandomShaftTest, ASupportsDistanceEndingWithinARowOfABandsEndComesBeforeIt)
 {
     ExpectLeadersFollowed({
         {851, "seed 851: rectangular B 11.414 L 20.193 Ht 0.000 H 1.413",
@@ -495,6 +496,14 @@ TEST_F(ScaleFigureRandomShaftTest, ASupportsDistanceReachingARowAboveABandsEndCo
         {557, "seed 557: oval B 78.589 L 79.028 Ht 0.000 H 37.364",
          "a wide oval: \"781\" fanning up across the run of \"2669\" to 4 units above its end",
          CRect(0, 0, 1365, 500)},
+        {1401, "seed 1401: rectangular B 15.693 L 60.546 Ht 1.711 H 0.690",
+         "a shallow band below the ground: \"409\", thinner than two rows, ending a row below \"690\"",
+         CRect(0, 0, 1620, 601)},
+        {1488, "seed 1488: oval B 1.982 L 27.348 Ht 0.000 H 13.396",
+         "a narrow oval on ten beams: \"161\" ending where the upper of the labels of \"500\" is led",
+         CRect(0, 0, 1430, 545)},
+        {2912, "seed 2912: rectangular B 15.009 L 77.496 Ht 0.000 H 1.349",
+         "a shallow rectangle: \"822\" ending a row below \"1000\" and \"t = 1.6mm\"", CRect(0, 0, 1293, 685)},
     });
 }
 
