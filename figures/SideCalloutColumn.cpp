@@ -320,7 +320,10 @@ std::unique_ptr<CSideCalloutColumn> CSideCalloutColumn::WithDistancesFirst() con
             bool passes = true;
             for (size_t k = first; k < i; ++k) {
                 const Callout& wall = callouts[k];
-                passes = passes && !wall.rightOnly && wall.aboveGround == b.aboveGround && highest <= wall.target + 1;
+                // Not where its span lies wholly below theirs: its text above would lead a reader
+                // to take the spans the wrong way round.
+                passes = passes && !wall.rightOnly && wall.aboveGround == b.aboveGround && highest <= wall.target + 1 &&
+                         !SpanAbove(wall, b);
                 least = std::min(least, wall.target);
             }
             const int target = ownRow ? b.row : std::max(safeLo(b), std::min(b.target, least - kFollowedGap));

@@ -507,6 +507,26 @@ TEST_F(ScaleFigureRandomShaftTest, ASupportsDistanceEndingWithinARowOfABandsEndC
     });
 }
 
+// A supports' distance ending within a row of where the labels led on to the wall before it end,
+// but whose span lies wholly below theirs (the distance below a band's foot, or below the shaft's
+// top off the ground), stays after them: its text above theirs would read as the upper span.
+TEST_F(ScaleFigureRandomShaftTest, ASupportsDistanceWhoseSpanLiesBelowABandsStaysAfterIt)
+{
+    ExpectNoFaultNaming("column out of span order", CSideViewTellsJudge::Leaders::NotJudged,
+                        {
+                            {3027, "seed 3027: rectangular B 5.422 L 40.333 Ht 0.264 H 4.264",
+                             "a top 264 mm below the ground: \"179\" below it", CRect(0, 0, 696, 557)},
+                            {4984, "seed 4984: rectangular B 11.818 L 60.333 Ht 0.643 H 2.495",
+                             "a top 643 mm below the ground: \"237\" below it", CRect(0, 0, 908, 986)},
+                            {4986, "seed 4986: rectangular B 89.340 L 99.481 Ht 0.000 H 11.596",
+                             "a squat rectangle in a short window: \"312\" below the band of \"3046\"",
+                             CRect(0, 0, 1561, 275)},
+                            {5733, "seed 5733: rectangular B 65.391 L 99.999 Ht -8.837 H 19.842",
+                             "a top far above the ground: \"100\" below the bands of \"500\" and \"327\"",
+                             CRect(0, 0, 1123, 890)},
+                        });
+}
+
 // A band's thickness led on to the wall at its span's middle crossed the supports' line two units
 // above the end of the supports' distance next in the column, and the two ran side by side from
 // there. Maximised on screens taller than 1200, where the plan's limit sets the scale, and on an
