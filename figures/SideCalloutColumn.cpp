@@ -293,16 +293,21 @@ void CSideCalloutColumn::Arrange()
     }
 }
 
-std::unique_ptr<CSideCalloutColumn> CSideCalloutColumn::WithDistancesFirst() const
+std::unique_ptr<CSideCalloutColumn> CSideCalloutColumn::WithDistancesFirst(const Plan& plan) const
 {
-    // A supports' distance whose end may lie above where the labels led on to the wall before it
-    // end, or a row below at most, comes first, its leader ending a reader's gap above theirs,
-    // or as far above as its span reaches (a distance thinner than two rows on its own row):
-    // their runs then pass a pitch below its end on the supports' line and rise to their own
-    // ends by the wall, where else the distance's leader, below them in the column, may fan back
-    // up across their runs to an end by theirs. The two labels of one span stay together, and
-    // the distance moves only where its end stays below the end before them.
+    // A supports' distance whose span reaches a reader's gap above where the labels led on to
+    // the wall before it end comes first, its leader ending a reader's gap above theirs: their
+    // runs then pass below its end on the supports' line, where else the distance's leader,
+    // below them in the column, may fan back up across their runs to an end above them. So does
+    // one whose end lies nearer theirs, a row below at most, where plan holds it and them in one
+    // room right of the shaft (elsewhere their leaders do not meet, and the column weighed again
+    // for nothing is the costliest): it ends as far above theirs as its span reaches (a distance
+    // thinner than two rows on its own row), their runs passing a pitch below it and rising to
+    // their own ends by the wall. The two labels of one span stay together, and the distance
+    // moves only where its end stays below the end before them.
     auto safeLo = [](const Callout& c) { return c.hi - c.lo >= 2 ? c.lo + 1 : c.lo; };
+    // Whether plan holds callouts p and q (in the column's order) in one room right of the shaft.
+    auto oneRoomRight = [&](size_t p, size_t q) { return plan.way[p] == plan.way[q] && !m_rooms[plan.way[p]].left; };
     std::vector<Callout> callouts = m_callouts;
     std::vector<size_t> from(callouts.size());
     std::iota(from.begin(), from.end(), size_t(0));
@@ -322,8 +327,9 @@ std::unique_ptr<CSideCalloutColumn> CSideCalloutColumn::WithDistancesFirst() con
                 const Callout& wall = callouts[k];
                 // Not where its span lies wholly below theirs: its text above would lead a reader
                 // to take the spans the wrong way round.
-                passes = passes && !wall.rightOnly && wall.aboveGround == b.aboveGround && highest <= wall.target + 1 &&
-                         !SpanAbove(wall, b);
+                const bool wellAbove = !b.thin && safeLo(b) <= wall.target - kFollowedGap;
+                passes = passes && !wall.rightOnly && wall.aboveGround == b.aboveGround && !SpanAbove(wall, b) &&
+                         (wellAbove || (highest <= wall.target + 1 && oneRoomRight(from[i], from[k])));
                 least = std::min(least, wall.target);
             }
             const int target = ownRow ? b.row : std::max(safeLo(b), std::min(b.target, least - kFollowedGap));
@@ -1726,7 +1732,7 @@ void CSideCalloutColumn::Draw(CFigureDC* dc) const
     if (plan.nearLeaders > 0 && size_t(plan.nearLeaders) <= m_callouts.size()) {
         std::unique_ptr<CSideCalloutColumn> best;
         Plan taken = plan;
-        std::unique_ptr<CSideCalloutColumn> columns[] = {WithDistancesFirst(), WithSpansTogether()};
+        std::unique_ptr<CSideCalloutColumn> columns[] = {WithDistancesFirst(plan), WithSpansTogether()};
         for (std::unique_ptr<CSideCalloutColumn>& column : columns) {
             if (!column) continue;
             const Plan other = column->BestPlan(dc, true);

@@ -204,10 +204,11 @@ private:
     // followed: weighing how near the leaders come as well (what the column draws), not only
     // the texts standing on something.
     Plan BestPlan(CFigureDC* dc, bool followed) const;
-    // The column with the supports' distances whose ends may lie above where the labels led on to
-    // the wall before them end, or a row below, put before those (their leaders then end above
-    // the runs passing below); none where no distance moves.
-    std::unique_ptr<CSideCalloutColumn> WithDistancesFirst() const;
+    // The column with the supports' distances whose spans reach well above where the labels led
+    // on to the wall before them end put before those (their leaders then end above the runs
+    // passing below), and those ending nearer them, a row below at most, where plan holds them
+    // in one room right of the shaft; none where no distance moves.
+    std::unique_ptr<CSideCalloutColumn> WithDistancesFirst(const Plan& plan) const;
     // The column with the later of the two labels of a span led on to the wall right after the
     // other, where only supports' distances stand between them; none where no label moves.
     std::unique_ptr<CSideCalloutColumn> WithSpansTogether() const;
