@@ -345,6 +345,47 @@ std::unique_ptr<CSideCalloutColumn> CSideCalloutColumn::WithDistancesFirst(const
     return Reordered(std::move(callouts), from);
 }
 
+std::unique_ptr<CSideCalloutColumn> CSideCalloutColumn::WithDistancesAfter(const Plan& plan) const
+{
+    // A supports' distance standing right before the labels of a span led on to the wall, in one
+    // room right of the shaft, whose leader comes too near theirs in plan (its end below their
+    // runs, the texts standing above their spans: its fan falls across those runs to its end)
+    // comes right after them instead: their runs then pass above its end on the supports' line,
+    // and its own runs below theirs. Not where its span lies wholly above theirs: its text
+    // below theirs would lead a reader to take the spans the wrong way round.
+    auto followed = [&](size_t i) {
+        return m_weighings->Followed(LeaderPath(m_rooms[plan.way[i]], plan.x[i], plan.tops[i], plan.rows[i],
+                                                plan.ends[i], plan.knees[i], m_callouts[i], plan.leads[i],
+                                                plan.shortOf[i]));
+    };
+    std::vector<Callout> callouts = m_callouts;
+    std::vector<size_t> from(callouts.size());
+    std::iota(from.begin(), from.end(), size_t(0));
+    bool any = false;
+    for (size_t i = 0; i + 1 < callouts.size(); ++i) {
+        const Callout& b = callouts[i];
+        if (!b.rightOnly || m_rooms[plan.way[from[i]]].left) continue;
+        size_t last = i + 1;
+        if (last + 1 < callouts.size() && callouts[last + 1].lo == callouts[last].lo &&
+            callouts[last + 1].hi == callouts[last].hi)
+            ++last;
+        bool passes = true, near = false;
+        for (size_t k = i + 1; k <= last && passes; ++k) {
+            const Callout& wall = callouts[k];
+            passes = !wall.rightOnly && wall.aboveGround == b.aboveGround && plan.way[from[k]] == plan.way[from[i]] &&
+                     !SpanAbove(b, wall);
+            near = near || (passes && m_weighings->Near(followed(from[i]), followed(from[k])));
+        }
+        if (!passes || !near) continue;
+        std::rotate(callouts.begin() + long(i), callouts.begin() + long(i) + 1, callouts.begin() + long(last) + 1);
+        std::rotate(from.begin() + long(i), from.begin() + long(i) + 1, from.begin() + long(last) + 1);
+        any = true;
+        i = last;
+    }
+    if (!any) return nullptr;
+    return Reordered(std::move(callouts), from);
+}
+
 std::unique_ptr<CSideCalloutColumn> CSideCalloutColumn::Reordered(std::vector<Callout> callouts,
                                                                   const std::vector<size_t>& from) const
 {
@@ -1732,7 +1773,8 @@ void CSideCalloutColumn::Draw(CFigureDC* dc) const
     if (plan.nearLeaders > 0 && size_t(plan.nearLeaders) <= m_callouts.size()) {
         std::unique_ptr<CSideCalloutColumn> best;
         Plan taken = plan;
-        std::unique_ptr<CSideCalloutColumn> columns[] = {WithDistancesFirst(plan), WithSpansTogether()};
+        std::unique_ptr<CSideCalloutColumn> columns[] = {WithDistancesFirst(plan), WithSpansTogether(),
+                                                         WithDistancesAfter(plan)};
         for (std::unique_ptr<CSideCalloutColumn>& column : columns) {
             if (!column) continue;
             const Plan other = column->BestPlan(dc, true);

@@ -209,6 +209,10 @@ private:
     // passing below), and those ending nearer them, a row below at most, where plan holds them
     // in one room right of the shaft; none where no distance moves.
     std::unique_ptr<CSideCalloutColumn> WithDistancesFirst(const Plan& plan) const;
+    // The column with the supports' distances right before the labels of a span led on to the
+    // wall, whose leaders come too near theirs in plan, put right after them (their runs then
+    // pass above the distance's end); none where no distance moves.
+    std::unique_ptr<CSideCalloutColumn> WithDistancesAfter(const Plan& plan) const;
     // The column with the later of the two labels of a span led on to the wall right after the
     // other, where only supports' distances stand between them; none where no label moves.
     std::unique_ptr<CSideCalloutColumn> WithSpansTogether() const;

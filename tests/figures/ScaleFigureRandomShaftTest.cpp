@@ -507,6 +507,25 @@ TEST_F(ScaleFigureRandomShaftTest, ASupportsDistanceEndingWithinARowOfABandsEndC
     });
 }
 
+// A supports' distance standing right before a band's labels led on to the wall, its end below
+// their runs (texts above the ground over a shaft at the ground, or a distance a row thin
+// whose end the band's run passes a unit off): its fan fell across their runs, or their runs
+// brushed its end. It comes right after them, their runs passing above its end.
+TEST_F(ScaleFigureRandomShaftTest, ASupportsDistanceWhoseEndLiesBelowABandsRunsComesAfterIt)
+{
+    ExpectLeadersFollowed({
+        {296, "seed 296: oval B 8.733 L 39.404 Ht 0.000 H 1.779",
+         "a shallow oval on two struts: \"133\" falling across the runs of \"1779\" and \"t = 6.0mm\"",
+         CRect(0, 0, 866, 903)},
+        {296, "seed 296: oval B 8.733 L 39.404 Ht 0.000 H 1.779", "the same in a flat pane", CRect(0, 0, 1402, 458)},
+        {2487, "seed 2487: rectangular B 9.438 L 38.582 Ht 1.571 H 2.751",
+         "a rectangle on one beam: the run of \"2751\" a unit off the end of \"152\"", CRect(0, 0, 1568, 930)},
+        {2092, "seed 2092: oval B 8.535 L 10.630 Ht 15.435 H 1.280",
+         "an oval deep below the ground: \"415\" across the runs of \"780\" and \"t = 3.2mm\"",
+         CRect(0, 0, 1128, 463)},
+    });
+}
+
 // A supports' distance ending within a row of where the labels led on to the wall before it end,
 // but whose span lies wholly below theirs (the distance below a band's foot, or below the shaft's
 // top off the ground), stays after them: its text above theirs would read as the upper span.
