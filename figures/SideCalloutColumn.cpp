@@ -325,9 +325,9 @@ std::unique_ptr<CSideCalloutColumn> CSideCalloutColumn::WithDistancesFirst(const
             bool passes = true;
             for (size_t k = first; k < i; ++k) {
                 const Callout& wall = callouts[k];
+                const bool wellAbove = !b.thin && safeLo(b) <= wall.target - kFollowedGap;
                 // Not where its span lies wholly below theirs: its text above would lead a reader
                 // to take the spans the wrong way round.
-                const bool wellAbove = !b.thin && safeLo(b) <= wall.target - kFollowedGap;
                 passes = passes && !wall.rightOnly && wall.aboveGround == b.aboveGround && !SpanAbove(wall, b) &&
                          (wellAbove || (highest <= wall.target + 1 && oneRoomRight(from[i], from[k])));
                 least = std::min(least, wall.target);
