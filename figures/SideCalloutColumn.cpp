@@ -319,15 +319,21 @@ void CSideCalloutColumn::Arrange()
     }
 }
 
-std::unique_ptr<CSideCalloutColumn> CSideCalloutColumn::WithDistancesFirst() const
+std::unique_ptr<CSideCalloutColumn> CSideCalloutColumn::WithDistancesFirst(const Plan& plan) const
 {
     // A supports' distance whose span reaches a reader's gap above where the labels led on to
     // the wall before it end comes first, its leader ending a reader's gap above theirs: their
     // runs then pass below its end on the supports' line, where else the distance's leader,
-    // below them in the column, may fan back up across their runs to an end above them. The two
-    // labels of one span stay together, and the distance moves only where its end stays below
-    // the end before them.
+    // below them in the column, may fan back up across their runs to an end above them. So does
+    // one whose end lies nearer theirs, a row below at most, where plan holds it and them in one
+    // room right of the shaft (elsewhere their leaders do not meet, and the column weighed again
+    // for nothing is the costliest): it ends as far above theirs as its span reaches (a distance
+    // thinner than two rows on its own row), their runs passing a pitch below it and rising to
+    // their own ends by the wall. The two labels of one span stay together, and the distance
+    // moves only where its end stays below the end before them.
     auto safeLo = [](const Callout& c) { return c.hi - c.lo >= 2 ? c.lo + 1 : c.lo; };
+    // Whether plan holds callouts p and q (in the column's order) in one room right of the shaft.
+    auto oneRoomRight = [&](size_t p, size_t q) { return plan.way[p] == plan.way[q] && !m_rooms[plan.way[p]].left; };
     std::vector<Callout> callouts = m_callouts;
     std::vector<size_t> from(callouts.size());
     std::iota(from.begin(), from.end(), size_t(0));
@@ -336,17 +342,23 @@ std::unique_ptr<CSideCalloutColumn> CSideCalloutColumn::WithDistancesFirst() con
         moved = false;
         for (size_t i = 1; i < callouts.size(); ++i) {
             const Callout &a = callouts[i - 1], &b = callouts[i];
-            if (!b.rightOnly || b.thin) continue;
+            // A span thinner than two rows keeps its end on its own row.
+            const bool ownRow = b.thin && b.row != INT_MIN;
+            if (!b.rightOnly || (b.thin && !ownRow)) continue;
+            const int highest = ownRow ? b.row : safeLo(b);
             const size_t first = i >= 2 && callouts[i - 2].lo == a.lo && callouts[i - 2].hi == a.hi ? i - 2 : i - 1;
             int least = INT_MAX;
             bool passes = true;
             for (size_t k = first; k < i; ++k) {
                 const Callout& wall = callouts[k];
-                passes = passes && !wall.rightOnly && wall.aboveGround == b.aboveGround &&
-                         safeLo(b) <= wall.target - kFollowedGap;
+                const bool wellAbove = !b.thin && safeLo(b) <= wall.target - kFollowedGap;
+                // Not where its span lies wholly below theirs: its text above would lead a reader
+                // to take the spans the wrong way round.
+                passes = passes && !wall.rightOnly && wall.aboveGround == b.aboveGround && !SpanAbove(wall, b) &&
+                         (wellAbove || (highest <= wall.target + 1 && oneRoomRight(from[i], from[k])));
                 least = std::min(least, wall.target);
             }
-            const int target = std::max(safeLo(b), std::min(b.target, least - kFollowedGap));
+            const int target = ownRow ? b.row : std::max(safeLo(b), std::min(b.target, least - kFollowedGap));
             if (first > 0) passes = passes && target > callouts[first - 1].target;
             if (!passes) continue;
             callouts[i].target = callouts[i].lineTarget = target;
@@ -354,6 +366,47 @@ std::unique_ptr<CSideCalloutColumn> CSideCalloutColumn::WithDistancesFirst() con
             std::rotate(from.begin() + long(first), from.begin() + long(i), from.begin() + long(i) + 1);
             moved = any = true;
         }
+    }
+    if (!any) return nullptr;
+    return Reordered(std::move(callouts), from);
+}
+
+std::unique_ptr<CSideCalloutColumn> CSideCalloutColumn::WithDistancesAfter(const Plan& plan) const
+{
+    // A supports' distance standing right before the labels of a span led on to the wall, in one
+    // room right of the shaft, whose leader comes too near theirs in plan (its end below their
+    // runs, the texts standing above their spans: its fan falls across those runs to its end)
+    // comes right after them instead: their runs then pass above its end on the supports' line,
+    // and its own runs below theirs. Not where its span lies wholly above theirs: its text
+    // below theirs would lead a reader to take the spans the wrong way round.
+    auto followed = [&](size_t i) {
+        return m_weighings->Followed(LeaderPath(m_rooms[plan.way[i]], plan.x[i], plan.tops[i], plan.rows[i],
+                                                plan.ends[i], plan.knees[i], m_callouts[i], plan.leads[i],
+                                                plan.shortOf[i]));
+    };
+    std::vector<Callout> callouts = m_callouts;
+    std::vector<size_t> from(callouts.size());
+    std::iota(from.begin(), from.end(), size_t(0));
+    bool any = false;
+    for (size_t i = 0; i + 1 < callouts.size(); ++i) {
+        const Callout& b = callouts[i];
+        if (!b.rightOnly || m_rooms[plan.way[from[i]]].left) continue;
+        size_t last = i + 1;
+        if (last + 1 < callouts.size() && callouts[last + 1].lo == callouts[last].lo &&
+            callouts[last + 1].hi == callouts[last].hi)
+            ++last;
+        bool passes = true, near = false;
+        for (size_t k = i + 1; k <= last && passes; ++k) {
+            const Callout& wall = callouts[k];
+            passes = !wall.rightOnly && wall.aboveGround == b.aboveGround && plan.way[from[k]] == plan.way[from[i]] &&
+                     !SpanAbove(b, wall);
+            near = near || (passes && m_weighings->Near(followed(from[i]), followed(from[k])));
+        }
+        if (!passes || !near) continue;
+        std::rotate(callouts.begin() + long(i), callouts.begin() + long(i) + 1, callouts.begin() + long(last) + 1);
+        std::rotate(from.begin() + long(i), from.begin() + long(i) + 1, from.begin() + long(last) + 1);
+        any = true;
+        i = last;
     }
     if (!any) return nullptr;
     return Reordered(std::move(callouts), from);
@@ -1480,7 +1533,7 @@ bool CSideCalloutColumn::ReadDownFromAbove(CFigureDC* dc, const Plan& plan) cons
     return true;
 }
 
-bool CSideCalloutColumn::Stagger(Plan& plan, bool last, int step) const
+bool CSideCalloutColumn::Stagger(Plan& plan, CombOrder order, int step) const
 {
     bool moved = false;
     const size_t n = m_callouts.size();
@@ -1523,7 +1576,17 @@ bool CSideCalloutColumn::Stagger(Plan& plan, bool last, int step) const
         // Not where the last end would reach the texts (a tight column a unit or two off the
         // line): it would stand among them, its leader turning back out of them.
         if (EndX(room, m_callouts[i]) + step * int(spans.size() - 1) >= room.x - 1) continue;
-        if (last) std::reverse(spans.begin(), spans.end());
+        if (order == CombOrder::Last) std::reverse(spans.begin(), spans.end());
+        // By their runs, the leader whose run lies farthest off the row ends on the line and each
+        // nearer one a step farther out: a slant from farther off, ending beyond the others,
+        // would cross their runs on its way. One running level into its end passes every end
+        // beyond it: in every order it ends farthest off.
+        auto offRow = [&](const std::vector<size_t>& span) {
+            const int off = std::abs(plan.rows[span.front()] - plan.ends[span.front()]);
+            return order == CombOrder::ByRun ? off : off == 0 ? 0 : 1;
+        };
+        std::stable_sort(spans.begin(), spans.end(),
+                         [&](const std::vector<size_t>& a, const std::vector<size_t>& b) { return offRow(a) > offRow(b); });
         // Each slants straight into its end: a level piece there would run through the next end.
         for (size_t k = 0; k < spans.size(); ++k)
             for (const size_t j : spans[k]) plan.shortOf[j] = step * int(k), plan.leads[j] = 0;
@@ -1647,13 +1710,13 @@ CSideCalloutColumn::Plan CSideCalloutColumn::BestPlan(CFigureDC* dc, bool follow
             }
         }
         // Leaders of different spans ending at one point touch there: their ends step apart along
-        // their row, the first or the last of them on the line.
+        // their row, the first, the last or the one from the run farthest off the row on the line.
         // A reader's gap apart, or twice that where their slants run on side by side.
         const Plan unstaggered = p;
-        for (const bool last : {false, true})
+        for (const CombOrder order : {CombOrder::First, CombOrder::Last, CombOrder::ByRun})
             for (const int step : {kFollowedGap, 2 * kFollowedGap}) {
                 Plan staggered = unstaggered;
-                if (p.nearLeaders == 0 || !Stagger(staggered, last, step)) continue;
+                if (p.nearLeaders == 0 || !Stagger(staggered, order, step)) continue;
                 // Weighed only as far as it can still come out fewer.
                 staggered.nearLeaders = NearLeaders(staggered, nullptr, p.nearLeaders - 1);
                 if (staggered.nearLeaders < p.nearLeaders && keepsApart(staggered)) p = staggered;
@@ -1743,7 +1806,8 @@ void CSideCalloutColumn::Draw(CFigureDC* dc) const
     if (plan.nearLeaders > 0 && size_t(plan.nearLeaders) <= m_callouts.size()) {
         std::unique_ptr<CSideCalloutColumn> best;
         Plan taken = plan;
-        std::unique_ptr<CSideCalloutColumn> columns[] = {WithDistancesFirst(), WithSpansTogether()};
+        std::unique_ptr<CSideCalloutColumn> columns[] = {WithDistancesFirst(plan), WithSpansTogether(),
+                                                         WithDistancesAfter(plan)};
         for (std::unique_ptr<CSideCalloutColumn>& column : columns) {
             if (!column) continue;
             const Plan other = column->BestPlan(dc, true);

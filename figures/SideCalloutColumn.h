@@ -206,8 +206,13 @@ private:
     Plan BestPlan(CFigureDC* dc, bool followed) const;
     // The column with the supports' distances whose spans reach well above where the labels led
     // on to the wall before them end put before those (their leaders then end above the runs
-    // passing below); none where no distance moves.
-    std::unique_ptr<CSideCalloutColumn> WithDistancesFirst() const;
+    // passing below), and those ending nearer them, a row below at most, where plan holds them
+    // in one room right of the shaft; none where no distance moves.
+    std::unique_ptr<CSideCalloutColumn> WithDistancesFirst(const Plan& plan) const;
+    // The column with the supports' distances right before the labels of a span led on to the
+    // wall, whose leaders come too near theirs in plan, put right after them (their runs then
+    // pass above the distance's end); none where no distance moves.
+    std::unique_ptr<CSideCalloutColumn> WithDistancesAfter(const Plan& plan) const;
     // The column with the later of the two labels of a span led on to the wall right after the
     // other, where only supports' distances stand between them; none where no label moves.
     std::unique_ptr<CSideCalloutColumn> WithSpansTogether() const;
@@ -309,11 +314,14 @@ private:
     // ten thousand, each only to be looked up.
     void LeaderPathInto(std::vector<CPoint>& path, const SideCalloutRoom& room, int x, int top, int row, int end,
                         int kneeX, const Callout& c, int lead = 0, int shortOf = 0) const;
+    // Which of the leaders ending at one point Stagger leaves on the line: the first in the
+    // column's order, the last, or the one whose run lies farthest off the row their ends share.
+    enum class CombOrder { First, Last, ByRun };
     // Right of the shaft, leaders of different spans ending at one point (spans thinner than a row
-    // sharing it) touch there: each after the first ends step units farther short of its line,
-    // slanting straight into its end, the first in the column's order or the last (last) on the
-    // line. Whether any moved.
-    bool Stagger(Plan& plan, bool last, int step) const;
+    // sharing it) touch there: each after the one order leaves on the line ends step units
+    // farther short of it, slanting straight into its end. A leader running level into its end
+    // ends farthest off the line: it would pass every end beyond it. Whether any moved.
+    bool Stagger(Plan& plan, CombOrder order, int step) const;
     static int EndX(const SideCalloutRoom& room, const Callout& c);
     // Whether a supports' distance may stand in room: its leader ends on its own line, right of
     // the shaft and beyond the texts.

@@ -353,6 +353,27 @@ TEST_F(ScaleFigureRandomShaftTest, LeadersOfSpansSharingARowEndApartAlongIt)
     });
 }
 
+// Supports' distances thinner than a row under a squat side view share a row with their
+// neighbours, and the comb that parts their ends crossed their own leaders: a leader running
+// level into its end passed the ends stepped out beyond it on its row, and a fan from a run
+// farther off the row, ending beyond one from a nearer run, crossed that one's run on its way in.
+// The level one now ends farthest out, and the comb may take its order from the runs, the
+// leader from farthest off ending on the line.
+TEST_F(ScaleFigureRandomShaftTest, LeadersCombedAlongASharedRowCrossNoneOfTheComb)
+{
+    ExpectLeadersFollowed({
+        {2115, "seed 2115: rectangular B 15.418 L 46.971 Ht 0.000 H 8.515",
+         "a squat rectangle on one beam: \"325\" level into the row \"40\" fans up into", CRect(0, 0, 1069, 532)},
+        {602, "seed 602: rectangular B 1.475 L 6.027 Ht 0.000 H 0.741",
+         "a shallow rectangle on ten struts: \"86\" and \"13\" fanning into rows a unit apart", CRect(0, 0, 1079, 912)},
+        {2245, "seed 2245: rectangular B 90.317 L 99.999 Ht 0.000 H 2.349",
+         "a squat rectangle under a very wide plan: \"645\" and \"416\" fanning into one row", CRect(0, 0, 983, 999)},
+        {2024, "seed 2024: rectangular B 10.781 L 50.097 Ht 0.000 H 0.809",
+         "a shallow rectangle on two beams: three distances ending at one point, three at another a row below",
+         CRect(0, 0, 1229, 870)},
+    });
+}
+
 // Left of the chains each leader runs level at its end's depth to its own dimension line: a run
 // of sections' leader ended on the run's line a unit or two above the end of a thickness of a
 // section inside the run, whose leader passed it on the way to the thickness line, and a reader
@@ -474,6 +495,74 @@ TEST_F(ScaleFigureRandomShaftTest, TheLaterLabelOfABandJoinsTheOtherBeforeTheDis
          "an oval deep below the ground in a tall pane: \"t = 4.0mm\" through the fan of \"1568\"",
          CRect(0, 0, 483, 996)},
     });
+}
+
+// A supports' distance whose end on the supports' line lay within a row of where a band's labels
+// led on to the wall end stood after them in the column: its fan rose across their runs to it.
+// It comes before them where that leaves fewer leaders too near, though its span does not reach a
+// reader's gap above their end: its end above theirs where its span reaches there, else on its
+// own row (a distance thinner than two rows), a row below theirs, their runs passing below it.
+TEST_F(ScaleFigureRandomShaftTest, ASupportsDistanceEndingWithinARowOfABandsEndComesBeforeIt)
+{
+    ExpectLeadersFollowed({
+        {851, "seed 851: rectangular B 11.414 L 20.193 Ht 0.000 H 1.413",
+         "a shallow rectangle: \"454\" fanning up across the runs of \"413\" and \"t = 7.0mm\" to their row",
+         CRect(0, 0, 892, 782)},
+        {851, "seed 851: rectangular B 11.414 L 20.193 Ht 0.000 H 1.413", "the same in a flat pane",
+         CRect(0, 0, 1393, 579)},
+        {2149, "seed 2149: oval B 28.426 L 29.305 Ht 1.559 H 10.645",
+         "an oval on six beams: \"610\" fanning up across the run of \"1500\" to its row", CRect(0, 0, 998, 717)},
+        {557, "seed 557: oval B 78.589 L 79.028 Ht 0.000 H 37.364",
+         "a wide oval: \"781\" fanning up across the run of \"2669\" to 4 units above its end",
+         CRect(0, 0, 1365, 500)},
+        {1401, "seed 1401: rectangular B 15.693 L 60.546 Ht 1.711 H 0.690",
+         "a shallow band below the ground: \"409\", thinner than two rows, ending a row below \"690\"",
+         CRect(0, 0, 1620, 601)},
+        {1488, "seed 1488: oval B 1.982 L 27.348 Ht 0.000 H 13.396",
+         "a narrow oval on ten beams: \"161\" ending where the upper of the labels of \"500\" is led",
+         CRect(0, 0, 1430, 545)},
+        {2912, "seed 2912: rectangular B 15.009 L 77.496 Ht 0.000 H 1.349",
+         "a shallow rectangle: \"822\" ending a row below \"1000\" and \"t = 1.6mm\"", CRect(0, 0, 1293, 685)},
+    });
+}
+
+// A supports' distance standing right before a band's labels led on to the wall, its end below
+// their runs (texts above the ground over a shaft at the ground, or a distance a row thin
+// whose end the band's run passes a unit off): its fan fell across their runs, or their runs
+// brushed its end. It comes right after them, their runs passing above its end.
+TEST_F(ScaleFigureRandomShaftTest, ASupportsDistanceWhoseEndLiesBelowABandsRunsComesAfterIt)
+{
+    ExpectLeadersFollowed({
+        {296, "seed 296: oval B 8.733 L 39.404 Ht 0.000 H 1.779",
+         "a shallow oval on two struts: \"133\" falling across the runs of \"1779\" and \"t = 6.0mm\"",
+         CRect(0, 0, 866, 903)},
+        {296, "seed 296: oval B 8.733 L 39.404 Ht 0.000 H 1.779", "the same in a flat pane", CRect(0, 0, 1402, 458)},
+        {2487, "seed 2487: rectangular B 9.438 L 38.582 Ht 1.571 H 2.751",
+         "a rectangle on one beam: the run of \"2751\" a unit off the end of \"152\"", CRect(0, 0, 1568, 930)},
+        {2092, "seed 2092: oval B 8.535 L 10.630 Ht 15.435 H 1.280",
+         "an oval deep below the ground: \"415\" across the runs of \"780\" and \"t = 3.2mm\"",
+         CRect(0, 0, 1128, 463)},
+    });
+}
+
+// A supports' distance ending within a row of where the labels led on to the wall before it end,
+// but whose span lies wholly below theirs (the distance below a band's foot, or below the shaft's
+// top off the ground), stays after them: its text above theirs would read as the upper span.
+TEST_F(ScaleFigureRandomShaftTest, ASupportsDistanceWhoseSpanLiesBelowABandsStaysAfterIt)
+{
+    ExpectNoFaultNaming("column out of span order", CSideViewTellsJudge::Leaders::NotJudged,
+                        {
+                            {3027, "seed 3027: rectangular B 5.422 L 40.333 Ht 0.264 H 4.264",
+                             "a top 264 mm below the ground: \"179\" below it", CRect(0, 0, 696, 557)},
+                            {4984, "seed 4984: rectangular B 11.818 L 60.333 Ht 0.643 H 2.495",
+                             "a top 643 mm below the ground: \"237\" below it", CRect(0, 0, 908, 986)},
+                            {4986, "seed 4986: rectangular B 89.340 L 99.481 Ht 0.000 H 11.596",
+                             "a squat rectangle in a short window: \"312\" below the band of \"3046\"",
+                             CRect(0, 0, 1561, 275)},
+                            {5733, "seed 5733: rectangular B 65.391 L 99.999 Ht -8.837 H 19.842",
+                             "a top far above the ground: \"100\" below the bands of \"500\" and \"327\"",
+                             CRect(0, 0, 1123, 890)},
+                        });
 }
 
 // A band's thickness led on to the wall at its span's middle crossed the supports' line two units
