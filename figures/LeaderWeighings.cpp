@@ -101,11 +101,6 @@ bool CLeaderWeighings::RunsBesideLine(CFigureDC* dc, const std::vector<CPoint>& 
         const CRect box(std::min(a.x, b.x) - kFollowedGap, std::min(a.y, b.y) - kFollowedGap,
                         std::max(a.x, b.x) + kFollowedGap + 1, std::max(a.y, b.y) + kFollowedGap + 1);
         auto along = [&](const CPoint& from, const CPoint& to) {
-            // A line crossing the piece at an angle is settled without following it.
-            const bool level = 4 * std::abs(b.y - a.y) <= std::abs(b.x - a.x);
-            if (level ? 4 * std::abs(to.y - from.y) > std::abs(to.x - from.x)
-                      : 4 * std::abs(to.x - from.x) > std::abs(to.y - from.y))
-                return false;
             for (const auto& [f, t] : followed)
                 if (f == from && t == to) return false;
             followed.emplace_back(from, to);
@@ -114,7 +109,10 @@ bool CLeaderWeighings::RunsBesideLine(CFigureDC* dc, const std::vector<CPoint>& 
             return LengthAlong(meets ? beforeEntering : path, PathPoint{double(from.x), double(from.y)}, PathPoint{double(to.x), double(to.y)},
                                kFollowedGap, kAlongSlope, kAlongLineRun) > kAlongLineRun;
         };
-        if (dc->AnyLineThrough(box, along)) return true;
+        // A line crossing the piece at an angle is settled without following it: only the lines
+        // running the piece's way are asked of.
+        const bool level = 4 * std::abs(b.y - a.y) <= std::abs(b.x - a.x);
+        if (dc->AnyLineRunningThrough(box, !level, along)) return true;
     }
     return false;
 }
