@@ -9,6 +9,8 @@
 #pragma once
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -81,8 +83,14 @@ bool CLinesRunningLevel::AnyNear(double left, double top, double right, double b
         std::swap(alongFrom, acrossFrom);
         std::swap(alongTo, acrossTo);
     }
+    // The box's edges in whole units, inside it: the lines' bounds are whole units.
+    auto whole = [](double v, bool up) {
+        return (int)std::clamp(up ? std::ceil(v) : std::floor(v), double(INT_MIN), double(INT_MAX));
+    };
+    const int lo = whole(alongFrom, true), hi = whole(alongTo, false), near = whole(acrossFrom, true),
+              far = whole(acrossTo, false);
     auto meets = [&](const Filed& f) {
-        return f.alongFrom <= alongTo && f.alongTo >= alongFrom && f.acrossFrom <= acrossTo && f.acrossTo >= acrossFrom;
+        return f.alongFrom <= hi && f.alongTo >= lo && f.acrossFrom <= far && f.acrossTo >= near;
     };
     for (const Filed& f : m_everywhere)
         if (meets(f) && visit(f.from, f.to)) return true;
