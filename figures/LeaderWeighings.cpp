@@ -152,8 +152,11 @@ bool CLeaderWeighings::Near(uint32_t first, uint32_t second)
     // Asked again and again by the plans weighed: looked up first, without making room for an
     // answer it has.
     const uint64_t pair = uint64_t(first) << 32 | second;
-    if (!m_pairs.empty())
-        if (const size_t slot = SlotOf(pair); m_pairs[slot] == pair) return m_pairNear[slot] != 0;
+    size_t slot = 0;
+    if (!m_pairs.empty()) {
+        slot = SlotOf(pair);
+        if (m_pairs[slot] == pair) return m_pairNear[slot] != 0;
+    }
     // Apart from where they enter their spans they keep the gap, and they never touch:
     // each piece weighed once against another, where the answer is still open.
     const WeighedLeader &a = m_leaders[first], &b = m_leaders[second];
@@ -167,7 +170,7 @@ bool CLeaderWeighings::Near(uint32_t first, uint32_t second)
         nearer(a.Tail(), a.TailPoints(), a.tailBounds, b.body.data(), b.body.size(), b.bodyBounds, kFollowedGap) ||
         nearer(a.Head(), a.headPoints, a.headBounds, b.LastBody(), b.LastBodyPoints(), b.lastBodyBounds, kFollowedGap) ||
         nearer(a.Tail(), a.TailPoints(), a.tailBounds, b.Tail(), b.TailPoints(), b.tailBounds, 1);
-    KeepPair(pair, near);
+    KeepPair(pair, near, slot);
     return near;
 }
 
@@ -180,7 +183,7 @@ size_t CLeaderWeighings::SlotOf(uint64_t pair) const
     return slot;
 }
 
-void CLeaderWeighings::KeepPair(uint64_t pair, bool near)
+void CLeaderWeighings::KeepPair(uint64_t pair, bool near, size_t slot)
 {
     // At most half full, so that a probe ends soon.
     if (2 * (m_pairsKept + 1) > m_pairs.size()) {
@@ -190,12 +193,12 @@ void CLeaderWeighings::KeepPair(uint64_t pair, bool near)
         answers.swap(m_pairNear);
         for (size_t k = 0; k < pairs.size(); ++k)
             if (pairs[k] != kNoPair) {
-                const size_t slot = SlotOf(pairs[k]);
-                m_pairs[slot] = pairs[k];
-                m_pairNear[slot] = answers[k];
+                const size_t at = SlotOf(pairs[k]);
+                m_pairs[at] = pairs[k];
+                m_pairNear[at] = answers[k];
             }
+        slot = SlotOf(pair);
     }
-    const size_t slot = SlotOf(pair);
     m_pairs[slot] = pair;
     m_pairNear[slot] = near ? 1 : 0;
     ++m_pairsKept;
