@@ -52,6 +52,8 @@ void CDrawnLines::Add(POINT from, POINT to)
     }
     m_entries.push_back(Entry{Segment{from, to}, cells, everywhere, 1});
     m_added.push_back(index);
+    m_runningKept = false;
+    m_runningAsked = 0;
     if (everywhere) {
         m_everywhere.push_back(index);
         return;
@@ -81,6 +83,8 @@ void CDrawnLines::Truncate(size_t count)
         Entry& e = m_entries[m_added.back()];
         m_added.pop_back();
         if (--e.copies > 0) continue;
+        m_runningKept = false;
+        m_runningAsked = 0;
         if (e.everywhere) {
             m_everywhere.pop_back();
         } else {
@@ -89,4 +93,13 @@ void CDrawnLines::Truncate(size_t count)
         }
         m_entries.pop_back();
     }
+}
+
+void CDrawnLines::KeepRunning() const
+{
+    // A line drawn again where it stood is one entry: the question hands it on once.
+    auto segmentOf = [](const Entry& e) -> const Segment& { return e.segment; };
+    m_level.File(m_entries, segmentOf);
+    m_upright.File(m_entries, segmentOf);
+    m_runningKept = true;
 }

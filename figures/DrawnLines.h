@@ -9,6 +9,10 @@
 // trial of dimensions). A line drawn again where it stood last (a ring at every row of a pane
 // too short for them draws many on one row) is filed once, with how many times it was drawn:
 // a question hands it on that many times, having looked at it once.
+//
+// A question for the lines running level (or upright) only, as a leader weighed for running
+// along a line asks, looks at those alone (figures/LinesRunningLevel.h): filed at the first such
+// question after the lines last changed, a figure that never asks one not paying for them.
 #pragma once
 
 #include <algorithm>
@@ -17,6 +21,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "figures/LinesRunningLevel.h"
 #include "framework/ui/WinTypes.h"
 
 class CDrawnLines {
@@ -44,6 +49,11 @@ public:
     // which visit returns true and then returns true.
     template <typename Visit>
     bool AnyNear(double left, double top, double right, double bottom, Visit visit) const;
+    // The same of the lines turned from the x axis (upright: from the y axis) by at most a
+    // quarter, rise over run; visit takes a line's ends. A line drawn many times over may be
+    // handed on once only.
+    template <typename Visit>
+    bool AnyRunningNear(bool upright, double left, double top, double right, double bottom, Visit visit) const;
 
 private:
     struct Cells {
@@ -74,7 +84,31 @@ private:
     std::vector<uint32_t> m_added;  // the entry of each line, in the order added
     std::vector<uint32_t> m_everywhere;  // indexes into m_entries, in order
     std::unordered_map<uint64_t, std::vector<Filed>> m_squares;
+    // The lines running level and upright, filed again at the first question for them after
+    // the lines changed.
+    void KeepRunning() const;
+    mutable CLinesRunningLevel m_level{false}, m_upright{true};
+    mutable bool m_runningKept = false;
+    // Questions for them since the lines last changed, and how many lines filing them costs
+    // as much as one question asked of the squares.
+    mutable size_t m_runningAsked = 0;
+    static constexpr size_t kAskedPerLineFiled = 16;
 };
+
+template <typename Visit>
+bool CDrawnLines::AnyRunningNear(bool upright, double left, double top, double right, double bottom,
+                                 Visit visit) const
+{
+    const CLinesRunningLevel& running = upright ? m_upright : m_level;
+    // Filed once asked more often than filing them costs: until then (and unfiled) the squares
+    // are asked.
+    if (m_filing == Unfiled || (!m_runningKept && ++m_runningAsked * kAskedPerLineFiled < m_entries.size()))
+        return AnyNear(left, top, right, bottom, [&](const Segment& s) {
+            return running.RunsItsWay(s.from, s.to) && visit(s.from, s.to);
+        });
+    if (!m_runningKept) KeepRunning();
+    return running.AnyNear(left, top, right, bottom, visit);
+}
 
 template <typename Visit>
 bool CDrawnLines::AnyNear(double left, double top, double right, double bottom, Visit visit) const

@@ -189,6 +189,16 @@ public:
                    visit(l.from, l.to);
         });
     }
+    // The same of the lines turned from the x axis (upright: from the y axis) by at most a
+    // quarter, rise over run, each handed on once however many times it was drawn.
+    template <typename Visit>
+    bool AnyLineRunningThrough(const RECT& box, bool upright, Visit visit) const
+    {
+        return m_lines.AnyRunningNear(upright, box.left, box.top, box.right, box.bottom, [&](POINT from, POINT to) {
+            return SegmentCrossesBox(from.x, from.y, to.x, to.y, box.left, box.top, box.right, box.bottom) &&
+                   visit(from, to);
+        });
+    }
     // The area labels stay in; empty when none was set.
     const CRect& LabelArea() const { return m_area; }
     // Where an upright dimension's label written across beside its line from a to b (the total

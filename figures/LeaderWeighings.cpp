@@ -101,11 +101,6 @@ bool CLeaderWeighings::RunsBesideLine(CFigureDC* dc, const std::vector<CPoint>& 
         const CRect box(std::min(a.x, b.x) - kFollowedGap, std::min(a.y, b.y) - kFollowedGap,
                         std::max(a.x, b.x) + kFollowedGap + 1, std::max(a.y, b.y) + kFollowedGap + 1);
         auto along = [&](const CPoint& from, const CPoint& to) {
-            // A line crossing the piece at an angle is settled without following it.
-            const bool level = 4 * std::abs(b.y - a.y) <= std::abs(b.x - a.x);
-            if (level ? 4 * std::abs(to.y - from.y) > std::abs(to.x - from.x)
-                      : 4 * std::abs(to.x - from.x) > std::abs(to.y - from.y))
-                return false;
             for (const auto& [f, t] : followed)
                 if (f == from && t == to) return false;
             followed.emplace_back(from, to);
@@ -114,7 +109,10 @@ bool CLeaderWeighings::RunsBesideLine(CFigureDC* dc, const std::vector<CPoint>& 
             return LengthAlong(meets ? beforeEntering : path, PathPoint{double(from.x), double(from.y)}, PathPoint{double(to.x), double(to.y)},
                                kFollowedGap, kAlongSlope, kAlongLineRun) > kAlongLineRun;
         };
-        if (dc->AnyLineThrough(box, along)) return true;
+        // A line crossing the piece at an angle is settled without following it: only the lines
+        // running the piece's way are asked of.
+        const bool level = 4 * std::abs(b.y - a.y) <= std::abs(b.x - a.x);
+        if (dc->AnyLineRunningThrough(box, !level, along)) return true;
     }
     return false;
 }
@@ -154,8 +152,11 @@ bool CLeaderWeighings::Near(uint32_t first, uint32_t second)
     // Asked again and again by the plans weighed: looked up first, without making room for an
     // answer it has.
     const uint64_t pair = uint64_t(first) << 32 | second;
-    if (!m_pairs.empty())
-        if (const size_t slot = SlotOf(pair); m_pairs[slot] == pair) return m_pairNear[slot] != 0;
+    size_t slot = 0;
+    if (!m_pairs.empty()) {
+        slot = SlotOf(pair);
+        if (m_pairs[slot] == pair) return m_pairNear[slot] != 0;
+    }
     // Apart from where they enter their spans they keep the gap, and they never touch:
     // each piece weighed once against another, where the answer is still open.
     const WeighedLeader &a = m_leaders[first], &b = m_leaders[second];
@@ -169,7 +170,7 @@ bool CLeaderWeighings::Near(uint32_t first, uint32_t second)
         nearer(a.Tail(), a.TailPoints(), a.tailBounds, b.body.data(), b.body.size(), b.bodyBounds, kFollowedGap) ||
         nearer(a.Head(), a.headPoints, a.headBounds, b.LastBody(), b.LastBodyPoints(), b.lastBodyBounds, kFollowedGap) ||
         nearer(a.Tail(), a.TailPoints(), a.tailBounds, b.Tail(), b.TailPoints(), b.tailBounds, 1);
-    KeepPair(pair, near);
+    KeepPair(pair, near, slot);
     return near;
 }
 
@@ -182,7 +183,7 @@ size_t CLeaderWeighings::SlotOf(uint64_t pair) const
     return slot;
 }
 
-void CLeaderWeighings::KeepPair(uint64_t pair, bool near)
+void CLeaderWeighings::KeepPair(uint64_t pair, bool near, size_t slot)
 {
     // At most half full, so that a probe ends soon.
     if (2 * (m_pairsKept + 1) > m_pairs.size()) {
@@ -192,12 +193,12 @@ void CLeaderWeighings::KeepPair(uint64_t pair, bool near)
         answers.swap(m_pairNear);
         for (size_t k = 0; k < pairs.size(); ++k)
             if (pairs[k] != kNoPair) {
-                const size_t slot = SlotOf(pairs[k]);
-                m_pairs[slot] = pairs[k];
-                m_pairNear[slot] = answers[k];
+                const size_t at = SlotOf(pairs[k]);
+                m_pairs[at] = pairs[k];
+                m_pairNear[at] = answers[k];
             }
+        slot = SlotOf(pair);
     }
-    const size_t slot = SlotOf(pair);
     m_pairs[slot] = pair;
     m_pairNear[slot] = near ? 1 : 0;
     ++m_pairsKept;

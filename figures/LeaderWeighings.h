@@ -99,5 +99,6 @@ private:
     size_t m_pairsKept = 0;
     // Where pair is kept in m_pairs, or the empty slot it would take.
     size_t SlotOf(uint64_t pair) const;
-    void KeepPair(uint64_t pair, bool near);
+    // The answer for pair kept, in the empty slot its lookup found where the table keeps its size.
+    void KeepPair(uint64_t pair, bool near, size_t slot);
 };

@@ -226,3 +226,142 @@ TEST(DrawnLinesTest, ALineDrawnAgainWhereItStandsIsHandedOnAsOftenAsItWasDrawnUn
         EXPECT_EQ(1, visits);
     }
 }
+
+namespace {
+
+// The brute force of AnyRunningNear: the lines turned from the axis by at most a quarter whose
+// bounding box meets the box.
+bool RunsItsWay(const CDrawnLines::Segment& s, bool upright)
+{
+    const long long dx = std::llabs((long long)s.to.x - s.from.x), dy = std::llabs((long long)s.to.y - s.from.y);
+    return upright ? 4 * dx <= dy : 4 * dy <= dx;
+}
+
+// The lines (by their ends) AnyRunningNear hands on, and those it must.
+using Ends = std::vector<std::pair<std::pair<int, int>, std::pair<int, int>>>;
+Ends EndsOf(POINT from, POINT to) { return Ends{{{from.x, from.y}, {to.x, to.y}}}; }
+
+Ends RunningHandedOn(const CDrawnLines& lines, bool upright, const Box& b)
+{
+    Ends handed;
+    EXPECT_FALSE(lines.AnyRunningNear(upright, b.left, b.top, b.right, b.bottom, [&](POINT from, POINT to) {
+        handed.push_back(EndsOf(from, to)[0]);
+        return false;
+    }));
+    std::sort(handed.begin(), handed.end());
+    handed.erase(std::unique(handed.begin(), handed.end()), handed.end());
+    return handed;
+}
+
+Ends RunningMeeting(const CDrawnLines& lines, bool upright, const Box& b)
+{
+    // Maybe a few more lines are handed on (as AnyNear does), each running the way asked.
+    Ends meeting;
+    for (size_t i = 0; i < lines.Size(); ++i)
+        if (RunsItsWay(lines[i], upright) && Meets(lines[i], b)) meeting.push_back(EndsOf(lines[i].from, lines[i].to)[0]);
+    std::sort(meeting.begin(), meeting.end());
+    meeting.erase(std::unique(meeting.begin(), meeting.end()), meeting.end());
+    return meeting;
+}
+
+// Every line running the way asked that meets the box handed on, and none not running it or
+// not drawn (any more).
+void ExpectRunningMeetingHandedOn(const CDrawnLines& lines, bool upright, const Box& b, const std::string& what)
+{
+    const Ends handed = RunningHandedOn(lines, upright, b);
+    Ends drawn;
+    for (size_t i = 0; i < lines.Size(); ++i) drawn.push_back(EndsOf(lines[i].from, lines[i].to)[0]);
+    std::sort(drawn.begin(), drawn.end());
+    for (const auto& ends : RunningMeeting(lines, upright, b))
+        ASSERT_TRUE(std::binary_search(handed.begin(), handed.end(), ends))
+            << what << ": line " << ends.first.first << "," << ends.first.second << " - " << ends.second.first << ","
+            << ends.second.second << " in " << Describe(b);
+    for (const auto& ends : handed) {
+        const CDrawnLines::Segment s{CPoint(ends.first.first, ends.first.second), CPoint(ends.second.first, ends.second.second)};
+        ASSERT_TRUE(RunsItsWay(s, upright)) << what << ": line " << ends.first.first << "," << ends.first.second;
+        ASSERT_TRUE(std::binary_search(drawn.begin(), drawn.end(), ends))
+            << what << ": line not drawn " << ends.first.first << "," << ends.first.second;
+    }
+}
+
+}  // namespace
+
+TEST(DrawnLinesTest, AnyRunningNearHandsOnTheLinesRunningItsWayThatMeetTheBoxAsABruteForceSearchFindsThem)
+{
+    // Asked often enough that the lines are filed by their rows, after the first questions
+    // asked of the squares; filed again after lines are forgotten and added.
+    std::mt19937 random(20261217);
+    std::uniform_int_distribution<int> shallow(-15, 15);
+    for (CDrawnLines::Filing filing : {CDrawnLines::BySquares, CDrawnLines::Unfiled}) {
+        CDrawnLines lines(filing);
+        auto add = [&](int count) {
+            for (int i = 0; i < count; ++i) {
+                const CPoint from = RandomPoint(random, -100, 1100);
+                // Some turned from the axis by about a quarter, either side of it.
+                lines.Add(from, i % 5 == 0 ? CPoint(from.x + 60, from.y + shallow(random))
+                                : i % 5 == 1 ? CPoint(from.x + shallow(random), from.y - 60)
+                                             : RandomEnd(random, from));
+            }
+        };
+        auto ask = [&](int count, const std::string& what) {
+            for (int q = 0; q < count; ++q) {
+                const Box b = RandomBox(random);
+                for (const bool upright : {false, true})
+                    ExpectRunningMeetingHandedOn(lines, upright, b,
+                                                 what + (upright ? ", upright" : ", level") + ", question " + std::to_string(q));
+            }
+        };
+        add(3000);
+        const std::string what = filing == CDrawnLines::BySquares ? "by squares" : "unfiled";
+        ask(1000, what);
+        if (HasFatalFailure()) return;
+        lines.Truncate(1200);
+        ask(500, what + ", truncated");
+        add(500);
+        ask(500, what + ", added again");
+    }
+}
+
+TEST(DrawnLinesTest, AnyRunningNearFindsLinesAtTheirSlopesAndRowsEdges)
+{
+    // Rows are 4 units deep across the way: 0..3 is one, -4..-1 the one before.
+    struct Case {
+        const char* what;
+        CPoint from, to;
+        bool upright;
+        Box box;
+        bool handedOn;
+    } cases[] = {
+        {"level, turned by a quarter", CPoint(0, 0), CPoint(40, 10), false, {10, 0, 20, 10}, true},
+        {"level, turned a unit more", CPoint(0, 0), CPoint(40, 11), false, {10, 0, 20, 10}, false},
+        {"upright, turned by a quarter", CPoint(0, 0), CPoint(-10, 40), true, {-10, 10, 0, 20}, true},
+        {"upright, turned a unit more", CPoint(0, 0), CPoint(-11, 40), true, {-10, 10, 0, 20}, false},
+        {"a level line asked upright", CPoint(0, 5), CPoint(40, 5), true, {10, 0, 20, 10}, false},
+        {"a point, either way", CPoint(7, 7), CPoint(7, 7), true, {7, 7, 9, 9}, true},
+        {"at -1, the box from 0", CPoint(0, -1), CPoint(40, -1), false, {10, 0, 20, 6}, false},
+        {"at -1, the box from -1", CPoint(0, -1), CPoint(40, -1), false, {10, -1, 20, 6}, true},
+        {"at 4, the box to 3.999", CPoint(0, 4), CPoint(40, 4), false, {10, -5, 20, 3.999}, false},
+        {"at 4, the box to 4", CPoint(0, 4), CPoint(40, 4), false, {10, -5, 20, 4}, true},
+        {"over many rows, the box over its last", CPoint(0, 0), CPoint(1200, 300), false, {1190, 296, 1210, 310},
+         true},
+        {"over three rows, the box over the last two", CPoint(0, 0), CPoint(40, 10), false, {30, 5, 50, 12}, true},
+        {"far beyond the pane", CPoint(2000000000, 16), CPoint(2000000040, 16), false, {2e9 + 10, 10, 2e9 + 20, 20},
+         true},
+        {"far beyond, the box at the pane", CPoint(-2000000000, 16), CPoint(-1999999960, 16), false,
+         {10, 10, 20, 20}, false},
+        {"the box given right to left", CPoint(0, 8), CPoint(40, 8), false, {20, 10, 10, 6}, true},
+    };
+    for (const Case& c : cases) {
+        CDrawnLines lines;
+        for (int y = -64; y <= 64; y += 4)
+            for (int x = -64; x <= 64; x += 8) lines.Add(CPoint(x, y), CPoint(x + 3, y + (x & 8 ? 0 : 3)));
+        lines.Add(c.from, c.to);
+        // Asked of the squares at first, then of the rows filed: the same answer each time.
+        for (size_t q = 0; q < lines.Size() / 8; ++q) {
+            const Ends handed = RunningHandedOn(lines, c.upright, c.box);
+            ASSERT_EQ(c.handedOn, std::binary_search(handed.begin(), handed.end(), EndsOf(c.from, c.to)[0]))
+                << c.what << ", question " << q;
+            ExpectRunningMeetingHandedOn(lines, c.upright, c.box, c.what + std::string(", question ") + std::to_string(q));
+        }
+    }
+}
