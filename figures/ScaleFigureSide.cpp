@@ -211,14 +211,25 @@ void CScaleFigure::DrawSideView()
             // neighbours' spans taking every place about them) keep a column of their own beyond
             // their line, where it holds them beside the liner plate's labels: from the first
             // window's pane up no distance goes missing.
+            // The distance just above one of them joins it there too, where the column still
+            // holds both: written beside its line it may stand below that one's text, across
+            // from it, which a reader takes for a column out of its spans' order.
             const std::vector<bool> givingWay = m_dc->LabelsGivingWay(levels);
-            CSideCalloutColumn withThem = callouts;
-            std::vector<FigureDimension> others = levels;
-            for (size_t i = 0; i < levels.size(); ++i)
-                if (givingWay[i]) intoColumn(withThem, others, i);
-            if (withThem.HoldsRightOnly() && withThem.Fits(m_dc)) {
-                callouts = std::move(withThem);
-                levels = std::move(others);
+            for (const bool aboveToo : {true, false}) {
+                CSideCalloutColumn withThem = callouts;
+                std::vector<FigureDimension> others = levels;
+                bool joined = false;
+                for (size_t i = 0; i < levels.size(); ++i) {
+                    const bool justAbove = aboveToo && i + 1 < levels.size() && givingWay[i + 1] && !givingWay[i];
+                    joined = joined || justAbove;
+                    if (givingWay[i] || justAbove) intoColumn(withThem, others, i);
+                }
+                if (aboveToo && !joined) continue;
+                if (withThem.HoldsRightOnly() && withThem.Fits(m_dc)) {
+                    callouts = std::move(withThem);
+                    levels = std::move(others);
+                    break;
+                }
             }
         }
         // Where the supports' labels at their places would leave a leader of the column no way

@@ -1595,6 +1595,17 @@ TEST_F(ScaleFigureRandomShaftTest, AtTheFirstWindowDistancesGivingWayByTheirLine
     });
 }
 
+// There the distance just above one giving way, written across beside its line, stood below that
+// one's text in the column beyond the line, a column a reader reads out of its spans' order: it
+// joins that column, above the other.
+TEST_F(ScaleFigureRandomShaftTest, AtTheFirstWindowTheDistanceAboveOneGivingWayJoinsItsColumn)
+{
+    ExpectEveryLabelTold({
+        {81739, "seed 81739: rectangular B 51.002 L 99.999 Ht 0.000 H 55.916",
+         "struts 109 mm apart 6.6 m down: \"6568\" above \"109\"", CRect(0, 0, 476, 415)},
+    });
+}
+
 // A run of equal sections named once ("1000 @ 5 = 5000") fitted its span beside its line, but the
 // leaders of its sections' thicknesses, led to the column left of the chains, cross its line in
 // their own sections, which its label covers: it stood on its line's leader above the ground
