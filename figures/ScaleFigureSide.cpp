@@ -428,6 +428,9 @@ std::vector<SideCalloutRoom> CScaleFigure::CalloutRooms(const std::vector<Figure
             byTheWall.stepOverLines.push_back(d.p1.y);
             byTheWall.stepOverLines.push_back(d.p2.y);
         }
+        // Rising up beside the plan, over the extension lines at its corners as well.
+        for (const int y : {m_plan.top, m_plan.top + 1, m_plan.bottom, m_plan.bottom + 1})
+            byTheWall.stepOverLines.push_back(y);
         byTheWall.onlyClear = true;
         byTheWall.afterAll = true;
         rooms.push_back(byTheWall);
