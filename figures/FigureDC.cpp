@@ -227,9 +227,17 @@ void CFigureDC::DrawDimensions(const std::vector<FigureDimension>& dimensions)
 
 std::vector<bool> CFigureDC::LabelsGivingWay(const std::vector<FigureDimension>& dimensions)
 {
+    const std::vector<CRect> boxes = LabelBoxes(dimensions);
+    std::vector<bool> givingWay(boxes.size(), false);
+    for (size_t i = 0; i < boxes.size(); ++i) givingWay[i] = dimensions[i].labelled && boxes[i].IsRectEmpty();
+    return givingWay;
+}
+
+std::vector<CRect> CFigureDC::LabelBoxes(const std::vector<FigureDimension>& dimensions)
+{
     const size_t n = dimensions.size();
-    std::vector<bool> givingWay(n, false);
-    if (!m_enabled || n == 0) return givingWay;
+    std::vector<CRect> boxes(n, CRect());
+    if (!m_enabled || n == 0) return boxes;
     const BOOL trialBefore = m_trial;
     const DimensionLabelChain chainBefore = m_chain;
     DimensionTrial trial(*this, dimensions);
@@ -250,12 +258,12 @@ std::vector<bool> CFigureDC::LabelsGivingWay(const std::vector<FigureDimension>&
     for (size_t p = 0; p < n; ++p) {
         const size_t texts = m_texts.size();
         trial.PlaceAt(order, p, trialBefore ? nullptr : &placed[p].place);
-        givingWay[order[p]] = dimensions[order[p]].labelled && m_texts.size() == texts;
+        if (m_texts.size() > texts) boxes[order[p]] = m_texts.back();
     }
     trial.Rewind(start);
     m_chain = chainBefore;
     m_trial = trialBefore;
-    return givingWay;
+    return boxes;
 }
 
 CFigureDC::Drawn CFigureDC::WhatIsDrawn() const { return Drawn{m_lines.Size(), m_texts.size(), m_dimensionLines.size()}; }
@@ -612,7 +620,8 @@ CPoint CFigureDC::DrawSmallText(int x, int y, const CString& text, int vAlign, i
     if (hAlign == TextRightOf) left = x + 2 * size.cx / n;
     else if (hAlign == TextLeftOf) left = x - 2 * size.cx / n - size.cx;
     const int top = TextTop(y, size.cy, vAlign);
-    m_dc->TextOut(left, top, text);
+    // In a trial it stands only as long as the trial does, as a dimension's label does.
+    if (!m_trial) m_dc->TextOut(left, top, text);
     const TextEndToEnd endToEnd = EndToEndRoom(text, size);
     m_dc->SelectObject(old);
     RememberText(CRect(left, top, left + size.cx, top + size.cy), endToEnd);

@@ -152,6 +152,9 @@ public:
     // Which of the dimensions' labels DrawDimensions would leave out (they give way), placed as
     // it places them; nothing stays drawn.
     std::vector<bool> LabelsGivingWay(const std::vector<FigureDimension>& dimensions);
+    // Where DrawDimensions would write each label, as it places them (an empty box for one it
+    // leaves out or draws no label for); nothing stays drawn.
+    std::vector<CRect> LabelBoxes(const std::vector<FigureDimension>& dimensions);
     // The size of a text in the selected font and in the small font.
     CSize TextExtent(const CString& text) const { return m_dc->GetTextExtent(text); }
     CSize SmallTextExtent(const CString& text);

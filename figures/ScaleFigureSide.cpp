@@ -211,12 +211,63 @@ void CScaleFigure::DrawSideView()
             // neighbours' spans taking every place about them) keep a column of their own beyond
             // their line, where it holds them beside the liner plate's labels: from the first
             // window's pane up no distance goes missing.
+            // The distance just above one of them joins it there too where its label, written by
+            // its line, would stand below that one's text across from it (a reader takes texts one
+            // above the other for a column in its spans' order), and the column still holds both.
             const std::vector<bool> givingWay = m_dc->LabelsGivingWay(levels);
+            auto withThose = [&](CSideCalloutColumn& column, std::vector<FigureDimension>& others,
+                                 const std::vector<bool>& into) {
+                column = callouts;
+                others = levels;
+                for (size_t i = 0; i < levels.size(); ++i)
+                    if (into[i]) intoColumn(column, others, i);
+                return column.HoldsRightOnly() && column.Fits(m_dc);
+            };
+            // Marks in into the distances just above those in column whose labels by their line
+            // stand below that one's text there, drawn in the order they would be.
+            auto aboveReadsBelow = [&](const CSideCalloutColumn& column, const std::vector<FigureDimension>& others,
+                                       std::vector<bool>& into) {
+                // The column goes first where the labels at their places leave a leader of it no
+                // way past them (below): then the labels keep clear of its texts.
+                m_dc->BeginTrial();
+                m_dc->DrawDimensions(others);
+                const bool first = column.Faults(m_dc) > 0;
+                m_dc->EndTrial();
+                std::vector<CRect> texts, labels;
+                if (!first) labels = m_dc->LabelBoxes(others);
+                m_dc->BeginTrial();
+                if (first) {
+                    texts = column.TextBoxesOf(m_dc, exactEnds);
+                    column.Draw(m_dc);
+                    labels = m_dc->LabelBoxes(others);
+                } else {
+                    m_dc->DrawDimensions(others);
+                    texts = column.TextBoxesOf(m_dc, exactEnds);
+                }
+                m_dc->EndTrial();
+                bool any = false;
+                for (size_t i = 1; i < others.size(); ++i) {
+                    if (!givingWay[i] || givingWay[i - 1] || labels[i - 1].IsRectEmpty()) continue;
+                    const CRect& text = texts[i];
+                    const CRect& label = labels[i - 1];
+                    if (!text.IsRectEmpty() && label.left < text.right && text.left < label.right &&
+                        label.top > text.top)
+                        any = into[i - 1] = true;
+                }
+                return any;
+            };
             CSideCalloutColumn withThem = callouts;
-            std::vector<FigureDimension> others = levels;
-            for (size_t i = 0; i < levels.size(); ++i)
-                if (givingWay[i]) intoColumn(withThem, others, i);
-            if (withThem.HoldsRightOnly() && withThem.Fits(m_dc)) {
+            std::vector<FigureDimension> others;
+            if (withThose(withThem, others, givingWay)) {
+                std::vector<bool> aboveToo = givingWay;
+                if (aboveReadsBelow(withThem, others, aboveToo)) {
+                    CSideCalloutColumn joined = callouts;
+                    std::vector<FigureDimension> joinedOthers;
+                    if (withThose(joined, joinedOthers, aboveToo)) {
+                        withThem = std::move(joined);
+                        others = std::move(joinedOthers);
+                    }
+                }
                 callouts = std::move(withThem);
                 levels = std::move(others);
             }
@@ -377,6 +428,9 @@ std::vector<SideCalloutRoom> CScaleFigure::CalloutRooms(const std::vector<Figure
             byTheWall.stepOverLines.push_back(d.p1.y);
             byTheWall.stepOverLines.push_back(d.p2.y);
         }
+        // Rising up beside the plan, over the extension lines at its corners as well.
+        for (const int y : {m_plan.top, m_plan.top + 1, m_plan.bottom, m_plan.bottom + 1})
+            byTheWall.stepOverLines.push_back(y);
         byTheWall.onlyClear = true;
         byTheWall.afterAll = true;
         rooms.push_back(byTheWall);

@@ -145,6 +145,9 @@ public:
     void Draw(CFigureDC* dc) const;
     // How many of its texts would stand on something or leaders run through a text, drawn now.
     int Faults(CFigureDC* dc) const;
+    // Where Draw would write the labels of the spans whose depths are given (Add's exact), drawn
+    // now: an empty box where the column has no such label or no way.
+    std::vector<CRect> TextBoxesOf(CFigureDC* dc, const std::vector<std::pair<double, double>>& spans) const;
 
 private:
     struct Callout {

@@ -1514,6 +1514,18 @@ TEST_F(ScaleFigureRandomShaftTest, AtTheFirstWindowTheLengthsStandLeftOfTheChain
     });
 }
 
+// A very wide plan over a side view 16 units tall on nine supports' rows: their distances fill
+// the column beyond their line, left of the chains the room is too narrow for a thickness, and
+// right of the wall the column rising beside the plan met the plan's extension line at its
+// corner; every band's labels but the last went missing. The column there steps over that line.
+TEST_F(ScaleFigureRandomShaftTest, AtTheFirstWindowTheLinerPlatesLabelsRiseBesideThePlanOverItsExtensionLine)
+{
+    ExpectEveryLabelTold({
+        {80364, "seed 80364: rectangular B 83.812 L 99.999 Ht 0.831 H 6.989",
+         "nine bands a unit or two thick under an 84 m wide plan", CRect(0, 0, 476, 415)},
+    });
+}
+
 // An oval without supports under a plan that fills the pane, its side view squat at the pane's
 // foot: left of the chains the room is too narrow for a thickness, right of the wall below the
 // ground it holds a few rows, and up beside the plan the column met the plan's extension line;
@@ -1592,6 +1604,17 @@ TEST_F(ScaleFigureRandomShaftTest, AtTheFirstWindowDistancesGivingWayByTheirLine
          "a squat rectangle under a 100 m plan: \"406\" and \"329\", supports a unit apart", CRect(0, 0, 476, 415)},
         {20616, "seed 20616: rectangular B 47.690 L 99.999 Ht 0.000 H 46.393",
          "the same in the window as the program opens", CRect(0, 0, 476, 433)},
+    });
+}
+
+// There the distance just above one giving way, written across beside its line, stood below that
+// one's text in the column beyond the line, a column a reader reads out of its spans' order: it
+// joins that column, above the other.
+TEST_F(ScaleFigureRandomShaftTest, AtTheFirstWindowTheDistanceAboveOneGivingWayJoinsItsColumn)
+{
+    ExpectEveryLabelTold({
+        {81739, "seed 81739: rectangular B 51.002 L 99.999 Ht 0.000 H 55.916",
+         "struts 109 mm apart 6.6 m down: \"6568\" above \"109\"", CRect(0, 0, 476, 415)},
     });
 }
 
