@@ -1802,15 +1802,21 @@ void CSideCalloutColumn::Draw(CFigureDC* dc) const
     // and no more texts on something. Not where more pairs come too near than the column has
     // labels: a crowd that moving a few distances does not part, and the costliest to weigh.
     // So do the two labels of a span led on to the wall that stand apart with such distances
-    // between them: the later comes right after the other.
+    // between them: the later comes right after the other. Brought together, the two may still
+    // follow a distance whose end their runs pass: that column is weighed with the distance
+    // after them too (apart, only the first label could pass it by, the later one's run still
+    // passing the distance's end on the supports' line).
     if (plan.nearLeaders > 0 && size_t(plan.nearLeaders) <= m_callouts.size()) {
         std::unique_ptr<CSideCalloutColumn> best;
         Plan taken = plan;
         std::unique_ptr<CSideCalloutColumn> columns[] = {WithDistancesFirst(plan), WithSpansTogether(),
-                                                         WithDistancesAfter(plan)};
+                                                         WithDistancesAfter(plan), nullptr};
+        std::unique_ptr<CSideCalloutColumn>& together = columns[1];
         for (std::unique_ptr<CSideCalloutColumn>& column : columns) {
             if (!column) continue;
             const Plan other = column->BestPlan(dc, true);
+            if (&column == &together && other.faults >= 0 && other.nearLeaders > 0)
+                columns[3] = column->WithDistancesAfter(other);
             if (other.faults >= 0 && other.faults <= plan.faults && other.nearLeaders < taken.nearLeaders &&
                 other.alongLines <= plan.alongLines) {
                 taken = other;

@@ -545,6 +545,26 @@ TEST_F(ScaleFigureRandomShaftTest, ASupportsDistanceWhoseEndLiesBelowABandsRunsC
     });
 }
 
+// A supports' distance right before a band's length, the band's thickness further down past
+// other distances: the band's labels brought together still ran level through the distance's
+// end on the supports' line (the thickness's run), and the distance moved after the length
+// alone left the thickness passing it. Together and the distance after both, every run of
+// the band passes above its end. At the first windows.
+TEST_F(ScaleFigureRandomShaftTest, ASupportsDistanceComesAfterABandsLabelsBroughtTogether)
+{
+    ExpectLeadersFollowed({
+        {20316, "seed 20316: rectangular B 98.689 L 99.999 Ht 0.000 H 10.255",
+         "a wide rectangle on two beams: \"t = 4.5mm\" running level through the end of \"834\"",
+         CRect(0, 0, 476, 415)},
+        {20799, "seed 20799: rectangular B 5.336 L 41.314 Ht 2.658 H 3.858",
+         "a rectangle below the ground on two beams: \"3858\" running through the end of \"77\"",
+         CRect(0, 0, 476, 433)},
+        {22515, "seed 22515: oval B 1.652 L 23.716 Ht 1.076 H 7.437",
+         "a narrow oval on eight beams: \"458\" and \"101\" ending a unit apart on the supports' line",
+         CRect(0, 0, 476, 415)},
+    });
+}
+
 // A supports' distance ending within a row of where the labels led on to the wall before it end,
 // but whose span lies wholly below theirs (the distance below a band's foot, or below the shaft's
 // top off the ground), stays after them: its text above theirs would read as the upper span.
