@@ -1805,7 +1805,8 @@ void CSideCalloutColumn::Draw(CFigureDC* dc) const
     // between them: the later comes right after the other. Brought together, the two may still
     // follow a distance whose end their runs pass: that column is weighed with the distance
     // after them too (apart, only the first label could pass it by, the later one's run still
-    // passing the distance's end on the supports' line).
+    // passing the distance's end on the supports' line). Moved twice, it is taken only where no
+    // leader runs along a line: parting runs off the lines afterwards may undo what it gained.
     if (plan.nearLeaders > 0 && size_t(plan.nearLeaders) <= m_callouts.size()) {
         std::unique_ptr<CSideCalloutColumn> best;
         Plan taken = plan;
@@ -1817,8 +1818,9 @@ void CSideCalloutColumn::Draw(CFigureDC* dc) const
             const Plan other = column->BestPlan(dc, true);
             if (&column == &together && other.faults >= 0 && other.nearLeaders > 0)
                 columns[3] = column->WithDistancesAfter(other);
+            const int along = &column == &columns[3] ? 0 : plan.alongLines;
             if (other.faults >= 0 && other.faults <= plan.faults && other.nearLeaders < taken.nearLeaders &&
-                other.alongLines <= plan.alongLines) {
+                other.alongLines <= along) {
                 taken = other;
                 best = std::move(column);
             }
