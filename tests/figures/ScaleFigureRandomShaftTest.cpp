@@ -526,6 +526,20 @@ TEST_F(ScaleFigureRandomShaftTest, ASupportsDistanceEndingWithinARowOfABandsEndC
     });
 }
 
+// Two supports' distances may come before a band's labels, where only one of them has a leader
+// too near theirs: moved together, the other (ending inside the band above, after its labels
+// where it stood) came before that band and its fan rose across their runs. Only the one too
+// near moves.
+TEST_F(ScaleFigureRandomShaftTest, OnlyTheSupportsDistanceTooNearABandsLeadersComesBeforeIt)
+{
+    ExpectLeadersFollowed({
+        {20359, "seed 20359: rectangular B 11.939 L 17.260 Ht 1.273 H 1.457",
+         "a shallow rectangle below the ground: \"353\" a unit below the runs of \"457\" and \"t = 3.2mm\", "
+         "\"46\" ending inside the band of \"1000\"",
+         CRect(0, 0, 476, 415)},
+    });
+}
+
 // A supports' distance standing right before a band's labels led on to the wall, its end below
 // their runs (texts above the ground over a shaft at the ground, or a distance a row thin
 // whose end the band's run passes a unit off): its fan fell across their runs, or their runs
