@@ -334,15 +334,6 @@ std::unique_ptr<CSideCalloutColumn> CSideCalloutColumn::WithDistancesFirst(const
     auto safeLo = [](const Callout& c) { return c.hi - c.lo >= 2 ? c.lo + 1 : c.lo; };
     // Whether plan holds callouts p and q (in the column's order) in one room right of the shaft.
     auto oneRoomRight = [&](size_t p, size_t q) { return plan.way[p] == plan.way[q] && !m_rooms[plan.way[p]].left; };
-    // Whether the leaders of callouts p and q (in the column's order) come too near in plan.
-    auto near = [&](size_t p, size_t q) {
-        auto followed = [&](size_t i) {
-            return m_weighings->Followed(LeaderPath(m_rooms[plan.way[i]], plan.x[i], plan.tops[i], plan.rows[i],
-                                                    plan.ends[i], plan.knees[i], m_callouts[i], plan.leads[i],
-                                                    plan.shortOf[i]));
-        };
-        return m_weighings->Near(followed(p), followed(q));
-    };
     std::vector<Callout> callouts = m_callouts;
     std::vector<size_t> from(callouts.size());
     std::iota(from.begin(), from.end(), size_t(0));
@@ -366,7 +357,7 @@ std::unique_ptr<CSideCalloutColumn> CSideCalloutColumn::WithDistancesFirst(const
                 passes = passes && !wall.rightOnly && wall.aboveGround == b.aboveGround && !SpanAbove(wall, b) &&
                          (wellAbove || (highest <= wall.target + 1 && oneRoomRight(from[i], from[k])));
                 least = std::min(least, wall.target);
-                nearAny = nearAny || (nearOnly && passes && near(from[i], from[k]));
+                nearAny = nearAny || (nearOnly && passes && LeadersNear(plan, from[i], from[k]));
             }
             if (nearOnly && !nearAny) continue;
             const int target = ownRow ? b.row : std::max(safeLo(b), std::min(b.target, least - kFollowedGap));
@@ -380,6 +371,16 @@ std::unique_ptr<CSideCalloutColumn> CSideCalloutColumn::WithDistancesFirst(const
     }
     if (!any) return nullptr;
     return Reordered(std::move(callouts), from);
+}
+
+bool CSideCalloutColumn::LeadersNear(const Plan& plan, size_t p, size_t q) const
+{
+    auto followed = [&](size_t i) {
+        return m_weighings->Followed(LeaderPath(m_rooms[plan.way[i]], plan.x[i], plan.tops[i], plan.rows[i],
+                                                plan.ends[i], plan.knees[i], m_callouts[i], plan.leads[i],
+                                                plan.shortOf[i]));
+    };
+    return m_weighings->Near(followed(p), followed(q));
 }
 
 bool CSideCalloutColumn::SameOrder(const CSideCalloutColumn& other) const
@@ -398,11 +399,6 @@ std::unique_ptr<CSideCalloutColumn> CSideCalloutColumn::WithDistancesAfter(const
     // comes right after them instead: their runs then pass above its end on the supports' line,
     // and its own runs below theirs. Not where its span lies wholly above theirs: its text
     // below theirs would lead a reader to take the spans the wrong way round.
-    auto followed = [&](size_t i) {
-        return m_weighings->Followed(LeaderPath(m_rooms[plan.way[i]], plan.x[i], plan.tops[i], plan.rows[i],
-                                                plan.ends[i], plan.knees[i], m_callouts[i], plan.leads[i],
-                                                plan.shortOf[i]));
-    };
     std::vector<Callout> callouts = m_callouts;
     std::vector<size_t> from(callouts.size());
     std::iota(from.begin(), from.end(), size_t(0));
@@ -419,7 +415,7 @@ std::unique_ptr<CSideCalloutColumn> CSideCalloutColumn::WithDistancesAfter(const
             const Callout& wall = callouts[k];
             passes = !wall.rightOnly && wall.aboveGround == b.aboveGround && plan.way[from[k]] == plan.way[from[i]] &&
                      !SpanAbove(b, wall);
-            near = near || (passes && m_weighings->Near(followed(from[i]), followed(from[k])));
+            near = near || (passes && LeadersNear(plan, from[i], from[k]));
         }
         if (!passes || !near) continue;
         std::rotate(callouts.begin() + long(i), callouts.begin() + long(i) + 1, callouts.begin() + long(last) + 1);

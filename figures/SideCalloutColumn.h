@@ -213,6 +213,8 @@ private:
     std::unique_ptr<CSideCalloutColumn> WithDistancesFirst(const Plan& plan, bool nearOnly) const;
     // Whether other holds the same callouts in the same order, ending at the same targets.
     bool SameOrder(const CSideCalloutColumn& other) const;
+    // Whether the leaders of callouts p and q come too near each other as plan draws them.
+    bool LeadersNear(const Plan& plan, size_t p, size_t q) const;
     // The column with the supports' distances right before the labels of a span led on to the
     // wall, whose leaders come too near theirs in plan, put right after them (their runs then
     // pass above the distance's end); none where no distance moves.
