@@ -319,7 +319,7 @@ void CSideCalloutColumn::Arrange()
     }
 }
 
-std::unique_ptr<CSideCalloutColumn> CSideCalloutColumn::WithDistancesFirst(const Plan& plan) const
+std::unique_ptr<CSideCalloutColumn> CSideCalloutColumn::WithDistancesFirst(const Plan& plan, bool nearOnly) const
 {
     // A supports' distance whose span reaches a reader's gap above where the labels led on to
     // the wall before it end comes first, its leader ending a reader's gap above theirs: their
@@ -348,7 +348,7 @@ std::unique_ptr<CSideCalloutColumn> CSideCalloutColumn::WithDistancesFirst(const
             const int highest = ownRow ? b.row : safeLo(b);
             const size_t first = i >= 2 && callouts[i - 2].lo == a.lo && callouts[i - 2].hi == a.hi ? i - 2 : i - 1;
             int least = INT_MAX;
-            bool passes = true;
+            bool passes = true, nearAny = false;
             for (size_t k = first; k < i; ++k) {
                 const Callout& wall = callouts[k];
                 const bool wellAbove = !b.thin && safeLo(b) <= wall.target - kFollowedGap;
@@ -357,7 +357,9 @@ std::unique_ptr<CSideCalloutColumn> CSideCalloutColumn::WithDistancesFirst(const
                 passes = passes && !wall.rightOnly && wall.aboveGround == b.aboveGround && !SpanAbove(wall, b) &&
                          (wellAbove || (highest <= wall.target + 1 && oneRoomRight(from[i], from[k])));
                 least = std::min(least, wall.target);
+                nearAny = nearAny || (nearOnly && passes && LeadersNear(plan, from[i], from[k]));
             }
+            if (nearOnly && !nearAny) continue;
             const int target = ownRow ? b.row : std::max(safeLo(b), std::min(b.target, least - kFollowedGap));
             if (first > 0) passes = passes && target > callouts[first - 1].target;
             if (!passes) continue;
@@ -371,6 +373,24 @@ std::unique_ptr<CSideCalloutColumn> CSideCalloutColumn::WithDistancesFirst(const
     return Reordered(std::move(callouts), from);
 }
 
+bool CSideCalloutColumn::LeadersNear(const Plan& plan, size_t p, size_t q) const
+{
+    auto followed = [&](size_t i) {
+        return m_weighings->Followed(LeaderPath(m_rooms[plan.way[i]], plan.x[i], plan.tops[i], plan.rows[i],
+                                                plan.ends[i], plan.knees[i], m_callouts[i], plan.leads[i],
+                                                plan.shortOf[i]));
+    };
+    return m_weighings->Near(followed(p), followed(q));
+}
+
+bool CSideCalloutColumn::SameOrder(const CSideCalloutColumn& other) const
+{
+    return std::equal(m_callouts.begin(), m_callouts.end(), other.m_callouts.begin(), other.m_callouts.end(),
+                      [](const Callout& a, const Callout& b) {
+                          return a.text == b.text && a.lo == b.lo && a.hi == b.hi && a.target == b.target;
+                      });
+}
+
 std::unique_ptr<CSideCalloutColumn> CSideCalloutColumn::WithDistancesAfter(const Plan& plan) const
 {
     // A supports' distance standing right before the labels of a span led on to the wall, in one
@@ -379,11 +399,6 @@ std::unique_ptr<CSideCalloutColumn> CSideCalloutColumn::WithDistancesAfter(const
     // comes right after them instead: their runs then pass above its end on the supports' line,
     // and its own runs below theirs. Not where its span lies wholly above theirs: its text
     // below theirs would lead a reader to take the spans the wrong way round.
-    auto followed = [&](size_t i) {
-        return m_weighings->Followed(LeaderPath(m_rooms[plan.way[i]], plan.x[i], plan.tops[i], plan.rows[i],
-                                                plan.ends[i], plan.knees[i], m_callouts[i], plan.leads[i],
-                                                plan.shortOf[i]));
-    };
     std::vector<Callout> callouts = m_callouts;
     std::vector<size_t> from(callouts.size());
     std::iota(from.begin(), from.end(), size_t(0));
@@ -400,7 +415,7 @@ std::unique_ptr<CSideCalloutColumn> CSideCalloutColumn::WithDistancesAfter(const
             const Callout& wall = callouts[k];
             passes = !wall.rightOnly && wall.aboveGround == b.aboveGround && plan.way[from[k]] == plan.way[from[i]] &&
                      !SpanAbove(b, wall);
-            near = near || (passes && m_weighings->Near(followed(from[i]), followed(from[k])));
+            near = near || (passes && LeadersNear(plan, from[i], from[k]));
         }
         if (!passes || !near) continue;
         std::rotate(callouts.begin() + long(i), callouts.begin() + long(i) + 1, callouts.begin() + long(last) + 1);
@@ -1815,18 +1830,30 @@ void CSideCalloutColumn::Draw(CFigureDC* dc) const
     // labels led on to the wall do so, where that leaves fewer too near, none more along a line
     // and no more texts on something. Not where more pairs come too near than the column has
     // labels: a crowd that moving a few distances does not part, and the costliest to weigh.
+    // Where moving every such distance brings one too near the next span's labels, so may those
+    // alone whose leaders come too near the labels they pass.
     // So do the two labels of a span led on to the wall that stand apart with such distances
-    // between them: the later comes right after the other.
+    // between them: the later comes right after the other. Brought together, the two may still
+    // follow a distance whose end their runs pass: that column is weighed with the distance
+    // after them too (apart, only the first label could pass it by, the later one's run still
+    // passing the distance's end on the supports' line). Moved twice, it is taken only where no
+    // leader runs along a line: parting runs off the lines afterwards may undo what it gained.
     if (plan.nearLeaders > 0 && size_t(plan.nearLeaders) <= m_callouts.size()) {
         std::unique_ptr<CSideCalloutColumn> best;
         Plan taken = plan;
-        std::unique_ptr<CSideCalloutColumn> columns[] = {WithDistancesFirst(plan), WithSpansTogether(),
-                                                         WithDistancesAfter(plan)};
+        std::unique_ptr<CSideCalloutColumn> columns[] = {WithDistancesFirst(plan, false), WithSpansTogether(),
+                                                         WithDistancesAfter(plan), nullptr,
+                                                         WithDistancesFirst(plan, true)};
+        if (columns[0] && columns[4] && columns[4]->SameOrder(*columns[0])) columns[4].reset();
+        std::unique_ptr<CSideCalloutColumn>& together = columns[1];
         for (std::unique_ptr<CSideCalloutColumn>& column : columns) {
             if (!column) continue;
             const Plan other = column->BestPlan(dc, true);
+            if (&column == &together && other.faults >= 0 && other.nearLeaders > 0)
+                columns[3] = column->WithDistancesAfter(other);
+            const int along = &column == &columns[3] ? 0 : plan.alongLines;
             if (other.faults >= 0 && other.faults <= plan.faults && other.nearLeaders < taken.nearLeaders &&
-                other.alongLines <= plan.alongLines) {
+                other.alongLines <= along) {
                 taken = other;
                 best = std::move(column);
             }

@@ -211,7 +211,13 @@ private:
     // on to the wall before them end put before those (their leaders then end above the runs
     // passing below), and those ending nearer them, a row below at most, where plan holds them
     // in one room right of the shaft; none where no distance moves.
-    std::unique_ptr<CSideCalloutColumn> WithDistancesFirst(const Plan& plan) const;
+    // nearOnly: only the distances whose leaders come too near those of the labels they pass
+    // in plan move (one moved for nothing may come too near the next span's).
+    std::unique_ptr<CSideCalloutColumn> WithDistancesFirst(const Plan& plan, bool nearOnly) const;
+    // Whether other holds the same callouts in the same order, ending at the same targets.
+    bool SameOrder(const CSideCalloutColumn& other) const;
+    // Whether the leaders of callouts p and q come too near each other as plan draws them.
+    bool LeadersNear(const Plan& plan, size_t p, size_t q) const;
     // The column with the supports' distances right before the labels of a span led on to the
     // wall, whose leaders come too near theirs in plan, put right after them (their runs then
     // pass above the distance's end); none where no distance moves.

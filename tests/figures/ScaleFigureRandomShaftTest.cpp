@@ -526,6 +526,20 @@ TEST_F(ScaleFigureRandomShaftTest, ASupportsDistanceEndingWithinARowOfABandsEndC
     });
 }
 
+// Two supports' distances may come before a band's labels, where only one of them has a leader
+// too near theirs: moved together, the other (ending inside the band above, after its labels
+// where it stood) came before that band and its fan rose across their runs. Only the one too
+// near moves.
+TEST_F(ScaleFigureRandomShaftTest, OnlyTheSupportsDistanceTooNearABandsLeadersComesBeforeIt)
+{
+    ExpectLeadersFollowed({
+        {20359, "seed 20359: rectangular B 11.939 L 17.260 Ht 1.273 H 1.457",
+         "a shallow rectangle below the ground: \"353\" a unit below the runs of \"457\" and \"t = 3.2mm\", "
+         "\"46\" ending inside the band of \"1000\"",
+         CRect(0, 0, 476, 415)},
+    });
+}
+
 // A supports' distance standing right before a band's labels led on to the wall, its end below
 // their runs (texts above the ground over a shaft at the ground, or a distance a row thin
 // whose end the band's run passes a unit off): its fan fell across their runs, or their runs
@@ -542,6 +556,26 @@ TEST_F(ScaleFigureRandomShaftTest, ASupportsDistanceWhoseEndLiesBelowABandsRunsC
         {2092, "seed 2092: oval B 8.535 L 10.630 Ht 15.435 H 1.280",
          "an oval deep below the ground: \"415\" across the runs of \"780\" and \"t = 3.2mm\"",
          CRect(0, 0, 1128, 463)},
+    });
+}
+
+// A supports' distance right before a band's length, the band's thickness further down past
+// other distances: the band's labels brought together still ran level through the distance's
+// end on the supports' line (the thickness's run), and the distance moved after the length
+// alone left the thickness passing it. Together and the distance after both, every run of
+// the band passes above its end. At the first windows.
+TEST_F(ScaleFigureRandomShaftTest, ASupportsDistanceComesAfterABandsLabelsBroughtTogether)
+{
+    ExpectLeadersFollowed({
+        {20316, "seed 20316: rectangular B 98.689 L 99.999 Ht 0.000 H 10.255",
+         "a wide rectangle on two beams: \"t = 4.5mm\" running level through the end of \"834\"",
+         CRect(0, 0, 476, 415)},
+        {20799, "seed 20799: rectangular B 5.336 L 41.314 Ht 2.658 H 3.858",
+         "a rectangle below the ground on two beams: \"3858\" running through the end of \"77\"",
+         CRect(0, 0, 476, 433)},
+        {22515, "seed 22515: oval B 1.652 L 23.716 Ht 1.076 H 7.437",
+         "a narrow oval on eight beams: \"458\" and \"101\" ending a unit apart on the supports' line",
+         CRect(0, 0, 476, 415)},
     });
 }
 
