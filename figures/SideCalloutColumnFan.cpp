@@ -205,12 +205,16 @@ void CSideCalloutColumn::FanOutOfTheCrowd(CFigureDC* dc, Plan& plan) const
     auto fewer = [depthPlaceKept](int cost, int pairs, int than, int thanPairs) {
         return cost < than || (depthPlaceKept && cost == than && pairs < thanPairs);
     };
+    // The label past the line's lower end hangs down from it on the line's leader: a leader that
+    // lay across the top of that room already (a run a unit or two below the bottom line) goes
+    // no deeper into it than it lay, else the label found no place there and went missing.
     auto keepsRoomAlong = [&](int r, int e, int row, int end) {
         for (const std::pair<int, int>& room : {m_keepOff, pastTheEnd}) {
             auto meets = [&](int a, int b) { return std::min(a, b) <= room.second && room.first <= std::max(a, b); };
             if (room.first <= room.second && m_roomAlong.length > 0 && !meets(row, end) && meets(r, e)) return false;
         }
-        return true;
+        const bool roomPast = pastTheEnd.first <= pastTheEnd.second && m_roomAlong.length > 0;
+        return !roomPast || std::min(std::max(r, e), pastTheEnd.second) <= std::max(std::max(row, end), pastTheEnd.first - 1);
     };
     // The leads leader i may enter its span with from r to e, level over none first: asked for
     // every way a leader is tried, into one buffer kept from one way to the next.

@@ -1599,6 +1599,19 @@ TEST_F(ScaleFigureRandomShaftTest, ARunMovedOffALineKeepsOutOfTheLabelOfTheSpanT
     });
 }
 
+// A rectangle 3.7 m deep of seven thin sections under a 100 m plan at the first window: the side
+// view is eight units tall, and its total depth, with no room along its line nor across beside
+// it, stands on its line's leader below the bottom line. The fan of the column's leaders left of
+// the chains moved the last band's thickness, whose run lay three units below that line across
+// the top of that place, down through it: the total depth found no place and went missing.
+TEST_F(ScaleFigureRandomShaftTest, TheFanGoesNoDeeperIntoTheTotalDepthsPlaceBelowTheBottomLine)
+{
+    ExpectEveryLabelTold({
+        {120950, "seed 120950: rectangular B 19.939 L 99.999 Ht 0.000 H 3.666",
+         "a squat rectangle: \"t = 5.3mm\" run down through \"3666\"'s place", CRect(0, 0, 476, 415)},
+    });
+}
+
 // A squat rectangle on supports under a 100 m plan at the first window: no column beyond the
 // supports' line holds every distance (one of five figures reaches past the pane's edge), so they
 // stood by their line, where two distances a unit or less long, between others written beside it,
