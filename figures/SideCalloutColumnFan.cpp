@@ -206,15 +206,17 @@ void CSideCalloutColumn::FanOutOfTheCrowd(CFigureDC* dc, Plan& plan) const
         return cost < than || (depthPlaceKept && cost == than && pairs < thanPairs);
     };
     // The label past the line's lower end hangs down from it on the line's leader: a leader that
-    // lay across the top of that room already (a run a unit or two below the bottom line) goes
-    // no deeper into it than it lay, else the label found no place there and went missing.
+    // lay across the top of that room already (a run a few units below the bottom line) goes no
+    // deeper into it than it lay, else the label finds no place there and goes missing.
     auto keepsRoomAlong = [&](int r, int e, int row, int end) {
         for (const std::pair<int, int>& room : {m_keepOff, pastTheEnd}) {
             auto meets = [&](int a, int b) { return std::min(a, b) <= room.second && room.first <= std::max(a, b); };
             if (room.first <= room.second && m_roomAlong.length > 0 && !meets(row, end) && meets(r, e)) return false;
         }
-        const bool roomPast = pastTheEnd.first <= pastTheEnd.second && m_roomAlong.length > 0;
-        return !roomPast || std::min(std::max(r, e), pastTheEnd.second) <= std::max(std::max(row, end), pastTheEnd.first - 1);
+        if (pastTheEnd.first > pastTheEnd.second || m_roomAlong.length <= 0) return true;
+        // How far down the room a leader from its run to its end reaches.
+        auto deepest = [&](int a, int b) { return std::min(std::max(a, b), pastTheEnd.second); };
+        return deepest(r, e) <= std::max(deepest(row, end), pastTheEnd.first - 1);
     };
     // The leads leader i may enter its span with from r to e, level over none first: asked for
     // every way a leader is tried, into one buffer kept from one way to the next.
