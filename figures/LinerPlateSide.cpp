@@ -65,8 +65,18 @@ std::vector<FigureDimension> LinerPlateDimensions(CFigureDC* dc, const CRect& si
     // the total depth.
     std::vector<FigureDimension> dimensions;
     const int one = dc->MmToDevice(1);
-    // avoid: where a label beside its line will stand, either side of that line and along the
-    // depth, that the leader of this one, passing it, keeps off.
+    // Where the label of d, beside its line, will stand: either side of that line and along the
+    // depth, with a unit or two of white about it.
+    auto placeBeside = [&](const FigureDimension& d) {
+        CString label(d.text);
+        label.TrimLeft(' ');
+        const CSize size = dc->SmallTextExtent(label);
+        const int half = size.cx / 2 + 2, middle = (d.p1.y + d.p2.y) / 2;
+        const int lineX = side.left - d.offset, across = size.cy + std::max(1, int(size.cy) / 4);
+        return CRect(lineX - across, middle - half, lineX + across + 1, middle + half + 1);
+    };
+    // avoid: where a label beside its line will stand (placeBeside), that the leader of this
+    // one, passing it, keeps off.
     // leaderRoom: what the label leaves its span beside it for the callouts' leaders passing it
     // (a section's thickness led to its line past its length), or it goes to the column too.
     auto add = [&](bool newChain, int offsetMm, const CString& text, CPoint p1, CPoint p2, int missed = 1,
@@ -124,12 +134,14 @@ std::vector<FigureDimension> LinerPlateDimensions(CFigureDC* dc, const CRect& si
         // From the ground down to the shaft's top: the total depth beside it and the sections'
         // lengths locate that span as well, so a label that cannot stand clear by it gives way.
         add(true, x + 10, WholeMm(topDepth * 1000), ground, bands[0].boundary, 1, CRect(), 0, topDepth);
+        if (callouts && dimensions.back().labelled) callouts->KeepOffTopSpanLabel(placeBeside(dimensions.back()));
         bandsStartChain = false;
     } else if (topMm < 0) {
         // From the ground up to a shaft's top above it: located as well, by the total depth below
         // the ground and the sections' lengths from the top; it gives way alike.
         add(true, x + 16, WholeMm(std::fabs(topDepth) * 1000), ground, bands[0].boundary, 1, CRect(), 0,
             topDepth);
+        if (callouts && dimensions.back().labelled) callouts->KeepOffTopSpanLabel(placeBeside(dimensions.back()));
         bandsStartChain = style.newChainAfterAboveGround;
     }
     // Whether band j's thickness has no room beside its band: led to the column, its leader
@@ -211,12 +223,7 @@ std::vector<FigureDimension> LinerPlateDimensions(CFigureDC* dc, const CRect& si
             const bool over = run != runs.end() ? run->first <= j && j < run->end
                                                 : d.p1 == bands[j - 1].boundary && d.p2 == bands[j].boundary;
             if (!d.labelled || !over) continue;
-            CString length(d.text);
-            length.TrimLeft(' ');
-            const CSize size = dc->SmallTextExtent(length);
-            const int half = size.cx / 2 + 2, middle = (d.p1.y + d.p2.y) / 2;
-            const int lineX = side.left - d.offset, across = size.cy + std::max(1, int(size.cy) / 4);
-            avoid = CRect(lineX - across, middle - half, lineX + across + 1, middle + half + 1);
+            avoid = placeBeside(d);
         }
         add(j == 1, x + 4, label, bands[j - 1].boundary, bands[j].boundary, 1, avoid, 0, bands[j].length, topOf(j));
     }

@@ -1262,7 +1262,8 @@ void CSideCalloutColumn::SlantOffLines(CFigureDC* dc, Plan& plan) const
         for (const auto& [r, e] : tries) {
             if (offGround(r) < std::min(kFollowedGap, offGround(row)) || r < room.upperTop || r > room.lowerBottom)
                 continue;
-            if ((within(c.avoid, r) && !within(c.avoid, row)) || (within(m_keepOff, r) && !within(m_keepOff, row)))
+            if ((within(c.avoid, r) && !within(c.avoid, row)) || (within(m_keepOff, r) && !within(m_keepOff, row)) ||
+                (within(m_topSpanLabel, r) && !within(m_topSpanLabel, row)))
                 continue;
             const std::vector<CPoint> path = pathOf(r, e);
             if (PathCrossesText(dc, path) || m_weighings->BesideLine(dc, path)) continue;
@@ -1353,7 +1354,8 @@ void CSideCalloutColumn::SlantPushingNeighbours(CFigureDC* dc, Plan& plan, size_
                 n.aboveGround ? to <= room.groundY - kFollowedGap : to >= room.groundY + kFollowedGap;
             // It crosses the chains, whose labels are placed after the column, at its own span's
             // depth or a reader's gap off it still, clear of where those labels stand.
-            bool keptOff = within(m_keepOff, to) && !within(m_keepOff, was);
+            bool keptOff = (within(m_keepOff, to) && !within(m_keepOff, was)) ||
+                           (within(m_topSpanLabel, to) && !within(m_topSpanLabel, was));
             for (const Callout& o : m_callouts) keptOff = keptOff || within(o.avoid, to);
             if (!offGround || to < room.upperTop || to > room.lowerBottom || keptOff || to < n.lo - kFollowedGap ||
                 to > n.hi + kFollowedGap) {

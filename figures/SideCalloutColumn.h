@@ -106,6 +106,15 @@ public:
         m_roomAlong = {top, bottom, length};
         m_acrossWay = across;
     }
+    // place: where the label of the span between the ground and the shaft's top, placed after
+    // the column beside its line, stands: either side of that line and along its depths. A
+    // leader moved off a line left of the chains keeps out of it as out of a length's place (Add's
+    // avoid): a run a reader's gap above the shaft's top crosses the chains through its foot.
+    void KeepOffTopSpanLabel(const CRect& place)
+    {
+        m_topSpanLabel = {place.top, place.bottom - 1};
+        m_topSpanLabelAcross = {place.left, place.right - 1};
+    }
     // The supports' labels placed after the column (they keep clear of its leaders as drawn, but
     // may have no other place): the leaders keep one knee and their ends' depths, as the labels'
     // places were weighed against.
@@ -410,4 +419,8 @@ private:
     CRect m_acrossWay;
     // The depths the leaders left of the chains keep off (KeepRoomAlong), worked out by Arrange.
     std::pair<int, int> m_keepOff{0, -1};
+    // The place of the label of the span down to the shaft's top (KeepOffTopSpanLabel): its
+    // depths and where it stands across ({0, -1}: none).
+    std::pair<int, int> m_topSpanLabel{0, -1};
+    std::pair<int, int> m_topSpanLabelAcross{0, -1};
 };

@@ -124,31 +124,34 @@ void CSideCalloutColumn::FanOutOfTheCrowd(CFigureDC* dc, Plan& plan) const
     // length's line) and how deep each leader went into their places as it lay: one crossing
     // that line within such a place, on its run or on the slant into its end, runs through the
     // label. No leader goes deeper into any than it lay.
-    std::vector<size_t> later;
+    // The label of the span between the ground and the shaft's top is one of them
+    // (KeepOffTopSpanLabel).
+    std::vector<std::pair<std::pair<int, int>, std::pair<int, int>>> later;
     for (size_t j = 0; j < n; ++j)
-        if (m_callouts[j].avoid.first <= m_callouts[j].avoid.second) later.push_back(j);
+        if (m_callouts[j].avoid.first <= m_callouts[j].avoid.second)
+            later.emplace_back(m_callouts[j].avoid, m_callouts[j].avoidAcross);
+    if (m_topSpanLabel.first <= m_topSpanLabel.second) later.emplace_back(m_topSpanLabel, m_topSpanLabelAcross);
     std::vector<std::vector<int>> intoAsItLay(n);
     for (const size_t i : left)
-        for (const size_t j : later)
-            intoAsItLay[i].push_back(DepthInto(pathOf(i, plan.rows[i], plan.ends[i], plan.leads[i]),
-                                               m_callouts[j].avoid, m_callouts[j].avoidAcross));
+        for (const auto& [depths, across] : later)
+            intoAsItLay[i].push_back(DepthInto(pathOf(i, plan.rows[i], plan.ends[i], plan.leads[i]), depths, across));
     auto deeperIntoLaterLabels = [&](size_t i, const std::vector<CPoint>& path) {
         for (size_t k = 0; k < later.size(); ++k)
-            if (DepthInto(path, m_callouts[later[k]].avoid, m_callouts[later[k]].avoidAcross) > intoAsItLay[i][k])
-                return true;
+            if (DepthInto(path, later[k].first, later[k].second) > intoAsItLay[i][k]) return true;
         return false;
     };
     int tries = 0;
     auto within = [](std::pair<int, int> range, int y) { return range.first <= y && y <= range.second; };
     // Whether leader i may run at r: on its side of the ground as far off it as it was, out of
     // the total depth's room that it stayed out of, and no deeper into a length's place beside
-    // its line than it lay.
+    // its line, or the span's to the shaft's top, than it lay.
     auto mayRunAt = [&](size_t i, int r, int row) {
         const SideCalloutRoom& room = m_rooms[plan.way[i]];
         const Callout& c = m_callouts[i];
         auto offGround = [&](int y) { return c.aboveGround ? room.groundY - y : y - room.groundY; };
         return offGround(r) >= std::min(kFollowedGap, offGround(row)) && r >= room.upperTop && r <= room.lowerBottom &&
-               !GoesInto(c.avoid, r, row) && (!within(m_keepOff, r) || within(m_keepOff, row));
+               !GoesInto(c.avoid, r, row) && !GoesInto(m_topSpanLabel, r, row) &&
+               (!within(m_keepOff, r) || within(m_keepOff, row));
     };
     // Whether leader i, running at r and ending at e, leaves the total depth's label the rooms
     // the plan left it along its line: the room kept between the line's ends, and past its lower
@@ -202,12 +205,18 @@ void CSideCalloutColumn::FanOutOfTheCrowd(CFigureDC* dc, Plan& plan) const
     auto fewer = [depthPlaceKept](int cost, int pairs, int than, int thanPairs) {
         return cost < than || (depthPlaceKept && cost == than && pairs < thanPairs);
     };
+    // The label past the line's lower end hangs down from it on the line's leader: a leader that
+    // lay across the top of that room already (a run a few units below the bottom line) goes no
+    // deeper into it than it lay, else the label finds no place there and goes missing.
     auto keepsRoomAlong = [&](int r, int e, int row, int end) {
         for (const std::pair<int, int>& room : {m_keepOff, pastTheEnd}) {
             auto meets = [&](int a, int b) { return std::min(a, b) <= room.second && room.first <= std::max(a, b); };
             if (room.first <= room.second && m_roomAlong.length > 0 && !meets(row, end) && meets(r, e)) return false;
         }
-        return true;
+        if (pastTheEnd.first > pastTheEnd.second || m_roomAlong.length <= 0) return true;
+        // How far down the room a leader from its run to its end reaches.
+        auto deepest = [&](int a, int b) { return std::min(std::max(a, b), pastTheEnd.second); };
+        return deepest(r, e) <= std::max(deepest(row, end), pastTheEnd.first - 1);
     };
     // The leads leader i may enter its span with from r to e, level over none first: asked for
     // every way a leader is tried, into one buffer kept from one way to the next.

@@ -1626,6 +1626,38 @@ TEST_F(ScaleFigureRandomShaftTest, TheFansLeadersSlantThroughNoLengthsPlace)
     });
 }
 
+// A shaft whose top lies a few metres below the ground, the span down to it a text and a few
+// units long, its label filling it to a unit off the top's line: a leader of the first band, led
+// from the column left of the chains along a line there, was moved off it a reader's gap up,
+// level across the chains on the row above the top's, through the foot of the span's label
+// placed after the column. No leader moved off a line goes into that label's place.
+TEST_F(ScaleFigureRandomShaftTest, ARunMovedOffALineKeepsOutOfTheLabelOfTheSpanToTheTop)
+{
+    ExpectEveryLabelTold({
+        {122682, "seed 122682: rectangular B 11.010 L 37.369 Ht 4.121 H 16.002",
+         "a rectangle: \"t = 6.0mm\" on the row above the top's, through \"4121\"", CRect(0, 0, 860, 703)},
+        {122682, "seed 122682: rectangular B 11.010 L 37.369 Ht 4.121 H 16.002", "the same in a wide window",
+         CRect(0, 0, 1116, 655)},
+        {142482, "seed 142482: oval B 22.788 L 30.195 Ht 2.479 H 24.810",
+         "an oval: the first band's length \"372\" through \"2479\"", CRect(0, 0, 736, 635)},
+        {142482, "seed 142482: oval B 22.788 L 30.195 Ht 2.479 H 24.810", "the same in a wide window",
+         CRect(0, 0, 1202, 703)},
+    });
+}
+
+// A rectangle 3.7 m deep of seven thin sections under a 100 m plan at the first window: the side
+// view is eight units tall, and its total depth, with no room along its line nor across beside
+// it, stands on its line's leader below the bottom line. The fan of the column's leaders left of
+// the chains moved the last band's thickness, whose run lay three units below that line across
+// the top of that place, down through it: the total depth found no place and went missing.
+TEST_F(ScaleFigureRandomShaftTest, TheFanGoesNoDeeperIntoTheTotalDepthsPlaceBelowTheBottomLine)
+{
+    ExpectEveryLabelTold({
+        {120950, "seed 120950: rectangular B 19.939 L 99.999 Ht 0.000 H 3.666",
+         "a squat rectangle: \"t = 5.3mm\" run down through \"3666\"'s place", CRect(0, 0, 476, 415)},
+    });
+}
+
 // A squat rectangle on supports under a 100 m plan at the first window: no column beyond the
 // supports' line holds every distance (one of five figures reaches past the pane's edge), so they
 // stood by their line, where two distances a unit or less long, between others written beside it,
