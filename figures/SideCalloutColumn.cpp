@@ -1096,7 +1096,10 @@ void CSideCalloutColumn::KeepOffLines(CFigureDC* dc, Plan& plan, int pitch) cons
                 SetLeads(room, side, pitch, moving);
                 const int count = faults(moving);
                 if (count >= fewest) continue;
-                // Only the pairs with a leader the packing moves can come nearer.
+                // Only the pairs with a leader the packing moves can come nearer. A leader keeping
+                // its run and its end may still leave its end level over more or fewer units, the
+                // ends its fan passes having moved: only its last units move, beside those ends,
+                // and such a lead alone has not been seen to bring it nearer any leader.
                 std::vector<bool> moved(m_callouts.size(), false);
                 for (const size_t i : side) moved[i] = moving.rows[i] != plan.rows[i] || moving.ends[i] != plan.ends[i];
                 const int before = NearLeaders(plan, &moved);

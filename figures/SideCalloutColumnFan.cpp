@@ -352,7 +352,9 @@ void CSideCalloutColumn::FanOutOfTheCrowd(CFigureDC* dc, Plan& plan) const
     const Plan original = plan;
     const std::vector<uint32_t> originalNumbers = numbers;
     descend();
+    // The leaders' numbers follow the plan they were weighed in: kept with it, put back with it.
     const Plan oneByOne = plan;
+    const std::vector<uint32_t> oneByOneNumbers = numbers;
     int oneByOnePairs = 0;
     const int oneByOneCost = totalCost(&oneByOnePairs);
     plan = original;
@@ -365,9 +367,13 @@ void CSideCalloutColumn::FanOutOfTheCrowd(CFigureDC* dc, Plan& plan) const
         descend();
         int pairs = 0;
         const int cost = totalCost(&pairs);
-        if (!fewer(cost, pairs, oneByOneCost, oneByOnePairs)) plan = oneByOne;
+        if (!fewer(cost, pairs, oneByOneCost, oneByOnePairs)) {
+            plan = oneByOne;
+            numbers = oneByOneNumbers;
+        }
     } else {
         plan = oneByOne;
+        numbers = oneByOneNumbers;
     }
     if (plan.rows != original.rows || plan.ends != original.ends || plan.leads != original.leads)
         plan.nearLeaders = NearLeaders(plan);
