@@ -817,7 +817,8 @@ bool CFigureDC::DrawLabelAcross(int type, const CString& label, CSize size, cons
         box = CRect(from, centred, from + size.cx, centred + size.cy);
         CRect inside;
         const CRect way = AcrossWay(type, size, a, b, towardsTheFigure);
-        found = inside.IntersectRect(box, m_area) && inside == box && IsClear(way) && !MeetsFace(way);
+        found = inside.IntersectRect(box, m_area) && inside == box && IsClear(way) && !MeetsFace(way) &&
+                TextsAbout(box, true, endToEnd).tooClose == 0;
         turn = leaderEnd = CPoint(left ? box.right : box.left, middle);
     }
     const CPoint onLine(left ? a.x - wing : a.x + wing, middle);

@@ -347,6 +347,18 @@ std::vector<SideCalloutRoom> CScaleFigure::CalloutRooms(const std::vector<Figure
     SideCalloutRoom besideThePlan = right;
     besideThePlan.upperTop = area.top + 2 * textHeight;
     besideThePlan.onlyClear = true;
+    // From the first window's pane up, its texts may step over the lines at the plan's top and
+    // bottom (the extension lines, the dimension line's ends) where they reach across a
+    // thickness's width from where the texts begin (a plan nearly as wide as the pane; an oval's
+    // lie a unit or two inside its bounds). Below that pane a label gives way rather than join a
+    // column whose leaders bunch in a pane too short for them.
+    const bool firstWindowOrLarger =
+        area.Width() >= kFirstWindowPaneWidth && area.Height() >= kFirstWindowPaneHeight;
+    const int thicknessWidth = m_dc->SmallTextExtent("t = 0.0mm").cx;
+    for (const int edge : {m_plan.top, m_plan.bottom})
+        for (int y = edge - 2; firstWindowOrLarger && y <= edge + 1; ++y)
+            if (m_dc->LinesThrough(CRect(besideThePlan.x, y, besideThePlan.x + thicknessWidth, y + 1)) > 0)
+                besideThePlan.planLines.push_back(y);
     // Last of all where the supports' dimensions stand right of the shaft and the pane leaves
     // no room beyond them (a side view filling a narrow pane): right of the wall and up beside
     // the plan, its texts above the ground, where the supports' line does not reach, its
@@ -367,8 +379,6 @@ std::vector<SideCalloutRoom> CScaleFigure::CalloutRooms(const std::vector<Figure
     // the plan, its texts stepping over the side view's title, their slants to the knee shorter
     // by two millimetres for the widest text's sake. Only from the first window's pane up: below
     // it labels may give way, which reads better than a column whose leaders bunch at its foot.
-    const bool firstWindowOrLarger =
-        area.Width() >= kFirstWindowPaneWidth && area.Height() >= kFirstWindowPaneHeight;
     SideCalloutRoom aboveTheTitle = left;
     aboveTheTitle.x = left.kneeX - m_dc->MmToDevice(3);
     aboveTheTitle.upperTop = besideThePlan.upperTop;

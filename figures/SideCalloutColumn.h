@@ -64,6 +64,9 @@ struct SideCalloutRoom {
     // Tried only where no room nor pair of rooms above holds the column, those kept for last
     // included: for the liner plate's labels, the supports' distances keeping a room of theirs.
     bool afterAll = false;
+    // Lines of the plan across the room (the extension lines at its top and bottom) its texts
+    // step over only where the labels split about the shaft find no room else (SplitBothSides).
+    std::vector<int> planLines;
 };
 
 class CSideCalloutColumn {

@@ -27,6 +27,16 @@ void CSideCalloutColumn::SplitBothSides(CFigureDC* dc, const std::vector<size_t>
         return a.x - a.limit > b.x - b.limit;
     });
     std::vector<int> tops;
+    // Where no way holds them, the texts right of the shaft step over the plan's lines across
+    // their room as well: else they stay off the rows beside the plan's edges, which only a
+    // squat side view under a plan nearly as wide as the pane needs.
+    std::vector<SideCalloutRoom> stepping;
+    for (SideCalloutRoom room : wideRooms) {
+        if (room.planLines.empty()) continue;
+        room.stepOverLines.insert(room.stepOverLines.end(), room.planLines.begin(), room.planLines.end());
+        stepping.push_back(room);
+    }
+    for (const std::vector<SideCalloutRoom>& rightRooms : {wideRooms, stepping})
     for (const SideCalloutRoom& a : narrowRooms) {
         std::vector<size_t> narrow, wide;
         for (const size_t i : others) (Layout(a, {i}, tops) ? narrow : wide).push_back(i);
@@ -41,7 +51,7 @@ void CSideCalloutColumn::SplitBothSides(CFigureDC* dc, const std::vector<size_t>
             // the total depth's label may need, written across beside its line.
             bool rose = false;
             if (second.empty() || !Layout(a, first, tops, &rose) || rose) continue;
-            for (const SideCalloutRoom& b : wideRooms)
+            for (const SideCalloutRoom& b : rightRooms)
                 if (Layout(b, second, tops) && TakeWithSupports(dc, {&a, &b}, {first, second}, {nullptr}, {}, tops))
                     return;
         }

@@ -1578,6 +1578,22 @@ TEST_F(ScaleFigureRandomShaftTest, AnOvalWithoutSupportsUnderAPlanFillingThePane
     });
 }
 
+// An oval without supports squat under a plan nearly as wide as the pane, seven bands in 30 units
+// of depth: the column right of the shaft, rising up beside the plan, met the extension line at
+// the plan's corner and every label of the side view went missing. Stepping over that line it
+// holds all but the last lengths, which stand left of the chains below the ground; there the
+// total depth, written across beside its line, stood three units off a length end to end and
+// the two read as one number: it takes its place only a reader's gap from the texts about it.
+TEST_F(ScaleFigureRandomShaftTest, AtTheFirstWindowASquatOvalsColumnStepsOverThePlansExtensionLine)
+{
+    ExpectEveryLabelTold({
+        {160345, "seed 160345: oval B 46.192 L 53.847 Ht 1.902 H 4.177",
+         "seven bands 30 units deep under a 46 m wide plan", CRect(0, 0, 476, 415)},
+        {160345, "seed 160345: oval B 46.192 L 53.847 Ht 1.902 H 4.177", "the same in the window as the program opens",
+         CRect(0, 0, 476, 433)},
+    });
+}
+
 // Left of the chains the leaders of many short bands cross the total depth's line a few units
 // apart, and no stretch of it as long as the label lets every span end its leader outside it:
 // the label stood across a leader. Nor has it room beside its line (the column's texts and
