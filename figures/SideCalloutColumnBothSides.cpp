@@ -36,24 +36,27 @@ void CSideCalloutColumn::SplitBothSides(CFigureDC* dc, const std::vector<size_t>
         room.stepOverLines.insert(room.stepOverLines.end(), room.planLines.begin(), room.planLines.end());
         stepping.push_back(room);
     }
-    for (const std::vector<SideCalloutRoom>& rightRooms : {wideRooms, stepping})
-    for (const SideCalloutRoom& a : narrowRooms) {
-        std::vector<size_t> narrow, wide;
-        for (const size_t i : others) (Layout(a, {i}, tops) ? narrow : wide).push_back(i);
-        // Where the room left is a row or few short, the narrow labels from the top down join the
-        // others right of the shaft, each room still in its spans' order.
-        for (size_t s = 0; s < narrow.size(); ++s) {
-            const std::vector<size_t> first(narrow.begin() + long(s), narrow.end());
-            std::vector<size_t> second = wide;
-            second.insert(second.end(), narrow.begin(), narrow.begin() + long(s));
-            std::sort(second.begin(), second.end());
-            // Below the ground, under its symbol: rising past it, the texts would take the corner
-            // the total depth's label may need, written across beside its line.
-            bool rose = false;
-            if (second.empty() || !Layout(a, first, tops, &rose) || rose) continue;
-            for (const SideCalloutRoom& b : rightRooms)
-                if (Layout(b, second, tops) && TakeWithSupports(dc, {&a, &b}, {first, second}, {nullptr}, {}, tops))
-                    return;
+    // The ways without stepping over first: every way they hold stays as it was.
+    for (const std::vector<SideCalloutRoom>* rightRooms : {&wideRooms, &stepping}) {
+        if (rightRooms->empty()) continue;
+        for (const SideCalloutRoom& a : narrowRooms) {
+            std::vector<size_t> narrow, wide;
+            for (const size_t i : others) (Layout(a, {i}, tops) ? narrow : wide).push_back(i);
+            // Where the room left is a row or few short, the narrow labels from the top down join the
+            // others right of the shaft, each room still in its spans' order.
+            for (size_t s = 0; s < narrow.size(); ++s) {
+                const std::vector<size_t> first(narrow.begin() + long(s), narrow.end());
+                std::vector<size_t> second = wide;
+                second.insert(second.end(), narrow.begin(), narrow.begin() + long(s));
+                std::sort(second.begin(), second.end());
+                // Below the ground, under its symbol: rising past it, the texts would take the corner
+                // the total depth's label may need, written across beside its line.
+                bool rose = false;
+                if (second.empty() || !Layout(a, first, tops, &rose) || rose) continue;
+                for (const SideCalloutRoom& b : *rightRooms)
+                    if (Layout(b, second, tops) && TakeWithSupports(dc, {&a, &b}, {first, second}, {nullptr}, {}, tops))
+                        return;
+            }
         }
     }
     m_rooms.resize(m_ordinaryRooms);
