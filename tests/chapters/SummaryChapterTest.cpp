@@ -246,7 +246,9 @@ TEST(SummaryStars, TheRingMomentAtItsCriticalPressureFailsAlikeInTheChapterAndTh
         if (c.edge == Edge::NotchOver) ASSERT_LT(r.plateStress, 0);
         else if (c.edge == Edge::FarPast) {
             ASSERT_TRUE(r.plateStress >= 0 && r.plateStress <= g_DesignConditions.sigmaLa) << r.plateStress;
-            if (ring) ASSERT_TRUE(r.ringStress >= 0 && r.ringStress <= g_DesignConditions.sigmaHa) << r.ringStress;
+            if (ring) {
+                ASSERT_TRUE(r.ringStress >= 0 && r.ringStress <= g_DesignConditions.sigmaHa) << r.ringStress;
+            }
         } else ASSERT_GT(r.plateStress, 1e6);
         EXPECT_EQ(r.bendingOk, 0);
         if (c.storedPassing) g_OuterFrameResults[c.section].bendingOk = 1;
