@@ -25,8 +25,28 @@
 
 namespace {
 
-using OuterFrameCommandsTest = OuterFramePageTest;
 using Page = COuterFrameDlg;
+
+class OuterFrameCommandsTest : public OuterFramePageTest {
+protected:
+    // The results page opened from the outer-frame page reads 計算不可, red, where the first
+    // section's bending stress would stand, and the page warns of the moment once.
+    void ExpectBendingOfTheFirstSectionNotComputable()
+    {
+        UI().OnDialog(COuterFrameResultDlg::IDD, [&](CDialogDriver& d) {
+            auto& dlg = *static_cast<COuterFrameResultDlg*>(d.Dialog());
+            d.Pick(COuterFrameResultDlg::IDC_TAB, 1);
+            EXPECT_EQ(CellText(dlg.m_Grid, 6, 2), "計算不可");
+            EXPECT_EQ(dlg.m_Grid.GetCellMark(6, 2), 1);
+            d.Click(IDOK);
+        });
+        RunPage([](CDialogDriver& d, Page&) {
+            d.Click(Page::IDC_RESULTS);
+            d.Close();
+        });
+        EXPECT_EQ(Messages(), std::vector<CString>{"外枠区間[ 1]の最大曲げモーメントが負の値になります。\n関連される値が不正な値として表示される場合があります。"});
+    }
+};
 constexpr int R0 = Page::kFirstRow;
 
 std::vector<CString> TabTexts(COuterFrameResultDlg& dlg)
@@ -609,18 +629,7 @@ TEST_F(OuterFrameCommandsTest, NegativeBendingIsToldAndShownAsNotComputable)
 {
     g_DesignConditions.elasticModulus = 0.5;
     StoreRows({{4.0, Plate32, -1, 0}, {10.0, Plate32, -1, 0}});
-    UI().OnDialog(COuterFrameResultDlg::IDD, [&](CDialogDriver& d) {
-        auto& dlg = *static_cast<COuterFrameResultDlg*>(d.Dialog());
-        d.Pick(COuterFrameResultDlg::IDC_TAB, 1);
-        EXPECT_EQ(CellText(dlg.m_Grid, 6, 2), "計算不可");
-        EXPECT_EQ(dlg.m_Grid.GetCellMark(6, 2), 1);
-        d.Click(IDOK);
-    });
-    RunPage([](CDialogDriver& d, Page&) {
-        d.Click(Page::IDC_RESULTS);
-        d.Close();
-    });
-    EXPECT_EQ(Messages(), std::vector<CString>{"外枠区間[ 1]の最大曲げモーメントが負の値になります。\n関連される値が不正な値として表示される場合があります。"});
+    ExpectBendingOfTheFirstSectionNotComputable();
     EXPECT_EQ(LastBox().caption, "計算不可");
     EXPECT_EQ(LastBox().Buttons(), (UINT)MB_OK);
 }
@@ -641,18 +650,7 @@ TEST_F(OuterFrameCommandsTest, FarPastTheCriticalPressureAStressUnderItsAllowabl
     }
     ASSERT_TRUE(found);
     EXPECT_EQ(r.bendingOk, 0);
-    UI().OnDialog(COuterFrameResultDlg::IDD, [&](CDialogDriver& d) {
-        auto& dlg = *static_cast<COuterFrameResultDlg*>(d.Dialog());
-        d.Pick(COuterFrameResultDlg::IDC_TAB, 1);
-        EXPECT_EQ(CellText(dlg.m_Grid, 6, 2), "計算不可");
-        EXPECT_EQ(dlg.m_Grid.GetCellMark(6, 2), 1);
-        d.Click(IDOK);
-    });
-    RunPage([](CDialogDriver& d, Page&) {
-        d.Click(Page::IDC_RESULTS);
-        d.Close();
-    });
-    EXPECT_EQ(Messages(), std::vector<CString>{"外枠区間[ 1]の最大曲げモーメントが負の値になります。\n関連される値が不正な値として表示される場合があります。"});
+    ExpectBendingOfTheFirstSectionNotComputable();
 }
 
 // A stress the library gives negative (a value its check cannot judge) is shown with its sign
