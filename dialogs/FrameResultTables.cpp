@@ -77,10 +77,10 @@ void FillFrameStressTable(CInputGrid& grid, const LOGFONT& lf, const FrameResult
             }
         };
         stress(kFirstCol, bending ? res.plateStress : res.plateAxialStress, dc.sigmaLa);
-        SetResultValue(grid, kFirstCol + 1, r, dc.sigmaLa, "+10.1f", FALSE);
+        SetAllowableStressValue(grid, kFirstCol + 1, r, dc.sigmaLa, 10);
         if (!HasRing(rows, i)) continue;
         stress(kFirstCol + 2, bending ? res.ringStress : res.ringAxialStress, dc.sigmaHa);
-        SetResultValue(grid, kFirstCol + 3, r, dc.sigmaHa, "+10.1f", FALSE);
+        SetAllowableStressValue(grid, kFirstCol + 3, r, dc.sigmaHa, 10);
     }
 }
 

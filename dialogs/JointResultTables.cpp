@@ -58,8 +58,10 @@ void FillJointPlateTable(CInputGrid& grid, const LOGFONT& lf, const JointResultR
     }
 }
 
-void FillJointBoltTable(CInputGrid& grid, const LOGFONT& lf, const JointResultRows& rows, LPCTSTR stressFormat)
+void FillJointBoltTable(CInputGrid& grid, const LOGFONT& lf, const JointResultRows& rows, int stressWidth)
 {
+    CString stressFormat;
+    stressFormat.Format("+%d.1f", stressWidth);
     Layout(lf).Apply(grid, JointBoltColumns(11), 2);
     Layout(lf).Apply(grid, kBoltStressColumns, 4);
     for (int i = 0; i < RowCount(grid, rows); ++i) {
@@ -73,7 +75,7 @@ void FillJointBoltTable(CInputGrid& grid, const LOGFONT& lf, const JointResultRo
             SetResultValue(grid, 4 + side, r, check.boltForce[side], "+8.3f", FALSE);
             SetStressValue(grid, 6 + side, r, check.boltShearStress[side], stressFormat, check.boltOk[side] == 0);
         }
-        SetResultValue(grid, 8, r, g_DesignConditions.tauA, stressFormat, FALSE);
+        SetAllowableStressValue(grid, 8, r, g_DesignConditions.tauA, stressWidth);
     }
 }
 

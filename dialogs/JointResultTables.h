@@ -30,9 +30,9 @@ void FillJointSectionColumns(CInputGrid& grid, const LOGFONT& lf, const JointRes
 void FillJointPlateTable(CInputGrid& grid, const LOGFONT& lf, const JointResultRows& rows);
 
 // The bolts' count and area, the forces of both sides, their shear stresses (red when that side
-// fails; a negative one shown with its sign and red) and the allowable one, the stresses in
-// stressFormat.
-void FillJointBoltTable(CInputGrid& grid, const LOGFONT& lf, const JointResultRows& rows, LPCTSTR stressFormat);
+// fails; a negative one shown with its sign and red) and the allowable one, the stresses
+// stressWidth characters wide with one decimal (the allowable one with more where it has them).
+void FillJointBoltTable(CInputGrid& grid, const LOGFONT& lf, const JointResultRows& rows, int stressWidth);
 
 // The ring's deflection, red above the allowable one beside it; "----" without a ring.
 void FillDeflectionTable(CInputGrid& grid, const LOGFONT& lf, const JointResultRows& rows);

@@ -61,7 +61,7 @@ void CLevellingConcreteResultDlg::FillGrid(int rows)
         SetResultValue(m_Grid, 1, row, r.axialForce, "+10.3f", FALSE);
         SetResultValue(m_Grid, 2, row, r.area, "+10.1f", FALSE);
         SetStressValue(m_Grid, 3, row, r.stress, "+10.1f", r.ok == 0);
-        SetResultValue(m_Grid, 4, row, m_Values[2], "+10.1f", FALSE);
+        SetAllowableStressValue(m_Grid, 4, row, m_Values[2], 10);
         ++row;
     }
 }

@@ -131,7 +131,7 @@ void CReinforcementJointResultDlg::FillPlateGrid()
 void CReinforcementJointResultDlg::FillBoltGrid()
 {
     BeginTable(4, 9);
-    FillJointBoltTable(m_Grid, m_lf, Rows(), "+9.1f");
+    FillJointBoltTable(m_Grid, m_lf, Rows(), 9);
     m_Grid.UpdateLayout();
     m_Grid.Invalidate();
 }

@@ -34,6 +34,13 @@ void SetStressValue(CInputGrid& grid, int col, int row, double value, LPCTSTR sp
     SetResultValue(grid, col, row, value, spec, fails || value < 0);
 }
 
+void SetAllowableStressValue(CInputGrid& grid, int col, int row, double allowable, int width)
+{
+    CString spec;
+    spec.Format("+%d.%df", width, ExactDecimals(allowable, 1, CellFigure));
+    SetResultValue(grid, col, row, allowable, spec, FALSE);
+}
+
 CString FailsUnderSpec(double lower, double upper, int width, int decimals)
 {
     const int shown = lower < upper ? VerdictDecimals(lower, upper, true, decimals, CellFigure)

@@ -43,7 +43,7 @@ void CResultOverviewDlg::FillJointBoltGrid(CResultGrid& grid)
 {
     JointTableSize(grid, 9, 4);
     FillJointColumns(grid, 9, grid.GetRowCount(), 4, kHeaderRows);
-    FillJointBoltTable(grid, m_lf, StoredJointRows(), "+10.1f");
+    FillJointBoltTable(grid, m_lf, StoredJointRows(), 10);
 }
 
 void CResultOverviewDlg::FillDeflectionGrid(CResultGrid& grid)

@@ -67,7 +67,7 @@ void CResultOverviewDlg::FillVerticalBeamGrid(CResultGrid& grid)
         // The stress of the span with the largest moment; an index outside the spans names none.
         if (beam.maxMomentSpan >= 0 && beam.maxMomentSpan < kMaxVerticalBeamSpans)
             SetStressValue(grid, 3, r, beam.spans[beam.maxMomentSpan].stress, "+10.1f", beam.ok == 0);
-        grid.SetCellValue(4, r, g_DesignConditions.sigmaHa);
+        SetAllowableStressValue(grid, 4, r, g_DesignConditions.sigmaHa, 10);
     }
 }
 
@@ -93,7 +93,7 @@ void CResultOverviewDlg::FillWaleGrid(CResultGrid& grid)
         grid.SetCellValue(5, r, wale.maxReaction);
         grid.SetCellValue(6, r, wale.maxMoment);
         SetStressValue(grid, 7, r, wale.stress, "+10.1f", wale.ok == 0);
-        grid.SetCellValue(8, r, g_DesignConditions.sigmaHa);
+        SetAllowableStressValue(grid, 8, r, g_DesignConditions.sigmaHa, 10);
     }
 }
 
@@ -130,7 +130,7 @@ void CResultOverviewDlg::FillLevellingConcreteGrid(CResultGrid& grid)
         grid.SetCellValue(1, r, concrete.axialForce);
         grid.SetCellValue(2, r, concrete.area);
         SetStressValue(grid, 3, r, concrete.stress, "+10.1f", concrete.ok == 0);
-        grid.SetCellValue(4, r, g_LevellingConcrete[2]);
+        SetAllowableStressValue(grid, 4, r, g_LevellingConcrete[2], 10);
         ++r;
     }
 }

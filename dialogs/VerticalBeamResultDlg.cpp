@@ -86,7 +86,7 @@ void CVerticalBeamResultDlg::FillOverviewGrid()
             SetResultValue(m_Grid, 1, row, r.maxReaction, "+8.3f", FALSE);
             SetResultValue(m_Grid, 2, row, r.maxMoment, "+8.3f", FALSE);
             SetStressValue(m_Grid, 3, row, r.spans[span].stress, "+10.1f", r.ok == 0);
-            SetResultValue(m_Grid, 4, row, g_DesignConditions.sigmaHa, "+10.1f", FALSE);
+            SetAllowableStressValue(m_Grid, 4, row, g_DesignConditions.sigmaHa, 10);
         }
     }
     SetDlgItemText(IDC_STEP_NAME, "");
@@ -141,7 +141,7 @@ void CVerticalBeamResultDlg::FillStepGrid(int step)
         SetResultValue(m_StepGrid, 4, row, span.extremeMoment, "8.3f", FALSE);
         SetResultValue(m_StepGrid, 5, row, span.extremePosition, "+6.3f", FALSE);
         SetStressValue(m_StepGrid, 6, row, span.stress, "+10.1f", span.ok == 0);
-        SetResultValue(m_StepGrid, 7, row, g_DesignConditions.sigmaHa, "+10.1f", FALSE);
+        SetAllowableStressValue(m_StepGrid, 7, row, g_DesignConditions.sigmaHa, 10);
     }
     m_StepGrid.Invalidate();
 }

@@ -51,7 +51,7 @@ void CWaleResultDlg::ShowLevelRow(int row, int level, double depth, const WaleRe
     SetResultValue(m_Grid, 5, row, result.maxReaction, "+8.3f", FALSE);
     SetResultValue(m_Grid, 6, row, result.maxMoment, "+8.3f", FALSE);
     SetStressValue(m_Grid, 7, row, result.stress, "+10.1f", result.ok == 0);
-    SetResultValue(m_Grid, 8, row, g_DesignConditions.sigmaHa, "+10.1f", FALSE);
+    SetAllowableStressValue(m_Grid, 8, row, g_DesignConditions.sigmaHa, 10);
 }
 
 void CWaleResultDlg::ShowEnvelopeRow(int row, int level)

@@ -44,17 +44,25 @@ void WriteLegend(CQorinFile& f, LPCTSTR symbol, LPCTSTR meaning, LPCTSTR value, 
     f.WriteColumns(kLegendSymbol, symbol, kLegendMeaning, meaning, columns[0], texts[0], columns[1], texts[1]);
 }
 
+namespace {
+
+// `v` with `decimals` decimals, as every report figure prints it.
+CString ReportFigure(double v, int decimals)
+{
+    CString format;
+    format.Format("%%.%dlf", decimals);
+    return CQorinFile::FormatValue(format, v);
+}
+
+}  // namespace
+
 CString AllowableStressFigure(double allowable, int width, int fewestDecimals)
 {
-    constexpr int kMostDecimals = 6;
-    CString format, text;
-    for (int decimals = fewestDecimals; decimals <= kMostDecimals; ++decimals) {
-        if (width > 0) format.Format("%%%d.%dlf", width, decimals);
-        else format.Format("%%.%dlf", decimals);
-        text = CQorinFile::FormatValue(format, allowable);
-        if (std::fabs(std::atof(text) - allowable) <= 1e-9 * std::max(1.0, std::fabs(allowable))) break;
-    }
-    return text;
+    const int decimals = ExactDecimals(allowable, fewestDecimals, ReportFigure);
+    CString format;
+    if (width > 0) format.Format("%%%d.%dlf", width, decimals);
+    else format.Format("%%.%dlf", decimals);
+    return CQorinFile::FormatValue(format, allowable);
 }
 
 namespace {
