@@ -149,6 +149,35 @@ TEST(OuterFrame, MemberRatioOfOnePasses)
     }
 }
 
+// A stress is rounded to the tenth of the project's own unit and judged as it is printed: the
+// same stress, 140.54 N/mm² or 1405.4 kgf/cm², passes an allowable of 140.5 N/mm² and fails the
+// 1405 kgf/cm² that converts to it. Each unit system keeps its own tenth; within a project the
+// flag, the pages and the report judge the one rounded figure.
+TEST(OuterFrame, AStressIsJudgedRoundedToATenthOfTheProjectsUnit)
+{
+    const struct {
+        int unit;
+        double stress, allowable;
+        int ok;
+    } cases[] = {
+        {1, 140.5, 140.5, 1},   {1, 140.54, 140.5, 1}, {1, 140.56, 140.5, 0},
+        {2, 1405.0, 1405, 1},   {2, 1405.04, 1405, 1}, {2, 1405.06, 1405, 0},
+        {2, 1405.4, 1405, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << (c.unit == 1 ? "SI " : "conventional ") << c.stress);
+        SetUnit(c.unit);
+        // An area of 1000 and the force that gives the stress: N · 1000 / A = N.
+        OuterFrameResult r{};
+        r.plateArea = 1000;
+        r.plateAxialForce = c.stress;
+        const DesignConditions dc = Conditions(4, 0, c.allowable, c.allowable, 2.1);
+        CheckAxialOnly(1, &dc, &r);
+        EXPECT_DOUBLE_EQ(r.plateAxialStress, std::floor(c.stress * 10 + 0.5) / 10);
+        EXPECT_EQ(r.axialOk, c.ok);
+    }
+}
+
 // The largest unrounded value a check passes, rounding as it does: what the automatic design
 // works to. It passes the check's own comparison, and a hair above it fails, for a limit on the
 // check's grid of decimals and one between (an allowable stress of two decimals, converted from
