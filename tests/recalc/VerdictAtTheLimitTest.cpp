@@ -1,8 +1,8 @@
-// A stress check's verdict at its edge, wherever the user meets it: a stress exactly at its
-// allowable passes, one notch beyond it (the tenth every stress is rounded to, in the unit of
-// the project) fails, in SI and in conventional units alike. The recalculation's pass flag,
-// the red mark of 計算結果一覧, the report's verdict line and its summary's star, and the flag
-// of the project saved and opened again all say the same.
+// A check's verdict at its edge, wherever the user meets it: a stress exactly at its allowable
+// passes and one notch beyond it (the tenth every stress is rounded to, in the unit of the
+// project) fails; so do a judgement value of 1.000 and one of 1.001. In SI and in conventional
+// units alike, the recalculation's pass flag, the red mark of 計算結果一覧, the report's verdict
+// line and its summary's star, and the flag of the project saved and opened again say the same.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -24,20 +24,23 @@ namespace {
 
 using namespace OverviewTabKind;
 
-// One stress check of a sample project: the allowable stress it judges by, and its rows (a
-// section, a step, a level) with their stress, their pass flag and the cell of 計算結果一覧 that
-// shows the stress.
-struct StressCheck {
+// One check of a sample project: the allowable stress it judges by, and its rows (a section, a
+// step, a level) with their value, their pass flag and the cell of 計算結果一覧 that shows the
+// value. A stress is judged against the allowable stress itself (its limit); a judgement value,
+// rounded to the thousandth, against 1.0, the allowable stress dividing its terms.
+struct EdgeCheck {
     const char* name;
     std::function<void()> build;
     double* allowable;
     std::function<int()> rows;
-    std::function<double(int)> stress;
+    std::function<double(int)> value;
     std::function<int(int)> flag;
     int overviewTable, overviewCol;
     std::function<int(int)> overviewRow;
-    // The stress as the report's summary prints it.
+    // How the report's verdict line and its summary print the value.
+    const char* lineFormat = "%.1lf";
     const char* summaryFormat = "%.1lf";
+    bool judgement = false;
 };
 
 int FrameRows() { return g_OuterFrameCount; }
@@ -67,9 +70,9 @@ void BuildLargestOnSmallerMembers()
     g_LevellingConcrete[2] = 8.5;
 }
 
-const std::vector<StressCheck>& Checks()
+const std::vector<EdgeCheck>& Checks()
 {
-    static const std::vector<StressCheck> checks = {
+    static const std::vector<EdgeCheck> checks = {
         {"circular frame's bending", testing_support::BuildCircularProject, &g_DesignConditions.sigmaLa, FrameRows,
          [](int k) { return g_OuterFrameResults[k].plateStress; }, [](int k) { return g_OuterFrameResults[k].bendingOk; },
          FrameStressTable, 6, [](int k) { return 2 + k; }},
@@ -89,7 +92,23 @@ const std::vector<StressCheck>& Checks()
         {"joint bolts", testing_support::BuildRectangularRingProject, &g_DesignConditions.tauA, FrameRows,
          [](int k) { return g_JointBoltChecks[k].boltShearStress[0]; },
          [](int k) { return g_JointBoltChecks[k].boltOk[0]; }, JointBoltTable, 6, [](int k) { return 2 + k; },
-         "%.2lf"},
+         "%.1lf", "%.2lf"},
+        // The judgement values, each made exactly 1.000, and 1.001, by its allowable stress.
+        {"rectangular frame's liner plate", testing_support::BuildRectangularRingProject, &g_DesignConditions.sigmaLa,
+         FrameRows, [](int k) { return g_OuterFrameResults[k].plateCheck[0].ratio; },
+         [](int k) { return g_OuterFrameResults[k].plateCheck[0].ok; }, RectJudgementTable, 6,
+         [](int k) { return 2 + k; }, "%.3lf", "%.3lf", true},
+        {"rectangular frame's ring", testing_support::BuildRectangularRingProject, &g_DesignConditions.sigmaHa,
+         FrameRows, [](int k) { return g_OuterFrameResults[k].ringCheck[1].ratio; },
+         [](int k) { return g_OuterFrameResults[k].ringCheck[1].ok; }, RectJudgementTable, 9,
+         [](int k) { return 2 + k; }, "%.3lf", "%.3lf", true},
+        {"oval frame's liner plate", [] { testing_support::BuildOvalProject(false); }, &g_DesignConditions.sigmaLa,
+         FrameRows, [](int k) { return g_OuterFrameResults[k].plateCheck[0].ratio; },
+         [](int k) { return g_OuterFrameResults[k].plateCheck[0].ok; }, OvalJudgementTable, 6,
+         [](int k) { return 2 + k; }, "%.3lf", "%.3lf", true},
+        {"joint plate", testing_support::BuildRectangularRingProject, &g_DesignConditions.sigmaHa, FrameRows,
+         [](int k) { return g_JointPlateChecks[k].jointRatio[0]; }, [](int k) { return g_JointPlateChecks[k].jointOk[0]; },
+         JointPlateTable, 7, [](int k) { return 2 + k; }, "%.3lf", "%.3lf", true},
     };
     return checks;
 }
@@ -100,7 +119,7 @@ class VerdictAtTheLimit : public RecalcTest {
 protected:
     // The project of a check in the unit system given, recalculated, and the row whose stress is
     // the largest.
-    int BuildAndFindGoverningRow(const StressCheck& check, int unitSystem)
+    int BuildAndFindGoverningRow(const EdgeCheck& check, int unitSystem)
     {
         check.build();
         if (unitSystem == UnitSystem::Conventional) {
@@ -110,8 +129,30 @@ protected:
         Recalculate();
         int governing = 0;
         for (int i = 1; i < check.rows(); ++i)
-            if (check.stress(i) > check.stress(governing)) governing = i;
+            if (check.value(i) > check.value(governing)) governing = i;
         return governing;
+    }
+
+    // The allowable stress that brings the row to the edge, recalculated: a stress's own value
+    // or the tenth under it; for a judgement value, found by halving, the least that keeps it at
+    // 1.000, or the greatest that takes it to 1.001.
+    void BringToEdge(const EdgeCheck& check, int row, Edge edge)
+    {
+        if (!check.judgement) {
+            const double stress = check.value(row);
+            *check.allowable = edge == Edge::AtTheAllowable ? stress : std::round(stress * 10 - 1) / 10;
+            Recalculate();
+            return;
+        }
+        // The allowable stresses the recalculation takes, within which the value crosses 1.0.
+        double fails = 10, passes = g_UnitSystem == UnitSystem::SI ? 900 : 9000;
+        for (int i = 0; i < 45; ++i) {
+            *check.allowable = (fails + passes) / 2;
+            Recalculate();
+            (check.value(row) <= 1.0 ? passes : fails) = *check.allowable;
+        }
+        *check.allowable = edge == Edge::AtTheAllowable ? passes : fails;
+        Recalculate();
     }
 
     // The report as the report command writes it, in UTF-8 lines.
@@ -130,8 +171,8 @@ protected:
         return lines;
     }
 
-    // The red mark of the stress's cell in 計算結果一覧.
-    int OverviewMark(const StressCheck& check, int row)
+    // The red mark of the value's cell in 計算結果一覧.
+    int OverviewMark(const EdgeCheck& check, int row)
     {
         int mark = -1;
         RegisterDialogTemplates();
@@ -170,31 +211,31 @@ std::string Printed(const char* format, double value)
     return text.ToUtf8();
 }
 
-TEST_F(VerdictAtTheLimit, AStressAtItsAllowablePassesAndOneNotchBeyondFailsWhereverItIsShown)
+TEST_F(VerdictAtTheLimit, AtItsLimitAValuePassesAndOneNotchBeyondFailsWhereverItIsShown)
 {
-    for (const StressCheck& check : Checks()) {
+    for (const EdgeCheck& check : Checks()) {
         for (const int unitSystem : {UnitSystem::SI, UnitSystem::Conventional}) {
             for (const Edge edge : {Edge::AtTheAllowable, Edge::OneNotchBeyond}) {
                 SCOPED_TRACE(std::string(check.name) + (unitSystem == UnitSystem::SI ? ", SI" : ", conventional") +
-                             (edge == Edge::AtTheAllowable ? ", at the allowable" : ", one notch beyond"));
+                             (edge == Edge::AtTheAllowable ? ", at the limit" : ", one notch beyond"));
                 const int row = BuildAndFindGoverningRow(check, unitSystem);
-                const double stress = check.stress(row);
-                ASSERT_GT(stress, 0);
-                // The allowable as a page takes it: the stress itself, or the tenth under it.
-                *check.allowable = edge == Edge::AtTheAllowable ? stress : std::round(stress * 10 - 1) / 10;
-                Recalculate();
+                const double before = check.value(row);
+                ASSERT_GT(before, 0);
+                BringToEdge(check, row, edge);
                 for (const RecordedMessageBox& box : Boxes()) ADD_FAILURE() << box.text.ToUtf8();
                 ASSERT_TRUE(Doc()->AreResultsComplete());
-                ASSERT_EQ(check.stress(row), stress);
                 const bool passes = edge == Edge::AtTheAllowable;
+                const double value = check.value(row);
+                if (check.judgement) ASSERT_EQ(value, passes ? 1.0 : 1.001);
+                else ASSERT_EQ(value, before);
 
                 EXPECT_EQ(check.flag(row), passes ? 1 : 0);
                 EXPECT_EQ(OverviewMark(check, row), passes ? 0 : 1);
                 const std::vector<std::string> report = ReportLines("report/");
-                const std::string figure = Printed("%.1lf", stress);
+                const std::string figure = Printed(check.lineFormat, value);
                 EXPECT_EQ(HasLineWith(report, u8"＝ " + figure + u8" ≦ "), passes);
                 EXPECT_EQ(HasLineWith(report, u8"＝ " + figure + u8" ＞ "), !passes);
-                EXPECT_EQ(HasStarredCell(report, Printed(check.summaryFormat, stress)), !passes);
+                EXPECT_EQ(HasStarredCell(report, Printed(check.summaryFormat, value)), !passes);
 
                 const std::string saved = Save("edge.zkr");
                 ASSERT_TRUE(Doc()->OnOpenDocument(m_folder.File("edge.zkr")));
