@@ -25,9 +25,10 @@ namespace {
 using namespace OverviewTabKind;
 
 // One check of a sample project: the allowable stress it judges by, and its rows (a section, a
-// step, a level) with their value, their pass flag and the cell of 計算結果一覧 that shows the
-// value. A stress is judged against the allowable stress itself (its limit); a judgement value,
-// rounded to the thousandth, against 1.0, the allowable stress dividing its terms.
+// step, a level) with their value, the limit it is judged against, their pass flag and the cell
+// of 計算結果一覧 that shows the value. A stress is judged against the allowable stress itself;
+// a judgement value, rounded to the thousandth, against 1.0, the allowable stress dividing its
+// terms; a strut's stress against the allowable stress its slenderness leaves of the steel's.
 struct EdgeCheck {
     const char* name;
     std::function<void()> build;
@@ -40,10 +41,14 @@ struct EdgeCheck {
     // How the report's verdict line and its summary print the value.
     const char* lineFormat = "%.1lf";
     const char* summaryFormat = "%.1lf";
-    bool judgement = false;
+    // Where the limit is not the allowable stress itself: the limit of a row, and the notch the
+    // value is rounded to.
+    std::function<double(int)> limit = nullptr;
+    double notch = 0.1;
 };
 
 int FrameRows() { return g_OuterFrameCount; }
+double One(int) { return 1.0; }
 int StepRows() { return g_ConstructionStepCount; }
 int LevelRows() { return g_StrutLevelCount; }
 const VerticalBeamSpan& GoverningSpan(int step)
@@ -93,22 +98,25 @@ const std::vector<EdgeCheck>& Checks()
          [](int k) { return g_JointBoltChecks[k].boltShearStress[0]; },
          [](int k) { return g_JointBoltChecks[k].boltOk[0]; }, JointBoltTable, 6, [](int k) { return 2 + k; },
          "%.1lf", "%.2lf"},
+        {"strut", BuildLargestOnSmallerMembers, &g_DesignConditions.sigmaHa, LevelRows,
+         [](int l) { return g_StrutEnvelope[l].stress; }, [](int l) { return g_StrutEnvelope[l].ok; }, StrutTable, 6,
+         [](int l) { return 2 + l; }, "%.1lf", "%.1lf", [](int l) { return g_StrutEnvelope[l].allowableStress; }},
         // The judgement values, each made exactly 1.000, and 1.001, by its allowable stress.
         {"rectangular frame's liner plate", testing_support::BuildRectangularRingProject, &g_DesignConditions.sigmaLa,
          FrameRows, [](int k) { return g_OuterFrameResults[k].plateCheck[0].ratio; },
          [](int k) { return g_OuterFrameResults[k].plateCheck[0].ok; }, RectJudgementTable, 6,
-         [](int k) { return 2 + k; }, "%.3lf", "%.3lf", true},
+         [](int k) { return 2 + k; }, "%.3lf", "%.3lf", One, 0.001},
         {"rectangular frame's ring", testing_support::BuildRectangularRingProject, &g_DesignConditions.sigmaHa,
          FrameRows, [](int k) { return g_OuterFrameResults[k].ringCheck[1].ratio; },
          [](int k) { return g_OuterFrameResults[k].ringCheck[1].ok; }, RectJudgementTable, 9,
-         [](int k) { return 2 + k; }, "%.3lf", "%.3lf", true},
+         [](int k) { return 2 + k; }, "%.3lf", "%.3lf", One, 0.001},
         {"oval frame's liner plate", [] { testing_support::BuildOvalProject(false); }, &g_DesignConditions.sigmaLa,
          FrameRows, [](int k) { return g_OuterFrameResults[k].plateCheck[0].ratio; },
          [](int k) { return g_OuterFrameResults[k].plateCheck[0].ok; }, OvalJudgementTable, 6,
-         [](int k) { return 2 + k; }, "%.3lf", "%.3lf", true},
+         [](int k) { return 2 + k; }, "%.3lf", "%.3lf", One, 0.001},
         {"joint plate", testing_support::BuildRectangularRingProject, &g_DesignConditions.sigmaHa, FrameRows,
          [](int k) { return g_JointPlateChecks[k].jointRatio[0]; }, [](int k) { return g_JointPlateChecks[k].jointOk[0]; },
-         JointPlateTable, 7, [](int k) { return 2 + k; }, "%.3lf", "%.3lf", true},
+         JointPlateTable, 7, [](int k) { return 2 + k; }, "%.3lf", "%.3lf", One, 0.001},
     };
     return checks;
 }
@@ -134,22 +142,22 @@ protected:
     }
 
     // The allowable stress that brings the row to the edge, recalculated: a stress's own value
-    // or the tenth under it; for a judgement value, found by halving, the least that keeps it at
-    // 1.000, or the greatest that takes it to 1.001.
+    // or the tenth under it; where the allowable stress acts through the limit, found by
+    // halving: the least that the row passes, or the greatest that it fails.
     void BringToEdge(const EdgeCheck& check, int row, Edge edge)
     {
-        if (!check.judgement) {
+        if (!check.limit) {
             const double stress = check.value(row);
             *check.allowable = edge == Edge::AtTheAllowable ? stress : std::round(stress * 10 - 1) / 10;
             Recalculate();
             return;
         }
-        // The allowable stresses the recalculation takes, within which the value crosses 1.0.
+        // The allowable stresses the recalculation takes, within which the row's verdict turns.
         double fails = 10, passes = g_UnitSystem == UnitSystem::SI ? 900 : 9000;
-        for (int i = 0; i < 45; ++i) {
+        for (int i = 0; i < 32; ++i) {
             *check.allowable = (fails + passes) / 2;
             Recalculate();
-            (check.value(row) <= 1.0 ? passes : fails) = *check.allowable;
+            (check.flag(row) ? passes : fails) = *check.allowable;
         }
         *check.allowable = edge == Edge::AtTheAllowable ? passes : fails;
         Recalculate();
@@ -226,8 +234,11 @@ TEST_F(VerdictAtTheLimit, AtItsLimitAValuePassesAndOneNotchBeyondFailsWhereverIt
                 ASSERT_TRUE(Doc()->AreResultsComplete());
                 const bool passes = edge == Edge::AtTheAllowable;
                 const double value = check.value(row);
-                if (check.judgement) ASSERT_EQ(value, passes ? 1.0 : 1.001);
-                else ASSERT_EQ(value, before);
+                const double limit = check.limit ? check.limit(row) : *check.allowable;
+                if (!check.limit) {
+                    ASSERT_EQ(value, before);
+                }
+                ASSERT_NEAR(value, passes ? limit : limit + check.notch, 1e-9);
 
                 EXPECT_EQ(check.flag(row), passes ? 1 : 0);
                 EXPECT_EQ(OverviewMark(check, row), passes ? 0 : 1);
