@@ -38,7 +38,9 @@ struct EdgeCheck {
     std::function<int(int)> flag;
     int overviewTable, overviewCol;
     std::function<int(int)> overviewRow;
-    // How the report's verdict line and its summary print the value.
+    // The limit's symbol in the report's verdict line, and how the line and the summary print
+    // the value.
+    const char* lineSymbol = "";
     const char* lineFormat = "%.1lf";
     const char* summaryFormat = "%.1lf";
     // Where the limit is not the allowable stress itself: the limit of a row, and the notch the
@@ -75,48 +77,64 @@ void BuildLargestOnSmallerMembers()
     g_LevellingConcrete[2] = 8.5;
 }
 
+// The circular shaft with its sections on H-150 rings every half metre.
+void BuildCircularOnRings()
+{
+    testing_support::BuildCircularProject();
+    for (int k = 0; k < g_OuterFrameCount; ++k) {
+        g_OuterFrames[k].ringSection = 2;
+        g_OuterFrames[k].ringPitch = 0.5;
+    }
+}
+
 const std::vector<EdgeCheck>& Checks()
 {
     static const std::vector<EdgeCheck> checks = {
         {"circular frame's bending", testing_support::BuildCircularProject, &g_DesignConditions.sigmaLa, FrameRows,
          [](int k) { return g_OuterFrameResults[k].plateStress; }, [](int k) { return g_OuterFrameResults[k].bendingOk; },
-         FrameStressTable, 6, [](int k) { return 2 + k; }},
+         FrameStressTable, 6, [](int k) { return 2 + k; }, u8"σ_{La}"},
         {"circular frame's compression", testing_support::BuildCircularProject, &g_DesignConditions.sigmaLa, FrameRows,
          [](int k) { return g_OuterFrameResults[k].plateAxialStress; },
-         [](int k) { return g_OuterFrameResults[k].axialOk; }, AxialStressTable, 6, [](int k) { return 2 + k; }},
+         [](int k) { return g_OuterFrameResults[k].axialOk; }, AxialStressTable, 6, [](int k) { return 2 + k; }, u8"σ_{La}"},
+        {"circular frame's ring", BuildCircularOnRings, &g_DesignConditions.sigmaHa, FrameRows,
+         [](int k) { return g_OuterFrameResults[k].ringStress; }, [](int k) { return g_OuterFrameResults[k].bendingOk; },
+         FrameStressTable, 8, [](int k) { return 2 + k; }, u8"σ_{Ha}"},
+        {"circular frame's ring under compression", BuildCircularOnRings, &g_DesignConditions.sigmaHa, FrameRows,
+         [](int k) { return g_OuterFrameResults[k].ringAxialStress; },
+         [](int k) { return g_OuterFrameResults[k].axialOk; }, AxialStressTable, 8, [](int k) { return 2 + k; }, u8"σ_{Ha}"},
         {"vertical beam", BuildLargestOnSmallerMembers, &g_DesignConditions.sigmaHa, StepRows,
          [](int s) { return GoverningSpan(s).stress; }, [](int s) { return g_VerticalBeamResults[s].ok; },
-         VerticalBeamTable, 3, [](int s) { return 1 + s; }},
+         VerticalBeamTable, 3, [](int s) { return 1 + s; }, u8"σ_{Ha}"},
         {"wale", BuildLargestOnSmallerMembers, &g_DesignConditions.sigmaHa, LevelRows,
          [](int l) { return g_WaleEnvelope[l].stress; }, [](int l) { return g_WaleEnvelope[l].ok; }, WaleTable, 7,
-         [](int l) { return 2 + l; }},
+         [](int l) { return 2 + l; }, u8"σ_{Ha}"},
         {"levelling concrete", BuildLargestOnSmallerMembers, &g_LevellingConcrete[2],
          [] { return (int)SlabSteps().size(); }, [](int i) { return g_ConcreteResults[SlabSteps()[i]].stress; },
          [](int i) { return g_ConcreteResults[SlabSteps()[i]].ok; }, LevellingConcreteTable, 3,
-         [](int i) { return 1 + i; }},
+         [](int i) { return 1 + i; }, u8"σ_{ca}"},
         {"joint bolts", testing_support::BuildRectangularRingProject, &g_DesignConditions.tauA, FrameRows,
          [](int k) { return g_JointBoltChecks[k].boltShearStress[0]; },
-         [](int k) { return g_JointBoltChecks[k].boltOk[0]; }, JointBoltTable, 6, [](int k) { return 2 + k; },
+         [](int k) { return g_JointBoltChecks[k].boltOk[0]; }, JointBoltTable, 6, [](int k) { return 2 + k; }, u8"τ_{a}",
          "%.1lf", "%.2lf"},
         {"strut", BuildLargestOnSmallerMembers, &g_DesignConditions.sigmaHa, LevelRows,
          [](int l) { return g_StrutEnvelope[l].stress; }, [](int l) { return g_StrutEnvelope[l].ok; }, StrutTable, 6,
-         [](int l) { return 2 + l; }, "%.1lf", "%.1lf", [](int l) { return g_StrutEnvelope[l].allowableStress; }},
+         [](int l) { return 2 + l; }, u8"σ_{HNa}", "%.1lf", "%.1lf", [](int l) { return g_StrutEnvelope[l].allowableStress; }},
         // The judgement values, each made exactly 1.000, and 1.001, by its allowable stress.
         {"rectangular frame's liner plate", testing_support::BuildRectangularRingProject, &g_DesignConditions.sigmaLa,
          FrameRows, [](int k) { return g_OuterFrameResults[k].plateCheck[0].ratio; },
          [](int k) { return g_OuterFrameResults[k].plateCheck[0].ok; }, RectJudgementTable, 6,
-         [](int k) { return 2 + k; }, "%.3lf", "%.3lf", One, 0.001},
+         [](int k) { return 2 + k; }, "1.0", "%.3lf", "%.3lf", One, 0.001},
         {"rectangular frame's ring", testing_support::BuildRectangularRingProject, &g_DesignConditions.sigmaHa,
          FrameRows, [](int k) { return g_OuterFrameResults[k].ringCheck[1].ratio; },
          [](int k) { return g_OuterFrameResults[k].ringCheck[1].ok; }, RectJudgementTable, 9,
-         [](int k) { return 2 + k; }, "%.3lf", "%.3lf", One, 0.001},
+         [](int k) { return 2 + k; }, "1.0", "%.3lf", "%.3lf", One, 0.001},
         {"oval frame's liner plate", [] { testing_support::BuildOvalProject(false); }, &g_DesignConditions.sigmaLa,
          FrameRows, [](int k) { return g_OuterFrameResults[k].plateCheck[0].ratio; },
          [](int k) { return g_OuterFrameResults[k].plateCheck[0].ok; }, OvalJudgementTable, 6,
-         [](int k) { return 2 + k; }, "%.3lf", "%.3lf", One, 0.001},
+         [](int k) { return 2 + k; }, "1.0", "%.3lf", "%.3lf", One, 0.001},
         {"joint plate", testing_support::BuildRectangularRingProject, &g_DesignConditions.sigmaHa, FrameRows,
          [](int k) { return g_JointPlateChecks[k].jointRatio[0]; }, [](int k) { return g_JointPlateChecks[k].jointOk[0]; },
-         JointPlateTable, 7, [](int k) { return 2 + k; }, "%.3lf", "%.3lf", One, 0.001},
+         JointPlateTable, 7, [](int k) { return 2 + k; }, "1.0", "%.3lf", "%.3lf", One, 0.001},
     };
     return checks;
 }
@@ -244,8 +262,8 @@ TEST_F(VerdictAtTheLimit, AtItsLimitAValuePassesAndOneNotchBeyondFailsWhereverIt
                 EXPECT_EQ(OverviewMark(check, row), passes ? 0 : 1);
                 const std::vector<std::string> report = ReportLines("report/");
                 const std::string figure = Printed(check.lineFormat, value);
-                EXPECT_EQ(HasLineWith(report, u8"＝ " + figure + u8" ≦ "), passes);
-                EXPECT_EQ(HasLineWith(report, u8"＝ " + figure + u8" ＞ "), !passes);
+                EXPECT_EQ(HasLineWith(report, u8"＝ " + figure + u8" ≦ " + check.lineSymbol), passes);
+                EXPECT_EQ(HasLineWith(report, u8"＝ " + figure + u8" ＞ " + check.lineSymbol), !passes);
                 EXPECT_EQ(HasStarredCell(report, Printed(check.summaryFormat, value)), !passes);
 
                 const std::string saved = Save("edge.zkr");
