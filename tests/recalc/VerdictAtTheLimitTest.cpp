@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -16,6 +17,7 @@
 #include "dialogs/ResultOverviewDlg.h"
 #include "framework/core/Paths.h"
 #include "report/UnitLabels.h"
+#include "report/chapters/ChapterText.h"
 #include "reportdriver/CalculationReport.h"
 #include "tests/recalc/RecalcFixture.h"
 #include "tests/support/SampleProjects.h"
@@ -197,19 +199,26 @@ protected:
         return lines;
     }
 
-    // The red mark of the value's cell in 計算結果一覧.
-    int OverviewMark(const EdgeCheck& check, int row)
+    // The red mark of a cell of 計算結果一覧.
+    int OverviewMark(int table, int col, int row)
     {
         int mark = -1;
         RegisterDialogTemplates();
         CResultOverviewDlg dlg;
         CHeadlessBackend::Get().OnDialog(CResultOverviewDlg::IDD, [&](CDialogDriver& d) {
-            mark = dlg.GridOf(check.overviewTable).GetCellMark(check.overviewCol, check.overviewRow(row));
+            mark = dlg.GridOf(table).GetCellMark(col, row);
             d.Click(IDOK);
         });
         dlg.DoModal();
         return mark;
     }
+
+    // A row's verdict as each place shows it: its pass flag, the red mark of its cell of
+    // 計算結果一覧, the report's verdict line (the passing or the failing one given) and the
+    // summary's star on its figure, and the flag once the project is saved and opened again.
+    void ExpectTheVerdictEverywhere(bool passes, const std::function<int()>& flag, int table, int col, int row,
+                                    const std::string& passingLine, const std::string& failingLine,
+                                    const std::string& summaryFigure);
 };
 
 bool HasLineWith(const std::vector<std::string>& lines, const std::string& text)
@@ -237,13 +246,37 @@ std::string Printed(const char* format, double value)
     return text.ToUtf8();
 }
 
+void VerdictAtTheLimit::ExpectTheVerdictEverywhere(bool passes, const std::function<int()>& flag, int table, int col,
+                                                   int row, const std::string& passingLine,
+                                                   const std::string& failingLine, const std::string& summaryFigure)
+{
+    EXPECT_EQ(flag(), passes ? 1 : 0);
+    EXPECT_EQ(OverviewMark(table, col, row), passes ? 0 : 1);
+    const std::vector<std::string> report = ReportLines("report/");
+    EXPECT_EQ(HasLineWith(report, passingLine), passes);
+    EXPECT_EQ(HasLineWith(report, failingLine), !passes);
+    EXPECT_EQ(HasStarredCell(report, summaryFigure), !passes);
+
+    const std::string saved = Save("edge.zkr");
+    ASSERT_TRUE(Doc()->OnOpenDocument(m_folder.File("edge.zkr")));
+    for (const RecordedMessageBox& box : Boxes()) ADD_FAILURE() << box.text.ToUtf8();
+    EXPECT_TRUE(Doc()->AreResultsComplete());
+    EXPECT_EQ(flag(), passes ? 1 : 0);
+    EXPECT_EQ(Save("edge-again.zkr"), saved);
+}
+
+std::string UnitsAndEdge(int unitSystem, Edge edge)
+{
+    return std::string(unitSystem == UnitSystem::SI ? ", SI" : ", conventional") +
+           (edge == Edge::AtTheAllowable ? ", at the limit" : ", one notch beyond");
+}
+
 TEST_F(VerdictAtTheLimit, AtItsLimitAValuePassesAndOneNotchBeyondFailsWhereverItIsShown)
 {
     for (const EdgeCheck& check : Checks()) {
         for (const int unitSystem : {UnitSystem::SI, UnitSystem::Conventional}) {
             for (const Edge edge : {Edge::AtTheAllowable, Edge::OneNotchBeyond}) {
-                SCOPED_TRACE(std::string(check.name) + (unitSystem == UnitSystem::SI ? ", SI" : ", conventional") +
-                             (edge == Edge::AtTheAllowable ? ", at the limit" : ", one notch beyond"));
+                SCOPED_TRACE(check.name + UnitsAndEdge(unitSystem, edge));
                 const int row = BuildAndFindGoverningRow(check, unitSystem);
                 const double before = check.value(row);
                 ASSERT_GT(before, 0);
@@ -258,21 +291,60 @@ TEST_F(VerdictAtTheLimit, AtItsLimitAValuePassesAndOneNotchBeyondFailsWhereverIt
                 }
                 ASSERT_NEAR(value, passes ? limit : limit + check.notch, 1e-9);
 
-                EXPECT_EQ(check.flag(row), passes ? 1 : 0);
-                EXPECT_EQ(OverviewMark(check, row), passes ? 0 : 1);
-                const std::vector<std::string> report = ReportLines("report/");
                 const std::string figure = Printed(check.lineFormat, value);
-                EXPECT_EQ(HasLineWith(report, u8"＝ " + figure + u8" ≦ " + check.lineSymbol), passes);
-                EXPECT_EQ(HasLineWith(report, u8"＝ " + figure + u8" ＞ " + check.lineSymbol), !passes);
-                EXPECT_EQ(HasStarredCell(report, Printed(check.summaryFormat, value)), !passes);
-
-                const std::string saved = Save("edge.zkr");
-                ASSERT_TRUE(Doc()->OnOpenDocument(m_folder.File("edge.zkr")));
-                for (const RecordedMessageBox& box : Boxes()) ADD_FAILURE() << box.text.ToUtf8();
-                EXPECT_TRUE(Doc()->AreResultsComplete());
-                EXPECT_EQ(check.flag(row), passes ? 1 : 0);
-                EXPECT_EQ(Save("edge-again.zkr"), saved);
+                ExpectTheVerdictEverywhere(passes, [&] { return check.flag(row); }, check.overviewTable,
+                                           check.overviewCol, check.overviewRow(row),
+                                           u8"＝ " + figure + u8" ≦ " + check.lineSymbol,
+                                           u8"＝ " + figure + u8" ＞ " + check.lineSymbol,
+                                           Printed(check.summaryFormat, value));
             }
+        }
+    }
+}
+
+// The ring's buckling pressure qa against the design pressure ph, brought to the edge by the
+// modulus E it is proportional to: the least E whose qa carries ph, and the greatest whose qa
+// falls short of it by a hair. The figures either side print with the decimals that show it.
+TEST_F(VerdictAtTheLimit, ABucklingPressureAtTheDesignPressurePassesAndAHairUnderFailsWhereverItIsShown)
+{
+    for (const int unitSystem : {UnitSystem::SI, UnitSystem::Conventional}) {
+        for (const Edge edge : {Edge::AtTheAllowable, Edge::OneNotchBeyond}) {
+            SCOPED_TRACE("buckling" + UnitsAndEdge(unitSystem, edge));
+            testing_support::BuildCircularProject();
+            if (unitSystem == UnitSystem::Conventional) {
+                g_UnitSystem = UnitSystem::Conventional;
+                Doc()->ConvertUnits(1);
+            }
+            Recalculate();
+            // The section that buckles first: the least margin of qa over ph.
+            int row = 0;
+            const auto margin = [](int k) { return g_OuterFrameResults[k].bucklingPressure / g_FrameDesignPressures[k]; };
+            for (int k = 1; k < g_OuterFrameCount; ++k)
+                if (margin(k) < margin(row)) row = k;
+            double fails = 1.0, carries = 99.9;
+            for (int i = 0; i < 64 && fails < carries; ++i) {
+                g_DesignConditions.elasticModulus = fails + (carries - fails) / 2;
+                if (g_DesignConditions.elasticModulus == fails || g_DesignConditions.elasticModulus == carries) break;
+                Recalculate();
+                (g_OuterFrameResults[row].bucklingOk ? carries : fails) = g_DesignConditions.elasticModulus;
+            }
+            const bool passes = edge == Edge::AtTheAllowable;
+            g_DesignConditions.elasticModulus = passes ? carries : fails;
+            Recalculate();
+            for (const RecordedMessageBox& box : Boxes()) ADD_FAILURE() << box.text.ToUtf8();
+            ASSERT_TRUE(Doc()->AreResultsComplete());
+            const double qa = g_OuterFrameResults[row].bucklingPressure, ph = g_FrameDesignPressures[row];
+            ASSERT_EQ(qa >= ph, passes);
+            ASSERT_NEAR(qa, ph, 1e-9 * ph);
+
+            // The figures as the report prints them read back as the verdict states.
+            const VerdictFigures figures = AtLeastFigures(qa, ph, passes, 3);
+            EXPECT_EQ(std::atof(figures.value) >= std::atof(figures.limit), passes)
+                << figures.value.ToUtf8() << " " << figures.limit.ToUtf8();
+            const std::string value = figures.value.ToUtf8(), limit = figures.limit.ToUtf8();
+            ExpectTheVerdictEverywhere(passes, [&] { return g_OuterFrameResults[row].bucklingOk; }, BucklingTable, 6,
+                                       2 + row, u8"＝ " + value + u8" ≧ ｐ_{h} ＝ " + limit,
+                                       u8"＝ " + value + u8" ＜ ｐ_{h} ＝ " + limit, value);
         }
     }
 }
