@@ -68,17 +68,6 @@ std::vector<int> SlabSteps()
     return steps;
 }
 
-// The largest project on smaller members than its H-400s (H-200 vertical beams, H-250 wales), so
-// that their stresses lie where an allowable stress may be entered, and the slab's allowable
-// stress one that both unit systems take.
-void BuildLargestOnSmallerMembers()
-{
-    testing_support::BuildLargestProject();
-    g_VerticalBeamSection = 4;
-    for (WaleStrutLevel& level : g_StrutLevels) level.waleSection = 5;
-    g_LevellingConcrete[2] = 8.5;
-}
-
 // The circular shaft with its sections on H-150 rings every half metre.
 void BuildCircularOnRings()
 {
@@ -104,13 +93,13 @@ const std::vector<EdgeCheck>& Checks()
         {"circular frame's ring under compression", BuildCircularOnRings, &g_DesignConditions.sigmaHa, FrameRows,
          [](int k) { return g_OuterFrameResults[k].ringAxialStress; },
          [](int k) { return g_OuterFrameResults[k].axialOk; }, AxialStressTable, 8, [](int k) { return 2 + k; }, u8"σ_{Ha}"},
-        {"vertical beam", BuildLargestOnSmallerMembers, &g_DesignConditions.sigmaHa, StepRows,
+        {"vertical beam", testing_support::BuildLargestProjectOnSmallerMembers, &g_DesignConditions.sigmaHa, StepRows,
          [](int s) { return GoverningSpan(s).stress; }, [](int s) { return g_VerticalBeamResults[s].ok; },
          VerticalBeamTable, 3, [](int s) { return 1 + s; }, u8"σ_{Ha}"},
-        {"wale", BuildLargestOnSmallerMembers, &g_DesignConditions.sigmaHa, LevelRows,
+        {"wale", testing_support::BuildLargestProjectOnSmallerMembers, &g_DesignConditions.sigmaHa, LevelRows,
          [](int l) { return g_WaleEnvelope[l].stress; }, [](int l) { return g_WaleEnvelope[l].ok; }, WaleTable, 7,
          [](int l) { return 2 + l; }, u8"σ_{Ha}"},
-        {"levelling concrete", BuildLargestOnSmallerMembers, &g_LevellingConcrete[2],
+        {"levelling concrete", testing_support::BuildLargestProjectOnSmallerMembers, &g_LevellingConcrete[2],
          [] { return (int)SlabSteps().size(); }, [](int i) { return g_ConcreteResults[SlabSteps()[i]].stress; },
          [](int i) { return g_ConcreteResults[SlabSteps()[i]].ok; }, LevellingConcreteTable, 3,
          [](int i) { return 1 + i; }, u8"σ_{ca}"},
@@ -118,7 +107,7 @@ const std::vector<EdgeCheck>& Checks()
          [](int k) { return g_JointBoltChecks[k].boltShearStress[0]; },
          [](int k) { return g_JointBoltChecks[k].boltOk[0]; }, JointBoltTable, 6, [](int k) { return 2 + k; }, u8"τ_{a}",
          "%.1lf", "%.2lf"},
-        {"strut", BuildLargestOnSmallerMembers, &g_DesignConditions.sigmaHa, LevelRows,
+        {"strut", testing_support::BuildLargestProjectOnSmallerMembers, &g_DesignConditions.sigmaHa, LevelRows,
          [](int l) { return g_StrutEnvelope[l].stress; }, [](int l) { return g_StrutEnvelope[l].ok; }, StrutTable, 6,
          [](int l) { return 2 + l; }, u8"σ_{HNa}", "%.1lf", "%.1lf", [](int l) { return g_StrutEnvelope[l].allowableStress; }},
         // The judgement values, each made exactly 1.000, and 1.001, by its allowable stress.

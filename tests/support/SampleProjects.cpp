@@ -296,4 +296,12 @@ void BuildLargestProject()
     g_LevellingConcrete[2] = 12.0;
 }
 
+void BuildLargestProjectOnSmallerMembers()
+{
+    BuildLargestProject();
+    g_VerticalBeamSection = kH200;
+    for (WaleStrutLevel& level : g_StrutLevels) level.waleSection = kH250;
+    g_LevellingConcrete[2] = 8.5;
+}
+
 }  // namespace testing_support

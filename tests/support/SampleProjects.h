@@ -104,6 +104,10 @@ void BuildRectangularBeamProject();
 // beams a side with wales and 5 struts in plan, 10 soil layers, 10 ringed sections, 10
 // limit-depth rows, 15 strut depths (the last a levelling-concrete slab), 10 steps.
 void BuildLargestProject();
+// The largest project on smaller members than its H-400s, H-200 vertical beams and H-250 wales,
+// whose stresses lie where an allowable stress may be entered, and its slab's allowable stress
+// one that both unit systems take (8.5 N/mm²).
+void BuildLargestProjectOnSmallerMembers();
 
 // A project of the shape and unit system in `doc` with every stored input, option, flag and
 // result a distinct value (a few outer-frame sections with rings, some without), the
