@@ -32,7 +32,8 @@ struct Allowable {
     double value;
     const char* text;
 };
-const std::vector<Allowable> kAllowables = {{210.0, "210.0"}, {140.5, "140.5"}, {140.26, "140.26"}, {1405.125, "1405.125"}};
+const std::vector<Allowable> kAllowables = {
+    {210.0, "210.0"}, {140.5, "140.5"}, {140.26, "140.26"}, {1405.125, "1405.125"}};
 // The levelling concrete's, within the range its page takes.
 const std::vector<Allowable> kConcreteAllowables = {{6.0, "6.0"}, {5.5, "5.5"}, {5.26, "5.26"}, {8.125, "8.125"}};
 
@@ -142,7 +143,10 @@ TEST_F(AllowableStressCellsTest, TheMemberTablesAndPagesShowTheAllowableStresses
          }},
         {"page: wale", sigmaHa, [&] { return ResultPageCell<CWaleDlg, CWaleResultDlg>(8, 2, &CWaleResultDlg::m_Grid); }},
         {"page: levelling concrete", sigmaSc,
-         [&] { return ResultPageCell<CLevellingConcreteDlg, CLevellingConcreteResultDlg>(4, 1, &CLevellingConcreteResultDlg::m_Grid); },
+         [&] {
+             return ResultPageCell<CLevellingConcreteDlg, CLevellingConcreteResultDlg>(
+                 4, 1, &CLevellingConcreteResultDlg::m_Grid);
+         },
          kConcreteAllowables},
     });
 }

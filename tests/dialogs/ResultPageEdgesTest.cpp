@@ -107,7 +107,8 @@ const std::vector<PageCheck>& Checks()
                  [s](CDialogDriver& d) { d.Pick(CVerticalBeamResultDlg::IDC_TAB, s + 1); },
                  &CVerticalBeamResultDlg::m_StepGrid);
          }},
-        {"wale", testing_support::BuildLargestProjectOnSmallerMembers, &g_DesignConditions.sigmaHa, [] { return g_StrutLevelCount; },
+        {"wale", testing_support::BuildLargestProjectOnSmallerMembers, &g_DesignConditions.sigmaHa,
+         [] { return g_StrutLevelCount; },
          [](int l) { return g_WaleEnvelope[l].stress; },
          [](T& t, int l) { return t.ResultPageMark<CWaleDlg, CWaleResultDlg>(7, 2 + l); }},
         {"levelling concrete", testing_support::BuildLargestProjectOnSmallerMembers, &g_LevellingConcrete[2],

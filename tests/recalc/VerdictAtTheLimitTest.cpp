@@ -86,13 +86,15 @@ const std::vector<EdgeCheck>& Checks()
          FrameStressTable, 6, [](int k) { return 2 + k; }, u8"σ_{La}"},
         {"circular frame's compression", testing_support::BuildCircularProject, &g_DesignConditions.sigmaLa, FrameRows,
          [](int k) { return g_OuterFrameResults[k].plateAxialStress; },
-         [](int k) { return g_OuterFrameResults[k].axialOk; }, AxialStressTable, 6, [](int k) { return 2 + k; }, u8"σ_{La}"},
+         [](int k) { return g_OuterFrameResults[k].axialOk; }, AxialStressTable, 6, [](int k) { return 2 + k; },
+         u8"σ_{La}"},
         {"circular frame's ring", BuildCircularOnRings, &g_DesignConditions.sigmaHa, FrameRows,
          [](int k) { return g_OuterFrameResults[k].ringStress; }, [](int k) { return g_OuterFrameResults[k].bendingOk; },
          FrameStressTable, 8, [](int k) { return 2 + k; }, u8"σ_{Ha}"},
         {"circular frame's ring under compression", BuildCircularOnRings, &g_DesignConditions.sigmaHa, FrameRows,
          [](int k) { return g_OuterFrameResults[k].ringAxialStress; },
-         [](int k) { return g_OuterFrameResults[k].axialOk; }, AxialStressTable, 8, [](int k) { return 2 + k; }, u8"σ_{Ha}"},
+         [](int k) { return g_OuterFrameResults[k].axialOk; }, AxialStressTable, 8, [](int k) { return 2 + k; },
+         u8"σ_{Ha}"},
         {"vertical beam", testing_support::BuildLargestProjectOnSmallerMembers, &g_DesignConditions.sigmaHa, StepRows,
          [](int s) { return GoverningSpan(s).stress; }, [](int s) { return g_VerticalBeamResults[s].ok; },
          VerticalBeamTable, 3, [](int s) { return 1 + s; }, u8"σ_{Ha}"},
@@ -109,7 +111,8 @@ const std::vector<EdgeCheck>& Checks()
          "%.1lf", "%.2lf"},
         {"strut", testing_support::BuildLargestProjectOnSmallerMembers, &g_DesignConditions.sigmaHa, LevelRows,
          [](int l) { return g_StrutEnvelope[l].stress; }, [](int l) { return g_StrutEnvelope[l].ok; }, StrutTable, 6,
-         [](int l) { return 2 + l; }, u8"σ_{HNa}", "%.1lf", "%.1lf", [](int l) { return g_StrutEnvelope[l].allowableStress; }},
+         [](int l) { return 2 + l; }, u8"σ_{HNa}", "%.1lf", "%.1lf",
+         [](int l) { return g_StrutEnvelope[l].allowableStress; }},
         // The judgement values, each made exactly 1.000, and 1.001, by its allowable stress.
         {"rectangular frame's liner plate", testing_support::BuildRectangularRingProject, &g_DesignConditions.sigmaLa,
          FrameRows, [](int k) { return g_OuterFrameResults[k].plateCheck[0].ratio; },
@@ -124,7 +127,8 @@ const std::vector<EdgeCheck>& Checks()
          [](int k) { return g_OuterFrameResults[k].plateCheck[0].ok; }, OvalJudgementTable, 6,
          [](int k) { return 2 + k; }, "1.0", "%.3lf", "%.3lf", One, 0.001},
         {"joint plate", testing_support::BuildRectangularRingProject, &g_DesignConditions.sigmaHa, FrameRows,
-         [](int k) { return g_JointPlateChecks[k].jointRatio[0]; }, [](int k) { return g_JointPlateChecks[k].jointOk[0]; },
+         [](int k) { return g_JointPlateChecks[k].jointRatio[0]; },
+         [](int k) { return g_JointPlateChecks[k].jointOk[0]; },
          JointPlateTable, 7, [](int k) { return 2 + k; }, "1.0", "%.3lf", "%.3lf", One, 0.001},
     };
     return checks;
@@ -212,7 +216,8 @@ protected:
 
 bool HasLineWith(const std::vector<std::string>& lines, const std::string& text)
 {
-    return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; });
+    return std::any_of(lines.begin(), lines.end(),
+                       [&](const std::string& l) { return l.find(text) != std::string::npos; });
 }
 
 // A summary cell starred as failing: "*", the figure right-aligned after it.
