@@ -1560,6 +1560,22 @@ TEST_F(ScaleFigureRandomShaftTest, AtTheFirstWindowTheLinerPlatesLabelsRiseBesid
     });
 }
 
+// A plan 92 m wide over a side view 35 units tall, its first two sections 503 mm each: put
+// together for the column as one run, their label "503 @ 2 = 1006" was wider than any room the
+// pane has (beside the wall up to the supports' line, left of the chains, beyond the supports'
+// line), the column failed and ten labels went missing. Two equal sections are a run only for
+// the column's sake: where its label has no room, each section's length stands in the column on
+// its own, as narrow as the other lengths.
+TEST_F(ScaleFigureRandomShaftTest, AtTheFirstWindowTwoEqualSectionsWhoseRunLabelHasNoRoomAreLabelledEachOnItsOwn)
+{
+    ExpectEveryLabelTold({
+        {82603, "seed 82603: rectangular B 92.455 L 99.999 Ht 0.000 H 15.721",
+         "six bands, the first two 503 mm, under a 92 m wide plan", CRect(0, 0, 476, 415)},
+        {82603, "seed 82603: rectangular B 92.455 L 99.999 Ht 0.000 H 15.721",
+         "the same in the window as the program opens", CRect(0, 0, 476, 433)},
+    });
+}
+
 // An oval without supports under a plan that fills the pane, its side view squat at the pane's
 // foot: left of the chains the room is too narrow for a thickness, right of the wall below the
 // ground it holds a few rows, and up beside the plan the column met the plan's extension line;
