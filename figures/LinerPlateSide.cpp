@@ -51,9 +51,12 @@ size_t RunOfEqualSections(CFigureDC* dc, const std::vector<PlateBand>& bands, si
 // The dimensions left of the wall, each label where the rule puts it, or, with callouts, in
 // that column where it has no room beside its own span there.
 // runLines: the extension lines between the sections of a run dimensioned as one span.
+// runsForTheColumn: beside a column, equal sections with no room for their lengths beside them
+// are one run whatever their number; else only where they are crowded, as without a column.
 std::vector<FigureDimension> LinerPlateDimensions(CFigureDC* dc, const CRect& side, const std::vector<PlateBand>& bands,
                                                   double topDepth, double depth, const LinerPlateDimensionStyle& style,
-                                                  CSideCalloutColumn* callouts, std::vector<std::pair<CPoint, CPoint>>& runLines)
+                                                  CSideCalloutColumn* callouts, std::vector<std::pair<CPoint, CPoint>>& runLines,
+                                                  bool runsForTheColumn = true)
 {
     const int x = style.extraMm;
     const int topMm = RoundTol(topDepth * 1000);
@@ -167,7 +170,7 @@ std::vector<FigureDimension> LinerPlateDimensions(CFigureDC* dc, const CRect& si
         // Beside a column of callouts, equal sections with no room for their lengths beside
         // them are one run whatever their number: the run's label names them all, in the
         // column where it has no room either.
-        if (callouts)
+        if (callouts && runsForTheColumn)
             crowded = end - j >= 2 &&
                       !CSideCalloutColumn::FitsBeside(dc, WholeMm(bands[j].length * 1000), bands[j - 1].boundary.y, bands[j].boundary.y,
                                                  side.top);
@@ -256,19 +259,39 @@ void DrawLinerPlateSide(CFigureDC* dc, const CRect& side, int ht, int halfMm, co
     std::vector<std::pair<CPoint, CPoint>> runLines;
     const size_t before = callouts ? callouts->Count() : 0;
     if (callouts) {
-        dimensions = LinerPlateDimensions(dc, side, bands, topDepth, depth, style, callouts, runLines);
         // Where the pane has no room right of the shaft for the supports' distances, they may
-        // stand by their spans as they may and the column hold the liner plate's labels alone. A
-        // column the pane has no room for leaves every label to the chains, where one without
-        // a place a reader sees clear gives way.
-        if (!callouts->Fits(dc)) {
+        // stand by their spans as they may and the column hold the liner plate's labels alone.
+        auto fits = [&] {
+            if (callouts->Fits(dc)) return true;
             CSideCalloutColumn alone = *callouts;
-            if (style.columnWithoutDistances && alone.RemoveRightOnly() && alone.Fits(dc)) {
-                *callouts = alone;
-            } else {
-                callouts->RemoveFrom(before);
-                callouts = nullptr;
+            if (!style.columnWithoutDistances || !alone.RemoveRightOnly() || !alone.Fits(dc)) return false;
+            *callouts = alone;
+            return true;
+        };
+        dimensions = LinerPlateDimensions(dc, side, bands, topDepth, depth, style, callouts, runLines);
+        bool fitting = fits();
+        // A run of a few equal sections put together only for the column's sake, whose label
+        // ("503 @ 2 = 1006") is wider than any room the column has: from the first window's
+        // pane up its sections' lengths go to the column each on its own, where those narrow
+        // labels find room.
+        if (!fitting && !runLines.empty() && style.columnWithoutDistances) {
+            CSideCalloutColumn sections = *callouts;
+            sections.RemoveFrom(before);
+            std::vector<std::pair<CPoint, CPoint>> sectionLines;
+            std::vector<FigureDimension> sectionDimensions =
+                LinerPlateDimensions(dc, side, bands, topDepth, depth, style, &sections, sectionLines, false);
+            if (sectionLines.size() < runLines.size()) {
+                *callouts = sections;
+                fitting = fits();
+                dimensions = std::move(sectionDimensions);
+                runLines = std::move(sectionLines);
             }
+        }
+        // A column the pane has no room for leaves every label to the chains, where one without
+        // a place a reader sees clear gives way.
+        if (!fitting) {
+            callouts->RemoveFrom(before);
+            callouts = nullptr;
         }
     }
     if (!callouts) {

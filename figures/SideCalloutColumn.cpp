@@ -569,9 +569,11 @@ bool CSideCalloutColumn::Fits(CFigureDC* dc)
         if (m_ways.empty()) splitIn(true, m_ways, true);
     }
     if (m_ways.empty() && !others.empty() && m_lastOfAll.size() >= 2) SplitLastOfAll(dc, rightOnly, others);
-    // Where still none holds it, the rooms tried after all for the liner plate's labels, as above.
-    if (m_ways.empty() && !others.empty()) TakeBesideSupports(dc, m_afterAll, rightOnly, others);
+    // Where still none holds it, the narrow labels left of the chains where they have the room
+    // and the others in a room tried after all; else that room holds them whole, as above. Its
+    // leaders fall steeply to the wall side by side: the fewer, the farther apart they keep.
     if (m_ways.empty() && !others.empty()) SplitNarrowFromWide(dc, rightOnly, others);
+    if (m_ways.empty() && !others.empty()) TakeBesideSupports(dc, m_afterAll, rightOnly, others);
     if (m_ways.empty() && rightOnly.empty() && !others.empty()) SplitBothSides(dc, others);
     if (m_ways.empty() && !m_outOfOrderWay.empty()) {
         m_rooms = m_outOfOrderRooms;

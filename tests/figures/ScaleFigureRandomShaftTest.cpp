@@ -1548,6 +1548,24 @@ TEST_F(ScaleFigureRandomShaftTest, AtTheFirstWindowTheLengthsStandLeftOfTheChain
     });
 }
 
+// The same kind of side view where the room right of the wall held every label of the liner
+// plate as well: their leaders fell steeply to the wall side by side, a unit or two apart, and
+// a reader could not follow them. Where the rooms left of the chains hold the lengths, those
+// stand there and only the thicknesses beside the wall, whose leaders then keep apart.
+TEST_F(ScaleFigureRandomShaftTest, AtTheFirstWindowTheLengthsLeftOfTheChainsLeaveTheThicknessesLeadersBesideTheWallApart)
+{
+    ExpectLeadersFollowed({
+        {42042, "seed 42042: rectangular B 27.785 L 99.999 Ht 0.000 H 23.541",
+         "six bands on a supports' row and the levelling concrete under a wide plan", CRect(0, 0, 476, 415)},
+        {42042, "seed 42042: rectangular B 27.785 L 99.999 Ht 0.000 H 23.541",
+         "the same in the window as the program opens", CRect(0, 0, 476, 433)},
+        {62163, "seed 62163: rectangular B 20.356 L 99.999 Ht 2.557 H 65.847",
+         "ten bands off the ground on ten supports' rows", CRect(0, 0, 476, 415)},
+        {40345, "seed 40345: rectangular B 24.489 L 99.999 Ht 4.478 H 51.221",
+         "ten bands off the ground on one supports' row", CRect(0, 0, 476, 433)},
+    });
+}
+
 // A very wide plan over a side view 16 units tall on nine supports' rows: their distances fill
 // the column beyond their line, left of the chains the room is too narrow for a thickness, and
 // right of the wall the column rising beside the plan met the plan's extension line at its
@@ -1557,6 +1575,22 @@ TEST_F(ScaleFigureRandomShaftTest, AtTheFirstWindowTheLinerPlatesLabelsRiseBesid
     ExpectEveryLabelTold({
         {80364, "seed 80364: rectangular B 83.812 L 99.999 Ht 0.831 H 6.989",
          "nine bands a unit or two thick under an 84 m wide plan", CRect(0, 0, 476, 415)},
+    });
+}
+
+// A plan 92 m wide over a side view 35 units tall, its first two sections 503 mm each: put
+// together for the column as one run, their label "503 @ 2 = 1006" was wider than any room the
+// pane has (beside the wall up to the supports' line, left of the chains, beyond the supports'
+// line), the column failed and ten labels went missing. Two equal sections are a run only for
+// the column's sake: where its label has no room, each section's length stands in the column on
+// its own, as narrow as the other lengths.
+TEST_F(ScaleFigureRandomShaftTest, AtTheFirstWindowTwoEqualSectionsWhoseRunLabelHasNoRoomAreLabelledEachOnItsOwn)
+{
+    ExpectEveryLabelTold({
+        {82603, "seed 82603: rectangular B 92.455 L 99.999 Ht 0.000 H 15.721",
+         "six bands, the first two 503 mm, under a 92 m wide plan", CRect(0, 0, 476, 415)},
+        {82603, "seed 82603: rectangular B 92.455 L 99.999 Ht 0.000 H 15.721",
+         "the same in the window as the program opens", CRect(0, 0, 476, 433)},
     });
 }
 
