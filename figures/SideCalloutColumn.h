@@ -286,8 +286,9 @@ private:
     void SplitLastOfAll(CFigureDC* dc, const std::vector<size_t>& rightOnly, const std::vector<size_t>& others);
     // Where still none holds them and the rooms left of the shaft are too narrow for some (a
     // thickness), the labels narrow enough for one of those stand there and the others in a room
-    // tried after all, the supports' distances in a room of their own; taken only where every
-    // text stands clear, the rooms stand apart and read in order.
+    // tried after all, the supports' distances in a room of their own; else the others with the
+    // supports' distances in their room. Taken only where every text stands clear, the rooms
+    // stand apart and read in order.
     void SplitNarrowFromWide(CFigureDC* dc, const std::vector<size_t>& rightOnly, const std::vector<size_t>& others);
     // Where none holds the liner plate's labels and no supports' distance is in the column, the
     // labels narrow enough for a room left of the chains stand there and the others right of the

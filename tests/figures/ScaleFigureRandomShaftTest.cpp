@@ -1548,6 +1548,19 @@ TEST_F(ScaleFigureRandomShaftTest, AtTheFirstWindowTheLengthsStandLeftOfTheChain
     });
 }
 
+// A squat rectangle on eleven supports under a plan as wide as the pane lets it: left of the
+// chains a room up past the title held every label of the liner plate but a run's whole label,
+// too wide for it; below the side view that label stood in the way of the distances' leaders
+// rising past it, and six distances by their line gave way. The run's label joins the distances
+// in their column beyond their line, in their spans' order.
+TEST_F(ScaleFigureRandomShaftTest, AtTheFirstWindowARunsLabelTooWideForTheLeftJoinsTheSupportsColumn)
+{
+    ExpectEveryLabelTold({
+        {142697, "seed 142697: rectangular B 13.922 L 22.289 Ht 2.840 H 9.602",
+         "eleven supports and \"1000 @ 2 = 2000\" in a side view 67 units tall", CRect(0, 0, 476, 415)},
+    });
+}
+
 // A very wide plan over a side view 16 units tall on nine supports' rows: their distances fill
 // the column beyond their line, left of the chains the room is too narrow for a thickness, and
 // right of the wall the column rising beside the plan met the plan's extension line at its
