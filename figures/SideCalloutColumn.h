@@ -157,9 +157,13 @@ public:
     void Draw(CFigureDC* dc) const;
     // How many of its texts would stand on something or leaders run through a text, drawn now.
     int Faults(CFigureDC* dc) const;
-    // Where Draw would write the labels of the spans whose depths are given (Add's exact), drawn
-    // now: an empty box where the column has no such label or no way.
-    std::vector<CRect> TextBoxesOf(CFigureDC* dc, const std::vector<std::pair<double, double>>& spans) const;
+    // Where Draw would write each label, drawn now, and the depths its span lies between (Add's
+    // exact where known, else the part its leader may end in); none where the column has no way.
+    struct PlacedText {
+        CRect box;
+        std::pair<double, double> span;
+    };
+    std::vector<PlacedText> TextBoxes(CFigureDC* dc) const;
 
 private:
     struct Callout {

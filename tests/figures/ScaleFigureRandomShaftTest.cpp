@@ -1713,6 +1713,25 @@ TEST_F(ScaleFigureRandomShaftTest, AtTheFirstWindowTheDistanceAboveOneGivingWayJ
     });
 }
 
+// There the distance above one giving way joined it, and their column, too wide now for the room
+// beyond the line, went below the side view: the distances by their line lower down then stood
+// above its texts across from them. Those join it as well, each in its spans' order; so does one
+// that gives way by its line once the column took the others (its neighbours' labels moved), and
+// one standing above a text of the liner plate's column below the side view whose span lies above
+// its own (a thickness near the top: the misreading of a label beside another's line is left).
+TEST_F(ScaleFigureRandomShaftTest, AtTheFirstWindowTheDistancesReadOutOfOrderBesideTheColumnJoinIt)
+{
+    ExpectEveryLabelTold({
+        {120637, "seed 120637: rectangular B 35.649 L 99.999 Ht -0.778 H 38.157",
+         "\"1185\" and \"345\" at the top below \"5581\" by its line", CRect(0, 0, 476, 415)},
+        {301612, "seed 301612: rectangular B 51.449 L 99.999 Ht 8.823 H 41.493",
+         "\"2290\" giving way by its line beside \"123\" and \"4326\" in the column", CRect(0, 0, 476, 433)},
+    });
+    ExpectNoFaultNaming("column out of span order", CSideViewTellsJudge::Leaders::NotJudged,
+                        {{120637, "seed 120637: rectangular B 35.649 L 99.999 Ht -0.778 H 38.157",
+                          "\"5581\" by its line above the thicknesses below the side view", CRect(0, 0, 476, 433)}});
+}
+
 // A run of equal sections named once ("1000 @ 5 = 5000") fitted its span beside its line, but the
 // leaders of its sections' thicknesses, led to the column left of the chains, cross its line in
 // their own sections, which its label covers: it stood on its line's leader above the ground
