@@ -425,6 +425,17 @@ std::vector<SideCalloutRoom> CScaleFigure::CalloutRooms(const std::vector<Figure
     // their own column beyond their line.
     belowTheSideView.othersOnly = tight.x + m_dc->SmallTextExtent("00000").cx <= tight.limit;
     if (firstWindowOrLarger && withLevels) rooms.push_back(belowTheSideView);
+    // Last of all, where the tight column is a row or two short below the ground (a squat side
+    // view under a wide plan on many supports a few units apart): it rises up beside the plan as
+    // well, where its texts stand clear.
+    if (firstWindowOrLarger && withLevels) {
+        SideCalloutRoom tightBesideThePlan = tight;
+        tightBesideThePlan.upperTop = besideThePlan.upperTop;
+        tightBesideThePlan.onlyClear = true;
+        tightBesideThePlan.lastResort = false;
+        tightBesideThePlan.lastOfAll = true;
+        rooms.push_back(tightBesideThePlan);
+    }
     // Last of all, where even the tight column leaves a distance of four figures no room before
     // the pane's edge (a side view filling the first window's pane across) and no room above
     // holds the column: tighter still, its knees two units off that line and its texts two

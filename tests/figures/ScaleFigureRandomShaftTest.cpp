@@ -836,6 +836,12 @@ TEST_F(ScaleFigureRandomShaftTest, ASquatSideViewsTightSupportsColumnRisesBeside
          "a rectangle 2.4 m deep, its top 3.3 m down, at the first window: \"78\" and \"38\" in a comb into the "
          "texts",
          CRect(0, 0, 476, 415)},
+        // The same where the pane leaves room beyond the line for four figures: the column a
+        // millimetre off it rose no higher than the plan's dimensions' foot, a row or two short.
+        {320044, "seed 320044: rectangular B 86.040 L 99.999 Ht 0.000 H 19.649",
+         "ten distances under an 86 m wide plan: \"927\" and \"1953\"", CRect(0, 0, 476, 415)},
+        {341152, "seed 341152: rectangular B 87.120 L 99.999 Ht 0.000 H 10.049",
+         "fourteen distances in 24 units under an 87 m wide plan", CRect(0, 0, 476, 415)},
     });
 }
 
