@@ -211,9 +211,12 @@ void CScaleFigure::DrawSideView()
             // neighbours' spans taking every place about them) keep a column of their own beyond
             // their line, where it holds them beside the liner plate's labels: from the first
             // window's pane up no distance goes missing.
-            // The distance just above one of them joins it there too where its label, written by
-            // its line, would stand below that one's text across from it (a reader takes texts one
-            // above the other for a column in its spans' order), and the column still holds both.
+            // A distance by its line whose label would stand across from a text of the column out
+            // of their spans' order (below one whose span lies below its own: the distance just
+            // above one giving way; above one whose span lies above: the column gone below the
+            // side view, past the labels by the line) joins it there too, where the column still
+            // holds them all: a reader takes texts one above the other for a column in its spans'
+            // order. So does one that gives way beside the column as it then stands.
             const std::vector<bool> givingWay = m_dc->LabelsGivingWay(levels);
             auto withThose = [&](CSideCalloutColumn& column, std::vector<FigureDimension>& others,
                                  const std::vector<bool>& into) {
@@ -223,50 +226,67 @@ void CScaleFigure::DrawSideView()
                     if (into[i]) intoColumn(column, others, i);
                 return column.HoldsRightOnly() && column.Fits(m_dc);
             };
-            // Marks in into the distances just above those in column whose labels by their line
-            // stand below that one's text there, drawn in the order they would be.
-            auto aboveReadsBelow = [&](const CSideCalloutColumn& column, const std::vector<FigureDimension>& others,
-                                       std::vector<bool>& into) {
+            // Marks in into the distances by their line whose labels stand out of their spans'
+            // order across from a text of column, drawn in the order they would be.
+            auto readOutOfOrder = [&](const CSideCalloutColumn& column, const std::vector<FigureDimension>& others,
+                                      std::vector<bool>& into) {
                 // The column goes first where the labels at their places leave a leader of it no
                 // way past them (below): then the labels keep clear of its texts.
                 m_dc->BeginTrial();
                 m_dc->DrawDimensions(others);
                 const bool first = column.Faults(m_dc) > 0;
                 m_dc->EndTrial();
-                std::vector<CRect> texts, labels;
+                std::vector<CRect> labels;
+                std::vector<CSideCalloutColumn::PlacedText> texts;
                 if (!first) labels = m_dc->LabelBoxes(others);
                 m_dc->BeginTrial();
                 if (first) {
-                    texts = column.TextBoxesOf(m_dc, exactEnds);
+                    texts = column.TextBoxes(m_dc);
                     column.Draw(m_dc);
                     labels = m_dc->LabelBoxes(others);
                 } else {
                     m_dc->DrawDimensions(others);
-                    texts = column.TextBoxesOf(m_dc, exactEnds);
+                    texts = column.TextBoxes(m_dc);
                 }
                 m_dc->EndTrial();
                 bool any = false;
-                for (size_t i = 1; i < others.size(); ++i) {
-                    if (!givingWay[i] || givingWay[i - 1] || labels[i - 1].IsRectEmpty()) continue;
-                    const CRect& text = texts[i];
-                    const CRect& label = labels[i - 1];
-                    if (!text.IsRectEmpty() && label.left < text.right && text.left < label.right &&
-                        label.top > text.top)
-                        any = into[i - 1] = true;
+                for (size_t j = 0; j < others.size(); ++j) {
+                    const CRect& label = labels[j];
+                    if (into[j]) continue;
+                    // One that gives way beside the column as it now stands joins it as well.
+                    if (label.IsRectEmpty()) {
+                        if (others[j].labelled) any = into[j] = true;
+                        continue;
+                    }
+                    const std::pair<double, double>& span = exactEnds[j];
+                    for (const CSideCalloutColumn::PlacedText& text : texts) {
+                        const CRect& box = text.box;
+                        if (label.left >= box.right || box.left >= label.right || label.top == box.top) continue;
+                        // The lower of the two texts names a span lying wholly above the upper's.
+                        const bool above = label.top < box.top;
+                        if (above ? text.span.second <= span.first : span.second <= text.span.first) {
+                            any = into[j] = true;
+                            break;
+                        }
+                    }
                 }
                 return any;
             };
             CSideCalloutColumn withThem = callouts;
             std::vector<FigureDimension> others;
             if (withThose(withThem, others, givingWay)) {
-                std::vector<bool> aboveToo = givingWay;
-                if (aboveReadsBelow(withThem, others, aboveToo)) {
+                // Each distance joining moves the column's texts and the labels by their line:
+                // asked again until none reads out of order or the column holds no more.
+                std::vector<bool> into = givingWay;
+                for (size_t round = 0; round < levels.size(); ++round) {
+                    std::vector<bool> more = into;
+                    if (!readOutOfOrder(withThem, others, more)) break;
                     CSideCalloutColumn joined = callouts;
                     std::vector<FigureDimension> joinedOthers;
-                    if (withThose(joined, joinedOthers, aboveToo)) {
-                        withThem = std::move(joined);
-                        others = std::move(joinedOthers);
-                    }
+                    if (!withThose(joined, joinedOthers, more)) break;
+                    withThem = std::move(joined);
+                    others = std::move(joinedOthers);
+                    into = std::move(more);
                 }
                 callouts = std::move(withThem);
                 levels = std::move(others);
@@ -405,6 +425,17 @@ std::vector<SideCalloutRoom> CScaleFigure::CalloutRooms(const std::vector<Figure
     // their own column beyond their line.
     belowTheSideView.othersOnly = tight.x + m_dc->SmallTextExtent("00000").cx <= tight.limit;
     if (firstWindowOrLarger && withLevels) rooms.push_back(belowTheSideView);
+    // Last of all, where the tight column is a row or two short below the ground (a squat side
+    // view under a wide plan on many supports a few units apart): it rises up beside the plan as
+    // well, where its texts stand clear.
+    if (firstWindowOrLarger && withLevels) {
+        SideCalloutRoom tightBesideThePlan = tight;
+        tightBesideThePlan.upperTop = besideThePlan.upperTop;
+        tightBesideThePlan.onlyClear = true;
+        tightBesideThePlan.lastResort = false;
+        tightBesideThePlan.lastOfAll = true;
+        rooms.push_back(tightBesideThePlan);
+    }
     // Last of all, where even the tight column leaves a distance of four figures no room before
     // the pane's edge (a side view filling the first window's pane across) and no room above
     // holds the column: tighter still, its knees two units off that line and its texts two

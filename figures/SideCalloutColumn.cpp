@@ -1814,18 +1814,19 @@ int CSideCalloutColumn::Faults(CFigureDC* dc) const
     return m_callouts.empty() || m_ways.empty() ? 0 : std::max(0, BestPlan(dc, false).faults);
 }
 
-std::vector<CRect> CSideCalloutColumn::TextBoxesOf(CFigureDC* dc,
-                                                   const std::vector<std::pair<double, double>>& spans) const
+std::vector<CSideCalloutColumn::PlacedText> CSideCalloutColumn::TextBoxes(CFigureDC* dc) const
 {
-    std::vector<CRect> boxes(spans.size(), CRect());
-    if (m_callouts.empty() || m_ways.empty()) return boxes;
+    std::vector<PlacedText> texts;
+    if (m_callouts.empty() || m_ways.empty()) return texts;
     const Plan plan = BestPlan(dc, true);
-    if (plan.faults < 0) return boxes;
-    for (size_t k = 0; k < spans.size(); ++k)
-        for (size_t i = 0; i < m_callouts.size(); ++i)
-            if (m_callouts[i].exact == spans[k])
-                boxes[k] = Box(m_rooms[plan.way[i]], plan.x[i], plan.tops[i], m_callouts[i], 0);
-    return boxes;
+    if (plan.faults < 0) return texts;
+    for (size_t i = 0; i < m_callouts.size(); ++i) {
+        const Callout& c = m_callouts[i];
+        const std::pair<double, double> span =
+            std::isnan(c.exact.first) ? std::pair<double, double>(c.lo, c.hi) : c.exact;
+        texts.push_back({Box(m_rooms[plan.way[i]], plan.x[i], plan.tops[i], c, 0), span});
+    }
+    return texts;
 }
 
 void CSideCalloutColumn::Draw(CFigureDC* dc) const

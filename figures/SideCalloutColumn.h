@@ -157,9 +157,13 @@ public:
     void Draw(CFigureDC* dc) const;
     // How many of its texts would stand on something or leaders run through a text, drawn now.
     int Faults(CFigureDC* dc) const;
-    // Where Draw would write the labels of the spans whose depths are given (Add's exact), drawn
-    // now: an empty box where the column has no such label or no way.
-    std::vector<CRect> TextBoxesOf(CFigureDC* dc, const std::vector<std::pair<double, double>>& spans) const;
+    // Where Draw would write each label, drawn now, and the depths its span lies between (Add's
+    // exact where known, else the part its leader may end in); none where the column has no way.
+    struct PlacedText {
+        CRect box;
+        std::pair<double, double> span;
+    };
+    std::vector<PlacedText> TextBoxes(CFigureDC* dc) const;
 
 private:
     struct Callout {
@@ -286,9 +290,10 @@ private:
     void SplitLastOfAll(CFigureDC* dc, const std::vector<size_t>& rightOnly, const std::vector<size_t>& others);
     // Where still none holds them and the rooms left of the shaft are too narrow for some (a
     // thickness), the labels narrow enough for one of those stand there and the others in a room
-    // tried after all, the supports' distances in a room of their own; taken only where every
-    // text stands clear, the rooms stand apart and read in order. Tried before that room takes
-    // them whole (TakeBesideSupports), whose steep leaders to the wall would crowd.
+    // tried after all, the supports' distances in a room of their own; else the others with the
+    // supports' distances in their room. Taken only where every text stands clear, the rooms
+    // stand apart and read in order. Tried before that room takes them whole
+    // (TakeBesideSupports), whose steep leaders to the wall would crowd.
     void SplitNarrowFromWide(CFigureDC* dc, const std::vector<size_t>& rightOnly, const std::vector<size_t>& others);
     // Where none holds the liner plate's labels and no supports' distance is in the column, the
     // labels narrow enough for a room left of the chains stand there and the others right of the

@@ -1,7 +1,8 @@
 // Where no room holds the liner plate's labels whole and the rooms left of the shaft are too
 // narrow for a thickness (a side view under a wide plan, its chains near the pane's edge), the
 // labels narrow enough for a room there (the lengths, the span down to the shaft's top) keep it,
-// and the wider ones (the thicknesses) stand right of the wall below the ground.
+// and the wider ones (the thicknesses) stand right of the wall below the ground, or else with the
+// supports' distances beyond their line.
 #include "figures/SideCalloutColumn.h"
 
 #include <algorithm>
@@ -36,5 +37,16 @@ void CSideCalloutColumn::SplitNarrowFromWide(CFigureDC* dc, const std::vector<si
                     return;
         }
     }
+    // Else the wider ones join the supports' distances in their room beyond their line, in their
+    // spans' order among them (a run's whole label under a wide plan, where a room below the side
+    // view would put it in the way of the distances' leaders rising past it).
+    if (!rightOnly.empty())
+        for (const SideCalloutRoom& a : narrowRooms) {
+            std::vector<size_t> narrow, withSupports = rightOnly;
+            for (const size_t i : others) (Layout(a, {i}, tops) ? narrow : withSupports).push_back(i);
+            if (narrow.empty() || withSupports.size() == rightOnly.size() || !Layout(a, narrow, tops)) continue;
+            std::sort(withSupports.begin(), withSupports.end());
+            if (TakeWithSupports(dc, {&a}, {narrow}, supports, withSupports, tops)) return;
+        }
     m_rooms.resize(m_ordinaryRooms);
 }

@@ -836,6 +836,12 @@ TEST_F(ScaleFigureRandomShaftTest, ASquatSideViewsTightSupportsColumnRisesBeside
          "a rectangle 2.4 m deep, its top 3.3 m down, at the first window: \"78\" and \"38\" in a comb into the "
          "texts",
          CRect(0, 0, 476, 415)},
+        // The same where the pane leaves room beyond the line for four figures: the column a
+        // millimetre off it rose no higher than the plan's dimensions' foot, a row or two short.
+        {320044, "seed 320044: rectangular B 86.040 L 99.999 Ht 0.000 H 19.649",
+         "ten distances under an 86 m wide plan: \"927\" and \"1953\"", CRect(0, 0, 476, 415)},
+        {341152, "seed 341152: rectangular B 87.120 L 99.999 Ht 0.000 H 10.049",
+         "fourteen distances in 24 units under an 87 m wide plan", CRect(0, 0, 476, 415)},
     });
 }
 
@@ -1566,6 +1572,19 @@ TEST_F(ScaleFigureRandomShaftTest, AtTheFirstWindowTheLengthsLeftOfTheChainsLeav
     });
 }
 
+// A squat rectangle on eleven supports under a plan as wide as the pane lets it: left of the
+// chains a room up past the title held every label of the liner plate but a run's whole label,
+// too wide for it; below the side view that label stood in the way of the distances' leaders
+// rising past it, and six distances by their line gave way. The run's label joins the distances
+// in their column beyond their line, in their spans' order.
+TEST_F(ScaleFigureRandomShaftTest, AtTheFirstWindowARunsLabelTooWideForTheLeftJoinsTheSupportsColumn)
+{
+    ExpectEveryLabelTold({
+        {142697, "seed 142697: rectangular B 13.922 L 22.289 Ht 2.840 H 9.602",
+         "eleven supports and \"1000 @ 2 = 2000\" in a side view 67 units tall", CRect(0, 0, 476, 415)},
+    });
+}
+
 // A very wide plan over a side view 16 units tall on nine supports' rows: their distances fill
 // the column beyond their line, left of the chains the room is too narrow for a thickness, and
 // right of the wall the column rising beside the plan met the plan's extension line at its
@@ -1732,6 +1751,25 @@ TEST_F(ScaleFigureRandomShaftTest, AtTheFirstWindowTheDistanceAboveOneGivingWayJ
         {81739, "seed 81739: rectangular B 51.002 L 99.999 Ht 0.000 H 55.916",
          "struts 109 mm apart 6.6 m down: \"6568\" above \"109\"", CRect(0, 0, 476, 415)},
     });
+}
+
+// There the distance above one giving way joined it, and their column, too wide now for the room
+// beyond the line, went below the side view: the distances by their line lower down then stood
+// above its texts across from them. Those join it as well, each in its spans' order; so does one
+// that gives way by its line once the column took the others (its neighbours' labels moved), and
+// one standing above a text of the liner plate's column below the side view whose span lies above
+// its own (a thickness near the top: the misreading of a label beside another's line is left).
+TEST_F(ScaleFigureRandomShaftTest, AtTheFirstWindowTheDistancesReadOutOfOrderBesideTheColumnJoinIt)
+{
+    ExpectEveryLabelTold({
+        {120637, "seed 120637: rectangular B 35.649 L 99.999 Ht -0.778 H 38.157",
+         "\"1185\" and \"345\" at the top below \"5581\" by its line", CRect(0, 0, 476, 415)},
+        {301612, "seed 301612: rectangular B 51.449 L 99.999 Ht 8.823 H 41.493",
+         "\"2290\" giving way by its line beside \"123\" and \"4326\" in the column", CRect(0, 0, 476, 433)},
+    });
+    ExpectNoFaultNaming("column out of span order", CSideViewTellsJudge::Leaders::NotJudged,
+                        {{120637, "seed 120637: rectangular B 35.649 L 99.999 Ht -0.778 H 38.157",
+                          "\"5581\" by its line above the thicknesses below the side view", CRect(0, 0, 476, 433)}});
 }
 
 // A run of equal sections named once ("1000 @ 5 = 5000") fitted its span beside its line, but the
