@@ -258,9 +258,10 @@ private:
     // bands and a band inside it, both led to the row the run's middle rounds to), which no end
     // or run moved alone parts: one leaves the row, its run a reader's gap or more off the
     // other's on its text's side in the column, fanning into the end it keeps, those beyond it
-    // on that side stepping on a gap past it; the other ends a tooth farther out along the row,
-    // short of that fan. Taken where fewer leaders then come too near each other, through no
-    // text and along no line.
+    // on that side stepping on a gap past it; then the ends sharing that row comb apart along it
+    // (Stagger by their runs), the other, running level, a tooth or more farther out, short of
+    // the fan. Taken where fewer leaders then come too near each other, through no text and
+    // along no line.
     void PartAtOnePoint(CFigureDC* dc, Plan& plan) const;
     // Right of the shaft, where the leader of a text higher in the column ends lower on the wall
     // than a later one's (its run moved off a line above the other's, fanning down across it),

@@ -2,7 +2,8 @@
 // sharing a row, both leaders ending on one point) or run one on the other (a long span's level
 // run on a shorter one's at the same depth): two crossing into the wall swap their ends; else one
 // of the two moves its end within its own span, or its run alone; two runs hemmed in by their
-// other neighbours part together.
+// other neighbours part together; two ending at one point on a row that neither can leave alone
+// part by one run leaving the row and the ends combing apart along it.
 #include "figures/SideCalloutColumn.h"
 
 #include "figures/LeaderRows.h"
