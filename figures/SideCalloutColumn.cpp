@@ -1555,7 +1555,7 @@ bool CSideCalloutColumn::ReadDownFromAbove(CFigureDC* dc, const Plan& plan) cons
     return true;
 }
 
-bool CSideCalloutColumn::Stagger(Plan& plan, CombOrder order, int step) const
+bool CSideCalloutColumn::Stagger(Plan& plan, CombOrder order, int step, size_t only) const
 {
     bool moved = false;
     const size_t n = m_callouts.size();
@@ -1583,6 +1583,7 @@ bool CSideCalloutColumn::Stagger(Plan& plan, CombOrder order, int step) const
         }
         // An end alone touches none.
         if (chain.size() < 2) continue;
+        if (only < n && std::find(chain.begin(), chain.end(), only) == chain.end()) continue;
         std::sort(chain.begin(), chain.end());
         std::vector<std::vector<size_t>> spans;
         for (const size_t j : chain) {

@@ -258,6 +258,15 @@ private:
     // depth, fanning into the end it keeps; the column's later leaders first. Then two runs too
     // near that neither parts from alone part together, the upper rising and the lower sinking.
     void PartNearLeaders(CFigureDC* dc, Plan& plan) const;
+    // Right of the shaft, two leaders of different spans still ending at one point (a run of
+    // bands and a band inside it, both led to the row the run's middle rounds to), which no end
+    // or run moved alone parts: one leaves the row, its run a reader's gap or more off the
+    // other's on its text's side in the column, fanning into the end it keeps, those beyond it
+    // on that side stepping on a gap past it; then the ends sharing that row comb apart along it
+    // (Stagger by their runs), the other, running level, a tooth or more farther out, short of
+    // the fan. Taken where fewer leaders then come too near each other, through no text and
+    // along no line.
+    void PartAtOnePoint(CFigureDC* dc, Plan& plan) const;
     // Right of the shaft, where the leader of a text higher in the column ends lower on the wall
     // than a later one's (its run moved off a line above the other's, fanning down across it),
     // the two leaders of different spans crossing and touching there: they swap their ends where
@@ -348,7 +357,8 @@ private:
     // sharing it) touch there: each after the one order leaves on the line ends step units
     // farther short of it, slanting straight into its end. A leader running level into its end
     // ends farthest off the line: it would pass every end beyond it. Whether any moved.
-    bool Stagger(Plan& plan, CombOrder order, int step) const;
+    // only: the ends touching that leader's alone (none given: every such group).
+    bool Stagger(Plan& plan, CombOrder order, int step, size_t only = SIZE_MAX) const;
     static int EndX(const SideCalloutRoom& room, const Callout& c);
     // Whether a supports' distance may stand in room: its leader ends on its own line, right of
     // the shaft and beyond the texts.

@@ -2,9 +2,11 @@
 // sharing a row, both leaders ending on one point) or run one on the other (a long span's level
 // run on a shorter one's at the same depth): two crossing into the wall swap their ends; else one
 // of the two moves its end within its own span, or its run alone; two runs hemmed in by their
-// other neighbours part together.
+// other neighbours part together; two ending at one point on a row that neither can leave alone
+// part by one run leaving the row and the ends combing apart along it.
 #include "figures/SideCalloutColumn.h"
 
+#include "figures/LeaderRows.h"
 #include "figures/LeaderWeighings.h"
 
 #include <algorithm>
@@ -178,7 +180,87 @@ void CSideCalloutColumn::PartNearLeaders(CFigureDC* dc, Plan& plan) const
             if (done) break;
         }
     }
+    PartAtOnePoint(dc, plan);
     plan.nearLeaders = NearLeaders(plan);
+}
+
+void CSideCalloutColumn::PartAtOnePoint(CFigureDC* dc, Plan& plan) const
+{
+    const size_t n = m_callouts.size();
+    auto pathOf = [&](const Plan& p, size_t i) {
+        return LeaderPath(m_rooms[p.way[i]], p.x[i], p.tops[i], p.rows[i], p.ends[i], p.knees[i], m_callouts[i],
+                          p.leads[i], p.shortOf[i]);
+    };
+    auto sameSpan = [&](size_t a, size_t b) {
+        return m_callouts[a].lo == m_callouts[b].lo && m_callouts[a].hi == m_callouts[b].hi;
+    };
+    auto atOnePoint = [&](size_t a, size_t b) {
+        return plan.way[a] == plan.way[b] && plan.ends[a] == plan.ends[b] && plan.shortOf[a] == plan.shortOf[b] &&
+               EndX(m_rooms[plan.way[a]], m_callouts[a]) == EndX(m_rooms[plan.way[b]], m_callouts[b]);
+    };
+    for (size_t i = 0; i < n; ++i) {
+        if (m_rooms[plan.way[i]].left) continue;
+        for (size_t j = i + 1; j < n; ++j) {
+            if (sameSpan(i, j) || m_callouts[i].aboveGround != m_callouts[j].aboveGround || !atOnePoint(i, j) ||
+                !m_weighings->Near(m_weighings->Followed(pathOf(plan, i)), m_weighings->Followed(pathOf(plan, j))))
+                continue;
+            // The later one leaves below first, the earlier above: their texts stand so in the
+            // column, and the runs keep its order.
+            bool done = false;
+            for (const bool laterLeaves : {true, false}) {
+                const size_t mover = laterLeaves ? j : i, stayer = laterLeaves ? i : j;
+                const int way = laterLeaves ? 1 : -1, was = plan.rows[mover];
+                for (int d = kFollowedGap; d <= 2 * kFollowedGap && !done; ++d) {
+                    // Its run (the two labels of its span on it together) a gap or more off the
+                    // other's; those on its side whose runs it now passes or comes within a gap
+                    // of step on, each a gap past the one before, fanning into the ends they keep.
+                    Plan leaving = plan;
+                    const int row = plan.rows[stayer] + way * d;
+                    std::vector<size_t> side;
+                    for (size_t m = 0; m < n; ++m) {
+                        if (sameSpan(m, mover) && atOnePoint(m, mover)) leaving.rows[m] = row;
+                        else if (!sameSpan(m, stayer) && plan.way[m] == plan.way[mover] &&
+                                 m_callouts[m].aboveGround == m_callouts[mover].aboveGround &&
+                                 way * (plan.rows[m] - was) >= 0)
+                            side.push_back(m);
+                    }
+                    std::stable_sort(side.begin(), side.end(),
+                                     [&](size_t a, size_t b) { return way * plan.rows[a] < way * plan.rows[b]; });
+                    int last = row;
+                    for (const size_t m : side) {
+                        if (way * (plan.rows[m] - last) >= kFollowedGap) break;
+                        leaving.rows[m] = last + way * kFollowedGap;
+                        last = leaving.rows[m];
+                    }
+                    // The ends sharing the row then step apart along it, the one whose run lies
+                    // farthest off on the line and each nearer one a tooth farther out.
+                    for (const int step : {kFollowedGap, 2 * kFollowedGap}) {
+                        Plan moving = leaving;
+                        if (!Stagger(moving, CombOrder::ByRun, step, stayer)) continue;
+                        std::vector<bool> moved(n, false);
+                        bool fits = true;
+                        for (size_t m = 0; m < n && fits; ++m) {
+                            moved[m] = moving.rows[m] != plan.rows[m] || moving.shortOf[m] != plan.shortOf[m] ||
+                                       moving.leads[m] != plan.leads[m];
+                            if (!moved[m]) continue;
+                            const int groundY = m_rooms[moving.way[m]].groundY;
+                            const std::vector<CPoint> path = pathOf(moving, m);
+                            fits = (m_callouts[m].aboveGround ? moving.rows[m] < groundY : moving.rows[m] > groundY) &&
+                                   !PathCrossesText(dc, path) &&
+                                   (!m_weighings->BesideLine(dc, path) || m_weighings->BesideLine(dc, pathOf(plan, m)));
+                        }
+                        if (!fits) continue;
+                        const int before = NearLeaders(plan, &moved);
+                        if (NearLeaders(moving, &moved, before) >= before) continue;
+                        plan = moving;
+                        done = true;
+                        break;
+                    }
+                }
+                if (done) break;
+            }
+        }
+    }
 }
 
 void CSideCalloutColumn::UncrossEnds(CFigureDC* dc, Plan& plan) const

@@ -374,6 +374,32 @@ TEST_F(ScaleFigureRandomShaftTest, LeadersCombedAlongASharedRowCrossNoneOfTheCom
     });
 }
 
+// A run of equal bands and a band inside it were led to one point on the wall, the run's row
+// being the band's too (the run a few units thin, or kept by a text from the rest of its span):
+// both ran level into it, or fanned into it from runs too near, and touched. The comb parts
+// two ends along a row but not two level runs on it, and neither end had another depth to move
+// to. One of the two now leaves the row a reader's gap, on its text's side in the column, the
+// leaders beyond stepping on, and the ends sharing the row comb apart.
+TEST_F(ScaleFigureRandomShaftTest, ARunAndABandInsideItLedToOnePointPartAlongTheRow)
+{
+    ExpectLeadersFollowed({
+        {830, "seed 830: rectangular B 27.110 L 81.306 Ht 9.379 H 26.415",
+         "a squat rectangle below the ground: \"500 @ 2 = 1000\" and \"t = 4.0mm\" level on the row \"t = 3.2mm\" "
+         "ends a row below",
+         CRect(0, 0, 1062, 793)},
+        {830, "seed 830: rectangular B 27.110 L 81.306 Ht 9.379 H 26.415", "the same in a flat pane",
+         CRect(0, 0, 1285, 520)},
+        {920, "seed 920: oval B 22.114 L 23.734 Ht 2.059 H 24.684",
+         "an oval in a short window: \"500 @ 2 = 1000\" and \"t = 5.3mm\" level on one row, a supports' line just below",
+         CRect(0, 0, 1349, 294)},
+        {118, "seed 118: rectangular B 7.169 L 10.787 Ht 0.000 H 21.786",
+         "a rectangle: \"1000 @ 3 = 3000\" and \"t = 2.0mm\" level at one depth below a supports' distance's text",
+         CRect(0, 0, 1217, 533)},
+        {1562, "seed 1562: rectangular B 30.872 L 67.546 Ht 1.375 H 29.785",
+         "a rectangle: \"500 @ 2 = 1000\" and \"t = 5.3mm\" fanning into one point", CRect(0, 0, 1451, 961)},
+    });
+}
+
 // Left of the chains each leader runs level at its end's depth to its own dimension line: a run
 // of sections' leader ended on the run's line a unit or two above the end of a thickness of a
 // section inside the run, whose leader passed it on the way to the thickness line, and a reader
