@@ -26,15 +26,30 @@ bool Fail(const char* what)
     return false;
 }
 
-// A catalogue: its count in the first four bytes, its rows after it, as many as the count. The
-// row's width is the seed at capacity's rows over its count.
+// Bytes in hexadecimal, two digits a byte, as the layouts hold them.
+std::string Hex(const std::string& bytes)
+{
+    std::string hex;
+    for (unsigned char c : bytes) {
+        char digits[3];
+        std::snprintf(digits, sizeof digits, "%02x", c);
+        hex += digits;
+    }
+    return hex;
+}
+
+// A catalogue: its count in the first four bytes, its rows after it, as many as the count, and a
+// sound row to grow a table with where the entry the engine picked holds none (a corpus file of
+// one refused row). The row's width is the seed at capacity's rows over its count, the sound row
+// that seed's last, which its one-row-beyond seed adds again.
 bool WriteCatalogueLayout(const CString& folder, const char* reader, const char* name, int capacity)
 {
     const CString base = CString(name).Left(CString(name).GetLength() - 4);
     const std::string full = ReadSeedFile(folder + reader + "/" + base + "-capacity.bzi");
     if (full.size() <= 4 || IntAt(full, 0) != capacity || (full.size() - 4) % capacity != 0) return Fail(reader);
-    const std::string line =
-        "counted 0 4 " + std::to_string((full.size() - 4) / capacity) + " " + std::to_string(capacity) + "\n";
+    const size_t row = (full.size() - 4) / capacity;
+    const std::string line = "counted 0 4 " + std::to_string(row) + " " + std::to_string(capacity) + " " +
+                             Hex(full.substr(full.size() - row)) + "\n";
     return WriteSeedFile(folder + "dict/" + reader + ".tables", line);
 }
 
@@ -108,14 +123,8 @@ bool WriteDivisionLayout(const CString& folder)
         at = next + 1;
     }
     if (lines != kPlateDivisionRows) return Fail("plate-division");
-    std::string hex;
-    for (unsigned char c : end) {
-        char digits[3];
-        std::snprintf(digits, sizeof digits, "%02x", c);
-        hex += digits;
-    }
     return WriteSeedFile(folder + "dict/plate-division.tables",
-                         "lines " + std::to_string(kPlateDivisionRows) + " " + hex + "\n");
+                         "lines " + std::to_string(kPlateDivisionRows) + " " + Hex(end) + "\n");
 }
 
 }  // namespace

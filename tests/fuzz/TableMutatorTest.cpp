@@ -149,6 +149,51 @@ TEST(TableMutator, GrowsACatalogueToItsCapacityAndOneRowBeyond)
     }
 }
 
+// From a catalogue whose one row is refused (the corpus's files: a plate of no thickness, a
+// section of no height), alone in the queue, the mutator still makes the table at its capacity
+// that the reader takes whole, and one row beyond whose rows are all sound: its first and its
+// last capacity rows, each under the count at capacity, are taken. Copies of the file's own row
+// are refused before the edge, so only rows the layout holds reach it.
+TEST(TableMutator, GrowsACatalogueOfRefusedRowsWithSoundOnes)
+{
+    testing_support::TempFolder folder;
+    ASSERT_TRUE(fuzz::WriteSeeds(folder.Path(), AfxGetProgramFolder()));
+    const struct {
+        const char* reader;
+        const char* corpus;
+        int capacity;
+    } catalogues[] = {{"liner-plates", "lp_data-nan-thickness.bzi", kMaxLinerPlates},
+                      {"steel", "hk_data-nan-height.bzi", kMaxSteelSections}};
+    for (const auto& c : catalogues) {
+        SCOPED_TRACE(c.reader);
+        Mutator mutator(folder, c.reader);
+        ASSERT_TRUE(mutator.Loaded());
+        const std::string refused =
+            ReadAll(CString(ZELKORA_SOURCE_DIR "/fuzz/corpus/") + c.reader + "/" + c.corpus);
+        ASSERT_EQ(IntAt(refused, 0), 1);
+        ASSERT_FALSE(fuzz::FindReader(c.reader)(refused).accepted);
+        const size_t row = refused.size() - 4;
+        const auto taken = [&](const std::string& f) { return fuzz::FindReader(c.reader)(f).accepted; };
+        const auto sized = [&](int n) {
+            return [&, n](const std::string& f) { return IntAt(f, 0) == n && f.size() == 4 + row * n; };
+        };
+        EXPECT_FALSE(mutator.Find(refused, 2000, [&](const std::string& f) {
+            return sized(c.capacity)(f) && taken(f);
+        }).empty());
+        const std::string beyond = mutator.Find(refused, 2000, [&](const std::string& f) {
+            if (!sized(c.capacity + 1)(f)) return false;
+            std::string first = f.substr(0, f.size() - row), last = f.substr(0, 4) + f.substr(4 + row);
+            fuzz::PutInt(first, 0, c.capacity);
+            fuzz::PutInt(last, 0, c.capacity);
+            return taken(first) && taken(last);
+        });
+        ASSERT_FALSE(beyond.empty());
+        const fuzz::Verdict verdict = fuzz::FindReader(c.reader)(beyond);
+        EXPECT_FALSE(verdict.accepted);
+        EXPECT_EQ(verdict.broken, "");
+    }
+}
+
 // The pipeline's wide shaft (one row of its limit-depth table in use) and the seed whose last
 // row's plate is one past the catalogue: each changed by the mutator opens with every row of the
 // table in use, the table the report prints to its last row; so does the wide shaft as the
