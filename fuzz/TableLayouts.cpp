@@ -107,7 +107,8 @@ bool LimitDepthLayout(const CString& folder, std::string& line)
 
 // The drawings' plate-division table: a row a line and no count, the shipped table at its
 // capacity (the reader takes no more rows). Every line of it must end as its first does, the line
-// end the mutator gives a line it adds after one without.
+// end the mutator gives a line it adds after one without; its last line, with that end, is the
+// sound row the mutator grows a table with where the entries it has hold none.
 bool WriteDivisionLayout(const CString& folder)
 {
     const std::string table = ReadSeedFile(folder + "plate-division/warituke.dat");
@@ -115,16 +116,18 @@ bool WriteDivisionLayout(const CString& folder)
     if (feed == std::string::npos) return Fail("plate-division");
     const std::string end = feed > 0 && table[feed - 1] == '\r' ? "\r\n" : "\n";
     int lines = 0;
+    std::string last;
     for (size_t at = 0; at < table.size(); ++lines) {
         const size_t next = table.find('\n', at);
         if (next == std::string::npos || next + 1 < end.size() ||
             table.compare(next + 1 - end.size(), end.size(), end) != 0)
             return Fail("plate-division");
+        last = table.substr(at, next + 1 - at);
         at = next + 1;
     }
     if (lines != kPlateDivisionRows) return Fail("plate-division");
     return WriteSeedFile(folder + "dict/plate-division.tables",
-                         "lines " + std::to_string(kPlateDivisionRows) + " " + Hex(end) + "\n");
+                         "lines " + std::to_string(kPlateDivisionRows) + " " + Hex(end) + " " + Hex(last) + "\n");
 }
 
 }  // namespace

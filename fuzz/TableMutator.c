@@ -15,10 +15,11 @@
  *       when its first index is not -1, and every row in use is the table at its capacity (the
  *       project's limit-depth table). The table is found by its shape, the last place where
  *       every row has it;
- *   lines CAPACITY END
+ *   lines CAPACITY END LINE
  *       a text table of one row a line, CAPACITY rows at most, its line end END in hexadecimal
  *       (0d0a): no count, the rows the file holds are the table (the drawings' plate-division
- *       table). A line of the file without its end gets END where another follows it;
+ *       table), and a sound line of it with its end, in hexadecimal. A line of the file without
+ *       its end gets END where another follows it;
  *   width AT LAST PAST FURTHER
  *       a double at AT, a width that picks a row of a table the file does not hold (a project's
  *       shaft: the drawings take their plate-division row from its diameter or short side), and
@@ -31,7 +32,8 @@
  * rows set to the capacity, one less or one more (rows copied from the table's own, from another
  * entry's or the layout's sound row), the count alone or the rows alone changed, a row copied over another; a text
  * table's lines set to the capacity, one less or one more, or one line added or taken away, each
- * added line a copy of one of the file's own or every line another entry's; a width (one change
+ * added line a copy of one of the file's own, or every line another entry's or the layout's
+ * sound line; a width (one change
  * in kWidthShare, beside a project's table) set to one of its widths. The engine's own mutation
  * runs after them as before.
  *
@@ -47,7 +49,7 @@
  * so that the engine's own mutation keeps most of the pipeline's time. */
 enum { kMaxTables = 8, kChangesPerEntry = 32, kPipelineChangesPerEntry = 8 };
 
-/* The widest catalogue row a layout may give (a steel section is 145 bytes). */
+/* The widest sound row a layout may give (a steel section is 145 bytes). */
 enum { kMaxRowBytes = 1024 };
 
 /* A project's width set past the table it indexes is a sound project through the whole pipeline,
@@ -66,7 +68,8 @@ typedef enum { kRowsOwn, kRowsAdded, kRowsSound } RowSource;
 typedef struct {
     int kind;
     long countAt, rowsAt, rowBytes, capacity;           /* counted (capacity shared with lines) */
-    unsigned char sound[kMaxRowBytes];                  /* counted: a sound row, rowBytes long */
+    unsigned char sound[kMaxRowBytes];                  /* counted and lines: a sound row */
+    size_t soundBytes;
     long rows, firstBelow, secondBelow;                 /* marked (rowBytes shared) */
     unsigned char end[4];                               /* lines: the line end, endBytes long */
     size_t endBytes;
@@ -161,7 +164,8 @@ void* afl_custom_init(void* afl, unsigned int seed)
         memset(t, 0, sizeof *t);
         if (strcmp(kind, "counted") == 0 &&
             fscanf(f, "%ld %ld %ld %ld %2048s", &t->countAt, &t->rowsAt, &t->rowBytes, &t->capacity, row) == 5 &&
-            t->rowBytes > 0 && t->capacity > 0 && ParseHex(t->sound, sizeof t->sound, row) == (size_t)t->rowBytes) {
+            t->rowBytes > 0 && t->capacity > 0 &&
+            (t->soundBytes = ParseHex(t->sound, sizeof t->sound, row)) == (size_t)t->rowBytes) {
             t->kind = kCounted;
             ++m->tableCount;
         } else if (strcmp(kind, "marked") == 0 &&
@@ -169,8 +173,10 @@ void* afl_custom_init(void* afl, unsigned int seed)
                    t->rows > 0 && t->rowBytes >= 8) {
             t->kind = kMarked;
             ++m->tableCount;
-        } else if (strcmp(kind, "lines") == 0 && fscanf(f, "%ld %8s", &t->capacity, end) == 2 && t->capacity > 0 &&
-                   ParseEnd(t, end)) {
+        } else if (strcmp(kind, "lines") == 0 && fscanf(f, "%ld %8s %2048s", &t->capacity, end, row) == 3 &&
+                   t->capacity > 0 && ParseEnd(t, end) &&
+                   (t->soundBytes = ParseHex(t->sound, sizeof t->sound, row)) > 0 &&
+                   t->sound[t->soundBytes - 1] == '\n' && !memchr(t->sound, '\n', t->soundBytes - 1)) {
             t->kind = kLines;
             ++m->tableCount;
         } else if (strcmp(kind, "width") == 0 &&
@@ -371,8 +377,9 @@ static int SplitLines(Lines* l, const unsigned char* b, size_t size)
 
 /* A text table of a row a line in m->out (size bytes, the entry's `b`): its lines set to a number
  * near the capacity or the lines it holds. Grown, each line added is a copy of one of the file's
- * own put where a line starts, or every line is one of `add`'s (another entry of the queue, whose
- * rows may be sound where the file's are not: a refused row before the edge hides it); cut, the
+ * own put where a line starts, or every line is one of `add`'s (another entry of the queue) or
+ * the layout's sound line, a third of the time each (a refused row before the edge hides it, and
+ * the file and the entry beside it may hold no sound row); cut, the
  * lines after the number go, or one line anywhere for one less; as many, a line copied over
  * another. No file is grown past one line beyond the capacity. */
 static size_t ChangeLines(Mutator* m, const Table* t, const unsigned char* b, size_t size, const unsigned char* add,
@@ -386,11 +393,14 @@ static size_t ChangeLines(Mutator* m, const Table* t, const unsigned char* b, si
     long n = near[Below(m, 8)];
     if (n < 0) n = 0;
     if (n > t->capacity + 1 && n > held) n = t->capacity + 1;
-    const int fromAdd = add && addSize > 0 && Below(m, 2) == 0 && SplitLines(&m->other, add, addSize) &&
-                        m->other.count > 0;
-    if (!fromAdd && held == 0) return size;
+    const long pick = Below(m, 3);
+    RowSource origin = pick == 0 && held > 0 ? kRowsOwn : kRowsSound;
+    if (pick == 1 && add && addSize > 0 && SplitLines(&m->other, add, addSize) && m->other.count > 0)
+        origin = kRowsAdded;
+    if (origin == kRowsSound && !SplitLines(&m->other, t->sound, t->soundBytes)) return size;
+    const int fromAdd = origin != kRowsOwn; /* every line another's: the entry's or the layout's */
     const Lines* from = fromAdd ? &m->other : &m->own;
-    const unsigned char* source = fromAdd ? add : b;
+    const unsigned char* source = origin == kRowsAdded ? add : origin == kRowsSound ? t->sound : b;
     const size_t lines = (size_t)(n > held ? n : held);
     if (!Room(&m->pick, &m->pickRoom, lines)) return size;
     size_t picked = 0;
@@ -432,7 +442,8 @@ static size_t ChangeLines(Mutator* m, const Table* t, const unsigned char* b, si
             o += t->endBytes;
         }
     }
-    snprintf(m->what, sizeof m->what, "table-lines-%ld%s", n, fromAdd ? "-spliced" : "");
+    snprintf(m->what, sizeof m->what, "table-lines-%ld%s", n,
+             origin == kRowsAdded ? "-spliced" : origin == kRowsSound ? "-sound" : "");
     return made;
 }
 

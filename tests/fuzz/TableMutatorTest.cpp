@@ -285,8 +285,8 @@ TEST(TableMutator, StepsTheShaftsWidthAroundTheDivisionTablesEnd)
 // The drawings' plate-division table has no count: its rows are its lines, and the reader takes
 // kPlateDivisionRows of them and leaves the lines after them unread (the shipped table is at that
 // capacity). From the shipped table, from a few of its rows (too few for the reader), from a
-// refused row with the shipped table as the second entry, and from the shipped table whose last
-// line lost its end, the mutator makes the table at its capacity and one row beyond it, every
+// refused row with the shipped table as the second entry and alone (its own lines copied are
+// refused), and from the shipped table whose last line lost its end, the mutator makes the table at its capacity and one row beyond it, every
 // row sound: the reader takes the file, and the same file's last kPlateDivisionRows lines, whose
 // last is the row a missing row bound would store past the table. Each change holds as many
 // lines as its name says (a line added after one without its end gets the table's end, not
@@ -328,6 +328,7 @@ TEST(TableMutator, GrowsTheDivisionTableToItsCapacityAndOneRowBeyond)
     } cases[] = {{"the shipped table", shipped, ""},
                  {"a few of its rows", few, ""},
                  {"a refused row, the shipped table beside it", refusedRow, shipped},
+                 {"a refused row alone", refusedRow, ""},
                  {"the shipped table, its last line without its end", unended, ""}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
