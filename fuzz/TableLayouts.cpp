@@ -138,8 +138,11 @@ bool WriteTableLayouts(const CString& folder)
     const bool steel = WriteCatalogueLayout(folder, "steel", g_SteelCatalogueName, kMaxSteelSections);
     const bool division = WriteDivisionLayout(folder);
     std::string limitDepth, width;
+    // The pipeline's fuzzers: the whole pipeline's both tables; the one that goes only as far as
+    // the drawings, on the shaft one byte from the division table's end, the width alone.
     const bool pipeline = LimitDepthLayout(folder, limitDepth) && WidthLayout(folder, width) &&
-                          WriteSeedFile(folder + "dict/project-report.tables", limitDepth + width);
+                          WriteSeedFile(folder + "dict/project-report.tables", limitDepth + width) &&
+                          WriteSeedFile(folder + "dict/project-drawing.tables", width);
     return pipeline && plates && steel && division;
 }
 

@@ -234,7 +234,8 @@ TEST(TableMutator, FillsTheLimitDepthTable)
 // The pipeline's shaft stepped to the widths around the end of the drawings' plate-division
 // table, from the wide shaft, from the seed at the table's last width, from the full limit-depth
 // table (another entry of the wide shaft's layout), and from the shaft at its ring's critical
-// pressure (whose lining carries no wider shaft) with the wide shaft beside it: the reader takes
+// pressure (whose lining carries no wider shaft) with the wide shaft beside it, and through the
+// drawings' own layout (the width alone) from the seed at the table's last width: the reader takes
 // each as wide as the table's last row, and the pipeline draws each a row past the table and a
 // row further to its drawings, from that row (which the drawing's row bound leaves without a
 // layout).
@@ -242,23 +243,25 @@ TEST(TableMutator, StepsTheShaftsWidthAroundTheDivisionTablesEnd)
 {
     testing_support::TempFolder folder;
     ASSERT_TRUE(fuzz::WriteSeeds(folder.Path(), AfxGetProgramFolder()));
-    Mutator mutator(folder, "project-report");
-    ASSERT_TRUE(mutator.Loaded());
     const std::string wide = ReadAll(folder.File("project-report/circular-wide.zkr"));
     const std::string atEnd = ReadAll(folder.File("project-report/circular-wide-one-byte-from-table-end.zkr"));
     const std::string full = ReadAll(folder.File("project-report/circular-wide-limit-depth-capacity.zkr"));
     const std::string critical =
         ReadAll(CString(ZELKORA_SOURCE_DIR "/fuzz/corpus/project-report/project-circular-at-critical-pressure.zkr"));
     const struct {
+        const char* layout;
         const char* name;
         const std::string& file;
         std::string other;
-    } cases[] = {{"the wide shaft", wide, ""},
-                 {"the table's last width", atEnd, ""},
-                 {"the full limit-depth table", full, ""},
-                 {"at its ring's critical pressure, the wide shaft beside it", critical, wide}};
+    } cases[] = {{"project-report", "the wide shaft", wide, ""},
+                 {"project-report", "the table's last width", atEnd, ""},
+                 {"project-report", "the full limit-depth table", full, ""},
+                 {"project-report", "at its ring's critical pressure, the wide shaft beside it", critical, wide},
+                 {"project-drawing", "the table's last width", atEnd, ""}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(std::string(c.layout) + ": " + c.name);
+        const Mutator mutator(folder, c.layout);
+        ASSERT_TRUE(mutator.Loaded());
         ASSERT_FALSE(c.file.empty());
         EXPECT_GT(mutator.Count(c.file), 0u);
         for (int row : {kPlateDivisionRows - 1, kPlateDivisionRows, kPlateDivisionRows + 1}) {
@@ -286,8 +289,8 @@ TEST(TableMutator, StepsTheShaftsWidthAroundTheDivisionTablesEnd)
 // kPlateDivisionRows of them and leaves the lines after them unread (the shipped table is at that
 // capacity). From the shipped table, from a few of its rows (too few for the reader), from a
 // refused row with the shipped table as the second entry and alone (its own lines copied are
-// refused), and from the shipped table whose last line lost its end, the mutator makes the table at its capacity and one row beyond it, every
-// row sound: the reader takes the file, and the same file's last kPlateDivisionRows lines, whose
+// refused), and from the shipped table whose last line lost its end, the mutator makes the table
+// at its capacity and one row beyond it, every row sound: the reader takes the file, and the same file's last kPlateDivisionRows lines, whose
 // last is the row a missing row bound would store past the table. Each change holds as many
 // lines as its name says (a line added after one without its end gets the table's end, not
 // joined to it).
