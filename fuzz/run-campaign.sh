@@ -23,9 +23,9 @@
 # the pipeline (project-report) one on its project one byte from a full limit-depth table, the
 # pipeline to the drawings (project-drawing.edges) one on its shaft one byte wider than the
 # drawings' division table, and the report and the figure one each on their seed one byte from a check (random
-# mutation). The main fuzzers of the catalogues, of the plate-division table and of the pipeline
-# load the table mutator (bin/zelkora_table_mutator.so, fuzz/TableMutator.c) beside the engine's
-# own mutation.
+# mutation). The main fuzzers of the catalogues, of the plate-division table and of the pipeline,
+# and project-drawing.edges with the shaft's width alone, load the table mutator
+# (bin/zelkora_table_mutator.so, fuzz/TableMutator.c) beside the engine's own mutation.
 # Findings are in OUTPUT/<reader>/default/crashes and hangs; at the end each is run again alone,
 # in a fresh process with leak detection (fuzz/replay-findings.sh): only those that replay are
 # findings.
