@@ -30,12 +30,11 @@
  * Each input the engine picks gets a few changes of this kind (afl_custom_fuzz_count), each the
  * input with one table changed (or, half the time, another entry's: its add_buf): its count and
  * rows set to the capacity, one less or one more (rows copied from the table's own, from another
- * entry's or the layout's sound row), the count alone or the rows alone changed, a row copied over another; a text
- * table's lines set to the capacity, one less or one more, or one line added or taken away, each
- * added line a copy of one of the file's own, or every line another entry's or the layout's
- * sound line; a width (one change
- * in kWidthShare, beside a project's table) set to one of its widths. The engine's own mutation
- * runs after them as before.
+ * entry's or the layout's sound row), the count alone or the rows alone changed, a row copied
+ * over another; a text table's lines set to the capacity, one less or one more, or one line added
+ * or taken away, each added line a copy of one of the file's own, or every line another entry's
+ * or the layout's sound line; a width (one change in kWidthShare, beside a project's table) set
+ * to one of its widths. The engine's own mutation runs after them as before.
  *
  * Compiled by the plain C compiler: it runs inside the engine, not in the program under test. */
 #include <math.h>
@@ -62,7 +61,7 @@ enum { kWidthShare = 4, kWidths = 3 };
 
 enum { kCounted, kMarked, kLines, kWidth };
 
-/* Where the rows a catalogue is grown with come from. */
+/* Where the rows a table (a catalogue, a text table) is grown with come from. */
 typedef enum { kRowsOwn, kRowsAdded, kRowsSound } RowSource;
 
 typedef struct {
