@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <functional>
 #include <string>
 
@@ -16,8 +15,6 @@
 namespace fuzz {
 
 namespace {
-
-void PutInt(std::string& bytes, size_t at, int32_t v) { std::memcpy(&bytes[at], &v, 4); }
 
 // ---- the project ----
 

@@ -23,6 +23,8 @@ int32_t IntAt(const std::string& bytes, size_t at)
     return v;
 }
 
+void PutInt(std::string& bytes, size_t at, int32_t v) { std::memcpy(&bytes[at], &v, 4); }
+
 // A project of the shape with one or two rows in each table and a ring on its first section.
 void FillProject(int shape)
 {

@@ -40,6 +40,8 @@ std::string ReadSeedFile(const CString& path);
 // The little-endian 4-byte integer at the offset of a file's bytes, as the readers store
 // counts; 0 where the bytes end before it.
 int32_t IntAt(const std::string& bytes, size_t at);
+// Writes v there, in the same form; the bytes must reach past it.
+void PutInt(std::string& bytes, size_t at, int32_t v);
 
 // Writes the seeds into folder/<reader>/; FALSE when a file could not be written.
 bool WriteSeeds(const CString& folder, const CString& programFolder);

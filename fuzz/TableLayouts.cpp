@@ -26,15 +26,30 @@ bool Fail(const char* what)
     return false;
 }
 
-// A catalogue: its count in the first four bytes, its rows after it, as many as the count. The
-// row's width is the seed at capacity's rows over its count.
+// Bytes in hexadecimal, two digits a byte, as the layouts hold them.
+std::string Hex(const std::string& bytes)
+{
+    std::string hex;
+    for (unsigned char c : bytes) {
+        char digits[3];
+        std::snprintf(digits, sizeof digits, "%02x", c);
+        hex += digits;
+    }
+    return hex;
+}
+
+// A catalogue: its count in the first four bytes, its rows after it, as many as the count, and a
+// sound row to grow a table with where the entry the engine picked holds none (a corpus file of
+// one refused row). The row's width is the seed at capacity's rows over its count, the sound row
+// that seed's last, which its one-row-beyond seed adds again.
 bool WriteCatalogueLayout(const CString& folder, const char* reader, const char* name, int capacity)
 {
     const CString base = CString(name).Left(CString(name).GetLength() - 4);
     const std::string full = ReadSeedFile(folder + reader + "/" + base + "-capacity.bzi");
     if (full.size() <= 4 || IntAt(full, 0) != capacity || (full.size() - 4) % capacity != 0) return Fail(reader);
-    const std::string line =
-        "counted 0 4 " + std::to_string((full.size() - 4) / capacity) + " " + std::to_string(capacity) + "\n";
+    const size_t row = (full.size() - 4) / capacity;
+    const std::string line = "counted 0 4 " + std::to_string(row) + " " + std::to_string(capacity) + " " +
+                             Hex(full.substr(full.size() - row)) + "\n";
     return WriteSeedFile(folder + "dict/" + reader + ".tables", line);
 }
 
@@ -92,7 +107,8 @@ bool LimitDepthLayout(const CString& folder, std::string& line)
 
 // The drawings' plate-division table: a row a line and no count, the shipped table at its
 // capacity (the reader takes no more rows). Every line of it must end as its first does, the line
-// end the mutator gives a line it adds after one without.
+// end the mutator gives a line it adds after one without; its last line, with that end, is the
+// sound row the mutator grows a table with where the entries it has hold none.
 bool WriteDivisionLayout(const CString& folder)
 {
     const std::string table = ReadSeedFile(folder + "plate-division/warituke.dat");
@@ -100,22 +116,18 @@ bool WriteDivisionLayout(const CString& folder)
     if (feed == std::string::npos) return Fail("plate-division");
     const std::string end = feed > 0 && table[feed - 1] == '\r' ? "\r\n" : "\n";
     int lines = 0;
+    std::string last;
     for (size_t at = 0; at < table.size(); ++lines) {
         const size_t next = table.find('\n', at);
         if (next == std::string::npos || next + 1 < end.size() ||
             table.compare(next + 1 - end.size(), end.size(), end) != 0)
             return Fail("plate-division");
+        last = table.substr(at, next + 1 - at);
         at = next + 1;
     }
     if (lines != kPlateDivisionRows) return Fail("plate-division");
-    std::string hex;
-    for (unsigned char c : end) {
-        char digits[3];
-        std::snprintf(digits, sizeof digits, "%02x", c);
-        hex += digits;
-    }
     return WriteSeedFile(folder + "dict/plate-division.tables",
-                         "lines " + std::to_string(kPlateDivisionRows) + " " + hex + "\n");
+                         "lines " + std::to_string(kPlateDivisionRows) + " " + Hex(end) + " " + Hex(last) + "\n");
 }
 
 }  // namespace
@@ -126,8 +138,11 @@ bool WriteTableLayouts(const CString& folder)
     const bool steel = WriteCatalogueLayout(folder, "steel", g_SteelCatalogueName, kMaxSteelSections);
     const bool division = WriteDivisionLayout(folder);
     std::string limitDepth, width;
+    // The pipeline's fuzzers: the whole pipeline's both tables; the one that goes only as far as
+    // the drawings, on the shaft one byte from the division table's end, the width alone.
     const bool pipeline = LimitDepthLayout(folder, limitDepth) && WidthLayout(folder, width) &&
-                          WriteSeedFile(folder + "dict/project-report.tables", limitDepth + width);
+                          WriteSeedFile(folder + "dict/project-report.tables", limitDepth + width) &&
+                          WriteSeedFile(folder + "dict/project-drawing.tables", width);
     return pipeline && plates && steel && division;
 }
 

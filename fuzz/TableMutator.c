@@ -6,18 +6,20 @@
  * writes from the program's own capacities and from the files it saves (dict/<reader>.tables),
  * one table a line:
  *
- *   counted COUNT_AT ROWS_AT ROW_BYTES CAPACITY
- *       a 32-bit count at COUNT_AT and that many rows of ROW_BYTES from ROWS_AT (a catalogue);
+ *   counted COUNT_AT ROWS_AT ROW_BYTES CAPACITY ROW
+ *       a 32-bit count at COUNT_AT and that many rows of ROW_BYTES from ROWS_AT (a catalogue), and
+ *       a sound row of the table in hexadecimal;
  *   marked ROWS ROW_BYTES FIRST_BELOW SECOND_BELOW
  *       ROWS rows of ROW_BYTES somewhere in the file, each starting with two 32-bit indices
  *       (-1 for none, below FIRST_BELOW and SECOND_BELOW) followed by doubles; a row is in use
  *       when its first index is not -1, and every row in use is the table at its capacity (the
  *       project's limit-depth table). The table is found by its shape, the last place where
  *       every row has it;
- *   lines CAPACITY END
+ *   lines CAPACITY END LINE
  *       a text table of one row a line, CAPACITY rows at most, its line end END in hexadecimal
  *       (0d0a): no count, the rows the file holds are the table (the drawings' plate-division
- *       table). A line of the file without its end gets END where another follows it;
+ *       table), and a sound line of it with its end, in hexadecimal. A line of the file without
+ *       its end gets END where another follows it;
  *   width AT LAST PAST FURTHER
  *       a double at AT, a width that picks a row of a table the file does not hold (a project's
  *       shaft: the drawings take their plate-division row from its diameter or short side), and
@@ -27,12 +29,12 @@
  *
  * Each input the engine picks gets a few changes of this kind (afl_custom_fuzz_count), each the
  * input with one table changed (or, half the time, another entry's: its add_buf): its count and
- * rows set to the capacity, one less or one more (rows copied from the table's own or from
- * another entry's), the count alone or the rows alone changed, a row copied over another; a text
- * table's lines set to the capacity, one less or one more, or one line added or taken away, each
- * added line a copy of one of the file's own or every line another entry's; a width (one change
- * in kWidthShare, beside a project's table) set to one of its widths. The engine's own mutation
- * runs after them as before.
+ * rows set to the capacity, one less or one more (rows copied from the table's own, from another
+ * entry's or the layout's sound row), the count alone or the rows alone changed, a row copied
+ * over another; a text table's lines set to the capacity, one less or one more, or one line added
+ * or taken away, each added line a copy of one of the file's own, or every line another entry's
+ * or the layout's sound line; a width (one change in kWidthShare, beside a project's table) set
+ * to one of its widths. The engine's own mutation runs after them as before.
  *
  * Compiled by the plain C compiler: it runs inside the engine, not in the program under test. */
 #include <math.h>
@@ -46,6 +48,9 @@
  * so that the engine's own mutation keeps most of the pipeline's time. */
 enum { kMaxTables = 8, kChangesPerEntry = 32, kPipelineChangesPerEntry = 8 };
 
+/* The widest sound row a layout may give (a steel section is 145 bytes). */
+enum { kMaxRowBytes = 1024 };
+
 /* A project's width set past the table it indexes is a sound project through the whole pipeline,
  * as a filled limit-depth table is: one change in this many is the width's, the table keeping the
  * rest. Most entries the engine picks come from a project whose recalculation stops before the
@@ -56,9 +61,14 @@ enum { kWidthShare = 4, kWidths = 3 };
 
 enum { kCounted, kMarked, kLines, kWidth };
 
+/* Where the rows a table (a catalogue, a text table) is grown with come from. */
+typedef enum { kRowsOwn, kRowsAdded, kRowsSound } RowSource;
+
 typedef struct {
     int kind;
     long countAt, rowsAt, rowBytes, capacity;           /* counted (capacity shared with lines) */
+    unsigned char sound[kMaxRowBytes];                  /* counted and lines: a sound row */
+    size_t soundBytes;
     long rows, firstBelow, secondBelow;                 /* marked (rowBytes shared) */
     unsigned char end[4];                               /* lines: the line end, endBytes long */
     size_t endBytes;
@@ -114,18 +124,24 @@ static int Reserve(Mutator* m, size_t size)
     return 1;
 }
 
-/* A line end written in hexadecimal, ending in a line feed (the lines are split after it). */
-static int ParseEnd(Table* t, const char* hex)
+/* Bytes written in hexadecimal, two digits a byte, at most `room` of them; how many, or 0. */
+static size_t ParseHex(unsigned char* into, size_t room, const char* hex)
 {
     const size_t digits = strlen(hex);
-    if (digits == 0 || digits % 2 != 0 || digits / 2 > sizeof t->end) return 0;
+    if (digits == 0 || digits % 2 != 0 || digits / 2 > room) return 0;
     for (size_t i = 0; i < digits / 2; ++i) {
         unsigned byte;
         if (sscanf(hex + 2 * i, "%2x", &byte) != 1) return 0;
-        t->end[i] = (unsigned char)byte;
+        into[i] = (unsigned char)byte;
     }
-    t->endBytes = digits / 2;
-    return t->end[t->endBytes - 1] == '\n';
+    return digits / 2;
+}
+
+/* A line end written in hexadecimal, ending in a line feed (the lines are split after it). */
+static int ParseEnd(Table* t, const char* hex)
+{
+    t->endBytes = ParseHex(t->end, sizeof t->end, hex);
+    return t->endBytes > 0 && t->end[t->endBytes - 1] == '\n';
 }
 
 void* afl_custom_init(void* afl, unsigned int seed)
@@ -141,13 +157,14 @@ void* afl_custom_init(void* afl, unsigned int seed)
         free(m);
         return NULL;
     }
-    char kind[16], end[2 * sizeof m->tables[0].end + 1];
+    char kind[16], end[2 * sizeof m->tables[0].end + 1], row[2 * kMaxRowBytes + 1];
     while (m->tableCount < kMaxTables && fscanf(f, "%15s", kind) == 1) {
         Table* t = &m->tables[m->tableCount];
         memset(t, 0, sizeof *t);
         if (strcmp(kind, "counted") == 0 &&
-            fscanf(f, "%ld %ld %ld %ld", &t->countAt, &t->rowsAt, &t->rowBytes, &t->capacity) == 4 &&
-            t->rowBytes > 0 && t->capacity > 0) {
+            fscanf(f, "%ld %ld %ld %ld %2048s", &t->countAt, &t->rowsAt, &t->rowBytes, &t->capacity, row) == 5 &&
+            t->rowBytes > 0 && t->capacity > 0 &&
+            (t->soundBytes = ParseHex(t->sound, sizeof t->sound, row)) == (size_t)t->rowBytes) {
             t->kind = kCounted;
             ++m->tableCount;
         } else if (strcmp(kind, "marked") == 0 &&
@@ -155,8 +172,10 @@ void* afl_custom_init(void* afl, unsigned int seed)
                    t->rows > 0 && t->rowBytes >= 8) {
             t->kind = kMarked;
             ++m->tableCount;
-        } else if (strcmp(kind, "lines") == 0 && fscanf(f, "%ld %8s", &t->capacity, end) == 2 && t->capacity > 0 &&
-                   ParseEnd(t, end)) {
+        } else if (strcmp(kind, "lines") == 0 && fscanf(f, "%ld %8s %2048s", &t->capacity, end, row) == 3 &&
+                   t->capacity > 0 && ParseEnd(t, end) &&
+                   (t->soundBytes = ParseHex(t->sound, sizeof t->sound, row)) > 0 &&
+                   t->sound[t->soundBytes - 1] == '\n' && !memchr(t->sound, '\n', t->soundBytes - 1)) {
             t->kind = kLines;
             ++m->tableCount;
         } else if (strcmp(kind, "width") == 0 &&
@@ -286,9 +305,11 @@ static size_t ChangeMarked(Mutator* m, const Table* t, size_t size, long at)
 /* The count and the rows of a counted table in m->out (size bytes): set to a count near the
  * capacity or the rows the file holds, with as many rows, or the count or the rows alone. The
  * rows added are copies of the file's own, or every row is one of `add`'s (another entry of the
- * queue, whose rows may be sound where the file's are not: a refused row before the edge hides
- * it). A count past the capacity by more than one is not used to grow the file: the edge is one
- * past the capacity, and a file of thousands of rows only slows the reader. */
+ * queue) or the layout's sound row, a third of the time each: a refused row before the edge
+ * hides it, and the file and the entry beside it may hold no sound row (a queue of corpus files
+ * and what was made of them). A count past the capacity by more than one is not used to grow the
+ * file: the edge is one past the capacity, and a file of thousands of rows only slows the
+ * reader. */
 static size_t ChangeCounted(Mutator* m, const Table* t, size_t size, const unsigned char* add, size_t addSize,
                             size_t maxSize)
 {
@@ -310,15 +331,17 @@ static size_t ChangeCounted(Mutator* m, const Table* t, size_t size, const unsig
     const size_t grown = (size_t)(start + rows * w);
     if (grown > maxSize || !Reserve(m, grown)) return size;
     const long addHeld = add && addSize >= (size_t)start ? ((long)addSize - start) / w : 0;
-    const int fromAdd = addHeld > 0 && Below(m, 2) == 0;
-    for (long r = fromAdd ? 0 : held; r < rows; ++r) {
+    const long pick = Below(m, 3);
+    const RowSource from = pick == 0 && held > 0 ? kRowsOwn : pick == 1 && addHeld > 0 ? kRowsAdded : kRowsSound;
+    for (long r = from == kRowsOwn ? held : 0; r < rows; ++r) {
         unsigned char* row = m->out + start + r * w;
-        if (fromAdd) memcpy(row, add + start + (r % addHeld) * w, (size_t)w);
-        else if (held > 0) memcpy(row, m->out + start + Below(m, held) * w, (size_t)w);
-        else memset(row, 0, (size_t)w);
+        if (from == kRowsAdded) memcpy(row, add + start + (r % addHeld) * w, (size_t)w);
+        else if (from == kRowsOwn) memcpy(row, m->out + start + Below(m, held) * w, (size_t)w);
+        else memcpy(row, t->sound, (size_t)w);
     }
     PutInt(m->out, (size_t)t->countAt, (int32_t)n);
-    snprintf(m->what, sizeof m->what, "table-count-%ld-rows-%ld%s", n, rows, fromAdd ? "-spliced" : "");
+    snprintf(m->what, sizeof m->what, "table-count-%ld-rows-%ld%s", n, rows,
+             from == kRowsAdded ? "-spliced" : from == kRowsSound ? "-sound" : "");
     return grown;
 }
 
@@ -353,8 +376,9 @@ static int SplitLines(Lines* l, const unsigned char* b, size_t size)
 
 /* A text table of a row a line in m->out (size bytes, the entry's `b`): its lines set to a number
  * near the capacity or the lines it holds. Grown, each line added is a copy of one of the file's
- * own put where a line starts, or every line is one of `add`'s (another entry of the queue, whose
- * rows may be sound where the file's are not: a refused row before the edge hides it); cut, the
+ * own put where a line starts, or every line is one of `add`'s (another entry of the queue) or
+ * the layout's sound line, a third of the time each (a refused row before the edge hides it, and
+ * the file and the entry beside it may hold no sound row); cut, the
  * lines after the number go, or one line anywhere for one less; as many, a line copied over
  * another. No file is grown past one line beyond the capacity. */
 static size_t ChangeLines(Mutator* m, const Table* t, const unsigned char* b, size_t size, const unsigned char* add,
@@ -368,11 +392,14 @@ static size_t ChangeLines(Mutator* m, const Table* t, const unsigned char* b, si
     long n = near[Below(m, 8)];
     if (n < 0) n = 0;
     if (n > t->capacity + 1 && n > held) n = t->capacity + 1;
-    const int fromAdd = add && addSize > 0 && Below(m, 2) == 0 && SplitLines(&m->other, add, addSize) &&
-                        m->other.count > 0;
-    if (!fromAdd && held == 0) return size;
+    const long pick = Below(m, 3);
+    RowSource origin = pick == 0 && held > 0 ? kRowsOwn : kRowsSound;
+    if (pick == 1 && add && addSize > 0 && SplitLines(&m->other, add, addSize) && m->other.count > 0)
+        origin = kRowsAdded;
+    if (origin == kRowsSound && !SplitLines(&m->other, t->sound, t->soundBytes)) return size;
+    const int fromAdd = origin != kRowsOwn; /* every line another's: the entry's or the layout's */
     const Lines* from = fromAdd ? &m->other : &m->own;
-    const unsigned char* source = fromAdd ? add : b;
+    const unsigned char* source = origin == kRowsAdded ? add : origin == kRowsSound ? t->sound : b;
     const size_t lines = (size_t)(n > held ? n : held);
     if (!Room(&m->pick, &m->pickRoom, lines)) return size;
     size_t picked = 0;
@@ -414,7 +441,8 @@ static size_t ChangeLines(Mutator* m, const Table* t, const unsigned char* b, si
             o += t->endBytes;
         }
     }
-    snprintf(m->what, sizeof m->what, "table-lines-%ld%s", n, fromAdd ? "-spliced" : "");
+    snprintf(m->what, sizeof m->what, "table-lines-%ld%s", n,
+             origin == kRowsAdded ? "-spliced" : origin == kRowsSound ? "-sound" : "");
     return made;
 }
 

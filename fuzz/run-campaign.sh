@@ -23,9 +23,9 @@
 # the pipeline (project-report) one on its project one byte from a full limit-depth table, the
 # pipeline to the drawings (project-drawing.edges) one on its shaft one byte wider than the
 # drawings' division table, and the report and the figure one each on their seed one byte from a check (random
-# mutation). The main fuzzers of the catalogues, of the plate-division table and of the pipeline
-# load the table mutator (bin/zelkora_table_mutator.so, fuzz/TableMutator.c) beside the engine's
-# own mutation.
+# mutation). The main fuzzers of the catalogues, of the plate-division table and of the pipeline,
+# and project-drawing.edges with the shaft's width alone, load the table mutator
+# (bin/zelkora_table_mutator.so, fuzz/TableMutator.c) beside the engine's own mutation.
 # Findings are in OUTPUT/<reader>/default/crashes and hangs; at the end each is run again alone,
 # in a fresh process with leak detection (fuzz/replay-findings.sh): only those that replay are
 # findings.
@@ -199,8 +199,11 @@ fuzz() {
   # and whole rows in one input, a whole line where a line starts, a few bytes of a double
   # raised, nothing else broken), and the seeds at or one byte from an edge wait their turn among
   # the entries the engine derives; this reaches the edge from whichever entry the engine takes.
-  # Not in the .edges fuzzers (each stays on its one seed), nor in .today.
-  if [ "$1" = "$3" ] && [ -f "$out/seeds/dict/$3.tables" ]; then
+  # Not in the .edges fuzzers (each stays on its one seed), nor in .today, but for the drawings'
+  # (project-drawing.edges), whose layout is the width alone: its seed's diameter is one byte
+  # from the row past the table, and havoc's stacks of changes raised it only now and then (from
+  # 1 s to minutes on a loaded machine), where the mutator sets it past in its first changes.
+  if { [ "$1" = "$3" ] || [ "$1" = project-drawing.edges ]; } && [ -f "$out/seeds/dict/$3.tables" ]; then
     [ ${#run[@]} -eq 0 ] && run=(env)
     run+=(AFL_CUSTOM_MUTATOR_LIBRARY="$build/bin/zelkora_table_mutator.so" ZELKORA_TABLES="$out/seeds/dict/$3.tables")
   fi

@@ -149,6 +149,51 @@ TEST(TableMutator, GrowsACatalogueToItsCapacityAndOneRowBeyond)
     }
 }
 
+// From a catalogue whose one row is refused (the corpus's files: a plate of no thickness, a
+// section of no height), alone in the queue, the mutator still makes the table at its capacity
+// that the reader takes whole, and one row beyond whose rows are all sound: its first and its
+// last capacity rows, each under the count at capacity, are taken. Copies of the file's own row
+// are refused before the edge, so only rows the layout holds reach it.
+TEST(TableMutator, GrowsACatalogueOfRefusedRowsWithSoundOnes)
+{
+    testing_support::TempFolder folder;
+    ASSERT_TRUE(fuzz::WriteSeeds(folder.Path(), AfxGetProgramFolder()));
+    const struct {
+        const char* reader;
+        const char* corpus;
+        int capacity;
+    } catalogues[] = {{"liner-plates", "lp_data-nan-thickness.bzi", kMaxLinerPlates},
+                      {"steel", "hk_data-nan-height.bzi", kMaxSteelSections}};
+    for (const auto& c : catalogues) {
+        SCOPED_TRACE(c.reader);
+        Mutator mutator(folder, c.reader);
+        ASSERT_TRUE(mutator.Loaded());
+        const std::string refused =
+            ReadAll(CString(ZELKORA_SOURCE_DIR "/fuzz/corpus/") + c.reader + "/" + c.corpus);
+        ASSERT_EQ(IntAt(refused, 0), 1);
+        ASSERT_FALSE(fuzz::FindReader(c.reader)(refused).accepted);
+        const size_t row = refused.size() - 4;
+        const auto taken = [&](const std::string& f) { return fuzz::FindReader(c.reader)(f).accepted; };
+        const auto sized = [&](int n) {
+            return [&, n](const std::string& f) { return IntAt(f, 0) == n && f.size() == 4 + row * n; };
+        };
+        EXPECT_FALSE(mutator.Find(refused, 2000, [&](const std::string& f) {
+            return sized(c.capacity)(f) && taken(f);
+        }).empty());
+        const std::string beyond = mutator.Find(refused, 2000, [&](const std::string& f) {
+            if (!sized(c.capacity + 1)(f)) return false;
+            std::string first = f.substr(0, f.size() - row), last = f.substr(0, 4) + f.substr(4 + row);
+            fuzz::PutInt(first, 0, c.capacity);
+            fuzz::PutInt(last, 0, c.capacity);
+            return taken(first) && taken(last);
+        });
+        ASSERT_FALSE(beyond.empty());
+        const fuzz::Verdict verdict = fuzz::FindReader(c.reader)(beyond);
+        EXPECT_FALSE(verdict.accepted);
+        EXPECT_EQ(verdict.broken, "");
+    }
+}
+
 // The pipeline's wide shaft (one row of its limit-depth table in use) and the seed whose last
 // row's plate is one past the catalogue: each changed by the mutator opens with every row of the
 // table in use, the table the report prints to its last row; so does the wide shaft as the
@@ -189,7 +234,8 @@ TEST(TableMutator, FillsTheLimitDepthTable)
 // The pipeline's shaft stepped to the widths around the end of the drawings' plate-division
 // table, from the wide shaft, from the seed at the table's last width, from the full limit-depth
 // table (another entry of the wide shaft's layout), and from the shaft at its ring's critical
-// pressure (whose lining carries no wider shaft) with the wide shaft beside it: the reader takes
+// pressure (whose lining carries no wider shaft) with the wide shaft beside it, and through the
+// drawings' own layout (the width alone) from the seed at the table's last width: the reader takes
 // each as wide as the table's last row, and the pipeline draws each a row past the table and a
 // row further to its drawings, from that row (which the drawing's row bound leaves without a
 // layout).
@@ -197,23 +243,25 @@ TEST(TableMutator, StepsTheShaftsWidthAroundTheDivisionTablesEnd)
 {
     testing_support::TempFolder folder;
     ASSERT_TRUE(fuzz::WriteSeeds(folder.Path(), AfxGetProgramFolder()));
-    Mutator mutator(folder, "project-report");
-    ASSERT_TRUE(mutator.Loaded());
     const std::string wide = ReadAll(folder.File("project-report/circular-wide.zkr"));
     const std::string atEnd = ReadAll(folder.File("project-report/circular-wide-one-byte-from-table-end.zkr"));
     const std::string full = ReadAll(folder.File("project-report/circular-wide-limit-depth-capacity.zkr"));
     const std::string critical =
         ReadAll(CString(ZELKORA_SOURCE_DIR "/fuzz/corpus/project-report/project-circular-at-critical-pressure.zkr"));
     const struct {
+        const char* layout;
         const char* name;
         const std::string& file;
         std::string other;
-    } cases[] = {{"the wide shaft", wide, ""},
-                 {"the table's last width", atEnd, ""},
-                 {"the full limit-depth table", full, ""},
-                 {"at its ring's critical pressure, the wide shaft beside it", critical, wide}};
+    } cases[] = {{"project-report", "the wide shaft", wide, ""},
+                 {"project-report", "the table's last width", atEnd, ""},
+                 {"project-report", "the full limit-depth table", full, ""},
+                 {"project-report", "at its ring's critical pressure, the wide shaft beside it", critical, wide},
+                 {"project-drawing", "the table's last width", atEnd, ""}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(std::string(c.layout) + ": " + c.name);
+        const Mutator mutator(folder, c.layout);
+        ASSERT_TRUE(mutator.Loaded());
         ASSERT_FALSE(c.file.empty());
         EXPECT_GT(mutator.Count(c.file), 0u);
         for (int row : {kPlateDivisionRows - 1, kPlateDivisionRows, kPlateDivisionRows + 1}) {
@@ -240,9 +288,9 @@ TEST(TableMutator, StepsTheShaftsWidthAroundTheDivisionTablesEnd)
 // The drawings' plate-division table has no count: its rows are its lines, and the reader takes
 // kPlateDivisionRows of them and leaves the lines after them unread (the shipped table is at that
 // capacity). From the shipped table, from a few of its rows (too few for the reader), from a
-// refused row with the shipped table as the second entry, and from the shipped table whose last
-// line lost its end, the mutator makes the table at its capacity and one row beyond it, every
-// row sound: the reader takes the file, and the same file's last kPlateDivisionRows lines, whose
+// refused row with the shipped table as the second entry and alone (its own lines copied are
+// refused), and from the shipped table whose last line lost its end, the mutator makes the table
+// at its capacity and one row beyond it, every row sound: the reader takes the file, and the same file's last kPlateDivisionRows lines, whose
 // last is the row a missing row bound would store past the table. Each change holds as many
 // lines as its name says (a line added after one without its end gets the table's end, not
 // joined to it).
@@ -283,6 +331,7 @@ TEST(TableMutator, GrowsTheDivisionTableToItsCapacityAndOneRowBeyond)
     } cases[] = {{"the shipped table", shipped, ""},
                  {"a few of its rows", few, ""},
                  {"a refused row, the shipped table beside it", refusedRow, shipped},
+                 {"a refused row alone", refusedRow, ""},
                  {"the shipped table, its last line without its end", unended, ""}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
