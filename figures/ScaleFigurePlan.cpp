@@ -205,7 +205,7 @@ void CScaleFigure::DrawRectangularPlan()
     };
     std::vector<FigureDimension> beams;
     const int between = std::abs(x1 - x0), corner = std::min(std::abs(x0 - pl), std::abs(pr - x1));
-    bool betweenOnItsOwnRow = false, betweenGivesWay = false, beamsFirst = false;
+    bool betweenOnItsOwnRow = false, betweenMayGiveWay = false, beamsFirst = false;
     if (m_beams == 1) {
         beams.push_back(InMm(dc, DimensionBelow, 10, 1, 1, WholeMm(d * 1000), CPoint(pl, pb), CPoint(x0, pb), none, true));
         beams.push_back(
@@ -222,14 +222,14 @@ void CScaleFigure::DrawRectangularPlan()
         label.TrimLeft(' ');
         const int length = dc->SmallTextExtent(label).cx;
         betweenOnItsOwnRow = between > 2 && corner <= 2 && length > pr - pl - 3;
-        betweenGivesWay = between <= 2 || (corner > 2 && between <= length);
+        betweenMayGiveWay = between <= 2 || (corner > 2 && between <= length);
         // Where it stays on the chain's row with no unit of white for its label between the
         // beams' extension lines, it touches them there, a row out on a leader square to its line
         // one of them runs through it, and beyond an end it stands by a corner's distance. Its
         // one clear place is just past the lines' ends under its span, where the overall
         // length's label, centred on the plan as the span is, would stand: the beams' labels are
         // placed first then, and the overall length's finds its place beside it along its line.
-        beamsFirst = !betweenGivesWay && !betweenOnItsOwnRow && WithoutWhiteBetweenItsEnds(length, 0, between);
+        beamsFirst = !betweenMayGiveWay && !betweenOnItsOwnRow && WithoutWhiteBetweenItsEnds(length, 0, between);
         const FigureDimension spanBetween = InMm(dc, DimensionBelow, betweenOnItsOwnRow ? 22 : 10, 2, 1, text,
                                                  CPoint(x0, pb), CPoint(x1, pb), none, betweenOnItsOwnRow);
         beams.push_back(InMm(dc, DimensionBelow, 10, 1, 1, WholeMm(d * 1000), CPoint(pl, pb), CPoint(x0, pb), none, true));
@@ -252,7 +252,7 @@ void CScaleFigure::DrawRectangularPlan()
         if (m_beams == 2) {
             FigureDimension& middle = betweenOnItsOwnRow ? beams.back() : beams[1];
             for (FigureDimension& b : beams) b.mayGiveWay = &b != &middle;
-            middle.mayGiveWay = betweenGivesWay;
+            middle.mayGiveWay = betweenMayGiveWay;
         }
     }
     dc->AnnounceDimensions(overall);
