@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "calc/Enums.h"
+#include "figures/DimensionLabelPlacer.h"
 #include "figures/RoundTol.h"
 #include "figures/ScaleFigure.h"
 #include "model/ProjectModel.h"
@@ -204,7 +205,7 @@ void CScaleFigure::DrawRectangularPlan()
     };
     std::vector<FigureDimension> beams;
     const int between = std::abs(x1 - x0), corner = std::min(std::abs(x0 - pl), std::abs(pr - x1));
-    bool betweenOnItsOwnRow = false;
+    bool betweenOnItsOwnRow = false, betweenMayGiveWay = false, beamsFirst = false;
     if (m_beams == 1) {
         beams.push_back(InMm(dc, DimensionBelow, 10, 1, 1, WholeMm(d * 1000), CPoint(pl, pb), CPoint(x0, pb), none, true));
         beams.push_back(
@@ -219,7 +220,16 @@ void CScaleFigure::DrawRectangularPlan()
         const CString text = WholeMm((L - 2 * d) * 1000);
         CString label(text);
         label.TrimLeft(' ');
-        betweenOnItsOwnRow = between > 2 && corner <= 2 && dc->SmallTextExtent(label).cx > pr - pl - 3;
+        const int length = dc->SmallTextExtent(label).cx;
+        betweenOnItsOwnRow = between > 2 && corner <= 2 && length > pr - pl - 3;
+        betweenMayGiveWay = between <= 2 || (corner > 2 && between <= length);
+        // Where it stays on the chain's row with no unit of white for its label between the
+        // beams' extension lines, it touches them there, a row out on a leader square to its line
+        // one of them runs through it, and beyond an end it stands by a corner's distance. Its
+        // one clear place is just past the lines' ends under its span, where the overall
+        // length's label, centred on the plan as the span is, would stand: the beams' labels are
+        // placed first then, and the overall length's finds its place beside it along its line.
+        beamsFirst = !betweenMayGiveWay && !betweenOnItsOwnRow && WithoutWhiteBetweenItsEnds(length, 0, between);
         const FigureDimension spanBetween = InMm(dc, DimensionBelow, betweenOnItsOwnRow ? 22 : 10, 2, 1, text,
                                                  CPoint(x0, pb), CPoint(x1, pb), none, betweenOnItsOwnRow);
         beams.push_back(InMm(dc, DimensionBelow, 10, 1, 1, WholeMm(d * 1000), CPoint(pl, pb), CPoint(x0, pb), none, true));
@@ -241,17 +251,16 @@ void CScaleFigure::DrawRectangularPlan()
         beams.front().mayGiveWay = true;
         if (m_beams == 2) {
             FigureDimension& middle = betweenOnItsOwnRow ? beams.back() : beams[1];
-            CString label(middle.text);
-            label.TrimLeft(' ');
             for (FigureDimension& b : beams) b.mayGiveWay = &b != &middle;
-            middle.mayGiveWay = between <= 2 || (corner > 2 && between <= dc->SmallTextExtent(label).cx);
+            middle.mayGiveWay = betweenMayGiveWay;
         }
     }
     dc->AnnounceDimensions(overall);
     dc->AnnounceDimensions(beams);
     // The overall dimensions' labels have the long sides to stand along, the joints' the short
-    // spans between the joints: first where that leaves every label clear, else after them.
-    DrawChainsInTheirBestOrder(overall, chains);
+    // spans between the joints: first where that leaves every label clear, else after them; after
+    // the beams' where the span between them needs the overall length's place (above).
+    if (!beamsFirst) DrawChainsInTheirBestOrder(overall, chains);
 
     // 4-5. The beams in the liner plate, then their members.
     const int bx0 = ToDevice(pl + d * s), bx1 = ToDevice(pr - d * s);
@@ -263,6 +272,7 @@ void CScaleFigure::DrawRectangularPlan()
     DrawMemberOutlines();
 
     dc->DrawDimensions(beams);
+    if (beamsFirst) DrawChainsInTheirBestOrder(overall, chains);
 }
 
 std::vector<CScaleFigure::JointChain> CScaleFigure::DrawJointMarks()

@@ -355,3 +355,45 @@ TEST_F(ScaleFigureLabelPlacesTest, AShortSpanOfAJointChainKeepsItsLabelByItsOwnS
     EXPECT_TRUE(faults.empty()) << faults.size() << " faults, first: " << faults.front();
     ASSERT_EQ(1u, Labels("1700.0").size());
 }
+
+TEST_F(ScaleFigureLabelPlacesTest, TheSpanBetweenTwoBeamsWithNoWhiteForItsLabelStandsPastTheirLinesEnds)
+{
+    // Two beams 400 mm apart about the middle drawn ever farther apart, a millimetre at a time,
+    // until the span between them is one unit, or two, longer than its label (it grows two units
+    // at a time; in a pane a unit taller or shorter the plan's width changes by one). With a unit
+    // of white each side between the beams' extension lines the label stays at the rule's place
+    // above its line; with a unit only it would touch them there, and a row out on a leader
+    // square to its line one runs through it: it stands just past the lines' ends under its span
+    // instead, clear, and the overall length's label clear of it.
+    SetRectangleOnBeams();
+    g_VerticalBeamsPerSide = 2;
+    std::set<int> found;
+    for (int height = 480; height < 490 && found.size() < 2; ++height) {
+        const CRect pane(0, 0, 640, height);
+        for (int mm = 1800; mm > 1500; --mm) {
+            g_VerticalBeamSpacing = mm / 1000.0;
+            CRecordingDC dc;
+            ASSERT_TRUE(dc.Create());
+            DrawScaleFigurePane(&dc, pane);
+            m_calls = dc.Drawing();
+            const auto labels = Labels(std::to_string(4000 - 2 * mm).c_str());
+            if (labels.size() != 1 || !labels.front().line) continue;
+            const Label& l = labels.front();
+            const CRect& box = l.text.box;
+            const int lo = std::min(l.line->first.x, l.line->second.x), hi = std::max(l.line->first.x, l.line->second.x);
+            const int more = hi - lo - box.Width();
+            if (more > 2) break;
+            if (more < 1 || !found.insert(more).second) continue;
+            SCOPED_TRACE(Describe(l) + " at 640x" + std::to_string(height) + ", the span " + std::to_string(more) +
+                         " longer");
+            Draw(pane);
+            const auto faults = SpanFaults(pane);
+            EXPECT_TRUE(faults.empty()) << faults.size() << " faults, first: " << faults.front();
+            EXPECT_LE(std::abs(l.offMiddle), 1);
+            // The extension lines overshoot the line by a millimetre, a few units.
+            if (more == 2) EXPECT_EQ(-1, l.side);
+            else EXPECT_GT(box.top, l.line->first.y + 1);
+        }
+    }
+    EXPECT_EQ(2u, found.size());
+}

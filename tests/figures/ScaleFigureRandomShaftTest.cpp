@@ -141,6 +141,25 @@ TEST_F(ScaleFigureRandomShaftTest, ShaftsThatShowedAFaultStandClearAtThePanesTha
         {4540, {}, "seed 4540: rectangular B 4.831 L 6.669 Ht -1.510 H 70.311",
          "a plan 6.7 m by 4.8 m on two beams 2797 mm from its corners in a short window",
          {CRect(0, 0, 1069, 356)}, {"6669", "4831"}},
+        // Beams well in from the corners, the span between them a unit longer than its label: it
+        // stays, but has no unit of white between the beams' extension lines, and out on a leader
+        // square to its line a beam's line ran through its digits. It stands just past the lines'
+        // ends under its span, the overall length's label beside it along its own line.
+        {250654, {}, "seed 250654: rectangular B 5.002 L 11.105 Ht 0.000 H 43.865",
+         "a plan 11.1 m by 5 m on two beams 1903 mm apart: \"1903\" across a beam's line", {CRect(0, 0, 728, 710)},
+         {"11105", "1903", "4601"}},
+        {211744, {}, "seed 211744: rectangular B 2.675 L 5.647 Ht 0.316 H 18.334",
+         "a plan 5.6 m by 2.7 m on two beams 1093 mm apart: \"1093\" across a beam's line", {CRect(0, 0, 736, 575)},
+         {"5647", "1093", "2277"}},
+        {306539, {}, "seed 306539: rectangular B 3.999 L 13.680 Ht 0.000 H 24.016",
+         "a plan 13.7 m by 4 m on two beams 1242 mm apart: \"1242\" across a beam's line",
+         {CRect(0, 0, 1586, 806), CRect(0, 0, 998, 770), CRect(0, 0, 583, 642)}, {"13680", "1242", "6219"}},
+        {306854, {}, "seed 306854: rectangular B 5.230 L 7.248 Ht 4.181 H 34.299",
+         "a plan 7.2 m by 5.2 m on two beams 1258 mm apart: \"1258\" across a beam's line", {CRect(0, 0, 1029, 917)},
+         {"7248", "1258", "2995"}},
+        {401668, {}, "seed 401668: rectangular B 2.891 L 4.288 Ht 1.391 H 16.346",
+         "a plan 4.3 m by 2.9 m on two beams 1220 mm apart: \"1220\" across a beam's line", {CRect(0, 0, 636, 535)},
+         {"4288", "1220", "1534"}},
         // A shaft's top a few centimetres above the ground: the span from the ground up to it, a
         // unit long, stood on a leader past the ground line, where it reads as what stands there.
         // The total depth and the sections' lengths locate it: it gives way, as the span down to
