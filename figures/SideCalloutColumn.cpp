@@ -1894,8 +1894,12 @@ void CSideCalloutColumn::ShareRunsOffLines(CFigureDC* dc, Plan& plan) const
         if (m_rooms[plan.way[i]].left) continue;
         // The other label of its span stands next to it in the column.
         for (const size_t j : {i - 1, i + 1}) {
+            // A span thinner than two rows shares its rows with its neighbours, and a supports'
+            // distance may lie over the same two: its own row, which a reader takes for its own,
+            // is not left for another's end.
             if (j >= m_callouts.size() || plan.way[j] != plan.way[i] || plan.rows[j] == plan.rows[i] ||
-                m_callouts[j].lo != m_callouts[i].lo || m_callouts[j].hi != m_callouts[i].hi)
+                m_callouts[j].lo != m_callouts[i].lo || m_callouts[j].hi != m_callouts[i].hi ||
+                (m_callouts[i].row != INT_MIN && plan.ends[j] != m_callouts[i].row))
                 continue;
             if (!m_weighings->BesideLine(dc, pathOf(plan, i)) || m_weighings->BesideLine(dc, pathOf(plan, j))) break;
             Plan moving = plan;

@@ -1399,6 +1399,19 @@ TEST_F(ScaleFigureRandomShaftTest, TheLabelsOfOneBandShareTheRunThatLeftTheLine)
     });
 }
 
+// A band thinner than two rows, a supports' distance over the same two rows: the band's
+// thickness, running along a support's line, took the run and end of the label next to it in the
+// column as if that were its band's length. It was the distance's, ending on the row above, where
+// the thickness read as the band above's. A thin band's leader keeps its own row.
+TEST_F(ScaleFigureRandomShaftTest, AThinBandsLabelSharesNoRunOffItsOwnRow)
+{
+    ExpectEveryLabelTold({
+        {361903, "seed 361903: rectangular B 29.491 L 99.999 Ht 14.024 H 3.189",
+         "a shaft 3.2 m deep, its top 14 m below the ground: \"t = 1.6mm\" ending on the row of \"564\"",
+         CRect(0, 0, 476, 433)},
+    });
+}
+
 // A tall narrow pane: the bands' labels stood above the ground beside the wall, the supports'
 // distances in their column below them across from them, which a reader takes for one column:
 // the labels of the deepest bands stood above the distances of the spans over them. Rooms whose
