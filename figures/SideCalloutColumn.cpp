@@ -403,25 +403,43 @@ std::unique_ptr<CSideCalloutColumn> CSideCalloutColumn::WithDistancesAfter(const
     std::vector<size_t> from(callouts.size());
     std::iota(from.begin(), from.end(), size_t(0));
     bool any = false;
-    for (size_t i = 0; i + 1 < callouts.size(); ++i) {
-        const Callout& b = callouts[i];
-        if (!b.rightOnly || m_rooms[plan.way[from[i]]].left) continue;
-        size_t last = i + 1;
-        if (last + 1 < callouts.size() && callouts[last + 1].lo == callouts[last].lo &&
-            callouts[last + 1].hi == callouts[last].hi)
-            ++last;
+    // Right after it on the page: the next callouts in its room whose leaders run on its side of
+    // the ground in plan, each side's texts standing in their order apart from the other's (a
+    // label between them in the column on the other side stands elsewhere; a label of a span
+    // from the ground down may have been lifted above it).
+    auto above = [&](size_t k) { return plan.rows[from[k]] < m_rooms[plan.way[from[k]]].groundY; };
+    auto nextBeside = [&](size_t i, size_t after) {
+        size_t k = after + 1;
+        while (k < callouts.size() && (plan.way[from[k]] != plan.way[from[i]] || above(k) != above(i))) ++k;
+        return k;
+    };
+    // Each distance moves once; the labels of the other side it passes in the column are weighed
+    // still.
+    std::vector<bool> moved(callouts.size(), false);
+    for (size_t i = 0; i + 1 < callouts.size();) {
+        const size_t at = i++;
+        const Callout& b = callouts[at];
+        if (!b.rightOnly || moved[from[at]] || m_rooms[plan.way[from[at]]].left) continue;
+        std::vector<size_t> labels{nextBeside(at, at)};
+        if (labels.back() >= callouts.size()) continue;
+        if (const size_t mate = nextBeside(at, labels.back());
+            mate < callouts.size() && callouts[mate].lo == callouts[labels.back()].lo &&
+            callouts[mate].hi == callouts[labels.back()].hi)
+            labels.push_back(mate);
         bool passes = true, near = false;
-        for (size_t k = i + 1; k <= last && passes; ++k) {
+        for (const size_t k : labels) {
             const Callout& wall = callouts[k];
-            passes = !wall.rightOnly && wall.aboveGround == b.aboveGround && plan.way[from[k]] == plan.way[from[i]] &&
-                     !SpanAbove(b, wall);
-            near = near || (passes && LeadersNear(plan, from[i], from[k]));
+            passes = passes && !wall.rightOnly && !SpanAbove(b, wall);
+            near = near || (passes && LeadersNear(plan, from[at], from[k]));
         }
         if (!passes || !near) continue;
-        std::rotate(callouts.begin() + long(i), callouts.begin() + long(i) + 1, callouts.begin() + long(last) + 1);
-        std::rotate(from.begin() + long(i), from.begin() + long(i) + 1, from.begin() + long(last) + 1);
+        const size_t last = labels.back();
+        moved[from[at]] = true;
+        std::rotate(callouts.begin() + long(at), callouts.begin() + long(at) + 1, callouts.begin() + long(last) + 1);
+        std::rotate(from.begin() + long(at), from.begin() + long(at) + 1, from.begin() + long(last) + 1);
         any = true;
-        i = last;
+        // What stood after it now stands where it stood.
+        i = at;
     }
     if (!any) return nullptr;
     return Reordered(std::move(callouts), from);

@@ -579,6 +579,22 @@ TEST_F(ScaleFigureRandomShaftTest, ASupportsDistanceComesAfterABandsLabelsBrough
     });
 }
 
+// A supports' distance and a band's labels standing next to each other above the ground, both
+// lifted over it into spans from the ground down, but apart in the column: the distances below
+// the ground stood between them there, and the distance was never taken for one right before
+// the band. Its fan fell across the band's runs to its end a unit below the ground line; it
+// now comes right after the labels next to it on the page.
+TEST_F(ScaleFigureRandomShaftTest, ASupportsDistanceComesAfterTheBandNextToItOnThePage)
+{
+    ExpectLeadersFollowed({
+        {20750, "seed 20750: oval B 24.992 L 26.716 Ht 0.000 H 8.172",
+         "a wide oval on many beams: \"1020\" falling across the run of \"t = 1.6mm\"", CRect(0, 0, 476, 433)},
+        {41349, "seed 41349: rectangular B 4.540 L 25.298 Ht 0.000 H 1.464",
+         "a shallow rectangle of one band: \"129\" falling across the runs of \"1464\" and \"t = 1.6mm\"",
+         CRect(0, 0, 476, 415)},
+    });
+}
+
 // A supports' distance ending within a row of where the labels led on to the wall before it end,
 // but whose span lies wholly below theirs (the distance below a band's foot, or below the shaft's
 // top off the ground), stays after them: its text above theirs would read as the upper span.
