@@ -319,7 +319,7 @@ void CSideCalloutColumn::Arrange()
     }
 }
 
-std::unique_ptr<CSideCalloutColumn> CSideCalloutColumn::WithDistancesFirst(const Plan& plan, bool nearOnly) const
+std::unique_ptr<CSideCalloutColumn> CSideCalloutColumn::WithDistancesFirst(const Plan& plan, bool nearOnly, bool byPage) const
 {
     // A supports' distance whose span reaches a reader's gap above where the labels led on to
     // the wall before it end comes first, its leader ending a reader's gap above theirs: their
@@ -338,18 +338,34 @@ std::unique_ptr<CSideCalloutColumn> CSideCalloutColumn::WithDistancesFirst(const
     std::vector<size_t> from(callouts.size());
     std::iota(from.begin(), from.end(), size_t(0));
     bool any = false;
+    // The callout right before callout i, before position `before` (by the page or by the
+    // column's order, as byPage asks); none: callouts.size().
+    auto above = [&](size_t k) { return plan.rows[from[k]] < m_rooms[plan.way[from[k]]].groundY; };
+    auto previousBeside = [&](size_t i, size_t before) {
+        if (!byPage) return before > 0 ? before - 1 : callouts.size();
+        for (size_t k = before; k-- > 0;)
+            if (plan.way[from[k]] == plan.way[from[i]] && above(k) == above(i)) return k;
+        return callouts.size();
+    };
     for (bool moved = true; moved;) {
         moved = false;
         for (size_t i = 1; i < callouts.size(); ++i) {
-            const Callout &a = callouts[i - 1], &b = callouts[i];
+            const Callout& b = callouts[i];
             // A span thinner than two rows keeps its end on its own row.
             const bool ownRow = b.thin && b.row != INT_MIN;
             if (!b.rightOnly || (b.thin && !ownRow)) continue;
+            const size_t right = previousBeside(i, i);
+            if (right == callouts.size()) continue;
+            const Callout& a = callouts[right];
             const int highest = ownRow ? b.row : safeLo(b);
-            const size_t first = i >= 2 && callouts[i - 2].lo == a.lo && callouts[i - 2].hi == a.hi ? i - 2 : i - 1;
+            std::vector<size_t> labels{right};
+            if (const size_t mate = previousBeside(i, right);
+                mate < callouts.size() && callouts[mate].lo == a.lo && callouts[mate].hi == a.hi)
+                labels.insert(labels.begin(), mate);
+            const size_t first = labels.front();
             int least = INT_MAX;
             bool passes = true, nearAny = false;
-            for (size_t k = first; k < i; ++k) {
+            for (const size_t k : labels) {
                 const Callout& wall = callouts[k];
                 const bool wellAbove = !b.thin && safeLo(b) <= wall.target - kFollowedGap;
                 // Not where its span lies wholly below theirs: its text above would lead a reader
@@ -361,7 +377,8 @@ std::unique_ptr<CSideCalloutColumn> CSideCalloutColumn::WithDistancesFirst(const
             }
             if (nearOnly && !nearAny) continue;
             const int target = ownRow ? b.row : std::max(safeLo(b), std::min(b.target, least - kFollowedGap));
-            if (first > 0) passes = passes && target > callouts[first - 1].target;
+            if (const size_t before = previousBeside(i, first); before < callouts.size())
+                passes = passes && target > callouts[before].target;
             if (!passes) continue;
             callouts[i].target = callouts[i].lineTarget = target;
             std::rotate(callouts.begin() + long(first), callouts.begin() + long(i), callouts.begin() + long(i) + 1);
@@ -1854,7 +1871,10 @@ void CSideCalloutColumn::Draw(CFigureDC* dc) const
     // and no more texts on something. Not where more pairs come too near than the column has
     // labels: a crowd that moving a few distances does not part, and the costliest to weigh.
     // Where moving every such distance brings one too near the next span's labels, so may those
-    // alone whose leaders come too near the labels they pass.
+    // alone whose leaders come too near the labels they pass. Where a label of the other side
+    // of the ground stands between them in the column, the distance right before a band's labels
+    // on the page is not right before them in the column's order: it may come before them by
+    // the page as well, where that leaves fewer too near than the moves by the column's order.
     // So do the two labels of a span led on to the wall that stand apart with such distances
     // between them: the later comes right after the other. Brought together, the two may still
     // follow a distance whose end their runs pass: that column is weighed with the distance
@@ -1864,10 +1884,13 @@ void CSideCalloutColumn::Draw(CFigureDC* dc) const
     if (plan.nearLeaders > 0 && size_t(plan.nearLeaders) <= m_callouts.size()) {
         std::unique_ptr<CSideCalloutColumn> best;
         Plan taken = plan;
-        std::unique_ptr<CSideCalloutColumn> columns[] = {WithDistancesFirst(plan, false), WithSpansTogether(),
+        std::unique_ptr<CSideCalloutColumn> columns[] = {WithDistancesFirst(plan, false, false), WithSpansTogether(),
                                                          WithDistancesAfter(plan), nullptr,
-                                                         WithDistancesFirst(plan, true)};
+                                                         WithDistancesFirst(plan, true, false),
+                                                         WithDistancesFirst(plan, false, true)};
         if (columns[0] && columns[4] && columns[4]->SameOrder(*columns[0])) columns[4].reset();
+        for (const size_t k : {size_t(0), size_t(4)})
+            if (columns[5] && columns[k] && columns[5]->SameOrder(*columns[k])) columns[5].reset();
         std::unique_ptr<CSideCalloutColumn>& together = columns[1];
         for (std::unique_ptr<CSideCalloutColumn>& column : columns) {
             if (!column) continue;

@@ -225,7 +225,10 @@ private:
     // in one room right of the shaft; none where no distance moves.
     // nearOnly: only the distances whose leaders come too near those of the labels they pass
     // in plan move (one moved for nothing may come too near the next span's).
-    std::unique_ptr<CSideCalloutColumn> WithDistancesFirst(const Plan& plan, bool nearOnly) const;
+    // byPage: "before" as the texts stand on the page, among the callouts in the distance's room
+    // whose leaders run on its side of the ground in plan (each side's texts stand in their
+    // order apart from the other's); else in the column's order, labels of the other side between.
+    std::unique_ptr<CSideCalloutColumn> WithDistancesFirst(const Plan& plan, bool nearOnly, bool byPage) const;
     // Whether other holds the same callouts in the same order, ending at the same targets.
     bool SameOrder(const CSideCalloutColumn& other) const;
     // Whether the leaders of callouts p and q come too near each other as plan draws them.

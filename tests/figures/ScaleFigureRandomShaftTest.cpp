@@ -595,6 +595,18 @@ TEST_F(ScaleFigureRandomShaftTest, ASupportsDistanceComesAfterTheBandNextToItOnT
     });
 }
 
+// The same the other way: a supports' distance right after a band's labels on the page, labels
+// of the other side of the ground between them in the column, rose across their runs to its end
+// a unit below theirs. It comes before them by the page.
+TEST_F(ScaleFigureRandomShaftTest, ASupportsDistanceComesBeforeTheBandNextToItOnThePage)
+{
+    ExpectLeadersFollowed({
+        {42401, "seed 42401: oval B 12.333 L 45.980 Ht 0.000 H 0.651",
+         "a shallow oval of one band: \"231\" rising across the runs of \"651\" and \"t = 3.2mm\"",
+         CRect(0, 0, 476, 415)},
+    });
+}
+
 // A supports' distance ending within a row of where the labels led on to the wall before it end,
 // but whose span lies wholly below theirs (the distance below a band's foot, or below the shaft's
 // top off the ground), stays after them: its text above theirs would read as the upper span.
