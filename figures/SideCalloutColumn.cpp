@@ -1887,10 +1887,11 @@ void CSideCalloutColumn::Draw(CFigureDC* dc) const
         std::unique_ptr<CSideCalloutColumn> columns[] = {WithDistancesFirst(plan, false, false), WithSpansTogether(),
                                                          WithDistancesAfter(plan), nullptr,
                                                          WithDistancesFirst(plan, true, false),
-                                                         WithDistancesFirst(plan, false, true)};
-        if (columns[0] && columns[4] && columns[4]->SameOrder(*columns[0])) columns[4].reset();
-        for (const size_t k : {size_t(0), size_t(4)})
-            if (columns[5] && columns[k] && columns[5]->SameOrder(*columns[k])) columns[5].reset();
+                                                         WithDistancesFirst(plan, false, true),
+                                                         WithDistancesFirst(plan, true, true)};
+        // A column that comes out in the order of one before it is weighed once.
+        for (const auto& [k, same] : {std::pair<size_t, size_t>{4, 0}, {5, 0}, {5, 4}, {6, 0}, {6, 4}, {6, 5}})
+            if (columns[k] && columns[same] && columns[k]->SameOrder(*columns[same])) columns[k].reset();
         std::unique_ptr<CSideCalloutColumn>& together = columns[1];
         for (std::unique_ptr<CSideCalloutColumn>& column : columns) {
             if (!column) continue;

@@ -597,13 +597,20 @@ TEST_F(ScaleFigureRandomShaftTest, ASupportsDistanceComesAfterTheBandNextToItOnT
 
 // The same the other way: a supports' distance right after a band's labels on the page, labels
 // of the other side of the ground between them in the column, rose across their runs to its end
-// a unit below theirs. It comes before them by the page.
+// a unit or two from theirs, with no depth between their neighbours' runs for them to pass it
+// by. It comes before them by the page (of those too near them only, where moving every such
+// distance parts no more).
 TEST_F(ScaleFigureRandomShaftTest, ASupportsDistanceComesBeforeTheBandNextToItOnThePage)
 {
     ExpectLeadersFollowed({
         {42401, "seed 42401: oval B 12.333 L 45.980 Ht 0.000 H 0.651",
          "a shallow oval of one band: \"231\" rising across the runs of \"651\" and \"t = 3.2mm\"",
          CRect(0, 0, 476, 415)},
+        {20096, "seed 20096: oval B 2.537 L 29.152 Ht 0.193 H 1.340",
+         "a shallow oval on many beams: \"215\" rising across the runs of \"840\" and \"t = 2.0mm\"",
+         CRect(0, 0, 476, 415)},
+        {20096, "seed 20096: oval B 2.537 L 29.152 Ht 0.193 H 1.340", "the same in a taller pane",
+         CRect(0, 0, 476, 433)},
     });
 }
 
