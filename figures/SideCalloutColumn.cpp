@@ -329,8 +329,10 @@ std::unique_ptr<CSideCalloutColumn> CSideCalloutColumn::WithDistancesFirst(const
     // room right of the shaft (elsewhere their leaders do not meet, and the column weighed again
     // for nothing is the costliest): it ends as far above theirs as its span reaches (a distance
     // thinner than two rows on its own row), their runs passing a pitch below it and rising to
-    // their own ends by the wall. The two labels of one span stay together, and the distance
-    // moves only where its end stays below the end before them.
+    // their own ends by the wall. Where its leader comes too near theirs (nearOnly), so does one
+    // ending up to a reader's gap below theirs: between the end before them and the one after,
+    // no run of theirs would pass both ends a reader's gap off. The two labels of one span stay
+    // together, and the distance moves only where its end stays below the end before them.
     auto safeLo = [](const Callout& c) { return c.hi - c.lo >= 2 ? c.lo + 1 : c.lo; };
     // Whether plan holds callouts p and q (in the column's order) in one room right of the shaft.
     auto oneRoomRight = [&](size_t p, size_t q) { return plan.way[p] == plan.way[q] && !m_rooms[plan.way[p]].left; };
@@ -371,7 +373,8 @@ std::unique_ptr<CSideCalloutColumn> CSideCalloutColumn::WithDistancesFirst(const
                 // Not where its span lies wholly below theirs: its text above would lead a reader
                 // to take the spans the wrong way round.
                 passes = passes && !wall.rightOnly && wall.aboveGround == b.aboveGround && !SpanAbove(wall, b) &&
-                         (wellAbove || (highest <= wall.target + 1 && oneRoomRight(from[i], from[k])));
+                         (wellAbove || (highest <= wall.target + (nearOnly ? kFollowedGap : 1) &&
+                                        oneRoomRight(from[i], from[k])));
                 least = std::min(least, wall.target);
                 nearAny = nearAny || (nearOnly && passes && LeadersNear(plan, from[i], from[k]));
             }

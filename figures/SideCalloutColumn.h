@@ -224,7 +224,8 @@ private:
     // passing below), and those ending nearer them, a row below at most, where plan holds them
     // in one room right of the shaft; none where no distance moves.
     // nearOnly: only the distances whose leaders come too near those of the labels they pass
-    // in plan move (one moved for nothing may come too near the next span's).
+    // in plan move (one moved for nothing may come too near the next span's), those ending up to
+    // a reader's gap below theirs too.
     // byPage: "before" as the texts stand on the page, among the callouts in the distance's room
     // whose leaders run on its side of the ground in plan (each side's texts stand in their
     // order apart from the other's); else in the column's order, labels of the other side between.

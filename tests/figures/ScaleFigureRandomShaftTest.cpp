@@ -614,6 +614,24 @@ TEST_F(ScaleFigureRandomShaftTest, ASupportsDistanceComesBeforeTheBandNextToItOn
     });
 }
 
+// A supports' distance right after a band's labels ending two or three rows below theirs, the
+// end of the distance before them a unit or two above: the band's runs passed within a unit of
+// one end or through the fan rising to the other, and no depth between their neighbours' runs
+// kept clear of both. The distance, too near their leaders, comes before them, ending above them.
+TEST_F(ScaleFigureRandomShaftTest, ASupportsDistanceEndingAFewRowsBelowABandsTooNearComesBeforeIt)
+{
+    ExpectLeadersFollowed({
+        {21148, "seed 21148: rectangular B 10.514 L 61.053 Ht 0.000 H 42.237",
+         "a deep rectangle on two beams: \"3207\" rising across the run of \"t = 4.0mm\"", CRect(0, 0, 476, 415)},
+        {22644, "seed 22644: rectangular B 7.411 L 16.656 Ht 3.912 H 10.805",
+         "a rectangle below the ground: \"315\" rising across the runs of \"805\" and \"t = 3.2mm\"",
+         CRect(0, 0, 476, 415)},
+        {62869, "seed 62869: oval B 19.189 L 19.215 Ht 0.000 H 3.004",
+         "a wide oval on many beams: \"629\" rising across the runs of \"590\" and \"t = 6.0mm\"",
+         CRect(0, 0, 476, 415)},
+    });
+}
+
 // A supports' distance ending within a row of where the labels led on to the wall before it end,
 // but whose span lies wholly below theirs (the distance below a band's foot, or below the shaft's
 // top off the ground), stays after them: its text above theirs would read as the upper span.
