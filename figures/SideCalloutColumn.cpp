@@ -340,14 +340,16 @@ std::unique_ptr<CSideCalloutColumn> CSideCalloutColumn::WithDistancesFirst(const
     std::vector<size_t> from(callouts.size());
     std::iota(from.begin(), from.end(), size_t(0));
     bool any = false;
-    // The callout right before callout i, before position `before` (by the page or by the
-    // column's order, as byPage asks); none: callouts.size().
+    // Whether callout k's leader runs above the ground in plan.
     auto above = [&](size_t k) { return plan.rows[from[k]] < m_rooms[plan.way[from[k]]].groundY; };
-    auto previousBeside = [&](size_t i, size_t before) {
+    // Where each text stands on the page, a moved distance's right above the labels it passes.
+    std::vector<double> tops(callouts.size());
+    for (size_t k = 0; k < tops.size(); ++k) tops[k] = plan.tops[k];
+    // The callout right before the one at `before` (on the page or in the column's order, as
+    // byPage asks); none: callouts.size().
+    auto previousBeside = [&](size_t before) {
         if (!byPage) return before > 0 ? before - 1 : callouts.size();
-        for (size_t k = before; k-- > 0;)
-            if (plan.way[from[k]] == plan.way[from[i]] && above(k) == above(i)) return k;
-        return callouts.size();
+        return NextOnPage(plan, from, tops, before, false);
     };
     for (bool moved = true; moved;) {
         moved = false;
@@ -356,12 +358,12 @@ std::unique_ptr<CSideCalloutColumn> CSideCalloutColumn::WithDistancesFirst(const
             // A span thinner than two rows keeps its end on its own row.
             const bool ownRow = b.thin && b.row != INT_MIN;
             if (!b.rightOnly || (b.thin && !ownRow)) continue;
-            const size_t right = previousBeside(i, i);
+            const size_t right = previousBeside(i);
             if (right == callouts.size()) continue;
             const Callout& a = callouts[right];
             const int highest = ownRow ? b.row : safeLo(b);
             std::vector<size_t> labels{right};
-            if (const size_t mate = previousBeside(i, right);
+            if (const size_t mate = previousBeside(right);
                 mate < callouts.size() && callouts[mate].lo == a.lo && callouts[mate].hi == a.hi)
                 labels.insert(labels.begin(), mate);
             const size_t first = labels.front();
@@ -380,12 +382,17 @@ std::unique_ptr<CSideCalloutColumn> CSideCalloutColumn::WithDistancesFirst(const
             }
             if (nearOnly && !nearAny) continue;
             const int target = ownRow ? b.row : std::max(safeLo(b), std::min(b.target, least - kFollowedGap));
-            if (const size_t before = previousBeside(i, first); before < callouts.size())
+            // By the page, not below a label whose leader runs on the other side of the ground:
+            // it enters its span across the ground line, clear of the runs below it.
+            if (const size_t before = previousBeside(first);
+                before < callouts.size() && (!byPage || above(before) == above(i)))
                 passes = passes && target > callouts[before].target;
             if (!passes) continue;
             callouts[i].target = callouts[i].lineTarget = target;
+            tops[i] = tops[first] - 0.5;
             std::rotate(callouts.begin() + long(first), callouts.begin() + long(i), callouts.begin() + long(i) + 1);
             std::rotate(from.begin() + long(first), from.begin() + long(i), from.begin() + long(i) + 1);
+            std::rotate(tops.begin() + long(first), tops.begin() + long(i), tops.begin() + long(i) + 1);
             moved = any = true;
         }
     }
@@ -401,6 +408,21 @@ bool CSideCalloutColumn::LeadersNear(const Plan& plan, size_t p, size_t q) const
                                                 plan.shortOf[i]));
     };
     return m_weighings->Near(followed(p), followed(q));
+}
+
+size_t CSideCalloutColumn::NextOnPage(const Plan& plan, const std::vector<size_t>& from,
+                                      const std::vector<double>& tops, size_t k, bool down)
+{
+    // The texts of one room stand in the column's order but where the room parts those above the
+    // ground from those below: the nearest text on the page, taken where it stands on that side
+    // of k in the column's order as well.
+    const size_t n = from.size(), room = plan.way[from[k]];
+    size_t nearest = n;
+    for (size_t j = 0; j < n; ++j) {
+        if (j == k || plan.way[from[j]] != room || (down ? tops[j] <= tops[k] : tops[j] >= tops[k])) continue;
+        if (nearest == n || (down ? tops[j] < tops[nearest] : tops[j] > tops[nearest])) nearest = j;
+    }
+    return nearest < n && (down ? nearest > k : nearest < k) ? nearest : n;
 }
 
 bool CSideCalloutColumn::SameOrder(const CSideCalloutColumn& other) const
@@ -423,26 +445,20 @@ std::unique_ptr<CSideCalloutColumn> CSideCalloutColumn::WithDistancesAfter(const
     std::vector<size_t> from(callouts.size());
     std::iota(from.begin(), from.end(), size_t(0));
     bool any = false;
-    // Right after it on the page: the next callouts in its room whose leaders run on its side of
-    // the ground in plan, each side's texts standing in their order apart from the other's (a
-    // label between them in the column on the other side stands elsewhere; a label of a span
-    // from the ground down may have been lifted above it).
-    auto above = [&](size_t k) { return plan.rows[from[k]] < m_rooms[plan.way[from[k]]].groundY; };
-    auto nextBeside = [&](size_t i, size_t after) {
-        size_t k = after + 1;
-        while (k < callouts.size() && (plan.way[from[k]] != plan.way[from[i]] || above(k) != above(i))) ++k;
-        return k;
-    };
-    // Each distance moves once; the labels of the other side it passes in the column are weighed
-    // still.
+    // Right before them on the page, though the room may part the texts above the ground from
+    // those below and the column list labels of the other side between them. Each distance
+    // moves once; the labels of the other side it passes in the column are weighed still.
     std::vector<bool> moved(callouts.size(), false);
+    // Where each text stands on the page, a moved distance's right below the labels it passes.
+    std::vector<double> tops(callouts.size());
+    for (size_t k = 0; k < tops.size(); ++k) tops[k] = plan.tops[k];
     for (size_t i = 0; i + 1 < callouts.size();) {
         const size_t at = i++;
         const Callout& b = callouts[at];
         if (!b.rightOnly || moved[from[at]] || m_rooms[plan.way[from[at]]].left) continue;
-        std::vector<size_t> labels{nextBeside(at, at)};
+        std::vector<size_t> labels{NextOnPage(plan, from, tops, at, true)};
         if (labels.back() >= callouts.size()) continue;
-        if (const size_t mate = nextBeside(at, labels.back());
+        if (const size_t mate = NextOnPage(plan, from, tops, labels.back(), true);
             mate < callouts.size() && callouts[mate].lo == callouts[labels.back()].lo &&
             callouts[mate].hi == callouts[labels.back()].hi)
             labels.push_back(mate);
@@ -455,8 +471,10 @@ std::unique_ptr<CSideCalloutColumn> CSideCalloutColumn::WithDistancesAfter(const
         if (!passes || !near) continue;
         const size_t last = labels.back();
         moved[from[at]] = true;
+        tops[at] = tops[last] + 0.5;
         std::rotate(callouts.begin() + long(at), callouts.begin() + long(at) + 1, callouts.begin() + long(last) + 1);
         std::rotate(from.begin() + long(at), from.begin() + long(at) + 1, from.begin() + long(last) + 1);
+        std::rotate(tops.begin() + long(at), tops.begin() + long(at) + 1, tops.begin() + long(last) + 1);
         any = true;
         // What stood after it now stands where it stood.
         i = at;

@@ -592,6 +592,11 @@ TEST_F(ScaleFigureRandomShaftTest, ASupportsDistanceComesAfterTheBandNextToItOnT
         {41349, "seed 41349: rectangular B 4.540 L 25.298 Ht 0.000 H 1.464",
          "a shallow rectangle of one band: \"129\" falling across the runs of \"1464\" and \"t = 1.6mm\"",
          CRect(0, 0, 476, 415)},
+        // Where the room keeps its texts in the column's order, a distance lifted over the ground
+        // stands right before a thickness whose run lies below it: next to it on the page too.
+        {24, "seed 24: rectangular B 10.796 L 12.050 Ht -3.175 H 21.969",
+         "a rectangle 3 m below the ground in a flat pane: \"7610\" falling across the run of \"t = 3.2mm\"",
+         CRect(0, 0, 1372, 276)},
     });
 }
 
