@@ -319,7 +319,7 @@ void CSideCalloutColumn::Arrange()
     }
 }
 
-std::unique_ptr<CSideCalloutColumn> CSideCalloutColumn::WithDistancesFirst(const Plan& plan, bool nearOnly) const
+std::unique_ptr<CSideCalloutColumn> CSideCalloutColumn::WithDistancesFirst(const Plan& plan, bool nearOnly, bool byPage) const
 {
     // A supports' distance whose span reaches a reader's gap above where the labels led on to
     // the wall before it end comes first, its leader ending a reader's gap above theirs: their
@@ -329,8 +329,10 @@ std::unique_ptr<CSideCalloutColumn> CSideCalloutColumn::WithDistancesFirst(const
     // room right of the shaft (elsewhere their leaders do not meet, and the column weighed again
     // for nothing is the costliest): it ends as far above theirs as its span reaches (a distance
     // thinner than two rows on its own row), their runs passing a pitch below it and rising to
-    // their own ends by the wall. The two labels of one span stay together, and the distance
-    // moves only where its end stays below the end before them.
+    // their own ends by the wall. Where its leader comes too near theirs (nearOnly), so does one
+    // ending up to a reader's gap below theirs: between the end before them and the one after,
+    // no run of theirs would pass both ends a reader's gap off. The two labels of one span stay
+    // together, and the distance moves only where its end stays below the end before them.
     auto safeLo = [](const Callout& c) { return c.hi - c.lo >= 2 ? c.lo + 1 : c.lo; };
     // Whether plan holds callouts p and q (in the column's order) in one room right of the shaft.
     auto oneRoomRight = [&](size_t p, size_t q) { return plan.way[p] == plan.way[q] && !m_rooms[plan.way[p]].left; };
@@ -338,34 +340,59 @@ std::unique_ptr<CSideCalloutColumn> CSideCalloutColumn::WithDistancesFirst(const
     std::vector<size_t> from(callouts.size());
     std::iota(from.begin(), from.end(), size_t(0));
     bool any = false;
+    // Whether callout k's leader runs above the ground in plan.
+    auto above = [&](size_t k) { return plan.rows[from[k]] < m_rooms[plan.way[from[k]]].groundY; };
+    // Where each text stands on the page, a moved distance's right above the labels it passes.
+    std::vector<double> tops(callouts.size());
+    for (size_t k = 0; k < tops.size(); ++k) tops[k] = plan.tops[k];
+    // The callout right before the one at `before` (on the page or in the column's order, as
+    // byPage asks); none: callouts.size().
+    auto previousBeside = [&](size_t before) {
+        if (!byPage) return before > 0 ? before - 1 : callouts.size();
+        return NextOnPage(plan, from, tops, before, false);
+    };
     for (bool moved = true; moved;) {
         moved = false;
         for (size_t i = 1; i < callouts.size(); ++i) {
-            const Callout &a = callouts[i - 1], &b = callouts[i];
+            const Callout& b = callouts[i];
             // A span thinner than two rows keeps its end on its own row.
             const bool ownRow = b.thin && b.row != INT_MIN;
             if (!b.rightOnly || (b.thin && !ownRow)) continue;
+            const size_t right = previousBeside(i);
+            if (right == callouts.size()) continue;
+            const Callout& a = callouts[right];
             const int highest = ownRow ? b.row : safeLo(b);
-            const size_t first = i >= 2 && callouts[i - 2].lo == a.lo && callouts[i - 2].hi == a.hi ? i - 2 : i - 1;
+            std::vector<size_t> labels{right};
+            if (const size_t mate = previousBeside(right);
+                mate < callouts.size() && callouts[mate].lo == a.lo && callouts[mate].hi == a.hi)
+                labels.insert(labels.begin(), mate);
+            const size_t first = labels.front();
             int least = INT_MAX;
             bool passes = true, nearAny = false;
-            for (size_t k = first; k < i; ++k) {
+            for (const size_t k : labels) {
                 const Callout& wall = callouts[k];
                 const bool wellAbove = !b.thin && safeLo(b) <= wall.target - kFollowedGap;
                 // Not where its span lies wholly below theirs: its text above would lead a reader
                 // to take the spans the wrong way round.
                 passes = passes && !wall.rightOnly && wall.aboveGround == b.aboveGround && !SpanAbove(wall, b) &&
-                         (wellAbove || (highest <= wall.target + 1 && oneRoomRight(from[i], from[k])));
+                         (wellAbove || (highest <= wall.target + (nearOnly ? kFollowedGap : 1) &&
+                                        oneRoomRight(from[i], from[k])));
                 least = std::min(least, wall.target);
                 nearAny = nearAny || (nearOnly && passes && LeadersNear(plan, from[i], from[k]));
             }
             if (nearOnly && !nearAny) continue;
             const int target = ownRow ? b.row : std::max(safeLo(b), std::min(b.target, least - kFollowedGap));
-            if (first > 0) passes = passes && target > callouts[first - 1].target;
+            // By the page, not below a label whose leader runs on the other side of the ground:
+            // it enters its span across the ground line, clear of the runs below it.
+            if (const size_t before = previousBeside(first);
+                before < callouts.size() && (!byPage || above(before) == above(i)))
+                passes = passes && target > callouts[before].target;
             if (!passes) continue;
             callouts[i].target = callouts[i].lineTarget = target;
+            tops[i] = tops[first] - 0.5;
             std::rotate(callouts.begin() + long(first), callouts.begin() + long(i), callouts.begin() + long(i) + 1);
             std::rotate(from.begin() + long(first), from.begin() + long(i), from.begin() + long(i) + 1);
+            std::rotate(tops.begin() + long(first), tops.begin() + long(i), tops.begin() + long(i) + 1);
             moved = any = true;
         }
     }
@@ -381,6 +408,21 @@ bool CSideCalloutColumn::LeadersNear(const Plan& plan, size_t p, size_t q) const
                                                 plan.shortOf[i]));
     };
     return m_weighings->Near(followed(p), followed(q));
+}
+
+size_t CSideCalloutColumn::NextOnPage(const Plan& plan, const std::vector<size_t>& from,
+                                      const std::vector<double>& tops, size_t k, bool down)
+{
+    // The texts of one room stand in the column's order but where the room parts those above the
+    // ground from those below: the nearest text on the page, taken where it stands on that side
+    // of k in the column's order as well.
+    const size_t n = from.size(), room = plan.way[from[k]];
+    size_t nearest = n;
+    for (size_t j = 0; j < n; ++j) {
+        if (j == k || plan.way[from[j]] != room || (down ? tops[j] <= tops[k] : tops[j] >= tops[k])) continue;
+        if (nearest == n || (down ? tops[j] < tops[nearest] : tops[j] > tops[nearest])) nearest = j;
+    }
+    return nearest < n && (down ? nearest > k : nearest < k) ? nearest : n;
 }
 
 bool CSideCalloutColumn::SameOrder(const CSideCalloutColumn& other) const
@@ -403,25 +445,39 @@ std::unique_ptr<CSideCalloutColumn> CSideCalloutColumn::WithDistancesAfter(const
     std::vector<size_t> from(callouts.size());
     std::iota(from.begin(), from.end(), size_t(0));
     bool any = false;
-    for (size_t i = 0; i + 1 < callouts.size(); ++i) {
-        const Callout& b = callouts[i];
-        if (!b.rightOnly || m_rooms[plan.way[from[i]]].left) continue;
-        size_t last = i + 1;
-        if (last + 1 < callouts.size() && callouts[last + 1].lo == callouts[last].lo &&
-            callouts[last + 1].hi == callouts[last].hi)
-            ++last;
+    // Right before them on the page, though the room may part the texts above the ground from
+    // those below and the column list labels of the other side between them. Each distance
+    // moves once; the labels of the other side it passes in the column are weighed still.
+    std::vector<bool> moved(callouts.size(), false);
+    // Where each text stands on the page, a moved distance's right below the labels it passes.
+    std::vector<double> tops(callouts.size());
+    for (size_t k = 0; k < tops.size(); ++k) tops[k] = plan.tops[k];
+    for (size_t i = 0; i + 1 < callouts.size();) {
+        const size_t at = i++;
+        const Callout& b = callouts[at];
+        if (!b.rightOnly || moved[from[at]] || m_rooms[plan.way[from[at]]].left) continue;
+        std::vector<size_t> labels{NextOnPage(plan, from, tops, at, true)};
+        if (labels.back() >= callouts.size()) continue;
+        if (const size_t mate = NextOnPage(plan, from, tops, labels.back(), true);
+            mate < callouts.size() && callouts[mate].lo == callouts[labels.back()].lo &&
+            callouts[mate].hi == callouts[labels.back()].hi)
+            labels.push_back(mate);
         bool passes = true, near = false;
-        for (size_t k = i + 1; k <= last && passes; ++k) {
+        for (const size_t k : labels) {
             const Callout& wall = callouts[k];
-            passes = !wall.rightOnly && wall.aboveGround == b.aboveGround && plan.way[from[k]] == plan.way[from[i]] &&
-                     !SpanAbove(b, wall);
-            near = near || (passes && LeadersNear(plan, from[i], from[k]));
+            passes = passes && !wall.rightOnly && !SpanAbove(b, wall);
+            near = near || (passes && LeadersNear(plan, from[at], from[k]));
         }
         if (!passes || !near) continue;
-        std::rotate(callouts.begin() + long(i), callouts.begin() + long(i) + 1, callouts.begin() + long(last) + 1);
-        std::rotate(from.begin() + long(i), from.begin() + long(i) + 1, from.begin() + long(last) + 1);
+        const size_t last = labels.back();
+        moved[from[at]] = true;
+        tops[at] = tops[last] + 0.5;
+        std::rotate(callouts.begin() + long(at), callouts.begin() + long(at) + 1, callouts.begin() + long(last) + 1);
+        std::rotate(from.begin() + long(at), from.begin() + long(at) + 1, from.begin() + long(last) + 1);
+        std::rotate(tops.begin() + long(at), tops.begin() + long(at) + 1, tops.begin() + long(last) + 1);
         any = true;
-        i = last;
+        // What stood after it now stands where it stood.
+        i = at;
     }
     if (!any) return nullptr;
     return Reordered(std::move(callouts), from);
@@ -1840,7 +1896,10 @@ void CSideCalloutColumn::Draw(CFigureDC* dc) const
     // and no more texts on something. Not where more pairs come too near than the column has
     // labels: a crowd that moving a few distances does not part, and the costliest to weigh.
     // Where moving every such distance brings one too near the next span's labels, so may those
-    // alone whose leaders come too near the labels they pass.
+    // alone whose leaders come too near the labels they pass. Where a label of the other side
+    // of the ground stands between them in the column, the distance right before a band's labels
+    // on the page is not right before them in the column's order: it may come before them by
+    // the page as well, where that leaves fewer too near than the moves by the column's order.
     // So do the two labels of a span led on to the wall that stand apart with such distances
     // between them: the later comes right after the other. Brought together, the two may still
     // follow a distance whose end their runs pass: that column is weighed with the distance
@@ -1850,10 +1909,14 @@ void CSideCalloutColumn::Draw(CFigureDC* dc) const
     if (plan.nearLeaders > 0 && size_t(plan.nearLeaders) <= m_callouts.size()) {
         std::unique_ptr<CSideCalloutColumn> best;
         Plan taken = plan;
-        std::unique_ptr<CSideCalloutColumn> columns[] = {WithDistancesFirst(plan, false), WithSpansTogether(),
+        std::unique_ptr<CSideCalloutColumn> columns[] = {WithDistancesFirst(plan, false, false), WithSpansTogether(),
                                                          WithDistancesAfter(plan), nullptr,
-                                                         WithDistancesFirst(plan, true)};
-        if (columns[0] && columns[4] && columns[4]->SameOrder(*columns[0])) columns[4].reset();
+                                                         WithDistancesFirst(plan, true, false),
+                                                         WithDistancesFirst(plan, false, true),
+                                                         WithDistancesFirst(plan, true, true)};
+        // A column that comes out in the order of one before it is weighed once.
+        for (const auto& [k, same] : {std::pair<size_t, size_t>{4, 0}, {5, 0}, {5, 4}, {6, 0}, {6, 4}, {6, 5}})
+            if (columns[k] && columns[same] && columns[k]->SameOrder(*columns[same])) columns[k].reset();
         std::unique_ptr<CSideCalloutColumn>& together = columns[1];
         for (std::unique_ptr<CSideCalloutColumn>& column : columns) {
             if (!column) continue;

@@ -228,8 +228,16 @@ private:
     // passing below), and those ending nearer them, a row below at most, where plan holds them
     // in one room right of the shaft; none where no distance moves.
     // nearOnly: only the distances whose leaders come too near those of the labels they pass
-    // in plan move (one moved for nothing may come too near the next span's).
-    std::unique_ptr<CSideCalloutColumn> WithDistancesFirst(const Plan& plan, bool nearOnly) const;
+    // in plan move (one moved for nothing may come too near the next span's), those ending up to
+    // a reader's gap below theirs too.
+    // byPage: "before" as the texts stand on the page (NextOnPage); else in the column's order,
+    // where a room parting the texts above the ground from those below may stand others between.
+    std::unique_ptr<CSideCalloutColumn> WithDistancesFirst(const Plan& plan, bool nearOnly, bool byPage) const;
+    // The callout whose text stands right below (down) or above callout k's, in its room in plan,
+    // where it stands on that side of k in the column's order too (callout j of the column being
+    // plan's from[j], its text's top at tops[j]); from.size() where none does.
+    static size_t NextOnPage(const Plan& plan, const std::vector<size_t>& from, const std::vector<double>& tops,
+                             size_t k, bool down);
     // Whether other holds the same callouts in the same order, ending at the same targets.
     bool SameOrder(const CSideCalloutColumn& other) const;
     // Whether the leaders of callouts p and q come too near each other as plan draws them.

@@ -624,6 +624,64 @@ TEST_F(ScaleFigureRandomShaftTest, ASupportsDistanceComesAfterABandsLabelsBrough
     });
 }
 
+// A supports' distance and a band's labels standing next to each other above the ground, both
+// lifted over it into spans from the ground down, but apart in the column: the distances below
+// the ground stood between them there, and the distance was never taken for one right before
+// the band. Its fan fell across the band's runs to its end a unit below the ground line; it
+// now comes right after the labels next to it on the page.
+TEST_F(ScaleFigureRandomShaftTest, ASupportsDistanceComesAfterTheBandNextToItOnThePage)
+{
+    ExpectLeadersFollowed({
+        {20750, "seed 20750: oval B 24.992 L 26.716 Ht 0.000 H 8.172",
+         "a wide oval on many beams: \"1020\" falling across the run of \"t = 1.6mm\"", CRect(0, 0, 476, 433)},
+        {41349, "seed 41349: rectangular B 4.540 L 25.298 Ht 0.000 H 1.464",
+         "a shallow rectangle of one band: \"129\" falling across the runs of \"1464\" and \"t = 1.6mm\"",
+         CRect(0, 0, 476, 415)},
+        // Where the room keeps its texts in the column's order, a distance lifted over the ground
+        // stands right before a thickness whose run lies below it: next to it on the page too.
+        {24, "seed 24: rectangular B 10.796 L 12.050 Ht -3.175 H 21.969",
+         "a rectangle 3 m below the ground in a flat pane: \"7610\" falling across the run of \"t = 3.2mm\"",
+         CRect(0, 0, 1372, 276)},
+    });
+}
+
+// The same the other way: a supports' distance right after a band's labels on the page, labels
+// of the other side of the ground between them in the column, rose across their runs to its end
+// a unit or two from theirs, with no depth between their neighbours' runs for them to pass it
+// by. It comes before them by the page (of those too near them only, where moving every such
+// distance parts no more).
+TEST_F(ScaleFigureRandomShaftTest, ASupportsDistanceComesBeforeTheBandNextToItOnThePage)
+{
+    ExpectLeadersFollowed({
+        {42401, "seed 42401: oval B 12.333 L 45.980 Ht 0.000 H 0.651",
+         "a shallow oval of one band: \"231\" rising across the runs of \"651\" and \"t = 3.2mm\"",
+         CRect(0, 0, 476, 415)},
+        {20096, "seed 20096: oval B 2.537 L 29.152 Ht 0.193 H 1.340",
+         "a shallow oval on many beams: \"215\" rising across the runs of \"840\" and \"t = 2.0mm\"",
+         CRect(0, 0, 476, 415)},
+        {20096, "seed 20096: oval B 2.537 L 29.152 Ht 0.193 H 1.340", "the same in a taller pane",
+         CRect(0, 0, 476, 433)},
+    });
+}
+
+// A supports' distance right after a band's labels ending two or three rows below theirs, the
+// end of the distance before them a unit or two above: the band's runs passed within a unit of
+// one end or through the fan rising to the other, and no depth between their neighbours' runs
+// kept clear of both. The distance, too near their leaders, comes before them, ending above them.
+TEST_F(ScaleFigureRandomShaftTest, ASupportsDistanceEndingAFewRowsBelowABandsTooNearComesBeforeIt)
+{
+    ExpectLeadersFollowed({
+        {21148, "seed 21148: rectangular B 10.514 L 61.053 Ht 0.000 H 42.237",
+         "a deep rectangle on two beams: \"3207\" rising across the run of \"t = 4.0mm\"", CRect(0, 0, 476, 415)},
+        {22644, "seed 22644: rectangular B 7.411 L 16.656 Ht 3.912 H 10.805",
+         "a rectangle below the ground: \"315\" rising across the runs of \"805\" and \"t = 3.2mm\"",
+         CRect(0, 0, 476, 415)},
+        {62869, "seed 62869: oval B 19.189 L 19.215 Ht 0.000 H 3.004",
+         "a wide oval on many beams: \"629\" rising across the runs of \"590\" and \"t = 6.0mm\"",
+         CRect(0, 0, 476, 415)},
+    });
+}
+
 // A supports' distance ending within a row of where the labels led on to the wall before it end,
 // but whose span lies wholly below theirs (the distance below a band's foot, or below the shaft's
 // top off the ground), stays after them: its text above theirs would read as the upper span.
