@@ -285,25 +285,17 @@ void CScaleFigure::DrawSideView()
                     if (!readOutOfOrder(withThem, others, more)) break;
                     CSideCalloutColumn joined = callouts;
                     std::vector<FigureDimension> joinedOthers;
-                    if (withThose(joined, joinedOthers, more)) {
-                        withThem = std::move(joined);
-                        others = std::move(joinedOthers);
-                        into = std::move(more);
-                        continue;
-                    }
-                    bool anyJoined = false;
-                    for (size_t i = 0; i < levels.size(); ++i) {
+                    bool joins = withThose(joined, joinedOthers, more);
+                    for (size_t i = 0; !joins && i < levels.size(); ++i) {
                         if (!more[i] || into[i]) continue;
                         std::vector<bool> one = into;
                         one[i] = true;
-                        if (!withThose(joined, joinedOthers, one)) continue;
-                        withThem = std::move(joined);
-                        others = std::move(joinedOthers);
-                        into = std::move(one);
-                        anyJoined = true;
-                        break;
+                        if ((joins = withThose(joined, joinedOthers, one))) more = std::move(one);
                     }
-                    if (!anyJoined) break;
+                    if (!joins) break;
+                    withThem = std::move(joined);
+                    others = std::move(joinedOthers);
+                    into = std::move(more);
                 }
                 callouts = std::move(withThem);
                 levels = std::move(others);
