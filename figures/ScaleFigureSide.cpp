@@ -276,14 +276,23 @@ void CScaleFigure::DrawSideView()
             std::vector<FigureDimension> others;
             if (withThose(withThem, others, givingWay)) {
                 // Each distance joining moves the column's texts and the labels by their line:
-                // asked again until none reads out of order or the column holds no more.
+                // asked again until none reads out of order or the column holds no more. Where it
+                // holds not all of those at once, they join one at a time, from the top, each the
+                // column still holds (one of them joining may bring the others back in order).
                 std::vector<bool> into = givingWay;
                 for (size_t round = 0; round < levels.size(); ++round) {
                     std::vector<bool> more = into;
                     if (!readOutOfOrder(withThem, others, more)) break;
                     CSideCalloutColumn joined = callouts;
                     std::vector<FigureDimension> joinedOthers;
-                    if (!withThose(joined, joinedOthers, more)) break;
+                    bool joins = withThose(joined, joinedOthers, more);
+                    for (size_t i = 0; !joins && i < levels.size(); ++i) {
+                        if (!more[i] || into[i]) continue;
+                        std::vector<bool> one = into;
+                        one[i] = true;
+                        if ((joins = withThose(joined, joinedOthers, one))) more = std::move(one);
+                    }
+                    if (!joins) break;
                     withThem = std::move(joined);
                     others = std::move(joinedOthers);
                     into = std::move(more);

@@ -1875,6 +1875,7 @@ TEST_F(ScaleFigureRandomShaftTest, AtTheFirstWindowTheDistanceAboveOneGivingWayJ
 // that gives way by its line once the column took the others (its neighbours' labels moved), and
 // one standing above a text of the liner plate's column below the side view whose span lies above
 // its own (a thickness near the top: the misreading of a label beside another's line is left).
+// Where the column holds not all of those at once, they join one at a time, as it holds them.
 TEST_F(ScaleFigureRandomShaftTest, AtTheFirstWindowTheDistancesReadOutOfOrderBesideTheColumnJoinIt)
 {
     ExpectEveryLabelTold({
@@ -1882,6 +1883,9 @@ TEST_F(ScaleFigureRandomShaftTest, AtTheFirstWindowTheDistancesReadOutOfOrderBes
          "\"1185\" and \"345\" at the top below \"5581\" by its line", CRect(0, 0, 476, 415)},
         {301612, "seed 301612: rectangular B 51.449 L 99.999 Ht 8.823 H 41.493",
          "\"2290\" giving way by its line beside \"123\" and \"4326\" in the column", CRect(0, 0, 476, 433)},
+        {382706, "seed 382706: rectangular B 37.808 L 99.999 Ht 0.651 H 40.439",
+         "\"5864\" by its line above \"651\" in the column below the side view, four more out of order",
+         CRect(0, 0, 476, 415)},
     });
     ExpectNoFaultNaming("column out of span order", CSideViewTellsJudge::Leaders::NotJudged,
                         {{120637, "seed 120637: rectangular B 35.649 L 99.999 Ht -0.778 H 38.157",
