@@ -273,11 +273,12 @@ bool CDimensionLabelPlacer::ReadsAsAnothers(const Place& place) const
     // On a leader continuing its line beyond the span's ends it stands off its own line's
     // straight, often about as far from a line beside its end (a short span of the plan's chain
     // below the struts' eccentricity): its ink may stand half a unit off its box's middle across
-    // its reading as well (a digit's ink lies above the box's middle), and where that brings it
-    // as near the other line it reads as that one's.
+    // its reading either way, and a digit's ink as much as a unit towards the glyphs' tops (the
+    // box holds the descent below them), and where that brings it as near the other line it
+    // reads as that one's.
     if (place.HasLeader() && !squareLeader) {
-        for (double half : {-0.5, 0.5})
-            if (m_dimensionLines.NearerAnother(m_vertical ? x + half : x, m_vertical ? y : y + half, 0)) return true;
+        for (double off : {-1.0, -0.5, 0.5})
+            if (m_dimensionLines.NearerAnother(m_vertical ? x + off : x, m_vertical ? y : y + off, 0)) return true;
     }
     // Its ink may stand half a unit off its box's middle, either way as its first and last
     // glyphs have it: a box whose middle is within that of an end of its span may have its ink

@@ -298,6 +298,31 @@ TEST_F(ScaleFigureRandomShaftTest, ShaftsThatShowedAFaultStandClearAtThePanesTha
         {4632, {}, "seed 4632: oval B 1.130 L 4.855 Ht 4.242 H 10.096",
          "a narrow oval on two beams: \"565\" as near the eccentricity's line as its own",
          {CRect(0, 0, 1619, 559), CRect(0, 0, 940, 596)}, {"4855", "565", "904"}},
+        // The same in ovals about a metre wide with struts off-centre by more than the half
+        // circle's radius: the digits' ink, a whole unit above the box's middle (the box holds
+        // the descent below them), stood as near the eccentricity's line, which runs on past the
+        // half circle's span to the strut, as its own.
+        {954001, {}, "seed 954001: oval B 1.233 L 1.245 Ht 0.000 H 40.891",
+         "a tiny oval on thirteen beams: \"616\" as near the eccentricity's line as its own",
+         {CRect(0, 0, 768, 951), CRect(0, 0, 1660, 963)}, {"1245", "616", "982"}},
+        {957868, {}, "seed 957868: oval B 1.026 L 1.148 Ht 8.561 H 47.173",
+         "a tiny oval on three beams: \"513\" as near the eccentricity's line as its own", {CRect(0, 0, 1672, 918)},
+         {"1148", "513", "923"}},
+        {904841, {}, "seed 904841: oval B 1.025 L 1.046 Ht 12.142 H 9.928",
+         "a tiny oval on eleven beams: \"512\" as near the eccentricity's line as its own", {CRect(0, 0, 588, 505)},
+         {"1046", "512", "927"}},
+        {901811, {}, "seed 901811: oval B 1.221 L 1.601 Ht 0.000 H 19.270",
+         "a tiny oval on fourteen beams: \"610\" as near the eccentricity's line as its own", {CRect(0, 0, 919, 478)},
+         {"1601", "610", "988"}},
+        {403558, {}, "seed 403558: oval B 1.235 L 1.414 Ht 1.537 H 22.686",
+         "a tiny oval on three beams: \"618\" as near the eccentricity's line as its own", {CRect(0, 0, 1116, 655)},
+         {"1414", "618", "984"}},
+        {501147, {}, "seed 501147: oval B 1.034 L 15.764 Ht 0.000 H 25.230",
+         "a long narrow oval on five beams: \"517\" as near the eccentricity's line as its own",
+         {CRect(0, 0, 1202, 703), CRect(0, 0, 1276, 835)}, {"15764", "517", "887"}},
+        {803909, {}, "seed 803909: oval B 1.232 L 2.461 Ht 0.000 H 33.499",
+         "a tiny oval on ten beams in a wide window: \"616\" as near the eccentricity's line as its own",
+         {CRect(0, 0, 2823, 923)}, {"2461", "616", "865"}},
     };
     CPaintedTexts painted;
     for (const Case& c : cases) {
