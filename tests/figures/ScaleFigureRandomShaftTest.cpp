@@ -484,6 +484,22 @@ TEST_F(ScaleFigureRandomShaftTest, LeadersKeptAtTheirEndsDepthsStillStepTheirKne
     });
 }
 
+// A column moved off a supports' distance's text beside its line stands out past where its
+// stepped knees would take it: the knees stepped there unweighed, and the slant of the lowest
+// band's leader, falling from the top of the column to its farther knee, ran through that text.
+// Stepped knees are taken only where no leader then runs through a text; else they step less,
+// or the leaders bend at the one knee whose slants keep clear of the texts.
+TEST_F(ScaleFigureRandomShaftTest, KneesSteppedInAColumnMovedOffATextRunThroughNoText)
+{
+    ExpectEveryLabelTold({
+        {709048, "seed 709048: rectangular B 46.092 L 99.999 Ht -5.139 H 43.200",
+         "a squat rectangle whose top stands above the ground: \"t = 4.0mm\" led from the column's top through \"17936\"",
+         CRect(0, 0, 636, 535)},
+        {709048, "seed 709048: rectangular B 46.092 L 99.999 Ht -5.139 H 43.200", "the same in a larger pane",
+         CRect(0, 0, 860, 703)},
+    });
+}
+
 // Right of the shaft a band's length and thickness lead on to the wall, and the supports'
 // distances to their line nearer the column. A band's thickness stood after a distance a row
 // thin ending a few units above it, its length before: its leader passed between the ends of two
