@@ -836,7 +836,7 @@ bool CFigureDC::DrawLabelAcross(int type, const CString& label, CSize size, cons
                 const CPoint end(x, below ? top - 1 : top + size.cy);
                 CRect inside;
                 found = inside.IntersectRect(box, m_area) && inside == box && IsClear(box) && !MeetsFace(box) &&
-                        !CrossesLine(onLine, CPoint(x, middle)) && !CrossesLine(CPoint(x, middle), end) &&
+                        TextsAbout(box, true, endToEnd).tooClose == 0 && !CrossesLine(onLine, CPoint(x, middle)) && !CrossesLine(CPoint(x, middle), end) &&
                         !RunsAlongLine(onLine, CPoint(x, middle)) && !RunsAlongLine(CPoint(x, middle), end) &&
                         !CrossesText(onLine, CPoint(x, middle)) && !CrossesText(CPoint(x, middle), end) &&
                         FacesCrossed(onLine, CPoint(x, middle), true) == 0 &&

@@ -1111,6 +1111,20 @@ TEST_F(ScaleFigureRandomShaftTest, SupportsDistancesWithNoColumnStandAcrossBesid
         ExpectNoFaultNaming(label, CSideViewTellsJudge::Leaders::NotJudged, {squat});
 }
 
+// A supports' distance a few units long written across beside its line, just past its span
+// where its text is taller than the span is deep: the place was weighed for a text on it but
+// not for one too close, and "1484" stood right under the end of "2698", the span above, the
+// two texts touching. Just above or below its span, as between its ends, it keeps its room from
+// the texts about it, or takes another place.
+TEST_F(ScaleFigureRandomShaftTest, ADistanceWrittenAcrossPastItsSpanKeepsItsRoomFromTheTextsAboutIt)
+{
+    ExpectEveryLabelTold({
+        {606264, "seed 606264: rectangular B 48.700 L 99.999 Ht 0.000 H 27.431",
+         "a squat rectangle in a short window: \"1484\" across right under \"2698\"",
+         CRect(0, 0, 482, 373)},
+    });
+}
+
 // The total depth of a squat side view whose column of callouts stands left of the chains: the
 // column's leaders cross its line at every depth (its bands too thin to leave it the room
 // along it), and written across beside its line it would stand on them. It stood on its line's
