@@ -1111,18 +1111,31 @@ TEST_F(ScaleFigureRandomShaftTest, SupportsDistancesWithNoColumnStandAcrossBesid
         ExpectNoFaultNaming(label, CSideViewTellsJudge::Leaders::NotJudged, {squat});
 }
 
-// A supports' distance a few units long written across beside its line, just past its span
-// where its text is taller than the span is deep: the place was weighed for a text on it but
-// not for one too close, and "1484" stood right under the end of "2698", the span above, the
-// two texts touching. Just above or below its span, as between its ends, it keeps its room from
-// the texts about it, or takes another place.
-TEST_F(ScaleFigureRandomShaftTest, ADistanceWrittenAcrossPastItsSpanKeepsItsRoomFromTheTextsAboutIt)
+// Supports' distances a few units long written across beside their line. Just past its span,
+// where its text is taller than the span is deep, "1484" was weighed for a text on it but not
+// for the ink of "2698", the span above, written upwards: that ink stands a unit past its box's
+// end, and the two texts touched. It keeps that unit off such a text's ends, and still stands
+// right against the texts written across beside it (20616, whose distances stand so).
+// Written across between the line and the wall, "1847" stands on a leader from its line: the
+// next span's "8039", placed after it inside the shaft on a leader along an extension line,
+// stood as near that leader as its own line and read as 1847's span. The leader now counts as
+// one of 1847's lines for the labels placed after it.
+TEST_F(ScaleFigureRandomShaftTest, ADistanceWrittenAcrossKeepsOffTheTextsAboutItAndReadsFromItsLeader)
 {
     ExpectEveryLabelTold({
         {606264, "seed 606264: rectangular B 48.700 L 99.999 Ht 0.000 H 27.431",
          "a squat rectangle in a short window: \"1484\" across right under \"2698\"",
          CRect(0, 0, 482, 373)},
+        {702341, "seed 702341: rectangular B 63.305 L 99.999 Ht 1.065 H 37.385",
+         "a squat rectangle at the first window: \"8039\" by the leader of \"1847\", written across",
+         CRect(0, 0, 476, 415)},
+        {20616, "seed 20616: rectangular B 47.690 L 99.999 Ht 0.000 H 46.393",
+         "a squat rectangle under a 100 m plan at the first window: \"2695\" across between texts across",
+         CRect(0, 0, 476, 415)},
     });
+    ExpectLeadersFollowed({{20616, "seed 20616: rectangular B 47.690 L 99.999 Ht 0.000 H 46.393",
+                            "the same: its distances' leaders", CRect(0, 0, 476, 415)}},
+                          CSideViewTellsJudge::Leaders::Judged);
 }
 
 // The total depth of a squat side view whose column of callouts stands left of the chains: the
