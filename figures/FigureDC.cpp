@@ -826,6 +826,14 @@ bool CFigureDC::DrawLabelAcross(int type, const CString& label, CSize size, cons
     // shallow shaft's line), the text stands above or below the span as on a span too short
     // for it, its leader turning at most this far past the line, past the extension lines' reach.
     const int farthest = gap + 3 * MmToDevice(1);
+    // There it stands just past the span's end, by the next span's label: a text written upwards
+    // may carry its ink a unit past its box's ends (MindInkOffItsBox), where the two would touch.
+    auto offUprightInk = [this](const CRect& b) {
+        return std::none_of(m_texts.begin(), m_texts.end(), [&b](const CRect& t) {
+            return t.Height() > t.Width() &&
+                   BoxesOverlap(b.left, b.top - 1, b.right, b.bottom + 1, t.left, t.top, t.right, t.bottom);
+        });
+    };
     for (int off = gap; !found && off <= farthest; ++off) {
         const int x = left ? a.x - off : a.x + off;
         for (int below = 1; below >= 0 && !found; --below)
@@ -836,7 +844,8 @@ bool CFigureDC::DrawLabelAcross(int type, const CString& label, CSize size, cons
                 const CPoint end(x, below ? top - 1 : top + size.cy);
                 CRect inside;
                 found = inside.IntersectRect(box, m_area) && inside == box && IsClear(box) && !MeetsFace(box) &&
-                        !CrossesLine(onLine, CPoint(x, middle)) && !CrossesLine(CPoint(x, middle), end) &&
+                        offUprightInk(box) && !CrossesLine(onLine, CPoint(x, middle)) &&
+                        !CrossesLine(CPoint(x, middle), end) &&
                         !RunsAlongLine(onLine, CPoint(x, middle)) && !RunsAlongLine(CPoint(x, middle), end) &&
                         !CrossesText(onLine, CPoint(x, middle)) && !CrossesText(CPoint(x, middle), end) &&
                         FacesCrossed(onLine, CPoint(x, middle), true) == 0 &&
@@ -849,6 +858,10 @@ bool CFigureDC::DrawLabelAcross(int type, const CString& label, CSize size, cons
     // The leg that meets the text drawn last, so that the leader reads from the text.
     DrawLine(left ? turn : CPoint(a.x, middle), left ? CPoint(a.x, middle) : turn);
     if (turn != leaderEnd) DrawLine(turn, leaderEnd);
+    // The text reads from its leader as a label beside its line does from that line: a label
+    // placed later that stands as near the leader as its own line reads as this span's.
+    m_dimensionLines.push_back(CDrawnLines::Segment{CPoint(a.x, middle), turn});
+    if (turn != leaderEnd) m_dimensionLines.push_back(CDrawnLines::Segment{turn, leaderEnd});
     WriteAcross(box, label, endToEnd);
     return true;
 }

@@ -924,13 +924,13 @@ CSideCalloutColumn::Plan CSideCalloutColumn::PlanIn(CFigureDC* dc, const std::ve
                 const int wanted = plan.knees[i] + (room.x - room.kneeX);
                 farthest = room.left ? std::min(farthest, wanted) : std::max(farthest, wanted);
             }
-            if (farthest == x) {
-                stepped = true;
-                break;
+            // A column already standing out as far (moved off a text drawn since) keeps its
+            // place, its leaders still weighed against the texts their slants now cross.
+            if (farthest != x) {
+                const bool fits = room.left ? farthest - widest > room.limit : farthest + widest < room.limit;
+                if (!fits || !clearAt(farthest)) continue;
+                for (const size_t i : members) plan.x[i] = farthest;
             }
-            const bool fits = room.left ? farthest - widest > room.limit : farthest + widest < room.limit;
-            if (!fits || !clearAt(farthest)) continue;
-            for (const size_t i : members) plan.x[i] = farthest;
             bool clear = true;
             for (const size_t i : members) clear = clear && !crossesText(i);
             stepped = clear;

@@ -528,6 +528,22 @@ TEST_F(ScaleFigureRandomShaftTest, LeadersKeptAtTheirEndsDepthsStillStepTheirKne
     });
 }
 
+// A column moved off a supports' distance's text beside its line stands out past where its
+// stepped knees would take it: the knees stepped there unweighed, and the slant of the lowest
+// band's leader, falling from the top of the column to its farther knee, ran through that text.
+// Stepped knees are taken only where no leader then runs through a text; else they step less,
+// or the leaders bend at the one knee whose slants keep clear of the texts.
+TEST_F(ScaleFigureRandomShaftTest, KneesSteppedInAColumnMovedOffATextRunThroughNoText)
+{
+    ExpectEveryLabelTold({
+        {709048, "seed 709048: rectangular B 46.092 L 99.999 Ht -5.139 H 43.200",
+         "a squat rectangle whose top stands above the ground: \"t = 4.0mm\" led from the column's top through \"17936\"",
+         CRect(0, 0, 636, 535)},
+        {709048, "seed 709048: rectangular B 46.092 L 99.999 Ht -5.139 H 43.200", "the same in a larger pane",
+         CRect(0, 0, 860, 703)},
+    });
+}
+
 // Right of the shaft a band's length and thickness lead on to the wall, and the supports'
 // distances to their line nearer the column. A band's thickness stood after a distance a row
 // thin ending a few units above it, its length before: its leader passed between the ends of two
@@ -1201,6 +1217,33 @@ TEST_F(ScaleFigureRandomShaftTest, SupportsDistancesWithNoColumnStandAcrossBesid
                              "a squat rectangle under a 100 m plan at the first window", CRect(0, 0, 476, 415)};
     for (const char* label : {"\"5507\"", "\"5781\"", "\"2695\"", "\"1543\""})
         ExpectNoFaultNaming(label, CSideViewTellsJudge::Leaders::NotJudged, {squat});
+}
+
+// Supports' distances a few units long written across beside their line. Just past its span,
+// where its text is taller than the span is deep, "1484" was weighed for a text on it but not
+// for the ink of "2698", the span above, written upwards: that ink stands a unit past its box's
+// end, and the two texts touched. It keeps that unit off such a text's ends, and still stands
+// right against the texts written across beside it (20616, whose distances stand so).
+// Written across between the line and the wall, "1847" stands on a leader from its line: the
+// next span's "8039", placed after it inside the shaft on a leader along an extension line,
+// stood as near that leader as its own line and read as 1847's span. The leader now counts as
+// one of 1847's lines for the labels placed after it.
+TEST_F(ScaleFigureRandomShaftTest, ADistanceWrittenAcrossKeepsOffTheTextsAboutItAndReadsFromItsLeader)
+{
+    ExpectEveryLabelTold({
+        {606264, "seed 606264: rectangular B 48.700 L 99.999 Ht 0.000 H 27.431",
+         "a squat rectangle in a short window: \"1484\" across right under \"2698\"",
+         CRect(0, 0, 482, 373)},
+        {702341, "seed 702341: rectangular B 63.305 L 99.999 Ht 1.065 H 37.385",
+         "a squat rectangle at the first window: \"8039\" by the leader of \"1847\", written across",
+         CRect(0, 0, 476, 415)},
+        {20616, "seed 20616: rectangular B 47.690 L 99.999 Ht 0.000 H 46.393",
+         "a squat rectangle under a 100 m plan at the first window: \"2695\" across between texts across",
+         CRect(0, 0, 476, 415)},
+    });
+    ExpectLeadersFollowed({{20616, "seed 20616: rectangular B 47.690 L 99.999 Ht 0.000 H 46.393",
+                            "the same: its distances' leaders", CRect(0, 0, 476, 415)}},
+                          CSideViewTellsJudge::Leaders::Judged);
 }
 
 // The total depth of a squat side view whose column of callouts stands left of the chains: the
