@@ -274,12 +274,32 @@ void CScaleFigure::DrawSideView()
             };
             CSideCalloutColumn withThem = callouts;
             std::vector<FigureDimension> others;
-            if (withThose(withThem, others, givingWay)) {
+            std::vector<bool> into = givingWay;
+            bool joined = withThose(withThem, others, into);
+            // Where it holds not all of those giving way at once (one by the leader of a distance
+            // written across above it reads as that one's and gives way too), they join one at a
+            // time, from the top, each the column still holds: else none would join, and all of
+            // them would go missing.
+            if (!joined) {
+                into.assign(levels.size(), false);
+                for (size_t i = 0; i < levels.size(); ++i) {
+                    if (!givingWay[i]) continue;
+                    std::vector<bool> one = into;
+                    one[i] = true;
+                    CSideCalloutColumn column = callouts;
+                    std::vector<FigureDimension> columnOthers;
+                    if (!withThose(column, columnOthers, one)) continue;
+                    withThem = std::move(column);
+                    others = std::move(columnOthers);
+                    into = std::move(one);
+                    joined = true;
+                }
+            }
+            if (joined) {
                 // Each distance joining moves the column's texts and the labels by their line:
                 // asked again until none reads out of order or the column holds no more. Where it
                 // holds not all of those at once, they join one at a time, from the top, each the
                 // column still holds (one of them joining may bring the others back in order).
-                std::vector<bool> into = givingWay;
                 for (size_t round = 0; round < levels.size(); ++round) {
                     std::vector<bool> more = into;
                     if (!readOutOfOrder(withThem, others, more)) break;

@@ -1960,6 +1960,17 @@ TEST_F(ScaleFigureRandomShaftTest, AtTheFirstWindowTheDistancesReadOutOfOrderBes
                           "\"5581\" by its line above the thicknesses below the side view", CRect(0, 0, 476, 433)}});
 }
 
+// There a distance written across beside its line stood below its span, in the place of the next
+// distance's label, whose place by its line then stood as near that one's leader: both it and a
+// distance a unit long gave way, and the column beyond the line, holding not both, took neither.
+// Those giving way join it one at a time, from the top, each it still holds.
+TEST_F(ScaleFigureRandomShaftTest, AtTheFirstWindowTheDistancesGivingWayJoinTheColumnOneAtATime)
+{
+    ExpectNoFaultNaming("\"345\" for", CSideViewTellsJudge::Leaders::NotJudged,
+                        {{120637, "seed 120637: rectangular B 35.649 L 99.999 Ht -0.778 H 38.157",
+                          "\"345\" a unit long below \"1185\", \"4455\" across below its span", CRect(0, 0, 476, 433)}});
+}
+
 // A run of equal sections named once ("1000 @ 5 = 5000") fitted its span beside its line, but the
 // leaders of its sections' thicknesses, led to the column left of the chains, cross its line in
 // their own sections, which its label covers: it stood on its line's leader above the ground
