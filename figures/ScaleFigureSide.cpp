@@ -295,6 +295,29 @@ void CScaleFigure::DrawSideView()
                     joined = true;
                 }
             }
+            // One the column holds not (five figures reaching past the pane's edge beyond the
+            // line) may still stand by its line where the distance next to it, written across
+            // beside the line in its place (its own span too short for its text), joins the
+            // column instead.
+            std::vector<CRect> boxes;
+            for (size_t i = 0; i < levels.size(); ++i) {
+                if (!givingWay[i] || into[i]) continue;
+                if (boxes.empty()) boxes = m_dc->LabelBoxes(levels);
+                for (const size_t j : {i - 1, i + 1}) {
+                    if (j >= levels.size() || into[j] || givingWay[j] || boxes[j].Width() <= boxes[j].Height())
+                        continue;
+                    std::vector<bool> one = into;
+                    one[j] = true;
+                    CSideCalloutColumn column = callouts;
+                    std::vector<FigureDimension> columnOthers;
+                    if (!withThose(column, columnOthers, one) || m_dc->LabelsGivingWay(columnOthers)[i]) continue;
+                    withThem = std::move(column);
+                    others = std::move(columnOthers);
+                    into = std::move(one);
+                    joined = true;
+                    break;
+                }
+            }
             if (joined) {
                 // Each distance joining moves the column's texts and the labels by their line:
                 // asked again until none reads out of order or the column holds no more. Where it

@@ -1961,14 +1961,18 @@ TEST_F(ScaleFigureRandomShaftTest, AtTheFirstWindowTheDistancesReadOutOfOrderBes
 }
 
 // There a distance written across beside its line stood below its span, in the place of the next
-// distance's label, whose place by its line then stood as near that one's leader: both it and a
-// distance a unit long gave way, and the column beyond the line, holding not both, took neither.
-// Those giving way join it one at a time, from the top, each it still holds.
+// distance's label (five figures, too wide for the column beyond the line), whose place by its line
+// then stood as near that one's leader: both it and a distance a unit long gave way, and the
+// column, holding not both, took neither. Those giving way join it one at a time, from the top,
+// each it still holds; the one it holds not keeps its place by its line where the distance
+// written across in that place joins the column instead.
 TEST_F(ScaleFigureRandomShaftTest, AtTheFirstWindowTheDistancesGivingWayJoinTheColumnOneAtATime)
 {
-    ExpectNoFaultNaming("\"345\" for", CSideViewTellsJudge::Leaders::NotJudged,
-                        {{120637, "seed 120637: rectangular B 35.649 L 99.999 Ht -0.778 H 38.157",
-                          "\"345\" a unit long below \"1185\", \"4455\" across below its span", CRect(0, 0, 476, 433)}});
+    ExpectEveryLabelTold({
+        {120637, "seed 120637: rectangular B 35.649 L 99.999 Ht -0.778 H 38.157",
+         "\"345\" a unit long below \"1185\", \"4455\" across below its span above \"10331\"",
+         CRect(0, 0, 476, 433)},
+    });
 }
 
 // A run of equal sections named once ("1000 @ 5 = 5000") fitted its span beside its line, but the
