@@ -403,9 +403,7 @@ std::unique_ptr<CSideCalloutColumn> CSideCalloutColumn::WithDistancesFirst(const
 bool CSideCalloutColumn::LeadersNear(const Plan& plan, size_t p, size_t q) const
 {
     auto followed = [&](size_t i) {
-        return m_weighings->Followed(LeaderPath(m_rooms[plan.way[i]], plan.x[i], plan.tops[i], plan.rows[i],
-                                                plan.ends[i], plan.knees[i], m_callouts[i], plan.leads[i],
-                                                plan.shortOf[i]));
+        return m_weighings->Followed(PlanLeaderPath(plan, i));
     };
     return m_weighings->Near(followed(p), followed(q));
 }
@@ -1359,10 +1357,6 @@ void CSideCalloutColumn::SlantPushingNeighbours(CFigureDC* dc, Plan& plan, size_
 {
     const SideCalloutRoom& room = m_rooms[plan.way[i]];
     const Callout& c = m_callouts[i];
-    auto pathOf = [&](const Plan& p, size_t j) {
-        return LeaderPath(m_rooms[p.way[j]], p.x[j], p.tops[j], p.rows[j], p.ends[j], p.knees[j], m_callouts[j],
-                          p.leads[j], p.shortOf[j]);
-    };
     auto sameSpan = [&](size_t a, size_t b) {
         return m_callouts[a].lo == m_callouts[b].lo && m_callouts[a].hi == m_callouts[b].hi;
     };
@@ -1376,9 +1370,9 @@ void CSideCalloutColumn::SlantPushingNeighbours(CFigureDC* dc, Plan& plan, size_
     // Whether the leader at j as moving has it runs through no text, and along no line it did
     // not run along before.
     auto clearAt = [&](const Plan& moving, size_t j) {
-        const std::vector<CPoint> path = pathOf(moving, j);
+        const std::vector<CPoint> path = PlanLeaderPath(moving, j);
         return !PathCrossesText(dc, path) &&
-               (m_weighings->BesideLine(dc, pathOf(plan, j)) || !m_weighings->BesideLine(dc, path));
+               (m_weighings->BesideLine(dc, PlanLeaderPath(plan, j)) || !m_weighings->BesideLine(dc, path));
     };
     for (const auto& [r, e] : tries) {
         const int way = r > plan.rows[i] ? 1 : -1;
@@ -1475,9 +1469,7 @@ int CSideCalloutColumn::AlongLines(CFigureDC* dc, const Plan& plan) const
     if (m_plainLeaders) return 0;
     int along = 0;
     for (size_t i = 0; i < m_callouts.size(); ++i)
-        along += m_weighings->BesideLine(dc, LeaderPath(m_rooms[plan.way[i]], plan.x[i], plan.tops[i], plan.rows[i],
-                                                        plan.ends[i], plan.knees[i], m_callouts[i], plan.leads[i],
-                                                        plan.shortOf[i]));
+        along += m_weighings->BesideLine(dc, PlanLeaderPath(plan, i));
     return along;
 }
 
@@ -1503,6 +1495,12 @@ std::vector<CPoint> CSideCalloutColumn::LeaderPath(const SideCalloutRoom& room, 
     std::vector<CPoint> path;
     LeaderPathInto(path, room, x, top, row, end, kneeX, c, lead, shortOf);
     return path;
+}
+
+std::vector<CPoint> CSideCalloutColumn::PlanLeaderPath(const Plan& plan, size_t i) const
+{
+    return LeaderPath(m_rooms[plan.way[i]], plan.x[i], plan.tops[i], plan.rows[i], plan.ends[i], plan.knees[i],
+                      m_callouts[i], plan.leads[i], plan.shortOf[i]);
 }
 
 void CSideCalloutColumn::LeaderPathInto(std::vector<CPoint>& path, const SideCalloutRoom& room, int x, int top,
@@ -1538,9 +1536,7 @@ bool CSideCalloutColumn::RoomsApart(const Plan& plan) const
     for (size_t i = 0; i < n; ++i) boxes.push_back(Box(m_rooms[plan.way[i]], plan.x[i], plan.tops[i], m_callouts[i], 0));
     for (size_t i = 0; i < n; ++i) {
         const Callout& c = m_callouts[i];
-        const ::LeaderPath leader = PathOf(LeaderPath(m_rooms[plan.way[i]], plan.x[i], plan.tops[i], plan.rows[i],
-                                                      plan.ends[i], plan.knees[i], c, plan.leads[i],
-                                                      plan.shortOf[i]));
+        const ::LeaderPath leader = PathOf(PlanLeaderPath(plan, i));
         for (size_t j = 0; j < n; ++j) {
             if (plan.way[j] == plan.way[i]) continue;
             // Texts nearer end to end than a text's height read as one; one above the other
@@ -1949,10 +1945,6 @@ void CSideCalloutColumn::ShareRunsOffLines(CFigureDC* dc, Plan& plan) const
     // Labels placed after the column were weighed against its leaders as they lie; most plans
     // have no leader along a line.
     if (m_plainLeaders || plan.alongLines == 0) return;
-    auto pathOf = [&](const Plan& p, size_t i) {
-        return LeaderPath(m_rooms[p.way[i]], p.x[i], p.tops[i], p.rows[i], p.ends[i], p.knees[i], m_callouts[i],
-                          p.leads[i], p.shortOf[i]);
-    };
     for (size_t i = 0; i < m_callouts.size(); ++i) {
         if (m_rooms[plan.way[i]].left) continue;
         // The other label of its span stands next to it in the column.
@@ -1964,13 +1956,15 @@ void CSideCalloutColumn::ShareRunsOffLines(CFigureDC* dc, Plan& plan) const
                 m_callouts[j].lo != m_callouts[i].lo || m_callouts[j].hi != m_callouts[i].hi ||
                 (m_callouts[i].row != INT_MIN && plan.ends[j] != m_callouts[i].row))
                 continue;
-            if (!m_weighings->BesideLine(dc, pathOf(plan, i)) || m_weighings->BesideLine(dc, pathOf(plan, j))) break;
+            if (!m_weighings->BesideLine(dc, PlanLeaderPath(plan, i)) ||
+                m_weighings->BesideLine(dc, PlanLeaderPath(plan, j)))
+                break;
             Plan moving = plan;
             moving.rows[i] = plan.rows[j];
             moving.ends[i] = plan.ends[j];
             moving.leads[i] = plan.leads[j];
             moving.shortOf[i] = plan.shortOf[j];
-            const std::vector<CPoint> path = pathOf(moving, i);
+            const std::vector<CPoint> path = PlanLeaderPath(moving, i);
             if (PathCrossesText(dc, path) || m_weighings->BesideLine(dc, path)) continue;
             std::vector<bool> moved(m_callouts.size(), false);
             moved[i] = true;
@@ -2013,10 +2007,6 @@ void CSideCalloutColumn::PassEndsApart(CFigureDC* dc, Plan& plan) const
                 break;
             }
     }
-    auto pathOf = [&](const Plan& p, size_t i) {
-        return LeaderPath(m_rooms[p.way[i]], p.x[i], p.tops[i], p.rows[i], p.ends[i], p.knees[i], m_callouts[i],
-                          p.leads[i], p.shortOf[i]);
-    };
     for (const auto& [r, above] : brushed) {
         const SideCalloutRoom& room = m_rooms[r];
         {
@@ -2079,7 +2069,7 @@ void CSideCalloutColumn::PassEndsApart(CFigureDC* dc, Plan& plan) const
                                 plan.ends[j] = row;
                             plan.rows[j] = row;
                             if (!clear) continue;
-                            const std::vector<CPoint> path = pathOf(plan, j);
+                            const std::vector<CPoint> path = PlanLeaderPath(plan, j);
                             clear = !PathCrossesText(dc, path) && !m_weighings->BesideLine(dc, path);
                         }
                         // Taken only where fewer leaders then come too near each other.

@@ -354,6 +354,8 @@ private:
     // end level over lead units; ending shortOf units short of its line.
     std::vector<CPoint> LeaderPath(const SideCalloutRoom& room, int x, int top, int row, int end, int kneeX,
                                    const Callout& c, int lead = 0, int shortOf = 0) const;
+    // The leader plan gives callout i, as it stands in the plan.
+    std::vector<CPoint> PlanLeaderPath(const Plan& plan, size_t i) const;
     // LeaderPath into path, kept for the next leader: the plans weighed build paths by the
     // ten thousand, each only to be looked up.
     void LeaderPathInto(std::vector<CPoint>& path, const SideCalloutRoom& room, int x, int top, int row, int end,

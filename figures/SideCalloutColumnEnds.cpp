@@ -28,18 +28,15 @@ void CSideCalloutColumn::PartNearLeaders(CFigureDC* dc, Plan& plan) const
     // time does not part, and the costliest to weigh.
     if (m_plainLeaders || plan.nearLeaders == 0 || size_t(plan.nearLeaders) > m_callouts.size()) return;
     const size_t n = m_callouts.size();
-    auto pathOf = [&](const Plan& p, size_t i) {
-        return LeaderPath(m_rooms[p.way[i]], p.x[i], p.tops[i], p.rows[i], p.ends[i], p.knees[i], m_callouts[i],
-                          p.leads[i], p.shortOf[i]);
-    };
     auto sameSpan = [&](size_t a, size_t b) {
         return m_callouts[a].lo == m_callouts[b].lo && m_callouts[a].hi == m_callouts[b].hi;
     };
     // Whether leader i comes too near another of a different span.
     auto nearOne = [&](size_t i) {
-        const uint32_t a = m_weighings->Followed(pathOf(plan, i));
+        const uint32_t a = m_weighings->Followed(PlanLeaderPath(plan, i));
         for (size_t j = 0; j < n; ++j)
-            if (j != i && !sameSpan(i, j) && m_weighings->Near(a, m_weighings->Followed(pathOf(plan, j)))) return true;
+            if (j != i && !sameSpan(i, j) && m_weighings->Near(a, m_weighings->Followed(PlanLeaderPath(plan, j))))
+                return true;
         return false;
     };
     UncrossEnds(dc, plan);
@@ -58,13 +55,13 @@ void CSideCalloutColumn::PartNearLeaders(CFigureDC* dc, Plan& plan) const
         // line, its run on its side of the ground; taken where it does. One already running along
         // a line (a band's leaders between the extension lines of a span a few rows tall) may
         // move to another such run where that parts it: no more leaders then run along a line.
-        const bool alongAlready = m_weighings->BesideLine(dc, pathOf(plan, i));
+        const bool alongAlready = m_weighings->BesideLine(dc, PlanLeaderPath(plan, i));
         auto tryAt = [&](int row, int end) {
             if (c.aboveGround ? row >= room.groundY : row <= room.groundY) return false;
             Plan moving = plan;
             moving.ends[i] = end;
             moving.rows[i] = row;
-            const std::vector<CPoint> path = pathOf(moving, i);
+            const std::vector<CPoint> path = PlanLeaderPath(moving, i);
             if (PathCrossesText(dc, path) || (!alongAlready && m_weighings->BesideLine(dc, path))) return false;
             if (NearLeaders(moving, &moved, before) >= before) return false;
             plan = moving;
@@ -101,12 +98,12 @@ void CSideCalloutColumn::PartNearLeaders(CFigureDC* dc, Plan& plan) const
         const Callout& c = m_callouts[i];
         const SideCalloutRoom& room = m_rooms[plan.way[i]];
         if (room.left || !nearOne(i)) continue;
-        const uint32_t a = m_weighings->Followed(pathOf(plan, i));
+        const uint32_t a = m_weighings->Followed(PlanLeaderPath(plan, i));
         const bool level = plan.rows[i] == plan.ends[i];
         bool done = false;
         for (size_t j = 0; j < n && !done; ++j) {
             if (j == i || sameSpan(i, j) || m_rooms[plan.way[j]].left ||
-                !m_weighings->Near(a, m_weighings->Followed(pathOf(plan, j))))
+                !m_weighings->Near(a, m_weighings->Followed(PlanLeaderPath(plan, j))))
                 continue;
             // The other span's leaders in the column: their runs move as one.
             std::vector<bool> moved(n, false);
@@ -133,7 +130,7 @@ void CSideCalloutColumn::PartNearLeaders(CFigureDC* dc, Plan& plan) const
                                     fits = false;
                                     break;
                                 }
-                                const std::vector<CPoint> path = pathOf(moving, m);
+                                const std::vector<CPoint> path = PlanLeaderPath(moving, m);
                                 fits = !PathCrossesText(dc, path) && !m_weighings->BesideLine(dc, path);
                             }
                             if (!fits || NearLeaders(moving, &moved, before) >= before) continue;
@@ -149,12 +146,12 @@ void CSideCalloutColumn::PartNearLeaders(CFigureDC* dc, Plan& plan) const
     // it keeps.
     for (size_t i = 0; i < n; ++i) {
         if (m_rooms[plan.way[i]].left) continue;
-        const uint32_t a = m_weighings->Followed(pathOf(plan, i));
+        const uint32_t a = m_weighings->Followed(PlanLeaderPath(plan, i));
         for (size_t j = 0; j < n; ++j) {
             if (j == i || plan.way[j] != plan.way[i] || sameSpan(i, j) || plan.rows[j] <= plan.rows[i] ||
                 plan.rows[j] - plan.rows[i] >= kFollowedGap ||
                 m_callouts[i].aboveGround != m_callouts[j].aboveGround ||
-                !m_weighings->Near(a, m_weighings->Followed(pathOf(plan, j))))
+                !m_weighings->Near(a, m_weighings->Followed(PlanLeaderPath(plan, j))))
                 continue;
             std::vector<bool> moved(n, false);
             moved[i] = moved[j] = true;
@@ -169,7 +166,7 @@ void CSideCalloutColumn::PartNearLeaders(CFigureDC* dc, Plan& plan) const
                     moving.rows[j] += spread - up;
                     const bool side = above ? moving.rows[j] < room.groundY : moving.rows[i] > room.groundY;
                     if (!side) continue;
-                    const std::vector<CPoint> upper = pathOf(moving, i), lower = pathOf(moving, j);
+                    const std::vector<CPoint> upper = PlanLeaderPath(moving, i), lower = PlanLeaderPath(moving, j);
                     if (PathCrossesText(dc, upper) || PathCrossesText(dc, lower) ||
                         m_weighings->BesideLine(dc, upper) || m_weighings->BesideLine(dc, lower))
                         continue;
@@ -187,10 +184,6 @@ void CSideCalloutColumn::PartNearLeaders(CFigureDC* dc, Plan& plan) const
 void CSideCalloutColumn::PartAtOnePoint(CFigureDC* dc, Plan& plan) const
 {
     const size_t n = m_callouts.size();
-    auto pathOf = [&](const Plan& p, size_t i) {
-        return LeaderPath(m_rooms[p.way[i]], p.x[i], p.tops[i], p.rows[i], p.ends[i], p.knees[i], m_callouts[i],
-                          p.leads[i], p.shortOf[i]);
-    };
     auto sameSpan = [&](size_t a, size_t b) {
         return m_callouts[a].lo == m_callouts[b].lo && m_callouts[a].hi == m_callouts[b].hi;
     };
@@ -202,7 +195,8 @@ void CSideCalloutColumn::PartAtOnePoint(CFigureDC* dc, Plan& plan) const
         if (m_rooms[plan.way[i]].left) continue;
         for (size_t j = i + 1; j < n; ++j) {
             if (sameSpan(i, j) || m_callouts[i].aboveGround != m_callouts[j].aboveGround || !atOnePoint(i, j) ||
-                !m_weighings->Near(m_weighings->Followed(pathOf(plan, i)), m_weighings->Followed(pathOf(plan, j))))
+                !m_weighings->Near(m_weighings->Followed(PlanLeaderPath(plan, i)),
+                                   m_weighings->Followed(PlanLeaderPath(plan, j))))
                 continue;
             // The later one leaves below first, the earlier above: their texts stand so in the
             // column, and the runs keep its order.
@@ -244,10 +238,11 @@ void CSideCalloutColumn::PartAtOnePoint(CFigureDC* dc, Plan& plan) const
                                        moving.leads[m] != plan.leads[m];
                             if (!moved[m]) continue;
                             const int groundY = m_rooms[moving.way[m]].groundY;
-                            const std::vector<CPoint> path = pathOf(moving, m);
+                            const std::vector<CPoint> path = PlanLeaderPath(moving, m);
                             fits = (m_callouts[m].aboveGround ? moving.rows[m] < groundY : moving.rows[m] > groundY) &&
                                    !PathCrossesText(dc, path) &&
-                                   (!m_weighings->BesideLine(dc, path) || m_weighings->BesideLine(dc, pathOf(plan, m)));
+                                   (!m_weighings->BesideLine(dc, path) ||
+                                    m_weighings->BesideLine(dc, PlanLeaderPath(plan, m)));
                         }
                         if (!fits) continue;
                         const int before = NearLeaders(plan, &moved);
@@ -266,10 +261,6 @@ void CSideCalloutColumn::PartAtOnePoint(CFigureDC* dc, Plan& plan) const
 void CSideCalloutColumn::UncrossEnds(CFigureDC* dc, Plan& plan) const
 {
     const size_t n = m_callouts.size();
-    auto pathOf = [&](const Plan& p, size_t i) {
-        return LeaderPath(m_rooms[p.way[i]], p.x[i], p.tops[i], p.rows[i], p.ends[i], p.knees[i], m_callouts[i],
-                          p.leads[i], p.shortOf[i]);
-    };
     // Whether end lies inside leader i's span a unit off its ends, where a thin span's own row
     // (which a reader takes for its own) is not left.
     auto holds = [&](size_t i, int end) {
@@ -284,13 +275,15 @@ void CSideCalloutColumn::UncrossEnds(CFigureDC* dc, Plan& plan) const
             if (plan.way[j] != plan.way[i] || EndX(room, a) != EndX(room, b) || (a.lo == b.lo && a.hi == b.hi) ||
                 a.aboveGround != b.aboveGround || plan.rows[i] > plan.rows[j] || plan.ends[i] <= plan.ends[j] ||
                 !holds(i, plan.ends[j]) || !holds(j, plan.ends[i]) ||
-                !m_weighings->Near(m_weighings->Followed(pathOf(plan, i)), m_weighings->Followed(pathOf(plan, j))))
+                !m_weighings->Near(m_weighings->Followed(PlanLeaderPath(plan, i)),
+                                   m_weighings->Followed(PlanLeaderPath(plan, j))))
                 continue;
             std::vector<bool> moved(n, false);
             moved[i] = moved[j] = true;
             const int before = NearLeaders(plan, &moved);
             const bool alongAlready =
-                m_weighings->BesideLine(dc, pathOf(plan, i)) || m_weighings->BesideLine(dc, pathOf(plan, j));
+                m_weighings->BesideLine(dc, PlanLeaderPath(plan, i)) ||
+                m_weighings->BesideLine(dc, PlanLeaderPath(plan, j));
             // Each keeps its run first; one running level into its end may take its run along.
             const bool levelI = plan.rows[i] == plan.ends[i], levelJ = plan.rows[j] == plan.ends[j];
             bool done = false;
@@ -309,7 +302,7 @@ void CSideCalloutColumn::UncrossEnds(CFigureDC* dc, Plan& plan) const
                             fits = false;
                             break;
                         }
-                        const std::vector<CPoint> path = pathOf(moving, m);
+                        const std::vector<CPoint> path = PlanLeaderPath(moving, m);
                         fits = !PathCrossesText(dc, path) && (alongAlready || !m_weighings->BesideLine(dc, path));
                         if (!fits) break;
                     }
