@@ -18,9 +18,13 @@
 #include "dialogs/WaleDlg.h"
 #include "dialogs/WaleResultDlg.h"
 #include "tests/dialogs/ResultProjectFixture.h"
+#include "tests/support/ResultRows.h"
 #include "tests/support/SampleProjects.h"
 
 namespace {
+
+using testing_support::GoverningSpan;
+using testing_support::SlabSteps;
 
 // One page's stress check: the project, the allowable stress, the stored stress of a row, and
 // the red mark of that row's stress on the result page its input page opens.
@@ -71,19 +75,6 @@ public:
 std::function<void(CDialogDriver&)> PickTab(int tab)
 {
     return [tab](CDialogDriver& d) { d.Pick(COuterFrameResultDlg::IDC_TAB, tab); };
-}
-
-const VerticalBeamSpan& GoverningSpan(int step)
-{
-    return g_VerticalBeamResults[step].spans[g_VerticalBeamResults[step].maxMomentSpan];
-}
-
-std::vector<int> SlabSteps()
-{
-    std::vector<int> steps;
-    for (int s = 0; s < g_ConstructionStepCount; ++s)
-        if (g_ConcreteStepFlags[s]) steps.push_back(s);
-    return steps;
 }
 
 const std::vector<PageCheck>& Checks()

@@ -20,9 +20,13 @@
 #include "report/chapters/ChapterText.h"
 #include "reportdriver/CalculationReport.h"
 #include "tests/recalc/RecalcFixture.h"
+#include "tests/support/ResultRows.h"
 #include "tests/support/SampleProjects.h"
 
 namespace {
+
+using testing_support::GoverningSpan;
+using testing_support::SlabSteps;
 
 using namespace OverviewTabKind;
 
@@ -55,19 +59,6 @@ int FrameRows() { return g_OuterFrameCount; }
 double One(int) { return 1.0; }
 int StepRows() { return g_ConstructionStepCount; }
 int LevelRows() { return g_StrutLevelCount; }
-const VerticalBeamSpan& GoverningSpan(int step)
-{
-    return g_VerticalBeamResults[step].spans[g_VerticalBeamResults[step].maxMomentSpan];
-}
-// The steps with the slab in place.
-std::vector<int> SlabSteps()
-{
-    std::vector<int> steps;
-    for (int s = 0; s < g_ConstructionStepCount; ++s)
-        if (g_ConcreteStepFlags[s]) steps.push_back(s);
-    return steps;
-}
-
 // The circular shaft with its sections on H-150 rings every half metre.
 void BuildCircularOnRings()
 {
