@@ -3,6 +3,7 @@
 // levelling concrete of the last construction step with the distances between the supports.
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "calc/Enums.h"
 #include "calc/MemberLayout.h"
@@ -276,24 +277,33 @@ void CScaleFigure::DrawSideView()
             std::vector<FigureDimension> others;
             std::vector<bool> into = givingWay;
             bool joined = withThose(withThem, others, into);
+            // The distances marked in those join the column where it holds them and keep agrees
+            // with the labels then left by their line.
+            auto joinWhereHeld = [&](std::vector<bool> those,
+                                     const std::function<bool(const std::vector<FigureDimension>&)>& keep) {
+                CSideCalloutColumn column = callouts;
+                std::vector<FigureDimension> columnOthers;
+                if (!withThose(column, columnOthers, those) || (keep && !keep(columnOthers))) return false;
+                withThem = std::move(column);
+                others = std::move(columnOthers);
+                into = std::move(those);
+                joined = true;
+                return true;
+            };
+            // into with distance i as well.
+            auto andOne = [&](size_t i) {
+                std::vector<bool> one = into;
+                one[i] = true;
+                return one;
+            };
             // Where it holds not all of those giving way at once (one by the leader of a distance
             // written across above it reads as that one's and gives way too), they join one at a
             // time, from the top, each the column still holds: else none would join, and all of
             // them would go missing.
             if (!joined) {
                 into.assign(levels.size(), false);
-                for (size_t i = 0; i < levels.size(); ++i) {
-                    if (!givingWay[i]) continue;
-                    std::vector<bool> one = into;
-                    one[i] = true;
-                    CSideCalloutColumn column = callouts;
-                    std::vector<FigureDimension> columnOthers;
-                    if (!withThose(column, columnOthers, one)) continue;
-                    withThem = std::move(column);
-                    others = std::move(columnOthers);
-                    into = std::move(one);
-                    joined = true;
-                }
+                for (size_t i = 0; i < levels.size(); ++i)
+                    if (givingWay[i]) joinWhereHeld(andOne(i), nullptr);
             }
             // One the column holds not (five figures reaching past the pane's edge beyond the
             // line) may still stand by its line where the distance next to it, written across
@@ -306,16 +316,10 @@ void CScaleFigure::DrawSideView()
                 for (const size_t j : {i - 1, i + 1}) {
                     if (j >= levels.size() || into[j] || givingWay[j] || boxes[j].Width() <= boxes[j].Height())
                         continue;
-                    std::vector<bool> one = into;
-                    one[j] = true;
-                    CSideCalloutColumn column = callouts;
-                    std::vector<FigureDimension> columnOthers;
-                    if (!withThose(column, columnOthers, one) || m_dc->LabelsGivingWay(columnOthers)[i]) continue;
-                    withThem = std::move(column);
-                    others = std::move(columnOthers);
-                    into = std::move(one);
-                    joined = true;
-                    break;
+                    const auto byItsLine = [&](const std::vector<FigureDimension>& left) {
+                        return !m_dc->LabelsGivingWay(left)[i];
+                    };
+                    if (joinWhereHeld(andOne(j), byItsLine)) break;
                 }
             }
             if (joined) {
@@ -326,19 +330,10 @@ void CScaleFigure::DrawSideView()
                 for (size_t round = 0; round < levels.size(); ++round) {
                     std::vector<bool> more = into;
                     if (!readOutOfOrder(withThem, others, more)) break;
-                    CSideCalloutColumn joined = callouts;
-                    std::vector<FigureDimension> joinedOthers;
-                    bool joins = withThose(joined, joinedOthers, more);
-                    for (size_t i = 0; !joins && i < levels.size(); ++i) {
-                        if (!more[i] || into[i]) continue;
-                        std::vector<bool> one = into;
-                        one[i] = true;
-                        if ((joins = withThose(joined, joinedOthers, one))) more = std::move(one);
-                    }
+                    bool joins = joinWhereHeld(more, nullptr);
+                    for (size_t i = 0; !joins && i < levels.size(); ++i)
+                        if (more[i] && !into[i]) joins = joinWhereHeld(andOne(i), nullptr);
                     if (!joins) break;
-                    withThem = std::move(joined);
-                    others = std::move(joinedOthers);
-                    into = std::move(more);
                 }
                 callouts = std::move(withThem);
                 levels = std::move(others);
